@@ -1,0 +1,40 @@
+# How libraries and programs are declared. Sources are found by folder, so a new file needs no edit here.
+
+function(quillmara_find_sources result)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Precompiles the headers that nearly every file includes, and any others given.
+function(quillmara_precompile target)
+  target_precompile_headers(${target} PRIVATE <algorithm> <array> <coroutine> <filesystem> <functional> <map> <memory>
+                            <optional> <ranges> <set> <span> <string> <unordered_map> <variant> <vector>
+                            <fmt/format.h> <glm/glm.hpp> ${ARGN})
+endfunction()
+
+# quillmara_library(name FOLDERS ... [PUBLIC libraries ...] [PRIVATE libraries ...])
+function(quillmara_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
+  quillmara_find_sources(sources ${arg_FOLDERS})
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${arg_PUBLIC})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  quillmara_precompile(${name})
+endfunction()
+
+# quillmara_program(name [FOLDERS ...] [SOURCES ...] LINK libraries ...)
+function(quillmara_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SOURCES;LINK")
+  if(arg_FOLDERS)
+    quillmara_find_sources(sources ${arg_FOLDERS})
+  endif()
+  add_executable(${name} ${sources} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LINK})
+  # Components register themselves by name, and often only a template refers to them: keep every object file.
+  set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,engine,platform,game,app,driver")
+endfunction()

@@ -1,0 +1,43 @@
+# The compiler, its warnings and the build variants.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+  message(FATAL_ERROR "Quillmara needs Clang 19 or newer: g++ 12 destroys the temporaries of a co_await expression "
+                      "twice. Run scripts/setup and configure with a preset.")
+endif()
+
+option(QUILLMARA_DEVELOPER "Build the developer scene, keys and cheats" OFF)
+option(QUILLMARA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(QUILLMARA_FUZZ "Build the libFuzzer targets" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only -D_GLIBCXX_ASSERTIONS")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+# The build folder is laid out like an installation, so programs find their content the same way in both.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(QUILLMARA_CONTENT_DIR ${CMAKE_BINARY_DIR}/share/quillmara)
+
+add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-designated-field-initializers
+                    -Wno-missing-field-initializers -Werror)
+# Saved games and replays depend on float results, so no fused multiply-add.
+add_compile_options(-ffp-contract=off)
+add_compile_definitions(QUILLMARA_DEVELOPER=$<BOOL:${QUILLMARA_DEVELOPER}>)
+add_link_options(-fuse-ld=mold LINKER:--as-needed)
+
+if(QUILLMARA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(QUILLMARA_FUZZ)
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
