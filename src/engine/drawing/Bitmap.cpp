@@ -1,0 +1,75 @@
+#include "engine/drawing/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include <cairo.h>
+
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+Surface SurfaceOver(const Bitmap& bitmap) {
+    return {cairo_image_surface_create_for_data(const_cast<unsigned char*>(bitmap.Bytes()), CAIRO_FORMAT_ARGB32,
+                                                bitmap.Width(), bitmap.Height(), bitmap.BytesPerRow()),
+            cairo_surface_destroy};
+}
+
+cairo_status_t TakeBytes(void* source, unsigned char* data, unsigned length) {
+    auto& bytes = *static_cast<std::string_view*>(source);
+    if (bytes.size() < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, bytes.data(), length);
+    bytes.remove_prefix(length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t AppendBytes(void* target, const unsigned char* data, unsigned length) {
+    static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::uint8_t ToByte(float share) {
+    return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+}
+
+}  // namespace
+
+Pixel Pixel::From(Color color) {
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    const auto premultiplied = [alpha](float channel) { return ToByte(std::min(channel, 1.0f) * alpha); };
+    return {premultiplied(color.b), premultiplied(color.g), premultiplied(color.r), ToByte(alpha)};
+}
+
+Bitmap::Bitmap(Vec2Int size, Pixel fill)
+    : _width(std::max(size.x, 0)),
+      _height(std::max(size.y, 0)),
+      _pixels(static_cast<std::size_t>(_width) * _height, fill) {}
+
+Bitmap Bitmap::FromPng(std::string_view bytes) {
+    const Surface decoded(cairo_image_surface_create_from_png_stream(TakeBytes, &bytes), cairo_surface_destroy);
+    if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Not a PNG picture");
+
+    // Painting converts whichever pixel format the file had.
+    Bitmap bitmap({cairo_image_surface_get_width(decoded.get()), cairo_image_surface_get_height(decoded.get())});
+    cairo_t* painter = cairo_create(SurfaceOver(bitmap).get());
+    cairo_set_source_surface(painter, decoded.get(), 0, 0);
+    cairo_paint(painter);
+    cairo_destroy(painter);
+    return bitmap;
+}
+
+std::string Bitmap::ToPng() const {
+    std::string bytes;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(SurfaceOver(*this).get(), AppendBytes, &bytes);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
+    return bytes;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    std::ofstream stream(file, std::ios::binary);
+    stream << ToPng() << std::flush;
+    if (!stream) throw std::runtime_error("Cannot write " + file.string());
+}

@@ -1,0 +1,63 @@
+#include "engine/drawing/SpriteLibrary.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "engine/drawing/SpriteIndex.h"
+#include "engine/drawing/Texture.h"
+
+namespace {
+
+std::string ReadRange(const std::filesystem::path& file, std::size_t offset, std::size_t length) {
+    const std::size_t size = std::filesystem::file_size(file);
+    if (offset > size || length > size - offset) throw std::runtime_error("The file is cut short");
+    std::string bytes(length, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(static_cast<std::streamoff>(offset)).read(bytes.data(), static_cast<std::streamsize>(length));
+    return bytes;
+}
+
+/// Damaged art costs one picture, not the whole frame.
+Bitmap LoadPixels(const std::filesystem::path& folder, const SpriteIndexEntry& entry) {
+    const std::filesystem::path file = folder / (entry.sheet + SpriteIndexEntry::PixelsExtension);
+    try {
+        return Bitmap::FromPng(ReadRange(file, entry.offset, entry.length));
+    } catch (const std::runtime_error& error) {
+        Log::Error("Cannot load the sprite '{}' from {}: {}", entry.name, file.string(), error.what());
+        return Bitmap({1, 1});
+    }
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / SpriteIndexEntry::IndexFile;
+    std::ifstream index(file);
+    for (SpriteIndexEntry entry; index >> entry;) {
+        auto texture =
+            std::make_shared<Texture>(entry.pixelSize, [folder, entry] { return LoadPixels(folder, entry); });
+        Add(Sprite(std::move(texture), entry.bounds, entry.borders, entry.name));
+    }
+    if (!index.eof()) throw std::runtime_error("Cannot read " + file.string());
+}
+
+Sprite SpriteLibrary::Find(std::string_view name) const {
+    const auto found = _byName.find(name);
+    return found == _byName.end() ? Sprite() : found->second;
+}
+
+Sprite SpriteLibrary::Get(std::string_view name) const {
+    Sprite sprite = Find(name);
+    if (!sprite) throw std::runtime_error(fmt::format("There is no sprite named '{}'", name));
+    return sprite;
+}
+
+void SpriteLibrary::Add(Sprite sprite) {
+    if (!_byName.emplace(sprite.Name(), sprite).second) {
+        throw std::runtime_error(fmt::format("There are two sprites named '{}'", sprite.Name()));
+    }
+    _all.push_back(std::move(sprite));
+}
