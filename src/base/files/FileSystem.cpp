@@ -1,0 +1,120 @@
+#include "base/files/FileSystem.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/Ambient.h"
+#include "base/text/Text.h"
+
+namespace {
+
+FileSystem& Installed() {
+    return Ambient<FileSystem>::Get();
+}
+
+Path FolderOf(const Path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+void RemoveQuietly(const Path& path) {
+    try {
+        Installed().Remove(path);
+    } catch (const FileError&) {
+        // The error that led here is the one to report, and the next write replaces the leftover.
+    }
+}
+
+}  // namespace
+
+FileError::FileError(std::string_view operation, const Path& path, std::string_view reason)
+    : std::runtime_error(fmt::format("Cannot {} {}: {}", operation, path.string(), reason)) {}
+
+bool Files::Exists(const Path& path) {
+    return Info(path).has_value();
+}
+
+bool Files::IsFolder(const Path& path) {
+    const std::optional<FileInfo> info = Info(path);
+    return info && info->isFolder;
+}
+
+std::optional<FileInfo> Files::Info(const Path& path) {
+    return Installed().Info(path);
+}
+
+std::vector<FileInfo> Files::List(const Path& folder) {
+    return Installed().List(folder);
+}
+
+std::vector<FileInfo> Files::ListTree(const Path& folder) {
+    std::vector<FileInfo> files;
+    for (const FileInfo& entry : List(folder)) {
+        if (entry.isFolder) {
+            std::ranges::move(ListTree(entry.path), std::back_inserter(files));
+        } else {
+            files.push_back(entry);
+        }
+    }
+    return files;
+}
+
+Bytes Files::Read(const Path& file) {
+    return Installed().Read(file);
+}
+
+std::string Files::ReadText(const Path& file) {
+    return ToText(Read(file));
+}
+
+std::optional<Bytes> Files::ReadIfExists(const Path& file) {
+    return Exists(file) ? std::optional(Read(file)) : std::nullopt;
+}
+
+void Files::Write(const Path& file, ByteView bytes) {
+    FileSystem& files = Installed();
+    const Path temporary = file.string() + ".tmp";
+    files.MakeFolder(FolderOf(file));
+    try {
+        files.Write(temporary, bytes);
+        files.Sync(temporary);
+        files.Rename(temporary, file);
+    } catch (const FileError&) {
+        RemoveQuietly(temporary);
+        throw;
+    }
+    files.Sync(FolderOf(file));
+}
+
+void Files::WriteText(const Path& file, std::string_view text) {
+    Write(file, AsBytes(text));
+}
+
+void Files::Copy(const Path& from, const Path& to) {
+    if (!IsFolder(from)) return Write(to, Read(from));
+    const std::vector<FileInfo> entries = List(from);
+    MakeFolder(to);
+    for (const FileInfo& entry : entries) Copy(entry.path, to / entry.path.filename());
+}
+
+void Files::Move(const Path& from, const Path& to) {
+    MakeFolder(FolderOf(to));
+    Installed().Rename(from, to);
+    Installed().Sync(FolderOf(to));
+}
+
+void Files::Remove(const Path& path) {
+    Installed().Remove(path);
+}
+
+void Files::MakeFolder(const Path& folder) {
+    Installed().MakeFolder(folder);
+}
+
+bool Files::IsSafeRelativePath(std::string_view name) {
+    const auto isPlainName = [](std::string_view piece) {
+        return !piece.empty() && piece != "." && piece != ".." && piece.find('\0') == std::string_view::npos &&
+               !Text::Contains(piece, "\\");
+    };
+    return std::ranges::all_of(Text::SplitViews(name, "/"), isPlainName);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Bytes.h"
+#include "base/time/DateTime.h"
+
+using Path = std::filesystem::path;
+
+/// A file operation that failed. Its text names the operation, the path and the reason.
+class FileError : public std::runtime_error {
+public:
+    FileError(std::string_view operation, const Path& path, std::string_view reason);
+};
+
+struct FileInfo {
+    Path path;
+    bool isFolder = false;
+    std::uint64_t size = 0;
+    DateTime modifiedUtc;
+};
+
+/// The primitive file operations; installed through `Ambient`. Each throws `FileError` when it fails.
+/// Most code wants the `Files` functions, which are built on these.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    /// Nothing when there is no such file or folder.
+    virtual std::optional<FileInfo> Info(const Path& path) = 0;
+    virtual Bytes Read(const Path& file) = 0;
+    /// What is directly in a folder, sorted by name; nothing when the folder is missing.
+    virtual std::vector<FileInfo> List(const Path& folder) = 0;
+
+    /// Creates or truncates, in a folder that exists. A failure may leave half a file.
+    virtual void Write(const Path& file, ByteView bytes) = 0;
+    virtual void Append(const Path& file, ByteView bytes) = 0;
+    /// Waits until a file's bytes, or a folder's entries, would survive a power cut.
+    virtual void Sync(const Path& path) = 0;
+    /// Moves a file or folder in one step, replacing a file that is there.
+    virtual void Rename(const Path& from, const Path& to) = 0;
+    /// Removes a file, or a folder with all in it. A missing one is no error.
+    virtual void Remove(const Path& path) = 0;
+    /// Makes the folders above it too. An existing one is no error.
+    virtual void MakeFolder(const Path& folder) = 0;
+};
+
+/// Everyday operations on the installed `FileSystem`. They throw `FileError`.
+namespace Files {
+
+bool Exists(const Path& path);
+bool IsFolder(const Path& path);
+std::optional<FileInfo> Info(const Path& path);
+std::vector<FileInfo> List(const Path& folder);
+/// Every file in and below a folder.
+std::vector<FileInfo> ListTree(const Path& folder);
+
+Bytes Read(const Path& file);
+std::string ReadText(const Path& file);
+/// Nothing when the file is missing. One that is there and cannot be read still throws.
+std::optional<Bytes> ReadIfExists(const Path& file);
+
+/// Whatever goes wrong, the file holds either its old bytes or all the new ones. Makes its folder when needed.
+void Write(const Path& file, ByteView bytes);
+void WriteText(const Path& file, std::string_view text);
+/// Copies a file, or a folder with all in it, each file as safely as `Write`.
+void Copy(const Path& from, const Path& to);
+/// Renames durably, making the new folder when needed.
+void Move(const Path& from, const Path& to);
+void Remove(const Path& path);
+void MakeFolder(const Path& folder);
+
+/// Whether a name from outside stays below the folder that it is joined to.
+bool IsSafeRelativePath(std::string_view name);
+
+}  // namespace Files
