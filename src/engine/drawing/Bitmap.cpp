@@ -3,20 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <memory>
 #include <stdexcept>
 
-#include <cairo.h>
+#include "engine/drawing/CairoPainter.h"
 
 namespace {
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
-Surface SurfaceOver(const Bitmap& bitmap) {
-    return {cairo_image_surface_create_for_data(const_cast<unsigned char*>(bitmap.Bytes()), CAIRO_FORMAT_ARGB32,
-                                                bitmap.Width(), bitmap.Height(), bitmap.BytesPerRow()),
-            cairo_surface_destroy};
-}
 
 cairo_status_t TakeBytes(void* source, unsigned char* data, unsigned length) {
     auto& bytes = *static_cast<std::string_view*>(source);
@@ -49,21 +40,21 @@ Bitmap::Bitmap(Vec2Int size, Pixel fill)
       _pixels(static_cast<std::size_t>(_width) * _height, fill) {}
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
-    const Surface decoded(cairo_image_surface_create_from_png_stream(TakeBytes, &bytes), cairo_surface_destroy);
+    const Cairo::Surface decoded(cairo_image_surface_create_from_png_stream(TakeBytes, &bytes), cairo_surface_destroy);
     if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Not a PNG picture");
 
     // Painting converts whichever pixel format the file had.
     Bitmap bitmap({cairo_image_surface_get_width(decoded.get()), cairo_image_surface_get_height(decoded.get())});
-    cairo_t* painter = cairo_create(SurfaceOver(bitmap).get());
-    cairo_set_source_surface(painter, decoded.get(), 0, 0);
-    cairo_paint(painter);
-    cairo_destroy(painter);
+    const Cairo::Painter painter = Cairo::PainterOn(bitmap);
+    cairo_set_source_surface(painter.get(), decoded.get(), 0, 0);
+    cairo_paint(painter.get());
     return bitmap;
 }
 
 std::string Bitmap::ToPng() const {
     std::string bytes;
-    const cairo_status_t status = cairo_surface_write_to_png_stream(SurfaceOver(*this).get(), AppendBytes, &bytes);
+    const cairo_status_t status =
+        cairo_surface_write_to_png_stream(Cairo::SurfaceOver(*this).get(), AppendBytes, &bytes);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
     return bytes;
 }

@@ -1,0 +1,75 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "art/ArtCompiler.h"
+#include "art/SourceFile.h"
+#include "engine/drawing/Texture.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class ArtCompilerTest : public testing::Test {
+protected:
+    ArtCompilerTest() {
+        std::filesystem::create_directories(folder / "shared");
+        std::ofstream(folder / "shared/palette.css") << ".red { fill: url(#red); }";
+        Write("shared/parts", R"(<defs><linearGradient id="red"><stop stop-color="#f00"/></linearGradient></defs>)");
+    }
+    ~ArtCompilerTest() override { std::filesystem::remove_all(folder); }
+
+    /// The body begins on line 2.
+    std::filesystem::path Write(const std::string& sheet, std::string_view body) {
+        const std::filesystem::path file = folder / (sheet + ".svg");
+        std::ofstream(file) << "<svg data-scale='2'>\n" << body << "</svg>";
+        return file;
+    }
+
+    const std::filesystem::path folder = testing::TempDir() + "art-" + std::to_string(getpid());
+    const ArtCompiler compiler{folder};
+};
+
+TEST_F(ArtCompilerTest, SpritesKeepTheirPivotWhereverTheyLieOnTheSheet) {
+    const std::vector<Sprite> sprites = compiler.Draw(Write("a", R"svg(
+        <g class="sprite" id="Post" transform="translate(500 300)"><path class="red" d="M-10 5h30v-45h-30z"/></g>
+        <g class="sprite" id="Boxed" data-box="-50 -50 100 60" data-slice="1 2 3 4"><use href="#Post"/></g>)svg"));
+
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0].Bounds(), (Rect{{-10, -5}, {20, 40}}));
+    EXPECT_EQ(sprites[0].GetTexture()->Size(), Vec2Int(60, 90));
+    EXPECT_EQ(sprites[1].Bounds(), (Rect{{-50, -10}, {50, 50}}));
+    EXPECT_EQ(sprites[1].SliceBorders(), (Borders{1, 2, 3, 4}));
+    EXPECT_EQ(sprites[1].GetTexture()->Pixels()->At(100, 100), Pixel::From({1, 0, 0}));
+}
+
+TEST_F(ArtCompilerTest, MistakesNameTheirFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<g class='sprite' id='A'>\n<use href='#gone'/></g>", "a.svg:3: nothing has the id 'gone'"},
+        {"<g class='sprite' id='A'>\n<rect fill='url(#gone)'/></g>", "a.svg:3: nothing has the id 'gone'"},
+        {"<g class='sprite' id='A'>\n<rect class='blue'/></g>", "a.svg:3: no style sheet has the class 'blue'"},
+        {"<g class='sprite' id='A'/>\n<g class='sprite' id='A'/>", "a.svg:3: the id 'A' is already used"},
+        {"<g class='sprite' id='A' data-box='1 2 3'/>", "a.svg:2: data-box takes 4 numbers"},
+        {"<g class='sprite' id='A' data-box='0 0 9 9' data-slice='5 0 5 0'/>", "a.svg:2: data-slice does not fit"},
+        {"<g class='sprite' id='A'/>", "a.svg:2: 'A' draws nothing"},
+        {"<g>\n<g class='sprite' id='A'/></g>", "a.svg:3: a sprite must be"},
+        {"\n<g></rect>", "a.svg:3: "},
+    };
+    for (const auto& [body, message] : cases) {
+        EXPECT_THAT([&] { compiler.Draw(Write("a", body)); }, ThrowsMessage<ArtError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(ArtCompilerTest, TwoSheetsCannotUseOneName) {
+    const std::vector<std::string> sheets{"a", "b"};
+    for (const std::string& sheet : sheets) {
+        Write(sheet, "<g class='sprite' id='Twin' data-box='0 0 1 1'/>");
+        compiler.Compile(sheet, folder / "out");
+    }
+    EXPECT_THAT([&] { compiler.WriteIndex(sheets, folder / "out"); },
+                ThrowsMessage<ArtError>(HasSubstr("b.svg:2: the sprite 'Twin' is already drawn at")));
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "art/ArtCompiler.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "art/Rasterise.h"
+#include "art/Sheet.h"
+#include "engine/drawing/SpriteIndex.h"
+#include "engine/drawing/Texture.h"
+
+namespace {
+
+constexpr const char* ListExtension = ".sprites";
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary);
+    stream << bytes << std::flush;
+    if (!stream) throw std::runtime_error("Cannot write " + file.string());
+}
+
+}  // namespace
+
+void ArtCompiler::Compile(const std::string& sheet, const std::filesystem::path& output) const {
+    const Sheet parsed(SourceOf(sheet), SharedFolder());
+    std::ostringstream list;
+    std::string pixels;
+    for (const SpriteSource& source : parsed.Sprites()) {
+        const Sprite sprite = Rasterise(source);
+        const std::string png = sprite.GetTexture()->Pixels()->ToPng();
+        list << SpriteIndexEntry{.name = source.name,
+                                 .sheet = sheet,
+                                 .line = source.place.Line(),
+                                 .bounds = sprite.Bounds(),
+                                 .borders = sprite.SliceBorders(),
+                                 .pixelSize = sprite.GetTexture()->Size(),
+                                 .offset = pixels.size(),
+                                 .length = png.size()};
+        pixels += png;
+    }
+    WriteFile(output / (sheet + SpriteIndexEntry::PixelsExtension), pixels);
+    WriteFile(output / (sheet + ListExtension), list.str());
+}
+
+void ArtCompiler::WriteIndex(std::span<const std::string> sheets, const std::filesystem::path& output) const {
+    std::map<std::string, SpriteIndexEntry> seen;
+    std::ostringstream index;
+    for (const std::string& sheet : sheets) {
+        std::istringstream list(SourceFile(output / (sheet + ListExtension)).Text());
+        for (SpriteIndexEntry entry; list >> entry;) {
+            if (const auto [first, isNew] = seen.emplace(entry.name, entry); !isNew) {
+                throw ArtError(SourceOf(sheet), entry.line,
+                               fmt::format("the sprite '{}' is already drawn at {}:{}", entry.name,
+                                           SourceOf(first->second.sheet).string(), first->second.line));
+            }
+            index << entry;
+        }
+    }
+    WriteFile(output / SpriteIndexEntry::IndexFile, index.str());
+}
+
+std::vector<Sprite> ArtCompiler::Draw(const std::filesystem::path& file) const {
+    const Sheet parsed(file, SharedFolder());
+    std::vector<Sprite> sprites;
+    for (const SpriteSource& source : parsed.Sprites()) sprites.push_back(Rasterise(source));
+    return sprites;
+}
