@@ -1,0 +1,188 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+#include "base/codec/Types.h"
+
+class DateTime;
+
+/// Derives the description of a C++ type from its shape.
+namespace Codec {
+namespace Describe {
+
+template <class T>
+concept Record = requires { T::CodecNames; };
+
+template <class T>
+concept SharedPointer = std::is_same_v<T, std::shared_ptr<typename T::element_type>>;
+
+template <class T>
+concept UnionPointer =
+    SharedPointer<T> && !Record<typename T::element_type> && requires { T::element_type::CodecUnion(); };
+
+template <class T>
+concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
+
+template <class T>
+T& Cast(void* object) {
+    return *static_cast<T*>(object);
+}
+
+template <class T>
+std::size_t Count(void* collection) {
+    return Cast<T>(collection).size();
+}
+
+template <class T>
+void Clear(void* collection) {
+    Cast<T>(collection).clear();
+}
+
+template <class T>
+void Reset(void* nullable) {
+    Cast<T>(nullable).reset();
+}
+
+template <class T>
+constexpr IntegerType Integer() {
+    using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    static_assert(std::in_range<std::int64_t>(std::numeric_limits<Number>::max()), "Store it as a std::int64_t");
+    return {{Kind::Integer, sizeof(T)},
+            [](void* integer) { return static_cast<std::int64_t>(Cast<T>(integer)); },
+            [](void* integer, std::int64_t number) {
+                if (!std::in_range<Number>(number)) return false;
+                Cast<T>(integer) = static_cast<T>(number);
+                return true;
+            }};
+}
+
+template <class T>
+constexpr NullableType Nullable() {
+    return {{Kind::Nullable, sizeof(T)},
+            [](void* nullable) -> std::optional<Ref> {
+                if (!Cast<T>(nullable)) return std::nullopt;
+                return RefTo(*Cast<T>(nullable));
+            },
+            [](void* nullable) {
+                if constexpr (SharedPointer<T>) {
+                    Cast<T>(nullable) = std::make_shared<typename T::element_type>();
+                } else {
+                    Cast<T>(nullable) = typename T::value_type{};
+                }
+                return RefTo(*Cast<T>(nullable));
+            },
+            Reset<T>,
+            SharedPointer<T>};
+}
+
+template <class T>
+constexpr ListType List() {
+    using Element = T::value_type;
+    return {{Kind::List, sizeof(T)},
+            Count<T>,
+            Clear<T>,
+            [](void* list, const std::function<void(Ref)>& visit) {
+                for (const Element& element : std::as_const(Cast<T>(list))) visit(RefTo(element));
+            },
+            [](void* list, const std::function<bool(Ref)>& fill) {
+                Element element{};
+                if (!fill(RefTo(element))) return;
+                if constexpr (requires { typename T::key_type; }) {
+                    Cast<T>(list).insert(std::move(element));
+                } else {
+                    Cast<T>(list).push_back(std::move(element));
+                }
+            }};
+}
+
+template <class T>
+constexpr MapType Map() {
+    return {{Kind::Map, sizeof(T)},
+            Count<T>,
+            Clear<T>,
+            [](void* map, const std::function<void(Ref, Ref)>& visit) {
+                for (const auto& [key, value] : Cast<T>(map)) visit(RefTo(key), RefTo(value));
+            },
+            [](void* map, const std::function<bool(Ref, Ref)>& fill) {
+                typename T::key_type key{};
+                typename T::mapped_type value{};
+                if (fill(RefTo(key), RefTo(value))) Cast<T>(map)[key] = std::move(value);
+            }};
+}
+
+template <class T>
+constexpr RecordType Fields() {
+    return {{Kind::Record, sizeof(T)}, [](void* record) { return Cast<T>(record).template CodecFields<Field>(); },
+            T::CodecNames, requires {T::CodecNeverNil;
+}
+};  // namespace Describe
+}  // namespace Codec
+
+template <class T>
+constexpr auto Any() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return Type{Kind::Bool, sizeof(T)};
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        return Integer<T>();
+    } else if constexpr (std::is_same_v<T, float>) {
+        return Type{Kind::Float, sizeof(T)};
+    } else if constexpr (std::is_same_v<T, double>) {
+        return Type{Kind::Double, sizeof(T)};
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return Type{Kind::Text, sizeof(T)};
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        return Type{Kind::Date, sizeof(T)};
+    } else if constexpr (Record<T>) {
+        return Fields<T>();
+    } else if constexpr (SharedPointer<T> || Optional<T>) {
+        return Nullable<T>();
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        return Map<T>();
+    } else {
+        static_assert(requires { typename T::value_type; }, "This type needs CODEC_FIELDS");
+        return List<T>();
+    }
+}
+
+template <class Base, class Derived>
+UnionType::Case UnionCase() {
+    return {[](void* pointer) -> std::optional<Ref> {
+                Base* base = Cast<std::shared_ptr<Base>>(pointer).get();
+                if (!base || typeid(*base) != typeid(Derived)) return std::nullopt;
+                return RefTo(static_cast<Derived&>(*base));
+            },
+            [](void* pointer) {
+                const auto derived = std::make_shared<Derived>();
+                Cast<std::shared_ptr<Base>>(pointer) = derived;
+                return RefTo(*derived);
+            }};
+}
+
+}  // namespace Describe
+
+/// Reading and writing share one description, so the reference forgets constness; writers never change the value.
+template <class T>
+Ref RefTo(const T& value) {
+    T* object = const_cast<T*>(&value);
+    if constexpr (Describe::UnionPointer<T>) {
+        return {object, &T::element_type::CodecUnion()};
+    } else {
+        static constexpr auto type = Describe::Any<T>();
+        return {object, &type};
+    }
+}
+
+/// The union of the records derived from `Base`, whose keys are their positions in `Cases`.
+template <class Base, class... Cases>
+const UnionType& UnionOf(std::string_view name) {
+    using Pointer = std::shared_ptr<Base>;
+    static const UnionType type{
+        {Kind::Union, sizeof(Pointer)}, name, {Describe::UnionCase<Base, Cases>()...}, Describe::Reset<Pointer>};
+    return type;
+}
+
+}  // namespace Codec

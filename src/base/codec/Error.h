@@ -1,0 +1,16 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace Codec {
+
+/// Input that is damaged, too large, or not of the shape asked for.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// How deeply the arrays and maps of any input may nest.
+inline constexpr int MaxDepth = 64;
+
+}  // namespace Codec

@@ -1,0 +1,183 @@
+#include "base/codec/Json.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "base/codec/Error.h"
+
+namespace {
+
+using Document = nlohmann::ordered_json;
+
+/// 2^63: the first double that a 64-bit integer cannot hold.
+constexpr double IntegerLimit = 0x1p63;
+
+/// Builds a value from the parser's events.
+class Builder final : public nlohmann::json_sax<Document> {
+public:
+    Json TakeResult() { return std::move(_result); }
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(std::int64_t value) override { return Put(value); }
+    bool number_unsigned(std::uint64_t value) override {
+        return std::in_range<std::int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return Put(value); }
+    bool string(std::string& text) override { return Put(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Object{}); }
+    bool key(std::string& name) override {
+        std::get<Json::Object>(_open.back()).emplace_back(std::move(name), Json());
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::Array{}); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t position, const std::string&, const Document::exception&) override {
+        throw Codec::Error(fmt::format("the text is not valid JSON at byte {}", position));
+    }
+
+private:
+    using Collection = std::variant<Json::Array, Json::Object>;
+
+    bool Open(Collection collection) {
+        if (std::ssize(_open) >= Codec::MaxDepth) throw Codec::Error("the JSON nests too deeply");
+        _open.push_back(std::move(collection));
+        return true;
+    }
+
+    bool Close() {
+        Json closed = std::visit([](auto& collection) { return Json(std::move(collection)); }, _open.back());
+        _open.pop_back();
+        return Put(std::move(closed));
+    }
+
+    bool Put(Json value) {
+        if (_open.empty()) {
+            _result = std::move(value);
+        } else if (auto* array = std::get_if<Json::Array>(&_open.back())) {
+            array->push_back(std::move(value));
+        } else {
+            std::get<Json::Object>(_open.back()).back().second = std::move(value);
+        }
+        return true;
+    }
+
+    std::vector<Collection> _open;
+    Json _result;
+};
+
+Document ToDocument(const Json& json) {
+    if (json.IsBool()) return json.AsBool();
+    if (json.IsInteger()) return json.AsInt64();
+    if (json.IsNumber()) return json.AsDouble();
+    if (json.IsString()) return json.AsString();
+    if (json.IsNull()) return nullptr;
+
+    Document document = json.IsArray() ? Document::array() : Document::object();
+    for (const Json& element : json.Elements()) document.push_back(ToDocument(element));
+    for (const auto& [name, member] : json.Members()) document[name] = ToDocument(member);
+    return document;
+}
+
+}  // namespace
+
+Json::Json(float value) {
+    const std::string digits = fmt::to_string(value);
+    double widened = value;
+    std::from_chars(digits.data(), digits.data() + digits.size(), widened);
+    _value = widened;
+}
+
+Json::Json(Array elements) : _value(std::move(elements)) {}
+
+Json::Json(Object members) : _value(std::move(members)) {}
+
+Json Json::Parse(std::string_view text) {
+    Builder builder;
+    Document::sax_parse(text, &builder);
+    return builder.TakeResult();
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const Codec::Error&) {
+        return std::nullopt;
+    }
+}
+
+std::string Json::Dump(int indent) const {
+    return ToDocument(*this).dump(indent > 0 ? indent : -1, ' ', false, Document::error_handler_t::replace);
+}
+
+bool Json::AsBool(bool fallback) const {
+    return IsBool() ? std::get<bool>(_value) : fallback;
+}
+
+int Json::AsInt(int fallback) const {
+    const std::int64_t value = AsInt64(fallback);
+    return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
+}
+
+std::int64_t Json::AsInt64(std::int64_t fallback) const {
+    if (IsInteger()) return std::get<std::int64_t>(_value);
+    const double* real = std::get_if<double>(&_value);
+    return real && *real >= -IntegerLimit && *real < IntegerLimit ? static_cast<std::int64_t>(*real) : fallback;
+}
+
+double Json::AsDouble(double fallback) const {
+    if (IsInteger()) return static_cast<double>(AsInt64());
+    return IsNumber() ? std::get<double>(_value) : fallback;
+}
+
+std::string Json::AsString(std::string_view fallback) const {
+    return IsString() ? std::get<std::string>(_value) : std::string(fallback);
+}
+
+const Json::Array& Json::Elements() const {
+    static const Array None;
+    return IsArray() ? std::get<Array>(_value) : None;
+}
+
+const Json::Object& Json::Members() const {
+    static const Object None;
+    return IsObject() ? std::get<Object>(_value) : None;
+}
+
+const Json* Json::Find(std::string_view name) const {
+    for (const auto& [memberName, member] : Members()) {
+        if (memberName == name) return &member;
+    }
+    return nullptr;
+}
+
+const Json& Json::Get(std::string_view name) const {
+    static const Json Null;
+    const Json* member = Find(name);
+    return member ? *member : Null;
+}
+
+Json& Json::operator[](std::string_view name) {
+    if (!IsObject()) _value = Object{};
+    auto& members = std::get<Object>(_value);
+    const auto found = std::ranges::find(members, name, &Object::value_type::first);
+    return found != members.end() ? found->second : members.emplace_back(name, Json()).second;
+}
+
+void Json::Remove(std::string_view name) {
+    if (auto* members = std::get_if<Object>(&_value)) {
+        std::erase_if(*members, [&](const auto& member) { return member.first == name; });
+    }
+}
+
+void Json::Add(Json element) {
+    if (!IsArray()) _value = Array{};
+    std::get<Array>(_value).push_back(std::move(element));
+}
+
+bool Json::operator==(const Json& other) const = default;

@@ -1,0 +1,195 @@
+#include "base/codec/MessagePack.h"
+
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "base/codec/Error.h"
+#include "base/codec/PackStream.h"
+#include "base/codec/Timestamp.h"
+#include "base/time/DateTime.h"
+
+namespace Codec {
+namespace {
+
+/// One byte of input can stand for a whole record of defaults, so the memory that it claims needs a bound of its own.
+constexpr std::size_t MaxDecodedSize = 256 << 20;
+constexpr std::size_t UnionLength = 2;
+
+void Write(PackWriter& out, Ref value);
+
+void WriteList(PackWriter& out, Ref list) {
+    const auto& type = list.Described<ListType>();
+    out.ArrayHeader(type.count(list.object));
+    type.forEach(list.object, [&](Ref element) { Write(out, element); });
+}
+
+void WriteMap(PackWriter& out, Ref map) {
+    const auto& type = map.Described<MapType>();
+    out.MapHeader(type.count(map.object));
+    type.forEach(map.object, [&](Ref key, Ref value) {
+        Write(out, key);
+        Write(out, value);
+    });
+}
+
+void WriteRecord(PackWriter& out, Ref record) {
+    const std::vector<Field> fields = FieldsOf(record);
+    out.ArrayHeader(fields.size());
+    for (const Field& field : fields) Write(out, field.value);
+}
+
+void WriteUnion(PackWriter& out, Ref pointer) {
+    const auto active = pointer.Described<UnionType>().Active(pointer.object);
+    if (!active) return out.Nil();
+    out.ArrayHeader(UnionLength);
+    out.Integer(static_cast<std::int64_t>(active->first));
+    Write(out, active->second);
+}
+
+void Write(PackWriter& out, Ref value) {
+    switch (value.GetKind()) {
+        case Kind::Gap: return out.Nil();
+        case Kind::Bool: return out.Bool(value.As<bool>());
+        case Kind::Integer: return out.Integer(value.Described<IntegerType>().get(value.object));
+        case Kind::Float: return out.Float(value.As<float>());
+        case Kind::Double: return out.Double(value.As<double>());
+        case Kind::Text: return out.Text(value.As<std::string>());
+        case Kind::Date: return WriteTimestamp(out, value.As<DateTime>());
+        case Kind::Nullable: {
+            const std::optional<Ref> held = value.Described<NullableType>().get(value.object);
+            return held ? Write(out, *held) : out.Nil();
+        }
+        case Kind::List: return WriteList(out, value);
+        case Kind::Map: return WriteMap(out, value);
+        case Kind::Record: return WriteRecord(out, value);
+        case Kind::Union: return WriteUnion(out, value);
+    }
+}
+
+/// Fills described values from MessagePack, within bounds on depth and memory.
+class Decoder {
+public:
+    explicit Decoder(ByteView plain) : _in(plain) {}
+
+    void ReadRoot(Ref value) {
+        if (!Read(value, 0)) throw Error("expected a record, found nil");
+        if (_dropped > 0) Log::Warning("Skipped {} nil entries in stored data", _dropped);
+    }
+
+private:
+    /// False when the input has nil for a record that is held by value.
+    bool Read(Ref value, int depth) {
+        if (depth > MaxDepth) throw Error("the data nests too deeply");
+        switch (value.GetKind()) {
+            case Kind::Gap: _in.Skip(); break;
+            case Kind::Bool: value.As<bool>() = _in.Bool(); break;
+            case Kind::Integer: ReadInteger(value); break;
+            case Kind::Float: value.As<float>() = static_cast<float>(_in.Real()); break;
+            case Kind::Double: value.As<double>() = _in.Real(); break;
+            case Kind::Text: value.As<std::string>() = _in.TryNil() ? "" : _in.Text(); break;
+            case Kind::Date: value.As<DateTime>() = ReadTimestamp(_in); break;
+            case Kind::Nullable: ReadNullable(value, depth); break;
+            case Kind::List: ReadList(value, depth + 1); break;
+            case Kind::Map: ReadMap(value, depth + 1); break;
+            case Kind::Record: return ReadRecord(value, depth + 1);
+            case Kind::Union: ReadUnion(value, depth + 1); break;
+        }
+        return true;
+    }
+
+    /// Reads into a value that was just allocated.
+    bool ReadNew(Ref value, int depth) {
+        _decodedSize += value.type->size;
+        if (_decodedSize > MaxDecodedSize) throw Error("the data is too large");
+        return Read(value, depth);
+    }
+
+    /// Reads an element of a list or a map; false when it is a missing record.
+    bool ReadEntry(Ref entry, int depth) {
+        const bool present = ReadNew(entry, depth) && !IsNullPointer(entry);
+        if (!present) ++_dropped;
+        return present;
+    }
+
+    void ReadInteger(Ref integer) {
+        const std::int64_t number = _in.Integer();
+        if (!integer.Described<IntegerType>().set(integer.object, number)) {
+            throw Error(fmt::format("{} is out of range", number));
+        }
+    }
+
+    void ReadNullable(Ref nullable, int depth) {
+        const auto& type = nullable.Described<NullableType>();
+        if (_in.TryNil()) return type.clear(nullable.object);
+        ReadNew(type.emplace(nullable.object), depth);
+    }
+
+    void ReadList(Ref list, int depth) {
+        const auto& type = list.Described<ListType>();
+        type.clear(list.object);
+        if (_in.TryNil()) return;
+        const std::function<bool(Ref)> fill = [&](Ref element) { return ReadEntry(element, depth); };
+        for (std::size_t left = _in.ArrayHeader(); left > 0; --left) type.add(list.object, fill);
+    }
+
+    void ReadMap(Ref map, int depth) {
+        const auto& type = map.Described<MapType>();
+        type.clear(map.object);
+        if (_in.TryNil()) return;
+        const std::function<bool(Ref, Ref)> fill = [&](Ref key, Ref value) {
+            ReadNew(key, depth);
+            return ReadEntry(value, depth);
+        };
+        for (std::size_t left = _in.MapHeader(); left > 0; --left) type.add(map.object, fill);
+    }
+
+    bool ReadRecord(Ref record, int depth) {
+        if (_in.TryNil()) {
+            if (record.Described<RecordType>().neverNil) throw Error("typecode is null, struct not supported");
+            return false;
+        }
+        const std::size_t count = _in.ArrayHeader();
+        const std::vector<Field> fields = FieldsOf(record);
+        for (std::size_t key = 0; key < count; ++key) {
+            if (key < fields.size()) {
+                Read(fields[key].value, depth);
+            } else {
+                _in.Skip();
+            }
+        }
+        return true;
+    }
+
+    void ReadUnion(Ref pointer, int depth) {
+        const auto& type = pointer.Described<UnionType>();
+        type.clear(pointer.object);
+        if (_in.TryNil()) return;
+        if (_in.ArrayHeader() != UnionLength) {
+            throw Error(fmt::format("Invalid Union data was detected. Type:global::{}", type.name));
+        }
+        const std::int64_t key = _in.Integer();
+        if (key < 0 || key >= std::ssize(type.cases)) return _in.Skip();
+        if (!_in.TryNil()) ReadNew(type.cases[key].emplace(pointer.object), depth);
+    }
+
+    PackReader _in;
+    std::size_t _decodedSize = 0;
+    int _dropped = 0;
+};
+
+}  // namespace
+
+Bytes WriteMessagePack(Ref value) {
+    PackWriter out;
+    Write(out, value);
+    return out.Take();
+}
+
+void ReadMessagePack(ByteView plain, Ref value) {
+    Decoder(plain).ReadRoot(value);
+}
+
+}  // namespace Codec

@@ -1,0 +1,130 @@
+#include "base/codec/Types.h"
+
+#include <string>
+
+#include "base/time/DateTime.h"
+
+namespace Codec {
+namespace {
+
+constexpr Type GapType{Kind::Gap, 0};
+
+/// Removes the first entry from the text of a field list and returns it.
+std::string_view TakeName(std::string_view& names) {
+    std::size_t end = 0;
+    for (int depth = 0; end < names.size() && (depth > 0 || names[end] != ','); ++end) {
+        if (names[end] == '(') ++depth;
+        if (names[end] == ')') --depth;
+    }
+    std::string_view name = names.substr(0, end);
+    names.remove_prefix(std::min(end + 1, names.size()));
+    while (name.starts_with(' ')) name.remove_prefix(1);
+    while (name.ends_with(' ')) name.remove_suffix(1);
+    return name;
+}
+
+template <class T>
+void Assign(Ref from, Ref to) {
+    to.As<T>() = from.As<T>();
+}
+
+void CopyNullable(Ref from, Ref to) {
+    const auto& type = from.Described<NullableType>();
+    const std::optional<Ref> value = type.get(from.object);
+    if (!value) return type.clear(to.object);
+    // Emplacing cannot free the source: a pointer that both share is still held by `from`.
+    CopyValue(*value, type.emplace(to.object));
+}
+
+void CopyList(Ref from, Ref to) {
+    const auto& type = from.Described<ListType>();
+    type.clear(to.object);
+    type.forEach(from.object, [&](Ref element) {
+        type.add(to.object, [&](Ref copy) {
+            CopyValue(element, copy);
+            return true;
+        });
+    });
+}
+
+void CopyMap(Ref from, Ref to) {
+    const auto& type = from.Described<MapType>();
+    type.clear(to.object);
+    type.forEach(from.object, [&](Ref key, Ref value) {
+        type.add(to.object, [&](Ref keyCopy, Ref valueCopy) {
+            CopyValue(key, keyCopy);
+            CopyValue(value, valueCopy);
+            return true;
+        });
+    });
+}
+
+void CopyRecord(Ref from, Ref to) {
+    const std::vector<Field> sources = FieldsOf(from);
+    const std::vector<Field> targets = FieldsOf(to);
+    for (std::size_t i = 0; i < sources.size(); ++i) CopyValue(sources[i].value, targets[i].value);
+}
+
+void CopyUnion(Ref from, Ref to) {
+    const auto& type = from.Described<UnionType>();
+    const auto active = type.Active(from.object);
+    if (!active) return type.clear(to.object);
+    CopyValue(active->second, type.cases[active->first].emplace(to.object));
+}
+
+}  // namespace
+
+Field::Field(GapMark) : value{nullptr, &GapType} {}
+
+std::optional<std::pair<std::size_t, Ref>> UnionType::Active(void* pointer) const {
+    for (std::size_t key = 0; key < cases.size(); ++key) {
+        if (const auto record = cases[key].get(pointer)) return std::pair{key, *record};
+    }
+    return std::nullopt;
+}
+
+std::vector<Field> FieldsOf(Ref record) {
+    return record.Described<RecordType>().fields(record.object);
+}
+
+std::vector<Field> NamedFieldsOf(Ref record) {
+    std::vector<Field> fields = FieldsOf(record);
+    std::string_view names = record.Described<RecordType>().names;
+    for (Field& field : fields) {
+        const std::string_view written = TakeName(names);
+        if (field.name.empty()) field.name = written;
+    }
+    std::erase_if(fields, [](const Field& field) { return field.value.GetKind() == Kind::Gap; });
+    return fields;
+}
+
+bool IsNullPointer(Ref value) {
+    if (value.GetKind() == Kind::Union) return !value.Described<UnionType>().Active(value.object);
+    if (value.GetKind() != Kind::Nullable) return false;
+    const auto& type = value.Described<NullableType>();
+    return type.isPointer && !type.get(value.object);
+}
+
+void CopyValue(Ref from, Ref to) {
+    if (from.object == to.object) return;
+    switch (from.GetKind()) {
+        case Kind::Gap: return;
+        case Kind::Bool: return Assign<bool>(from, to);
+        case Kind::Integer: {
+            const auto& type = from.Described<IntegerType>();
+            type.set(to.object, type.get(from.object));
+            return;
+        }
+        case Kind::Float: return Assign<float>(from, to);
+        case Kind::Double: return Assign<double>(from, to);
+        case Kind::Text: return Assign<std::string>(from, to);
+        case Kind::Date: return Assign<DateTime>(from, to);
+        case Kind::Nullable: return CopyNullable(from, to);
+        case Kind::List: return CopyList(from, to);
+        case Kind::Map: return CopyMap(from, to);
+        case Kind::Record: return CopyRecord(from, to);
+        case Kind::Union: return CopyUnion(from, to);
+    }
+}
+
+}  // namespace Codec

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/codec/Fields.h"
+
+/// What the formats know about a value. Each C++ type has one small description (see Describe.h), and each format is
+/// one ordinary function that walks descriptions, so that no format is compiled again for every record.
+namespace Codec {
+
+enum class Kind { Gap, Bool, Integer, Float, Double, Text, Date, Nullable, List, Map, Record, Union };
+
+struct Type {
+    Kind kind;
+    std::size_t size;
+};
+
+/// A reference to a value of any described type.
+struct Ref {
+    void* object;
+    const Type* type;
+
+    Kind GetKind() const { return type->kind; }
+
+    template <class T>
+    T& As() const {
+        return *static_cast<T*>(object);
+    }
+
+    template <class Description>
+    const Description& Described() const {
+        return static_cast<const Description&>(*type);
+    }
+};
+
+template <class T>
+Ref RefTo(const T& value);
+
+/// One entry of a record's field list.
+struct Field {
+    Field(GapMark);
+
+    template <class T>
+    Field(const T& member) : value(RefTo(member)) {}
+
+    template <class T>
+    Field(NamedMember<T> named) : value(RefTo(named.member)), name(named.name) {}
+
+    Ref value;
+    std::string_view name;
+};
+
+/// Integers of every width, and enumerations.
+struct IntegerType : Type {
+    std::int64_t (*get)(void* integer);
+    /// False when the number does not fit.
+    bool (*set)(void* integer, std::int64_t number);
+};
+
+/// Optionals and shared pointers.
+struct NullableType : Type {
+    std::optional<Ref> (*get)(void* nullable);
+    Ref (*emplace)(void* nullable);
+    void (*clear)(void* nullable);
+    bool isPointer;
+};
+
+/// Vectors and sets.
+struct ListType : Type {
+    std::size_t (*count)(void* list);
+    void (*clear)(void* list);
+    void (*forEach)(void* list, const std::function<void(Ref element)>& visit);
+    /// Hands a new element to `fill`, and keeps it if that returns true.
+    void (*add)(void* list, const std::function<bool(Ref element)>& fill);
+};
+
+struct MapType : Type {
+    std::size_t (*count)(void* map);
+    void (*clear)(void* map);
+    void (*forEach)(void* map, const std::function<void(Ref key, Ref value)>& visit);
+    /// Hands a new entry to `fill`, and keeps it if that returns true.
+    void (*add)(void* map, const std::function<bool(Ref key, Ref value)>& fill);
+};
+
+struct RecordType : Type {
+    std::vector<Field> (*fields)(void* record);
+    /// The field list as it was written, commas included.
+    std::string_view names;
+    bool neverNil;
+};
+
+/// A shared pointer to a base class, stored with the key of the derived record that it points to. The base class
+/// declares `static const Codec::UnionType& CodecUnion();` and defines it with `Codec::UnionOf`.
+class UnionType : public Type {
+public:
+    struct Case {
+        /// The record pointed to, if it is of this case.
+        std::optional<Ref> (*get)(void* pointer);
+        Ref (*emplace)(void* pointer);
+    };
+
+    std::string_view name;
+    /// Indexed by key.
+    std::vector<Case> cases;
+    void (*clear)(void* pointer);
+
+    /// The key and the record; nothing for a null pointer or a type that has no key.
+    std::optional<std::pair<std::size_t, Ref>> Active(void* pointer) const;
+};
+
+/// A record's fields in key order, gaps included, without their names.
+std::vector<Field> FieldsOf(Ref record);
+
+/// A record's fields with their names, gaps left out.
+std::vector<Field> NamedFieldsOf(Ref record);
+
+/// Whether this is a shared pointer to nothing.
+bool IsNullPointer(Ref value);
+
+/// Makes every described part of `to` a copy of that of `from`, sharing nothing. Both are of the same type.
+void CopyValue(Ref from, Ref to);
+
+}  // namespace Codec

@@ -1,0 +1,216 @@
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/OrderedMap.h"
+#include "base/codec/Codec.h"
+#include "base/codec/Csv.h"
+#include "base/time/DateTime.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Colour { Red, Blue = 300 };
+
+struct Point {
+    int x = 0;
+    int y = 7;
+
+    CODEC_VALUE_FIELDS(x, y)
+    bool operator==(const Point&) const = default;
+};
+
+struct Item {
+    int id = 0;
+    std::string name;
+    float weight = 1;
+    std::vector<Point> path;
+
+    CODEC_FIELDS(id, name, weight, path)
+    bool operator==(const Item&) const = default;
+};
+
+struct Shape {
+    virtual ~Shape() = default;
+    static const Codec::UnionType& CodecUnion();
+};
+
+struct Dot : Shape {
+    CODEC_FIELDS()
+};
+
+struct Circle : Shape {
+    int radius = 0;
+
+    CODEC_FIELDS(radius)
+};
+
+const Codec::UnionType& Shape::CodecUnion() {
+    return Codec::UnionOf<Shape, Dot, Circle>("Shape");
+}
+
+struct World {
+    std::int64_t ticks = 0;
+    Colour colour = Colour::Red;
+    std::optional<std::string> note;
+    std::vector<bool> flags;
+    std::set<int> seen;
+    OrderedMap<Colour, std::vector<std::shared_ptr<Item>>> bags;
+    std::map<int, int> counters{{1, 0}};
+    DateTime when;
+    std::shared_ptr<Shape> shape;
+    std::shared_ptr<World> next;
+
+    CODEC_FIELDS(Codec::Named("_ticks", ticks), Codec::Gap, colour, note, flags, seen, bags, counters, when, shape,
+                 next)
+};
+
+World Filled() {
+    World world{.ticks = 638'000'000'000'000'001, .colour = Colour::Blue, .note = "", .flags = {true, false}};
+    world.seen = {-40'000, 5};
+    world.bags[Colour::Blue] = {std::make_shared<Item>(Item{1, "egg", 0.1f, {{1, 2}}})};
+    world.bags[Colour::Red] = {};
+    world.counters = {{2, 9}};
+    auto circle = std::make_shared<Circle>();
+    circle->radius = 3;
+    world.shape = circle;
+    return world;
+}
+
+constexpr std::string_view FilledJson =
+    R"({"_ticks":638000000000000001,"colour":300,"note":"","flags":[true,false],"seen":[-40000,5],)"
+    R"("bags":{"300":[{"id":1,"name":"egg","weight":0.1,"path":[{"x":1,"y":2}]}],"0":[]},"counters":{"2":9},)"
+    R"("when":"0001-01-01T00:00:00.0000000Z","shape":[1,{"radius":3}],"next":null})";
+
+template <class T>
+T Read(Bytes bytes) {
+    return Codec::Decode<T>(bytes);
+}
+
+TEST(Codec, EveryKindSurvivesMessagePackJsonAndCloning) {
+    const World world = Filled();
+    EXPECT_EQ(Codec::ToJsonText(world), FilledJson);
+    EXPECT_EQ(Codec::ToJsonText(Read<World>(Codec::Encode(world))), FilledJson);
+    EXPECT_EQ(Codec::ToJsonText(Codec::FromJsonText<World>(FilledJson)), FilledJson);
+
+    const World copy = Codec::Clone(world);
+    world.bags.at(Colour::Blue).front()->id = 2;
+    static_cast<Circle&>(*world.shape).radius = 4;
+    EXPECT_EQ(Codec::ToJsonText(copy), FilledJson);
+}
+
+TEST(Codec, IntegersTakeTheirShortestForm) {
+    const std::pair<std::int64_t, Bytes> cases[] = {
+        {127, {0x7f}}, {128, {0xcc, 0x80}}, {256, {0xcd, 1, 0}},        {65536, {0xce, 0, 1, 0, 0}},
+        {-32, {0xe0}}, {-33, {0xd0, 0xdf}}, {-129, {0xd1, 0xff, 0x7f}}, {1LL << 32, {0xcf, 0, 0, 0, 1, 0, 0, 0, 0}},
+    };
+    for (const auto& [number, bytes] : cases) {
+        EXPECT_EQ(Codec::Encode(number), bytes);
+        EXPECT_EQ(Read<std::int64_t>(bytes), number);
+    }
+}
+
+TEST(Codec, DatesUseAllThreeTimestampSizes) {
+    const std::pair<const char*, Bytes> cases[] = {
+        {R"("1970-01-01T00:00:01.0000000Z")", {0xd6, 0xff, 0, 0, 0, 1}},
+        {R"("1970-01-01T00:00:01.0000001Z")", {0xd7, 0xff, 0, 0, 0x01, 0x90, 0, 0, 0, 1}},
+        {R"("0001-01-01T00:00:00.0000000Z")", {0xc7, 12, 0xff, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xf1, 0x88, 0x6e, 9, 0}},
+    };
+    for (const auto& [text, bytes] : cases) {
+        EXPECT_EQ(Codec::Encode(Codec::FromJsonText<DateTime>(text)), bytes);
+        EXPECT_EQ(Codec::ToJsonText(Read<DateTime>(bytes)), text);
+    }
+    EXPECT_THROW(Read<DateTime>({0xc7, 12, 0xff, 0, 0, 0, 0, 0x7f, 0, 0, 0, 0, 0, 0, 0}), Codec::Error);
+}
+
+TEST(Codec, OlderNewerAndNilDataReads) {
+    EXPECT_EQ(Read<Point>({0x91, 1}), (Point{1, 7}));
+    EXPECT_THAT(Read<std::vector<Point>>({0x92, 0x93, 1, 2, 0x81, 0xa1, 'k', 0x91, 0xc0, 0x91, 3}),
+                ElementsAre(Point{1, 2}, Point{3, 7}));
+    EXPECT_EQ(Read<Item>({0x94, 1, 0xc0, 2, 0xc0}), (Item{1, "", 2}));
+    EXPECT_THAT(Read<std::vector<Item>>({0x92, 0xc0, 0x91, 5}), ElementsAre(Item{5}));
+    EXPECT_EQ(Read<std::vector<std::shared_ptr<Item>>>({0x92, 0xc0, 0x90}).size(), 1u);
+    EXPECT_EQ(Read<std::optional<std::vector<int>>>({0xc0}), std::nullopt);
+    EXPECT_EQ(Read<std::shared_ptr<Shape>>({0x92, 9, 0x91, 1}), nullptr);
+}
+
+TEST(Codec, WrongShapesAreErrors) {
+    EXPECT_THROW(Read<int>({0xca, 0, 0, 0, 0}), Codec::Error);
+    EXPECT_THROW(Read<int>({0xce, 0x80, 0, 0, 0}), Codec::Error);
+    EXPECT_THROW(Read<bool>({1}), Codec::Error);
+    EXPECT_THROW(Read<Item>({0xc0}), Codec::Error);
+    EXPECT_THAT([] { Read<std::vector<Point>>({0x91, 0xc0}); },
+                ThrowsMessage<Codec::Error>("typecode is null, struct not supported"));
+    EXPECT_THAT([] { Read<std::shared_ptr<Shape>>({0x91, 0}); },
+                ThrowsMessage<Codec::Error>("Invalid Union data was detected. Type:global::Shape"));
+}
+
+TEST(Codec, OnlyTinyValuesStayOutOfTheEnvelope) {
+    EXPECT_EQ(Codec::Encode(std::string(61, 'a')).size(), 63u);
+    const Bytes wrapped = Codec::Encode(std::string(62, 'a'));
+    EXPECT_THAT(std::span(wrapped).first(5), ElementsAre(0x92, 0xd4, 98, 64, 0xc6));
+    EXPECT_EQ(Codec::Encode(1, Lz4Envelope::Compress::Always).front(), 0x92);
+
+    const std::string severalChunks(2'500'000, 'b');
+    EXPECT_EQ(Read<std::string>(Codec::Encode(severalChunks)), severalChunks);
+}
+
+TEST(Codec, CutOversizedAndDeepInputIsRefused) {
+    for (const Bytes& whole : {Codec::Encode(Filled()), Codec::WriteMessagePack(Codec::RefTo(Filled()))}) {
+        for (std::size_t size = 0; size < whole.size(); ++size) {
+            EXPECT_THROW(Codec::Decode<World>(std::span(whole).first(size)), Codec::Error) << size;
+        }
+    }
+    EXPECT_THROW(Read<std::vector<int>>({0xdd, 0xff, 0xff, 0xff, 0xff, 1}), Codec::Error);
+    EXPECT_THROW(Read<int>({0xc7, 6, 99, 0xd2, 0x7f, 0xff, 0xff, 0xff, 0}), Codec::Error);
+
+    World deep;
+    for (int i = 0; i < 100; ++i) deep = World{.next = std::make_shared<World>(deep)};
+    EXPECT_THAT([&] { Read<World>(Codec::Encode(deep)); }, ThrowsMessage<Codec::Error>(HasSubstr("deeply")));
+    EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
+}
+
+TEST(Codec, JsonMatchesMembersByName) {
+    EXPECT_EQ(Codec::FromJsonText<Item>(R"({"other":[1],"name":null,"id":4.0})"), Item{4});
+    EXPECT_THAT([] { Codec::FromJsonText<Item>(R"({"path":[{"x":"1"}]})"); },
+                ThrowsMessage<Codec::Error>("path: x: expected an integer"));
+    EXPECT_THROW(Codec::FromJsonText<Item>(R"({"id":1e30})"), Codec::Error);
+    EXPECT_THROW(Codec::FromJsonText<Item>("{} x"), Codec::Error);
+    EXPECT_FALSE(Codec::ToJson(Filled(), Codec::JsonMaps::Omitted).Contains("bags"));
+    EXPECT_TRUE(Codec::FromJsonText<World>(FilledJson, Codec::JsonMaps::Omitted).bags.empty());
+}
+
+TEST(Json, KeepsMemberOrderAndAnswersForMissingValues) {
+    Json json = Json::Object{{"z", "é\n"}, {"a", 1}};
+    json["list"].Add(true);
+    json["a"] = 2.5;
+    EXPECT_EQ(json.Dump(), R"({"z":"é\n","a":2.5,"list":[true]})");
+    EXPECT_EQ(Json::Parse(json.Dump(2)), json);
+    EXPECT_EQ(json.Get("none").Get("deeper").AsInt(-1), -1);
+}
+
+TEST(Csv, ReadsByColumnNameAndWritesWhatItReads) {
+    const auto items = Csv::Read<Item>("# items\r\nname,id,path\r\n\"a,\"\"b\"\"\nc\",1,\"1,2/3,4\"\r\n\r\n,2");
+    EXPECT_THAT(items, ElementsAre(Item{1, "a,\"b\"\nc", 1, {{1, 2}, {3, 4}}}, Item{2}));
+    EXPECT_EQ(Csv::Read<Item>(Csv::Write(items)), items);
+}
+
+TEST(Csv, FaultsCarryTheirLine) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"#\nid,size", 2, "unknown column 'size'"}, {"name,id\n\"a\nb\",1\nc,1x", 4, "id: '1x' is not a whole number"},
+        {"id\n3000000000", 2, "out of range"},      {"id\n1,2", 2, "needs quotes"},
+        {"name\n\"open\n", 2, "never closed"},
+    };
+    for (const auto& [text, line, reason] : cases) {
+        EXPECT_THAT([&] { Csv::Read<Item>(text); },
+                    testing::Throws<Csv::Error>(AllOf(testing::Property(&Csv::Error::Line, line),
+                                                      testing::Property(&Csv::Error::what, HasSubstr(reason)))));
+    }
+}
+
+}  // namespace
