@@ -1,0 +1,106 @@
+#pragma once
+
+#include <bitset>
+#include <memory>
+#include <optional>
+
+#include "base/Handle.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/SceneObject.h"
+
+/// The hooks that the world calls over and over.
+enum class UpdateHook { Fixed, Frame, Late };
+
+/// A piece of behaviour on a scene object.
+///
+/// In order: `Configure` and `Bind` when it is made, active or not; `Awake` when its object is first active; then
+/// `OnEnable`, `Start` before its first update, the three updates, `OnDisable`, and `OnDestroy` if it ever awoke.
+/// An exception ends only the hook that it came from, except in `Configure` and `Bind`, where it fails the making.
+class Component : public Owner {
+public:
+    virtual ~Component() = default;
+
+    SceneObject& Object() const { return *_object; }
+
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, on an active object.
+    bool IsRunning() const { return _isRunning; }
+
+    /// Removes this component from its object at the end of the frame.
+    void Remove();
+    void RemoveImmediate();
+
+    /// Starts a routine that also ends, for good, when the object is deactivated. On an inactive object it is not run.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines() { _routineOwner.reset(); }
+
+protected:
+    /// Reads the values that a template gives this component.
+    virtual void Configure(const Properties&) {}
+    /// Takes over what has changed in `original`, of the same class, since it was configured. Called on a clone.
+    virtual void CopyState(const Component& /*original*/) {}
+    /// Finds the component's parts and listens to them. It runs again for each new life of a pooled object, whose
+    /// old handles and listeners have ended, so it must create nothing.
+    virtual void Bind() {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    /// The object is going back to a pool: forget the life that ends. Its handles are still good here.
+    virtual void OnRecycle() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
+
+    /// The `T` (a component class or `SceneObject`) of the part with this name or path, at any depth below this
+    /// object; with no name, of this object. Throws when there is none.
+    template <typename T = SceneObject>
+    Handle<T> Require(std::string_view name = {}) const {
+        const Handle<T> part = Optional<T>(name);
+        if (!part) FailOnMissingPart(name, typeid(T));
+        return part;
+    }
+
+    /// The same for a part that a template may leave out.
+    template <typename T = SceneObject>
+    Handle<T> Optional(std::string_view name = {}) const {
+        const Handle<SceneObject> part = name.empty() ? _object : _object->FindDescendant(name);
+        if constexpr (std::same_as<T, SceneObject>) {
+            return part;
+        } else {
+            return part ? part->GetComponent<T>() : nullptr;
+        }
+    }
+
+private:
+    friend class SceneObject;
+    friend class UpdateList;
+    friend class World;
+
+    // A class that does not override one of these is taken off that list after the first call.
+    virtual void FixedUpdate() { Decline(UpdateHook::Fixed); }
+    virtual void Update() { Decline(UpdateHook::Frame); }
+    virtual void LateUpdate() { Decline(UpdateHook::Late); }
+    void Decline(UpdateHook hook) { _declined.set(static_cast<size_t>(hook)); }
+
+    /// Calls whichever of `Awake`, `OnEnable` and `OnDisable` the present flags ask for.
+    void CatchUp();
+    void CallGuarded(void (Component::*hook)());
+    [[noreturn]] void FailOnMissingPart(std::string_view name, const std::type_info& type) const;
+
+    SceneObject* _object = nullptr;
+    ComponentFactory _factory = nullptr;
+    std::shared_ptr<const Properties> _properties;
+    std::optional<Owner> _routineOwner;
+    std::bitset<3> _listed;
+    std::bitset<3> _declined;
+    bool _isEnabled = true;
+    bool _isAwake = false;
+    bool _isRunning = false;
+    bool _hasStarted = false;
+    bool _isDying = false;
+};

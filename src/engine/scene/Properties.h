@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/EnumNames.h"
+#include "base/Geometry.h"
+
+/// A mistake in content. Its text reads "file:line: reason".
+struct ContentError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// One element of a content file: a name, named values as text, and inner elements.
+/// It remembers which values were asked for, so that a misspelt one can be reported.
+class Properties {
+public:
+    Properties() = default;
+    /// `location` is "file:line".
+    Properties(std::string name, std::string location) : _name(std::move(name)), _location(std::move(location)) {}
+
+    const std::string& Name() const { return _name; }
+    const std::string& Location() const { return _location; }
+    const std::vector<Properties>& Children() const { return _children; }
+
+    void Set(std::string_view key, std::string text);
+    void AddChild(Properties child) { _children.push_back(std::move(child)); }
+
+    /// The value as a string, bool, int, float, Color, named enumeration, or vector ("x y"; a single number stands
+    /// for every part). Throws a `ContentError` when the text is not one.
+    template <typename T>
+    std::optional<T> Find(std::string_view key) const {
+        const std::string* text = FindText(key);
+        if (!text) return std::nullopt;
+        T value{};
+        if (!Parse(*text, value)) FailOnValue(key, *text);
+        return value;
+    }
+
+    template <typename T>
+    T Require(std::string_view key) const {
+        if (auto value = Find<T>(key)) return *std::move(value);
+        FailOnMissing(key);
+    }
+
+    /// Leaves `field` as it is when there is no such value.
+    template <typename T>
+    void Read(std::string_view key, T& field) const {
+        if (auto value = Find<T>(key)) field = *std::move(value);
+    }
+
+    /// Throws for the first value, here or in an inner element, that nobody asked for.
+    void RejectUnread() const;
+    [[noreturn]] void Fail(std::string_view reason) const;
+
+private:
+    struct Value {
+        std::string key;
+        std::string text;
+        mutable bool wasRead = false;
+    };
+
+    const std::string* FindText(std::string_view key) const;
+    [[noreturn]] void FailOnValue(std::string_view key, std::string_view text) const;
+    [[noreturn]] void FailOnMissing(std::string_view key) const;
+
+    static bool Parse(std::string_view text, std::string& value);
+    static bool Parse(std::string_view text, bool& value);
+    static bool Parse(std::string_view text, int& value);
+    static bool Parse(std::string_view text, float& value);
+    static bool Parse(std::string_view text, Vec2& value);
+    static bool Parse(std::string_view text, Vec3& value);
+    static bool Parse(std::string_view text, Vec4& value);
+    static bool Parse(std::string_view text, Color& value);
+
+    template <typename Enum>
+        requires std::is_enum_v<Enum>
+    static bool Parse(std::string_view text, Enum& value) {
+        const auto parsed = TryParseEnum<Enum>(text);
+        if (parsed) value = *parsed;
+        return parsed.has_value();
+    }
+
+    std::string _name;
+    std::string _location;
+    std::vector<Value> _values;
+    std::vector<Properties> _children;
+};

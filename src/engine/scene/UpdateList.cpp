@@ -1,0 +1,29 @@
+#include "engine/scene/UpdateList.h"
+
+#include <array>
+
+UpdateList::UpdateList(UpdateHook hook)
+    : _bit(static_cast<size_t>(hook)),
+      _hook(std::array{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate}[_bit]) {}
+
+void UpdateList::Add(Component& component) {
+    if (component._listed[_bit] || component._declined[_bit]) return;
+    component._listed.set(_bit);
+    _components.push_back(&component);
+}
+
+void UpdateList::Run() {
+    // By index, because a hook may enable more components; those wait for the next round.
+    for (size_t i = 0, count = _components.size(); i < count; ++i) {
+        Component& component = *_components[i];
+        if (component._isRunning && component._hasStarted) component.CallGuarded(_hook);
+    }
+}
+
+void UpdateList::Sweep() {
+    std::erase_if(_components, [this](Component* component) {
+        const bool stays = component->_isRunning && !component->_declined[_bit];
+        component->_listed.set(_bit, stays);
+        return !stays;
+    });
+}

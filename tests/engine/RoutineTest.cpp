@@ -1,0 +1,99 @@
+#include "base/Guard.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+class RoutineTest : public WorldTest {
+protected:
+    template <typename Function>
+    RoutineHandle Start(Function function) {
+        return host->StartRoutine(Routine::From(function));
+    }
+
+    Routine Note(char mark) {
+        trace += mark;
+        co_return;
+    }
+
+    Handle<Component> host = SceneObject::Create().AddComponent<Component>();
+    std::string trace;
+};
+
+TEST_F(RoutineTest, RunsItsFirstStepAtOnceAndWaitsExactly) {
+    Start([&]() -> Routine {
+        co_await Note('a');
+        co_await Seconds(1);
+        trace += 'b';
+        co_await EndOfFrame();
+        trace += 'c';
+        co_await NextFrame();
+        trace += 'd';
+    });
+    Step(44);
+    EXPECT_EQ(trace, "a");
+    Step();
+    EXPECT_EQ(trace, "abc");
+    Step();
+    EXPECT_EQ(trace, "abcd");
+}
+
+TEST_F(RoutineTest, OnlyRealTimePassesInTheBackground) {
+    constexpr double Week = 7 * 86400;
+    const RoutineHandle game = Start([]() -> Routine { co_await Seconds(60); });
+    const RoutineHandle real = Start([]() -> Routine { co_await RealSeconds(Week); });
+    world.Step(Week - 0.01);
+    EXPECT_TRUE(real.IsRunning());
+    Step();
+    EXPECT_FALSE(real.IsRunning());
+    EXPECT_TRUE(game.IsRunning());
+}
+
+TEST_F(RoutineTest, EndedInMidStepItFinishesTheStepAndIsNeverResumed) {
+    RoutineHandle self;
+    const std::function<void()> endings[] = {
+        [&] { self.Stop(); },
+        [&] { host->StopAllRoutines(); },
+        [&] {
+            host->Object().SetActive(false);
+            host->Object().SetActive(true);
+        },
+        [&] { host->Object().Recycle(); },
+        [&] { host->RemoveImmediate(); },
+        [&] { host->Object().DestroyImmediate(); },
+    };
+    for (const auto& end : endings) {
+        host = SceneObject::Create().AddComponent<Component>();
+        trace.clear();
+        self = Start([&]() -> Routine {
+            co_await Routine::From([&]() -> Routine {
+                const std::string local(40, 'x');
+                co_await NextFrame();
+                end();
+                trace += local.back();
+            });
+            co_await Note('!');
+        });
+        Step(3);
+        EXPECT_EQ(trace, "x");
+        EXPECT_EQ(world.Routines().RunningCount(), 0);
+    }
+}
+
+TEST_F(RoutineTest, AnErrorEndsOnlyItsOwnRoutineAndReleasesThoseWaitingForIt) {
+    const RoutineHandle failing = Start([&]() -> Routine {
+        co_await Routine::From([]() -> Routine {
+            co_await NextFrame();
+            throw std::runtime_error("expected");
+        });
+        trace += '!';
+    });
+    Start([&]() -> Routine {
+        co_await failing;
+        trace += 'a';
+    });
+    Step();
+    EXPECT_EQ(trace, "a");
+    EXPECT_EQ(CountedErrors::Take(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "base/Guard.h"
+#include "engine/scene/Properties.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+/// Writes a letter for each hook, and runs `onAwake` from the first.
+struct Tracer : Component {
+    explicit Tracer(std::string& trace, std::function<void(Tracer&)> onAwake = {}) : trace(trace), onAwake(onAwake) {}
+
+    void Awake() override {
+        trace += 'A';
+        if (onAwake) onAwake(*this);
+    }
+    void OnEnable() override { trace += 'E'; }
+    void Start() override { trace += 'S'; }
+    void Update() override { trace += 'U'; }
+    void LateUpdate() override { trace += 'L'; }
+    void OnDisable() override { trace += 'D'; }
+    void OnDestroy() override { trace += 'X'; }
+
+    std::string& trace;
+    std::function<void(Tracer&)> onAwake;
+};
+
+struct Bell : Component {
+    Signal<> OnRing;
+};
+
+struct Door : Component {
+    void Bind() override {
+        bell = Require<Bell>("bell");
+        bell->OnRing.Add(this, [this] { ++rings; });
+    }
+
+    Handle<Bell> bell;
+    int rings = 0;
+};
+
+SceneObject& MakeDoor() {
+    SceneObject& door = SceneObject::Create("door");
+    door.CreateChild("frame").CreateChild("bell").AddComponent<Bell>();
+    door.AddComponent<Door>();
+    return door;
+}
+
+/// Comes before the world, whose end still calls the tracers.
+struct Traced {
+    std::string trace;
+};
+
+class SceneTest : protected Traced, public WorldTest {};
+
+TEST_F(SceneTest, HooksComeInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+    const Handle<SceneObject> parent = SceneObject::Create();
+    parent->SetActive(false);
+    const Handle<Tracer> tracer = parent->CreateChild().AddComponent<Tracer>(trace);
+    Step();
+    EXPECT_EQ(trace, "");
+    parent->SetActive(true);
+    EXPECT_EQ(trace, "AE");
+    Step();
+    parent->Destroy();
+    EXPECT_TRUE(tracer);
+    Step(2);
+    EXPECT_EQ(trace, "AESULULDX");
+    EXPECT_FALSE(tracer);
+}
+
+TEST_F(SceneTest, AwakeMayEndItsOwnObject) {
+    const std::pair<std::function<void(Tracer&)>, std::string> cases[] = {
+        {[](Tracer& self) { self.Object().SetActive(false); }, "A"},
+        {[](Tracer& self) { self.RemoveImmediate(); }, "AX"},
+        {[](Tracer& self) { self.Object().DestroyImmediate(); }, "AX"},
+    };
+    for (const auto& [onAwake, expected] : cases) {
+        trace.clear();
+        SceneObject::Create().AddComponent<Tracer>(trace, onAwake);
+        Step(2);
+        EXPECT_EQ(trace, expected);
+    }
+}
+
+TEST_F(SceneTest, AFailingHookIsCountedAndTheLoopGoesOn) {
+    SceneObject::Create().AddComponent<Tracer>(trace, [](Tracer&) { Handle<SceneObject>()->Destroy(); });
+    Step();
+    EXPECT_EQ(trace, "AESUL");
+    EXPECT_EQ(CountedErrors::Take(), 1);
+}
+
+TEST_F(SceneTest, RecyclingEndsTheOldLifeAndBindsTheNewOne) {
+    SceneObject& object = MakeDoor();
+    const Handle<Door> oldLife = object.GetComponent<Door>();
+    Signal<> outside;
+    outside.Add(oldLife.Get(), [&] { trace += '!'; });
+
+    object.Recycle();
+    outside.Emit();
+    EXPECT_FALSE(oldLife);
+    EXPECT_EQ(trace, "");
+
+    const Handle<Door> door = object.GetComponent<Door>();
+    door->bell->OnRing.Emit();
+    EXPECT_EQ(door->rings, 1);
+}
+
+TEST_F(SceneTest, ACloneBindsItsOwnPartsAndAMissingPartIsAnError) {
+    SceneObject& original = MakeDoor();
+    SceneObject& copy = original.Clone();
+    EXPECT_TRUE(copy.GetComponent<Door>()->bell->Object().IsWithin(copy));
+
+    original.Find("frame/bell")->DestroyImmediate();
+    EXPECT_THROW(original.Clone(), ContentError);
+    EXPECT_EQ(world.Scenes().Active().Roots().size(), 2u);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPlacement) {
+    SceneObject& parent = SceneObject::Create();
+    parent.SetLocalPosition(Vec3(100, 0, -150));
+    parent.SetLocalScale(2);
+    SceneObject& object = SceneObject::Create();
+    object.SetLocalPosition(Vec3(10, 20, 1));
+
+    object.SetParent(parent, Keep::World);
+    EXPECT_EQ(object.LocalPosition(), Vec3(-45, 10, 151));
+    EXPECT_EQ(object.Scale(), Vec2(1));
+    parent.SetLocalPosition(Vec2(0, 0));
+    EXPECT_EQ(object.Position(), Vec3(-90, 20, 1));
+
+    object.SetParent(nullptr, Keep::Local);
+    EXPECT_EQ(object.Position(), Vec3(-45, 10, 151));
+    parent.SetParent(object);
+    EXPECT_THROW(object.SetParent(parent), std::logic_error);
+}
+
+TEST_F(SceneTest, ASingleLoadSparesOnlyWhatIsKept) {
+    SceneManager& scenes = world.Scenes();
+    scenes.SetSource([](Scene& scene) { scene.CreateObject(scene.Name()); });
+    scenes.Load("First");
+    const Operation load = scenes.Load("Second", LoadMode::Additive);
+    EXPECT_FALSE(load.IsDone());
+    Step();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(scenes.Active().Name(), "First");
+
+    const Handle<SceneObject> lost = scenes.Find("Second")->Roots().front();
+    const Handle<SceneObject> kept = SceneObject::Create();
+    scenes.KeepAcrossLoads(*kept);
+    scenes.Load("Third");
+    Step();
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(scenes.Find("First"));
+    EXPECT_EQ(scenes.Active().Name(), "Third");
+}
+
+}  // namespace
