@@ -1,0 +1,74 @@
+#include "engine/drawing/RenderSystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "base/Guard.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Renderer.h"
+
+namespace {
+
+constexpr Color Black{0, 0, 0};
+
+struct SortEntry {
+    SortingLayer layer;
+    int order;
+    float nearness;
+    Renderer* renderer;
+
+    friend bool operator<(const SortEntry& a, const SortEntry& b) {
+        return std::tie(a.layer, a.order, a.nearness) < std::tie(b.layer, b.order, b.nearness);
+    }
+};
+
+}  // namespace
+
+void RenderSystem::BuildDrawList(DrawList& list) const {
+    list.Reset(World::Current().ScreenSize(), Black);
+    for (const Camera* camera : Cameras()) DrawView(*camera, list);
+
+    std::vector<Renderer*> overlays;
+    for (Renderer* renderer : _renderers) {
+        if (renderer->IsRunning() && renderer->IsInScreenSpace()) overlays.push_back(renderer);
+    }
+    list.SetView({});
+    DrawSorted(overlays, list);
+}
+
+void RenderSystem::DrawView(const Camera& camera, DrawList& list) const {
+    const Rect view = camera.ViewRect();
+    list.SetView(camera.WorldToScreenMapping());
+    if (camera.Background().a >= 1 && list.Batches().empty()) {
+        list.SetBackground(camera.Background());
+    } else {
+        list.DrawRect(view, {}, {.tint = camera.Background()});
+    }
+
+    std::vector<Renderer*> seen;
+    for (Renderer* renderer : _renderers) {
+        if (!renderer->IsRunning() || !camera.Sees(renderer->Object().GetLayer())) continue;
+        if (renderer->IsInScreenSpace()) continue;
+        const std::optional<Rect> bounds = renderer->Bounds();
+        if (!bounds || bounds->Overlaps(view)) seen.push_back(renderer);
+    }
+    DrawSorted(seen, list);
+}
+
+void RenderSystem::DrawSorted(std::span<Renderer* const> renderers, DrawList& list) {
+    std::vector<SortEntry> entries;
+    entries.reserve(renderers.size());
+    for (Renderer* renderer : renderers) {
+        const float nearness = -renderer->Object().Position().z;
+        entries.push_back({renderer->GetSortingLayer(), renderer->SortingOrder(), nearness, renderer});
+    }
+    std::stable_sort(entries.begin(), entries.end());
+    for (const SortEntry& entry : entries) Guard("drawing", [&] { entry.renderer->Draw(list); });
+}
+
+std::vector<Camera*> RenderSystem::Cameras() const {
+    std::vector<Camera*> cameras = _cameras;
+    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+    return cameras;
+}

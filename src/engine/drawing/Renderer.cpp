@@ -1,0 +1,22 @@
+#include "engine/drawing/Renderer.h"
+
+#include "engine/drawing/RenderSystem.h"
+#include "engine/scene/Properties.h"
+
+Renderer::Renderer()
+    : _system(RenderSystem::Current()), _registration(_system->_renderers.insert(_system->_renderers.end(), this)) {}
+
+Renderer::~Renderer() {
+    if (_system) _system->_renderers.erase(_registration);
+}
+
+void Renderer::Configure(const Properties& properties) {
+    properties.Read("sortingLayer", _sortingLayer);
+    properties.Read("order", _sortingOrder);
+}
+
+void Renderer::CopyState(const Component& original) {
+    const auto& renderer = static_cast<const Renderer&>(original);
+    _sortingLayer = renderer._sortingLayer;
+    _sortingOrder = renderer._sortingOrder;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <list>
+#include <optional>
+
+#include "engine/drawing/SortingLayer.h"
+#include "engine/scene/Component.h"
+
+class DrawList;
+class RenderSystem;
+
+/// A component that can be seen while it is running. Renderers are drawn by sorting layer, then order, then from the
+/// largest z to the smallest; among equals the one made last is on top, so a template's parts stack as they are written.
+///
+/// Properties: `sortingLayer`, `order`.
+class Renderer : public Component {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    SortingLayer GetSortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    /// A box in the world that holds all that is drawn. With none, the renderer is never culled.
+    virtual std::optional<Rect> Bounds() const { return std::nullopt; }
+    /// Such a renderer is drawn once, over all cameras, in the screen's pixels.
+    virtual bool IsInScreenSpace() const { return false; }
+    /// The list's view is already set. Must not change the game: many frames are never drawn.
+    virtual void Draw(DrawList& list) = 0;
+
+protected:
+    void Configure(const Properties& properties) override;
+    void CopyState(const Component& original) override;
+
+private:
+    SortingLayer _sortingLayer = SortingLayer::DEFAULT;
+    int _sortingOrder = 0;
+    Handle<RenderSystem> _system;
+    std::list<Renderer*>::iterator _registration;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/drawing/Paint.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/drawing/Sprite.h"
+
+/// Shows a sprite with its pivot at the object's position.
+///
+/// Properties: `sprite`, `color`, `flipX`, `flipY`, `size`, `grey` (the amount), `additive`.
+class SpriteRenderer : public Renderer {
+public:
+    const Sprite& GetSprite() const { return _sprite; }
+    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+
+    Color GetColor() const { return _paint.tint; }
+    void SetColor(Color tint) { _paint.tint = tint; }
+    float Alpha() const { return _paint.tint.a; }
+    void SetAlpha(float alpha) { _paint.tint.a = alpha; }
+    const Greying& Grey() const { return _paint.grey; }
+    void SetGrey(const Greying& grey) { _paint.grey = grey; }
+    void SetBlend(Blend blend) { _paint.blend = blend; }
+
+    /// Mirrors the picture around its pivot, leaving the object's children as they are.
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip) { _flipX = flip; }
+    bool FlipY() const { return _flipY; }
+    void SetFlipY(bool flip) { _flipY = flip; }
+
+    /// The sprite's own size unless another is set, to which it is stretched around its pivot, keeping its borders.
+    Vec2 Size() const { return _size.value_or(_sprite.Size()); }
+    void SetSize(std::optional<Vec2> size) { _size = size; }
+
+    std::optional<Rect> Bounds() const override;
+    void Draw(DrawList& list) override;
+
+protected:
+    void Configure(const Properties& properties) override;
+    void CopyState(const Component& original) override;
+
+private:
+    Rect LocalRect() const;
+    Affine Placement() const;
+
+    Sprite _sprite;
+    Paint _paint;
+    std::optional<Vec2> _size;
+    bool _flipX = false;
+    bool _flipY = false;
+};

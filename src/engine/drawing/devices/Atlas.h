@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/drawing/devices/TextureVariant.h"
+
+/// Finds room on one large page for the pictures that are in use, so that a frame needs few draw calls. Pictures of
+/// like height stand side by side on shelves; when the page is full, the shelf that has been idle longest is emptied.
+class Atlas {
+public:
+    struct Slot {
+        Vec2Int corner;
+        Vec2Int size;
+    };
+
+    explicit Atlas(Vec2Int pageSize) : _pageSize(pageSize) {}
+
+    Vec2Int PageSize() const { return _pageSize; }
+    /// Whatever is found or placed stays where it is until the next call of this or of `Clear`.
+    void BeginFrame() { ++_frame; }
+    std::optional<Slot> Find(const TextureVariant& variant);
+    /// Nothing when there is no room. Short-lived pictures, such as a counter's text, get shelves of their own.
+    std::optional<Slot> Place(const TextureVariant& variant, Vec2Int size, bool isShortLived);
+    void Clear();
+
+private:
+    struct Shelf {
+        int top;
+        int height;
+        bool isShortLived;
+        int usedWidth = 0;
+        std::int64_t lastUsed = 0;
+    };
+    struct Entry {
+        Slot slot;
+        std::size_t shelf;
+    };
+
+    std::optional<std::size_t> ShelfWithRoom(Vec2Int size, bool isShortLived);
+    std::optional<std::size_t> EmptyIdlestShelf(int height);
+    std::size_t Empty(std::size_t shelf);
+
+    Vec2Int _pageSize;
+    std::int64_t _frame = 0;
+    std::vector<Shelf> _shelves;
+    std::unordered_map<TextureVariant, Entry, TextureVariant::Hash> _entries;
+};

@@ -1,0 +1,151 @@
+#include "engine/drawing/devices/SdlRenderDevice.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/drawing/Texture.h"
+#include "engine/drawing/devices/SoftwareRenderDevice.h"
+
+namespace {
+
+constexpr int PageSide = 4096;
+/// A picture gets a texture of its own when it is wider or higher than this share of the page.
+constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
+constexpr int FramesToKeepArt = 600;
+constexpr Rect WholeTexture{{0, 0}, {1, 1}};
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Vec2Int PageSizeFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const auto side = [](int limit) { return limit > 0 ? std::min(limit, PageSide) : PageSide; };
+    return {side(info.max_texture_width), side(info.max_texture_height)};
+}
+
+/// Repeats the outermost pixels once, so that filtering never reaches a neighbour on the page.
+Bitmap WithGutter(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.Size() + 2);
+    if (bitmap.IsEmpty()) return padded;
+    for (int row = 0; row < padded.Height(); ++row) {
+        const Pixel* source = &bitmap.At(0, std::clamp(row - 1, 0, bitmap.Height() - 1));
+        std::copy_n(source, bitmap.Width(), &padded.At(1, row));
+        padded.At(0, row) = source[0];
+        padded.At(padded.Width() - 1, row) = source[bitmap.Width() - 1];
+    }
+    return padded;
+}
+
+void CopyPixels(const Bitmap& bitmap, SDL_Texture* texture, Vec2Int corner = {0, 0}) {
+    const SDL_Rect area{corner.x, corner.y, bitmap.Width(), bitmap.Height()};
+    SDL_UpdateTexture(texture, &area, bitmap.Bytes(), bitmap.BytesPerRow());
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : _renderer(renderer),
+      _canBlend(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0),
+      _atlas(PageSizeFor(renderer)),
+      _page(_canBlend ? MakeTexture(_atlas.PageSize()) : SdlTexture(nullptr, SDL_DestroyTexture)) {}
+
+SdlRenderDevice::~SdlRenderDevice() = default;
+
+void SdlRenderDevice::Render(const DrawList& list) {
+    _drawCalls = 0;
+    const Pixel background = Pixel::From(list.Background());
+    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(_renderer);
+    if (!_canBlend) return ShowBitmap(RenderToBitmap(list));
+
+    _atlas.BeginFrame();
+    for (auto& [variant, lone] : _loneTextures) ++lone.framesIdle;
+    for (const DrawList::Batch& batch : list.Batches()) Queue(list, batch);
+    Flush();
+    std::erase_if(_loneTextures, [](const auto& entry) { return entry.second.framesIdle > entry.second.framesToKeep; });
+}
+
+SdlRenderDevice::SdlTexture SdlRenderDevice::MakeTexture(Vec2Int size) const {
+    SdlTexture texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+                       SDL_DestroyTexture);
+    if (!texture) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(texture.get(), _canBlend ? PremultipliedBlend() : SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SdlRenderDevice::Source SdlRenderDevice::SourceOf(const DrawList::Batch& batch) {
+    const TextureVariant variant(batch);
+    if (const auto slot = _atlas.Find(variant)) return OnPage(*slot);
+    const auto lone = _loneTextures.find(variant);
+    if (lone == _loneTextures.end()) return Upload(batch);
+    lone->second.framesIdle = 0;
+    return {lone->second.texture.get(), WholeTexture};
+}
+
+SdlRenderDevice::Source SdlRenderDevice::Upload(const DrawList::Batch& batch) {
+    const TextureVariant variant(batch);
+    const std::shared_ptr<const Bitmap> pixels = TextureVariant::PixelsOf(batch);
+    const bool isShortLived = batch.texture->HoldsPixels();
+
+    if (glm::any(glm::greaterThan(Vec2(pixels->Size()), Vec2(_atlas.PageSize()) * LargestShareOfPage))) {
+        LoneTexture lone{MakeTexture(pixels->Size()), isShortLived ? 0 : FramesToKeepArt};
+        CopyPixels(*pixels, lone.texture.get());
+        return {_loneTextures.emplace(variant, std::move(lone)).first->second.texture.get(), WholeTexture};
+    }
+
+    const Bitmap padded = WithGutter(*pixels);
+    std::optional<Atlas::Slot> slot = _atlas.Place(variant, padded.Size(), isShortLived);
+    if (!slot) {
+        Flush();
+        _atlas.Clear();
+        slot = _atlas.Place(variant, padded.Size(), isShortLived);
+    }
+    CopyPixels(padded, _page.get(), slot.value().corner);
+    return OnPage(*slot);
+}
+
+SdlRenderDevice::Source SdlRenderDevice::OnPage(const Atlas::Slot& slot) const {
+    const Vec2 page(_atlas.PageSize());
+    return {_page.get(), {Vec2(slot.corner + 1) / page, Vec2(slot.corner + slot.size - 1) / page}};
+}
+
+void SdlRenderDevice::Queue(const DrawList& list, const DrawList::Batch& batch) {
+    const Source source = SourceOf(batch);
+    if (source.texture != _queuedTexture) Flush();
+    _queuedTexture = source.texture;
+
+    const int shift = static_cast<int>(_queuedVertices.size()) - batch.firstVertex;
+    for (const int index : list.Indices().subspan(batch.firstIndex, batch.indexCount)) {
+        _queuedIndices.push_back(index + shift);
+    }
+    const auto height = static_cast<float>(list.TargetSize().y);
+    for (const auto& [position, ownUv, color] : list.Vertices().subspan(batch.firstVertex, batch.vertexCount)) {
+        // SDL refuses the whole call for a coordinate that rounding has left just outside the texture.
+        const Vec2 uv = glm::clamp(source.uv.min + ownUv * source.uv.Size(), 0.0f, 1.0f);
+        _queuedVertices.push_back({{position.x, height - position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+    }
+}
+
+void SdlRenderDevice::Flush() {
+    if (_queuedIndices.empty()) return;
+    SDL_RenderGeometry(_renderer, _queuedTexture, _queuedVertices.data(), static_cast<int>(_queuedVertices.size()),
+                       _queuedIndices.data(), static_cast<int>(_queuedIndices.size()));
+    ++_drawCalls;
+    _queuedVertices.clear();
+    _queuedIndices.clear();
+}
+
+void SdlRenderDevice::ShowBitmap(const Bitmap& bitmap) {
+    if (bitmap.IsEmpty()) return;
+    const SdlTexture texture = MakeTexture(bitmap.Size());
+    CopyPixels(bitmap, texture.get());
+    SDL_RenderCopy(_renderer, texture.get(), nullptr, nullptr);
+    ++_drawCalls;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/drawing/RenderDevice.h"
+#include "engine/drawing/devices/Atlas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+/// Draws through an SDL renderer, which must outlive it and have the size of the lists that it is given. Most pictures
+/// share one atlas page, and so one draw call. A renderer that cannot blend premultiplied colour, as SDL's software one
+/// cannot, is given each frame as a finished bitmap.
+class SdlRenderDevice final : public RenderDevice {
+public:
+    /// `Render` and this throw `std::runtime_error` when SDL cannot make a texture.
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    ~SdlRenderDevice() override;
+
+    void Render(const DrawList& list) override;
+
+    /// In the last frame.
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    using SdlTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    /// Where a batch's pixels are on the graphics card.
+    struct Source {
+        SDL_Texture* texture;
+        Rect uv;
+    };
+    /// A picture too large for the atlas.
+    struct LoneTexture {
+        SdlTexture texture;
+        int framesToKeep;
+        int framesIdle = 0;
+    };
+
+    SdlTexture MakeTexture(Vec2Int size) const;
+    Source SourceOf(const DrawList::Batch& batch);
+    Source Upload(const DrawList::Batch& batch);
+    Source OnPage(const Atlas::Slot& slot) const;
+    void Queue(const DrawList& list, const DrawList::Batch& batch);
+    void Flush();
+    void ShowBitmap(const Bitmap& bitmap);
+
+    SDL_Renderer* _renderer;
+    bool _canBlend = false;
+    Atlas _atlas;
+    SdlTexture _page;
+    std::unordered_map<TextureVariant, LoneTexture, TextureVariant::Hash> _loneTextures;
+
+    SDL_Texture* _queuedTexture = nullptr;
+    std::vector<SDL_Vertex> _queuedVertices;
+    std::vector<int> _queuedIndices;
+    int _drawCalls = 0;
+};

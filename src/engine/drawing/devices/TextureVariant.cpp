@@ -1,0 +1,109 @@
+#include "engine/drawing/devices/TextureVariant.h"
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <unordered_map>
+
+#include "engine/drawing/Texture.h"
+
+namespace {
+
+constexpr std::size_t CacheBytes = 24 << 20;
+
+/// Dead things are not neutral grey: their lights lean to violet and their darks are lifted towards it.
+constexpr Vec3 VioletGain{1.09f, 1.04f, 1.17f};
+constexpr Vec3 VioletLift{0.07f, 0.057f, 0.143f};
+
+Vec4 ToVector(Pixel pixel) {
+    return {pixel.r, pixel.g, pixel.b, pixel.a};
+}
+
+Pixel ToPixel(Vec4 color) {
+    const glm::u8vec4 bytes(glm::clamp(color, 0.0f, color.a) + 0.5f);
+    return {bytes.b, bytes.g, bytes.r, bytes.a};
+}
+
+/// Halves the width, and swaps rows and columns. Each pixel averages exactly what it covers, so that a picture of odd
+/// size does not shift.
+Bitmap HalveAndTranspose(const Bitmap& source) {
+    Bitmap result({source.Height(), (source.Width() + 1) / 2});
+    const float span = static_cast<float>(source.Width()) / result.Height();
+    for (int row = 0; row < source.Height(); ++row) {
+        for (int x = 0; x < result.Height(); ++x) {
+            const float from = x * span;
+            const float to = std::min<float>(from + span, source.Width());
+            Vec4 sum(0);
+            for (int i = static_cast<int>(from); i < to; ++i) {
+                sum += ToVector(source.At(i, row)) * (std::min<float>(i + 1, to) - std::max<float>(i, from));
+            }
+            result.At(row, x) = ToPixel(sum / (to - from));
+        }
+    }
+    return result;
+}
+
+void ApplyGrey(Bitmap& bitmap, const Greying& grey) {
+    const Vec3 lift = VioletLift * (grey.factors.r + grey.factors.g + grey.factors.b);
+    for (Pixel& pixel : bitmap.Pixels()) {
+        const Vec4 own = ToVector(pixel);
+        const Vec3 drained = VioletGain * glm::dot(Vec3(own), grey.factors) + lift * own.a;
+        pixel = ToPixel(glm::mix(own, Vec4(drained, own.a), grey.amount));
+    }
+}
+
+std::shared_ptr<const Bitmap> MakeVariant(const DrawList::Batch& batch) {
+    Bitmap pixels = *batch.texture->Pixels();
+    for (int i = 0; i < batch.halvings; ++i) pixels = HalveAndTranspose(HalveAndTranspose(pixels));
+    if (batch.grey.amount > 0) ApplyGrey(pixels, batch.grey);
+    return std::make_shared<const Bitmap>(std::move(pixels));
+}
+
+/// Keeps the variants that were used last, up to a number of bytes.
+class VariantCache {
+public:
+    std::shared_ptr<const Bitmap> Get(const DrawList::Batch& batch) {
+        const TextureVariant variant(batch);
+        if (const auto known = _byVariant.find(variant); known != _byVariant.end()) {
+            _newestFirst.splice(_newestFirst.begin(), _newestFirst, known->second);
+            return known->second->pixels;
+        }
+        const std::shared_ptr<const Bitmap> pixels = MakeVariant(batch);
+        _newestFirst.push_front({variant, pixels});
+        _byVariant.emplace(variant, _newestFirst.begin());
+        _bytes += pixels->Pixels().size_bytes();
+        while (_bytes > CacheBytes) DropOldest();
+        return pixels;
+    }
+
+private:
+    struct Entry {
+        TextureVariant variant;
+        std::shared_ptr<const Bitmap> pixels;
+    };
+
+    void DropOldest() {
+        _bytes -= _newestFirst.back().pixels->Pixels().size_bytes();
+        _byVariant.erase(_newestFirst.back().variant);
+        _newestFirst.pop_back();
+    }
+
+    std::list<Entry> _newestFirst;
+    std::unordered_map<TextureVariant, std::list<Entry>::iterator, TextureVariant::Hash> _byVariant;
+    std::size_t _bytes = 0;
+};
+
+}  // namespace
+
+TextureVariant::TextureVariant(const DrawList::Batch& batch)
+    : contentId(batch.texture->ContentId()), halvings(batch.halvings), grey(batch.grey) {}
+
+std::shared_ptr<const Bitmap> TextureVariant::PixelsOf(const DrawList::Batch& batch) {
+    if (batch.texture->HoldsPixels() && batch.halvings == 0 && batch.grey.amount == 0) return batch.texture->Pixels();
+    static VariantCache cache;
+    return cache.Get(batch);
+}
+
+std::size_t TextureVariant::Hash::operator()(const TextureVariant& variant) const {
+    return variant.contentId << 4 | variant.halvings << 1 | (variant.grey.amount > 0);
+}

@@ -1,0 +1,131 @@
+#include "engine/drawing/effects/ParticleEmitter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/DrawingProperties.h"
+#include "engine/drawing/RenderSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Properties.h"
+#include "engine/scene/Time.h"
+
+REGISTER_COMPONENT(ParticleEmitter);
+
+namespace {
+
+constexpr std::size_t MostParticles = 500;
+/// Neighbouring seeds would otherwise begin with nearly the same numbers.
+constexpr unsigned SeedScatter = 2654435761u;
+
+Vec2 Heading(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+float Ramp(float value, float length) {
+    return value < length ? value / length : 1;
+}
+
+}  // namespace
+
+ParticleEmitter::ParticleEmitter() : _random(RenderSystem::Current().NextSeed() * SeedScatter) {}
+
+void ParticleEmitter::Play() {
+    // The burst waits for the late update, because an effect is often put in place after it is switched on.
+    _isBurstDue = true;
+    _isEmitting = true;
+    _secondsEmitted = 0;
+    _owed = 0;
+}
+
+void ParticleEmitter::OnDisable() {
+    Stop();
+    Clear();
+}
+
+void ParticleEmitter::LateUpdate() {
+    _clock += Time::Delta();
+    std::erase_if(_particles, [this](const Particle& particle) { return _clock - particle.born >= particle.life; });
+    if (!_isEmitting) return;
+
+    if (std::exchange(_isBurstDue, false)) Emit(_style.burst);
+    _owed += _style.rate * Time::Delta();
+    const float whole = std::floor(_owed);
+    _owed -= whole;
+    Emit(static_cast<int>(whole));
+
+    _secondsEmitted += Time::Delta();
+    if (_style.rate <= 0 || (_style.duration > 0 && _secondsEmitted >= _style.duration)) Stop();
+}
+
+void ParticleEmitter::Emit(int count) {
+    const Affine space = _style.inWorld ? Object().LocalToWorld() : Affine();
+    for (; count > 0 && _particles.size() < MostParticles; --count) {
+        const float reach = std::sqrt(Pick({0, 1}));
+        const Vec2 offset = Heading(Pick({0, 360})) * reach * _style.area / 2.0f;
+        const Vec2 heading = Heading(Pick(_style.direction));
+        _particles.push_back({.born = _clock,
+                              .life = Pick(_style.life),
+                              .origin = space.Apply(offset),
+                              .velocity = space.ApplyToVector(heading * Pick(_style.speed)),
+                              .scale = Pick(_style.scale) * glm::length(space.xAxis),
+                              .rotation = Pick(_style.rotation),
+                              .spin = Pick(_style.spin)});
+    }
+}
+
+float ParticleEmitter::Pick(ParticleStyle::Range range) {
+    return std::lerp(range.x, range.y, std::uniform_real_distribution<float>()(_random));
+}
+
+void ParticleEmitter::Draw(DrawList& list) {
+    const Affine space = _style.inWorld ? Affine() : Object().LocalToWorld();
+    for (const Particle& particle : _particles) {
+        const auto age = static_cast<float>(_clock - particle.born);
+        if (age >= particle.life) continue;
+        list.Draw(_style.sprite, space * PlacementOf(particle, age),
+                  {.tint = ColorAt(age / particle.life), .blend = _style.blend});
+    }
+}
+
+Affine ParticleEmitter::PlacementOf(const Particle& particle, float age) const {
+    const float coasted = _style.drag > 0 ? (1 - std::exp(-_style.drag * age)) / _style.drag : age;
+    const Vec2 position = particle.origin + particle.velocity * coasted + _style.gravity * (age * age / 2);
+    const float scale = particle.scale * std::lerp(1.0f, _style.endScale, age / particle.life);
+    return Affine::From(position, particle.rotation + particle.spin * age, Vec2(scale));
+}
+
+Color ParticleEmitter::ColorAt(float shareOfLife) const {
+    Color color = Lerp(_style.color, _style.endColor.value_or(_style.color), shareOfLife);
+    color.a *= Ramp(shareOfLife, _style.fadeIn) * Ramp(1 - shareOfLife, _style.fadeOut);
+    return color;
+}
+
+void ParticleEmitter::Configure(const Properties& properties) {
+    Renderer::Configure(properties);
+    _style.sprite = ReadSprite(properties);
+    _style.blend = ReadBlend(properties);
+    properties.Read("burst", _style.burst);
+    properties.Read("rate", _style.rate);
+    properties.Read("duration", _style.duration);
+    properties.Read("life", _style.life);
+    properties.Read("area", _style.area);
+    properties.Read("speed", _style.speed);
+    properties.Read("direction", _style.direction);
+    properties.Read("gravity", _style.gravity);
+    properties.Read("drag", _style.drag);
+    properties.Read("inWorld", _style.inWorld);
+    properties.Read("scale", _style.scale);
+    properties.Read("endScale", _style.endScale);
+    properties.Read("rotation", _style.rotation);
+    properties.Read("spin", _style.spin);
+    properties.Read("color", _style.color);
+    _style.endColor = properties.Find<Color>("endColor");
+    properties.Read("fadeIn", _style.fadeIn);
+    properties.Read("fadeOut", _style.fadeOut);
+}
+
+void ParticleEmitter::CopyState(const Component& original) {
+    Renderer::CopyState(original);
+    _style = static_cast<const ParticleEmitter&>(original)._style;
+}

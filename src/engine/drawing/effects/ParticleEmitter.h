@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "engine/drawing/Paint.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/drawing/Sprite.h"
+
+/// What an emitter throws. A template gives each field as a property of the same name (`blend` as the flag
+/// `additive`). A `Range` is written "least most", or as one number; angles are degrees, anticlockwise from the right.
+struct ParticleStyle {
+    using Range = Vec2;
+
+    Sprite sprite;
+    Blend blend = Blend::Normal;
+
+    /// So many at once, then `rate` a second for `duration` seconds, or with no duration until stopped.
+    int burst = 0;
+    float rate = 0;
+    float duration = 0;
+    Range life{1};
+
+    /// The size of the ellipse around the object in which they are born.
+    Vec2 area{0};
+    Range speed{0};
+    Range direction{0, 360};
+    Vec2 gravity{0};
+    /// How fast the first speed is lost: after 1 / `drag` seconds about a third is left.
+    float drag = 0;
+    /// Leaves them behind when the object moves.
+    bool inWorld = false;
+
+    Range scale{1};
+    /// Times the first scale.
+    float endScale = 1;
+    Range rotation{0};
+    Range spin{0};
+    Color color;
+    std::optional<Color> endColor;
+    /// Shares of the life.
+    float fadeIn = 0.1f;
+    float fadeOut = 0.4f;
+};
+
+/// Throws small sprites: sparks, leaves, confetti. It starts afresh whenever it is enabled.
+class ParticleEmitter final : public Renderer {
+public:
+    ParticleEmitter();
+
+    const ParticleStyle& Style() const { return _style; }
+    void SetStyle(ParticleStyle style) { _style = std::move(style); }
+
+    void Play();
+    /// Throws no more; those in the air live on.
+    void Stop() { _isEmitting = false; }
+    void Clear() { _particles.clear(); }
+    /// Whether any are in the air or still to come.
+    bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
+
+    void Draw(DrawList& list) override;
+
+private:
+    /// Only its birth is stored; where it is follows from its age, so frames that are not drawn cost next to nothing.
+    struct Particle {
+        double born;
+        float life;
+        Vec2 origin;
+        Vec2 velocity;
+        float scale;
+        float rotation;
+        float spin;
+    };
+
+    void Configure(const Properties& properties) override;
+    void CopyState(const Component& original) override;
+    void OnEnable() override { Play(); }
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    void Emit(int count);
+    float Pick(ParticleStyle::Range range);
+    Affine PlacementOf(const Particle& particle, float age) const;
+    Color ColorAt(float shareOfLife) const;
+
+    ParticleStyle _style;
+    std::minstd_rand _random;
+    std::vector<Particle> _particles;
+    double _clock = 0;
+    float _secondsEmitted = 0;
+    float _owed = 0;
+    bool _isEmitting = false;
+    bool _isBurstDue = false;
+};

@@ -1,0 +1,101 @@
+#include "engine/drawing/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/drawing/Pictures.h"
+#include "engine/drawing/Texture.h"
+#include "engine/drawing/devices/Atlas.h"
+#include "engine/drawing/devices/SoftwareRenderDevice.h"
+
+namespace {
+
+constexpr Rect Square{{0, 0}, {4, 4}};
+
+TEST(DrawList, FillsShowTheirShare) {
+    const std::pair<Fill, const char*> cases[] = {
+        {{FillMethod::Horizontal, 0.25f}, "R.../R.../R.../R..."},
+        {{FillMethod::Horizontal, 0.5f, true}, "..RR/..RR/..RR/..RR"},
+        {{FillMethod::Vertical, 0.25f}, "..../..../..../RRRR"},
+        {{FillMethod::Radial, 0}, "..../..../..../...."},
+        {{FillMethod::Radial, 0.25f}, "..RR/..RR/..../...."},
+        {{FillMethod::Radial, 0.5f}, "..RR/..RR/..RR/..RR"},
+        {{FillMethod::Radial, 0.75f}, "..RR/..RR/RRRR/RRRR"},
+        {{FillMethod::Radial, 0.75f, true}, "RR../RR../RRRR/RRRR"},
+    };
+    for (const auto& [fill, sketch] : cases) {
+        DrawList list({4, 4});
+        list.DrawFilled(SolidSprite({2, 2}, Red), Square, fill, {});
+        EXPECT_EQ(Sketch(RenderToBitmap(list)), sketch);
+    }
+}
+
+TEST(DrawList, NineSliceKeepsItsBordersAndClipsNest) {
+    Bitmap pixels({3, 3}, Pixel::From(Red));
+    pixels.At(1, 1) = Pixel::From(Green);
+    pixels.At(0, 0) = Pixel::From(Blue);
+    const Sprite frame(std::make_shared<Texture>(pixels), {{0, 0}, {3, 3}}, {1, 1, 1, 1});
+
+    DrawList list({5, 4});
+    list.DrawSliced(frame, {{0, 0}, {5, 4}}, {});
+    EXPECT_EQ(Sketch(RenderToBitmap(list)), "BRRRR/RGGGR/RGGGR/RRRRR");
+
+    list.Reset({5, 4});
+    list.PushClip({{0, 1}, {9, 9}});
+    list.PushClip({{-9, -9}, {2, 9}});
+    list.DrawSliced(frame, {{0, 0}, {5, 4}}, {});
+    list.PopClip();
+    list.DrawRect({{4, 0}, {5, 2}}, {}, {.tint = Blue});
+    EXPECT_EQ(Sketch(RenderToBitmap(list)), "BR.../RG.../RG..B/.....");
+}
+
+TEST(DrawList, TranslucentAndAdditivePaintTouchEachPixelOnceInOneBatch) {
+    DrawList list({4, 4}, Blue);
+    list.DrawRect(Square, {}, {.tint = Red.WithAlpha(0.5f)});
+    list.DrawRect(Square, Affine::From({2, -4}, 45, Vec2(3)), {.tint = Green, .blend = Blend::Additive});
+
+    EXPECT_EQ(list.Batches().size(), 1u);
+    const Bitmap picture = RenderToBitmap(list);
+    for (const Pixel pixel : picture.Pixels()) EXPECT_EQ(pixel, (Pixel{.b = 127, .g = 255, .r = 128, .a = 255}));
+}
+
+TEST(DrawList, GreyLeansToVioletAndFactorsOfZeroGiveBlack) {
+    const auto greyed = [](Greying grey) {
+        DrawList list({4, 4});
+        list.DrawStretched(SolidSprite({1, 1}, {0.57f, 0.82f, 0.37f}), Square, {}, {.grey = grey});
+        return RenderToBitmap(list).At(0, 0);
+    };
+    const Pixel dead = greyed({1, {0.2f, 0.4f, 0.1f}});
+    EXPECT_GT(dead.b, dead.r);
+    EXPECT_GT(dead.r, dead.g);
+    EXPECT_EQ(greyed({1, Vec3(0)}), Pixel{.a = 255});
+}
+
+TEST(DrawList, FinePatternsAverageOutWhenDrawnSmall) {
+    Bitmap stripes({64, 64}, Pixel{.a = 255});
+    for (std::size_t i = 0; i < stripes.Pixels().size(); i += 4) stripes.Pixels()[i] = Pixel::From(Red);
+    DrawList list({4, 4});
+    list.DrawStretched(Sprite::FromBitmap(stripes), Square, {});
+    EXPECT_NEAR(RenderToBitmap(list).At(1, 1).r, 64, 1);
+}
+
+TEST(Atlas, MakesRoomOnlyAtTheCostOfWhatIsIdle) {
+    const auto newVariant = [] { return TextureVariant({.texture = SolidSprite({1, 1}).GetTexture()}); };
+    const TextureVariant busy = newVariant();
+    const TextureVariant idle = newVariant();
+    const TextureVariant newcomer = newVariant();
+    const Vec2Int size(64, 32);
+    Atlas atlas({64, 64});
+    const Vec2Int busyCorner = atlas.Place(busy, size, false).value().corner;
+    const Vec2Int idleCorner = atlas.Place(idle, size, false).value().corner;
+    EXPECT_NE(busyCorner, idleCorner);
+    EXPECT_FALSE(atlas.Place(newcomer, size, false));
+
+    atlas.BeginFrame();
+    atlas.Find(busy);
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.Place(newcomer, size, false).value().corner, idleCorner);
+    EXPECT_EQ(atlas.Find(busy).value().corner, busyCorner);
+    EXPECT_FALSE(atlas.Find(idle));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "engine/drawing/RenderSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Pictures.h"
+#include "engine/drawing/Snapshot.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/Texture.h"
+#include "engine/drawing/effects/ParticleEmitter.h"
+
+namespace {
+
+class RenderSystemTest : public testing::Test {
+protected:
+    RenderSystemTest() {
+        world.SetScreenSize({4, 2});
+        camera.SetOrthographicSize(1);
+    }
+
+    static SpriteRenderer& Show(Color color, Vec3 position = Vec3(0)) {
+        auto& renderer = SceneObject::Create().AddComponent<SpriteRenderer>();
+        renderer.SetSprite(SolidSprite({2, 2}, color));
+        renderer.Object().SetPosition(position);
+        return renderer;
+    }
+
+    World world;
+    Camera& camera = SceneObject::Create().AddComponent<Camera>();
+};
+
+TEST_F(RenderSystemTest, SortsByLayerThenOrderThenDepthThenAge) {
+    const auto top = [] { return Sketch(Screenshot()).at(1); };
+    SpriteRenderer& red = Show(Red);
+    SpriteRenderer& green = Show(Green);
+    red.Object().SetActive(false);
+    red.Object().SetActive(true);
+    EXPECT_EQ(top(), 'G');
+    green.Object().SetPosition(Vec3(0, 0, 0.01f));
+    EXPECT_EQ(top(), 'R');
+    green.SetSortingOrder(1);
+    EXPECT_EQ(top(), 'G');
+    red.SetSortingLayer(SortingLayer::EFFECT);
+    EXPECT_EQ(top(), 'R');
+    red.Object().DestroyImmediate();
+    EXPECT_EQ(top(), 'G');
+}
+
+TEST_F(RenderSystemTest, CamerasMapTheWorldAndSeeOnlyTheirLayers) {
+    camera.Object().SetPosition(Vec2(100, 50));
+    camera.SetOrthographicSize(2);
+    EXPECT_EQ(camera.ScreenToWorld({0, 0}), Vec2(96, 48));
+    EXPECT_EQ(camera.WorldToScreen({104, 52}), Vec2(4, 2));
+
+    const Layer far("Far");
+    Show(Red, {97, 49, 0});
+    Show(Green, {103, 51, 0}).Object().SetLayer(far);
+    camera.SetLayerMask(~far.Mask());
+    EXPECT_EQ(Sketch(Screenshot()), "..../R...");
+
+    Camera& behind = *camera.Object().Clone().GetComponent<Camera>();
+    behind.SetDepth(-1);
+    behind.SetBackground(Blue);
+    behind.SetLayerMask(far.Mask());
+    EXPECT_EQ(Sketch(Screenshot()), "BBBG/RBBB");
+}
+
+TEST_F(RenderSystemTest, ASnapshotOutlivesItsObjectsAndLoadsNothingUntilDrawn) {
+    int loads = 0;
+    const auto texture = std::make_shared<Texture>(Vec2Int(1), [&loads] {
+        ++loads;
+        return Bitmap({1, 1}, Pixel::From(Green));
+    });
+    SpriteRenderer& figure = Show(Red, {10, 10, 0});
+    auto& hat = figure.Object().CreateChild().AddComponent<SpriteRenderer>();
+    hat.SetSprite(Sprite(texture, {{0, 1}, {1, 2}}));
+    hat.SetFlipX(true);
+    Show(Blue, {10, 10, -1});
+
+    const Sprite picture = Snapshot(figure.Object(), {{9, 9}, {11, 12}}, "figure", 1);
+    figure.Object().DestroyImmediate();
+    world.Step(0.1);
+
+    EXPECT_EQ(picture.Size(), Vec2(2, 3));
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(Sketch(*picture.GetTexture()->Pixels()), "G./RR/RR");
+}
+
+TEST_F(RenderSystemTest, ABurstStartsWhereTheEffectWasPutAndEndsByItself) {
+    auto& emitter = SceneObject::Create().AddComponent<ParticleEmitter>();
+    emitter.SetStyle({.sprite = SolidSprite({1, 2}, Red), .burst = 3, .life = Vec2(0.25f), .inWorld = true, .fadeIn = 0});
+    emitter.Object().SetPosition(Vec2(1.5f, 0));
+    world.Step(0.05);
+    emitter.Object().SetPosition(Vec2(0));
+    EXPECT_EQ(Sketch(Screenshot()), "...R/...R");
+
+    for (int frame = 0; frame < 6; ++frame) world.Step(0.05);
+    EXPECT_FALSE(emitter.IsPlaying());
+}
+
+}  // namespace
