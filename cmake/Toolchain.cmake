@@ -21,6 +21,8 @@ set(QUILLMARA_CONTENT_DIR ${CMAKE_BINARY_DIR}/share/quillmara)
 
 add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-designated-field-initializers
                     -Wno-missing-field-initializers -Werror)
+# Clang 19 reports a deprecated call inside the standard library's own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # Saved games and replays depend on float results, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(QUILLMARA_DEVELOPER=$<BOOL:${QUILLMARA_DEVELOPER}>)

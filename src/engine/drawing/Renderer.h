@@ -10,7 +10,8 @@ class DrawList;
 class RenderSystem;
 
 /// A component that can be seen while it is running. Renderers are drawn by sorting layer, then order, then from the
-/// largest z to the smallest; among equals the one made last is on top, so a template's parts stack as they are written.
+/// largest z to the smallest; among equals the one made last is on top, so a template's parts stack as they are
+/// written.
 ///
 /// Properties: `sortingLayer`, `order`.
 class Renderer : public Component {

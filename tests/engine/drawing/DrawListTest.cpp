@@ -1,7 +1,6 @@
-#include "engine/drawing/DrawList.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/drawing/DrawList.h"
 #include "engine/drawing/Pictures.h"
 #include "engine/drawing/Texture.h"
 #include "engine/drawing/devices/Atlas.h"

@@ -1,10 +1,9 @@
-#include "engine/drawing/RenderSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Pictures.h"
+#include "engine/drawing/RenderSystem.h"
 #include "engine/drawing/Snapshot.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/drawing/Texture.h"
@@ -89,7 +88,8 @@ TEST_F(RenderSystemTest, ASnapshotOutlivesItsObjectsAndLoadsNothingUntilDrawn) {
 
 TEST_F(RenderSystemTest, ABurstStartsWhereTheEffectWasPutAndEndsByItself) {
     auto& emitter = SceneObject::Create().AddComponent<ParticleEmitter>();
-    emitter.SetStyle({.sprite = SolidSprite({1, 2}, Red), .burst = 3, .life = Vec2(0.25f), .inWorld = true, .fadeIn = 0});
+    emitter.SetStyle(
+        {.sprite = SolidSprite({1, 2}, Red), .burst = 3, .life = Vec2(0.25f), .inWorld = true, .fadeIn = 0});
     emitter.Object().SetPosition(Vec2(1.5f, 0));
     world.Step(0.05);
     emitter.Object().SetPosition(Vec2(0));

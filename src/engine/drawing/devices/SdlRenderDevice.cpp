@@ -129,7 +129,8 @@ void SdlRenderDevice::Queue(const DrawList& list, const DrawList::Batch& batch) 
     for (const auto& [position, ownUv, color] : list.Vertices().subspan(batch.firstVertex, batch.vertexCount)) {
         // SDL refuses the whole call for a coordinate that rounding has left just outside the texture.
         const Vec2 uv = glm::clamp(source.uv.min + ownUv * source.uv.Size(), 0.0f, 1.0f);
-        _queuedVertices.push_back({{position.x, height - position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+        _queuedVertices.push_back(
+            {{position.x, height - position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
     }
 }
 

@@ -22,7 +22,8 @@ Channels Unpack(Pixel pixel) {
 }
 
 Pixel Pack(Channels channels) {
-    const Channels clamped = __builtin_elementwise_min(__builtin_elementwise_max(channels, Channels(0)), Channels(Full));
+    const Channels clamped =
+        __builtin_elementwise_min(__builtin_elementwise_max(channels, Channels(0)), Channels(Full));
     return std::bit_cast<Pixel>(__builtin_convertvector(clamped + 0.5f, Bytes));
 }
 

@@ -36,8 +36,8 @@ std::array<DrawList::Vertex, 2> TrailRenderer::CrossSection(std::size_t index) c
     const Point& point = _points[index];
     const Point& before = _points[index == 0 ? 0 : index - 1];
     const Point& after = _points[std::min(index + 1, _points.size() - 1)];
-    const Vec2 forward = (after.position - before.position) /
-                         std::max(glm::distance(after.position, before.position), ShortestStep);
+    const Vec2 forward =
+        (after.position - before.position) / std::max(glm::distance(after.position, before.position), ShortestStep);
 
     const float age = std::min(static_cast<float>(Time::Now() - point.time) / _seconds, 1.0f);
     const Vec2 left = Vec2(-forward.y, forward.x) * std::lerp(_width, _endWidth, age) / 2.0f;
