@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// A sound, as far as the game needs to know it. Only an `AudioOutput` opens the file.
+struct AudioClip {
+    std::string name;
+    /// In seconds.
+    float length = 0;
+    std::vector<std::string> labels;
+    std::filesystem::path file;
+};
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;

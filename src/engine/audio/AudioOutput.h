@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+
+/// One playing of a clip on the device. Destroying it stops the sound.
+class AudioVoice {
+public:
+    virtual ~AudioVoice() = default;
+
+    /// From 0 to 1.
+    virtual void SetVolume(float volume) = 0;
+    virtual void SetPaused(bool paused) = 0;
+    virtual bool HasEnded() const = 0;
+};
+
+/// Where sound goes; installed through `Ambient`, and with none the game is silent. Game code uses an `AudioSource`.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    /// Null when nothing will be heard.
+    virtual std::unique_ptr<AudioVoice> Play(const AudioClip& clip, bool loops, float volume) = 0;
+};
+
+class SilentAudioOutput : public AudioOutput {
+public:
+    std::unique_ptr<AudioVoice> Play(const AudioClip&, bool, float) override { return nullptr; }
+};
+
+/// The default sound device; or, with a line in the log, a silent output when `mute` is set or there is no device.
+std::unique_ptr<AudioOutput> OpenAudioOutput(bool mute);

@@ -1,0 +1,86 @@
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "support/RecordingAudioOutput.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+class AudioSourceTest : public WorldTest {
+protected:
+    AudioClipPtr clip = std::make_shared<const AudioClip>("tune", 2.0f);
+    AudioSource& source = SceneObject::Create().AddComponent<AudioSource>();
+};
+
+TEST_F(AudioSourceTest, WithNoOutputAClipStillPlaysForItsLengthOrLoops) {
+    source.SetClip(clip);
+    source.Play();
+    Play(1.9);
+    EXPECT_TRUE(source.IsPlaying());
+    Play(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.SetLoops(true);
+    source.Play();
+    Play(5);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Object().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndFollowTheirSource) {
+    RecordingAudioOutput output;
+    source.SetLoops(true);
+    source.SetVolume(0.5f);
+    source.PlayOneShot(*clip);
+    source.PlayOneShot(*clip);
+    EXPECT_FALSE(output.At(0).isStopped);
+    EXPECT_FALSE(output.At(1).loops);
+
+    source.SetMuted(true);
+    EXPECT_EQ(output.At(0).volume, 0);
+    source.SetMuted(false);
+    EXPECT_EQ(output.At(0).volume, 0.5f);
+    world.SendPause(true);
+    EXPECT_TRUE(output.At(1).isPaused);
+
+    source.Object().DestroyImmediate();
+    EXPECT_TRUE(output.At(0).isStopped && output.At(1).isStopped);
+}
+
+std::unique_ptr<AudioOutput> OpenWithDriver(const char* driver) {
+    setenv("SDL_AUDIODRIVER", driver, true);
+    std::unique_ptr<AudioOutput> output = OpenAudioOutput(false);
+    unsetenv("SDL_AUDIODRIVER");
+    return output;
+}
+
+AudioClip ShortestShippedClip() {
+    const AudioLibrary library(std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/quillmara/sound");
+    return **std::ranges::min_element(library.All(), {}, &AudioClip::length);
+}
+
+TEST(AudioOutputTest, WithNoDeviceItIsSilent) {
+    EXPECT_EQ(OpenWithDriver("none")->Play(ShortestShippedClip(), false, 1), nullptr);
+}
+
+TEST(AudioOutputTest, ADevicePlaysAnyNumberOfVoicesAndSkipsAMissingFile) {
+    const AudioClip clip = ShortestShippedClip();
+    std::vector<std::unique_ptr<AudioVoice>> voices;
+    const std::unique_ptr<AudioOutput> output = OpenWithDriver("dummy");
+    EXPECT_EQ(output->Play({.file = "missing.wav"}, false, 1), nullptr);
+
+    for (int count = 0; count < 40; ++count) voices.push_back(output->Play(clip, count < 39, 1));
+    ASSERT_THAT(voices, testing::Each(testing::NotNull()));
+    for (int tries = 0; tries < 1000 && !voices.back()->HasEnded(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(std::ranges::count_if(voices, &AudioVoice::HasEnded), 1);
+}
+
+}  // namespace
