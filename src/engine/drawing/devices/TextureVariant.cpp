@@ -14,6 +14,7 @@ constexpr std::size_t CacheBytes = 24 << 20;
 /// Dead things are not neutral grey: their lights lean to violet and their darks are lifted towards it.
 constexpr Vec3 VioletGain{1.09f, 1.04f, 1.17f};
 constexpr Vec3 VioletLift{0.07f, 0.057f, 0.143f};
+constexpr float UsualFactorSum = 0.7f;
 
 Vec4 ToVector(Pixel pixel) {
     return {pixel.r, pixel.g, pixel.b, pixel.a};
@@ -44,10 +45,14 @@ Bitmap HalveAndTranspose(const Bitmap& source) {
 }
 
 void ApplyGrey(Bitmap& bitmap, const Greying& grey) {
-    const Vec3 lift = VioletLift * (grey.factors.r + grey.factors.g + grey.factors.b);
+    // Brightness follows the root of the factors' sum, so that small factors give a deep violet rather than black.
+    const float sum = grey.factors.r + grey.factors.g + grey.factors.b;
+    const float boost = sum > 0 ? std::sqrt(UsualFactorSum / sum) : 0;
+    const Vec3 gain = VioletGain * boost;
+    const Vec3 lift = VioletLift * sum * boost;
     for (Pixel& pixel : bitmap.Pixels()) {
         const Vec4 own = ToVector(pixel);
-        const Vec3 drained = VioletGain * glm::dot(Vec3(own), grey.factors) + lift * own.a;
+        const Vec3 drained = gain * glm::dot(Vec3(own), grey.factors) + lift * own.a;
         pixel = ToPixel(glm::mix(own, Vec4(drained, own.a), grey.amount));
     }
 }

@@ -1,0 +1,29 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/drawing/Pictures.h"
+#include "engine/drawing/SpriteIndex.h"
+#include "engine/drawing/SpriteLibrary.h"
+#include "engine/drawing/Texture.h"
+
+TEST(SpriteLibrary, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
+    const std::filesystem::path folder = testing::TempDir() + "sprites-" + std::to_string(getpid());
+    EXPECT_THROW(SpriteLibrary{folder}, std::runtime_error);
+
+    const std::string png = Bitmap({2, 1}, Pixel::From(Green)).ToPng();
+    const SpriteIndexEntry entry{"Young leaf", "trees", 1, {{-1, -2.5f}, {3, 4}}, {1, 2, 3, 4}, {2, 1}, 3, png.size()};
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / SpriteIndexEntry::IndexFile) << entry;
+
+    const SpriteLibrary library(folder);
+    const Sprite leaf = library.Get("Young leaf");
+    EXPECT_EQ(leaf.Bounds(), entry.bounds);
+    EXPECT_EQ(leaf.SliceBorders(), entry.borders);
+    EXPECT_FALSE(library.Find("Old leaf"));
+
+    std::ofstream(folder / "trees.pixels", std::ios::binary) << "---" << png;
+    EXPECT_EQ(Sketch(*leaf.GetTexture()->Pixels()), "GG");
+    std::filesystem::remove_all(folder);
+}
