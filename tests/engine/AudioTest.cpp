@@ -4,9 +4,9 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "support/RecordingAudioOutput.h"
+#include "support/ShippedAudio.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -61,7 +61,7 @@ std::unique_ptr<AudioOutput> OpenWithDriver(const char* driver) {
 }
 
 AudioClip ShortestShippedClip() {
-    const AudioLibrary library(std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/quillmara/sound");
+    const AudioLibrary library = ShippedAudio();
     return **std::ranges::min_element(library.All(), {}, &AudioClip::length);
 }
 
