@@ -1,0 +1,129 @@
+#include "core/Global.h"
+
+#include "analytics/FirebaseWrapper.h"
+#include "base/Guard.h"
+#include "core/ModuleBase.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
+#include "core/app/SceneBase.h"
+#include "core/app/SceneLoader.h"
+#include "core/config/GameConfig.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "ui/BackKey.h"
+
+REGISTER_COMPONENT(Global);
+
+namespace {
+
+SceneManager& Scenes() {
+    return World::Current().Scenes();
+}
+
+/// A scene's controller stands on its first root, and its class is named like the scene.
+Component* FindController(const Scene& scene) {
+    const auto roots = scene.Roots();
+    if (roots.empty()) return nullptr;
+    for (const auto& owned : roots.front()->Components()) {
+        Component& component = *owned;
+        if (TypeName(typeid(component)) == scene.Name()) return &component;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Global::Global() = default;
+
+Global::~Global() = default;
+
+Handle<SceneObject> Global::GameObject() {
+    return Registered() ? &Registered()->Object() : nullptr;
+}
+
+RoutineHandle Global::StartCoroutine(Routine routine) {
+    return Registered()->StartRoutine(std::move(routine));
+}
+
+Routine Global::LoadSceneAsync(std::string sceneName, LoadMode mode) {
+    if (Scenes().Active().Name() == sceneName) {
+        SRLog::LogError("LoadSceneAsync Break");
+        co_return;
+    }
+    co_await Scenes().Load(sceneName, mode);
+    Scenes().SetActive(*Scenes().Find(sceneName));
+}
+
+void Global::ChangeActiveScene(const std::string& sceneName, const Callback<>& onComplete) {
+    const Handle<Scene> scene = Scenes().Find(sceneName);
+    if (!scene) return SRLog::LogError("Global::ChangeActiveScene => Fail to GetSceneByName : " + sceneName);
+
+    const Handle<Component> controller = FindController(*scene);
+    Scenes().SetActive(*scene);
+    controller->Object().SetActive(true);
+    Guard("StandbyScene", [&] { dynamic_cast<StandbyListener&>(*controller).StandbyScene(); });
+    onComplete();
+}
+
+void Global::CorvantaAwake() {
+    SingletonForGameObject::CorvantaAwake();
+    PlayerPrefsManager::SetUID("LocalUser");
+    Time::SetFixedDelta(GameConfig::fixedDeltaTime);
+    World::Current().SetTargetFrameRate(GameConfig::TargetFrameRate);
+    InitModules();
+    AdditiveLobyScene();
+}
+
+void Global::CorvantaDestroy() {
+    StopAllRoutines();
+    ReleaseModules();
+    SingletonForGameObject::CorvantaDestroy();
+}
+
+void Global::AdditiveLobyScene() {
+    if (Scenes().Active().Name() == SceneLoader::LOBBY) return SRLog::LogError("Lobby Scene Additive Failed!");
+    Scenes().Load(SceneLoader::LOBBY, LoadMode::Additive);
+}
+
+void Global::GetAdID() {
+    // TODO(core)
+}
+
+template <typename Call>
+void Global::ForEachModule(Call call) {
+    // Each is guarded by itself, so that one failing manager cannot keep the others from, say, saving.
+    for (size_t i = 0; i < _modules.size(); ++i) Guard(_modules[i]->Name(), [&] { call(*_modules[i]); });
+}
+
+void Global::Start() {
+    GetAdID();
+    FirebaseWrapper::Initialize();
+    if (_isInitialized) ForEachModule([](ModuleBase& manager) { manager.OnAppStart(); });
+}
+
+void Global::FixedUpdate() {
+    if (_isInitialized) ForEachModule([](ModuleBase& manager) { manager.OnAppFixedUpdate(Time::FixedDelta()); });
+}
+
+void Global::Update() {
+    if (_isInitialized) ForEachModule([](ModuleBase& manager) { manager.OnAppUpdate(Time::Delta()); });
+    HandleBackKey();
+}
+
+void Global::LateUpdate() {
+    ForEachModule([](ModuleBase& manager) { manager.OnAppLateUpdate(); });
+}
+
+void Global::OnFocus(bool focused) {
+    if (_isInitialized) ForEachModule([=](ModuleBase& manager) { manager.OnAppFocus(focused); });
+}
+
+void Global::OnPause(bool paused) {
+    if (_isInitialized) ForEachModule([=](ModuleBase& manager) { manager.OnAppPause(paused); });
+}
+
+void Global::OnQuit() {
+    if (!_isInitialized) return;
+    for (size_t i = _modules.size(); i-- > 0;) Guard(_modules[i]->Name(), [&] { _modules[i]->OnAppQuit(); });
+}

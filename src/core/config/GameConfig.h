@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "core/ProcessState.h"
+
+/// The application's fixed configuration.
+namespace GameConfig {
+
+inline constexpr float DESIRED_WIDTH = 1280;
+inline constexpr float DESIRED_HEIGHT = 720;
+inline constexpr float HALF_DESIRED_WIDTH = DESIRED_WIDTH / 2;
+inline constexpr float HALF_DESIRED_HEIGHT = DESIRED_HEIGHT / 2;
+
+inline constexpr char CAMERA_UI[] = "UI";
+inline constexpr char CAMERA_HIGHLIGHT[] = "Highlight";
+
+inline constexpr float fixedDeltaTime = 0.02f;
+inline constexpr int TargetFrameRate = 45;
+
+/// The player's number at the game server; below 1 until the login.
+inline ProcessValue<int> QX_UID{-1};
+
+/// The base addresses of the two servers, from the settings. Each ends in "/v1".
+std::string GAME_SERVER_URL();
+std::string CLOUD_SERVER_URL();
+
+/// The version text, such as "1.2.3", and the number of the build.
+std::string DEV_VERSION();
+int BUNDLE_VERSION_CODE();
+
+}  // namespace GameConfig

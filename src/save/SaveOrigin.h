@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/EnumNames.h"
+
+/// Why a save is made. It goes into the logs with every save.
+// clang-format off
+NAMED_ENUM(eSaveOrigin,
+    FIREBASE_SYNC = 0,
+    SAVE_ALL_FROM_APPLICATION_QUIT = 1,
+    SAVE_ALL_FROM_PAUSE = 2,
+    KEY_VALUE_PAIR_SET = 3,
+    AFTER_FLUSH_ERROR = 4,
+    QUEST_PROGRESS_UPDATE = 5,
+    CLOUD_DATA_LOAD = 6,
+    RESET_FROM_CLOUD_DATA_LOAD = 7,
+    RESET_FROM_DEV = 8,
+    CLOUD_DATA_SAVE = 9,
+    AFTER_REWARD_DATA_HANDLE = 10,
+    AFTER_EVENT_UID_SET = 11,
+    CHEAT = 12,
+    AFTER_IAP = 13,
+    AFTER_UNLOCK_CHEST = 14,
+    AFTER_TOUCH_ANGEL = 15,
+    AFTER_UNLOCK_FIREFLY_PURCHASE = 16,
+    AFTER_MISSION_ISLAND_START = 17,
+    AFTER_GET_NEW_QUEST = 18,
+    SAVE_ERROR_DATA = 19,
+    CLEAR_OLD = 20,
+    SAVE_FOR_BACKUP_FILE = 21,
+    SAVE_ALL_FROM_UNFOCUS = 22,
+    SAVE_FIRST = 23,
+    SAVE_AREA_UNLOCK = 24,
+    SAVE_GET_EVENT_REWARD = 25,
+    SAVE_BUY_EVENT_SHOP = 26,
+    SAVE_GET_CS_REWARD = 27,
+    SAVE_ADDRESSABLE_REFRESH = 28);
+// clang-format on

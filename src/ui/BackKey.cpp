@@ -1,0 +1,5 @@
+#include "ui/BackKey.h"
+
+void HandleBackKey() {
+    // TODO(ui)
+}
