@@ -31,3 +31,14 @@ public:
 private:
     static inline T* _current = nullptr;
 };
+
+/// An implementation that is installed for `Interface` as long as it lives: `Installed<Clock, ManualClock> clock;`.
+template <typename Interface, typename Implementation = Interface>
+class Installed : public Implementation {
+public:
+    template <typename... Args>
+    explicit Installed(Args&&... args) : Implementation(std::forward<Args>(args)...) {}
+
+private:
+    typename Ambient<Interface>::Scope _scope{*this};
+};

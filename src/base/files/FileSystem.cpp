@@ -9,7 +9,7 @@
 
 namespace {
 
-FileSystem& Installed() {
+FileSystem& Current() {
     return Ambient<FileSystem>::Get();
 }
 
@@ -19,7 +19,7 @@ Path FolderOf(const Path& path) {
 
 void RemoveQuietly(const Path& path) {
     try {
-        Installed().Remove(path);
+        Current().Remove(path);
     } catch (const FileError&) {
         // The error that led here is the one to report, and the next write replaces the leftover.
     }
@@ -40,11 +40,11 @@ bool Files::IsFolder(const Path& path) {
 }
 
 std::optional<FileInfo> Files::Info(const Path& path) {
-    return Installed().Info(path);
+    return Current().Info(path);
 }
 
 std::vector<FileInfo> Files::List(const Path& folder) {
-    return Installed().List(folder);
+    return Current().List(folder);
 }
 
 std::vector<FileInfo> Files::ListTree(const Path& folder) {
@@ -60,7 +60,7 @@ std::vector<FileInfo> Files::ListTree(const Path& folder) {
 }
 
 Bytes Files::Read(const Path& file) {
-    return Installed().Read(file);
+    return Current().Read(file);
 }
 
 std::string Files::ReadText(const Path& file) {
@@ -72,7 +72,7 @@ std::optional<Bytes> Files::ReadIfExists(const Path& file) {
 }
 
 void Files::Write(const Path& file, ByteView bytes) {
-    FileSystem& files = Installed();
+    FileSystem& files = Current();
     const Path temporary = file.string() + ".tmp";
     files.MakeFolder(FolderOf(file));
     try {
@@ -99,16 +99,16 @@ void Files::Copy(const Path& from, const Path& to) {
 
 void Files::Move(const Path& from, const Path& to) {
     MakeFolder(FolderOf(to));
-    Installed().Rename(from, to);
-    Installed().Sync(FolderOf(to));
+    Current().Rename(from, to);
+    Current().Sync(FolderOf(to));
 }
 
 void Files::Remove(const Path& path) {
-    Installed().Remove(path);
+    Current().Remove(path);
 }
 
 void Files::MakeFolder(const Path& folder) {
-    Installed().MakeFolder(folder);
+    Current().MakeFolder(folder);
 }
 
 bool Files::IsSafeRelativePath(std::string_view name) {

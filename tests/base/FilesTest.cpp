@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "base/Ambient.h"
+#include "base/files/BoundedLogFile.h"
+#include "base/files/DiskFileSystem.h"
+#include "base/files/MemoryFileSystem.h"
+#include "base/files/Zip.h"
+#include "support/FailingFileSystem.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The memory form stands in for the disk in most tests, so both must pass the same ones.
+template <typename Form>
+class AnyFileSystem : public testing::Test {
+protected:
+    std::vector<std::string> Tree() {
+        std::vector<std::string> names;
+        for (const FileInfo& file : Files::ListTree(root.Root()))
+            names.push_back(file.path.lexically_relative(root.Root()));
+        return names;
+    }
+
+    TemporaryFolder root;
+    Installed<FileSystem, Form> files;
+};
+
+using Forms = testing::Types<DiskFileSystem, MemoryFileSystem>;
+TYPED_TEST_SUITE(AnyFileSystem, Forms);
+
+TYPED_TEST(AnyFileSystem, WritesCopiesMovesAndRemoves) {
+    const TemporaryFolder& root = this->root;
+    Files::WriteText(root / "a/b/one", "a longer text");
+    Files::WriteText(root / "a/b/one", "1");
+    this->files.Append(root / "a/b/one", AsBytes("2"));
+    Files::WriteText(root / "ab", "");
+    Files::Copy(root / "a", root / "copy");
+    Files::Move(root / "a", root / "deep/moved");
+    EXPECT_THAT(this->Tree(), ElementsAre("ab", "copy/b/one", "deep/moved/b/one"));
+    EXPECT_EQ(Files::ReadText(root / "deep/moved/b/one"), "12");
+    EXPECT_EQ(Files::Info(root / "copy/b/one")->size, 2u);
+
+    Files::Remove(root / "deep");
+    Files::Remove(root / "missing");
+    EXPECT_THAT(this->Tree(), ElementsAre("ab", "copy/b/one"));
+    EXPECT_EQ(Files::ReadIfExists(root / "deep/moved/b/one"), std::nullopt);
+    EXPECT_TRUE(Files::List(root / "deep").empty());
+}
+
+TYPED_TEST(AnyFileSystem, RefusesWhatCannotBeDone) {
+    const TemporaryFolder& root = this->root;
+    Files::WriteText(root / "folder/file", "x");
+    EXPECT_THROW(Files::Read(root / "missing"), FileError);
+    EXPECT_THROW(Files::Read(root / "folder"), FileError);
+    EXPECT_THROW(Files::List(root / "folder/file"), FileError);
+    EXPECT_THROW(Files::WriteText(root / "folder", "x"), FileError);
+    EXPECT_THROW(Files::WriteText(root / "folder/file/below", "x"), FileError);
+    EXPECT_THROW(this->files.Write(root / "missing/file", {}), FileError);
+    EXPECT_THAT(this->Tree(), ElementsAre("folder/file"));
+}
+
+class FaultyFiles : public testing::Test {
+protected:
+    MemoryFileSystem memory;
+    Installed<FileSystem, FailingFileSystem> files{memory};
+};
+
+TEST_F(FaultyFiles, WriteSyncsAroundTheRename) {
+    std::vector<std::string> steps;
+    files.onOperation = [&](std::string_view step, const Path& path) {
+        steps.push_back(std::string(step) + path.string());
+    };
+    Files::WriteText("/d/f", "new");
+    EXPECT_THAT(steps, ElementsAre("make/d", "write/d/f.tmp", "sync/d/f.tmp", "rename/d/f.tmp", "sync/d"));
+}
+
+TEST_F(FaultyFiles, WriteIsAllOrNothingWhereverItFails) {
+    for (const auto fail : {&FailingFileSystem::FailOnce, &FailingFileSystem::FailFrom}) {
+        for (int passing = 0; passing < 5; ++passing) {
+            Files::WriteText("/d/f", "old");
+            (files.*fail)(passing);
+            EXPECT_THROW(Files::WriteText("/d/f", "new"), FileError);
+            files.Heal();
+            EXPECT_THAT(Files::ReadText("/d/f"), testing::AnyOf("old", "new"));
+        }
+    }
+}
+
+TEST_F(FaultyFiles, LogStaysBoundedAcrossRunsAndFailures) {
+    for (const char* line : {"one", "two", "six", "ten", "end"}) BoundedLogFile("/logs/log", 8).Append(line);
+    BoundedLogFile log("/logs/log", 8);
+    EXPECT_THAT(log.ReadLines(), ElementsAre("six", "ten", "end"));
+
+    files.FailOnce(0);
+    EXPECT_FALSE(log.Append("lost"));
+    EXPECT_TRUE(log.Append("far too long"));
+    EXPECT_THAT(log.ReadLines(), ElementsAre("end", "far too"));
+}
+
+TEST(Files, NamesFromOutsideStayInside) {
+    EXPECT_TRUE(Files::IsSafeRelativePath("skins/a..b.png"));
+    for (const char* name : {"", "/etc/x", "../x", "a/../../x", "a\\b", "a/", "."}) {
+        EXPECT_FALSE(Files::IsSafeRelativePath(name)) << name;
+    }
+}
+
+TEST(Zip, KeepsOrderAndRefusesDamageAndBombs) {
+    const std::vector<Zip::Entry> entries = {{"z", Bytes(100'000, 7)}, {"empty", {}}, {"a/я", ToBytes("text")}};
+    Bytes archive = Zip::Pack(entries);
+    EXPECT_LT(archive.size(), 1000u);
+    EXPECT_EQ(Zip::Unpack(archive), entries);
+    EXPECT_EQ(Zip::Unpack(Zip::Pack({})), std::vector<Zip::Entry>());
+    EXPECT_THROW(Zip::Pack(std::vector{entries[1], entries[1]}), std::runtime_error);
+
+    EXPECT_FALSE(Zip::Unpack(archive, 100'003));
+    EXPECT_FALSE(Zip::Unpack(ByteView(archive).first(archive.size() / 2)));
+    archive[50] ^= 0xFF;
+    EXPECT_FALSE(Zip::Unpack(archive));
+}
+
+}  // namespace
