@@ -1,0 +1,51 @@
+#include "platform/LinkOpener.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/Log.h"
+#include "base/text/Text.h"
+
+namespace {
+
+bool IsAllowed(std::string_view url) {
+    const std::string lower = Text::ToLower(url);
+    const bool hasKnownScheme =
+        lower.starts_with("https://") || lower.starts_with("http://") || lower.starts_with("mailto:");
+    return hasKnownScheme && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+}
+
+}  // namespace
+
+bool LinkOpener::Open(std::string_view url) {
+    if (IsAllowed(url)) return Launch(std::string(url));
+    // The link stays out of the log: its query may hold a key.
+    Log::Warning("A link was not opened: it is not an http, https or mailto address");
+    return false;
+}
+
+bool DesktopLinkOpener::Launch(const std::string& url) {
+    std::erase_if(_processes, [](pid_t process) { return waitpid(process, nullptr, WNOHANG) != 0; });
+
+    // In a session of its own, the browser survives a Ctrl+C that is meant for the game.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+    std::string argument = url;
+    char* const arguments[] = {_program.data(), argument.data(), nullptr};
+    pid_t process = 0;
+    const int error = posix_spawnp(&process, _program.c_str(), nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+
+    if (error != 0) {
+        Log::Warning("A link was not opened: cannot run {}: {}", _program, std::strerror(error));
+        return false;
+    }
+    _processes.push_back(process);
+    return true;
+}

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "support/TestServices.h"
+
+namespace {
+
+class Preferences : public testing::Test, protected TestServices {
+protected:
+    static PreferenceStore& Store() { return Ambient<PreferenceStore>::Get(); }
+
+    const Path file = folders.data / "preferences";
+};
+
+TEST_F(Preferences, EveryKindOfValueSurvivesARelaunch) {
+    const std::string awkward("tab\t%09 line\nend\n\0\xFF ", 20);
+    Store().SetString(awkward, awkward);
+    Store().SetString("empty", "");
+    Store().SetInt("int", -7);
+    Store().SetFloat("float", 0.1f);
+    Store().SetFloat("infinite", INFINITY);
+    Store().SetInt("gone", 1);
+    Store().DeleteKey("gone");
+    ASSERT_TRUE(Store().Flush());
+
+    Relaunch();
+    EXPECT_EQ(Store().GetString(awkward), awkward);
+    EXPECT_EQ(Store().GetString("empty", "fallback"), "");
+    EXPECT_EQ(Store().GetInt("int"), -7);
+    EXPECT_EQ(Store().GetFloat("float"), 0.1f);
+    EXPECT_EQ(Store().GetString("int", "fallback"), "fallback");
+    EXPECT_FALSE(Store().HasKey("gone"));
+}
+
+TEST_F(Preferences, SteadyChangesAreWrittenInBatches) {
+    int writes = 0;
+    files.onOperation = [&](std::string_view operation, const Path&) { writes += operation == "write"; };
+    for (int second = 0; second < 4; ++second) {
+        Store().SetInt("second", second);
+        Advance(1);
+    }
+    Store().SetInt("second", 3);
+    Advance(60);
+    EXPECT_EQ(writes, 2);
+    Relaunch();
+    EXPECT_EQ(Store().GetInt("second"), 3);
+}
+
+TEST_F(Preferences, ADeadDiskIsReportedOnceAndRetried) {
+    Store().SetInt("coins", 5);
+    files.FailFrom(0);
+    EXPECT_FALSE(Store().Flush());
+    Advance(10);
+    EXPECT_EQ(log.Count("not saved"), 1);
+
+    files.Heal();
+    Advance(10);
+    Relaunch();
+    EXPECT_EQ(Store().GetInt("coins"), 5);
+}
+
+TEST_F(Preferences, AFileCutShortAnywhereIsKeptAside) {
+    Store().SetInt("coins", 12345);
+    Store().Flush();
+    const std::string whole = Files::ReadText(file);
+    for (std::size_t size = 0; size + 1 < whole.size(); ++size) {
+        Files::WriteText(file, whole.substr(0, size));
+        Relaunch();
+        EXPECT_FALSE(Store().HasKey("coins"));
+        EXPECT_EQ(Files::ReadText(fmt::format("{}.damaged-{}", file.string(), size + 1)), whole.substr(0, size));
+    }
+    EXPECT_TRUE(log.Contains("damaged"));
+}
+
+TEST_F(Preferences, AnUnreadableFileIsNeverOverwritten) {
+    Files::WriteText(file, "precious");
+    files.onOperation = [&](std::string_view operation, const Path& path) {
+        if (path == file && operation != "examine") throw FileError(operation, path, "Input/output error");
+    };
+    Relaunch();
+    Store().SetInt("coins", 1);
+    EXPECT_FALSE(Store().Flush());
+    EXPECT_EQ(ToText(memory.Read(file)), "precious");
+}
+
+}  // namespace

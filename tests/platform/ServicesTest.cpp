@@ -1,0 +1,118 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/DesktopServices.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestServices.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+class Services : public testing::Test, protected TestServices {
+protected:
+    void UseSettings(std::string_view text) {
+        Files::WriteText(folders.config / "settings.conf", text);
+        Relaunch();
+    }
+
+    Owner owner;
+};
+
+TEST_F(Services, SettingsOverrideTheCallersDefaults) {
+    Relaunch();
+    EXPECT_EQ(local->settings.GetString("server", "default"), "default");
+
+    UseSettings("# comment\r\n\n server = https://x/?a=b#c \r\nkey=\ntries = 3\n");
+    EXPECT_EQ(local->settings.GetString("server"), "https://x/?a=b#c");
+    EXPECT_EQ(local->settings.GetString("key", "default"), "");
+    EXPECT_EQ(local->settings.GetInt("tries", 1), 3);
+}
+
+TEST_F(Services, ASettingsErrorNamesTheLineAndNotTheValue) {
+    const auto isClear = ThrowsMessage<SettingsError>(AllOf(HasSubstr("settings.conf:2"), Not(HasSubstr("hunter2"))));
+    EXPECT_THAT([&] { UseSettings("a = 1\nkey hunter2\n"); }, isClear);
+    EXPECT_THAT([&] { UseSettings("a = 1\nkey hunter2==\n"); }, isClear);
+    EXPECT_THAT([&] { UseSettings("a = 1\na = hunter2\n"); }, isClear);
+    UseSettings("\ntries = hunter2");
+    EXPECT_THAT([&] { local->settings.GetInt("tries", 0); }, isClear);
+}
+
+TEST_F(Services, RemoteValuesShowOnlyAfterActivation) {
+    UseSettings("remote.price = half");
+    RemoteConfig& config = local->remoteConfig;
+    config.SetDefault("price", "full");
+    config.SetDefault("icon", "plain");
+    config.Fetch({});
+    EXPECT_EQ(config.GetString("price"), "full");
+    config.Activate();
+    EXPECT_EQ(config.GetString("price"), "half");
+    EXPECT_EQ(config.GetString("icon"), "plain");
+}
+
+TEST_F(Services, EachEventIsOneLineWhateverItHolds) {
+    local->attribution.SetGlobalProperty("session", "first", false);
+    local->attribution.SetGlobalProperty("session", "second", false);
+    local->attribution.LogEvent("ping", {{"text", "two\nlines"}});
+    local->crashReporter.ReportError("bad \xFF byte", "a\nb");
+
+    const std::vector<Json> events = local->attribution.Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["parameters"].Dump(), R"({"session":"first","text":"two\nlines"})");
+    EXPECT_EQ(local->crashReporter.Events().size(), 1u);
+}
+
+TEST_F(Services, OnlyWebAndMailLinksAreOpened) {
+    for (const char* url : {"", "file:///etc/passwd", "--help", "/bin/sh", "https://a\nb"})
+        EXPECT_FALSE(links.Open(url));
+    EXPECT_TRUE(links.Open("mailto:help@example.com"));
+    EXPECT_THAT(links.Opened(), testing::ElementsAre("mailto:help@example.com"));
+}
+
+TEST_F(Services, TheDesktopOpenerGetsALinkAsOneArgument) {
+    const TemporaryFolder folder;
+    disk.Write(folder / "opener", AsBytes("#!/bin/sh\nprintf '%s %s' $# \"$1\" > $0.part; mv $0.part $0.out\n"));
+    std::filesystem::permissions(folder / "opener", std::filesystem::perms::owner_all);
+    const std::string url = "https://example.com/?a=$(id); b 'c'";
+
+    ASSERT_TRUE(DesktopLinkOpener(folder / "opener").Open(url));
+    for (int tries = 0; tries < 2000 && !disk.Info(folder / "opener.out"); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(ToText(disk.Read(folder / "opener.out")), "1 " + url);
+    EXPECT_FALSE(DesktopLinkOpener(folder / "missing").Open(url));
+}
+
+TEST(Locale, ReadsCommonSpellings) {
+    for (const auto& [code, tag] :
+         {std::pair{"ja_JP.UTF-8", "ja-JP"}, {"DE", "de"}, {"zh-Hant", "zh-TW"}, {"es-419", "es"}}) {
+        EXPECT_EQ(Locale::TryParse(code).value().Tag(), tag);
+    }
+    for (const char* code : {"", "C.UTF-8", "POSIX", "12"}) EXPECT_FALSE(Locale::TryParse(code)) << code;
+}
+
+TEST(DesktopServices, OneGameAtATimeKeepsItsIdentityInTheFolder) {
+    const TemporaryFolder folder;
+    const DesktopOptions options{
+        .dataDir = folder / "game", .language = "ru", .isOffline = true, .startUtc = DateTime(2030, 5, 1, 12)};
+    std::string id;
+    {
+        DesktopServices services(options);
+        id = Ambient<Device>::Get().id;
+        EXPECT_EQ(Ambient<Device>::Get().locale.language, "ru");
+        EXPECT_EQ(DateTime::UtcNow().Date(), DateTime(2030, 5, 1));
+        EXPECT_FALSE(Ambient<HttpClient>::Get().HasNetwork());
+        EXPECT_THAT([&] { DesktopServices{options}; }, ThrowsMessage<FileError>(HasSubstr("already running")));
+        Ambient<PreferenceStore>::Get().DeleteAll();
+        Ambient<PreferenceStore>::Get().SetInt("runs", 1);
+        services.Flush();
+    }
+    const DesktopServices services(options);
+    EXPECT_EQ(Ambient<Device>::Get().id, id);
+    EXPECT_EQ(Ambient<PreferenceStore>::Get().GetInt("runs"), 1);
+}
+
+}  // namespace
