@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/Ambient.h"
+#include "base/codec/Codec.h"
+#include "base/files/MemoryFileSystem.h"
+#include "data/raw/RawContainers.h"
+#include "tables/Compiler.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* Chains = "tables/raw_BaseData/listObjChain.csv";
+constexpr const char* Objects = "tables/raw_BaseData/listObjGeneral/plants.csv";
+constexpr const char* Mission = "tables/raw_MainCampData/listMission/1.grid";
+constexpr const char* Settings = "tables/raw_EventData_101/listEventSettingSpec.csv";
+
+/// A small but complete content folder.
+class TableCompiler : public testing::Test {
+protected:
+    TableCompiler() { WriteValidContent(); }
+
+    static void Write(const Path& file, std::string_view text) { Files::WriteText("/c" / file, text); }
+
+    static void WriteValidContent() {
+        Files::Remove("/c");
+        Write(Chains, "chainID,totalChainCount,strIdChainName,skinName\n1001,2,7,Tree\n");
+        Write(Objects, "objID,mergeResult,mergeRandomResult\n1100101,1100102,\"1,1100102\"\n1100102,-1\n");
+        Write("tables/raw_StringData/listStringTable.csv", "id,English,French\n7,Tree,Arbre\n");
+        Write("tables/raw_MainCampData/listMission/0.grid", "legend\n o\n d energy=10\n t objectID=1100101\n");
+        Write(Mission, "map missionKeyMissionNumber=3 x=2 y=5\n.  o\nd+t d+energy=-1\n");
+        Write(Settings, "key,value\nEVENT_SOUND_BGM,waltz\nEVENT_LURE_OBJECT_ID,1100101\n");
+        Write("art/tree.svg", R"(<svg><g class="sprite" id="Tree_1"/><g id="Tree_2"/></svg>)");
+        Write("art/undrawn.txt", "# later\nTree_2\n");
+        Write("sound/music/waltz.sound", "sound waltz\n  labels BGM\n");
+    }
+
+    static std::vector<std::string> Compile() { return Tables::Compile("/c", "/out").Lines(); }
+
+    MemoryFileSystem _memory;
+    Ambient<FileSystem>::Scope _files{_memory};
+};
+
+TEST_F(TableCompiler, WritesTablesThatTheGameReads) {
+    ASSERT_THAT(Compile(), IsEmpty());
+
+    const auto strings = Codec::Decode<RawStringDataContainer>(Files::Read("/out/RawDatas/raw_StringData.bytes"));
+    EXPECT_EQ(strings.listStringTable.at(0).French, "Arbre");
+    EXPECT_EQ(strings.listStringTable.at(0).Chinese_CN, "Tree");
+
+    const auto camp = Codec::Decode<RawMainCampDataContainer>(Files::Read("/out/RawDatas/raw_MainCampData.bytes"));
+    EXPECT_THAT(camp.listMission,
+                ElementsAre(FieldsAre(1, 3, 3, 5, 0, 0, 0, 0, 0), FieldsAre(2, 3, 2, 6, 10, 1100101, 0, 0, 0),
+                            FieldsAre(3, 3, 3, 6, -1, 0, 0, 0, 0)));
+
+    EXPECT_TRUE(Files::Exists("/out/remote/raw_EventData_101.bytes"));
+    Files::Remove("/c/tables/raw_EventData_101");
+    ASSERT_THAT(Compile(), IsEmpty());
+    EXPECT_FALSE(Files::Exists("/out/remote/raw_EventData_101.bytes"));
+}
+
+TEST_F(TableCompiler, RefusesWithFileLineAndReason) {
+    const std::string objects = "objID,mergeResult,mergeRandomResult,strIdDesc,harvestable\n1100102,-1\n";
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {Chains, "chainID,colour\n", "listObjChain.csv:1: error: unknown column 'colour'"},
+        {Chains, "chainID\n\n1oo1\n", "listObjChain.csv:3: error: chainID: '1oo1' is not a whole number"},
+        {"tables/raw_BaseData/listObj.csv", "", "raw_BaseData has no list 'listObj'"},
+        {Objects, objects + "1100101,0,1100102", "plants.csv:3: error: mergeRandomResult: bad dice"},
+        {Objects, objects + "1100102,-1", "plants.csv:3: error: repeated key 1100102"},
+        {Objects, objects + "1100101,0,\"1,1100109\"", ":3: error: mergeRandomResult: there is no object"},
+        {Objects, objects + "1100101,-1,,8", ":3: error: strIdDesc: there is no string 8"},
+        {Objects, objects + "1100101,1100102", ":3: error: mergeRandomResult: the merge yields nothing"},
+        {Objects, objects + "1100101,-1,,,true", ":3: error: harvestable: the object has no row"},
+        {Objects, objects, "listObjChain.csv:2: error: chain 1001 lacks level 1"},
+        {Objects, objects + "1100201,-1", ":3: error: objID: this table has no chain 1002"},
+        {"art/undrawn.txt", "", "listObjChain.csv:2: error: there is no skin 'Tree_2'"},
+        {"art/undrawn.txt", "Tree_2\nTree_1", "undrawn.txt:2: error: 'Tree_1' has been drawn"},
+        {Settings, "key,value\nEVENT_SOUND_BGM,polka", ":2: error: value: there is no sound 'polka'"},
+        {"tables/raw_EventData_101/listStringTable.csv", "id,English\n7,Again", ":2: error: repeated key 7"},
+        {Mission, "map\no ?", "1.grid:2: error: '?' is not in the legend"},
+        {Mission, "map\no\nmap\nd", "1.grid:4: error: repeated key 0, (0, 0)"},
+        {Mission, "map\no+fixedQuestID=4", "1.grid:2: error: fixedQuestID: there is no quest 4"},
+    };
+    for (const auto& [file, text, complaint] : cases) {
+        WriteValidContent();
+        Write(file, text);
+        EXPECT_THAT(Compile(), Contains(HasSubstr(complaint)));
+        EXPECT_FALSE(Files::Exists("/out"));
+    }
+}
+
+TEST_F(TableCompiler, AnEventCannotCountOnAnotherEvent) {
+    Write("tables/raw_EventData_102/listStringTable.csv", "id,English\n102000001,Bakery\n");
+    Write(Settings, "key,value\nEVENT_NAME_STRING_ID,102000001\n");
+    EXPECT_THAT(Compile(), ElementsAre(HasSubstr("there is no string 102000001")));
+}
+
+}  // namespace

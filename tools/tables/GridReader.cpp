@@ -1,0 +1,124 @@
+#include "tables/GridReader.h"
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "base/text/Text.h"
+
+namespace Tables {
+namespace {
+
+constexpr std::string_view NoCell = ".";
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line);
+    return {std::istream_iterator<std::string>(stream), {}};
+}
+
+void Apply(std::span<const std::string> settings, Codec::Ref row) {
+    for (const std::string_view setting : settings) {
+        const std::size_t equals = setting.find('=');
+        if (equals == setting.npos) throw Codec::Error(fmt::format("'{}' should be field=value", setting));
+        Csv::SetField(row, setting.substr(0, equals), setting.substr(equals + 1));
+    }
+}
+
+/// The field of a cell row that has one of these names.
+int& NumberField(Codec::Ref row, std::initializer_list<std::string_view> names) {
+    for (const Codec::Field& field : Codec::NamedFieldsOf(row)) {
+        if (std::ranges::count(names, field.name) > 0) return field.value.As<int>();
+    }
+    throw Codec::Error("the rows of this list are not cells");
+}
+
+}  // namespace
+
+std::vector<int> GridReader::Read(std::string_view text, std::vector<Csv::Error>& errors) {
+    std::vector<int> cellLines;
+    int lineNumber = 0;
+    const auto attempt = [&](auto step) {
+        try {
+            step();
+        } catch (const Codec::Error& error) {
+            errors.emplace_back(lineNumber, error.what());
+        }
+    };
+
+    Section section = Section::None;
+    for (const std::string& line : Text::Split(text, '\n')) {
+        ++lineNumber;
+        const std::vector<std::string> words = Words(line);
+        if (words.empty() || line.starts_with('#') || words.front() == "#") continue;
+
+        const auto arguments = std::span(words).subspan(1);
+        if (words.front() == "legend") {
+            section = Section::Legend;
+        } else if (words.front() == "map") {
+            section = Section::Map;
+            attempt([&] { StartMap(arguments); });
+        } else if (section == Section::Legend) {
+            attempt([&] { Define(words.front(), arguments); });
+        } else if (section == Section::Map) {
+            for (int column = 0; column < std::ssize(words); ++column) {
+                if (words[column] == NoCell) continue;
+                attempt([&] {
+                    AddCell(words[column], column);
+                    cellLines.push_back(lineNumber);
+                });
+            }
+            ++_mapRow;
+        } else {
+            errors.emplace_back(lineNumber, "expected 'legend' or 'map'");
+        }
+    }
+    return cellLines;
+}
+
+void GridReader::Define(const std::string& symbol, std::span<const std::string> settings) {
+    if (symbol == NoCell || symbol.find_first_of("+=") != symbol.npos) {
+        throw Codec::Error(fmt::format("'{}' cannot be a symbol", symbol));
+    }
+    // Defined even when faulty, so that the fault is reported once and not at every cell.
+    _legend[symbol].clear();
+    Validate(settings);
+    _legend[symbol].assign(settings.begin(), settings.end());
+}
+
+void GridReader::StartMap(std::span<const std::string> settings) {
+    _mapRow = 0;
+    _mapSettings.clear();
+    Validate(settings);
+    _mapSettings.assign(settings.begin(), settings.end());
+}
+
+void GridReader::AddCell(const std::string& cell, int column) {
+    const auto& type = _list.Described<Codec::ListType>();
+    type.add(_list.object, [&](Codec::Ref row) {
+        NumberField(row, {"id"}) = static_cast<int>(type.count(_list.object)) + 1;
+        Apply(_mapSettings, row);
+        NumberField(row, {"x", "coordX"}) += column;
+        NumberField(row, {"y", "coordY"}) += _mapRow;
+        for (const std::string& part : Text::Split(cell, '+')) {
+            if (Text::Contains(part, "=")) {
+                Apply({&part, 1}, row);
+            } else if (const auto symbol = _legend.find(part); symbol != _legend.end()) {
+                Apply(symbol->second, row);
+            } else {
+                throw Codec::Error(fmt::format("'{}' is not in the legend", part));
+            }
+        }
+        return true;
+    });
+}
+
+void GridReader::Validate(std::span<const std::string> settings) {
+    _list.Described<Codec::ListType>().add(_list.object, [&](Codec::Ref scratch) {
+        Apply(settings, scratch);
+        return false;
+    });
+}
+
+}  // namespace Tables

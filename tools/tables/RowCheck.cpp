@@ -1,0 +1,75 @@
+#include "tables/RowCheck.h"
+
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
+
+namespace Tables {
+
+void RowCheck::Refuse(const void* field, std::string_view reason) {
+    for (const Codec::Field& column : Codec::NamedFieldsOf(_row)) {
+        if (column.value.object == field) return _problems.Add(_where, "{}: {}", column.name, reason);
+    }
+    _problems.Add(_where, "{}", reason);
+}
+
+void RowCheck::Needed(const int& id) {
+    if (id == 0) Refuse(&id, "an object is needed");
+    Thing(&id, id);
+}
+
+void RowCheck::Thing(const void* field, int id) {
+    if (id != 0 && !_all.HasThing(id, _table)) Refuse(field, fmt::format("there is no object or creature {}", id));
+}
+
+std::vector<int> RowCheck::Dice(const std::string& text) {
+    if (text.empty()) return {};
+    std::vector<int> values;
+    for (const std::string& face : Text::Split(text, '/')) {
+        const std::vector<std::string> parts = Text::Split(face, ',');
+        const std::optional<int> rate = Text::TryParse<int>(parts.front());
+        const std::optional<int> value = Text::TryParse<int>(parts.back());
+        if (parts.size() != 2 || !rate || !value || *rate < 0) {
+            Refuse(&text, fmt::format("bad dice: '{}' should be rate,value", face));
+            return {};
+        }
+        if (*rate > 0) values.push_back(*value);
+    }
+    if (values.empty()) Refuse(&text, "bad dice: every rate is 0");
+    return values;
+}
+
+std::vector<int> RowCheck::DiceOfThings(const std::string& text) {
+    const std::vector<int> ids = Dice(text);
+    for (const int id : ids) Thing(&text, id);
+    return ids;
+}
+
+std::vector<int> RowCheck::Numbers(const std::string& text) {
+    if (text.empty()) return {};
+    std::vector<int> numbers;
+    for (const std::string& piece : Text::Split(text, ',')) {
+        if (const std::optional<int> number = Text::TryParse<int>(piece)) {
+            numbers.push_back(*number);
+        } else {
+            Refuse(&text, fmt::format("'{}' is not a whole number", piece));
+        }
+    }
+    return numbers;
+}
+
+void RowCheck::ListOfThings(const std::string& text) {
+    for (const int id : Numbers(text)) Thing(&text, id);
+}
+
+void RowCheck::Price(const std::string& text) {
+    if (!Text::TryParse<double>(text)) Refuse(&text, fmt::format("'{}' is not a number", text));
+}
+
+void RowCheck::Skin(const std::string& skin, std::optional<int> level) {
+    const std::string sprite = level ? fmt::format("{}_{}", skin, *level) : skin;
+    if (!_all.assets.HasSkin(skin, sprite)) {
+        Refuse(nullptr, fmt::format("there is no skin '{}'; draw it, or list it in art/undrawn.txt", sprite));
+    }
+}
+
+}  // namespace Tables
