@@ -115,6 +115,13 @@ TEST(Codec, IntegersTakeTheirShortestForm) {
     }
 }
 
+TEST(Codec, LongListsTakeTheWideHeader) {
+    const std::vector<int> list(65'536);
+    const Bytes plain = Codec::WriteMessagePack(Codec::RefTo(list));
+    EXPECT_THAT(std::span(plain).first(5), ElementsAre(0xdd, 0, 1, 0, 0));
+    EXPECT_EQ(Read<std::vector<int>>(plain), list);
+}
+
 TEST(Codec, DatesUseAllThreeTimestampSizes) {
     const std::pair<const char*, Bytes> cases[] = {
         {R"("1970-01-01T00:00:01.0000000Z")", {0xd6, 0xff, 0, 0, 0, 1}},

@@ -14,7 +14,7 @@ BLOCK_ARRAY, SINGLE_BLOCK = 98, 99
 LIST_COUNT = 18
 POSITIONS = {"listObjChain": 0, "listRewardSpec": 3, "listEventSettingSpec": 4}
 
-# Each row has its fields in stored order. The values reach every width of integer, text and array, and the whole is
+# Each row has its fields in stored order. The values reach every width of integer and text, and the whole is
 # longer than one chunk.
 TABLE = {
     "listObjChain": [
@@ -26,7 +26,7 @@ TABLE = {
         for n in (0, 31, 32, 127, 128, 255, 256, 32767, 32768, 65535, 65536, 2**31 - 1)
     ],
     "listEventSettingSpec": [dict(key="k", value="x" * n) for n in (0, 31, 32, 255, 256, 65535, 65536, 1_200_000)]
-    + [dict(key=str(n), value="") for n in range(65536)],
+    + [dict(key=str(n), value="") for n in range(300)],
 }
 
 

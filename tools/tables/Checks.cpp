@@ -97,8 +97,7 @@ void CheckRow(RowCheck& check, const Raw_ChestSpec& row) {
 template <class Row, class... Rows>
 concept OneOf = (std::is_same_v<Row, Rows> || ...);
 
-void CheckRow(RowCheck& check,
-              const OneOf<Raw_ObjectHarvestSpec, Raw_ObjectSpawnSpec, Raw_ObjectTapSpec> auto& row) {
+void CheckRow(RowCheck& check, const OneOf<Raw_ObjectHarvestSpec, Raw_ObjectSpawnSpec, Raw_ObjectTapSpec> auto& row) {
     check.Needed(row.objID);
     check.DiceOfThings(row.result);
 }
