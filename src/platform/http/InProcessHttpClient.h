@@ -24,6 +24,7 @@ private:
         std::optional<Reply> reply;
     };
 
+    /// Must not call back into this client.
     virtual Reply Serve(const HttpRequest& request) = 0;
 
     void Start(RequestId id, HttpRequest request) override;
