@@ -2,15 +2,18 @@
 
 #include "analytics/FirebaseWrapper.h"
 #include "base/Guard.h"
+#include "base/Log.h"
 #include "core/ModuleBase.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/app/SceneBase.h"
 #include "core/app/SceneLoader.h"
 #include "core/config/GameConfig.h"
+#include "core/config/GameConst.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "platform/Device.h"
 #include "ui/BackKey.h"
 
 REGISTER_COMPONENT(Global);
@@ -87,7 +90,13 @@ void Global::AdditiveLobyScene() {
 }
 
 void Global::GetAdID() {
-    // TODO(core)
+    if (PlayerPrefsManager::HasKey(GameConst::KEY_AD_ID)) {
+        _adId = PlayerPrefsManager::GetString(GameConst::KEY_AD_ID, "0");
+        return;
+    }
+    _adId = Ambient<Device>::Get().advertisingId;
+    PlayerPrefsManager::SetString(GameConst::KEY_AD_ID, _adId);
+    Log::Info("AdID: {}", _adId);
 }
 
 template <typename Call>

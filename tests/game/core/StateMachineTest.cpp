@@ -1,5 +1,4 @@
 #include "core/StateMachine.h"
-
 #include "support/WorldTest.h"
 
 namespace {

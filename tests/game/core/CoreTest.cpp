@@ -1,0 +1,101 @@
+#include "core/Dice.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/config/GameConst.h"
+#include "core/events/EventManager.h"
+#include "core/utils/Ids.h"
+#include "core/utils/Versions.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using CoreTest = GameTest;
+
+struct Lonely : SingletonForGameObject<Lonely> {};
+
+struct QuestCounter : Owner {
+    void OnQuest(const QuestEvent& event) {
+        count += event.questInfo.targetCount;
+        EventManager::RemoveEventListener(this, &QuestCounter::OnQuest);
+    }
+
+    int count = 0;
+};
+
+TEST_F(CoreTest, DestroyingADuplicateLeavesTheRegisteredSingleton) {
+    const Handle<Lonely> first = Lonely::Instance();
+    SceneObject::Create().AddComponent<Lonely>().Object().Destroy();
+    Step();
+    ASSERT_EQ(Lonely::Registered(), first);
+
+    const Handle<SceneObject> host = first->Object();
+    first->Remove();
+    Step();
+    EXPECT_FALSE(host);
+    EXPECT_FALSE(Lonely::Registered());
+}
+
+TEST_F(CoreTest, GlobalMakesItsManagersAndASingleLoadReleasesThem) {
+    services.local->settings.Set("remote.AncientTemple_JarPrice", "half");
+    EXPECT_EQ(Global::Instance().Object().ChildCount(), 21);
+    Step();
+    EXPECT_TRUE(world.Scenes().Find("Lobby"));
+    EXPECT_EQ(services.local->preferences.GetString("LocalUser_ADID"), Global::AdID());
+    EXPECT_TRUE(GameConst::AncientTempleJarPriceHalf);
+    EXPECT_TRUE(GameConst::ChestEventButtonEnabled);
+    EXPECT_FALSE(GameConst::MysteriousSealPriceHalf);
+
+    world.Scenes().Load("Reconnect");
+    Step();
+    EXPECT_THROW(Global::DataMgr(), EmptyHandleError);
+}
+
+TEST_F(CoreTest, TheBusKeepsEachRegistrationUntilItIsRemovedOrCleared) {
+    QuestCounter counter;
+    EventManager::AddEventListener(&counter, &QuestCounter::OnQuest);
+    EventManager::TriggerEvent(CampChangeEvent(eCampType::EVENT));
+    EventManager::TriggerEvent(QuestEvent(QuestType::MERGE, {.targetCount = 2}));
+    EventManager::TriggerEvent(QuestEvent(QuestType::HEAL));
+    EXPECT_EQ(counter.count, 2);
+
+    EventManager::AddSimpleEventListner(SimpleEventType::EGG_MADE, &counter, [&] {
+        ++counter.count;
+        EventManager::ClearAllEventListner();
+    });
+    EventManager::TriggerSimpleEvent(SimpleEventType::EGG_MADE);
+    EventManager::TriggerSimpleEvent(SimpleEventType::EGG_MADE);
+    EXPECT_EQ(counter.count, 3);
+}
+
+TEST_F(CoreTest, DiceNeverShowAFaceWithoutWeight) {
+    EXPECT_EQ(Dice::TryParse("0,5/10,6")->TryRollDice(), 6);
+    EXPECT_EQ(Dice::TryParse("0,5/0,6")->TryRollDice(), std::nullopt);
+    EXPECT_EQ(Dice::TryParse("")->TryRollDice(), std::nullopt);
+    EXPECT_EQ(Dice::TryParse("5,3/ 5, +3/1,9")->GetAllValues(), (std::vector{3, 3, 9}));
+    EXPECT_FALSE(Dice::TryParse("10,1/"));
+    EXPECT_FALSE(Dice::TryParse("10,1,2"));
+    EXPECT_THROW(Dice::TryParse("x,1"), std::invalid_argument);
+}
+
+TEST(Ids, SplitByTheirDigits) {
+    EXPECT_EQ(Utils::ParseObjectID(1203103).chainID, 2031);
+    EXPECT_EQ(Utils::ParseObjectID(311201205).chainID, 112012);
+    EXPECT_EQ(Utils::ParseObjectID(5).level, 5);
+    EXPECT_EQ(Utils::ParseEventObjectID(311201205).eventID, 112);
+    EXPECT_EQ(Utils::ParseEventObjectID(311201205).eventChainID, 12);
+    EXPECT_EQ(Utils::ParseEventChainID(99999).localID, 0);
+    EXPECT_EQ(Utils::ParseEventQuestTargetID(1001), 1);
+    for (const int id : {1203101, 311201205}) EXPECT_TRUE(Utils::IsObjectID(id)) << id;
+    for (const int id : {2503701, 10000000, 203101, -1}) EXPECT_FALSE(Utils::IsObjectID(id)) << id;
+}
+
+TEST(Versions, CompareByTheirNumbersAndNotByTheirCodes) {
+    EXPECT_EQ(Utils::GetBundleCode("1.10.0"), 11000);
+    EXPECT_EQ(Utils::GetBundleCode("0.9.12"), 912);
+    EXPECT_TRUE(Utils::CheckVersion("1.0.0", "2.0.0", "1.10.0"));
+    EXPECT_TRUE(Utils::CheckVersion("1.0.0", "1.5.0", "1.5.0"));
+    EXPECT_FALSE(Utils::CheckVersion("1.0.0", "1.10.0", "2.0.0"));
+    EXPECT_THROW(Utils::GetBundleCode("1.2"), std::invalid_argument);
+}
+
+}  // namespace
