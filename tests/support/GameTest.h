@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ProcessState.h"
+#include "support/ShippedAudio.h"
 #include "support/TestServices.h"
 #include "support/WorldTest.h"
 
@@ -9,6 +10,7 @@ struct GameServices {
     ~GameServices() { ProcessState::Reset(); }
 
     TestServices services;
+    Installed<AudioLibrary> audioClips{ShippedAudio()};
 };
 
 /// A test of game code: an empty world on test services. `Global::Instance()` makes the managers.

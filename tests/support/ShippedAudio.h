@@ -1,10 +1,9 @@
 #pragma once
 
-#include <filesystem>
-
 #include "engine/audio/AudioLibrary.h"
+#include "platform/AppFolders.h"
 
 /// The clips that the build made.
 inline AudioLibrary ShippedAudio() {
-    return AudioLibrary(std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/quillmara/sound");
+    return AudioLibrary(AppFolders::Under("/data").content / "sound");
 }
