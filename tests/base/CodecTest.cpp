@@ -182,6 +182,19 @@ TEST(Codec, CutOversizedAndDeepInputIsRefused) {
     EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
 }
 
+struct Link {
+    std::shared_ptr<Link> next;
+    std::vector<int> values;
+
+    CODEC_FIELDS(next, values)
+};
+
+TEST(Codec, TheDeepestValueThatReadsAlsoReadsAfterSaving) {
+    Bytes deepest(Codec::MaxDepth, 0x91);
+    deepest.push_back(0x90);
+    EXPECT_NO_THROW(Read<Link>(Codec::Encode(Read<Link>(deepest))));
+}
+
 TEST(Codec, JsonMatchesMembersByName) {
     EXPECT_EQ(Codec::FromJsonText<Item>(R"({"other":[1],"name":null,"id":4.0})"), Item{4});
     EXPECT_THAT([] { Codec::FromJsonText<Item>(R"({"path":[{"x":"1"}]})"); },

@@ -34,6 +34,7 @@ protected:
         Write("tables/raw_StringData/listStringTable.csv", "id,English,French\n7,Tree,Arbre\n");
         Write("tables/raw_MainCampData/listMission/0.grid", "legend\n o\n d energy=10\n t objectID=1100101\n");
         Write(Mission, "map missionKeyMissionNumber=3 x=2 y=5\n.  o\nd+t d+energy=-1\n");
+        Write("tables/raw_MainCampData/listLand.grid", "map x=4 coordY=8\n. areaSeq=1\n");
         Write(Settings, "key,value\nEVENT_SOUND_BGM,waltz\nEVENT_LURE_OBJECT_ID,1100101\n");
         Write("art/tree.svg", R"(<svg><g class="sprite" id="Tree_1"/><g id="Tree_2"/></svg>)");
         Write("art/undrawn.txt", "# later\nTree_2\n");
@@ -57,6 +58,7 @@ TEST_F(TableCompiler, WritesTablesThatTheGameReads) {
     EXPECT_THAT(camp.listMission,
                 ElementsAre(FieldsAre(1, 3, 3, 5, 0, 0, 0, 0, 0), FieldsAre(2, 3, 2, 6, 10, 1100101, 0, 0, 0),
                             FieldsAre(3, 3, 3, 6, -1, 0, 0, 0, 0)));
+    EXPECT_THAT(camp.listLand, ElementsAre(FieldsAre(1, 5, 8, 1, 0, 0, 0, 0, 0)));
 
     EXPECT_TRUE(Files::Exists("/out/remote/raw_EventData_101.bytes"));
     Files::Remove("/c/tables/raw_EventData_101");
@@ -92,6 +94,12 @@ TEST_F(TableCompiler, RefusesWithFileLineAndReason) {
         EXPECT_THAT(Compile(), Contains(HasSubstr(complaint)));
         EXPECT_FALSE(Files::Exists("/out"));
     }
+}
+
+TEST_F(TableCompiler, ATemplateServesAsASkin) {
+    Write("art/undrawn.txt", "");
+    Write("templates/skins/tree.xml", R"(<Template name="Other"/><Template name="Tree_2"><Object/></Template>)");
+    EXPECT_THAT(Compile(), IsEmpty());
 }
 
 TEST_F(TableCompiler, AnEventCannotCountOnAnotherEvent) {

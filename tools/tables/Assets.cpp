@@ -11,7 +11,7 @@ namespace Tables {
 
 Assets::Assets(const Path& content, Problems& problems) {
     ReadNames(content / "art", ".svg", "//*[contains(concat(' ', @class, ' '), ' sprite ')]/@id", problems);
-    ReadNames(content / "templates", ".xml", "/*/@name | /*/*/@name", problems);
+    ReadNames(content / "templates", ".xml", "//Template/@name", problems);
     ReadSounds(content / "sound");
     ReadUndrawn(content / "art" / "undrawn.txt", problems);
 }

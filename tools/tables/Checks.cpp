@@ -10,6 +10,7 @@ namespace {
 
 constexpr auto EggChainType = static_cast<eChainType>(12);
 constexpr int NeverMerges = -1;
+constexpr int GachaCurrency = 1;
 
 /// The levels of a chain that a table has.
 template <class Row>
@@ -177,7 +178,9 @@ void CheckRow(RowCheck& check, const OneOf<Raw_PremiumLand, Raw_EasterEventShop,
 
 void CheckRow(RowCheck& check, const Raw_GachaPackShop& row) {
     check.Price(row.price);
-    for (const auto& reward : row.reward_data) check.Thing(&row.reward_data, reward.reward_id);
+    for (const auto& reward : row.reward_data) {
+        if (reward.reward_id != GachaCurrency) check.Thing(&row.reward_data, reward.reward_id);
+    }
 }
 
 void CheckRow(RowCheck& check, const Raw_EggStore& row) {

@@ -18,20 +18,27 @@ std::vector<std::string> Words(const std::string& line) {
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
+/// The land rows call their coordinates coordX and coordY; in a grid, x and y do for every list.
+std::string_view ColumnOf(Codec::Ref row, std::string_view name) {
+    const bool isLand = std::ranges::count(Codec::NamedFieldsOf(row), "coordX", &Codec::Field::name) > 0;
+    if (isLand && name == "x") return "coordX";
+    if (isLand && name == "y") return "coordY";
+    return name;
+}
+
 void Apply(std::span<const std::string> settings, Codec::Ref row) {
     for (const std::string_view setting : settings) {
         const std::size_t equals = setting.find('=');
         if (equals == setting.npos) throw Codec::Error(fmt::format("'{}' should be field=value", setting));
-        Csv::SetField(row, setting.substr(0, equals), setting.substr(equals + 1));
+        Csv::SetField(row, ColumnOf(row, setting.substr(0, equals)), setting.substr(equals + 1));
     }
 }
 
-/// The field of a cell row that has one of these names.
-int& NumberField(Codec::Ref row, std::initializer_list<std::string_view> names) {
-    for (const Codec::Field& field : Codec::NamedFieldsOf(row)) {
-        if (std::ranges::count(names, field.name) > 0) return field.value.As<int>();
-    }
-    throw Codec::Error("the rows of this list are not cells");
+int& NumberField(Codec::Ref row, std::string_view name) {
+    const std::vector<Codec::Field> fields = Codec::NamedFieldsOf(row);
+    const auto field = std::ranges::find(fields, ColumnOf(row, name), &Codec::Field::name);
+    if (field == fields.end()) throw Codec::Error("the rows of this list are not cells");
+    return field->value.As<int>();
 }
 
 }  // namespace
@@ -97,10 +104,10 @@ void GridReader::StartMap(std::span<const std::string> settings) {
 void GridReader::AddCell(const std::string& cell, int column) {
     const auto& type = _list.Described<Codec::ListType>();
     type.add(_list.object, [&](Codec::Ref row) {
-        NumberField(row, {"id"}) = static_cast<int>(type.count(_list.object)) + 1;
+        NumberField(row, "id") = static_cast<int>(type.count(_list.object)) + 1;
         Apply(_mapSettings, row);
-        NumberField(row, {"x", "coordX"}) += column;
-        NumberField(row, {"y", "coordY"}) += _mapRow;
+        NumberField(row, "x") += column;
+        NumberField(row, "y") += _mapRow;
         for (const std::string& part : Text::Split(cell, '+')) {
             if (Text::Contains(part, "=")) {
                 Apply({&part, 1}, row);

@@ -10,7 +10,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// How deeply the arrays and maps of any input may nest.
+/// How deeply any input may nest.
 inline constexpr int MaxDepth = 64;
 
 }  // namespace Codec

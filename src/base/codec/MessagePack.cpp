@@ -82,7 +82,6 @@ public:
 private:
     /// False when the input has nil for a record that is held by value.
     bool Read(Ref value, int depth) {
-        if (depth > MaxDepth) throw Error("the data nests too deeply");
         switch (value.GetKind()) {
             case Kind::Gap: _in.Skip(); break;
             case Kind::Bool: value.As<bool>() = _in.Bool(); break;
@@ -92,19 +91,21 @@ private:
             case Kind::Text: value.As<std::string>() = _in.TryNil() ? "" : _in.Text(); break;
             case Kind::Date: value.As<DateTime>() = ReadTimestamp(_in); break;
             case Kind::Nullable: ReadNullable(value, depth); break;
-            case Kind::List: ReadList(value, depth + 1); break;
-            case Kind::Map: ReadMap(value, depth + 1); break;
-            case Kind::Record: return ReadRecord(value, depth + 1);
-            case Kind::Union: ReadUnion(value, depth + 1); break;
+            case Kind::List: ReadList(value, depth); break;
+            case Kind::Map: ReadMap(value, depth); break;
+            case Kind::Record: return ReadRecord(value, depth);
+            case Kind::Union: ReadUnion(value, depth); break;
         }
         return true;
     }
 
-    /// Reads into a value that was just allocated.
+    /// Reads into a value that was just allocated. Only these count as depth: they are the only way for a record to
+    /// hold its own kind, and so whatever was read is still within the bound when it is stored again.
     bool ReadNew(Ref value, int depth) {
+        if (depth >= MaxDepth) throw Error("the data nests too deeply");
         _decodedSize += value.type->size;
         if (_decodedSize > MaxDecodedSize) throw Error("the data is too large");
-        return Read(value, depth);
+        return Read(value, depth + 1);
     }
 
     /// Reads an element of a list or a map; false when it is a missing record.

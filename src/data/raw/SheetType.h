@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/EnumNames.h"
 
 // clang-format off
@@ -22,3 +24,10 @@ constexpr eSheetCategory CategoryOf(eSheetType sheet) {
     constexpr int CategoryShift = 5;
     return static_cast<eSheetCategory>(static_cast<int>(sheet) >> CategoryShift);
 }
+
+namespace TypeAssist {
+
+/// The table of an event sheet or of the creature camp; for any other sheet, its own name.
+std::string ToFileName(eSheetType sheet);
+
+}  // namespace TypeAssist

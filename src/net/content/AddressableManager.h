@@ -17,6 +17,12 @@ public:
     template <typename Asset>
     std::vector<std::shared_ptr<const Asset>> LoadAssetsOverlapOnly(const std::vector<std::string>& keys);
 
+    /// One asset, at once; null when the key is unknown or the asset cannot be had. A design table is `Bytes`.
+    template <typename Asset>
+    std::shared_ptr<const Asset> LoadAsset(const std::string& /*key*/, bool /*logError*/) {
+        return nullptr;  // TODO(net)
+    }
+
     // TODO(net)
 };
 

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/codec/Codec.h"
+#include "data/raw/RawDataManager.h"
+#include "support/TestServices.h"
+
+namespace {
+
+constexpr eSheetType Winter = eSheetType::EVENT_112_SHEET;
+
+/// A table of any kind that has strings, told apart by its only one.
+template <class Container>
+Bytes TableSaying(std::string text) {
+    Container table;
+    table.listStringTable.push_back({.id = 1, .English = std::move(text)});
+    return Codec::Encode(table);
+}
+
+template <class Container>
+std::string TextOf(const std::shared_ptr<const Container>& table) {
+    return table->listStringTable.empty() ? "" : table->listStringTable.front().English;
+}
+
+class RawData : public testing::Test {
+protected:
+    RawData() { _services.folders.content = "/shipped"; }
+    ~RawData() override { ProcessState::Reset(); }
+
+    TestServices _services;
+    RawDataManager& _tables = RawDataManager::Instance();
+};
+
+TEST_F(RawData, MissingTablesAreLoggedAndEmpty) {
+    EXPECT_FALSE(_tables.IsReady());
+    _tables.Initialize();
+    EXPECT_TRUE(_tables.IsReady());
+    EXPECT_EQ(_services.log.Count(" is null"), 6);
+    EXPECT_EQ(RawDataManager::RawSubCCDataContainer()->FileName(), "raw_CreatureSubData");
+    EXPECT_EQ(_tables.GetEventRaws(Winter), nullptr);
+    EXPECT_TRUE(_tables.GetCurrentEventObjectRaws(Winter).empty());
+}
+
+TEST_F(RawData, TheDataFolderWinsUnlessItsCopyIsDamaged) {
+    Files::Write("/shipped/RawDatas/raw_StringData.bytes", TableSaying<RawStringDataContainer>("shipped"));
+    ASSERT_TRUE(_tables.Serialize("raw_StringData",
+                                  Codec::Decode<RawStringDataContainer>(TableSaying<RawStringDataContainer>("own"))));
+    _tables.Initialize();
+    EXPECT_EQ(TextOf(RawDataManager::RawStringData()), "own");
+
+    Files::WriteText("/data/raw_StringData.bytes", "damaged");
+    _tables.InitializeMainDataAddressable();
+    EXPECT_EQ(TextOf(RawDataManager::RawStringData()), "own");
+    _tables.Initialize();
+    EXPECT_EQ(TextOf(RawDataManager::RawStringData()), "shipped");
+    EXPECT_EQ(_services.log.Count("raw_StringData cannot be read"), 2);
+}
+
+TEST_F(RawData, AnEventTableReplacesItsPlaceholderAndThenStays) {
+    _tables.InitializeEventDataAddressable();
+    EXPECT_EQ(_tables.GetAllEventRaws().size(), 24u);
+    EXPECT_THAT(_services.log.Errors(), testing::IsEmpty());
+
+    for (const char* text : {"first", "second"}) {
+        Files::Write("/data/raw_EventData_112.bytes", TableSaying<RawEventDataContainer>(text));
+        _tables.InitializeEventDataAddressable();
+        EXPECT_EQ(TextOf(_tables.GetEventRaws(Winter)), "first");
+    }
+}
+
+TEST_F(RawData, TheWinterReplacementOutlastsDownloadsAndMissingFiles) {
+    Files::Write("/data/raw_EventData_112.bytes", TableSaying<RawEventDataContainer>("usual"));
+    Files::Write("/shipped/RawDatas/raw_winterEventData_82.bytes", TableSaying<RawEventDataContainer>("mended"));
+    _tables.InitializeEventDataAddressable();
+    _tables.OverrideDataError("raw_winterEventData_82");
+    _tables.OverrideDataError("raw_winterEventData_84");
+    _tables.InitializeEventDataAddressable();
+    EXPECT_EQ(TextOf(_tables.GetEventRaws(Winter)), "mended");
+    EXPECT_EQ(_tables.GetEventRaws(Winter)->FileName(), "raw_EventData_112");
+}
+
+TEST(RawContainers, AreKnownByTheirUnionKeyAndKeepThePassQuestsThird) {
+    // [4, [nil, [], [[9], nil]]]
+    const Bytes stored{0x92, 4, 0x93, 0xc0, 0x90, 0x92, 0x91, 9, 0xc0};
+    const auto table = Codec::Decode<std::shared_ptr<BaseDataContainer>>(stored);
+    const auto& pass = dynamic_cast<const RawDiamondPassDataContainer&>(*table);
+    ASSERT_EQ(pass.listSeasonQuestSpec.size(), 1u);
+    EXPECT_EQ(pass.listSeasonQuestSpec.front().sqID, 9);
+    EXPECT_THAT(table->TryGetJsonString().value(), testing::HasSubstr("\"sqID\": 9"));
+}
+
+}  // namespace
