@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Color.h"
+#include "base/Geometry.h"
+#include "engine/drawing/Sprite.h"
+
+enum class FontWeight { Black, Bold };
+
+/// All that decides where the letters of a text go. Lengths are in units.
+struct TextBlock {
+    std::string text;
+    bool hasMarkup = true;
+    FontWeight weight = FontWeight::Black;
+    float fontSize = 24;
+    float lineSpacing = 1;
+    /// Where shorter lines go: 0 is left, 0.5 the centre and 1 right.
+    float alignment = 0.5f;
+    /// With none, lines end only at line breaks.
+    std::optional<float> wrapWidth;
+    /// A tag such as "ja" or "zh-TW", which picks the regional forms of Chinese characters.
+    std::string language;
+
+    friend bool operator==(const TextBlock&, const TextBlock&) = default;
+};
+
+/// How letters are painted.
+struct TextInk {
+    Color color;
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 2;
+    Color shadow{0, 0, 0, 0};
+    Vec2 shadowOffset{0, -2};
+
+    friend bool operator==(const TextInk&, const TextInk&) = default;
+};
+
+/// Sets text in Lato, with Noto Sans CJK for what Lato lacks. Lines break alike at every scale.
+namespace Typesetter {
+
+/// The box around the lines, without outline and shadow.
+Vec2 Measure(const TextBlock& block);
+/// The largest size, in whole steps down from the block's own, at which it fits `box` with no word cut in two; else
+/// `smallest`.
+float LargestFittingSize(TextBlock block, Vec2 box, float smallest);
+/// The sprite's pivot is the top left corner of the measured box. Empty when there is nothing to see.
+Sprite Rasterise(const TextBlock& block, const TextInk& ink, float pixelsPerUnit);
+
+}  // namespace Typesetter

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/drawing/Renderer.h"
+#include "engine/widgets/Widget.h"
+
+class WidgetSystem;
+
+enum class CanvasSpace { Screen, World };
+
+/// Lays out and draws the widgets below it in tree order, and with them any sprites and particles there.
+///
+/// A screen canvas is drawn over the cameras. It is at least 1280 x 720 units, longer in one direction when the screen
+/// has another shape, and it places and scales its own object so that positions in the world are the screen's pixels.
+/// A world canvas is sorted with the sprites. A canvas inside another is simply part of it, unless it has an order.
+///
+/// Properties: `space` ("screen" or "world"), `order`, `sortingLayer`, and those of `Widget`.
+class Canvas final : public Renderer {
+public:
+    static constexpr Vec2 ReferenceSize{1280, 720};
+    /// Pixels to a unit of a screen canvas.
+    static float ScreenScale();
+    /// In units of a screen canvas.
+    static Vec2 ScreenSize();
+
+    Canvas();
+    ~Canvas() override;
+
+    CanvasSpace Space() const { return _space; }
+    void SetSpace(CanvasSpace space);
+    /// Sorts an inner canvas among the outermost ones, free of the clips above it; with none, it is back in its place.
+    void SetOwnOrder(std::optional<int> order);
+
+    bool IsOutermost() const { return &Outermost() == this; }
+    /// Where a point of this canvas's world is seen. Nowhere, when no camera shows the canvas.
+    std::optional<Vec2> ToScreen(Vec2 point) const;
+    std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
+
+    /// Keeps an outermost screen canvas on the screen.
+    void FitToScreen();
+
+    bool IsInScreenSpace() const override { return Outermost()._space == CanvasSpace::Screen; }
+    bool DrawsItsTree() const override;
+    void Draw(DrawList& list) override;
+
+private:
+    void Configure(const Properties& properties) override;
+    void CopyState(const Component& original) override;
+    void Bind() override;
+    void OnEnable() override;
+
+    const Canvas& Outermost() const;
+    std::optional<Affine> ToScreenMapping() const;
+
+    CanvasSpace _space = CanvasSpace::Screen;
+    bool _hasOwnOrder = false;
+    bool _isFitted = false;
+    Handle<WidgetSystem> _widgets;
+};

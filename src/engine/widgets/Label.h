@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/text/Typesetter.h"
+#include "engine/widgets/Graphic.h"
+
+/// Text in a rectangle. It is measured only when asked and painted only when seen, at the screen's own resolution.
+/// What does not fit spills over. Unlike an image, it lets the pointer through.
+///
+/// Properties: `text`, `fontSize`, `font` ("black" or "bold"), `align` (an anchor's name), `wrap`, `lineSpacing`,
+/// `markup` (see `ParseMarkup`), `minFontSize` (turns best fit on), `maxFontSize` (the font size by default), `outline`
+/// and `shadow` (colours), `outlineWidth`, `shadowOffset`, `fit` (see `ContentFit`), and those of `Graphic`.
+class Label : public Graphic {
+public:
+    Label() { SetBlocksHits(false); }
+
+    const std::string& Text() const { return _look.block.text; }
+    virtual void SetText(std::string text) { _look.block.text = std::move(text); }
+    /// Turn it off for what players have written.
+    void SetHasMarkup(bool hasMarkup) { _look.block.hasMarkup = hasMarkup; }
+
+    float FontSize() const { return _look.block.fontSize; }
+    void SetFontSize(float size) { _look.block.fontSize = size; }
+    /// With best fit, the text has the largest size between the two limits at which it fits.
+    bool IsBestFit() const { return _look.isBestFit; }
+    void SetBestFit(bool bestFit) { _look.isBestFit = bestFit; }
+    float MinFontSize() const { return _look.minFontSize; }
+    void SetMinFontSize(float size) { _look.minFontSize = size; }
+    float MaxFontSize() const { return _look.maxFontSize.value_or(FontSize()); }
+    void SetMaxFontSize(float size) { _look.maxFontSize = size; }
+
+    /// In fractions of the rectangle, from its bottom left.
+    void SetAlignment(Vec2 alignment) { _look.alignment = alignment; }
+    void SetWraps(bool wraps) { _look.wraps = wraps; }
+    void SetFit(ContentFit fit) { _look.fit = fit; }
+    void SetOutlineColor(Color color) { _look.ink.outline = color; }
+    void SetOutlineWidth(float width) { _look.ink.outlineWidth = width; }
+    void SetShadowColor(Color color) { _look.ink.shadow = color; }
+
+    /// The room that the text takes as it is shown.
+    Vec2 PreferredSize() const { return Typeset().size; }
+    float ShownFontSize() const { return Typeset().block.fontSize; }
+    bool Overflows() const;
+    /// The width of another text on one line in this label's font.
+    float WidthOf(std::string text) const;
+
+    void Arrange() override;
+    void Draw(DrawList& list, const WidgetStyle& style) override;
+
+protected:
+    void Configure(const Properties& properties) override;
+    void CopyState(const Component& original) override;
+
+private:
+    struct Look {
+        TextBlock block;
+        TextInk ink;
+        Vec2 alignment{0.5f};
+        bool wraps = true;
+        bool isBestFit = false;
+        float minFontSize = 10;
+        std::optional<float> maxFontSize;
+        ContentFit fit;
+    };
+
+    /// All that the setting of the text depends on.
+    struct Request {
+        TextBlock block;
+        /// Only with best fit.
+        std::optional<Vec2> box;
+        float minFontSize = 0;
+
+        friend bool operator==(const Request&, const Request&) = default;
+    };
+
+    struct Setting {
+        Request request;
+        TextBlock block;
+        Vec2 size;
+    };
+
+    struct Picture {
+        TextBlock block;
+        TextInk ink;
+        float pixelsPerUnit;
+        Sprite sprite;
+    };
+
+    Request CurrentRequest() const;
+    const Setting& Typeset() const;
+    const Picture& PictureAt(float pixelsPerUnit);
+
+    Look _look;
+    mutable std::optional<Setting> _setting;
+    std::optional<Picture> _picture;
+    float _lastDrawnScale = 0;
+    std::int64_t _lastDrawnFrame = 0;
+};

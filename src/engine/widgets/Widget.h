@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/drawing/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Anchors.h"
+
+/// The rectangle of an object under a `Canvas`, anchored in that of the nearest widget above it.
+///
+/// The pivot lies at the object's position, and that position stays the object's own: code, tweens and animations may
+/// set it directly. The widget only shifts it when its anchors move.
+///
+/// Properties, also on the element of any `WidgetComponent`: `anchor` (a name, which sets the pivot to the same
+/// place, or "minX minY maxX maxY"), `pivot`, `position` (from the anchor), `size`, `margins` ("left top right
+/// bottom"); in a layout, `grow` and `ignoreLayout`.
+class Widget final : public Component {
+public:
+    /// The object's widget, which is added if it has none.
+    static Widget& Of(SceneObject& object);
+
+    const Anchors& GetAnchors() const { return _shape.anchors; }
+    /// Keeps the pivot and the anchored position.
+    void SetAnchors(const Anchors& anchors);
+    /// In fractions of the rectangle, from its bottom left.
+    Vec2 Pivot() const { return _shape.pivot; }
+    void SetPivot(Vec2 pivot);
+    /// Taken off the parent's rectangle before the anchors are applied.
+    const Borders& Margins() const { return _shape.margins; }
+    void SetMargins(const Borders& margins);
+
+    /// From the anchor to the pivot.
+    Vec2 AnchoredPosition();
+    void SetAnchoredPosition(Vec2 position);
+
+    Vec2 Size() const;
+    /// Has no effect along an axis that stretches.
+    void SetSize(Vec2 size);
+    void SetWidth(float width) { SetSize({width, _shape.size.y}); }
+    void SetHeight(float height) { SetSize({_shape.size.x, height}); }
+
+    /// In the object's own space.
+    Rect LocalRect() const;
+    /// Under a screen canvas, the world's units are the screen's pixels.
+    Rect WorldRect() const { return Object().LocalToWorld().Bounds(LocalRect()); }
+
+    /// This widget's share of the room that is left in a row or column, in place of a size of its own.
+    float Grow() const { return _shape.grow; }
+    bool IgnoresLayout() const { return _shape.ignoresLayout; }
+    void SetIgnoresLayout(bool ignores) { _shape.ignoresLayout = ignores; }
+    /// For layouts: covers `slot`, which is measured from the parent's top left corner with y down.
+    void Occupy(const Rect& slot);
+
+    /// Lays out this widget and all below it at once, even while inactive. Otherwise that happens late in each frame.
+    void RebuildLayout();
+    /// Catches up with a parent that has changed.
+    void FollowAnchors();
+
+    void Configure(const Properties& properties) override;
+
+private:
+    struct Shape {
+        Anchors anchors;
+        Vec2 pivot{0.5f};
+        Vec2 size{100};
+        Borders margins;
+        float grow = 0;
+        bool ignoresLayout = false;
+    };
+
+    /// How things stood when the anchors were last followed.
+    struct Placement {
+        Vec2 anchorPoint;
+        Vec2 localPosition;
+        /// Only compared, never followed.
+        const SceneObject* parent;
+    };
+
+    void CopyState(const Component& original) override;
+    void Bind() override { FollowAnchors(); }
+
+    Rect ParentRect() const;
+    Rect AnchorRect() const;
+    void FollowAnchorsOfTree();
+
+    Shape _shape;
+    std::optional<Placement> _placement;
+};

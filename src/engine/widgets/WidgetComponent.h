@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+class DrawList;
+
+/// What an object and all below it take over from the components on it and above it.
+struct WidgetStyle {
+    float opacity = 1;
+    float grey = 0;
+    bool isInteractable = true;
+    bool blocksHits = true;
+    /// Not handed down: keeps the picture and the pointer within the object's rectangle.
+    bool clips = false;
+    /// Not handed down: scales the picture around the rectangle's centre, and nothing but the picture.
+    float zoom = 1;
+};
+
+/// A component that lives in a rectangle. It gives its object a `Widget` and hands that its template's values, so a
+/// derived class that overrides `Configure` or `Bind` calls this one's first.
+class WidgetComponent : public Component {
+public:
+    Widget& GetWidget() const;
+
+    // What a canvas asks of the enabled components in its tree.
+    virtual void Restyle(WidgetStyle&) const {}
+    /// Sizes and places what this component is in charge of. Called several times a frame.
+    virtual void Arrange() {}
+    virtual void Draw(DrawList&, const WidgetStyle&) {}
+    virtual bool BlocksHits() const { return false; }
+
+protected:
+    void Configure(const Properties& properties) override;
+    void Bind() override;
+
+private:
+    mutable Handle<Widget> _widget;
+};
+
+/// The directions in which a widget takes the size of its content: "none", "width", "height" or "both".
+struct ContentFit {
+    bool width = false;
+    bool height = false;
+
+    void Apply(Widget& widget, Vec2 contentSize) const;
+};

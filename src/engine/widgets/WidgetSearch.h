@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/widgets/Widget.h"
+
+class Label;
+
+/// Finds widgets as a player sees them, for tests and for pointing at things.
+namespace WidgetSearch {
+
+/// A visible widget with this name or path, where each step of a path may be at any depth below the one before.
+/// Of several, the first that is not covered.
+Handle<Widget> FindVisible(std::string_view path);
+
+/// Active on a running canvas, not faded out, and with its centre on the screen and inside every clip.
+bool IsVisible(const Widget& widget);
+/// In the screen's pixels. None when it is on no canvas, or no camera shows it.
+std::optional<Vec2> ScreenCentre(const Widget& widget);
+/// What would take a press at the widget's centre in its place; empty when it is not covered.
+Handle<SceneObject> CoverOf(const Widget& widget);
+
+/// The visible labels whose text does not fit.
+std::vector<Handle<Label>> OverflowingLabels();
+
+}  // namespace WidgetSearch
