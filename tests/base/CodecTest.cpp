@@ -182,6 +182,19 @@ TEST(Codec, CutOversizedAndDeepInputIsRefused) {
     EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
 }
 
+struct Bulky {
+    std::array<char, 100'000> unlisted;
+
+    CODEC_FIELDS()
+};
+
+TEST(Codec, AFewBytesCannotClaimHugeMemory) {
+    // A map of 3,000 empty records. They share one key, so that the test itself needs little memory.
+    Bytes entries{0xde, 0x0b, 0xb8};
+    for (int i = 0; i < 3000; ++i) entries.insert(entries.end(), {0, 0x90});
+    EXPECT_THAT(([&] { Read<std::map<int, Bulky>>(entries); }), ThrowsMessage<Codec::Error>(HasSubstr("too large")));
+}
+
 struct Link {
     std::shared_ptr<Link> next;
     std::vector<int> values;
