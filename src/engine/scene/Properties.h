@@ -9,6 +9,7 @@
 #include "base/Color.h"
 #include "base/EnumNames.h"
 #include "base/Geometry.h"
+#include "base/text/Text.h"
 
 /// A mistake in content. Its text reads "file:line: reason".
 struct ContentError : std::runtime_error {
@@ -19,6 +20,12 @@ struct ContentError : std::runtime_error {
 /// It remembers which values were asked for, so that a misspelt one can be reported.
 class Properties {
 public:
+    struct Value {
+        std::string key;
+        std::string text;
+        mutable bool wasRead = false;
+    };
+
     Properties() = default;
     /// `location` is "file:line".
     Properties(std::string name, std::string location) : _name(std::move(name)), _location(std::move(location)) {}
@@ -26,12 +33,15 @@ public:
     const std::string& Name() const { return _name; }
     const std::string& Location() const { return _location; }
     const std::vector<Properties>& Children() const { return _children; }
+    /// In the order written. Looking at them here does not count as asking for them.
+    const std::vector<Value>& Values() const { return _values; }
 
     void Set(std::string_view key, std::string text);
     void AddChild(Properties child) { _children.push_back(std::move(child)); }
 
-    /// The value as a string, bool, int, float, Color, named enumeration, or vector ("x y"; a single number stands
-    /// for every part). Throws a `ContentError` when the text is not one.
+    /// The value as a string, bool, int, float, Color, named enumeration, vector ("x y"; a single number stands
+    /// for every part), or `std::vector` of one of these, with commas between.
+    /// Throws a `ContentError` when the text is not one.
     template <typename T>
     std::optional<T> Find(std::string_view key) const {
         const std::string* text = FindText(key);
@@ -58,12 +68,6 @@ public:
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:
-    struct Value {
-        std::string key;
-        std::string text;
-        mutable bool wasRead = false;
-    };
-
     const std::string* FindText(std::string_view key) const;
     [[noreturn]] void FailOnValue(std::string_view key, std::string_view text) const;
     [[noreturn]] void FailOnMissing(std::string_view key) const;
@@ -83,6 +87,15 @@ private:
         const auto parsed = TryParseEnum<Enum>(text);
         if (parsed) value = *parsed;
         return parsed.has_value();
+    }
+
+    template <typename Item>
+    static bool Parse(std::string_view text, std::vector<Item>& items) {
+        if (Text::IsBlank(text)) return true;
+        for (const std::string_view piece : Text::SplitViews(text, ",")) {
+            if (!Parse(Text::TrimView(piece), items.emplace_back())) return false;
+        }
+        return true;
     }
 
     std::string _name;

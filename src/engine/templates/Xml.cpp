@@ -1,0 +1,66 @@
+#include "engine/templates/Xml.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+namespace {
+
+class Reader {
+public:
+    Reader(std::string_view text, std::string_view source) : _source(source) {
+        for (size_t end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1)) {
+            _lineEnds.push_back(static_cast<std::ptrdiff_t>(end));
+        }
+    }
+
+    std::string LocationOf(std::ptrdiff_t offset) const {
+        return fmt::format("{}:{}", _source, std::ranges::lower_bound(_lineEnds, offset) - _lineEnds.begin() + 1);
+    }
+
+    Properties Read(const pugi::xml_node& node) const {
+        Properties element(node.name(), LocationOf(node.offset_debug()));
+        if (node.type() != pugi::node_element) element.Fail("there is text outside any element");
+        for (const pugi::xml_attribute& attribute : node.attributes()) {
+            SetOnce(element, attribute.name(), attribute.value());
+        }
+        for (const pugi::xml_node& child : node.children()) {
+            if (child.type() == pugi::node_element) {
+                element.AddChild(Read(child));
+            } else {
+                SetOnce(element, "text", child.value());
+            }
+        }
+        return element;
+    }
+
+private:
+    static void SetOnce(Properties& element, std::string_view key, std::string text) {
+        if (std::ranges::count(element.Values(), key, &Properties::Value::key) > 0) {
+            element.Fail(fmt::format("<{}> is given '{}' twice", element.Name(), key));
+        }
+        element.Set(key, std::move(text));
+    }
+
+    std::string_view _source;
+    std::vector<std::ptrdiff_t> _lineEnds;
+};
+
+}  // namespace
+
+std::vector<Properties> Xml::Parse(std::string_view text, std::string_view source) {
+    constexpr unsigned Options = pugi::parse_default | pugi::parse_fragment | pugi::parse_trim_pcdata;
+    const Reader reader(text, source);
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), Options, pugi::encoding_utf8);
+    if (!result) throw ContentError(fmt::format("{}: {}", reader.LocationOf(result.offset), result.description()));
+
+    std::vector<Properties> elements;
+    for (const pugi::xml_node& node : document.children()) elements.push_back(reader.Read(node));
+    return elements;
+}
+
+std::vector<Properties> Xml::ReadFile(const Path& file) {
+    return Parse(Files::ReadText(file), file.string());
+}
