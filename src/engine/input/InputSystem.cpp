@@ -32,9 +32,9 @@ bool InputSystem::Apply(const FingerEvent& event) {
     using enum FingerEvent::Action;
     const auto touch = std::ranges::find(_state.touches, event.finger, &Touch::finger);
     if (touch == _state.touches.end()) {
+        // It may become the pointer once the fingers that have just lifted are gone.
+        if (std::ranges::count(_state.touches, TouchPhase::Ended, &Touch::phase) > 0) return false;
         if (event.action == Press) {
-            // It may become the pointer once the fingers that have just lifted are gone.
-            if (std::ranges::count(_state.touches, TouchPhase::Ended, &Touch::phase) > 0) return false;
             BeginTouch(event);
         } else if (event.action == Move && _state.touches.empty()) {
             _state.pointer = event.position;

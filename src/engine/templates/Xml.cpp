@@ -1,6 +1,8 @@
 #include "engine/templates/Xml.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -61,6 +63,10 @@ std::vector<Properties> Xml::Parse(std::string_view text, std::string_view sourc
     return elements;
 }
 
-std::vector<Properties> Xml::ReadFile(const Path& file) {
-    return Parse(Files::ReadText(file), file.string());
+std::vector<Properties> Xml::ReadFile(const std::filesystem::path& file) {
+    const std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw ContentError(fmt::format("{}: cannot be read", file.string()));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return Parse(text.view(), file.string());
 }

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateLibrary.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+class Note : public Component {
+public:
+    std::string text = "-";
+    bool isAwake = false;
+
+private:
+    void Configure(const Properties& properties) override {
+        properties.Read("text", text);
+        for (const Properties& word : properties.Children()) text += "+" + word.Require<std::string>("is");
+    }
+    void Awake() override { isAwake = true; }
+};
+REGISTER_COMPONENT(Note);
+
+class Letter : public Component {
+public:
+    Handle<Note> body;
+
+private:
+    void Bind() override { body = Require<Note>("body"); }
+};
+REGISTER_COMPONENT(Letter);
+
+constexpr const char* Frame = R"(<Template name="Frame" title="Untitled" stamp="">
+  <Object scale="2">
+    <Note name="title" text="{title} {0}"/>
+    <Note name="stamp" text="{stamp}" if="{stamp}"/>
+    <Object name="inside"><Slot/></Object>
+    <Slot name="foot"><Note name="blank"/></Slot>
+  </Object>
+</Template>)";
+
+std::string Outline(const SceneObject& object) {
+    std::string outline = object.Name();
+    if (const auto note = object.GetComponent<Note>()) outline += "=" + note->text;
+    for (const SceneObject* child : object.Children()) outline += "(" + Outline(*child) + ")";
+    return outline;
+}
+
+class TemplateTest : public WorldTest {
+protected:
+    TemplateTest() { library.Add(Frame, "kit"); }
+
+    TemplateLibrary library;
+    Ambient<TemplateLibrary>::Scope installed{library};
+};
+
+TEST_F(TemplateTest, ResolvesParametersSlotsAndRepeatsThroughSeveralLevels) {
+    library.Add(R"(
+      <Template name="Letter" to="you">
+        <Frame title="To {to}" with="Letter" position="3 4">
+          <Note name="body">Dear<word is="{to}"/></Note>
+          <Slot/>
+          <With.Note text="own"/>
+        </Frame>
+      </Template>
+      <Template name="Reply">
+        <Letter to="me" scale="3">
+          <Note name="line{number}" text="{index}" repeat="2" active="false"/>
+          <With.Note text="changed"/>
+        </Letter>
+      </Template>
+      <Template name="Stamped"><Frame stamp="1p"><Object name="sign" slot="foot"/></Frame></Template>)");
+
+    const Letter& reply = Template::Get("Reply").Instantiate<Letter>();
+    EXPECT_EQ(Outline(reply.Object()),
+              "Reply=changed(title=To me {0})(inside(body=Dear+me)(line1=0)(line2=1))(blank=-)");
+    EXPECT_EQ(reply.Object().LocalScale(), Vec2(3));
+    EXPECT_EQ(reply.Object().LocalPosition(), Vec3(3, 4, 0));
+    EXPECT_TRUE(reply.body->isAwake);
+    EXPECT_FALSE(reply.Object().FindDescendant("line1")->GetComponent<Note>()->isAwake);
+
+    EXPECT_EQ(Outline(Template::Get("Stamped").Instantiate()), "Stamped(title=Untitled {0})(stamp=1p)(inside)(sign)");
+    EXPECT_FALSE(Template::Get("Letter").InstantiateInactive().GetComponent<Letter>()->body->isAwake);
+}
+
+TEST_F(TemplateTest, AMistakeNamesItsLineAndLeavesNothingBehind) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"<Note text=hello/>", "test:2: Error parsing element attribute"},
+        {"<Nute/>", "test:2: <Nute> is neither a component nor a template"},
+        {"<Note txet='a'/>", "test:2: <Note> has no property 'txet'"},
+        {"<Note text='a' text='b'/>", "test:2: <Note> is given 'text' twice"},
+        {"<Note text='{who}'/>", "test:2: there is no parameter 'who'"},
+        {"<Note scale='big'/>", "test:2: 'big' is not a valid scale for <Note>"},
+        {"<Object with='Leter'/>", "test:2: there is no component named 'Leter'"},
+        {"<Letter/>", "test:2: Letter needs a Note named 'body'"},
+        {"<Frame titel='a'/>", "test:2: in <Frame>, kit:2: <Object> has no property 'titel'"},
+        {"<Frame><Note slot='head'/></Frame>", "test:2: <Frame> has no slot 'head'"},
+        {"<Loop/>", "test:2: in <Loop>, loop:1: 'Wrong' contains itself"},
+    };
+    for (const auto& [xml, message] : mistakes) {
+        const auto make = [&] {
+            TemplateLibrary wrong;
+            wrong.Add(Frame, "kit");
+            wrong.Add("<Template name='Loop'><Wrong/></Template>", "loop");
+            wrong.Add(fmt::format("<Template name='Wrong'>\n{}\n</Template>", xml), "test");
+            wrong.Find("Wrong")->Instantiate();
+        };
+        EXPECT_THAT(make, testing::ThrowsMessage<ContentError>(testing::StrEq(message)));
+        EXPECT_TRUE(world.Scenes().Active().Roots().empty());
+    }
+}
+
+}  // namespace
