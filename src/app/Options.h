@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/DesktopServices.h"
+
+/// How one run of the game is set up: by the command line, and then by the window or the play driver.
+struct Options {
+    DesktopOptions desktop{.terminalLogLevel = LogLevel::Error};
+    Vec2Int size{1280, 720};
+    bool isFullscreen = false;
+    bool isMuted = false;
+    /// Replaces the setting "server.url" when it is not empty.
+    std::string serverUrl;
+};

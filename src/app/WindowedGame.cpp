@@ -1,0 +1,61 @@
+#include "app/WindowedGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "base/Guard.h"
+#include "engine/drawing/RenderSystem.h"
+#include "engine/input/InputSystem.h"
+
+namespace {
+
+/// How often a paused game looks whether the player is back.
+constexpr int PausedFrameRate = 10;
+
+double SecondsNow() {
+    return Ambient<Clock>::Get().Monotonic().TotalSeconds();
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const Options& options)
+    : _application(options), _window("Quillmara", options.size, options.isFullscreen) {
+    _presence.OnFocus.Add(this, [this](bool focused) { _application.SetFocused(focused); });
+    _presence.OnPause.Add(this, [this](bool paused) { _application.SetPaused(paused); });
+}
+
+void WindowedGame::Run() {
+    const World& world = _application.GetWorld();
+    _application.Start();
+    _lastFrameAt = SecondsNow();
+
+    double nextFrameAt = _lastFrameAt;
+    while (!_window.IsCloseRequested() && !world.IsQuitRequested()) {
+        RunFrame(SecondsNow());
+
+        const int frameRate = _presence.IsPaused() ? PausedFrameRate : std::max(world.TargetFrameRate(), 1);
+        const double now = SecondsNow();
+        // A late frame is not made up for.
+        nextFrameAt = std::max(nextFrameAt + 1.0 / frameRate, now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt - now));
+    }
+    _application.Quit();
+}
+
+void WindowedGame::RunFrame(double now) {
+    InputSystem& input = InputSystem::Current();
+    for (InputEvent& event : _window.PollInput()) input.Feed(std::move(event));
+    _presence.Observe(_window.HasFocus(), _window.IsMinimised(), now);
+    if (_presence.IsPaused()) return;
+
+    _application.GetWorld().SetScreenSize(_window.SizeInPixels());
+    _application.Step(now - std::exchange(_lastFrameAt, now));
+    _window.SetEditingText(input.IsEditingText());
+    if (!_window.IsMinimised()) Guard("drawing", [this] { Draw(); });
+}
+
+void WindowedGame::Draw() {
+    RenderSystem::Current().BuildDrawList(_drawList);
+    _window.Show(_drawList);
+}

@@ -1,0 +1,99 @@
+#include "platform/window/GameWindow.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/drawing/devices/SdlRenderDevice.h"
+#include "platform/window/SdlInput.h"
+
+namespace {
+
+constexpr Vec2Int SmallestSize{480, 270};
+
+[[noreturn]] void FailToOpen(std::string_view reason) {
+    throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
+}
+
+template <typename T>
+T* Checked(T* made) {
+    if (!made) FailToOpen(SDL_GetError());
+    return made;
+}
+
+SDL_Window* OpenWindow(const std::string& title, Vec2Int size, bool isFullscreen) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return Checked(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+}
+
+}  // namespace
+
+GameWindow::Video::Video() {
+    // A finger and the mouse are each reported once, as what they are.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+
+    // With no display SDL falls back to a driver that shows nothing, and the game would seem to hang.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        FailToOpen("there is no display");
+    }
+}
+
+GameWindow::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GameWindow::GameWindow(const std::string& title, Vec2Int size, bool isFullscreen)
+    : _window(OpenWindow(title, size, isFullscreen), SDL_DestroyWindow),
+      _renderer(Checked(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
+      _device(std::make_unique<SdlRenderDevice>(_renderer.get())) {
+    const Vec2Int smallest = glm::min(size, SmallestSize);
+    SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
+}
+
+GameWindow::~GameWindow() = default;
+
+std::vector<InputEvent> GameWindow::PollInput() {
+    std::vector<InputEvent> input;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) _isCloseRequested = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _hasFocus = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _hasFocus = false;
+        if (event.type == SDL_RENDER_DEVICE_RESET) _device = std::make_unique<SdlRenderDevice>(_renderer.get());
+
+        Vec2Int sizeInPoints;
+        SDL_GetWindowSize(_window.get(), &sizeInPoints.x, &sizeInPoints.y);
+        if (auto translated = TranslateInput(event, sizeInPoints, SizeInPixels())) input.push_back(*translated);
+    }
+    return input;
+}
+
+bool GameWindow::IsMinimised() const {
+    return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+Vec2Int GameWindow::SizeInPixels() const {
+    Vec2Int size;
+    SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+void GameWindow::SetEditingText(bool editing) {
+    if (editing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    editing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void GameWindow::Show(const DrawList& list) {
+    _device->Render(list);
+    SDL_RenderPresent(_renderer.get());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+
+class DrawList;
+class RenderDevice;
+struct SDL_Renderer;
+struct SDL_Window;
+
+/// The game's window on the desktop: resizable, and drawn at the screen's full resolution.
+class GameWindow {
+public:
+    /// Throws `std::runtime_error`, with one line for the user, when there is no display or no way to draw.
+    GameWindow(const std::string& title, Vec2Int size, bool isFullscreen);
+    ~GameWindow();
+
+    /// What the player has done since the last call. It also brings the three flags up to date.
+    std::vector<InputEvent> PollInput();
+    bool HasFocus() const { return _hasFocus; }
+    bool IsMinimised() const;
+    /// By the close button, SIGINT or SIGTERM.
+    bool IsCloseRequested() const { return _isCloseRequested; }
+
+    Vec2Int SizeInPixels() const;
+    void SetEditingText(bool editing);
+    void Show(const DrawList& list);
+
+private:
+    /// Keeps SDL's video running.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+    std::unique_ptr<RenderDevice> _device;
+    /// True until told otherwise, since a display with no window manager never gives the focus to anyone.
+    bool _hasFocus = true;
+    bool _isCloseRequested = false;
+};

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "app/CommandLine.h"
+#include "engine/input/Input.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Writes down what reaches the game.
+class Witness : public Component {
+public:
+    explicit Witness(std::string& log) : _log(log) {}
+
+private:
+    void Update() override {
+        const Vec2 point = Input::PointerPosition();
+        if (Input::PointerDown()) _log += fmt::format("down {},{} ", point.x, point.y);
+        if (Input::PointerUp()) _log += fmt::format("up {},{} ", point.x, point.y);
+        if (Input::KeyDown(Key::Escape)) World::Current().RequestQuit();
+        _log += Input::TypedText();
+    }
+    void OnPause(bool paused) override { _log += paused ? "pause " : "resume "; }
+    void OnQuit() override { _log += " quit"; }
+
+    std::string& _log;
+};
+
+using DriverTest = PlayTest;
+
+TEST_F(DriverTest, CommandsReachTheGameInOrderOnVirtualTime) {
+    std::string log;
+    options.desktop.startUtc = DateTime(2030, 1, 1);
+    Game().LaunchBlank();
+    SceneObject::Create().AddComponent<Witness>(log);
+
+    Drive("wait 2\nskip 3598");
+    EXPECT_EQ(DateTime::UtcNow(), DateTime(2030, 1, 1, 1));
+    Drive(R"(
+        # Window pixels count from the top.
+        tap 10 20
+        drag 0 720 100 620
+        type two words
+        key escape
+        expect running == false)");
+    EXPECT_EQ(log, "pause resume down 10,700 up 10,700 down 0,0 up 100,100 two words quit");
+}
+
+TEST_F(DriverTest, AFailedCommandSaysWhereAndWhy) {
+    Game().LaunchBlank();
+    const std::pair<const char*, const char*> failures[] = {
+        {"\nuntil seconds > 5 within 1", "script:2: until seconds > 5 within 1: seconds is 1"},
+        {"expect scene == Lobby", "scene is \"\""},
+        {"expect scnee == Lobby", "the state has no 'scnee'"},
+        {"expect errors = 0", "'=' is not one of"},
+        {"wait", "an argument is missing"},
+        {"wait 0 0", "'0' is too much"},
+        {"dance", "there is no such command"},
+    };
+    for (const auto& [script, message] : failures) {
+        EXPECT_THAT([&] { Drive(script); }, ThrowsMessage<DriveError>(HasSubstr(message)));
+    }
+}
+
+TEST(CommandLineTest, ABadOptionIsOneLineAndNothingRuns) {
+    for (const char* option :
+         {"--size=12", "--size=0x0", "--lang=?", "--now=noon", "--seed=-1", "--server=x", "--no"}) {
+        const char* arguments[] = {"game", option};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunProgram(2, arguments, {.name = "game"}, [](const Options&) { return 0; }), 2) << option;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("game: [^\n]+\n"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/Application.h"
+#include "base/files/TemporaryFolder.h"
+#include "driver/Registry.h"
+#include "engine/input/InputEvent.h"
+
+/// Runs the real game with no window, on virtual time, as fast as it can. Unless the options say otherwise, every run
+/// has the same seed, date and language, and a data folder of its own. Whatever fails throws a `DriveError`.
+class Driver {
+public:
+    static constexpr int FramesPerSecond = 45;
+
+    /// The game's first scene loads in the first frame.
+    explicit Driver(Options options = {}, std::ostream& output = std::cout);
+
+    /// Runs commands, one a line, up to the first that fails. Blank lines and those that start with '#' are skipped.
+    void Run(std::string_view script);
+    void Run(std::istream& script, std::string_view source);
+
+    /// The value of a `StateKey`; "a.b" is a member of one.
+    Json State(std::string_view key);
+
+    void Step(std::int64_t frames = 1);
+    void Wait(double seconds);
+    /// Plays until the condition holds; false when the time runs out first.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+    /// Pauses the game, moves the clock on, and resumes.
+    void Skip(double seconds);
+
+    // Each plays until the game has seen the input. Points are screen points, from the bottom left.
+    void Send(const InputEvent& event);
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
+    void Press(Key key);
+
+    /// False once the game has quit, also by its own wish.
+    bool IsRunning() const { return _isRunning; }
+    void Quit();
+    /// Quits, and starts the game again on the same data folder.
+    void Relaunch();
+    /// Quits, and makes an application with an empty world and an empty data folder. `Relaunch` goes back.
+    void LaunchBlank();
+
+    Application& App() { return *_application; }
+    const Options& LaunchOptions() const { return _options; }
+    ManualClock& GetClock() { return _clock; }
+    /// Chance for the driver's own use, which leaves the game's undisturbed.
+    RandomSource& Chance() { return _chance; }
+    std::ostream& Output() { return _output; }
+
+private:
+    void RunCommand(std::string_view line);
+    void Close();
+    void Launch(const Path& dataFolder);
+
+    Options _options;
+    std::ostream& _output;
+    ManualClock _clock;
+    SeededRandom _chance;
+    std::int64_t _frames = 0;
+    std::uint64_t _launches = 0;
+    bool _isRunning = false;
+    std::optional<TemporaryFolder> _ownFolder;
+    std::optional<TemporaryFolder> _blankFolder;
+    std::unique_ptr<Application> _application;
+};

@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <span>
+
+#include <fmt/format.h>
+
+#include "base/text/Text.h"
+#include "driver/Driver.h"
+#include "engine/drawing/ContactSheet.h"
+#include "engine/drawing/Snapshot.h"
+
+namespace {
+
+/// Long enough for whatever opens with a flourish.
+constexpr double SettleSeconds = 1;
+constexpr size_t SpritesPerContactSheet = 120;
+
+void Save(const Bitmap& picture, const Path& file) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    picture.SavePng(file);
+}
+
+void TakeScreenshot(Driver&, Arguments& arguments) {
+    Save(Screenshot(), arguments.Word());
+}
+
+std::map<std::string, GalleryPage> AllPages() {
+    std::map<std::string, GalleryPage> pages(Register<GalleryPage>::All().begin(), Register<GalleryPage>::All().end());
+    for (const auto& [name, family] : Register<GalleryPages>::All()) pages.merge(family.list());
+    return pages;
+}
+
+void DrawGallery(Driver& driver, Arguments& arguments) {
+    const Path folder = arguments.Word();
+    const std::string filter = arguments.IsEmpty() ? "" : Text::ToLower(arguments.Word());
+    int count = 0;
+    const auto drawIfWanted = [&](const std::string& name, const std::function<Bitmap()>& draw) {
+        if (!Text::Contains(Text::ToLower(name), filter)) return;
+        try {
+            Save(draw(), folder / (name + ".png"));
+        } catch (const std::exception& error) {
+            throw DriveError(fmt::format("{}: {}", name, error.what()));
+        }
+        ++count;
+    };
+
+    for (const auto& [name, page] : AllPages()) {
+        drawIfWanted(name, [&] {
+            driver.LaunchBlank();
+            page.show(driver);
+            driver.Wait(SettleSeconds);
+            return Screenshot();
+        });
+    }
+
+    const std::span<const Sprite> art = Ambient<SpriteLibrary>::Get().All();
+    for (size_t first = 0; first < art.size(); first += SpritesPerContactSheet) {
+        drawIfWanted(fmt::format("art-{:02}", first / SpritesPerContactSheet + 1), [&] {
+            return DrawContactSheet(art.subspan(first, std::min(SpritesPerContactSheet, art.size() - first)));
+        });
+    }
+
+    driver.Relaunch();
+    if (count == 0) throw DriveError("no page has such a name");
+    driver.Output() << fmt::format("{} pictures in {}", count, folder.string()) << std::endl;
+}
+
+/// A template whose name starts with "Gallery" is a page, loaded as a scene.
+std::map<std::string, GalleryPage> TemplatePages() {
+    constexpr std::string_view Prefix = "Gallery";
+    std::map<std::string, GalleryPage> pages;
+    for (const Template* entry : Ambient<TemplateLibrary>::Get().All()) {
+        const std::string& name = entry->Name();
+        if (!name.starts_with(Prefix) || entry->NeedsArguments()) continue;
+        pages[name.substr(Prefix.size())] = {[name](Driver& driver) { driver.Run("scene " + name); }};
+    }
+    return pages;
+}
+
+const Register<Command> ScreenshotCommand("screenshot", {"FILE", "a PNG of the screen", TakeScreenshot});
+const Register<Command> GalleryCommand("gallery", {"DIR [FILTER]", "a PNG of each page and of all art; then relaunch",
+                                                   DrawGallery});
+const Register<GalleryPages> Templates("templates", {TemplatePages});
+
+}  // namespace
