@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "base/Log.h"
 #include "engine/audio/AudioOutput.h"
@@ -20,10 +21,20 @@ constexpr float LongestCachedSeconds = 10;
 
 using Chunk = std::shared_ptr<Mix_Chunk>;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card ALSA prints a screenful of its own; the one line in the log is enough.
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+}
+
 /// The open device and its mixing channels. Voices share it, so it closes after the last of them.
 class Device {
 public:
     Device() {
+        SilenceAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
         if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Sides, BufferFrames, nullptr, 0) != 0) {
             const std::runtime_error error(Mix_GetError());
