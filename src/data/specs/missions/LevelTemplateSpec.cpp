@@ -1,0 +1,45 @@
+#include "data/specs/missions/LevelTemplateSpec.h"
+
+#include <algorithm>
+
+#include "data/raw/LandRows.h"
+#include "data/specs/missions/MissionSpec.h"
+
+void LevelTemplateCluster::ParseID() {
+    constexpr int TypePlace = 1000;
+    constexpr int MainPlace = 10;
+    type = static_cast<E_CLUSTER_TYPE>(clusterID / TypePlace);
+    mainID = clusterID % TypePlace / MainPlace;
+    subID = clusterID % MainPlace;
+}
+
+void LevelTemplateCluster::ParseAndAddCell(const Raw_LevelTemplateDataSpec& row) {
+    listCells.push_back({.cellID = row.id, .coordinate = {row.x, row.y}, .energy = row.energy});
+}
+
+void LevelTemplateSpec::AddCell(const Raw_LevelTemplateDataSpec& row) {
+    if (row.energy == MissionEnergy::NoCell) return;
+    if (!dictAllClusters.Contains(row.clusterID)) {
+        dictAllClusters.Add(row.clusterID, std::make_shared<LevelTemplateCluster>(row.clusterID));
+    }
+    dictAllClusters.Find(row.clusterID)->ParseAndAddCell(row);
+}
+
+void LevelTemplateSpec::ArrangeClusters() {
+    for (const auto& [id, cluster] : dictAllClusters) {
+        switch (cluster->type) {
+            case E_CLUSTER_TYPE::EMPTY: emptyCellCluster = cluster; break;
+            case E_CLUSTER_TYPE::NORMAL: dictNormalChainClusters[cluster->mainID].push_back(cluster); break;
+            case E_CLUSTER_TYPE::REWARD: listRewardClusters.push_back(cluster); break;
+            case E_CLUSTER_TYPE::QUEST: listQuestClusters.push_back(cluster); break;
+            case E_CLUSTER_TYPE::START: listStartClusters.push_back(cluster); break;
+        }
+    }
+    SortOrderNormalClusterChains();
+}
+
+void LevelTemplateSpec::SortOrderNormalClusterChains() {
+    for (auto chain = dictNormalChainClusters.begin(); chain != dictNormalChainClusters.end(); ++chain) {
+        std::ranges::sort(chain.value(), {}, &LevelTemplateCluster::subID);
+    }
+}
