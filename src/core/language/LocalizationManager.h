@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/ModuleBase.h"
+#include "core/language/SystemLanguage.h"
 
 class LocalizationManagerMono : public ModuleMonoBase {};
 
 /// Knows the current language and its fonts.
 class LocalizationManager : public GlobalModuleBase<LocalizationManagerMono> {
-    // TODO(core)
+public:
+    SystemLanguage GetCurrentLanguage() {
+        return SystemLanguage::English;  // TODO(core)
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/config/GameConst.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -107,10 +108,10 @@ bool IsValuableItem(int id) {
 
 int GetMyseriousSealID(eSizeType size) {
     switch (size) {
-        case eSizeType::ONE_TWO: return 1903201;
-        case eSizeType::TWO_ONE: return 1903301;
-        case eSizeType::TWO_TWO: return 1903401;
-        default: return 1903101;
+        case eSizeType::ONE_TWO: return GameConst::MYSTERIOUS_SEAL_LV2_OBJ_ID;
+        case eSizeType::TWO_ONE: return GameConst::MYSTERIOUS_SEAL_LV3_OBJ_ID;
+        case eSizeType::TWO_TWO: return GameConst::MYSTERIOUS_SEAL_LV4_OBJ_ID;
+        default: return GameConst::MYSTERIOUS_SEAL_LV1_OBJ_ID;
     }
 }
 

@@ -38,6 +38,18 @@ int Utils::MakeCreatureID(int chainID, int level) {
     return GameConst::MAIN_CAMP_CREATURE_ID_PREFIX + chainID * LevelsPerChain + level;
 }
 
+int Utils::MakeEventChainID(EventScopedID id) {
+    return id.eventID * ChainsPerEvent + id.localID;
+}
+
+int Utils::MakeEventObjectID(EventScopedID id) {
+    return GameConst::EVENT_CAMP_OBJECT_ID_PREFIX + id.eventID * ObjectsPerEvent + id.localID;
+}
+
+int Utils::MakeEventStringID(EventScopedID id) {
+    return id.eventID * StringsPerEvent + id.localID;
+}
+
 Utils::ChainAndLevel Utils::ParseObjectID(int objectID) {
     return {objectID % ParseIDLength(objectID) / LevelsPerChain, GetObjectLevel(objectID)};
 }

@@ -35,6 +35,9 @@ struct EventObjectID {
 
 int MakeObjectID(int chainID, int level, bool isMainCamp = true);
 int MakeCreatureID(int chainID, int level);
+int MakeEventChainID(EventScopedID id);
+int MakeEventObjectID(EventScopedID id);
+int MakeEventStringID(EventScopedID id);
 
 ChainAndLevel ParseObjectID(int objectID);
 int GetObjectLevel(int objectID);

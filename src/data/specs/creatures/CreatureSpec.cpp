@@ -3,7 +3,8 @@
 #include "core/utils/Ids.h"
 #include "data/raw/CreatureRows.h"
 
-std::shared_ptr<CreatureSpec> CreatureSpec::Parse(const Raw_CreatureChainSpec& rawChainSpec, const Raw_CreatureGeneralSpec& rawSpec) {
+std::shared_ptr<CreatureSpec> CreatureSpec::Parse(const Raw_CreatureChainSpec& rawChainSpec,
+                                                  const Raw_CreatureGeneralSpec& rawSpec) {
     auto spec = std::make_shared<CreatureSpec>();
     spec->ChainID = rawChainSpec.chainID;
     spec->StrIdChainName = rawChainSpec.strIdChainName;

@@ -13,7 +13,8 @@ std::shared_ptr<EggMergeSpec> EggMergeSpec::Parse(const Raw_EggMergeSpec& raw) {
 std::shared_ptr<NestSpec> NestSpec::Parse(const Raw_NestSpec& raw) {
     auto spec = std::make_shared<NestSpec>();
     spec->ObjectID = raw.objID;
-    spec->DiceEggCount = ParseSpecDice(raw.eggCountRate, "[Error] NestSpec 알 갯수 확률 주사위 구성 실패  {0} - {1}", raw.objID);
+    spec->DiceEggCount =
+        ParseSpecDice(raw.eggCountRate, "[Error] NestSpec 알 갯수 확률 주사위 구성 실패  {0} - {1}", raw.objID);
     spec->DiceEggResult = ParseSpecDice(raw.result, "[Error] NestSpec 확률주사위 구성 실패 {0} - {1}", raw.objID);
     return spec;
 }

@@ -129,7 +129,8 @@ void SpecManager::AddEventGuide(const RawEventDataContainer& table, const Raw_Ch
 
     const int id = guide->ObjectID;
     if (guide->IsChargable) AddFirstRow(_dicChargeBehaviourSpec, table.listCharge, &Raw_ObjectTapSpec::objID, id);
-    if (guide->IsHarvestable) AddFirstRow(_dicHarvestBehaviourSpec, table.listHarvest, &Raw_ObjectHarvestSpec::objID, id);
+    if (guide->IsHarvestable)
+        AddFirstRow(_dicHarvestBehaviourSpec, table.listHarvest, &Raw_ObjectHarvestSpec::objID, id);
     if (guide->IsSpawnable) AddFirstRow(_dicSpawnBehaviourSpec, table.listSpawn, &Raw_ObjectSpawnSpec::objID, id);
     if (guide->IsGrowable) AddFirstRow(_dicObjectGrowSpec, table.listObjectGrowSpec, &Raw_ObjectGrowSpec::objectID, id);
 }
@@ -153,13 +154,9 @@ std::optional<int> SpecManager::TryGetEventIdx() const {
 }
 
 std::optional<int> SpecManager::TryGetLocalDataEventIdx() const {
-    const auto saved = Global::DataMgr().CurUserEventData();
-    const std::optional<int> index = saved ? IndexOfTheme(saved->EventUID) : std::nullopt;
-    return index ? index : TryGetEventIdx();
+    return TryGetEventIdx();  // TODO(save)
 }
 
 std::optional<int> SpecManager::TryGetLocalDataEventSkinIdx() const {
-    const auto saved = Global::DataMgr().CurUserEventData();
-    const std::optional<int> index = saved ? IndexOfTheme(saved->EventSkinUID) : std::nullopt;
-    return index ? index : TryGetEventIdx();
+    return TryGetEventIdx();  // TODO(save)
 }

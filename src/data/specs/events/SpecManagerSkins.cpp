@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int EventObjectPrefix = 300'000'000;
-constexpr int ObjectsPerEvent = 100'000;
-constexpr int ChainsPerEvent = 1'000;
-constexpr int StringsPerEvent = 1'000'000;
-
 int NumberOf(eEventType theme) {
     return static_cast<int>(theme);
 }
@@ -29,7 +24,7 @@ bool BelongsTo(eEventType theme, Utils::EventScopedID id) {
 }
 
 int ObjectIn(eEventType theme, int eventObjectID) {
-    return EventObjectPrefix + NumberOf(theme) * ObjectsPerEvent + eventObjectID;
+    return Utils::MakeEventObjectID({NumberOf(theme), eventObjectID});
 }
 
 /// The same dice, with each of the skin's objects replaced by its counterpart in the event.
@@ -58,7 +53,7 @@ void SpecManager::SkinChains(const RawEventDataContainer& skinRaws) {
         const Utils::EventScopedID id = Utils::ParseEventChainID(row.chainID);
         if (!BelongsTo(_curEventSkinType, id)) continue;
 
-        const int chainID = NumberOf(_curEventType) * ChainsPerEvent + id.localID;
+        const int chainID = Utils::MakeEventChainID({NumberOf(_curEventType), id.localID});
         if (const auto chain = TryGetChainSpec(chainID)) chain->OverwriteSkinData(row);
         // Not the chain's list: guides that were collected before the event began are missing from it.
         for (const auto& [objectID, object] : _dicObjectSpec) {
@@ -72,7 +67,7 @@ void SpecManager::SkinTexts(const RawEventDataContainer& skinRaws) {
         const Utils::EventScopedID id = Utils::ParseEventStringID(row.id);
         if (!BelongsTo(_curEventSkinType, id)) continue;
 
-        const auto text = _dicStringTable.Find(NumberOf(_curEventType) * StringsPerEvent + id.localID);
+        const auto text = _dicStringTable.Find(Utils::MakeEventStringID({NumberOf(_curEventType), id.localID}));
         if (text) text->OverwriteSkinData(row);
         AddString(row);
     }

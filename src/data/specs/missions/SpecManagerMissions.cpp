@@ -114,7 +114,8 @@ std::optional<int> SpecManager::TryPoolObjectIDUserPossessApplied(PoolCategory t
 }
 
 std::optional<PooledChainRange> SpecManager::TryPoolChainUserHasApplied(PoolCategory type, int levelOffset,
-    int chainLength, const std::vector<int>& excludeChains) const {
+                                                                        int chainLength,
+                                                                        const std::vector<int>& excludeChains) const {
     if (!_levelTemplateObjectPoolSpec) return std::nullopt;
     return _levelTemplateObjectPoolSpec->TryPoolChainUserHasApplied(type, levelOffset, chainLength, excludeChains);
 }

@@ -9,7 +9,8 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/objects/ObjectUpgradeSpec.h"
 
-void SpecManager::InitObjectSpec(const std::vector<Raw_ObjectGeneralSpec>& generalRaws, const std::vector<Raw_ChainSpec>& chainRaws) {
+void SpecManager::InitObjectSpec(const std::vector<Raw_ObjectGeneralSpec>& generalRaws,
+                                 const std::vector<Raw_ChainSpec>& chainRaws) {
     std::unordered_map<int, const Raw_ChainSpec*> chains;
     for (const Raw_ChainSpec& chain : chainRaws) chains.try_emplace(chain.chainID, &chain);
 

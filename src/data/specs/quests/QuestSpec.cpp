@@ -78,5 +78,6 @@ void QuestSpec::OverwriteSkinData(const Raw_QuestSpec& raw) {
 }
 
 std::string QuestSpec::ToString() const {
-    return Text::Format("QuestID : {0}, QType : {1}, TargetID : {2}, TargetLevel : {3}", QuestID, QType, TargetID, TargetLevel);
+    return Text::Format("QuestID : {0}, QType : {1}, TargetID : {2}, TargetLevel : {3}", QuestID, QType, TargetID,
+                        TargetLevel);
 }
