@@ -1,10 +1,23 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/EnumNames.h"
 
-/// The languages that a device may be set to. Their numbers are stored in the preferences.
-NAMED_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
-           English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian,
-           Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian,
-           SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
-           ChineseTraditional, Hindi, Unknown);
+struct Locale;
+
+// clang-format off
+/// The numbers are stored in the preferences. A language that the string table lacks is shown as English.
+NAMED_ENUM(SystemLanguage,
+    Afrikaans = 0, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
+    English = 10, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
+    Indonesian = 20, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian,
+    Russian = 30, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese,
+    ChineseSimplified = 40, ChineseTraditional, Hindi, Unknown);
+// clang-format on
+
+SystemLanguage LanguageOf(const Locale& locale);
+/// The language of the installed `Device`.
+SystemLanguage DeviceLanguage();
+/// "de" or "zh-TW"; "en" for an unknown one.
+std::string_view LanguageTag(SystemLanguage language);

@@ -1,0 +1,41 @@
+#include "core/language/SystemLanguage.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Ambient.h"
+#include "platform/Device.h"
+
+namespace {
+
+// clang-format off
+/// In the order of `SystemLanguage`.
+constexpr std::array<std::string_view, static_cast<size_t>(SystemLanguage::Unknown)> Tags{
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl",
+    "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
+    "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",
+    "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
+    "zh-CN", "zh-TW", "hi"};
+// clang-format on
+
+}  // namespace
+
+SystemLanguage LanguageOf(const Locale& locale) {
+    if (locale.language == "zh") {
+        const bool isTraditional = locale.country == "TW" || locale.country == "HK" || locale.country == "MO";
+        return isTraditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+    }
+    if (locale.language == "nb" || locale.language == "nn") return SystemLanguage::Norwegian;
+    if (locale.language == "hr" || locale.language == "bs") return SystemLanguage::SerboCroatian;
+    // One past the last tag is `Unknown`.
+    return static_cast<SystemLanguage>(std::ranges::find(Tags, locale.language) - Tags.begin());
+}
+
+SystemLanguage DeviceLanguage() {
+    return LanguageOf(Ambient<Device>::Get().locale);
+}
+
+std::string_view LanguageTag(SystemLanguage language) {
+    const auto index = static_cast<size_t>(language);
+    return index < Tags.size() ? Tags[index] : "en";
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/time/DateTime.h"
+
+// Daily limits and countdowns. A stored time is the text of a `DateTime`.
+
+namespace Utils {
+
+struct TimeComparison {
+    /// Negative, zero or positive as now is before, at or after the earlier time.
+    int result = 0;
+    /// Whether more than the span has gone by.
+    bool isInit = false;
+};
+
+/// Nothing when either text is no time.
+std::optional<TimeComparison> IsTimeCompare(std::string_view utcNow, std::string_view utcPrev, TimeSpan span);
+/// Whether the local date has moved on since a stored time. A clock set back by months or years is logged.
+bool IsLocalTimeOverNight(std::string_view prev);
+/// Whether a stored time lies more than this many days ahead of local time.
+bool IsLocalTimeOverDate(std::string_view prev, int days);
+/// Counts changes of the UTC date, whatever the time of day; negative for a later date.
+int DaySinceUtc(DateTime lastTime);
+bool HasUtcDayPassed(DateTime lastTime);
+
+/// In place of the string id of a unit's word: the usual word.
+inline constexpr int DefaultUnitWord = -1;
+
+/// The two largest units of a remaining time, not rounded, as in "1 d 2 h"; "-- : --" below one second.
+std::string GetStringTimeLeft(TimeSpan left, int dayStringKey = DefaultUnitWord, int hourStringKey = DefaultUnitWord,
+                              int minuteStringKey = DefaultUnitWord, int secondStringKey = DefaultUnitWord);
+
+}  // namespace Utils
+
+namespace Utility {
+
+/// From Unix seconds, where 0 means "never" and gives `DateTime::MinValue`.
+DateTime ChangeTimeToDateTime(double time);
+double UnixTimeNow();
+
+}  // namespace Utility
