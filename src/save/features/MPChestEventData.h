@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/EnumNames.h"
+#include "base/OrderedMap.h"
+#include "save/containers/ContainerBase.h"
+
+NAMED_ENUM(ChestEventType, None, Christmas);
+
+/// Progress in one version of a chest event.
+struct ChestEventUserData {
+    int Score = 0;
+    std::vector<int> ClaimedRewards;
+    std::vector<bool> PurchaseList;
+    int Version = 0;
+    ChestEventType Type = ChestEventType::None;
+    std::optional<std::string> PurchaseTime;
+
+    CODEC_FIELDS(Score, ClaimedRewards, PurchaseList, Version, Type, PurchaseTime)
+};
+
+struct ChestEventList {
+    /// By version.
+    OrderedMap<int, std::shared_ptr<ChestEventUserData>> EventUserData;
+
+    CODEC_FIELDS(EventUserData)
+};
+
+/// Progress in the chest events, by kind and version.
+struct MPChestEventData : Cloneable<MPChestEventData> {
+    void Clear() { ChestData.clear(); }
+
+    // TODO(events/passes): the operations of these records.
+
+    OrderedMap<ChestEventType, std::shared_ptr<ChestEventList>> ChestData;
+
+    CODEC_FIELDS(ChestData)
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/EnumNames.h"
+#include "base/OrderedMap.h"
+#include "save/containers/ContainerBase.h"
+
+NAMED_ENUM(GachaEventType, None, Halloween, NewYear);
+NAMED_ENUM(GachaQuestType, None, Gacha, EggMerge, Merge5, StatueRestore, QuestComplete, Login);
+
+/// Progress in the gacha events, by kind and version.
+struct MPGachaData : Cloneable<MPGachaData> {
+    /// What has been drawn at one step.
+    struct GachaAttemptData {
+        std::vector<int> EarnedRewards;
+
+        CODEC_FIELDS(EarnedRewards)
+    };
+
+    /// One day's quests: which are claimed, and which have been reported as cleared.
+    struct GachaQuestData {
+        OrderedMap<GachaQuestType, bool> EarnedRewardDict;
+        OrderedMap<GachaQuestType, bool> CheckClearDict;
+
+        CODEC_FIELDS(EarnedRewardDict, CheckClearDict)
+    };
+
+    struct GachaUserData {
+        GachaUserData() {
+            for (const GachaQuestType type : EnumValues<GachaQuestType>()) QuestData[type] = 0;
+        }
+
+        int Version = 0;
+        GachaEventType GachaType = GachaEventType::None;
+        bool IsShownTutorial = false;
+        int GachaCurrency = 0;
+        int GachaCurrentStep = 0;
+        OrderedMap<int, std::shared_ptr<GachaAttemptData>> GachaData;
+        int QuestCurrentDay = 0;
+        OrderedMap<int, std::shared_ptr<GachaQuestData>> QuestRewardData;
+        OrderedMap<GachaQuestType, int> QuestData;
+        std::vector<bool> PurchaseCheckList;
+        int ShowAdsCount = 0;
+        std::int64_t LastShownAdsTick = 0;
+        std::int64_t AttendanceTick = 0;
+        bool IsEnd = false;
+        std::vector<int> PurchaseCountList;
+        std::optional<std::string> PurchaseDateTime;
+
+        CODEC_FIELDS(Version, GachaType, IsShownTutorial, GachaCurrency, GachaCurrentStep, GachaData, QuestCurrentDay,
+                     QuestRewardData, QuestData, PurchaseCheckList, ShowAdsCount, LastShownAdsTick, AttendanceTick,
+                     IsEnd, PurchaseCountList, PurchaseDateTime)
+    };
+
+    struct GachaVersionData {
+        OrderedMap<int, std::shared_ptr<GachaUserData>> VersionData;
+
+        CODEC_FIELDS(VersionData)
+    };
+
+    void Clear() { GachaProgressData.clear(); }
+
+    // TODO(events/temple_gacha): the operations of these records.
+
+    OrderedMap<GachaEventType, std::shared_ptr<GachaVersionData>> GachaProgressData;
+
+    CODEC_FIELDS(GachaProgressData)
+};
