@@ -96,7 +96,9 @@ public:
     void SetUserExperienceData(std::shared_ptr<MPUserExperienceData> data) { _userExperienceData = std::move(data); }
     void SetInappPurchaseData(std::shared_ptr<MPInAppPurchaseData> data) { _inappPurchaseData = std::move(data); }
     void SetRewardData(std::shared_ptr<MPRewardData> data) { _rewardData = std::move(data); }
-    void SetSystemContentsUserData(std::shared_ptr<MPSystemContentsData> data) { _systemContentsUserData = std::move(data); }
+    void SetSystemContentsUserData(std::shared_ptr<MPSystemContentsData> data) {
+        _systemContentsUserData = std::move(data);
+    }
     void SetSubCreatureCampData(std::shared_ptr<MPSubCreatureCamp> data) { _subCreatureCampData = std::move(data); }
 
     // TODO(save): the hooks, loading, the bookkeeping of board records, support and the server's information.

@@ -10,8 +10,8 @@ namespace StoredForm {
 template <class T>
 Bytes Serialize(const T& value);
 
-/// Never null, and neither are the records that a container holds directly: a nil there gives a new record.
-/// Throws `Codec::Error` on bad input, which includes a nil in place of the whole value or of the player's profile.
+/// Null for a stored nil. A nil in place of a record that a container holds directly gives a new record.
+/// Throws `Codec::Error` on bad input, which includes a nil in place of the player's profile.
 template <class T>
 std::shared_ptr<T> Deserialize(ByteView stored);
 

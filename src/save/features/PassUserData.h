@@ -7,7 +7,7 @@
 
 #include "save/containers/ContainerBase.h"
 
-struct DiamondPassSpec;
+class DiamondPassSpec;
 
 /// Progress along a pass: a row of milestones, each with a free and a premium reward.
 struct PassUserData {
