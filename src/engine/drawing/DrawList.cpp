@@ -98,6 +98,7 @@ void DrawList::Reset(Vec2Int targetSize, Color background) {
     _targetSize = targetSize;
     _background = background;
     _view = {};
+    _opacity = 1;
     _clips = {Rect{Vec2(0), Vec2(targetSize)}};
     _vertices.clear();
     _indices.clear();
@@ -214,6 +215,7 @@ void DrawList::Add(Polygon polygon, const Brush& brush) {
         corner.position = brush.toPixels.Apply(corner.position);
         if (!std::isfinite(corner.position.x + corner.position.y)) return;
         box = box.Including(corner.position);
+        if (_opacity < 1) corner.color = Between({}, corner, _opacity).color;
     }
 
     const Rect& clip = _clips.back();

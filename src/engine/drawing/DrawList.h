@@ -46,6 +46,10 @@ public:
     const Affine& View() const { return _view; }
     void SetView(const Affine& view) { _view = view; }
 
+    /// Fades all that follows; 1 at first.
+    float Opacity() const { return _opacity; }
+    void SetOpacity(float opacity) { _opacity = opacity; }
+
     /// Keeps what follows inside the upright box around `rect`, and inside the clips pushed before.
     void PushClip(const Rect& rect, const Affine& placement = {});
     void PopClip();
@@ -86,6 +90,7 @@ private:
     Vec2Int _targetSize;
     Color _background;
     Affine _view;
+    float _opacity = 1;
     std::vector<Rect> _clips;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;

@@ -27,17 +27,32 @@ struct SortEntry {
 
 void RenderSystem::BuildDrawList(DrawList& list) const {
     list.Reset(World::Current().ScreenSize(), Black);
-    for (const Camera* camera : Cameras()) DrawView(*camera, list);
+    const std::vector<Renderer*> renderers = Independent({_renderers.begin(), _renderers.end()});
+    for (const Camera* camera : Cameras()) DrawView(*camera, renderers, list);
 
     std::vector<Renderer*> overlays;
-    for (Renderer* renderer : _renderers) {
+    for (Renderer* renderer : renderers) {
         if (renderer->IsRunning() && renderer->IsInScreenSpace()) overlays.push_back(renderer);
     }
     list.SetView({});
     DrawSorted(overlays, list);
 }
 
-void RenderSystem::DrawView(const Camera& camera, DrawList& list) const {
+std::vector<Renderer*> RenderSystem::Independent(std::vector<Renderer*> renderers) {
+    std::vector<const Renderer*> guests;
+    for (const Renderer* host : renderers) {
+        if (!host->DrawsItsTree() || !host->Object().IsActiveSelf()) continue;
+        for (const Handle<Renderer>& below : host->Object().GetComponentsInChildren<Renderer>()) {
+            if (!below->DrawsItsTree()) guests.push_back(below.Get());
+        }
+    }
+    if (guests.empty()) return renderers;
+    std::ranges::sort(guests);
+    std::erase_if(renderers, [&](const Renderer* renderer) { return std::ranges::binary_search(guests, renderer); });
+    return renderers;
+}
+
+void RenderSystem::DrawView(const Camera& camera, std::span<Renderer* const> renderers, DrawList& list) const {
     const Rect view = camera.ViewRect();
     list.SetView(camera.WorldToScreenMapping());
     if (camera.Background().a >= 1 && list.Batches().empty()) {
@@ -47,7 +62,7 @@ void RenderSystem::DrawView(const Camera& camera, DrawList& list) const {
     }
 
     std::vector<Renderer*> seen;
-    for (Renderer* renderer : _renderers) {
+    for (Renderer* renderer : renderers) {
         if (!renderer->IsRunning() || !camera.Sees(renderer->Object().GetLayer())) continue;
         if (renderer->IsInScreenSpace()) continue;
         const std::optional<Rect> bounds = renderer->Bounds();

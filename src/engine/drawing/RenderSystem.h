@@ -20,6 +20,9 @@ public:
     /// Adds renderers in their sorting order; equals stay as they are given.
     static void DrawSorted(std::span<Renderer* const> renderers, DrawList& list);
 
+    /// Leaves out the renderers that another of them draws as part of its tree.
+    static std::vector<Renderer*> Independent(std::vector<Renderer*> renderers);
+
     /// The running cameras, in the order in which they are drawn.
     std::vector<Camera*> Cameras() const;
 
@@ -30,7 +33,7 @@ private:
     friend class Camera;
     friend class Renderer;
 
-    void DrawView(const Camera& camera, DrawList& list) const;
+    void DrawView(const Camera& camera, std::span<Renderer* const> renderers, DrawList& list) const;
 
     std::list<Renderer*> _renderers;
     std::vector<Camera*> _cameras;

@@ -28,6 +28,8 @@ public:
     virtual std::optional<Rect> Bounds() const { return std::nullopt; }
     /// Such a renderer is drawn once, over all cameras, in the screen's pixels.
     virtual bool IsInScreenSpace() const { return false; }
+    /// Such a renderer draws the ordinary renderers on and below its object, which are then not drawn by themselves.
+    virtual bool DrawsItsTree() const { return false; }
     /// The list's view is already set. Must not change the game: many frames are never drawn.
     virtual void Draw(DrawList& list) = 0;
 

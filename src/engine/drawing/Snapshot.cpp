@@ -23,7 +23,7 @@ Sprite Snapshot(const SceneObject& root, const Rect& area, std::string name, flo
         for (const Handle<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
             if (renderer->IsEnabled() && !renderer->IsInScreenSpace()) renderers.push_back(renderer.Get());
         }
-        RenderSystem::DrawSorted(renderers, list);
+        RenderSystem::DrawSorted(RenderSystem::Independent(std::move(renderers)), list);
     }
     auto texture = std::make_shared<Texture>(size, [list = std::move(list)] { return RenderToBitmap(list); });
     return {std::move(texture), Rect::Around(Vec2(0), area.Size()), {}, std::move(name)};

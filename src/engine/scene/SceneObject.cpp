@@ -46,9 +46,12 @@ void SceneObject::CopyInto(SceneObject& copy) const {
     copy._localScale = _localScale;
     copy._localRotation = _localRotation;
     copy.InvalidatePlacement();
-    for (const auto& original : _components) {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        const auto& original = _components[i];
         if (!original->_factory) throw std::logic_error("'" + Path() + "' has a component that cannot be cloned");
-        Component& component = copy.Attach(original->_factory, original->_properties);
+        // A component may have attached the ones that it needs while it was configured.
+        const bool isThere = i < copy._components.size() && copy._components[i]->_factory == original->_factory;
+        Component& component = isThere ? *copy._components[i] : copy.Attach(original->_factory, original->_properties);
         component._isEnabled = original->_isEnabled;
         component.CopyState(*original);
     }

@@ -57,5 +57,4 @@ private:
     Handle<Control> _dragged;
     Handle<Control> _selected;
     bool _didPressHit = false;
-    bool _isDragDecided = false;
 };

@@ -35,6 +35,7 @@ private:
     /// The pointer has left the place of its press, by `shift` on the screen. True takes the drag.
     virtual bool BeginDrag(Vec2 /*shift*/) { return false; }
     virtual void HandleDrag() {}
+    virtual void EndDrag() {}
     virtual bool HandleWheel(float /*notches*/) { return false; }
     virtual void HandleDeselect() {}
 

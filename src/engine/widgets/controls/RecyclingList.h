@@ -48,7 +48,7 @@ public:
         _needsReload = true;
     }
 
-    /// An active copy of `prototype`, which is usually an inactive part of the same template; a used one if possible.
+    /// For `GetCellView`: an active copy of `prototype`, usually an inactive part of the same template.
     template <std::derived_from<ListCell> T>
     T& TakeCell(const T& prototype) {
         return static_cast<T&>(TakeCopyOf(prototype));
@@ -88,11 +88,12 @@ private:
     void ShowCellsInSight();
     void PutAway(Handle<ListCell> cell);
     Rect SlotOf(int dataIndex);
-    const Extent& NearestExtent(int dataIndex) const;
+    int NearestIndex(int dataIndex) const;
 
     ListSource* _source = nullptr;
     Lifetime _sourceLife;
     bool _needsReload = false;
+    int _requestedIndex = 0;
     float _spacing = 0;
     Borders _padding;
     std::vector<Extent> _extents;

@@ -31,6 +31,7 @@ public:
     void StopMovement();
 
     void Restyle(WidgetStyle& style) const override { style.clips = true; }
+    void Arrange() override;
 
     /// Once in each frame in which the content has moved, for whatever reason.
     Signal<> OnScrolled;
@@ -51,21 +52,31 @@ private:
         float position;
     };
 
+    /// How things stood when this view last moved or looked at its content.
+    struct Sighting {
+        float position;
+        float excess;
+        Vec2 contentPosition;
+    };
+
     void LateUpdate() override;
     bool InterceptPress() override;
     bool BeginDrag(Vec2 shift) override;
     void HandleDrag() override;
+    void EndDrag() override { _grip.reset(); }
     bool HandleWheel(float notches) override;
 
     void Coast(float seconds);
     void MoveTo(float position);
     float Clamped(float position);
-    float PointerAlongAxis() const;
+    /// How much longer the content is than the window.
+    float Excess();
     /// A shift of the content as a change of the scroll position.
     float Forward(Vec2 shift) const { return _direction == Axis::Horizontal ? -shift.x : shift.y; }
 
     Axis _direction = Axis::Vertical;
     Handle<Widget> _content;
+    std::optional<Sighting> _lastSeen;
     std::optional<Grip> _grip;
     std::optional<float> _wheelTarget;
     float _speed = 0;

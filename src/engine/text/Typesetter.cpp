@@ -1,0 +1,188 @@
+#include "engine/text/Typesetter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <pango/pangocairo.h>
+
+#include "base/text/Utf8.h"
+#include "engine/drawing/CairoPainter.h"
+#include "engine/drawing/Texture.h"
+#include "engine/text/Markup.h"
+
+namespace {
+
+/// The same for every font, so that a line is no taller for holding a Japanese letter.
+constexpr float LineHeight = 1.2f;
+constexpr float LargestSide = 4096;
+constexpr float WidestLine = 100'000;
+
+using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+
+int ToPango(float units) {
+    return static_cast<int>(std::lround(units * PANGO_SCALE));
+}
+
+/// With y down.
+Rect FromPango(const PangoRectangle& rect) {
+    return Rect::FromSize(Vec2(rect.x, rect.y) / float{PANGO_SCALE}, Vec2(rect.width, rect.height) / float{PANGO_SCALE});
+}
+
+/// Nothing is fitted to a pixel grid, so one layout serves every scale.
+PangoContext* SharedContext() {
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made, false);
+        return made;
+    }();
+    return context;
+}
+
+const char* FamiliesFor(std::string_view language) {
+    if (language.starts_with("ko")) return "Lato,Noto Sans CJK KR";
+    if (language == "zh-TW" || language == "zh-HK" || language == "zh-Hant") return "Lato,Noto Sans CJK TC";
+    if (language.starts_with("zh")) return "Lato,Noto Sans CJK SC";
+    return "Lato,Noto Sans CJK JP";
+}
+
+void AddSpan(PangoAttrList* attributes, const MarkedText::Span& span, float lineHeight) {
+    const auto add = [&](PangoAttribute* attribute) {
+        attribute->start_index = span.begin;
+        attribute->end_index = span.end;
+        pango_attr_list_change(attributes, attribute);
+    };
+    const auto channel = [](float value) { return static_cast<guint16>(value * G_MAXUINT16); };
+    if (span.color) add(pango_attr_foreground_new(channel(span.color->r), channel(span.color->g), channel(span.color->b)));
+    if (span.size) {
+        add(pango_attr_size_new_absolute(ToPango(*span.size)));
+        add(pango_attr_line_height_new_absolute(ToPango(*span.size * lineHeight)));
+    }
+    if (span.bold) add(pango_attr_weight_new(PANGO_WEIGHT_HEAVY));
+    if (span.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+}
+
+void SetContent(PangoLayout* layout, const TextBlock& block) {
+    const std::string valid = Utf8::Encode(Utf8::Decode(block.text.c_str()));
+    const MarkedText marked = block.hasMarkup ? ParseMarkup(valid) : MarkedText{valid, {}};
+    pango_layout_set_text(layout, marked.plain.c_str(), -1);
+
+    const float lineHeight = LineHeight * block.lineSpacing;
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_family_new(FamiliesFor(block.language)));
+    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(block.language.c_str())));
+    pango_attr_list_insert(attributes, pango_attr_weight_new(block.weight == FontWeight::Black ? PANGO_WEIGHT_HEAVY
+                                                                                               : PANGO_WEIGHT_BOLD));
+    pango_attr_list_insert(attributes, pango_attr_size_new_absolute(ToPango(std::max(block.fontSize, 1.0f))));
+    pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(ToPango(block.fontSize * lineHeight)));
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    for (const MarkedText::Span& span : marked.spans) AddSpan(attributes, span, lineHeight);
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
+PangoAlignment AlignmentOf(const TextBlock& block) {
+    if (block.alignment == 0.5f) return PANGO_ALIGN_CENTER;
+    return block.alignment < 0.5f ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
+}
+
+Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR) {
+    Layout layout(pango_layout_new(SharedContext()), g_object_unref);
+    SetContent(layout.get(), block);
+    pango_layout_set_alignment(layout.get(), AlignmentOf(block));
+    pango_layout_set_wrap(layout.get(), wrap);
+    if (block.wrapWidth) pango_layout_set_width(layout.get(), ToPango(std::clamp(*block.wrapWidth, 1.0f, WidestLine)));
+    return layout;
+}
+
+Rect LinesBox(const Layout& layout) {
+    PangoRectangle box;
+    pango_layout_get_extents(layout.get(), nullptr, &box);
+    return FromPango(box);
+}
+
+Rect InkBox(const Layout& layout) {
+    PangoRectangle box;
+    pango_layout_get_extents(layout.get(), &box, nullptr);
+    return FromPango(box);
+}
+
+void SetSource(cairo_t* painter, Color color) {
+    cairo_set_source_rgba(painter, color.r, color.g, color.b, color.a);
+}
+
+/// The letters, grown by `spread` all round, in one flat colour.
+void PaintSilhouette(cairo_t* painter, const Layout& layout, Vec2 origin, float spread, Color color) {
+    // As a group, so that a clear colour does not show where stroke and fill overlap.
+    cairo_push_group(painter);
+    SetSource(painter, color.WithAlpha(1));
+    cairo_move_to(painter, origin.x, origin.y);
+    pango_cairo_layout_path(painter, layout.get());
+    cairo_set_line_join(painter, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(painter, 2 * spread);
+    cairo_stroke_preserve(painter);
+    cairo_fill(painter);
+    cairo_pop_group_to_source(painter);
+    cairo_paint_with_alpha(painter, color.a);
+}
+
+}  // namespace
+
+Vec2 Typesetter::Measure(const TextBlock& block) {
+    return block.text.empty() ? Vec2(0) : LinesBox(MakeLayout(block)).Size();
+}
+
+float Typesetter::LargestFittingSize(TextBlock block, Vec2 box, float smallest) {
+    const float largest = block.fontSize;
+    const auto fitsAfter = [&](int steps) {
+        block.fontSize = largest - static_cast<float>(steps);
+        const Vec2 size = LinesBox(MakeLayout(block, PANGO_WRAP_WORD)).Size();
+        return size.x <= box.x && size.y <= box.y;
+    };
+    smallest = std::max(smallest, 1.0f);
+    if (largest <= smallest || block.text.empty() || fitsAfter(0)) return largest;
+
+    int tooFew = 0;
+    int enough = static_cast<int>(std::ceil(largest - smallest));
+    while (enough - tooFew > 1) {
+        const int steps = (tooFew + enough) / 2;
+        (fitsAfter(steps) ? enough : tooFew) = steps;
+    }
+    return std::max(largest - static_cast<float>(enough), smallest);
+}
+
+Sprite Typesetter::Rasterise(const TextBlock& block, const TextInk& ink, float pixelsPerUnit) {
+    const Layout layout = MakeLayout(block);
+    const Rect letters = InkBox(layout);
+    if (letters.IsEmpty()) return {};
+
+    // Everything here has y down, and its origin at the top left of the lines.
+    const Vec2 origin = -LinesBox(layout).min;
+    const float spread = ink.outline.a > 0 ? ink.outlineWidth : 0;
+    const Vec2 drop = ink.shadow.a > 0 ? Vec2(ink.shadowOffset.x, -ink.shadowOffset.y) : Vec2(0);
+    const Rect area{letters.min + origin - spread + glm::min(drop, 0.0f),
+                    letters.max + origin + spread + glm::max(drop, 0.0f)};
+    const float scale = std::min(pixelsPerUnit, LargestSide / std::max(area.Size().x, area.Size().y));
+    // A clear pixel all round keeps the edges smooth under filtering.
+    const Rect pixels{glm::floor(area.min * scale) - 1.0f, glm::ceil(area.max * scale) + 1.0f};
+
+    Bitmap bitmap{Vec2Int(pixels.Size())};
+    {
+        const Cairo::Painter painter = Cairo::PainterOn(bitmap);
+        cairo_translate(painter.get(), -pixels.min.x, -pixels.min.y);
+        cairo_scale(painter.get(), scale, scale);
+        if (ink.shadow.a > 0) PaintSilhouette(painter.get(), layout, origin + drop, spread, ink.shadow);
+        if (spread > 0) PaintSilhouette(painter.get(), layout, origin, spread, ink.outline);
+        SetSource(painter.get(), ink.color);
+        cairo_move_to(painter.get(), origin.x, origin.y);
+        pango_cairo_show_layout(painter.get(), layout.get());
+    }
+    const Rect bounds{Vec2(pixels.min.x, -pixels.max.y) / scale, Vec2(pixels.max.x, -pixels.min.y) / scale};
+    return {std::make_shared<Texture>(std::move(bitmap)), bounds};
+}

@@ -1,0 +1,124 @@
+#include "engine/widgets/Canvas.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/RenderSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/WidgetProperties.h"
+#include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/WidgetTree.h"
+
+REGISTER_COMPONENT(Canvas);
+
+namespace {
+
+Vec2 ScreenPixels() {
+    return glm::max(Vec2(World::Current().ScreenSize()), 1.0f);
+}
+
+}  // namespace
+
+float Canvas::ScreenScale() {
+    const Vec2 scale = ScreenPixels() / ReferenceSize;
+    return std::min(scale.x, scale.y);
+}
+
+Vec2 Canvas::ScreenSize() {
+    return ScreenPixels() / ScreenScale();
+}
+
+Canvas::Canvas() : _widgets(WidgetSystem::Current()) {
+    _widgets->_canvases.push_back(this);
+}
+
+Canvas::~Canvas() {
+    if (_widgets) std::erase(_widgets->_canvases, this);
+}
+
+void Canvas::SetSpace(CanvasSpace space) {
+    _space = space;
+    Widget::Of(Object()).SetAnchors(space == CanvasSpace::Screen ? Anchor::Stretch : Anchor::Center);
+    FitToScreen();
+}
+
+void Canvas::SetOwnOrder(std::optional<int> order) {
+    _hasOwnOrder = order.has_value();
+    SetSortingOrder(order.value_or(0));
+}
+
+std::optional<Vec2> Canvas::ToScreen(Vec2 point) const {
+    const std::optional<Affine> mapping = ToScreenMapping();
+    return mapping ? std::optional(mapping->Apply(point)) : std::nullopt;
+}
+
+std::optional<Vec2> Canvas::FromScreen(Vec2 screenPoint) const {
+    const std::optional<Affine> mapping = ToScreenMapping();
+    return mapping ? std::optional(mapping->Inverse().Apply(screenPoint)) : std::nullopt;
+}
+
+std::optional<Affine> Canvas::ToScreenMapping() const {
+    if (IsInScreenSpace()) return Affine{};
+    const std::vector<Camera*> cameras = RenderSystem::Current().Cameras();
+    for (const Camera* camera : cameras | std::views::reverse) {
+        if (camera->Sees(Object().GetLayer())) return camera->WorldToScreenMapping();
+    }
+    return std::nullopt;
+}
+
+void Canvas::FitToScreen() {
+    const bool wasFitted = std::exchange(_isFitted, _space == CanvasSpace::Screen && IsOutermost());
+    if (_isFitted) {
+        const Vec2 centre = ScreenPixels() / 2.0f;
+        if (Object().LocalScale() != Vec2(ScreenScale())) Object().SetLocalScale(ScreenScale());
+        if (Vec2(Object().Position()) != centre) Object().SetPosition(centre);
+    } else if (wasFitted) {
+        Object().SetLocalScale(1);
+        Widget::Of(Object()).SetAnchoredPosition(Vec2(0));
+    }
+}
+
+bool Canvas::DrawsItsTree() const {
+    const Canvas& outermost = Outermost();
+    // The order of a board figure's canvas means nothing on the screen.
+    const bool isGuest = _space == CanvasSpace::World && outermost._space == CanvasSpace::Screen;
+    return &outermost == this || (_hasOwnOrder && !isGuest);
+}
+
+void Canvas::Draw(DrawList& list) {
+    if (DrawsItsTree()) WidgetTree::Draw(Object(), list);
+}
+
+const Canvas& Canvas::Outermost() const {
+    const Handle<SceneObject> parent = Object().Parent();
+    const Handle<Canvas> outer = parent ? parent->GetComponentInParents<Canvas>() : nullptr;
+    return outer ? outer->Outermost() : *this;
+}
+
+void Canvas::Configure(const Properties& properties) {
+    Renderer::Configure(properties);
+    ReadChoice(properties, "space", _space, {{"screen", CanvasSpace::Screen}, {"world", CanvasSpace::World}});
+    _hasOwnOrder = properties.Find<int>("order").has_value();
+
+    const bool isShapeless = !Object().GetComponent<Widget>() && !properties.Find<Vec2>("size");
+    Widget& widget = Widget::Of(Object());
+    if (isShapeless && _space == CanvasSpace::Screen) widget.SetAnchors(Anchor::Stretch);
+    widget.Configure(properties);
+}
+
+void Canvas::CopyState(const Component& original) {
+    Renderer::CopyState(original);
+    const auto& canvas = static_cast<const Canvas&>(original);
+    _space = canvas._space;
+    _hasOwnOrder = canvas._hasOwnOrder;
+    _isFitted = canvas._isFitted;
+}
+
+void Canvas::Bind() {
+    if (!Object().GetComponent<Widget>()) Widget::Of(Object()).SetAnchors(Anchor::Stretch);
+}
+
+void Canvas::OnEnable() {
+    FitToScreen();
+}

@@ -1,0 +1,5 @@
+#include "engine/widgets/ClipArea.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(ClipArea);

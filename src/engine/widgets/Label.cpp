@@ -1,0 +1,128 @@
+#include "engine/widgets/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/drawing/DrawList.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/WidgetProperties.h"
+#include "engine/widgets/WidgetSystem.h"
+
+REGISTER_COMPONENT(Label);
+
+namespace {
+
+constexpr float OverflowTolerance = 1;
+constexpr float SmallestScale = 0.05f;
+/// While a label grows or shrinks, its picture is stretched by up to this factor before it is painted anew.
+constexpr float MostStretch = 1.5f;
+
+bool IsSameScale(float a, float b) {
+    return std::abs(a - b) < 0.001f * b;
+}
+
+}  // namespace
+
+bool Label::Overflows() const {
+    return glm::any(glm::greaterThan(PreferredSize(), GetWidget().Size() + OverflowTolerance));
+}
+
+float Label::WidthOf(std::string text) const {
+    TextBlock block = Typeset().block;
+    block.text = std::move(text);
+    block.wrapWidth.reset();
+    return Typesetter::Measure(block).x;
+}
+
+void Label::Arrange() {
+    if (_look.fit.width || _look.fit.height) _look.fit.Apply(GetWidget(), PreferredSize());
+}
+
+Label::Request Label::CurrentRequest() const {
+    const Vec2 box = glm::mix(GetWidget().Size(), Vec2(INFINITY), glm::bvec2(_look.fit.width, _look.fit.height));
+    Request request{.block = _look.block};
+    request.block.alignment = _look.alignment.x;
+    request.block.language = WidgetSystem::Current().Language();
+    if (_look.wraps && !_look.fit.width) request.block.wrapWidth = box.x;
+    if (_look.isBestFit) {
+        request.block.fontSize = MaxFontSize();
+        request.box = box;
+        request.minFontSize = _look.minFontSize;
+    }
+    return request;
+}
+
+const Label::Setting& Label::Typeset() const {
+    Request request = CurrentRequest();
+    if (!_setting || _setting->request != request) {
+        TextBlock block = request.block;
+        if (request.box) block.fontSize = Typesetter::LargestFittingSize(block, *request.box, request.minFontSize);
+        const Vec2 size = Typesetter::Measure(block);
+        _setting = Setting{std::move(request), std::move(block), size};
+    }
+    return *_setting;
+}
+
+const Label::Picture& Label::PictureAt(float pixelsPerUnit) {
+    const bool isZooming = Time::Frame() - _lastDrawnFrame == 1 && !IsSameScale(pixelsPerUnit, _lastDrawnScale);
+    _lastDrawnFrame = Time::Frame();
+    _lastDrawnScale = pixelsPerUnit;
+
+    const TextBlock& block = Typeset().block;
+    TextInk ink = _look.ink;
+    ink.color = GetColor().WithAlpha(1);
+    if (_picture && _picture->block == block && _picture->ink == ink) {
+        const bool willDo = isZooming && pixelsPerUnit < _picture->pixelsPerUnit * MostStretch;
+        if (willDo || IsSameScale(pixelsPerUnit, _picture->pixelsPerUnit)) return *_picture;
+    }
+    return _picture.emplace(Picture{block, ink, pixelsPerUnit, Typesetter::Rasterise(block, ink, pixelsPerUnit)});
+}
+
+void Label::Draw(DrawList& list, const WidgetStyle& style) {
+    if (Text().empty() || Alpha() <= 0) return;
+    const Rect box = GetWidget().LocalRect();
+    const Vec2 size = PreferredSize();
+    const Vec2 topLeft = box.min + (box.Size() - size) * _look.alignment + Vec2(0, size.y);
+    Affine placement = Object().LocalToWorld() * Affine{.origin = topLeft};
+    const float margin = ShownFontSize() / 2;
+    if (!list.IsVisible({Vec2(0, -size.y) - margin, Vec2(size.x, 0) + margin}, placement)) return;
+
+    const Affine toPixels = list.View() * placement;
+    const float scale = std::max(glm::length(toPixels.xAxis), glm::length(toPixels.yAxis));
+    if (!(scale >= SmallestScale)) return;
+    const Picture& picture = PictureAt(scale);
+    if (IsSameScale(scale, picture.pixelsPerUnit)) {
+        // The picture's pixels fall on the screen's, so filtering blurs nothing.
+        placement.origin = list.View().Inverse().Apply(glm::round(toPixels.origin));
+    }
+    list.Draw(picture.sprite, placement, {.tint = Color{}.WithAlpha(Alpha()), .grey = GreyingIn(style)});
+}
+
+void Label::Configure(const Properties& properties) {
+    Graphic::Configure(properties);
+    properties.Read("text", _look.block.text);
+    properties.Read("markup", _look.block.hasMarkup);
+    properties.Read("fontSize", _look.block.fontSize);
+    properties.Read("lineSpacing", _look.block.lineSpacing);
+    ReadChoice(properties, "font", _look.block.weight, {{"black", FontWeight::Black}, {"bold", FontWeight::Bold}});
+    ReadAlignment(properties, _look.alignment);
+    properties.Read("wrap", _look.wraps);
+    ReadFit(properties, _look.fit);
+
+    _look.isBestFit = properties.Find<float>("minFontSize").has_value();
+    properties.Read("minFontSize", _look.minFontSize);
+    _look.maxFontSize = properties.Find<float>("maxFontSize");
+    // Fixed now, so that code which works out a font size for best fit does not move its own limit.
+    if (_look.isBestFit) _look.maxFontSize = MaxFontSize();
+
+    properties.Read("outline", _look.ink.outline);
+    properties.Read("outlineWidth", _look.ink.outlineWidth);
+    properties.Read("shadow", _look.ink.shadow);
+    properties.Read("shadowOffset", _look.ink.shadowOffset);
+}
+
+void Label::CopyState(const Component& original) {
+    Graphic::CopyState(original);
+    _look = static_cast<const Label&>(original)._look;
+}

@@ -1,0 +1,125 @@
+#include "engine/widgets/Widget.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/WidgetProperties.h"
+#include "engine/widgets/WidgetTree.h"
+
+REGISTER_COMPONENT(Widget);
+
+Widget& Widget::Of(SceneObject& object) {
+    if (const Handle<Widget> widget = object.GetComponent<Widget>()) return *widget;
+    // Only attached: the object may be in the middle of being built.
+    return static_cast<Widget&>(object.Attach(&MakeComponent<Widget>, nullptr));
+}
+
+void Widget::SetAnchors(const Anchors& anchors) {
+    FollowAnchors();
+    if (std::exchange(_shape.anchors, anchors) != anchors) FollowAnchorsOfTree();
+}
+
+void Widget::SetPivot(Vec2 pivot) {
+    FollowAnchors();
+    if (std::exchange(_shape.pivot, pivot) != pivot) FollowAnchorsOfTree();
+}
+
+void Widget::SetMargins(const Borders& margins) {
+    FollowAnchors();
+    if (std::exchange(_shape.margins, margins) != margins) FollowAnchorsOfTree();
+}
+
+void Widget::SetSize(Vec2 size) {
+    // One that was never placed may still be under construction.
+    if (std::exchange(_shape.size, size) != size && _placement) FollowAnchorsOfTree();
+}
+
+Vec2 Widget::AnchoredPosition() {
+    FollowAnchors();
+    return _placement->localPosition - _placement->anchorPoint;
+}
+
+void Widget::SetAnchoredPosition(Vec2 position) {
+    FollowAnchors();
+    const Vec2 local = _placement->anchorPoint + position;
+    if (std::exchange(_placement->localPosition, local) != local) Object().SetLocalPosition(local);
+}
+
+Vec2 Widget::Size() const {
+    const glm::bvec2 stretches = glm::notEqual(_shape.anchors.min, _shape.anchors.max);
+    if (!glm::any(stretches)) return _shape.size;
+    return glm::mix(_shape.size, glm::max(AnchorRect().Size(), 0.0f), stretches);
+}
+
+Rect Widget::LocalRect() const {
+    const Vec2 size = Size();
+    return Rect::FromSize(-size * _shape.pivot, size);
+}
+
+void Widget::Occupy(const Rect& slot) {
+    if (_shape.anchors != Anchor::TopLeft) SetAnchors(Anchor::TopLeft);
+    if (_shape.margins != Borders{}) SetMargins({});
+    // Rounding alone must not resize a child, or a size that is read back would drift from frame to frame.
+    constexpr float Tolerance = 0.05f;
+    SetSize(glm::mix(_shape.size, slot.Size(), glm::greaterThan(glm::abs(slot.Size() - _shape.size), Vec2(Tolerance))));
+    SetAnchoredPosition(Vec2(slot.min.x, -slot.max.y) + slot.Size() * _shape.pivot);
+}
+
+void Widget::RebuildLayout() {
+    // A text that wraps learns its width in the first round, and its parent learns its height in the second.
+    WidgetTree::LayOut(Object());
+    WidgetTree::LayOut(Object());
+}
+
+void Widget::FollowAnchors() {
+    const Rect anchored = AnchorRect();
+    const Vec2 anchorPoint = anchored.min + anchored.Size() * _shape.pivot;
+    const SceneObject* parent = Object().Parent().Get();
+    Vec2 local(Object().LocalPosition());
+
+    // Whoever gave the object a new parent and a new position meant that position.
+    const bool wasPutThere = _placement && _placement->parent != parent && _placement->localPosition != local;
+    const Vec2 shift = anchorPoint - (_placement ? _placement->anchorPoint : Vec2(0));
+    if (!wasPutThere && shift != Vec2(0)) {
+        local += shift;
+        Object().SetLocalPosition(local);
+    }
+    _placement = Placement{anchorPoint, local, parent};
+}
+
+void Widget::FollowAnchorsOfTree() {
+    for (const Handle<Widget>& widget : Object().GetComponentsInChildren<Widget>(Search::All)) widget->FollowAnchors();
+}
+
+Rect Widget::ParentRect() const {
+    if (const Handle<SceneObject> parent = Object().Parent()) {
+        if (const Handle<Widget> above = parent->GetComponentInParents<Widget>()) return above->LocalRect();
+    }
+    const Handle<Canvas> canvas = Object().GetComponent<Canvas>();
+    return canvas && canvas->Space() == CanvasSpace::Screen ? Rect::Around(Vec2(0), Canvas::ScreenSize()) : Rect{};
+}
+
+Rect Widget::AnchorRect() const {
+    const Rect parent = ParentRect();
+    const Borders& margins = _shape.margins;
+    const Rect room{parent.min + Vec2(margins.left, margins.bottom), parent.max - Vec2(margins.right, margins.top)};
+    return {room.min + room.Size() * _shape.anchors.min, room.min + room.Size() * _shape.anchors.max};
+}
+
+void Widget::Configure(const Properties& properties) {
+    if (const std::optional<Anchors> anchors = FindAnchors(properties, "anchor")) {
+        _shape.anchors = *anchors;
+        _shape.pivot = anchors->Centre();
+    }
+    properties.Read("pivot", _shape.pivot);
+    properties.Read("size", _shape.size);
+    ReadBorders(properties, "margins", _shape.margins);
+    properties.Read("grow", _shape.grow);
+    properties.Read("ignoreLayout", _shape.ignoresLayout);
+}
+
+void Widget::CopyState(const Component& original) {
+    const auto& widget = static_cast<const Widget&>(original);
+    _shape = widget._shape;
+    _placement = widget._placement;
+    if (_placement) _placement->localPosition = Vec2(widget.Object().LocalPosition());
+}

@@ -1,0 +1,74 @@
+#include "engine/widgets/WidgetSearch.h"
+
+#include <algorithm>
+
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/WidgetTree.h"
+
+namespace {
+
+bool Matches(const SceneObject& object, std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return object.Name() == path;
+    if (object.Name() != path.substr(slash + 1)) return false;
+    for (Handle<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        if (Matches(*above, path.substr(0, slash))) return true;
+    }
+    return false;
+}
+
+bool IsHiddenFromAbove(const Widget& widget) {
+    const Vec2 centre = widget.WorldRect().Centre();
+    bool isWithinClips = true;
+    for (Handle<SceneObject> object = widget.Object(); object; object = object->Parent()) {
+        const bool clips = isWithinClips && WidgetTree::StyleOf(*object).clips;
+        if (clips && !Widget::Of(*object).WorldRect().Contains(centre)) return true;
+        const Handle<Canvas> canvas = object->GetComponent<Canvas>();
+        if (!canvas) continue;
+        if (isWithinClips && !canvas->IsEnabled()) return true;
+        if (canvas->DrawsItsTree()) isWithinClips = false;
+    }
+    return false;
+}
+
+}  // namespace
+
+Handle<Widget> WidgetSearch::FindVisible(std::string_view path) {
+    Handle<Widget> covered;
+    for (const Handle<Widget>& widget : World::Current().Scenes().FindAll<Widget>()) {
+        if (!Matches(widget->Object(), path) || !IsVisible(*widget)) continue;
+        if (!CoverOf(*widget)) return widget;
+        covered = widget;
+    }
+    return covered;
+}
+
+bool WidgetSearch::IsVisible(const Widget& widget) {
+    const std::optional<Vec2> centre = ScreenCentre(widget);
+    const Rect screen{Vec2(0), Vec2(World::Current().ScreenSize())};
+    return widget.Object().IsActive() && centre && screen.Contains(*centre) && !widget.WorldRect().IsEmpty() &&
+           WidgetTree::StyleOf(widget.Object()).opacity > 0 && !IsHiddenFromAbove(widget);
+}
+
+std::optional<Vec2> WidgetSearch::ScreenCentre(const Widget& widget) {
+    const Handle<Canvas> canvas = widget.Object().GetComponentInParents<Canvas>();
+    return canvas ? canvas->ToScreen(widget.WorldRect().Centre()) : std::nullopt;
+}
+
+Handle<SceneObject> WidgetSearch::CoverOf(const Widget& widget) {
+    const std::optional<Vec2> centre = ScreenCentre(widget);
+    const Handle<SceneObject> hit = centre ? WidgetSystem::Current().HitTest(*centre) : nullptr;
+    // A label lets the press through to the button or panel that it is on, and that is no cover.
+    const bool isOwn = hit && (hit->IsWithin(widget.Object()) || widget.Object().IsWithin(*hit));
+    return isOwn ? nullptr : hit;
+}
+
+std::vector<Handle<Label>> WidgetSearch::OverflowingLabels() {
+    std::vector<Handle<Label>> labels = World::Current().Scenes().FindAll<Label>();
+    std::erase_if(labels, [](const Handle<Label>& label) {
+        return !label->IsEnabled() || !IsVisible(label->GetWidget()) || !label->Overflows();
+    });
+    return labels;
+}
