@@ -51,6 +51,8 @@ protected:
     /// The object is going back to a pool: forget the life that ends. Its handles are still good here.
     virtual void OnRecycle() {}
     virtual void OnDestroy() {}
+    /// The object, active or not, has been given another parent. Must not change the tree.
+    virtual void OnParentChanged(Keep) {}
 
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -51,6 +52,7 @@ void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
         const Vec2 inherited = parent.Scale();
         if (inherited.x != 0 && inherited.y != 0) SetLocalScale(scale / inherited);
     }
+    for (const auto& component : _components) component->OnParentChanged(keep);
     RefreshActive();
 }
 

@@ -9,8 +9,8 @@ namespace {
 constexpr int LargestSize = 500;
 
 constexpr std::pair<std::string_view, std::string_view> ColorNames[] = {
-    {"black", "#000000"},  {"white", "#FFFFFF"},  {"grey", "#808080"}, {"red", "#FF0000"},   {"orange", "#FFA500"},
-    {"yellow", "#FFFF00"}, {"green", "#008000"},  {"blue", "#0000FF"}, {"purple", "#800080"},
+    {"black", "#000000"},  {"white", "#FFFFFF"}, {"grey", "#808080"}, {"red", "#FF0000"},    {"orange", "#FFA500"},
+    {"yellow", "#FFFF00"}, {"green", "#008000"}, {"blue", "#0000FF"}, {"purple", "#800080"},
 };
 
 std::optional<Color> ParseColor(std::string_view text) {

@@ -26,7 +26,8 @@ int ToPango(float units) {
 
 /// With y down.
 Rect FromPango(const PangoRectangle& rect) {
-    return Rect::FromSize(Vec2(rect.x, rect.y) / float{PANGO_SCALE}, Vec2(rect.width, rect.height) / float{PANGO_SCALE});
+    return Rect::FromSize(Vec2(rect.x, rect.y) / float{PANGO_SCALE},
+                          Vec2(rect.width, rect.height) / float{PANGO_SCALE});
 }
 
 /// Nothing is fitted to a pixel grid, so one layout serves every scale.
@@ -59,7 +60,8 @@ void AddSpan(PangoAttrList* attributes, const MarkedText::Span& span, float line
         pango_attr_list_change(attributes, attribute);
     };
     const auto channel = [](float value) { return static_cast<guint16>(value * G_MAXUINT16); };
-    if (span.color) add(pango_attr_foreground_new(channel(span.color->r), channel(span.color->g), channel(span.color->b)));
+    if (span.color)
+        add(pango_attr_foreground_new(channel(span.color->r), channel(span.color->g), channel(span.color->b)));
     if (span.size) {
         add(pango_attr_size_new_absolute(ToPango(*span.size)));
         add(pango_attr_line_height_new_absolute(ToPango(*span.size * lineHeight)));
@@ -77,8 +79,8 @@ void SetContent(PangoLayout* layout, const TextBlock& block) {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_family_new(FamiliesFor(block.language)));
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(block.language.c_str())));
-    pango_attr_list_insert(attributes, pango_attr_weight_new(block.weight == FontWeight::Black ? PANGO_WEIGHT_HEAVY
-                                                                                               : PANGO_WEIGHT_BOLD));
+    pango_attr_list_insert(
+        attributes, pango_attr_weight_new(block.weight == FontWeight::Black ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD));
     pango_attr_list_insert(attributes, pango_attr_size_new_absolute(ToPango(std::max(block.fontSize, 1.0f))));
     pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(ToPango(block.fontSize * lineHeight)));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));

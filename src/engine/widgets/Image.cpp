@@ -16,6 +16,12 @@ const Sprite& PlainSprite() {
     return white;
 }
 
+/// Greying works on a picture's own pixels, so a tint would put the colour back.
+Color Drained(Color tint, float amount) {
+    const float brightness = (tint.r + tint.g + tint.b) / 3;
+    return Lerp(tint, {brightness, brightness, brightness, tint.a}, amount);
+}
+
 Rect Shortened(Rect rect, const Fill& fill) {
     const int axis = fill.method == FillMethod::Horizontal ? 0 : 1;
     const float missing = rect.Size()[axis] * (1 - fill.amount);
@@ -63,7 +69,8 @@ void Image::Draw(DrawList& list, const WidgetStyle& style) {
     const Affine placement = Object().LocalToWorld() * Affine::From(rect.Centre() * (1.0f - mirror), 0, mirror);
     if (!sprite || !list.IsVisible(rect, placement)) return;
 
-    const Paint paint{GetColor(), GreyingIn(style), _look.blend};
+    const Greying grey = GreyingIn(style);
+    const Paint paint{Drained(GetColor(), grey.amount), grey, _look.blend};
     if (sprite.IsSliced() && _look.fill.method != FillMethod::Radial) {
         list.DrawSliced(sprite, Shortened(rect, _look.fill), placement, paint, _look.borderScale);
     } else {

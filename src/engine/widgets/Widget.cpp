@@ -30,18 +30,18 @@ void Widget::SetMargins(const Borders& margins) {
 
 void Widget::SetSize(Vec2 size) {
     // One that was never placed may still be under construction.
-    if (std::exchange(_shape.size, size) != size && _placement) FollowAnchorsOfTree();
+    if (std::exchange(_shape.size, size) != size && _anchorPoint) FollowAnchorsOfTree();
 }
 
 Vec2 Widget::AnchoredPosition() {
     FollowAnchors();
-    return _placement->localPosition - _placement->anchorPoint;
+    return Vec2(Object().LocalPosition()) - *_anchorPoint;
 }
 
 void Widget::SetAnchoredPosition(Vec2 position) {
     FollowAnchors();
-    const Vec2 local = _placement->anchorPoint + position;
-    if (std::exchange(_placement->localPosition, local) != local) Object().SetLocalPosition(local);
+    const Vec2 local = *_anchorPoint + position;
+    if (Vec2(Object().LocalPosition()) != local) Object().SetLocalPosition(local);
 }
 
 Vec2 Widget::Size() const {
@@ -65,25 +65,23 @@ void Widget::Occupy(const Rect& slot) {
 }
 
 void Widget::RebuildLayout() {
-    // A text that wraps learns its width in the first round, and its parent learns its height in the second.
-    WidgetTree::LayOut(Object());
     WidgetTree::LayOut(Object());
 }
 
 void Widget::FollowAnchors() {
-    const Rect anchored = AnchorRect();
-    const Vec2 anchorPoint = anchored.min + anchored.Size() * _shape.pivot;
-    const SceneObject* parent = Object().Parent().Get();
-    Vec2 local(Object().LocalPosition());
+    // Before the first time, the object's position is the anchored one that a template gave it.
+    const Vec2 before = std::exchange(_anchorPoint, AnchorPoint()).value_or(Vec2(0));
+    if (before != *_anchorPoint) Object().SetLocalPosition(Vec2(Object().LocalPosition()) - before + *_anchorPoint);
+}
 
-    // Whoever gave the object a new parent and a new position meant that position.
-    const bool wasPutThere = _placement && _placement->parent != parent && _placement->localPosition != local;
-    const Vec2 shift = anchorPoint - (_placement ? _placement->anchorPoint : Vec2(0));
-    if (!wasPutThere && shift != Vec2(0)) {
-        local += shift;
-        Object().SetLocalPosition(local);
-    }
-    _placement = Placement{anchorPoint, local, parent};
+void Widget::OnParentChanged(Keep keep) {
+    if (keep == Keep::World) _anchorPoint = AnchorPoint();
+    FollowAnchorsOfTree();
+}
+
+Vec2 Widget::AnchorPoint() const {
+    const Rect anchored = AnchorRect();
+    return anchored.min + anchored.Size() * _shape.pivot;
 }
 
 void Widget::FollowAnchorsOfTree() {
@@ -120,6 +118,5 @@ void Widget::Configure(const Properties& properties) {
 void Widget::CopyState(const Component& original) {
     const auto& widget = static_cast<const Widget&>(original);
     _shape = widget._shape;
-    _placement = widget._placement;
-    if (_placement) _placement->localPosition = Vec2(widget.Object().LocalPosition());
+    _anchorPoint = widget._anchorPoint;
 }

@@ -68,21 +68,16 @@ private:
         bool ignoresLayout = false;
     };
 
-    /// How things stood when the anchors were last followed.
-    struct Placement {
-        Vec2 anchorPoint;
-        Vec2 localPosition;
-        /// Only compared, never followed.
-        const SceneObject* parent;
-    };
-
     void CopyState(const Component& original) override;
     void Bind() override { FollowAnchors(); }
+    void OnParentChanged(Keep keep) override;
 
     Rect ParentRect() const;
     Rect AnchorRect() const;
+    Vec2 AnchorPoint() const;
     void FollowAnchorsOfTree();
 
     Shape _shape;
-    std::optional<Placement> _placement;
+    /// In the parent's space, as it was when the anchors were last followed.
+    std::optional<Vec2> _anchorPoint;
 };

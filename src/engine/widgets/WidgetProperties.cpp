@@ -13,10 +13,22 @@ std::optional<Anchors> FindAnchors(const Properties& properties, std::string_vie
     using namespace Anchor;
     Anchors anchors;
     ReadChoice(properties, key, anchors,
-               {{"top-left", TopLeft}, {"top", Top}, {"top-right", TopRight}, {"left", Left}, {"center", Center},
-                {"centre", Center}, {"right", Right}, {"bottom-left", BottomLeft}, {"bottom", Bottom},
-                {"bottom-right", BottomRight}, {"stretch", Stretch}, {"stretch-x", StretchX}, {"stretch-y", StretchY},
-                {"stretch-top", StretchTop}, {"stretch-bottom", StretchBottom}, {"stretch-left", StretchLeft},
+               {{"top-left", TopLeft},
+                {"top", Top},
+                {"top-right", TopRight},
+                {"left", Left},
+                {"center", Center},
+                {"centre", Center},
+                {"right", Right},
+                {"bottom-left", BottomLeft},
+                {"bottom", Bottom},
+                {"bottom-right", BottomRight},
+                {"stretch", Stretch},
+                {"stretch-x", StretchX},
+                {"stretch-y", StretchY},
+                {"stretch-top", StretchTop},
+                {"stretch-bottom", StretchBottom},
+                {"stretch-left", StretchLeft},
                 {"stretch-right", StretchRight}});
     return anchors;
 }

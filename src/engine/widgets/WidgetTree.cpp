@@ -48,6 +48,8 @@ void PlaceFromRoot(SceneObject& object) {
     if (const Handle<Widget> widget = object.GetComponent<Widget>()) widget->FollowAnchors();
     Arrange(object);
     ForEachActiveChild(object, PlaceFromRoot);
+    // A child that wraps knows its height only now that it has its width.
+    if (object.ChildCount() > 0) Arrange(object);
 }
 
 class TreePainter {
@@ -113,7 +115,8 @@ SceneObject* TopmostAt(SceneObject& object, const WidgetStyle& style, Vec2 point
         if (SceneObject* hit = TopmostAt(child, Restyled(style, child), point)) return hit;
     }
     bool blocks = false;
-    ForEachEnabled<WidgetComponent>(object, [&](const WidgetComponent& component) { blocks |= component.BlocksHits(); });
+    ForEachEnabled<WidgetComponent>(object,
+                                    [&](const WidgetComponent& component) { blocks |= component.BlocksHits(); });
     return blocks && Covers(object, point) ? &object : nullptr;
 }
 

@@ -40,7 +40,8 @@ int RecyclingList::StartDataIndex() {
 }
 
 int RecyclingList::EndDataIndex() {
-    const auto beyond = std::ranges::lower_bound(_extents, ScrollPosition() + ViewLength() - Sliver, {}, &Extent::begin);
+    const auto beyond =
+        std::ranges::lower_bound(_extents, ScrollPosition() + ViewLength() - Sliver, {}, &Extent::begin);
     return NearestIndex(static_cast<int>(beyond - _extents.begin()) - 1);
 }
 

@@ -25,14 +25,13 @@ private:
 /// What a `RecyclingList` shows.
 class ListSource {
 public:
+    virtual ~ListSource() = default;
+
     virtual int GetNumberOfCells(RecyclingList& list) = 0;
     /// Along the list's direction.
     virtual float GetCellViewSize(RecyclingList& list, int dataIndex) = 0;
     /// Fills a cell from `list.TakeCell`. An empty handle leaves a gap.
     virtual Handle<ListCell> GetCellView(RecyclingList& list, int dataIndex) = 0;
-
-protected:
-    ~ListSource() = default;
 };
 
 /// A row or column of any length that has objects only for the cells in sight. Cells are as broad as the list.

@@ -1,0 +1,185 @@
+#include "engine/drawing/Camera.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/controls/RecyclingList.h"
+#include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/controls/TextInput.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "support/WidgetTest.h"
+
+namespace {
+
+constexpr Vec2 Middle{640, 360};
+
+class ControlTest : public WidgetTest {
+protected:
+    void CountClicks(Button& button) {
+        button.OnClick.Add(listener, [this] { ++clicks; });
+    }
+
+    int clicks = 0;
+};
+
+/// Cells of 100 units, with one of 300 at the end.
+struct Numbers : Owner, ListSource {
+    int GetNumberOfCells(RecyclingList&) override { return count; }
+    float GetCellViewSize(RecyclingList&, int index) override { return index == count - 1 ? 300 : 100; }
+    Handle<ListCell> GetCellView(RecyclingList& list, int index) override {
+        return list.TakeCell(index == count - 1 ? *ending : *usual);
+    }
+
+    int count = 1000;
+    Handle<ListCell> usual;
+    Handle<ListCell> ending;
+};
+
+}  // namespace
+
+TEST_F(ControlTest, OnlyAWholePressOnAnUncoveredUsableButtonClicks) {
+    Show("<FadeGroup name='group'><Button name='ok'/></FadeGroup><Image name='cover' color='#00000000'/>");
+    CountClicks(Part<Button>("ok"));
+    Tap(Middle);
+    EXPECT_EQ(WidgetSearch::CoverOf(*WidgetSearch::FindVisible("group/ok"))->Name(), "cover");
+    Part("cover").Object().SetActive(false);
+
+    Press(Middle);
+    Move({0, 0});
+    Release();
+    Part<FadeGroup>("group").SetInteractable(false);
+    Tap(Middle);
+    EXPECT_EQ(clicks, 0);
+
+    Part<FadeGroup>("group").SetInteractable(true);
+    Tap(Middle);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlTest, AClickThatDestroysItsCanvasStillDoesNotReachTheBoard) {
+    Show("<Button name='close'/>");
+    Part<Button>("close").OnClick.Add(listener, [&] { root->DestroyImmediate(); });
+    Tap(Middle);
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(WidgetSystem::Current().IsPointerOverWidget());
+    Step();
+    EXPECT_FALSE(WidgetSystem::Current().IsPointerOverWidget());
+}
+
+TEST_F(ControlTest, AWorldButtonIsHitThroughTheCamera) {
+    SceneObject::Create().AddComponent<Camera>().SetOrthographicSize(720);
+    templates.Add("<Template name='Sign'><Canvas space='world' position='400 0'><Button/></Canvas></Template>");
+    CountClicks(*Template::Get("Sign").Instantiate().GetComponentInChildren<Button>());
+    EXPECT_EQ(WidgetSearch::ScreenCentre(*WidgetSearch::FindVisible("Button")), Vec2(840, 360));
+    Tap({840, 360});
+    Tap({880, 360});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlTest, OneToggleOfAGroupStaysOn) {
+    Show(
+        R"(<RowLayout with='ToggleGroup'><Toggle name='a' isOn='true'><Widget name='on'/></Toggle><Toggle name='b'/></RowLayout>)");
+    std::string told;
+    for (const char* name : {"a", "b"}) {
+        Part<Toggle>(name).OnValueChanged.Add(listener,
+                                              [&, name](bool on) { told += name + std::string(on ? "+" : "-"); });
+    }
+    Tap(CentreOf("b"));
+    Tap(CentreOf("b"));
+    EXPECT_EQ(told, "a-b+");
+    EXPECT_FALSE(Part("on").Object().IsActive());
+}
+
+TEST_F(ControlTest, ASliderFollowsThePointerWithinItsLimits) {
+    Show(
+        "<Slider name='s' size='200 20' max='10' wholeNumbers='true'><Image name='fill'/><Widget "
+        "name='handle'/></Slider>");
+    Press({602, 360});
+    EXPECT_EQ(Part<Slider>("s").Value(), 3);
+    EXPECT_NEAR(CentreOf("handle").x, 600, 0.01);
+    Move({1200, 0});
+    EXPECT_EQ(Part<Image>("fill").FillAmount(), 1);
+}
+
+TEST_F(ControlTest, TextIsEditedByCharacterUpToItsLimit) {
+    Show("<TextInput name='input' size='300 40' maxLength='4'><Label name='text' anchor='stretch'/></TextInput>");
+    std::string result;
+    Part<TextInput>("input").OnEndEdit.Add(listener, [&](const std::string& text) { result = text; });
+    Feed(TextEvent{"ignored"});
+    Tap(Middle);
+    Feed(TextEvent{"aЖ\n語bc"});
+    Feed(KeyEvent{Key::Left, true});
+    Feed(KeyEvent{Key::Backspace, true});
+    Feed(TextEvent{"<"});
+    Tap({0, 0});
+    EXPECT_EQ(result, "aЖ<b");
+    EXPECT_FALSE(InputSystem::Current().IsEditingText());
+}
+
+TEST_F(ControlTest, ADragScrollsInsteadOfClickingThenCoastsAndSpringsBack) {
+    Show(R"(<ScrollView name='view' size='100 300'>
+              <ColumnLayout name='content' fit='both'><Button name='b{index}' repeat='10'/></ColumnLayout>
+            </ScrollView>)");
+    auto& view = Part<ScrollView>("view");
+    CountClicks(Part<Button>("b1"));
+    EXPECT_EQ(CentreOf("b1"), Middle);
+    EXPECT_FALSE(WidgetSearch::FindVisible("b3"));
+    EXPECT_FALSE(WidgetSystem::Current().HitTest(CentreOf("b3")));
+
+    Press(Middle);
+    for (const float rise : {30.0f, 60.0f, 90.0f}) Move(Middle + Vec2(0, rise));
+    EXPECT_NEAR(view.ScrollPosition(), 90, 0.01);
+    Release();
+    Play(3);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(view.ScrollPosition(), 200);
+
+    view.SetScrollPosition(0);
+    Press(Middle);
+    Move(Middle - Vec2(0, 100));
+    EXPECT_LT(view.ScrollPosition(), -20);
+    Release();
+    Play(1);
+    EXPECT_NEAR(view.ScrollPosition(), 0, 0.01);
+
+    Move(Middle);
+    Feed(WheelEvent{-50});
+    Play(1);
+    EXPECT_NEAR(view.ScrollPosition(), 700, 0.01);
+    view.CentreOn(Part("b4"));
+    EXPECT_NEAR(CentreOf("b4").y, Middle.y, 0.01);
+}
+
+TEST_F(ControlTest, AListKeepsOnlyTheCellsInSightAndClampsItsJumps) {
+    Show(R"(<RecyclingList name='down' size='400'/><RecyclingList name='across' size='400' direction='horizontal'/>
+            <ListCell name='usual' active='false'/><ListCell name='ending' active='false'/>)");
+    for (const char* name : {"down", "across"}) {
+        auto& list = Part<RecyclingList>(name);
+        Numbers numbers;
+        numbers.usual = Part<ListCell>("usual");
+        numbers.ending = Part<ListCell>("ending");
+        list.SetSource(&numbers);
+        Step();
+        EXPECT_EQ(list.ActiveCells().size(), 4u);
+        const Handle<ListCell> first = list.CellAt(0);
+
+        list.JumpToDataIndex(500, 0.25f);
+        Step();
+        EXPECT_FALSE(first);
+        EXPECT_EQ(list.StartDataIndex(), 500);
+        EXPECT_EQ(list.Content().Object().ChildCount(), 5);
+        EXPECT_EQ(list.CellAt(502)->GetWidget().WorldRect().Centre(),
+                  Middle + (list.Direction() == Axis::Vertical ? Vec2(0, -25) : Vec2(25, 0)));
+
+        list.JumpToDataIndex(5000);
+        EXPECT_EQ(list.StartDataIndex(), 998);
+        EXPECT_EQ(list.CellAt(999)->Object().Name(), "ending");
+
+        numbers.count = 3;
+        list.ReloadKeepingPosition();
+        EXPECT_EQ(list.ScrollPosition(), 100);
+        numbers.count = 0;
+        list.ReloadData();
+        list.JumpToDataIndex(4);
+        Step();
+        EXPECT_TRUE(list.ActiveCells().empty());
+    }
+}

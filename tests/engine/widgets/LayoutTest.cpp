@@ -1,0 +1,97 @@
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/text/Markup.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetTweens.h"
+#include "support/WidgetTest.h"
+
+using LayoutTest = WidgetTest;
+
+TEST_F(LayoutTest, AnchorsFollowTheScreenAndKeepADirectMove) {
+    Show(R"(<Widget name='bar' anchor='stretch-top' size='0 100' margins='20 10 20 0'>
+              <Widget name='corner' anchor='right' size='40' position='-5 0'/>
+            </Widget>)");
+    EXPECT_EQ(Part("bar").WorldRect(), (Rect{{20, 610}, {1260, 710}}));
+    EXPECT_EQ(CentreOf("corner"), Vec2(1235, 660));
+
+    SceneObject& corner = Part("corner").Object();
+    corner.SetLocalPosition(corner.LocalPosition() - Vec3(95, 0, 0));
+    world.SetScreenSize({3000, 1440});
+    Step();
+    EXPECT_EQ(Part("corner").AnchoredPosition(), Vec2(-100, 0));
+    EXPECT_EQ(CentreOf("corner"), Vec2(2720, 1320));
+
+    Tweens::MoveAnchored(Part("corner"), {0, 0}, 0.1f);
+    Play(0.2);
+    EXPECT_EQ(CentreOf("corner"), Vec2(2920, 1320));
+}
+
+TEST_F(LayoutTest, ANewParentKeepsTheAnchoredOrTheWorldPosition) {
+    Show(R"(<Widget name='box' size='200'/>
+            <Label name='a' anchor='top-left' size='20'/><Label name='b' anchor='top-left' size='20'/>)");
+    Part<Label>("a").SetText("changed");
+    SceneObject& copy = Part("a").Object().Clone(Part("box").Object());
+    Part("b").Object().SetParent(Part("box").Object(), Keep::World);
+    Step();
+    EXPECT_EQ(copy.Components().size(), 2u);
+    EXPECT_EQ(copy.GetComponent<Label>()->Text(), "changed");
+    EXPECT_EQ(CentreOf("box/a"), Vec2(550, 450));
+    EXPECT_EQ(CentreOf("b"), Vec2(10, 710));
+}
+
+TEST_F(LayoutTest, LinesAndGridsPlaceTheirActiveChildren) {
+    Show(R"(<ColumnLayout name='column' fit='height' size='300' spacing='10' padding='5' expand='true'>
+              <RowLayout size='50' spacing='10'>
+                <Widget name='fixed' size='80 20'/><Widget active='false'/><Widget name='rest' grow='1' size='20'/>
+              </RowLayout>
+              <GridLayout cellSize='100 40' fit='height'><Widget name='cell{index}' repeat='3'/></GridLayout>
+            </ColumnLayout>)");
+    EXPECT_EQ(Part("column").Size(), Vec2(300, 150));
+    EXPECT_EQ(Part("rest").Size(), Vec2(200, 20));
+    EXPECT_EQ(CentreOf("fixed"), Vec2(535, 405));
+    EXPECT_EQ(CentreOf("cell2"), Vec2(640, 310));
+
+    root->SetActive(false);
+    Part("cell2").Object().SetActive(false);
+    Part("column").RebuildLayout();
+    EXPECT_EQ(Part("column").Size().y, 110);
+}
+
+TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {
+    Show(
+        R"(<Label name='fixed' size='200 40' fontSize='30'/><Label name='best' size='200 40' fontSize='30' minFontSize='8'/>
+            <Label name='tall' size='200 10' fontSize='30' fit='height'/>)");
+    for (const char* text : {"Merge three of a kind to heal the land", "同じものを三つ合わせて大地をいやそう"}) {
+        for (const char* name : {"fixed", "best", "tall"}) Part<Label>(name).SetText(text);
+        Step();
+        EXPECT_EQ(WidgetSearch::OverflowingLabels(), std::vector{Handle<Label>(Part<Label>("fixed"))});
+        EXPECT_LT(Part<Label>("best").ShownFontSize(), 20);
+        EXPECT_GT(Part<Label>("best").ShownFontSize(), 12);
+        EXPECT_NEAR(Part("tall").Size().y, 3 * 36, 1);
+    }
+}
+
+TEST(MarkupTest, OnlyKnownTagsAreTags) {
+    const MarkedText text = ParseMarkup("1 < 2 & <color=#FF0000>red <b>hot</color> <color=no></i><x>");
+    EXPECT_EQ(text.plain, "1 < 2 & red hot <color=no></i><x>");
+    ASSERT_EQ(text.spans.size(), 2u);
+    EXPECT_EQ(text.plain.substr(text.spans[0].begin, text.spans[0].end - text.spans[0].begin), "red hot");
+    EXPECT_EQ(text.spans[1].end, std::ssize(text.plain));
+}
+
+TEST_F(LayoutTest, SpritesAreDrawnInTreeOrderFadedAndClipped) {
+    world.SetScreenSize({128, 72});
+    SceneObject::Create().AddComponent<Camera>().SetOrthographicSize(36);
+    Show(R"(<Image color='#0000FF' size='400'/>
+            <FadeGroup alpha='0.5' with='ClipArea' size='200'><SpriteRenderer name='figure' size='2000' order='9'/></FadeGroup>
+            <Canvas order='1'><Image color='#00FF00' size='40'/></Canvas>
+            <Image color='#000000' size='100'/>)");
+    Part<SpriteRenderer>("figure").SetSprite(Sprite::FromBitmap(Bitmap({1, 1}, Pixel::From({1, 0, 0}))));
+
+    const Bitmap screen = Screenshot();
+    EXPECT_EQ(screen.At(64, 36), Pixel::From({0, 1, 0}));
+    EXPECT_EQ(screen.At(68, 36), Pixel::From({0, 0, 0}));
+    EXPECT_NEAR(screen.At(72, 36).r, 128, 2);
+    EXPECT_EQ(screen.At(78, 36), Pixel::From({0, 0, 1}));
+    EXPECT_EQ(screen.At(120, 10), Pixel::From({0, 0, 0}));
+}
