@@ -64,6 +64,25 @@ TEST_F(DriverTest, AFailedCommandSaysWhereAndWhy) {
     }
 }
 
+TEST_F(DriverTest, ClickPressesAWidgetUnlessItIsHiddenOrCovered) {
+    Game().LaunchBlank();
+    Ambient<TemplateLibrary>::Get().Add(R"(
+      <Template name="Switches">
+        <Canvas>
+          <Toggle name="light" anchor="top-left" size="200 80" with="Image" color="#FFFFFF">
+            <Label name="on" text="Lit up"/>
+          </Toggle>
+          <Button name="under" with="Image" color="#FFFFFF"/>
+          <Image name="lid" color="#000000"/>
+        </Canvas>
+      </Template>)");
+    Drive("scene Switches\nresize 1920 1200");
+
+    EXPECT_THAT([&] { Drive("click on"); }, ThrowsMessage<DriveError>(HasSubstr("no such widget is visible")));
+    EXPECT_THAT([&] { Drive("click under"); }, ThrowsMessage<DriveError>(HasSubstr("covered by Switches/lid")));
+    Drive("click light\nexpect-text light Lit up");
+}
+
 TEST(CommandLineTest, ABadOptionIsOneLineAndNothingRuns) {
     for (const char* option :
          {"--size=12", "--size=0x0", "--lang=?", "--now=noon", "--seed=-1", "--server=x", "--no"}) {
