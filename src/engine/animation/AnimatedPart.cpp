@@ -2,6 +2,8 @@
 
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/Properties.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Image.h"
 
 namespace {
 
@@ -43,6 +45,9 @@ Access FrameOf(SceneObject& object) {
 }
 
 Access PositionOf(SceneObject& object) {
+    if (const auto widget = object.GetComponent<Widget>()) {
+        return Numbers<Vec2>(*widget, &Widget::AnchoredPosition, &Widget::SetAnchoredPosition);
+    }
     return Numbers<Vec2>(object, &SceneObject::LocalPosition,
                          [](SceneObject& target, Vec2 position) { target.SetLocalPosition(position); });
 }
@@ -54,9 +59,9 @@ Access AccessTo(SceneObject& object, AnimationChannel channel) {
             return Numbers<Vec2>(object, &SceneObject::LocalScale,
                                  [](SceneObject& target, Vec2 scale) { target.SetLocalScale(scale); });
         case Rotation: return Numbers<float>(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation);
-        case Alpha: return AlphaOf<SpriteRenderer>(object);
+        case Alpha: return AlphaOf<FadeGroup, Graphic, SpriteRenderer>(object);
         case Active: return Numbers<bool>(object, &SceneObject::IsActiveSelf, &SceneObject::SetActive);
-        case Frame: return FrameOf<SpriteRenderer>(object);
+        case Frame: return FrameOf<Image, SpriteRenderer>(object);
     }
     return {};
 }
