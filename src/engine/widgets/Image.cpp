@@ -1,6 +1,7 @@
 #include "engine/widgets/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/DrawingProperties.h"
@@ -22,7 +23,7 @@ Color Drained(Color tint, float amount) {
     return Lerp(tint, {brightness, brightness, brightness, tint.a}, amount);
 }
 
-Rect Shortened(Rect rect, const Fill& fill) {
+Rect Shortened(Rect rect, const Fill& fill, const Borders& borders) {
     const int axis = fill.method == FillMethod::Horizontal ? 0 : 1;
     const float missing = rect.Size()[axis] * (1 - fill.amount);
     if (fill.reversed) {
@@ -30,7 +31,13 @@ Rect Shortened(Rect rect, const Fill& fill) {
     } else {
         rect.max[axis] -= missing;
     }
-    return rect;
+
+    // Too short for its two ends, a bar also gets thinner, so that it stays inside a round track.
+    const float ends = axis == 0 ? borders.left + borders.right : borders.top + borders.bottom;
+    Vec2 size = rect.Size();
+    if (missing <= 0 || size[axis] <= 0 || size[axis] >= ends) return rect;
+    size[1 - axis] *= std::sqrt(size[axis] / ends);
+    return Rect::Around(rect.Centre(), size);
 }
 
 }  // namespace
@@ -72,7 +79,8 @@ void Image::Draw(DrawList& list, const WidgetStyle& style) {
     const Greying grey = GreyingIn(style);
     const Paint paint{Drained(GetColor(), grey.amount), grey, _look.blend};
     if (sprite.IsSliced() && _look.fill.method != FillMethod::Radial) {
-        list.DrawSliced(sprite, Shortened(rect, _look.fill), placement, paint, _look.borderScale);
+        list.DrawSliced(sprite, Shortened(rect, _look.fill, sprite.SliceBorders()), placement, paint,
+                        _look.borderScale);
     } else {
         list.DrawFilled(sprite, rect, _look.fill, placement, paint);
     }
