@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -134,6 +135,95 @@ public:
     std::optional<int> TryGetLocalDataEventIdx() const;
     std::optional<int> TryGetLocalDataEventSkinIdx() const;
 
+    /// Each gives null or nothing while no event is built.
+    std::shared_ptr<EventOnetimeOfferSpec> TryGetEventOnetimeOfferSpec(int iid) const;
+    SpecList<EventOnetimeOfferSpec> TryGetEventOnetimeOfferSpecs() const;
+    std::shared_ptr<EventOnetimeOfferSpec> TryGetventOnetimeOfferSpecByPID(std::string_view pid) const;
+    std::shared_ptr<ObjectShopSpec> TryGetEventShopSpec(int iid) const;
+    SpecList<ObjectShopSpec> TryGetEventShopList() const;
+
+    // The main camp and the creature camp
+
+    std::shared_ptr<::CampSpec> CampSpec() const { return _campSpec; }
+    std::shared_ptr<SubCreatureCampSpec> CreatureCampSpec() const { return _creatureCampSpec; }
+    void SetCreatureCampSpec(std::shared_ptr<SubCreatureCampSpec> spec) { _creatureCampSpec = std::move(spec); }
+
+    std::shared_ptr<SubCreatureObjSpec> TryGetCreatureObjectSpec(int objectID) const;
+    SpecList<SubCreatureObjSpec> TryGetCreatureObjectSpecList() const;
+    std::shared_ptr<SubCreatureSilhouetteChestSpec> TryGetCreatureSilhouetteChestSpec(int chestID) const;
+    SpecList<SubCreatureSilhouetteChestSpec> TryGetCreatureSilhouetteChestList() const;
+    /// The diorama that an area belongs to.
+    std::shared_ptr<SubCreatureCampDioramaSpec> TryGetDioramaSpec(int areaID) const;
+    int TryGetDioramaAreaCount(int dioramaID) const;
+
+    // What is sold for the game's currencies
+
+    std::shared_ptr<ObjectShopSpec> TryGetObjectShopSpec(int iid) const { return _dicObjectShop.Find(iid); }
+    SpecList<ObjectShopSpec> TryGetObjectShopList() const { return _dicObjectShop.ToList(); }
+    std::shared_ptr<EggShopSpec> TryGetEggShopSpec(int eggID) const { return _dicEggShop.Find(eggID); }
+    SpecList<EggShopSpec> TryGetEggShopList() const { return _dicEggShop.ToList(); }
+    std::shared_ptr<DecoShopSpec> TryGetDecoShopSpec(int iid) const { return _dicDecoShop.Find(iid); }
+    SpecList<DecoShopSpec> TryGetDecoShopList() const { return _dicDecoShop.ToList(); }
+    std::shared_ptr<DyeShopSpec> TryGetDyeShopSpec(int iid) const { return _dicDyeShop.Find(iid); }
+    SpecList<DyeShopSpec> TryGetDyeShopList() const { return _dicDyeShop.ToList(); }
+
+    std::shared_ptr<DailyStoreItem> TryGetDailyStoreItem(int itemID) const { return _dicDailyStoreItem.Find(itemID); }
+    /// Draws a new day's goods: the item of each slot that has one to offer.
+    OrderedMap<int, int> TryGetNewItemList() const;
+
+    // What is sold for money. An `iid` is the game's id of a product, a `pid` the store's.
+
+    /// A product that has a price keeps it, and the attempt is logged.
+    void AddIAPPrice(const std::string& pid, const std::string& price);
+    std::optional<std::string> TryGetIAPPrice(const std::string& pid) const;
+
+    std::shared_ptr<DiamondShopSpec> TryGetDiamonShopSpec(int iid) const { return _dicDiamondShop.Find(iid); }
+    std::shared_ptr<DiamondShopSpec> TryGetDiamonShopSpecByPID(std::string_view pid) const;
+    SpecList<DiamondShopSpec> TryGetDiamondShopList() const { return _dicDiamondShop.ToList(); }
+    /// All but the subscriptions.
+    SpecList<DiamondShopSpec> TryGetNormalDiamondShopList() const;
+    SpecList<DiamondShopSpec> TryGetSubscriptionDiamondShopList() const;
+    SpecList<DiamondShopSpec> TryGetSubscriptionDiamondShopList_IOS() const;
+
+    std::shared_ptr<PremiumLandSpec> TryGetPremiumLandSpec(int iid) const { return _dicPremiumLand.Find(iid); }
+    std::shared_ptr<PremiumLandSpec> TryGetPremiumSpecByPID(std::string_view pid) const;
+    SpecList<PremiumLandSpec> TryGetPremiumLandList() const { return _dicPremiumLand.ToList(); }
+
+    std::shared_ptr<FireflyMagicBoxSpec> TryGetFireflyMagicBoxSpec(int iid) const;
+    std::shared_ptr<FireflyMagicBoxSpec> TryGetFireflyMagicBoxSpecByPID(std::string_view pid) const;
+    SpecList<FireflyMagicBoxSpec> TryGetFireflyMagicBoxList() const { return _dicFireflyMagicBox.ToList(); }
+    /// Draws an offer that suits what the player has bought before.
+    std::shared_ptr<FireflyMagicBoxSpec> TryGetRandomFireflyMagicBoxSpec() const;
+
+    std::shared_ptr<EasterEventShopSpec> GetEasterEventSpec(int iid) const { return _dicEasterEvent.Find(iid); }
+    std::shared_ptr<StarterPackShopSpec> GetStarterPackSpec(int iid) const { return _dicStarterPackSpec.Find(iid); }
+    std::shared_ptr<GachaPackShopSpec> GetGachaPackSpec(int iid) const { return _dicGachaPackSpec.Find(iid); }
+    std::shared_ptr<AncientTempleShopSpec> GetAncientTempleSpec(int iid) const;
+    std::shared_ptr<WeeklyPassShopSpec> GetWeeklyPassShopSpec(int iid) const;
+    SpecList<EasterEventShopSpec> TryGetEasterEventList() const { return _dicEasterEvent.ToList(); }
+    SpecList<StarterPackShopSpec> TryGetStarterPackList() const { return _dicStarterPackSpec.ToList(); }
+    SpecList<GachaPackShopSpec> TryGetGachaPackList() const { return _dicGachaPackSpec.ToList(); }
+    SpecList<AncientTempleShopSpec> TryGetAncientTempleList() const { return _dicAncientTempleSpec.ToList(); }
+    SpecList<WeeklyPassShopSpec> TryGetWeeklyPassShopList() const { return _dicWeeklyPassShopSpec.ToList(); }
+    std::optional<std::string> GetEasterEventPid(int iid) const;
+    std::optional<std::string> GetStarterPackPid(int iid) const;
+    std::optional<std::string> GetGachaPackPid(int iid) const;
+    std::optional<std::string> GetAncientTemplePid(int iid) const;
+    std::optional<std::string> GetWeeklyPassShopPid(int iid) const;
+
+    // Passes. All seasons of a pass share one product, so a lookup by `pid` gives the first that was built.
+
+    /// The earliest season that is not over, and is not older than the one that the player last played.
+    std::shared_ptr<DiamondPassSpec> TryGetScheduledDiamondPassSpec() const;
+    std::shared_ptr<DiamondPassSpec> TryGetScheduledDiamondPassSpec_WithoutCheckUID() const;
+    std::shared_ptr<DiamondPassSpec> TryGetDiamondPassSpecByPID(std::string_view pid) const;
+    SpecList<DiamondPassSpec> TryGetDiamondPassSpecs() const { return _diamondPasses; }
+
+    std::shared_ptr<WeeklyPassSpec> TryGetScheduledWeeklyPassSpec() const;
+    std::shared_ptr<WeeklyPassSpec> TryGetScheduledWeeklyPassSpec_WithoutCheckUID() const;
+    std::shared_ptr<WeeklyPassSpec> TryWeeklyPassSpecByPID(std::string_view pid) const;
+    SpecList<WeeklyPassSpec> GetWeeklyPassSpecs() const { return _weeklyPasses; }
+
     // The build steps that take the rows of any camp
 
     void InitObjectSpec(const std::vector<Raw_ObjectGeneralSpec>& generalRaws,
@@ -199,6 +289,9 @@ private:
     /// Reads the main camp's land, which also places the mission island.
     void InitCampLayout();
     void InitSubCreatureCampSpec();
+    void InitCreatureObjectSpec(const std::vector<Raw_CreatureObjectSpec>& raws);
+    void InitCreatureSilhouetteChestSpec(const std::vector<Raw_CCSilhouetteChestSpec>& raws);
+    void InitCreatureCampDioramaSpec(const std::vector<Raw_CCDioramaSpec>& raws);
     /// Releases the areas of the main and creature camps, and forgets both.
     void ReleaseCampLayouts();
     std::shared_ptr<AreaData> GetMainCampAreaData(int areaID);
@@ -211,6 +304,8 @@ private:
     void InitFireflyMagicBox();
     void InitDailyStoreSlotSpec();
     void InitObjectStore();
+    void InitDecoStore(const std::vector<Raw_CCDecoStoreSpec>& raws);
+    void InitDyeStore(const std::vector<Raw_CCDyeStoreSpec>& raws);
     void InitEasterEventStore();
     void InitStarterPackSpec();
     void InitGachaPackSpec();
@@ -268,4 +363,32 @@ private:
     eSheetType _curEventSheet{};
     eSheetType _curEventSkinSheet{};
     std::shared_ptr<EventCampSpec> _eventCampSpec;
+
+    std::shared_ptr<::CampSpec> _campSpec;
+    std::shared_ptr<SubCreatureCampSpec> _creatureCampSpec;
+    SpecTable<SubCreatureObjSpec> _dicCreatureObjSpecs;
+    SpecTable<SubCreatureSilhouetteChestSpec> _dicSubCreatureSilhouetteChest;
+    SpecList<SubCreatureCampDioramaSpec> _dioramaSpecs;
+
+    SpecTable<ObjectShopSpec> _dicObjectShop;
+    SpecTable<EggShopSpec> _dicEggShop;
+    SpecTable<DecoShopSpec> _dicDecoShop;
+    SpecTable<DyeShopSpec> _dicDyeShop;
+    SpecTable<DailyStoreItem> _dicDailyStoreItem;
+    SpecTable<DailyStoreSlotSpec> _dicDailyStoreSlotSpec;
+
+    /// Price texts by the store's product id. There is no table before the first build.
+    std::optional<std::unordered_map<std::string, std::string>> _dicIAPPrice;
+    SpecTable<DiamondShopSpec> _dicDiamondShop;
+    SpecTable<PremiumLandSpec> _dicPremiumLand;
+    SpecTable<FireflyMagicBoxSpec> _dicFireflyMagicBox;
+    SpecTable<EasterEventShopSpec> _dicEasterEvent;
+    SpecTable<StarterPackShopSpec> _dicStarterPackSpec;
+    SpecTable<GachaPackShopSpec> _dicGachaPackSpec;
+    SpecTable<AncientTempleShopSpec> _dicAncientTempleSpec;
+    SpecTable<WeeklyPassShopSpec> _dicWeeklyPassShopSpec;
+
+    /// Both in the order in which they were built, which is not that of their dates.
+    SpecList<DiamondPassSpec> _diamondPasses;
+    SpecList<WeeklyPassSpec> _weeklyPasses;
 };

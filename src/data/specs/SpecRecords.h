@@ -14,9 +14,14 @@ class CurveDataContainer;
 struct EventInfo;
 
 struct RawEventDataContainer;
+struct Raw_CCDecoStoreSpec;
+struct Raw_CCDioramaSpec;
+struct Raw_CCDyeStoreSpec;
+struct Raw_CCSilhouetteChestSpec;
 struct Raw_ChainSpec;
 struct Raw_ChestSpec;
 struct Raw_CreatureChainSpec;
+struct Raw_CreatureObjectSpec;
 struct Raw_ObjectConsumeSpec;
 struct Raw_ObjectCreationPackSpec;
 struct Raw_ObjectGeneralSpec;
@@ -57,5 +62,32 @@ struct QuestSpec;
 struct StringTable;
 
 class AreaData;
+class CampSpec;
 class EventCampSpec;
+struct EventOnetimeOfferSpec;
 class EventSettingSpec;
+struct SubCreatureCampDioramaSpec;
+class SubCreatureCampSpec;
+struct SubCreatureObjSpec;
+struct SubCreatureSilhouetteChestSpec;
+
+struct CreatureCampShopSpec;
+struct DailyStoreItem;
+class DailyStoreSlotSpec;
+struct EggShopSpec;
+struct ObjectShopSpec;
+using DecoShopSpec = CreatureCampShopSpec;
+using DyeShopSpec = CreatureCampShopSpec;
+
+struct DiamondShopSpec;
+struct FireflyMagicBoxSpec;
+struct GachaPackShopSpec;
+struct PackShopSpec;
+struct PremiumLandSpec;
+using AncientTempleShopSpec = PackShopSpec;
+using EasterEventShopSpec = PackShopSpec;
+using StarterPackShopSpec = PackShopSpec;
+using WeeklyPassShopSpec = PackShopSpec;
+
+class DiamondPassSpec;
+class WeeklyPassSpec;

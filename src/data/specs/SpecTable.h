@@ -25,6 +25,9 @@ public:
     /// False, and no change, when the id is taken.
     bool Add(int id, std::shared_ptr<Spec> spec) { return _specs.try_emplace(id, std::move(spec)).second; }
 
+    /// For the few tables where the last record of an id wins.
+    void Set(int id, std::shared_ptr<Spec> spec) { _specs[id] = std::move(spec); }
+
     /// Adds `Spec::Parse` of each row under the id that the record holds in `idField`.
     template <typename Rows, typename IdField>
     void AddRows(const Rows& rows, IdField idField) {
