@@ -11,7 +11,7 @@
 /// The named numbers and texts of an event camp or the creature camp.
 class CampSettings {
 public:
-    enum class Kind { Number, Text };
+    enum class Kind { Number, String };
 
     /// The camera's lower bound in a camp that sets none.
     static constexpr Vec2Int DefaultCameraMin{-2600, 0};
@@ -23,7 +23,7 @@ public:
     bool Contains(std::string_view key) const { return _values.contains(key); }
     /// A missing setting is 0, or empty.
     int Number(std::string_view key) const;
-    std::string Text(std::string_view key) const;
+    std::string String(std::string_view key) const;
     /// The fallback, unless both are present.
     Vec2Int Point(std::string_view keyX, std::string_view keyY, Vec2Int fallback = {0, 0}) const;
 
@@ -33,3 +33,6 @@ private:
 
     std::map<std::string, std::variant<int, std::string>, std::less<>> _values;
 };
+
+/// "(x, y)".
+std::string PointText(Vec2Int point);

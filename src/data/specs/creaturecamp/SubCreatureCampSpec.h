@@ -43,8 +43,8 @@ public:
     Vec2Int CamBoundMin() const {
         return _settings.Point(CAM_BOUND_MIN_X, CAM_BOUND_MIN_Y, CampSettings::DefaultCameraMin);
     }
-    std::string BGM() const { return _settings.Text(SOUND_BGM); }
-    std::string Ambient() const { return _settings.Text(SOUND_AMBI); }
+    std::string BGM() const { return _settings.String(SOUND_BGM); }
+    std::string Ambient() const { return _settings.String(SOUND_AMBI); }
     int BGMLength() const { return _settings.Number(SOUND_PLAYTIME); }
 
     std::shared_ptr<AreaData> GetAreaData(int areaID) const;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/specs/shops/ProductSpecs.h"
+
 struct Raw_EventIAPSpec;
 
 struct EventOnetimeOfferItem {
@@ -12,17 +14,14 @@ struct EventOnetimeOfferItem {
 };
 
 /// A store product that an event sells once, with up to two kinds of objects.
-struct EventOnetimeOfferSpec {
+struct EventOnetimeOfferSpec : ProductSpec {
     static std::shared_ptr<EventOnetimeOfferSpec> Parse(const Raw_EventIAPSpec& row);
 
     /// Takes the row's items.
     void OverwriteSkinData(const Raw_EventIAPSpec& row);
     std::string ToString() const;
 
-    int IID = 0;
     int StrIdName = 0;
     int StrIdTag = 0;
-    std::string Price;
-    std::string PID;
     std::vector<EventOnetimeOfferItem> Items;
 };

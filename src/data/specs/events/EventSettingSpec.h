@@ -49,7 +49,7 @@ public:
     int EventEggHolder_1() const { return _specs.Number(EGG_HOLDER_1); }
     int EventEggHolder_2() const { return _specs.Number(EGG_HOLDER_2); }
     /// The event's internal name.
-    std::string EventIntervalName() const { return _specs.Text(INTERNAL_NAME); }
+    std::string EventIntervalName() const { return _specs.String(INTERNAL_NAME); }
     /// White unless a valid colour is set.
     Color ImgEventColor() const;
 
@@ -60,9 +60,9 @@ public:
     }
     Vec2Int EventCameraSize() const { return _specs.Point(EVENT_CAM_X, EVENT_CAM_Y); }
 
-    std::string EventBGM() const { return _specs.Text(EVENT_BGM); }
+    std::string EventBGM() const { return _specs.String(EVENT_BGM); }
     int EventBGMLength() const { return _specs.Number(EVENT_BGM_LENGTH); }
-    std::string EventAmbientSoud() const { return _specs.Text(EVENT_AMBIENT); }
+    std::string EventAmbientSoud() const { return _specs.String(EVENT_AMBIENT); }
 
     std::string ToString() const;
 

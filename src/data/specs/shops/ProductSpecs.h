@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "data/specs/SpecTable.h"
 
 struct Raw_DiamondStore;
 struct Raw_FireflyMagicBox;
@@ -19,6 +22,12 @@ struct ProductSpec {
     /// The store's id for it.
     std::string PID;
 };
+
+/// The first product that the store knows by this id, or null.
+template <typename Product>
+std::shared_ptr<Product> FindByPID(const SpecList<Product>& products, std::string_view pid) {
+    return FindFirstSpec(products, [pid](const ProductSpec& product) { return product.PID == pid; });
+}
 
 /// Some objects of one kind that come with a purchase.
 struct DiamondShopBonus {

@@ -1,53 +1,64 @@
+#include "core/SRLog.h"
+#include "data/raw/RawDataManager.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/shops/DailyStoreSpecs.h"
+#include "data/specs/shops/SoftCurrencyShopSpecs.h"
 
-void SpecManager::InitIAPPrice() {
-    // TODO(data/specs)
-}
-
-void SpecManager::InitDiamondStore() {
-    // TODO(data/specs)
+void SpecManager::InitObjectStore() {
+    _dicObjectShop.AddRows(RawDataManager::RawIAPData()->listObjectStoreSpec, &ObjectShopSpec::id);
+    SetReady(ReadyFlag::ObjectStoreSpec);
 }
 
 void SpecManager::InitEggStore() {
-    // TODO(data/specs)
+    _dicEggShop.AddRows(RawDataManager::RawIAPData()->listEggStore, &EggShopSpec::ObjectID);
+    SetReady(ReadyFlag::EggStore);
 }
 
-void SpecManager::InitPremiumLand() {
-    // TODO(data/specs)
+void SpecManager::InitDecoStore(const std::vector<Raw_CCDecoStoreSpec>& raws) {
+    _dicDecoShop.AddRows(raws, &DecoShopSpec::ID);
+    SetReady(ReadyFlag::DecoStore);
 }
 
-void SpecManager::InitFireflyMagicBox() {
-    // TODO(data/specs)
+void SpecManager::InitDyeStore(const std::vector<Raw_CCDyeStoreSpec>& raws) {
+    _dicDyeShop.AddRows(raws, &DyeShopSpec::ID);
+    SetReady(ReadyFlag::DyeStore);
 }
 
 void SpecManager::InitDailyStoreSlotSpec() {
-    // TODO(data/specs)
+    const auto table = RawDataManager::RawIAPData();
+    _dicDailyStoreItem.Clear();
+    for (const Raw_DailyStoreItem& row : table->listDailyStoreItem) {
+        if (!_dicDailyStoreItem.Add(row.itemID, DailyStoreItem::Parse(row))) {
+            SRLog::LogErrorFormat("Daily store item {0} is listed twice; the first stays", row.itemID);
+        }
+    }
+
+    _dicDailyStoreSlotSpec.Clear();
+    for (const Raw_DailyStoreSlotSpec& row : table->listDailyStoreSlotSpec) {
+        const int slot = row.slotSequence;
+        if (!_dicDailyStoreSlotSpec.Contains(slot)) {
+            _dicDailyStoreSlotSpec.Add(slot, std::make_shared<DailyStoreSlotSpec>(slot));
+        }
+        _dicDailyStoreSlotSpec.Find(slot)->AddItem(row);
+    }
+    SetReady(ReadyFlag::DailyStoreSlotSpec);
 }
 
-void SpecManager::InitObjectStore() {
-    // TODO(data/specs)
-}
-
-void SpecManager::InitEasterEventStore() {
-    // TODO(data/specs)
-}
-
-void SpecManager::InitStarterPackSpec() {
-    // TODO(data/specs)
-}
-
-void SpecManager::InitGachaPackSpec() {
-    // TODO(data/specs)
-}
-
-void SpecManager::InitAncientTempleSpec() {
-    // TODO(data/specs)
-}
-
-void SpecManager::InitWeeklyPassShopSpec() {
-    // TODO(data/specs)
+OrderedMap<int, int> SpecManager::TryGetNewItemList() const {
+    OrderedMap<int, int> goods;
+    for (const auto& [slotID, slot] : _dicDailyStoreSlotSpec) {
+        if (const auto itemID = slot->TryPickItem(_dicDailyStoreItem)) goods[slotID] = *itemID;
+    }
+    return goods;
 }
 
 void SpecManager::DropShopTables() {
-    // TODO(data/specs)
+    _dicObjectShop.Clear();
+    _dicEggShop.Clear();
+    _dicDailyStoreItem.Clear();
+    _dicDailyStoreSlotSpec.Clear();
+    _dicIAPPrice.reset();
+    _dicDiamondShop.Clear();
+    _dicPremiumLand.Clear();
+    _dicFireflyMagicBox.Clear();
 }

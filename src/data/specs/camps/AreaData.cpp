@@ -1,0 +1,90 @@
+#include "data/specs/camps/AreaData.h"
+
+#include <algorithm>
+
+#include "core/Global.h"
+#include "core/sound/SoundManager.h"
+#include "data/raw/CreatureCampRows.h"
+#include "data/raw/EventRows.h"
+#include "data/raw/LandRows.h"
+
+namespace {
+
+/// What the land rows of all camps have in common.
+template <typename LandRow>
+CellData CellOf(const LandRow& row) {
+    return {.Coodinate = {row.coordX, row.coordY},
+            .Energy = row.unlockEnergy,
+            .ObjectID = row.objectID,
+            .FixedQuestID = row.fixedQuestID,
+            .FixedChestContentsID = row.fixedChestContentsID};
+}
+
+/// The earlier cell wins a tie.
+std::size_t IndexOfMiddle(const std::vector<CellData>& cells) {
+    Vec2 sum{0};
+    for (const CellData& cell : cells) sum += Vec2(cell.Coodinate);
+    const Vec2 mean = sum / static_cast<float>(cells.size());
+
+    const auto squaredDistance = [mean](const CellData& cell) {
+        const Vec2 offset = Vec2(cell.Coodinate) - mean;
+        return glm::dot(offset, offset);
+    };
+    return std::ranges::min_element(cells, {}, squaredDistance) - cells.begin();
+}
+
+}  // namespace
+
+void AreaData::AddCell(const Raw_LandData& row) {
+    Cells.push_back(CellOf(row));
+}
+
+void AreaData::AddCell(const Raw_EventLandData& row) {
+    CellData& cell = Cells.emplace_back(CellOf(row));
+    cell.AreaSeq = row.areaSeq;
+    cell.IsSwitchCell = row.isSwitchCell;
+    cell.SilhouetteObjectID = row.silhouetteObjectID;
+    cell.UnlockAreaID = row.unlockAreaID;
+}
+
+void AreaData::AddCell(const Raw_CCLandData& row) {
+    CellData& cell = Cells.emplace_back(CellOf(row));
+    cell.AreaSeq = row.areaSeq;
+    cell.IsSwitchCell = row.isSwitch;
+    cell.SilhouetteObjectID = row.silhouetteObjectID;
+    cell.SilhouetteLeftoverObjectID = row.silhouetteLeftoverObjectID;
+    cell.SilhouetteRewardSetIndex = row.silhouetteRewardSetIndex;
+    cell.UnlockAreaID = row.unlockAreaID;
+}
+
+bool AreaData::HasCellAt(Vec2Int position) const {
+    return std::ranges::find(Cells, position, &CellData::Coodinate) != Cells.end();
+}
+
+const CellData& AreaData::GetPositionCellForUI() {
+    if (!_middleCell) _middleCell = IndexOfMiddle(Cells);
+    return Cells.at(*_middleCell);
+}
+
+void AreaData::ShowCondition(int /*current*/) {}  // TODO(data/specs)
+
+void AreaData::ShowReady() {}  // TODO(data/specs)
+
+void AreaData::OnReadyButton() {}  // TODO(data/specs)
+
+void AreaData::ResetReady() {
+    _readyItem.GiveBack();
+}
+
+void AreaData::ResetStatus() {
+    _statusItem.GiveBack();
+}
+
+void AreaData::Clear() {
+    ResetStatus();
+    ResetReady();
+}
+
+void AreaData::PlayTapSound() {
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+}

@@ -1,0 +1,23 @@
+#include "data/specs/camps/EventLandUnlockSpec.h"
+
+#include <fmt/format.h>
+
+#include "data/raw/CreatureCampRows.h"
+#include "data/raw/EventRows.h"
+
+std::shared_ptr<EventLandUnlockSpec> EventLandUnlockSpec::Parse(const Raw_EventLandUnlockData& row) {
+    return std::make_shared<EventLandUnlockSpec>(row.tileImageID, row.areaCategory);
+}
+
+std::shared_ptr<EventLandUnlockSpec> EventLandUnlockSpec::Parse(const Raw_CCLandUnlockData& row) {
+    return std::make_shared<EventLandUnlockSpec>(row.tileImageID, row.areaCategory, row.landColor, row.landDecoration);
+}
+
+void EventLandUnlockSpec::OverwriteSkinData(const Raw_EventLandUnlockData& row) {
+    TileImageID = row.tileImageID;
+}
+
+std::string EventLandUnlockSpec::ToString() const {
+    return fmt::format("TileImageID : {0}, AreaCategory : {1}, LandColor : {2}, LandDeco : {3}", TileImageID,
+                       AreaCategory, LandColor, LandDeco);
+}

@@ -1,0 +1,28 @@
+#include "data/specs/camps/PremiumAreaData.h"
+
+#include <limits>
+
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/shops/ProductSpecs.h"
+
+int PremiumAreaData::GetOpenConditionCount() {
+    return FetchSpec() ? _spec->Unlock : std::numeric_limits<int>::max();
+}
+
+void PremiumAreaData::OnReadyButton() {}  // TODO(data/specs)
+
+bool PremiumAreaData::IsThisPremiumLand(int iid) {
+    return FetchSpec() && _spec->IID == iid;
+}
+
+void PremiumAreaData::OnFailePurchase() {
+    SRLog::LogError("PremiumAreaData::OnFailePurchase");
+}
+
+bool PremiumAreaData::FetchSpec() {
+    if (!_spec) _spec = Global::SpecMgr().TryGetPremiumLandSpec(ID);
+    if (!_spec) SRLog::LogErrorFormat("PremiumLandSpec[{0}] is NUll", ID);
+    return _spec != nullptr;
+}

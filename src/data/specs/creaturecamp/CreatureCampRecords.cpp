@@ -1,0 +1,58 @@
+#include "data/specs/creaturecamp/CreatureCampRecords.h"
+
+#include "base/text/Format.h"
+#include "base/text/Text.h"
+#include "data/raw/CreatureCampRows.h"
+#include "data/specs/SpecNumberList.h"
+
+namespace {
+
+constexpr char DefaultDyeColor[] = "fff8e2";
+
+}  // namespace
+
+std::shared_ptr<SubCreatureObjSpec> SubCreatureObjSpec::Parse(const Raw_CreatureObjectSpec& row) {
+    auto spec = std::make_shared<SubCreatureObjSpec>();
+    spec->ObjectID = row.objID;
+    spec->HealPower = row.healPower;
+    spec->IsFlippable = row.isFlippable;
+    spec->DyeDecoration = row.dyeDecoration;
+    spec->DyeRange = row.dyeRange;
+
+    const std::vector<std::string> colors = Text::Split(row.dyeColor, ',');
+    const bool isUsable = !row.dyeColor.empty() && colors.size() <= 2;
+    spec->DyeColor_0 = isUsable ? colors.front() : DefaultDyeColor;
+    spec->DyeColor_1 = isUsable ? colors.back() : DefaultDyeColor;
+    return spec;
+}
+
+std::string SubCreatureObjSpec::ToString() const {
+    return Text::Format("ObjectID : {0}, HealPower : {1}, IsFlippable : {2} \n", ObjectID, HealPower, IsFlippable) +
+           Text::Format("DyeColor_0 : {0}, DyeColor_1 : {1}, DyeDecoration : {2} \n", DyeColor_0, DyeColor_1,
+                        DyeDecoration) +
+           Text::Format("DyeRange : {0}", DyeRange);
+}
+
+std::shared_ptr<SubCreatureSilhouetteChestSpec> SubCreatureSilhouetteChestSpec::Parse(
+    const Raw_CCSilhouetteChestSpec& row) {
+    auto spec = std::make_shared<SubCreatureSilhouetteChestSpec>();
+    spec->ChestID = row.chestID;
+    spec->StrIdDesc = row.strIdDesc;
+    spec->UnlockCurrencyType = row.unlockCurrencyType;
+    spec->UnlockPrice = row.unlockPrice;
+    spec->RewardQuestIndex = row.rewardQuestIndex;
+    spec->IsRandom = row.isRandom;
+    spec->MinCount = row.minCount;
+    spec->MaxCount = row.maxCount;
+    spec->Result = row.result;
+    spec->DimensionObjectIDs = ParseNumberList(row.dimensionResult);
+    return spec;
+}
+
+std::shared_ptr<SubCreatureCampDioramaSpec> SubCreatureCampDioramaSpec::Parse(const Raw_CCDioramaSpec& row) {
+    auto spec = std::make_shared<SubCreatureCampDioramaSpec>();
+    spec->ID = row.ID;
+    spec->AreaIDs = ParseNumberList(row.areaSet);
+    spec->Rewards = ParseNumberList(row.rewardContent);
+    return spec;
+}
