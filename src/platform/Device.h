@@ -19,6 +19,9 @@ struct Locale {
     std::string Tag() const { return country.empty() ? language : language + "-" + country; }
 };
 
+/// Which way up the screen is held; in landscape, the side on which the notch is.
+enum class ScreenOrientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown };
+
 /// What is known about the machine that the game runs on; installed through `Ambient`.
 struct Device {
     /// The same in every run. The game server knows a player by it.
@@ -37,6 +40,7 @@ struct Device {
     /// Pixels lost to notches and rounded corners at the left and bottom, and at the right and top.
     Vec2 insetMin{0};
     Vec2 insetMax{0};
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 
     /// Describes this computer. The id is made on the first run and kept in a file of its own, so that it outlives
     /// the preferences. A language code, when given, replaces the user's; a bad one throws `std::invalid_argument`.

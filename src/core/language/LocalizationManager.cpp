@@ -3,6 +3,9 @@
 #include "base/Ambient.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/events/EventManager.h"
+#include "core/SRLog.h"
+#include "core/language/LocalizationText.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "platform/PreferenceStore.h"
 
 std::optional<SystemLanguage> LocalizationManager::StoredLanguage() {
@@ -14,10 +17,16 @@ std::optional<SystemLanguage> LocalizationManager::StoredLanguage() {
 
 void LocalizationManager::Initialize() {
     if (const auto stored = StoredLanguage()) {
-        _systemLanguage = *stored;
+        TakeLanguage(*stored);
     } else {
         SetCurrentLanuage(DeviceLanguage());
     }
+    SetFont(GetFont().value_or(GetSystemFont()));
+}
+
+void LocalizationManager::TakeLanguage(SystemLanguage language) {
+    _systemLanguage = language;
+    WidgetSystem::Current().SetLanguage(std::string(LanguageTag(language)));
 }
 
 SystemLanguage LocalizationManager::GetCurrentLanguage() {
@@ -28,7 +37,20 @@ SystemLanguage LocalizationManager::GetCurrentLanguage() {
 }
 
 void LocalizationManager::SetCurrentLanuage(SystemLanguage language) {
-    _systemLanguage = language;
+    TakeLanguage(language);
     Ambient<PreferenceStore>::Get().SetInt(PlayerPrefsManager::LOCAL_LANG, static_cast<int>(language));
     EventManager::TriggerSimpleEvent(SimpleEventType::CHANGE_LANGUAGE);
+}
+
+std::optional<std::string> LocalizationManager::GetFont() const {
+    if (!Mono().ArrFont.empty()) return Mono().ArrFont.front();
+    SRLog::LogError("arrFont에 폰트를 바인딩해주세요");
+    return std::nullopt;
+}
+
+void LocalizationManager::SetFont(std::string family) {
+    _currentFont = std::move(family);
+    for (const auto& text : World::Current().Scenes().FindAll<LocalizationText>(Search::All)) {
+        text->SetFontFamily(_currentFont);
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/SRLog.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/FadeGroup.h"
 
 REGISTER_COMPONENT(ModulePrefabFactory);
 
@@ -35,8 +36,8 @@ void ModulePrefabFactory::ReleaseItem(const Handle<CampPoolItemContainer>& item)
     if (item) item->Release();
 }
 
-void ModulePrefabFactory::SetCanvase(bool /*blocksHits*/) {
-    // TODO(core)
+void ModulePrefabFactory::SetCanvase(bool blocksHits) {
+    Object().GetOrAddComponent<FadeGroup>().SetBlocksHits(blocksHits);
 }
 
 void ModulePrefabFactory::LateUpdate() {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/widgets/Label.h"
+
+/// A label that shows a text of the string table and follows the language. With no string id it is a free text.
+///
+/// Properties: `stringTableID`, and those of `Label`.
+class LocalizationText : public Label {
+public:
+    int StringID() const { return _stringTableID; }
+    /// 0 makes it a free text again.
+    void SetStringID(int id);
+    /// Logged and ignored while there is a string id.
+    void SetText(std::string text) override;
+
+protected:
+    void Configure(const Properties& properties) override;
+    void CopyState(const Component& original) override;
+    void Start() override { OnChangeLanguage(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnChangeLanguage();
+    void FitFontSize();
+    /// How many square characters the rectangle holds, with a row to spare.
+    int CapacityAt(float fontSize) const;
+
+    int _stringTableID = 0;
+    /// Unset until the size has first been fitted.
+    std::optional<float> _originalFontMinSize;
+};

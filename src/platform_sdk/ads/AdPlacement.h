@@ -1,0 +1,7 @@
+#pragma once
+
+#include "base/EnumNames.h"
+
+/// Where in the game a rewarded video was offered.
+NAMED_ENUM(eAdPlacement, WAKE_UP_CREATURE, EVENT_FEVER_TIME, NORMAL_FEVERTIME, CHANGE_QUEST, REFRESH_DAILY_STORE,
+           SUMMON_FORGOTTEN_ISLAND, ADS_DIAMOND_BALLOON, DIMENSION_CONSUME_ADS, SHOP_ADS_SLOT, ETC);

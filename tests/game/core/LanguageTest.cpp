@@ -1,0 +1,95 @@
+#include "core/language/LocalizationManager.h"
+#include "core/language/LocalizationText.h"
+#include "core/utils/Texts.h"
+#include "core/utils/Times.h"
+#include "engine/widgets/WidgetSystem.h"
+#include "support/DesignDataTest.h"
+
+namespace {
+
+class LanguageTest : public DesignDataTest {
+protected:
+    static constexpr int Greeting = 650000;
+
+    LanguageTest() {
+        rows.strings.listStringTable = {{.id = Greeting, .English = "Hello", .German = "Hallo"},
+                                        {.id = 510811, .English = "d"},
+                                        {.id = 510222, .English = "h"},
+                                        {.id = 510223, .English = "m"},
+                                        {.id = 510224, .English = "s"}};
+        LoadDesignData();
+    }
+
+    static LocalizationManager& Languages() { return Global::LocalizationMgr(); }
+    static LocalizationText& MakeText() { return SceneObject::Create("caption").AddComponent<LocalizationText>(); }
+};
+
+TEST_F(LanguageTest, TheDeviceDecidesOnlyAtTheFirstStart) {
+    services.device.locale = {"de", "DE"};
+    Step();
+    EXPECT_EQ(services.local->preferences.GetInt("localLang"), 15);
+
+    services.device.locale = {"zh", "HK"};
+    EXPECT_EQ(DeviceLanguage(), SystemLanguage::ChineseTraditional);
+    Languages().Initialize();
+    EXPECT_EQ(Languages().GetCurrentLanguage(), SystemLanguage::German);
+    EXPECT_EQ(WidgetSystem::Current().Language(), "de");
+    EXPECT_EQ(LanguageOf({"xx", ""}), SystemLanguage::Unknown);
+}
+
+TEST_F(LanguageTest, WithNoFontListedTheSystemsIsUsed) {
+    Languages().Mono().ArrFont.clear();
+    Step();
+    EXPECT_EQ(Languages().CurrentFont(), "Arial");
+    EXPECT_EQ(services.log.Count("arrFont"), 1);
+}
+
+TEST_F(LanguageTest, LabelsFollowTheLanguageAndRefuseFreeText) {
+    LocalizationText& shown = MakeText();
+    shown.SetStringID(Greeting);
+    SceneObject& hidden = shown.Object().Clone();
+    hidden.SetActive(false);
+
+    Languages().SetCurrentLanuage(SystemLanguage::German);
+    hidden.SetActive(true);
+    EXPECT_EQ(hidden.GetComponent<Label>()->Text(), "Hallo");
+
+    shown.SetText("free");
+    EXPECT_EQ(shown.Text(), "Hallo");
+    EXPECT_TRUE(services.log.Contains("caption set stringTableId"));
+    shown.SetStringID(0);
+    shown.SetText("free");
+    EXPECT_EQ(shown.Text(), "free");
+}
+
+TEST_F(LanguageTest, JapaneseIsFittedByCountingCharacters) {
+    LocalizationText& text = SceneObject::Create().AddComponent<LocalizationText>();
+    text.GetWidget().SetSize({100, 60});
+    text.SetFontSize(20);
+    text.SetMaxFontSize(24);
+    const float original = text.MinFontSize();
+    Languages().SetCurrentLanuage(SystemLanguage::Japanese);
+    EXPECT_EQ(text.FontSize(), 24);
+
+    text.SetText("あいうえおかきくけこさ");
+    EXPECT_EQ(text.MinFontSize(), 17) << "at 18, two rows of six hold it";
+    Languages().SetCurrentLanuage(SystemLanguage::Korean);
+    EXPECT_EQ(text.MinFontSize(), original);
+}
+
+TEST_F(LanguageTest, ACountdownShowsItsTwoLargestUnits) {
+    const std::pair<double, const char*> cases[] = {{93900, "1 d 2 h"}, {3600, "1 h 0 m"}, {90, "1 m 30 s"},
+                                                    {59.9, "59 s"},     {0.5, "-- : --"},  {-93900, "-- : --"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(Utils::GetStringTimeLeft(TimeSpan::FromSeconds(seconds)), text);
+    EXPECT_EQ(Utils::GetStringTimeLeft(TimeSpan::FromDays(2), Greeting), "2 Hello 0 h");
+}
+
+TEST_F(LanguageTest, ANumberCountsUpToExactlyItsTarget) {
+    LocalizationText& text = MakeText();
+    Utility::AnimateNumber(text, 0, 12000, 1, /*withComma=*/true);
+    EXPECT_EQ(text.Text(), "0");
+    Play(1.1);
+    EXPECT_EQ(text.Text(), "12,000");
+}
+
+}  // namespace
