@@ -23,7 +23,8 @@ void CheckTemplate(const Template& entry, const std::set<int>& stringIDs) {
     SceneObject& root = entry.InstantiateInactive();
     for (const auto& text : root.GetComponentsInChildren<LocalizationText>(Search::All)) {
         if (text->StringID() == 0 || stringIDs.contains(text->StringID())) continue;
-        entry.Definition().Fail(fmt::format("'{}' shows string {}, which no string table has", text->Object().Path(), text->StringID()));
+        entry.Definition().Fail(
+            fmt::format("'{}' shows string {}, which no string table has", text->Object().Path(), text->StringID()));
     }
     root.DestroyImmediate();
 }

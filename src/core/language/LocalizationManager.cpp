@@ -2,8 +2,8 @@
 
 #include "base/Ambient.h"
 #include "core/PlayerPrefsManager.h"
-#include "core/events/EventManager.h"
 #include "core/SRLog.h"
+#include "core/events/EventManager.h"
 #include "core/language/LocalizationText.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "platform/PreferenceStore.h"

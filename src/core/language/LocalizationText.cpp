@@ -40,7 +40,8 @@ void LocalizationText::OnEnable() {
 }
 
 void LocalizationText::OnDisable() {
-    EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &LocalizationText::OnChangeLanguage);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this,
+                                            &LocalizationText::OnChangeLanguage);
 }
 
 void LocalizationText::SetStringID(int id) {

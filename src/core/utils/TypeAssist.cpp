@@ -52,10 +52,11 @@ std::string ToName(eRatingObjectCreatedPlacement value) {
 
 std::string ToSkin(int objectID) {
     static const std::map<int, std::string> skins{
-        {1402101, "MushroomFlakeF_1"}, {1402102, "MushroomFlakeF_2"}, {1402301, "SnowflakeF_1"}, {1900101, "BubbleF"},
-        {1900201, "Bubble_Reward"}, {1900501, "FlowerSeedF"}, {1900601, "EventBalloon"}, {1900701, "Bubble_Pass1"},
-        {1900801, "Bubble_Pass2"}, {1900901, "Bubble_CC"}, {1901301, "AdsBalloon"},
-        {1903101, "Bubble_DimensionConsume"}, {1904101, "Bubble_Focused"},
+        {1402101, "MushroomFlakeF_1"}, {1402102, "MushroomFlakeF_2"}, {1402301, "SnowflakeF_1"},
+        {1900101, "BubbleF"},          {1900201, "Bubble_Reward"},    {1900501, "FlowerSeedF"},
+        {1900601, "EventBalloon"},     {1900701, "Bubble_Pass1"},     {1900801, "Bubble_Pass2"},
+        {1900901, "Bubble_CC"},        {1901301, "AdsBalloon"},       {1903101, "Bubble_DimensionConsume"},
+        {1904101, "Bubble_Focused"},
     };
     return ValueOr(skins, objectID);
 }

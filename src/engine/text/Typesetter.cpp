@@ -46,11 +46,11 @@ PangoContext* SharedContext() {
     return context;
 }
 
-const char* FamiliesFor(std::string_view language) {
-    if (language.starts_with("ko")) return "Lato,Noto Sans CJK KR";
-    if (language == "zh-TW" || language == "zh-HK" || language == "zh-Hant") return "Lato,Noto Sans CJK TC";
-    if (language.starts_with("zh")) return "Lato,Noto Sans CJK SC";
-    return "Lato,Noto Sans CJK JP";
+const char* FallbackFamilyFor(std::string_view language) {
+    if (language.starts_with("ko")) return "Noto Sans CJK KR";
+    if (language == "zh-TW" || language == "zh-HK" || language == "zh-Hant") return "Noto Sans CJK TC";
+    if (language.starts_with("zh")) return "Noto Sans CJK SC";
+    return "Noto Sans CJK JP";
 }
 
 void AddSpan(PangoAttrList* attributes, const MarkedText::Span& span, float lineHeight) {
@@ -77,7 +77,8 @@ void SetContent(PangoLayout* layout, const TextBlock& block) {
 
     const float lineHeight = LineHeight * block.lineSpacing;
     PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_family_new(FamiliesFor(block.language)));
+    const std::string families = block.family + "," + FallbackFamilyFor(block.language);
+    pango_attr_list_insert(attributes, pango_attr_family_new(families.c_str()));
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(block.language.c_str())));
     pango_attr_list_insert(
         attributes, pango_attr_weight_new(block.weight == FontWeight::Black ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD));

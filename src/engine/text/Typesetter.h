@@ -7,12 +7,15 @@
 #include "base/Geometry.h"
 #include "engine/drawing/Sprite.h"
 
+inline constexpr char DefaultFontFamily[] = "Lato";
+
 enum class FontWeight { Black, Bold };
 
 /// All that decides where the letters of a text go. Lengths are in units.
 struct TextBlock {
     std::string text;
     bool hasMarkup = true;
+    std::string family = DefaultFontFamily;
     FontWeight weight = FontWeight::Black;
     float fontSize = 24;
     float lineSpacing = 1;
@@ -37,7 +40,7 @@ struct TextInk {
     friend bool operator==(const TextInk&, const TextInk&) = default;
 };
 
-/// Sets text in Lato, with Noto Sans CJK for what Lato lacks. Lines break alike at every scale.
+/// Sets text in the block's family, with Noto Sans CJK for what that lacks. Lines break alike at every scale.
 namespace Typesetter {
 
 /// The box around the lines, without outline and shadow.

@@ -22,6 +22,7 @@ public:
     /// Turn it off for what players have written.
     void SetHasMarkup(bool hasMarkup) { _look.block.hasMarkup = hasMarkup; }
 
+    void SetFontFamily(std::string family) { _look.block.family = std::move(family); }
     float FontSize() const { return _look.block.fontSize; }
     void SetFontSize(float size) { _look.block.fontSize = size; }
     /// With best fit, the text has the largest size between the two limits at which it fits.

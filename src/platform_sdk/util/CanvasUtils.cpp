@@ -6,7 +6,8 @@
 
 namespace Velmora::CanvasUtils {
 
-float GetScaleFactor(float width, float height, Vec2 referenceResolution, float matchWidthOrHeight, ScreenMatchMode mode) {
+float GetScaleFactor(float width, float height, Vec2 referenceResolution, float matchWidthOrHeight,
+                     ScreenMatchMode mode) {
     const Vec2 ratio = Vec2(width, height) / referenceResolution;
     switch (mode) {
         case ScreenMatchMode::MatchWidthOrHeight:

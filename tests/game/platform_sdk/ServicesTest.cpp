@@ -121,7 +121,9 @@ TEST_F(PlatformServicesTest, LoadingAnAssetAlwaysCompletes) {
     ResourcesAssetManager assets(CoroutineManager::Instance());
     Owner owner;
     Calls names;
-    const auto note = [&](std::shared_ptr<BuildSettingsInfo> info) { names.push_back(info ? info->buildName : "none"); };
+    const auto note = [&](std::shared_ptr<BuildSettingsInfo> info) {
+        names.push_back(info ? info->buildName : "none");
+    };
     assets.LoadAsset<BuildSettingsInfo>("BuildSettingsInfo", nullptr, {owner, note});
     assets.LoadAsset<BuildSettingsInfo>("Nowhere", nullptr, {owner, note});
     Step(2);
