@@ -12,6 +12,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "save/DataManager.h"
 #include "save/EventInfo.h"
+#include "save/camps/MPEventCamp.h"
 #include "shop/InAppPurchaser.h"
 
 namespace {
@@ -154,9 +155,13 @@ std::optional<int> SpecManager::TryGetEventIdx() const {
 }
 
 std::optional<int> SpecManager::TryGetLocalDataEventIdx() const {
-    return TryGetEventIdx();  // TODO(save)
+    const auto saved = Global::DataMgr().CurUserEventData();
+    const std::optional<int> index = saved ? IndexOfTheme(saved->EventUID) : std::nullopt;
+    return index ? index : TryGetEventIdx();
 }
 
 std::optional<int> SpecManager::TryGetLocalDataEventSkinIdx() const {
-    return TryGetEventIdx();  // TODO(save)
+    const auto saved = Global::DataMgr().CurUserEventData();
+    const std::optional<int> index = saved ? IndexOfTheme(saved->EventSkinUID) : std::nullopt;
+    return index ? index : TryGetEventIdx();
 }

@@ -81,6 +81,19 @@ TEST_F(EventSelectionTest, ASkinDressesTheEventsRecordsInPlace) {
     EXPECT_THAT(itemsOf(310301202), ElementsAre(2));
 }
 
+TEST_F(EventSelectionTest, TheSkinBringsItsOwnLureAndTheLastBuildMakesAllReady) {
+    magic.listEventSettingSpec = {{"EVENT_LURE_OBJECT_ID", "310301201"}};
+    candy.listEventSettingSpec = {{"EVENT_LURE_OBJECT_ID", "310701202"}};
+    LoadDesignData();
+    EXPECT_FALSE(Specs().IsReady());
+    RunEvent(103, 107);
+    EXPECT_TRUE(Specs().IsReady());
+
+    const auto lure = Specs().TryGetObjectSpec(310701202);
+    ASSERT_TRUE(lure);
+    EXPECT_THAT(Specs().TryGetObjectChainList(107012), ElementsAre(lure));
+}
+
 TEST_F(EventSelectionTest, AnEventWhoseSkinIsNotLoadedGoesWithout) {
     RawDataManager& tables = RawDataManager::Instance();
     RawEventDataContainer winter;

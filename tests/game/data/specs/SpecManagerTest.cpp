@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/engine/CampType.h"
+#include "core/language/LocalizationManager.h"
 #include "core/utils/Classification.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -223,6 +224,26 @@ TEST_F(SpecManagerTest, NamesFallBackWhereARecordOrTextIsMissing) {
     EXPECT_EQ(Utils::GetCreatureChainName(2500201), "2500201");
     EXPECT_EQ(Utils::GetObjectChainName(1900001), "1900001");
     EXPECT_EQ(Utils::GetObjectChainID(2500101), 5001);
+}
+
+TEST_F(SpecManagerTest, TextsFollowTheLanguageAndFallBackOnEnglish) {
+    using enum SystemLanguage;
+    rows.strings.listStringTable = {{1, "en", "ko", "fr", "de", "es", "it", "ru", "ja", "tw", "cn"}};
+    LoadDesignData();
+    const std::pair<SystemLanguage, const char*> texts[] = {{Korean, "ko"},
+                                                            {French, "fr"},
+                                                            {German, "de"},
+                                                            {Spanish, "es"},
+                                                            {Italian, "it"},
+                                                            {Russian, "ru"},
+                                                            {Japanese, "ja"},
+                                                            {ChineseTraditional, "tw"},
+                                                            {ChineseSimplified, "cn"},
+                                                            {Portuguese, "en"}};
+    for (const auto& [language, text] : texts) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        EXPECT_EQ(Utils::GetLocalString(1), text);
+    }
 }
 
 TEST_F(GameTest, TextsAreEmptyBeforeTheManagersExist) {

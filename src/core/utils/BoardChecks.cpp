@@ -1,0 +1,68 @@
+#include "core/utils/BoardChecks.h"
+
+#include "board/extras/FloatingObj.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/events/EventManager.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/Ids.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/quests/QuestSpec.h"
+#include "engine/scene/SceneObject.h"
+#include "save/DataManager.h"
+#include "save/objects/SFloatingData.h"
+#include "save/player/MPUserExperienceData.h"
+
+namespace Utils {
+
+namespace {
+
+void ShowToastOver(const FloatingObj& target, ToastMessageType type) {
+    ToastMessage::Show(type, target.Object().Position());
+}
+
+// TODO(save): call `MPUserExperienceData::IsAlreadyDiscoverd` in place of this, once it has a body.
+bool IsDiscovered(int objectID) {
+    const auto experience = ValueOr(Global::DataMgr().UserExperienceData()->dictListObjectExp, objectID);
+    return (static_cast<int>(experience) & static_cast<int>(EUserObjectExperience::DISCOVERED)) != 0;
+}
+
+}  // namespace
+
+bool IsMagneticFloatingObject(const Handle<FloatingObj>& target) {
+    if (!target || !target->Data()) return false;
+    switch (target->Data()->Type) {
+        case eFloatingObjType::MUSHROOM_LV1:
+        case eFloatingObjType::MUSHROOM_LV2:
+        case eFloatingObjType::SNOW: return true;
+        case eFloatingObjType::BUBBLE:
+        case eFloatingObjType::BUBBLE_REWARD:
+        case eFloatingObjType::BUBBLE_DIAPASS_NORMAL:
+        case eFloatingObjType::BUBBLE_DIAPASS_PREMIUM: return CheckFloatingObjectCount(target, 1);
+        default: ShowToastOver(*target, ToastMessageType::NotSupportedBubbleType); return false;
+    }
+}
+
+bool CheckFloatingObjectCount(const Handle<FloatingObj>& target, int count) {
+    if (!target || !target->Data()) return false;
+    if (std::ssize(target->Data()->ObjectDatas) == count) return true;
+    ShowToastOver(*target, ToastMessageType::TwoBubbleObject);
+    return false;
+}
+
+void CheckCCQuestClear(const CampObjectBase& campObject) {
+    const auto record = campObject.Data();
+    if (!campObject.HasQuestBehaviour() || !record || !record->QuestData) return;
+
+    const auto quest = Global::SpecMgr().TryGetQuestSpec(record->QuestData->qid);
+    if (!quest) return SRLog::LogErrorFormat("QuestSpec is null : qid({0})", record->QuestData->qid);
+
+    const int target = MakeObjectID(quest->TargetID, quest->TargetLevel, /*isMainCamp=*/false);
+    if (IsDiscovered(target)) {
+        EventManager::TriggerEvent(
+            QuestEvent(QuestType::DISCORVER_CC_STATUE, {quest->TargetID, quest->TargetLevel, 1}));
+    }
+}
+
+}  // namespace Utils
