@@ -3,6 +3,16 @@
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/player/MPUserData.h"
 
+namespace {
+
+template <class Container>
+Container& MadeIfMissing(std::shared_ptr<Container>& container) {
+    if (!container) container = std::make_shared<Container>();
+    return *container;
+}
+
+}  // namespace
+
 std::shared_ptr<SUserData> DataManager::CurUserData() const {
     return _userData ? _userData->Data : nullptr;
 }
@@ -17,4 +27,20 @@ std::shared_ptr<SEventData> DataManager::CurUserEventData() const {
 
 std::shared_ptr<SSubCreatureCampData> DataManager::CurSubCreatureCampData() const {
     return _subCreatureCampData ? _subCreatureCampData->Data : nullptr;
+}
+
+void DataManager::SetCurUserData(std::shared_ptr<SUserData> record) {
+    MadeIfMissing(_userData).Data = std::move(record);
+}
+
+void DataManager::SetCurMailData(std::shared_ptr<UserMailData> record) {
+    MadeIfMissing(_userData).Mail = std::move(record);
+}
+
+void DataManager::SetCurUserEventData(std::shared_ptr<SEventData> record) {
+    MadeIfMissing(_userEventData).Data = std::move(record);
+}
+
+void DataManager::SetCurSubCreatureCampData(std::shared_ptr<SSubCreatureCampData> record) {
+    MadeIfMissing(_subCreatureCampData).Data = std::move(record);
 }
