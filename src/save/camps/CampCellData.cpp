@@ -3,7 +3,12 @@
 #include "base/text/Format.h"
 
 CampCellData::CampCellData(int areaSeq, int posX, int posY, bool needsHeal, int requiredHeal, bool disabled, bool dummy)
-    : areaid(areaSeq), x(posX), y(posY), isdisabled(disabled), isdummy(dummy), isRequiredHeal(needsHeal),
+    : areaid(areaSeq),
+      x(posX),
+      y(posY),
+      isdisabled(disabled),
+      isdummy(dummy),
+      isRequiredHeal(needsHeal),
       intRequiredHeal(requiredHeal) {}
 
 std::string CampCellData::ToString() const {

@@ -19,7 +19,8 @@ int MPCreature::CalcCreatureTotalPower() const {
         if (const auto spec = Global::SpecMgr().TryGetCreatureSpec(creature->CreatureID)) {
             power = Maths::SaturatingAdd(power, spec->Power);
         } else {
-            SRLog::LogErrorFormat("[CampCreatureDataContainer] 크리처 스펙을 찾을 수 없습니다. {0}", creature->CreatureID);
+            SRLog::LogErrorFormat("[CampCreatureDataContainer] 크리처 스펙을 찾을 수 없습니다. {0}",
+                                  creature->CreatureID);
         }
     }
     return power;

@@ -13,8 +13,10 @@ constexpr int SecondsAwakeAfterHatching = 180;
 }  // namespace
 
 SCreatureData::SCreatureData(const CreatureSpec& spec)
-    : UID(Global::DataMgr().UserBehaviourData()->GetCreatureSeq()), CreatureID(spec.CreatureID),
-      Stamina(spec.MaxStamina + spec.InitStamina), SleepDistrubed(NotDisturbed),
+    : UID(Global::DataMgr().UserBehaviourData()->GetCreatureSeq()),
+      CreatureID(spec.CreatureID),
+      Stamina(spec.MaxStamina + spec.InitStamina),
+      SleepDistrubed(NotDisturbed),
       SleepTimeInTicks(std::to_string(DateTime::Now().AddSeconds(SecondsAwakeAfterHatching).Ticks())),
       FocusPinTargetObjectID(NoFocusPin) {}
 

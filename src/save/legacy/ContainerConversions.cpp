@@ -23,17 +23,35 @@ void ReportMissingSystemContents(const MPSystemContentsData& current) {
 }  // namespace
 
 SCampObjectData::SCampObjectData(const CampObjectData& old)
-    : UID(old.uid), ObjectID(old.objectID), PosX(old.x), PosY(old.y), IsLocked(old.locked),
-      HarvestData(old.harvestData), ChargeData(old.chargeData), SpawnData(old.spawnData), ConsumeData(old.consumeData),
-      DimensionData(old.dimensionData), FireflymboxData(old.fireflymboxData), QuestData(old.questData),
-      CreationPackData(old.creationPackData), GrowData(old.growData), SilhouetteData(old.silhouetteData),
-      CCSilhouetteData(old.CCSilhouetteData), IsLookInverted(old.IsLookInverted),
-      EventRewardSilhouetteData(old.EventRewardSilhouetteData), CreatedDateTicks(old.CreatedDateTicks),
+    : UID(old.uid),
+      ObjectID(old.objectID),
+      PosX(old.x),
+      PosY(old.y),
+      IsLocked(old.locked),
+      HarvestData(old.harvestData),
+      ChargeData(old.chargeData),
+      SpawnData(old.spawnData),
+      ConsumeData(old.consumeData),
+      DimensionData(old.dimensionData),
+      FireflymboxData(old.fireflymboxData),
+      QuestData(old.questData),
+      CreationPackData(old.creationPackData),
+      GrowData(old.growData),
+      SilhouetteData(old.silhouetteData),
+      CCSilhouetteData(old.CCSilhouetteData),
+      IsLookInverted(old.IsLookInverted),
+      EventRewardSilhouetteData(old.EventRewardSilhouetteData),
+      CreatedDateTicks(old.CreatedDateTicks),
       IsStatuObj(old.IsStatuObj) {}
 
 SCreatureData::SCreatureData(const CampRoruzeData& old)
-    : UID(old.uid), CreatureID(old.creatureID), Stamina(old._stamina), AwakeTimeInTicks(old.awakeTimeInTicks),
-      HouseUID(old.houseUID), SleepDistrubed(old.sleepDistrubed), SleepTimeInTicks(old.sleepTimeInTicks),
+    : UID(old.uid),
+      CreatureID(old.creatureID),
+      Stamina(old._stamina),
+      AwakeTimeInTicks(old.awakeTimeInTicks),
+      HouseUID(old.houseUID),
+      SleepDistrubed(old.sleepDistrubed),
+      SleepTimeInTicks(old.sleepTimeInTicks),
       FocusPinTargetObjectID(old.focusPinTargetObjectID) {}
 
 void SUserData::CopyOldToNew(const BasicUserDataContainer& old) {

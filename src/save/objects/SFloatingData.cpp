@@ -47,7 +47,10 @@ void ChangeChain(SFloatingData::Objects& objects, int fromChainID, int toChainID
 
 SFloatingData::SFloatingData(eFloatingObjType type, float x, float y, float z, eCampType campType,
                              const std::optional<Objects>& objectDatas, int overlapping, Objects overlappingData)
-    : CampType(campType), Type(type), Pos{x, y, z}, Overlapping(overlapping),
+    : CampType(campType),
+      Type(type),
+      Pos{x, y, z},
+      Overlapping(overlapping),
       OverlappingData(std::move(overlappingData)) {
     SetContainObjectDatas(objectDatas);
 }

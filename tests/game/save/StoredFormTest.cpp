@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "base/codec/Codec.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "save/DataManager.h"
+#include "save/containers/MPCloudDataContainer.h"
+#include "save/containers/StoredForm.h"
+#include "save/logs/LocalLoadResult.h"
+#include "save/logs/LocalSaveLog.h"
+#include "save/logs/MPSpecification.h"
+#include "support/FillRecord.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using StoredFormTest = GameTest;
+
+template <class T>
+std::string PlainHex(const T& value) {
+    return fmt::format("{:02x}", fmt::join(Codec::WriteMessagePack(Codec::RefTo(value)), " "));
+}
+
+template <class Container>
+void ExpectStored(const std::shared_ptr<Container>& container, int unionKey, std::string_view storageKey) {
+    SCOPED_TRACE(storageKey);
+    const auto loaded = StoredForm::Deserialize<Container>(StoredForm::Serialize(*container));
+    EXPECT_TRUE(Codec::ToJsonText(*loaded) == Codec::ToJsonText(*container));
+    EXPECT_EQ(loaded->FileName(), storageKey);
+    EXPECT_TRUE(PlainHex(std::shared_ptr<ContainerBase>(container)) ==
+                fmt::format("92 {:02x} {}", unionKey, PlainHex(*container)));
+}
+
+TEST_F(StoredFormTest, EveryFieldOfEveryContainerSurvivesSaveAndLoad) {
+    MPCloudDataContainer all;
+    RecordFiller(1).Fill(all);
+    ExpectStored(all.UserData, 0, "UU_1004");
+    ExpectStored(all.UserEventData, 1, "UE_1000");
+    ExpectStored(all.CampData, 2, "CD_1000");
+    ExpectStored(all.CampObjectData, 3, "UO_1000");
+    ExpectStored(all.CreatureData, 4, "UC_1000");
+    ExpectStored(all.FloatingObjDatas, 5, "UF_1000");
+    ExpectStored(all.UserBehaviourData, 6, "UB_1000");
+    ExpectStored(all.KeyValuePairData, 7, "KV_1000");
+    ExpectStored(all.UserExperienceData, 8, "EX_1000");
+    ExpectStored(all.InAppPurchaseData, 9, "IA_1000");
+    ExpectStored(all.RewardData, 10, "RW_1000");
+    ExpectStored(all.SystemContentsUserData, 11, "SC_1000");
+    ExpectStored(all.SubCreatureCampData, 12, "SCC_1000");
+}
+
+TEST_F(StoredFormTest, TheCloudCopyHoldsEveryFieldAndSharesNone) {
+    MPCloudDataContainer all;
+    RecordFiller(2).Fill(all);
+    DataManager data;
+    EXPECT_THROW(MPCloudDataContainer::Capture(data), std::logic_error);
+    data.SetUserData(all.UserData);
+    data.SetUserEventData(all.UserEventData);
+    data.SetCampData(all.CampData);
+    data.SetCampObjectData(all.CampObjectData);
+    data.SetCreatureData(all.CreatureData);
+    data.SetFloatingData(all.FloatingObjDatas);
+    data.SetUserBehaviourData(all.UserBehaviourData);
+    data.SetKeyValuePair(all.KeyValuePairData);
+    data.SetUserExperienceData(all.UserExperienceData);
+    data.SetInappPurchaseData(all.InAppPurchaseData);
+    data.SetRewardData(all.RewardData);
+    data.SetSystemContentsUserData(all.SystemContentsUserData);
+    data.SetSubCreatureCampData(all.SubCreatureCampData);
+    PlayerPrefsManager::SetInt("cloud_data_version", 4);
+    services.local->preferences.SetFloat("TOTAL_SPENT_DOLLAR", 1234.5f);
+
+    const auto copy = MPCloudDataContainer::Capture(data);
+    all.DataInfo = copy->DataInfo;
+    const std::string expected = Codec::ToJsonText(all);
+    ++all.CampData->listCells[0]->x;
+    const auto fetched = MPCloudDataContainer::FromBase64(copy->ToBase64());
+
+    EXPECT_TRUE(Codec::ToJsonText(*fetched) == expected);
+    EXPECT_GT(fetched->SystemContentsUserData->miniEvent->currentPoint, 0);
+    EXPECT_EQ(fetched->DataInfo->Version, 5);
+    EXPECT_EQ(fetched->DataInfo->TotalSpentDollar, "1234.5");
+    EXPECT_EQ(fetched->DataInfo->MissionBoosterTime, "2025-01-15 12:00:00");
+    EXPECT_THROW(MPCloudDataContainer::FromBase64("not base64!"), Codec::Error);
+}
+
+TEST_F(StoredFormTest, KnownBytes) {
+    EXPECT_EQ(PlainHex(MPCampData()), "93 90 90 90");
+    EXPECT_EQ(PlainHex(CampCellData()), "dc 00 10 00 00 00 00 c2 c2 c2 c2 00 00 c2 c2 00 a6 66 66 66 38 65 32 00 c2");
+    EXPECT_EQ(PlainHex(SVector3{1, 2.5f, 0}), "93 ca 3f 80 00 00 ca 40 20 00 00 ca 00 00 00 00");
+    // Even the smallest container is wrapped: an array of two, led by an extension of type 98.
+    EXPECT_THAT(PlainHex(StoredForm::Serialize(MPCampData())), testing::HasSubstr("92 cc d4 62 04"));
+}
+
+TEST_F(StoredFormTest, OlderRecordsKeepTheDefaultsOfWhatTheyLack) {
+    const Bytes empty{0x90};
+    EXPECT_EQ(Codec::Decode<CampCellData>(empty).CellPaint, "fff8e2");
+    EXPECT_EQ(Codec::Decode<SFloatingData>(empty).Overlapping, 1);
+    EXPECT_EQ(Codec::Decode<SUserData>(empty).CCBubbleMax, 20);
+    EXPECT_EQ(Codec::Decode<MPGachaData::GachaUserData>(empty).QuestData.size(), 7u);
+    EXPECT_EQ(StoredForm::Deserialize<MPSystemContentsData>(empty)->blackFriday->sinceLastPurchase, -1);
+}
+
+TEST_F(StoredFormTest, ANilRecordIsReplacedUnlessItIsTheProfile) {
+    const Bytes nilFirst{0x91, 0xc0};
+    EXPECT_TRUE(StoredForm::Deserialize<MPEventCamp>(nilFirst)->Data);
+    EXPECT_THROW(StoredForm::Deserialize<MPUserData>(nilFirst), Codec::Error);
+    EXPECT_FALSE(StoredForm::Deserialize<MPUserData>(Bytes{0xc0}));
+
+    MPCloudDataContainer cloud;
+    cloud.CampData = nullptr;
+    cloud.UserData->Mail = nullptr;
+    const auto fetched = MPCloudDataContainer::FromBase64(cloud.ToBase64());
+    EXPECT_TRUE(fetched->CampData && fetched->UserData->Mail);
+    cloud.UserData = nullptr;
+    EXPECT_THROW(MPCloudDataContainer::FromBase64(cloud.ToBase64()), Codec::Error);
+}
+
+TEST_F(StoredFormTest, TheSaveLogKeepsFiveEntriesAndForgivesDamage) {
+    LocalSaveLogList log = LocalSaveLogList::LoadLog();
+    for (int index = 1; index <= 6; ++index) log.Append({index, DateTime(2024, 3, index, 9).Ticks(), "CHEAT"});
+    log.SaveLog();
+    EXPECT_THAT(PlayerPrefsManager::GetString("local_save_log"),
+                testing::StartsWith(R"({"list":[{"index":2,"dateTicks":638449668000000000,"log":"CHEAT"},)"));
+    EXPECT_THAT(LocalSaveLogList::LoadLog().ToString(),
+                testing::EndsWith("USERDATAFILE_6 / 2024.03.06 09:00:00 / CHEAT\n"));
+
+    for (const char* damaged : {"null", "{", R"({"list":7})"}) {
+        PlayerPrefsManager::SetString("local_save_log", damaged);
+        EXPECT_EQ(LocalSaveLogList::LoadLog().Count(), 0) << damaged;
+    }
+}
+
+TEST(LocalLoadResultTest, ASuccessAfterAFailureKeepsTheFailureCode) {
+    LocalLoadResult result;
+    EXPECT_TRUE(result.HasLoadError());
+    result.SetLoadResult(eLocalLoadResult::FAILED_PREF);
+    result.Append("a").AppendLine("b").SetLoadSuccess(eLocalLoadResult::SUCCESS);
+    EXPECT_TRUE(result.IsSuccess);
+    EXPECT_EQ(result.LoadLog(), "FAILED_PREF / \nab /\n");
+}
+
+TEST(FootprintTest, AnIdGoesWithItsLastOne) {
+    MPSpecification footprint;
+    footprint.Add(7);
+    footprint.Add(7);
+    footprint.Remove(7);
+    EXPECT_EQ(footprint.data.at(7), 1);
+    footprint.Remove(7);
+    footprint.Remove(7);
+    EXPECT_TRUE(footprint.data.empty());
+}
+
+}  // namespace
