@@ -5,3 +5,9 @@
 ModulePrefabFactory& CampEngine::Mod_PrefabFct() {
     return *Registered()->_modulePrefabFactory;
 }
+
+void CampEngine::Construct() {
+    _modulePrefabFactory = Object().CreateChild("ModulePrefabFactory").AddComponent<ModulePrefabFactory>();
+    _modulePrefabFactory->Construct();
+    // TODO(board/engine)
+}

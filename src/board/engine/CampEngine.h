@@ -1,8 +1,10 @@
 #pragma once
 
+#include "board/engine/ModuleCampManager.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "core/SingletonForGameObject.h"
 
+class CampCell;
 class ModulePrefabFactory;
 
 /// Runs the board of the current camp, and gives access to its modules.
@@ -13,7 +15,17 @@ public:
         static ModuleObjectFactory idle;
         return idle;
     }
+    static ModuleCampManager& Mod_CampMgr() {
+        static ModuleCampManager idle;
+        return idle;
+    }
     static ModulePrefabFactory& Mod_PrefabFct();
+
+    /// A cell of the current camp; null outside its grid.
+    static CampCell* GetCampCell(int /*x*/, int /*y*/) { return nullptr; }  // TODO(board/engine)
+
+    /// Makes the modules.
+    void Construct();
 
 private:
     Handle<ModulePrefabFactory> _modulePrefabFactory;

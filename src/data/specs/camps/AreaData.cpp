@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "analytics/AppEventManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/ModuleCampManager.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "data/raw/CreatureCampRows.h"
 #include "data/raw/EventRows.h"
 #include "data/raw/LandRows.h"
+#include "engine/widgets/controls/Button.h"
+#include "ui/world/UIAreaUnlock.h"
 
 namespace {
 
@@ -66,11 +71,28 @@ const CellData& AreaData::GetPositionCellForUI() {
     return Cells.at(*_middleCell);
 }
 
-void AreaData::ShowCondition(int /*current*/) {}  // TODO(data/specs)
+void AreaData::ShowCondition(int current) {
+    if (Cells.empty()) return;
+    if (!_statusItem.IsHeld() && !_statusItem.Take("UIAreaUnlock", GetPositionCellForUI().Coodinate)) return;
 
-void AreaData::ShowReady() {}  // TODO(data/specs)
+    const auto gauge = _statusItem.Object().GetComponent<UIAreaUnlock>();
+    gauge->SetAreaId(ID);
+    gauge->SetCurrentStatus(current, GetOpenConditionCount());
+}
 
-void AreaData::OnReadyButton() {}  // TODO(data/specs)
+void AreaData::ShowReady() {
+    if (Cells.empty()) return;
+    if (!_readyItem.IsHeld() && _readyItem.Take(ReadyButtonTemplate(), GetPositionCellForUI().Coodinate)) {
+        _readyItem.Object().GetComponentInChildren<Button>(Search::All)->OnClick.Add(this, &AreaData::OnReadyButton);
+    }
+    ResetStatus();
+}
+
+void AreaData::OnReadyButton() {
+    PlayTapSound();
+    ResetReady();
+    if (CampEngine::Mod_CampMgr().OpenCampArea(ID, SnowflakeCount)) AppEventManager::Instance().AreaUnlock(ID);
+}
 
 void AreaData::ResetReady() {
     _readyItem.GiveBack();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "base/Owner.h"
@@ -52,7 +52,7 @@ public:
     int AreaCategory = 0;
 
 protected:
-    virtual std::string_view ReadyButtonTemplate() const { return "TabToUnlcokArea"; }
+    virtual std::string ReadyButtonTemplate() const { return "TabToUnlcokArea"; }
     static void PlayTapSound();
 
     AreaWidget _readyItem;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "base/Geometry.h"
 #include "base/Handle.h"
@@ -12,17 +12,17 @@ class SceneObject;
 /// held once the board is gone.
 class AreaWidget {
 public:
-    void Take(std::string_view templateName, Vec2Int cell);
-    /// Does nothing when none is held.
+    /// False when there is no such template.
+    bool Take(const std::string& templateName, Vec2Int cell);
+    /// The pool drops the widget's listeners. Does nothing when none is held.
     void GiveBack();
 
-    bool IsHeld() const { return static_cast<bool>(_object); }
+    bool IsHeld() const { return static_cast<bool>(_item); }
     bool IsVisible() const;
     /// Hides it without giving it back.
     void Hide();
-    SceneObject& Object() const { return *_object; }
+    SceneObject& Object() const;
 
 private:
     Handle<CampPoolItemContainer> _item;
-    Handle<SceneObject> _object;
 };

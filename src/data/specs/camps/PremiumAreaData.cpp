@@ -6,12 +6,22 @@
 #include "core/SRLog.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "shop/popups/PopupPremiumLandPurchase.h"
+#include "ui/popups/PopupManager.h"
 
 int PremiumAreaData::GetOpenConditionCount() {
     return FetchSpec() ? _spec->Unlock : std::numeric_limits<int>::max();
 }
 
-void PremiumAreaData::OnReadyButton() {}  // TODO(data/specs)
+void PremiumAreaData::OnReadyButton() {
+    PlayTapSound();
+    if (!FetchSpec()) return;
+
+    const auto popup = PopupManager::Instance().Show<PopupPremiumLandPurchase>(E_Resource::PopupPremiumLandPurchase);
+    if (!popup) return;
+    popup->SetPremiumLand(_spec, {this, &PremiumAreaData::OnCompletePurchase},
+                          {this, &PremiumAreaData::OnFailePurchase});
+}
 
 bool PremiumAreaData::IsThisPremiumLand(int iid) {
     return FetchSpec() && _spec->IID == iid;

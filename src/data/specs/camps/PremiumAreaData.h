@@ -21,7 +21,7 @@ public:
     void OnFailePurchase();
 
 private:
-    std::string_view ReadyButtonTemplate() const override { return "TabToUnlcokPremium"; }
+    std::string ReadyButtonTemplate() const override { return "TabToUnlcokPremium"; }
     /// Logs an error when there is no product.
     bool FetchSpec();
 

@@ -1,21 +1,11 @@
 #include "data/specs/quests/QuestSpec.h"
 
 #include "base/text/Format.h"
-#include "base/text/Parse.h"
-#include "base/text/Text.h"
 #include "data/raw/ProgressRows.h"
+#include "data/specs/SpecNumberList.h"
 #include "data/specs/quests/WeeklyPassQuestInfo.h"
 
 namespace {
-
-/// Ids separated by commas; whatever is no number is left out.
-std::vector<int> ParseIDs(std::string_view text) {
-    std::vector<int> ids;
-    for (const std::string_view piece : Text::SplitViews(text, ",")) {
-        if (const std::optional<int> id = Text::TryParse<int>(piece)) ids.push_back(*id);
-    }
-    return ids;
-}
 
 /// The fields that the rows of statue quests and of diamond-pass quests name alike.
 template <typename Row>
@@ -34,7 +24,7 @@ std::shared_ptr<QuestSpec> ParseCommonFields(int questID, const Row& raw) {
     spec->StrIdName = raw.strIdName;
     spec->StrIdDesc = raw.strIdDesc;
     spec->ReqUnlock = raw.reqUnlock;
-    spec->GroupIDs = ParseIDs(raw.groupIDs);
+    spec->GroupIDs = ParseNumberList(raw.groupIDs);
     return spec;
 }
 
@@ -48,7 +38,7 @@ std::shared_ptr<QuestSpec> QuestSpec::Parse(const Raw_QuestSpec& raw) {
 
 std::shared_ptr<QuestSpec> QuestSpec::ParseDiamondPassQuest(const Raw_DiamondPassQuestSpec& raw) {
     auto spec = ParseCommonFields(raw.sqID, raw);
-    spec->EventTargetIDs = ParseIDs(raw.eventTargetID);
+    spec->EventTargetIDs = ParseNumberList(raw.eventTargetID);
     return spec;
 }
 
@@ -67,7 +57,7 @@ std::shared_ptr<QuestSpec> QuestSpec::ParseWeeklyPassQuest(const WeeklyPassQuest
     spec->StrIdName = info.StringIdName;
     spec->StrIdDesc = info.StringIdDescription;
     spec->ReqUnlock = info.RequireValueToUnlock;
-    spec->GroupIDs = ParseIDs(info.GroupIDs);
+    spec->GroupIDs = ParseNumberList(info.GroupIDs);
     return spec;
 }
 

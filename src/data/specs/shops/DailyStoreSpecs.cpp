@@ -1,12 +1,16 @@
 #include "data/specs/shops/DailyStoreSpecs.h"
 
 #include "core/Dice.h"
+#include "core/Global.h"
 #include "data/raw/StoreRows.h"
+#include "save/DataManager.h"
+#include "save/player/MPUserExperienceData.h"
 
 namespace {
 
 bool MayBeOffered(const DailyStoreItem& item) {
-    return item.ConditionObjectID == 0;  // TODO(save)
+    const int condition = item.ConditionObjectID;
+    return condition == 0 || Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(condition);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "ui/world/UIAreaUnlock.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(UIAreaUnlock);
