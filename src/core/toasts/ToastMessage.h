@@ -1,13 +1,40 @@
 #pragma once
 
-#include "base/EnumNames.h"
-#include "base/Geometry.h"
+#include <optional>
+#include <string>
 
-// TODO(core)
-NAMED_ENUM(ToastMessageType, TwoBubbleObject = 4, NotSupportedBubbleType = 6);
+#include "core/toasts/ToastMessageType.h"
+#include "engine/scene/Component.h"
 
-/// Shows a short text for a moment, at the centre of the screen or over a point of the board.
-class ToastMessage {
+class ToastEffect;
+
+/// Shows a short text for two seconds: at the centre of the screen, at a point of it, or over a point of the board,
+/// which it follows. A new toast replaces the running one. It lasts through restarts; without one, nothing is shown.
+class ToastMessage : public Component {
 public:
-    static void Show(ToastMessageType /*type*/, Vec3 /*targetPos*/ = Vec3(0)) {}  // TODO(core)
+    static Handle<ToastMessage> Instance() { return _instance; }
+
+    /// `targetPos` is a point of the board, or with `isUI` of the screen. Zero means the centre of the screen.
+    static void Show(ToastMessageType type, Vec3 targetPos = Vec3(0), bool isUI = false);
+    static void Show(std::string text) { ShowScreenMessage(std::move(text)); }
+    /// At the centre, unless a toast is still showing.
+    static void CheckActiveAndShow(ToastMessageType type);
+
+    static void ShowScreenMessage(std::string text);
+    static void ShowScreenMessage(int keyId, float scale = 1) { ShowToastMessage(keyId, Vec3(0), true, scale); }
+    static void ShowToastMessage(int keyId, Vec3 targetPos, bool isUI, float scale = 1);
+
+private:
+    void Bind() override;
+    void Awake() override;
+    void Update() override;
+
+    void Begin(Vec3 targetPos, bool isUI, float scale);
+    void FollowTarget();
+    void ApplyFinalPosition(Vec2 screenPos);
+
+    static inline Handle<ToastMessage> _instance;
+
+    Handle<ToastEffect> _screenToastMessage;
+    std::optional<Vec2> _targetWorldPos;
 };

@@ -1,0 +1,91 @@
+#include "core/toasts/ToastMessage.h"
+
+#include "core/AnimationPlayer.h"
+#include "core/Global.h"
+#include "core/sound/SoundManager.h"
+#include "core/toasts/ToastEffect.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Widget.h"
+
+REGISTER_COMPONENT(ToastMessage);
+
+namespace {
+
+bool IsZero(Vec3 point) {
+    constexpr float SmallestSquare = 1e-10f;
+    return glm::dot(point, point) < SmallestSquare;
+}
+
+}  // namespace
+
+void ToastMessage::Bind() {
+    _screenToastMessage = Require<ToastEffect>("screenToastMessage");
+}
+
+void ToastMessage::Awake() {
+    if (_instance) return Object().Destroy();
+    _instance = this;
+    World::Current().Scenes().KeepAcrossLoads(Object());
+}
+
+void ToastMessage::Show(ToastMessageType type, Vec3 targetPos, bool isUI) {
+    const auto config = GetConfig(type);
+    if (!config) return;
+    SoundManager* sounds = Global::Find<SoundManager>();
+    if (config->PlayNegativeSound && sounds) sounds->Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
+    ShowToastMessage(config->KeyId, targetPos, isUI || config->ForceUI, config->Scale);
+}
+
+void ToastMessage::CheckActiveAndShow(ToastMessageType type) {
+    if (_instance && _instance->_screenToastMessage->IsDone()) Show(type);
+}
+
+void ToastMessage::ShowScreenMessage(std::string text) {
+    if (!_instance) return;
+    _instance->_screenToastMessage->SetText(std::move(text));
+    _instance->Begin(Vec3(0), true, 1);
+}
+
+void ToastMessage::ShowToastMessage(int keyId, Vec3 targetPos, bool isUI, float scale) {
+    if (!_instance) return;
+    _instance->_screenToastMessage->SetText(keyId);
+    _instance->Begin(targetPos, isUI, scale);
+}
+
+void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
+    _screenToastMessage->Ignite();
+    _screenToastMessage->SetScale(scale);
+    AnimationPlayer::PlayMecanim(_screenToastMessage->Anim(), "PLAY");
+
+    _targetWorldPos.reset();
+    if (IsZero(targetPos)) {
+        Widget::Of(_screenToastMessage->Object()).SetAnchoredPosition(Vec2(0));
+    } else if (isUI) {
+        ApplyFinalPosition(targetPos);
+    } else {
+        _targetWorldPos = targetPos;
+        FollowTarget();
+    }
+}
+
+void ToastMessage::Update() {
+    if (_screenToastMessage->IsDone()) return;
+    if (_targetWorldPos) FollowTarget();
+    _screenToastMessage->UpdateMe(Time::Delta());
+}
+
+void ToastMessage::FollowTarget() {
+    const Handle<Camera> camera = Camera::Main();
+    ApplyFinalPosition(camera ? camera->WorldToScreen(*_targetWorldPos) : *_targetWorldPos);
+}
+
+void ToastMessage::ApplyFinalPosition(Vec2 screenPos) {
+    // Over a side button, half of the text would be off the screen.
+    SceneObject& toast = _screenToastMessage->Object();
+    const float halfWidth = Widget::Of(toast).Size().x * toast.Scale().x / 2;
+    const auto screenWidth = static_cast<float>(World::Current().ScreenSize().x);
+    toast.SetPosition(Vec2(std::max(halfWidth, std::min(screenPos.x, screenWidth - halfWidth)), screenPos.y));
+}

@@ -1,0 +1,63 @@
+#include "ui/popups/AbstractPopup.h"
+
+#include <utility>
+
+#include "analytics/UserEngagementEvent.h"
+#include "board/engine/CampEngine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_COMPONENT(AbstractPopup);
+
+void AbstractPopup::FinishCreation() {
+    if (std::exchange(_isCreated, true)) return;
+    CorvantaAwake();
+    const Handle<Button> close = Optional<Button>("close");
+    if (close && close->OnClick.Count() == 0) close->OnClick.Add(this, &AbstractPopup::Hide);
+}
+
+void AbstractPopup::Show() {
+    ShowState();
+    OnShow();
+    CampEngine::SetStateSuspend();
+}
+
+void AbstractPopup::ShowState() {
+    _isNowShow = true;
+    Object().SetActive(true);
+    UserEngagementEvent::ParameterLocation = std::string(EnumName(_eResource));
+}
+
+void AbstractPopup::Hide() {
+    const bool wasShowing = !IsHide();
+    HideImmediately();
+    if (wasShowing) CampEngine::SetStateUnsuspended();
+}
+
+void AbstractPopup::HideImmediately() {
+    if (IsHide()) return;
+    _isNowShow = false;
+    OnHide();
+}
+
+void AbstractPopup::OnShow() {
+    std::exchange(delegateOnShow, {}).Emit();
+}
+
+void AbstractPopup::OnHide() {
+    std::exchange(delegateOnHide, {}).Emit();
+    if (_nextPopup) _nextPopup->Show();
+    Object().SetActive(false);
+}
+
+void AbstractPopup::CorvantaOnDisable() {
+    if (!_destroyAfterUse) return;
+    if (const auto manager = PopupManager::Registered()) manager->Remove(_eResource);
+    Object().Destroy();
+}
+
+void AbstractPopup::CorvantaOnDestroy() {
+    _nextPopup = nullptr;
+    delegateOnShow.Clear();
+    delegateOnHide.Clear();
+}
