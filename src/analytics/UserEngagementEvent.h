@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/EnumNames.h"
 #include "core/ProcessState.h"
 
@@ -11,6 +13,8 @@ class UserEngagementEvent {
 public:
     /// What the player did last; the features set it as it happens.
     static inline ProcessValue<EngagementActionType> ParameterAction;
+    /// The name of the popup that was shown last.
+    static inline ProcessValue<std::string> ParameterLocation;
 
     // TODO(analytics)
 };

@@ -21,8 +21,7 @@ Application::Application(const Options& options)
 }
 
 void Application::Start() {
-    // TODO(core): drop the sample once the game's first scene exists.
-    _world.Scenes().Load(Template::Find(SceneLoader::CONTAINER) ? SceneLoader::CONTAINER : "Sample");
+    _world.Scenes().Load(SceneLoader::CONTAINER);
 }
 
 void Application::Step(double realSeconds) {

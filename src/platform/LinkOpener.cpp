@@ -15,7 +15,7 @@ namespace {
 bool IsAllowed(std::string_view url) {
     const std::string lower = Text::ToLower(url);
     const bool hasKnownScheme =
-        lower.starts_with("https://") || lower.starts_with("http://") || lower.starts_with("mailto:");
+        lower.starts_with("https://") || lower.starts_with("http://") || lower.starts_with("mailto:") || lower.starts_with("market://");
     return hasKnownScheme && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
@@ -24,7 +24,7 @@ bool IsAllowed(std::string_view url) {
 bool LinkOpener::Open(std::string_view url) {
     if (IsAllowed(url)) return Launch(std::string(url));
     // The link stays out of the log: its query may hold a key.
-    Log::Warning("A link was not opened: it is not an http, https or mailto address");
+    Log::Warning("A link was not opened: it is not an http, https, mailto or market address");
     return false;
 }
 

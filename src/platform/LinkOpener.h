@@ -9,7 +9,7 @@ class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
 
-    /// Only http, https and mailto links are opened. False, with a line in the log, when this one was not.
+    /// Only http, https, mailto and market links are opened. False, with a line in the log, when this one was not.
     bool Open(std::string_view url);
 
 private:

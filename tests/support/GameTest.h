@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ProcessState.h"
+#include "engine/drawing/SpriteLibrary.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "support/ShippedAudio.h"
 #include "support/TestServices.h"
 #include "support/WorldTest.h"
@@ -11,6 +13,8 @@ struct GameServices {
 
     TestServices services;
     Installed<AudioLibrary> audioClips{ShippedAudio()};
+    Installed<SpriteLibrary> shippedSprites{services.folders.content / "art"};
+    Installed<TemplateLibrary> shippedTemplates{services.folders.content / "templates"};
 };
 
 /// A test of game code: an empty world on test services. `Global::Instance()` makes the managers.

@@ -21,6 +21,13 @@ public:
     }
     static ModulePrefabFactory& Mod_PrefabFct();
 
+    /// Each showing popup holds one suspension of the board's touch handling. Popups also show while there is no board.
+    static void SetStateSuspend() {}      // TODO(board/engine)
+    static void SetStateUnsuspended() {}  // TODO(board/engine)
+    static bool IsShowAngel() {
+        return false;  // TODO(board/engine)
+    }
+
     /// A cell of the current camp; null outside its grid.
     static CampCell* GetCampCell(int /*x*/, int /*y*/) { return nullptr; }  // TODO(board/engine)
 

@@ -5,6 +5,8 @@
 /// The player's last answer to the request for a review, and to the invitation to the fan page. The numbers are stored.
 NAMED_ENUM(REVIEW_STATE, NONE, HATE, LATER, REVIEWED);
 NAMED_ENUM(LIKE_STATE, NONE, LATER, LIKED);
+/// How far the invitation to the fan page has come.
+NAMED_ENUM(LIKE_STEP, NONE, WOODSIGN, LATER, EVALUATE);
 
 // How a prompt came up and how it ended, for analytics.
 NAMED_ENUM(eRatingObjectCreatedPlacement, CREATE_OBJECT_5_LEVEL, EGG_NEST_TAPPED, SPRING_GODDES_TAPPED, ETC);

@@ -56,6 +56,14 @@ protected:
         return button;
     }
 
+    /// The same for every button of this name, of which there may be none.
+    template <std::derived_from<AbstractPopup> Popup>
+    void BindButtons(std::string_view name, void (Popup::*action)()) {
+        for (const Handle<Button>& button : Object().GetComponentsInChildren<Button>(Search::All)) {
+            if (button->Object().Name() == name) button->OnClick.Add(static_cast<Popup*>(this), action);
+        }
+    }
+
 private:
     friend class PopupManager;
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "base/EnumNames.h"
+#include "core/Singleton.h"
+
+// TODO(analytics)
+NAMED_ENUM(CurrencyData, Diamond);
+
+/// The game's way into the platform's analytics client.
+class VelmoraAnalyticsManagerWrapper : public Singleton<VelmoraAnalyticsManagerWrapper> {
+public:
+    // TODO(analytics)
+    void InitializeLoadConfig() {}
+    void LogCurrencyEarned(CurrencyData /*type*/, const std::string& /*source*/, int /*quantity*/) {}
+};

@@ -1,0 +1,94 @@
+#include "core/app/Container.h"
+
+#include <fmt/format.h>
+
+#include "analytics/AppEventManager.h"
+#include "analytics/FirebaseWrapper.h"
+#include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "core/Global.h"
+#include "core/app/SceneLoader.h"
+#include "core/events/EventManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/Tweens.h"
+#include "platform_sdk/registry/Manager.h"
+#include "platform_sdk/util/TimelineManager.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_COMPONENT(Container);
+
+namespace {
+
+/// Height over width: a hundredth more than 16:9.
+constexpr float LetterBoxRatio = 0.568125f;
+constexpr int FramesBeforeLeaving = 3;
+
+}  // namespace
+
+bool Container::IsDesiredRatio() {
+    const Vec2 screen = World::Current().ScreenSize();
+    return screen.y / screen.x < LetterBoxRatio;
+}
+
+void Container::Bind() {
+    _letterBox = Optional("letterBox");
+    _uiCamera = Require<Camera>("uiCamera");
+}
+
+void Container::CorvantaAwake() {
+    SceneBase::CorvantaAwake();
+    VelmoraAnalyticsManagerWrapper::Instance().InitializeLoadConfig();
+    Velmora::Manager::Get<Velmora::ITimelineManager>()->StartTimeline("full_loading_time");
+    FirebaseWrapper::Log("Container Awaked");
+    FitLetterBox();
+    World::Current().OnScreenResized.Add(this, &Container::FitLetterBox);
+    StartRoutine(StartGame());
+}
+
+void Container::FitLetterBox() {
+    if (_letterBox) _letterBox->SetActive(!IsDesiredRatio());
+}
+
+Routine Container::StartGame() {
+    Global::Instance();
+    co_await Global::LoadSceneAsync(SceneLoader::LOADER, LoadMode::Additive);
+}
+
+void Container::Reconnect() {
+    AppEventManager::Instance().DelaydCallReset();
+    Tweens::KillAll();
+    EventManager::ClearAllEventListner();
+    StartRoutine(LeaveForReconnect());
+}
+
+Routine Container::LeaveForReconnect() {
+    co_await Frames(FramesBeforeLeaving);
+    _uiCamera->SetEnabled(false);
+    PopupManager::Instance().HideAll();
+    Global::SoundMgr().StopBGM();
+    SceneManager& scenes = World::Current().Scenes();
+    if (scenes.Active().Name() != SceneLoader::RECONNECT) scenes.Load(SceneLoader::RECONNECT);
+}
+
+void Container::CorvantaDestroy() {
+    SceneBase::CorvantaDestroy();
+    FirebaseWrapper::Log("Container Destroyed");
+}
+
+void Container::OnEnable() {
+    FirebaseWrapper::Log("Container Enabled");
+}
+
+void Container::OnDisable() {
+    FirebaseWrapper::Log("Container Disabled");
+}
+
+void Container::OnPause(bool paused) {
+    FirebaseWrapper::Log(fmt::format("Container Paused: {}", paused));
+}
+
+void Container::OnQuit() {
+    FirebaseWrapper::Log("Container Quit");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ProcessState.h"
+#include "core/app/SceneBase.h"
+
+/// The controller of the scene in which the game is played. It hides until the loader enters it.
+class Lobby : public SceneBase<Lobby>, public StandbyListener {
+public:
+    // TODO(board): set it when the scene starts.
+    static inline ProcessValue<bool> IsSceneStarted{false};
+
+    void StandbyScene() override {}  // TODO(board)
+    void TryGuideToCloudSaving() {}  // TODO(board)
+
+private:
+    void CorvantaAwake() override;
+};

@@ -1,0 +1,21 @@
+#include "core/services/OutsidePages.h"
+
+#include "base/Ambient.h"
+#include "platform/LinkOpener.h"
+#include "platform/Settings.h"
+
+namespace {
+
+void Open(std::string_view setting, std::string_view fallback) {
+    Ambient<LinkOpener>::Get().Open(Ambient<Settings>::Get().GetString(setting, fallback));
+}
+
+}  // namespace
+
+void OutsidePages::OpenStore() {
+    Open("links.store", "market://details?id=com.corvanta.quillmara");
+}
+
+void OutsidePages::OpenCommunity() {
+    Open("links.community", "https://community.quillmara.example/");
+}
