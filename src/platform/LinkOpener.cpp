@@ -14,8 +14,8 @@ namespace {
 
 bool IsAllowed(std::string_view url) {
     const std::string lower = Text::ToLower(url);
-    const bool hasKnownScheme =
-        lower.starts_with("https://") || lower.starts_with("http://") || lower.starts_with("mailto:") || lower.starts_with("market://");
+    const bool hasKnownScheme = lower.starts_with("https://") || lower.starts_with("http://") ||
+                                lower.starts_with("mailto:") || lower.starts_with("market://");
     return hasKnownScheme && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 

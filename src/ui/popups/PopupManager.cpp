@@ -26,7 +26,8 @@ void PopupManager::CorvantaAwake() {
 }
 
 Handle<AbstractPopup> PopupManager::Find(E_Resource id) const {
-    const auto found = std::ranges::find_if(_popups, [&](const auto& popup) { return popup && popup->Resource() == id; });
+    const auto found =
+        std::ranges::find_if(_popups, [&](const auto& popup) { return popup && popup->Resource() == id; });
     return found != _popups.end() ? *found : nullptr;
 }
 
