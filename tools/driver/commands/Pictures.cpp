@@ -5,13 +5,12 @@
 
 #include "base/text/Text.h"
 #include "driver/Driver.h"
+#include "driver/Gallery.h"
 #include "engine/drawing/ContactSheet.h"
 #include "engine/drawing/Snapshot.h"
 
 namespace {
 
-/// Long enough for whatever opens with a flourish.
-constexpr double SettleSeconds = 1;
 constexpr size_t SpritesPerContactSheet = 120;
 
 void Save(const Bitmap& picture, const Path& file) {
@@ -21,12 +20,6 @@ void Save(const Bitmap& picture, const Path& file) {
 
 void TakeScreenshot(Driver&, Arguments& arguments) {
     Save(Screenshot(), arguments.Word());
-}
-
-std::map<std::string, GalleryPage> AllPages() {
-    std::map<std::string, GalleryPage> pages(Register<GalleryPage>::All().begin(), Register<GalleryPage>::All().end());
-    for (const auto& [name, family] : Register<GalleryPages>::All()) pages.merge(family.list());
-    return pages;
 }
 
 void DrawGallery(Driver& driver, Arguments& arguments) {
@@ -43,11 +36,9 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
         ++count;
     };
 
-    for (const auto& [name, page] : AllPages()) {
+    for (const auto& [name, page] : Gallery::AllPages()) {
         drawIfWanted(name, [&] {
-            driver.LaunchBlank();
-            page.show(driver);
-            driver.Wait(SettleSeconds);
+            Gallery::Open(driver, page);
             return Screenshot();
         });
     }

@@ -1,0 +1,109 @@
+#include "core/toasts/ToastEffect.h"
+#include "core/toasts/ToastMessage.h"
+#include "engine/drawing/Camera.h"
+#include "engine/widgets/WidgetSearch.h"
+#include "support/PopupTest.h"
+#include "ui/popups/CoverManager.h"
+#include "ui/popups/PopupSystemNotice.h"
+#include "ui/screen/DynamicScreen.h"
+
+namespace {
+
+using Notice = E_SYSTEMNOTICE_TYPE;
+using OverlaysTest = PopupTest;
+
+bool IsVisible(std::string_view path) {
+    return static_cast<bool>(WidgetSearch::FindVisible(path));
+}
+
+TEST_F(OverlaysTest, TheBackKeyAsksToQuitAndOnlyTheButtonQuits) {
+    Drive(R"(
+        key escape
+        expect popup == PopupSystemNotice
+        key escape
+        expect popup == ""
+        key escape
+        wait 0.5
+        click EXIT/buttonQuit
+        expect running == false)");
+}
+
+TEST_F(OverlaysTest, TheBackKeyIsDeadUnderTheCoverAndOnAForcedUpdate) {
+    CoverManager::Instance().ShowImmediately(CoverManager::E_Type::IN_APP_PURCHASE, true);
+    Drive("key escape");
+    EXPECT_EQ(TopPopup(), "");
+    CoverManager::Instance().HideAll();
+
+    PopupSystemNotice::Open(Notice::Store);
+    Drive("wait 0.5\nkey escape");
+    EXPECT_TRUE(IsVisible("Store"));
+}
+
+TEST_F(OverlaysTest, TheNewestNoticeWinsAndItsCallbackMayOpenTheNext) {
+    const Owner owner;
+    std::string log;
+    const auto retry = [&] {
+        log += "retry ";
+        PopupSystemNotice::Open(Notice::RETRY_SECOND, {owner, [&] { log += "second"; }});
+    };
+    PopupSystemNotice::Open(Notice::EXIT, {owner, [&] { log += "dropped "; }});
+    PopupSystemNotice::Open(Notice::RETRY, {owner, retry});
+    Drive("wait 0.5\nclick RETRY/buttonClose\nwait 0.5\nclick RETRY_SECOND/buttonClose");
+    EXPECT_EQ(log, "retry second");
+    EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(OverlaysTest, TheCoverStaysForItsLastHolderAndItsIndicatorComesLate) {
+    enum class Request { First };
+    constexpr auto SameNumber = CoverManager::E_Type::POPUP_ANIMATION;
+    CoverManager& cover = CoverManager::Instance();
+    PopupSystemNotice::Open(Notice::EXIT);
+
+    cover.ShowDelay(Request::First, true, 0.5f);
+    Drive("wait 0.3");
+    cover.Hide(Request::First);
+    cover.ShowImmediately(Request::First, false);
+    Drive("wait 0.5");
+    EXPECT_FALSE(IsVisible("blackBg/icon"));
+    EXPECT_THROW(Drive("click buttonClose"), DriveError);
+
+    cover.ShowDelay(SameNumber, true, 0.5f);
+    cover.Hide(Request::First);
+    Drive("wait 0.6");
+    EXPECT_TRUE(IsVisible("blackBg/icon"));
+    cover.Hide(SameNumber);
+    Drive("click buttonClose");
+}
+
+TEST_F(OverlaysTest, AToastFollowsTheBoardForTwoSecondsAndIsNotInterruptedByAPoliteOne) {
+    Camera& camera = SceneObject::Create().AddComponent<Camera>();
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    const auto place = [&] { return glm::round(Vec2(toast->Object().Position())); };
+
+    ToastMessage::Show(ToastMessageType::NotEnoughCell, {100, 50, 0});
+    camera.Object().SetPosition(Vec2(40, 0));
+    Drive("wait 1.9");
+    ToastMessage::CheckActiveAndShow(ToastMessageType::Save);
+    EXPECT_EQ(place(), Vec2(700, 410));
+    Drive("wait 0.2");
+    EXPECT_TRUE(toast->IsDone());
+
+    ToastMessage::Show(ToastMessageType::NotEnoughCell_UI, {400, 50, 0});
+    EXPECT_EQ(place(), Vec2(400, 50));
+    ToastMessage::Show("Free text");
+    EXPECT_EQ(place(), Vec2(640, 360));
+    Drive("wait 0.5\nexpect-text screenToastMessage Free text");
+}
+
+TEST_F(OverlaysTest, TheGameCameraSeesAtLeastTheReferenceScreen) {
+    for (const auto& [size, halfHeight] : {std::pair{"2048 1536", 480.f}, {"2340 1080", 360.f}}) {
+        Drive(std::string("resize ") + size);
+        Camera& camera = SceneObject::Create().AddComponent<Camera>();
+        camera.Object().AddComponent<DynamicScreen>();
+        Game().Step(2);
+        EXPECT_FLOAT_EQ(camera.OrthographicSize(), halfHeight);
+        EXPECT_TRUE(camera.IsEnabled());
+    }
+}
+
+}  // namespace

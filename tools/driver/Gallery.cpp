@@ -1,0 +1,36 @@
+#include "driver/Gallery.h"
+
+#include "core/Global.h"
+#include "data/raw/RawDataManager.h"
+#include "data/specs/SpecManager.h"
+#include "driver/Driver.h"
+
+namespace {
+
+/// Long enough for whatever opens with a flourish.
+constexpr double SettleSeconds = 1;
+
+}  // namespace
+
+GalleryPage Gallery::Staged(std::function<void()> show) {
+    return {[show = std::move(show)](Driver& driver) {
+        Template::Get("Stage").Instantiate();
+        Global::Instance();
+        RawDataManager::Instance().Initialize();
+        Global::SpecMgr().Initialize();
+        driver.Step();
+        show();
+    }};
+}
+
+std::map<std::string, GalleryPage> Gallery::AllPages() {
+    std::map<std::string, GalleryPage> pages(Register<GalleryPage>::All().begin(), Register<GalleryPage>::All().end());
+    for (const auto& [name, family] : Register<GalleryPages>::All()) pages.merge(family.list());
+    return pages;
+}
+
+void Gallery::Open(Driver& driver, const GalleryPage& page) {
+    driver.LaunchBlank();
+    page.show(driver);
+    driver.Wait(SettleSeconds);
+}

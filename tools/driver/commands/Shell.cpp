@@ -1,0 +1,27 @@
+#include "core/app/Container.h"
+#include "driver/Driver.h"
+#include "ui/popups/CoverManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+void Restart(Driver& driver, Arguments&) {
+    constexpr double PatienceSeconds = 5;
+    const Handle<Container> old = Container::Registered();
+    old->Reconnect();
+    const auto hasRestarted = [&] { return !old && Container::Registered(); };
+    if (!driver.WaitUntil(hasRestarted, PatienceSeconds)) throw DriveError("the game did not start again");
+}
+
+/// The id of the top popup; empty when none is up.
+Json TopPopup(Driver&) {
+    const auto manager = PopupManager::Registered();
+    const auto popup = manager ? manager->CurrentPopup() : nullptr;
+    return popup ? EnumName(popup->Resource()) : std::string();
+}
+
+const Register<Command> RestartCommand("restart", {"", "start the game over within this process", Restart});
+const Register<StateKey> PopupKey("popup", {TopPopup});
+const Register<StateKey> CoveredKey("covered", {[](Driver&) { return CoverManager::IsShowInHierarchy(); }});
+
+}  // namespace
