@@ -1,5 +1,7 @@
 #include "core/toasts/ToastEffect.h"
 
+#include <algorithm>
+
 #include "core/language/LocalizationText.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -11,7 +13,7 @@ namespace {
 constexpr float ShowingSeconds = 2;
 constexpr float WidestText = 900;
 /// What the plate adds to its text's width.
-constexpr float Padding = 72;
+constexpr float Padding = 100;
 
 }  // namespace
 

@@ -1,5 +1,4 @@
 #include "driver/Gallery.h"
-
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "support/PlayTest.h"

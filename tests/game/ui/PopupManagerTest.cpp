@@ -1,8 +1,7 @@
-#include "ui/popups/PopupManager.h"
-
 #include "core/Global.h"
 #include "engine/widgets/controls/Button.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
 
 namespace {

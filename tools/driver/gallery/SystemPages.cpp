@@ -40,6 +40,12 @@ void ShowCover() {
     CoverManager::Instance().ShowImmediately(CoverManager::E_Type::IN_APP_PURCHASE, true);
 }
 
+void ShowLetterBox() {
+    World::Current().SetScreenSize({1024, 768});
+    Template::Get("LetterBox").Instantiate();
+}
+
+const Register<GalleryPage> LetterBox("LetterBox", Gallery::Staged(ShowLetterBox));
 const Register<GalleryPages> Notices("notices", {NoticePages});
 const Register<GalleryPages> Toasts("toasts", {ToastPages});
 const Register<GalleryPage> Cover("Cover", Gallery::Staged(ShowCover));
