@@ -1,39 +1,296 @@
 #pragma once
 
-#include "board/engine/ModuleCampManager.h"
-#include "board/engine/ModuleObjectFactory.h"
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "board/engine/CampInitParam.h"
+#include "board/engine/CampType.h"
+#include "board/engine/EngineState.h"
+#include "core/ProcessState.h"
 #include "core/SingletonForGameObject.h"
 
-class CampCell;
-class ModulePrefabFactory;
+enum class Ease;
+enum class eAttachType;
+enum class eChainType;
+struct MergeResult;
+struct SubCreatureObjSpec;
 
-/// Runs the board of the current camp, and gives access to its modules.
+class BoardSelection;
+class BoardTouch;
+class Camera;
+class CampBase;
+class CampCell;
+class CampEngineModule;
+class CampObjectBase;
+class CampPoolItemContainer;
+class GridHighlight;
+class IFeverBoostController;
+class ModuleAncientTemple;
+class ModuleAttendance;
+class ModuleAutoHarvestManager;
+class ModuleBindedAssetManager;
+class ModuleBlackFriday;
+class ModuleBlackHoleManager;
+class ModuleCameraManager;
+class ModuleCampManager;
+class ModuleCanvasEffectManager;
+class ModuleChestEvent;
+class ModuleCreatureFactory;
+class ModuleCreatureManager;
+class ModuleCreatureWaitingManager;
+class ModuleDiamondPassManager;
+class ModuleFloatingObjectManager;
+class ModuleGacha;
+class ModuleInventory;
+class ModuleLumoraCollection;
+class ModuleMail;
+class ModuleMiniEventManager;
+class ModuleObjectFactory;
+class ModulePrefabFactory;
+class ModuleQuestManager;
+class ModuleRelic;
+class ModuleSkillManager;
+class ModuleSpeechBubble;
+class ModuleStarterPack;
+class ModuleTimeManager;
+class ModuleTutorialManager;
+class ModuleWeather;
+class ModuleWeeklyPassManager;
+class Module_missionAngel;
+class ObjectDrag;
+class RoruzeBase;
+class UserInputSignal;
+
+/// The button of the pointer, which stands for the first finger.
+enum class eMouseTouchPhase { BEGAN, MOVE, ENDED, NONE };
+
+/// The times, in seconds, and the camera sizes of a flight to some place: zoom out, move, zoom in.
+struct CameraFlight {
+    float preDelay = 1;
+    float zoomOutDuration = 1;
+    float moveDuration = 1;
+    float zoomInDuration = 1;
+    float postDelay = 1;
+    float zoomOutSize = 400;
+    float zoomInSize = 100;
+};
+
+/// The spine of the board: it takes the modules through one camp session after another, and is the door through which
+/// the rest of the game reaches them. Each group of operations below has a source file of its own.
+///
+/// The static operations act on the engine of the lobby scene and, unless they say otherwise, throw when there is none.
+/// A `CampCell*` is good until the camp is released.
 class CampEngine : public SingletonForGameObject<CampEngine> {
 public:
-    // TODO(board/engine)
-    static ModuleObjectFactory& Mod_ObjectFct() {
-        static ModuleObjectFactory idle;
-        return idle;
-    }
-    static ModuleCampManager& Mod_CampMgr() {
-        static ModuleCampManager idle;
-        return idle;
-    }
-    static ModulePrefabFactory& Mod_PrefabFct();
+    using Objects = std::vector<Handle<CampObjectBase>>;
 
-    /// Each showing popup holds one suspension of the board's touch handling. Popups also show while there is no board.
-    static void SetStateSuspend() {}      // TODO(board/engine)
-    static void SetStateUnsuspended() {}  // TODO(board/engine)
-    static bool IsShowAngel() {
-        return false;  // TODO(board/engine)
-    }
+    /// As a camera size: leave the zoom as it is.
+    static constexpr float KeepZoom = -1;
 
-    /// A cell of the current camp; null outside its grid.
-    static CampCell* GetCampCell(int /*x*/, int /*y*/) { return nullptr; }  // TODO(board/engine)
+    CampEngine();
+    ~CampEngine() override;
 
-    /// Makes the modules.
+    /// Makes the modules; once.
     void Construct();
+    /// Starts a camp session.
+    void Init(eCampType type, const std::optional<CampInitParam>& param = {});
+    void Release();
+
+    /// Whether the modules exist. Ask this in code that also runs before the lobby, or while it is torn down.
+    static bool IsConstructed();
+    /// Between `Init` and `Release`.
+    static bool IsInited();
+    static eCampType CurrentCampType() { return _currentCampType; }
+    static bool IsCampFeverTime();
+
+    // The modules, in the order in which they are called.
+    static ModulePrefabFactory& Mod_PrefabFct();
+    static ModuleObjectFactory& Mod_ObjectFct();
+    static ModuleCreatureFactory& Mod_CreatureFct();
+    static ::UserInputSignal& UserInputSignal();
+    static ModuleSkillManager& Mod_SkillMgr();
+    static ModuleTutorialManager& Mod_TutorialMgr();
+    static ModuleCreatureManager& Mod_CreatureMgr();
+    static ModuleRelic& Mod_Relic();
+    static ModuleCameraManager& Mod_CameraMgr();
+    static ModuleCanvasEffectManager& Mod_CanvasEffectMgr();
+    static ModuleBindedAssetManager& Mod_BindedAssetMgr();
+    static ModuleAutoHarvestManager& Mod_AutoHarvestMgr();
+    static ModuleCreatureWaitingManager& Mod_CreatureWaitingMgr();
+    static ModuleFloatingObjectManager& Mod_FloatingObjectMgr();
+    static ModuleSpeechBubble& Mod_SpeechBubble();
+    static ModuleBlackFriday& Mod_BlackFriday();
+    static ModuleStarterPack& Mod_StarterPack();
+    static ModuleDiamondPassManager& Mod_DiamondPassMgr();
+    static ModuleWeeklyPassManager& Mod_WeeklyPassMgr();
+    static ModuleQuestManager& Mod_QuestMgr();
+    static ModuleCampManager& Mod_CampMgr();
+    static ModuleMail& Mod_Mail();
+    static ModuleGacha& Mod_Gacha();
+    static ModuleTimeManager& Mod_TimeMgr();
+    static ModuleBlackHoleManager& Mod_BlackHoleMgr();
+    static ModuleMiniEventManager& Mod_MiniEventMgr();
+    static ModuleChestEvent& ModChestEvent();
+    static ModuleAttendance& Mod_Attendance();
+    static ModuleWeather& Mod_Weather();
+    static ModuleInventory& Mod_Inventory();
+    static ModuleAncientTemple& Mod_AncientTemple();
+    static ModuleLumoraCollection& Mod_LumoraCollection();
+    static IFeverBoostController& FeverBoostController();
+    static void InitializeFeverBoost();
+
+    // The touch state.
+    static eEngineState EngineState();
+    /// Tells the event bus, even when the state stays the same.
+    static void ChangeState(eEngineState state);
+    static eMouseTouchPhase GetMouseTouchPhase();
+    /// Does nothing while a popup shows.
+    static void SetStateIdle();
+    static void SetStateNavigate();
+    static void StartStatePinching();
+    static void EndStatePinching();
+    /// The board ignores touches while any suspension is held. These three are harmless while there is no board.
+    static void SetStateSuspend();
+    static void SetStateUnsuspended();
+    static void ClearStateSuspended();
+
+    // The selection.
+    static Handle<CampObjectBase> SelectedObject();
+    static void SelectObject_QuestOnly(CampObjectBase& object);
+    static void DeselectCurrentObject();
+    static void DeselectCurrentFloatingObject();
+    static void DeselectCurrentCreature();
+    static void ForceDeselectObject(const Handle<CampObjectBase>& object);
+    /// Lets go of the object if it is the dragged one.
+    static void OnCampObjectDeselected(CampObjectBase& object);
+    static GridHighlight& Module_gridHighlight();
+    static void ShowGridHighlightWithPainting(const SubCreatureObjSpec& spec);
+    static void HideGridHighlight();
+    static void PlaceGridHighlight(Vec3 displayPos);
+    static void OnDoubleTapExtractableObject(CampObjectBase& object);
+    static void SendCreatureToExtraction(RoruzeBase& creature, CampObjectBase& object);
+
+    // The drag.
+    /// The object of the latest drag.
+    static Handle<CampObjectBase> HoveringObject();
+    /// Whether it is being dragged now. False while there is no board.
+    static bool IsHoveringObject(const CampObjectBase& object);
+    /// As if the finger were lifted.
+    static void ForceTouchEndHoveringObject();
+    static void CancelHoveringObject();
+    /// Takes the merge guides away, and lets the candidates go back.
+    static void CancelGuide();
+    static bool RemoveFromPreviousPushedObject(CampObjectBase& object);
+    static void SwapFromPreviousPushedObject(CampObjectBase& oldObj, CampObjectBase& newObj);
+    /// Moves it to an empty cell, and merges it there if it can.
+    static bool MoveCampObject(CampObjectBase& object, CampCell& to);
+
+    // Coordinates. The first three need no board.
+    /// A cell's display position; its z is its y.
+    static Vec3 CellPositionToWorldPosition(Vec2Int cell);
+    static Vec3 CellPositionToWorldPosition(int x, int y) { return CellPositionToWorldPosition({x, y}); }
+    /// May lie outside the camp.
+    static Vec2Int WorldPositionToCellPosition(Vec3 world);
+    /// The middle of the display positions of a footprint.
+    static Vec3 GetLumoraMiddlePosition(Vec3 pivot, Vec2Int size);
+    static Vec3 ScreenToWorldPoint(Vec2 screenPoint);
+    static Vec3 GetTouchWorldPosition();
+    static Vec3 GetOffsetAppliedCampWorldPosition();
+    static Vec2Int GetCampCellRawCoordinateUnderMousePosition();
+    static CampCell* GetCampCellUnderMousePosition();
+    /// Null while no camp is built, or there is no board.
+    static CampBase* GetCamp();
+    /// Null outside the grid.
+    static CampCell* GetCampCell(int x, int y);
+    static CampCell* GetCampCellOnCoordinate(Vec2Int cell) { return GetCampCell(cell.x, cell.y); }
+    static CampCell* GetNearestCampCell(Vec3 world);
+    static int CampWidth();
+    static int CampHeight();
+
+    // The camera.
+    static Camera& WorldCamera();
+    /// Whether the player can pan and zoom.
+    static void SetTouchEnabled(bool enabled);
+    static void SetWorldCameraModuleProperty(float x, float y, float size);
+    static void SetTweenMoveWorldCameraModule(float duration, float x, float y);
+    static void SetTweenZoomWorldCameraModule(float duration, float size);
+    static void SetTweenZoomWorldCameraModuleWithEase(float duration, float size, Ease ease);
+    /// These three hold one suspension until they call back.
+    static void SetCameraFocusOnPoint(float duration, float postDelay, float x, float y, float size,
+                                      Callback<> onComplete = {});
+    static void SetCameraFocusOnPointWithTween(float duration, float x, float y, float size, Ease ease,
+                                               Callback<> onComplete = {});
+    static void SetCameraFocusMoveZoom(const CameraFlight& flight, float x, float y, Callback<> onComplete = {});
+
+    // Merging.
+    /// The group that `object` (with none, the dragged one) would form at `origin`, itself first.
+    static Objects PreSelectMergeableObjects(CampCell* origin, Handle<CampObjectBase> object, const Objects& exclude,
+                                             bool checkCombo);
+    /// Whether the latest such search found an equal object under the footprint itself.
+    static bool IsOverlapMerge() { return Registered()->_bOverlapMerge; }
+    static void ShowMergeGuide(CampCell& origin, const Objects& group);
+    static bool CheckAndMerge(Handle<CampObjectBase> pivot, CampCell* pivotCell, int combo, Objects group);
+    static bool CheckInstantMerge(CampCell* origin, Handle<CampObjectBase> object);
+    /// Puts the results of merges that are still playing on the board at once.
+    static void FinishPendingMergeResults();
+    /// Empty when it cannot be made.
+    static Handle<CampObjectBase> TryCreateMysteriousSeal(int contentsID);
+    static Handle<CampObjectBase> ForceCreateMysteriousSeal(int contentsID);
+    static void PlayLumoraDiscoverEffect(CampObjectBase& object);
+
+    // Placing new objects.
+    static bool TryMakeBubbledObjectReward(int objectID, eRewardPostion position);
+
+    // Missions and their angel. The first six act in the main camp only.
+    static void StartBonusMission();
+    static bool IsInitMission();
+    static void SetNextMissionDelay(float seconds);
+    static void DeleteMission(int missionuid);
+    static void CheckMissionIslandComplete();
+    static void CheckMissionCloudState();
+    static void SetMissionCleared(Callback<> onComplete);
+    static void OnMissionCleared();
+    /// Empty when the scene has none.
+    static Handle<Module_missionAngel> MissionAngel() { return Registered()->_missionAngel; }
+    /// False while there is no board.
+    static bool IsShowAngel();
+
+    // Effects.
+    /// Deselects everything, and asks the HUD to hide or to come back.
+    static void DispatchUIEnableEvent(bool enable);
+    static void SetAllCreatureAlseep();
+    static void PlayEventNextRewardTierAreaPreviewEffect(int goalAreaID);
+    static void PlayCCClearDioramaQuestPreviewEffect(Vec3 target);
+    static void SendLocalPushNotification(const std::string& title, const std::string& text, int id, int seconds);
 
 private:
-    Handle<ModulePrefabFactory> _modulePrefabFactory;
+    void CorvantaDestroy() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    void CreateModules();
+    void DestroyModules();
+    template <typename T>
+    void CreateModule();
+    template <typename T>
+    void DestroyModule();
+    template <typename Call>
+    void ForEachModule(Call call);
+
+    void OnTotalCreaturePowerChanged();
+
+    static inline ProcessValue<eCampType> _currentCampType{eCampType::MAIN};
+
+    std::vector<Handle<CampEngineModule>> _listModules;
+    bool _isInited = false;
+    Handle<Module_missionAngel> _missionAngel;
+    Handle<GridHighlight> _gridHighlight;
+
+    bool _bOverlapMerge = false;
+    /// The merge guides on display, and the candidates that lean towards the target cell.
+    std::vector<Handle<CampPoolItemContainer>> _listGuide;
+    Objects _listPullABit;
 };

@@ -1,0 +1,63 @@
+#include "base/Maths.h"
+#include "board/engine/BoardGeometry.h"
+#include "board/engine/CampEngine.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+/// One cell's step along each axis of the grid, in the world.
+constexpr Vec2 StepX{162, 32};
+constexpr Vec2 StepY{-78, 90};
+constexpr float CellArea = StepX.x * StepY.y - StepY.x * StepX.y;
+/// A cell's display position, from its lowest corner.
+constexpr Vec2 DisplayOffset{18, 5.6f};
+
+/// What stands higher on the screen is farther away.
+Vec3 WithDepth(Vec2 point) {
+    return {point, point.y};
+}
+
+Vec2 Steps(Vec2 cells) {
+    return StepX * cells.x + StepY * cells.y;
+}
+
+}  // namespace
+
+Vec3 CampEngine::CellPositionToWorldPosition(Vec2Int cell) {
+    return WithDepth(Steps(cell));
+}
+
+Vec2Int CampEngine::WorldPositionToCellPosition(Vec3 world) {
+    const Vec2 point = Vec2(world) + DisplayOffset;
+    return {Maths::FloorToInt((StepY.y * point.x - StepY.x * point.y) / CellArea),
+            Maths::FloorToInt((StepX.x * point.y - StepX.y * point.x) / CellArea)};
+}
+
+Vec3 CampEngine::GetLumoraMiddlePosition(Vec3 pivot, Vec2Int size) {
+    return pivot + Vec3(Steps(size - 1) / 2.0f, 0);
+}
+
+Vec3 CampEngine::ScreenToWorldPoint(Vec2 screenPoint) {
+    return {WorldCamera().ScreenToWorld(screenPoint), 0};
+}
+
+Vec3 CampEngine::GetTouchWorldPosition() {
+    return ScreenToWorldPoint(Input::PointerPosition());
+}
+
+Vec3 CampEngine::GetOffsetAppliedCampWorldPosition() {
+    return WithDepth(Vec2(GetTouchWorldPosition()) + DisplayOffset);
+}
+
+Vec2Int CampEngine::GetCampCellRawCoordinateUnderMousePosition() {
+    return WorldPositionToCellPosition(GetTouchWorldPosition());
+}
+
+CampCell* CampEngine::GetCampCellUnderMousePosition() {
+    return GetCampCellOnCoordinate(GetCampCellRawCoordinateUnderMousePosition());
+}
+
+CampCell* CampEngine::GetNearestCampCell(Vec3 world) {
+    return GetCampCellOnCoordinate(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(world));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "board/engine/CampEngineModule.h"
+
+/// The black hole that stands in for the next mission island, and its booster.
+class ModuleBlackHoleManager final : public CampEngineModule {
+public:
+    // TODO(board/extras)
+    void Construct() override {}
+    void Init() override {}
+    void Release() override {}
+    void Destroy() override {}
+};

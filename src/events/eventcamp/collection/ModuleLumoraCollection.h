@@ -1,0 +1,13 @@
+#pragma once
+
+#include "board/engine/CampEngineModule.h"
+
+/// The card collection.
+class ModuleLumoraCollection final : public CampEngineModule {
+public:
+    // TODO(events/eventcamp)
+    void Construct() override {}
+    void Init() override {}
+    void Release() override {}
+    void Destroy() override {}
+};

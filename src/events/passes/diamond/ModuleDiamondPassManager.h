@@ -1,0 +1,13 @@
+#pragma once
+
+#include "board/engine/CampEngineModule.h"
+
+/// The diamond pass.
+class ModuleDiamondPassManager final : public CampEngineModule {
+public:
+    // TODO(events/passes)
+    void Construct() override {}
+    void Init() override {}
+    void Release() override {}
+    void Destroy() override {}
+};

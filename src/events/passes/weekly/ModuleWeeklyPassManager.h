@@ -1,0 +1,16 @@
+#pragma once
+
+#include "board/engine/CampEngineModule.h"
+
+/// The weekly pass.
+class ModuleWeeklyPassManager final : public CampEngineModule {
+public:
+    // TODO(events/passes)
+    void Construct() override {}
+    void Init() override {}
+    void Release() override {}
+    void Destroy() override {}
+
+    void AddRewardClaimedListner(Callback<> /*listener*/) {}
+    void RemoveRewardClaimedListner(OwnedBy /*owner*/) {}
+};

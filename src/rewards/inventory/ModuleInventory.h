@@ -1,0 +1,17 @@
+#pragma once
+
+#include "board/engine/CampEngineModule.h"
+
+/// The inventory island.
+class ModuleInventory final : public CampEngineModule {
+public:
+    // TODO(rewards)
+    void Construct() override {}
+    void Init() override {}
+    void Release() override {}
+    void Destroy() override {}
+
+    bool IsBelowRequiredPower() const { return true; }
+    bool IsOpen() const { return false; }
+    void ClickTutorial() {}
+};
