@@ -15,6 +15,9 @@ constexpr std::string_view EmptyFile =
 #
 # A key that begins with "remote." gives a value of the remote configuration:
 # remote.AncientTemple_JarPrice = half
+#
+# To take over the enciphered save files of an early version, give its key of 32 characters:
+# save.old_key = ...
 )";
 
 void LeaveEmptyFile(const Path& file) {

@@ -34,6 +34,14 @@ bool Files::Exists(const Path& path) {
     return Info(path).has_value();
 }
 
+bool Files::MayExist(const Path& path) {
+    try {
+        return Exists(path);
+    } catch (const FileError&) {
+        return true;
+    }
+}
+
 bool Files::IsFolder(const Path& path) {
     const std::optional<FileInfo> info = Info(path);
     return info && info->isFolder;

@@ -55,6 +55,8 @@ public:
 namespace Files {
 
 bool Exists(const Path& path);
+/// Never throws: what cannot even be examined counts as there, so that it is not taken for missing.
+bool MayExist(const Path& path);
 bool IsFolder(const Path& path);
 std::optional<FileInfo> Info(const Path& path);
 std::vector<FileInfo> List(const Path& folder);

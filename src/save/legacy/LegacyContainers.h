@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "base/time/DateTime.h"
+#include "core/config/GameConst.h"
 #include "save/containers/Containers.h"
+#include "save/legacy/OldContainer.h"
 
 // The members of the old JSON files, which are only read, to be converted. Each name is a JSON member.
 
-// TODO(save): the file names, the operations, and the old containers of objects, creatures and bubbles.
-
 struct CampObjectData {
+    static CampObjectData From(const SCampObjectData& data);
+
     int uid = 0;
     int objectID = 0;
     int x = 0;
@@ -41,6 +43,8 @@ struct CampObjectData {
 };
 
 struct CampRoruzeData {
+    static CampRoruzeData From(const SCreatureData& data);
+
     int uid = 0;
     int creatureID = 0;
     int _stamina = 0;
@@ -54,7 +58,29 @@ struct CampRoruzeData {
                  focusPinTargetObjectID)
 };
 
-struct BasicUserDataContainer {
+struct FloatingObjectData {
+    static FloatingObjectData From(const SFloatingData& data);
+
+    eCampType _campType = eCampType::MAIN;
+    eFloatingObjType _type{};
+    SVector3 _pos;
+    std::vector<CampObjectData> _objectDatas;
+    std::vector<CampObjectData> _overlappingData;
+
+    CODEC_FIELDS(_campType, _type, _pos, _objectDatas, _overlappingData)
+};
+
+struct BasicUserDataContainer : OldContainer<BasicUserDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_BASIC_USER_DATA;
+
+    BasicUserDataContainer() = default;
+    explicit BasicUserDataContainer(const SUserData& data);
+
+    void Reset() override { SetDefaultData(); }
+    /// The last session, the last status report and the country stay.
+    void SetDefaultData();
+    bool IsMatch(const SUserData& other) const;
+
     bool isNewUser = true;
     int level = 1;
     std::int64_t newmembertime = DateTime::Now().Ticks();
@@ -81,7 +107,15 @@ struct BasicUserDataContainer {
                  _countryCode, _creatureCampStatus, _ccBubbleMax, _ccBubbleCount, _hasUsedFreeIslandUnlock)
 };
 
-struct CampUserDataContainer {
+struct CampUserDataContainer : OldContainer<CampUserDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_CAMP_USER_DATA;
+
+    CampUserDataContainer() = default;
+    explicit CampUserDataContainer(const MPCampData& data);
+
+    int GetUnlockAreaCount() const { return static_cast<int>(_listUserUnlockAreas.size()); }
+    int GetUnlockCellCount() const;
+
     RecordList<CampCellData> listCells;
     RecordList<CampMissionData> _listMissionData;
     RecordList<CampUserUnlockAreaData> _listUserUnlockAreas;
@@ -89,7 +123,18 @@ struct CampUserDataContainer {
     CODEC_FIELDS(listCells, _listMissionData, _listUserUnlockAreas)
 };
 
-struct UserEventDataContainer {
+struct UserEventDataContainer : OldContainer<UserEventDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_USER_EVENT_DATA;
+
+    UserEventDataContainer() = default;
+    explicit UserEventDataContainer(const SEventData& data);
+
+    /// Forgets the progress, but not which run it was.
+    void Reset() override;
+    void ResetForceSave(int requestFrom) override;
+    int PlayTimeInHours() const;
+    float PlayTimeInHoursForFloat() const;
+
     int _eventUID = 0;
     int _eventSeq = 0;
     double _eventStartTime = 0;
@@ -119,7 +164,54 @@ struct UserEventDataContainer {
                  listUserGoalAreasActivated, FeverTime, LastClaimedTier)
 };
 
-struct UserBehaviourDataContainer {
+struct CampObjectDataContainer : OldContainer<CampObjectDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_CAMP_OBJECT_DATA;
+
+    CampObjectDataContainer() = default;
+    explicit CampObjectDataContainer(const MPCampObject& data);
+
+    void Reset() override { listObjects.clear(); }
+
+    std::vector<CampObjectData> listObjects;
+
+    CODEC_FIELDS(listObjects)
+};
+
+struct CampCreatureDataContainer : OldContainer<CampCreatureDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_CAMP_CREATURE_DATA;
+
+    CampCreatureDataContainer() = default;
+    explicit CampCreatureDataContainer(const MPCreature& data);
+
+    void Reset() override { listCreatures.clear(); }
+    int CalcCreatureTotalPower() const;
+
+    std::vector<CampRoruzeData> listCreatures;
+
+    CODEC_FIELDS(listCreatures)
+};
+
+struct FloatingObjectDataContainer : OldContainer<FloatingObjectDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_USER_FLOATING_OBJ;
+
+    FloatingObjectDataContainer() = default;
+    explicit FloatingObjectDataContainer(const MPFloatingObj& data);
+
+    void Reset() override { Datas.clear(); }
+
+    std::vector<FloatingObjectData> Datas;
+
+    CODEC_FIELDS(Datas)
+};
+
+struct UserBehaviourDataContainer : OldContainer<UserBehaviourDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_USER_BEHAVIOUR_DATA;
+
+    UserBehaviourDataContainer() = default;
+    explicit UserBehaviourDataContainer(const MPUserBehaviour& data);
+
+    void Reset() override { *this = {}; }
+
     int seqCreature = 0;
     int seqHouse = 0;
     int heavledLandCount = 0;
@@ -132,7 +224,14 @@ struct UserBehaviourDataContainer {
                  InventoryIsland)
 };
 
-struct KeyValuePairDataContainer {
+struct KeyValuePairDataContainer : OldContainer<KeyValuePairDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_KEYVALUE_PAIR_DATA;
+
+    KeyValuePairDataContainer() = default;
+    explicit KeyValuePairDataContainer(const MPKeyValuePair& data) : listKeyValues(data.listKeyValues) {}
+
+    void Reset() override { listKeyValues.clear(); }
+
     std::vector<KeyValuePair> listKeyValues;
 
     CODEC_FIELDS(listKeyValues)
@@ -143,6 +242,7 @@ enum class E_UserObjectExperience { DISCOVERED = 0, CHAINBOOK_UNLOCKED = 1 };
 
 struct UserObjectExperienceWrapper {
     bool GetExp(E_UserObjectExperience type) const { return (value >> static_cast<int>(type) & 1) != 0; }
+    void SetExp(E_UserObjectExperience type, bool on);
 
     int id = 0;
     int value = 0;
@@ -150,25 +250,53 @@ struct UserObjectExperienceWrapper {
     CODEC_FIELDS(id, value)
 };
 
-struct UserExperienceDataContainer {
+struct UserExperienceDataContainer : OldContainer<UserExperienceDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_USER_EXPERIENCE;
+
+    UserExperienceDataContainer() = default;
+    explicit UserExperienceDataContainer(const MPUserExperienceData& data);
+
     std::vector<UserObjectExperienceWrapper> listObjectExp;
 
     CODEC_FIELDS(listObjectExp)
 };
 
-struct InAppPurchaseResultDataContainer {
+struct InAppPurchaseResultDataContainer : OldContainer<InAppPurchaseResultDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_INAPP_PURCHASE_RESULT_DATA;
+
+    InAppPurchaseResultDataContainer() = default;
+    explicit InAppPurchaseResultDataContainer(const MPInAppPurchaseData& data)
+        : listInAppPurchaseResult(data.listInAppPurchaseResult) {}
+
+    void Reset() override { listInAppPurchaseResult.clear(); }
+
     std::vector<InAppPurchaseResultData> listInAppPurchaseResult;
 
     CODEC_FIELDS(listInAppPurchaseResult)
 };
 
-struct RewardDataContainer {
+struct RewardDataContainer : OldContainer<RewardDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_USER_REWARDED;
+
+    RewardDataContainer() = default;
+    explicit RewardDataContainer(const MPRewardData& data) : _datas(data.Datas) {}
+
+    void Reset() override { _datas.clear(); }
+    void ResetForceSave(int /*requestFrom*/) override { Reset(); }
+
     RecordList<RewardData> _datas;
 
     CODEC_FIELDS(_datas)
 };
 
-struct SystemContentsUserDataContainer {
+struct SystemContentsUserDataContainer : OldContainer<SystemContentsUserDataContainer> {
+    static constexpr const char* File = GameConst::FILENAME_USER_SYSTEMCONTENTS;
+
+    SystemContentsUserDataContainer() = default;
+    explicit SystemContentsUserDataContainer(const MPSystemContentsData& data);
+
+    void Reset() override { *this = {}; }
+
     DiamondPassUserData diamondPass;
     WeeklyPassUserData weeklyPass;
     MPEasterEventData easterEvent;

@@ -1,0 +1,42 @@
+#include "core/utils/SupportReports.h"
+
+#include "analytics/AppEventUtil.h"
+#include "base/Ambient.h"
+#include "core/Global.h"
+#include "core/config/GameConfig.h"
+#include "net/NetworkManager.h"
+#include "platform/Device.h"
+#include "save/DataManager.h"
+
+bool Utils::TrySendSaveFilesToServer(const std::string& reason, const std::string& strReason) {
+    const std::optional<std::string> archive = Global::DataMgr().TryGetZipActualSaveFilesBase64String();
+    if (archive) NetworkManager::Instance().UserCampDataError(reason, strReason, *archive);
+    return archive.has_value();
+}
+
+bool Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason reason, const std::string& strReason) {
+    return TrySendSaveFilesToServer(EnumName(reason), strReason);
+}
+
+std::string Utils::GetDeviceInfoString() {
+    std::string report;
+    const auto add = [&](std::string_view label, const auto& value) { report += fmt::format("{}{}\n", label, value); };
+    try {
+        const Device& device = Ambient<Device>::Get();
+        add("UID: ", AppEventUtil::GetQXUID());
+        add("DevicePlatform: ", AppEventUtil::GetDevicePlatform());
+        add("DeviceID: ", device.id);
+        add("AdID: ", Global::AdID());
+        add("AppVersion: ", GameConfig::DEV_VERSION());
+        add("LocalDate: ", DateTime::Now().ToString());
+        report += '\n';
+        add("DeviceName: ", device.name);
+        add("DeviceModel: ", device.model);
+        add("OperatingSystem: ", device.operatingSystem);
+        add("SystemMemorySize: ", device.memoryMegabytes);
+        add("GraphicsMemorySize: ", device.graphicsMemoryMegabytes);
+    } catch (const std::exception&) {
+        // Half a report is of more use than none.
+    }
+    return report;
+}

@@ -1,6 +1,0 @@
-#include "save/DataManager.h"
-
-void DataManager::SaveAll(eSaveOrigin /*requestFrom*/) {
-    if (_isSaveSuspended || !IsReady()) return;
-    // TODO(save)
-}

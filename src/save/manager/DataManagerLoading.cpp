@@ -1,0 +1,103 @@
+#include <algorithm>
+
+#include "analytics/AppEventException.h"
+#include "analytics/FirebaseWrapper.h"
+#include "base/Guard.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
+#include "core/utils/SupportReports.h"
+#include "save/DataManager.h"
+#include "save/player/MPInAppPurchaseData.h"
+#include "save/storage/LocalLoader.h"
+#include "save/storage/SaveStorage.h"
+#include "ui/popups/PopupSystemNotice.h"
+
+namespace {
+
+bool IsLoadable(const Path& path) {
+    try {
+        const SaveStoreFile file = SaveStoreFile::Open(path);
+        return std::ranges::all_of(ContainerKind::All(), [&](const ContainerKind& kind) {
+            const std::optional<Bytes> bytes = file.Get(kind.key);
+            return bytes ? kind.operations.deserialize(*bytes) != nullptr : kind.IsOptional();
+        });
+    } catch (const std::exception& error) {
+        SRLog::LogException(error);
+        return false;
+    }
+}
+
+}  // namespace
+
+Routine DataManager::Initialize() {
+    TakeInRepairFile();
+    co_await LoadLocalFile();
+    if (_localLoadResult.HasLoadError()) ReportLoadError();
+}
+
+void DataManager::CheckFirstPlayUser() {
+    if (!_isFirstPlayUser && !PlayerPrefsManager::HasKey(KEY_FIRSTPLAY_VERIFYER)) SetFirstPlay();
+}
+
+void DataManager::SetFirstPlay() {
+    _isFirstPlayUser = !SaveStorage::HasStoredPlayer();
+    PlayerPrefsManager::SetInt(KEY_FIRSTPLAY_VERIFYER, 1);
+}
+
+bool DataManager::CheckLocalData() {
+    return LocalLoader(*this).CanReadFromPreferences(*ContainerKind::Find(eDataType::USER));
+}
+
+void DataManager::TakeInRepairFile() {
+    if (!SaveStorage::MayExist(DailyFile::RepairName)) return;
+
+    const Path repair = SaveStorage::PathOf(DailyFile::RepairName);
+    const bool isLoadable = IsLoadable(repair);
+    try {
+        const std::vector<DailyFile> files = SaveStorage::GetLocalFiles();
+        Files::Move(repair, SaveStorage::PathOf(DailyFile::NameOf(files.empty() ? 1 : files.front().number + 1)));
+    } catch (const FileError& error) {
+        return SRLog::LogException(error);
+    }
+
+    // The preferences would hide the repaired state, but must not give way to a file that is itself damaged.
+    if (isLoadable) {
+        for (const ContainerKind& kind : ContainerKind::All()) PlayerPrefsManager::DeleteKey(kind.key);
+    }
+    _isNewestFileDamaged = !isLoadable;
+    _isFirstPlayUser = false;
+    PlayerPrefsManager::SetInt(KEY_FIRSTPLAY_VERIFYER, 1);
+    SaveStorage::FlushPreferences();
+}
+
+Routine DataManager::LoadLocalFile() {
+    LocalLoader loader(*this);
+    co_await loader.Run();
+    // Before anything else can fail and leave a ready manager free to save.
+    if (_localLoadResult.HasCriticalLoadError()) _isSaveSuspended = true;
+    LoadLatestSpecification();
+    if (_inappPurchaseData) _inappPurchaseData->UpdateTier();
+}
+
+void DataManager::ReportLoadError() {
+    const eLocalLoadResult code = _localLoadResult.Result;
+    const std::string log = _localLoadResult.LoadLog();
+    FirebaseWrapper::SetCustomKey("ERROR_LoadLocalFile_LoadLog", log);
+    FirebaseWrapper::LogException(AppEventException(Text::Format("ERROR_LoadLocalFile_{0}", code)));
+    SRLog::LogError("로컬파일 로드: " + log);
+
+    if (_localLoadResult.HasCriticalLoadError()) CheckAndHandlingBackupUserDataLoadError();
+    Utils::TrySendSaveFilesToServer(Text::Format("loaderror_{0}", code), "");
+    SetReady(ReadyFlag::Ready);
+}
+
+void DataManager::CheckAndHandlingBackupUserDataLoadError() {
+    for (const ContainerKind& kind : ContainerKind::All()) {
+        if (!kind.operations.get(*this)) CreateUserData(kind.type);
+    }
+    // The loader waits for readiness, which must come even if the notice cannot be shown.
+    Guard("The load error notice", [] {
+        const auto notice = PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::UserDataError);
+        if (notice) notice->SetSubType(E_SYSTEMNOTICE_USERDATAERROR_TYPE::LOAD, "");
+    });
+}

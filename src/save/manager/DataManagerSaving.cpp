@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <span>
+
+#include "analytics/FirebaseWrapper.h"
+#include "base/text/Base64.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
+#include "save/DataManager.h"
+#include "save/logs/LocalSaveLog.h"
+#include "save/storage/ContainerKind.h"
+#include "save/storage/SaveStorage.h"
+
+namespace {
+
+/// How many of the daily files that were there before a save outlast it.
+constexpr std::size_t KeptFiles = 4;
+
+constexpr eDataType SaveOrder[] = {eDataType::USER,
+                                   eDataType::SYSTEM,
+                                   eDataType::MAIN_CAMP,
+                                   eDataType::CAMP_OBJ,
+                                   eDataType::CREATURE,
+                                   eDataType::FLOATING,
+                                   eDataType::EVENT_CAMP,
+                                   eDataType::BEHAVIOR,
+                                   eDataType::KEY_VALUE,
+                                   eDataType::EXPERIENCE,
+                                   eDataType::INNAPP,
+                                   eDataType::REWARD,
+                                   eDataType::SUB_CREATURE_CAMP};
+
+std::optional<Bytes> Serialize(const ContainerKind& kind, const DataManager& data) {
+    try {
+        const ContainerKind::Pointer container = kind.operations.get(data);
+        if (!container) throw std::logic_error(fmt::format("The container {} is not loaded", kind.key));
+        return kind.operations.serialize(*container);
+    } catch (const std::exception& error) {
+        SRLog::LogException(error);
+        return std::nullopt;
+    }
+}
+
+bool IsReadable(const ContainerKind& kind, ByteView bytes) {
+    try {
+        return kind.operations.deserialize(bytes) != nullptr;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<Bytes> LastGoodBytes(const ContainerKind& kind) {
+    std::optional<Bytes> bytes = Base64::TryDecode(PlayerPrefsManager::GetString(kind.key));
+    return bytes && IsReadable(kind, *bytes) ? bytes : SaveStorage::NewestFileEntry(kind.key);
+}
+
+}  // namespace
+
+void DataManager::SaveAll(eSaveOrigin requestFrom) {
+    if (_isSaveSuspended || !IsReady()) return;
+
+    FirebaseWrapper::Log(Text::Format("SaveAllUserDataOnce Start / Origin: {0}", requestFrom));
+    SaveUserDataOnceInternal(eDataType::ALL, requestFrom);
+    FirebaseWrapper::Log(Text::Format("SaveAllUserDataOnce Finish / Origin: {0}", requestFrom));
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::LAST_LOCAL_SAVE_OPTION, static_cast<int>(requestFrom));
+    SaveSpecification();
+    // The preferences are read first, so after a crash an older copy there would hide the newer file.
+    SaveStorage::FlushPreferences();
+}
+
+void DataManager::SaveUserDataInternal(eDataType type) {
+    const ContainerKind* kind = ContainerKind::Find(type);
+    if (!kind) return SRLog::LogErrorFormat("[ SaveUserData ]Not Impl eDataType : {0}", type);
+    if (_isSaveSuspended) return;
+    if (const auto bytes = Serialize(*kind, *this)) SaveStorage::SaveFile(kind->key, kind->key, *bytes);
+}
+
+void DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFrom) {
+    SaveStoreFile file;
+    for (const eDataType type : SaveOrder) {
+        const ContainerKind& kind = *ContainerKind::Find(type);
+        const bool isInMask = (static_cast<int>(mask) & static_cast<int>(type)) != 0;
+        std::optional<Bytes> bytes = isInMask ? SaveToPref(kind) : std::nullopt;
+        // A file that lacks a container cannot be loaded.
+        if (!bytes) bytes = LastGoodBytes(kind);
+        if (bytes) file.Put(kind.key, *bytes);
+    }
+
+    try {
+        WriteDailyFile(file, requestFrom);
+    } catch (const FileError& error) {
+        SRLog::LogException(error);
+    }
+}
+
+std::optional<Bytes> DataManager::SaveToPref(const ContainerKind& kind) {
+    std::optional<Bytes> bytes = Serialize(kind, *this);
+    SaveStorage::SaveByteToPref(bytes ? ByteView(*bytes) : ByteView(), kind.key);
+    return bytes;
+}
+
+void DataManager::WriteDailyFile(const SaveStoreFile& file, eSaveOrigin requestFrom) {
+    const std::vector<DailyFile> earlier = SaveStorage::GetLocalFiles();
+    std::uint64_t number = earlier.empty() ? 0 : earlier.front().number;
+    const DateTime now = DateTime::UtcNow();
+
+    LocalSaveLogList log = LocalSaveLogList::LoadLog();
+    LocalSaveLog* last = log.GetLast();
+    // When today's file has gone, the newest one is another day's backup.
+    const bool isLoggedFileGone = last && !earlier.empty() && std::cmp_less(number, last->index);
+    if (last && last->Date() == now.Date() && !isLoggedFileGone && !_isNewestFileDamaged) {
+        last->dateTicks = now.Ticks();
+        last->log = EnumName(requestFrom);
+    } else {
+        ++number;
+        log.Append({static_cast<std::int64_t>(number), now.Ticks(), EnumName(requestFrom)});
+    }
+
+    file.Write(SaveStorage::PathOf(DailyFile::NameOf(number)));
+    _isNewestFileDamaged = false;
+    log.SaveLog();
+    for (std::size_t count = earlier.size(); count > KeptFiles; --count) {
+        Files::Remove(SaveStorage::PathOf(earlier[count - 1].name));
+    }
+}
