@@ -22,12 +22,6 @@ void ShowToastOver(const FloatingObj& target, ToastMessageType type) {
     ToastMessage::Show(type, target.Object().Position());
 }
 
-// TODO(save): call `MPUserExperienceData::IsAlreadyDiscoverd` in place of this, once it has a body.
-bool IsDiscovered(int objectID) {
-    const auto experience = ValueOr(Global::DataMgr().UserExperienceData()->dictListObjectExp, objectID);
-    return (static_cast<int>(experience) & static_cast<int>(EUserObjectExperience::DISCOVERED)) != 0;
-}
-
 }  // namespace
 
 bool IsMagneticFloatingObject(const Handle<FloatingObj>& target) {
@@ -59,7 +53,7 @@ void CheckCCQuestClear(const CampObjectBase& campObject) {
     if (!quest) return SRLog::LogErrorFormat("QuestSpec is null : qid({0})", record->QuestData->qid);
 
     const int target = MakeObjectID(quest->TargetID, quest->TargetLevel, /*isMainCamp=*/false);
-    if (IsDiscovered(target)) {
+    if (Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(target)) {
         EventManager::TriggerEvent(
             QuestEvent(QuestType::DISCORVER_CC_STATUE, {quest->TargetID, quest->TargetLevel, 1}));
     }

@@ -98,6 +98,6 @@ void DataManager::CheckAndHandlingBackupUserDataLoadError() {
     // The loader waits for readiness, which must come even if the notice cannot be shown.
     Guard("The load error notice", [] {
         const auto notice = PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::UserDataError);
-        if (notice) notice->SetSubType(E_SYSTEMNOTICE_USERDATAERROR_TYPE::LOAD, "");
+        notice->SetSubType(E_SYSTEMNOTICE_USERDATAERROR_TYPE::LOAD, "");
     });
 }

@@ -27,7 +27,7 @@ void RestorePreferences(const MPCloudDataInfo& info) {
     SetString(NEXT_MISSION_OPEN_TIME_KEY, info.NextMissionOpenTimeKey);
     SetString(REVIEW_STEP, info.ReviewStep);
     SetString(REVIEW_LATER_TIME, info.ReviewLaterTime);
-    SetString(REVIEW_STATE, info.ReivewState);
+    SetString(PlayerPrefsManager::REVIEW_STATE, info.ReivewState);
     SetInt(IS_SHOW_REWARD_AD, toInt(info.IsShowRewardAd));
     SetInt(SHOW_REWARD_AD_COUNT, toInt(info.ShowRewardAdCount));
 

@@ -7,7 +7,7 @@
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/services/OqupieController.h"
 #include "core/services/OutsidePages.h"
-// #include "core/utils/SupportReports.h"
+#include "core/utils/SupportReports.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "net/cloud/CloudDataManager.h"
@@ -104,8 +104,7 @@ void PopupSystemNotice::OnClickDataErrorContactUs() {
     const DataError error = _dataErrorType;
     if (error == DataError::UNKNOWN) return;
     OqupieController::OnClickFAQ();
-    // TODO(save): if (error != DataError::LOAD) Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason::cs,
-    // _dataErrorReason);
+    if (error != DataError::LOAD) Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason::cs, _dataErrorReason);
     Hide();
     if (error == DataError::SAVE_DISKFULL) Open(Type::InsufficientCapacity);
 }

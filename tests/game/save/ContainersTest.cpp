@@ -314,7 +314,9 @@ TEST_F(ContainersTest, OldRecordsAreTakenOver) {
     EXPECT_EQ(event.Creatures.at(0)->Stamina, 4);
 
     MPUserExperienceData seen;
-    seen.CopyOldToNew({{{.id = 1, .value = 0b110}}});
+    UserExperienceDataContainer oldSeen;
+    oldSeen.listObjectExp = {{.id = 1, .value = 0b110}};
+    seen.CopyOldToNew(oldSeen);
     EXPECT_EQ(seen.dictListObjectExp.at(1), EUserObjectExperience::CHAINBOOK_UNLOCKED);
 
     MPSystemContentsData system;

@@ -1,0 +1,218 @@
+#include "base/files/Zip.h"
+#include "base/text/Format.h"
+#include "game/save/SaveFolderTest.h"
+#include "save/containers/MPCloudDataContainer.h"
+#include "save/logs/MPSpecification.h"
+#include "support/NewPlayerTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class SavingTest : public SaveFolderTest {
+protected:
+    static std::shared_ptr<SCampObjectData> AddObject(int id) {
+        auto object = std::make_shared<SCampObjectData>();
+        object->ObjectID = id;
+        Data().AddCampObjectData(eCampType::MAIN, object);
+        return object;
+    }
+
+    static int Footprint(int id) { return ValueOr(Data().Specification().data, id); }
+};
+
+TEST_F(NewPlayerTest, StartsReadyWithTheStartingState) {
+    EXPECT_TRUE(Data().IsReady());
+    EXPECT_TRUE(Data().IsFirstPlayUser());
+    EXPECT_EQ(Data().LoadResult().Result, eLocalLoadResult::SUCCESS_NEWUSER);
+    EXPECT_EQ(Data().CurUserData()->Diamond, 110);
+    EXPECT_EQ(Data().MpDatas().size(), 13);
+    EXPECT_TRUE(Data().CheckLocalData());
+}
+
+TEST_F(SavingTest, WritesEveryContainerInSaveOrder) {
+    PlayDays(1);
+    const Json file = Json::Parse(Files::ReadText(PathOf("USERDATAFILE_1")));
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : file.Members()) {
+        keys.push_back(key);
+        EXPECT_EQ(entry["value"].AsString(), PlayerPrefsManager::GetString(key));
+    }
+    EXPECT_THAT(keys, ElementsAre("UU_1004", "SC_1000", "CD_1000", "UO_1000", "UC_1000", "UF_1000", "UE_1000",
+                                  "UB_1000", "KV_1000", "EX_1000", "IA_1000", "RW_1000", "SCC_1000"));
+}
+
+TEST_F(SavingTest, RefusesWhileNotReadyOrSuspended) {
+    Data().SaveAll(eSaveOrigin::CHEAT);
+    EXPECT_THAT(FileNumbers(), ElementsAre());
+
+    PlayDays(1);
+    const Folder before = Snapshot();
+    Data().SaveSuspend(true);
+    SaveStamped(2);
+    Data().SaveUserDataInternal(eDataType::SYSTEM);
+    Data().CreateUserData(eDataType::USER);
+    Flush();
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(SavingTest, StartsAFileEachDayAndRotates) {
+    PlayDays(10);
+    Files::WriteText(PathOf("USERDATAFILE_x"), "not a daily file");
+    EXPECT_THAT(FileNumbers(), ElementsAre(10, 9, 8, 7, 6));
+    SaveStamped(11);
+    EXPECT_THAT(FileNumbers(), ElementsAre(10, 9, 8, 7));
+
+    const Bytes yesterday = Files::Read(PathOf("USERDATAFILE_9"));
+    Files::Remove(PathOf("USERDATAFILE_10"));
+    SaveStamped(12);
+    EXPECT_EQ(Files::Read(PathOf("USERDATAFILE_9")), yesterday);
+}
+
+TEST_F(SavingTest, AFailedWriteCostsNoBackup) {
+    PlayDays(5);
+    const Bytes yesterday = Files::Read(PathOf("USERDATAFILE_5"));
+    NextDay();
+    services.files.onOperation = [](std::string_view operation, const Path& path) {
+        if (operation == "write" && Text::Contains(path.string(), "USERDATAFILE"))
+            throw FileError(operation, path, "Full");
+    };
+    SaveStamped(6);
+    EXPECT_THAT(FileNumbers(), ElementsAre(5, 4, 3, 2, 1));
+
+    services.files.onOperation = nullptr;
+    SaveStamped(6);
+    EXPECT_THAT(FileNumbers(), ElementsAre(6, 5, 4, 3, 2));
+    EXPECT_EQ(Files::Read(PathOf("USERDATAFILE_5")), yesterday);
+}
+
+TEST_F(SavingTest, AContainerThatCannotBeWrittenKeepsItsLastCopy) {
+    PlayDays(1);
+    Data().SetUserData(nullptr);
+    Data().SaveAll(eSaveOrigin::CHEAT);
+    Start();
+    EXPECT_EQ(Result(), eLocalLoadResult::SUCCESS_PREF);
+    Files::Remove(PathOf(PreferencesFile));
+    Start();
+    EXPECT_EQ(Stamp(), 1);
+}
+
+TEST_F(SavingTest, QuittingSaves) {
+    PlayDays(1);
+    Data().CurUserData()->Pearl = 9;
+    Data().OnAppQuit();
+    Start();
+    EXPECT_EQ(Data().CurUserData()->Pearl, 9);
+}
+
+/// Whether the save is a day's first, and whether the failure lasts.
+class InterruptedSaveTest : public SaveFolderTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(InterruptedSaveTest, LeavesTheOldStateOrTheNewWhole) {
+    const auto [isNewDay, isLasting] = GetParam();
+    PlayDays(5);
+    const Folder good = Snapshot();
+    if (isNewDay) NextDay();
+
+    bool hasFailed = true;
+    for (int passing = 0; hasFailed; ++passing) {
+        SCOPED_TRACE(passing);
+        Restore(good);
+        Start();
+        isLasting ? services.files.FailFrom(passing) : services.files.FailOnce(passing);
+        SaveStamped(6);
+        hasFailed = services.files.HasFailed();
+        services.files.Heal();
+
+        Start();
+        EXPECT_THAT(Stamp(), testing::AnyOf(hasFailed ? 5 : 6, 6));
+        EXPECT_EQ(Result(), eLocalLoadResult::SUCCESS_PREF);
+
+        Files::Remove(PathOf(PreferencesFile));
+        Start();
+        EXPECT_THAT(Stamp(), testing::AnyOf(hasFailed ? 5 : 6, 6));
+        EXPECT_EQ(Result(), eLocalLoadResult::SUCCESS);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, InterruptedSaveTest, testing::Combine(testing::Bool(), testing::Bool()));
+
+TEST_F(SavingTest, TheFootprintFollowsTheMainCampAndSurvivesDamage) {
+    PlayDays(1);
+    AddObject(7);
+    Data().RemoveCampObjectData(eCampType::MAIN, AddObject(7));
+    Data().AddCampObjectData(eCampType::EVENT, Data().CampObjectData()->Datas.front()->Clone());
+    EXPECT_EQ(Footprint(7), 1);
+
+    for (const char* key : {"specification_20250116", "specification_ref"}) {
+        SaveStamped(1);
+        PlayerPrefsManager::SetString(key, "AAAA");
+        Flush();
+        Start();
+        EXPECT_EQ(Footprint(7), 1) << key;
+    }
+    SaveStamped(1);
+    EXPECT_EQ(PlayerPrefsManager::GetString("specification_ref"), R"(["20250116"])");
+}
+
+TEST_F(SavingTest, EndingAnEventDropsOnlyItsBubbles) {
+    Start();
+    for (const eCampType camp : {eCampType::SUB_CREATURE, eCampType::EVENT, eCampType::MAIN}) {
+        Data().AddObj(std::make_shared<SFloatingData>(eFloatingObjType::BUBBLE, 0, 0, 0, camp));
+    }
+    Data().ClearEventFloatingObjs();
+    const auto& left = Data().FloatingData()->Datas;
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left[0]->CampType, eCampType::MAIN);
+    EXPECT_EQ(left[1]->CampType, eCampType::SUB_CREATURE);
+}
+
+TEST_F(SavingTest, TheSupportArchiveHoldsEveryCopyAndThreeSnapshots) {
+    PlayDays(4);
+    Data().SaveUserDataInternal(eDataType::SYSTEM);
+    const auto entries = Zip::Unpack(Base64::Decode(Data().TryGetZipActualSaveFilesBase64String().value())).value();
+
+    std::vector<std::string> names;
+    for (const Zip::Entry& entry : entries) names.push_back(entry.name);
+    EXPECT_EQ(Text::Join(names, " "),
+              "PREF_UU_1004 PREF_CD_1000 PREF_UB_1000 PREF_UE_1000 PREF_KV_1000 PREF_UO_1000 PREF_UC_1000 PREF_UF_1000 "
+              "PREF_EX_1000 PREF_IA_1000 PREF_RW_1000 SC_1000 PREF_SC_1000 PREF_SCC_1000 USERDATAFILE_4 USERDATAFILE_3 "
+              "USERDATAFILE_2 USERDATAFILE_1 specification_20250117 specification_20250118 specification_20250119 "
+              "SaveHistory LoadLog DeviceInfo");
+    EXPECT_EQ(SaveStoreFile::Parse(AsText(entries.front().bytes)).Get("UU_1004"),
+              SaveStorage::NewestFileEntry("UU_1004"));
+    EXPECT_THAT(ToText(entries.back().bytes),
+                testing::StartsWith("UID: N/A\nDevicePlatform: Android\nDeviceID: test-device\n"));
+    EXPECT_FALSE(PlayerPrefsManager::HasKey("specification_20250116"));
+}
+
+TEST_F(SavingTest, ACloudCopyReplacesTheStateAndLiftsASuspension) {
+    PlayDays(1);
+    AddObject(7);
+    const auto copy = MPCloudDataContainer::Capture(Data());
+    copy->DataInfo->TotalSpentDollar = "12,5";
+    copy->DataInfo->ShowRewardAdCount = "3";
+    SaveStamped(2);
+
+    Data().SaveSuspend(true);
+    services.local->preferences.DeleteAll();
+    Data().ResetAll(true);
+    Data().ApplyServerData(*copy);
+    Start();
+    EXPECT_EQ(Stamp(), 1);
+    EXPECT_EQ(Footprint(7), 1);
+    EXPECT_EQ(services.local->preferences.GetFloat("TOTAL_SPENT_DOLLAR"), 12.5f);
+    EXPECT_EQ(PlayerPrefsManager::GetInt("show_reward_ad_count"), 3);
+}
+
+TEST_F(SavingTest, ACloudCopyOfAnotherEventBringsNoEventCamp) {
+    PlayDays(1);
+    const auto copy = MPCloudDataContainer::Capture(Data());
+    Data().CurUserEventData()->EventUID = 106;
+    Data().ResetAll(true);
+    Data().ApplyServerData(*copy);
+    EXPECT_EQ(Data().CurUserData()->Coin, 1);
+    EXPECT_EQ(Data().CurUserEventData()->Currency, 0);
+}
+
+}  // namespace

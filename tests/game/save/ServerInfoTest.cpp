@@ -1,0 +1,69 @@
+#include "save/server/EventConfigContainer.h"
+#include "save/server/EventDataInfo.h"
+#include "support/NewPlayerTest.h"
+
+namespace {
+
+using ServerInfoTest = NewPlayerTest;
+
+TEST_F(ServerInfoTest, TheServersClockRunsOnFromTheLogin) {
+    services.clock.AdvanceSeconds(500);
+    const DateTime login = DateTime::UtcNow().AddHours(2);
+    Data().SetServerTime(login.ToUnixSeconds());
+    Data().SetServerTime(0);
+
+    services.clock.AdvanceSeconds(60);
+    Data().SetEventInfo({.id = 106});
+    EXPECT_EQ(Data().UtcTimeSpan(), TimeSpan::FromHours(2));
+    services.clock.SetUtcNow(DateTime(2030, 1, 1));
+    EXPECT_EQ(Data().GetServerUtcNow(), login.AddSeconds(60));
+}
+
+TEST_F(ServerInfoTest, AnEventsPeriodFollowsTheServersClock) {
+    EXPECT_EQ(Data().GetEventPeriodStatus(), eEventCheckStatus::NONE);
+    EXPECT_EQ(Data().GetStrEventEndTime(), "");
+
+    const DateTime start = DateTime::UtcNow().AddDays(10);
+    Data().SetServerTime(DateTime::UtcNow().AddHours(1).ToUnixSeconds());
+    Data().SetEventInfo({.id = 106, .start_time = start.ToUnixSeconds(), .end_time = start.AddDays(3).ToUnixSeconds()});
+    Specs().ReInitEventData();
+
+    const std::tuple<double, eEventCheckStatus, bool> cases[] = {{-7.01, eEventCheckStatus::BEGIN_IN, false},
+                                                                 {-7, eEventCheckStatus::BEGIN_IN, true},
+                                                                 {0, eEventCheckStatus::PLAYABLE, false},
+                                                                 {3, eEventCheckStatus::PLAYABLE, false},
+                                                                 {3.01, eEventCheckStatus::EVENT_END, false}};
+    for (const auto& [days, status, isPreJoin] : cases) {
+        services.clock.SetUtcNow(start.AddDays(days).AddHours(-1));
+        EXPECT_EQ(Data().GetEventPeriodStatus(), status) << days;
+        EXPECT_EQ(Data().IsEventPreJoinPeriod(), isPreJoin) << days;
+    }
+}
+
+TEST_F(ServerInfoTest, EventDataIsDatedOnArrival) {
+    EventDataInfo info;
+    info.easter.time_until_end = 90'000;
+    DateTime end;
+    Data().RefreshEventDataSubject().Add(Data(), [&] { end = Data().EventDataInfo().easter.until_end_time; });
+    Data().SetEventDataInfo(info);
+    EXPECT_EQ(end, DateTime::UtcNow().AddSeconds(90));
+}
+
+TEST_F(GameTest, TheEventScheduleRotatesAndAnnouncesUnderTenDaysAhead) {
+    EventConfigContainer config;
+    const auto after = [&](double days) { return config.EventAt(config.eventStartDate.AddDays(days)); };
+
+    EXPECT_EQ(after(3.9)->seq, 27);
+    EXPECT_EQ(after(3.9)->id, 108);
+    EXPECT_FALSE(after(4));
+    const EventInfo next = after(4.1).value();
+    EXPECT_EQ(std::tuple(next.seq, next.id, next.skin_id), std::tuple(28, 104, 110));
+    EXPECT_EQ(next.end_time, config.eventStartDate.AddDays(17).ToUnixSeconds());
+
+    config.eventStartBaseId = 999;
+    EXPECT_EQ(after(0)->id, 104);
+    config.eventIntervalDays = 0;
+    EXPECT_FALSE(after(0));
+}
+
+}  // namespace
