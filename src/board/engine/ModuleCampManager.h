@@ -2,6 +2,8 @@
 
 #include "board/engine/CampEngineModule.h"
 
+class CreatureCamp;
+
 /// Builds the current camp and opens its areas.
 class ModuleCampManager final : public CampEngineModule {
 public:
@@ -13,5 +15,7 @@ public:
 
     /// False when the area was open already.
     bool OpenCampArea(int /*areaID*/, int /*snowflakeCount*/) { return false; }
+    /// Null in the other camps.
+    CreatureCamp* GetCreatureCamp() const { return nullptr; }
     void OnTotalCreaturePowerChanged() {}
 };

@@ -13,7 +13,7 @@
 namespace {
 
 void ReportCreatureCampVisit() {
-    if (!CampEngine::Registered() || CampEngine::CurrentCampType() != eCampType::SUB_CREATURE) return;
+    if (!CampEngine::IsConstructed() || CampEngine::CurrentCampType() != eCampType::SUB_CREATURE) return;
     if (const auto camp = CampEngine::Mod_CampMgr().GetCreatureCamp()) camp->SendAccumulatedAppEvent();
 }
 
@@ -42,7 +42,7 @@ void DataManager::OnAppPause(bool paused) {
 void DataManager::OnAppQuit() {
     // A fault on the board must not cost the player the last save.
     Guard("ReleaseAllCreatures", [] {
-        if (CampEngine::Registered()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(true);
+        if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(true);
     });
     SaveAll(eSaveOrigin::SAVE_ALL_FROM_APPLICATION_QUIT);
     ReportCreatureCampVisit();
