@@ -4,7 +4,7 @@
 #include "support/PlayTest.h"
 #include "ui/popups/PopupManager.h"
 
-/// A test on the gallery's stage: managers, design data and popups, with real input, but no loader and no board.
+/// A test on the gallery's stage: a new player and the popups, with real input, but no loader and no board.
 class PopupTest : public PlayTest {
 protected:
     void SetUp() override {

@@ -4,6 +4,7 @@
 #include "data/raw/RawDataManager.h"
 #include "data/specs/SpecManager.h"
 #include "driver/Driver.h"
+#include "save/DataManager.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ GalleryPage Gallery::Staged(std::function<void()> show) {
         Global::Instance();
         RawDataManager::Instance().Initialize();
         Global::SpecMgr().Initialize();
+        Global::DataMgr().CheckFirstPlayUser();
+        Global::StartCoroutine(Global::DataMgr().Initialize());
         driver.Step();
         show();
     }};

@@ -11,7 +11,8 @@
 ///     const Register<GalleryPage> Gift("PopupGift", Gallery::Staged([] { PopupGift::Open(5); }));
 namespace Gallery {
 
-/// A page that is set up in front of a sky, with the managers, the design data, and the popup, toast and cover layers.
+/// A page that is set up in front of a sky, with the managers, the design data, a new player's state, and the popup,
+/// toast and cover layers.
 GalleryPage Staged(std::function<void()> show);
 
 std::map<std::string, GalleryPage> AllPages();

@@ -1,7 +1,10 @@
+#include "core/Global.h"
 #include "core/toasts/ToastEffect.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
 #include "support/PopupTest.h"
 #include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -50,6 +53,23 @@ TEST_F(OverlaysTest, TheNewestNoticeWinsAndItsCallbackMayOpenTheNext) {
     PopupSystemNotice::Open(Notice::RETRY, {owner, retry});
     Drive("wait 0.5\nclick RETRY/buttonClose\nwait 0.5\nclick RETRY_SECOND/buttonClose");
     EXPECT_EQ(log, "retry second");
+    EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(OverlaysTest, TheUpdateNoticePaysThirtyDiamonds) {
+    PopupSystemNotice::Open(Notice::Update);
+    Drive("wait 0.5\nclick buttonForcingUpdate_Ok");
+    EXPECT_EQ(Global::DataMgr().CurUserData()->Diamond, SUserData::StartingDiamond + 30);
+    EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(OverlaysTest, ContactingSupportAboutAFullDiskLeadsOnToTheStorageNotice) {
+    PopupSystemNotice::Open(Notice::UserDataError)
+        ->SetSubType(E_SYSTEMNOTICE_USERDATAERROR_TYPE::SAVE_DISKFULL, "full");
+    Drive("wait 0.5");
+    EXPECT_TRUE(IsVisible("containerDataSaveError"));
+    EXPECT_FALSE(IsVisible("buttonDataErrorCloudGuide"));
+    Drive("click buttonDataErrorContactUs\nwait 0.5\nclick buttonInsufficientCapacity");
     EXPECT_EQ(TopPopup(), "");
 }
 
