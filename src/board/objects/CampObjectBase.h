@@ -1,16 +1,383 @@
 #pragma once
 
+// A board object lives many lives: the factory pools it by object id and hands it out again. Nothing of one life
+// reaches the next, and no class has to see to that for itself:
+//
+// - Pooling recycles the scene object. Every handle to it goes empty, and every listener, routine and tween that it
+//   or its parts own ends. Pooled effects that stand under it go home.
+// - Behaviours last one life. They are removed at its end and made anew for the next.
+// - The skin puts its parts back as its template has them.
+// - All else that changes is a field of `CampObjectBase::LifeState`, which is made anew as well.
+//
+// An object may therefore vanish inside any call that can remove it. Take what is needed from it first.
+
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "engine/scene/Component.h"
+#include "base/Signal.h"
+#include "base/time/DateTime.h"
+#include "board/engine/AttachType.h"
+#include "board/objects/AbstractCampObject.h"
+#include "board/objects/CurvePlayer.h"
+#include "board/objects/ISelectable.h"
+#include "board/objects/ObjectEvent.h"
+#include "core/events/QuestType.h"
+#include "data/specs/curves/CurveType.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/tweens/Tween.h"
 
-struct SCampObjectData;
+class CampCell;
+class CampPoolItemContainer;
+class ChargeBehaviourNew;
+class ConsumeBehaviour;
+class CreationPackBehaviour;
+class GrowBehaviour;
+class HarvestBehaviour;
+class MergeBehaviour;
+class ObjectBehaviour;
+class ObjectSkin;
+class QuestBehaviour;
+class RoruzeBase;
+class SpawnBehaviour;
+struct MergeResult;
 
-/// A thing that stands on the board.
-class CampObjectBase : public Component {
+/// The width and height, in cells, of an object of this size.
+Vec2Int FootprintOf(eSizeType size);
+
+/// A thing that stands on the board. It ties together a design record, a saved record, the cells that it covers, a
+/// skin, and the behaviours that give it its abilities.
+class CampObjectBase : public AbstractCampObject, public ISelectable {
 public:
-    // TODO(board/objects)
-    bool HasQuestBehaviour() const { return false; }
-    /// Its saved record; null while it is pooled or removed.
-    std::shared_ptr<SCampObjectData> Data() const { return nullptr; }
+    // What it is.
+
+    /// Once, when the instance is built. Builds the skin.
+    void SetSpec(std::shared_ptr<ObjectSpec> spec);
+    /// Binds the saved record of this life.
+    void Initialize(std::shared_ptr<SCampObjectData> record);
+
+    const std::shared_ptr<ObjectSpec>& Spec() const { return _objectSpec; }
+    int ObjectID() const { return _objectSpec->ObjectID; }
+    int ChainID() const { return _objectSpec->ChainID; }
+    eChainType ChainType() const { return _objectSpec->ChainType; }
+    eConsumeType ConsumeType() const { return _objectSpec->ConsumeType; }
+    int Level() const { return _objectSpec->Level; }
+    eSizeType Size() const { return _objectSpec ? _objectSpec->SizeType : eSizeType::ONE_ONE; }
+    Vec2Int ObjSize() const { return FootprintOf(Size()); }
+    int MergeResultID() const { return _objectSpec->MergeResultObjectID; }
+
+    bool IsMergeable() const;
+    bool IsMaxLevel() const { return _objectSpec->TotalChainCount == Level(); }
+    bool IsMoveable() const;
+    bool IsTerminated() const { return _now->isTerminated; }
+    void SetTerminated() { _now->isTerminated = true; }
+    bool IsInBubble() const { return _now->isInBubble; }
+
+    /// A statue keeps its place and its look, but no longer moves, merges, charges or is consumed.
+    void SetStatuObject();
+    bool IsStatueObject() const;
+
+    // Its look.
+
+    /// Empty when not even the stand-by skin could be had.
+    Handle<ObjectSkin> NewSkin() const { return _skin; }
+    void UpdateSkinScale(float posY);
+    /// Shows an object smaller while its stock is low.
+    void UpdateShinkingScale(float scale, float posY);
+    /// Mirrors it, or mirrors it back. In the creature camp only.
+    void SetLookInverted();
+
+    // Its cells.
+
+    /// The origin of its footprint; null while it is not on the board.
+    CampCell* Campcell() const { return IsAssignedToCell() ? _now->cells.front() : nullptr; }
+    /// Every covered cell, column by column from the origin.
+    const std::vector<CampCell*>& Campcells() const { return _now->cells; }
+    bool IsAssignedToCell() const { return !_now->cells.empty(); }
+
+    /// Neither of these moves the object: follow with `RefreshPosition` or `SetMoveTo`.
+    bool TryAttachToActiveCampCellOnly(CampCell* origin, eAttachType type);
+    bool TryForceAttachToCampCell(CampCell* origin, eAttachType type);
+    bool TryAssignToCampCells(std::vector<CampCell*> cells, bool enableDiscorver);
+    void DetachFromCampCells();
+    void UnassignFromCampCells() { DetachFromCampCells(); }
+    void RefreshPosition();
+    /// The middle of its footprint, in the world.
+    Vec3 GetCenterPosition() const;
+    bool IsRequiredHeal() const;
+    /// A cell calls this whenever its state or its occupant changes.
+    void SetCellStatus(bool isDead, bool isLocked, bool enableDiscorver);
+
+    // Its life.
+
+    virtual void OnCreated();
+    virtual void OnSpawn();
+    virtual void OnDespawn();
+    virtual void OnMerged();
+    virtual void OnSold();
+    virtual void OnDiscard();
+    virtual void OnInactiveTab();
+
+    /// Tells the listeners, and then reacts itself.
+    void OnObjectEvt(EVT_OBJECT evt);
+    /// Its listeners hear of this life only.
+    Signal<CampObjectBase&, EVT_OBJECT> NotificationObjectEvt;
+
+    /// Leaves the save and the board, and goes back to the pool.
+    void Despawn() override;
+    /// Despawns for good, not to come back from a bubble or the inventory. A house first wakes its creatures.
+    virtual void Terminate() { Despawn(); }
+    /// Leaves the board, but not the save: the whole camp is being released.
+    void Release();
+    /// Leaves the save and the board at once, while a closing animation may still play.
+    void ClearSelfData();
+    /// Gives up its saved record, which stays in the save until the caller removes it.
+    std::shared_ptr<SCampObjectData> TakeData();
+    /// Despawns, and gives a copy of its record for a bubble to hold. Null, and nothing happens, without a record.
+    std::shared_ptr<SCampObjectData> TryMakeBubbleDettachSelf();
+    void SpawnExtraRewardAfterDespawn(CampCell* origin);
+
+    void DespawnByGrow() { DespawnLeavingReward(); }
+    void DespawnByHarvest() { DespawnLeavingReward(); }
+    void DespawnByTapCharge() { DespawnLeavingReward(); }
+    void DespawnBySpawn() { DespawnLeavingReward(); }
+    void DespawnByAreaUnlock() { Despawn(); }
+    void DespawnByDimension() { Despawn(); }
+    void DespawnByGiveReward() { Despawn(); }
+    void DespawnByConsume();
+    void DespawnByQuest();
+    void DespawnByEventQuest();
+    void DespawnByCCQuest(QuestType type);
+    void OnQuestAssignFailed() { Despawn(); }
+    void OnQuestCompleted() { DespawnByQuest(); }
+    void OnEventQuestCompleted() { DespawnByEventQuest(); }
+    void OnCCQuestCompleted(QuestType type) { DespawnByCCQuest(type); }
+
+    // Its behaviours.
+
+    /// Adds a behaviour for this life. Empty when it finds its design record missing and removes itself.
+    template <typename Behaviour>
+    Handle<Behaviour> AssignBehaviour() {
+        const Handle<Behaviour> behaviour = Object().AddComponent<Behaviour>();
+        Adopt(*behaviour);
+        return behaviour;
+    }
+
+    Handle<MergeBehaviour> GetMergeBehaviour() const { return _now->merge; }
+    Handle<HarvestBehaviour> GetHarvestBehaviour() const { return _now->harvest; }
+    Handle<ChargeBehaviourNew> GetChargeBehaviour() const { return _now->charge; }
+    Handle<SpawnBehaviour> GetSpawnBehaviour() const { return _now->spawn; }
+    Handle<GrowBehaviour> GetAutoConversionBehaviour() const { return _now->grow; }
+    Handle<QuestBehaviour> GetQuestBehaviour() const { return _now->quest; }
+    Handle<CreationPackBehaviour> GetCreationPackBehaviour() const { return _now->creationPack; }
+    /// For one kind: `GetConsumeBehaviour().As<ChestConsume>()`.
+    Handle<ConsumeBehaviour> GetConsumeBehaviour() const { return _now->consume; }
+
+    bool HasHarvestBehaviour() const { return _now->harvest && _objectSpec->IsHarvestable && !IsTerminated(); }
+    bool HasSpawnBehaviour() const { return _now->spawn && _objectSpec->IsSpawnable; }
+    bool HasChargeBehaviour() const { return _now->charge && _objectSpec->IsChargable; }
+    bool HasQuestBehaviour() const { return static_cast<bool>(_now->quest); }
+    bool HasCreationPackBehaviour() const { return static_cast<bool>(_now->creationPack); }
+    bool HasCreationPackBehaviourForTap() const;
+    bool HasConsumeBehaviour() const { return _now->consume && ConsumeType() != eConsumeType::NONE; }
+    bool HasChestConsumeBehaviour() const;
+    bool HasCCSilhouetteConsumeBehaviour() const { return Consumes(eConsumeType::CREATURE_CAMP_SILHOUETTE); }
+    bool HasFireflyMagicBoxConsumeBehaviour() const { return Consumes(eConsumeType::FIREFLYMAGICBOX); }
+    bool HasDimesionBehaviour() const { return Consumes(eConsumeType::DIMENSION); }
+
+    /// Rolls the outcome of merging `count` objects like this one.
+    MergeResult GetMergetResult(int count);
+
+    int GetHarvestCount() const;
+    float HarvestTime() const;
+    void AssignHarvestCreature(Handle<RoruzeBase> creature);
+    void ReleaseHarvestCreature(const Handle<RoruzeBase>& creature);
+    Handle<CampObjectBase> TryGetHarvestedItem();
+    bool IsHarvestable() const;
+    /// For a creature that is dropped on it, however many are at work already.
+    bool IsHarvestableForDrag() const;
+    void OnHarvestFinish();
+
+    int RemainSpawnCount() const;
+    void SetRemainSpawnCount(int count);
+    void SetConsumeCount(int count);
+    void DecreaseConsumeCount();
+    bool IsConsumed() const;
+    int RemainCreationPackItemCount() const;
+
+    bool IsQuestBehaviourReadyToClear() const;
+    bool IsQuestBehaviourReadyToClearWithQuestType(QuestType type) const;
+    void SetQuestBehaviourClear();
+
+    /// Pauses charging, or lets it go on. In the creature camp only.
+    void SetChargePause();
+    bool GetChargePause() const;
+
+    // What the player does to it.
+
+    bool HasSingleTapAction() const;
+    bool HasDoubleTapAction() const { return HasHarvestBehaviour(); }
+    /// False when the tap is left over for the double-tap test.
+    bool PlaySingleTabAction();
+    void OnCreationPackTap();
+    void OnConsume(bool isAd);
+    void OnConsumeResult(bool isSuccess);
+    void OnChargeTap();
+    void OnChargeTapResult(bool isSuccess);
+
+    void OnSelect() override;
+    void OnDeselect() override;
+    /// Has the engine deselect it, if it is the selected object.
+    virtual void UnselectObject();
+    void ShowForgottenStatueSelectedHighlight();
+    void HideForgottenStatueSelectedHighlight();
+
+    /// The caller credits the coins.
+    void Sell();
+    void Trash();
+
+    // The weather asks every object. No kind minds it so far.
+
+    virtual void SetReadyRained() {}
+    virtual bool SetRainyTick() { return false; }
+    virtual void SetRainyFinished() {}
+    virtual void SetReadySnowed() {}
+    virtual bool SetSnowyTick() { return false; }
+    virtual void SetSnowyFinished() {}
+
+    // Guides, and being seen for the first time. A visible arrow or hand holds one of the camp's idle-hint counts.
+
+    Handle<SceneObject> ShowArrowGuid();
+    void HideArrowGuide();
+    bool IsArrowGuideShown() const;
+    /// The hand stays until the object has been double-tapped `count` times.
+    void ShowDoubleTabGuideGuid(int count);
+    void HideDoubleTabGuide();
+    bool IsDoubleTabGuideShown() const;
+    void DeductDoubleTabCount();
+
+    void SetSuspendDiscover() { _now->isDiscoverSuspended = true; }
+    void ReleaseSuspendDiscover() { _now->isDiscoverSuspended = false; }
+    void CheckDiscover();
+
+    // Motion. Without its curve a motion is skipped, and what was to follow it happens at once.
+
+    /// A short move that replaces any running one, whose `onComplete` is then never called.
+    void SetMoveTo(Vec3 displayPos, Callback<CampObjectBase&> onComplete = {});
+    void ReturnToCampCell();
+    /// Leans towards the place of a coming merge.
+    void PullABit(Vec3 target);
+    void CancelPull();
+    /// Flies into a merge, and is terminated there.
+    void SetMergeTo(Vec3 displayPos, bool isLumoraMerge);
+
+    void PlayGenerate();
+    void Reveal();
+    void Hide();
+    void DoSelectTween();
+    void DoSpawnBehaviourTween();
+    void DoConsumeTween(Callback<> onFinished);
+    void DoSoldTween(Callback<> onFinished);
+
+    /// One scaling and one move may run together. `onFinished` is also called when another takes its place.
+    void DoCurveScaling(const Curve& curve, Callback<> onFinished = {});
+    void DoCurveScaling(const Curve& curveX, const Curve& curveY, Callback<> onFinished = {});
+    /// These move the skin, not the object. `onFinished` hears false when the move is cancelled.
+    void DoCurveMoving(Vec3 worldTarget, const Curve& curve, Callback<bool> onFinished = {});
+    void DoCurveDirectionMoving(Vec3 direction, const Curve& curve, Callback<bool> onFinished = {});
+    void CancelCurveMoving() { _now->moving.Cancel(); }
+    void CancelCurveScaling() { _now->scaling.Cancel(); }
+
+    // Effects, which stand under its pivot.
+
+    void ShowFXEffectByName(const std::string& name, float duration);
+    void ShowNewObjectEffect();
+    void ShowDoubleTabEffect();
+    void ShowTabHarvestEffect();
+    void HideTabHarvestEffect();
+    void ShowSpitChargeEffect();
+    void ShowChargedEffect();
+    void HideChargedEffect();
+    /// Stops its move, and returns its guides and lasting effects to their pools.
+    void DestroyFX();
+
+protected:
+    // A subclass that overrides these calls them too.
+    void Bind() override;
+    void OnRecycle() override;
+
+private:
+    using PooledEffect = Handle<CampPoolItemContainer>;
+
+    /// All that belongs to one life.
+    struct LifeState {
+        std::vector<CampCell*> cells;
+
+        /// In the order of their assignment, in which they are also called.
+        std::vector<Handle<ObjectBehaviour>> behaviours;
+        Handle<MergeBehaviour> merge;
+        Handle<HarvestBehaviour> harvest;
+        Handle<ChargeBehaviourNew> charge;
+        Handle<SpawnBehaviour> spawn;
+        Handle<GrowBehaviour> grow;
+        Handle<QuestBehaviour> quest;
+        Handle<CreationPackBehaviour> creationPack;
+        Handle<ConsumeBehaviour> consume;
+
+        bool isTerminated = false;
+        bool isInBubble = false;
+        bool isMoveLock = false;
+        bool isDiscoverSuspended = false;
+        bool isShowOneTimeTutoArrow = false;
+
+        /// Its x is -1 while the whole object is mirrored.
+        Vec2 pivotScaleBase{1};
+        float shrinkingScale = 1;
+        Tween currentTween;
+        Tween pullBack;
+        CurvePlayer moving;
+        CurvePlayer scaling;
+        std::optional<DateTime> latestSelectTweenPlayTime;
+
+        PooledEffect arrowGuide;
+        PooledEffect doubleTabGuide;
+        int doubleTabCount = 0;
+        PooledEffect fxTabHarvest;
+        PooledEffect fxCharged;
+    };
+
+    void InitSkin();
+    void ApplyLookDirection();
+    bool SkinNameContains(std::string_view text) const;
+
+    bool ImplTryAttachToCell(CampCell* origin, eAttachType type, bool activeCellOnly);
+
+    void Adopt(ObjectBehaviour& behaviour);
+    void TellBehaviours(void (ObjectBehaviour::*hook)());
+    bool Consumes(eConsumeType type) const { return _now->consume && ConsumeType() == type; }
+    bool AreCellsHarvestable() const;
+
+    void CleanData();
+    void DespawnLeavingReward();
+    void HandOverPushedPlace(const Handle<CampObjectBase>& successor);
+    void LeaveSilhouette(CampCell* cell, int containedID, int targetID);
+    void Discard(const std::string& effect);
+
+    void RaiseQuestEvent(QuestType type, int targetID) const;
+    void TestTapShowEffect() const;
+
+    void OnDiscover();
+    void CheckTutorialSelect() const;
+    void CheckTutorialFirstAppered();
+    void CheckEventCampHints();
+    void ShowGuide(PooledEffect& guide, const std::string& name, float scale, float height);
+    void HideGuides();
+
+    void ScaleBy(CurveType type, Callback<> onFinished = {});
+    PooledEffect AttachEffect(const std::string& name);
+
+    std::shared_ptr<ObjectSpec> _objectSpec;
+    Handle<ObjectSkin> _skin;
+    std::unique_ptr<LifeState> _now = std::make_unique<LifeState>();
 };

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/Color.h"
+#include "board/objects/skins/SkinColorType.h"
+#include "engine/drawing/Sprite.h"
+#include "engine/scene/Component.h"
+
+class Animator;
+class BnWSpriteRenderer;
+class CampObjectBase;
+class ObjectAnimatorController;
+class SpriteRenderer;
+
+/// The root of the picture of an object, on the board or anywhere else. It greys and orders every
+/// `BnWSpriteRenderer` of its template, the first of which is its main sprite.
+///
+/// Optional parts: "pivotEffIdle", "EffLumoraAttention", "Img_select", "InnerObject_Pivot", "imgLock", and an
+/// `Animator` and an `ObjectAnimatorController` on the root. Properties: `isMissing`.
+class ObjectSkin final : public Component {
+public:
+    static constexpr int NoRelic = -1;
+
+    /// Becomes the skin of a board object.
+    void Initialize(CampObjectBase& host);
+    /// Becomes the relic that a creature wears.
+    void InitializeRelic(SceneObject& pivot, int relicId);
+
+    Handle<CampObjectBase> CampObject() const { return _campObject; }
+    void SetHostObject(Handle<CampObjectBase> host) { _campObject = std::move(host); }
+    int RelicID() const { return _relicId; }
+    /// This is the stand-by skin, shown while the real one is not downloaded.
+    bool IsMissing() const { return _isMissing; }
+
+    void Show(bool show);
+    void PlayIDLE();
+
+    void SetSkinColor(SkinColorType type);
+    /// The grey amount and the three grey factors.
+    void SetColor(Vec4 color);
+    /// The tint.
+    void SetDefaultColor(Color color);
+    Color BaseColor() const { return _baseColor; }
+    /// Does nothing during a tutorial's animation, which keeps its own order.
+    void SetSortOrder(int order);
+    void ChangeOrderInLayer(int order);
+
+    void ShowEffIdle(bool show);
+    void ShowAttention(bool show);
+    void SetLockImg(bool show);
+    void ShowForgottenStatueSelectedHighlight(bool show);
+    /// Turns the inner object the way that the host's record says. False when the skin has none.
+    bool UpdateInnerObjectLookInverted();
+
+    // Each is false when the skin is not animated.
+    bool SetAnimationBool(std::string_view key, bool value);
+    bool SetAnimationTrigger(std::string_view key);
+    void SetDead(bool isDead) { SetAnimationBool("Dead", isDead); }
+
+    Sprite GetSprite() const;
+    Handle<SpriteRenderer> GetSpriteRenderer() const;
+    /// The main sprite's box around its pivot.
+    std::optional<Rect> TryGetSkinRect() const;
+    std::vector<Handle<SpriteRenderer>> TryGetAllSpriteRenderers() const;
+
+private:
+    /// An object of the skin, as a life found it.
+    struct Part {
+        Handle<SceneObject> object;
+        bool isActive;
+        Vec3 position;
+        Vec2 scale;
+        float rotation;
+    };
+
+    void Configure(const Properties& properties) override;
+    void Bind() override;
+    void OnRecycle() override;
+
+    void RememberParts(SceneObject& object);
+    void RemoveStrangers(SceneObject& object);
+
+    Handle<CampObjectBase> _campObject;
+    std::vector<Handle<BnWSpriteRenderer>> _renderers;
+    Handle<Animator> _animatorSelf;
+    Handle<ObjectAnimatorController> _aniController;
+    Handle<SceneObject> _lockImg;
+    Handle<SceneObject> _pivotEffIdle;
+    Handle<SceneObject> _attention;
+    Handle<SceneObject> _selectedHighlight;
+    Handle<SceneObject> _innerPivot;
+    /// Empty unless it is the skin of a board object.
+    std::vector<Part> _parts;
+    Color _baseColor;
+    bool _isMissing = false;
+    int _relicId = NoRelic;
+};
