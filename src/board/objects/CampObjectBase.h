@@ -19,6 +19,7 @@
 #include "base/Signal.h"
 #include "base/time/DateTime.h"
 #include "board/engine/AttachType.h"
+#include "board/engine/BoardGeometry.h"
 #include "board/objects/AbstractCampObject.h"
 #include "board/objects/CurvePlayer.h"
 #include "board/objects/ISelectable.h"
@@ -43,9 +44,6 @@ class RoruzeBase;
 class SpawnBehaviour;
 struct MergeResult;
 
-/// The width and height, in cells, of an object of this size.
-Vec2Int FootprintOf(eSizeType size);
-
 /// A thing that stands on the board. It ties together a design record, a saved record, the cells that it covers, a
 /// skin, and the behaviours that give it its abilities.
 class CampObjectBase : public AbstractCampObject, public ISelectable {
@@ -64,7 +62,7 @@ public:
     eConsumeType ConsumeType() const { return _objectSpec->ConsumeType; }
     int Level() const { return _objectSpec->Level; }
     eSizeType Size() const { return _objectSpec ? _objectSpec->SizeType : eSizeType::ONE_ONE; }
-    Vec2Int ObjSize() const { return FootprintOf(Size()); }
+    Vec2Int ObjSize() const { return Utils::SizeTypeToVector2(Size()); }
     int MergeResultID() const { return _objectSpec->MergeResultObjectID; }
 
     bool IsMergeable() const;

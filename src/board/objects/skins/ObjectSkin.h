@@ -24,10 +24,13 @@ class ObjectSkin final : public Component {
 public:
     static constexpr int NoRelic = -1;
 
-    /// Becomes the skin of a board object.
+    /// Becomes the skin of a board object for one life, after which its parts are put back as they are now.
     void Initialize(CampObjectBase& host);
     /// Becomes the relic that a creature wears.
     void InitializeRelic(SceneObject& pivot, int relicId);
+
+    /// Makes the default skin show this picture, and be touched where it is.
+    void WearSprite(const Sprite& sprite);
 
     Handle<CampObjectBase> CampObject() const { return _campObject; }
     void SetHostObject(Handle<CampObjectBase> host) { _campObject = std::move(host); }
@@ -74,6 +77,8 @@ private:
         Vec3 position;
         Vec2 scale;
         float rotation;
+        Color tint;
+        int order;
     };
 
     void Configure(const Properties& properties) override;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "board/objects/behaviours/ObjectBehaviour.h"
+#include "core/events/QuestType.h"
+
+/// Gives a statue a quest, and counts its progress.
+class QuestBehaviour : public ObjectBehaviour {
+public:
+    // TODO(behaviours)
+    bool IsCleared() const { return false; }
+    QuestType QType() const { return {}; }
+    virtual void OnTab() {}
+    void SetTargetID(int /*id*/) {}
+    void SetFixedQuestID(int /*id*/) {}
+};
+
+/// A quest of the event camp, which opens an area.
+class EventQuestBehaviour final : public QuestBehaviour {
+public:
+    // TODO(behaviours)
+};
+
+/// A quest of the creature camp.
+class CCQuestBehaviour final : public QuestBehaviour {
+public:
+    // TODO(behaviours)
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "board/objects/consume/ConsumeBehaviour.h"
+
+/// Paints the ground of the creature camp.
+class CreatureDyeConsume final : public ConsumeBehaviour {
+public:
+    // TODO(behaviours)
+    void OnConsume(Callback<bool> /*onFinished*/) override {}
+    void Init(int /*objectID*/) {}
+    void UnSelect() {}
+};

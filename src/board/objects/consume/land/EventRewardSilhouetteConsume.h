@@ -1,0 +1,11 @@
+#pragma once
+
+#include "board/objects/consume/ConsumeBehaviour.h"
+
+/// An outline that asks for an object in return for an event's reward.
+class EventRewardSilhouetteConsume final : public ConsumeBehaviour {
+public:
+    // TODO(behaviours)
+    void OnConsume(Callback<bool> /*onFinished*/) override {}
+    void SetContainedItem(int /*id*/, int /*targetAreaID*/) {}
+};

@@ -1,0 +1,198 @@
+#include "board/objects/skins/ObjectSkin.h"
+
+#include <algorithm>
+
+#include "board/engine/CampEngine.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/BnWSpriteRenderer.h"
+#include "board/objects/skins/ObjectAnimatorController.h"
+#include "board/objects/skins/SkinSprite.h"
+#include "core/config/GameConst.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Properties.h"
+#include "save/objects/SCampObjectData.h"
+#include "tutorial/ModuleTutorialManager.h"
+
+REGISTER_COMPONENT(ObjectSkin);
+REGISTER_COMPONENT(BnWSpriteRenderer);
+
+namespace {
+
+void ShowPart(const Handle<SceneObject>& part, bool show) {
+    if (part) part->SetActive(show);
+}
+
+}  // namespace
+
+Vec4 SkinColorOf(SkinColorType type) {
+    switch (type) {
+        case SkinColorType::DEAD: return GameConst::SKIN_COLOR_DEAD;
+        case SkinColorType::COMPLETE_DEAD: return GameConst::SKIN_COLOR_COMPLETE_DEAD;
+        case SkinColorType::BLACK: return GameConst::SKIN_COLOR_BLACK;
+        default: return GameConst::SKIN_COLOR_NORMAL;
+    }
+}
+
+void ObjectSkin::Configure(const Properties& properties) {
+    properties.Read("isMissing", _isMissing);
+}
+
+void ObjectSkin::Bind() {
+    _renderers = Object().GetComponentsInChildren<BnWSpriteRenderer>(Search::All);
+    _animatorSelf = Optional<Animator>();
+    _aniController = Optional<ObjectAnimatorController>();
+    _lockImg = Optional("imgLock");
+    _pivotEffIdle = Optional("pivotEffIdle");
+    _attention = Optional("EffLumoraAttention");
+    _selectedHighlight = Optional("Img_select");
+    _innerPivot = Optional("InnerObject_Pivot");
+}
+
+void ObjectSkin::Initialize(CampObjectBase& host) {
+    _campObject = host;
+    Object().SetParent(host.Pivot());
+    Object().SetLocalPosition(Vec3(0));
+    if (!_renderers.empty()) _baseColor = _renderers.front()->GetColor();
+    ShowEffIdle(false);
+    ShowAttention(false);
+    ShowForgottenStatueSelectedHighlight(false);
+
+    _parts.clear();
+    RememberParts(Object());
+}
+
+void ObjectSkin::InitializeRelic(SceneObject& pivot, int relicId) {
+    _relicId = relicId;
+    Object().SetParent(pivot);
+    Object().SetLocalPosition(Vec3(0));
+    Object().SetLocalScale(1);
+    Object().SetRotation(0);
+}
+
+void ObjectSkin::WearSprite(const Sprite& sprite) {
+    SetSkinSprite(Object(), sprite);
+}
+
+void ObjectSkin::RememberParts(SceneObject& object) {
+    const Handle<SpriteRenderer> renderer = object.GetComponent<SpriteRenderer>();
+    _parts.push_back({object, object.IsActiveSelf(), object.LocalPosition(), object.LocalScale(),
+                      object.LocalRotation(), renderer ? renderer->GetColor() : Color(),
+                      renderer ? renderer->SortingOrder() : 0});
+    for (SceneObject* child : object.Children()) RememberParts(*child);
+}
+
+void ObjectSkin::OnRecycle() {
+    if (_parts.empty()) return;
+    RemoveStrangers(Object());
+    for (const Part& part : std::exchange(_parts, {})) {
+        if (!part.object) continue;
+        part.object->SetActive(part.isActive);
+        part.object->SetLocalPosition(part.position);
+        part.object->SetLocalScale(part.scale);
+        part.object->SetLocalRotation(part.rotation);
+        if (const auto renderer = part.object->GetComponent<SpriteRenderer>()) {
+            renderer->SetColor(part.tint);
+            renderer->SetSortingOrder(part.order);
+        }
+    }
+    SetColor(GameConst::SKIN_COLOR_NORMAL);
+}
+
+void ObjectSkin::RemoveStrangers(SceneObject& object) {
+    for (SceneObject* child : object.Children()) {
+        if (std::ranges::any_of(_parts, [&](const Part& part) { return part.object.Get() == child; })) {
+            RemoveStrangers(*child);
+        } else if (const auto pooled = child->GetComponent<CampPoolItemContainer>()) {
+            pooled->Release();
+        } else {
+            child->DestroyImmediate();
+        }
+    }
+}
+
+void ObjectSkin::Show(bool show) {
+    Object().SetActive(show);
+    if (show) PlayIDLE();
+}
+
+void ObjectSkin::PlayIDLE() {
+    if (_aniController) _aniController->StartIdle();
+}
+
+void ObjectSkin::SetSkinColor(SkinColorType type) {
+    ShowEffIdle(type == SkinColorType::NORMAL);
+    SetColor(SkinColorOf(type));
+}
+
+void ObjectSkin::SetColor(Vec4 color) {
+    for (const auto& renderer : _renderers) renderer->SetBnW(color);
+}
+
+void ObjectSkin::SetDefaultColor(Color color) {
+    for (const auto& renderer : _renderers) renderer->SetColor(color);
+}
+
+void ObjectSkin::SetSortOrder(int order) {
+    if (!CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) ChangeOrderInLayer(order);
+}
+
+void ObjectSkin::ChangeOrderInLayer(int order) {
+    for (const auto& renderer : _renderers) renderer->SetSortingOrder(order);
+}
+
+void ObjectSkin::ShowEffIdle(bool show) {
+    ShowPart(_pivotEffIdle, show);
+}
+
+void ObjectSkin::ShowAttention(bool show) {
+    ShowPart(_attention, show);
+}
+
+void ObjectSkin::SetLockImg(bool show) {
+    ShowPart(_lockImg, show);
+}
+
+void ObjectSkin::ShowForgottenStatueSelectedHighlight(bool show) {
+    ShowPart(_selectedHighlight, show);
+}
+
+bool ObjectSkin::UpdateInnerObjectLookInverted() {
+    if (!_innerPivot) return false;
+    const bool isInverted = _campObject && _campObject->IsHasData() && _campObject->Data()->IsLookInverted;
+    const Vec2 scale = _innerPivot->LocalScale();
+    _innerPivot->SetLocalScale({isInverted ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
+    return true;
+}
+
+bool ObjectSkin::SetAnimationBool(std::string_view key, bool value) {
+    if (!_animatorSelf) return false;
+    _animatorSelf->SetBool(key, value);
+    return true;
+}
+
+bool ObjectSkin::SetAnimationTrigger(std::string_view key) {
+    if (!_animatorSelf) return false;
+    _animatorSelf->SetTrigger(key);
+    return true;
+}
+
+Handle<SpriteRenderer> ObjectSkin::GetSpriteRenderer() const {
+    if (!_renderers.empty()) return _renderers.front();
+    return Object().GetComponentInChildren<SpriteRenderer>(Search::All);
+}
+
+Sprite ObjectSkin::GetSprite() const {
+    const Handle<SpriteRenderer> renderer = GetSpriteRenderer();
+    return renderer ? renderer->GetSprite() : Sprite();
+}
+
+std::optional<Rect> ObjectSkin::TryGetSkinRect() const {
+    const Sprite sprite = GetSprite();
+    return sprite ? std::optional(sprite.Bounds()) : std::nullopt;
+}
+
+std::vector<Handle<SpriteRenderer>> ObjectSkin::TryGetAllSpriteRenderers() const {
+    return Object().GetComponentsInChildren<SpriteRenderer>(Search::All);
+}
