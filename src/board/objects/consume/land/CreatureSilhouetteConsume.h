@@ -7,5 +7,6 @@ class CreatureSilhouetteConsume final : public ConsumeBehaviour {
 public:
     // TODO(behaviours)
     void OnConsume(Callback<bool> /*onFinished*/) override {}
-    void SetContainedItem(int /*silhouetteObjectID*/, int /*areaID*/, int /*leftoverObjectID*/, int /*rewardSetIndex*/) {}
+    void SetContainedItem(int /*silhouetteObjectID*/, int /*areaID*/, int /*leftoverObjectID*/,
+                          int /*rewardSetIndex*/) {}
 };
