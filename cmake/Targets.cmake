@@ -38,6 +38,6 @@ function(quillmara_program name)
   endif()
   add_executable(${name} ${sources} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LINK})
-  # Components register themselves by name, and often only a template refers to them: keep every object file.
-  set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,engine,platform,game,app,driver")
+  # Components and routes register themselves, and often no code refers to them: keep every object file.
+  set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,engine,platform,game,backend,app,driver")
 endfunction()

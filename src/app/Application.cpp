@@ -16,6 +16,7 @@ Application::Application(const Options& options)
       _audio(OpenAudioOutput(options.isMuted)),
       _audioScope(*_audio) {
     if (!options.serverUrl.empty()) _services.Local().settings.Set("server.url", options.serverUrl);
+    _localNetwork = LocalNetwork::InstallIfWanted();
     _world.SetScreenSize(options.size);
     _world.Scenes().SetSource([](Scene& scene) { Template::Get(scene.Name()).Instantiate(scene); });
 }

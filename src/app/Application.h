@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/LocalNetwork.h"
 #include "app/Options.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioOutput.h"
@@ -28,6 +29,8 @@ public:
 
     World& GetWorld() { return _world; }
     DesktopServices& Services() { return _services; }
+    /// Null when the game is offline, or its server is elsewhere.
+    Backend* LocalBackend() { return _localNetwork ? &_localNetwork->Server() : nullptr; }
 
 private:
     /// Ends the plain singletons after the world, and before the services that they use.
@@ -38,6 +41,7 @@ private:
     void Flush();
 
     DesktopServices _services;
+    std::unique_ptr<LocalNetwork> _localNetwork;
     Installed<SpriteLibrary> _sprites;
     Installed<AudioLibrary> _sounds;
     Installed<TemplateLibrary> _templates;

@@ -146,6 +146,7 @@ void Driver::LaunchBlank() {
 
 void Driver::Close() {
     Quit();
+    _network.reset();
     _application.reset();
 }
 
@@ -155,5 +156,6 @@ void Driver::Launch(const Path& dataFolder) {
     // With the same seed again, a second launch would hand out the ids of the first.
     options.desktop.seed = _options.desktop.seed.value_or(DefaultSeed) + _launches++;
     _application = std::make_unique<Application>(options);
+    if (Backend* backend = _application->LocalBackend()) _network.emplace(*backend, _faults);
     _isRunning = true;
 }

@@ -11,6 +11,7 @@
 #include "base/files/TemporaryFolder.h"
 #include "driver/Registry.h"
 #include "engine/input/InputEvent.h"
+#include "support/FaultyNetwork.h"
 
 /// Runs the real game with no window, on virtual time, as fast as it can. Unless the options say otherwise, every run
 /// has the same seed, date and language, and a data folder of its own. Whatever fails throws a `DriveError`.
@@ -50,6 +51,8 @@ public:
     void LaunchBlank();
 
     Application& App() { return *_application; }
+    /// Of the line to the local backend. They last through a relaunch.
+    NetworkFaults& Faults() { return _faults; }
     const Options& LaunchOptions() const { return _options; }
     ManualClock& GetClock() { return _clock; }
     /// Chance for the driver's own use, which leaves the game's undisturbed.
@@ -71,4 +74,6 @@ private:
     std::optional<TemporaryFolder> _ownFolder;
     std::optional<TemporaryFolder> _blankFolder;
     std::unique_ptr<Application> _application;
+    NetworkFaults _faults;
+    std::optional<Installed<HttpClient, FaultyNetwork>> _network;
 };

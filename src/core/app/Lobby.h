@@ -9,6 +9,11 @@ public:
     // TODO(board): set it when the scene starts.
     static inline ProcessValue<bool> IsSceneStarted{false};
 
+    /// The chain of start-up popups has run to its end.
+    bool SceneCheck() const {
+        return false;  // TODO(board)
+    }
+
     void StandbyScene() override {}  // TODO(board)
     void TryGuideToCloudSaving() {}  // TODO(board)
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/ProcessState.h"
 
@@ -18,12 +19,16 @@ inline constexpr char CAMERA_HIGHLIGHT[] = "Highlight";
 inline constexpr float fixedDeltaTime = 0.02f;
 inline constexpr int TargetFrameRate = 45;
 
+inline constexpr int NoUserId = -1;
 /// The player's number at the game server; below 1 until the login.
-inline ProcessValue<int> QX_UID{-1};
+inline ProcessValue<int> QX_UID{NoUserId};
 
+/// The scheme and host of one of our services: the setting "server.NAME", or else "server.url", which serves for all.
+std::string ServerAddress(std::string_view name);
 /// The base addresses of the two servers, from the settings. Each ends in "/v1".
 std::string GAME_SERVER_URL();
 std::string CLOUD_SERVER_URL();
+std::string COUNTRY_LOOKUP_URL();
 
 /// The version text, such as "1.2.3", and the number of the build.
 std::string DEV_VERSION();

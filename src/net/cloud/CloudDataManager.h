@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "core/ModuleBase.h"
+#include "net/packets/ServerError.h"
+
+struct MPCloudDataContainer;
 #include "net/cloud/CloudPopupShowData.h"
 
 class CloudDataManagerMono : public ModuleMonoBase {};
@@ -8,6 +14,13 @@ class CloudDataManagerMono : public ModuleMonoBase {};
 /// Keeps the cloud copy of the saved state.
 class CloudDataManager : public GlobalModuleBase<CloudDataManagerMono> {
 public:
+    /// Reads the Base64 text of a cloud copy; null when it cannot.
+    std::shared_ptr<MPCloudDataContainer> ParsingServerSaveData(const std::string& /*text*/) {
+        return nullptr;  // TODO(net/cloud)
+    }
+    void OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContainer> /*copy*/) {}  // TODO(net/cloud)
+    void OnServerDataLoadFailed(ServerError /*error*/) {}                            // TODO(net/cloud)
+
     bool IsCloudLoaded() const {
         return false;  // TODO(net)
     }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "backend/Backend.h"
+#include "net/packets/AuthPackets.h"
+
+// What the other groups of routes contribute to the login's answer.
+
+SubscriptionServerInfo SubscriptionOf(Database& db, int uid);
+PeriodServerInfo PeriodOf(Database& db, int uid);
+std::vector<CsInfo> WaitingSupportRewards(Database& db, int uid);
+std::vector<VipReward> WaitingVipRewards(Database& db, int uid);
+EventDataInfo LiveEvents(Backend& backend);

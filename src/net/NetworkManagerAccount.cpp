@@ -1,0 +1,112 @@
+#include "base/Ambient.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/config/GameConfig.h"
+#include "core/services/ForcingUpdateManager.h"
+#include "core/utils/DeviceFacts.h"
+#include "engine/routines/Routine.h"
+#include "net/MakePacket.h"
+#include "net/auth/AccessToken.h"
+#include "net/auth/AuthManager.h"
+#include "net/packets/AuthPackets.h"
+#include "net/packets/VersionPackets.h"
+#include "rewards/support/UserCsManager.h"
+#include "save/DataManager.h"
+
+namespace {
+
+constexpr double LoginTimeoutSeconds = 15;
+
+std::string AdvertisingId() {
+    const std::string& id = Global::AdID();
+    return id == "0" || id == "00000000-0000-0000-0000-000000000000" ? "" : id;
+}
+
+bool NamesAnAccount(int uid, const std::string& token) {
+    return uid != 0 && !token.empty();
+}
+
+/// Takes both or neither, since the server refuses a user id that comes with another's token.
+std::optional<ServerError> TakeAccount(int uid, const std::string& token) {
+    if (!AccessToken::Instance().SetData(token)) return ServerError::MALFORMED_RESPONSE;
+    AuthManager::Instance().SetQXID(uid);
+    return std::nullopt;
+}
+
+std::optional<ServerError> SwitchAccount(int uid, const std::string& token) {
+    if (NamesAnAccount(uid, token)) return TakeAccount(uid, token);
+    SRLog::LogErrorFormat("The server's answer lacks the user id or the token / uid: {0}", uid);
+    return std::nullopt;
+}
+
+Routine FailNextFrame(Callback<ServerError> onFail, ServerError error) {
+    co_await NextFrame();
+    onFail(error);
+}
+
+}  // namespace
+
+void NetworkManager::Auth(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    const AuthReq request{.device = Utility::GetPlatform(),
+                          .device_id = Utility::GetDeviceID(),
+                          .ad_id = AdvertisingId(),
+                          .app_ver = GameConfig::DEV_VERSION()};
+    const auto apply = [this](const AuthRes& answer) { return ApplyLogin(answer.result); };
+    SendAndWaitPacket(MakePacket<AuthRes>(E_Packet::Auth, request, onSuccess, onFail, apply), true,
+                      LoginTimeoutSeconds);
+}
+
+std::optional<ServerError> NetworkManager::ApplyLogin(const AuthResResult& result) {
+    if (NamesAnAccount(result.uid, result.token)) {
+        if (const auto error = TakeAccount(result.uid, result.token)) return error;
+    }
+    // Without a token these further requests would only bring on another login, and so on for ever.
+    const bool canAskMore = !AccessToken::Instance().IsExpire();
+
+    DataManager& data = Global::DataMgr();
+    if (result.newmember == 1 && !data.CheckLocalData()) data.SetFirstPlay();
+    if (result.subscribe.pay_cnt != 0) data.AddSubscriptionInfo(result.subscribe);
+    if (result.cs != 0 && canAskMore) UserCSList();
+    if (result.period.reward_max_count != result.period.reward_count) data.AddPeriodInfo(result.period);
+    data.SetEventDataInfo(result.event);
+    if (result.now_time > 0) {
+        data.SetServeUtcTime(result.now_time);
+        data.SetServerTime(result.now_time);
+    }
+    if (result.wdate > 0) data.SetInstallUtcTime(DateTime::FromUnixSeconds(result.wdate).ToString("yyyy-MM-dd"));
+    data.SetVip(result.vip);
+    if (!result.vip_reward.empty()) UserCsManager::Instance().vipInfo = result.vip_reward;
+    if (canAskMore) VersionRequest();
+    return std::nullopt;
+}
+
+void NetworkManager::AuthSync(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    if (GameConfig::QX_UID == GameConfig::NoUserId) {
+        Global::StartCoroutine(FailNextFrame(onFail, E_Error::BAD_REQUEST));
+        return;
+    }
+    const auto apply = [](const AuthSyncRes& answer) { return SwitchAccount(answer.uid, answer.token); };
+    const AuthSyncReq request{GameConfig::QX_UID};
+    SendAndWaitPacket(MakePacket<AuthSyncRes>(E_Packet::AUTH_SYNC, request, onSuccess, onFail, apply), false);
+}
+
+void NetworkManager::AuthKey(Callback<const AuthKeyRes&> onSuccess, DelegateOnFail onFail) {
+    SendAndWaitPacket(
+        MakePacket<AuthKeyRes>(E_Packet::AUTH_KEY, AuthKeyReq{GameConfig::QX_UID}, {}, onFail, onSuccess));
+}
+
+void NetworkManager::AuthCheck(const std::string& key, Callback<const AuthCheckRes&> onSuccess, DelegateOnFail onFail) {
+    const auto apply = [onSuccess](const AuthCheckRes& answer) {
+        const std::optional<E_Error> error = SwitchAccount(answer.result.uid, answer.result.token);
+        if (!error) onSuccess(answer);
+        return error;
+    };
+    const AuthCheckReq request{GameConfig::QX_UID, key};
+    SendAndWaitPacket(MakePacket<AuthCheckRes>(E_Packet::AUTH_CHECK, request, {}, onFail, apply));
+}
+
+void NetworkManager::VersionRequest(DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool isCover) {
+    const auto apply = [](const VersionRes& answer) { Global::ForcingUpdateMgr().ApplyVersions(answer.version); };
+    const VersionReq request{Utility::GetPlatform()};
+    SendAndWaitPacket(MakePacket<VersionRes>(E_Packet::VERSION, request, onSuccess, onFail, apply), isCover);
+}

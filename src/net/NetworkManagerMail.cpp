@@ -1,0 +1,65 @@
+#include <fmt/ranges.h>
+
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "core/config/GameConfig.h"
+#include "core/utils/Versions.h"
+#include "net/MakePacket.h"
+#include "net/packets/MailPackets.h"
+#include "rewards/mail/ModuleMail.h"
+#include "save/DataManager.h"
+#include "save/features/UserMailData.h"
+
+namespace {
+
+std::string SavedCountry() {
+    const auto mailbox = Global::DataMgr().CurMailData();
+    return mailbox ? mailbox->ISOCode : "";
+}
+
+void SaveCountry(const CountryCodeRes& answer) {
+    if (const auto mailbox = Global::DataMgr().CurMailData()) mailbox->ISOCode = answer.data.iso_code;
+}
+
+void DeliverMails(const MailListRes& answer) {
+    CampEngine::Mod_Mail().SetMailList(answer.data.mails, answer.data.triggered_mails, answer.data.suspended_mails);
+}
+
+}  // namespace
+
+void NetworkManager::MailList(int creaturePower, std::span<const int> ownedMailId) {
+    if (!IsNetworkOn()) return;
+    const auto send = [this, creaturePower, ownedIds = fmt::to_string(fmt::join(ownedMailId, ","))] {
+        const MailListReq request{.uid = GameConfig::QX_UID,
+                                  .app_version = Utils::GetBundleCode(),
+                                  .platform = Utils::GetPlatform(),
+                                  .creature_power = creaturePower,
+                                  .country = SavedCountry(),
+                                  .owned_mail_ids = ownedIds};
+        SendAndWaitPacket(MakePacket<MailListRes>(E_Packet::MAIL_LIST, request, {}, {}, DeliverMails), false);
+    };
+    if (SavedCountry().empty()) {
+        SetCountryCode({this, send}, {this, [send](E_Error) { send(); }});
+    } else {
+        send();
+    }
+}
+
+void NetworkManager::MailCheckReward(int mailId, Callback<bool> onSuccess, DelegateOnFail onFail) {
+    const auto apply = [onSuccess](const MailCheckRewardRes& answer) { onSuccess(answer.data.is_read == 1); };
+    const MailCheckRewardReq request{GameConfig::QX_UID, mailId};
+    SendAndWaitPacket(MakePacket<MailCheckRewardRes>(E_Packet::MAIL_CHECKREWARD, request, {}, onFail, apply), false);
+}
+
+void NetworkManager::MailEarnReward(int mailId) {
+    const MailEarnRewardReq request{GameConfig::QX_UID, mailId};
+    SendAndWaitPacket(MakePacket<MailEarnRewardRes>(E_Packet::MAIL_EARN_REWARD, request), false);
+}
+
+void NetworkManager::SetCountryCode(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    Packet packet =
+        MakePacket<CountryCodeRes>(E_Packet::GET_COUNTRY_CODE, UserRequest{}, onSuccess, onFail, SaveCountry);
+    // This is an outside service, which is told nothing about the player.
+    packet.data = nullptr;
+    SendAndWaitPacket(std::move(packet));
+}

@@ -1,0 +1,63 @@
+#include "base/Ambient.h"
+#include "base/Log.h"
+#include "core/Global.h"
+#include "core/config/GameConfig.h"
+#include "net/MakePacket.h"
+#include "net/packets/PurchasePackets.h"
+#include "net/packets/SupportPackets.h"
+#include "platform/Device.h"
+#include "rewards/support/EventCouponManager.h"
+#include "rewards/support/UserCsManager.h"
+#include "save/DataManager.h"
+
+void NetworkManager::SubscribeClaimRewardOnce(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    const auto apply = [](const UserSubscribeRes& answer) {
+        Global::DataMgr().RefreshSubscriptionInfo(answer.subscribe);
+    };
+    const UserSubscribeReq request{GameConfig::QX_UID};
+    SendAndWaitPacket(MakePacket<UserSubscribeRes>(E_Packet::SUBSCRIBE, request, onSuccess, onFail, apply));
+}
+
+void NetworkManager::PeriodClaimRewardOnce(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    const auto apply = [](const UserPeriodRes& answer) { Global::DataMgr().RefreshPeriodInfo(answer.period); };
+    const UserPeriodReq request{GameConfig::QX_UID};
+    SendAndWaitPacket(MakePacket<UserPeriodRes>(E_Packet::PERIOD, request, onSuccess, onFail, apply));
+}
+
+void NetworkManager::UserCSList(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    const auto apply = [](const UserCsListRes& answer) { UserCsManager::Instance().listCsInfo = answer.list; };
+    const UserCSListReq request{GameConfig::QX_UID};
+    SendAndWaitPacket(MakePacket<UserCsListRes>(E_Packet::CS_LIST, request, onSuccess, onFail, apply), false);
+}
+
+void NetworkManager::UserCSReward(int id, int state, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    const UserCSRewardReq request{GameConfig::QX_UID, id, state};
+    SendAndWaitPacket(MakePacket<UserCsRewardRes>(E_Packet::CS_REWARD, request, onSuccess, onFail), false);
+}
+
+void NetworkManager::UserVipReward(int id, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    const VipRewardReq request{GameConfig::QX_UID, id};
+    SendAndWaitPacket(MakePacket<VipRewardRes>(E_Packet::VIP_REWARD, request, onSuccess, onFail), false);
+}
+
+void NetworkManager::CsVipRequest(const std::string& message, DelegateOnSuccess onSuccess, DelegateOnFail onFail,
+                                  bool isCover) {
+    const Device& device = Ambient<Device>::Get();
+    const CsVipReq request{.uid = GameConfig::QX_UID,
+                           .device_id = device.id,
+                           .platform = "android__mobile_",
+                           .os = device.operatingSystem,
+                           .app = GameConfig::DEV_VERSION(),
+                           .message = message};
+    SendAndWaitPacket(MakePacket<CsVipRes>(E_Packet::USER_CS_VIP, request, onSuccess, onFail), isCover);
+}
+
+void NetworkManager::EventCoupon(const std::string& coupon, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    Log::Info("EventCoupon");
+    const auto apply = [](const EventCouponRes& answer) {
+        Log::Info("EventCouponRev");
+        EventCouponManager::Instance().listCouponInfo = answer.reward;
+    };
+    const EventCouponReq request{GameConfig::QX_UID, coupon};
+    SendAndWaitPacket(MakePacket<EventCouponRes>(E_Packet::EVENT_COUPON, request, onSuccess, onFail, apply), false);
+}
