@@ -65,6 +65,8 @@ public:
 
     void SendMissionClear10(int mission);
     void SendAreaUnlock(int area);
+    // TODO(analytics)
+    void SendSingularAdRevenue(std::string_view /*adNetwork*/, double /*revenue*/, std::string_view /*currency*/) {}
     /// The attribution service's share of `FirstPurchases`.
     void SendFirstPurchaseAttribution(std::string_view productId);
 

@@ -4,6 +4,7 @@
 
 #include "base/EnumNames.h"
 #include "core/Singleton.h"
+#include "platform_sdk/ads/AdScenario.h"
 
 // TODO(analytics)
 NAMED_ENUM(CurrencyData, Diamond);
@@ -14,4 +15,6 @@ public:
     // TODO(analytics)
     void InitializeLoadConfig() {}
     void LogCurrencyEarned(CurrencyData /*type*/, const std::string& /*source*/, int /*quantity*/) {}
+    void LogRewardAdsImpression(E_ADMobRewardScenario /*scenario*/) {}
+    void LogRewardAdsFinished(E_ADMobRewardScenario /*scenario*/) {}
 };

@@ -4,6 +4,7 @@
 #include "platform/AppFolders.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Settings.h"
+#include "platform/ads/StandInAdMediation.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/LoggedServices.h"
 #include "platform/services/RemoteConfig.h"
@@ -26,4 +27,5 @@ struct LocalServices {
     Installed<LocalNotifications, SilentNotifications> notifications;
     Installed<WebView, NoWebView> webView;
     Installed<TrackingPermission, NoTrackingPermission> trackingPermission;
+    Installed<AdMediation, StandInAdMediation> ads;
 };
