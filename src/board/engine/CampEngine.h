@@ -241,8 +241,49 @@ public:
     static Handle<CampObjectBase> ForceCreateMysteriousSeal(int contentsID);
     static void PlayLumoraDiscoverEffect(CampObjectBase& object);
 
-    // Placing new objects.
+    // Placing new objects. An object that was made is never lost: without room it becomes a bubble.
+    /// These three drop the object from above, and return it unless it could not be made or became a bubble.
+    static Handle<CampObjectBase> MakeAndDropFromShopBubblingGuranteed(int objectID, eAttachType attachType);
+    static Handle<CampObjectBase> MakeAndDropToCameraPositionFromShopBubblingGuranteed(int objectID,
+                                                                                       eAttachType attachType);
+    /// Puts one lesser object into a bubble to make room.
+    static Handle<CampObjectBase> MakeAndDropHouseWithPriorityDisplacement(int objectID, eAttachType attachType);
+    struct DroppedItems {
+        /// Those that found a cell.
+        Objects objects;
+        /// Of the last of them, or else of the bubbles.
+        Vec3 position{0};
+    };
+    static DroppedItems MakeAndDropShopItemBubblingGuranteed(int objectID, int count, eAttachType attachType);
+    /// Near the origin, or without one anywhere. Returns the last.
+    static Handle<CampObjectBase> MakeAndLocateItem(int objectID, int count, CampCell* origin, eAttachType attachType,
+                                                    int fixedQuestID = 0);
+    /// Makes nothing when there is no room. For all the others, false can mean "made, as a bubble".
+    static bool TrySpawnAndMoveObjectToNearCellBubblingGuranteed(CampCell* origin, int objectID,
+                                                                 eAttachType attachType);
+    static bool TrySpawnAndMoveObjectToTargetCellBubblingGuranteed(CampCell* origin, CampCell* cell, int objectID,
+                                                                   eAttachType attachType);
+    /// Both return the new object if it now stands on the cell. "Force" accepts a locked cell.
+    static Handle<CampObjectBase> TrySpawnAndSetObjectToTargetCellBubblingGuranteed(CampCell* cell, int objectID,
+                                                                                    eAttachType attachType);
+    static Handle<CampObjectBase> TrySpawnAndForceSetObjectToTargetCellBubblingGuranteed(CampCell* cell, int objectID,
+                                                                                         eAttachType attachType);
+    static bool TrySetObjectToCellBubblingGuranteed(CampObjectBase& object, CampCell* cell, eAttachType attachType);
+    static bool TryForceSetObjectToCellBubblingGuranteed(CampObjectBase& object, CampCell* cell,
+                                                         eAttachType attachType);
+    static bool TryObjectMoveToTargetCellBubblingGuranteed(CampObjectBase& object, CampCell* origin, CampCell* cell,
+                                                           eAttachType attachType);
+    /// Without room, leaves the object as it is.
+    static bool TryDropObjectToNearCellNotBubbling(Vec3 dropPosition, CampObjectBase& object, eAttachType attachType);
     static bool TryMakeBubbledObjectReward(int objectID, eRewardPostion position);
+
+    // The objects of the current camp. Level 0 stands for any; `filterDeadCell` keeps those on usable land.
+    static Handle<CampObjectBase> FindLowestLevelObjectInChain(int chainID);
+    static Objects GetCampObjects(int chainID, int level, bool filterDeadCell);
+    static Objects GetCampObjectsFromChainType(eChainType chainType, int level, bool filterDeadCell);
+    /// Those of the list that stand on usable land.
+    static Objects GetCampObjects(Objects objects);
+    static bool HasCampObject(const std::vector<int>& objectIDs);
 
     // Missions and their angel. The first six act in the main camp only.
     static void StartBonusMission();

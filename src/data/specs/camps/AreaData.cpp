@@ -4,7 +4,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "board/engine/CampEngine.h"
-#include "board/engine/ModuleCampManager.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "data/raw/CreatureCampRows.h"

@@ -1,7 +1,7 @@
 #include "data/specs/camps/AreaWidget.h"
 
-#include "board/engine/CampCell.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "engine/scene/SceneObject.h"

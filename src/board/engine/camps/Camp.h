@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "board/engine/camps/CampBase.h"
+
+struct CampMissionData;
+struct LevelTemplateSpec;
+struct MissionSpec;
+
+/// The main camp: its grid, and the mission island in progress.
+class Camp final : public CampBase {
+public:
+    Camp();
+
+    // TODO(board/missions)
+    void StartMission(bool /*isBonusMission*/) {}
+    void RestartMission(bool /*isBonusMission*/) {}
+    void LoadPresetMission(std::shared_ptr<CampMissionData> /*record*/, std::shared_ptr<MissionSpec> /*spec*/) {}
+    void LoadAutoMission(std::shared_ptr<CampMissionData> /*record*/, std::shared_ptr<LevelTemplateSpec> /*spec*/) {}
+    void SetWaitingForNextMission() {}
+};

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "board/engine/cells/CampCell.h"
+#include "data/specs/objects/ObjectKinds.h"
+
+class CreatureHouse;
+class RoruzeBase;
+
+using CellList = std::vector<CampCell*>;
+using CampObjectList = std::vector<Handle<CampObjectBase>>;
+
+/// The grid of one camp, and the searches over it.
+///
+/// Every search goes row by row from (0, 0), x fastest, and the earlier cell wins a tie. One that finds nothing gives
+/// null or an empty list. A query "per cell" meets a large object once for each cell that it covers. A size is a
+/// footprint in cells; a cell is "free" when it is empty and not locked.
+class CampBase : public Owner {
+public:
+    /// For the house searches: the houses of every creature chain.
+    static constexpr int AnyCreatureChain = -1;
+
+    virtual ~CampBase() = default;
+
+    /// Shows every cell.
+    virtual void InitGrid();
+    virtual void Init() {}
+    virtual void Release();
+    virtual void OnTotalCreaturePowerChanged() {}
+
+    int CampWidth() const { return _size.x; }
+    int CampHeight() const { return _size.y; }
+    /// All of them, row by row.
+    const CellList& Cells() const { return _arrayCells; }
+    CampCell* GetCell(int x, int y) const;
+    CampCell* GetCell(Vec2Int position) const { return GetCell(position.x, position.y); }
+    /// Gives the record to the cell at its position. False when there is none, or when that had a record.
+    bool SetUserCell(std::shared_ptr<CampCellData> record);
+
+    /// There is such a cell, and nothing stands on it.
+    bool IsCellEmpty(int x, int y) const;
+    /// It is free.
+    static bool IsCellEmpty(const CampCell& cell) { return cell.IsEmpty() && !cell.IsLocked(); }
+    /// The cell, if it is empty and active.
+    CampCell* GetEmptyCell(int x, int y) const;
+    int GetEmptyCellCount() const;
+    CellList FindAllEmptyCells() const;
+    /// The dead land that can be healed.
+    CellList FineDeathUnlockedCell() const;
+    /// A tile is missing to its left or below it, so that its cliff can be seen.
+    bool HasNoFrontCellI(const CampCell& cell) const;
+    static bool IsFront(const CampCell& pivot, const CampCell& target);
+
+    /// Every cell of the footprint is empty and active.
+    bool CheckSizeFit(const CampCell& cell, Vec2Int size, bool excludeMissionCell) const;
+    /// One of the four neighbours, at random.
+    CampCell* FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
+    CampCell* FindNearlistEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
+    /// A neighbour, or else the nearest.
+    CampCell* FindPushableEmptyCell(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
+    CellList TryGetAllEmptyCellListWithSize(Vec2Int size, bool excludeMissionCell) const;
+    CampCell* TryGetNearlistEmptyCellWithSize(const CampCell* pivot, Vec2Int size, bool excludeMissionCell = false,
+                                              bool excludeFront = false) const;
+    CampCell* FindRandomEmptyCellWithSize(Vec2Int size) const;
+    /// Any free cell.
+    CampCell* FindRandomEmptyCellFromOrigin() const;
+    /// The nearest other free cell, less than 100 cells away. Without an origin, `FindCenterEmptyCell`.
+    CampCell* FindNearestEmptyCellFromOrigin(const CampCell* origin, int minDistance = 0,
+                                             int maxDistance = 99999) const;
+    /// The free cell nearest to (0, 0), which is never that cell itself.
+    CampCell* FindCenterEmptyCell() const;
+    /// Beside an equal object, else beside one of its chain, else near where it is.
+    CampCell* FindHarvestObjectDropZone(const CampObjectBase& dropObject) const;
+    /// Beside its like, else the cell under `worldPosition`, free or not.
+    CampCell* FindFloatingObjectDropZone(const CampObjectBase& dropObject, Vec3 worldPosition) const;
+
+    /// Both leave out deactivated cells.
+    CellList TryGetSameObjectIDCells(int objectID) const;
+    CellList TryGetSameChainCells(int chainID) const;
+    CampCell* GetRandomHavestableCell() const;
+    CellList TryGetAllHarvestableObject() const;
+
+    /// Among the event camp's quest statues on healthy land.
+    Handle<CampObjectBase> TryGetLowestAreaNumberQuestStatue() const;
+    /// Both leave out closed cells too.
+    Handle<CampObjectBase> GetObjectWithOutStatue(int objectID) const;
+    bool IsObjectExistsWithOutStatue(int objectID) const;
+    bool IsObjectExists(int objectID, bool activeCellOnly) const;
+    Handle<CampObjectBase> GetObject(int objectID, bool activeCellOnly) const;
+    Handle<CampObjectBase> GetObject(int chainID, int level) const;
+
+    /// These three list each object once. Level 0 stands for any.
+    CampObjectList GetAllCampObjects() const;
+    CampObjectList GetAllObjects(int chainID, int level) const;
+    CampObjectList GetAllObjects(const std::function<bool(const CampObjectBase&)>& match) const;
+
+    /// The rest are per cell.
+    CampObjectList GetAllObjects(eChainType chainType, int level) const;
+    CampObjectList GetObjectList(int chainID) const;
+    CampObjectList GetObjectList(eChainType chainType) const;
+    /// On cells that are not closed.
+    CampObjectList GetRainedObjects() const;
+    int CountObject(int objectID) const;
+    int CountObject(int chainID, int level) const;
+    int CountObjectMoreThanEqualtoLevel(int chainID, int level) const;
+    /// On cells that are not locked.
+    int GetLifeEssenceCount() const;
+
+    /// Per cell: the houses on unlocked cells that take creatures of this chain.
+    std::vector<Handle<CreatureHouse>> TryGetAllCreatureHouse(int creatureChainID = AnyCreatureChain) const;
+    Handle<CreatureHouse> TryGetMostSleepHouse() const;
+    Handle<CreatureHouse> TryGetMostLessSleepHouse(int creatureChainID = AnyCreatureChain) const;
+    Handle<CreatureHouse> TryGetHouseByUID(int houseUID) const;
+    /// Both send a creature that waits in a house out of it.
+    void StopWaitingHighestLVCreature();
+    void StopWaitingCreature(const Handle<RoruzeBase>& target);
+
+protected:
+    /// Makes the cells, each in its place. Until then the grid has none.
+    void CreateCells(int width, int height);
+    CellList CellsWhere(const std::function<bool(const CampCell&)>& match) const;
+    /// The same over the cells that have an occupant.
+    CellList OccupiedCellsWhere(const std::function<bool(const CampCell&, const CampObjectBase&)>& match) const;
+
+private:
+    CampCell* FindCellBesideItsLike(const CampObjectBase& object) const;
+
+    Vec2Int _size{0};
+    std::unique_ptr<CampCell[]> _storage;
+    CellList _arrayCells;
+};
