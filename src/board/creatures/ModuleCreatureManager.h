@@ -16,6 +16,7 @@ public:
 
     /// Despawns them all. With `isDontSave`, their saved records stay.
     void ReleaseAllCreatures(bool /*isDontSave*/) {}
+    int Totalpower() const { return 0; }
     bool IsAllCreatureSleep() const { return false; }
     void CheckSleepAwakeAd() {}
 

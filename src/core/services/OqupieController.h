@@ -1,8 +1,20 @@
 #pragma once
 
-/// Opens the customer-support portal in the browser.
+#include <string>
+#include <string_view>
+
+/// Opens the customer-support portal in the browser, on the page for the device's language. The portal's host, access
+/// key and page ids are the settings "support.host", "support.access_key" and "support.page.de" and so on.
 class OqupieController {
 public:
     /// The link carries a snapshot of the player's account.
-    static void OnClickFAQ() {}  // TODO(ui)
+    static void OnClickFAQ();
+    /// The form for a request.
+    static void OnClickCS();
+
+    /// Ends in "/portal/".
+    static std::string CSURL();
+    static std::string AccessKey();
+    static std::string EncodingBase64(std::string_view text);
+    static std::string GetPlatform();
 };

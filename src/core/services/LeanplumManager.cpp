@@ -1,0 +1,53 @@
+#include "core/services/LeanplumManager.h"
+
+#include <algorithm>
+
+#include "base/Ambient.h"
+#include "base/codec/Codec.h"
+#include "core/Global.h"
+#include "core/config/GameConfig.h"
+#include "platform/http/HttpClient.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+
+namespace {
+
+constexpr std::string_view AbleLeanplumCountryCode[] = {"US", "JP", "GB", "DD", "DE", "AU",
+                                                        "KR", "CA", "FR", "IT", "SE", "NO"};
+
+struct GeoData {
+    static constexpr std::string_view SuccessResult = "success";
+
+    std::string status;
+    std::string countryCode;
+
+    CODEC_FIELDS(status, countryCode)
+};
+
+GeoData ReadGeoData(std::string_view text) {
+    try {
+        return Codec::FromJsonText<GeoData>(text);
+    } catch (const Codec::Error&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+bool LeanplumManager::AbleLeanplum() const {
+    const std::shared_ptr<SUserData> user = Global::DataMgr().CurUserData();
+    return user && std::ranges::count(AbleLeanplumCountryCode, user->countryCode.value_or("")) > 0;
+}
+
+void LeanplumManager::GetCountry() {
+    Ambient<HttpClient>::Get().Send({.url = GameConfig::ServerAddress("geoip") + "/json"},
+                                    {this, [this](const HttpResponse& response) { GeoRev(response.body); }});
+}
+
+bool LeanplumManager::GeoRev(std::string_view text) {
+    const GeoData reply = ReadGeoData(text);
+    const std::shared_ptr<SUserData> user = Global::DataMgr().CurUserData();
+    if (!user || reply.status != GeoData::SuccessResult || reply.countryCode.empty()) return false;
+    user->SetCountryCode(reply.countryCode);
+    return true;
+}

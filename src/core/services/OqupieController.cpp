@@ -1,0 +1,92 @@
+#include "core/services/OqupieController.h"
+
+#include "base/Ambient.h"
+#include "base/codec/Json.h"
+#include "base/text/Base64.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "core/config/GameConfig.h"
+#include "core/language/SystemLanguage.h"
+#include "core/utils/DeviceFacts.h"
+#include "platform/Device.h"
+#include "platform/LinkOpener.h"
+#include "platform/Settings.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+
+namespace {
+
+struct PortalPage {
+    int Id() const { return Ambient<Settings>::Get().GetInt(fmt::format("support.page.{}", languageCode), defaultId); }
+
+    std::string_view languageCode;
+    int defaultId = 0;
+};
+
+PortalPage PageForDevice() {
+    switch (DeviceLanguage()) {
+        case SystemLanguage::German:
+            return {"de", 2999};
+        case SystemLanguage::Russian:
+            return {"ru", 3000};
+        case SystemLanguage::Korean:
+            return {"ko", 3293};
+        default:
+            return {"en", 2915};
+    }
+}
+
+/// Help is also asked for when the save could not be loaded, so neither a player nor a board is taken for granted.
+Json AccountSnapshot(std::string_view languageCode) {
+    const DataManager& data = Global::DataMgr();
+    const std::shared_ptr<SUserData> user = data.CurUserData() ? data.CurUserData() : std::make_shared<SUserData>();
+    const Device& device = Ambient<Device>::Get();
+    return Json::Object{
+        {"access_key", OqupieController::AccessKey()},
+        {"brand_key1", "quillmara"},
+        {"brand_key2", "mobile"},
+        {"brand_key3", languageCode},
+        {"userId", GameConfig::QX_UID.Get()},
+        {"creature_power", CampEngine::IsConstructed() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0},
+        {"coin", user->Coin},
+        {"Pearl", user->Pearl},
+        {"diamond", user->Diamond},
+        {"mission_level", user->Missionlevel},
+        {"is_vip", data.VIP()},
+        {"platform", OqupieController::GetPlatform()},
+        {"version", GameConfig::DEV_VERSION()},
+        {"device_id", device.id},
+        {"device_model", device.model},
+        {"system_language", EnumName(DeviceLanguage())},
+    };
+}
+
+}  // namespace
+
+void OqupieController::OnClickFAQ() {
+    const PortalPage page = PageForDevice();
+    // The portal reads the Base64 as it stands, not escaped.
+    const std::string snapshot = EncodingBase64(AccountSnapshot(page.languageCode).Dump());
+    Ambient<LinkOpener>::Get().Open(fmt::format("{}{}?app=quillmara&data={}", CSURL(), page.Id(), snapshot));
+}
+
+void OqupieController::OnClickCS() {
+    Ambient<LinkOpener>::Get().Open(fmt::format("{}{}/request", CSURL(), PageForDevice().Id()));
+}
+
+std::string OqupieController::CSURL() {
+    return Ambient<Settings>::Get().GetString("support.host", "https://support.quillmara.invalid") + "/portal/";
+}
+
+std::string OqupieController::AccessKey() {
+    return Ambient<Settings>::Get().GetString("support.access_key", "0000000000000000");
+}
+
+std::string OqupieController::EncodingBase64(std::string_view text) {
+    return Base64::Encode(AsBytes(text));
+}
+
+std::string OqupieController::GetPlatform() {
+    return Utility::GetPlatform();
+}

@@ -1,0 +1,121 @@
+#include "base/text/Base64.h"
+#include "core/config/BuildSettingsInfo.h"
+#include "core/services/ForcingUpdateManager.h"
+#include "core/services/LeanplumManager.h"
+#include "core/services/MarketVersionChecker.h"
+#include "core/services/OqupieController.h"
+#include "core/services/WebViewManager.h"
+#include "save/player/SUserData.h"
+#include "support/ServerTest.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using OnlineServicesTest = ServerTest;
+
+TEST_F(OnlineServicesTest, TheFirstRangeThatHoldsThisVersionDecidesAndAnUpdateIsThankedOnce) {
+    BuildSettingsInfo::Instance().buildVersion = "1.2.3";
+    ForcingUpdateManager& manager = Global::ForcingUpdateMgr();
+    const auto stateWith = [&](std::string_view ranges) {
+        backend.SetConfig("barred_versions", Json::Parse(ranges));
+        manager.SetForcingUpdateState(ForcingUpdateState::NONE);
+        world.SendFocus(true);
+        Step(2);
+        return manager.State();
+    };
+    using enum ForcingUpdateState;
+    EXPECT_EQ(stateWith(R"([{"min_ver":"1.0.0","max_ver":"2.0.0"}])"), NONE) << "nothing is asked without a token";
+
+    backend.SetConfig("barred_versions", Json::Array{});
+    ASSERT_EQ(LogIn(), "ok");
+    EXPECT_EQ(stateWith(R"([{"min_ver":"1.0.0","max_ver":"1.2.2"}, {"min_ver":"one","max_ver":""}])"), NONE);
+    EXPECT_EQ(stateWith(R"([{"min_ver":"1.2.3","max_ver":"1.2.3"}])"), OOPS);
+    EXPECT_EQ(stateWith(R"([{"min_ver":"x"}, {"updated":1,"min_ver":"1.0.0","max_ver":"1.2.3"},
+                            {"min_ver":"1.0.0","max_ver":"2.0.0"}])"),
+              STORE);
+
+    EXPECT_EQ(stateWith("[]"), UPDATED);
+    manager.CheckForcingUpdate();
+    EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::PopupSystemNotice));
+    EXPECT_EQ(stateWith("[]"), NONE);
+}
+
+TEST_F(OnlineServicesTest, TheStoresVersionIsComparedAsNumbers) {
+    BuildSettingsInfo::Instance().buildVersion = "1.9.5";
+    MarketVersionChecker& checker = MarketVersionChecker::Instance();
+    using enum MarketVersionChecker::VersionState;
+    for (const auto& [version, expected] :
+         {std::pair{"1.10.0", OldVersion}, {" 1.9.5 ", EqualMarketVersion}, {"1.9.4", None}, {"2.0", None}}) {
+        faults.byPath["/store/apps/details"] =
+            Fault::Answer(fmt::format("<p>Current Version</div><span a><div b><span c>{}</span></div>", version));
+        Outcome outcome;
+        checker.VersionCheck(outcome, outcome.OnSuccess());
+        Step();
+        EXPECT_EQ(checker.CurrentVersionState(), expected) << version;
+        EXPECT_EQ(outcome.calls, expected == OldVersion ? "ok" : "");
+    }
+}
+
+TEST_F(OnlineServicesTest, TheSupportLinkFollowsTheDevicesLanguageAndCarriesTheAccount) {
+    ASSERT_EQ(LogIn(), "ok");
+    services.device.locale = {"ko", "KR"};
+    OqupieController::OnClickFAQ();
+    services.device.locale = {"ja", "JP"};
+    OqupieController::OnClickCS();
+
+    const std::vector<std::string> link = Text::Split(services.links.Opened().at(0), "&data=");
+    EXPECT_TRUE(link[0].ends_with("/portal/3293?app=quillmara"));
+    const Json snapshot = Json::Parse(AsText(Base64::Decode(link.at(1))));
+    EXPECT_EQ(snapshot["brand_key3"], "ko");
+    EXPECT_EQ(snapshot["userId"], Uid());
+    EXPECT_EQ(snapshot["diamond"], Data().CurUserData()->Diamond);
+    EXPECT_EQ(snapshot["system_language"], "Korean");
+    EXPECT_TRUE(services.links.Opened().at(1).ends_with("/portal/2915/request"));
+}
+
+TEST_F(OnlineServicesTest, AFailedCountryLookupKeepsTheSavedCountry) {
+    LeanplumManager& manager = Global::LeanplumManager();
+    EXPECT_FALSE(manager.AbleLeanplum());
+    manager.GetCountry();
+    Step();
+    EXPECT_TRUE(manager.AbleLeanplum());
+
+    for (const char* reply : {R"({"status":"fail","countryCode":"ZZ"})", R"({"status":"success"})", "", "[]"}) {
+        EXPECT_FALSE(manager.GeoRev(reply));
+        EXPECT_EQ(Data().CurUserData()->countryCode, "US");
+    }
+    EXPECT_TRUE(manager.GeoRev(R"({"status":"success","countryCode":"kr"})"));
+    EXPECT_FALSE(manager.AbleLeanplum());
+}
+
+struct FakeWebView : WebView {
+    bool IsSupported() const override { return true; }
+    void Show(WebPage shown) override { page = std::move(shown); }
+    void Hide() override {}
+
+    WebPage page;
+};
+
+TEST_F(OnlineServicesTest, AWebPageShowsOnlyWhereItCanAndFallsSilentWhenItsPopupCloses) {
+    Owner listener;
+    const auto show = [&] {
+        return Global::WebViewManager().ShowWebViewWithPopup("https://a.invalid", 611906, {listener, [](auto&) {}},
+                                                             false);
+    };
+    using enum WebViewManager::Result;
+    EXPECT_EQ(show(), Unsupported);
+    EXPECT_FALSE(PopupManager::Instance().IsShowingPopup());
+
+    Installed<WebView, FakeWebView> view;
+    EXPECT_EQ(show(), Shown);
+    EXPECT_TRUE(view.page.onMessage);
+    EXPECT_GT(view.page.screenArea.max.x - view.page.screenArea.min.x, world.ScreenSize().x / 2);
+    PopupManager::Instance().CurrentPopup()->Hide();
+    EXPECT_FALSE(view.page.onMessage);
+
+    faults.hasNetwork = false;
+    Step();
+    EXPECT_EQ(show(), Offline);
+}
+
+}  // namespace

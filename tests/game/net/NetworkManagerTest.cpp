@@ -1,0 +1,169 @@
+#include "net/packets/AuthPackets.h"
+#include "rewards/support/EventCouponManager.h"
+#include "rewards/support/UserCsManager.h"
+#include "support/ServerTest.h"
+#include "ui/popups/CoverManager.h"
+
+namespace {
+
+class NetworkManagerTest : public ServerTest {
+protected:
+    void SetUp() override { ASSERT_EQ(LogIn(), "ok"); }
+
+    std::string NewKey() {
+        Outcome key;
+        Net().AuthKey({key, [&](const AuthKeyRes& answer) { key.calls = answer.key; }}, key.OnFail());
+        return Await(key);
+    }
+
+    std::string Redeem(const std::string& key) {
+        Outcome outcome;
+        Net().AuthCheck(key, {outcome, [&](const AuthCheckRes&) { outcome.calls += "ok"; }}, outcome.OnFail());
+        return Await(outcome);
+    }
+};
+
+TEST_F(NetworkManagerTest, EveryKindOfAnswerEndsInOneCallbackAndReleasesTheCover) {
+    const std::pair<Fault, std::string> cases[] = {
+        {Fault::Refuse(), "BAD_CONNECTION"},
+        {Fault::Abort(), "BAD_CONNECTION"},
+        {Fault::Delay(61), "BAD_CONNECTION"},
+        {Fault::Answer(""), "MALFORMED_RESPONSE"},
+        {Fault::Answer("<html>"), "MALFORMED_RESPONSE"},
+        {Fault::Answer("null"), "MALFORMED_RESPONSE"},
+        {Fault::Answer(R"({"error":"no"})"), "MALFORMED_RESPONSE"},
+        {Fault::Answer(R"({"message":"Bad gateway"})", 502), "MALFORMED_RESPONSE"},
+        {Fault::Answer(R"({"error":500})", 500), "SERVER_ERROR"},
+        {Fault::Code(1002), "EXPIRED_TOKEN"},
+        {Fault::Code(2000), "UNKNOWN"},
+        {Fault::Code(-1), "ok"},
+        {Fault::Delay(59), "ok"},
+    };
+    for (const auto& [fault, expected] : cases) {
+        faults.byPath["/v1/save"] = fault;
+        Outcome outcome;
+        Net().UserSave("copy", outcome.OnSuccess(), outcome.OnFail(), true);
+        EXPECT_TRUE(CoverManager::IsShowInHierarchy());
+        EXPECT_EQ(Await(outcome), expected);
+        EXPECT_FALSE(CoverManager::IsShowInHierarchy());
+    }
+    EXPECT_EQ(RequestsTo("/v1/save")[0].url, GameConfig::CLOUD_SERVER_URL() + "/save");
+    EXPECT_EQ(RequestsTo("/v1/auth").size(), 1u);
+}
+
+TEST_F(NetworkManagerTest, AnswersThatOvertakeEachOtherReachTheirOwnCallers) {
+    Net().MailEarnReward(1);
+    Step();
+    Owner asker;
+    std::vector<std::pair<int, bool>> heard;
+    faults.byPath["/v1/mails/state"] = Fault::Delay(1).Times(1);
+    for (const int mail : {1, 2}) {
+        Net().MailCheckReward(mail, {asker, [&, mail](bool isTaken) { heard.emplace_back(mail, isTaken); }}, {});
+    }
+    Play(2);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{2, false}, {1, true}}));
+}
+
+TEST_F(NetworkManagerTest, TheMailListLooksTheCountryUpUntilItIsKnown) {
+    constexpr char Lookup[] = "/api/country/iso-code";
+    faults.byPath[Lookup] = Fault::Refuse().Times(1);
+    for (const char* country : {"", "US", "US"}) {
+        Net().MailList(40, std::vector{3, 5});
+        Step(3);
+        const Json sent = Json::Parse(RequestsTo("/v1/mails/list").back().body);
+        EXPECT_EQ(sent["country"], country);
+        EXPECT_EQ(sent["owned_mail_ids"], "3,5");
+    }
+    ASSERT_EQ(RequestsTo(Lookup).size(), 2u);
+    EXPECT_EQ(RequestsTo(Lookup)[0].body + RequestsTo(Lookup)[0].Header("Authorization"), "");
+}
+
+TEST_F(NetworkManagerTest, TheBackendListsOnlyMailsThatAreNewAndCurrent) {
+    backend.Db().RunScript(R"(
+        INSERT INTO mails VALUES (1, NULL, '{}', 0), (2, NULL, '{}', 0), (3, 99, '{}', 0), (4, NULL, '{}', 1),
+            (5, NULL, '{"delivery_end_at":1000}', 0), (6, NULL, '{"mail_type":101,"filters":[{"rule_type":102}]}', 0))");
+    Json lists;
+    faults.byPath["/v1/mails/list"] = Fault::Tamper([&](auto& answer) { lists = Json::Parse(answer.body)["data"]; });
+    Net().MailList(0, std::vector{2});
+    Step(3);
+
+    ASSERT_EQ(lists["mails"].Elements().size(), 1u);
+    EXPECT_EQ(lists["mails"].Elements()[0]["id"], 1);
+    EXPECT_EQ(lists["triggered_mails"].Elements().at(0)["filters"].Elements().size(), 1u);
+    EXPECT_EQ(lists["suspended_mails"].Dump(), "[4]");
+}
+
+TEST_F(NetworkManagerTest, ATransferKeyMovesADeviceToItsAccountOnceAndInTime) {
+    const int owner = Uid();
+    const std::string stale = NewKey();
+    services.Advance(3600);
+    EXPECT_EQ(Redeem(stale), "INVALID_AUTH_CHECK_KEY");
+    const std::string key = NewKey();
+
+    services.device.id = "another-device";
+    ASSERT_EQ(LogIn(), "ok");
+    EXPECT_EQ(Redeem("' OR 1=1 --"), "INVALID_AUTH_CHECK_KEY");
+    EXPECT_NE(Uid(), owner);
+    EXPECT_EQ(Redeem(Text::ToLower(key)), "ok");
+    EXPECT_EQ(Uid(), owner);
+    EXPECT_EQ(Redeem(key), "INVALID_AUTH_CHECK_KEY");
+
+    ASSERT_EQ(LogIn(), "ok");
+    EXPECT_EQ(Uid(), owner);
+    EXPECT_EQ(Ask(&NetworkManager::AuthSync), "ok");
+}
+
+TEST_F(NetworkManagerTest, DailyRewardsAreGrantedOnlyWhenDue) {
+    const std::string NoneDue = "ALL_SUBSCRIPTION_REWARDS_ALREADY_CLAIMED";
+    EXPECT_EQ(Ask(&NetworkManager::PeriodClaimRewardOnce), NoneDue);
+
+    backend.Db().Execute("INSERT INTO subscriptions (uid, pay_cnt, reward_cnt) VALUES (?, 2, 13)", {Uid()});
+    EXPECT_EQ(Ask(&NetworkManager::SubscribeClaimRewardOnce), "ok");
+    EXPECT_EQ(Data().GetServerSubscriptionInfo().reward_cnt, 14);
+    EXPECT_EQ(Ask(&NetworkManager::SubscribeClaimRewardOnce), NoneDue);
+
+    backend.Db().Execute("INSERT INTO periods VALUES (?1, ?2, ?2 + 30 * 86400, 0, 0, 30)", {Uid(), UnixNow()});
+    for (const int hours : {1, 22, 24}) {
+        services.clock.Advance(TimeSpan::FromHours(hours));
+        EXPECT_EQ(Ask(&NetworkManager::PeriodClaimRewardOnce), "ok");
+        EXPECT_EQ(Ask(&NetworkManager::PeriodClaimRewardOnce), NoneDue);
+    }
+    EXPECT_EQ(Data().GetServerPeriodInfo().reward_count, 3);
+}
+
+TEST_F(NetworkManagerTest, CouponsAndSupportRewardsPayOnceAndOnlyTheirOwner) {
+    backend.Db().RunScript(R"(
+        INSERT INTO coupons VALUES ('WELCOME1', '[{"r_cnt":50}]');
+        INSERT INTO vip_rewards (id, uid) VALUES (1, (SELECT uid FROM users)), (2, 99);
+        INSERT INTO support_rewards (id, uid) VALUES (1, (SELECT uid FROM users)), (2, 99);)");
+
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "NOTHING1"), "EVENT_COUPON_NOT_COUPON");
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "WELCOME1"), "ok");
+    EXPECT_EQ(EventCouponManager::Instance().listCouponInfo.at(0).r_cnt, 50);
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "welcome1"), "EVENT_COUPON_DUPLICATE_COUPON");
+
+    EXPECT_EQ(Ask(&NetworkManager::UserVipReward, 1), "ok");
+    EXPECT_EQ(Ask(&NetworkManager::UserVipReward, 1), "VIP_REWARDS_ALREADY_CLAIMED");
+    EXPECT_EQ(Ask(&NetworkManager::UserVipReward, 2), "INVALID_PARAMETER");
+
+    EXPECT_EQ(Ask(&NetworkManager::UserCSReward, 2, 1), "INVALID_PARAMETER");
+    for (const size_t waiting : {1, 0}) {
+        EXPECT_EQ(Ask(&NetworkManager::UserCSList), "ok");
+        EXPECT_EQ(UserCsManager::Instance().listCsInfo.size(), waiting);
+        EXPECT_EQ(Ask(&NetworkManager::UserCSReward, 1, 2), "ok");
+    }
+}
+
+TEST_F(NetworkManagerTest, TheBackendFilesReportsAndRefusesAStaleToken) {
+    Outcome outcome;
+    for (int i = 0; i < 12; ++i) Net().UserCampDataError("../../etc", "", "UEs=");
+    Net().CheckRequest(outcome.OnSuccess(), outcome.OnFail(), false);
+    Net().CsVipRequest("Hello", outcome.OnSuccess(), outcome.OnFail(), false);
+    EXPECT_EQ(Await(outcome), "okok");
+    EXPECT_EQ(backend.Db().Query("SELECT id FROM archives WHERE event_desc = 'NONE'").size(), 10u);
+
+    services.clock.Advance(TimeSpan::FromDays(2));
+    EXPECT_EQ(backend.Handle(RequestsTo("/v1/user/check")[0]).body, R"({"error":1002})");
+}
+
+}  // namespace
