@@ -22,6 +22,7 @@ void SaveCountry(const CountryCodeRes& answer) {
 }
 
 void DeliverMails(const MailListRes& answer) {
+    if (!CampEngine::IsConstructed()) return;
     CampEngine::Mod_Mail().SetMailList(answer.data.mails, answer.data.triggered_mails, answer.data.suspended_mails);
 }
 

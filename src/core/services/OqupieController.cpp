@@ -26,14 +26,10 @@ struct PortalPage {
 
 PortalPage PageForDevice() {
     switch (DeviceLanguage()) {
-        case SystemLanguage::German:
-            return {"de", 2999};
-        case SystemLanguage::Russian:
-            return {"ru", 3000};
-        case SystemLanguage::Korean:
-            return {"ko", 3293};
-        default:
-            return {"en", 2915};
+        case SystemLanguage::German: return {"de", 2999};
+        case SystemLanguage::Russian: return {"ru", 3000};
+        case SystemLanguage::Korean: return {"ko", 3293};
+        default: return {"en", 2915};
     }
 }
 

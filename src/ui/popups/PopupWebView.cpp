@@ -18,7 +18,7 @@ void PopupWebView::SetTitleText(int titleStringID) {
 }
 
 Rect PopupWebView::WebviewRect() const {
-    const Handle<Canvas> canvas = Object().GetComponentInParent<Canvas>(Search::All);
+    const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
     const Rect area = _webviewRect->WorldRect();
     return {canvas->ToScreen(area.min).value_or(area.min), canvas->ToScreen(area.max).value_or(area.max)};
 }

@@ -1,6 +1,5 @@
 #include <thread>
 
-
 #include "base/files/TemporaryFolder.h"
 #include "net/IRVManager.h"
 #include "net/auth/AccessToken.h"
