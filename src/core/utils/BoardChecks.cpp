@@ -1,6 +1,6 @@
 #include "core/utils/BoardChecks.h"
 
-#include "board/extras/FloatingObj.h"
+#include "board/extras/floating/FloatingObj.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/SRLog.h"

@@ -1,13 +1,157 @@
 #pragma once
 
-#include "board/engine/CampEngineModule.h"
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
-/// The bubbles and balloons over the board.
+#include "board/engine/CampEngineModule.h"
+#include "board/extras/floating/BubbleSpawnInfo.h"
+#include "board/extras/floating/FloatingObj.h"
+
+class CampObjectBase;
+class FloatingHighlight;
+class Template;
+
+/// Owns what floats over the current camp: restores and pools it, wraps objects that find no cell into bubbles, sends
+/// seeds and balloons across the sky, and runs the touch. Each group of operations has a source file of its own.
 class ModuleFloatingObjectManager final : public CampEngineModule {
 public:
-    // TODO(board/extras)
+    using FloatingList = std::vector<Handle<FloatingObj>>;
+    using Objects = std::vector<Handle<CampObjectBase>>;
+
+    /// From this many on, bubbles stand still.
+    static constexpr int MAX_BUBBLE_COUNT = 20;
+
     void Construct() override {}
-    void Init() override {}
-    void Release() override {}
-    void Destroy() override {}
+    void Init() override;
+    void PostInit() override;
+    void OnModuleUpdate(float dt) override;
+    void Release() override;
+    void Destroy() override;
+
+    // Making and removing.
+
+    /// Shows a record, without adding it to the save.
+    Handle<FloatingObj> CreateFloatingObj(std::shared_ptr<SFloatingData> data, bool isTutorial);
+    /// A new one, saved. Given no list at all, it carries what its type carries by default.
+    Handle<FloatingObj> AddObject(eFloatingObjType type, Vec3 spawnPos,
+                                  const std::optional<SFloatingData::Objects>& objectDatas = std::nullopt,
+                                  bool isTutorial = false);
+    /// Also ends the touch.
+    void RemoveFloatingObject(FloatingObj& obj);
+    void DisapearMoveObj(FloatingObj& obj);
+    /// The balloon's advertisement has been watched.
+    void adsBalloonCallback(Handle<FloatingObj> obj);
+
+    /// In the order of their making.
+    const FloatingList& FloatingObjs() const { return _floatingObjs; }
+    FloatingList GetBubbles() const;
+    bool IsOverflowBubbleCount() const;
+    int CountFloatingObjectType(eFloatingObjType type) const;
+    /// These three ask about the contents.
+    bool IsExistsObj(int objectID) const;
+    FloatingList GetFloatingListByType(eChainType type) const;
+    FloatingList GetFloatingListByChainId(int chainID) const;
+
+    // The touch.
+
+    void OnSelect(Handle<FloatingObj> obj);
+    /// Every frame while one is held.
+    void OnHovering(float dt);
+    /// The selected one.
+    Handle<FloatingObj> TryGetFloatingObject() const { return _curObj; }
+    void ShowHighlight(Handle<SceneObject> parent);
+    void HideHighlight();
+    /// Forgets the selection, and gives the board back.
+    void ReleaseObject(const Handle<FloatingObj>& obj);
+    void DeselectCurrentFloatObject();
+    /// The tap: lets the contents out if they all find a cell.
+    void OnClickFloatingObject(const Handle<FloatingObj>& obj);
+
+    // Wrapping. The objects leave the board, and their handles go empty. A relic joins the collection instead.
+
+    /// Without a place, over the emptiest house. A seal gets a seal bubble.
+    Handle<FloatingObj> SpawnExceptionMakeBubble(Handle<CampObjectBase> obj, float radius,
+                                                 std::optional<Vec3> spawnPos = std::nullopt);
+    /// Up to four share a bubble; each seal has its own.
+    FloatingList SpawnExceptionMakeBubbles(const Objects& objs, Vec3 spawnPos, float radius, bool isTutorial = false);
+    FloatingList SpawnExceptionMakeBubblesReward(eFloatingObjType bubbleType, const Objects& objs, Vec3 spawnPos,
+                                                 float radius);
+    Handle<FloatingObj> SpawnFocusedHarvestBubble(Handle<CampObjectBase> obj, Vec3 pos);
+    /// Null, and logged, for an object without a record.
+    static std::shared_ptr<SCampObjectData> DetachCampObjectData(CampObjectBase& obj);
+    void AddBubbleAndThrow(const BubbleSpawnInfo& info, Vec3 throwPos, float radius);
+    static std::vector<Vec3> MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius);
+    /// The magnet: stacks all that are equal to `target` into it.
+    void GatherFloatingObjects(Handle<FloatingObj> target);
+
+    // The sky.
+
+    /// Whether an id that an object releases is a flake or a seed, rather than a board object.
+    static bool IsFloatingObject(int type);
+    /// Where such a thing appears, from the object that releases it.
+    static Vec2 GetPositionMargin(int type);
+
+    /// Starts the seeds and the event balloon, once the player is far enough.
+    void ReadyToAutoSpawn();
+    bool IsReadyAutoSpawn() const { return _isReadyAutoSpawn; }
+    bool IsAdsDiamondEnable() const;
+    void SpawnAdsBalloon();
+
+private:
+    void CreateRoot();
+    void RestoreSavedObjects();
+    void StillBubblesIfTooMany();
+    /// False when it is in the pool already.
+    bool ReturnToPool(FloatingObj& obj);
+    FloatingList Where(const std::function<bool(const FloatingObj&)>& match) const;
+
+    void Drag(FloatingObj& obj);
+    void EndTouch(const Handle<FloatingObj>& obj, float dt);
+    void ThrowHoveringObject(FloatingObj& obj, float dt) const;
+    void OnLongPress(const Handle<FloatingObj>& obj);
+    void EndHovering();
+
+    FloatingList WrapAll(eFloatingObjType type, const Objects& objs, Vec3 spawnPos, float radius, bool isTutorial);
+    static std::vector<SFloatingData::Objects> SplitAndPackageBubbleItems(const Objects& objs);
+    Handle<FloatingObj> WrapAlone(eFloatingObjType type, CampObjectBase& obj, Vec3 position);
+
+    void CheckAutoSpawnSeed(float dt);
+    void CheckAutoSpawnEventBalloon(float dt);
+    void PrepareSeedWave();
+    bool AutoSpawn(eFloatingObjType type);
+    bool TakeSeedArrow();
+    void InitAutoSpawn();
+    void InitAdsDiamond();
+    void ResetAdsDiamond(const std::string& now);
+
+    Handle<SceneObject> _root;
+    const Template* _prefab = nullptr;
+    Handle<FloatingHighlight> _highlight;
+    std::deque<Handle<FloatingObj>> _pooledFloatingObjs;
+    FloatingList _floatingObjs;
+
+    Handle<FloatingObj> _curObj;
+    float _hoveringTimer = 0;
+    bool _isHoveringMoved = false;
+    /// On the screen: where the touch began, and where it was a frame ago.
+    Vec2 _originHoveringPosition{0};
+    Vec2 _lastHoveringPosition{0};
+    /// In the world: the point that the drag last followed.
+    Vec2 _prevHoveringPosition{0};
+
+    bool _isReadyAutoSpawn = false;
+    /// The seeds that will still carry an arrow.
+    int _seedTutorialCnt = 0;
+    /// The waves that are over.
+    int _seedSpawnPhase = 0;
+    int _seedCurPhaseSpawnCount = 0;
+    float _seedPhaseDelayTime = 0;
+    float _seedSpawnInterval = 0;
+    float _eventBalloonDelayTime = 0;
+    /// The ad balloons left for today, and for this visit to the camp.
+    int _adsDiamondCount = 0;
+    int _adsDiamondSessionCount = 0;
 };

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/tweens/Tween.h"
+#include "save/objects/SFloatingData.h"
+
+class Animator;
+class CampPoolItemContainer;
+class Collider;
+class FloatingObjectSkin;
+class Label;
+struct ObjectSpec;
+
+/// A bubble, flake, seed or balloon, which hovers over the board instead of standing on a cell. Its manager pools it:
+/// a handle to it goes empty when it is cleared.
+///
+/// Parts: "shadow", "tutorialArrow", "canvas" and the optional "textCount".
+class FloatingObj final : public Component {
+public:
+    /// The drift to the right, in units a second, and where it ends.
+    static constexpr float MOVE_OBJ_SPEED_MIN = 20;
+    static constexpr float MOVE_OBJ_SPEED_MAX = 50;
+    static constexpr float MOVE_OBJ_DISAPEAR_POS_X = 5300;
+
+    /// Null while it is pooled.
+    const std::shared_ptr<SFloatingData>& Data() const { return _data; }
+    eFloatingObjType Type() const { return _data->Type; }
+    bool IsBubble() const;
+    /// It is a stack of equal ones.
+    bool IsOverlapping() const { return _data && _data->Overlapping > 1; }
+    Vec3 Position() const { return Object().Position(); }
+
+    void SetData(std::shared_ptr<SFloatingData> data, bool isTutorial);
+    void Spawn();
+    /// A bubble bursts; then `Clear`.
+    void DeSpawn();
+    /// Removes its record from the save, and ends this life.
+    void Clear();
+    void Hide() { Object().SetActive(false); }
+
+    /// One frame of drifting.
+    void OnUpdate(float dt);
+    /// Also moves its record.
+    void SetPosition(Vec3 world);
+    void CheckShadow();
+
+    void OnSelect();
+    void OnDeSelect();
+    void OnSelfMoveable() { _isSelfMoveable = true; }
+    void StopDrifting() { _isSelfMoveable = false; }
+
+    /// The target is held inside the camp.
+    void Throw(Vec3 target, float duration, Callback<> onComplete = {});
+    /// Rises from `startEffectPos` to the path's start in `duration`, lingers there, and flies the path.
+    void ThrowByPath(std::vector<Vec3> path, float duration, Vec3 startEffectPos);
+    void StopThrows();
+
+    /// Counts one idle hint either way.
+    void SetTutorialArrow(bool isActive);
+    void DisableAnimator();
+    /// Moves what it holds of one chain into another.
+    void ChangeObjectData(int targetChinID, int parseChinID);
+
+    /// `count` more have joined its stack, whose contents are now `overlappingData`.
+    void GatherObject(int count, SFloatingData::Objects overlappingData);
+    /// Its contents have gone to another's stack: it leaves the save, and can no longer be touched.
+    void BecomeEmptyShell();
+    /// One of its stack has been released.
+    void UseOverlapping();
+
+private:
+    void Bind() override;
+    void OnRecycle() override;
+
+    void InitSkin();
+    void ShowRandomFace();
+    void ShowCount();
+    bool PausesWhenSelected() const;
+    void ReleaseTrail();
+    Routine CheckFireflyBoxes();
+
+    Handle<SceneObject> _shadow;
+    Handle<SceneObject> _tutorialArrow;
+    Handle<SceneObject> _canvas;
+    Handle<Label> _textCount;
+    Handle<Collider> _collider;
+
+    std::shared_ptr<SFloatingData> _data;
+    std::shared_ptr<ObjectSpec> _objSpec;
+    Handle<FloatingObjectSkin> _skin;
+    Handle<Animator> _animator;
+    Handle<Animator> _animatorEff;
+    Handle<CampPoolItemContainer> _trail;
+    Tween _moveTween;
+    Tween _movePathTween;
+    RoutineHandle _fireflyCheck;
+    float _objSpeed = 0;
+    bool _isSelfMoveable = false;
+};
