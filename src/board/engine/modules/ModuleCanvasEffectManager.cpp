@@ -1,0 +1,52 @@
+#include "board/engine/modules/ModuleCanvasEffectManager.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/templates/Template.h"
+
+namespace {
+
+using Type = ModuleCanvasEffectManager::eType;
+
+struct Announcement {
+    Type type;
+    const char* templateName;
+    const char* trigger;
+};
+
+constexpr Announcement Announcements[] = {
+    {Type::MISSION_MADEIT, "MissionResultText", "play_madeit"},
+    {Type::MISSION_HEALED, "MissionResultText", "play_healed"},
+    {Type::CREATURE_ASLEEP, "CreatureStatusText", "play"},
+    {Type::LUMORA_CREATED, "LumoraCreated", "play"},
+    {Type::TIER2NEST_CREATED, "CreatureTier2Created", "play"},
+    {Type::MAKE_DIORAMA, "DioramaCreated", "play"},
+    {Type::EASTEREVENT_CLEARED, "EasterEventCleared", "play"},
+};
+
+}  // namespace
+
+void ModuleCanvasEffectManager::PlayCanvasEffect(eType type, Callback<> onComplete) {
+    const auto announcement = std::ranges::find(Announcements, type, &Announcement::type);
+    if (announcement == std::end(Announcements)) return onComplete();
+
+    const Handle<Animator> animator = AnimatorOf(announcement->templateName);
+    animator->Object().SetActive(true);
+    animator->SetTrigger(announcement->trigger);
+    StartRoutine(HideWhenPlayed(animator, std::move(onComplete)));
+}
+
+Handle<Animator> ModuleCanvasEffectManager::AnimatorOf(const std::string& templateName) {
+    Handle<Animator>& animator = _animators[templateName];
+    if (!animator) animator = Template::Get(templateName).Instantiate<Animator>(Object());
+    return animator;
+}
+
+Routine ModuleCanvasEffectManager::HideWhenPlayed(Handle<Animator> animator, Callback<> onComplete) {
+    co_await NextFrame();
+    // Of two that wait for the same animator, the second finds it hidden and rewound.
+    co_await Until([animator] { return !animator->Object().IsActiveSelf() || animator->NormalizedTime() >= 1; });
+    animator->Object().SetActive(false);
+    onComplete();
+}

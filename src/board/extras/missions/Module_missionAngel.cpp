@@ -1,0 +1,69 @@
+#include "board/extras/missions/Module_missionAngel.h"
+
+#include "core/Global.h"
+#include "core/sound/SoundManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(Module_missionAngel);
+
+void Module_missionAngel::Bind() {
+    const std::vector<SceneObject*> pivots = Require("welcomePivots")->Children();
+    _welcomePivots.assign(pivots.begin(), pivots.end());
+    _ptcActivates = Require("activates");
+    _ptcCreates = Require("creates");
+    _animator = Require<Animator>();
+}
+
+void Module_missionAngel::Init() {
+    _isReadyToClick = false;
+    SetActive(false);
+}
+
+void Module_missionAngel::PlayShow() {
+    SetActive(true);
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_goddess_in);
+    _isReadyToClick = false;
+    _isAlreadyActivated = false;
+    ShowParticles(_ptcCreates);
+    StopAllRoutines();
+    StartRoutine(Descend());
+}
+
+void Module_missionAngel::PlayIdle() {
+    ShowParticles(nullptr);
+    _animator->Play("Goddess_Idle");
+}
+
+void Module_missionAngel::PlayActivate() {
+    if (_isAlreadyActivated) return;
+    SetActive(true);
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_goddess_out);
+    _isReadyToClick = false;
+    _isAlreadyActivated = true;
+    ShowParticles(_ptcActivates);
+    StopAllRoutines();
+    StartRoutine(Depart());
+}
+
+void Module_missionAngel::ShowParticles(const Handle<SceneObject>& group) {
+    _ptcCreates->SetActive(false);
+    _ptcActivates->SetActive(false);
+    if (group) group->SetActive(true);
+}
+
+Routine Module_missionAngel::PlayOnce(std::string animation) {
+    _animator->Play(animation);
+    co_await Until([this] { return _animator->NormalizedTime() >= 1; });
+}
+
+Routine Module_missionAngel::Descend() {
+    co_await PlayOnce("Goddess_Create");
+    _isReadyToClick = true;
+    PlayIdle();
+}
+
+Routine Module_missionAngel::Depart() {
+    co_await PlayOnce("Goddess_Activate");
+    SetActive(false);
+}

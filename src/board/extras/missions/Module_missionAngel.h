@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class Animator;
+
+/// The goddess who descends on a healed island. Touching her purifies it.
+///
+/// Parts: the particle groups "creates" and "activates", and "welcomePivots", whose children mark where creatures
+/// gather.
+class Module_missionAngel final : public Component {
+public:
+    void Init();
+    bool IsActive() const { return Object().IsActiveSelf(); }
+    void SetActive(bool isActive) { Object().SetActive(isActive); }
+    void SetPosition(Vec3 position) { Object().SetPosition(Vec3(position.x, position.y, 0)); }
+
+    void PlayShow();
+    void PlayIdle();
+    /// Once for each appearance. She is gone at its end.
+    void PlayActivate();
+    /// From the end of her descent until she is activated.
+    bool IsReadyToClick() const { return _isReadyToClick; }
+
+    const std::vector<Handle<SceneObject>>& WelcomePivots() const { return _welcomePivots; }
+
+private:
+    void Bind() override;
+    void ShowParticles(const Handle<SceneObject>& group);
+    Routine PlayOnce(std::string animation);
+    Routine Descend();
+    Routine Depart();
+
+    std::vector<Handle<SceneObject>> _welcomePivots;
+    Handle<SceneObject> _ptcActivates;
+    Handle<SceneObject> _ptcCreates;
+    Handle<Animator> _animator;
+    bool _isReadyToClick = false;
+    bool _isAlreadyActivated = false;
+};

@@ -1,0 +1,99 @@
+#include "tutorial/ModuleTutorialManager.h"
+
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "engine/tweens/Tweens.h"
+#include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "ui/popups/AbstractPopup.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+constexpr char DoneValue[] = "99";
+constexpr float ResumeDelay = 0.1f;
+
+}  // namespace
+
+bool ModuleTutorialManager::IsTutorialDone(eTutorialType type) const {
+    return Global::DataMgr().KeyValuePair()->TryGetValue(EnumName(type)).has_value();
+}
+
+void ModuleTutorialManager::SetTutorialDone(eTutorialType type) {
+    Global::DataMgr().KeyValuePair()->SetValue(EnumName(type), DoneValue);
+    NotifyTutorialFinished.Emit(type);
+}
+
+void ModuleTutorialManager::CheckAndSetDone(eTutorialType type) {
+    if (!IsTutorialDone(type)) SetTutorialDone(type);
+}
+
+void ModuleTutorialManager::SuspendTutorial(Callback<> step, std::optional<eTutorialType> skipWhenDone) {
+    _suspendedTutorials.push_back({std::move(step), skipWhenDone});
+}
+
+void ModuleTutorialManager::ResumeTutorial() {
+    if (_suspendedTutorials.empty()) return;
+
+    const auto takeTurn = [this, next = _suspendedTutorials.front()] {
+        if (next.skipWhenDone && IsTutorialDone(*next.skipWhenDone)) return ResumeTutorial();
+        next.step();
+    };
+    _suspendedTutorials.pop_front();
+    Tweens::DelayedCall(ResumeDelay, {this, takeTurn});
+}
+
+bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const {
+    return _tutorialAnimationController.IsMoveCell(moveCell) && _tutorialAnimationController.IsTargetCell(targetCell);
+}
+
+bool ModuleTutorialManager::Passes(CampGuard guard) {
+    const eCampType camp = CampEngine::CurrentCampType();
+    switch (guard) {
+        case CampGuard::None: return true;
+        case CampGuard::NotInEventCamp: return camp != eCampType::EVENT;
+        case CampGuard::MainCampOnly: return camp == eCampType::MAIN;
+        case CampGuard::CreatureCampOnly: return camp == eCampType::SUB_CREATURE;
+    }
+    return false;
+}
+
+bool ModuleTutorialManager::Admit(const Script& script) {
+    if (!Passes(script.guard) || IsTutorialDone(script.type)) return false;
+    if (script.marking == Marking::UpFront) SetTutorialDone(script.type);
+    return true;
+}
+
+bool ModuleTutorialManager::PlayOrQueue(const Script& script, const Callback<>& firstStep) {
+    if (_isTutorialPlaying) {
+        Queue(script, firstStep);
+        return false;
+    }
+    _isTutorialPlaying = true;
+    firstStep();
+    return true;
+}
+
+bool ModuleTutorialManager::PlayOrQueueBehindDialogue(const Script& script, const Callback<>& firstStep) {
+    PopupManager& popups = PopupManager::Instance();
+    const bool isTalking = popups.IsShow(E_Resource::Popup_Dialogue);
+    if (!isTalking && !IsTutorialAnimationPlay()) return PlayOrQueue(script, firstStep);
+
+    Queue(script, firstStep);
+    if (isTalking) {
+        popups.Get(E_Resource::Popup_Dialogue)->delegateOnHide.Add(this, &ModuleTutorialManager::ResumeTutorial);
+    }
+    return false;
+}
+
+void ModuleTutorialManager::Queue(const Script& script, const Callback<>& firstStep) {
+    // Until its script has marked it, a tutorial is queued again by each of its triggers.
+    const bool canRepeat = script.marking == Marking::ByItsScript;
+    SuspendTutorial(firstStep, canRepeat ? std::optional(script.type) : std::nullopt);
+}
+
+void ModuleTutorialManager::FinishTutorial() {
+    _isTutorialPlaying = false;
+    CampEngine::SetStateUnsuspended();
+    ResumeTutorial();
+}

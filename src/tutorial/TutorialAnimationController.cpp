@@ -1,0 +1,113 @@
+#include "tutorial/TutorialAnimationController.h"
+
+#include <algorithm>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "core/pools/ModulePrefabFactory.h"
+#include "core/resources/E_Resource.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/tweens/Tweens.h"
+
+namespace {
+
+/// In the effect layer, just above the dim and the merge guides.
+constexpr int LitOrder = 4;
+/// The wait before the camera moves, the move, and the hold after it.
+constexpr float FocusSeconds = 0.3f;
+
+Handle<CampObjectBase> OccupantOf(Vec2Int position) {
+    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(position);
+    return cell ? cell->Campobject() : nullptr;
+}
+
+bool CanLiftFrom(Vec2Int position) {
+    const auto object = OccupantOf(position);
+    return object && object->IsMoveable() && !object->Campcell()->IsLocked();
+}
+
+void BlockHud(bool /*isBlocked*/) {
+    // TODO(board/missions)
+}
+
+}  // namespace
+
+void TutorialAnimationController::ShowAnimationOnTargetCell(Vec2Int moveCell, Vec2Int targetCell,
+                                                            const std::string& templateName, Callback<> callback,
+                                                            float focusSize) {
+    _moveCell = moveCell;
+    _targetCell = targetCell;
+    _callback = std::move(callback);
+    _justDim = false;
+
+    // Only the move ends the step, so one that cannot be made would lock the game for good.
+    if (!CanLiftFrom(moveCell)) return Reset();
+    Show(templateName, moveCell, focusSize);
+}
+
+void TutorialAnimationController::SetDimAndIgnore(const Cells& litCells, float focusSize) {
+    if (litCells.empty()) return SRLog::LogError("[TutorialAnimationController] No cell to light");
+
+    _justDim = true;
+    _justDimObject = litCells;
+    AddIgnoreDim(litCells);
+    Show(std::string(EnumName(E_Resource::TutorialDim)), litCells.front(), focusSize);
+}
+
+void TutorialAnimationController::Show(const std::string& templateName, Vec2Int cell, float focusSize) {
+    ModulePrefabFactory& pools = CampEngine::Mod_PrefabFct();
+    pools.ReleaseItem(_animationObject);
+    _animationObject = pools.GetItem(templateName);
+    if (!_animationObject) {
+        SRLog::LogError("[TutorialAnimationController] Missing container to prefab: " + templateName);
+        return Reset();
+    }
+
+    const Vec3 position = CampEngine::CellPositionToWorldPosition(cell);
+    _animationObject->GetItem().SetPosition(position);
+    _limitControl = true;
+    BlockHud(true);
+    SetIgnoreDimObject(true);
+
+    if (focusSize <= 0) return;
+    const auto focus = [=] {
+        CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, position.x, position.y, focusSize);
+    };
+    Tweens::DelayedCall(FocusSeconds, {this, focus});
+}
+
+void TutorialAnimationController::AddIgnoreDim(const Cells& cells) {
+    for (const Vec2Int cell : cells) {
+        const auto object = OccupantOf(cell);
+        const auto sprite = object && object->NewSkin() ? object->NewSkin()->GetSpriteRenderer() : nullptr;
+        if (!sprite || std::ranges::count(_lit, sprite, &LitSprite::renderer) > 0) continue;
+        _lit.push_back({sprite, sprite->GetSortingLayer(), sprite->SortingOrder()});
+    }
+}
+
+void TutorialAnimationController::SetIgnoreDimObject(bool enable) {
+    for (const LitSprite& lit : _lit) {
+        if (!lit.renderer) continue;
+        lit.renderer->SetSortingLayer(enable ? SortingLayer::EFFECT : lit.layer);
+        lit.renderer->SetSortingOrder(enable ? LitOrder : lit.order);
+    }
+}
+
+void TutorialAnimationController::Reset() {
+    _limitControl = false;
+    BlockHud(false);
+    SetIgnoreDimObject(false);
+    ClearSortingList();
+    CampEngine::Mod_PrefabFct().ReleaseItem(_animationObject);
+    _callback();
+}
+
+bool TutorialAnimationController::Allows(const CampCell* cell, Vec2Int handCell) const {
+    if (!_limitControl || !cell) return false;
+    return _justDim ? std::ranges::count(_justDimObject, cell->Pos()) > 0 : cell->Pos() == handCell;
+}

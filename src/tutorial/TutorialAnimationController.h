@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Geometry.h"
+#include "base/Handle.h"
+#include "engine/drawing/SortingLayer.h"
+
+class CampCell;
+class CampPoolItemContainer;
+class SpriteRenderer;
+
+/// Dims the board around a few lit objects, with or without a hand that shows a move, and meanwhile allows no other
+/// move. Positions are cells of the current camp. A focus size of 0 leaves the camera alone.
+class TutorialAnimationController : public Owner {
+public:
+    using Cells = std::vector<Vec2Int>;
+
+    /// The template holds the dim and the hand's path. `callback` follows the move, or comes at once when the move
+    /// cannot be shown or made.
+    void ShowAnimationOnTargetCell(Vec2Int moveCell, Vec2Int targetCell, const std::string& templateName,
+                                   Callback<> callback, float focusSize);
+    /// Any of the lit objects may be moved onto any of the lit cells.
+    void SetDimAndIgnore(const Cells& litCells, float focusSize);
+    /// Notes the objects to light in the step that starts next.
+    void AddIgnoreDim(const Cells& cells);
+    /// Raises the noted objects above the dim, or puts them back.
+    void SetIgnoreDimObject(bool enable);
+    void ClearSortingList() { _lit.clear(); }
+    /// Ends the step, and calls the callback of the latest hand step.
+    void Reset();
+
+    bool LimitControl() const { return _limitControl; }
+    Vec2Int MoveCell() const { return _moveCell; }
+    Vec2Int TargetCell() const { return _targetCell; }
+    bool IsMoveCell(const CampCell* cell) const { return Allows(cell, _moveCell); }
+    bool IsTargetCell(const CampCell* cell) const { return Allows(cell, _targetCell); }
+
+private:
+    /// A lit sprite, and where it sorted before.
+    struct LitSprite {
+        Handle<SpriteRenderer> renderer;
+        SortingLayer layer;
+        int order;
+    };
+
+    void Show(const std::string& templateName, Vec2Int cell, float focusSize);
+    bool Allows(const CampCell* cell, Vec2Int handCell) const;
+
+    bool _limitControl = false;
+    Vec2Int _targetCell{0};
+    Vec2Int _moveCell{0};
+    std::vector<LitSprite> _lit;
+    bool _justDim = false;
+    Cells _justDimObject;
+    Handle<CampPoolItemContainer> _animationObject;
+    Callback<> _callback;
+};
