@@ -6,5 +6,8 @@ class PlaylogManagerMono : public ModuleMonoBase {};
 
 /// Writes the daily log of what the player did.
 class PlaylogManager : public GlobalModuleBase<PlaylogManagerMono> {
+public:
+    void Initialize() {}  // TODO(analytics)
+
     // TODO(analytics)
 };

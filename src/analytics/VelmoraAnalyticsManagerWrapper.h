@@ -14,6 +14,8 @@ class VelmoraAnalyticsManagerWrapper : public Singleton<VelmoraAnalyticsManagerW
 public:
     // TODO(analytics)
     void InitializeLoadConfig() {}
+    void Initialize() {}
+    void GameReadyEvent() {}
     void LogCurrencyEarned(CurrencyData /*type*/, const std::string& /*source*/, int /*quantity*/) {}
     void LogRewardAdsImpression(E_ADMobRewardScenario /*scenario*/) {}
     void LogRewardAdsFinished(E_ADMobRewardScenario /*scenario*/) {}

@@ -265,6 +265,10 @@ public:
     /// The time left, for display; empty without an event.
     std::string GetStrEventEndTime() const;
     eEventCheckStatus GetEventPeriodStatus() const;
+    /// The event can be joined now.
+    bool AbleEvent() const {
+        return false;  // TODO(events/eventcamp)
+    }
     /// It is the week before the event.
     bool IsEventPreJoinPeriod() const;
     /// The event's one-time offer is still open.

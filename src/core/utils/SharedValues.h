@@ -5,8 +5,8 @@
 
 namespace Utils {
 
-/// The reference size of screen layout code, as for an upright screen.
-inline constexpr Vec2 uisizedelta{720, 1280};
+/// The reference size of screen layout code: that of the title canvas, once it is there.
+inline ProcessValue<Vec2> uisizedelta{{720, 1280}};
 
 inline ProcessValue<bool> PendingAllPurchase;
 

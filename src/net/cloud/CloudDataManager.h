@@ -14,6 +14,8 @@ class CloudDataManagerMono : public ModuleMonoBase {};
 /// Keeps the cloud copy of the saved state.
 class CloudDataManager : public GlobalModuleBase<CloudDataManagerMono> {
 public:
+    void Initialize() {}  // TODO(net/cloud)
+
     /// Reads the Base64 text of a cloud copy; null when it cannot.
     std::shared_ptr<MPCloudDataContainer> ParsingServerSaveData(const std::string& /*text*/) {
         return nullptr;  // TODO(net/cloud)

@@ -9,10 +9,9 @@
 #include "core/config/GameConfig.h"
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/templates/Template.h"
-#include "platform/Settings.h"
 
 std::string AddressableManager::LoadPath() {
-    return Ambient<Settings>::Get().GetString("content.url", GameConfig::GAME_SERVER_URL() + "/content");
+    return GameConfig::ServerAddress("content") + "/content";
 }
 
 std::string AddressableManager::MyCustomTransform(std::string address) {

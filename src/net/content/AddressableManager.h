@@ -31,7 +31,7 @@ public:
     /// The download popup has fetched what was missing, so the HUD offers it no more. Lasts across restarts.
     static inline ProcessValue<bool> DownloadedFromNitice;
 
-    /// The content server's base address: the setting "content.url".
+    /// The content server's base address: below the setting "server.content".
     static std::string LoadPath();
     /// The address under which a bundle is fetched.
     static std::string MyCustomTransform(std::string address);

@@ -1,0 +1,82 @@
+#include "engine/video/VideoPlayer.h"
+
+#include <algorithm>
+
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Texture.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Properties.h"
+#include "engine/scene/Time.h"
+#include "engine/video/VideoDecoder.h"
+
+REGISTER_COMPONENT(VideoPlayer);
+
+VideoPlayer::VideoPlayer() = default;
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::Configure(const Properties& properties) {
+    Graphic::Configure(properties);
+    properties.Read("cover", _covers);
+}
+
+void VideoPlayer::Prepare(Bytes file) {
+    _decoder.reset();
+    try {
+        _decoder = std::make_unique<VideoDecoder>(std::move(file));
+    } catch (const std::runtime_error& error) {
+        return OnError.Emit(error.what());
+    }
+    if (ShowPicture()) OnPrepared.Emit();
+}
+
+void VideoPlayer::Stop() {
+    _decoder.reset();
+    _picture.reset();
+    _seekTarget.reset();
+    _time = 0;
+    _isPlaying = _hasBegun = false;
+}
+
+double VideoPlayer::Duration() const {
+    return _decoder ? _decoder->Duration() : 0;
+}
+
+void VideoPlayer::Update() {
+    if (!_decoder) return;
+    const bool isSeeking = _seekTarget.has_value();
+    if (!isSeeking && !_isPlaying) return;
+    _time = std::exchange(_seekTarget, std::nullopt).value_or(_time) + (_isPlaying ? Time::Delta() : 0);
+    _time = std::clamp(_time, 0.0, Duration());
+    if (!ShowPicture()) return;
+
+    if (isSeeking) OnSeekCompleted.Emit();
+    if (_isPlaying && !std::exchange(_hasBegun, true)) OnStarted.Emit();
+    if (_isPlaying && _time >= Duration()) {
+        _isPlaying = false;
+        OnEnded.Emit();
+    }
+}
+
+bool VideoPlayer::ShowPicture() {
+    try {
+        std::optional<Bitmap> picture = _decoder->PictureAt(_time);
+        if (picture && _picture) _picture->SetPixels(*std::move(picture));
+        if (picture && !_picture) _picture = std::make_shared<Texture>(*std::move(picture));
+        return true;
+    } catch (const std::runtime_error& error) {
+        _decoder.reset();
+        OnError.Emit(error.what());
+        return false;
+    }
+}
+
+void VideoPlayer::Draw(DrawList& list, const WidgetStyle& style) {
+    if (!_picture) return;
+    const Rect area = GetWidget().LocalRect();
+    const Vec2 size(_picture->Size());
+    const Vec2 scales = area.Size() / size;
+    const float scale = _covers ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y);
+    const Rect shown = Rect::Around(area.Centre(), size * scale);
+    list.DrawFilled(Sprite(_picture, shown), shown, {}, Object().LocalToWorld(), {GetColor(), GreyingIn(style)});
+}

@@ -1,0 +1,23 @@
+#include "platform_sdk/ads/PopupVideoBuffering.h"
+
+#include "core/Global.h"
+#include "core/sound/SoundManager.h"
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(PopupVideoBuffering);
+
+void PopupVideoBuffering::Bind() {
+    BindButton("watch", &PopupVideoBuffering::OnClickWatch);
+    BindButton("skip", &PopupVideoBuffering::OnClickSkip);
+}
+
+void PopupVideoBuffering::SetCallback(Callback<> watchCallback, Callback<> skipCallback) {
+    _watchCallback = std::move(watchCallback);
+    _skipCallback = std::move(skipCallback);
+}
+
+void PopupVideoBuffering::Answer(const Callback<>& choice) {
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    choice();
+    if (!IsHide()) Hide();
+}

@@ -1,0 +1,40 @@
+#include "base/Ambient.h"
+#include "core/PlayerPrefsManager.h"
+#include "engine/video/VideoDecoder.h"
+#include "platform/PreferenceStore.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using LoaderTest = PlayTest;
+
+TEST_F(LoaderTest, ADemandedUpdateHoldsAnOfflinePlayerOnTheTitleScreen) {
+    Drive("lobby");
+    Ambient<PreferenceStore>::Get().SetInt(PlayerPrefsManager::NEED_FORCING_UPDATE, 1);
+    Drive("network off\nrelaunch\nuntil popup == PopupSystemNotice\nwait 3\nexpect scene == Loader");
+    Drive("network on\nrelaunch\nlobby");
+}
+
+TEST_F(LoaderTest, AnInterruptedIntroIsNotOfferedAgain) {
+    Drive("until intro == true\nrestart\nuntil scene == Lobby within 3");
+}
+
+TEST_F(LoaderTest, TheIntroCanBeSkippedFromTheBufferingPopup) {
+    Drive("break /content/intro.mp4 hang\nuntil popup == Popup_Video_Buffering within 5\nlobby");
+    EXPECT_NE(State("popup"), "Popup_Video_Buffering");
+}
+
+TEST_F(LoaderTest, TheVideoCanBeRewoundAndSurvivesDamage) {
+    Game();
+    const Bytes file = Files::Read(Ambient<AppFolders>::Get().content / "video/intro.mp4");
+    VideoDecoder video(file);
+    const Pixel dawn = video.PictureAt(0.5)->At(5, 5);
+    EXPECT_FALSE(video.PictureAt(0.501));
+    EXPECT_LT(video.PictureAt(7)->At(5, 5).b, dawn.b);
+    EXPECT_EQ(video.PictureAt(0.5)->At(5, 5), dawn);
+
+    EXPECT_THROW(VideoDecoder(Bytes(file.begin(), file.begin() + 5000)), std::runtime_error);
+    EXPECT_THROW(VideoDecoder(Bytes{}), std::runtime_error);
+}
+
+}  // namespace

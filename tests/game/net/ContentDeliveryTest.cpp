@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "base/codec/Codec.h"
+#include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "core/Global.h"
+#include "data/specs/SpecManager.h"
+#include "engine/drawing/Bitmap.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/input/Collider.h"
+#include "net/content/AddressableManager.h"
+#include "net/content/ModuleBindedAssetManager.h"
+#include "save/DataManager.h"
+#include "save/objects/MPCampObject.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr char CataloguePath[] = "/content/catalogue.json";
+constexpr char BundlePath[] = "/content/events/seven.zip";
+/// A keepsake of event 107, which no table describes.
+constexpr int Keepsake = 310799901;
+
+/// The whole game, with a content server that offers a skin which is not shipped.
+class ContentDeliveryTest : public PlayTest {
+protected:
+    ContentDeliveryTest() {
+        Drive("lobby");
+        offered = Catalogue::Parse(Files::ReadText(Folders().content / "bundles" / Catalogue::FileName));
+        const std::vector<Catalogue::Asset> assets{
+            {"Lantern_2", AssetType::Template,
+             ToBytes(R"(<Template name="Lantern_2"><DefaultObjectSkin sprite="LanternArt"/></Template>)")},
+            {"LanternArt", AssetType::Sprite, ToBytes(Bitmap({30, 50}).ToPng())}};
+        bundle = ToText(offered.Pack(R"(events\seven.zip)", "Event7_Objects", assets));
+        Publish();
+        Serve(BundlePath, Fault::Answer(bundle));
+    }
+
+    static const AppFolders& Folders() { return Ambient<AppFolders>::Get(); }
+    static AddressableManager& Content() { return Global::AddressableManager(); }
+    static ModuleBindedAssetManager& Assets() { return SceneObject::Create().AddComponent<ModuleBindedAssetManager>(); }
+    static bool HasLantern() { return !Assets().GetObjectSkin("Lantern", 2, false)->IsMissing(); }
+
+    void Serve(const std::string& path, Fault answer) { Game().Faults().byPath[path] = std::move(answer); }
+    void Publish() { Serve(CataloguePath, Fault::Answer(offered.ToJson())); }
+
+    /// Runs an update for a player who owns one more object, and gives the callbacks that came, without repeats.
+    std::vector<std::string> UpdateOwning(int objectID) {
+        const auto object = std::make_shared<SCampObjectData>();
+        object->ObjectID = objectID;
+        Global::DataMgr().CampObjectData()->Add(object);
+
+        const Owner listener;
+        std::vector<std::string> calls;
+        const auto note = [&](std::string name) {
+            return [&calls, name](auto...) {
+                if (calls.empty() || calls.back() != name || name == "complete") calls.push_back(name);
+            };
+        };
+        Content().DownloadResources({listener, note("data")}, {listener, note("art")}, {listener, note("data %")},
+                                    {listener, note("art %")}, {listener, note("complete")});
+        EXPECT_TRUE(Game().WaitUntil([&] { return !calls.empty() && calls.back() == "complete"; }, 70));
+        Game().Step(3);
+        Global::DataMgr().CampObjectData()->Remove(object);
+        return calls;
+    }
+
+    Catalogue offered;
+    std::string bundle;
+};
+
+TEST_F(ContentDeliveryTest, ASkinIsDownloadedForItsOwnerAndThenWorksOffline) {
+    EXPECT_FALSE(HasLantern());
+    EXPECT_THAT(UpdateOwning(Keepsake), testing::ElementsAre("data", "data %", "art", "art %", "complete"));
+    EXPECT_FALSE(Content().HasDownloadTarget() || Content().IsDownloadIncomplete());
+
+    Drive("network off\nrelaunch\nlobby");
+    EXPECT_THAT(UpdateOwning(Keepsake), testing::ElementsAre("data %", "complete"));
+    EXPECT_EQ(Assets().GetObjectSkin("Lantern", 2, false)->GetSprite().Size(), Vec2(30, 50));
+}
+
+TEST_F(ContentDeliveryTest, ADownloadThatIsNotTheCataloguesIsNeverUsed) {
+    std::string altered = bundle;
+    altered[altered.size() / 2] ^= 1;
+    for (const Fault& fault : {Fault::Answer(bundle.substr(0, bundle.size() / 2)), Fault::Answer(altered),
+                               Fault::Answer(""), Fault::Answer(bundle, 500), Fault::Hang()}) {
+        Serve(BundlePath, fault);
+        UpdateOwning(Keepsake);
+        EXPECT_TRUE(Content().HasDownloadTarget() && Content().IsDownloadIncomplete());
+        EXPECT_EQ(Content().GetDownloadSize({"Event7_Objects"}), std::ssize(bundle));
+        EXPECT_THAT(Files::ListTree(Folders().cache / "content/bundles"), testing::IsEmpty());
+    }
+}
+
+TEST_F(ContentDeliveryTest, ACatalogueWithANameThatLeavesTheCacheIsRefused) {
+    const Catalogue sound = offered;
+    for (const char* name : {"../seven.zip", R"(a\..\..\seven.zip)", "/tmp/seven.zip", ""}) {
+        offered = sound;
+        for (AssetLocation& asset : offered.assets) {
+            if (asset.bundle == offered.bundles.back().name) asset.bundle = name;
+        }
+        offered.bundles.back().name = name;
+        EXPECT_THROW(Catalogue::Parse(offered.ToJson()), std::runtime_error) << name;
+    }
+    offered = sound;
+    offered.bundles.back().hash.replace(0, 6, "../../");
+    Publish();
+    UpdateOwning(Keepsake);
+    EXPECT_FALSE(HasLantern());
+    EXPECT_THAT(Files::ListTree(Folders().cache / "content"), testing::IsEmpty());
+}
+
+TEST_F(ContentDeliveryTest, ADamagedCacheIsReplaced) {
+    UpdateOwning(Keepsake);
+    Files::WriteText(Folders().cache / "content/bundles" / offered.bundles.back().hash,
+                     std::string(bundle.size(), 'x'));
+    EXPECT_FALSE(HasLantern());
+    // That showed the damage, so this fetches the bundle again in the background.
+    EXPECT_FALSE(HasLantern());
+    Game().Step(2);
+    EXPECT_TRUE(HasLantern());
+
+    for (const FileInfo& file : Files::ListTree(Folders().cache / "content")) Files::WriteText(file.path, "{");
+    EXPECT_THAT(UpdateOwning(Keepsake), testing::Contains("complete").Times(1));
+    EXPECT_FALSE(Content().NeedResourceDownload("Lantern_2"));
+}
+
+TEST_F(ContentDeliveryTest, ANewScheduleAppliesOnceItHasArrivedAndTheShippedOneUntilThen) {
+    EXPECT_EQ(Global::DataMgr().GetEventUID(), 106);
+    EXPECT_TRUE(Global::DataMgr().HasEventInfo());
+    const int shippedSequence = Global::DataMgr().GetEventInfo().seq;
+
+    Json schedule = Json::Parse(Files::ReadText("content/remote/EventConfig/EventConfigContainer.json"));
+    schedule["eventStartSequence"] = schedule["eventStartSequence"].AsInt() + 1000;
+    std::erase_if(offered.assets, [](const AssetLocation& asset) { return asset.Carries("EventConfig"); });
+    const Catalogue::Asset asset{"EventConfigContainer", AssetType::Record, ToBytes(schedule.Dump())};
+    const Bytes newer = offered.Pack("schedule.zip", "EventConfig", {&asset, 1});
+    Publish();
+
+    Drive("relaunch\nlobby");
+    EXPECT_EQ(Global::DataMgr().GetEventInfo().seq, shippedSequence);
+    Serve("/content/schedule.zip", Fault::Answer(ToText(newer)));
+    Drive("relaunch\nlobby");
+    EXPECT_EQ(Global::DataMgr().GetEventInfo().seq, shippedSequence + 1000);
+}
+
+TEST_F(ContentDeliveryTest, TheServerHandsOutNothingButItsContent) {
+    for (const char* name : {"../RawDatas/raw_BaseData.bytes", "bundles/catalogue.json", "/etc/passwd", ""}) {
+        EXPECT_EQ(Game().App().LocalBackend()->Handle({.url = AddressableManager::LoadPath() + "/" + name}).status,
+                  404);
+    }
+}
+
+TEST_F(ContentDeliveryTest, ASpriteAloneMakesASkinAndNothingMakesTheStandBy) {
+    const auto skin = Assets().GetObjectSkin("Title_Egg", 3, /*commonrss=*/true);
+    EXPECT_EQ(skin->GetSprite().Name(), "Title_Egg");
+    EXPECT_TRUE(skin->Object().GetComponent<Collider>()->Contains({0, 70}));
+    EXPECT_FALSE(skin->IsMissing());
+
+    EXPECT_TRUE(Assets().GetObjectSkin("Title_Egg", 3, /*commonrss=*/false)->IsMissing());
+    const auto creature = Assets().GetCreatureSkinWithoutCollider("Nobody", 1);
+    EXPECT_TRUE(creature->IsMissing());
+    EXPECT_FALSE(creature->Object().GetComponent<Collider>()->IsEnabled());
+}
+
+TEST_F(ContentDeliveryTest, EventArtIsMadeOncePerParentAndGivesWayToAStandIn) {
+    Drive("network off\nrelaunch\nlobby");
+    Ambient<TemplateLibrary>::Get().Add(R"(<Template name="Event_Bg_Event123"><Object name="art"/></Template>)");
+    ModuleBindedAssetManager& assets = Assets();
+    SceneObject& parent = SceneObject::Create();
+    Handle<SceneObject> shown;
+
+    assets.SetEventPref(shown, parent, eEventPrefType::BG, 123);
+    const Handle<SceneObject> art = shown;
+    EXPECT_EQ(art->Name(), "art");
+    assets.SetEventPref(shown, parent, eEventPrefType::BG, 124);
+    EXPECT_TRUE(shown->IsActive() && !art->IsActive());
+    assets.SetEventPref(shown, parent, eEventPrefType::BG, 123);
+    EXPECT_TRUE(shown == art && art->IsActive());
+}
+
+TEST(DownloadSizeTest, IsWrittenInTheLargestUnitThatFits) {
+    EXPECT_EQ(AddressableManager::DownloadSizeToString(1023), "1023 bytes");
+    EXPECT_EQ(AddressableManager::DownloadSizeToString(1536), "1.50 KB");
+    EXPECT_EQ(AddressableManager::DownloadSizeToString(1 << 20), "1.00 MB");
+    EXPECT_EQ(AddressableManager::DownloadSizeToString(1 << 30), "1.00 GB");
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "core/app/Loader.h"
+#include "core/app/LoaderCutScene.h"
+#include "core/app/SceneLoader.h"
+#include "driver/Driver.h"
+#include "engine/widgets/WidgetSearch.h"
+
+namespace {
+
+/// Enough for every request of the start-up to time out.
+constexpr double PatienceSeconds = 600;
+
+bool IsInLobby() {
+    return World::Current().Scenes().Active().Name() == SceneLoader::LOBBY && !Loader::Registered();
+}
+
+bool IsIntroShowing() {
+    const auto loader = Loader::Registered();
+    return loader && loader->Object().GetComponentInChildren<LoaderCutScene>();
+}
+
+void ReachLobby(Driver& driver, Arguments&) {
+    const auto canSkip = [] { return IsIntroShowing() && WidgetSearch::FindVisible("skip"); };
+    driver.WaitUntil([&] { return IsInLobby() || canSkip(); }, PatienceSeconds);
+    if (canSkip()) {
+        driver.Run(driver.State("popup") == "Popup_Video_Buffering" ? "click window/body/skip" : "click cutScene/skip");
+        driver.WaitUntil(IsInLobby, PatienceSeconds);
+    }
+    if (!IsInLobby()) throw DriveError("the loader stays in phase " + driver.State("loaderPhase").Dump());
+}
+
+Json LoaderPhase(Driver&) {
+    const auto loader = Loader::Registered();
+    return loader ? Json(EnumName(loader->Phase())) : Json();
+}
+
+const Register<Command> LobbyCommand("lobby",
+                                     {"", "play until the title screen is gone, skipping the intro", ReachLobby});
+const Register<StateKey> LoaderPhaseKey("loaderPhase", {LoaderPhase});
+const Register<StateKey> IntroKey("intro", {[](Driver&) { return IsIntroShowing(); }});
+
+}  // namespace
