@@ -1,8 +1,10 @@
 #include "driver/Driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -75,6 +77,11 @@ Json Driver::State(std::string_view key) {
 
 void Driver::Step(std::int64_t frames) {
     for (; frames > 0 && _isRunning; --frames) {
+        // A real server needs real time, or a script's patience would run out before any answer could come.
+        const HttpClient& http = Ambient<HttpClient>::Get();
+        if (!_network && http.HasNetwork() && http.PendingCount() > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / FramesPerSecond));
+        }
         // A frame is no whole number of ticks, so adding one length over and over would drift.
         _clock.Advance(TimeOf(_frames + 1) - TimeOf(_frames));
         ++_frames;
