@@ -27,4 +27,8 @@ public:
     void DeselectCreatureNew(bool /*reverse*/) {}
     /// Empty when no creature is free to harvest it.
     Handle<RoruzeBase> TryGetHarvestOrderTargetCreature(const CampObjectBase& /*target*/) const { return nullptr; }
+
+    /// Empty when it cannot be made.
+    Handle<RoruzeBase> MakeCreatureByID(int /*creatureID*/) { return nullptr; }
+    int Totalpower() const { return 0; }
 };

@@ -61,6 +61,7 @@ class ModuleWeather;
 class ModuleWeeklyPassManager;
 class Module_missionAngel;
 class ObjectDrag;
+class PendingMerge;
 class RoruzeBase;
 class UserInputSignal;
 
@@ -89,6 +90,11 @@ public:
 
     /// As a camera size: leave the zoom as it is.
     static constexpr float KeepZoom = -1;
+    /// How the camera shows a discovery: the seconds to get there and to stay, its size, and how far above it looks.
+    static constexpr float ZOOM_DELAY = 0.35f;
+    static constexpr float PAUSE_DELAY = 1;
+    static constexpr float ZOOM_CAMERA_SIZE = 400;
+    static constexpr float CAMERA_OFFSET = 100;
 
     CampEngine();
     ~CampEngine() override;
@@ -238,7 +244,6 @@ public:
     static void FinishPendingMergeResults();
     /// Empty when it cannot be made.
     static Handle<CampObjectBase> TryCreateMysteriousSeal(int contentsID);
-    static Handle<CampObjectBase> ForceCreateMysteriousSeal(int contentsID);
     static void PlayLumoraDiscoverEffect(CampObjectBase& object);
 
     // Placing new objects. An object that was made is never lost: without room it becomes a bubble.
@@ -334,4 +339,5 @@ private:
     /// The merge guides on display, and the candidates that lean towards the target cell.
     std::vector<Handle<CampPoolItemContainer>> _listGuide;
     Objects _listPullABit;
+    std::vector<std::shared_ptr<PendingMerge>> _pendingMerges;
 };

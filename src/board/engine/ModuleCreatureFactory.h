@@ -9,7 +9,6 @@
 class FloatingHighlight;
 class RoruzeBase;
 class Template;
-struct CreatureSpec;
 struct SCreatureData;
 
 /// Makes the board's creatures, and keeps the despawned ones for the next creature of their id.
@@ -28,8 +27,6 @@ public:
     void Destroy() override {}
 
 private:
-    Handle<RoruzeBase> Instantiate(const std::shared_ptr<CreatureSpec>& spec);
-
     const Template* _prefabCreature = nullptr;
     const Template* _prefabFriendCreature = nullptr;
     /// All creatures share it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/engine/CampEngineModule.h"
+#include "board/objects/skins/IdleBreath.h"
 #include "data/specs/objects/ObjectKinds.h"
 
 class CampObjectBase;
@@ -42,15 +43,16 @@ public:
 
     void Construct() override {}
     void Init() override;
+    void OnModuleUpdate(float dt) override;
     void Release() override;
     void Destroy() override {}
 
 private:
     Handle<CampObjectBase> ImplSpawn(const std::shared_ptr<ObjectSpec>& spec, std::shared_ptr<SCampObjectData> record);
-    Handle<CampObjectBase> Enlist(const Handle<CampObjectBase>& object, bool isNew);
+    Handle<CampObjectBase> Enlist(const Handle<CampObjectBase>& object);
     Handle<CampObjectBase> CreateIsland(int objectID);
-    CampObjectBase* PopPooledObject(const std::shared_ptr<ObjectSpec>& spec);
-    CampObjectBase* CreateCampObject(const std::shared_ptr<ObjectSpec>& spec);
+    Handle<CampObjectBase> PopPooledObject(const std::shared_ptr<ObjectSpec>& spec);
+    Handle<CampObjectBase> CreateCampObject(const std::shared_ptr<ObjectSpec>& spec);
     void ReturnToPool(CampObjectBase& object);
 
     const Template* _prefabCampObject = nullptr;
@@ -58,4 +60,5 @@ private:
     std::map<int, std::deque<Handle<CampObjectBase>>> _dicCampObjectPool;
     std::vector<Handle<CampObjectBase>> _listSpawnedObjects;
     int _objSEQ = 0;
+    IdleBreath _idleBreath;
 };

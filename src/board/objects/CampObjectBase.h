@@ -52,6 +52,8 @@ public:
 
     /// Once, when the instance is built. Builds the skin.
     void SetSpec(std::shared_ptr<ObjectSpec> spec);
+    /// When it is taken from the pool, before it gets its behaviours.
+    void BeginLife();
     /// Binds the saved record of this life.
     void Initialize(std::shared_ptr<SCampObjectData> record);
 
@@ -270,6 +272,8 @@ public:
     /// Flies into a merge, and is terminated there.
     void SetMergeTo(Vec3 displayPos, bool isLumoraMerge);
 
+    /// Pops up on the cell that it has just been given.
+    void AppearOnCell();
     void PlayGenerate();
     void Reveal();
     void Hide();
@@ -324,6 +328,7 @@ private:
         Handle<ConsumeBehaviour> consume;
 
         bool isTerminated = false;
+        bool isLeaving = false;
         bool isInBubble = false;
         bool isMoveLock = false;
         bool isDiscoverSuspended = false;
@@ -354,12 +359,12 @@ private:
     void Adopt(ObjectBehaviour& behaviour);
     void TellBehaviours(void (ObjectBehaviour::*hook)());
     bool Consumes(eConsumeType type) const { return _now->consume && ConsumeType() == type; }
-    bool AreCellsHarvestable() const;
+    bool IsOpenToHarvest() const;
+    bool CanPauseCharge() const;
 
     void CleanData();
     void DespawnLeavingReward();
     void HandOverPushedPlace(const Handle<CampObjectBase>& successor);
-    void LeaveSilhouette(CampCell* cell, int containedID, int targetID);
     void Discard(const std::string& effect);
 
     void RaiseQuestEvent(QuestType type, int targetID) const;
@@ -373,6 +378,8 @@ private:
     void HideGuides();
 
     void ScaleBy(CurveType type, Callback<> onFinished = {});
+    void ScalePivot(Vec2 scale);
+    void OnMergeComplete(bool hasArrived);
     PooledEffect AttachEffect(const std::string& name);
 
     std::shared_ptr<ObjectSpec> _objectSpec;

@@ -12,4 +12,6 @@ public:
     bool IsFirstLikeStep() const { return true; }
     LIKE_STATE LikeState() const { return LIKE_STATE::NONE; }
     void SetLikeStep(LIKE_STEP /*step*/) {}
+
+    bool IsAbleWoodSign() const { return false; }
 };

@@ -5,7 +5,8 @@
 /// The player's last answer to the request for a review, and to the invitation to the fan page. The numbers are stored.
 NAMED_ENUM(REVIEW_STATE, NONE, HATE, LATER, REVIEWED);
 NAMED_ENUM(LIKE_STATE, NONE, LATER, LIKED);
-/// How far the invitation to the fan page has come.
+/// How far each of the two has come.
+NAMED_ENUM(REVIEW_STEP, NONE, WOODSIGN, HATE, LATER, EVALUATE);
 NAMED_ENUM(LIKE_STEP, NONE, WOODSIGN, LATER, EVALUATE);
 
 // How a prompt came up and how it ended, for analytics.

@@ -55,6 +55,7 @@ void ObjectSkin::Initialize(CampObjectBase& host) {
     Object().SetParent(host.Pivot());
     Object().SetLocalPosition(Vec3(0));
     if (!_renderers.empty()) _baseColor = _renderers.front()->GetColor();
+    SetTouchable(true);
     ShowEffIdle(false);
     ShowAttention(false);
     ShowForgottenStatueSelectedHighlight(false);
@@ -164,6 +165,12 @@ bool ObjectSkin::UpdateInnerObjectLookInverted() {
     const Vec2 scale = _innerPivot->LocalScale();
     _innerPivot->SetLocalScale({isInverted ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
     return true;
+}
+
+void ObjectSkin::SetTouchable(bool isTouchable) {
+    for (const auto& collider : Object().GetComponentsInChildren<Collider>(Search::All)) {
+        collider->SetEnabled(isTouchable);
+    }
 }
 
 bool ObjectSkin::SetAnimationBool(std::string_view key, bool value) {

@@ -58,6 +58,10 @@ public:
     /// Turns the inner object the way that the host's record says. False when the skin has none.
     bool UpdateInnerObjectLookInverted();
 
+    /// Switches its colliders.
+    void SetTouchable(bool isTouchable);
+
+    bool IsAnimated() const { return static_cast<bool>(_animatorSelf); }
     // Each is false when the skin is not animated.
     bool SetAnimationBool(std::string_view key, bool value);
     bool SetAnimationTrigger(std::string_view key);

@@ -10,4 +10,6 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    void OnMergeCompleted(int /*mergeLevel*/, Vec3 /*spawnPos*/) {}
 };

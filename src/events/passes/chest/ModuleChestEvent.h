@@ -1,6 +1,8 @@
 #pragma once
 
 #include "board/engine/CampEngineModule.h"
+#include <optional>
+#include <string>
 
 /// The seasonal chest event.
 class ModuleChestEvent final : public CampEngineModule {
@@ -10,4 +12,8 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    void IncreaseScore(int /*score*/, int /*count*/) {}
+    /// The effect that the event adds to a merge of this object, if any.
+    std::optional<std::string> CheckMergerEffectTarget(int /*targetId*/, int /*mergeCount*/) { return std::nullopt; }
 };

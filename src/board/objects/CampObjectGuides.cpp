@@ -1,0 +1,212 @@
+#include <fmt/format.h>
+
+#include "analytics/AppEventManager.h"
+#include "analytics/FunnelSteps.h"
+#include "analytics/UserEngagementEvent.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/config/GameConst.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "core/sound/SoundManager.h"
+#include "engine/tweens/Tweens.h"
+#include "save/DataManager.h"
+#include "save/player/MPUserExperienceData.h"
+#include "save/player/SUserData.h"
+#include "tutorial/ModuleTutorialManager.h"
+
+namespace {
+
+constexpr float ArrowScale = 0.8f;
+constexpr float ArrowHeight = 250;
+constexpr float HandScale = 1.5f;
+constexpr float HandHeight = 150;
+
+constexpr float NewObjectEffectSeconds = 5;
+constexpr float NewObjectSoundDelay = 0.5f;
+
+constexpr int SelectLessonMission = 5;
+constexpr int SelectLessonObjectID = 1102003;
+constexpr int EventCurrencyHintLevel = 2;
+constexpr int EventHarvestHintTaps = 3;
+
+constexpr bool IsBetween(int value, int first, int last) {
+    return first <= value && value <= last;
+}
+
+/// Whether the first of its kind is there to be tapped.
+bool InvitesTap(const ObjectSpec& spec) {
+    return spec.ChainType == eChainType::TUTORIAL_BONE_PILE || spec.ChainType == eChainType::LIFE_ESSENCE ||
+           spec.ChainType == eChainType::MANA_STONE || spec.ConsumeType == eConsumeType::COIN ||
+           spec.ConsumeType == eConsumeType::PEARL ||
+           IsBetween(spec.ChainID, GameConst::BONE_OBJ_CHAIN_ID, GameConst::BONE_BIG_OBJ_CHAIN_ID);
+}
+
+enum class HintMark { Arrow, OneTimeArrow, Hand };
+
+/// A mark that objects of some kind wear until their lesson is learnt.
+struct Hint {
+    eTutorialType lesson;
+    HintMark mark;
+    bool (*isFor)(const ObjectSpec&);
+    /// 0 for any.
+    int bonusMissionLevel = 0;
+};
+
+template <int Chain>
+bool IsOfChain(const ObjectSpec& spec) {
+    return spec.ChainID == Chain;
+}
+
+bool IsLessonChest(const ObjectSpec& spec) {
+    constexpr int FirstChain = 9951;
+    constexpr int LastChain = 9970;
+    return spec.ConsumeType == eConsumeType::CHEST && IsBetween(spec.ChainID, FirstChain, LastChain);
+}
+
+bool IsLargeCoin(const ObjectSpec& spec) {
+    return spec.ConsumeType == eConsumeType::COIN &&
+           IsBetween(spec.ObjectID, GameConst::COIN_LV4_OBJ_ID, GameConst::COIN_LV9_OBJ_ID);
+}
+
+bool IsLessonDiamond(const ObjectSpec& spec) {
+    return spec.ObjectID == GameConst::DIAMON_LV3_OBJ_ID;
+}
+
+constexpr Hint Hints[] = {
+    {eTutorialType::TUTO_22, HintMark::Arrow, IsLessonChest},
+    {eTutorialType::TUTO_31, HintMark::OneTimeArrow, IsLargeCoin},
+    {eTutorialType::TUTO_26, HintMark::OneTimeArrow, IsLessonDiamond},
+    {eTutorialType::TUTO_27, HintMark::Hand, IsOfChain<4031>},
+    {eTutorialType::TUTO_28, HintMark::OneTimeArrow, IsOfChain<4211>, 1},
+    {eTutorialType::TUTO_29, HintMark::OneTimeArrow, IsOfChain<4201>, 2},
+    {eTutorialType::TUTO_30, HintMark::OneTimeArrow, IsOfChain<4208>, 3},
+};
+
+const Hint* FindDueHint(const ObjectSpec& spec) {
+    for (const Hint& hint : Hints) {
+        if (!hint.isFor(spec) || CampEngine::Mod_TutorialMgr().IsTutorialDone(hint.lesson)) continue;
+        const int bonusLevel = Global::DataMgr().CurUserData()->BonusMissionLevel;
+        if (hint.bonusMissionLevel == 0 || hint.bonusMissionLevel == bonusLevel) return &hint;
+    }
+    return nullptr;
+}
+
+/// True once for each event.
+bool TakeEventHint(std::string_view prefix) {
+    const std::string key = fmt::format("{}_{}", prefix, Global::DataMgr().GetEventUID());
+    if (PlayerPrefsManager::GetInt(key) == 1) return false;
+    PlayerPrefsManager::SetInt(key, 1);
+    return true;
+}
+
+void HideGuide(Handle<CampPoolItemContainer>& guide) {
+    if (!guide) return;
+    guide->Release();
+    CampEngine::Mod_CampMgr().DecreaseIdleHandlingCount();
+}
+
+}  // namespace
+
+void CampObjectBase::ShowGuide(PooledEffect& guide, const std::string& name, float scale, float height) {
+    if (guide) return;
+    guide = AttachEffect(name);
+    if (!guide) return;
+    guide->Object().SetLocalScale(scale);
+    guide->Object().SetLocalPosition(Vec3(0, height, 0));
+    CampEngine::Mod_CampMgr().IncreaseIdleHandlingCount();
+}
+
+Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
+    ShowGuide(_now->arrowGuide, "EffectArrow", ArrowScale, ArrowHeight);
+    return _now->arrowGuide ? &_now->arrowGuide->Object() : nullptr;
+}
+
+void CampObjectBase::HideArrowGuide() {
+    HideGuide(_now->arrowGuide);
+}
+
+bool CampObjectBase::IsArrowGuideShown() const {
+    return static_cast<bool>(_now->arrowGuide);
+}
+
+void CampObjectBase::ShowDoubleTabGuideGuid(int count) {
+    _now->doubleTabCount = count;
+    ShowGuide(_now->doubleTabGuide, "EffectDoubleTab", HandScale, HandHeight);
+}
+
+void CampObjectBase::HideDoubleTabGuide() {
+    HideGuide(_now->doubleTabGuide);
+}
+
+bool CampObjectBase::IsDoubleTabGuideShown() const {
+    return static_cast<bool>(_now->doubleTabGuide);
+}
+
+void CampObjectBase::DeductDoubleTabCount() {
+    if (--_now->doubleTabCount < 1) HideDoubleTabGuide();
+}
+
+void CampObjectBase::HideGuides() {
+    HideArrowGuide();
+    HideDoubleTabGuide();
+}
+
+void CampObjectBase::CheckDiscover() {
+    const CampCell* cell = Campcell();
+    if (!cell || cell->IsRequiredHeal() || cell->IsDeactivated() || _now->isDiscoverSuspended) return;
+    MPUserExperienceData& experience = *Global::DataMgr().UserExperienceData();
+    if (!experience.IsAlreadyDiscoverd(ObjectID()) && experience.AddNewDiscovered(ObjectID())) OnDiscover();
+}
+
+void CampObjectBase::OnDiscover() {
+    if (CampEngine::CurrentCampType() == eCampType::MAIN) {
+        AppEventManager::Instance().DiscoverNewObject(ObjectID());
+        UserEngagementEvent::ParameterAction = EngagementActionType::Discovery_New;
+    }
+    ShowNewObjectEffect();
+    if (InvitesTap(*_objectSpec)) ShowArrowGuid();
+    if (HasDimesionBehaviour()) {
+        CampEngine::Mod_TutorialMgr().StartTuto_18();
+        CampEngine::Mod_TutorialMgr().StartTuto_21(*this);
+    }
+}
+
+void CampObjectBase::ShowNewObjectEffect() {
+    if (!_objectSpec->IsShowChainList) return;
+    ShowFXEffectByName("EffNewObject", NewObjectEffectSeconds);
+    Tweens::DelayedCall(NewObjectSoundDelay, {this, [] { Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_new_object); }});
+}
+
+void CampObjectBase::CheckTutorialSelect() const {
+    if (ObjectID() != SelectLessonObjectID || !IsArrowGuideShown()) return;
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) return;
+    if (Global::DataMgr().CurUserData()->Missionlevel == SelectLessonMission) {
+        AppEventManager::Instance().SendTutorialFTUE(FtueType::FTUE_24);
+    }
+}
+
+void CampObjectBase::CheckTutorialFirstAppered() {
+    if (!IsAssignedToCell() || Campcell()->IsDeactivated()) return;
+    if (CampEngine::CurrentCampType() == eCampType::EVENT) CheckEventCampHints();
+
+    const Hint* hint = FindDueHint(*_objectSpec);
+    if (!hint) return;
+    if (hint->mark == HintMark::Hand) return ShowDoubleTabGuideGuid(1);
+    if (_now->isShowOneTimeTutoArrow) return;
+    ShowArrowGuid();
+    _now->isShowOneTimeTutoArrow = hint->mark == HintMark::OneTimeArrow;
+}
+
+void CampObjectBase::CheckEventCampHints() {
+    if (ConsumeType() == eConsumeType::EVENT_CURRENCY && Level() == EventCurrencyHintLevel &&
+        TakeEventHint("EC_TUTO")) {
+        ShowArrowGuid();
+    }
+    if (ChainType() == eChainType::EVENT_HARVEST_PROP && TakeEventHint("EC_HARVEST_TUTO")) {
+        ShowDoubleTabGuideGuid(EventHarvestHintTaps);
+    }
+}

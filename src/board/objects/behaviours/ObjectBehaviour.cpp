@@ -1,0 +1,22 @@
+#include "board/objects/behaviours/ObjectBehaviour.h"
+
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
+
+void ObjectBehaviour::Initialize(CampObjectBase& host) {
+    _host = host;
+}
+
+bool ObjectBehaviour::IsRealTimeCharging() const {
+    return _host->ChainType() == eChainType::ANCIENT_STATUE;
+}
+
+SCampObjectData& ObjectBehaviour::Record() const {
+    if (!_record) throw std::logic_error(Object().Name() + " has no saved record");
+    return *_record;
+}
+
+Handle<SceneObject> ObjectBehaviour::FindSkinPart(std::string_view name) const {
+    const Handle<ObjectSkin> skin = _host->NewSkin();
+    return skin ? skin->Object().FindDescendant(name) : nullptr;
+}
