@@ -30,5 +30,4 @@ public:
 
     /// Empty when it cannot be made.
     Handle<RoruzeBase> MakeCreatureByID(int /*creatureID*/) { return nullptr; }
-    int Totalpower() const { return 0; }
 };

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "analytics/FirebaseWrapper.h"
-#include "board/assets/ModuleBindedAssetManager.h"
 #include "board/creatures/FriendRoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/extras/floating/FloatingHighlight.h"
@@ -13,6 +12,7 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/templates/Template.h"
+#include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/player/MPUserExperienceData.h"
@@ -21,7 +21,8 @@ namespace {
 
 const Template* FindPrefab(const std::string& name) {
     const Template* prefab = CampEngine::Mod_BindedAssetMgr().GetAssetPrefab(name);
-    if (!prefab) SRLog::LogErrorFormat("[ModuleCreatureFactory] '{0}' 프리팹을 에셋 컨테이너에서 찾을 수 없습니다.", name);
+    if (!prefab)
+        SRLog::LogErrorFormat("[ModuleCreatureFactory] '{0}' 프리팹을 에셋 컨테이너에서 찾을 수 없습니다.", name);
     return prefab;
 }
 
@@ -94,8 +95,6 @@ Handle<RoruzeBase> ModuleCreatureFactory::TryGetPooledCreature(int creatureID) {
 }
 
 void ModuleCreatureFactory::Despawn(RoruzeBase& creature) {
-    // The shared ring must not be recycled along with the creature that it is on.
-    if (_highlight && creature.Object().FindDescendant("goHighlight")) _highlight->Detach();
     creature.Object().Recycle();
     creature.Object().SetParent(Object());
     _dicPool[creature.Spec()->CreatureID].emplace_back(creature);

@@ -1,12 +1,11 @@
 #include "board/engine/ModuleObjectFactory.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "base/Ambient.h"
 #include "base/time/Clock.h"
-#include "board/assets/ModuleBindedAssetManager.h"
 #include "board/creatures/ModuleRelic.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampDisplayManager.h"
@@ -23,6 +22,7 @@
 #include "core/utils/Classification.h"
 #include "data/specs/SpecManager.h"
 #include "engine/templates/Template.h"
+#include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
@@ -162,7 +162,8 @@ Handle<CampObjectBase> ModuleObjectFactory::CreateCampObject(const std::shared_p
         SRLog::LogError("The object factory has no template");
         return nullptr;
     }
-    CampObjectBase& object = ObjectComposition::AddMainComponent(_prefabCampObject->InstantiateInactive(Object()), *spec);
+    CampObjectBase& object =
+        ObjectComposition::AddMainComponent(_prefabCampObject->InstantiateInactive(Object()), *spec);
     object.SetSpec(spec);
     return object;
 }

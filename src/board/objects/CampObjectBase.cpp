@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/assets/ModuleBindedAssetManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/cells/CampCell.h"
@@ -12,6 +11,7 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
+#include "net/content/ModuleBindedAssetManager.h"
 #include "save/objects/SCampObjectData.h"
 
 namespace {

@@ -19,4 +19,6 @@ public:
     void LoadPresetMission(std::shared_ptr<CampMissionData> /*record*/, std::shared_ptr<MissionSpec> /*spec*/) {}
     void LoadAutoMission(std::shared_ptr<CampMissionData> /*record*/, std::shared_ptr<LevelTemplateSpec> /*spec*/) {}
     void SetWaitingForNextMission() {}
+
+    void CheckMissionIslandCompleteByMerge(eChainType /*chainType*/, int /*level*/, Vec3 /*displayPos*/) {}
 };

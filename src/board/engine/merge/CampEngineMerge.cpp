@@ -2,7 +2,6 @@
 #include <span>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/AppEventStatic.h"
 #include "analytics/FunnelSteps.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
@@ -60,7 +59,6 @@ void CountMerge(int combo) {
     if (combo == FirstMerge && CampEngine::CurrentCampType() == eCampType::EVENT) {
         if (const auto event = Global::DataMgr().CurUserEventData()) event->AddMergeCnt(1);
     }
-    AppEventStatic::didEverMerged = true;
     AppEventManager::Instance().FtueFunnel(FtueFunnelAppEvent::PLAYER_MERGE_FIRSTTIME);
 }
 

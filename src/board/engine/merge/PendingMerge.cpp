@@ -96,7 +96,8 @@ void CheckMergeAppEvent(const ObjectSpec& made) {
 bool IsLureWanted() {
     const DataManager& data = Global::DataMgr();
     if (MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL || !data.IsEventPreJoinPeriod()) return false;
-    return PlayerPrefsManager::GetInt(fmt::format("{}_{}", PlayerPrefsManager::EVENT_PREJOINED, data.GetEventUID())) != 1;
+    return PlayerPrefsManager::GetInt(fmt::format("{}_{}", PlayerPrefsManager::EVENT_PREJOINED, data.GetEventUID())) !=
+           1;
 }
 
 }  // namespace
@@ -180,7 +181,8 @@ std::shared_ptr<ObjectSpec> PendingMerge::SpawnObjectType(const MergeResultItem&
     const bool fitsAtOrigin = CampEngine::GetCamp()->CheckSizeFit(*_origin, object->ObjSize(), false);
     CampCell* cell = fitsAtOrigin ? _origin.Get() : FindRoom(*object, *_origin, clearFront);
     if (PlaceOrBubble(*object, cell, *_origin, eAttachType::SPAWN_MERGE_RESULT)) {
-        if (item.IsBonus) CampEngine::Mod_SkillMgr().AddCampFX("EffBonusObject", BonusEffectSeconds, cell->DisplayPos());
+        if (item.IsBonus)
+            CampEngine::Mod_SkillMgr().AddCampFX("EffBonusObject", BonusEffectSeconds, cell->DisplayPos());
         _newObjects.push_back(object);
     }
     return spec;
@@ -256,7 +258,8 @@ void PendingMerge::CheckBonusClarify() const {
     }
     if (orbs == 0) return;
     const auto orb = Global::SpecMgr().TryGetConsumeSpec(Utils::MakeObjectIDByChainType(eChainType::LIFE_ESSENCE, 1));
-    for (; orb && orbs > 0; --orbs) CampEngine::Mod_SkillMgr().AddCampClarifySkill(*_origin, orb->Amount, orb->SplitCount);
+    for (; orb && orbs > 0; --orbs)
+        CampEngine::Mod_SkillMgr().AddCampClarifySkill(*_origin, orb->Amount, orb->SplitCount);
 }
 
 void PendingMerge::CheckBonusClarify_CreatureCampOnly() const {

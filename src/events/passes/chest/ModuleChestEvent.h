@@ -1,8 +1,9 @@
 #pragma once
 
-#include "board/engine/CampEngineModule.h"
 #include <optional>
 #include <string>
+
+#include "board/engine/CampEngineModule.h"
 
 /// The seasonal chest event.
 class ModuleChestEvent final : public CampEngineModule {
