@@ -12,6 +12,3 @@ void CampEngine::CheckMissionCloudState() {}
 bool CampEngine::IsShowAngel() {
     return {};
 }
-void CampEngine::PlayEventNextRewardTierAreaPreviewEffect(int) {}
-void CampEngine::PlayCCClearDioramaQuestPreviewEffect(Vec3) {}
-void CampEngine::SendLocalPushNotification(const std::string&, const std::string&, int, int) {}

@@ -10,4 +10,7 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    /// Lets the black hole grow in, or fade away.
+    void BlackHoleFadeInOut(bool /*isFadeIn*/) {}  // TODO(board/extras)
 };
