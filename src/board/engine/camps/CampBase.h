@@ -128,6 +128,8 @@ protected:
 
 private:
     CampCell* FindCellBesideItsLike(const CampObjectBase& object) const;
+    /// The occupant of each matching cell, once for each cell.
+    CampObjectList GetAllObjectsPerCell(const std::function<bool(const CampCell&, const CampObjectBase&)>& match) const;
 
     Vec2Int _size{0};
     std::unique_ptr<CampCell[]> _storage;
