@@ -52,9 +52,13 @@ void CampBase::CreateCells(int width, int height) {
     }
     for (int x = 0; x < _size.x; ++x) {
         for (int y = 0; y < _size.y; ++y) {
-            _arrayCells[x + y * _size.x]->SetPlace({x, y}, CampEngine::CellPositionToWorldPosition(x, y));
+            SetDisplayPosition(x, y, CampEngine::CellPositionToWorldPosition(x, y));
         }
     }
+}
+
+void CampBase::SetDisplayPosition(int x, int y, Vec3 worldPosition) {
+    if (CampCell* cell = GetCell(x, y)) cell->SetPlace({x, y}, worldPosition);
 }
 
 void CampBase::InitGrid() {

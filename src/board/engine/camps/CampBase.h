@@ -38,6 +38,8 @@ public:
     const CellList& Cells() const { return _arrayCells; }
     CampCell* GetCell(int x, int y) const;
     CampCell* GetCell(Vec2Int position) const { return GetCell(position.x, position.y); }
+    /// Places the cell at (x, y) in the world.
+    void SetDisplayPosition(int x, int y, Vec3 worldPosition);
     /// Gives the record to the cell at its position. False when there is none, or when that had a record.
     bool SetUserCell(std::shared_ptr<CampCellData> record);
 

@@ -91,6 +91,11 @@ public:
     void InitGrid(bool isDynamicCell);
     /// Gives everything that shows the cell back to the pools.
     void Release();
+    /// Single steps of `InitGrid`, for one state each.
+    void InitNotYetOpenGrid();
+    void InitDeadGrid();
+    void InitNormalGrid();
+    void InitCompleteDead();
 
     /// Empty without a tile.
     Handle<TileMono> TryGetTile() const;
@@ -117,6 +122,7 @@ public:
     void SetTab();
     void CloseCloudStatus();
     void CancelCompleteDeadStatusShow();
+    void OnCompleteDeadStatusShowComplete();
     void ClearStatusShowing();
 
     /// Lifts the area's cloud.

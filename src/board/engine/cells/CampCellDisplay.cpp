@@ -33,7 +33,7 @@ constexpr float OtherCloudFadeSeconds = 0.9f;
 constexpr float UnlockEffectSeconds = 3;
 constexpr const char* UnpaintedGround = "fff8e2";
 
-void SetAlpha(SceneObject& object, float alpha) {
+void SetSpriteRendererAlpha(SceneObject& object, float alpha) {
     for (const Handle<SpriteRenderer>& sprite : object.GetComponentsInChildren<SpriteRenderer>(Search::All)) {
         sprite->SetAlpha(alpha);
     }
@@ -74,6 +74,24 @@ void CampCell::InitGrid(bool isDynamicCell) {
         ShowMissionCloud(!isDynamicCell);
     }
     if (_isDeactivated) SetDeactivated();
+}
+
+void CampCell::InitNotYetOpenGrid() {
+    SetDeadGridSkin();
+    SetCloudGridSkin();
+}
+
+void CampCell::InitDeadGrid() {
+    SetDeadGridSkin();
+    SetDeadObject();
+}
+
+void CampCell::InitNormalGrid() {
+    SetBaseGridSkin();
+}
+
+void CampCell::InitCompleteDead() {
+    ConstructCompleteDeadIndicator();
 }
 
 void CampCell::Release() {
@@ -194,11 +212,11 @@ void CampCell::SetCloudGridSkin() {
     cloud.SetName(fmt::format("{0} {1}", fmt::format("[{0}, {1}]", _position.x, _position.y), cloudName));
     CampDisplayManager::Instance().AddCloud(cloud);
     cloud.SetPosition(_displayPos);
-    SetAlpha(cloud, 1);
+    SetSpriteRendererAlpha(cloud, 1);
 }
 
 void CampCell::SetColudAlpha(float alpha) {
-    if (_areaCloud) SetAlpha(_areaCloud.Object(), alpha);
+    if (_areaCloud) SetSpriteRendererAlpha(_areaCloud.Object(), alpha);
 }
 
 void CampCell::CheckEnableSide() {
@@ -217,7 +235,7 @@ void CampCell::SetTab() {
         CancelCompleteDeadStatusShow();
         _completeDeadStatus.SetShown(true);
         _twCompleteDeadStatusShowing =
-            Tweens::DelayedCall(CompleteDeadStatusShowSeconds, {this, [this] { CancelCompleteDeadStatusShow(); }});
+            Tweens::DelayedCall(CompleteDeadStatusShowSeconds, {this, &CampCell::OnCompleteDeadStatusShowComplete});
     } else if (_isRequiredHeal && !_isDisabled && _gauge && !_bHealing && !_isDeactivated) {
         // A second tap while it shows closes it.
         if (_twStatusShowing.IsPlaying()) {
@@ -237,6 +255,10 @@ void CampCell::CloseCloudStatus() {
 void CampCell::CancelCompleteDeadStatusShow() {
     _twCompleteDeadStatusShowing.Kill();
     _completeDeadStatus.SetShown(false);
+}
+
+void CampCell::OnCompleteDeadStatusShowComplete() {
+    CancelCompleteDeadStatusShow();
 }
 
 void CampCell::OnStatusShowComplete() {
