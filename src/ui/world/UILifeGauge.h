@@ -12,7 +12,8 @@ public:
     /// The fill has reached its target.
     Signal<> COMPLETE;
 
-    // TODO(ui)
-    void Refresh() {}
-    void PlayClarifyAction(int /*targetlife*/) {}
+    /// Shows the bar and the numbers of `showinglife` of `maxlife`.
+    void Refresh();
+    /// Fills up to the target, and then raises `COMPLETE`.
+    void PlayClarifyAction(int targetlife);
 };
