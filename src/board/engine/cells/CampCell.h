@@ -12,6 +12,7 @@
 
 class CampObjectBase;
 class TileMono;
+class UILifeGauge;
 struct CampCellData;
 
 /// One square of a camp's grid. It ties the saved record of the ground to the object standing there, and to the
@@ -160,6 +161,8 @@ public:
     Signal<CampCell&> UNLOCKED;
 
 private:
+    /// Empty while the cell has no gauge.
+    Handle<UILifeGauge> Gauge() const;
     void ConstructLandStatusIndicator();
     void ConstructCompleteDeadIndicator();
     void OnStatusShowComplete();

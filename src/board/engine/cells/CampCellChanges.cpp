@@ -51,11 +51,9 @@ void CampCell::ClarifyBySkill(int amount) {
     _gauge.SetShown(true);
     _bHealing = true;
     _currentHealCnt += amount;
-    if (_gauge) {
-        if (const Handle<UILifeGauge> gauge = _gauge.Object().GetComponent<UILifeGauge>()) {
-            gauge->currentlife = _currentHealCnt;
-            gauge->PlayClarifyAction(_currentHealCnt);
-        }
+    if (const Handle<UILifeGauge> gauge = Gauge()) {
+        gauge->currentlife = _currentHealCnt;
+        gauge->PlayClarifyAction(_currentHealCnt);
     }
     _celldata->intCurrentHeal = _currentHealCnt;
     if (_currentHealCnt >= _requiredHealCnt) CompleteHealBySkill();
@@ -88,9 +86,7 @@ void CampCell::OnHealingComplete() {
         _twStatusShowing = Tweens::DelayedCall(GaugeHideSeconds, {this, &CampCell::OnStatusShowComplete});
         return;
     }
-    if (_gauge) {
-        if (const auto gauge = _gauge.Object().GetComponent<UILifeGauge>()) gauge->COMPLETE.RemoveAll(this);
-    }
+    if (const Handle<UILifeGauge> gauge = Gauge()) gauge->COMPLETE.RemoveAll(this);
     ClearStatusShowing();
     RefreshObjectStatus(true);
     CLARIFIED.Emit(*this);

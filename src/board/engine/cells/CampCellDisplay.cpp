@@ -101,7 +101,7 @@ void CampCell::Release() {
     _twCompleteDeadStatusShowing.Kill();
     _twCloudedStatus.Kill();
     _twTransparency.Kill();
-    if (_gauge) _gauge.Object().GetComponent<UILifeGauge>()->COMPLETE.RemoveAll(this);
+    if (const Handle<UILifeGauge> gauge = Gauge()) gauge->COMPLETE.RemoveAll(this);
     _bHealing = false;
     for (CellItem* item : {&_tile, &_areaCloud, &_missionCloud, &_deactivatedCloud, &_completeDeadEffect, &_gauge,
                            &_completeDeadStatus, &_cloudedStatus}) {
@@ -178,10 +178,14 @@ void CampCell::SetDeadObject() {
     ConstructLandStatusIndicator();
 }
 
+Handle<UILifeGauge> CampCell::Gauge() const {
+    return _gauge ? _gauge.Object().GetComponentInChildren<UILifeGauge>(Search::All) : nullptr;
+}
+
 void CampCell::ConstructLandStatusIndicator() {
     // One gauge for the cell's whole life with the camp; another call refills the same one.
     if (!_gauge && !_gauge.Take("PotionGauge", _displayPos)) return;
-    const Handle<UILifeGauge> gauge = _gauge.Object().GetComponent<UILifeGauge>();
+    const Handle<UILifeGauge> gauge = Gauge();
     if (_celldata && gauge) {
         gauge->maxlife = _celldata->intRequiredHeal;
         gauge->currentlife = gauge->showinglife = _celldata->intCurrentHeal;
