@@ -41,7 +41,8 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeFillsByPowerAndIsFullWithNothingRequired) {
 }
 
 TEST_F(LobbyWidgetsTest, TheLifeGaugeCountsUpToTheHealAndThenTellsOnce) {
-    UILifeGauge& gauge = Template::Get("PotionGauge").Instantiate<UILifeGauge>(SceneObject::Create());
+    SceneObject& made = Template::Get("PotionGauge").Instantiate(SceneObject::Create());
+    UILifeGauge& gauge = *made.GetComponentInChildren<UILifeGauge>();
     gauge.maxlife = 3;
     gauge.showinglife = 1;
     gauge.Refresh();

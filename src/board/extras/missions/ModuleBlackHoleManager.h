@@ -11,6 +11,6 @@ public:
     void Release() override {}
     void Destroy() override {}
 
-    /// Lets the black hole grow in, or fade away.
+    /// Shows the black hole, or takes it away.
     void BlackHoleFadeInOut(bool /*isFadeIn*/) {}  // TODO(board/extras)
 };
