@@ -3,6 +3,8 @@
 #include "core/ProcessState.h"
 #include "core/app/SceneBase.h"
 
+class CampObjectBase;
+
 /// The controller of the scene in which the game is played. It hides until the loader enters it.
 class Lobby : public SceneBase<Lobby>, public StandbyListener {
 public:
@@ -16,6 +18,20 @@ public:
 
     void StandbyScene() override {}  // TODO(board)
     void TryGuideToCloudSaving() {}  // TODO(board)
+
+    /// While a scripted moment holds the view, the camera does not follow the finger.
+    bool IsNavigateLocked() const { return false; }  // TODO(ui)
+    /// The creature camp's magnet: a touched object is selected for it rather than dragged.
+    bool isCreatureCampMagnetOn = false;
+
+    // The panes that tell of the selected object.
+    void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
+    void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
+    void CancelQuestInfo() {}                           // TODO(ui)
+    void CancelInfo() {}                                // TODO(ui)
+    void ClearInfo() {}                                 // TODO(ui)
+    void ShowObjectExtensionUI() {}                     // TODO(ui)
+    void CancelObjectExtensionUI() {}                   // TODO(ui)
 
 private:
     void CorvantaAwake() override;
