@@ -29,6 +29,10 @@ public:
     void Throw(Vec3 /*to*/, float /*duration*/) {}
     /// Goes to harvest the object, as the player asked by a double tap.
     void OnOrderHarvest(CampObjectBase& /*object*/) {}  // TODO(board/creatures)
+    int CurrentStamina() const { return 0; }
+    void SetStamina(int /*stamina*/) {}
+    /// Leaves the house in which it waited.
+    void OnGoOut() {}
 
 private:
     std::shared_ptr<CreatureSpec> _spec;

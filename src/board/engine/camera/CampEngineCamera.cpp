@@ -1,7 +1,5 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
-#include "board/engine/camps/CampBase.h"
-#include "board/engine/camps/ModuleCampManager.h"
 #include "engine/drawing/Camera.h"
 #include "engine/tweens/Tweens.h"
 
@@ -83,25 +81,4 @@ void CampEngine::SetCameraFocusMoveZoom(const CameraFlight& flight, float x, flo
                              if (onComplete) onComplete();
                          }})
         .InRealTime();
-}
-
-// The current camp's grid.
-
-CampBase* CampEngine::GetCamp() {
-    return IsConstructed() ? Mod_CampMgr().GetCamp() : nullptr;
-}
-
-CampCell* CampEngine::GetCampCell(int x, int y) {
-    CampBase* camp = GetCamp();
-    return camp ? camp->GetCell(x, y) : nullptr;
-}
-
-int CampEngine::CampWidth() {
-    CampBase* camp = GetCamp();
-    return camp ? camp->CampWidth() : 0;
-}
-
-int CampEngine::CampHeight() {
-    CampBase* camp = GetCamp();
-    return camp ? camp->CampHeight() : 0;
 }
