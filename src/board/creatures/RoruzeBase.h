@@ -29,6 +29,8 @@ public:
     void Throw(Vec3 /*to*/, float /*duration*/) {}
     /// Goes to harvest the object, as the player asked by a double tap.
     void OnOrderHarvest(CampObjectBase& /*object*/) {}  // TODO(board/creatures)
+    /// Asleep in its house, or on its way there.
+    bool IsSleeping() const { return false; }
     int CurrentStamina() const { return 0; }
     void SetStamina(int /*stamina*/) {}
     /// Leaves the house in which it waited.

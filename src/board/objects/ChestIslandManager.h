@@ -1,10 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
-/// The floating island that holds the chest of the day.
-class ChestIslandManager final : public Component {
+/// The little island at the edge of the main camp that collects chests while the player is away.
+class ChestIslandManager {
 public:
+    static ChestIslandManager& Instance() {
+        static ChestIslandManager instance;
+        return instance;
+    }
+
+    // TODO(board/objects)
+    void Initialize() {}
+    void Release() {}
+    bool IsCompleted() const { return false; }
     /// The player taps the island.
-    void OnClick() {}  // TODO(board/objects)
+    void OnClick() {}
 };

@@ -108,7 +108,7 @@ void BoardSelection::Tap(CampObjectBase& object, float heldSeconds) {
         ForgetPreviousTap();
     } else {
         const Handle<Lobby> lobby = Lobby::Registered();
-        const bool isMagnetOn = lobby && lobby->isCreatureCampMagnetOn;
+        const bool isMagnetOn = lobby && lobby->IsCCMagnetOn();
         if (!(CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && isMagnetOn)) HandleTab(object);
     }
     // A tap action may have used the object up.

@@ -215,7 +215,7 @@ void BoardTouch::HandleTouchBeganIdle() {
             if (const auto floating = hit.Object().GetComponentInParents<FloatingObj>()) SelectFloating(floating);
             break;
         case Picked::ChestIsland:
-            if (const auto island = hit.Object().GetComponentInParents<ChestIslandManager>()) island->OnClick();
+            ChestIslandManager::Instance().OnClick();
             break;
         case Picked::CampObject: TouchCampObject(hit); break;
     }

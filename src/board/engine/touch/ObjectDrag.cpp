@@ -114,7 +114,7 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
 
     if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) {
         const Handle<Lobby> lobby = Lobby::Registered();
-        const bool isMagnetOn = lobby && lobby->isCreatureCampMagnetOn;
+        const bool isMagnetOn = lobby && lobby->IsCCMagnetOn();
         const bool isBubbling = CampEngine::Mod_CampMgr().IsCCBubblingMode();
         if ((isBubbling || isMagnetOn) && object.IsMoveable() && !object.HasCCSilhouetteConsumeBehaviour()) {
             if (!isMagnetOn) {
