@@ -214,9 +214,7 @@ void BoardTouch::HandleTouchBeganIdle() {
         case Picked::FloatingObj:
             if (const auto floating = hit.Object().GetComponentInParents<FloatingObj>()) SelectFloating(floating);
             break;
-        case Picked::ChestIsland:
-            ChestIslandManager::Instance().OnClick();
-            break;
+        case Picked::ChestIsland: ChestIslandManager::Instance().OnClick(); break;
         case Picked::CampObject: TouchCampObject(hit); break;
     }
 }
