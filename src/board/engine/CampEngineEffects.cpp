@@ -4,7 +4,6 @@
 #include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
-#include "core/services/LocalPushManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/AreaData.h"
@@ -87,8 +86,4 @@ void CampEngine::MoveAndZoomTo(Vec3 target, float postDelay, Callback<> callback
     CameraFlight flight = _moveAndZoom;
     flight.postDelay = postDelay;
     SetCameraFocusMoveZoom(flight, target.x, target.y + cammove_y_offset, std::move(callback));
-}
-
-void CampEngine::SendLocalPushNotification(const std::string& title, const std::string& text, int id, int seconds) {
-    LocalPushManager::Instance().SendLocalPushNotification(title, text, id, seconds);
 }

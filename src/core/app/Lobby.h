@@ -11,6 +11,7 @@
 #include "data/specs/CurrencyType.h"
 
 class Camera;
+class CampObjectBase;
 class FadeGroup;
 class LobbyBGController;
 struct CampChangeEvent;
@@ -55,6 +56,15 @@ public:
 
     // TODO(ui/popups): asks a player who has never linked the save to do so.
     void TryGuideToCloudSaving() {}
+
+    // The panes that tell of the selected object.
+    void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
+    void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
+    void CancelQuestInfo() {}                           // TODO(ui)
+    void CancelInfo() {}                                // TODO(ui)
+    void ClearInfo() {}                                 // TODO(ui)
+    void ShowObjectExtensionUI() {}                     // TODO(ui)
+    void CancelObjectExtensionUI() {}                   // TODO(ui)
 
     /// The middle of the top bar's bar for a currency, on the screen.
     static Vec2 GetTopBarScreenPosition(eCurrencyType /*type*/) { return Vec2(0); }  // TODO(ui)

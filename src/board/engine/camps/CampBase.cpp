@@ -75,6 +75,10 @@ CampCell* CampBase::GetCell(int x, int y) const {
 }
 
 bool CampBase::SetUserCell(std::shared_ptr<CampCellData> record) {
+    if (!record) {
+        SRLog::LogError("[Camp][SetUserCell] no record");
+        return false;
+    }
     CampCell* cell = GetCell(record->x, record->y);
     if (!cell) {
         SRLog::LogErrorFormat("[Camp][SetUserCell] CELL 이 없다. X = {0} Y = {1}", record->x, record->y);
