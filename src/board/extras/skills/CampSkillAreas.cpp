@@ -81,8 +81,10 @@ void CampSkillAreaBase::Kill() {
 }
 
 bool CampSkillAreaBase::TimerFires(float delta) {
+    // Frame times do not add up exactly; a step is due in the frame that reaches its time.
+    constexpr float Rounding = 1e-5f;
     _timer -= delta;
-    if (_timer > 0) return false;
+    if (_timer > Rounding) return false;
     _timer = DELAY_BETWEEN_HEALING;
     return true;
 }
