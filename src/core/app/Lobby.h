@@ -16,6 +16,8 @@ public:
 
     void StandbyScene() override {}  // TODO(board)
     void TryGuideToCloudSaving() {}  // TODO(board)
+    /// Hides the description bar's selection and the object panels.
+    void CancelInfo() {}  // TODO(ui/hud)
 
 private:
     void CorvantaAwake() override;

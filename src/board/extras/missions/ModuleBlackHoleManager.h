@@ -10,4 +10,7 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    /// Shows it between islands, and hides it while one stands.
+    void BlackHoleFadeInOut(bool /*isFadeIn*/) {}
 };

@@ -10,4 +10,7 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    /// A new mission island has risen.
+    void OnInitMissionComplete() {}
 };
