@@ -18,6 +18,8 @@ public:
     void TryGuideToCloudSaving() {}  // TODO(board)
     /// Hides the description bar's selection and the object panels.
     void CancelInfo() {}  // TODO(ui/hud)
+    /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
+    void SetUIBlocker(bool /*enable*/) {}  // TODO(ui/hud)
 
 private:
     void CorvantaAwake() override;
