@@ -2,22 +2,24 @@
 
 #include "base/Callback.h"
 #include "engine/scene/Component.h"
+#include "engine/tweens/Tween.h"
 
-class Animator;
+class SpriteRenderer;
 
-/// The cloud over a clouded cell of a bonus island. Its animator lifts it on the trigger "close".
+/// The cloud over a mission island's cell that opens later in the mission.
 class MissionCloud final : public Component {
 public:
-    void Init(bool isActive) { Object().SetActive(isActive); }
-    void SetPosition(Vec3 displayPos) { Object().SetLocalPosition(displayPos); }
-    void ShowCloud() { Object().SetActive(true); }
-    /// Lifts it, and calls back when that has played.
+    /// Shown, or hidden until `ShowCloud`.
+    void Init(bool isActive);
+    void ShowCloud();
+    void SetPosition(Vec3 position) { Object().SetLocalPosition(position); }
+    /// Blows the cloud away, and then calls back.
     void HideCloud(Callback<> onComplete);
 
 private:
     void Bind() override;
-    Routine CloseAfterLift(Callback<> onComplete);
+    void OnRecycle() override;
 
-    Handle<Animator> _animator;
-    RoutineHandle _closeRoutine;
+    std::vector<Handle<SpriteRenderer>> _puffs;
+    Tween _closing;
 };

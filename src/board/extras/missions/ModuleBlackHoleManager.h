@@ -11,6 +11,6 @@ public:
     void Release() override {}
     void Destroy() override {}
 
-    /// Shows it between islands, and hides it while one stands.
+    /// Shows the black hole, or takes it away.
     void BlackHoleFadeInOut(bool /*isFadeIn*/) {}
 };
