@@ -23,10 +23,6 @@ public:
     void OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContainer> /*copy*/) {}  // TODO(net/cloud)
     void OnServerDataLoadFailed(ServerError /*error*/) {}                            // TODO(net/cloud)
 
-    /// The cloud copy and this device's save disagree, and the player has not chosen yet.
-    bool IsCloudConflict() const {
-        return false;  // TODO(net/cloud)
-    }
     bool IsCloudLoaded() const {
         return false;  // TODO(net)
     }

@@ -627,7 +627,7 @@ void Camp::OnPurifyComplete() {
 
 void Camp::CheckFirebaseLogOnTutorial() const {
     const int level = User().Missionlevel;
-    if (level > LastTutorialMission || Global::CloudDataMgr().IsCloudConflict()) return;
+    if (level > LastTutorialMission || Global::CloudDataMgr().IsCloudConflict) return;
     if (!Global::DataMgr().IsFirstPlayUser()) return;
     FirebaseWrapper::AnalyticsLog(Text::Format("New_user_mission_{0}_cleared", level));
 }
