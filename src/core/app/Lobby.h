@@ -56,15 +56,18 @@ public:
 
     // TODO(ui/popups): asks a player who has never linked the save to do so.
     void TryGuideToCloudSaving() {}
+    /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
+    void SetUIBlocker(bool /*enable*/) {}  // TODO(ui/hud)
 
     // The panes that tell of the selected object.
     void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
     void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
     void CancelQuestInfo() {}                           // TODO(ui)
-    void CancelInfo() {}                                // TODO(ui)
-    void ClearInfo() {}                                 // TODO(ui)
-    void ShowObjectExtensionUI() {}                     // TODO(ui)
-    void CancelObjectExtensionUI() {}                   // TODO(ui)
+    /// Hides the description bar's selection and the object panels.
+    void CancelInfo() {}               // TODO(ui)
+    void ClearInfo() {}                // TODO(ui)
+    void ShowObjectExtensionUI() {}    // TODO(ui)
+    void CancelObjectExtensionUI() {}  // TODO(ui)
 
     /// The middle of the top bar's bar for a currency, on the screen.
     static Vec2 GetTopBarScreenPosition(eCurrencyType /*type*/) { return Vec2(0); }  // TODO(ui)
