@@ -4,6 +4,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "driver/Driver.h"
 
@@ -37,6 +38,12 @@ void LookAtCell(Driver&, Arguments& arguments) {
     CampEngine::SetWorldCameraModuleProperty(place.x, place.y, static_cast<float>(arguments.Integer()));
 }
 
+void Announce(Driver&, Arguments& arguments) {
+    RequireBoard();
+    const auto type = static_cast<ModuleCanvasEffectManager::eType>(arguments.Integer());
+    CampEngine::Mod_CanvasEffectMgr().PlayCanvasEffect(type);
+}
+
 Json SkillsRunning(Driver&) {
     return CampEngine::IsConstructed() ? Json(!CampEngine::Mod_SkillMgr().IsStable()) : Json();
 }
@@ -58,6 +65,7 @@ const Register<Command> ThrowOrbsCommand("throw-orbs",
                                          {"X Y POWER SPLIT", "throw healing orbs from a cell", ThrowOrbs});
 const Register<Command> LookAtCellCommand("look-at-cell",
                                           {"X Y SIZE", "put the camera over a cell, at a zoom", LookAtCell});
+const Register<Command> AnnounceCommand("announce", {"N", "play the announcement of this kind", Announce});
 const Register<StateKey> SkillsRunningKey("skillsRunning", {SkillsRunning});
 const Register<StateKey> HealNeededKey("healNeeded", {HealNeeded});
 

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/EffCreatureCampBubble.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/EffGridColoring.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
@@ -30,6 +31,7 @@ bool HasPlayedThrough(const Animator& animator) {
 
 void CampSkillFX::Show(Vec3 worldPos) {
     _effect.SetPosition(worldPos);
+    if (const Handle<EffCreatureCampBubble> bubble = _effect.Get<EffCreatureCampBubble>()) bubble->SetInfo();
 }
 
 void CampSkillFX::Show(SceneObject& parent, const std::string& paintData_1, const std::string& paintData_2) {
