@@ -51,15 +51,23 @@ std::vector<CellData> CellsOf(const std::shared_ptr<AreaData>& area) {
 
 /// What the crash reporter needs to tell why an area could not be read.
 void ReportAreaFailure(const std::exception& error, eCampType campType, int areaid) {
-    constexpr std::string_view Prefix = "CampSkillUnlockArea.SetSkill / ";
-    const auto key = [&](std::string_view name) { return std::string(Prefix) + std::string(name); };
-    FirebaseWrapper::SetCustomKey(key("Global.Instance"), Global::Registered() ? "Global" : "null");
-    if (Global::Registered()) {
-        const std::shared_ptr<AreaData> area = Global::SpecMgr().GetAreaData(campType, areaid);
-        FirebaseWrapper::SetCustomKey(key("Global.SpecMgr"), "SpecManager");
-        FirebaseWrapper::SetCustomKey(key("areaDatas"), area ? Text::Format("AreaData {0}", area->ID) : "null");
-        if (area) FirebaseWrapper::SetCustomKey(key("areaDatas.Cells"), Text::Format("{0} cells", area->Cells.size()));
-        FirebaseWrapper::SetCustomKey(key("Global.DataMgr"), "DataManager");
+    const bool hasRoot = static_cast<bool>(Global::Registered());
+    FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / Global.Instance", hasRoot ? "Global" : "null");
+    if (hasRoot) {
+        // The lookup may be what failed.
+        std::shared_ptr<AreaData> area;
+        try {
+            area = Global::SpecMgr().GetAreaData(campType, areaid);
+        } catch (const std::exception&) {
+        }
+        FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / Global.SpecMgr", "SpecManager");
+        FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / areaDatas",
+                                      area ? Text::Format("AreaData {0}", area->ID) : "null");
+        if (area) {
+            FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / areaDatas.Cells",
+                                          Text::Format("{0} cells", area->Cells.size()));
+        }
+        FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / Global.DataMgr", "DataManager");
     }
     FirebaseWrapper::LogException(error);
 }
