@@ -77,6 +77,12 @@ TEST_F(CellOnBoard, OrbsHealDeadLandOnceTheyReachItsNeed) {
     EXPECT_EQ(heals, 1);
     closed->ClarifyBySkill(1);
     EXPECT_EQ(heals, 1) << "healthy land takes no more";
+
+    // The land counts as healed once its gauge has filled.
+    int clarified = 0;
+    closed->CLARIFIED.Add(&listening, [&](CampCell&) { ++clarified; });
+    Drive("wait 0.3");
+    EXPECT_EQ(clarified, 1);
 }
 
 TEST_F(CellOnBoard, AMissionCloudKeepsItsCellClosedUntilItLifts) {
