@@ -2,8 +2,10 @@
 
 #include "base/Guard.h"
 #include "board/engine/CampEngineModule.h"
+#include "board/extras/missions/Module_missionAngel.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
+#include "engine/templates/Template.h"
 
 REGISTER_COMPONENT(CampEngine);
 
@@ -28,11 +30,13 @@ void CampEngine::ForEachModule(Call call) {
 
 void CampEngine::Construct() {
     CreateModules();
+    if (!_missionAngel) _missionAngel = Template::Get("MissionAngel").Instantiate<Module_missionAngel>(Object());
 }
 
 void CampEngine::Init(eCampType type, const std::optional<CampInitParam>&) {
     _isInited = true;
     _currentCampType = type;
+    if (_missionAngel) _missionAngel->Init();
     ForEachModule([](CampEngineModule& module) { module.Init(); });
     ForEachModule([](CampEngineModule& module) { module.PostInit(); });
 }
