@@ -27,9 +27,7 @@ Json Island(Driver&) {
     const Camp* camp = MainCamp();
     const MissionIsland* island = camp ? camp->CurrentMissionIsland() : nullptr;
     if (!island) return Json();
-    const auto count = [island](auto test) {
-        return static_cast<int>(std::ranges::count_if(island->Cells, test));
-    };
+    const auto count = [island](auto test) { return static_cast<int>(std::ranges::count_if(island->Cells, test)); };
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
 
     Json state;
