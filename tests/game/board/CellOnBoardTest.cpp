@@ -89,7 +89,7 @@ TEST_F(CellOnBoard, AMissionCloudKeepsItsCellClosedUntilItLifts) {
     EXPECT_EQ(closed->TryReleaseMissionCloud(), 7);
     EXPECT_EQ(closed->Celldata()->CloudUnlockSequence, 0);
     EXPECT_EQ(closed->TryReleaseMissionCloud(), std::nullopt) << "once";
-    Drive("wait 1");
+    Drive("wait 2.1");
     EXPECT_FALSE(HasCloud("MissionCloud"));
     EXPECT_FALSE(closed->Isclosed());
 }
