@@ -2,18 +2,9 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
-#include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
-#include "core/Global.h"
-#include "core/app/Lobby.h"
-#include "core/sound/SoundManager.h"
-#include "save/DataManager.h"
-#include "save/player/SUserData.h"
 
 namespace {
-
-/// From this mission level on, a clear is announced as healing rather than as a success.
-constexpr int LastMadeItMission = 3;
 
 /// The main camp, while it is the one played.
 Camp* PlayedMainCamp() {
@@ -48,22 +39,6 @@ void CampEngine::CheckMissionCloudState() {
     if (Camp* camp = PlayedMainCamp()) camp->CheckMissionCloudState();
 }
 
-void CampEngine::SetMissionCleared(Callback<> onComplete) {
-    const bool isHealed = Global::DataMgr().CurUserData()->Missionlevel > LastMadeItMission;
-    using eType = ModuleCanvasEffectManager::eType;
-    Mod_CanvasEffectMgr().PlayCanvasEffect(isHealed ? eType::MISSION_HEALED : eType::MISSION_MADEIT,
-                                           std::move(onComplete));
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_island_clear);
-}
-
-void CampEngine::OnMissionCleared() {
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelInfo();
-    CancelGuide();
-    CancelHoveringObject();
-    HideGridHighlight();
-    SetStateIdle();
-}
-
 void CampEngine::ShowMissionAngel(Vec3 displayPos, float delay) {
     if (delay <= 0) return ShowAngel(displayPos);
     CampEngine& engine = *Registered();
@@ -78,15 +53,12 @@ Routine CampEngine::ShowAngelAfter(Vec3 displayPos, float delay) {
 
 void CampEngine::ShowAngel(Vec3 displayPos) {
     Registered()->_bWaitAngel = false;
-    if (const Handle<Module_missionAngel> angel = MissionAngel()) {
-        angel->SetPosition(displayPos);
-        angel->PlayShow();
-    }
+    SetPlayShowMissionAngelModule(displayPos);
     Mod_CreatureMgr().WakeAllRoruzeMoveToAngel();
 }
 
 void CampEngine::HideMissionAngel() {
-    if (const Handle<Module_missionAngel> angel = MissionAngel()) angel->PlayActivate();
+    SetPlayActivateMissionAngelModule();
 }
 
 std::vector<Handle<SceneObject>> CampEngine::GetMissionAngelPivot() {
