@@ -54,9 +54,19 @@ void HealIsland(Driver&, Arguments&) {
     }
 }
 
+/// A set-up shortcut: the player stands at this mission level, and its island rises afresh.
+void StartMissionAt(Driver&, Arguments& arguments) {
+    const int level = arguments.Integer();
+    Camp* camp = MainCamp();
+    if (!camp) throw DriveError("the main camp is not built");
+    Global::DataMgr().CurUserData()->Missionlevel = level;
+    camp->RestartMission(false);
+}
+
 const Register<StateKey> MissionLevelKey("missionLevel", {MissionLevel});
 const Register<StateKey> IslandKey("island", {Island});
 const Register<Command> HealIslandCommand("heal-island",
                                           {"", "heal the mission island's open dead cells at once", HealIsland});
+const Register<Command> MissionCommand("mission", {"N", "raise the island of mission level N afresh", StartMissionAt});
 
 }  // namespace
