@@ -55,9 +55,10 @@ protected:
         Drive(AfterRise);
     }
 
+    /// Heals the dead land in the open, as merges on it would.
     static void HealIsland() {
         for (CampCell* cell : Island().Cells) {
-            if (cell->IsRequiredHeal()) cell->ClarifyByMerge();
+            if (cell->IsRequiredHeal() && !cell->IsClouded()) cell->ClarifyByMerge();
         }
     }
 
@@ -133,6 +134,44 @@ TEST_F(MissionIslandTest, TheFirstLessonsEndWithTheirTreesButBonusIslandsDoNot) 
     EXPECT_TRUE(CampEngine::IsShowAngel());
     TouchAngelWhenReady();
     Drive("until missionLevel == 2 within 10");
+    Drive("expect errors == 0");
+}
+
+TEST_F(MissionIslandTest, ABonusIslandLiftsItsCloudsWaveByWave) {
+    User().Missionlevel = PlainMission;
+    User().BonusMissionLevel = 1;
+    Main().ClearMission();
+    Main().StartMission(true);
+    Drive(AfterRise);
+    ASSERT_TRUE(Island().IsBonusMission());
+
+    const auto cellsOfWave = [](int wave) {
+        std::vector<CampCell*> cells;
+        std::ranges::copy_if(Island().Cells, std::back_inserter(cells),
+                             [wave](const CampCell* cell) { return cell->Celldata()->CloudUnlockSequence == wave; });
+        return cells;
+    };
+    const auto first = cellsOfWave(1);
+    const auto second = cellsOfWave(2);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_TRUE(std::ranges::all_of(first, &CampCell::IsEmpty)) << "a clouded cell waits for its object";
+
+    // Healing what is open lifts the first wave, with its objects, and brings the second one step nearer.
+    HealIsland();
+    CampEngine::CheckMissionCloudState();
+    Drive("wait 2.5");
+    EXPECT_TRUE(std::ranges::none_of(first, &CampCell::IsClouded));
+    EXPECT_EQ(cellsOfWave(1), second);
+    EXPECT_TRUE(std::ranges::any_of(first, [](const CampCell* cell) { return !cell->IsEmpty(); }));
+    EXPECT_TRUE(std::ranges::all_of(second, &CampCell::IsClouded));
+    EXPECT_FALSE(Main().IsClearMissionEffect());
+
+    HealIsland();
+    CampEngine::CheckMissionCloudState();
+    Drive("wait 2.5");
+    EXPECT_TRUE(std::ranges::none_of(Island().Cells, &CampCell::IsClouded));
+    EXPECT_TRUE(std::ranges::any_of(second, [](const CampCell* cell) { return !cell->IsEmpty(); }));
     Drive("expect errors == 0");
 }
 
