@@ -3,6 +3,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
+#include "core/app/Lobby.h"
 
 namespace {
 
@@ -37,6 +38,14 @@ void CampEngine::CheckMissionIslandComplete() {
 
 void CampEngine::CheckMissionCloudState() {
     if (Camp* camp = PlayedMainCamp()) camp->CheckMissionCloudState();
+}
+
+void CampEngine::OnMissionCleared() {
+    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelInfo();
+    CancelGuide();
+    CancelHoveringObject();
+    HideGridHighlight();
+    SetStateIdle();
 }
 
 void CampEngine::ShowMissionAngel(Vec3 displayPos, float delay) {

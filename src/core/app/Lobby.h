@@ -61,10 +61,11 @@ public:
     void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
     void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
     void CancelQuestInfo() {}                           // TODO(ui)
-    void CancelInfo() {}                                // TODO(ui)
-    void ClearInfo() {}                                 // TODO(ui)
-    void ShowObjectExtensionUI() {}                     // TODO(ui)
-    void CancelObjectExtensionUI() {}                   // TODO(ui)
+    /// Hides the description bar's selection and the object panels.
+    void CancelInfo() {}               // TODO(ui)
+    void ClearInfo() {}                // TODO(ui)
+    void ShowObjectExtensionUI() {}    // TODO(ui)
+    void CancelObjectExtensionUI() {}  // TODO(ui)
 
 private:
     void CorvantaAwake() override;
