@@ -19,6 +19,7 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
 #include "data/specs/missions/MissionSpec.h"
+#include "data/specs/objects/ConsumeSpec.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
@@ -173,6 +174,26 @@ TEST_F(MissionIslandTest, ABonusIslandLiftsItsCloudsWaveByWave) {
     EXPECT_TRUE(std::ranges::none_of(Island().Cells, &CampCell::IsClouded));
     EXPECT_TRUE(std::ranges::any_of(second, [](const CampCell* cell) { return !cell->IsEmpty(); }));
     Drive("expect errors == 0");
+}
+
+TEST_F(MissionIslandTest, TheHealBudgetCountsOrbsMergedAsFarAsThePlayerCan) {
+    const SpecManager& specs = Global::SpecMgr();
+    const auto amountOf = [&specs](int level) {
+        return specs.TryGetConsumeSpec(*specs.TryGetObjectSpecByChainType(eChainType::LIFE_ESSENCE, level))->Amount;
+    };
+    ModuleObjectFactory& factory = CampEngine::Mod_ObjectFct();
+    ASSERT_LT(factory.GetMaxPossessLevelByChainType(eChainType::LIFE_ESSENCE), 2);
+
+    EXPECT_EQ(Camp::CalcuateTotalHealAmountByMerge(1, 50), 50 * amountOf(1)) << "nothing to merge into";
+    EXPECT_EQ(Camp::CalcuateTotalHealAmountByMerge(1, 0), 0);
+
+    // Once an orb of level 2 is held, every three of level 1 count as one of it; level 3 is not held yet.
+    ASSERT_TRUE(factory.Make(*specs.TryGetObjectSpecByChainType(eChainType::LIFE_ESSENCE, 2)));
+    EXPECT_EQ(Camp::CalcuateTotalHealAmountByMerge(1, 50), 16 * amountOf(2) + 2 * amountOf(1));
+
+    // Without a tree, the orbs are of level 1, and at least 30 of them.
+    ASSERT_EQ(factory.GetMaxPossessLevelByChainType(eChainType::TREE_OF_LIFE), 0);
+    EXPECT_EQ(Main().DetermineRequiredHealAmount(), Camp::CalcuateTotalHealAmountByMerge(1, 30));
 }
 
 /// What a generated island is made of, cell by cell.
