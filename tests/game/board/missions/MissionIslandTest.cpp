@@ -106,6 +106,21 @@ TEST_F(MissionIslandTest, AHealedIslandIsClearedOnceThroughTheAngel) {
     Drive("expect errors == 0");
 }
 
+TEST_F(MissionIslandTest, ASavedIslandThatLostAnObjectOfItsDeadLandRisesAfresh) {
+    StartAt(PlainMission);
+    const auto dead = std::ranges::find_if(
+        Island().Cells, [](const CampCell* cell) { return cell->IsRequiredHeal() && !cell->IsEmpty(); });
+    ASSERT_NE(dead, Island().Cells.end());
+    const Vec2Int spoiled = (*dead)->Pos();
+    (*dead)->Campobject()->Despawn();
+    Drive("relaunch\nuntil island.uid == 12\nwait 3.5");
+
+    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(spoiled);
+    EXPECT_TRUE(cell->IsRequiredHeal());
+    EXPECT_FALSE(cell->IsEmpty()) << "its designed object is back";
+    Drive("expect errors == 0");
+}
+
 TEST_F(MissionIslandTest, TheFirstLessonsEndWithTheirTreesButBonusIslandsDoNot) {
     const Handle<CampObjectBase> tree = CampEngine::Mod_ObjectFct().Make(FirstTree);
     ASSERT_TRUE(tree);
