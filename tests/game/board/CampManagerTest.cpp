@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/Camp.h"
+#include "board/engine/camps/CreatureCamp.h"
+#include "board/engine/camps/CreatureCampRepair.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
@@ -174,4 +177,68 @@ TEST_F(CampManager, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToTheMiss
     EXPECT_EQ(Vec2Int(replacement->PosX, replacement->PosY), cell->Pos());
     ground->intRequiredHeal = 3;
     EXPECT_EQ(ModuleCampManager::CheckMissionCell(cell, &mission, false, saved), nullptr) << "orbs can heal it";
+}
+
+namespace {
+
+/// The creature camp, with land at the diorama slots that a test names.
+class CreatureCampRepairs : public CampManager {
+protected:
+    CreatureCamp& Camp(std::initializer_list<Vec2Int> land) {
+        CampEngine::Instance().Init(eCampType::SUB_CREATURE);
+        CreatureCamp* camp = CampEngine::Mod_CampMgr().GetCreatureCamp();
+        if (!camp || camp->Cells().empty()) throw std::logic_error("no creature camp in the design data");
+        for (const Vec2Int at : land) {
+            camp->SetUserCell(std::make_shared<CampCellData>(3001, at.x, at.y, false, 0, false, false));
+        }
+        return *camp;
+    }
+
+    static Handle<CampObjectBase> Place(CreatureCamp& camp, int objectID, Vec2Int at, int questID = 0,
+                                        int targetID = 0) {
+        const auto object = CampEngine::Mod_ObjectFct().Make(objectID, 0, questID, targetID);
+        if (!object || !object->TryForceAttachToCampCell(camp.GetCell(at), eAttachType::TEST)) {
+            throw std::logic_error("the object could not be placed");
+        }
+        return object;
+    }
+};
+
+}  // namespace
+
+TEST_F(CreatureCampRepairs, TwoStatuesOnEachOthersSlotsSwap) {
+    CreatureCamp& camp = Camp({{28, 13}, {30, 13}});
+    const auto lion = Place(camp, 390100202, {30, 13});
+    const auto owl = Place(camp, 390100102, {28, 13});
+    lion->SetStatuObject();
+    owl->SetStatuObject();
+
+    CreatureCampRepair::CheckWrongPosCreatureStatue(camp);
+    ASSERT_TRUE(lion && owl) << "neither became a bubble";
+    EXPECT_EQ(lion->Campcell(), camp.GetCell(28, 13));
+    EXPECT_EQ(owl->Campcell(), camp.GetCell(30, 13));
+}
+
+TEST_F(CreatureCampRepairs, AStatueThatCannotReachItsSlotKeepsItsPlace) {
+    // Its slot (28, 13) has no land yet: the statue must not be left on no cell at all.
+    CreatureCamp& camp = Camp({{30, 13}, {29, 11}});
+    const auto lion = Place(camp, 390100202, {29, 11});
+    lion->SetStatuObject();
+
+    CreatureCampRepair::CheckWrongPosCreatureStatue(camp);
+    ASSERT_TRUE(lion);
+    EXPECT_EQ(lion->Campcell(), camp.GetCell(29, 11));
+}
+
+TEST_F(CreatureCampRepairs, TheQuestRepairMendsValuesAndSkipsSlotsWithoutLand) {
+    CreatureCamp& camp = Camp({{29, 11}});
+    const auto statue = Place(camp, 390196001, {29, 11}, 90100004, 0);
+    ASSERT_TRUE(statue->Data()->QuestData);
+    const size_t before = camp.GetAllCampObjects().size();
+
+    CreatureCampRepair::CheckWrongQuestForgottenStatue(camp);
+    EXPECT_EQ(statue->Data()->QuestData->qid, 90100004);
+    EXPECT_EQ(statue->Data()->QuestData->targetID, 901010);
+    // The ten other slots lie on land that is not open: no statue is made for them.
+    EXPECT_EQ(camp.GetAllCampObjects().size(), before);
 }
