@@ -2,6 +2,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "core/Global.h"
+#include "core/app/Lobby.h"
 #include "driver/Driver.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
@@ -32,6 +33,18 @@ Json Objects(Driver&) {
     return camp ? Json(static_cast<int>(camp->GetAllCampObjects().size())) : Json(nullptr);
 }
 
+/// Asks the lobby to show another camp, as its buttons do; the change takes its own time.
+void ChangeCamp(Driver&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const auto type = TryParseEnum<eCampType>(name);
+    if (!type) throw DriveError("no camp is called " + name);
+    const Handle<Lobby> lobby = Lobby::Registered();
+    if (!lobby) throw DriveError("there is no lobby");
+    lobby->ChangeCamp(*type);
+}
+
+const Register<Command> CampCommand("camp",
+                                    {"MAIN|EVENT|SUB_CREATURE", "change the board to another camp", ChangeCamp});
 const Register<StateKey> CampKey("camp", {Camp});
 const Register<StateKey> ObjectsKey("objects", {Objects});
 const Register<StateKey> MissionLevelKey("missionLevel", {[](Driver&) {
