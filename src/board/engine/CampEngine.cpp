@@ -38,6 +38,8 @@ void CampEngine::Init(eCampType type, const std::optional<CampInitParam>&) {
 }
 
 void CampEngine::Release() {
+    // Merges that are still playing put their results down in the camp that they belong to.
+    FinishPendingMergeResults();
     _isInited = false;
     ForEachModule([](CampEngineModule& module) { module.PrepareRelease(); });
     ForEachModule([](CampEngineModule& module) { module.Release(); });

@@ -242,3 +242,21 @@ TEST_F(CreatureCampRepairs, TheQuestRepairMendsValuesAndSkipsSlotsWithoutLand) {
     // The ten other slots lie on land that is not open: no statue is made for them.
     EXPECT_EQ(camp.GetAllCampObjects().size(), before);
 }
+
+TEST_F(CampManager, AMergeStillInFlightLandsBeforeTheCampIsReleased) {
+    const auto open = OpenCells(3);
+    for (const Vec2Int at : open) Save(TreeOfLife, at);
+    Build();
+    std::vector<Handle<CampObjectBase>> group;
+    for (const Vec2Int at : open) group.push_back(On(at));
+    ASSERT_TRUE(CampEngine::CheckAndMerge(group[1], CampEngine::GetCampCell(open[1].x, open[1].y), 0, group));
+
+    // The result would come a moment later; the camp goes first.
+    CampEngine::Instance().Release();
+    const auto& records = Data().CampObjectData()->Datas;
+    const auto count = [&](int id) {
+        return std::ranges::count_if(records, [&](const auto& record) { return record && record->ObjectID == id; });
+    };
+    EXPECT_EQ(count(TreeOfLife), 0);
+    EXPECT_GE(count(1100102), 1);
+}
