@@ -70,7 +70,5 @@ void CampEngine::SetCameraFocusMoveZoom(const CameraFlight&, float, float, Callb
 bool CampEngine::TryMakeBubbledObjectReward(int, eRewardPostion) {
     return {};
 }
-void CampEngine::SetMissionCleared(Callback<>) {}
-void CampEngine::OnMissionCleared() {}
 void CampEngine::DispatchUIEnableEvent(bool) {}
 void CampEngine::SetAllCreatureAlseep() {}

@@ -53,6 +53,10 @@ public:
 
     // TODO(ui/popups): asks a player who has never linked the save to do so.
     void TryGuideToCloudSaving() {}
+    /// Hides the description bar's selection and the object panels.
+    void CancelInfo() {}  // TODO(ui/hud)
+    /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
+    void SetUIBlocker(bool /*enable*/) {}  // TODO(ui/hud)
 
 private:
     void CorvantaAwake() override;

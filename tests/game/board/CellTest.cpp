@@ -121,3 +121,12 @@ TEST_F(Cell, ATapShowsTheGaugeOfDeadLandForAWhileAndASecondTapClosesIt) {
     Play(3.2);
     EXPECT_FALSE(gaugeShown());
 }
+
+TEST_F(BoardTest, TheCreatureCampNamesItsOwnTilesAndClouds) {
+    StartEngine(eCampType::SUB_CREATURE);
+    // Without the camp's layout a cell with a record falls back to the main camp's tiles.
+    EXPECT_EQ(camp.GetCell(1, 0)->GetTileAssetName(), "CreatureGrid_2");
+    EXPECT_EQ(Open(1, 0).GetTileAssetName(), "DefaultGrid1");
+    EXPECT_EQ(camp.GetCell(0, 0)->GetCloudSkinName(), "CC_Cloud_2");
+    EXPECT_TRUE(CampCell::IsEventCamp());
+}
