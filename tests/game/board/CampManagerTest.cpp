@@ -56,12 +56,13 @@ protected:
         return open;
     }
 
-    static std::shared_ptr<SCampObjectData> Save(int objectID, Vec2Int at) {
+    std::shared_ptr<SCampObjectData> Save(int objectID, Vec2Int at) {
         auto spec = Global::SpecMgr().TryGetObjectSpec(objectID);
         if (!spec) throw std::logic_error("no such object in the design data");
         auto record = std::make_shared<SCampObjectData>(*spec);
         record->SetPos(at.x, at.y);
         Data().CampObjectData()->Datas.push_back(record);
+        _saved.push_back(record);
         return record;
     }
 
@@ -70,7 +71,15 @@ protected:
         return cell ? cell->Campobject() : nullptr;
     }
 
-    static int ObjectsOnBoard() { return static_cast<int>(CampEngine::GetCamp()->GetAllCampObjects().size()); }
+    /// Of those that the test saved; the mission island brings its own.
+    int ObjectsOnBoard() const {
+        return static_cast<int>(std::ranges::count_if(
+            CampEngine::GetCamp()->GetAllCampObjects(),
+            [&](const auto& object) { return std::ranges::find(_saved, object->Data()) != _saved.end(); }));
+    }
+
+private:
+    std::vector<std::shared_ptr<SCampObjectData>> _saved;
 };
 
 }  // namespace
@@ -139,7 +148,8 @@ TEST_F(CampManager, CampChangesBuildTheCampAnewEachTime) {
     Build();
     for (int i = 0; i < 3; ++i) Rebuild();
     EXPECT_EQ(ObjectsOnBoard(), 1);
-    EXPECT_EQ(Data().CampObjectData()->Datas.size(), 1u);
+    const auto& records = Data().CampObjectData()->Datas;
+    EXPECT_EQ(std::ranges::count(records, TreeOfLife, [](const auto& record) { return record->ObjectID; }), 1);
 }
 
 TEST_F(CampManager, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToTheMissions) {

@@ -1,59 +1,85 @@
-#include "base/EnumNames.h"
+#include <fmt/format.h>
+
 #include "board/engine/CampEngine.h"
-#include "board/engine/camps/CampBase.h"
-#include "core/Global.h"
-#include "core/app/Lobby.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
 #include "driver/Driver.h"
-#include "save/DataManager.h"
-#include "save/player/SUserData.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/WidgetSystem.h"
 
 namespace {
 
-/// The player's record, once the saved state is loaded.
-std::shared_ptr<SUserData> User() {
-    if (!Global::Registered()) return nullptr;
-    return Global::DataMgr().CurUserData();
+/// From a cell's display position to the middle of the area in which a finger picks that cell.
+constexpr Vec2 TouchAreaMiddle{24, 55.4f};
+
+CampCell& CellAt(int x, int y) {
+    CampCell* cell = CampEngine::IsInited() ? CampEngine::GetCampCell(x, y) : nullptr;
+    if (!cell) throw DriveError(fmt::format("there is no cell ({}, {})", x, y));
+    return *cell;
 }
 
-template <typename Read>
-Json FromUser(Read read) {
-    const auto user = User();
-    return user ? Json(read(*user)) : Json(nullptr);
+/// Where a finger would touch the cell: on the screen, and not under a widget.
+Vec2 CellPoint(int x, int y) {
+    const Vec2 world = Vec2(CellAt(x, y).DisplayPos()) + TouchAreaMiddle;
+    const Vec2 point = CampEngine::WorldCamera().WorldToScreen(world);
+    const Vec2 screen(World::Current().ScreenSize());
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+        throw DriveError(fmt::format("cell ({}, {}) is off the screen, at {} {}", x, y, point.x, point.y));
+    }
+    if (const Handle<SceneObject> cover = WidgetSystem::Current().HitTest(point)) {
+        throw DriveError(fmt::format("cell ({}, {}) is covered by {}", x, y, cover->Path()));
+    }
+    return point;
 }
 
-Json Camp(Driver&) {
-    if (!CampEngine::IsInited()) return nullptr;
-    return EnumName(CampEngine::CurrentCampType());
+Vec2 CellArgument(Arguments& arguments) {
+    const int x = arguments.Integer();
+    return CellPoint(x, arguments.Integer());
 }
 
-/// The objects that stand on the current camp's cells, each once however many cells it covers.
-Json Objects(Driver&) {
-    if (!CampEngine::IsInited()) return nullptr;
-    const CampBase* camp = CampEngine::GetCamp();
-    return camp ? Json(static_cast<int>(camp->GetAllCampObjects().size())) : Json(nullptr);
+void TapCell(Driver& driver, Arguments& arguments) {
+    driver.Tap(CellArgument(arguments));
 }
 
-/// Asks the lobby to show another camp, as its buttons do; the change takes its own time.
-void ChangeCamp(Driver&, Arguments& arguments) {
-    const std::string name = arguments.Word();
-    const auto type = TryParseEnum<eCampType>(name);
-    if (!type) throw DriveError("no camp is called " + name);
-    const Handle<Lobby> lobby = Lobby::Registered();
-    if (!lobby) throw DriveError("there is no lobby");
-    lobby->ChangeCamp(*type);
+void DragCell(Driver& driver, Arguments& arguments) {
+    const Vec2 from = CellArgument(arguments);
+    const Vec2 to = CellArgument(arguments);
+    arguments.IsEmpty() ? driver.Drag(from, to) : driver.Drag(from, to, arguments.Seconds());
 }
 
-const Register<Command> CampCommand("camp",
-                                    {"MAIN|EVENT|SUB_CREATURE", "change the board to another camp", ChangeCamp});
-const Register<StateKey> CampKey("camp", {Camp});
-const Register<StateKey> ObjectsKey("objects", {Objects});
-const Register<StateKey> MissionLevelKey("missionLevel", {[](Driver&) {
-                                             return FromUser([](const SUserData& u) { return u.Missionlevel; });
-                                         }});
-const Register<StateKey> CoinKey("coin", {[](Driver&) { return FromUser([](const SUserData& u) { return u.Coin; }); }});
-const Register<StateKey> PearlKey("pearl",
-                                  {[](Driver&) { return FromUser([](const SUserData& u) { return u.Pearl; }); }});
-const Register<StateKey> DiamondKey("diamond",
-                                    {[](Driver&) { return FromUser([](const SUserData& u) { return u.Diamond; }); }});
+void ExpectCell(Driver&, Arguments& arguments) {
+    const int x = arguments.Integer();
+    const int y = arguments.Integer();
+    const int expected = arguments.Integer();
+    const Handle<CampObjectBase>& object = CellAt(x, y).Campobject();
+    const int actual = object ? object->ObjectID() : 0;
+    if (actual != expected) throw DriveError(fmt::format("cell ({}, {}) holds {}", x, y, actual));
+}
+
+Json EngineState(Driver&) {
+    return CampEngine::IsConstructed() ? Json(EnumName(CampEngine::EngineState())) : Json();
+}
+
+Json CameraView(Driver&) {
+    if (!CampEngine::IsConstructed() || !CampEngine::Mod_CameraMgr().HasCamera()) return {};
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec3 position = camera.Object().Position();
+    return Json::Object{{"x", position.x}, {"y", position.y}, {"size", camera.OrthographicSize()}};
+}
+
+Json Selected(Driver&) {
+    const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
+    return selected ? Json(selected->ObjectID()) : Json();
+}
+
+const Register<Command> TapCellCommand("tap-cell", {"X Y", "tap the middle of a cell of the board", TapCell});
+const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from one cell to another", DragCell});
+const Register<Command> ExpectCellCommand("expect-cell",
+                                          {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
+const Register<StateKey> EngineStateKey("engineState", {EngineState});
+const Register<StateKey> CameraKey("camera", {CameraView});
+const Register<StateKey> SelectedKey("selected", {Selected});
 
 }  // namespace

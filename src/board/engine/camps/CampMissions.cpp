@@ -673,6 +673,8 @@ void Camp::CheckClearTutorial() const {
 // The creatures' power and the areas it opens.
 
 void Camp::OnTotalCreaturePowerChanged() {
+    // Without the layout or the saved ground there are no areas to show.
+    if (!Global::SpecMgr().CampSpec() || !Global::DataMgr().CampData()) return;
     const int power = CampEngine::Mod_CreatureMgr().Totalpower();
     const CampSpec& spec = *Global::SpecMgr().CampSpec();
     const MPCampData& saved = *Global::DataMgr().CampData();
