@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampUtility.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CreatureCamp.h"
@@ -269,4 +270,21 @@ TEST_F(CampManager, AMergeStillInFlightLandsBeforeTheCampIsReleased) {
     };
     EXPECT_EQ(count(TreeOfLife), 0);
     EXPECT_GE(count(1100102), 1);
+}
+
+TEST_F(CampManager, TheNextMissionsOpeningTimeCountsDownAndSurvivesBadText) {
+    CampUtility::SetNextMissionOpenTime(90);
+    EXPECT_EQ(CampUtility::GetRemainedTimeForNextMissionOpen(), 90);
+    services.clock.AdvanceSeconds(180);
+    EXPECT_EQ(CampUtility::GetRemainedTimeForNextMissionOpen(), -90) << "a time that has passed is negative";
+    EXPECT_EQ(CampUtility::GetRemainedTimeForNextMissionOpenMinutes(), -1);
+
+    const struct {
+        const char* text;
+        int seconds;
+    } stored[] = {{"", 0}, {"0", 0}, {"abc", 0}, {"12x", 0}};
+    for (const auto& [text, seconds] : stored) {
+        EXPECT_EQ(CampUtility::GetRemainedSecondForProvidedTick(text), seconds) << text;
+    }
+    EXPECT_EQ(CampUtility::GetRemainedSecondForProvidedTick(CampUtility::GetTargetTickInStr(30)), 30);
 }
