@@ -187,6 +187,8 @@ bool CampEngine::TryMakeBubbledObjectReward(int objectID, eRewardPostion positio
 }
 
 void CampEngine::Release() {
+    // Merges that are still playing put their results down in the camp that they belong to.
+    FinishPendingMergeResults();
     if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->ClearInfo();
     if (const Handle<CampObjectBase> selected = SelectedObject()) _selection->DeselectObject(selected, false);
     _isInited = false;

@@ -17,11 +17,6 @@ Camp* MainCamp() {
     return CampEngine::IsInited() ? CampEngine::Mod_CampMgr().GetMainCamp() : nullptr;
 }
 
-Json MissionLevel(Driver&) {
-    const auto user = Global::DataMgr().CurUserData();
-    return user ? Json(user->Missionlevel) : Json();
-}
-
 /// The island in progress: its mission, its cells, how many still need healing, and the angel's state.
 Json Island(Driver&) {
     const Camp* camp = MainCamp();
@@ -63,7 +58,6 @@ void StartMissionAt(Driver&, Arguments& arguments) {
     camp->RestartMission(false);
 }
 
-const Register<StateKey> MissionLevelKey("missionLevel", {MissionLevel});
 const Register<StateKey> IslandKey("island", {Island});
 const Register<Command> HealIslandCommand("heal-island",
                                           {"", "heal the mission island's open dead cells at once", HealIsland});
