@@ -5,7 +5,9 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camera/TouchCameraController.h"
+#include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/touch/ObjectDrag.h"
 #include "board/objects/CampObjectBase.h"
@@ -40,6 +42,8 @@ public:
         Step();
         CampEngine::Instance().Init(eCampType::MAIN);
         Global::DataMgr().SetIsFirstPlayUser(false);
+        // The patch lies where the first mission island rises; the board is the test's alone.
+        if (Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp()) camp->ClearMission();
         CampEngine::SetWorldCameraModuleProperty(1600, 1900, ModuleCameraManager::StartSize);
         for (int x = 15; x <= 20; ++x) {
             for (int y = 13; y <= 17; ++y) OpenMain(x, y);
