@@ -22,6 +22,12 @@ public:
     /// Despawns them all. With `isDontSave`, their saved records stay.
     void ReleaseAllCreatures(bool /*isDontSave*/) {}
     int Totalpower() const { return 0; }
+    /// The stamina of every creature when rested, added up.
+    int GetTotalMaxSteminaAmount() const { return 0; }
+    /// Wakes up to `count` sleepers.
+    void WakeAllRoruzeUp(int /*count*/, bool /*isToast*/) {}
+    /// Wakes them all, and sends the free ones to gather around the mission angel.
+    void WakeAllRoruzeMoveToAngel() {}
     bool IsAllCreatureSleep() const { return false; }
     void CheckSleepAwakeAd() {}
 

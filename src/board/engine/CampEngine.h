@@ -316,11 +316,19 @@ public:
     static void OnMissionCleared();
     /// Empty when the scene has none.
     static Handle<Module_missionAngel> MissionAngel() { return Registered()->_missionAngel; }
-    /// False while there is no board.
+    /// After a delay the angel counts as awaited until she shows.
+    static void ShowMissionAngel(Vec3 displayPos, float delay);
+    static void ShowAngel(Vec3 displayPos);
+    /// She plays her activation, and is gone at its end.
+    static void HideMissionAngel();
+    /// Where the creatures gather around her.
+    static std::vector<Handle<SceneObject>> GetMissionAngelPivot();
+    /// Shown, or about to be. False while there is no board.
     static bool IsShowAngel();
     static void InitMissionAngelModule();
     static void SetPlayShowMissionAngelModule(Vec3 displayPos);
     static void SetPlayActivateMissionAngelModule();
+    static void SetWaitAngle(bool isWaiting);
 
     // Effects.
     /// Deselects everything, and asks the HUD to hide or to come back.
@@ -372,12 +380,14 @@ private:
     void StartStateSuspend();
     void EndStateSuspend();
     void ClearStateSuspend();
+    Routine ShowAngelAfter(Vec3 displayPos, float delay);
 
     static inline ProcessValue<eCampType> _currentCampType{eCampType::MAIN};
 
     std::vector<Handle<CampEngineModule>> _listModules;
     bool _isInited = false;
     Handle<Module_missionAngel> _missionAngel;
+    bool _bWaitAngel = false;
     Handle<GridHighlight> _gridHighlight;
 
     eEngineState _currentState = eEngineState::IDLE;

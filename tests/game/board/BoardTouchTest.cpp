@@ -59,9 +59,12 @@ public:
             fresh->y = y;
             CampEngine::GetCamp()->SetUserCell(fresh);
         }
+        // Whatever a new player's island put there goes.
+        cell.ClearObjects();
         CampCellData& record = *cell.Celldata();
         record.isdisabled = record.isdummy = record.isDeactivated = record.isRequiredHeal = false;
         record.CloudUnlockSequence = 0;
+        record.isMissionCell = false;
         cell.ApplyData();
     }
 

@@ -200,20 +200,19 @@ CampCell* CampBase::FindRandomEmptyCellFromOrigin() const {
 
 CampCell* CampBase::FindNearestEmptyCellFromOrigin(const CampCell* origin, int minDistance, int maxDistance) const {
     if (!origin) return FindCenterEmptyCell();
-    const CellList candidates =
-        CellsWhere([origin](const CampCell& cell) { return &cell != origin && IsCellEmpty(cell); });
-    if (minDistance > 0) {
-        for (CampCell* cell : candidates) {
-            if (SquaredDistance(*cell, *origin) >= static_cast<float>(minDistance)) return cell;
-        }
-    }
     // The bound of 9999 keeps far cells out whatever the caller allows.
     const float reach = static_cast<float>(maxDistance) * static_cast<float>(maxDistance);
-    CellList inReach;
-    for (CampCell* cell : candidates) {
-        if (SquaredDistance(*cell, *origin) <= reach) inReach.push_back(cell);
+    const auto nearestFrom = [&](float least) {
+        return Nearest(CellsWhere([&](const CampCell& cell) {
+                           const float distance = SquaredDistance(cell, *origin);
+                           return &cell != origin && IsCellEmpty(cell) && distance >= least && distance <= reach;
+                       }),
+                       *origin, 9999);
+    };
+    if (minDistance > 0) {
+        if (CampCell* cell = nearestFrom(static_cast<float>(minDistance))) return cell;
     }
-    return Nearest(inReach, *origin, 9999);
+    return nearestFrom(0);
 }
 
 CampCell* CampBase::FindCenterEmptyCell() const {
