@@ -26,6 +26,7 @@ using testing::ElementsAreArray;
 constexpr int Sapling = 1100102;
 constexpr int YoungTree = 1100103;
 constexpr int Coin = 1110301;
+constexpr int BigHouse = 1110106;
 /// From a cell's display position to the middle of its touch area.
 constexpr Vec2 TouchAreaMiddle{24, 55.4f};
 
@@ -250,6 +251,17 @@ TEST_F(BoardTouchTest, ADropPushesTheOccupantAsideAndACancelPutsItBack) {
     const Vec2Int pushed = coin->Campcell()->Pos();
     EXPECT_LE(std::abs(pushed.x - 18) + std::abs(pushed.y - 15), 2) << "next to the drop";
     EXPECT_EQ(Shown(coin), Vec2(coin->Campcell()->DisplayPos()));
+}
+
+TEST_F(BoardTouchTest, TheOnlyHouseIsNeverPushedAsideHoweverManyCellsItCovers) {
+    const Handle<CampObjectBase> house = Put(18, 15, BigHouse);
+    ASSERT_EQ(house->Campcells().size(), 4u);
+    Put(16, 15, Sapling);
+    Drag(At(16, 15), At(19, 16));
+    Play(0.5);
+    EXPECT_EQ(Holds(16, 15), Sapling);
+    EXPECT_EQ(house->Campcell(), &Cell(18, 15));
+    EXPECT_EQ(Shown(house), Home(18, 15));
 }
 
 TEST_F(BoardTouchTest, ADropBesideTwoEqualsMergesTheThree) {
