@@ -327,10 +327,10 @@ public:
     static std::vector<Handle<SceneObject>> GetMissionAngelPivot();
     /// Shown, or about to be. False while there is no board.
     static bool IsShowAngel();
+    static void SetWaitAngle(bool isWaiting);
     static void InitMissionAngelModule();
     static void SetPlayShowMissionAngelModule(Vec3 displayPos);
     static void SetPlayActivateMissionAngelModule();
-    static void SetWaitAngle(bool isWaiting);
 
     // Effects.
     /// Deselects everything, and asks the HUD to hide or to come back.
@@ -376,13 +376,13 @@ private:
     void InitParam(const std::optional<CampInitParam>& param);
     void InitObservers();
     void OnTotalCreaturePowerChanged();
+    Routine ShowAngelAfter(Vec3 displayPos, float delay);
     void SendFirstPlayLocalPush();
     void UpdateCameraUse();
     void UpdateState(float dt);
     void StartStateSuspend();
     void EndStateSuspend();
     void ClearStateSuspend();
-    Routine ShowAngelAfter(Vec3 displayPos, float delay);
 
     static inline ProcessValue<eCampType> _currentCampType{eCampType::MAIN};
 

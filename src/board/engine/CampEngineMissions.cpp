@@ -13,7 +13,6 @@
 namespace {
 
 /// From this mission level on, a clear is announced as healing rather than as a success.
-constexpr int LastMadeItMission = 3;
 
 /// The main camp, while it is the one played.
 Camp* PlayedMainCamp() {
@@ -46,14 +45,6 @@ void CampEngine::CheckMissionIslandComplete() {
 
 void CampEngine::CheckMissionCloudState() {
     if (Camp* camp = PlayedMainCamp()) camp->CheckMissionCloudState();
-}
-
-void CampEngine::SetMissionCleared(Callback<> onComplete) {
-    const bool isHealed = Global::DataMgr().CurUserData()->Missionlevel > LastMadeItMission;
-    using eType = ModuleCanvasEffectManager::eType;
-    Mod_CanvasEffectMgr().PlayCanvasEffect(isHealed ? eType::MISSION_HEALED : eType::MISSION_MADEIT,
-                                           std::move(onComplete));
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_island_clear);
 }
 
 void CampEngine::OnMissionCleared() {

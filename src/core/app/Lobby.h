@@ -54,18 +54,18 @@ public:
 
     // TODO(ui/popups): asks a player who has never linked the save to do so.
     void TryGuideToCloudSaving() {}
-    /// Hides the description bar's selection and the object panels.
-    void CancelInfo() {}  // TODO(ui/hud)
     /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
     void SetUIBlocker(bool /*enable*/) {}  // TODO(ui/hud)
 
     // The panes that tell of the selected object.
-    void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui/hud)
-    void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui/hud)
-    void CancelQuestInfo() {}                           // TODO(ui/hud)
-    void ClearInfo() {}                                 // TODO(ui/hud)
-    void ShowObjectExtensionUI() {}                     // TODO(ui/hud)
-    void CancelObjectExtensionUI() {}                   // TODO(ui/hud)
+    void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
+    void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
+    void CancelQuestInfo() {}                           // TODO(ui)
+    /// Hides the description bar's selection and the object panels.
+    void CancelInfo() {}               // TODO(ui)
+    void ClearInfo() {}                // TODO(ui)
+    void ShowObjectExtensionUI() {}    // TODO(ui)
+    void CancelObjectExtensionUI() {}  // TODO(ui)
 
 private:
     void CorvantaAwake() override;
