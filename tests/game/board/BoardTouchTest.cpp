@@ -225,6 +225,24 @@ TEST_F(BoardTouchTest, ATapSelectsAndTheNextTapOnTheSameObjectDeselects) {
     EXPECT_EQ(sapling->Campcell()->Pos(), Vec2Int(17, 15));
 }
 
+TEST_F(BoardTouchTest, ATapOnEmptyLandMovesTheSelectedObjectThereUnlessTheViewMoved) {
+    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    Press(At(17, 15));
+    Release(At(17, 15));
+    // A pan is no tap: the selection stays where it is.
+    Drag(At(19, 15), At(19, 15) + Vec2(60, 0));
+    EXPECT_EQ(Holds(17, 15), Sapling);
+    ASSERT_EQ(CampEngine::SelectedObject(), sapling);
+
+    Press(At(19, 15));
+    Release(At(19, 15));
+    Play(0.5);
+    EXPECT_EQ(Holds(19, 15), Sapling);
+    EXPECT_EQ(Holds(17, 15), 0);
+    EXPECT_EQ(Shown(sapling), Home(19, 15));
+    EXPECT_FALSE(CampEngine::SelectedObject());
+}
+
 TEST_F(BoardTouchTest, ADropPushesTheOccupantAsideAndACancelPutsItBack) {
     const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
     const Handle<CampObjectBase> coin = Put(18, 15, Coin);
