@@ -28,6 +28,7 @@ using testing::ElementsAreArray;
 constexpr int Sapling = 1100102;
 constexpr int YoungTree = 1100103;
 constexpr int Coin = 1110301;
+constexpr int BigHouse = 1110106;
 /// From a cell's display position to the middle of its touch area.
 constexpr Vec2 TouchAreaMiddle{24, 55.4f};
 
@@ -63,9 +64,12 @@ public:
             fresh->y = y;
             CampEngine::GetCamp()->SetUserCell(fresh);
         }
+        // Whatever a new player's island put there goes.
+        cell.ClearObjects();
         CampCellData& record = *cell.Celldata();
         record.isdisabled = record.isdummy = record.isDeactivated = record.isRequiredHeal = false;
         record.CloudUnlockSequence = 0;
+        record.isMissionCell = false;
         cell.ApplyData();
     }
 
@@ -225,6 +229,24 @@ TEST_F(BoardTouchTest, ATapSelectsAndTheNextTapOnTheSameObjectDeselects) {
     EXPECT_EQ(sapling->Campcell()->Pos(), Vec2Int(17, 15));
 }
 
+TEST_F(BoardTouchTest, ATapOnEmptyLandMovesTheSelectedObjectThereUnlessTheViewMoved) {
+    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    Press(At(17, 15));
+    Release(At(17, 15));
+    // A pan is no tap: the selection stays where it is.
+    Drag(At(19, 15), At(19, 15) + Vec2(60, 0));
+    EXPECT_EQ(Holds(17, 15), Sapling);
+    ASSERT_EQ(CampEngine::SelectedObject(), sapling);
+
+    Press(At(19, 15));
+    Release(At(19, 15));
+    Play(0.5);
+    EXPECT_EQ(Holds(19, 15), Sapling);
+    EXPECT_EQ(Holds(17, 15), 0);
+    EXPECT_EQ(Shown(sapling), Home(19, 15));
+    EXPECT_FALSE(CampEngine::SelectedObject());
+}
+
 TEST_F(BoardTouchTest, ADropPushesTheOccupantAsideAndACancelPutsItBack) {
     const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
     const Handle<CampObjectBase> coin = Put(18, 15, Coin);
@@ -251,6 +273,17 @@ TEST_F(BoardTouchTest, ADropPushesTheOccupantAsideAndACancelPutsItBack) {
     const Vec2Int pushed = coin->Campcell()->Pos();
     EXPECT_LE(std::abs(pushed.x - 18) + std::abs(pushed.y - 15), 2) << "next to the drop";
     EXPECT_EQ(Shown(coin), Vec2(coin->Campcell()->DisplayPos()));
+}
+
+TEST_F(BoardTouchTest, TheOnlyHouseIsNeverPushedAsideHoweverManyCellsItCovers) {
+    const Handle<CampObjectBase> house = Put(18, 15, BigHouse);
+    ASSERT_EQ(house->Campcells().size(), 4u);
+    Put(16, 15, Sapling);
+    Drag(At(16, 15), At(19, 16));
+    Play(0.5);
+    EXPECT_EQ(Holds(16, 15), Sapling);
+    EXPECT_EQ(house->Campcell(), &Cell(18, 15));
+    EXPECT_EQ(Shown(house), Home(18, 15));
 }
 
 TEST_F(BoardTouchTest, ADropBesideTwoEqualsMergesTheThree) {
