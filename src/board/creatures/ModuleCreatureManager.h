@@ -17,6 +17,8 @@ public:
     /// Despawns them all. With `isDontSave`, their saved records stay.
     void ReleaseAllCreatures(bool /*isDontSave*/) {}
     int Totalpower() const { return 0; }
+    /// The creatures that are awake and not at work.
+    int TryGetActiveCreatureCount() const { return 0; }
     bool IsAllCreatureSleep() const { return false; }
     void CheckSleepAwakeAd() {}
 

@@ -10,4 +10,10 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    /// The nearest point inside the camp's bounds.
+    Vec3 GetClampToCampBoundary(Vec3 world) const { return world; }
+    bool IsPinching() const { return false; }
+    /// Scrolls while the pointer stays near an edge of the screen during a drag.
+    void CheckAndMoveEdge() {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "board/engine/camps/CampBase.h"
 
@@ -9,6 +10,8 @@ struct LevelTemplateSpec;
 struct MissionSpec;
 
 /// The main camp: its grid, and the mission island in progress.
+class CampObjectBase;
+
 class Camp final : public CampBase {
 public:
     Camp();
@@ -21,4 +24,7 @@ public:
     void SetWaitingForNextMission() {}
 
     void CheckMissionIslandCompleteByMerge(eChainType /*chainType*/, int /*level*/, Vec3 /*displayPos*/) {}
+    /// The first island clears when its tree of life came out of a bubble.
+    void CheckMissionIslandCompleteByFloatingObject(const std::vector<Handle<CampObjectBase>>& /*placed*/,
+                                                    Vec3 /*position*/) {}
 };
