@@ -27,6 +27,8 @@ public:
     static void CancelInfo() {}                                                          // TODO(ui)
     static void ResetExtensionUI() {}                                                    // TODO(ui)
     static void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)
+    /// Diamonds fly into the top bar.
+    static void ThrowDiamond(int /*count*/) {}  // TODO(ui)
 
     void StandbyScene() override {}  // TODO(board)
     void TryGuideToCloudSaving() {}  // TODO(board)
