@@ -284,6 +284,9 @@ public:
 
     // The objects of the current camp. Level 0 stands for any; `filterDeadCell` keeps those on usable land.
     static Handle<CampObjectBase> FindLowestLevelObjectInChain(int chainID);
+    static Handle<CampObjectBase> FindLowestLevelObjectinChain(int chainID) {
+        return FindLowestLevelObjectInChain(chainID);
+    }
     static Objects GetCampObjects(int chainID, int level, bool filterDeadCell);
     static Objects GetCampObjectsFromChainType(eChainType chainType, int level, bool filterDeadCell);
     /// Those of the list that stand on usable land.

@@ -48,9 +48,10 @@ bool IsFirstMission() {
 }
 
 bool IsMagnetOn() {
+    const Handle<Lobby> lobby = Lobby::Registered();
     switch (CampEngine::CurrentCampType()) {
-        case eCampType::MAIN: return Lobby::_isMagnetOn.Get();
-        case eCampType::SUB_CREATURE: return Lobby::_isCreatureCampMagnetOn.Get();
+        case eCampType::MAIN: return lobby && lobby->IsMagnetOn();
+        case eCampType::SUB_CREATURE: return lobby && lobby->IsCCMagnetOn();
         default: return true;
     }
 }
