@@ -9,6 +9,7 @@
 
 #include "analytics/AppEventTypes.h"
 #include "analytics/FunnelSteps.h"
+#include "core/ProcessState.h"
 #include "core/SingletonForGameObject.h"
 #include "save/DataManager.h"
 #include "save/features/MPGachaData.h"
@@ -113,6 +114,8 @@ public:
     void RoruzeMerged(int objectID, std::string_view where, int resultCount, int resultLevel, int mergeCount);
     void DiscoverNewObject(int objectID);
     void AllCreatureSleep();
+    /// Every creature has been asleep at once, at some time in this run.
+    static inline ProcessValue<bool> isRoruzeAlseepOnce{false};
     void QuestCleared(int questID);
     void SendQuestStatueButtonAppEvent(std::string_view buttonStatus);
     void EarnChestIslandChest(int chestCycle, double totalHours, int step);

@@ -136,7 +136,7 @@ void RewardedManager::AddStarterPackReward(const IdCounts& rewardList, DiamondEa
         if (Utils::IsDiamond(id)) {
             Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getjewel);
             GrantDiamonds(count, where, source);
-            Lobby::ThrowDiamond(ThrownDiamonds);
+            if (const auto lobby = Lobby::Registered()) lobby->ThrowDiamond(ThrownDiamonds);
         } else {
             entries.emplace_back(ObjectOrCreature(id, eRewardedType::BUBBLE), EventReward{id, count});
         }

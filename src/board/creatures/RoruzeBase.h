@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+class CampObjectBase;
 class FloatingHighlight;
 struct CreatureSpec;
 struct SCreatureData;
@@ -26,6 +27,8 @@ public:
     void SetHighlight(Handle<FloatingHighlight> /*highlight*/) {}
     void SetPosition(Vec3 /*position*/) {}
     void Throw(Vec3 /*to*/, float /*duration*/) {}
+    /// Goes to harvest the object, as the player asked by a double tap.
+    void OnOrderHarvest(CampObjectBase& /*object*/) {}  // TODO(board/creatures)
     /// Asleep in its house, or on its way there.
     bool IsSleeping() const { return false; }
     int CurrentStamina() const { return 0; }

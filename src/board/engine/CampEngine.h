@@ -9,8 +9,11 @@
 #include "board/engine/CampInitParam.h"
 #include "board/engine/CampType.h"
 #include "board/engine/EngineState.h"
+#include "board/engine/cells/GridHighlight.h"
+#include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "core/ProcessState.h"
 #include "core/SingletonForGameObject.h"
+#include "engine/tweens/Tween.h"
 
 enum class Ease;
 enum class eAttachType;
@@ -155,7 +158,9 @@ public:
     static eMouseTouchPhase GetMouseTouchPhase();
     /// Does nothing while a popup shows.
     static void SetStateIdle();
+    /// A touch on a cell, or on an object that cannot be dragged: the finger may pan the view.
     static void SetStateNavigate();
+    /// Ends a drag on the way.
     static void StartStatePinching();
     static void EndStatePinching();
     /// The board ignores touches while any suspension is held. These three are harmless while there is no board.
@@ -173,9 +178,12 @@ public:
     /// Lets go of the object if it is the dragged one.
     static void OnCampObjectDeselected(CampObjectBase& object);
     static GridHighlight& Module_gridHighlight();
+    /// The highlight operations do nothing while the scene has no highlight.
+    static void ShowGridHighlight(GridHighlight::STATE state, eSizeType size);
     static void ShowGridHighlightWithPainting(const SubCreatureObjSpec& spec);
     static void HideGridHighlight();
     static void PlaceGridHighlight(Vec3 displayPos);
+    static void TweenGridHighlight(Vec3 displayPos, float seconds);
     static void OnDoubleTapExtractableObject(CampObjectBase& object);
     static void SendCreatureToExtraction(RoruzeBase& creature, CampObjectBase& object);
 
@@ -193,6 +201,8 @@ public:
     static void SwapFromPreviousPushedObject(CampObjectBase& oldObj, CampObjectBase& newObj);
     /// Moves it to an empty cell, and merges it there if it can.
     static bool MoveCampObject(CampObjectBase& object, CampCell& to);
+    /// The pivot cell that the dragged object would take, its grabbed cell under the finger. Null outside the grid.
+    static CampCell* GetOffsetAppliedCampCellUnderMousePosition();
 
     // Coordinates. The first three need no board.
     /// A cell's display position; its z is its y.
@@ -220,6 +230,7 @@ public:
     static Camera& WorldCamera();
     /// Whether the player can pan and zoom.
     static void SetTouchEnabled(bool enabled);
+    static void SetTouchModuleEnabled(bool enabled) { SetTouchEnabled(enabled); }
     static void SetWorldCameraModuleProperty(float x, float y, float size);
     static void SetTweenMoveWorldCameraModule(float duration, float x, float y);
     static void SetTweenZoomWorldCameraModule(float duration, float size);
@@ -301,21 +312,44 @@ public:
     static void CheckMissionIslandComplete();
     static void CheckMissionCloudState();
     static void SetMissionCleared(Callback<> onComplete);
+    /// Lets go of the touch, the drag and the selection.
     static void OnMissionCleared();
     /// Empty when the scene has none.
     static Handle<Module_missionAngel> MissionAngel() { return Registered()->_missionAngel; }
     /// False while there is no board.
     static bool IsShowAngel();
+    static void InitMissionAngelModule();
+    static void SetPlayShowMissionAngelModule(Vec3 displayPos);
+    static void SetPlayActivateMissionAngelModule();
 
     // Effects.
     /// Deselects everything, and asks the HUD to hide or to come back.
     static void DispatchUIEnableEvent(bool enable);
+    static void SetPlayCanvasEffect(ModuleCanvasEffectManager::eType type, Callback<> onComplete = {});
     static void SetAllCreatureAlseep();
     static void PlayEventNextRewardTierAreaPreviewEffect(int goalAreaID);
     static void PlayCCClearDioramaQuestPreviewEffect(Vec3 target);
     static void SendLocalPushNotification(const std::string& title, const std::string& text, int id, int seconds);
 
 private:
+    friend class BoardSelection;
+    friend class BoardTouch;
+    friend class ObjectDrag;
+
+    /// Whether the view moved or zoomed at all, for the analytics of the first session. Never cleared.
+    struct CameraUse {
+        bool isPreviousSet = false;
+        Vec3 previousPosition{0};
+        float previousZoom = 0;
+        bool isScrolled = false;
+        bool isZoomedIn = false;
+        bool isZoomedOut = false;
+    };
+
+    static BoardTouch& Touch();
+    static ObjectDrag& Drag();
+    static BoardSelection& Selection();
+
     void CorvantaDestroy() override;
     void Update() override;
     void FixedUpdate() override;
@@ -329,7 +363,15 @@ private:
     template <typename Call>
     void ForEachModule(Call call);
 
+    void InitParam(const std::optional<CampInitParam>& param);
+    void InitObservers();
     void OnTotalCreaturePowerChanged();
+    void SendFirstPlayLocalPush();
+    void UpdateCameraUse();
+    void UpdateState(float dt);
+    void StartStateSuspend();
+    void EndStateSuspend();
+    void ClearStateSuspend();
 
     static inline ProcessValue<eCampType> _currentCampType{eCampType::MAIN};
 
@@ -337,6 +379,16 @@ private:
     bool _isInited = false;
     Handle<Module_missionAngel> _missionAngel;
     Handle<GridHighlight> _gridHighlight;
+
+    eEngineState _currentState = eEngineState::IDLE;
+    /// The reasons for which the board ignores touches. It may go below 0, which a tutorial relies on.
+    int _intSuspendCount = 0;
+    std::unique_ptr<BoardTouch> _touch;
+    std::unique_ptr<ObjectDrag> _drag;
+    std::unique_ptr<BoardSelection> _selection;
+    std::unique_ptr<IFeverBoostController> _feverBoostController;
+    CameraUse _cameraUse;
+    Tween _gridHighlightTween;
 
     bool _bOverlapMerge = false;
     /// The merge guides on display, and the candidates that lean towards the target cell.

@@ -14,4 +14,3 @@ bool CampEngine::IsShowAngel() {
 }
 void CampEngine::PlayEventNextRewardTierAreaPreviewEffect(int) {}
 void CampEngine::PlayCCClearDioramaQuestPreviewEffect(Vec3) {}
-void CampEngine::SendLocalPushNotification(const std::string&, const std::string&, int, int) {}

@@ -250,6 +250,8 @@ public:
 
     Handle<SceneObject> ShowArrowGuid();
     void HideArrowGuide();
+    /// The hint that asks for this object to be dragged onto its equals.
+    void HideDragToMergeGuide(bool /*immediately*/) {}  // TODO(board/objects)
     bool IsArrowGuideShown() const;
     /// The hand stays until the object has been double-tapped `count` times.
     void ShowDoubleTabGuideGuid(int count);

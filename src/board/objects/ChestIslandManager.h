@@ -12,4 +12,6 @@ public:
     void Initialize() {}
     void Release() {}
     bool IsCompleted() const { return false; }
+    /// The player taps the island.
+    void OnClick() {}
 };

@@ -10,6 +10,7 @@
 #include "core/app/SceneBase.h"
 
 class Camera;
+class CampObjectBase;
 class FadeGroup;
 class FloatingObj;
 class LobbyBGController;
@@ -29,14 +30,6 @@ public:
     /// The chain of start-up popups has run to its end.
     bool SceneCheck() const { return _sceneCheck; }
     void SetSceneCheck(bool value) { _sceneCheck = value; }
-
-    // The HUD's information line and the floating object's action bar.
-    static void ShowObjectInfo(const ObjectSpec& /*spec*/) {}                            // TODO(ui)
-    static void CancelInfo() {}                                                          // TODO(ui)
-    static void ResetExtensionUI() {}                                                    // TODO(ui)
-    static void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)
-    /// Diamonds fly into the top bar.
-    static void ThrowDiamond(int /*count*/) {}  // TODO(ui)
 
     void StandbyScene() override;
     void Show() override;
@@ -64,6 +57,21 @@ public:
 
     // TODO(ui/popups): asks a player who has never linked the save to do so.
     void TryGuideToCloudSaving() {}
+
+    // The panes that tell of the selected object.
+    void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
+    void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
+    void CancelQuestInfo() {}                           // TODO(ui)
+    void CancelInfo() {}                                // TODO(ui)
+    void ClearInfo() {}                                 // TODO(ui)
+    void ShowObjectExtensionUI() {}                     // TODO(ui)
+    void CancelObjectExtensionUI() {}                   // TODO(ui)
+    /// Of a floating object: its design record, and the action bar with the magnet.
+    void ShowObjectInfo(const ObjectSpec& /*spec*/) {}                            // TODO(ui)
+    void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)
+    void ResetExtensionUI() {}                                                    // TODO(ui)
+    /// Diamonds fly into the top bar.
+    void ThrowDiamond(int /*count*/) {}  // TODO(ui)
 
 private:
     void CorvantaAwake() override;

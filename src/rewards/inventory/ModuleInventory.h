@@ -14,4 +14,6 @@ public:
     bool IsBelowRequiredPower() const { return true; }
     bool IsOpen() const { return false; }
     void ClickTutorial() {}
+    /// Shows the inventory's popup, unless it shows already.
+    void ShowInventoryPopup() {}
 };

@@ -54,6 +54,7 @@ struct WeeklyPassUserData : PassUserData, Cloneable<WeeklyPassUserData> {
     void Clear();
 
     // TODO(events/passes): the season's start, the fever and the perks.
+    bool IsFeverTime() const { return false; }
 
     std::int64_t feverTime = 0;
     /// What the premium pass has put on the board, or 0.

@@ -1,19 +1,76 @@
 #pragma once
 
 #include "board/engine/CampEngineModule.h"
+#include "engine/tweens/Tween.h"
 
-/// The world camera.
+class Camera;
+class TouchCameraController;
+
+/// The world camera: where each kind of camp starts the view, how far it may be moved and zoomed, the scrolling at the
+/// screen's edges while something is dragged, and the camera's own tweens. The player's pans and zooms are the work of
+/// its `TouchCameraController`.
 class ModuleCameraManager final : public CampEngineModule {
 public:
-    // TODO(board/engine)
+    /// The camera size of every camp's start, and of a first-time player's.
+    static constexpr float StartSize = 750;
+    static constexpr float FirstUserSize = 2000;
+    static constexpr float SmallestSize = 200;
+    static constexpr float LargestMainCampSize = 1500;
+    static constexpr float LargestOtherCampSize = 2200;
+    /// World units a second that the edge scrolling moves; the outer zones go twice as fast.
+    static constexpr float EdgeScrollSpeed = 1000;
+
+    /// Where the finger stands near the screen's edges: at most one vertical and one horizontal bit.
+    enum EdgeFlag : int {
+        TOP = 1,
+        TOP_OUTER = 2,
+        BOTTOM = 4,
+        BOTTOM_OUTER = 8,
+        LEFT = 16,
+        LEFT_OUTER = 32,
+        RIGHT = 64,
+        RIGHT_OUTER = 128,
+    };
+
     void Construct() override {}
-    void Init() override {}
-    void Release() override {}
+    void Init() override;
+    void Release() override { _bInited = false; }
     void Destroy() override {}
 
-    /// The nearest point inside the camp's bounds.
-    Vec3 GetClampToCampBoundary(Vec3 world) const { return world; }
-    bool IsPinching() const { return false; }
-    /// Scrolls while the pointer stays near an edge of the screen during a drag.
-    void CheckAndMoveEdge() {}
+    /// Whether there is a camera to move. Its operations do nothing without one.
+    bool HasCamera() const { return static_cast<bool>(_mainCamera); }
+    Camera& GetMainCamera() const;
+    TouchCameraController& TouchController() const;
+
+    void SetMainCameraProperty(float x, float y, float size);
+    void SetMainCameraBoundary(Vec2 lowerLeft, Vec2 upperRight);
+    void SetMainCameraZoomRange(float smallest, float largest);
+    void SetCameraSizeForFirstUser();
+    /// With the lobby's navigation locked, touch stays off.
+    void SetTouchEnabled(bool enabled);
+    void SetTweenMoveMainCamera(float duration, float x, float y);
+    void SetTweenZoomMainCamera(float duration, float size);
+    void SetTweenZoomMainCameraWithEase(float duration, float size, Ease ease);
+
+    int GetCameraEdgeFlag() const;
+    /// One frame of scrolling towards the edge that the finger is near.
+    void CheckAndMoveEdge();
+    Vec3 GetClampToCampBoundary(Vec3 position) const;
+    bool IsPinching() const;
+
+private:
+    void FindCamera();
+    void SetStartView();
+    void SetEdgeLines();
+
+    Handle<Camera> _mainCamera;
+    Handle<TouchCameraController> _touchController;
+    Tween _moveTween;
+    Tween _zoomTween;
+
+    // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
+    Vec2 _vecEdgeHorizontalBoundary{0};
+    Vec2 _vecEdgeHorizontalFastBoundary{0};
+    Vec2 _vecEdgeVerticalBoundary{0};
+    Vec2 _vecEdgeVerticalFastBoundary{0};
 };

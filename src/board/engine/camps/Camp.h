@@ -22,6 +22,8 @@ public:
     void LoadPresetMission(std::shared_ptr<CampMissionData> /*record*/, std::shared_ptr<MissionSpec> /*spec*/) {}
     void LoadAutoMission(std::shared_ptr<CampMissionData> /*record*/, std::shared_ptr<LevelTemplateSpec> /*spec*/) {}
     void SetWaitingForNextMission() {}
+    /// The player touches the mission angel.
+    void OnTouchAngel(bool /*isTouched*/) {}
 
     void CheckMissionIslandCompleteByMerge(eChainType /*chainType*/, int /*level*/, Vec3 /*displayPos*/) {}
     /// The first island clears when its tree of life came out of a bubble.

@@ -172,12 +172,12 @@ void FloatingObj::OnSelect() {
     } else if (PausesWhenSelected()) {
         _isSelfMoveable = false;
     }
-    if (_objSpec) Lobby::ShowObjectInfo(*_objSpec);
+    if (const auto lobby = Lobby::Registered(); lobby && _objSpec) lobby->ShowObjectInfo(*_objSpec);
 }
 
 void FloatingObj::OnDeSelect() {
     if (PausesWhenSelected()) _isSelfMoveable = true;
-    if (_objSpec) Lobby::CancelInfo();
+    if (const auto lobby = Lobby::Registered(); lobby && _objSpec) lobby->CancelInfo();
 }
 
 void FloatingObj::Throw(Vec3 target, float duration, Callback<> onComplete) {

@@ -102,7 +102,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
 void ModuleFloatingObjectManager::Release() {
     if (!std::exchange(_bInited, false)) return;
     DeselectCurrentFloatObject();
-    Lobby::ResetExtensionUI();
+    if (const auto lobby = Lobby::Registered()) lobby->ResetExtensionUI();
     for (const auto& obj : std::exchange(_floatingObjs, {})) {
         if (!obj) continue;
         obj->StopThrows();

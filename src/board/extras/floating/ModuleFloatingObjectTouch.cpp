@@ -178,7 +178,8 @@ void ModuleFloatingObjectManager::OnLongPress(const Handle<FloatingObj>& obj) {
     _isHoveringMoved = false;
     _hoveringTimer = 0;
     CampEngine::SetStateIdle();
-    if (IsMagnetOn() && Utils::IsMagneticFloatingObject(obj)) Lobby::ShowFloatingObjectExtensionUI(obj);
+    if (!IsMagnetOn() || !Utils::IsMagneticFloatingObject(obj)) return;
+    if (const auto lobby = Lobby::Registered()) lobby->ShowFloatingObjectExtensionUI(obj);
 }
 
 ModuleFloatingObjectManager::Objects ModuleFloatingObjectManager::LoadContents(const FloatingObj& obj) const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class RoruzeBase;
 class Sprite;
 
 /// The look of a creature, on the root of its skin.
@@ -14,7 +15,8 @@ public:
     /// This is the stand-by skin, shown while the real one is not downloaded.
     bool IsMissing() const { return _isMissing; }
 
-    // TODO(board/objects)
+    /// The creature that wears it; empty for a skin that is not worn.
+    Handle<RoruzeBase> Creature() const { return {}; }  // TODO(board/objects)
 
 private:
     void Configure(const Properties& properties) override;

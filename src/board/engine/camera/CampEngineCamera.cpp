@@ -1,0 +1,84 @@
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "engine/drawing/Camera.h"
+#include "engine/tweens/Tweens.h"
+
+namespace {
+
+/// The camera module, if the board has one with a camera.
+ModuleCameraManager* CameraModule() {
+    if (!CampEngine::IsConstructed()) return nullptr;
+    ModuleCameraManager& module = CampEngine::Mod_CameraMgr();
+    return module.HasCamera() ? &module : nullptr;
+}
+
+}  // namespace
+
+Camera& CampEngine::WorldCamera() {
+    if (ModuleCameraManager* module = CameraModule()) return module->GetMainCamera();
+    return *Camera::Main();
+}
+
+void CampEngine::SetTouchEnabled(bool enabled) {
+    if (ModuleCameraManager* module = CameraModule()) module->SetTouchEnabled(enabled);
+}
+
+void CampEngine::SetWorldCameraModuleProperty(float x, float y, float size) {
+    if (ModuleCameraManager* module = CameraModule()) module->SetMainCameraProperty(x, y, size);
+}
+
+void CampEngine::SetTweenMoveWorldCameraModule(float duration, float x, float y) {
+    if (ModuleCameraManager* module = CameraModule()) module->SetTweenMoveMainCamera(duration, x, y);
+}
+
+void CampEngine::SetTweenZoomWorldCameraModule(float duration, float size) {
+    if (ModuleCameraManager* module = CameraModule()) module->SetTweenZoomMainCamera(duration, size);
+}
+
+void CampEngine::SetTweenZoomWorldCameraModuleWithEase(float duration, float size, Ease ease) {
+    if (ModuleCameraManager* module = CameraModule()) module->SetTweenZoomMainCameraWithEase(duration, size, ease);
+}
+
+// A scripted look at some place holds one suspension from its start to its callback.
+
+void CampEngine::SetCameraFocusOnPoint(float duration, float postDelay, float x, float y, float size,
+                                       Callback<> onComplete) {
+    SetStateSuspend();
+    SetTweenMoveWorldCameraModule(duration, x, y);
+    if (size != KeepZoom) SetTweenZoomWorldCameraModule(duration, size);
+    Tweens::DelayedCall(duration + postDelay, {&*Registered(), [onComplete = std::move(onComplete)] {
+                                                   SetStateUnsuspended();
+                                                   if (onComplete) onComplete();
+                                               }});
+}
+
+void CampEngine::SetCameraFocusOnPointWithTween(float duration, float x, float y, float size, Ease ease,
+                                                Callback<> onComplete) {
+    SetStateSuspend();
+    SetTweenMoveWorldCameraModule(duration, x, y);
+    if (size != KeepZoom) SetTweenZoomWorldCameraModuleWithEase(duration, size, ease);
+    Tweens::DelayedCall(duration, {&*Registered(), [onComplete = std::move(onComplete)] {
+                                       SetStateUnsuspended();
+                                       if (onComplete) onComplete();
+                                   }});
+}
+
+void CampEngine::SetCameraFocusMoveZoom(const CameraFlight& flight, float x, float y, Callback<> onComplete) {
+    SetStateSuspend();
+    CampEngine* engine = &*Registered();
+    Tweens::Sequence(engine)
+        .AppendInterval(flight.preDelay)
+        .AppendCallback(
+            {engine, [flight] { SetTweenZoomWorldCameraModule(flight.zoomOutDuration, flight.zoomOutSize); }})
+        .AppendInterval(flight.zoomOutDuration)
+        .AppendCallback({engine, [flight, x, y] { SetTweenMoveWorldCameraModule(flight.moveDuration, x, y); }})
+        .AppendInterval(flight.moveDuration)
+        .AppendCallback({engine, [flight] { SetTweenZoomWorldCameraModule(flight.zoomInDuration, flight.zoomInSize); }})
+        .AppendInterval(flight.zoomInDuration + flight.postDelay)
+        .AppendCallback({engine,
+                         [onComplete = std::move(onComplete)] {
+                             SetStateUnsuspended();
+                             if (onComplete) onComplete();
+                         }})
+        .InRealTime();
+}

@@ -1,0 +1,202 @@
+#include "board/engine/camera/ModuleCameraManager.h"
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/TouchCameraController.h"
+#include "core/Global.h"
+#include "core/app/Lobby.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creaturecamp/SubCreatureCampSpec.h"
+#include "data/specs/events/EventSettingSpec.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/Tweens.h"
+#include "save/DataManager.h"
+
+REGISTER_COMPONENT(ModuleCameraManager);
+
+namespace {
+
+struct StartView {
+    Vec2 position;
+    Vec2 lowerLeft;
+    Vec2 upperRight;
+};
+
+constexpr StartView MainCampView{{1600, 1900}, {-2600, -500}, {5200, 4800}};
+constexpr StartView EventCampView{{1600, 1900}, {-2600, 0}, {9000, 8000}};
+
+// The edge zones, as parts of the screen's width and height.
+constexpr float EdgeZoneLow = 0.07f;
+constexpr float EdgeZoneHigh = 0.1f;
+constexpr float EdgeZoneOuter = 0.001f;
+
+Vec2 CellWorldPosition(Vec2Int cell) {
+    return Vec2(CampEngine::CellPositionToWorldPosition(cell));
+}
+
+StartView ViewOfCamp(eCampType type) {
+    switch (type) {
+        case eCampType::EVENT:
+            if (const auto setting = Global::SpecMgr().GetEventSetting()) {
+                return {CellWorldPosition(setting->EventCameraPos()), Vec2(setting->EventCameraMinSize()),
+                        Vec2(setting->EventCameraSize())};
+            }
+            return EventCampView;
+        case eCampType::SUB_CREATURE:
+            if (const auto spec = Global::SpecMgr().CreatureCampSpec()) {
+                return {CellWorldPosition(spec->CamPos()), Vec2(spec->CamBoundMin()), Vec2(spec->CamBound())};
+            }
+            return MainCampView;
+        default: return MainCampView;
+    }
+}
+
+}  // namespace
+
+void ModuleCameraManager::Init() {
+    if (_bInited) return;
+    _bInited = true;
+    FindCamera();
+    if (!HasCamera()) return;
+    SetStartView();
+    SetEdgeLines();
+    SetCameraSizeForFirstUser();
+}
+
+void ModuleCameraManager::FindCamera() {
+    if (!_mainCamera) _mainCamera = Camera::Main();
+    if (!_touchController) _touchController = Object().AddComponent<TouchCameraController>();
+    _touchController->SetCamera(_mainCamera);
+}
+
+void ModuleCameraManager::SetStartView() {
+    const StartView view = ViewOfCamp(CampEngine::CurrentCampType());
+    SetMainCameraProperty(view.position.x, view.position.y, StartSize);
+    SetMainCameraBoundary(view.lowerLeft, view.upperRight);
+    const bool isMainCamp = CampEngine::CurrentCampType() == eCampType::MAIN;
+    SetMainCameraZoomRange(SmallestSize, isMainCamp ? LargestMainCampSize : LargestOtherCampSize);
+}
+
+void ModuleCameraManager::SetEdgeLines() {
+    const Vec2 screen(World::Current().ScreenSize());
+    _vecEdgeHorizontalBoundary = {EdgeZoneLow * screen.x, screen.x - EdgeZoneHigh * screen.x};
+    _vecEdgeHorizontalFastBoundary = {EdgeZoneOuter * screen.x, screen.x - EdgeZoneOuter * screen.x};
+    _vecEdgeVerticalBoundary = {EdgeZoneLow * screen.y, screen.y - EdgeZoneHigh * screen.y};
+    _vecEdgeVerticalFastBoundary = {EdgeZoneOuter * screen.y, screen.y - EdgeZoneOuter * screen.y};
+}
+
+Camera& ModuleCameraManager::GetMainCamera() const {
+    return *_mainCamera;
+}
+
+TouchCameraController& ModuleCameraManager::TouchController() const {
+    return *_touchController;
+}
+
+void ModuleCameraManager::SetMainCameraProperty(float x, float y, float size) {
+    if (!HasCamera()) return;
+    SceneObject& camera = _mainCamera->Object();
+    camera.SetPosition(Vec3(x, y, camera.Position().z));
+    _mainCamera->SetOrthographicSize(size);
+}
+
+void ModuleCameraManager::SetMainCameraBoundary(Vec2 lowerLeft, Vec2 upperRight) {
+    if (!_touchController) return;
+    _touchController->SetBoundary(lowerLeft, upperRight);
+    _touchController->ComputeBoundaries();
+}
+
+void ModuleCameraManager::SetMainCameraZoomRange(float smallest, float largest) {
+    if (_touchController) _touchController->SetZoomRange(smallest, largest);
+}
+
+void ModuleCameraManager::SetCameraSizeForFirstUser() {
+    // Above the zoom limit on purpose: the new player sees the whole island, until the first zoom.
+    if (HasCamera() && Global::DataMgr().IsFirstPlayUser()) _mainCamera->SetOrthographicSize(FirstUserSize);
+}
+
+void ModuleCameraManager::SetTouchEnabled(bool enabled) {
+    if (!_touchController) return;
+    const Handle<Lobby> lobby = Lobby::Registered();
+    if (enabled && lobby && lobby->IsNavigateLocked()) return;
+    _touchController->SetTouchEnabled(enabled);
+    if (!enabled) _touchController->OnSceneObjectDragged();
+}
+
+void ModuleCameraManager::SetTweenMoveMainCamera(float duration, float x, float y) {
+    if (!HasCamera()) return;
+    _moveTween.Kill();
+    _moveTween = Tweens::Move(_mainCamera->Object(), Vec2(x, y), duration);
+}
+
+void ModuleCameraManager::SetTweenZoomMainCamera(float duration, float size) {
+    SetTweenZoomMainCameraWithEase(duration, size, Ease::OutQuad);
+}
+
+void ModuleCameraManager::SetTweenZoomMainCameraWithEase(float duration, float size, Ease ease) {
+    if (!HasCamera()) return;
+    _zoomTween.Kill();
+    _zoomTween = Tweens::Property(*_mainCamera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, size, duration)
+                     .Ease(ease);
+}
+
+int ModuleCameraManager::GetCameraEdgeFlag() const {
+    const Vec2 finger = Input::PointerPosition();
+    int flag = 0;
+    if (finger.x < _vecEdgeHorizontalFastBoundary.x) {
+        flag |= LEFT_OUTER;
+    } else if (finger.x < _vecEdgeHorizontalBoundary.x) {
+        flag |= LEFT;
+    } else if (finger.x > _vecEdgeHorizontalFastBoundary.y) {
+        flag |= RIGHT_OUTER;
+    } else if (finger.x > _vecEdgeHorizontalBoundary.y) {
+        flag |= RIGHT;
+    }
+    if (finger.y < _vecEdgeVerticalFastBoundary.x) {
+        flag |= BOTTOM_OUTER;
+    } else if (finger.y < _vecEdgeVerticalBoundary.x) {
+        flag |= BOTTOM;
+    } else if (finger.y > _vecEdgeVerticalFastBoundary.y) {
+        flag |= TOP_OUTER;
+    } else if (finger.y > _vecEdgeVerticalBoundary.y) {
+        flag |= TOP;
+    }
+    return flag;
+}
+
+void ModuleCameraManager::CheckAndMoveEdge() {
+    if (!HasCamera() || !_touchController) return;
+    const int flag = GetCameraEdgeFlag();
+    const float speed = Time::Delta() * EdgeScrollSpeed;
+    Vec3 position = _mainCamera->Object().LocalPosition();
+    if (flag & TOP) {
+        position.y += speed;
+    } else if (flag & TOP_OUTER) {
+        position.y += 2 * speed;
+    } else if (flag & BOTTOM) {
+        position.y -= speed;
+    } else if (flag & BOTTOM_OUTER) {
+        position.y -= 2 * speed;
+    }
+    if (flag & RIGHT) {
+        position.x += speed;
+    } else if (flag & RIGHT_OUTER) {
+        position.x += 2 * speed;
+    } else if (flag & LEFT) {
+        position.x -= speed;
+    } else if (flag & LEFT_OUTER) {
+        position.x -= 2 * speed;
+    }
+    _mainCamera->Object().SetLocalPosition(_touchController->ClampToBoundary(position));
+}
+
+Vec3 ModuleCameraManager::GetClampToCampBoundary(Vec3 position) const {
+    return _touchController ? _touchController->ClampToBoundary(position) : position;
+}
+
+bool ModuleCameraManager::IsPinching() const {
+    return Input::CurrentPinch().has_value();
+}

@@ -1,0 +1,99 @@
+#include "board/engine/camera/TouchCameraController.h"
+
+#include <cmath>
+
+#include "base/Maths.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/WidgetSystem.h"
+
+REGISTER_COMPONENT(TouchCameraController);
+
+void TouchCameraController::SetBoundary(Vec2 lowerLeft, Vec2 upperRight) {
+    _lowerLeft = lowerLeft;
+    _upperRight = upperRight;
+}
+
+void TouchCameraController::ComputeBoundaries() {
+    if (_camera) MoveTo(*_camera, _camera->Object().Position());
+}
+
+void TouchCameraController::SetZoomRange(float smallest, float largest) {
+    _smallestSize = smallest;
+    _largestSize = largest;
+}
+
+void TouchCameraController::SetTouchEnabled(bool enabled) {
+    _isTouchEnabled = enabled;
+    if (!enabled) _isPressArmed = _isPanning = false;
+}
+
+void TouchCameraController::OnSceneObjectDragged() {
+    _isPressArmed = _isPanning = false;
+}
+
+Vec3 TouchCameraController::ClampToBoundary(Vec3 position) const {
+    return {Maths::Clamp(position.x, _lowerLeft.x, _upperRight.x),
+            Maths::Clamp(position.y, _lowerLeft.y, _upperRight.y), position.z};
+}
+
+void TouchCameraController::Update() {
+    if (!_camera) return;
+    Camera& camera = *_camera;
+    if (Input::PointerUp()) _isPressArmed = _isPanning = false;
+    if (!_isTouchEnabled) return;
+
+    if (Input::CurrentPinch()) {
+        // A second finger ends the one-finger pan for good: lifting one of the two must not make the view jump.
+        _isPressArmed = _isPanning = false;
+        PinchZoom(camera);
+        return;
+    }
+    const bool isOverWidget = WidgetSystem::Current().IsPointerOverWidget();
+    if (Input::PointerDown() && Input::Touches().size() == 1) {
+        _isPressArmed = !isOverWidget;
+        _isPanning = false;
+    }
+    if (_isPressArmed && Input::PointerHeld()) Pan(camera);
+    if (Input::Wheel() != 0 && !isOverWidget) WheelZoom(camera);
+}
+
+void TouchCameraController::Pan(Camera& camera) {
+    const Vec2 finger = Input::PointerPosition();
+    if (!_isPanning) {
+        if (glm::distance(finger, Input::PressPosition()) <= PanThresholdInPixel) return;
+        // The view has not moved since the press: catch up with the whole way from there.
+        _isPanning = true;
+        _panFrom = Input::PressPosition();
+    }
+    // Step by step, so that what the boundary held back is not owed when the finger turns.
+    const Vec2 shift = camera.ScreenToWorld(_panFrom) - camera.ScreenToWorld(finger);
+    _panFrom = finger;
+    MoveTo(camera, camera.Object().Position() + Vec3(shift, 0));
+}
+
+void TouchCameraController::PinchZoom(Camera& camera) {
+    const Pinch pinch = *Input::CurrentPinch();
+    if (pinch.distance <= 0 || pinch.previousDistance <= 0) return;
+    const float size =
+        Maths::Clamp(camera.OrthographicSize() * pinch.previousDistance / pinch.distance, _smallestSize, _largestSize);
+    ZoomAbout(camera, size, pinch.centre - pinch.delta, pinch.centre);
+}
+
+void TouchCameraController::WheelZoom(Camera& camera) {
+    const float size =
+        Maths::Clamp(camera.OrthographicSize() * std::pow(WheelZoomStep, -Input::Wheel()), _smallestSize, _largestSize);
+    ZoomAbout(camera, size, Input::PointerPosition(), Input::PointerPosition());
+}
+
+void TouchCameraController::ZoomAbout(Camera& camera, float size, Vec2 anchorScreenPoint, Vec2 screenPoint) {
+    const Vec2 held = camera.ScreenToWorld(anchorScreenPoint);
+    camera.SetOrthographicSize(size);
+    const Vec2 shift = held - camera.ScreenToWorld(screenPoint);
+    MoveTo(camera, camera.Object().Position() + Vec3(shift, 0));
+}
+
+void TouchCameraController::MoveTo(Camera& camera, Vec3 position) {
+    camera.Object().SetPosition(ClampToBoundary(position));
+}

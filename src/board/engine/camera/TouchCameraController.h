@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Camera;
+
+/// Lets the player move the world camera: one finger pans, two fingers or the wheel zoom about the point under them.
+/// The camera's centre stays inside the boundary and a zoom by the player inside the limits, with no margin beyond
+/// either. A tap never moves the view: a pan begins only once the finger has travelled a little.
+class TouchCameraController final : public Component {
+public:
+    /// How far a finger travels before it pans, in screen pixels.
+    static constexpr float PanThresholdInPixel = 7.5f;
+    /// Each notch of the wheel shows this much more, or less, of the world.
+    static constexpr float WheelZoomStep = 1.15f;
+
+    void SetCamera(Handle<Camera> camera) { _camera = std::move(camera); }
+    void SetBoundary(Vec2 lowerLeft, Vec2 upperRight);
+    Vec2 LowerLeft() const { return _lowerLeft; }
+    Vec2 UpperRight() const { return _upperRight; }
+    /// Brings the camera inside the boundary, which may have changed.
+    void ComputeBoundaries();
+    void SetZoomRange(float smallest, float largest);
+    float SmallestSize() const { return _smallestSize; }
+    float LargestSize() const { return _largestSize; }
+
+    bool IsTouchEnabled() const { return _isTouchEnabled; }
+    void SetTouchEnabled(bool enabled);
+    /// Something on the board follows the finger now: the pan under way stops, and waits for a new press.
+    void OnSceneObjectDragged();
+
+    Vec3 ClampToBoundary(Vec3 position) const;
+
+private:
+    void Update() override;
+    void Pan(Camera& camera);
+    void PinchZoom(Camera& camera);
+    void WheelZoom(Camera& camera);
+    /// Sets the size, and moves the camera so that the world point under `screenPoint` stays there.
+    void ZoomAbout(Camera& camera, float size, Vec2 anchorScreenPoint, Vec2 screenPoint);
+    void MoveTo(Camera& camera, Vec3 position);
+
+    Handle<Camera> _camera;
+    Vec2 _lowerLeft{0};
+    Vec2 _upperRight{0};
+    float _smallestSize = 200;
+    float _largestSize = 1500;
+    bool _isTouchEnabled = true;
+
+    /// A press that began on the board while touch was on, and may become a pan.
+    bool _isPressArmed = false;
+    bool _isPanning = false;
+    /// Where the finger was when the view last followed it.
+    Vec2 _panFrom{0};
+};

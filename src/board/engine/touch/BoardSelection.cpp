@@ -1,0 +1,176 @@
+#include "board/engine/touch/BoardSelection.h"
+
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/events/EventManager.h"
+#include "core/sound/SoundManager.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creaturecamp/CreatureCampRecords.h"
+#include "save/objects/SCampObjectData.h"
+
+namespace {
+
+bool IsLockedChestKind(const CampObjectBase& object) {
+    return object.ConsumeType() == eConsumeType::LOCKED_CHEST ||
+           object.ConsumeType() == eConsumeType::EVENT_LOCKED_CHEST;
+}
+
+/// An object that merges into nothing can only be swapped when it is an egg; an unlocked chest no longer merges.
+GridHighlight::STATE HighlightState(const CampObjectBase& object) {
+    if (object.MergeResultID() == -1) {
+        return object.ChainType() == eChainType::EGG ? GridHighlight::STATE::NORMAL
+                                                     : GridHighlight::STATE::NON_SWAPPABLE;
+    }
+    const bool isUnlockedChest = IsLockedChestKind(object) && object.IsHasData() && !object.Data()->IsLocked;
+    return isUnlockedChest ? GridHighlight::STATE::NON_SWAPPABLE : GridHighlight::STATE::NORMAL;
+}
+
+void ShowInfo(CampObjectBase& object) {
+    const Handle<Lobby> lobby = Lobby::Registered();
+    if (!lobby) return;
+    object.HasQuestBehaviour() ? lobby->ShowQuestInfo(object) : lobby->ShowObjectInfo(object);
+}
+
+void CancelInfo() {
+    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelInfo();
+}
+
+}  // namespace
+
+void BoardSelection::SelectObject(CampObjectBase& object) {
+    if (_selected.Get() == &object && _bSelectObjectConfirmed) return;
+    TakeSelection(object);
+    object.NotificationObjectEvt.Add(this, &BoardSelection::OnSelectedObjectEvent);
+    EventManager::TriggerEvent(CampEngineSelectEvent(_selected));
+}
+
+void BoardSelection::SelectObject_QuestOnly(CampObjectBase& object) {
+    object.HideArrowGuide();
+    if (_selected.Get() == &object && _bSelectObjectConfirmed) return;
+    TakeSelection(object);
+}
+
+void BoardSelection::TakeSelection(CampObjectBase& object) {
+    const Handle<CampObjectBase> chosen = Handle<CampObjectBase>(object);
+    ShowHighlight(chosen);
+    if (_selected) _selected->OnDeselect();
+    _selected = chosen;
+    _bSelectObjectConfirmed = false;
+    object.OnSelect();
+    ShowInfo(object);
+}
+
+void BoardSelection::DeselectObject(const Handle<CampObjectBase>& object, bool reverse) {
+    if (!object || object != _selected) return;
+    object->NotificationObjectEvt.Remove(this, &BoardSelection::OnSelectedObjectEvent);
+    if (reverse && !_bSelectObjectConfirmed) {
+        _bSelectObjectConfirmed = true;
+        return;
+    }
+    CampEngine::HideGridHighlight();
+    _bSelectObjectConfirmed = false;
+    object->OnDeselect();
+    _selected = nullptr;
+    CancelInfo();
+}
+
+void BoardSelection::ForceDeselectObject(const Handle<CampObjectBase>& object) {
+    if (!object) return;
+    object->NotificationObjectEvt.Remove(this, &BoardSelection::OnSelectedObjectEvent);
+    CampEngine::HideGridHighlight();
+    _bSelectObjectConfirmed = false;
+    object->OnDeselect();
+    CancelInfo();
+}
+
+void BoardSelection::OnSelectedObjectEvent(CampObjectBase& object, EVT_OBJECT event) {
+    if (&object != _selected.Get()) return;
+    switch (event) {
+        case EVT_OBJECT::MERGED:
+        case EVT_OBJECT::SOLD:
+        case EVT_OBJECT::BUBBLED:
+        case EVT_OBJECT::TERMINATED: DeselectObject(_selected, false); break;
+        default: break;
+    }
+}
+
+void BoardSelection::Tap(CampObjectBase& object, float heldSeconds) {
+    const Handle<CampObjectBase> tapped = Handle<CampObjectBase>(object);
+    if (heldSeconds > LongTapSeconds) {
+        ForgetPreviousTap();
+    } else {
+        const Handle<Lobby> lobby = Lobby::Registered();
+        const bool isMagnetOn = lobby && lobby->IsCCMagnetOn();
+        if (!(CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && isMagnetOn)) HandleTab(object);
+    }
+    // A tap action may have used the object up.
+    if (tapped) DeselectObject(tapped, true);
+}
+
+void BoardSelection::HandleTab(CampObjectBase& object) {
+    if (object.IsQuestBehaviourReadyToClear()) {
+        object.SetQuestBehaviourClear();
+        return;
+    }
+    if (object.HasSingleTapAction() && object.PlaySingleTabAction()) {
+        ForgetPreviousTap();
+        return;
+    }
+    if (!object.HasDoubleTapAction()) return;
+    if (_previousTabObject.Get() == &object) {
+        OnDoubleTapExtractableObject(object);
+        ForgetPreviousTap();
+    } else {
+        _previousTabObject = Handle<CampObjectBase>(object);
+    }
+}
+
+void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
+    if (!object.IsHarvestable()) return;
+    object.DeductDoubleTabCount();
+    CampBase* camp = CampEngine::GetCamp();
+    if (!camp || !camp->FindCenterEmptyCell()) {
+        const Vec3 where = object.Campcell() ? object.Campcell()->DisplayPos() : object.Object().Position();
+        CampEngine::Mod_SkillMgr().AddCampNotEnoughCellEffectSkill(where);
+        return;
+    }
+    if (const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetHarvestOrderTargetCreature(object)) {
+        SendCreatureToExtraction(*creature, object);
+        object.ShowDoubleTabEffect();
+    } else {
+        CampEngine::Mod_SkillMgr().AddCampNoMoreRoruzeEffectSkill(object);
+    }
+}
+
+void BoardSelection::SendCreatureToExtraction(RoruzeBase& creature, CampObjectBase& object) {
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_creature_comming);
+    DeselectObject(Handle<CampObjectBase>(object), false);
+    creature.OnOrderHarvest(object);
+}
+
+void BoardSelection::ShowHighlight(const Handle<CampObjectBase>& object) const {
+    if (!object || !object->IsAssignedToCell()) {
+        CampEngine::HideGridHighlight();
+        return;
+    }
+    CampEngine::PlaceGridHighlight(object->Campcell()->DisplayPos());
+    if (object->ConsumeType() == eConsumeType::CREATURE_CAMP_DYE) {
+        const auto spec = Global::SpecMgr().TryGetCreatureObjectSpec(object->ObjectID());
+        if (!spec) {
+            SRLog::LogErrorFormat("[ERROR : CreatureDyeConsume] Init spec is NUll! -> objectID : {0}",
+                                  object->ObjectID());
+            return;
+        }
+        CampEngine::ShowGridHighlightWithPainting(*spec);
+        return;
+    }
+    CampEngine::ShowGridHighlight(HighlightState(*object), object->Size());
+}

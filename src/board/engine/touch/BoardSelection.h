@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/Handle.h"
+#include "base/Owner.h"
+#include "board/engine/cells/GridHighlight.h"
+#include "board/objects/ObjectEvent.h"
+
+class CampObjectBase;
+class RoruzeBase;
+
+/// The board object that the player has picked: its highlight and information pane, and what a tap or a double tap on
+/// it does. The first touch selects an object and its release confirms it; the next tap on it lets it go.
+class BoardSelection : public Owner {
+public:
+    /// The time within which a second tap on the same object counts as a double tap.
+    static constexpr float DoubleTapSeconds = 0.5f;
+    /// A press held longer than this, in seconds, is no tap.
+    static constexpr float LongTapSeconds = 0.2f;
+
+    const Handle<CampObjectBase>& Selected() const { return _selected; }
+
+    void SelectObject(CampObjectBase& object);
+    void SelectObject_QuestOnly(CampObjectBase& object);
+    /// With `reverse`, an unconfirmed selection is only confirmed.
+    void DeselectObject(const Handle<CampObjectBase>& object, bool reverse);
+    /// Lets go of the object whether it is the selected one or not, and leaves the selection as it is.
+    void ForceDeselectObject(const Handle<CampObjectBase>& object);
+
+    /// A release that never changed the object's cell, after `heldSeconds` in the drag.
+    void Tap(CampObjectBase& object, float heldSeconds);
+    /// A double tap can only follow a tap that came soon after the board was idle again.
+    void ForgetPreviousTap() { _previousTabObject = nullptr; }
+    void OnDoubleTapExtractableObject(CampObjectBase& object);
+    void SendCreatureToExtraction(RoruzeBase& creature, CampObjectBase& object);
+
+    void ShowHighlight(const Handle<CampObjectBase>& object) const;
+
+private:
+    void HandleTab(CampObjectBase& object);
+    void OnSelectedObjectEvent(CampObjectBase& object, EVT_OBJECT event);
+    void Unhook(CampObjectBase& object);
+    /// Shows its pane, and lets go of the last one.
+    void TakeSelection(CampObjectBase& object);
+
+    Handle<CampObjectBase> _selected;
+    bool _bSelectObjectConfirmed = false;
+    Handle<CampObjectBase> _previousTabObject;
+};

@@ -1,0 +1,326 @@
+#include "board/engine/touch/BoardTouch.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/touch/BoardSelection.h"
+#include "board/engine/touch/ObjectDrag.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/ChestIslandManager.h"
+#include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "board/objects/skins/ObjectSkinCollider.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/toasts/ToastMessage.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Collider.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/controls/Control.h"
+#include "net/NetworkManager.h"
+#include "net/content/AddressableManager.h"
+#include "rewards/inventory/ModuleInventory.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "ui/popups/PopupSystemNotice.h"
+
+namespace {
+
+/// The kinds of things that a touch can pick, in the order in which one wins over the next.
+enum class Picked { Creature, MissionAngel, FloatingObj, ChestIsland, CampObject };
+constexpr std::array<std::string_view, 5> PickedTags{"Creature", "MissionAngel", "FloatingObj", "ChestIsland",
+                                                     "CampObject"};
+
+struct Pick {
+    Picked kind;
+    Handle<Collider> collider;
+};
+
+/// The first hit of each kind decides for its kind; the kinds decide among themselves by their order.
+std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits) {
+    std::array<Handle<Collider>, PickedTags.size()> firsts;
+    for (const Handle<Collider>& hit : hits) {
+        const auto tag = std::ranges::find(PickedTags, std::string_view(hit->Tag()));
+        if (tag == PickedTags.end()) continue;
+        Handle<Collider>& first = firsts[tag - PickedTags.begin()];
+        if (!first) first = hit;
+    }
+    for (size_t i = 0; i < firsts.size(); ++i) {
+        if (firsts[i]) return Pick{static_cast<Picked>(i), firsts[i]};
+    }
+    return std::nullopt;
+}
+
+Vec3 CameraPosition() {
+    return CampEngine::WorldCamera().Object().Position();
+}
+
+void CancelQuestInfo() {
+    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelQuestInfo();
+}
+
+bool IsNavigateLocked() {
+    const Handle<Lobby> lobby = Lobby::Registered();
+    return lobby && lobby->IsNavigateLocked();
+}
+
+/// A touched thing whose art is not downloaded offers the download, or tells that there is no connection.
+void OfferDownload() {
+    if (AddressableManager::DownloadedFromNitice) return;
+    if (NetworkManager::Instance().IsNetworkOn()) {
+        // TODO(net): the download notice popup, which starts the download when it is shown.
+        return;
+    }
+    PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::CONNECTION_LOST);
+}
+
+bool IsLocked(const CampCell& cell) {
+    return cell.IsRequiredHeal() || cell.Isdisabled() || cell.Isclosed();
+}
+
+/// Whether a touch on this cell's occupant drags it, rather than tapping the cell and panning.
+bool IsDraggableFrom(const CampCell& cell) {
+    return !cell.IsEmptyAndActive() && !IsLocked(cell) && !cell.IsObjectHeldByAreaDeadCell();
+}
+
+bool HasEnabledCollider(const CampObjectBase& object) {
+    const Handle<ObjectSkin> skin = object.NewSkin();
+    if (!skin) return false;
+    const Handle<Collider> collider = skin->Object().GetComponent<Collider>();
+    return collider && collider->IsEnabled();
+}
+
+void TouchCreature(const Collider& hit) {
+    const Handle<CreatureSkin> skin = hit.Object().GetComponent<CreatureSkin>();
+    if (!skin) {
+        SRLog::LogErrorFormat("[Erorr] 크리쳐 스킨{0}에서 스크립트 가져오기 실패!", hit.Object().Name());
+        return;
+    }
+    if (skin->IsMissing()) {
+        OfferDownload();
+        return;
+    }
+    const Handle<RoruzeBase> creature = skin->Creature();
+    if (!creature) {
+        SRLog::LogErrorFormat("[Erorr] 크리쳐 스킨{0}에게 크리쳐 오브젝트가 없습니다.", hit.Object().Name());
+        return;
+    }
+    CampEngine::DeselectCurrentObject();
+    CampEngine::DeselectCurrentFloatingObject();
+    CampEngine::ChangeState(eEngineState::HOVERINGCREATURE);
+    CampEngine::Mod_CreatureMgr().OnSelect(creature);
+}
+
+void SelectFloating(const Handle<FloatingObj>& floating) {
+    CampEngine::DeselectCurrentCreature();
+    CampEngine::DeselectCurrentObject();
+    CampEngine::ChangeState(eEngineState::HOVERING_FLOATING_OBJ);
+    CampEngine::Mod_FloatingObjectMgr().OnSelect(floating);
+}
+
+Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
+    if (const Handle<ObjectSkinCollider> part = hit.Object().GetComponent<ObjectSkinCollider>()) {
+        const Handle<ObjectSkin> skin = part->GetParent();
+        if (skin) {
+            const Handle<Collider> own = skin->Object().GetComponent<Collider>();
+            isDisabled = own && !own->IsEnabled();
+        }
+        return skin;
+    }
+    return hit.Object().GetComponent<ObjectSkin>();
+}
+
+}  // namespace
+
+void BoardTouch::StartDrag(CampObjectBase& object) {
+    CampEngine::Drag().Start(CampEngine::GetCampCellRawCoordinateUnderMousePosition(), object, _idleTimer);
+}
+
+void BoardTouch::TouchCampObject(const Collider& hit) {
+    bool isDisabled = false;
+    const Handle<ObjectSkin> skin = SkinOf(hit, isDisabled);
+    if (isDisabled) return;
+    if (!skin) {
+        SRLog::LogErrorFormat("[Erorr] 오브젝트 스킨{0}에서 스크립트 가져오기 실패!", hit.Object().Name());
+        return;
+    }
+    if (skin->IsMissing()) {
+        OfferDownload();
+        return;
+    }
+    const Handle<CampObjectBase> object = skin->CampObject();
+    if (!object) {
+        SRLog::LogErrorFormat("[Erorr] 오브젝트 스킨{0}에게 할당된 오브젝트[{1}]가 없습니다.", hit.Object().Name(),
+                              skin->Object().Name());
+        return;
+    }
+    CampCell* cell = object->Campcell();
+    if (!cell || cell->IsClouded()) return;
+    if (IsDraggableFrom(*cell)) {
+        StartDrag(*object);
+        return;
+    }
+    object->OnInactiveTab();
+    cell->SetTab();
+    CampEngine::SetStateNavigate();
+}
+
+void BoardTouch::UpdateIdle(float dt) {
+    if (!CampEngine::IsConstructed()) return;
+    if (CampEngine::Mod_CameraMgr().IsPinching()) {
+        CampEngine::StartStatePinching();
+        return;
+    }
+    _idleTimer += dt;
+    switch (CampEngine::GetMouseTouchPhase()) {
+        case eMouseTouchPhase::ENDED: HandleTouchEnd(); break;
+        case eMouseTouchPhase::BEGAN: HandleTouchBeganIdle(); break;
+        default: break;
+    }
+}
+
+void BoardTouch::HandleTouchBeganIdle() {
+    _prevCamPos = CameraPosition();
+    if (WidgetSystem::Current().IsPointerOverWidget()) {
+        HandleTouchBeganOverUI();
+        return;
+    }
+    CancelQuestInfo();
+    const Vec3 world = CampEngine::GetTouchWorldPosition();
+    _prevTouchPos = Vec3(Input::PointerPosition(), 0);
+    const std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(world));
+    if (hits.empty()) {
+        HandleTouchBeganCampCellIdle();
+        return;
+    }
+    const std::optional<Pick> pick = ChoosePick(hits);
+    if (!pick) return;
+    const Collider& hit = *pick->collider;
+    switch (pick->kind) {
+        case Picked::Creature: TouchCreature(hit); break;
+        case Picked::MissionAngel:
+            if (Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp()) camp->OnTouchAngel(true);
+            break;
+        case Picked::FloatingObj:
+            if (const auto floating = hit.Object().GetComponentInParents<FloatingObj>()) SelectFloating(floating);
+            break;
+        case Picked::ChestIsland: ChestIslandManager::Instance().OnClick(); break;
+        case Picked::CampObject: TouchCampObject(hit); break;
+    }
+}
+
+void BoardTouch::HandleTouchBeganOverUI() {
+    const Handle<Control> selected = WidgetSystem::Current().Selected();
+    if (selected && selected->Object().Tag() == "FloatingObjExceptedUI") {
+        TrySelectFloatingObject(Vec2(CampEngine::GetTouchWorldPosition()));
+        return;
+    }
+    if (selected && selected->Object().Name() == "btn_Ads") return;
+    CancelQuestInfo();
+}
+
+bool BoardTouch::TrySelectFloatingObject(Vec2 worldPoint) {
+    const Handle<Collider> hit = Collider::Pick(worldPoint, "FloatingObj");
+    if (!hit) return false;
+    const Handle<SceneObject> parent = hit->Object().Parent();
+    const Handle<FloatingObj> floating = parent ? parent->GetComponentInParents<FloatingObj>() : nullptr;
+    if (!floating) return false;
+    SelectFloating(floating);
+    return true;
+}
+
+void BoardTouch::HandleTouchBeganCampCellIdle() {
+    CampCell* cell = CampEngine::GetCampCellUnderMousePosition();
+    if (!cell) {
+        CampEngine::SetStateNavigate();
+        return;
+    }
+    if (!IsDraggableFrom(*cell)) {
+        cell->SetTab();
+        CampEngine::SetStateNavigate();
+        return;
+    }
+    // The ray missed the occupant's picture, but the finger is on its cell.
+    const Handle<CampObjectBase> object = cell->Campobject();
+    if (object && HasEnabledCollider(*object)) StartDrag(*object);
+}
+
+void BoardTouch::HandleTouchEnd() {
+    // A touch that began over the HUD belongs to the HUD, even if it ends over the island.
+    if (WidgetSystem::Current().IsPointerOverWidget()) return;
+    const Vec3 moved = CameraPosition() - _prevCamPos;
+    if (glm::dot(moved, moved) > CameraStillDistance * CameraStillDistance) return;
+    const Handle<Collider> island = Collider::Pick(Vec2(CampEngine::GetTouchWorldPosition()), "InventoryIsland");
+    if (!island) return;
+    ModuleInventory& inventory = CampEngine::Mod_Inventory();
+    const Vec3 where = island->Object().Position();
+    if (inventory.IsBelowRequiredPower()) {
+        ToastMessage::Show(ToastMessageType::NotEnoughCreaturePower, where);
+    } else if (NetworkManager::Instance().IsNetworkOn()) {
+        if (!inventory.IsOpen()) return;
+        inventory.ClickTutorial();
+        inventory.ShowInventoryPopup();
+    } else {
+        ToastMessage::Show(ToastMessageType::DisConnectionInternet, where);
+    }
+}
+
+void BoardTouch::EnterNavigate() {
+    CampEngine::ChangeState(eEngineState::NAVIGATE);
+    _navigated = false;
+    _navigatetimer = 0;
+    _navigateStartCameraPosition = CameraPosition();
+    _navigateStartCampCell = CampEngine::GetCampCellUnderMousePosition();
+}
+
+void BoardTouch::UpdateNavigate() {
+    if (CampEngine::Mod_CameraMgr().IsPinching()) {
+        CampEngine::StartStatePinching();
+        return;
+    }
+    CheckNavigated();
+    if (CampEngine::GetMouseTouchPhase() == eMouseTouchPhase::ENDED) HandleTouchEndedNavigate();
+}
+
+void BoardTouch::CheckNavigated() {
+    if (_navigated) return;
+    if (IsNavigateLocked()) {
+        _navigated = glm::distance(Vec3(Input::PointerPosition(), 0), _prevTouchPos) > NavigateThresholdInPixel;
+    } else {
+        _navigated = CameraPosition() != _navigateStartCameraPosition;
+    }
+}
+
+void BoardTouch::HandleTouchEndedNavigate() {
+    const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
+    CampCell* target = _navigateStartCampCell;
+    const bool canMove = selected && selected->IsMoveable() && !_navigated && target && target->IsEmptyAndActive();
+    ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
+    if (tutorials.IsTutorialAnimationPlay()) {
+        if (canMove) {
+            if (tutorials.CheckMoveCellToTargetCell(selected->Campcell(), target)) {
+                tutorials.DisableAnimation();
+                CampEngine::MoveCampObject(*selected, *target);
+            }
+            CampEngine::Selection().DeselectObject(selected, false);
+        }
+    } else if (canMove) {
+        CampEngine::MoveCampObject(*selected, *target);
+        CampEngine::Selection().DeselectObject(selected, false);
+    }
+    CampEngine::SetStateIdle();
+}
+
+void BoardTouch::UpdatePinching() {
+    if (Input::Touches().empty()) CampEngine::EndStatePinching();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/Geometry.h"
+
+class CampCell;
+class CampObjectBase;
+class Collider;
+
+/// The player's finger on the board, one touch at a time: what it picked, whether it pans or taps, and when two fingers
+/// pinch. A touch begins in IDLE and ends there; a popup's suspension holds the board in SUSPEND meanwhile.
+class BoardTouch {
+public:
+    /// How far the finger may travel, in screen pixels, while the navigation is locked and it still counts as a tap.
+    static constexpr float NavigateThresholdInPixel = 10;
+    /// How far the camera may move, in world units, before a release is no tap on the inventory island.
+    static constexpr float CameraStillDistance = 0.1f;
+
+    float IdleTimer() const { return _idleTimer; }
+    void ResetIdleTimer() { _idleTimer = 0; }
+
+    void UpdateIdle(float dt);
+    void UpdateNavigate();
+    void UpdatePinching();
+    void EnterNavigate();
+
+private:
+    void HandleTouchBeganIdle();
+    /// The touch began over the HUD: only a floating object under a marked element can be picked through it.
+    void HandleTouchBeganOverUI();
+    void HandleTouchBeganCampCellIdle();
+    void HandleTouchEnd();
+    void HandleTouchEndedNavigate();
+    void CheckNavigated();
+    bool TrySelectFloatingObject(Vec2 worldPoint);
+    void TouchCampObject(const Collider& hit);
+    void StartDrag(CampObjectBase& object);
+
+    float _idleTimer = 0;
+    Vec3 _prevCamPos{0};
+    Vec3 _prevTouchPos{0};
+    bool _navigated = false;
+    float _navigatetimer = 0;
+    Vec3 _navigateStartCameraPosition{0};
+    CampCell* _navigateStartCampCell = nullptr;
+};

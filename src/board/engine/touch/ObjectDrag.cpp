@@ -1,0 +1,444 @@
+#include "board/engine/touch/ObjectDrag.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "board/engine/BoardGeometry.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/touch/BoardSelection.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/land/CreatureDyeConsume.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/Ids.h"
+#include "engine/input/Input.h"
+#include "save/DataManager.h"
+#include "save/objects/FloatingObjType.h"
+#include "save/player/SUserData.h"
+#include "tutorial/ModuleTutorialManager.h"
+
+namespace {
+
+constexpr int InventoryIslandArea = 11112;
+constexpr int TutorialObject = 1100101;
+constexpr float PreviewSeconds = 0.2f;
+constexpr float BubbleEffectSeconds = 1;
+constexpr float DropBubbleRadius = 50;
+constexpr float LostBubbleRadius = 100;
+
+ModuleTutorialManager& Tutorials() {
+    return CampEngine::Mod_TutorialMgr();
+}
+
+bool IsTutorialAnimationPlay() {
+    return Tutorials().IsTutorialAnimationPlay();
+}
+
+int MissionLevel() {
+    const auto user = Global::DataMgr().CurUserData();
+    return user ? user->Missionlevel : 0;
+}
+
+/// The first missions teach the drag with one object, and mission 5 with eggs.
+bool IsRefusedByTutorial(const CampObjectBase& object) {
+    const int level = MissionLevel();
+    if ((level == 1 || level == 2) && object.ObjectID() == TutorialObject &&
+        !Tutorials().IsTutorialDone(eTutorialType::TUTORIALMISSION2)) {
+        return true;
+    }
+    return level == 5 && !Tutorials().IsTutorialDone(eTutorialType::TUTORIALMISSION5_2) &&
+           object.ChainType() != eChainType::EGG;
+}
+
+bool IsLocked(const CampCell& cell) {
+    return cell.IsRequiredHeal() || cell.Isdisabled() || cell.Isclosed();
+}
+
+bool IsCreatureHouse(const CampObjectBase& object) {
+    return object.ChainType() == eChainType::CREATURE_HOUSE;
+}
+
+bool Contains(const ObjectDrag::Objects& objects, const CampObjectBase* object) {
+    return std::ranges::any_of(objects, [&](const auto& each) { return each.Get() == object; });
+}
+
+/// The camp's only house must stay where it is. A house as large as several cells is still one house, and the dragged
+/// object is no house to protect.
+bool IsOnlyOneCreatureHouse(const Handle<CampObjectBase>& occupant, const Handle<CampObjectBase>& dragged) {
+    if (!occupant || occupant == dragged || !IsCreatureHouse(*occupant)) return false;
+    CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return true;
+    auto houses = camp->TryGetAllCreatureHouse();
+    std::vector<const void*> distinct;
+    for (const auto& house : houses) {
+        if (house && std::ranges::find(distinct, house.Get()) == distinct.end()) distinct.push_back(house.Get());
+    }
+    return distinct.size() <= 1;
+}
+
+void Bubble(const Handle<CampObjectBase>& object, std::optional<Vec3> where, float radius) {
+    CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(object, radius, where);
+}
+
+/// In the creature camp's bubbling mode a touch wraps the object into a bubble instead of dragging it.
+void WrapIntoCreatureCampBubble(CampObjectBase& object) {
+    if (Utils::IsMysteriousSeal(object.ObjectID())) return;
+    const auto user = Global::DataMgr().CurUserData();
+    if (!user) return;
+    if (!user->TryAddCreatureCampBubble()) {
+        CampEngine::Mod_SkillMgr().AddCampFX("Eff_CC_Bubble_1", BubbleEffectSeconds, object.GetCenterPosition());
+        return;
+    }
+    const Vec3 where = object.Object().Position();
+    if (const auto record = object.TryMakeBubbleDettachSelf()) {
+        CampEngine::Mod_FloatingObjectMgr().AddObject(eFloatingObjType::BUBBLE_CREATURE_CAMP, Vec3(Vec2(where), 0),
+                                                      SFloatingData::Objects{record});
+    } else {
+        SRLog::LogError("TryMakeBubbleDettachSelf Failed");
+        user->DecCreatureCampBubble();
+    }
+}
+
+}  // namespace
+
+void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeconds) {
+    if (IsTutorialAnimationPlay() && !Tutorials().CheckAnimAndMoveCell(object.Campcell())) return;
+
+    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) {
+        const Handle<Lobby> lobby = Lobby::Registered();
+        const bool isMagnetOn = lobby && lobby->IsCCMagnetOn();
+        const bool isBubbling = CampEngine::Mod_CampMgr().IsCCBubblingMode();
+        if ((isBubbling || isMagnetOn) && object.IsMoveable() && !object.HasCCSilhouetteConsumeBehaviour()) {
+            if (!isMagnetOn) {
+                WrapIntoCreatureCampBubble(object);
+                return;
+            }
+            CampEngine::DeselectCurrentObject();
+            CampEngine::Selection().SelectObject(object);
+            lobby->ShowObjectExtensionUI();
+        }
+    }
+    if (IsRefusedByTutorial(object)) return;
+
+    CampEngine::DeselectCurrentCreature();
+    CampEngine::DeselectCurrentFloatingObject();
+    CampEngine::ChangeState(eEngineState::HOVERINGOBJECT);
+
+    _isFreeMovingStarted = _isCameraEdgeStarted = _isHoveringObjectCellChanged = false;
+    _hoveringObjectTimer = 0;
+    _hoveringStartInputPosition = Input::PointerPosition();
+    _hoveringObjectStartVirtualPosition = startCell;
+    _hoveringObject = object;
+    SetHoveringOjbectOffset();
+    _hoveringObjectRealOrigin = object.Campcell();
+    _hoveringObjectPrevRealOrigin = GetOffsetAppliedCampCellUnderMousePosition();
+
+    CampEngine::SetTouchEnabled(false);
+    CampEngine::Selection().SelectObject(object);
+    if (idleSeconds > BoardSelection::DoubleTapSeconds) CampEngine::Selection().ForgetPreviousTap();
+}
+
+void ObjectDrag::SetHoveringOjbectOffset() {
+    CampObjectBase& object = *_hoveringObject;
+    const CampCell* pivot = object.Campcell();
+    if (!pivot) return;
+    const CampCell* grabbed = pivot;
+    if (object.Campcells().size() >= 2) {
+        // The covered cell nearest to the finger; the first of them wins a tie.
+        float nearest = std::numeric_limits<float>::max();
+        for (const CampCell* cell : object.Campcells()) {
+            const float distance = glm::distance(Vec2(cell->Pos()), Vec2(_hoveringObjectStartVirtualPosition));
+            if (distance < nearest) {
+                nearest = distance;
+                grabbed = cell;
+            }
+        }
+    }
+    _hoveringObjectOffset = grabbed->Pos() - pivot->Pos();
+    const Vec3 touch = CampEngine::GetTouchWorldPosition();
+    _hoveringFreeMoveOffset = {touch.x - pivot->DisplayPos().x, touch.y - pivot->DisplayPos().y, 0};
+}
+
+CampCell* ObjectDrag::GetOffsetAppliedCampCellUnderMousePosition() const {
+    return CampEngine::GetCampCellOnCoordinate(CampEngine::GetCampCellRawCoordinateUnderMousePosition() -
+                                               _hoveringObjectOffset);
+}
+
+void ObjectDrag::Update(float dt) {
+    if (CampEngine::Mod_CameraMgr().IsPinching()) {
+        CampEngine::CancelGuide();
+        Cancel();
+        CampEngine::HideGridHighlight();
+        CampEngine::StartStatePinching();
+        return;
+    }
+    _hoveringObjectTimer += dt;
+    if (_isCameraEdgeStarted) CampEngine::Mod_CameraMgr().CheckAndMoveEdge();
+    switch (CampEngine::GetMouseTouchPhase()) {
+        case eMouseTouchPhase::MOVE: HandleTouchMoveHoveringObject(); break;
+        case eMouseTouchPhase::ENDED:
+        case eMouseTouchPhase::NONE: HandleTouchEndHoveringObject(); break;
+        case eMouseTouchPhase::BEGAN: break;
+    }
+}
+
+void ObjectDrag::HandleTouchMoveHoveringObject() {
+    CampCell* target = GetOffsetAppliedCampCellUnderMousePosition();
+    if (target != _hoveringObjectPrevRealOrigin || !target) _isCameraEdgeStarted = true;
+    if (!_hoveringObject || !_hoveringObject->IsHasData() || !_hoveringObject->IsMoveable()) return;
+    if (!_isHoveringObjectCellChanged) UpdateFreeMoving();
+    if (IsRefused(target)) return;
+
+    if (!_isDragStarted) {
+        _isDragStarted = true;
+        _hoveringObject->OnObjectEvt(EVT_OBJECT::DRAG_BEGIN);
+        if (!_hoveringObject) return;
+    }
+    _hoveringObjectPrevRealOrigin = target;
+    _isHoveringObjectCellChanged = true;
+    CampEngine::CancelGuide();
+    _listMergeObjectForHovering = CampEngine::PreSelectMergeableObjects(target, nullptr, {}, false);
+    CheckAndPushAbitOriginalObjectOnCampCell(*target);
+    CampEngine::ShowMergeGuide(*target, _listMergeObjectForHovering);
+}
+
+bool ObjectDrag::IsRefused(const CampCell* target) const {
+    if (!_isFreeMovingStarted || !target || target == _hoveringObjectPrevRealOrigin) return true;
+    if (IsLocked(*target) || target->IsCCStatueCell() || target->Areaid() == InventoryIslandArea) return true;
+    if (!target->IsObjectMoveable()) return true;
+    const CampObjectBase& object = *_hoveringObject;
+    if (IsCreatureHouse(object) && Utils::IsOnMissionIsland(*target)) return true;
+    if (object.Size() != eSizeType::ONE_ONE && !CheckObjectCanPlace(target)) return true;
+    return IsTutorialAnimationPlay() && !Tutorials().CheckAnimAndMoveCell(object.Campcell());
+}
+
+bool ObjectDrag::CheckObjectCanPlace(const CampCell* origin) const {
+    if (!origin || !_hoveringObject) return false;
+    const Vec2Int size = _hoveringObject->ObjSize();
+    const std::vector<CampCell*> footprint = Utils::TryGetCellsWithSize(*origin, size);
+    if (static_cast<int>(footprint.size()) != size.x * size.y) return false;
+    return std::ranges::all_of(
+        footprint, [](const CampCell* cell) { return cell && !IsLocked(*cell) && cell->IsObjectMoveable(); });
+}
+
+void ObjectDrag::UpdateFreeMoving() {
+    if (!_isFreeMovingStarted) {
+        if (glm::distance(Input::PointerPosition(), _hoveringStartInputPosition) <= FreeMoveThresholdInPixel) return;
+        _isFreeMovingStarted = true;
+        if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelObjectExtensionUI();
+    }
+    _hoveringObject->Object().SetPosition(CampEngine::GetOffsetAppliedCampWorldPosition() - _hoveringFreeMoveOffset);
+    CampEngine::PlaceGridHighlight(_hoveringObject->Object().Position());
+}
+
+void ObjectDrag::CheckAndPushAbitOriginalObjectOnCampCell(CampCell& origin) {
+    CancelPushAbit();
+    for (CampCell* cell : Utils::GetCellsWithSize(origin, _hoveringObject->ObjSize())) {
+        const Handle<CampObjectBase>& occupant = cell->Campobject();
+        if (!occupant || occupant == _hoveringObject || Contains(_previousPushedCampObject, occupant.Get()) ||
+            Contains(_listMergeObjectForHovering, occupant.Get())) {
+            continue;
+        }
+        _previousPushedCampObject.push_back(occupant);
+        if (const CampCell* own = occupant->Campcell())
+            occupant->SetMoveTo(own->DisplayPos() + Vec3(0, PushPreviewLift, 0));
+    }
+    _hoveringObject->SetMoveTo(origin.DisplayPos());
+    _hoveringObject->HideDragToMergeGuide(false);
+    CampEngine::TweenGridHighlight(Vec3(Vec2(origin.DisplayPos()), 0), PreviewSeconds);
+}
+
+void ObjectDrag::CancelPushAbit() {
+    for (const Handle<CampObjectBase>& pushed : std::exchange(_previousPushedCampObject, {})) {
+        if (!pushed || !pushed->IsHasData()) continue;
+        if (const CampCell* cell = pushed->Campcell()) {
+            pushed->SetMoveTo(cell->DisplayPos());
+        } else {
+            Bubble(pushed, std::nullopt, LostBubbleRadius);
+        }
+    }
+}
+
+void ObjectDrag::HandleTouchEndHoveringObject() {
+    _isDragStarted = false;
+    if (!_hoveringObject || !_hoveringObject->IsHasData()) {
+        CampEngine::SetStateIdle();
+        return;
+    }
+    const bool moved = _hoveringObjectRealOrigin != _hoveringObjectPrevRealOrigin && _isFreeMovingStarted &&
+                       _isHoveringObjectCellChanged;
+    if (!moved) {
+        ReleaseInPlace();
+        return;
+    }
+    if (IsTutorialAnimationPlay()) {
+        if (!Tutorials().CheckMoveCellToTargetCell(_hoveringObject->Campcell(),
+                                                   GetOffsetAppliedCampCellUnderMousePosition())) {
+            GoBack();
+            return;
+        }
+        Tutorials().DisableAnimation();
+    }
+    CampCell* pivot = _hoveringObjectPrevRealOrigin;
+    if (!pivot) {
+        GoBack();
+        return;
+    }
+    const Handle<CampObjectBase> object = _hoveringObject;
+    const Objects candidates = _listMergeObjectForHovering;
+    if (CampEngine::IsOverlapMerge()) {
+        // Onto equal objects: either they merge, or the drop pushes them aside.
+        if (candidates.size() > 2) {
+            CampEngine::CheckAndMerge(object, pivot, 1, candidates);
+        } else {
+            RelocateHoveringObjectOntoCampCellAndPushOriginalObject(pivot);
+        }
+        Finish();
+        return;
+    }
+    if (IsOnlyOneCreatureHouse(pivot->Campobject(), object)) {
+        Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
+        GoBack();
+        return;
+    }
+    RelocateHoveringObjectOntoCampCellAndPushOriginalObject(pivot);
+    CampEngine::CheckAndMerge(object, pivot, 1, candidates);
+    Finish();
+}
+
+void ObjectDrag::ReleaseInPlace() {
+    CancelPushAbit();
+    CampEngine::SetStateIdle();
+    const Handle<CampObjectBase> object = _hoveringObject;
+    BoardSelection& selection = CampEngine::Selection();
+    if (_isHoveringObjectCellChanged) {
+        // Dragged away and back: it may merge where it stands.
+        CampEngine::CheckAndMerge(object, _hoveringObjectPrevRealOrigin, 1, _listMergeObjectForHovering);
+        selection.DeselectObject(object, false);
+        return;
+    }
+    CancelFreeMoving();
+    if (IsTutorialAnimationPlay() && object && !Tutorials().CheckAnimAndMoveCell(object->Campcell())) {
+        selection.DeselectObject(object, false);
+        CampEngine::SetStateIdle();
+        return;
+    }
+    if (object) selection.Tap(*object, _hoveringObjectTimer);
+}
+
+void ObjectDrag::GoBack() {
+    CampEngine::CancelGuide();
+    if (_hoveringObject) {
+        if (const CampCell* cell = _hoveringObject->Campcell()) _hoveringObject->SetMoveTo(cell->DisplayPos());
+    }
+    Finish();
+}
+
+void ObjectDrag::Finish() {
+    CampEngine::Selection().DeselectObject(_hoveringObject, false);
+    CancelPushAbit();
+    CampEngine::SetStateIdle();
+}
+
+void ObjectDrag::RelocateHoveringObjectOntoCampCellAndPushOriginalObject(CampCell* origin) {
+    if (!origin || !_hoveringObject) return;
+    for (const auto& pushed : _previousPushedCampObject) {
+        if (pushed) pushed->UnassignFromCampCells();
+    }
+    CampObjectBase& object = *_hoveringObject;
+    object.UnassignFromCampCells();
+    for (CampCell* cell : Utils::TryGetCellsWithSize(*origin, object.ObjSize())) {
+        const Handle<CampObjectBase> occupant = cell->Campobject();
+        if (!occupant) continue;
+        occupant->UnassignFromCampCells();
+        if (!Contains(_previousPushedCampObject, occupant.Get())) _previousPushedCampObject.push_back(occupant);
+    }
+    const Vec3 dropPoint = origin->DisplayPos();
+    if (object.TryAttachToActiveCampCellOnly(origin, eAttachType::RELOCATE_HOVERING_OBJECT)) {
+        object.SetMoveTo(dropPoint);
+    } else {
+        Bubble(_hoveringObject, dropPoint, DropBubbleRadius);
+    }
+    PushAside(*origin);
+}
+
+void ObjectDrag::PushAside(CampCell& origin) {
+    const Vec3 dropPoint = origin.DisplayPos();
+    CampBase* camp = CampEngine::GetCamp();
+    for (const Handle<CampObjectBase>& pushed : std::exchange(_previousPushedCampObject, {})) {
+        if (!pushed || pushed->IsTerminated()) continue;
+        CampCell* free =
+            camp ? camp->FindPushableEmptyCell(&origin, pushed->ObjSize(), IsCreatureHouse(*pushed)) : nullptr;
+        if (free && pushed->TryAttachToActiveCampCellOnly(free, eAttachType::RELOCATE_PUSHED_OBJECT)) {
+            pushed->SetMoveTo(free->DisplayPos());
+        } else {
+            Bubble(pushed, dropPoint, DropBubbleRadius);
+        }
+    }
+}
+
+void ObjectDrag::CancelFreeMoving() {
+    if (!_hoveringObject) return;
+    const CampCell* cell = _hoveringObject->Campcell();
+    SRLog::Assert(cell != nullptr, "hoveringObject.campcell is null");
+    if (!cell) return;
+    _hoveringObject->SetMoveTo(cell->DisplayPos());
+    CampEngine::PlaceGridHighlight(cell->DisplayPos());
+}
+
+void ObjectDrag::Cancel() {
+    if (_hoveringObject) _hoveringObject->ReturnToCampCell();
+    // The occupants that the last preview lifted go back too, not at some later drag.
+    CancelPushAbit();
+    _hoveringObject = nullptr;
+    _hoveringObjectPrevRealOrigin = nullptr;
+}
+
+bool ObjectDrag::RemoveFromPushed(CampObjectBase& object) {
+    return std::erase_if(_previousPushedCampObject, [&](const auto& each) { return each.Get() == &object; }) > 0;
+}
+
+void ObjectDrag::SwapPushed(CampObjectBase& oldObj, CampObjectBase& newObj) {
+    if (RemoveFromPushed(oldObj)) _previousPushedCampObject.emplace_back(newObj);
+}
+
+bool ObjectDrag::MoveCampObject(CampObjectBase& object, CampCell& to) {
+    if (!object.IsAssignedToCell() || !to.IsEmpty()) return false;
+    if (IsCreatureHouse(object) && Utils::IsOnMissionIsland(to)) return false;
+    const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
+    if (selected && selected->HasConsumeBehaviour() && selected->ChainType() == eChainType::CREATURE_CAMP_DYE) {
+        if (const auto dye = selected->GetConsumeBehaviour().As<CreatureDyeConsume>()) dye->UnSelect();
+    }
+    CampCell* from = object.Campcell();
+    object.UnassignFromCampCells();
+    if (!object.TryAttachToActiveCampCellOnly(&to, eAttachType::TAP_TAP_MOVE)) {
+        if (!object.TryAttachToActiveCampCellOnly(from, eAttachType::TAP_TAP_MOVE_CANCEL)) {
+            SRLog::LogError(
+                "[심각] 드래깅 중인 오브젝트를 이전 위치에 복귀 시키지 못했습니다. - 이게 보이면 추가 예외 처리 "
+                "필요함.");
+        }
+        return false;
+    }
+    object.OnObjectEvt(EVT_OBJECT::MOVED);
+    object.SetMoveTo(to.DisplayPos(), {&object, [](CampObjectBase& moved) { OnMoveToComplete(moved); }});
+    return true;
+}
+
+void ObjectDrag::OnMoveToComplete(CampObjectBase& object) {
+    const Handle<CampObjectBase> moved(object);
+    const bool merged = CampEngine::CheckInstantMerge(object.Campcell(), moved);
+    if (!moved || CampEngine::SelectedObject() != moved) return;
+    if (merged) {
+        CampEngine::Selection().DeselectObject(moved, false);
+    } else {
+        CampEngine::Selection().ShowHighlight(moved);
+    }
+}

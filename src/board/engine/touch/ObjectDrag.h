@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Geometry.h"
+#include "base/Handle.h"
+
+class CampCell;
+class CampObjectBase;
+
+/// The drag of a board object. It follows the finger freely at first, then jumps from cell to cell; at each new cell
+/// the objects that it would merge with lean towards it, and those that it would push aside rise a little. On release
+/// it merges, moves and pushes the others to free cells (or into bubbles), or goes back. The object keeps its cell
+/// until the drop.
+class ObjectDrag {
+public:
+    /// How far the finger travels before the object follows, in screen pixels.
+    static constexpr float FreeMoveThresholdInPixel = 7.5f;
+    /// How far a previewed occupant rises.
+    static constexpr float PushPreviewLift = 20;
+
+    using Objects = std::vector<Handle<CampObjectBase>>;
+
+    const Handle<CampObjectBase>& Object() const { return _hoveringObject; }
+
+    /// From a touch on `object`, with the raw cell under the finger and the seconds for which the board was idle.
+    void Start(Vec2Int startCell, CampObjectBase& object, float idleSeconds);
+    void Update(float dt);
+    /// As if the finger were lifted.
+    void HandleTouchEndHoveringObject();
+    /// The object goes back to its cell, and the occupants lifted by the preview to theirs.
+    void Cancel();
+    void CancelPushAbit();
+    /// The object has left the board's hands some other way.
+    void Forget() { _hoveringObject = nullptr; }
+
+    /// The tap-tap move: the selected object goes to an empty cell, and merges there if it can.
+    bool MoveCampObject(CampObjectBase& object, CampCell& to);
+
+    bool RemoveFromPushed(CampObjectBase& object);
+    void SwapPushed(CampObjectBase& oldObj, CampObjectBase& newObj);
+
+    /// The pivot cell that the object would take with the grabbed cell under the finger; null outside the grid.
+    CampCell* GetOffsetAppliedCampCellUnderMousePosition() const;
+    /// Whether the object's footprint fits at `origin`, counting movable occupants as room.
+    bool CheckObjectCanPlace(const CampCell* origin) const;
+
+private:
+    void SetHoveringOjbectOffset();
+    void HandleTouchMoveHoveringObject();
+    void UpdateFreeMoving();
+    bool IsRefused(const CampCell* target) const;
+    void CheckAndPushAbitOriginalObjectOnCampCell(CampCell& origin);
+    void RelocateHoveringObjectOntoCampCellAndPushOriginalObject(CampCell* origin);
+    void PushAside(CampCell& origin);
+    void GoBack();
+    void Finish();
+    void CancelFreeMoving();
+    /// The tap and double tap of an object that never left its cell.
+    void ReleaseInPlace();
+    static void OnMoveToComplete(CampObjectBase& object);
+
+    Handle<CampObjectBase> _hoveringObject;
+    float _hoveringObjectTimer = 0;
+    Vec2 _hoveringStartInputPosition{0};
+    Vec2Int _hoveringObjectStartVirtualPosition{0};
+    Vec2Int _hoveringObjectOffset{0};
+    Vec3 _hoveringFreeMoveOffset{0};
+    CampCell* _hoveringObjectRealOrigin = nullptr;
+    CampCell* _hoveringObjectPrevRealOrigin = nullptr;
+    bool _isFreeMovingStarted = false;
+    bool _isHoveringObjectCellChanged = false;
+    bool _isDragStarted = false;
+    bool _isCameraEdgeStarted = false;
+    Objects _previousPushedCampObject;
+    /// The group that the drop would merge, found at the last accepted cell.
+    Objects _listMergeObjectForHovering;
+};
