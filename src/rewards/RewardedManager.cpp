@@ -9,6 +9,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Dice.h"
@@ -199,6 +200,8 @@ void RewardedManager::GrantDiamonds(int count, DiamondEarn::WHERE where, const s
 
 void RewardedManager::GetHasReward() {
     if (!CampEngine::IsInited() || CampEngine::CurrentCampType() != eCampType::MAIN) return;
+    // The rewards come out around the camera; without one they wait.
+    if (!CampEngine::Mod_CameraMgr().HasCamera()) return;
     const auto& queue = Global::DataMgr().RewardData();
     if (!queue || queue->Datas.empty()) return;
 

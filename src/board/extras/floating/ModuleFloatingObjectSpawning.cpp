@@ -11,6 +11,7 @@
 #include "board/creatures/ModuleRelic.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampEngineConfig.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -300,6 +301,7 @@ bool ModuleFloatingObjectManager::AutoSpawn(eFloatingObjType type) {
     if (type != eFloatingObjType::FLOWER_SEED && !isBalloon) return false;
     if (isBalloon && CountFloatingObjectType(type) >= EVENT_BALLON_MAX_COUNT) return false;
 
+    if (!CampEngine::Mod_CameraMgr().HasCamera()) return false;
     const Camera& camera = CampEngine::WorldCamera();
     const Vec3 position(AUTOSPAWN_BASE_X + Random::Range(AUTOSPAWN_X_MIN, AUTOSPAWN_X_MAX),
                         camera.Object().LocalPosition().y + Random::Range(AUTOSPAWN_Y_MIN, AUTOSPAWN_Y_MAX), 0);

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/drawing/Camera.h"
+#include "rewards/RewardedManager.h"
+#include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
+#include "save/objects/MPCampObject.h"
+#include "save/objects/MPFloatingObj.h"
+#include "save/player/MPRewardData.h"
+#include "support/BoardTest.h"
+
+namespace {
+
+constexpr int Sapling = 1100101;
+constexpr int MysteriousSeal = 1903101;
+/// Known to no design table.
+constexpr int Unknown = 1999999;
+
+/// The main camp of a new player, on the shipped design data. Its land is dead until a test opens some.
+class FloatingTest : public BoardTest {
+protected:
+    FloatingTest() {
+        LoadShippedDesignData();
+        Global::DataMgr().CheckFirstPlayUser();
+        Global::StartCoroutine(Global::DataMgr().Initialize());
+        Step();
+        SceneObject::Create("WorldCamera").AddComponent<Camera>();
+        StartEngine();
+        Step();
+    }
+
+    static ModuleFloatingObjectManager& Floating() { return CampEngine::Mod_FloatingObjectMgr(); }
+    static CampBase& Camp() { return *CampEngine::GetCamp(); }
+    static const RecordList<SFloatingData>& SavedFloating() { return Global::DataMgr().FloatingData()->Datas; }
+    static const RecordList<SCampObjectData>& SavedObjects() { return Global::DataMgr().CampObjectData()->Datas; }
+    static size_t Spawned() { return CampEngine::Mod_ObjectFct().SpawnedObjects().size(); }
+
+    /// Heals `count` cells, the first ones of the grid that are land.
+    void OpenCells(int count) {
+        for (const CampCell* cell : Camp().Cells()) {
+            if (Camp().GetEmptyCellCount() >= _opened + count) break;
+            if (!cell->Celldata() || cell->Isdummy() || cell->IsInventoryIslandCell() || cell->IsEmptyAndActive()) {
+                continue;
+            }
+            auto record = std::make_shared<CampCellData>(*cell->Celldata());
+            record->isRequiredHeal = false;
+            record->isdisabled = false;
+            record->isDeactivated = false;
+            record->isdummy = false;
+            record->CloudUnlockSequence = 0;
+            Camp().SetUserCell(record);
+        }
+        _opened += count;
+        ASSERT_EQ(Camp().GetEmptyCellCount(), _opened);
+    }
+
+    static std::shared_ptr<SCampObjectData> NewRecord(int objectID = Sapling) {
+        return std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(objectID));
+    }
+
+    static Vec3 Somewhere() { return Camp().Cells().front()->DisplayPos(); }
+
+    static Handle<FloatingObj> Only(eFloatingObjType type) {
+        const auto list = Floating().FloatingObjs();
+        Handle<FloatingObj> found;
+        for (const auto& obj : list) {
+            if (obj && obj->Data() && obj->Type() == type) {
+                EXPECT_FALSE(found) << "more than one";
+                found = obj;
+            }
+        }
+        return found;
+    }
+
+private:
+    int _opened = 0;
+};
+
+TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
+    OpenCells(1);
+    const CampEngine::Objects made{CampEngine::Mod_ObjectFct().Make(Sapling),
+                                   CampEngine::Mod_ObjectFct().Make(Sapling)};
+    ASSERT_EQ(SavedObjects().size(), 2u);
+    const size_t spawnedBefore = Spawned() - 2;
+
+    Floating().SpawnExceptionMakeBubbles(made, Somewhere(), 0);
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble);
+    ASSERT_EQ(SavedFloating().size(), 1u);
+    const auto held = SavedFloating().front()->ObjectDatas;
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_TRUE(SavedObjects().empty());
+    EXPECT_EQ(Spawned(), spawnedBefore);
+
+    // Two objects, one free cell: nothing moves, and nothing loaded for the try is left behind.
+    Floating().OnClickFloatingObject(bubble);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(SavedFloating().front()->ObjectDatas, held);
+    EXPECT_TRUE(SavedObjects().empty());
+    EXPECT_EQ(Spawned(), spawnedBefore);
+    EXPECT_EQ(Camp().GetEmptyCellCount(), 1);
+
+    OpenCells(1);
+    Floating().OnClickFloatingObject(bubble);
+    EXPECT_FALSE(bubble);
+    EXPECT_TRUE(SavedFloating().empty());
+    EXPECT_EQ(SavedObjects().size(), 2u);
+    EXPECT_EQ(SavedObjects().front(), held.front());
+    EXPECT_EQ(Camp().GetEmptyCellCount(), 0);
+    EXPECT_EQ(Spawned(), spawnedBefore + 2);
+}
+
+TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
+    OpenCells(3);
+    std::vector<Handle<FloatingObj>> bubbles;
+    for (int i = 0; i < 3; ++i) {
+        bubbles.push_back(Floating().AddObject(eFloatingObjType::BUBBLE, Somewhere() + Vec3(100.0f * i, 0, 0),
+                                               SFloatingData::Objects{NewRecord()}));
+    }
+    Floating().GatherFloatingObjects(bubbles[0]);
+
+    // Saved at this very moment, the stack holds all three, and the others nothing.
+    ASSERT_EQ(SavedFloating().size(), 1u);
+    const auto& stack = *SavedFloating().front();
+    EXPECT_EQ(stack.Overlapping, 3);
+    EXPECT_EQ(stack.OverlappingData.size(), 2u);
+    Play(1.5f);
+    EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::BUBBLE), 1);
+
+    for (int left = 3; left >= 1; --left) {
+        ASSERT_TRUE(bubbles[0]);
+        EXPECT_EQ(bubbles[0]->Data()->Overlapping, left);
+        Floating().OnClickFloatingObject(bubbles[0]);
+        EXPECT_EQ(SavedObjects().size(), static_cast<size_t>(4 - left));
+    }
+    EXPECT_FALSE(bubbles[0]);
+    EXPECT_TRUE(SavedFloating().empty());
+    // Each came out as an object of its own.
+    EXPECT_NE(SavedObjects()[0], SavedObjects()[1]);
+    EXPECT_NE(SavedObjects()[1], SavedObjects()[2]);
+}
+
+TEST_F(FloatingTest, WrappingPacksFourABubbleAndGivesEachSealItsOwn) {
+    CampEngine::Objects objects;
+    for (int i = 0; i < 9; ++i) objects.push_back(CampEngine::Mod_ObjectFct().Make(Sapling));
+    const auto seal = CampEngine::Mod_ObjectFct().Make(MysteriousSeal);
+    ASSERT_TRUE(seal);
+    objects.insert(objects.begin() + 2, seal);
+
+    const auto made = Floating().SpawnExceptionMakeBubbles(objects, Somewhere(), 50);
+    std::vector<std::pair<eFloatingObjType, size_t>> shapes;
+    for (const auto& bubble : made) shapes.emplace_back(bubble->Type(), bubble->Data()->ObjectDatas.size());
+    const std::vector<std::pair<eFloatingObjType, size_t>> expected{{eFloatingObjType::BUBBLE, 4},
+                                                                    {eFloatingObjType::BUBBLE, 4},
+                                                                    {eFloatingObjType::BUBBLE, 1},
+                                                                    {eFloatingObjType::BUBBLE_DIMENSIONCONSUME, 1}};
+    EXPECT_EQ(shapes, expected);
+    EXPECT_EQ(SavedFloating().size(), 4u);
+    EXPECT_TRUE(SavedObjects().empty());
+}
+
+TEST_F(FloatingTest, SavedRecordsComeBackWithTheCampButBalloonsDoNot) {
+    const Vec3 where(1610, 1920, -5);
+    Floating().AddObject(eFloatingObjType::FLOWER_SEED, where);
+    Floating().AddObject(eFloatingObjType::EVENT_BALLOON, where);
+    Floating().AddObject(eFloatingObjType::BUBBLE, where, SFloatingData::Objects{NewRecord()});
+    ASSERT_EQ(SavedFloating().size(), 3u);
+
+    CampEngine::Instance().Release();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Step();
+
+    ASSERT_EQ(SavedFloating().size(), 2u);
+    const auto seed = Only(eFloatingObjType::FLOWER_SEED);
+    ASSERT_TRUE(seed);
+    EXPECT_EQ(seed->Data()->ObjectDatas.front()->ObjectID, 1405101);
+    EXPECT_FALSE(Only(eFloatingObjType::EVENT_BALLOON));
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Data()->ObjectDatas.front()->ObjectID, Sapling);
+    EXPECT_FLOAT_EQ(bubble->Position().x, where.x);
+}
+
+TEST_F(FloatingTest, TheRewardQueueHandsOutWhatItCanAndKeepsTheRest) {
+    auto& queue = Global::DataMgr().RewardData()->Datas;
+    Global::RewardedMgr().AddEventReward({Unknown, 3});
+    Global::RewardedMgr().AddEventReward({Sapling, 2});
+
+    const auto bubble = Only(eFloatingObjType::BUBBLE_REWARD);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Data()->ObjectDatas.size(), 2u);
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue.front()->_reward.RewardObjectID, Unknown);
+    EXPECT_EQ(queue.front()->_reward.Count, 3);
+}
+
+}  // namespace
