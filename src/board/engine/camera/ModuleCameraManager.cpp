@@ -67,7 +67,11 @@ void ModuleCameraManager::Init() {
 }
 
 void ModuleCameraManager::FindCamera() {
-    if (!_mainCamera) _mainCamera = Camera::Main();
+    // The lobby's own camera, which may not be running yet when the first camp starts.
+    if (!_mainCamera) {
+        const Handle<Lobby> lobby = Lobby::Registered();
+        _mainCamera = lobby ? lobby->Object().GetComponentInChildren<Camera>(Search::All) : Camera::Main();
+    }
     if (!_touchController) _touchController = Object().AddComponent<TouchCameraController>();
     _touchController->SetCamera(_mainCamera);
 }

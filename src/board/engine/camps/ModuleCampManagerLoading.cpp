@@ -117,14 +117,20 @@ ModuleCampManager::Placement ModuleCampManager::PlaceLoadedObject(CampBase& camp
 void ModuleCampManager::InitMain() {
     SetMainCamp(std::make_unique<Camp>());
     CampDisplayManager::Instance().ChangeToZDepthObjectContainer(false);
+    auto& data = Global::DataMgr();
+    if (!data.CurUserData() || !data.CampData() || !data.CampObjectData() || !data.CreatureData()) {
+        // Nothing is saved yet to build from: the grid stays empty.
+        SRLog::LogError("InitMain() / the saved state is missing");
+        return;
+    }
 
     LoadMainCampCells();
     LoadMainCampObjects();
     LoadMainCampCreatures();
     LoadMainCampMission();
 
-    const auto user = Global::DataMgr().CurUserData();
-    if (user && user->Missionlevel == 0) {
+    const auto user = data.CurUserData();
+    if (user->Missionlevel == 0) {
         user->SetMissionlevel(1);
         _mainTCamp->StartMission(false);
     }
@@ -138,8 +144,9 @@ void ModuleCampManager::LoadMainCampCells() {
     const auto cells = data.CampData()->listCells;  // a copy: a refused record leaves the list
     for (const auto& record : cells) _mainTCamp->SetUserCell(record);
 
-    for (const LandData& land : Global::SpecMgr().CampSpec()->FetchCells) {
-        _mainTCamp->SetUserCell(land.GetCampCellData(false, 0, false, true));
+    if (const auto spec = Global::SpecMgr().CampSpec()) {
+        for (const LandData& land : spec->FetchCells)
+            _mainTCamp->SetUserCell(land.GetCampCellData(false, 0, false, true));
     }
     _mainTCamp->InitGrid();
 }

@@ -1,0 +1,85 @@
+#include <fmt/format.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "driver/Driver.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/WidgetSystem.h"
+
+namespace {
+
+/// From a cell's display position to the middle of the area in which a finger picks that cell.
+constexpr Vec2 TouchAreaMiddle{24, 55.4f};
+
+CampCell& CellAt(int x, int y) {
+    CampCell* cell = CampEngine::IsInited() ? CampEngine::GetCampCell(x, y) : nullptr;
+    if (!cell) throw DriveError(fmt::format("there is no cell ({}, {})", x, y));
+    return *cell;
+}
+
+/// Where a finger would touch the cell: on the screen, and not under a widget.
+Vec2 CellPoint(int x, int y) {
+    const Vec2 world = Vec2(CellAt(x, y).DisplayPos()) + TouchAreaMiddle;
+    const Vec2 point = CampEngine::WorldCamera().WorldToScreen(world);
+    const Vec2 screen(World::Current().ScreenSize());
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+        throw DriveError(fmt::format("cell ({}, {}) is off the screen, at {} {}", x, y, point.x, point.y));
+    }
+    if (const Handle<SceneObject> cover = WidgetSystem::Current().HitTest(point)) {
+        throw DriveError(fmt::format("cell ({}, {}) is covered by {}", x, y, cover->Path()));
+    }
+    return point;
+}
+
+Vec2 CellArgument(Arguments& arguments) {
+    const int x = arguments.Integer();
+    return CellPoint(x, arguments.Integer());
+}
+
+void TapCell(Driver& driver, Arguments& arguments) {
+    driver.Tap(CellArgument(arguments));
+}
+
+void DragCell(Driver& driver, Arguments& arguments) {
+    const Vec2 from = CellArgument(arguments);
+    const Vec2 to = CellArgument(arguments);
+    arguments.IsEmpty() ? driver.Drag(from, to) : driver.Drag(from, to, arguments.Seconds());
+}
+
+void ExpectCell(Driver&, Arguments& arguments) {
+    const int x = arguments.Integer();
+    const int y = arguments.Integer();
+    const int expected = arguments.Integer();
+    const Handle<CampObjectBase>& object = CellAt(x, y).Campobject();
+    const int actual = object ? object->ObjectID() : 0;
+    if (actual != expected) throw DriveError(fmt::format("cell ({}, {}) holds {}", x, y, actual));
+}
+
+Json EngineState(Driver&) {
+    return CampEngine::IsConstructed() ? Json(EnumName(CampEngine::EngineState())) : Json();
+}
+
+Json CameraView(Driver&) {
+    if (!CampEngine::IsConstructed() || !CampEngine::Mod_CameraMgr().HasCamera()) return {};
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec3 position = camera.Object().Position();
+    return Json::Object{{"x", position.x}, {"y", position.y}, {"size", camera.OrthographicSize()}};
+}
+
+Json Selected(Driver&) {
+    const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
+    return selected ? Json(selected->ObjectID()) : Json();
+}
+
+const Register<Command> TapCellCommand("tap-cell", {"X Y", "tap the middle of a cell of the board", TapCell});
+const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from one cell to another", DragCell});
+const Register<Command> ExpectCellCommand("expect-cell",
+                                          {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
+const Register<StateKey> EngineStateKey("engineState", {EngineState});
+const Register<StateKey> CameraKey("camera", {CameraView});
+const Register<StateKey> SelectedKey("selected", {Selected});
+
+}  // namespace
