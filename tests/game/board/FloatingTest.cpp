@@ -16,6 +16,7 @@
 #include "save/objects/MPFloatingObj.h"
 #include "save/player/MPRewardData.h"
 #include "support/BoardTest.h"
+#include "ui/icons/IconManager.h"
 
 namespace {
 
@@ -201,6 +202,24 @@ TEST_F(FloatingTest, TheRewardQueueHandsOutWhatItCanAndKeepsTheRest) {
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue.front()->_reward.RewardObjectID, Unknown);
     EXPECT_EQ(queue.front()->_reward.Count, 3);
+}
+
+TEST_F(FloatingTest, AnIconIsDrawnOncePerLookAndTheVariantOnlyThen) {
+    auto& icons = IconManager::Instance();
+    int variants = 0;
+    const IconManager::VariantAction variant = [&variants](SceneObject&) { ++variants; };
+
+    const auto locked = icons.TryGetObjectIconByID(Sapling, true, variant);
+    ASSERT_TRUE(locked);
+    EXPECT_GT(locked->Size().x, 0);
+    EXPECT_EQ(icons.TryGetObjectIconByID(Sapling, true, variant), locked);
+    EXPECT_EQ(variants, 1);
+    EXPECT_TRUE(icons.IsCached("1100101_1"));
+    EXPECT_FALSE(icons.IsCached("1100101_0"));
+
+    EXPECT_TRUE(icons.TryGetIconImage(Sapling, false));
+    EXPECT_TRUE(icons.IsCached("1100101_0"));
+    EXPECT_FALSE(icons.TryGetIconImage(Unknown, false));
 }
 
 }  // namespace
