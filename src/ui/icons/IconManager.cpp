@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/Color.h"
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -64,7 +65,7 @@ void DressDye(const SceneObject& figure, int objectID) {
     }
     if (spec->DyeDecoration == 0) return Deactivate(figure, "Deco_Tag");
     for (int i = 1; i <= DecorationCount; ++i) {
-        if (const auto deco = figure.Find(fmt::format("Deco_Tag/Deco/Img_Deco_{}", i))) {
+        if (const auto deco = figure.Find(Text::Format("Deco_Tag/Deco/Img_Deco_{0}", i))) {
             deco->SetActive(i == spec->DyeDecoration);
         }
     }
@@ -81,13 +82,6 @@ Rect WorldRect(const SpriteRenderer& renderer) {
     const Vec2 scale = renderer.Object().Scale();
     const Vec2 position = Vec2(renderer.Object().Position());
     return {position + bounds.min * scale, position + bounds.max * scale};
-}
-
-IconManager::Measure MeasureWithFrame(const SceneObject& figure) {
-    if (const auto frame = figure.Find("IconFrame")) {
-        return {IconFrameUnits * frame->LocalScale(), Vec2(frame->Position())};
-    }
-    return IconManager::TryGetOptimizedSize2(figure);
 }
 
 }  // namespace
@@ -183,8 +177,7 @@ std::optional<Sprite> IconManager::Render(SceneObject& figure, const std::string
     figure.SetLocalPosition(Vec3(0));
     figure.SetLocalRotation(0);
     figure.SetLocalScale(1);
-    StopParticles(figure);
-    const Measure measure = MeasureWithFrame(figure);
+    const Measure measure = TryGetOptimizedSize(figure);
     const Vec2 origin = Vec2(figure.Position());
     const Vec2 pixels = glm::trunc(measure.size);
     Sprite picture;
@@ -208,6 +201,21 @@ Handle<SceneObject> IconManager::DressObjectFigure(const ObjectSpec& spec, bool 
     if (spec.ConsumeType == eConsumeType::CREATURE_CAMP_DYE) DressDye(figure, spec.ObjectID);
     if (variantAction) variantAction(figure);
     return figure;
+}
+
+IconManager::Measure IconManager::TryGetOptimizedSize(const SceneObject& figure) {
+    StopParticles(figure);
+    if (const auto frame = figure.Find("IconFrame")) {
+        return {IconFrameUnits * frame->LocalScale(), Vec2(frame->Position())};
+    }
+    return TryGetOptimizedSize2(figure);
+}
+
+IconManager::Measure ObjectUIManager::TryGetObjectOptimizedSize(const SceneObject& figure) {
+    if (const auto frame = figure.Find("IconFrame")) {
+        return {IconFrameUnits * frame->LocalScale(), Vec2(frame->Position())};
+    }
+    return IconManager::TryGetOptimizedSize2(figure);
 }
 
 IconManager::Measure IconManager::TryGetOptimizedSize2(const SceneObject& figure) {
@@ -264,7 +272,7 @@ void ObjectUIManager::SetObjectIntoImage(Image& target, int targetid_, const Ico
 
     figure->SetParent(pivot);
     figure->SetLocalPosition(Vec3(0));
-    const IconManager::Measure measure = IconManager::TryGetOptimizedSize2(*figure);
+    const IconManager::Measure measure = TryGetObjectOptimizedSize(*figure);
     Vec2 box = target.GetWidget().Size() * target.Object().LocalScale();
     if (desiredx != 0) box.x = static_cast<float>(desiredx);
     if (desiredy != 0) box.y = static_cast<float>(desiredy);

@@ -50,6 +50,8 @@ public:
         Vec2 size{0};
         Vec2 offset{0};
     };
+    /// By the figure's "IconFrame" where it has one, else by its sprites; its particles are stopped first.
+    static Measure TryGetOptimizedSize(const SceneObject& figure);
     static Measure TryGetOptimizedSize2(const SceneObject& figure);
 
     bool IsCached(const std::string& key) const { return _dicImages.contains(key); }
@@ -72,4 +74,8 @@ public:
     void Clear() {}
     void SetObjectIntoImage(Image& target, int targetid_, const IconManager::VariantAction& variantAction, int desiredx,
                             int desiredy, bool isLock);
+
+private:
+    /// As the icons measure, but the particles keep playing.
+    static IconManager::Measure TryGetObjectOptimizedSize(const SceneObject& figure);
 };

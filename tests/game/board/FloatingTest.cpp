@@ -7,6 +7,7 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/PlayerPrefsManager.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
 #include "rewards/RewardedManager.h"
@@ -15,6 +16,7 @@
 #include "save/objects/MPCampObject.h"
 #include "save/objects/MPFloatingObj.h"
 #include "save/player/MPRewardData.h"
+#include "save/player/SUserData.h"
 #include "support/BoardTest.h"
 #include "ui/icons/IconManager.h"
 
@@ -202,6 +204,29 @@ TEST_F(FloatingTest, TheRewardQueueHandsOutWhatItCanAndKeepsTheRest) {
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue.front()->_reward.RewardObjectID, Unknown);
     EXPECT_EQ(queue.front()->_reward.Count, 3);
+}
+
+TEST_F(FloatingTest, SeedsComeInWavesOfTwoToFourAndOnlyTheFirstEightCarryAnArrow) {
+    Floating().ReadyToAutoSpawn();
+    EXPECT_FALSE(Floating().IsReadyAutoSpawn());
+
+    Global::DataMgr().CurUserData()->SetMissionlevel(ModuleFloatingObjectManager::SEED_START_LEVEL);
+    Floating().ReadyToAutoSpawn();
+    ASSERT_TRUE(Floating().IsReadyAutoSpawn());
+    // With no free creature the first wave starts at once, and the next one waits a minute.
+    Play(20);
+    const int firstWave = Floating().CountFloatingObjectType(eFloatingObjType::FLOWER_SEED);
+    EXPECT_GE(firstWave, 2);
+    EXPECT_LE(firstWave, 4);
+    Play(30);
+    EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::FLOWER_SEED), firstWave);
+    EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::FLOWER_SEED_TUTORIAL_CNT), 8 - firstWave);
+
+    for (int i = 0; i < 10; ++i) Floating().AutoSpawn(eFloatingObjType::FLOWER_SEED);
+    EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::FLOWER_SEED_TUTORIAL_CNT), 0);
+    // Balloons come one at a time.
+    EXPECT_TRUE(Floating().AutoSpawn(eFloatingObjType::EVENT_BALLOON));
+    EXPECT_FALSE(Floating().AutoSpawn(eFloatingObjType::EVENT_BALLOON));
 }
 
 TEST_F(FloatingTest, AnIconIsDrawnOncePerLookAndTheVariantOnlyThen) {

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampEngineConfig.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/extras/floating/FloatingObjectSkin.h"
@@ -126,7 +128,7 @@ void FloatingObj::ShowCount() {
     if (!_textCount) return;
     const bool isStack = _data && _data->Overlapping >= 2;
     _canvas->SetActive(isStack);
-    if (isStack) _textCount->SetText(fmt::format("x {}", _data->Overlapping));
+    if (isStack) _textCount->SetText(Text::Format("x {0}", _data->Overlapping));
 }
 
 void FloatingObj::Spawn() {
@@ -145,7 +147,7 @@ void FloatingObj::Spawn() {
 
 void FloatingObj::OnUpdate(float dt) {
     if (!_isSelfMoveable || !_data || !IsDrifting(_data->Type)) return;
-    Object().SetLocalPosition(Object().LocalPosition() + Vec3(1, 0, 0) * _objSpeed * dt);
+    Object().SetLocalPosition(Object().LocalPosition() + CampEngineConfig::VEC3_RIGHT * _objSpeed * dt);
     const Vec3 world = Object().Position();
     _data->SetPosition(world.x, world.y, world.z);
     CheckShadow();

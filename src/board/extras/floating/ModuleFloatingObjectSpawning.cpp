@@ -31,11 +31,13 @@ namespace {
 
 constexpr float MagnetFlightSeconds = 1;
 constexpr int AdsMissionLevel = 13;
-constexpr float FirstWaveDelayFew = 0;
-constexpr float FirstWaveDelayMany = 30;
-constexpr float WaveDelaySmall = 60;
-constexpr float WaveDelayMedium = 120;
-constexpr float WaveDelayLarge = 300;
+// The waits before a wave of seeds: the first with at most two free creatures or more; the later ones with up to
+// three, up to ten, or more.
+constexpr float _seedFirstDelay_0 = 0;
+constexpr float _seedFirstDelay_1 = 30;
+constexpr float _seedDelay_0 = 60;
+constexpr float _seedDelay_1 = 120;
+constexpr float _seedDelay_2 = 300;
 
 int MissionLevel() {
     return Global::DataMgr().CurUserData()->Missionlevel;
@@ -281,11 +283,11 @@ void ModuleFloatingObjectManager::PrepareSeedWave() {
     _seedCurPhaseSpawnCount = Random::Range(SEED_COUNT_MIN, SEED_COUNT_MAX);
     const int freeCreatures = CampEngine::Mod_CreatureMgr().TryGetActiveCreatureCount();
     if (_seedSpawnPhase == 0) {
-        _seedPhaseDelayTime = freeCreatures > 2 ? FirstWaveDelayMany : FirstWaveDelayFew;
+        _seedPhaseDelayTime = freeCreatures > 2 ? _seedFirstDelay_1 : _seedFirstDelay_0;
     } else if (freeCreatures <= 3) {
-        _seedPhaseDelayTime = WaveDelaySmall;
+        _seedPhaseDelayTime = _seedDelay_0;
     } else {
-        _seedPhaseDelayTime = freeCreatures <= 10 ? WaveDelayMedium : WaveDelayLarge;
+        _seedPhaseDelayTime = freeCreatures <= 10 ? _seedDelay_1 : _seedDelay_2;
     }
 }
 
