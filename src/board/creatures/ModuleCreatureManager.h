@@ -24,6 +24,12 @@ public:
     int Totalpower() const { return 0; }
     /// The creatures that are awake and not at work.
     int TryGetActiveCreatureCount() const { return 0; }
+    /// The stamina of every creature when rested, added up.
+    int GetTotalMaxSteminaAmount() const { return 0; }
+    /// Wakes up to `count` sleepers.
+    void WakeAllRoruzeUp(int /*count*/, bool /*isToast*/) {}
+    /// Wakes them all, and sends the free ones to gather around the mission angel.
+    void WakeAllRoruzeMoveToAngel() {}
     bool IsAllCreatureSleep() const { return false; }
     void CheckSleepAwakeAd() {}
 

@@ -316,8 +316,16 @@ public:
     static void OnMissionCleared();
     /// Empty when the scene has none.
     static Handle<Module_missionAngel> MissionAngel() { return Registered()->_missionAngel; }
-    /// False while there is no board.
+    /// After a delay the angel counts as awaited until she shows.
+    static void ShowMissionAngel(Vec3 displayPos, float delay);
+    static void ShowAngel(Vec3 displayPos);
+    /// She plays her activation, and is gone at its end.
+    static void HideMissionAngel();
+    /// Where the creatures gather around her.
+    static std::vector<Handle<SceneObject>> GetMissionAngelPivot();
+    /// Shown, or about to be. False while there is no board.
     static bool IsShowAngel();
+    static void SetWaitAngle(bool isWaiting);
     static void InitMissionAngelModule();
     static void SetPlayShowMissionAngelModule(Vec3 displayPos);
     static void SetPlayActivateMissionAngelModule();
@@ -366,6 +374,7 @@ private:
     void InitParam(const std::optional<CampInitParam>& param);
     void InitObservers();
     void OnTotalCreaturePowerChanged();
+    Routine ShowAngelAfter(Vec3 displayPos, float delay);
     void SendFirstPlayLocalPush();
     void UpdateCameraUse();
     void UpdateState(float dt);
@@ -378,6 +387,7 @@ private:
     std::vector<Handle<CampEngineModule>> _listModules;
     bool _isInited = false;
     Handle<Module_missionAngel> _missionAngel;
+    bool _bWaitAngel = false;
     Handle<GridHighlight> _gridHighlight;
 
     eEngineState _currentState = eEngineState::IDLE;

@@ -57,15 +57,18 @@ public:
 
     // TODO(ui/popups): asks a player who has never linked the save to do so.
     void TryGuideToCloudSaving() {}
+    /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
+    void SetUIBlocker(bool /*enable*/) {}  // TODO(ui/hud)
 
     // The panes that tell of the selected object.
     void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
     void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
     void CancelQuestInfo() {}                           // TODO(ui)
-    void CancelInfo() {}                                // TODO(ui)
-    void ClearInfo() {}                                 // TODO(ui)
-    void ShowObjectExtensionUI() {}                     // TODO(ui)
-    void CancelObjectExtensionUI() {}                   // TODO(ui)
+    /// Hides the description bar's selection and the object panels.
+    void CancelInfo() {}               // TODO(ui)
+    void ClearInfo() {}                // TODO(ui)
+    void ShowObjectExtensionUI() {}    // TODO(ui)
+    void CancelObjectExtensionUI() {}  // TODO(ui)
     /// Of a floating object: its design record, and the action bar with the magnet.
     void ShowObjectInfo(const ObjectSpec& /*spec*/) {}                            // TODO(ui)
     void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)

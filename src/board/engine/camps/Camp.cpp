@@ -1,5 +1,6 @@
 #include "board/engine/camps/Camp.h"
 
+#include "board/extras/missions/MissionIsland.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "data/specs/SpecManager.h"

@@ -237,11 +237,3 @@ void CampEngine::CancelGuide() {
         if (guide) Mod_PrefabFct().ReleaseItem(guide);
     }
 }
-
-void CampEngine::OnMissionCleared() {
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelInfo();
-    CancelGuide();
-    CancelHoveringObject();
-    HideGridHighlight();
-    SetStateIdle();
-}

@@ -9,6 +9,8 @@ REGISTER_COMPONENT(MissionCloud);
 namespace {
 
 constexpr float CloseSeconds = 0.6f;
+/// The cell's object arrives this long after the cloud begins to lift.
+constexpr float CallbackSeconds = 2;
 constexpr float CloseGrowth = 1.35f;
 
 }  // namespace
@@ -37,5 +39,5 @@ void MissionCloud::HideCloud(Callback<> onComplete) {
     auto closing =
         Tweens::Sequence(this).Append(Tweens::Scale(Object(), CloseGrowth, CloseSeconds).Ease(Ease::OutQuad));
     for (const Handle<SpriteRenderer>& puff : _puffs) closing = closing.Join(Tweens::Fade(*puff, 0, CloseSeconds));
-    _closing = closing.AppendCallback(std::move(onComplete));
+    _closing = closing.InsertCallback(CallbackSeconds, std::move(onComplete));
 }

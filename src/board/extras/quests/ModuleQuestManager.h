@@ -14,4 +14,6 @@ public:
     void Destroy() override {}
     /// Dead land under one of the quest objects has healed.
     void HealedQuestBehaviour(CampObjectBase& /*object*/) {}
+    /// A new mission island has risen.
+    void OnInitMissionComplete() {}
 };
