@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int Sapling = 1100101;
+constexpr int Timber = 1110401;
 constexpr int MysteriousSeal = 1903101;
 /// Known to no design table.
 constexpr int Unknown = 1999999;
@@ -38,6 +38,24 @@ protected:
         SceneObject::Create("WorldCamera").AddComponent<Camera>();
         StartEngine();
         Step();
+        FillEmptyCells();
+        _objectsBefore = SavedObjects().size();
+    }
+
+    /// Whatever land a new player has open gets an object, so that the tests start from a full board.
+    static void FillEmptyCells() {
+        for (CampCell* cell : Camp().FindAllEmptyCells()) {
+            const auto filler = CampEngine::Mod_ObjectFct().Make(Timber);
+            filler->TryAttachToActiveCampCellOnly(cell, eAttachType::RELEASE_FLOATING_OBJECT);
+            filler->RefreshPosition();
+        }
+        ASSERT_EQ(Camp().GetEmptyCellCount(), 0);
+    }
+
+    /// The camp's saved objects beyond those it started with.
+    size_t Added() const { return SavedObjects().size() - _objectsBefore; }
+    static const std::shared_ptr<SCampObjectData>& LatestSaved(size_t back = 0) {
+        return SavedObjects()[SavedObjects().size() - 1 - back];
     }
 
     static ModuleFloatingObjectManager& Floating() { return CampEngine::Mod_FloatingObjectMgr(); }
@@ -48,6 +66,7 @@ protected:
 
     /// Heals `count` cells, the first ones of the grid that are land.
     void OpenCells(int count) {
+        _opened = Camp().GetEmptyCellCount();
         for (const CampCell* cell : Camp().Cells()) {
             if (Camp().GetEmptyCellCount() >= _opened + count) break;
             if (!cell->Celldata() || cell->Isdummy() || cell->IsInventoryIslandCell() || cell->IsEmptyAndActive()) {
@@ -65,7 +84,7 @@ protected:
         ASSERT_EQ(Camp().GetEmptyCellCount(), _opened);
     }
 
-    static std::shared_ptr<SCampObjectData> NewRecord(int objectID = Sapling) {
+    static std::shared_ptr<SCampObjectData> NewRecord(int objectID = Timber) {
         return std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(objectID));
     }
 
@@ -85,13 +104,13 @@ protected:
 
 private:
     int _opened = 0;
+    size_t _objectsBefore = 0;
 };
 
 TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
     OpenCells(1);
-    const CampEngine::Objects made{CampEngine::Mod_ObjectFct().Make(Sapling),
-                                   CampEngine::Mod_ObjectFct().Make(Sapling)};
-    ASSERT_EQ(SavedObjects().size(), 2u);
+    const CampEngine::Objects made{CampEngine::Mod_ObjectFct().Make(Timber), CampEngine::Mod_ObjectFct().Make(Timber)};
+    ASSERT_EQ(Added(), 2u);
     const size_t spawnedBefore = Spawned() - 2;
 
     Floating().SpawnExceptionMakeBubbles(made, Somewhere(), 0);
@@ -100,14 +119,14 @@ TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
     ASSERT_EQ(SavedFloating().size(), 1u);
     const auto held = SavedFloating().front()->ObjectDatas;
     ASSERT_EQ(held.size(), 2u);
-    EXPECT_TRUE(SavedObjects().empty());
+    EXPECT_EQ(Added(), 0u);
     EXPECT_EQ(Spawned(), spawnedBefore);
 
     // Two objects, one free cell: nothing moves, and nothing loaded for the try is left behind.
     Floating().OnClickFloatingObject(bubble);
     ASSERT_TRUE(bubble);
     EXPECT_EQ(SavedFloating().front()->ObjectDatas, held);
-    EXPECT_TRUE(SavedObjects().empty());
+    EXPECT_EQ(Added(), 0u);
     EXPECT_EQ(Spawned(), spawnedBefore);
     EXPECT_EQ(Camp().GetEmptyCellCount(), 1);
 
@@ -115,8 +134,8 @@ TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
     Floating().OnClickFloatingObject(bubble);
     EXPECT_FALSE(bubble);
     EXPECT_TRUE(SavedFloating().empty());
-    EXPECT_EQ(SavedObjects().size(), 2u);
-    EXPECT_EQ(SavedObjects().front(), held.front());
+    EXPECT_EQ(Added(), 2u);
+    EXPECT_EQ(LatestSaved(1), held.front());
     EXPECT_EQ(Camp().GetEmptyCellCount(), 0);
     EXPECT_EQ(Spawned(), spawnedBefore + 2);
 }
@@ -142,18 +161,18 @@ TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
         ASSERT_TRUE(bubbles[0]);
         EXPECT_EQ(bubbles[0]->Data()->Overlapping, left);
         Floating().OnClickFloatingObject(bubbles[0]);
-        EXPECT_EQ(SavedObjects().size(), static_cast<size_t>(4 - left));
+        EXPECT_EQ(Added(), static_cast<size_t>(4 - left));
     }
     EXPECT_FALSE(bubbles[0]);
     EXPECT_TRUE(SavedFloating().empty());
     // Each came out as an object of its own.
-    EXPECT_NE(SavedObjects()[0], SavedObjects()[1]);
-    EXPECT_NE(SavedObjects()[1], SavedObjects()[2]);
+    EXPECT_NE(LatestSaved(0), LatestSaved(1));
+    EXPECT_NE(LatestSaved(1), LatestSaved(2));
 }
 
 TEST_F(FloatingTest, WrappingPacksFourABubbleAndGivesEachSealItsOwn) {
     CampEngine::Objects objects;
-    for (int i = 0; i < 9; ++i) objects.push_back(CampEngine::Mod_ObjectFct().Make(Sapling));
+    for (int i = 0; i < 9; ++i) objects.push_back(CampEngine::Mod_ObjectFct().Make(Timber));
     const auto seal = CampEngine::Mod_ObjectFct().Make(MysteriousSeal);
     ASSERT_TRUE(seal);
     objects.insert(objects.begin() + 2, seal);
@@ -167,7 +186,7 @@ TEST_F(FloatingTest, WrappingPacksFourABubbleAndGivesEachSealItsOwn) {
                                                                     {eFloatingObjType::BUBBLE_DIMENSIONCONSUME, 1}};
     EXPECT_EQ(shapes, expected);
     EXPECT_EQ(SavedFloating().size(), 4u);
-    EXPECT_TRUE(SavedObjects().empty());
+    EXPECT_EQ(Added(), 0u);
 }
 
 TEST_F(FloatingTest, SavedRecordsComeBackWithTheCampButBalloonsDoNot) {
@@ -189,14 +208,14 @@ TEST_F(FloatingTest, SavedRecordsComeBackWithTheCampButBalloonsDoNot) {
     EXPECT_FALSE(Only(eFloatingObjType::EVENT_BALLOON));
     const auto bubble = Only(eFloatingObjType::BUBBLE);
     ASSERT_TRUE(bubble);
-    EXPECT_EQ(bubble->Data()->ObjectDatas.front()->ObjectID, Sapling);
+    EXPECT_EQ(bubble->Data()->ObjectDatas.front()->ObjectID, Timber);
     EXPECT_FLOAT_EQ(bubble->Position().x, where.x);
 }
 
 TEST_F(FloatingTest, TheRewardQueueHandsOutWhatItCanAndKeepsTheRest) {
     auto& queue = Global::DataMgr().RewardData()->Datas;
     Global::RewardedMgr().AddEventReward({Unknown, 3});
-    Global::RewardedMgr().AddEventReward({Sapling, 2});
+    Global::RewardedMgr().AddEventReward({Timber, 2});
 
     const auto bubble = Only(eFloatingObjType::BUBBLE_REWARD);
     ASSERT_TRUE(bubble);
@@ -234,16 +253,16 @@ TEST_F(FloatingTest, AnIconIsDrawnOncePerLookAndTheVariantOnlyThen) {
     int variants = 0;
     const IconManager::VariantAction variant = [&variants](SceneObject&) { ++variants; };
 
-    const auto locked = icons.TryGetObjectIconByID(Sapling, true, variant);
+    const auto locked = icons.TryGetObjectIconByID(Timber, true, variant);
     ASSERT_TRUE(locked);
     EXPECT_GT(locked->Size().x, 0);
-    EXPECT_EQ(icons.TryGetObjectIconByID(Sapling, true, variant), locked);
+    EXPECT_EQ(icons.TryGetObjectIconByID(Timber, true, variant), locked);
     EXPECT_EQ(variants, 1);
-    EXPECT_TRUE(icons.IsCached("1100101_1"));
-    EXPECT_FALSE(icons.IsCached("1100101_0"));
+    EXPECT_TRUE(icons.IsCached("1110401_1"));
+    EXPECT_FALSE(icons.IsCached("1110401_0"));
 
-    EXPECT_TRUE(icons.TryGetIconImage(Sapling, false));
-    EXPECT_TRUE(icons.IsCached("1100101_0"));
+    EXPECT_TRUE(icons.TryGetIconImage(Timber, false));
+    EXPECT_TRUE(icons.IsCached("1110401_0"));
     EXPECT_FALSE(icons.TryGetIconImage(Unknown, false));
 }
 
