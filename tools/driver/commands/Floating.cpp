@@ -34,6 +34,14 @@ void TapFloating(Driver& driver, Arguments&) {
     driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(list.back()->Position())));
 }
 
+/// Gathers the bubbles equal to the first one into it, as its magnet button does.
+void Magnet(Driver&, Arguments&) {
+    const auto& list = Floating().FloatingObjs();
+    if (list.empty() || !list.front()) throw DriveError("nothing floats");
+    Floating().GatherFloatingObjects(list.front());
+}
+
+const Register<Command> MagnetCommand("magnet", {"", "stack the bubbles equal to the first into it", Magnet});
 const Register<Command> BubbleCommand("bubble", {"ID N", "wrap N new objects of ID into bubbles at the view's middle",
                                                  MakeBubble});
 const Register<Command> TapFloatingCommand("tap-floating",
