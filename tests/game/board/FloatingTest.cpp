@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Ambient.h"
+#include "base/time/Clock.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/CampBase.h"
@@ -13,6 +15,7 @@
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
+#include "save/objects/BehaviourRecords.h"
 #include "save/objects/MPCampObject.h"
 #include "save/objects/MPFloatingObj.h"
 #include "save/player/MPRewardData.h"
@@ -168,6 +171,27 @@ TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
     // Each came out as an object of its own.
     EXPECT_NE(LatestSaved(0), LatestSaved(1));
     EXPECT_NE(LatestSaved(1), LatestSaved(2));
+}
+
+TEST_F(FloatingTest, ASealLeavesItsBubbleWithAtLeastAMinuteToGo) {
+    struct Case {
+        double secondsLeft;
+        double secondsLeftAfter;
+    };
+    for (const Case c : {Case{20, 60}, Case{600, 600}}) {
+        OpenCells(1);
+        const DateTime now = Ambient<Clock>::Get().LocalNow();
+        auto record = NewRecord(MysteriousSeal);
+        record->DimensionData = std::make_shared<DimesionDataToSave>();
+        record->DimensionData->containedID = Timber;
+        record->DimensionData->spawnTime = now.AddSeconds(c.secondsLeft - 3600).Ticks();
+        const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE_DIMENSIONCONSUME, Somewhere(),
+                                                 SFloatingData::Objects{record});
+        Floating().OnClickFloatingObject(bubble);
+        ASSERT_FALSE(bubble);
+        const DateTime opens = DateTime(LatestSaved()->DimensionData->spawnTime).AddSeconds(3600);
+        EXPECT_NEAR((opens - now).TotalSeconds(), c.secondsLeftAfter, 0.001) << c.secondsLeft;
+    }
 }
 
 TEST_F(FloatingTest, WrappingPacksFourABubbleAndGivesEachSealItsOwn) {
