@@ -52,6 +52,8 @@ constexpr std::string_view LocalPushTitle = "Quillmara";
 constexpr std::pair<int, int> FirstPlayReminders[] = {{3, 7200}, {4, 14400}, {5, 86400}};
 
 constexpr float RewardBubbleRadius = 10;
+/// Above this level a cleared island heals the land; before, the player has merely made it.
+constexpr int HealedMissionLevel = 3;
 
 }  // namespace
 
@@ -260,6 +262,15 @@ void CampEngine::SetPlayActivateMissionAngelModule() {
 
 void CampEngine::SetPlayCanvasEffect(ModuleCanvasEffectManager::eType type, Callback<> onComplete) {
     Mod_CanvasEffectMgr().PlayCanvasEffect(type, std::move(onComplete));
+}
+
+void CampEngine::SetMissionCleared(Callback<> onComplete) {
+    const auto user = Global::DataMgr().CurUserData();
+    const bool isHealed = user && user->Missionlevel > HealedMissionLevel;
+    SetPlayCanvasEffect(
+        isHealed ? ModuleCanvasEffectManager::eType::MISSION_HEALED : ModuleCanvasEffectManager::eType::MISSION_MADEIT,
+        std::move(onComplete));
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_island_clear);
 }
 
 void CampEngine::SetAllCreatureAlseep() {
