@@ -41,3 +41,19 @@ TEST_F(LobbyTest, ARequestWhileTheCampChangesIsIgnored) {
     EXPECT_EQ(CampEngine::CurrentCampType(), eCampType::MAIN);
     EXPECT_EQ(State("errors"), Json(0));
 }
+
+TEST_F(LobbyTest, CampChangesLeaveNoListenersBehind) {
+    Drive("lobby");
+    const Handle<Lobby> lobby = Lobby::Registered();
+    const int campListeners = EventManager::Listeners<CampChangeEvent>().Count();
+    const int questListeners = EventManager::Listeners<QuestEvent>().Count();
+    for (int trip = 0; trip < 3; ++trip) {
+        lobby->ChangeCamp(eCampType::SUB_CREATURE);
+        Drive("wait 0.5");
+        lobby->ChangeCamp(eCampType::MAIN);
+        Drive("wait 0.5");
+    }
+    EXPECT_EQ(EventManager::Listeners<CampChangeEvent>().Count(), campListeners);
+    EXPECT_EQ(EventManager::Listeners<QuestEvent>().Count(), questListeners);
+    EXPECT_EQ(State("camp"), Json("MAIN"));
+}
