@@ -3,6 +3,8 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/TileMono.h"
 #include "core/events/EventManager.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "core/pools/ModulePrefabFactory.h"
 #include "support/BoardTest.h"
 #include "ui/world/UILifeGauge.h"
 
@@ -162,4 +164,15 @@ TEST_F(Cell, ATileShowsItsSideWhereNoTileLiesToTheLeftOrBelow) {
     EXPECT_TRUE(camp.HasNoFrontCellI(*camp.GetCell(1, 1))) << "nothing below";
     EXPECT_FALSE(camp.HasNoFrontCellI(*camp.GetCell(3, 1))) << "a dummy's tile counts";
     EXPECT_TRUE(camp.HasNoFrontCellI(*camp.GetCell(3, 0))) << "the bottom row";
+}
+
+TEST_F(Cell, EveryItemThatShowsACellCanBeTakenFromThePools) {
+    for (const char* name : {"PotionGauge", "CompleteDeadStatus2", "CloudedStatus", "MissionCloud", "DeactivatedCloud",
+                             "DeactivatedCloud2", "Eff_Deadland_aura", "EffPurifyObject", "EffPurify_2",
+                             "EffSnowUnlock", "EffPremiumUnlock", "EffEventUnlock", "EffCCUnlock",
+                             "EffDeactivatedCloud", "EffDeactivatedCloud2", "EffGridColoring"}) {
+        const Handle<CampPoolItemContainer> item = CampEngine::Mod_PrefabFct().GetItem(name);
+        EXPECT_TRUE(item) << name;
+        if (item) item->Release();
+    }
 }
