@@ -1,6 +1,8 @@
 #include "board/extras/skills/CampSkillClarify2.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
@@ -109,25 +111,23 @@ void CampSkillClarify2::SetDeadCellList() {
 std::vector<CampCell*> CampSkillClarify2::GetNearCellsList(const CampCell& origin, bool includecompletedead,
                                                            float offset) {
     if (_listdeadcell.empty()) SetDeadCellList();
-    // Cells healed meanwhile leave the cache for good.
-    std::erase_if(_listdeadcell, [](const CampCell* cell) {
+    // What is left becomes the cache, so that cells healed meanwhile leave it for good.
+    std::erase_if(_listdeadcell, [includecompletedead](const CampCell* cell) {
         const auto& record = cell->Celldata();
-        return !cell->IsRequiredHeal() || (record && record->IsBonusMissionCell && record->IsCloudedCell());
+        return !cell->IsRequiredHeal() || (cell->IsCompleteDead() && !includecompletedead) ||
+               (record && record->IsBonusMissionCell && record->IsCloudedCell());
     });
 
     const auto distance = [&](const CampCell* cell) {
         const Vec2Int d = cell->Pos() - origin.Pos();
         return static_cast<float>(d.x * d.x + d.y * d.y);
     };
-    std::vector<CampCell*> kept;
     float nearest = FarAway;
-    for (CampCell* cell : _listdeadcell) {
-        if (cell->IsCompleteDead() && !includecompletedead) continue;
-        kept.push_back(cell);
-        nearest = std::min(nearest, distance(cell));
-    }
-    std::erase_if(kept, [&](const CampCell* cell) { return distance(cell) >= nearest + offset; });
-    return kept;
+    for (const CampCell* cell : _listdeadcell) nearest = std::min(nearest, distance(cell));
+    std::vector<CampCell*> near;
+    std::ranges::copy_if(_listdeadcell, std::back_inserter(near),
+                         [&](const CampCell* cell) { return distance(cell) < nearest + offset; });
+    return near;
 }
 
 void CampSkillClarify2::ThrowPrimitiveOrbs() {
