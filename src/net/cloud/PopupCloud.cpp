@@ -283,3 +283,53 @@ void PopupCloud_Loading::OnHide() {
     _timer.Stop();
     _callback = {};
 }
+
+// The top bar's cloud button.
+
+int CloudButtonState() {
+    const CloudDataManager& cloud = Cloud();
+    if (!cloud.IsCloudLoaded() && !cloud.IsCloudSaved()) return 0;
+    if (cloud.IsCloudVersionConflict(false)) return 1;
+    return cloud.IsLocalDataChanged() ? 2 : 3;
+}
+
+void OnCloudButtonClicked() {
+    if (!NetworkManager::Instance().IsNetworkOn()) {
+        ShowResult(E_POPUP_CLOUD_3_TYPE::UPLOAD_FAIL);
+        AppEventManager::Instance().SendErrorCloudSaveFailed(Reason::Offline, "OnCloudButtonClicked() / offline");
+        return;
+    }
+    switch (CloudButtonState()) {
+        case 1: ShowChoice(); return;
+        case 2:
+        case 3:
+            Popups().ForceShow<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(E_POPUP_CLOUD_2_TYPE::CLOUD_SAVE);
+            return;
+        default: break;
+    }
+
+    const Callback<> onSuccess{
+        &Cloud(), [] {
+            HideLoading();
+            AppEventManager::Instance().SendCloudSaveEnabledAppEvent();
+            if (Cloud().IsCloudVersionConflict(false)) {
+                AppEventManager::Instance().SendCloudSaveConflictFound();
+                Popups().Show<PopupCloud_4>(E_Resource::PopupCloud_4)->SetData(Cloud().GetCloudPopupShowData(), false);
+            } else {
+                Popups().Show<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(E_POPUP_CLOUD_2_TYPE::CLOUD_SAVE);
+            }
+        }};
+    // Only a server that holds no copy yet may get this device's state unasked; after any other failure the copy
+    // there is unknown, and must not be overwritten.
+    const Callback<> onFail{
+        &Cloud(), [] {
+            HideLoading();
+            if (Cloud().LastLoadError() == ServerError::HAS_NO_USER_DATA) {
+                Popups().Show<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(E_POPUP_CLOUD_2_TYPE::CLOUD_UPLOAD);
+            } else {
+                ShowResult(E_POPUP_CLOUD_3_TYPE::UPLOAD_FAIL);
+            }
+        }};
+    Cloud().ServerDataLoad_OnSaveButtonClicked(onSuccess, onFail, "TopBar");
+    ShowLoading(true, SaveWaitSeconds, [] { Popups().ForceShow(E_Resource::PopupCloud_1); });
+}

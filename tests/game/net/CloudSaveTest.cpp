@@ -287,3 +287,34 @@ TEST_F(CloudSaveTest, ASupportCopyIsShownOnItsOwnPopupWithoutAWayOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CloudSaveTest, TheCloudButtonOffersAnUploadOnlyWhenTheServerHoldsNoCopy) {
+    struct Case {
+        std::function<void()> prepare;
+        E_Resource shown;
+    };
+    const Case cases[] = {
+        {[&] { Plant(Planted::Missing); }, E_Resource::PopupCloud_2},
+        {[&] { Plant(Planted::Corrupt); }, E_Resource::PopupCloud_3},
+        {[&] { faults.byPath["/v1/load"] = Fault::Refuse().Times(1); }, E_Resource::PopupCloud_3},
+    };
+    for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
+    for (const Case& expected : cases) {
+        expected.prepare();
+        OnCloudButtonClicked();
+        EXPECT_TRUE(Popups().IsShow(E_Resource::PopupCloud_Loading));
+        Play(60);
+        EXPECT_FALSE(Popups().IsShow(E_Resource::PopupCloud_Loading));
+        EXPECT_TRUE(Popups().IsShow(expected.shown)) << EnumName(expected.shown);
+        if (expected.shown == E_Resource::PopupCloud_2) {
+            EXPECT_TRUE(Popups().Get(E_Resource::PopupCloud_2)->Object().FindDescendant("CLOUD_UPLOAD")->IsActive());
+        }
+        Popups().HideAll();
+        Step(3);
+    }
+    EXPECT_EQ(StoredVersion(), 0);
+}
+
+}  // namespace
