@@ -111,6 +111,8 @@ public:
                         int totalHeal = -1, int templateRotate = 0, std::string_view templateFlip = {});
     void SendSummonedMissionIslandNow(int remainTime, int usePearl, int prevPearl);
     void AreaUnlock(int areaNumber);
+    /// A tap on the gauge of an area that is still locked.
+    void AreaLockToastAppEvent(int areaId, int requiredPower, int currentPower);
     void RoruzeMerged(int objectID, std::string_view where, int resultCount, int resultLevel, int mergeCount);
     void DiscoverNewObject(int objectID);
     void AllCreatureSleep();

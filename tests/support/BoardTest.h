@@ -4,10 +4,9 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
-#include "save/DataManager.h"
+#include "engine/drawing/Camera.h"
 #include "save/camps/CampCellData.h"
-#include "save/camps/MPCampData.h"
-#include "support/DesignDataTest.h"
+#include "support/NewPlayerTest.h"
 
 /// A grid of any size, without a layout behind it.
 class TestCamp final : public CampBase {
@@ -15,12 +14,12 @@ public:
     TestCamp(int width, int height) { CreateCells(width, height); }
 };
 
-/// A board engine of the given camp kind, with its modules, and a small grid whose cells the test gives records.
-class BoardTest : public DesignDataTest {
+/// A new player's board engine of the given camp kind, with its modules, and beside it a small grid of its own whose
+/// cells the test gives records.
+class BoardTest : public NewPlayerTest {
 protected:
-    BoardTest() { Global::DataMgr().SetCampData(std::make_shared<MPCampData>()); }
-
     void StartEngine(eCampType type = eCampType::MAIN) {
+        SceneObject::Create("Camera").AddComponent<Camera>();
         SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
         Step();
         CampEngine::Instance().Init(type);

@@ -35,6 +35,7 @@ void AppEventManager::MissionCleared(int missionID, bool isBonusMission, bool is
                                      int templateRotate, std::string_view templateFlip) {}
 void AppEventManager::SendSummonedMissionIslandNow(int remainTime, int usePearl, int prevPearl) {}
 void AppEventManager::AreaUnlock(int areaNumber) {}
+void AppEventManager::AreaLockToastAppEvent(int areaId, int requiredPower, int currentPower) {}
 void AppEventManager::RoruzeMerged(int objectID, std::string_view where, int resultCount, int resultLevel,
                                    int mergeCount) {}
 void AppEventManager::DiscoverNewObject(int objectID) {}

@@ -38,6 +38,12 @@ public:
     void DeselectCreatureNew(bool /*reverse*/) {}
     /// Empty when no creature is free to harvest it.
     Handle<RoruzeBase> TryGetHarvestOrderTargetCreature(const CampObjectBase& /*target*/) const { return nullptr; }
+    /// The harvest switch: while it is off, no creature is sent to harvest.
+    bool IsHarvestable() const { return true; }
+    /// A random idle creature, with stamina if asked; empty when there is none.
+    Handle<RoruzeBase> TryGetIdleCreature(bool /*hasStamina*/) const { return nullptr; }
+    /// The visiting creature, when it is idle.
+    Handle<RoruzeBase> TryGetIdleFriendCreature() const { return nullptr; }
 
     /// Empty when it cannot be made.
     Handle<RoruzeBase> MakeCreatureByID(int /*creatureID*/) { return nullptr; }

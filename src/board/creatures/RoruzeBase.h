@@ -18,6 +18,8 @@ public:
     /// Once for each instance.
     virtual void Initialize(std::shared_ptr<CreatureSpec> spec) { _spec = std::move(spec); }
     virtual void ActivateFSM(STATE /*start*/) {}
+    /// Only when idle: goes to harvest something of its own choice. False when it does not.
+    virtual bool OrderAutoHarvest() { return false; }
     /// It has been taken from the pool.
     void OnSpawn() { Object().SetActive(true); }
 

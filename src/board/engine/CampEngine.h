@@ -335,8 +335,14 @@ public:
     static void DispatchUIEnableEvent(bool enable);
     static void SetPlayCanvasEffect(ModuleCanvasEffectManager::eType type, Callback<> onComplete = {});
     static void SetAllCreatureAlseep();
+    /// These three hide the HUD until their announcement has played.
+    static void PlayMakeDioramaEffect(Vec3 target, std::vector<int> areaIDs, Callback<> callback);
+    static void PlayTier2DiscoverEffect(const CampObjectBase& nest);
+    static void PlayChestEventClearedEffect(Callback<> onComplete);
     static void PlayEventNextRewardTierAreaPreviewEffect(int goalAreaID);
     static void PlayCCClearDioramaQuestPreviewEffect(Vec3 target);
+    /// A negative `postDelay` is the usual one.
+    static void PlayMoveAndZoomCamera(Vec3 target, float postDelay, Callback<> callback = {});
     static void SendLocalPushNotification(const std::string& title, const std::string& text, int id, int seconds);
 
 private:
@@ -374,6 +380,9 @@ private:
     void InitParam(const std::optional<CampInitParam>& param);
     void InitObservers();
     void OnTotalCreaturePowerChanged();
+    Routine DioramaClearCoroutine(std::vector<int> areaIDs);
+    /// The flight of `PlayMoveAndZoomCamera`, and how far above its target it looks.
+    void MoveAndZoomTo(Vec3 target, float postDelay, Callback<> callback);
     Routine ShowAngelAfter(Vec3 displayPos, float delay);
     void SendFirstPlayLocalPush();
     void UpdateCameraUse();
@@ -405,4 +414,8 @@ private:
     std::vector<Handle<CampPoolItemContainer>> _listGuide;
     Objects _listPullABit;
     std::vector<std::shared_ptr<PendingMerge>> _pendingMerges;
+
+    CameraFlight _moveAndZoom;
+    float cammove_y_offset = 0;
+    RoutineHandle _dioramaCoroutine;
 };

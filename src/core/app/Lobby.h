@@ -3,10 +3,12 @@
 #include <optional>
 
 #include "base/Callback.h"
+#include "base/Geometry.h"
 #include "board/engine/CampInitParam.h"
 #include "board/engine/CampType.h"
 #include "core/ProcessState.h"
 #include "core/app/SceneBase.h"
+#include "data/specs/CurrencyType.h"
 
 class Camera;
 class CampObjectBase;
@@ -66,6 +68,9 @@ public:
     void ClearInfo() {}                // TODO(ui)
     void ShowObjectExtensionUI() {}    // TODO(ui)
     void CancelObjectExtensionUI() {}  // TODO(ui)
+
+    /// The middle of the top bar's bar for a currency, on the screen.
+    static Vec2 GetTopBarScreenPosition(eCurrencyType /*type*/) { return Vec2(0); }  // TODO(ui)
 
 private:
     void CorvantaAwake() override;

@@ -2,13 +2,26 @@
 
 #include "engine/scene/Component.h"
 
-/// The gauge over a locked area, with the creature power that opens it.
+class Label;
+class Widget;
+
+/// The gauge over a locked area, with the creature power that opens it. A tap tells why the area is still locked.
 class UIAreaUnlock : public Component {
 public:
     void SetAreaId(int areaId) { _areaId = areaId; }
     int AreaId() const { return _areaId; }
-    void SetCurrentStatus(int /*current*/, int /*required*/) {}  // TODO(ui)
+    void SetCurrentStatus(int currentvalue, int requiredvalue);
 
 private:
+    void Configure(const Properties& properties) override;
+    void Bind() override;
+    void OnTapped();
+
+    Handle<Widget> gaugebar;
+    Handle<Label> text;
+    /// The width of a full gauge.
+    float maxGaugeSize = 90;
     int _areaId = 0;
+    int _currentPower = 0;
+    int _requiredPower = 0;
 };

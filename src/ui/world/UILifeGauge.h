@@ -1,19 +1,37 @@
 #pragma once
 
+#include <string>
+
 #include "base/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/tweens/Tween.h"
 
-/// The gauge over dead land: how much healing it has had of what it needs.
+class Label;
+class Widget;
+
+/// The healing gauge over a dead cell: the heals done of those the cell needs.
 class UILifeGauge : public Component {
 public:
+    /// The width of a full gauge.
+    static constexpr int FullWidth = 211;
+
+    void Refresh();
+    /// Counts up to `targetlife`, and then tells `COMPLETE`.
+    void PlayClarifyAction(int targetlife);
+
     int maxlife = 0;
     int currentlife = 0;
     int showinglife = 0;
-    /// The fill has reached its target.
+    /// Put before the numbers.
+    std::string prefix;
     Signal<> COMPLETE;
 
-    /// Shows the bar and the numbers of `showinglife` of `maxlife`.
-    void Refresh();
-    /// Fills up to the target, and then raises `COMPLETE`.
-    void PlayClarifyAction(int targetlife);
+private:
+    void Configure(const Properties& properties) override;
+    void Bind() override;
+    void OnRecycle() override;
+
+    Handle<Widget> gaugebar;
+    Handle<Label> text;
+    Tween _gaugeTween;
 };

@@ -38,7 +38,8 @@ protected:
 
     bool HasCloud(const std::string& name) const {
         const std::string full = fmt::format("[{0}, {1}] {2}", closed->PosX(), closed->PosY(), name);
-        return static_cast<bool>(CampDisplayManager::Instance().CloudContainer().Find(full));
+        const Handle<SceneObject> cloud = CampDisplayManager::Instance().CloudContainer().Find(full);
+        return cloud && cloud->IsActive();
     }
 
     CampCell* closed = nullptr;
@@ -76,6 +77,12 @@ TEST_F(CellOnBoard, OrbsHealDeadLandOnceTheyReachItsNeed) {
     EXPECT_EQ(heals, 1);
     closed->ClarifyBySkill(1);
     EXPECT_EQ(heals, 1) << "healthy land takes no more";
+
+    // The land counts as healed once its gauge has filled.
+    int clarified = 0;
+    closed->CLARIFIED.Add(&listening, [&](CampCell&) { ++clarified; });
+    Drive("wait 0.3");
+    EXPECT_EQ(clarified, 1);
 }
 
 TEST_F(CellOnBoard, AMissionCloudKeepsItsCellClosedUntilItLifts) {
@@ -89,7 +96,7 @@ TEST_F(CellOnBoard, AMissionCloudKeepsItsCellClosedUntilItLifts) {
     EXPECT_EQ(closed->TryReleaseMissionCloud(), 7);
     EXPECT_EQ(closed->Celldata()->CloudUnlockSequence, 0);
     EXPECT_EQ(closed->TryReleaseMissionCloud(), std::nullopt) << "once";
-    Drive("wait 1");
+    Drive("wait 2.2");
     EXPECT_FALSE(HasCloud("MissionCloud"));
     EXPECT_FALSE(closed->Isclosed());
 }

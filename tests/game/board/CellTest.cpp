@@ -124,9 +124,9 @@ TEST_F(Cell, ATapShowsTheGaugeOfDeadLandForAWhileAndASecondTapClosesIt) {
 
 TEST_F(BoardTest, TheCreatureCampNamesItsOwnTilesAndClouds) {
     StartEngine(eCampType::SUB_CREATURE);
-    // Without the camp's layout a cell with a record falls back to the main camp's tiles.
+    // Area 0 has no look of its own.
     EXPECT_EQ(camp.GetCell(1, 0)->GetTileAssetName(), "CreatureGrid_2");
-    EXPECT_EQ(Open(1, 0).GetTileAssetName(), "DefaultGrid1");
+    EXPECT_EQ(Open(2, 0).GetTileAssetName(), "CreatureGrid_1");
     EXPECT_EQ(camp.GetCell(0, 0)->GetCloudSkinName(), "CC_Cloud_2");
     EXPECT_TRUE(CampCell::IsEventCamp());
 }

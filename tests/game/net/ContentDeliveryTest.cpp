@@ -28,9 +28,9 @@ protected:
         Drive("lobby");
         offered = Catalogue::Parse(Files::ReadText(Folders().content / "bundles" / Catalogue::FileName));
         const std::vector<Catalogue::Asset> assets{
-            {"Lantern_2", AssetType::Template,
-             ToBytes(R"(<Template name="Lantern_2"><DefaultObjectSkin sprite="LanternArt"/></Template>)")},
-            {"LanternArt", AssetType::Sprite, ToBytes(Bitmap({30, 50}).ToPng())}};
+            {"Keepsake107_2", AssetType::Template,
+             ToBytes(R"(<Template name="Keepsake107_2"><DefaultObjectSkin sprite="Keepsake107Art"/></Template>)")},
+            {"Keepsake107Art", AssetType::Sprite, ToBytes(Bitmap({30, 50}).ToPng())}};
         bundle = ToText(offered.Pack(R"(events\seven.zip)", "Event7_Objects", assets));
         Publish();
         Serve(BundlePath, Fault::Answer(bundle));
@@ -39,7 +39,7 @@ protected:
     static const AppFolders& Folders() { return Ambient<AppFolders>::Get(); }
     static AddressableManager& Content() { return Global::AddressableManager(); }
     static ModuleBindedAssetManager& Assets() { return SceneObject::Create().AddComponent<ModuleBindedAssetManager>(); }
-    static bool HasLantern() { return !Assets().GetObjectSkin("Lantern", 2, false)->IsMissing(); }
+    static bool HasKeepsakeSkin() { return !Assets().GetObjectSkin("Keepsake107", 2, false)->IsMissing(); }
 
     void Serve(const std::string& path, Fault answer) { Game().Faults().byPath[path] = std::move(answer); }
     void Publish() { Serve(CataloguePath, Fault::Answer(offered.ToJson())); }
@@ -70,13 +70,13 @@ protected:
 };
 
 TEST_F(ContentDeliveryTest, ASkinIsDownloadedForItsOwnerAndThenWorksOffline) {
-    EXPECT_FALSE(HasLantern());
+    EXPECT_FALSE(HasKeepsakeSkin());
     EXPECT_THAT(UpdateOwning(Keepsake), testing::ElementsAre("data", "data %", "art", "art %", "complete"));
     EXPECT_FALSE(Content().HasDownloadTarget() || Content().IsDownloadIncomplete());
 
     Drive("network off\nrelaunch\nlobby");
     EXPECT_THAT(UpdateOwning(Keepsake), testing::ElementsAre("data %", "complete"));
-    EXPECT_EQ(Assets().GetObjectSkin("Lantern", 2, false)->GetSprite().Size(), Vec2(30, 50));
+    EXPECT_EQ(Assets().GetObjectSkin("Keepsake107", 2, false)->GetSprite().Size(), Vec2(30, 50));
 }
 
 TEST_F(ContentDeliveryTest, ADownloadThatIsNotTheCataloguesIsNeverUsed) {
@@ -106,7 +106,7 @@ TEST_F(ContentDeliveryTest, ACatalogueWithANameThatLeavesTheCacheIsRefused) {
     offered.bundles.back().hash.replace(0, 6, "../../");
     Publish();
     UpdateOwning(Keepsake);
-    EXPECT_FALSE(HasLantern());
+    EXPECT_FALSE(HasKeepsakeSkin());
     EXPECT_THAT(Files::ListTree(Folders().cache / "content"), testing::IsEmpty());
 }
 
@@ -114,15 +114,15 @@ TEST_F(ContentDeliveryTest, ADamagedCacheIsReplaced) {
     UpdateOwning(Keepsake);
     Files::WriteText(Folders().cache / "content/bundles" / offered.bundles.back().hash,
                      std::string(bundle.size(), 'x'));
-    EXPECT_FALSE(HasLantern());
+    EXPECT_FALSE(HasKeepsakeSkin());
     // That showed the damage, so this fetches the bundle again in the background.
-    EXPECT_FALSE(HasLantern());
+    EXPECT_FALSE(HasKeepsakeSkin());
     Game().Step(2);
-    EXPECT_TRUE(HasLantern());
+    EXPECT_TRUE(HasKeepsakeSkin());
 
     for (const FileInfo& file : Files::ListTree(Folders().cache / "content")) Files::WriteText(file.path, "{");
     EXPECT_THAT(UpdateOwning(Keepsake), testing::Contains("complete").Times(1));
-    EXPECT_FALSE(Content().NeedResourceDownload("Lantern_2"));
+    EXPECT_FALSE(Content().NeedResourceDownload("Keepsake107_2"));
 }
 
 TEST_F(ContentDeliveryTest, ANewScheduleAppliesOnceItHasArrivedAndTheShippedOneUntilThen) {

@@ -38,7 +38,6 @@ void GridHighlight::Bind() {
     _listNonSwappable = footprints("nonSwappable");
     _listHarvestable = footprints("harvest");
     _listPainting = footprints("painting");
-    Hide();
 }
 
 void GridHighlight::Show(STATE state, eSizeType size) {

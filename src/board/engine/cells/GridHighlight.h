@@ -24,6 +24,8 @@ private:
     using Footprints = std::vector<Handle<SceneObject>>;
 
     void Bind() override;
+    /// It shows only while something is dragged.
+    void Awake() override { Hide(); }
     void InitGuide(STATE state);
     static void Active(const Footprints& footprints, eSizeType size);
 

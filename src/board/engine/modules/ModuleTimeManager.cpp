@@ -23,8 +23,10 @@ void ModuleTimeManager::OnSecondElapsed() {
 
 void ModuleTimeManager::OnPause(bool paused) {
     if (paused) {
+        _paused = true;
         _pausedTime = Time::RealNow();
-    } else if (const auto since = std::exchange(_pausedTime, std::nullopt)) {
-        APP_RESUMED.Emit(static_cast<float>(Time::RealNow() - *since));
+        pauseTime = DateTime::Now();
+    } else if (std::exchange(_paused, false)) {
+        APP_RESUMED.Emit(static_cast<float>(Time::RealNow() - _pausedTime));
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "base/Signal.h"
+#include "base/time/DateTime.h"
 #include "board/engine/CampEngineModule.h"
 
 /// Counts the time played in the event camp, and tells how long the game was in the background.
@@ -17,6 +16,8 @@ public:
     /// Counts at most one second; the rest of a long frame is carried over.
     void UpdateEventCamp(float dt);
 
+    /// Nothing raises it; the resume tells how long the pause was.
+    Signal<> APP_PAUSED;
     /// With the seconds of the pause.
     Signal<float> APP_RESUMED;
 
@@ -24,7 +25,10 @@ private:
     void OnPause(bool paused) override;
     static void OnSecondElapsed();
 
-    /// In real time, while the game is paused.
-    std::optional<double> _pausedTime;
+    bool _paused = false;
+    /// In real time.
+    double _pausedTime = 0;
+    /// In local time.
+    DateTime pauseTime;
     float _fSecondTick = 0;
 };

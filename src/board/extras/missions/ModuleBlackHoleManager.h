@@ -12,5 +12,5 @@ public:
     void Destroy() override {}
 
     /// Shows the black hole, or takes it away.
-    void BlackHoleFadeInOut(bool /*isFadeIn*/) {}
+    void BlackHoleFadeInOut(bool /*isFadeIn*/) {}  // TODO(board/extras)
 };

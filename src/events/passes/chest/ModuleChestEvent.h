@@ -17,4 +17,6 @@ public:
     void IncreaseScore(int /*score*/, int /*count*/) {}
     /// The effect that the event adds to a merge of this object, if any.
     std::optional<std::string> CheckMergerEffectTarget(int /*targetId*/, int /*mergeCount*/) { return std::nullopt; }
+    /// Tells the server that every reward of the event has been earned.
+    void SendEventComplete() {}
 };

@@ -11,7 +11,9 @@ namespace {
 class AreaWidgetsTest : public NewPlayerTest {
 protected:
     AreaWidgetsTest() {
-        templates.Add(R"(<Template name="UIAreaUnlock"><UIAreaUnlock/></Template>
+        templates.Add(R"(<Template name="UIAreaUnlock">
+                           <UIAreaUnlock><Widget name="gaugebar"/><Label name="text"/><Button name="tap"/></UIAreaUnlock>
+                         </Template>
                          <Template name="TabToUnlcokArea"><Button/></Template>)");
         CampEngine::Instance().Construct();
         first.AddCell(Raw_LandData{});

@@ -8,4 +8,6 @@ public:
     // TODO(behaviours)
     void OnConsume(Callback<bool> /*onFinished*/) override {}
     void SetContainedItem(int /*id*/, int /*targetAreaID*/) {}
+    /// Takes the object that was thrown in; with none, makes its own.
+    void Given(Handle<CampObjectBase> /*object*/) {}  // TODO(behaviours)
 };

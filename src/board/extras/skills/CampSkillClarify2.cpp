@@ -1,0 +1,324 @@
+#include "board/extras/skills/CampSkillClarify2.h"
+
+#include <cmath>
+
+#include "base/Random.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "core/Global.h"
+#include "core/sound/SoundManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/tweens/Curve.h"
+#include "engine/tweens/Spline.h"
+#include "engine/tweens/Tweens.h"
+#include "save/camps/CampCellData.h"
+#include "tutorial/ModuleTutorialManager.h"
+
+REGISTER_COMPONENT(OrbSetter);
+
+namespace {
+
+/// Where the orb's light sits on its picture.
+constexpr Vec2 LightOffset{0.06f, 0.22f};
+/// Further than any cell.
+constexpr float FarAway = 1e9f;
+/// How far beyond the nearest the power that travels on may look, in squared cells.
+constexpr float SplitFindOffset = 6;
+/// The heal that a cell asks for when it claims to need none.
+constexpr int UnknownNeed = 1000;
+constexpr float OrbitLapFactor = 1.5f;
+constexpr int OrbitLaps = 10;
+/// The loop around the cell, relative to where the orb arrived.
+constexpr Vec2 OrbitPoints[] = {{0, 0},       {-12.5f, 25},  {12.5f, 25}, {25, 0},
+                                {12.5f, -25}, {-12.5f, -25}, {-25, 0},    {-12.5f, 25}};
+
+/// The progress of a flight over its elapsed time: quick away, slow on arrival.
+const Curve& FlyingEase() {
+    static const Curve curve({{0, 0, 0.4510713f, 0.4510713f},
+                              {0.290562f, 0.4403078f, 1.729618f, 1.729618f},
+                              {1, 1, 0.2426732f, 0.2426732f}});
+    return curve;
+}
+
+/// The seconds of a flight over its share of the longest distance.
+const Curve& FlyingTimeCurve() {
+    static const Curve curve({{0, 1.8f, 2.174125f, 2.174125f}, {1, 3, 0.06139131f, 0.06139131f}});
+    return curve;
+}
+
+SFXPlayerUnity& Sfx() {
+    return Global::SoundMgr().Sfx();
+}
+
+/// Moves an object along a line through `points`, its progress shaped by the flying ease.
+Tween FlyAlong(SceneObject& object, std::vector<Vec3> points, float seconds) {
+    return Tweens::Start(object, seconds,
+                         [&object, points = std::move(points)]() -> Tweens::Motion {
+                             const auto line = std::make_shared<Spline>(points);
+                             return
+                                 [&object, line](float t) { object.SetPosition(line->At(FlyingEase().Evaluate(t))); };
+                         })
+        .Ease(Ease::Linear);
+}
+
+}  // namespace
+
+// The trail's look.
+
+void OrbSetter::Bind() {
+    trail_Circle = Require("trail_Circle");
+    trail_Diamond = Require("trail_Diamond");
+    trail_Star = Require("trail_Star");
+    trail_Heart = Require("trail_Heart");
+}
+
+void OrbSetter::Initialize() {
+    for (const auto& trail : {trail_Circle, trail_Diamond, trail_Star, trail_Heart}) trail->SetActive(false);
+}
+
+void OrbSetter::SetOrbPower(int power) {
+    Initialize();
+    const Handle<SceneObject>& shown = power >= 1 && power <= 16        ? trail_Circle
+                                       : power >= 17 && power <= 1000   ? trail_Diamond
+                                       : power >= 1001 && power <= 9300 ? trail_Star
+                                                                        : trail_Heart;
+    shown->SetActive(true);
+}
+
+// The skill.
+
+CampSkillClarify2::CampSkillClarify2(CampCell& origin, int healAmount, int splitCount)
+    : _origin(&origin), _healAmount(healAmount), _splitCount(splitCount) {}
+
+CampSkillClarify2::~CampSkillClarify2() = default;
+
+void CampSkillClarify2::Ignite() {
+    SetDeadCellList();
+    if (_listdeadcell.empty()) return Finish();
+    ThrowPrimitiveOrbs();
+}
+
+void CampSkillClarify2::SetDeadCellList() {
+    const CampBase* camp = CampEngine::GetCamp();
+    _listdeadcell = camp ? camp->FineDeathUnlockedCell() : std::vector<CampCell*>{};
+}
+
+std::vector<CampCell*> CampSkillClarify2::GetNearCellsList(const CampCell& origin, bool includecompletedead,
+                                                           float offset) {
+    if (_listdeadcell.empty()) SetDeadCellList();
+    // Cells healed meanwhile leave the cache for good.
+    std::erase_if(_listdeadcell, [](const CampCell* cell) {
+        const auto& record = cell->Celldata();
+        return !cell->IsRequiredHeal() || (record && record->IsBonusMissionCell && record->IsCloudedCell());
+    });
+
+    const auto distance = [&](const CampCell* cell) {
+        const Vec2Int d = cell->Pos() - origin.Pos();
+        return static_cast<float>(d.x * d.x + d.y * d.y);
+    };
+    std::vector<CampCell*> kept;
+    float nearest = FarAway;
+    for (CampCell* cell : _listdeadcell) {
+        if (cell->IsCompleteDead() && !includecompletedead) continue;
+        kept.push_back(cell);
+        nearest = std::min(nearest, distance(cell));
+    }
+    std::erase_if(kept, [&](const CampCell* cell) { return distance(cell) >= nearest + offset; });
+    return kept;
+}
+
+void CampSkillClarify2::ThrowPrimitiveOrbs() {
+    std::vector<CampCell*> candidates = GetNearCellsList(*_origin, true, FIND_OFFSET);
+    if (candidates.empty()) return Finish();
+    Random::Shuffle(candidates);
+    // Without orbs the skill ends at its first update. The remainder of the division is not thrown.
+    if (_splitCount < 1) return;
+    const int power = _healAmount / _splitCount;
+    for (int i = 0; i < _splitCount; ++i) {
+        ThrowOrb(*_origin, *Random::Pick(candidates), _origin->DisplayPos(), power, false, 0);
+    }
+}
+
+void CampSkillClarify2::ThrowOrb(CampCell& from, CampCell& to, Vec3 effectPos, int power, bool visitedCompleteDead,
+                                 int generation) {
+    ClarifyOrb& orb = *_listOrb.emplace_back(
+        std::make_unique<ClarifyOrb>(from, to, effectPos, power, visitedCompleteDead, generation));
+    orb.Throw();
+}
+
+void CampSkillClarify2::UpdateMe(float) {
+    if (IsDone()) return;
+    if (_listOrb.empty()) return Finish();
+
+    for (const auto& orb : _listOrb) {
+        if (orb->isdone) _listDoneOrb.push_back(orb.get());
+    }
+    for (ClarifyOrb* done : _listDoneOrb) {
+        const auto held = std::ranges::find(_listOrb, done, &std::unique_ptr<ClarifyOrb>::get);
+        const std::unique_ptr<ClarifyOrb> orb = std::move(*held);
+        _listOrb.erase(held);
+        orb->StopTween();
+        if (orb->remainedamount > 0) SplitAndThrow(*orb);
+        orb->Destroy();
+    }
+    _listDoneOrb.clear();
+}
+
+void CampSkillClarify2::SplitAndThrow(ClarifyOrb& orb) {
+    // A lineage that has met land that orbs cannot heal avoids such land from then on.
+    const std::vector<CampCell*> candidates =
+        GetNearCellsList(*orb.targetcell, !orb.visitedCompleteDead, SplitFindOffset);
+    if (candidates.empty()) return;
+
+    const int power = orb.remainedamount;
+    const int generation = orb.OrbSplitCnt + 1;
+    const auto throwOn = [&](int amount) {
+        ThrowOrb(*orb.targetcell, *Random::Pick(candidates), orb.EffectPos, amount, orb.visitedCompleteDead,
+                 generation);
+    };
+    if (orb.OrbSplitCnt >= 2) return throwOn(power);
+
+    const int half = power == 1 ? 1 : power / 2;
+    throwOn(half);
+    throwOn(half);
+    if (power >= 2 && power % half >= 1) throwOn(power % half);
+}
+
+void CampSkillClarify2::Kill() {
+    Finish();
+    for (const auto& orb : _listOrb) orb->Kill();
+    _listOrb.clear();
+}
+
+// One orb.
+
+CampSkillClarify2::ClarifyOrb::ClarifyOrb(CampCell& origin, CampCell& target, Vec3 effectPos, int power,
+                                          bool visitedCompleteDead, int generation)
+    : origincell(&origin),
+      targetcell(&target),
+      remainedamount(power),
+      visitedCompleteDead(visitedCompleteDead),
+      OrbSplitCnt(generation),
+      EffectPos(effectPos) {}
+
+float CampSkillClarify2::ClarifyOrb::CalculateFlyingTime() const {
+    const Vec2 d = Vec2(targetcell->Pos() - origincell->Pos());
+    const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+    const float seconds = FlyingTimeCurve().Evaluate(std::min(distance, _flyingMaxDistance) / _flyingMaxDistance);
+    // Power that travels on is in a hurry.
+    return OrbSplitCnt >= 1 ? seconds / 2 : seconds;
+}
+
+void CampSkillClarify2::ClarifyOrb::Throw() {
+    effectcontainer =
+        SkillVisual(CampEngine::CurrentCampType() == eCampType::MAIN ? "EffPurifyTrail" : "EffPurifyTrail_Event");
+    const Handle<OrbSetter> setter = effectcontainer.Get<OrbSetter>();
+    if (setter) setter->Initialize();
+
+    const Vec2 from = Vec2(EffectPos) + LightOffset;
+    const Vec2 to = Vec2(targetcell->DisplayPos()) + LightOffset;
+    effectcontainer.SetPosition(Vec3(from, 0));
+    if (setter) setter->SetOrbPower(remainedamount);
+
+    const float side = Random::Range(0, 2) == 0 ? -1.f : 1.f;
+    const Vec2 v = to - from;
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    const Vec2 dir = length > 1e-5f ? v / length : Vec2(0);
+    const Vec2 normal = length > 1e-5f ? Vec2(-v.y, v.x) / length : Vec2(0);
+    const float bend = Random::Range(_sideDistanceRandomFactor.x, _sideDistanceRandomFactor.y);
+    const Vec2 middle = from + dir * length * _sideDIstancePivotInPercentage / 100.f +
+                        normal * _sideDistanceBaseFactor * side * bend / 100.f;
+
+    Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
+    const float seconds = CalculateFlyingTime() * (1 + Random::Range(0.f, _flyingTimeAdditionalTimePercent) / 100.f);
+    if (!effectcontainer) {
+        // Without its picture the orb still heals, on time.
+        _throwTween = Tweens::Pause(this, seconds).OnComplete({this, [this, seconds] { OnThrowComplete(seconds); }});
+        return;
+    }
+    _throwTween = FlyAlong(effectcontainer.Object(), {Vec3(from, 0), Vec3(middle, 0), Vec3(to, 0)}, seconds)
+                      .TiedTo(this)
+                      .OnComplete({this, [this, seconds] { OnThrowComplete(seconds); }});
+}
+
+void CampSkillClarify2::ClarifyOrb::OnThrowComplete(float duration) {
+    const auto& record = targetcell->Celldata();
+    if (CampEngine::CurrentCampType() == eCampType::MAIN && CampEngine::IsInitMission() && record &&
+        !record->isMissionCell) {
+        CampEngine::Mod_TutorialMgr().ShowMainCellHealTutorial();
+    }
+    _throwTween = {};
+    Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+
+    int missing = targetcell->RequiredHealCnt() - targetcell->HealRealCnt();
+    if (missing < 1) missing = UnknownNeed;
+    const float healSeconds = std::log2(static_cast<float>(missing) + 10) * 0.35f - 0.8f;
+    const float ticks = healSeconds / Time::FixedDelta();
+    const float rate = std::max(0.2f, static_cast<float>(missing) / ticks);
+    _healing = StartRoutine(this, Heal(rate, duration));
+}
+
+Routine CampSkillClarify2::ClarifyOrb::Heal(float rate, float duration) {
+    if (effectcontainer) {
+        SceneObject& light = effectcontainer.Object();
+        const Vec3 at = light.Position();
+        std::vector<Vec3> loop;
+        for (const Vec2 point : OrbitPoints) loop.emplace_back(Vec2(at) + point, 0);
+        _aroundTween = FlyAlong(light, std::move(loop), OrbitLapFactor * duration).Loops(OrbitLaps).TiedTo(this);
+    }
+    co_await NextFrame();
+
+    // The rate was found for the fixed step, and is poured once a frame.
+    float poured = 0;
+    while (true) {
+        poured += rate;
+        if (poured >= 1) {
+            const int amount = static_cast<int>(std::floor(poured));
+            poured -= static_cast<float>(amount);
+            if (TryHealTargetCell(amount)) break;
+        }
+        co_await NextFrame();
+    }
+    isdone = true;
+}
+
+bool CampSkillClarify2::ClarifyOrb::TryHealTargetCell(int realheal) {
+    if (remainedamount <= 0) return true;
+    CampCell& cell = *targetcell;
+    if (!cell.IsRequiredHeal()) {
+        requiredsplit = false;
+        return true;
+    }
+    if (cell.IsCompleteDead() || (cell.Celldata() && cell.Celldata()->IsCloudedCell())) {
+        requiredsplit = false;
+        visitedCompleteDead = true;
+        CampEngine::Mod_SkillMgr().AddCampCellImmunedEffectSkill(cell);
+        return true;
+    }
+    requiredsplit = true;
+    const int amount = std::min({realheal, cell.RequiredHealCnt() - cell.HealRealCnt(), remainedamount});
+    remainedamount -= amount;
+    cell.SetHealRealCnt(cell.HealRealCnt() + amount);
+    cell.ClarifyBySkill(amount);
+    return false;
+}
+
+void CampSkillClarify2::ClarifyOrb::StopTween() {
+    if (effectcontainer) EffectPos = effectcontainer.Object().Position();
+    _throwTween.Kill();
+    _aroundTween.Kill();
+}
+
+void CampSkillClarify2::ClarifyOrb::Kill() {
+    StopTween();
+    _healing.Stop();
+    Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+    Destroy();
+}
+
+void CampSkillClarify2::ClarifyOrb::Destroy() {
+    effectcontainer.Release();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "board/extras/skills/CampSkillBase.h"
+#include "board/extras/skills/SkillVisual.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/tweens/Tween.h"
+
+class CampCell;
+
+/// Shows how strong a healing orb is by the shape of its trail.
+class OrbSetter final : public Component {
+public:
+    void Initialize();
+    void SetOrbPower(int power);
+
+private:
+    void Bind() override;
+
+    Handle<SceneObject> trail_Circle;
+    Handle<SceneObject> trail_Diamond;
+    Handle<SceneObject> trail_Star;
+    Handle<SceneObject> trail_Heart;
+};
+
+/// Throws healing orbs from a cell to the nearest dead land. An orb pours its power into its cell a little every frame;
+/// what it has left when the cell is healed, or cannot be, travels on to the dead cells nearest to it: split in two
+/// for the first two generations, whole after that. The skill ends when no orb is left.
+class CampSkillClarify2 final : public CampSkillBase {
+public:
+    /// How far beyond the nearest the first orbs may look, in squared cells.
+    static constexpr float FIND_OFFSET = 3;
+    static constexpr int ORB_SPLIT_MAX = 16;
+
+    CampSkillClarify2(CampCell& origin, int healAmount, int splitCount);
+    ~CampSkillClarify2() override;
+
+    void Ignite() override;
+    void UpdateMe(float delta) override;
+    /// Ends every orb; the power still in flight is dropped.
+    void Kill() override;
+
+    /// The cells that still need heal around `origin`, within `offset` of the nearest, in the order of the cache.
+    std::vector<CampCell*> GetNearCellsList(const CampCell& origin, bool includecompletedead, float offset);
+
+    class ClarifyOrb;
+
+private:
+    void SetDeadCellList();
+    void ThrowPrimitiveOrbs();
+    void SplitAndThrow(ClarifyOrb& orb);
+    void ThrowOrb(CampCell& from, CampCell& to, Vec3 effectPos, int power, bool visitedCompleteDead, int generation);
+
+    CampCell* _origin;
+    int _healAmount;
+    int _splitCount;
+    std::vector<CampCell*> _listdeadcell;
+    std::vector<std::unique_ptr<ClarifyOrb>> _listOrb;
+    std::vector<ClarifyOrb*> _listDoneOrb;
+};
+
+/// One orb: it flies on a bent line to its cell, circles there while it heals, and then waits for the skill.
+class CampSkillClarify2::ClarifyOrb final : public Owner {
+public:
+    ClarifyOrb(CampCell& origin, CampCell& target, Vec3 effectPos, int power, bool visitedCompleteDead, int generation);
+
+    void Throw();
+    void OnThrowComplete(float duration);
+    /// True when the orb is finished with its cell.
+    bool TryHealTargetCell(int realheal);
+    /// Notes where the orb is, and stops it there.
+    void StopTween();
+    void Kill();
+    void Destroy();
+
+    CampCell* origincell;
+    CampCell* targetcell;
+    int remainedamount;
+    SkillVisual effectcontainer;
+    bool requiredsplit = false;
+    bool visitedCompleteDead;
+    bool isdone = false;
+    int OrbSplitCnt;
+    Vec3 EffectPos;
+
+private:
+    float CalculateFlyingTime() const;
+    Routine Heal(float rate, float duration);
+
+    float _sideDistanceBaseFactor = 150;
+    Vec2 _sideDistanceRandomFactor{5, 50};
+    float _sideDIstancePivotInPercentage = 20;
+    float _flyingTimeAdditionalTimePercent = 110;
+    float _flyingMaxDistance = 15;
+
+    Tween _throwTween;
+    Tween _aroundTween;
+    RoutineHandle _healing;
+};

@@ -1,0 +1,392 @@
+#include "board/extras/skills/CampSkillThrows.h"
+
+#include <cmath>
+
+#include "base/Random.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
+#include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
+#include "board/objects/consume/land/SilhouetteConsume.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/Texts.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/curves/CurveType.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/animation/Animator.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tweens/Curve.h"
+#include "engine/tweens/Spline.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/widgets/Label.h"
+#include "net/content/ModuleBindedAssetManager.h"
+
+REGISTER_COMPONENT(ManaSetter);
+REGISTER_COMPONENT(CurrencySkillSetter);
+
+namespace {
+
+constexpr float FlightSeconds = 1;
+constexpr float LightSeconds = 0.2f;
+constexpr float MatchEffectSeconds = 5;
+constexpr char MatchEffect[] = "EffEventSilhouetteMatch";
+constexpr char ManaTrail[] = "EffManaStoneTrail";
+constexpr char ManaCollectEffect[] = "EffManaStoneCollect";
+/// The gain is shown above the place of the gain, and the fly-in ends below the bar.
+constexpr float GainHeight = 100;
+constexpr float BarDrop = 70;
+constexpr float FlyInSeconds = 0.4f;
+
+SFXPlayerUnity& Sfx() {
+    return Global::SoundMgr().Sfx();
+}
+
+/// From `s` to `e`, bent to a random side by a fifth of the way, and lifted halfway by half the change in depth.
+std::vector<Vec3> BentPath(Vec3 s, Vec3 e) {
+    const Vec2 v = Vec2(e) - Vec2(s);
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    const Vec2 dir = length > 1e-5f ? v / length : Vec2(0);
+    const Vec2 normal = length > 1e-5f ? Vec2(-v.y, v.x) / length : Vec2(0);
+    const float side = Random::Range(0, 2) == 0 ? -1.f : 1.f;
+    const Vec2 middle = Vec2(s) + dir * length * 0.5f + normal * (length / 5) * side;
+    return {s, Vec3(middle, std::abs((e.z - s.z) * 0.5f)), e};
+}
+
+/// Moves an object along the path, its progress shaped by `ease` when there is one.
+Tween Fly(SceneObject& object, std::vector<Vec3> path, float seconds, std::shared_ptr<const Curve> ease = nullptr) {
+    return Tweens::Start(object, seconds,
+                         [&object, path = std::move(path), ease]() -> Tweens::Motion {
+                             const auto line = std::make_shared<Spline>(path);
+                             return [&object, line, ease](float t) {
+                                 object.SetPosition(line->At(ease ? ease->Evaluate(t * ease->Length()) : t));
+                             };
+                         })
+        .Ease(Ease::Linear);
+}
+
+}  // namespace
+
+// Into a silhouette.
+
+CampSkillThrowSilhouetteObject::CampSkillThrowSilhouetteObject(CampCell& origin, CampObjectBase& throwobject,
+                                                               SilhouetteConsume& consume)
+    : origin(&origin), _throwobject(&throwobject), _consume(&consume) {}
+
+CampSkillThrowSilhouetteObject::CampSkillThrowSilhouetteObject(CampCell& origin, CampObjectBase& throwobject,
+                                                               EventRewardSilhouetteConsume& consume)
+    : origin(&origin), _throwobject(&throwobject), _consume2(&consume) {}
+
+void CampSkillThrowSilhouetteObject::UpdateMe(float) {
+    if (IsDone()) return;
+    if (!throwcomplete) {
+        ThrowEffect();
+        throwcomplete = true;
+    } else if (!_throwTween.IsPlaying() && !_lightTween.IsPlaying()) {
+        // The object went back to its pool in flight, and with it the flight.
+        SRLog::LogError("CampSkillThrowSilhouetteObject: the thrown object is gone");
+        Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+        Finish();
+    }
+}
+
+void CampSkillThrowSilhouetteObject::ThrowEffect() {
+    CampObjectBase& object = *_throwobject;
+    object.DetachFromCampCells();
+    Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
+    _throwTween = Fly(object.Object(), BentPath(object.GetPosition(), origin->DisplayPos()), FlightSeconds,
+                      Global::SpecMgr().TryGetCurve(CurveType::THROW_SILHOUETTE))
+                      .TiedTo(this)
+                      .OnComplete({this, &CampSkillThrowSilhouetteObject::OnThrowComplete});
+}
+
+void CampSkillThrowSilhouetteObject::OnThrowComplete() {
+    _throwTween = {};
+    Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+    CampEngine::Mod_SkillMgr().AddCampFX(MatchEffect, MatchEffectSeconds, origin->DisplayPos());
+    _lightTween = Tweens::DelayedCall(LightSeconds, {this, &CampSkillThrowSilhouetteObject::OnLightComplete});
+}
+
+void CampSkillThrowSilhouetteObject::OnLightComplete() {
+    _lightTween = {};
+    if (_consume) _consume->Given(_throwobject);
+    if (_consume2) _consume2->Given(_throwobject);
+    Finish();
+}
+
+void CampSkillThrowSilhouetteObject::Kill() {
+    if (_lightTween.IsPlaying()) {
+        _lightTween.Kill();
+        OnLightComplete();
+    }
+    if (_throwTween.IsPlaying()) {
+        _throwTween.Kill();
+        Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+    }
+    Destroy();
+}
+
+// Into a silhouette, with the camera.
+
+CampSkillThrowSilhouetteObject2::CampSkillThrowSilhouetteObject2(CampCell& origin, CampObjectBase& throwobject,
+                                                                 SilhouetteConsume& consume)
+    : origin(&origin), _throwobject(&throwobject), _consume(&consume) {}
+
+void CampSkillThrowSilhouetteObject2::UpdateMe(float) {
+    if (IsDone() || !_bStepDone) return;
+    _bStepDone = false;
+    RunStep(_currentStep++);
+}
+
+void CampSkillThrowSilhouetteObject2::WaitStep(float seconds, Callback<> then) {
+    Tweens::DelayedCall(seconds, {&_steps, [this, then] {
+                                      then();
+                                      _bStepDone = true;
+                                  }});
+}
+
+void CampSkillThrowSilhouetteObject2::RunStep(int step) {
+    constexpr float CloseSize = 350;
+    switch (step) {
+        case 0: {
+            _throwobject->DetachFromCampCells();
+            _originalOrtho = CampEngine::WorldCamera().OrthographicSize();
+            const Vec3 at = _throwobject->GetPosition();
+            CampEngine::SetTweenMoveWorldCameraModule(0.3f, at.x, at.y);
+            CampEngine::SetTweenZoomWorldCameraModule(0.3f, CloseSize);
+            return WaitStep(0.5f);
+        }
+        case 1:
+            _throwobject->DetachFromCampCells();
+            CampEngine::Mod_SkillMgr().AddCampFX("EffSellObject", 2, _throwobject->GetPosition());
+            _throwobject->DoSoldTween({});
+            return WaitStep(0.5f, {&_steps, [this] {
+                                       if (_throwobject) _throwobject->Hide();
+                                   }});
+        case 2:
+            CampEngine::SetTweenMoveWorldCameraModule(0.6f, origin->DisplayPos().x, origin->DisplayPos().y);
+            return WaitStep(0.8f);
+        case 3:
+            _throwobject->Reveal();
+            _throwobject->Object().SetPosition(origin->DisplayPos());
+            _throwobject->DoSpawnBehaviourTween();
+            CampEngine::Mod_SkillMgr().AddCampFX(MatchEffect, MatchEffectSeconds, origin->DisplayPos());
+            return WaitStep(1.2f, {&_steps, [this] {
+                                       CampEngine::SetTweenZoomWorldCameraModule(0.6f, _originalOrtho);
+                                       if (_throwobject) _throwobject->Terminate();
+                                       // The silhouette makes its own.
+                                       if (_consume) _consume->Given(nullptr);
+                                   }});
+        default: Finish();
+    }
+}
+
+void CampSkillThrowSilhouetteObject2::Kill() {
+    // Nothing calls this skill; a release in its middle leaves the object where it is, and the camera as it was.
+    const bool started = _currentStep > 0;
+    _steps.RenewLife();
+    if (started) CampEngine::SetTweenZoomWorldCameraModule(0, _originalOrtho);
+    Finish();
+}
+
+// Mana.
+
+void ManaSetter::Bind() {
+    trail_123 = Require("trail_123");
+    trail_456 = Require("trail_456");
+    trail_789 = Require("trail_789");
+    spriteContainer = Require("spriteContainer");
+}
+
+void ManaSetter::SetSprite(const ObjectSpec& spec) {
+    Clear();
+    skin =
+        CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec.SkinName, spec.Level, spec.IsUsingCommonRss);
+    if (!skin) return;
+    skin->Object().SetParent(spriteContainer, Keep::Local);
+    skin->Object().SetLocalPosition(Vec3(0));
+}
+
+void ManaSetter::SetOrbLevel(int level) {
+    for (const auto& trail : {trail_123, trail_456, trail_789}) trail->SetActive(false);
+    if (level <= 3) {
+        trail_123->SetActive(true);
+    } else if (level <= 6) {
+        trail_456->SetActive(true);
+    } else if (level <= 9) {
+        trail_789->SetActive(true);
+    }
+}
+
+void ManaSetter::Clear() {
+    if (const Handle<ObjectSkin> made = std::exchange(skin, nullptr)) made->Object().Destroy();
+}
+
+CampSkillMana::CampSkillMana(CampCell& origin, int manaAmount, std::shared_ptr<ObjectSpec> hostspec)
+    : origin(&origin), manaAmount(manaAmount), hostspec(std::move(hostspec)) {}
+
+void CampSkillMana::UpdateMe(float delta) {
+    if (throwcomplete || IsDone()) return;
+    _timer -= delta;
+    if (_timer > 0) return;
+    _timer = DELAY_BETWEEN_HEALING;
+
+    throwcomplete = true;
+    Vec3 pivot;
+    if (ChestIslandManager::Instance().GetPivotChest(pivot)) return ThrowEffect(pivot);
+    // Without the island to fly to, the stone's mana is still the player's.
+    Credit();
+    Finish();
+}
+
+void CampSkillMana::ThrowEffect(Vec3 target) {
+    _effect = SkillVisual(ManaTrail);
+    const Vec3 start = origin->DisplayPos();
+    _effect.SetPosition(start);
+    _setter = _effect.Get<ManaSetter>();
+    if (_setter && hostspec) {
+        _setter->SetSprite(*hostspec);
+        _setter->SetOrbLevel(hostspec->Level);
+    }
+    Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
+    if (!_effect) {
+        _throwTween = Tweens::Pause(this, FlightSeconds).OnComplete({this, &CampSkillMana::OnThrowComplete});
+        return;
+    }
+    _throwTween = Fly(_effect.Object(), BentPath(start, target), FlightSeconds)
+                      .TiedTo(this)
+                      .OnComplete({this, &CampSkillMana::OnThrowComplete});
+}
+
+void CampSkillMana::OnThrowComplete() {
+    _throwTween = {};
+    StopFlight();
+    Vec3 pivot;
+    if (!ChestIslandManager::Instance().GetPivotChest(pivot)) {
+        // The island went away during the flight.
+        Credit();
+        Finish();
+        return;
+    }
+    CampEngine::Mod_SkillMgr().AddCampFX(ManaCollectEffect, MatchEffectSeconds, pivot);
+    _lightTween = Tweens::DelayedCall(LightSeconds, {this, &CampSkillMana::OnLightComplete});
+}
+
+void CampSkillMana::OnLightComplete() {
+    _lightTween = {};
+    Credit();
+    if (_effect) _effect.Object().SetActive(false);
+    Finish();
+}
+
+void CampSkillMana::Credit() {
+    if (std::exchange(_credited, true)) return;
+    ChestIslandManager::Instance().OnEarnMana(manaAmount);
+}
+
+void CampSkillMana::StopFlight() {
+    _throwTween.Kill();
+    Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+}
+
+void CampSkillMana::Kill() {
+    _lightTween.Kill();
+    if (_throwTween.IsPlaying()) StopFlight();
+    Credit();
+    Finish();
+    Destroy();
+}
+
+void CampSkillMana::Destroy() {
+    if (_setter) _setter->Clear();
+    _setter = nullptr;
+    _effect.Release();
+}
+
+// Currency.
+
+void CurrencySkillSetter::Bind() {
+    aniEffect = Object().GetComponent<Animator>();
+    textAmount = Require<Label>("textAmount");
+    iconCoin = Require("iconCoin");
+    iconJewel = Require("iconJewel");
+    iconPearl = Require("iconPearl");
+    _eventPrefPanel = Require("eventPrefPanel");
+}
+
+void CurrencySkillSetter::SetAmount(int amount) {
+    textAmount->SetText("+" + Utils::GetThreeDigitSeperatedString(amount));
+}
+
+void CurrencySkillSetter::SetCurrencyType(eCurrencyType type) {
+    iconCoin->SetActive(type == eCurrencyType::COIN);
+    iconJewel->SetActive(type == eCurrencyType::GEM_STONE);
+    iconPearl->SetActive(type == eCurrencyType::PEARL);
+    const bool isEvent = type == eCurrencyType::EVENT_CURRENCY;
+    if (isEvent) CampEngine::Mod_BindedAssetMgr().SetEventPref(_eventPrefItem, _eventPrefPanel, _eventPrefType);
+    _eventPrefPanel->SetActive(isEvent);
+}
+
+CampSkillCurrencyFX::CampSkillCurrencyFX(eCurrencyType type, int amount, Vec3 worldPos) : effectItem("Eff_Get") {
+    effectItem.SetPosition(worldPos + Vec3(0, GainHeight, 0));
+    setter = effectItem.Get<CurrencySkillSetter>();
+    if (!setter) return;
+    setter->SetAmount(amount);
+    setter->SetCurrencyType(type);
+}
+
+void CampSkillCurrencyFX::Ignite() {
+    if (setter && setter->aniEffect) setter->aniEffect->SetTrigger("play");
+}
+
+void CampSkillCurrencyFX::UpdateMe(float) {
+    if (!setter || !setter->aniEffect || setter->aniEffect->NormalizedTime() >= 1) Finish();
+}
+
+void CampSkillCurrencyFX::Kill() {
+    Finish();
+    Destroy();
+}
+
+CampSkillCurrencyThrowFX::CampSkillCurrencyThrowFX(eCurrencyType type, const ObjectSpec& spec, Vec3 worldPos)
+    : effectItem(CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec.SkinName, spec.Level,
+                                                                               spec.IsUsingCommonRss)),
+      type(type) {
+    if (effectItem) effectItem->Object().SetPosition(worldPos);
+}
+
+Vec3 CampSkillCurrencyThrowFX::GetTargetPosition(eCurrencyType type) {
+    const Vec3 bar = CampEngine::ScreenToWorldPoint(Lobby::GetTopBarScreenPosition(type));
+    return bar - Vec3(0, BarDrop, 0);
+}
+
+void CampSkillCurrencyThrowFX::Ignite() {
+    if (!effectItem) return Finish();
+    _throwTween = Tweens::Move(effectItem->Object(), GetTargetPosition(type), FlyInSeconds)
+                      .TiedTo(this)
+                      .OnComplete({this, [this] {
+                                       _throwTween = {};
+                                       Finish();
+                                   }});
+}
+
+void CampSkillCurrencyThrowFX::UpdateMe(float) {
+    // A look that was destroyed under the flight ends it.
+    if (!effectItem) Finish();
+}
+
+void CampSkillCurrencyThrowFX::Kill() {
+    Finish();
+    _throwTween.Kill();
+    Destroy();
+}
+
+void CampSkillCurrencyThrowFX::Destroy() {
+    if (const Handle<ObjectSkin> skin = std::exchange(effectItem, nullptr)) skin->Object().DestroyImmediate();
+}

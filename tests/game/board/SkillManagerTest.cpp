@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/modules/ModuleTimeManager.h"
+#include "board/extras/skills/CampSkillThrows.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "save/player/MPUserBehaviour.h"
+#include "support/NewPlayerTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Writes down what the manager does to it, and does on cue what a real skill may do.
+class ScriptedSkill : public CampSkillBase {
+public:
+    ScriptedSkill(std::string name, std::vector<std::string>& log, bool doneAtIgnite)
+        : doneAtIgnite(doneAtIgnite), _name(std::move(name)), _log(log) {}
+
+    void Ignite() override {
+        _log.push_back(_name + " ignite");
+        if (doneAtIgnite) Finish();
+    }
+    void UpdateMe(float) override {
+        _log.push_back(_name + " update");
+        if (onUpdate) std::exchange(onUpdate, {})();
+        if (--updatesLeft <= 0) Finish();
+    }
+    void Kill() override {
+        _log.push_back(_name + " kill");
+        if (onKill) std::exchange(onKill, {})();
+    }
+    void Destroy() override { _log.push_back(_name + " destroy"); }
+
+    bool doneAtIgnite;
+    int updatesLeft = 1000;
+    std::function<void()> onUpdate;
+    std::function<void()> onKill;
+
+private:
+    std::string _name;
+    std::vector<std::string>& _log;
+};
+
+class SkillManagerTest : public NewPlayerTest {
+protected:
+    SkillManagerTest() { CampEngine::Instance().Construct(); }
+
+    static ModuleSkillManager& Skills() { return CampEngine::Mod_SkillMgr(); }
+    ScriptedSkill& Start(const std::string& name, bool doneAtIgnite = false) {
+        return Skills().Add<ScriptedSkill>(name, log, doneAtIgnite);
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(SkillManagerTest, APassUpdatesOnlyTheSkillsThatWereThereAndDisposesTheDoneInOrder) {
+    Start("a", true);
+    ScriptedSkill& second = Start("b");
+    second.updatesLeft = 1;
+    second.onUpdate = [this] { Start("c"); };
+    EXPECT_FALSE(Skills().IsStable());
+
+    Skills().OnModuleUpdate(0.1f);
+    EXPECT_THAT(log, ElementsAre("a ignite", "b ignite", "a update", "b update", "c ignite", "a destroy", "b destroy"));
+    log.clear();
+    Skills().OnModuleUpdate(0.1f);
+    EXPECT_THAT(log, ElementsAre("c update"));
+}
+
+TEST_F(SkillManagerTest, ASkillStartedByAKillAtReleaseSendsEveryoneRoundOnceMore) {
+    Start("a");
+    Start("b").onKill = [this] { Start("new"); };
+    Start("c");
+    log.clear();
+
+    Skills().PrepareRelease();
+    EXPECT_THAT(log, ElementsAre("a kill", "a destroy", "b kill", "new ignite", "b destroy",  //
+                                 "a kill", "a destroy", "b kill", "b destroy", "c kill", "c destroy", "new kill",
+                                 "new destroy"));
+    EXPECT_TRUE(Skills().IsStable());
+}
+
+TEST_F(SkillManagerTest, ASkillThatFailsIsDroppedAndTheOthersGoOn) {
+    Start("a").onUpdate = [] { throw std::runtime_error("broken"); };
+    Start("b");
+    Skills().OnModuleUpdate(0.1f);
+    EXPECT_EQ(CountedErrors::Take(), 1);
+    EXPECT_THAT(log, ElementsAre("a ignite", "b ignite", "a update", "b update", "a destroy"));
+}
+
+/// The stone's mana reaches the saved chest exactly once, however its flight ends.
+TEST_F(SkillManagerTest, ManaIsCreditedOnceWithOrWithoutTheIslandAndWhenTheCampIsReleased) {
+    CampCell stone;
+    const int before = Data().UserBehaviourData()->chestIsland->earnedMana;
+
+    // No island to fly to: credited at the first step, and the skill ends.
+    Skills().AddCampManaSkill(stone, 7, nullptr);
+    Play(0.5);
+    EXPECT_TRUE(Skills().IsStable());
+    EXPECT_EQ(Data().UserBehaviourData()->chestIsland->earnedMana, before + 7);
+
+    // Released before it started.
+    Skills().AddCampManaSkill(stone, 5, nullptr);
+    Skills().PrepareRelease();
+    Play(0.5);
+    EXPECT_EQ(Data().UserBehaviourData()->chestIsland->earnedMana, before + 12);
+}
+
+TEST_F(SkillManagerTest, TheResumeTellsHowLongThePauseWasAndOnlyAfterAPause) {
+    std::vector<float> resumed;
+    CampEngine::Mod_TimeMgr().APP_RESUMED.Add(&CampEngine::Instance(),
+                                              [&](float seconds) { resumed.push_back(seconds); });
+
+    world.SendPause(false);
+    world.SendPause(true);
+    Play(30);
+    world.SendPause(false);
+    world.SendPause(false);
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_NEAR(resumed[0], 30, 0.01);
+}
+
+}  // namespace
