@@ -72,10 +72,10 @@ int CreaturePowerOf(const MPCloudDataContainer& copy) {
 void CloudDataManager::Initialize() {
     _isCloudLoaded = false;
     _isCloudSaved = false;
-    _onCloudSignInSuccess = {};
-    _onCloudSignInFail = {};
-    _serverDataLoadCallback = {};
-    _serverDataSaveCallback = {};
+    onCloudSignInSuccess = {};
+    onCloudSignInFail = {};
+    serverDataLoadCallback = {};
+    serverDataSaveCallback = {};
     _serverDataLoadType = LoadType::NONE;
 
     _appliedCloudVersion = PlayerPrefsManager::GetInt(PlayerPrefsManager::CLOUD_DATA_VERSION, 0);
@@ -122,26 +122,26 @@ Routine CloudDataManager::AutoSaveAfterWait() {
 // Loading.
 
 void CloudDataManager::ServerDataLoad(ServerDataLoadType type, Callback<bool, ServerError> callback, bool isCover) {
-    Breadcrumb(fmt::format("Cloud / ServerDataLoad / type: {}, uid: {}", NameOf(type), GameConfig::QX_UID.Get()));
+    Breadcrumb(fmt::format("Cloud / ServerDataLoad / type: {0}, uid: {1}", NameOf(type), GameConfig::QX_UID.Get()));
     if (_serverDataLoadType != LoadType::NONE) {
         const std::string refusal =
-            fmt::format("ServerDataLoad has already been called / old: ({})", NameOf(_serverDataLoadType));
+            fmt::format("ServerDataLoad has already been called / old: ({0})", NameOf(_serverDataLoadType));
         Breadcrumb(refusal);
         Log::Error("{}", refusal);
         CancelLoad(type, std::move(callback));
         return;
     }
     _serverDataLoadType = type;
-    _serverDataLoadCallback = std::move(callback);
+    serverDataLoadCallback = std::move(callback);
     NetworkManager::Instance().UserLoad(isCover);
 }
 
 void CloudDataManager::CancelLoad(ServerDataLoadType type, Callback<bool, ServerError> callback) {
-    Breadcrumb(fmt::format("Cloud / OnServerDataLoadCanceled / loadType: {}", NameOf(type)));
+    Breadcrumb(fmt::format("Cloud / OnServerDataLoadCanceled / loadType: {0}", NameOf(type)));
     _lastLoadError = ServerError::UNKNOWN;
     if (type == LoadType::ON_SAVE_BUTTON_CLICKED) {
-        const Callback<> onFail = std::exchange(_onCloudSignInFail, {});
-        _onCloudSignInSuccess = {};
+        const Callback<> onFail = std::exchange(onCloudSignInFail, {});
+        onCloudSignInSuccess = {};
         onFail();
     }
     callback(false, ServerError::UNKNOWN);
@@ -157,8 +157,8 @@ void CloudDataManager::ServerDataLoad_OnSaveButtonClicked(Callback<> onSuccess, 
         onFail();
         return;
     }
-    _onCloudSignInSuccess = std::move(onSuccess);
-    _onCloudSignInFail = std::move(onFail);
+    onCloudSignInSuccess = std::move(onSuccess);
+    onCloudSignInFail = std::move(onFail);
     ServerDataLoad(LoadType::ON_SAVE_BUTTON_CLICKED, {}, true);
 }
 
@@ -173,12 +173,12 @@ void CloudDataManager::ServerDataLoad_ForDataSave(Callback<bool> callback) {
         callback(false);
         return;
     }
-    _serverDataSaveCallback = std::move(callback);
+    serverDataSaveCallback = std::move(callback);
     ServerDataLoad(LoadType::DATA_SAVE, {}, true);
 }
 
 std::shared_ptr<MPCloudDataContainer> CloudDataManager::ParsingServerSaveData(const std::string& text) {
-    Breadcrumb(fmt::format("Cloud / ParsingServerSaveData / size: {}", text.size()));
+    Breadcrumb(fmt::format("Cloud / ParsingServerSaveData / size: {0}", text.size()));
     try {
         return MPCloudDataContainer::FromBase64(text);
     } catch (const std::exception& error) {
@@ -191,7 +191,7 @@ std::shared_ptr<MPCloudDataContainer> CloudDataManager::ParsingServerSaveData(co
 }
 
 void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContainer> copy) {
-    Breadcrumb(fmt::format("Cloud / OnServerDataLoadSuccess ({}) / Version: {}, SaveUTCTime: {}",
+    Breadcrumb(fmt::format("Cloud / OnServerDataLoadSuccess ({0}) / Version: {1}, SaveUTCTime: {2}",
                            NameOf(_serverDataLoadType), copy->DataInfo->Version, copy->DataInfo->SaveUTCTime));
     _checkCloudSaveData = std::move(copy);
     _isCloudLoaded = true;
@@ -199,13 +199,13 @@ void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContai
     switch (_serverDataLoadType) {
         case LoadType::DATA_SAVE:
             if (AbleAutoUploadCloudData()) {
-                ServerDataSave(std::exchange(_serverDataSaveCallback, {}), true);
+                ServerDataSave(std::exchange(serverDataSaveCallback, {}), true);
                 NetworkManager::Instance().VersionRequest();
             } else {
                 AppEventManager::Instance().SendErrorCloudSaveFailed(
                     Reason::ETC,
                     "CloudDataManager.OnServerDataLoadSuccess() / type: DATA_SAVE, AbleAutoUploadCloudData: false");
-                std::exchange(_serverDataSaveCallback, {})(false);
+                std::exchange(serverDataSaveCallback, {})(false);
             }
             break;
         case LoadType::DATA_AUTOSAVE:
@@ -214,8 +214,8 @@ void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContai
             StartAutoSaveTimer();
             break;
         case LoadType::ON_SAVE_BUTTON_CLICKED: {
-            const Callback<> onSuccess = std::exchange(_onCloudSignInSuccess, {});
-            _onCloudSignInFail = {};
+            const Callback<> onSuccess = std::exchange(onCloudSignInSuccess, {});
+            onCloudSignInFail = {};
             onSuccess();
             break;
         }
@@ -227,7 +227,7 @@ void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContai
 }
 
 void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
-    const std::string failure = fmt::format("Cloud / OnServerDataLoadFailed / serverDataLoadType: {}, error: {}",
+    const std::string failure = fmt::format("Cloud / OnServerDataLoadFailed / serverDataLoadType: {0}, error: {1}",
                                             NameOf(_serverDataLoadType), EnumName(error));
     Breadcrumb(failure);
     Log::Error("{}", failure);
@@ -238,14 +238,14 @@ void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
         case LoadType::DATA_SAVE:
             // With no copy on the server there is nothing to overwrite: upload, as the auto-save does.
             if (noCopyYet && AbleAutoUploadCloudData()) {
-                ServerDataSave(std::exchange(_serverDataSaveCallback, {}), true);
+                ServerDataSave(std::exchange(serverDataSaveCallback, {}), true);
             } else {
-                std::exchange(_serverDataSaveCallback, {})(false);
+                std::exchange(serverDataSaveCallback, {})(false);
             }
             break;
         case LoadType::ON_SAVE_BUTTON_CLICKED: {
-            const Callback<> onFail = std::exchange(_onCloudSignInFail, {});
-            _onCloudSignInSuccess = {};
+            const Callback<> onFail = std::exchange(onCloudSignInFail, {});
+            onCloudSignInSuccess = {};
             onFail();
             break;
         }
@@ -262,7 +262,7 @@ void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
 
 void CloudDataManager::EndLoad(bool success, ServerError error) {
     _serverDataLoadType = LoadType::NONE;
-    std::exchange(_serverDataLoadCallback, {})(success, error);
+    std::exchange(serverDataLoadCallback, {})(success, error);
     PopupManager::Instance().Hide(E_Resource::PopupCloud_Loading);
 }
 
@@ -336,7 +336,7 @@ CloudPopupShowData CloudDataManager::GetCloudPopupShowData() const {
     return data;
 }
 
-int CloudDataManager::FetchedCloudVersion() const {
+int CloudDataManager::GetCloudDataVersion() const {
     return _checkCloudSaveData ? _checkCloudSaveData->DataInfo->Version : 0;
 }
 
@@ -358,13 +358,15 @@ void CloudDataManager::ServerDataSave(Callback<bool> callback, bool isCover) {
 
     const std::shared_ptr<MPCloudDataContainer> copy = MPCloudDataContainer::Capture(data);
     const MPCloudDataInfo& info = *copy->DataInfo;
-    Breadcrumb(fmt::format("Cloud / MakeGameServerSaveData / version: {}, data: {}", info.Version, info.SaveUTCTime));
+    Breadcrumb(fmt::format("Cloud / MakeGameServerSaveData / version: {0}, data: {1}", info.Version, info.SaveUTCTime));
     // Each upload answers for its own copy: overlapping ones must not report or apply each other's.
     const std::shared_ptr<MPCloudDataContainer> previous = std::exchange(_checkCloudSaveData, copy);
-    Breadcrumb(fmt::format("Cloud / SaveUserDataToGameServer / uid: {}", GameConfig::QX_UID.Get()));
+    Breadcrumb(fmt::format("Cloud / SaveUserDataToGameServer / uid: {0}", GameConfig::QX_UID.Get()));
 
     const Callback<> onSuccess{this, [this, copy, callback] {
                                    _isCloudSaved = true;
+                                   // This device's state is the cloud copy now, so a transfer has had its answer.
+                                   _isTransferAwaitingChoice = false;
                                    SetApplied(copy->DataInfo->Version, copy->DataInfo->SaveUTCTime);
                                    callback(true);
                                }};

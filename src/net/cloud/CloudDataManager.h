@@ -78,7 +78,7 @@ public:
     int AppliedCloudVersion() const { return _appliedCloudVersion; }
     std::int64_t AppliedCloudSaveUTCTime() const { return _appliedCloudSaveUTCTime; }
     /// The version of the copy that was last fetched or built; 0 when there is none.
-    int FetchedCloudVersion() const;
+    int GetCloudDataVersion() const;
     /// The copy last loaded or built for upload.
     const std::shared_ptr<MPCloudDataContainer>& HeldCopy() const { return _checkCloudSaveData; }
     ServerDataLoadType CurrentLoadType() const { return _serverDataLoadType; }
@@ -107,12 +107,12 @@ private:
     bool _isCloudLoaded = false;
     bool _isCloudSaved = false;
     bool _isTransferAwaitingChoice = false;
-    Callback<> _onCloudSignInSuccess;
-    Callback<> _onCloudSignInFail;
+    Callback<> onCloudSignInSuccess;
+    Callback<> onCloudSignInFail;
     ServerDataLoadType _serverDataLoadType = ServerDataLoadType::NONE;
-    Callback<bool, ServerError> _serverDataLoadCallback;
+    Callback<bool, ServerError> serverDataLoadCallback;
     /// The upload callback of a `DATA_SAVE` load, until the load has ended.
-    Callback<bool> _serverDataSaveCallback;
+    Callback<bool> serverDataSaveCallback;
     ServerError _lastLoadError = ServerError::UNKNOWN;
     RoutineHandle _timer;
 };

@@ -1,8 +1,10 @@
 #include "core/PlayerPrefsManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/TextInput.h"
 #include "net/cloud/CloudDataManager.h"
 #include "net/cloud/PopupCloud.h"
+#include "net/cloud/PopupDataTransfer.h"
 #include "save/containers/MPCloudDataContainer.h"
 #include "support/ServerTest.h"
 #include "ui/popups/PopupManager.h"
@@ -155,7 +157,7 @@ TEST_F(CloudSaveTest, AFailedUploadRestoresTheHeldCopyAndLeavesNoConflict) {
     EXPECT_FALSE(Cloud().IsCloudVersionConflict(false));
     EXPECT_TRUE(Cloud().AbleAutoUploadCloudData());
     EXPECT_EQ(Cloud().AppliedCloudVersion(), AppliedVersion);
-    EXPECT_EQ(Cloud().FetchedCloudVersion(), AppliedVersion);
+    EXPECT_EQ(Cloud().GetCloudDataVersion(), AppliedVersion);
 }
 
 TEST_F(CloudSaveTest, OverlappingUploadsEachAnswerTheirOwnCaller) {
@@ -315,6 +317,76 @@ TEST_F(CloudSaveTest, TheCloudButtonOffersAnUploadOnlyWhenTheServerHoldsNoCopy) 
         Step(3);
     }
     EXPECT_EQ(StoredVersion(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class DataTransferTest : public CloudSaveTest {
+protected:
+    Handle<PopupDataTransfer> Open(PopupDataTransfer::ViewType view) {
+        const auto popup = Popups().Show<PopupDataTransfer>(E_Resource::PopupDataTransfer);
+        popup->SetView(view);
+        Play(2);
+        return popup;
+    }
+    static std::string TextOf(const Handle<PopupDataTransfer>& popup, std::string_view part) {
+        return popup->Object().FindDescendant(part)->GetComponent<Label>()->Text();
+    }
+};
+
+TEST_F(DataTransferTest, TheOldDeviceUploadsOnceAndShowsItsKeyUntilItRunsOut) {
+    for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
+    auto popup = Open(PopupDataTransfer::ViewType::DATA_MIGRATION);
+    const std::string key = TextOf(popup, "text_dataMigration_key");
+    EXPECT_FALSE(key.empty());
+    EXPECT_THAT(TextOf(popup, "text_dataMigration_remainTime"), testing::MatchesRegex("[0-5][0-9]:[0-5][0-9]"));
+    EXPECT_EQ(StoredVersion(), AppliedVersion + 1);
+
+    popup->SetView(PopupDataTransfer::ViewType::MAIN);
+    popup = Open(PopupDataTransfer::ViewType::DATA_MIGRATION);
+    EXPECT_EQ(TextOf(popup, "text_dataMigration_key"), key);
+    EXPECT_EQ(RequestsTo("/v1/save").size(), 1u);
+    EXPECT_EQ(RequestsTo("/v1/auth/key").size(), 1u);
+
+    Play(3600);
+    EXPECT_EQ(TextOf(popup, "text_dataMigration_key"), "");
+    EXPECT_TRUE(popup->Object().FindDescendant("panel_main")->IsActive());
+}
+
+TEST_F(DataTransferTest, ATypedKeyLeadsToTheChoiceOrToTheRightFailure) {
+    for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
+    const int uid = Uid();
+    /// Types the key, and answers with the popup that comes up once the transfer popup is out of the way.
+    const auto submit = [&](const std::string& typed) {
+        const auto popup = Open(PopupDataTransfer::ViewType::GET_DATA);
+        popup->Object().FindDescendant("input_getData")->GetComponent<TextInput>()->SetText(typed);
+        popup->Object().FindDescendant("btn_getData")->GetComponent<Button>()->Click();
+        Play(3);
+        popup->Hide();
+        Play(1);
+        const auto shown = Popups().GetShowingPopup();
+        const std::string name = shown ? EnumName(shown->Resource()) : "none";
+        while (Popups().IsShowingPopup()) {
+            Popups().HideAll();
+            Step();
+        }
+        return name;
+    };
+    EXPECT_EQ(submit(""), "none");
+    EXPECT_EQ(submit("WRONGKEY"), "PopupDataTransferError");
+    EXPECT_EQ(Uid(), uid);
+    faults.byPath["/v1/auth/check"] = Fault::Refuse().Times(1);
+    EXPECT_EQ(submit("WRONGKEY"), "PopupDataTransferOffline");
+
+    const std::string key = TextOf(Open(PopupDataTransfer::ViewType::DATA_MIGRATION), "text_dataMigration_key");
+    Popups().HideAll();
+    Step();
+    Plant(Planted::Newer);
+    EXPECT_EQ(submit(key), "PopupCloud_4");
+    EXPECT_TRUE(Cloud().IsTransferAwaitingChoice());
+    EXPECT_EQ(Uid(), uid);
 }
 
 }  // namespace

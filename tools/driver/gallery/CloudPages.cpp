@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "net/cloud/PopupCloud.h"
+#include "net/cloud/PopupDataTransfer.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -46,6 +47,12 @@ Pages CloudPages() {
         pages[isLoading ? "Cloud-Loading" : "Cloud-Saving"] = Gallery::Staged(
             [=] { Popups().Show<PopupCloud_Loading>(E_Resource::PopupCloud_Loading)->SetData(isLoading, 3600, {}); });
     }
+    for (const auto view : {PopupDataTransfer::ViewType::MAIN, PopupDataTransfer::ViewType::GET_DATA}) {
+        pages["Transfer-" + EnumName(view)] =
+            Gallery::Staged([=] { Popups().Show<PopupDataTransfer>(E_Resource::PopupDataTransfer)->SetView(view); });
+    }
+    pages["Transfer-Error"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupDataTransferError); });
+    pages["Transfer-Offline"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupDataTransferOffline); });
     return pages;
 }
 
