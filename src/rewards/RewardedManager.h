@@ -1,13 +1,44 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analytics/AppEventTypes.h"
 #include "core/ModuleBase.h"
+#include "save/player/MPRewardData.h"
+
+struct GachaPackShopRewardSpec;
+struct SerializeMailData;
+struct SubCreatureSilhouetteChestSpec;
 
 class RewardedManagerMono : public ModuleMonoBase {};
 
-/// Queues rewards until the board can take them.
+/// Queues the objects, creatures and card packs that the player is given while the main camp is not on the board, and
+/// hands them out there: objects in bubbles around the camera, creatures hatching at it, card packs opened. Diamonds
+/// and event currencies are granted at once instead.
+///
+/// Every operation adds to the saved queue and, in the main camp, hands it out at once. None saves; the queue goes out
+/// with the next save.
 class RewardedManager : public GlobalModuleBase<RewardedManagerMono> {
 public:
-    // TODO(rewards)
-    /// Hands out what is waiting, as far as the board has room.
-    void GetHasReward() {}
+    using IdCounts = std::vector<std::pair<int, int>>;
+
+    void AddEventReward(EventReward reward);
+    void AddDiapassReward(bool isPremium, int objectID, int objectCount);
+    void AddStarterPackReward(const std::vector<int>& rewardList, const std::vector<int>& rewardCount);
+    /// A diamond among them is granted before anything is queued.
+    void AddStarterPackReward(const IdCounts& rewardList, DiamondEarn::WHERE where, const std::string& source);
+    void AddCreatureCampReward(const SubCreatureSilhouetteChestSpec& spec);
+    void AddMailReward(const SerializeMailData* mailData);
+    /// Its gacha currency and diamonds are granted at once.
+    void AddGachaRewardFromPurchase(const std::vector<GachaPackShopRewardSpec>& rewardData);
+
+    /// Hands out what the main camp's board can take now. An entry that could not be made, for want of its design
+    /// data or its module, stays queued with what is left of it.
+    void GetHasReward();
+
+private:
+    void Queue(std::vector<RewardData> entries);
+    static void GrantDiamonds(int count, DiamondEarn::WHERE where, const std::string& source);
 };

@@ -33,6 +33,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
+#include "engine/templates/Template.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/features/MPSystemContentsData.h"
@@ -96,6 +97,9 @@ void CampEngine::Construct() {
     // The scene's parts of the board stand under the engine.
     _gridHighlight = Utils::GetChildComponent<GridHighlight>(Object(), Utils::eIfNotExist::RETURN_NULL);
     _missionAngel = Utils::GetChildComponent<Module_missionAngel>(Object(), Utils::eIfNotExist::RETURN_NULL);
+    if (const Template* angel = Template::Find("MissionAngel"); angel && !_missionAngel) {
+        _missionAngel = angel->Instantiate<Module_missionAngel>(Object());
+    }
     CreateModules();
     _feverBoostController = std::make_unique<FeverBoostBoostController>();
 }
@@ -183,6 +187,8 @@ bool CampEngine::TryMakeBubbledObjectReward(int objectID, eRewardPostion positio
 }
 
 void CampEngine::Release() {
+    // Merges that are still playing put their results down in the camp that they belong to.
+    FinishPendingMergeResults();
     if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->ClearInfo();
     if (const Handle<CampObjectBase> selected = SelectedObject()) _selection->DeselectObject(selected, false);
     _isInited = false;

@@ -80,6 +80,8 @@ struct CameraFlight {
     float postDelay = 1;
     float zoomOutSize = 400;
     float zoomInSize = 100;
+    /// How far above its target the flight looks.
+    float moveYOffset = 100;
 };
 
 /// The spine of the board: it takes the modules through one camp session after another, and is the door through which

@@ -23,6 +23,7 @@ inline constexpr float CREATURE_HOVERING_CLICK_TIME = 1;
 inline constexpr float CREATURE_HOVERING_THRESHOLD_IN_PIXEL = 10;
 inline constexpr float CREATURE_GATHERING_TIME = 2;
 
+inline constexpr Vec3 VEC3_RIGHT{1, 0, 0};
 inline constexpr float BUBBLE_Z_OFFSET = 0.1f;
 inline constexpr float BUBBLE_CLICK_TIME = 1;
 inline constexpr float BUBBLE_MOVE_THRESHOLD_IN_PIXEL = 10;

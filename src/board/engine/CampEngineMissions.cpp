@@ -2,17 +2,10 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
-#include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
-#include "core/Global.h"
 #include "core/app/Lobby.h"
-#include "core/sound/SoundManager.h"
-#include "save/DataManager.h"
-#include "save/player/SUserData.h"
 
 namespace {
-
-/// From this mission level on, a clear is announced as healing rather than as a success.
 
 /// The main camp, while it is the one played.
 Camp* PlayedMainCamp() {
@@ -69,15 +62,12 @@ Routine CampEngine::ShowAngelAfter(Vec3 displayPos, float delay) {
 
 void CampEngine::ShowAngel(Vec3 displayPos) {
     Registered()->_bWaitAngel = false;
-    if (const Handle<Module_missionAngel> angel = MissionAngel()) {
-        angel->SetPosition(displayPos);
-        angel->PlayShow();
-    }
+    SetPlayShowMissionAngelModule(displayPos);
     Mod_CreatureMgr().WakeAllRoruzeMoveToAngel();
 }
 
 void CampEngine::HideMissionAngel() {
-    if (const Handle<Module_missionAngel> angel = MissionAngel()) angel->PlayActivate();
+    SetPlayActivateMissionAngelModule();
 }
 
 std::vector<Handle<SceneObject>> CampEngine::GetMissionAngelPivot() {

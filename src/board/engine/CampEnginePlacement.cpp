@@ -33,8 +33,10 @@ CampBase& Camp() {
     return *camp;
 }
 
+/// Where the world camera looks; the world's origin while there is none.
 Vec3 CameraPosition() {
-    return CampEngine::WorldCamera().Object().Position();
+    const Handle<Camera> camera = Camera::Main();
+    return camera ? camera->Object().Position() : Vec3{0};
 }
 
 /// The cell of the house with the fewest sleepers, else the camp's first cell.

@@ -181,10 +181,9 @@ void Lobby::SetCurrentCamp(eCampType type) {
     ShowCampPanels(type);
 
     if (type == eCampType::SUB_CREATURE) {
+        // The creature camp always starts with bubbling and its magnet off.
         CampEngine::Mod_CampMgr().SetBubblingMode(false);
-        // Toggled once from on, so that the creature camp always starts with its magnet off.
-        _isCreatureCampMagnetOn = true;
-        _isCreatureCampMagnetOn = !_isCreatureCampMagnetOn;
+        _isCreatureCampMagnetOn = false;
     }
     if (_commonPanel) _commonPanel->SetActive(true);
     if (type == eCampType::EVENT && _bgController) _bgController->SetEventBackground({});

@@ -4,6 +4,7 @@
 
 #include "base/Callback.h"
 #include "base/Geometry.h"
+#include "base/Handle.h"
 #include "board/engine/CampInitParam.h"
 #include "board/engine/CampType.h"
 #include "core/ProcessState.h"
@@ -13,8 +14,10 @@
 class Camera;
 class CampObjectBase;
 class FadeGroup;
+class FloatingObj;
 class LobbyBGController;
 struct CampChangeEvent;
+struct ObjectSpec;
 struct QuestEvent;
 
 /// The controller of the scene in which the game is played. It hides until the loader enters it, then builds the main
@@ -68,6 +71,12 @@ public:
     void ClearInfo() {}                // TODO(ui)
     void ShowObjectExtensionUI() {}    // TODO(ui)
     void CancelObjectExtensionUI() {}  // TODO(ui)
+    /// Of a floating object: its design record, and the action bar with the magnet.
+    void ShowObjectInfo(const ObjectSpec& /*spec*/) {}                            // TODO(ui)
+    void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)
+    void ResetExtensionUI() {}                                                    // TODO(ui)
+    /// Diamonds fly into the top bar.
+    void ThrowDiamond(int /*count*/) {}  // TODO(ui)
 
     /// The middle of the top bar's bar for a currency, on the screen.
     static Vec2 GetTopBarScreenPosition(eCurrencyType /*type*/) { return Vec2(0); }  // TODO(ui)

@@ -35,12 +35,15 @@ void DataManager::OnAppDestroy() {
 
 void DataManager::OnAppPause(bool paused) {
     if (!paused || !Lobby::IsSceneStarted) return;
+    // The results of merges still in flight belong in the save; without this they are in neither cell nor record.
+    Guard("FinishPendingMergeResults", [] { CampEngine::FinishPendingMergeResults(); });
     SaveAll(eSaveOrigin::SAVE_ALL_FROM_PAUSE);
     ReportCreatureCampVisit();
 }
 
 void DataManager::OnAppQuit() {
     // A fault on the board must not cost the player the last save.
+    Guard("FinishPendingMergeResults", [] { CampEngine::FinishPendingMergeResults(); });
     Guard("ReleaseAllCreatures", [] {
         if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(true);
     });

@@ -3,9 +3,12 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/modules/ModuleTimeManager.h"
+#include "board/engine/modules/ModuleWeather.h"
 #include "board/extras/skills/CampSkillThrows.h"
 #include "board/extras/skills/ModuleSkillManager.h"
+#include "core/events/EventManager.h"
 #include "save/player/MPUserBehaviour.h"
+#include "save/player/SUserData.h"
 #include "support/NewPlayerTest.h"
 
 namespace {
@@ -120,6 +123,20 @@ TEST_F(SkillManagerTest, TheResumeTellsHowLongThePauseWasAndOnlyAfterAPause) {
     world.SendPause(false);
     ASSERT_EQ(resumed.size(), 1u);
     EXPECT_NEAR(resumed[0], 30, 0.01);
+}
+
+TEST_F(SkillManagerTest, TheWeatherWaitsForTheLevelWithOneListenerHoweverOftenItIsAsked) {
+    Signal<>& cleared = EventManager::Listeners(SimpleEventType::MISSIONCLEARD);
+    const int before = cleared.Count();
+    Data().CurUserData()->SetMissionlevel(ModuleWeather::LimitLevel);
+
+    CampEngine::Mod_Weather().CheckCondition();
+    CampEngine::Mod_Weather().CheckCondition();
+    EXPECT_EQ(cleared.Count(), before + 1);
+
+    Data().CurUserData()->SetMissionlevel(ModuleWeather::LimitLevel + 1);
+    EventManager::TriggerSimpleEvent(SimpleEventType::MISSIONCLEARD);
+    EXPECT_EQ(cleared.Count(), before);
 }
 
 }  // namespace

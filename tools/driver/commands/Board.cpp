@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
 #include "driver/Driver.h"
@@ -58,6 +60,18 @@ void ExpectCell(Driver&, Arguments& arguments) {
     if (actual != expected) throw DriveError(fmt::format("cell ({}, {}) holds {}", x, y, actual));
 }
 
+/// A set-up shortcut: a new object on an open, empty cell.
+void PutObject(Driver&, Arguments& arguments) {
+    const int x = arguments.Integer();
+    const int y = arguments.Integer();
+    const int objectID = arguments.Integer();
+    CampCell& cell = CellAt(x, y);
+    if (!cell.IsEmptyAndActive()) throw DriveError(fmt::format("cell ({}, {}) is not open and empty", x, y));
+    if (!CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(&cell, objectID, eAttachType::TEST)) {
+        throw DriveError(fmt::format("object {} could not be put there", objectID));
+    }
+}
+
 Json EngineState(Driver&) {
     return CampEngine::IsConstructed() ? Json(EnumName(CampEngine::EngineState())) : Json();
 }
@@ -69,6 +83,20 @@ Json CameraView(Driver&) {
     return Json::Object{{"x", position.x}, {"y", position.y}, {"size", camera.OrthographicSize()}};
 }
 
+/// Each object on the board once, at its pivot cell: [x, y, id].
+Json BoardObjects(Driver&) {
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp) return {};
+    Json::Array objects;
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (object && object->Campcell() == cell) {
+            objects.emplace_back(Json::Array{cell->PosX(), cell->PosY(), object->ObjectID()});
+        }
+    }
+    return objects;
+}
+
 Json Selected(Driver&) {
     const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
     return selected ? Json(selected->ObjectID()) : Json();
@@ -78,8 +106,10 @@ const Register<Command> TapCellCommand("tap-cell", {"X Y", "tap the middle of a 
 const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from one cell to another", DragCell});
 const Register<Command> ExpectCellCommand("expect-cell",
                                           {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
+const Register<Command> PutCommand("put", {"X Y ID", "set up: put a new object on an open, empty cell", PutObject});
 const Register<StateKey> EngineStateKey("engineState", {EngineState});
 const Register<StateKey> CameraKey("camera", {CameraView});
 const Register<StateKey> SelectedKey("selected", {Selected});
+const Register<StateKey> BoardKey("board", {BoardObjects});
 
 }  // namespace

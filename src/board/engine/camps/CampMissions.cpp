@@ -115,7 +115,7 @@ void Camp::InitGrid() {
 
 void Camp::Release() {
     CampBase::Release();
-    Global::SpecMgr().CampSpec()->ReleaseAreaData();
+    if (const auto spec = Global::SpecMgr().CampSpec()) spec->ReleaseAreaData();
     _nextMissionDelayTween.Kill();
     _raising.RenewLife();
     StopAutoTouchAngelCoroutine();
@@ -673,9 +673,12 @@ void Camp::CheckClearTutorial() const {
 // The creatures' power and the areas it opens.
 
 void Camp::OnTotalCreaturePowerChanged() {
+    const auto campSpec = Global::SpecMgr().CampSpec();
+    const auto campData = Global::DataMgr().CampData();
+    if (!campSpec || !campData) return;
+    const CampSpec& spec = *campSpec;
+    const MPCampData& saved = *campData;
     const int power = CampEngine::Mod_CreatureMgr().Totalpower();
-    const CampSpec& spec = *Global::SpecMgr().CampSpec();
-    const MPCampData& saved = *Global::DataMgr().CampData();
 
     std::vector<AreaData*> locked;
     for (const auto& area : spec.Areas) {

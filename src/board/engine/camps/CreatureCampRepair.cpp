@@ -57,8 +57,10 @@ std::map<int, Vec2Int> TableOf(int Slot::* column) {
     return table;
 }
 
+/// Where the world camera looks; the world's origin while there is none.
 Vec3 CameraPosition() {
-    return CampEngine::WorldCamera().Object().Position();
+    const Handle<Camera> camera = Camera::Main();
+    return camera ? camera->Object().Position() : Vec3{0};
 }
 
 void Bubble(const std::vector<Handle<CampObjectBase>>& displaced) {

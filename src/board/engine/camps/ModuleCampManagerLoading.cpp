@@ -52,8 +52,10 @@ Vec3 MainCampBubblePlace(const CampBase& camp) {
     return house ? house->Object().Position() : Vec3{0};
 }
 
+/// Where the world camera looks; the world's origin while there is none.
 Vec3 CameraPosition() {
-    return CampEngine::WorldCamera().Object().Position();
+    const Handle<Camera> camera = Camera::Main();
+    return camera ? camera->Object().Position() : Vec3{0};
 }
 
 /// The cells of a new record for each of the layout's unplayable cells.
@@ -436,7 +438,7 @@ void ModuleCampManager::LoadSideCampObjects(CampBase& camp, eAttachType attachTy
                 break;
         }
     }
-    MakeBubbles(bubbles, CameraPosition());
+    if (!bubbles.empty()) MakeBubbles(bubbles, CameraPosition());
 }
 
 void ModuleCampManager::LoadEventCampCreatures() {

@@ -60,6 +60,8 @@ void ModuleWeather::CheckCondition() {
     if (IsEnable.Value()) ExplainOnce();
 
     if (!HasLevel()) {
+        // Asked again before the level is reached, it still listens once.
+        EventManager::RemoveSimpleEventListener(SimpleEventType::MISSIONCLEARD, this, &ModuleWeather::OnLevelCleared);
         EventManager::AddSimpleEventListner(SimpleEventType::MISSIONCLEARD, this, &ModuleWeather::OnLevelCleared);
     } else if (!HasPower() && !_checkCreaturePower) {
         EventManager::AddSimpleEventListner(SimpleEventType::CREATUREPOWER_CHANGED, this,

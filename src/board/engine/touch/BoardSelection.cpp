@@ -48,7 +48,7 @@ void CancelInfo() {
 void BoardSelection::SelectObject(CampObjectBase& object) {
     if (_selected.Get() == &object && _bSelectObjectConfirmed) return;
     TakeSelection(object);
-    object.NotificationObjectEvt.Add(this, &BoardSelection::OnSelectedObjectEvent);
+    object.NotificationObjectEvt.Add(this, &BoardSelection::HoveringObjectHandler);
     EventManager::TriggerEvent(CampEngineSelectEvent(_selected));
 }
 
@@ -70,7 +70,7 @@ void BoardSelection::TakeSelection(CampObjectBase& object) {
 
 void BoardSelection::DeselectObject(const Handle<CampObjectBase>& object, bool reverse) {
     if (!object || object != _selected) return;
-    object->NotificationObjectEvt.Remove(this, &BoardSelection::OnSelectedObjectEvent);
+    object->NotificationObjectEvt.Remove(this, &BoardSelection::HoveringObjectHandler);
     if (reverse && !_bSelectObjectConfirmed) {
         _bSelectObjectConfirmed = true;
         return;
@@ -84,14 +84,14 @@ void BoardSelection::DeselectObject(const Handle<CampObjectBase>& object, bool r
 
 void BoardSelection::ForceDeselectObject(const Handle<CampObjectBase>& object) {
     if (!object) return;
-    object->NotificationObjectEvt.Remove(this, &BoardSelection::OnSelectedObjectEvent);
+    object->NotificationObjectEvt.Remove(this, &BoardSelection::HoveringObjectHandler);
     CampEngine::HideGridHighlight();
     _bSelectObjectConfirmed = false;
     object->OnDeselect();
     CancelInfo();
 }
 
-void BoardSelection::OnSelectedObjectEvent(CampObjectBase& object, EVT_OBJECT event) {
+void BoardSelection::HoveringObjectHandler(CampObjectBase& object, EVT_OBJECT event) {
     if (&object != _selected.Get()) return;
     switch (event) {
         case EVT_OBJECT::MERGED:
@@ -105,7 +105,7 @@ void BoardSelection::OnSelectedObjectEvent(CampObjectBase& object, EVT_OBJECT ev
 void BoardSelection::Tap(CampObjectBase& object, float heldSeconds) {
     const Handle<CampObjectBase> tapped = Handle<CampObjectBase>(object);
     if (heldSeconds > LongTapSeconds) {
-        ForgetPreviousTap();
+        HandleLongTab();
     } else {
         const Handle<Lobby> lobby = Lobby::Registered();
         const bool isMagnetOn = lobby && lobby->IsCCMagnetOn();

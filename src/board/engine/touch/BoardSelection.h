@@ -37,8 +37,10 @@ public:
 
 private:
     void HandleTab(CampObjectBase& object);
-    void OnSelectedObjectEvent(CampObjectBase& object, EVT_OBJECT event);
-    void Unhook(CampObjectBase& object);
+    /// A press held too long for a tap breaks a double tap.
+    void HandleLongTab() { ForgetPreviousTap(); }
+    /// Lets the selected object go when it leaves the board.
+    void HoveringObjectHandler(CampObjectBase& object, EVT_OBJECT event);
     /// Shows its pane, and lets go of the last one.
     void TakeSelection(CampObjectBase& object);
 

@@ -235,8 +235,10 @@ void ObjectDrag::UpdateFreeMoving() {
         _isFreeMovingStarted = true;
         if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelObjectExtensionUI();
     }
-    _hoveringObject->Object().SetPosition(CampEngine::GetOffsetAppliedCampWorldPosition() - _hoveringFreeMoveOffset);
-    CampEngine::PlaceGridHighlight(_hoveringObject->Object().Position());
+    // In the objects' own layer, as every move of an object is.
+    SceneObject& object = _hoveringObject->Object();
+    object.SetLocalPosition(CampEngine::GetOffsetAppliedCampWorldPosition() - _hoveringFreeMoveOffset);
+    CampEngine::PlaceGridHighlight(object.Position());
 }
 
 void ObjectDrag::CheckAndPushAbitOriginalObjectOnCampCell(CampCell& origin) {

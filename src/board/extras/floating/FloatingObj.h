@@ -64,6 +64,8 @@ public:
     /// Moves what it holds of one chain into another.
     void ChangeObjectData(int targetChinID, int parseChinID);
 
+    /// Whether it can show the size of a stack, and so take one.
+    bool CanShowCount() const { return static_cast<bool>(_textCount); }
     /// `count` more have joined its stack, whose contents are now `overlappingData`.
     void GatherObject(int count, SFloatingData::Objects overlappingData);
     /// Its contents have gone to another's stack: it leaves the save, and can no longer be touched.

@@ -10,6 +10,7 @@
 #include "board/extras/floating/BubbleSpawnInfo.h"
 #include "board/extras/floating/FloatingObj.h"
 
+class CampCell;
 class CampObjectBase;
 class FloatingHighlight;
 class Template;
@@ -23,6 +24,24 @@ public:
 
     /// From this many on, bubbles stand still.
     static constexpr int MAX_BUBBLE_COUNT = 20;
+    static constexpr int SEED_START_LEVEL = 9;
+    /// The seeds of a player's life that carry an arrow.
+    static constexpr int SEED_TUTORIAL_COUNT = 8;
+    static constexpr float SEED_INTERVAL_TIME_MIN = 1;
+    static constexpr float SEED_INTERVAL_TIME_MAX = 3;
+    /// The seeds of a wave: from the first up to, but not with, the second.
+    static constexpr int SEED_COUNT_MIN = 2;
+    static constexpr int SEED_COUNT_MAX = 5;
+    static constexpr float AUTOSPAWN_BASE_X = -2000;
+    static constexpr float AUTOSPAWN_X_MIN = -200;
+    static constexpr float AUTOSPAWN_X_MAX = 200;
+    static constexpr float AUTOSPAWN_Y_MIN = -300;
+    static constexpr float AUTOSPAWN_Y_MAX = 300;
+    static constexpr int EVENT_BALLON_MAX_COUNT = 1;
+    static constexpr float EVENT_BALLOON_DELAY_TIME = 600;
+    /// Ad balloons a day.
+    static constexpr int ADS_DIAMOND_MAX = 2;
+    static constexpr const char* TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
 
     void Construct() override {}
     void Init() override;
@@ -96,11 +115,18 @@ public:
 
     /// Starts the seeds and the event balloon, once the player is far enough.
     void ReadyToAutoSpawn();
+    /// One frame of the seeds' or the event balloon's timer.
+    void CheckAutoSpawn(float dt, eFloatingObjType type);
+    void ResetAutoSpawnDelay(eFloatingObjType type);
+    /// One seed or balloon in the sky, left of the board. For a seed: whether more of its wave are to come.
+    bool AutoSpawn(eFloatingObjType type);
     bool IsReadyAutoSpawn() const { return _isReadyAutoSpawn; }
     bool IsAdsDiamondEnable() const;
     void SpawnAdsBalloon();
 
 private:
+    /// Floating things stand in front of the board, at some depth of their own.
+    static float RandomDepth();
     void CreateRoot();
     void RestoreSavedObjects();
     void StillBubblesIfTooMany();
@@ -114,6 +140,16 @@ private:
     void OnLongPress(const Handle<FloatingObj>& obj);
     void EndHovering();
 
+    /// The board objects of a tap. Those of a stack are copies of its next one.
+    Objects LoadContents(const FloatingObj& obj) const;
+    bool PlaceBubbleContents(CampCell* near, const Objects& loaded) const;
+    bool PlaceDropContents(const Objects& loaded, Vec3 position) const;
+    static bool IsvalidateRelocated(CampCell* cell, CampObjectBase& obj);
+    void RelocateObject(eFloatingObjType type, const Objects& placed, Vec3 targetPos) const;
+    /// Sends loaded objects back to the factory's pool; the floating object keeps their records.
+    static void CancelRelocate(Objects& loaded);
+    static void CheckMissionClear(const Objects& placed, Vec3 position);
+
     FloatingList WrapAll(eFloatingObjType type, const Objects& objs, Vec3 spawnPos, float radius, bool isTutorial);
     static std::vector<SFloatingData::Objects> SplitAndPackageBubbleItems(const Objects& objs);
     Handle<FloatingObj> WrapAlone(eFloatingObjType type, CampObjectBase& obj, Vec3 position);
@@ -121,7 +157,6 @@ private:
     void CheckAutoSpawnSeed(float dt);
     void CheckAutoSpawnEventBalloon(float dt);
     void PrepareSeedWave();
-    bool AutoSpawn(eFloatingObjType type);
     bool TakeSeedArrow();
     void InitAutoSpawn();
     void InitAdsDiamond();
@@ -150,8 +185,10 @@ private:
     int _seedCurPhaseSpawnCount = 0;
     float _seedPhaseDelayTime = 0;
     float _seedSpawnInterval = 0;
-    float _eventBalloonDelayTime = 0;
+    float _eventBalloonDelayTime = EVENT_BALLOON_DELAY_TIME;
     /// The ad balloons left for today, and for this visit to the camp.
     int _adsDiamondCount = 0;
     int _adsDiamondSessionCount = 0;
+    /// The day of the allowance, as `TIME_FORMAT`.
+    std::string _adsDiamondTime;
 };

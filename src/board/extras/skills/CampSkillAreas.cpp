@@ -327,12 +327,13 @@ void CampSkillActivateGoalArea::Ignite() {
 
 void CampSkillActivateGoalArea::UpdateMe(float delta) {
     if (IsDone()) return;
-    _timer -= delta;
-    if (_timer > 0) return;
+    // A special area opens whole, at once.
     if (_specialCell) {
         while (CampCell* cell = GetNextCell()) cell->TryActivate();
         return FinishAndSave();
     }
+    _timer -= delta;
+    if (_timer > 0) return;
     // One cell in every frame.
     _timer = 0;
     if (CampCell* cell = GetNextCell()) {

@@ -1,18 +1,20 @@
 #include "board/extras/skills/CampSkillClarify2.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/ModuleSkillManager.h"
+#include "board/extras/skills/SkillFlight.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Curve.h"
-#include "engine/tweens/Spline.h"
 #include "engine/tweens/Tweens.h"
 #include "save/camps/CampCellData.h"
 #include "tutorial/ModuleTutorialManager.h"
@@ -36,10 +38,9 @@ constexpr Vec2 OrbitPoints[] = {{0, 0},       {-12.5f, 25},  {12.5f, 25}, {25, 0
                                 {12.5f, -25}, {-12.5f, -25}, {-25, 0},    {-12.5f, 25}};
 
 /// The progress of a flight over its elapsed time: quick away, slow on arrival.
-const Curve& FlyingEase() {
-    static const Curve curve({{0, 0, 0.4510713f, 0.4510713f},
-                              {0.290562f, 0.4403078f, 1.729618f, 1.729618f},
-                              {1, 1, 0.2426732f, 0.2426732f}});
+std::shared_ptr<const Curve> FlyingEase() {
+    static const auto curve = std::make_shared<const Curve>(std::vector<Keyframe>{
+        {0, 0, 0.4510713f, 0.4510713f}, {0.290562f, 0.4403078f, 1.729618f, 1.729618f}, {1, 1, 0.2426732f, 0.2426732f}});
     return curve;
 }
 
@@ -51,17 +52,6 @@ const Curve& FlyingTimeCurve() {
 
 SFXPlayerUnity& Sfx() {
     return Global::SoundMgr().Sfx();
-}
-
-/// Moves an object along a line through `points`, its progress shaped by the flying ease.
-Tween FlyAlong(SceneObject& object, std::vector<Vec3> points, float seconds) {
-    return Tweens::Start(object, seconds,
-                         [&object, points = std::move(points)]() -> Tweens::Motion {
-                             const auto line = std::make_shared<Spline>(points);
-                             return
-                                 [&object, line](float t) { object.SetPosition(line->At(FlyingEase().Evaluate(t))); };
-                         })
-        .Ease(Ease::Linear);
 }
 
 }  // namespace
@@ -109,25 +99,23 @@ void CampSkillClarify2::SetDeadCellList() {
 std::vector<CampCell*> CampSkillClarify2::GetNearCellsList(const CampCell& origin, bool includecompletedead,
                                                            float offset) {
     if (_listdeadcell.empty()) SetDeadCellList();
-    // Cells healed meanwhile leave the cache for good.
-    std::erase_if(_listdeadcell, [](const CampCell* cell) {
+    // What is left becomes the cache, so that cells healed meanwhile leave it for good.
+    std::erase_if(_listdeadcell, [includecompletedead](const CampCell* cell) {
         const auto& record = cell->Celldata();
-        return !cell->IsRequiredHeal() || (record && record->IsBonusMissionCell && record->IsCloudedCell());
+        return !cell->IsRequiredHeal() || (cell->IsCompleteDead() && !includecompletedead) ||
+               (record && record->IsBonusMissionCell && record->IsCloudedCell());
     });
 
     const auto distance = [&](const CampCell* cell) {
         const Vec2Int d = cell->Pos() - origin.Pos();
         return static_cast<float>(d.x * d.x + d.y * d.y);
     };
-    std::vector<CampCell*> kept;
     float nearest = FarAway;
-    for (CampCell* cell : _listdeadcell) {
-        if (cell->IsCompleteDead() && !includecompletedead) continue;
-        kept.push_back(cell);
-        nearest = std::min(nearest, distance(cell));
-    }
-    std::erase_if(kept, [&](const CampCell* cell) { return distance(cell) >= nearest + offset; });
-    return kept;
+    for (const CampCell* cell : _listdeadcell) nearest = std::min(nearest, distance(cell));
+    std::vector<CampCell*> near;
+    std::ranges::copy_if(_listdeadcell, std::back_inserter(near),
+                         [&](const CampCell* cell) { return distance(cell) < nearest + offset; });
+    return near;
 }
 
 void CampSkillClarify2::ThrowPrimitiveOrbs() {
@@ -224,13 +212,10 @@ void CampSkillClarify2::ClarifyOrb::Throw() {
     if (setter) setter->SetOrbPower(remainedamount);
 
     const float side = Random::Range(0, 2) == 0 ? -1.f : 1.f;
-    const Vec2 v = to - from;
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    const Vec2 dir = length > 1e-5f ? v / length : Vec2(0);
-    const Vec2 normal = length > 1e-5f ? Vec2(-v.y, v.x) / length : Vec2(0);
+    const Heading heading = HeadingOf(from, to);
     const float bend = Random::Range(_sideDistanceRandomFactor.x, _sideDistanceRandomFactor.y);
-    const Vec2 middle = from + dir * length * _sideDIstancePivotInPercentage / 100.f +
-                        normal * _sideDistanceBaseFactor * side * bend / 100.f;
+    const Vec2 middle = from + heading.dir * heading.length * _sideDIstancePivotInPercentage / 100.f +
+                        heading.normal * _sideDistanceBaseFactor * side * bend / 100.f;
 
     Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
     const float seconds = CalculateFlyingTime() * (1 + Random::Range(0.f, _flyingTimeAdditionalTimePercent) / 100.f);
@@ -239,9 +224,10 @@ void CampSkillClarify2::ClarifyOrb::Throw() {
         _throwTween = Tweens::Pause(this, seconds).OnComplete({this, [this, seconds] { OnThrowComplete(seconds); }});
         return;
     }
-    _throwTween = FlyAlong(effectcontainer.Object(), {Vec3(from, 0), Vec3(middle, 0), Vec3(to, 0)}, seconds)
-                      .TiedTo(this)
-                      .OnComplete({this, [this, seconds] { OnThrowComplete(seconds); }});
+    _throwTween =
+        FlyAlong(effectcontainer.Object(), {Vec3(from, 0), Vec3(middle, 0), Vec3(to, 0)}, seconds, FlyingEase())
+            .TiedTo(this)
+            .OnComplete({this, [this, seconds] { OnThrowComplete(seconds); }});
 }
 
 void CampSkillClarify2::ClarifyOrb::OnThrowComplete(float duration) {
@@ -267,7 +253,8 @@ Routine CampSkillClarify2::ClarifyOrb::Heal(float rate, float duration) {
         const Vec3 at = light.Position();
         std::vector<Vec3> loop;
         for (const Vec2 point : OrbitPoints) loop.emplace_back(Vec2(at) + point, 0);
-        _aroundTween = FlyAlong(light, std::move(loop), OrbitLapFactor * duration).Loops(OrbitLaps).TiedTo(this);
+        _aroundTween =
+            FlyAlong(light, std::move(loop), OrbitLapFactor * duration, FlyingEase()).Loops(OrbitLaps).TiedTo(this);
     }
     co_await NextFrame();
 

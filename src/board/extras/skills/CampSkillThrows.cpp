@@ -6,6 +6,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/ModuleSkillManager.h"
+#include "board/extras/skills/SkillFlight.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
@@ -22,8 +23,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/tweens/Curve.h"
-#include "engine/tweens/Spline.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "net/content/ModuleBindedAssetManager.h"
@@ -50,25 +49,10 @@ SFXPlayerUnity& Sfx() {
 
 /// From `s` to `e`, bent to a random side by a fifth of the way, and lifted halfway by half the change in depth.
 std::vector<Vec3> BentPath(Vec3 s, Vec3 e) {
-    const Vec2 v = Vec2(e) - Vec2(s);
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    const Vec2 dir = length > 1e-5f ? v / length : Vec2(0);
-    const Vec2 normal = length > 1e-5f ? Vec2(-v.y, v.x) / length : Vec2(0);
+    const Heading heading = HeadingOf(Vec2(s), Vec2(e));
     const float side = Random::Range(0, 2) == 0 ? -1.f : 1.f;
-    const Vec2 middle = Vec2(s) + dir * length * 0.5f + normal * (length / 5) * side;
+    const Vec2 middle = Vec2(s) + heading.dir * heading.length * 0.5f + heading.normal * (heading.length / 5) * side;
     return {s, Vec3(middle, std::abs((e.z - s.z) * 0.5f)), e};
-}
-
-/// Moves an object along the path, its progress shaped by `ease` when there is one.
-Tween Fly(SceneObject& object, std::vector<Vec3> path, float seconds, std::shared_ptr<const Curve> ease = nullptr) {
-    return Tweens::Start(object, seconds,
-                         [&object, path = std::move(path), ease]() -> Tweens::Motion {
-                             const auto line = std::make_shared<Spline>(path);
-                             return [&object, line, ease](float t) {
-                                 object.SetPosition(line->At(ease ? ease->Evaluate(t * ease->Length()) : t));
-                             };
-                         })
-        .Ease(Ease::Linear);
 }
 
 }  // namespace
@@ -100,8 +84,8 @@ void CampSkillThrowSilhouetteObject::ThrowEffect() {
     CampObjectBase& object = *_throwobject;
     object.DetachFromCampCells();
     Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
-    _throwTween = Fly(object.Object(), BentPath(object.GetPosition(), origin->DisplayPos()), FlightSeconds,
-                      Global::SpecMgr().TryGetCurve(CurveType::THROW_SILHOUETTE))
+    _throwTween = FlyAlong(object.Object(), BentPath(object.GetPosition(), origin->DisplayPos()), FlightSeconds,
+                           Global::SpecMgr().TryGetCurve(CurveType::THROW_SILHOUETTE))
                       .TiedTo(this)
                       .OnComplete({this, &CampSkillThrowSilhouetteObject::OnThrowComplete});
 }
@@ -259,7 +243,7 @@ void CampSkillMana::ThrowEffect(Vec3 target) {
         _throwTween = Tweens::Pause(this, FlightSeconds).OnComplete({this, &CampSkillMana::OnThrowComplete});
         return;
     }
-    _throwTween = Fly(_effect.Object(), BentPath(start, target), FlightSeconds)
+    _throwTween = FlyAlong(_effect.Object(), BentPath(start, target), FlightSeconds)
                       .TiedTo(this)
                       .OnComplete({this, &CampSkillMana::OnThrowComplete});
 }

@@ -59,6 +59,7 @@ void LobbyBGController::Bind() {
 }
 
 bool LobbyBGController::IsNightRoruzeAwake() {
+    if (!Global::Registered()) return false;
     const auto& contents = Global::DataMgr().SystemContentsUserData();
     if (!contents || !contents->weeklyPass) return false;
     const int creatureID = contents->weeklyPass->grantedNightRoruzeCreatureID;

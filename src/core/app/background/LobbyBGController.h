@@ -11,7 +11,7 @@ class LobbyWeatherCloudCell;
 /// The sky behind the board: a picture for each kind of camp, day or night over the main camp as the night creature
 /// of the weekly pass wakes and sleeps, and the clouds that drift over it, plain or those of the weather.
 ///
-/// Properties: `isCloudAvailable`. Parts, each optional: `main`, `rotator`, `event`, `creatureCamp`, `clouds`,
+/// Properties: `isCloudAvailable`. Named children, each optional: `main`, `rotator`, `event`, `creatureCamp`, `clouds`,
 /// `weatherClouds`.
 class LobbyBGController final : public Component {
 public:

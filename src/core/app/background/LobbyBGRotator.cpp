@@ -49,11 +49,12 @@ void LobbyBGRotator::SetBackgroundImmediate(BackgroundType type) {
     SceneObject* picture = BackgroundOf(type);
     if (!picture) return;
     ShowOnly(*picture);
-    _backgroundFlipAnimator->SetEnabled(false);
+    // Switched off and on, the animator drops a turn that was under way and stands still again.
+    _backgroundFlipOffsetTransform->SetActive(false);
     SetLocalEulerAnglesZ(*_backgroundFlipOffsetTransform, 0);
     SetLocalEulerAnglesZ(*picture, 0);
     _currentSelectedBackgroundObject = picture;
-    _backgroundFlipAnimator->SetEnabled(true);
+    _backgroundFlipOffsetTransform->SetActive(true);
 }
 
 void LobbyBGRotator::FlipTo(BackgroundType type) {

@@ -12,4 +12,5 @@ public:
     void Destroy() override {}
 
     void OnMergeCompleted(int /*mergeLevel*/, Vec3 /*spawnPos*/) {}
+    void OpenCardPackByID(int /*cardPackID*/, int /*count*/) {}
 };

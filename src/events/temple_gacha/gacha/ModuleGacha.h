@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "board/engine/CampEngineModule.h"
 
 /// The seasonal draws.
@@ -10,4 +12,6 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    void AddCurrency(int /*count*/, const std::string& /*source*/) {}
 };

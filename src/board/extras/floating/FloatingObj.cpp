@@ -1,0 +1,317 @@
+#include "board/extras/floating/FloatingObj.h"
+
+#include <fmt/format.h>
+
+#include "base/Random.h"
+#include "base/text/Format.h"
+#include "board/engine/BoardGeometry.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/CampEngineConfig.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/extras/floating/FloatingObjectSkin.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "core/pools/ModulePrefabFactory.h"
+#include "core/utils/Ids.h"
+#include "core/utils/TypeAssist.h"
+#include "data/specs/SpecManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/templates/Template.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/widgets/Label.h"
+#include "net/content/ModuleBindedAssetManager.h"
+#include "save/DataManager.h"
+
+namespace {
+
+constexpr float BurstSeconds = 1;
+constexpr float PathLingerSeconds = 1;
+constexpr float PathFlightSeconds = 1;
+constexpr float TrailAfterglowSeconds = 0.2f;
+constexpr float FireflyCheckSeconds = 5;
+
+bool IsDrifting(eFloatingObjType type) {
+    return type == eFloatingObjType::FLOWER_SEED || type == eFloatingObjType::EVENT_BALLOON ||
+           type == eFloatingObjType::ADS_BALLOON;
+}
+
+void ReleaseLater(const Handle<CampPoolItemContainer>& item, float seconds) {
+    if (!item) return;
+    Tweens::DelayedCall(seconds, {item.Get(), [item] {
+                                      if (item) CampEngine::Mod_PrefabFct().ReleaseItem(item);
+                                  }});
+}
+
+}  // namespace
+
+void FloatingObj::Bind() {
+    _shadow = Require("shadow");
+    _tutorialArrow = Require("tutorialArrow");
+    _canvas = Require("canvas");
+    _textCount = Optional<Label>("textCount");
+    _collider = Object().GetComponent<Collider>();
+}
+
+void FloatingObj::OnRecycle() {
+    _data = nullptr;
+    _objSpec = nullptr;
+    _objSpeed = 0;
+    _isSelfMoveable = false;
+}
+
+bool FloatingObj::IsBubble() const {
+    return _data && Utils::IsBubbleTypeFloating(static_cast<int>(_data->Type));
+}
+
+bool FloatingObj::PausesWhenSelected() const {
+    return _data && (_data->Type == eFloatingObjType::FLOWER_SEED || _data->Type == eFloatingObjType::EVENT_BALLOON);
+}
+
+void FloatingObj::SetData(std::shared_ptr<SFloatingData> data, bool isTutorial) {
+    _data = std::move(data);
+    _objSpec = Global::SpecMgr().TryGetObjectSpec(static_cast<int>(_data->Type));
+    if (_collider) _collider->SetEnabled(true);
+    InitSkin();
+    if (isTutorial) {
+        _tutorialArrow->SetActive(true);
+        CampEngine::Mod_CampMgr().IncreaseIdleHandlingCount();
+    }
+    ShowCount();
+}
+
+void FloatingObj::InitSkin() {
+    if (!_skin) {
+        const std::string name = TypeAssist::ToSkin(static_cast<int>(_data->Type));
+        if (name.empty()) {
+            return SRLog::LogError(fmt::format("FloatingObject::InitSkin() Error Type : {}", EnumName(_data->Type)));
+        }
+        const Template* prefab = CampEngine::Mod_BindedAssetMgr().GetAssetPrefab(name);
+        if (!prefab) return;
+        SceneObject& skin = prefab->Instantiate(Object());
+        skin.SetLocalPosition(Vec3(0));
+        skin.SetLocalRotation(0);
+        skin.SetLocalScale(1);
+        _skin = skin.GetOrAddComponent<FloatingObjectSkin>();
+    }
+    if (_data->ObjectDatas.empty()) return;
+
+    _skin->Object().SetActive(false);
+    if (IsBubble()) ShowRandomFace();
+    _animator = _skin->Object().GetComponent<Animator>();
+    _animatorEff = nullptr;
+    for (const auto& animator : _skin->Object().GetComponentsInChildren<Animator>(Search::All)) {
+        if (animator->Object().Name() == "EffBubble") {
+            _animatorEff = animator;
+            break;
+        }
+    }
+}
+
+void FloatingObj::ShowRandomFace() {
+    const auto face = Random::Pick(_data->ObjectDatas);
+    if (!face) return;
+    if (_data->Type == eFloatingObjType::BUBBLE_DIMENSIONCONSUME) {
+        const int inner = face->DimensionData ? face->DimensionData->containedID : 0;
+        _skin->SetSprite_DimensionConsume(face->ObjectID, inner);
+    } else {
+        _skin->SetSprite(face->ObjectID, face->IsLocked);
+    }
+}
+
+void FloatingObj::ShowCount() {
+    if (!_textCount) return;
+    const bool isStack = _data && _data->Overlapping >= 2;
+    _canvas->SetActive(isStack);
+    if (isStack) _textCount->SetText(Text::Format("x {0}", _data->Overlapping));
+}
+
+void FloatingObj::Spawn() {
+    Object().SetActive(true);
+    if (_skin) _skin->Object().SetActive(true);
+    if (IsDrifting(_data->Type)) {
+        _objSpeed = Random::Range(MOVE_OBJ_SPEED_MIN, MOVE_OBJ_SPEED_MAX);
+        _isSelfMoveable = true;
+    }
+    if (IsBubble() && _data->IsExistsFireFlyItem()) {
+        _fireflyCheck.Stop();
+        _fireflyCheck = StartRoutine(CheckFireflyBoxes());
+    }
+    CheckShadow();
+}
+
+void FloatingObj::OnUpdate(float dt) {
+    if (!_isSelfMoveable || !_data || !IsDrifting(_data->Type)) return;
+    Object().SetLocalPosition(Object().LocalPosition() + CampEngineConfig::VEC3_RIGHT * _objSpeed * dt);
+    const Vec3 world = Object().Position();
+    _data->SetPosition(world.x, world.y, world.z);
+    CheckShadow();
+    if (Object().LocalPosition().x >= MOVE_OBJ_DISAPEAR_POS_X) {
+        _isSelfMoveable = false;
+        CampEngine::Mod_FloatingObjectMgr().DisapearMoveObj(*this);
+    }
+}
+
+void FloatingObj::SetPosition(Vec3 world) {
+    Object().SetPosition(world);
+    if (_data) _data->SetPosition(world.x, world.y, world.z);
+    CheckShadow();
+}
+
+void FloatingObj::CheckShadow() {
+    if (!_shadow || !Object().IsActive()) return;
+    _shadow->SetActive(Utils::TryGetIsUnderCampCell(Object().Position()));
+}
+
+void FloatingObj::OnSelect() {
+    if (IsBubble() && _animator) {
+        _animator->SetTrigger("select");
+    } else if (PausesWhenSelected()) {
+        _isSelfMoveable = false;
+    }
+    if (const auto lobby = Lobby::Registered(); lobby && _objSpec) lobby->ShowObjectInfo(*_objSpec);
+}
+
+void FloatingObj::OnDeSelect() {
+    if (PausesWhenSelected()) _isSelfMoveable = true;
+    if (const auto lobby = Lobby::Registered(); lobby && _objSpec) lobby->CancelInfo();
+}
+
+void FloatingObj::Throw(Vec3 target, float duration, Callback<> onComplete) {
+    _moveTween.Kill();
+    const Vec3 clamped = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(target);
+    _moveTween = Tweens::Move(Object(), clamped, duration)
+                     .Ease(Ease::OutExpo)
+                     .OnComplete({this, [this, clamped, onComplete = std::move(onComplete)] {
+                                      SetPosition(clamped);
+                                      onComplete();
+                                  }});
+}
+
+void FloatingObj::ThrowByPath(std::vector<Vec3> path, float duration, Vec3 startEffectPos) {
+    if (path.empty()) return;
+    _movePathTween.Kill();
+    ReleaseTrail();
+    _trail = CampEngine::Mod_PrefabFct().GetItem("EffBubbleTrail");
+    if (_trail) {
+        SceneObject& trail = _trail->GetItem();
+        trail.SetParent(Object());
+    }
+    const Vec3 destination = path.back();
+    const Vec3 first = path.front();
+    SetPosition(startEffectPos);
+    _movePathTween = Tweens::Sequence(this)
+                         .Append(Tweens::MoveLocal(Object(), first, duration))
+                         .AppendInterval(PathLingerSeconds)
+                         .Append(Tweens::Path(Object(), std::move(path), PathFlightSeconds).Ease(Ease::Linear))
+                         .AppendCallback({this, [this, destination] {
+                                              SetPosition(destination);
+                                              ReleaseLater(std::exchange(_trail, nullptr), TrailAfterglowSeconds);
+                                          }});
+}
+
+void FloatingObj::StopThrows() {
+    _moveTween.Kill();
+    _movePathTween.Kill();
+    ReleaseTrail();
+}
+
+void FloatingObj::ReleaseTrail() {
+    if (const auto trail = std::exchange(_trail, nullptr)) CampEngine::Mod_PrefabFct().ReleaseItem(trail);
+}
+
+void FloatingObj::DeSpawn() {
+    if (IsBubble()) {
+        if (const auto burst = CampEngine::Mod_PrefabFct().GetItem("EffBubbleBurst")) {
+            SceneObject& effect = burst->GetItem();
+            effect.SetParent(Object().Parent());
+            effect.SetPosition(Object().Position());
+            ReleaseLater(burst, BurstSeconds);
+        }
+        if (_animator) _animator->SetBool("burst", true);
+    }
+    Clear();
+}
+
+void FloatingObj::Clear() {
+    StopThrows();
+    _fireflyCheck.Stop();
+    if (_data) Global::DataMgr().RemoveObj(_data);
+    Object().SetPosition(Vec3(0));
+    if (_tutorialArrow->IsActiveSelf()) CampEngine::Mod_CampMgr().DecreaseIdleHandlingCount();
+    if (_skin) _skin->Object().DestroyImmediate();
+    _skin = nullptr;
+    _animator = nullptr;
+    _animatorEff = nullptr;
+    _objSpec = nullptr;
+    _isSelfMoveable = false;
+    Object().SetActive(false);
+    _tutorialArrow->SetActive(false);
+}
+
+void FloatingObj::SetTutorialArrow(bool isActive) {
+    CampEngine::Mod_CampMgr().IncreaseIdleHandlingCount();
+    _tutorialArrow->SetActive(isActive);
+}
+
+void FloatingObj::DisableAnimator() {
+    if (_animator && _animator->IsEnabled()) _animator->SetEnabled(false);
+    if (_animatorEff && _animatorEff->IsEnabled()) _animatorEff->SetEnabled(false);
+}
+
+void FloatingObj::ChangeObjectData(int targetChinID, int parseChinID) {
+    if (!_data) return;
+    _data->ChangeObjectData(targetChinID, parseChinID);
+    InitSkin();
+    if (_skin) _skin->Object().SetActive(true);
+}
+
+void FloatingObj::GatherObject(int count, SFloatingData::Objects overlappingData) {
+    if (!_textCount) return SRLog::LogError("FloatingObj::GatherObject() _textCount is null");
+    _data->OverlappingData = std::move(overlappingData);
+    _data->Overlapping += count;
+    ShowCount();
+}
+
+void FloatingObj::BecomeEmptyShell() {
+    // Leaving the save empties its lists; it keeps its type, and so its look, for the flight.
+    if (_data) Global::DataMgr().RemoveObj(_data);
+    if (_collider) _collider->SetEnabled(false);
+    if (_tutorialArrow->IsActiveSelf()) {
+        _tutorialArrow->SetActive(false);
+        CampEngine::Mod_CampMgr().DecreaseIdleHandlingCount();
+    }
+}
+
+void FloatingObj::UseOverlapping() {
+    if (!_data || _data->Overlapping <= 1) return;
+    if (!_data->ObjectDatas.empty() && _data->ObjectDatas.front()) {
+        _data->ObjectDatas.front() = _data->ObjectDatas.front()->Clone();
+    }
+    if (!_data->OverlappingData.empty()) _data->OverlappingData.erase(_data->OverlappingData.begin());
+    --_data->Overlapping;
+    ShowCount();
+}
+
+Routine FloatingObj::CheckFireflyBoxes() {
+    while (_data && _data->IsExistsFireFlyItem()) {
+        if (_data->CheckFireFlyBoxItem()) {
+            if (_data->ObjectDatas.empty()) {
+                CampEngine::Mod_FloatingObjectMgr().DisapearMoveObj(*this);
+                co_return;
+            }
+            if (_skin) {
+                const auto face = Random::Pick(_data->ObjectDatas);
+                if (face) _skin->SetSprite(face->ObjectID, true);
+            }
+        }
+        co_await Seconds(FireflyCheckSeconds);
+    }
+}
+
+REGISTER_COMPONENT(FloatingObj);

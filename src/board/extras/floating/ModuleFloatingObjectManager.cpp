@@ -1,0 +1,224 @@
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+
+#include <algorithm>
+
+#include "base/Random.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/extras/floating/FloatingHighlight.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/utils/Ids.h"
+#include "data/specs/SpecManager.h"
+#include "engine/templates/Template.h"
+#include "net/content/ModuleBindedAssetManager.h"
+#include "save/DataManager.h"
+#include "save/SaveOrigin.h"
+#include "save/objects/MPFloatingObj.h"
+
+namespace {
+
+constexpr float HighestDepth = 100;
+constexpr int DepthMin = -100;
+constexpr int DepthMax = -1;
+
+/// A record that can never be shown: it has lost what it carried. Balloons carry nothing, and so end with the session.
+bool IsHollow(const std::shared_ptr<SFloatingData>& record) {
+    return !record || record->ObjectDatas.empty() || !record->ObjectDatas.front();
+}
+
+bool HasEverySpec(const SFloatingData& record) {
+    for (const auto& object : record.ObjectDatas) {
+        if (object && !Global::SpecMgr().TryGetObjectSpec(object->ObjectID)) {
+            SRLog::LogErrorFormat("공중오브젝트 스폰 실패 / ObjectID {0} 스펙이 없음", object->ObjectID);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+float ModuleFloatingObjectManager::RandomDepth() {
+    return static_cast<float>(Random::Range(DepthMin, DepthMax + 1));
+}
+
+void ModuleFloatingObjectManager::Init() {
+    if (std::exchange(_bInited, true)) return;
+    InitAutoSpawn();
+    CreateRoot();
+    RestoreSavedObjects();
+    StillBubblesIfTooMany();
+    InitAdsDiamond();
+}
+
+void ModuleFloatingObjectManager::CreateRoot() {
+    if (!_root) {
+        SceneObject& root = Object().CreateChild("FloatingObjects");
+        root.SetLocalPosition(Vec3(0));
+        _root = root;
+    }
+    if (!_prefab) _prefab = CampEngine::Mod_BindedAssetMgr().GetAssetPrefab("FloatingObj");
+    if (!_highlight) {
+        if (const Template* ring = CampEngine::Mod_BindedAssetMgr().GetAssetPrefab("FloatingHighlight")) {
+            _highlight = ring->Instantiate<FloatingHighlight>(_root);
+        }
+    }
+}
+
+void ModuleFloatingObjectManager::RestoreSavedObjects() {
+    const auto& saved = Global::DataMgr().FloatingData();
+    if (!saved) return;
+    RecordList<SFloatingData> hollow;
+    for (const auto& record : RecordList<SFloatingData>(saved->Datas)) {
+        if (IsHollow(record)) {
+            hollow.push_back(record);
+            continue;
+        }
+        if (record->CampType != CampEngine::CurrentCampType() || !HasEverySpec(*record)) continue;
+        CreateFloatingObj(record, false);
+    }
+    for (const auto& record : hollow) saved->Remove(record);
+}
+
+void ModuleFloatingObjectManager::PostInit() {
+    for (const auto& obj : GetBubbles())
+        obj->SetPosition(CampEngine::Mod_CameraMgr().GetClampToCampBoundary(obj->Position()));
+}
+
+void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
+    if (CampEngine::CurrentCampType() == eCampType::MAIN && _isReadyAutoSpawn) {
+        CheckAutoSpawnSeed(dt);
+        CheckAutoSpawnEventBalloon(dt);
+    }
+    for (const auto& obj : FloatingList(_floatingObjs)) {
+        if (obj && obj->Object().IsActive() && obj->Data() && obj->Data()->CampType == CampEngine::CurrentCampType()) {
+            obj->OnUpdate(dt);
+        }
+    }
+}
+
+void ModuleFloatingObjectManager::Release() {
+    if (!std::exchange(_bInited, false)) return;
+    DeselectCurrentFloatObject();
+    if (const auto lobby = Lobby::Registered()) lobby->ResetExtensionUI();
+    for (const auto& obj : std::exchange(_floatingObjs, {})) {
+        if (!obj) continue;
+        obj->StopThrows();
+        obj->Hide();
+        obj->Object().DestroyImmediate();
+    }
+    for (const auto& pooled : std::exchange(_pooledFloatingObjs, {})) {
+        if (pooled) pooled->Object().DestroyImmediate();
+    }
+}
+
+void ModuleFloatingObjectManager::Destroy() {
+    _pooledFloatingObjs.clear();
+    _floatingObjs.clear();
+    _curObj = nullptr;
+    _prefab = nullptr;
+    if (_root) _root->DestroyImmediate();
+    _root = nullptr;
+    _highlight = nullptr;
+    _isReadyAutoSpawn = false;
+}
+
+Handle<FloatingObj> ModuleFloatingObjectManager::CreateFloatingObj(std::shared_ptr<SFloatingData> data,
+                                                                   bool isTutorial) {
+    if (!data) return nullptr;
+    if (data->Pos.z > HighestDepth) data->Pos.z = RandomDepth();
+    const Vec3 position(data->Pos.x, data->Pos.y, data->Pos.z);
+
+    Handle<FloatingObj> obj;
+    while (!obj && !_pooledFloatingObjs.empty()) {
+        obj = _pooledFloatingObjs.front();
+        _pooledFloatingObjs.pop_front();
+    }
+    if (!obj && _prefab && _root) obj = _prefab->InstantiateInactive(_root).GetComponent<FloatingObj>();
+    if (!obj) return nullptr;
+    obj->Object().SetPosition(position);
+    obj->Object().SetLocalRotation(0);
+
+    obj->SetData(std::move(data), isTutorial);
+    obj->Spawn();
+    _floatingObjs.push_back(obj);
+    return obj;
+}
+
+Handle<FloatingObj> ModuleFloatingObjectManager::AddObject(eFloatingObjType type, Vec3 spawnPos,
+                                                           const std::optional<SFloatingData::Objects>& objectDatas,
+                                                           bool isTutorial) {
+    auto record = std::make_shared<SFloatingData>(type, spawnPos.x, spawnPos.y, spawnPos.z,
+                                                  CampEngine::CurrentCampType(), objectDatas);
+    const Handle<FloatingObj> obj = CreateFloatingObj(record, isTutorial);
+    if (!obj) return nullptr;
+    StillBubblesIfTooMany();
+    Global::DataMgr().AddObj(record);
+    return obj;
+}
+
+void ModuleFloatingObjectManager::StillBubblesIfTooMany() {
+    if (!IsOverflowBubbleCount()) return;
+    for (const auto& bubble : GetBubbles()) bubble->DisableAnimator();
+}
+
+bool ModuleFloatingObjectManager::ReturnToPool(FloatingObj& obj) {
+    const Handle<FloatingObj> handle = obj;
+    std::erase(_floatingObjs, handle);
+    if (std::ranges::find(_pooledFloatingObjs, handle) != _pooledFloatingObjs.end()) return false;
+    obj.Object().Recycle();
+    _pooledFloatingObjs.emplace_back(obj);
+    return true;
+}
+
+void ModuleFloatingObjectManager::RemoveFloatingObject(FloatingObj& obj) {
+    const Handle<FloatingObj> handle = obj;
+    obj.DeSpawn();
+    if (!ReturnToPool(obj)) SRLog::LogError("RemoveFloatingObject - 이미 풀에 있는 오브젝트이다.");
+    ReleaseObject(handle);
+}
+
+void ModuleFloatingObjectManager::DisapearMoveObj(FloatingObj& obj) {
+    obj.DeSpawn();
+    if (!ReturnToPool(obj)) SRLog::LogError("DisapearMoveObj - 이미 풀에 있는 오브젝트이다.");
+}
+
+void ModuleFloatingObjectManager::adsBalloonCallback(Handle<FloatingObj> obj) {
+    if (obj) RemoveFloatingObject(*obj);
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_IAP);
+}
+
+ModuleFloatingObjectManager::FloatingList ModuleFloatingObjectManager::Where(
+    const std::function<bool(const FloatingObj&)>& match) const {
+    FloatingList found;
+    for (const auto& obj : _floatingObjs) {
+        if (obj && obj->Data() && match(*obj)) found.push_back(obj);
+    }
+    return found;
+}
+
+ModuleFloatingObjectManager::FloatingList ModuleFloatingObjectManager::GetBubbles() const {
+    return Where([](const FloatingObj& obj) { return obj.IsBubble(); });
+}
+
+bool ModuleFloatingObjectManager::IsOverflowBubbleCount() const {
+    return std::ssize(GetBubbles()) >= MAX_BUBBLE_COUNT;
+}
+
+int ModuleFloatingObjectManager::CountFloatingObjectType(eFloatingObjType type) const {
+    return static_cast<int>(Where([type](const FloatingObj& obj) { return obj.Type() == type; }).size());
+}
+
+bool ModuleFloatingObjectManager::IsExistsObj(int objectID) const {
+    return !Where([objectID](const FloatingObj& obj) { return obj.Data()->IsExistsObject(objectID); }).empty();
+}
+
+ModuleFloatingObjectManager::FloatingList ModuleFloatingObjectManager::GetFloatingListByType(eChainType type) const {
+    return Where([type](const FloatingObj& obj) { return obj.Data()->IsExistsObject(type); });
+}
+
+ModuleFloatingObjectManager::FloatingList ModuleFloatingObjectManager::GetFloatingListByChainId(int chainID) const {
+    return Where([chainID](const FloatingObj& obj) { return obj.Data()->IsExistsObjectChain(chainID); });
+}

@@ -1,0 +1,343 @@
+// The touch of a floating object: it is selected, dragged and flung, long-pressed for the magnet, or tapped to let out
+// what it carries. A tap that cannot place everything changes nothing.
+#include <algorithm>
+
+#include "analytics/AppEventManager.h"
+#include "base/Ambient.h"
+#include "base/time/Clock.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/CampEngineConfig.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/FloatingHighlight.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/app/Lobby.h"
+#include "core/config/GameConst.h"
+#include "core/events/EventManager.h"
+#include "core/events/Events.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/BoardChecks.h"
+#include "core/utils/Classification.h"
+#include "core/utils/Ids.h"
+#include "engine/input/Input.h"
+#include "events/eventcamp/Event_PopupNotice3.h"
+#include "save/DataManager.h"
+#include "save/objects/BehaviourRecords.h"
+#include "save/player/SUserData.h"
+#include "ui/popups/PopupAdsBalloon.h"
+
+namespace {
+
+constexpr float TapSeconds = 0.2f;
+constexpr float DragThresholdPixels = 10;
+constexpr float FlingSeconds = 0.5f;
+constexpr float FlingPerSpeed = 0.125f;
+constexpr float FlingMax = 700;
+constexpr int FirstMission = 1;
+constexpr Vec2Int FirstLessonsCell{15, 14};
+constexpr int FirstTreeOfLife = 1100101;
+
+bool IsFirstMission() {
+    return Global::DataMgr().CurUserData()->Missionlevel == FirstMission;
+}
+
+bool IsMagnetOn() {
+    const Handle<Lobby> lobby = Lobby::Registered();
+    switch (CampEngine::CurrentCampType()) {
+        case eCampType::MAIN: return lobby && lobby->IsMagnetOn();
+        case eCampType::SUB_CREATURE: return lobby && lobby->IsCCMagnetOn();
+        default: return true;
+    }
+}
+
+/// A seal that comes out of a bubble has at least a minute left to be opened.
+void TopUpSealTime(SCampObjectData& record) {
+    if (!record.DimensionData) return;
+    const bool isEventCamp = CampEngine::CurrentCampType() == eCampType::EVENT;
+    const double duration = isEventCamp ? GameConst::DURATION_SEC_MYSTERIOUS_SEAL_EVENT.Get()
+                                        : GameConst::DURATION_SEC_MYSTERIOUS_SEAL.Get();
+    const double least = GameConst::DURATION_SEC_MYSTERIOUS_SEAL_FROMBUBBLE.Get();
+    const DateTime now = Ambient<Clock>::Get().LocalNow();
+    const double elapsed = (now - DateTime(record.DimensionData->spawnTime)).TotalSeconds();
+    if (least > duration - elapsed) record.DimensionData->spawnTime = now.AddSeconds(least - duration).Ticks();
+}
+
+bool IsOneCell(const CampObjectBase& object) {
+    return object.ObjSize() == Vec2Int(1, 1);
+}
+
+}  // namespace
+
+void ModuleFloatingObjectManager::OnSelect(Handle<FloatingObj> obj) {
+    if (_curObj && _curObj != obj) _curObj->OnDeSelect();
+    _curObj = obj;
+    if (!obj) return;
+    const Vec2 pointer = Input::PointerPosition();
+    _originHoveringPosition = pointer;
+    _lastHoveringPosition = pointer;
+    _prevHoveringPosition = Vec2(CampEngine::ScreenToWorldPoint(pointer));
+    obj->OnSelect();
+    ShowHighlight(obj->Object());
+    CampEngine::SetTouchEnabled(false);
+    EventManager::TriggerEvent(CampEngineSelectEvent(obj));
+}
+
+void ModuleFloatingObjectManager::ShowHighlight(Handle<SceneObject> parent) {
+    if (_highlight) _highlight->Attach(std::move(parent));
+}
+
+void ModuleFloatingObjectManager::HideHighlight() {
+    if (_highlight) _highlight->Detach();
+}
+
+void ModuleFloatingObjectManager::ReleaseObject(const Handle<FloatingObj>& obj) {
+    if (obj) obj->OnDeSelect();
+    _curObj = nullptr;
+    _isHoveringMoved = false;
+    _hoveringTimer = 0;
+    CampEngine::SetStateIdle();
+}
+
+void ModuleFloatingObjectManager::DeselectCurrentFloatObject() {
+    if (!_curObj) return;
+    ReleaseObject(_curObj);
+    HideHighlight();
+}
+
+void ModuleFloatingObjectManager::OnHovering(float dt) {
+    auto& camera = CampEngine::Mod_CameraMgr();
+    if (camera.IsPinching()) {
+        if (_curObj) ReleaseObject(_curObj);
+        HideHighlight();
+        CampEngine::StartStatePinching();
+        return;
+    }
+    if (_isHoveringMoved) camera.CheckAndMoveEdge();
+    const Handle<FloatingObj> obj = _curObj;
+    if (!obj) return;
+
+    _hoveringTimer += dt;
+    switch (CampEngine::GetMouseTouchPhase()) {
+        case eMouseTouchPhase::BEGAN:
+        case eMouseTouchPhase::MOVE: Drag(*obj); break;
+        case eMouseTouchPhase::ENDED:
+        case eMouseTouchPhase::NONE: EndTouch(obj, dt); break;
+    }
+    _lastHoveringPosition = Input::PointerPosition();
+}
+
+void ModuleFloatingObjectManager::Drag(FloatingObj& obj) {
+    const Vec2 pointer = Input::PointerPosition();
+    if (_isHoveringMoved) {
+        const Vec2 world = Vec2(CampEngine::ScreenToWorldPoint(pointer));
+        const Vec3 moved = obj.Position() + Vec3(world - _prevHoveringPosition, 0);
+        obj.SetPosition(CampEngine::Mod_CameraMgr().GetClampToCampBoundary(moved));
+        _prevHoveringPosition = world;
+    } else if (glm::distance(pointer, _originHoveringPosition) > DragThresholdPixels) {
+        _isHoveringMoved = true;
+        _prevHoveringPosition = Vec2(CampEngine::ScreenToWorldPoint(_originHoveringPosition));
+    }
+}
+
+void ModuleFloatingObjectManager::EndTouch(const Handle<FloatingObj>& obj, float dt) {
+    if (_isHoveringMoved) {
+        HideHighlight();
+        if (IsFirstMission()) {
+            // The first lessons keep what floats where the player is shown it.
+            Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
+            obj->Throw(CampEngine::CellPositionToWorldPosition(FirstLessonsCell), FlingSeconds);
+        } else {
+            ThrowHoveringObject(*obj, dt);
+        }
+        ReleaseObject(obj);
+    } else if (_hoveringTimer < TapSeconds) {
+        HideHighlight();
+        OnClickFloatingObject(obj);
+        ReleaseObject(obj);
+    } else {
+        OnLongPress(obj);
+    }
+}
+
+void ModuleFloatingObjectManager::ThrowHoveringObject(FloatingObj& obj, float dt) const {
+    const Vec2 movement = Input::PointerPosition() - _lastHoveringPosition;
+    const float speed = dt > 0 ? glm::length(movement) / dt : 0;
+    if (speed == 0) return;
+    const Vec2 direction = glm::length(movement) < 0.00001f ? Vec2(0) : glm::normalize(movement);
+    obj.Throw(obj.Position() + Vec3(direction * std::min(speed * FlingPerSpeed, FlingMax), 0), FlingSeconds);
+}
+
+void ModuleFloatingObjectManager::OnLongPress(const Handle<FloatingObj>& obj) {
+    // The object stays selected, with its ring, until the engine deselects it.
+    _isHoveringMoved = false;
+    _hoveringTimer = 0;
+    CampEngine::SetStateIdle();
+    if (!IsMagnetOn() || !Utils::IsMagneticFloatingObject(obj)) return;
+    if (const auto lobby = Lobby::Registered()) lobby->ShowFloatingObjectExtensionUI(obj);
+}
+
+ModuleFloatingObjectManager::Objects ModuleFloatingObjectManager::LoadContents(const FloatingObj& obj) const {
+    const SFloatingData& record = *obj.Data();
+    SFloatingData::Objects records;
+    if (!record.OverlappingData.empty()) {
+        if (record.OverlappingData.front()) records.push_back(record.OverlappingData.front()->Clone());
+    } else {
+        records = record.ObjectDatas;
+    }
+    const bool isSealBubble = record.Type == eFloatingObjType::BUBBLE_DIMENSIONCONSUME;
+    Objects loaded;
+    for (const auto& content : records) {
+        if (!content) continue;
+        if (isSealBubble) TopUpSealTime(*content);
+        if (const auto object = CampEngine::Mod_ObjectFct().Load(content)) loaded.push_back(object);
+    }
+    return loaded;
+}
+
+void ModuleFloatingObjectManager::OnClickFloatingObject(const Handle<FloatingObj>& obj) {
+    if (!obj || !obj->Data()) return;
+    const Vec3 position = obj->Position();
+    const eFloatingObjType type = obj->Type();
+    Objects loaded;
+    bool isPlaced = true;
+
+    switch (type) {
+        case eFloatingObjType::BUBBLE_DIMENSIONCONSUME:
+            loaded = LoadContents(*obj);
+            if (std::ranges::any_of(loaded, [](const auto& object) { return !object->IsHasData(); })) {
+                CancelRelocate(loaded);
+                return RemoveFloatingObject(*obj);
+            }
+            isPlaced = PlaceBubbleContents(CampEngine::GetNearestCampCell(position), loaded);
+            break;
+        case eFloatingObjType::BUBBLE:
+        case eFloatingObjType::BUBBLE_REWARD:
+        case eFloatingObjType::BUBBLE_DIAPASS_NORMAL:
+        case eFloatingObjType::BUBBLE_DIAPASS_PREMIUM:
+        case eFloatingObjType::BUBBLE_CREATURE_CAMP:
+        case eFloatingObjType::BUBBLE_FOCUSED_HARVEST:
+            loaded = LoadContents(*obj);
+            isPlaced = PlaceBubbleContents(CampEngine::GetNearestCampCell(position), loaded);
+            break;
+        case eFloatingObjType::FLOWER_SEED:
+        case eFloatingObjType::MUSHROOM_LV1:
+        case eFloatingObjType::MUSHROOM_LV2:
+        case eFloatingObjType::SNOW:
+            loaded = LoadContents(*obj);
+            isPlaced = PlaceDropContents(loaded, position);
+            break;
+        case eFloatingObjType::EVENT_BALLOON:
+            if (Global::DataMgr().AbleEvent()) Event_PopupNotice3::Open();
+            break;
+        case eFloatingObjType::ADS_BALLOON:
+            obj->StopDrifting();
+            PopupAdsBalloon::Open(obj, {this, &ModuleFloatingObjectManager::adsBalloonCallback});
+            break;
+        default: return;
+    }
+
+    if (!isPlaced) {
+        CampEngine::Mod_SkillMgr().AddCampNotEnoughCellEffectSkill(position);
+        CancelRelocate(loaded);
+        return ReleaseObject(obj);
+    }
+    if (!loaded.empty()) {
+        if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE &&
+            type == eFloatingObjType::BUBBLE_CREATURE_CAMP) {
+            Global::DataMgr().CurUserData()->DecCreatureCampBubble();
+        }
+        if (IsFirstMission() && loaded.front()->ObjectID() == FirstTreeOfLife) {
+            AppEventManager::Instance().SendTutorialFTUE(FtueType::FTUE_07);
+        }
+        RelocateObject(type, loaded, position);
+    }
+    CheckMissionClear(loaded, position);
+    if (type == eFloatingObjType::ADS_BALLOON || !obj) return;
+    if (obj->IsOverlapping()) {
+        obj->UseOverlapping();
+    } else {
+        RemoveFloatingObject(*obj);
+    }
+}
+
+bool ModuleFloatingObjectManager::PlaceBubbleContents(CampCell* near, const Objects& loaded) const {
+    const auto* camp = CampEngine::GetCamp();
+    if (!camp || !near) return loaded.empty();
+    int oneCellObjects = 0;
+    for (const auto& object : loaded) {
+        if (IsOneCell(*object)) {
+            ++oneCellObjects;
+        } else if (!IsvalidateRelocated(near, *object)) {
+            return false;
+        }
+    }
+    if (camp->GetEmptyCellCount() < oneCellObjects) return false;
+    return std::ranges::all_of(
+        loaded, [near](const auto& object) { return !IsOneCell(*object) || IsvalidateRelocated(near, *object); });
+}
+
+bool ModuleFloatingObjectManager::PlaceDropContents(const Objects& loaded, Vec3 position) const {
+    const auto* camp = CampEngine::GetCamp();
+    if (loaded.empty()) return true;
+    if (!camp) return false;
+    CampCell* zone = camp->FindFloatingObjectDropZone(*loaded.front(), position);
+    return std::ranges::all_of(
+        loaded, [zone](const auto& object) { return !IsOneCell(*object) || IsvalidateRelocated(zone, *object); });
+}
+
+bool ModuleFloatingObjectManager::IsvalidateRelocated(CampCell* cell, CampObjectBase& obj) {
+    const auto* camp = CampEngine::GetCamp();
+    if (!camp || !cell) return false;
+    CampCell* empty = camp->FindNearlistEmptyCellWithSize(cell, obj.ObjSize(), Utils::IsCreatureHouse(obj.ObjectID()));
+    if (!empty || empty->IsCCStatueCell() || empty->IsInventoryIslandCell()) return false;
+    return obj.TryAttachToActiveCampCellOnly(empty, eAttachType::RELEASE_FLOATING_OBJECT);
+}
+
+void ModuleFloatingObjectManager::RelocateObject(eFloatingObjType type, const Objects& placed, Vec3 targetPos) const {
+    const bool isBubble = Utils::IsBubbleTypeFloating(static_cast<int>(type));
+    for (const auto& object : placed) {
+        if (!object) continue;
+        object->Object().SetParent(ModuleObjectFactory::ObjectParent());
+        object->Object().SetPosition(targetPos);
+        object->Object().SetLocalScale(1);
+        object->Reveal();
+        if (CampCell* cell = object->Campcell()) {
+            object->SetMoveTo(cell->DisplayPos(), {object.Get(), [](CampObjectBase&) {
+                                                       Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_put_down);
+                                                   }});
+        }
+        if (isBubble) {
+            object->OnObjectEvt(EVT_OBJECT::UNBUBBLED);
+            EventManager::TriggerEvent(QuestEvent(QuestType::TAP_BUBBLE));
+            EventManager::TriggerSimpleEvent(SimpleEventType::TAP_BUBBLE);
+        }
+        if (object && object->Data()) {
+            Global::DataMgr().AddCampObjectData(CampEngine::CurrentCampType(), object->Data());
+        }
+    }
+}
+
+void ModuleFloatingObjectManager::CancelRelocate(Objects& loaded) {
+    for (const auto& object : loaded) {
+        if (!object) continue;
+        // Without its record the object leaves the board and goes home without touching what the bubble holds.
+        object->TakeData();
+        object->DetachFromCampCells();
+        object->Hide();
+        CampEngine::Mod_ObjectFct().Despawn(*object);
+    }
+    loaded.clear();
+}
+
+void ModuleFloatingObjectManager::CheckMissionClear(const Objects& placed, Vec3 position) {
+    if (!IsFirstMission()) return;
+    if (auto* camp = dynamic_cast<Camp*>(CampEngine::GetCamp())) {
+        camp->CheckMissionIslandCompleteByFloatingObject(placed, position);
+    }
+}

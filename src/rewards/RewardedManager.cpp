@@ -1,0 +1,227 @@
+#include "rewards/RewardedManager.h"
+
+#include <array>
+
+#include "analytics/AppEventManager.h"
+#include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "base/Random.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Dice.h"
+#include "core/Global.h"
+#include "core/app/Lobby.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/Classification.h"
+#include "core/utils/Ids.h"
+#include "data/specs/creaturecamp/CreatureCampRecords.h"
+#include "data/specs/shops/ProductSpecs.h"
+#include "engine/drawing/Camera.h"
+#include "events/eventcamp/collection/ModuleLumoraCollection.h"
+#include "events/temple_gacha/gacha/ModuleGacha.h"
+#include "save/DataManager.h"
+#include "save/features/UserMailData.h"
+#include "save/player/SUserData.h"
+
+namespace {
+
+constexpr int GachaCurrencyID = 1;
+constexpr int QuestHolderObjectID = 1102201;
+constexpr float BubbleRadius = 50;
+constexpr int ThrownDiamonds = 10;
+
+eRewardedType ObjectOrCreature(int id, eRewardedType forObjects) {
+    return Utils::IsObjectID(id) ? forObjects : eRewardedType::CREATURE;
+}
+
+/// The bubbles of one hand-out, in the order in which they go out.
+enum BubbleGroup { Plain, Special, Pass, Premium, GroupCount };
+
+constexpr std::array<eFloatingObjType, GroupCount> GroupBubbles{
+    eFloatingObjType::BUBBLE, eFloatingObjType::BUBBLE_REWARD, eFloatingObjType::BUBBLE_DIAPASS_NORMAL,
+    eFloatingObjType::BUBBLE_DIAPASS_PREMIUM};
+
+std::optional<BubbleGroup> GroupOf(eRewardedType type) {
+    switch (type) {
+        case eRewardedType::BUBBLE: return Plain;
+        case eRewardedType::SPECIALBUBBLE: return Special;
+        case eRewardedType::DIAPASS_NORMAL_BUBBLE:
+        case eRewardedType::CREATURECAMP_BUBBLE:
+        case eRewardedType::CREATURECAMP_QUEST_BUBBLE: return Pass;
+        case eRewardedType::DIAPASS_PREMIUM_BUBBLE: return Premium;
+        default: return std::nullopt;
+    }
+}
+
+/// How many of an entry were handed out; the rest stays queued.
+int Deliver(const RewardData& entry, std::array<CampEngine::Objects, GroupCount>& groups,
+            std::vector<std::shared_ptr<SCampObjectData>>& seals, Vec3 spawnPoint) {
+    const int id = entry._reward.RewardObjectID;
+    const int count = entry._reward.Count;
+    if (const auto group = GroupOf(entry._rewardedType)) {
+        const bool isQuest = entry._rewardedType == eRewardedType::CREATURECAMP_QUEST_BUBBLE;
+        int made = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto object = isQuest ? CampEngine::Mod_ObjectFct().Make(QuestHolderObjectID, 0, id)
+                                        : CampEngine::Mod_ObjectFct().Make(id);
+            if (!object) continue;
+            groups[*group].push_back(object);
+            ++made;
+        }
+        return made;
+    }
+    switch (entry._rewardedType) {
+        case eRewardedType::DIMENSIONCONSUME_BUBBLE: {
+            const auto seal = CampEngine::TryCreateMysteriousSeal(id);
+            const auto record = seal ? seal->TryMakeBubbleDettachSelf() : nullptr;
+            if (!record) return 0;
+            seals.push_back(record);
+            // One seal stands for the entry, whatever its count.
+            return count;
+        }
+        case eRewardedType::CARDPACK: CampEngine::Mod_LumoraCollection().OpenCardPackByID(id, count); return count;
+        case eRewardedType::CREATURE: {
+            int made = 0;
+            for (int i = 0; i < count; ++i) {
+                const auto creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(id);
+                if (!creature) continue;
+                creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+                creature->SetPosition(spawnPoint);
+                ++made;
+            }
+            return made;
+        }
+        default: return count;
+    }
+}
+
+}  // namespace
+
+void RewardedManager::Queue(std::vector<RewardData> entries) {
+    const auto& queue = Global::DataMgr().RewardData();
+    for (auto& entry : entries) queue->Add(std::make_shared<RewardData>(std::move(entry)));
+    if (CampEngine::CurrentCampType() == eCampType::MAIN) GetHasReward();
+}
+
+void RewardedManager::AddEventReward(EventReward reward) {
+    Queue({RewardData(ObjectOrCreature(reward.RewardObjectID, eRewardedType::SPECIALBUBBLE), reward)});
+}
+
+void RewardedManager::AddDiapassReward(bool isPremium, int objectID, int objectCount) {
+    eRewardedType type = eRewardedType::CREATURE;
+    if (Utils::IsObjectID(objectID)) {
+        type = isPremium ? eRewardedType::DIAPASS_PREMIUM_BUBBLE : eRewardedType::DIAPASS_NORMAL_BUBBLE;
+    } else if (Utils::IsCardPackID(objectID)) {
+        type = eRewardedType::CARDPACK;
+    }
+    Queue({RewardData(type, {objectID, objectCount})});
+}
+
+void RewardedManager::AddStarterPackReward(const std::vector<int>& rewardList, const std::vector<int>& rewardCount) {
+    std::vector<RewardData> entries;
+    for (size_t i = 0; i < rewardList.size(); ++i) {
+        const int count = i < rewardCount.size() ? rewardCount[i] : 0;
+        entries.emplace_back(ObjectOrCreature(rewardList[i], eRewardedType::BUBBLE), EventReward{rewardList[i], count});
+    }
+    Queue(std::move(entries));
+}
+
+void RewardedManager::AddStarterPackReward(const IdCounts& rewardList, DiamondEarn::WHERE where,
+                                           const std::string& source) {
+    std::vector<RewardData> entries;
+    for (const auto& [id, count] : rewardList) {
+        if (Utils::IsDiamond(id)) {
+            Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getjewel);
+            GrantDiamonds(count, where, source);
+            if (const auto lobby = Lobby::Registered()) lobby->ThrowDiamond(ThrownDiamonds);
+        } else {
+            entries.emplace_back(ObjectOrCreature(id, eRewardedType::BUBBLE), EventReward{id, count});
+        }
+    }
+    Queue(std::move(entries));
+}
+
+void RewardedManager::AddCreatureCampReward(const SubCreatureSilhouetteChestSpec& spec) {
+    std::vector<RewardData> entries;
+    const auto add = [&entries](eRewardedType type, int id) { entries.emplace_back(type, EventReward{id, 1}); };
+    if (const auto quests = Dice::TryParse(spec.RewardQuestIndex)) {
+        for (const int quest : quests->GetAllValues()) add(eRewardedType::CREATURECAMP_QUEST_BUBBLE, quest);
+    }
+    if (const auto results = Dice::TryParse(spec.Result)) {
+        const auto addResult = [&add](int id) { add(ObjectOrCreature(id, eRewardedType::SPECIALBUBBLE), id); };
+        if (spec.IsRandom) {
+            const int rolls = Random::Range(spec.MinCount, spec.MaxCount + 1);
+            for (int i = 0; i < rolls; ++i) {
+                if (const auto rolled = results->TryRollDice()) addResult(*rolled);
+            }
+        } else {
+            for (const int id : results->GetAllValues()) addResult(id);
+        }
+    }
+    for (const int sealed : spec.DimensionObjectIDs) add(eRewardedType::DIMENSIONCONSUME_BUBBLE, sealed);
+    Queue(std::move(entries));
+}
+
+void RewardedManager::AddMailReward(const SerializeMailData* mailData) {
+    if (!mailData) return;
+    std::vector<RewardData> entries;
+    for (const auto& item : mailData->Items) {
+        entries.emplace_back(ObjectOrCreature(item.item_index, eRewardedType::SPECIALBUBBLE),
+                             EventReward{item.item_index, item.item_count});
+    }
+    if (!entries.empty()) Queue(std::move(entries));
+}
+
+void RewardedManager::AddGachaRewardFromPurchase(const std::vector<GachaPackShopRewardSpec>& rewardData) {
+    std::vector<RewardData> entries;
+    for (const auto& reward : rewardData) {
+        if (reward.RewardID == GachaCurrencyID) {
+            CampEngine::Mod_Gacha().AddCurrency(reward.RewardCount, "purchase");
+        } else if (Utils::IsDiamond(reward.RewardID)) {
+            GrantDiamonds(reward.RewardCount, DiamondEarn::WHERE::GACHA, "Gacha");
+        } else {
+            entries.emplace_back(ObjectOrCreature(reward.RewardID, eRewardedType::SPECIALBUBBLE),
+                                 EventReward{reward.RewardID, reward.RewardCount});
+        }
+    }
+    Queue(std::move(entries));
+}
+
+void RewardedManager::GrantDiamonds(int count, DiamondEarn::WHERE where, const std::string& source) {
+    const auto user = Global::DataMgr().CurUserData();
+    AppEventManager::Instance().DiamondEarn(count, user->Diamond, where);
+    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Diamond, source, count);
+    user->EarnDiamond(count);
+}
+
+void RewardedManager::GetHasReward() {
+    if (!CampEngine::IsInited() || CampEngine::CurrentCampType() != eCampType::MAIN) return;
+    // The rewards come out around the camera; without one they wait.
+    if (!CampEngine::Mod_CameraMgr().HasCamera()) return;
+    const auto& queue = Global::DataMgr().RewardData();
+    if (!queue || queue->Datas.empty()) return;
+
+    const Vec3 camera = CampEngine::WorldCamera().Object().Position();
+    const Vec3 spawnPoint(camera.x, camera.y, camera.y);
+    std::array<CampEngine::Objects, GroupCount> groups;
+    std::vector<std::shared_ptr<SCampObjectData>> seals;
+    for (const auto& entry : RecordList<RewardData>(queue->Datas)) {
+        if (!entry) continue;
+        const int delivered = Deliver(*entry, groups, seals, spawnPoint);
+        entry->_reward.Count -= delivered;
+        if (entry->_reward.Count <= 0) queue->Remove(entry);
+    }
+
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    for (int group = 0; group < GroupCount; ++group) {
+        if (groups[group].empty()) continue;
+        floating.SpawnExceptionMakeBubblesReward(GroupBubbles[group], groups[group], spawnPoint, BubbleRadius);
+    }
+    for (const auto& seal : seals) {
+        floating.AddObject(eFloatingObjType::BUBBLE_DIMENSIONCONSUME, spawnPoint, SFloatingData::Objects{seal});
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/SingletonForGameObject.h"
+#include "engine/drawing/Sprite.h"
+
+class Image;
+struct CreatureSpec;
+struct ObjectSpec;
+
+/// Turns the figure of an object or a creature into a flat picture once, keeps it by id, and puts such pictures into
+/// the interface, fitted to the place they are given.
+class IconManager final : public SingletonForGameObject<IconManager> {
+public:
+    /// Changes a figure before it is drawn: an event's look, a special variant.
+    using VariantAction = std::function<void(SceneObject& figure)>;
+
+    static constexpr const char* OBJECT_KEY_FORMAT = "{0}_{1}";
+    static constexpr const char* CREATURE_KEY_FORMAT = "{0}";
+
+    void Init();
+    void Clear() {}
+
+    /// These show the locked look, fitted into the element's own box or into the one given.
+    void SetIconIntoImage(Image& target, int targetid_);
+    void SetIconIntoImage(Image& target, int targetid_, float desiredx, float desiredy);
+    void SetIconIntoImage(Image& target, int targetid_, int desiredx, int desiredy, bool isLock);
+    void SetObjectIconIntoImageWithVariant(Image& target, int targetid_, const VariantAction& variantAction,
+                                           float desiredx, float desiredy);
+
+    /// An object's picture, or else a creature's.
+    std::optional<Sprite> TryGetIconImage(int targetid_, bool isLock);
+    std::optional<Sprite> TryGetObjectIconByID(int id_, bool isLock, const VariantAction& variantAction = {});
+    std::optional<Sprite> TryGetCreatureIconByID(int id_);
+    /// Not kept: each asks the assets again.
+    std::optional<Sprite> TryGetCardPackIconByID(int id_);
+
+    /// Fits the picture into the box that the element had when it first took one, or into the desired size.
+    static void SetSpriteIntoImage(Image& target, const Sprite& picture, int desiredx, int desiredy);
+
+    /// A figure without its collider, dressed as the interface shows it; empty without a skin.
+    static Handle<SceneObject> DressObjectFigure(const ObjectSpec& spec, bool isLock,
+                                                 const VariantAction& variantAction);
+    /// What a figure covers: its size, and how far its middle lies from its origin.
+    struct Measure {
+        Vec2 size{0};
+        Vec2 offset{0};
+    };
+    /// By the figure's "IconFrame" where it has one, else by its sprites; its particles are stopped first.
+    static Measure TryGetOptimizedSize(const SceneObject& figure);
+    static Measure TryGetOptimizedSize2(const SceneObject& figure);
+
+    bool IsCached(const std::string& key) const { return _dicImages.contains(key); }
+
+private:
+    void CorvantaAwake() override;
+
+    std::optional<Sprite> TryGetObjectImage(const ObjectSpec& spec, bool isLock, const VariantAction& variantAction);
+    std::optional<Sprite> TryGetCreatureImage(const CreatureSpec& spec);
+    std::optional<Sprite> Render(SceneObject& figure, const std::string& key);
+
+    std::map<std::string, Sprite, std::less<>> _dicImages;
+    bool _bInit = false;
+};
+
+/// Puts a live copy of an object's figure into an interface element, where a flat picture will not do.
+class ObjectUIManager final : public SingletonForGameObject<ObjectUIManager> {
+public:
+    void Init() {}
+    void Clear() {}
+    void SetObjectIntoImage(Image& target, int targetid_, const IconManager::VariantAction& variantAction, int desiredx,
+                            int desiredy, bool isLock);
+
+private:
+    /// As the icons measure, but the particles keep playing.
+    static IconManager::Measure TryGetObjectOptimizedSize(const SceneObject& figure);
+};

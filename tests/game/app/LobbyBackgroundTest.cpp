@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/app/background/LobbyBGController.h"
+#include "core/app/background/LobbyBGRotator.h"
+#include "core/app/background/LobbyClouds.h"
+#include "core/app/background/ObjectActiveIntervalMaker.h"
+#include "engine/templates/Template.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using BackgroundType = LobbyBGRotator::BackgroundType;
+
+/// The lobby's sky as the scene has it, without a board behind it.
+class LobbyBackground : public GameTest {
+protected:
+    LobbyBackground() : controller(Template::Get("LobbyBackground").Instantiate<LobbyBGController>()) {
+        Step();
+        controller.Initialize(eCampType::MAIN);
+    }
+
+    SceneObject& Part(std::string_view path) const { return *controller.Object().FindDescendant(path); }
+    LobbyBGRotator& Rotator() const { return *Part("rotator").GetComponent<LobbyBGRotator>(); }
+
+    LobbyBGController& controller;
+};
+
+}  // namespace
+
+TEST_F(LobbyBackground, TheSkyTurnsOnlyToAnotherTime) {
+    LobbyBGRotator& rotator = Rotator();
+    ASSERT_TRUE(rotator.IsValid());
+    EXPECT_TRUE(Part("Normal_Day").IsActiveSelf());
+    EXPECT_FALSE(Part("Stella_Night").IsActiveSelf());
+
+    rotator.FlipTo(BackgroundType::Normal_Day);
+    EXPECT_EQ(Part("Normal_Day").LocalRotation(), 0) << "no turn to the time shown";
+
+    rotator.FlipTo(BackgroundType::Stella_Night);
+    EXPECT_TRUE(Part("Stella_Night").IsActiveSelf());
+    EXPECT_FALSE(Part("Normal_Day").IsActiveSelf());
+    EXPECT_EQ(Part("Stella_Night").LocalRotation(), 180) << "it comes in upside down, and the turn brings it up";
+
+    rotator.SetBackgroundImmediate(BackgroundType::Love_Night);
+    EXPECT_TRUE(Part("Love_Night").IsActiveSelf());
+    EXPECT_EQ(Part("Love_Night").LocalRotation(), 0);
+}
+
+TEST_F(LobbyBackground, ACloudThatLeavesOnTheRightComesBackOnTheLeft) {
+    SceneObject& cloud = Part("clouds/cloud2");
+    ASSERT_TRUE(Part("clouds").IsActive());
+    EXPECT_FALSE(Part("weatherClouds").IsActive());
+    cloud.SetLocalPosition(Vec3{2000, 123, 1});
+    Step();
+    EXPECT_LT(cloud.LocalPosition().x, -640);
+    EXPECT_EQ(cloud.LocalPosition().y, 123);
+    const float back = cloud.LocalPosition().x;
+    Play(1);
+    EXPECT_GT(cloud.LocalPosition().x, back) << "and drifts on to the right";
+
+    controller.Initialize(eCampType::SUB_CREATURE);
+    EXPECT_FALSE(Part("clouds").IsActive());
+    EXPECT_FALSE(Part("weatherClouds").IsActive());
+}
+
+TEST_F(LobbyBackground, TheSunFlareSwingsBetweenItsLimits) {
+    const struct {
+        double swing;
+        float degrees;
+    } points[] = {{0, -25}, {20, -5}, {40, 15}, {60, -5}, {80, -25}, {120, 15}};
+    for (const auto& [swing, degrees] : points) {
+        EXPECT_FLOAT_EQ(LobbyWeatherCloudCell::SunFlareAngle(swing), degrees) << swing;
+    }
+}
+
+TEST_F(LobbyBackground, AGlintBlinksHiddenFirst) {
+    SceneObject& glint = Part("glints/glint1");
+    EXPECT_FALSE(glint.IsActiveSelf());
+    Play(6.2);
+    EXPECT_TRUE(glint.IsActiveSelf());
+    Play(1.2);
+    EXPECT_FALSE(glint.IsActiveSelf());
+}

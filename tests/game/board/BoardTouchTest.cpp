@@ -1,0 +1,315 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camera/TouchCameraController.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/touch/ObjectDrag.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/events/EventManager.h"
+#include "core/pools/ModulePrefabFactory.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/InputSystem.h"
+#include "engine/widgets/FadeGroup.h"
+#include "save/camps/CampCellData.h"
+#include "support/NewPlayerTest.h"
+
+namespace {
+
+using Action = FingerEvent::Action;
+using enum eEngineState;
+using testing::ElementsAreArray;
+
+constexpr int Sapling = 1100102;
+constexpr int YoungTree = 1100103;
+constexpr int Coin = 1110301;
+constexpr int BigHouse = 1110106;
+/// From a cell's display position to the middle of its touch area.
+constexpr Vec2 TouchAreaMiddle{24, 55.4f};
+
+/// The main camp of the shipped layout, seen at the size of a returning player, with a patch of open land in the
+/// middle of the screen: x 15 to 20, y 13 to 17.
+class BoardTouchTest : public NewPlayerTest {
+public:
+    BoardTouchTest() {
+        SceneObject::Create("WorldCamera").AddComponent<Camera>();
+        Step();
+        SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+        Step();
+        CampEngine::Instance().Init(eCampType::MAIN);
+        Global::DataMgr().SetIsFirstPlayUser(false);
+        // The patch lies where the first mission island rises; the board is the test's alone.
+        if (Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp()) camp->ClearMission();
+        CampEngine::SetWorldCameraModuleProperty(1600, 1900, ModuleCameraManager::StartSize);
+        for (int x = 15; x <= 20; ++x) {
+            for (int y = 13; y <= 17; ++y) OpenMain(x, y);
+        }
+        EventManager::AddEventListener<CampEngineStageChangeEvent>(
+            listener, [this](const CampEngineStageChangeEvent& event) { visited.push_back(event.campState); });
+        Step();
+    }
+
+    static CampCell& Cell(int x, int y) { return *CampEngine::GetCampCell(x, y); }
+
+    static void OpenMain(int x, int y) {
+        CampCell& cell = Cell(x, y);
+        if (!cell.Celldata()) {
+            auto fresh = std::make_shared<CampCellData>();
+            fresh->x = x;
+            fresh->y = y;
+            CampEngine::GetCamp()->SetUserCell(fresh);
+        }
+        // Whatever a new player's island put there goes.
+        cell.ClearObjects();
+        CampCellData& record = *cell.Celldata();
+        record.isdisabled = record.isdummy = record.isDeactivated = record.isRequiredHeal = false;
+        record.CloudUnlockSequence = 0;
+        record.isMissionCell = false;
+        cell.ApplyData();
+    }
+
+    static Handle<CampObjectBase> Put(int x, int y, int objectID) {
+        return CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(&Cell(x, y), objectID, eAttachType::TEST);
+    }
+
+    static int Holds(int x, int y) {
+        const Handle<CampObjectBase>& object = Cell(x, y).Campobject();
+        return object ? object->ObjectID() : 0;
+    }
+
+    static Vec2 At(int x, int y) {
+        return CampEngine::WorldCamera().WorldToScreen(Vec2(Cell(x, y).DisplayPos()) + TouchAreaMiddle);
+    }
+
+    void Feed(InputEvent event) {
+        InputSystem::Current().Feed(std::move(event));
+        Step();
+    }
+
+    void Press(Vec2 point, std::int64_t finger = FingerEvent::Mouse) {
+        Feed(FingerEvent{Action::Press, point, finger});
+    }
+    void Release(Vec2 point, std::int64_t finger = FingerEvent::Mouse) {
+        Feed(FingerEvent{Action::Release, point, finger});
+    }
+    /// In small steps, as a finger moves.
+    void MoveTo(Vec2 from, Vec2 to, std::int64_t finger = FingerEvent::Mouse) {
+        for (int i = 1; i <= 5; ++i) Feed(FingerEvent{Action::Move, glm::mix(from, to, i / 5.0f), finger});
+    }
+    void Drag(Vec2 from, Vec2 to) {
+        Press(from);
+        MoveTo(from, to);
+        Release(to);
+    }
+
+    /// The pooled templates' canvas, which a pinch hides.
+    static bool IsCanvasHidden() {
+        const Handle<FadeGroup> canvas = CampEngine::Mod_PrefabFct().Object().GetComponent<FadeGroup>();
+        if (!canvas) return false;
+        WidgetStyle style;
+        canvas->Restyle(style);
+        return !style.blocksHits;
+    }
+
+    /// Objects stand in their own layer, so only x and y say where they are shown.
+    static Vec2 Shown(const Handle<CampObjectBase>& object) { return Vec2(object->Object().Position()); }
+    static Vec2 Home(int x, int y) { return Vec2(Cell(x, y).DisplayPos()); }
+
+    Owner listener;
+    std::vector<eEngineState> visited;
+};
+
+struct Sequence {
+    const char* name;
+    std::function<void(BoardTouchTest&)> input;
+    std::vector<eEngineState> visited;
+};
+
+class TouchSequence : public BoardTouchTest, public testing::WithParamInterface<Sequence> {};
+
+// A sapling stands on (17, 15) in each; the camera is still wherever it ends.
+const Sequence Sequences[] = {
+    {"TapOnOpenLand", [](BoardTouchTest& t) { t.Press(t.At(18, 15)), t.Release(t.At(18, 15)); }, {NAVIGATE, IDLE}},
+    {"PanFromTheSky", [](BoardTouchTest& t) { t.Drag({5, 5}, {200, 100}); }, {NAVIGATE, IDLE}},
+    {"TapOnAnObject",
+     [](BoardTouchTest& t) { t.Press(t.At(17, 15)), t.Release(t.At(17, 15)); },
+     {HOVERINGOBJECT, IDLE}},
+    {"DragAnObject", [](BoardTouchTest& t) { t.Drag(t.At(17, 15), t.At(19, 16)); }, {HOVERINGOBJECT, IDLE}},
+    {"PinchFromTheLand",
+     [](BoardTouchTest& t) {
+         t.Press(t.At(18, 15), 1);
+         t.Press(t.At(19, 15), 2);
+         t.MoveTo(t.At(19, 15), t.At(20, 16), 2);
+         t.Release(t.At(18, 15), 1);
+         t.Release(t.At(20, 16), 2);
+     },
+     {NAVIGATE, PINCHING, IDLE}},
+    {"PinchDuringADrag",
+     [](BoardTouchTest& t) {
+         t.Press(t.At(17, 15), 1);
+         t.MoveTo(t.At(17, 15), t.At(18, 16), 1);
+         t.Press(t.At(20, 15), 2);
+         t.Release(t.At(18, 16), 1);
+         t.Release(t.At(20, 15), 2);
+     },
+     {HOVERINGOBJECT, PINCHING, IDLE}},
+    {"PopupDuringADrag",
+     [](BoardTouchTest& t) {
+         t.Press(t.At(17, 15));
+         t.MoveTo(t.At(17, 15), t.At(18, 16));
+         CampEngine::SetStateSuspend();
+         t.Release(t.At(18, 16));
+         CampEngine::SetStateUnsuspended();
+     },
+     {HOVERINGOBJECT, SUSPEND, IDLE}},
+    {"PopupDuringAPinch",
+     [](BoardTouchTest& t) {
+         t.Press(t.At(18, 15), 1);
+         t.Press(t.At(19, 15), 2);
+         EXPECT_TRUE(t.IsCanvasHidden());
+         CampEngine::SetStateSuspend();
+         t.Release(t.At(18, 15), 1);
+         t.Release(t.At(19, 15), 2);
+         CampEngine::SetStateUnsuspended();
+     },
+     {NAVIGATE, PINCHING, SUSPEND, IDLE}},
+};
+
+TEST_P(TouchSequence, ReachesItsStatesAndLeavesTheBoardWhole) {
+    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    visited.clear();
+    GetParam().input(*this);
+    Play(0.5);
+    EXPECT_THAT(visited, ElementsAreArray(GetParam().visited));
+    EXPECT_EQ(CampEngine::EngineState(), IDLE);
+    EXPECT_FALSE(IsCanvasHidden());
+    // Only a drop moves the sapling; whatever else happened, it stands on its cell and is shown there.
+    ASSERT_TRUE(sapling && sapling->IsAssignedToCell());
+    EXPECT_EQ(Shown(sapling), Vec2(sapling->Campcell()->DisplayPos()));
+    EXPECT_EQ(sapling->Campcell()->Pos(),
+              GetParam().name == std::string("DragAnObject") ? Vec2Int(19, 16) : Vec2Int(17, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, TouchSequence, testing::ValuesIn(Sequences),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardTouchTest, SuspensionsCountAndAClearLeavesTheCounterBelowZero) {
+    CampEngine::SetStateSuspend();
+    CampEngine::SetStateSuspend();
+    CampEngine::SetStateUnsuspended();
+    EXPECT_EQ(CampEngine::EngineState(), SUSPEND);
+    CampEngine::SetStateUnsuspended();
+    EXPECT_EQ(CampEngine::EngineState(), IDLE);
+
+    // From -1, one suspension takes the counter to 0 and its end back to -1; a second one only to 0.
+    CampEngine::ClearStateSuspended();
+    CampEngine::SetStateSuspend();
+    EXPECT_EQ(CampEngine::EngineState(), SUSPEND);
+    CampEngine::SetStateSuspend();
+    CampEngine::SetStateUnsuspended();
+    EXPECT_EQ(CampEngine::EngineState(), IDLE);
+}
+
+TEST_F(BoardTouchTest, ATapSelectsAndTheNextTapOnTheSameObjectDeselects) {
+    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    const Vec2 point = At(17, 15);
+    Press(point);
+    Release(point);
+    EXPECT_EQ(CampEngine::SelectedObject(), sapling);
+    // A wobble under the threshold is still a tap.
+    Press(point);
+    Feed(FingerEvent{Action::Move, point + Vec2(5, 4)});
+    Release(point + Vec2(5, 4));
+    EXPECT_FALSE(CampEngine::SelectedObject());
+    EXPECT_EQ(sapling->Campcell()->Pos(), Vec2Int(17, 15));
+}
+
+TEST_F(BoardTouchTest, ATapOnEmptyLandMovesTheSelectedObjectThereUnlessTheViewMoved) {
+    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    Press(At(17, 15));
+    Release(At(17, 15));
+    // A pan is no tap: the selection stays where it is.
+    Drag(At(19, 15), At(19, 15) + Vec2(60, 0));
+    EXPECT_EQ(Holds(17, 15), Sapling);
+    ASSERT_EQ(CampEngine::SelectedObject(), sapling);
+
+    Press(At(19, 15));
+    Release(At(19, 15));
+    Play(0.5);
+    EXPECT_EQ(Holds(19, 15), Sapling);
+    EXPECT_EQ(Holds(17, 15), 0);
+    EXPECT_EQ(Shown(sapling), Home(19, 15));
+    EXPECT_FALSE(CampEngine::SelectedObject());
+}
+
+TEST_F(BoardTouchTest, ADropPushesTheOccupantAsideAndACancelPutsItBack) {
+    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    const Handle<CampObjectBase> coin = Put(18, 15, Coin);
+    const Vec2 coinHome = Home(18, 15);
+
+    // Over the coin, it rises to show that it would make way.
+    Press(At(17, 15));
+    MoveTo(At(17, 15), At(18, 15));
+    Play(0.3);
+    EXPECT_EQ(Shown(coin), coinHome + Vec2(0, ObjectDrag::PushPreviewLift));
+    // A popup cancels the drag: both go back at once, the coin to its place on the ground.
+    CampEngine::SetStateSuspend();
+    Play(0.3);
+    EXPECT_EQ(Shown(coin), coinHome);
+    EXPECT_EQ(Shown(sapling), Home(17, 15));
+    Release(At(18, 15));
+    CampEngine::SetStateUnsuspended();
+
+    Drag(At(17, 15), At(18, 15));
+    Play(0.3);
+    EXPECT_EQ(Holds(18, 15), Sapling);
+    EXPECT_EQ(Holds(17, 15), 0);
+    ASSERT_TRUE(coin->IsAssignedToCell());
+    const Vec2Int pushed = coin->Campcell()->Pos();
+    EXPECT_LE(std::abs(pushed.x - 18) + std::abs(pushed.y - 15), 2) << "next to the drop";
+    EXPECT_EQ(Shown(coin), Vec2(coin->Campcell()->DisplayPos()));
+}
+
+TEST_F(BoardTouchTest, TheOnlyHouseIsNeverPushedAsideHoweverManyCellsItCovers) {
+    const Handle<CampObjectBase> house = Put(18, 15, BigHouse);
+    ASSERT_EQ(house->Campcells().size(), 4u);
+    Put(16, 15, Sapling);
+    Drag(At(16, 15), At(19, 16));
+    Play(0.5);
+    EXPECT_EQ(Holds(16, 15), Sapling);
+    EXPECT_EQ(house->Campcell(), &Cell(18, 15));
+    EXPECT_EQ(Shown(house), Home(18, 15));
+}
+
+TEST_F(BoardTouchTest, ADropBesideTwoEqualsMergesTheThree) {
+    Put(16, 15, Sapling);
+    Put(16, 16, Sapling);
+    Put(19, 14, Sapling);
+    Drag(At(19, 14), At(17, 15));
+    Play(2);
+    EXPECT_EQ(Holds(17, 15), YoungTree);
+    EXPECT_EQ(Holds(16, 15), 0);
+    EXPECT_EQ(Holds(16, 16), 0);
+    EXPECT_EQ(Holds(19, 14), 0);
+}
+
+TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {
+    const Camera& camera = CampEngine::WorldCamera();
+    const TouchCameraController& controller = CampEngine::Mod_CameraMgr().TouchController();
+    CampEngine::Instance().Release();
+    Global::DataMgr().SetIsFirstPlayUser(true);
+    CampEngine::Instance().Init(eCampType::MAIN);
+    EXPECT_EQ(Vec2(camera.Object().Position()), Vec2(1600, 1900));
+    EXPECT_EQ(camera.OrthographicSize(), ModuleCameraManager::FirstUserSize);
+    EXPECT_EQ(controller.LowerLeft(), Vec2(-2600, -500));
+    EXPECT_EQ(controller.UpperRight(), Vec2(5200, 4800));
+    EXPECT_EQ(controller.LargestSize(), 1500);
+    EXPECT_EQ(CampEngine::Mod_CameraMgr().GetClampToCampBoundary({9000, -9000, 7}), Vec3(5200, -500, 7));
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "base/Ambient.h"
+#include "base/time/Clock.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/PlayerPrefsManager.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/drawing/Camera.h"
+#include "rewards/RewardedManager.h"
+#include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
+#include "save/objects/BehaviourRecords.h"
+#include "save/objects/MPCampObject.h"
+#include "save/objects/MPFloatingObj.h"
+#include "save/player/MPRewardData.h"
+#include "save/player/SUserData.h"
+#include "support/BoardTest.h"
+#include "ui/icons/IconManager.h"
+
+namespace {
+
+constexpr int Timber = 1110401;
+constexpr int MysteriousSeal = 1903101;
+/// Known to no design table.
+constexpr int Unknown = 1999999;
+
+/// The main camp of a new player, on the shipped design data. Its land is dead until a test opens some.
+class FloatingTest : public BoardTest {
+protected:
+    FloatingTest() {
+        LoadShippedDesignData();
+        Global::DataMgr().CheckFirstPlayUser();
+        Global::StartCoroutine(Global::DataMgr().Initialize());
+        Step();
+        SceneObject::Create("WorldCamera").AddComponent<Camera>();
+        StartEngine();
+        Step();
+        FillEmptyCells();
+        _objectsBefore = SavedObjects().size();
+    }
+
+    /// Whatever land a new player has open gets an object, so that the tests start from a full board.
+    static void FillEmptyCells() {
+        for (CampCell* cell : Camp().FindAllEmptyCells()) {
+            const auto filler = CampEngine::Mod_ObjectFct().Make(Timber);
+            filler->TryAttachToActiveCampCellOnly(cell, eAttachType::RELEASE_FLOATING_OBJECT);
+            filler->RefreshPosition();
+        }
+        ASSERT_EQ(Camp().GetEmptyCellCount(), 0);
+    }
+
+    /// The camp's saved objects beyond those it started with.
+    size_t Added() const { return SavedObjects().size() - _objectsBefore; }
+    static const std::shared_ptr<SCampObjectData>& LatestSaved(size_t back = 0) {
+        return SavedObjects()[SavedObjects().size() - 1 - back];
+    }
+
+    static ModuleFloatingObjectManager& Floating() { return CampEngine::Mod_FloatingObjectMgr(); }
+    static CampBase& Camp() { return *CampEngine::GetCamp(); }
+    static const RecordList<SFloatingData>& SavedFloating() { return Global::DataMgr().FloatingData()->Datas; }
+    static const RecordList<SCampObjectData>& SavedObjects() { return Global::DataMgr().CampObjectData()->Datas; }
+    static size_t Spawned() { return CampEngine::Mod_ObjectFct().SpawnedObjects().size(); }
+
+    /// Heals `count` cells, the first ones of the grid that are land.
+    void OpenCells(int count) {
+        _opened = Camp().GetEmptyCellCount();
+        for (const CampCell* cell : Camp().Cells()) {
+            if (Camp().GetEmptyCellCount() >= _opened + count) break;
+            if (!cell->Celldata() || cell->Isdummy() || cell->IsInventoryIslandCell() || cell->IsEmptyAndActive()) {
+                continue;
+            }
+            auto record = std::make_shared<CampCellData>(*cell->Celldata());
+            record->isRequiredHeal = false;
+            record->isdisabled = false;
+            record->isDeactivated = false;
+            record->isdummy = false;
+            record->CloudUnlockSequence = 0;
+            Camp().SetUserCell(record);
+        }
+        _opened += count;
+        ASSERT_EQ(Camp().GetEmptyCellCount(), _opened);
+    }
+
+    static std::shared_ptr<SCampObjectData> NewRecord(int objectID = Timber) {
+        return std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(objectID));
+    }
+
+    static Vec3 Somewhere() { return Camp().Cells().front()->DisplayPos(); }
+
+    static Handle<FloatingObj> Only(eFloatingObjType type) {
+        const auto list = Floating().FloatingObjs();
+        Handle<FloatingObj> found;
+        for (const auto& obj : list) {
+            if (obj && obj->Data() && obj->Type() == type) {
+                EXPECT_FALSE(found) << "more than one";
+                found = obj;
+            }
+        }
+        return found;
+    }
+
+private:
+    int _opened = 0;
+    size_t _objectsBefore = 0;
+};
+
+TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
+    OpenCells(1);
+    const CampEngine::Objects made{CampEngine::Mod_ObjectFct().Make(Timber), CampEngine::Mod_ObjectFct().Make(Timber)};
+    ASSERT_EQ(Added(), 2u);
+    const size_t spawnedBefore = Spawned() - 2;
+
+    Floating().SpawnExceptionMakeBubbles(made, Somewhere(), 0);
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble);
+    ASSERT_EQ(SavedFloating().size(), 1u);
+    const auto held = SavedFloating().front()->ObjectDatas;
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(Added(), 0u);
+    EXPECT_EQ(Spawned(), spawnedBefore);
+
+    // Two objects, one free cell: nothing moves, and nothing loaded for the try is left behind.
+    Floating().OnClickFloatingObject(bubble);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(SavedFloating().front()->ObjectDatas, held);
+    EXPECT_EQ(Added(), 0u);
+    EXPECT_EQ(Spawned(), spawnedBefore);
+    EXPECT_EQ(Camp().GetEmptyCellCount(), 1);
+
+    OpenCells(1);
+    Floating().OnClickFloatingObject(bubble);
+    EXPECT_FALSE(bubble);
+    EXPECT_TRUE(SavedFloating().empty());
+    EXPECT_EQ(Added(), 2u);
+    EXPECT_EQ(LatestSaved(1), held.front());
+    EXPECT_EQ(Camp().GetEmptyCellCount(), 0);
+    EXPECT_EQ(Spawned(), spawnedBefore + 2);
+}
+
+TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
+    OpenCells(3);
+    std::vector<Handle<FloatingObj>> bubbles;
+    for (int i = 0; i < 3; ++i) {
+        bubbles.push_back(Floating().AddObject(eFloatingObjType::BUBBLE, Somewhere() + Vec3(100.0f * i, 0, 0),
+                                               SFloatingData::Objects{NewRecord()}));
+    }
+    Floating().GatherFloatingObjects(bubbles[0]);
+
+    // Saved at this very moment, the stack holds all three, and the others nothing.
+    ASSERT_EQ(SavedFloating().size(), 1u);
+    const auto& stack = *SavedFloating().front();
+    EXPECT_EQ(stack.Overlapping, 3);
+    EXPECT_EQ(stack.OverlappingData.size(), 2u);
+    Play(1.5f);
+    EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::BUBBLE), 1);
+
+    for (int left = 3; left >= 1; --left) {
+        ASSERT_TRUE(bubbles[0]);
+        EXPECT_EQ(bubbles[0]->Data()->Overlapping, left);
+        Floating().OnClickFloatingObject(bubbles[0]);
+        EXPECT_EQ(Added(), static_cast<size_t>(4 - left));
+    }
+    EXPECT_FALSE(bubbles[0]);
+    EXPECT_TRUE(SavedFloating().empty());
+    // Each came out as an object of its own.
+    EXPECT_NE(LatestSaved(0), LatestSaved(1));
+    EXPECT_NE(LatestSaved(1), LatestSaved(2));
+}
+
+TEST_F(FloatingTest, ASealLeavesItsBubbleWithAtLeastAMinuteToGo) {
+    struct Case {
+        double secondsLeft;
+        double secondsLeftAfter;
+    };
+    for (const Case c : {Case{20, 60}, Case{600, 600}}) {
+        OpenCells(1);
+        const DateTime now = Ambient<Clock>::Get().LocalNow();
+        auto record = NewRecord(MysteriousSeal);
+        record->DimensionData = std::make_shared<DimesionDataToSave>();
+        record->DimensionData->containedID = Timber;
+        record->DimensionData->spawnTime = now.AddSeconds(c.secondsLeft - 3600).Ticks();
+        const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE_DIMENSIONCONSUME, Somewhere(),
+                                                 SFloatingData::Objects{record});
+        Floating().OnClickFloatingObject(bubble);
+        ASSERT_FALSE(bubble);
+        const DateTime opens = DateTime(LatestSaved()->DimensionData->spawnTime).AddSeconds(3600);
+        EXPECT_NEAR((opens - now).TotalSeconds(), c.secondsLeftAfter, 0.001) << c.secondsLeft;
+    }
+}
+
+TEST_F(FloatingTest, WrappingPacksFourABubbleAndGivesEachSealItsOwn) {
+    CampEngine::Objects objects;
+    for (int i = 0; i < 9; ++i) objects.push_back(CampEngine::Mod_ObjectFct().Make(Timber));
+    const auto seal = CampEngine::Mod_ObjectFct().Make(MysteriousSeal);
+    ASSERT_TRUE(seal);
+    objects.insert(objects.begin() + 2, seal);
+
+    const auto made = Floating().SpawnExceptionMakeBubbles(objects, Somewhere(), 50);
+    std::vector<std::pair<eFloatingObjType, size_t>> shapes;
+    for (const auto& bubble : made) shapes.emplace_back(bubble->Type(), bubble->Data()->ObjectDatas.size());
+    const std::vector<std::pair<eFloatingObjType, size_t>> expected{{eFloatingObjType::BUBBLE, 4},
+                                                                    {eFloatingObjType::BUBBLE, 4},
+                                                                    {eFloatingObjType::BUBBLE, 1},
+                                                                    {eFloatingObjType::BUBBLE_DIMENSIONCONSUME, 1}};
+    EXPECT_EQ(shapes, expected);
+    EXPECT_EQ(SavedFloating().size(), 4u);
+    EXPECT_EQ(Added(), 0u);
+}
+
+TEST_F(FloatingTest, SavedRecordsComeBackWithTheCampButBalloonsDoNot) {
+    const Vec3 where(1610, 1920, -5);
+    Floating().AddObject(eFloatingObjType::FLOWER_SEED, where);
+    Floating().AddObject(eFloatingObjType::EVENT_BALLOON, where);
+    Floating().AddObject(eFloatingObjType::BUBBLE, where, SFloatingData::Objects{NewRecord()});
+    ASSERT_EQ(SavedFloating().size(), 3u);
+
+    CampEngine::Instance().Release();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Step();
+
+    ASSERT_EQ(SavedFloating().size(), 2u);
+    const auto seed = Only(eFloatingObjType::FLOWER_SEED);
+    ASSERT_TRUE(seed);
+    EXPECT_EQ(seed->Data()->ObjectDatas.front()->ObjectID, 1405101);
+    EXPECT_FALSE(Only(eFloatingObjType::EVENT_BALLOON));
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Data()->ObjectDatas.front()->ObjectID, Timber);
+    EXPECT_FLOAT_EQ(bubble->Position().x, where.x);
+}
+
+TEST_F(FloatingTest, TheRewardQueueHandsOutWhatItCanAndKeepsTheRest) {
+    auto& queue = Global::DataMgr().RewardData()->Datas;
+    Global::RewardedMgr().AddEventReward({Unknown, 3});
+    Global::RewardedMgr().AddEventReward({Timber, 2});
+
+    const auto bubble = Only(eFloatingObjType::BUBBLE_REWARD);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Data()->ObjectDatas.size(), 2u);
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue.front()->_reward.RewardObjectID, Unknown);
+    EXPECT_EQ(queue.front()->_reward.Count, 3);
+}
+
+TEST_F(FloatingTest, SeedsComeInWavesOfTwoToFourAndOnlyTheFirstEightCarryAnArrow) {
+    Floating().ReadyToAutoSpawn();
+    EXPECT_FALSE(Floating().IsReadyAutoSpawn());
+
+    Global::DataMgr().CurUserData()->SetMissionlevel(ModuleFloatingObjectManager::SEED_START_LEVEL);
+    Floating().ReadyToAutoSpawn();
+    ASSERT_TRUE(Floating().IsReadyAutoSpawn());
+    // With no free creature the first wave starts at once, and the next one waits a minute.
+    Play(20);
+    const int firstWave = Floating().CountFloatingObjectType(eFloatingObjType::FLOWER_SEED);
+    EXPECT_GE(firstWave, 2);
+    EXPECT_LE(firstWave, 4);
+    Play(30);
+    EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::FLOWER_SEED), firstWave);
+    EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::FLOWER_SEED_TUTORIAL_CNT), 8 - firstWave);
+
+    for (int i = 0; i < 10; ++i) Floating().AutoSpawn(eFloatingObjType::FLOWER_SEED);
+    EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::FLOWER_SEED_TUTORIAL_CNT), 0);
+    // Balloons come one at a time.
+    EXPECT_TRUE(Floating().AutoSpawn(eFloatingObjType::EVENT_BALLOON));
+    EXPECT_FALSE(Floating().AutoSpawn(eFloatingObjType::EVENT_BALLOON));
+}
+
+TEST_F(FloatingTest, AnIconIsDrawnOncePerLookAndTheVariantOnlyThen) {
+    auto& icons = IconManager::Instance();
+    int variants = 0;
+    const IconManager::VariantAction variant = [&variants](SceneObject&) { ++variants; };
+
+    const auto locked = icons.TryGetObjectIconByID(Timber, true, variant);
+    ASSERT_TRUE(locked);
+    EXPECT_GT(locked->Size().x, 0);
+    EXPECT_EQ(icons.TryGetObjectIconByID(Timber, true, variant), locked);
+    EXPECT_EQ(variants, 1);
+    EXPECT_TRUE(icons.IsCached("1110401_1"));
+    EXPECT_FALSE(icons.IsCached("1110401_0"));
+
+    EXPECT_TRUE(icons.TryGetIconImage(Timber, false));
+    EXPECT_TRUE(icons.IsCached("1110401_0"));
+    EXPECT_FALSE(icons.TryGetIconImage(Unknown, false));
+}
+
+}  // namespace

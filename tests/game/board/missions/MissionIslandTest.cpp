@@ -1,0 +1,282 @@
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include <gmock/gmock.h>
+
+#include "base/Ambient.h"
+#include "base/Random.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/CampEngineConfig.h"
+#include "board/engine/CampUtility.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/missions/MissionIsland.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/missions/LevelTemplateSpec.h"
+#include "data/specs/missions/MissionSpec.h"
+#include "data/specs/objects/ConsumeSpec.h"
+#include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
+#include "save/camps/MPCampData.h"
+#include "save/player/SUserData.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+/// A designed island past the lessons, whose wait for the next one is half an hour.
+constexpr int PlainMission = 12;
+/// A level with no designed island, so that one is generated.
+constexpr int GeneratedMission = 500;
+constexpr int FirstTree = 1100101;
+/// The rise of an island, and a little more.
+constexpr char AfterRise[] = "wait 3.5";
+
+/// The whole game in the main camp, with the island of a chosen level standing.
+class MissionIslandTest : public PlayTest {
+protected:
+    MissionIslandTest() { Drive("lobby"); }
+
+    static Camp& Main() { return *CampEngine::Mod_CampMgr().GetMainCamp(); }
+    static SUserData& User() { return *Global::DataMgr().CurUserData(); }
+    static MissionIsland& Island() {
+        MissionIsland* island = Main().CurrentMissionIsland();
+        if (!island) throw std::runtime_error("no island stands");
+        return *island;
+    }
+
+    void StartAt(int level) {
+        User().Missionlevel = level;
+        User().BonusMissionCount = 0;
+        Main().RestartMission(false);
+        Drive(AfterRise);
+    }
+
+    /// Heals the dead land in the open, as merges on it would.
+    static void HealIsland() {
+        for (CampCell* cell : Island().Cells) {
+            if (cell->IsRequiredHeal() && !cell->IsClouded()) cell->ClarifyByMerge();
+        }
+    }
+
+    void TouchAngelWhenReady() {
+        Drive("until island.angelReady == true within 8");
+        Main().OnTouchAngel(true);
+    }
+};
+
+TEST_F(MissionIslandTest, AHealedIslandIsClearedOnceThroughTheAngel) {
+    StartAt(PlainMission);
+    ASSERT_EQ(Island().UID, PlainMission);
+    ASSERT_TRUE(std::ranges::any_of(Island().Cells, &CampCell::IsRequiredHeal));
+    EXPECT_FALSE(CampEngine::IsShowAngel());
+
+    HealIsland();
+    EXPECT_TRUE(Main().IsClearMissionEffect());
+    EXPECT_TRUE(CampEngine::IsShowAngel()) << "she is awaited";
+
+    // While the island is purified, nothing may find it complete again and call her back.
+    TouchAngelWhenReady();
+    for (int frame = 0; frame < 200; ++frame) {
+        CampEngine::CheckMissionIslandComplete();
+        Main().MissionClear(Island().Cells.front()->DisplayPos(), 0, 0);
+        Drive("wait 0.05");
+        if (Island().IsAlreadyCleared()) break;
+    }
+    EXPECT_TRUE(Island().IsAlreadyCleared());
+    EXPECT_EQ(User().Missionlevel, PlainMission + 1);
+    Drive("wait 10");
+    EXPECT_FALSE(CampEngine::IsShowAngel());
+    EXPECT_EQ(User().Missionlevel, PlainMission + 1);
+    EXPECT_FALSE(Main().IsClearMissionEffect());
+
+    // The reward sinks the island by itself within those seconds; the next one rises after its wait, which a restart
+    // would remember.
+    CampEngine::DeleteMission(PlainMission);
+    EXPECT_FALSE(Main().IsInitMission());
+    EXPECT_LE(CampUtility::GetRemainedTimeForNextMissionOpen(), Camp::GetMissionCoolTime());
+    EXPECT_GE(CampUtility::GetRemainedTimeForNextMissionOpen(), Camp::GetMissionCoolTime() - 10);
+    Drive("skip 1700\nwait 1");
+    EXPECT_FALSE(Main().IsInitMission());
+    Drive("skip 120\nwait 1");
+    ASSERT_TRUE(Main().IsInitMission());
+    EXPECT_EQ(Island().UID, PlainMission + 1);
+    Drive("expect errors == 0");
+}
+
+TEST_F(MissionIslandTest, ASavedIslandThatLostAnObjectOfItsDeadLandRisesAfresh) {
+    StartAt(PlainMission);
+    const auto dead = std::ranges::find_if(
+        Island().Cells, [](const CampCell* cell) { return cell->IsRequiredHeal() && !cell->IsEmpty(); });
+    ASSERT_NE(dead, Island().Cells.end());
+    const Vec2Int spoiled = (*dead)->Pos();
+    (*dead)->Campobject()->Despawn();
+    Drive("relaunch\nuntil island.uid == 12\nwait 3.5");
+
+    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(spoiled);
+    EXPECT_TRUE(cell->IsRequiredHeal());
+    EXPECT_FALSE(cell->IsEmpty()) << "its designed object is back";
+    Drive("expect errors == 0");
+}
+
+TEST_F(MissionIslandTest, TheFirstLessonsEndWithTheirTreesButBonusIslandsDoNot) {
+    const Handle<CampObjectBase> tree = CampEngine::Mod_ObjectFct().Make(FirstTree);
+    ASSERT_TRUE(tree);
+    const Vec3 farAway = CampEngine::CellPositionToWorldPosition(2, 2);
+
+    // Bonus islands share the lessons' numbers, and nothing else of them.
+    User().Missionlevel = 1;
+    for (const int bonusLevel : {1, 2}) {
+        User().BonusMissionLevel = bonusLevel;
+        Main().ClearMission();
+        Main().StartMission(true);
+        Drive(AfterRise);
+        ASSERT_TRUE(Island().IsBonusMission());
+        ASSERT_EQ(Island().UID, bonusLevel);
+        Main().CheckMissionIslandCompleteByFloatingObject({tree}, farAway);
+        Main().CheckMissionIslandCompleteByMerge(eChainType::TREE_OF_LIFE, 2, farAway);
+        Drive("wait 1");
+        EXPECT_FALSE(Main().IsClearMissionEffect()) << "bonus island " << bonusLevel;
+        EXPECT_FALSE(CampEngine::IsShowAngel()) << "bonus island " << bonusLevel;
+    }
+
+    // The first lesson is done when its tree is put down, wherever that is, with no cell healed.
+    StartAt(1);
+    ASSERT_FALSE(Island().IsBonusMission());
+    Main().CheckMissionIslandCompleteByFloatingObject({tree}, farAway);
+    EXPECT_TRUE(Main().IsClearMissionEffect());
+    EXPECT_TRUE(CampEngine::IsShowAngel());
+    TouchAngelWhenReady();
+    Drive("until missionLevel == 2 within 10");
+    Drive("expect errors == 0");
+}
+
+TEST_F(MissionIslandTest, ABonusIslandLiftsItsCloudsWaveByWave) {
+    User().Missionlevel = PlainMission;
+    User().BonusMissionLevel = 1;
+    Main().ClearMission();
+    Main().StartMission(true);
+    Drive(AfterRise);
+    ASSERT_TRUE(Island().IsBonusMission());
+
+    const auto cellsOfWave = [](int wave) {
+        std::vector<CampCell*> cells;
+        std::ranges::copy_if(Island().Cells, std::back_inserter(cells),
+                             [wave](const CampCell* cell) { return cell->Celldata()->CloudUnlockSequence == wave; });
+        return cells;
+    };
+    const auto first = cellsOfWave(1);
+    const auto second = cellsOfWave(2);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_TRUE(std::ranges::all_of(first, &CampCell::IsEmpty)) << "a clouded cell waits for its object";
+
+    // Healing what is open lifts the first wave, with its objects, and brings the second one step nearer.
+    HealIsland();
+    CampEngine::CheckMissionCloudState();
+    Drive("wait 2.5");
+    EXPECT_TRUE(std::ranges::none_of(first, &CampCell::IsClouded));
+    EXPECT_EQ(cellsOfWave(1), second);
+    EXPECT_TRUE(std::ranges::any_of(first, [](const CampCell* cell) { return !cell->IsEmpty(); }));
+    EXPECT_TRUE(std::ranges::all_of(second, &CampCell::IsClouded));
+    EXPECT_FALSE(Main().IsClearMissionEffect());
+
+    HealIsland();
+    CampEngine::CheckMissionCloudState();
+    Drive("wait 2.5");
+    EXPECT_TRUE(std::ranges::none_of(Island().Cells, &CampCell::IsClouded));
+    EXPECT_TRUE(std::ranges::any_of(second, [](const CampCell* cell) { return !cell->IsEmpty(); }));
+    Drive("expect errors == 0");
+}
+
+TEST_F(MissionIslandTest, TheHealBudgetCountsOrbsMergedAsFarAsThePlayerCan) {
+    const SpecManager& specs = Global::SpecMgr();
+    const auto amountOf = [&specs](int level) {
+        return specs.TryGetConsumeSpec(*specs.TryGetObjectSpecByChainType(eChainType::LIFE_ESSENCE, level))->Amount;
+    };
+    ModuleObjectFactory& factory = CampEngine::Mod_ObjectFct();
+    ASSERT_LT(factory.GetMaxPossessLevelByChainType(eChainType::LIFE_ESSENCE), 2);
+
+    EXPECT_EQ(Camp::CalcuateTotalHealAmountByMerge(1, 50), 50 * amountOf(1)) << "nothing to merge into";
+    EXPECT_EQ(Camp::CalcuateTotalHealAmountByMerge(1, 0), 0);
+
+    // Once an orb of level 2 is held, every three of level 1 count as one of it; level 3 is not held yet.
+    ASSERT_TRUE(factory.Make(*specs.TryGetObjectSpecByChainType(eChainType::LIFE_ESSENCE, 2)));
+    EXPECT_EQ(Camp::CalcuateTotalHealAmountByMerge(1, 50), 16 * amountOf(2) + 2 * amountOf(1));
+
+    // Without a tree, the orbs are of level 1, and at least 30 of them.
+    ASSERT_EQ(factory.GetMaxPossessLevelByChainType(eChainType::TREE_OF_LIFE), 0);
+    EXPECT_EQ(Main().DetermineRequiredHealAmount(), Camp::CalcuateTotalHealAmountByMerge(1, 30));
+}
+
+/// What a generated island is made of, cell by cell.
+using Layout = std::vector<std::tuple<int, int, int, int>>;
+
+Layout LayoutOf(const MissionIsland& island) {
+    Layout layout;
+    for (const CampCell* cell : island.Cells) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        layout.emplace_back(cell->PosX(), cell->PosY(), cell->Celldata()->intRequiredHeal,
+                            object ? object->ObjectID() : 0);
+    }
+    std::ranges::sort(layout);
+    return layout;
+}
+
+TEST_F(MissionIslandTest, AGeneratedIslandFollowsItsTemplateAndItsSeed) {
+    Layout first;
+    {
+        const Installed<RandomSource, SeededRandom> random(7);
+        StartAt(GeneratedMission);
+        first = LayoutOf(Island());
+    }
+    const MissionIsland& island = Island();
+    ASSERT_EQ(island.type, E_MISSIONISLAND_TYPE::AUTO_NORMAL);
+    const int templateID = island.Userdata->templateID;
+    const auto levelTemplate = Global::SpecMgr().TryGetLevelTemplateSpec(templateID);
+    ASSERT_TRUE(levelTemplate);
+
+    size_t templateCells = 0;
+    std::set<Vec2Int, decltype([](Vec2Int a, Vec2Int b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); })> quest;
+    for (const auto& [id, cluster] : levelTemplate->dictAllClusters) {
+        templateCells += cluster->listCells.size();
+        if (cluster->type != E_CLUSTER_TYPE::QUEST) continue;
+        for (const ClusterCellSpec& spec : cluster->listCells) quest.insert(spec.coordinate);
+    }
+    EXPECT_EQ(island.Cells.size(), templateCells);
+
+    const Vec2Int origin = CampEngineConfig::MissionIslandOrigin();
+    int deadHealing = 0;
+    for (const CampCell* cell : island.Cells) {
+        const CampCellData& record = *cell->Celldata();
+        EXPECT_EQ(record.areaid, templateID);
+        EXPECT_TRUE(record.isMissionCell);
+        if (cell->IsRequiredHeal() && !cell->IsCompleteDead()) {
+            EXPECT_GE(record.intRequiredHeal, 10);
+            EXPECT_EQ(record.intRequiredHeal % 10, 0);
+            deadHealing += record.intRequiredHeal;
+        }
+        // Land that only a merge heals always has something to merge.
+        if (cell->IsCompleteDead()) EXPECT_TRUE(cell->Campobject() && cell->Campobject()->IsMergeable());
+        if (quest.contains(cell->Pos() - origin)) {
+            ASSERT_TRUE(cell->Campobject());
+            EXPECT_NE(Camp::GetQuestObjectScore(cell->Campobject()->ObjectID()), 0);
+            EXPECT_THAT(cell->Campobject()->ObjectID(), testing::AnyOf(1102001, 1102002, 1102003, 1410101, 1410201));
+        }
+    }
+    EXPECT_GT(deadHealing, 0);
+    EXPECT_EQ(deadHealing, island.Userdata->totalHealAmount);
+
+    {
+        const Installed<RandomSource, SeededRandom> random(7);
+        StartAt(GeneratedMission);
+    }
+    EXPECT_EQ(LayoutOf(Island()), first);
+    Drive("expect errors == 0");
+}
+
+}  // namespace

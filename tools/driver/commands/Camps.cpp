@@ -1,0 +1,59 @@
+#include "base/EnumNames.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "core/Global.h"
+#include "core/app/Lobby.h"
+#include "driver/Driver.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+
+namespace {
+
+/// The player's record, once the saved state is loaded.
+std::shared_ptr<SUserData> User() {
+    if (!Global::Registered()) return nullptr;
+    return Global::DataMgr().CurUserData();
+}
+
+template <typename Read>
+Json FromUser(Read read) {
+    const auto user = User();
+    return user ? Json(read(*user)) : Json(nullptr);
+}
+
+Json Camp(Driver&) {
+    if (!CampEngine::IsInited()) return nullptr;
+    return EnumName(CampEngine::CurrentCampType());
+}
+
+/// The objects that stand on the current camp's cells, each once however many cells it covers.
+Json Objects(Driver&) {
+    if (!CampEngine::IsInited()) return nullptr;
+    const CampBase* camp = CampEngine::GetCamp();
+    return camp ? Json(static_cast<int>(camp->GetAllCampObjects().size())) : Json(nullptr);
+}
+
+/// Asks the lobby to show another camp, as its buttons do; the change takes its own time.
+void ChangeCamp(Driver&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const auto type = TryParseEnum<eCampType>(name);
+    if (!type) throw DriveError("no camp is called " + name);
+    const Handle<Lobby> lobby = Lobby::Registered();
+    if (!lobby) throw DriveError("there is no lobby");
+    lobby->ChangeCamp(*type);
+}
+
+const Register<Command> CampCommand("camp",
+                                    {"MAIN|EVENT|SUB_CREATURE", "change the board to another camp", ChangeCamp});
+const Register<StateKey> CampKey("camp", {Camp});
+const Register<StateKey> ObjectsKey("objects", {Objects});
+const Register<StateKey> MissionLevelKey("missionLevel", {[](Driver&) {
+                                             return FromUser([](const SUserData& u) { return u.Missionlevel; });
+                                         }});
+const Register<StateKey> CoinKey("coin", {[](Driver&) { return FromUser([](const SUserData& u) { return u.Coin; }); }});
+const Register<StateKey> PearlKey("pearl",
+                                  {[](Driver&) { return FromUser([](const SUserData& u) { return u.Pearl; }); }});
+const Register<StateKey> DiamondKey("diamond",
+                                    {[](Driver&) { return FromUser([](const SUserData& u) { return u.Diamond; }); }});
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <fmt/format.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "driver/Driver.h"
+#include "engine/drawing/Camera.h"
+
+namespace {
+
+ModuleFloatingObjectManager& Floating() {
+    if (!CampEngine::IsInited()) throw DriveError("there is no board");
+    return CampEngine::Mod_FloatingObjectMgr();
+}
+
+/// Wraps new objects into bubbles over the middle of the view, as if they had found no cell.
+void MakeBubble(Driver&, Arguments& arguments) {
+    const int objectID = arguments.Integer();
+    const int count = arguments.Integer();
+    auto& floating = Floating();
+    CampEngine::Objects objects;
+    for (int i = 0; i < count; ++i) {
+        const auto object = CampEngine::Mod_ObjectFct().Make(objectID);
+        if (!object) throw DriveError(fmt::format("object {} cannot be made", objectID));
+        objects.push_back(object);
+    }
+    floating.SpawnExceptionMakeBubbles(objects, CampEngine::WorldCamera().Object().Position(), 150);
+}
+
+/// Taps the latest floating object with the pointer, where it shows.
+void TapFloating(Driver& driver, Arguments&) {
+    const auto& list = Floating().FloatingObjs();
+    if (list.empty() || !list.back()) throw DriveError("nothing floats");
+    driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(list.back()->Position())));
+}
+
+/// Gathers the bubbles equal to the first one into it, as its magnet button does.
+void Magnet(Driver&, Arguments&) {
+    const auto& list = Floating().FloatingObjs();
+    if (list.empty() || !list.front()) throw DriveError("nothing floats");
+    Floating().GatherFloatingObjects(list.front());
+}
+
+const Register<Command> MagnetCommand("magnet", {"", "stack the bubbles equal to the first into it", Magnet});
+const Register<Command> BubbleCommand("bubble", {"ID N", "wrap N new objects of ID into bubbles at the view's middle",
+                                                 MakeBubble});
+const Register<Command> TapFloatingCommand("tap-floating",
+                                           {"", "tap the latest floating object where it shows", TapFloating});
+const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {
+                                        if (!CampEngine::IsInited()) return {};
+                                        return static_cast<int>(
+                                            CampEngine::Mod_FloatingObjectMgr().GetBubbles().size());
+                                    }});
+const Register<StateKey> FloatingKey("floating", {[](Driver&) -> Json {
+                                         if (!CampEngine::IsInited()) return {};
+                                         return static_cast<int>(
+                                             CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size());
+                                     }});
+
+}  // namespace

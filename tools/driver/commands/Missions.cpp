@@ -1,0 +1,66 @@
+#include <algorithm>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/missions/MissionIsland.h"
+#include "board/extras/missions/Module_missionAngel.h"
+#include "core/Global.h"
+#include "driver/Driver.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+
+namespace {
+
+Camp* MainCamp() {
+    return CampEngine::IsInited() ? CampEngine::Mod_CampMgr().GetMainCamp() : nullptr;
+}
+
+/// The island in progress: its mission, its cells, how many still need healing, and the angel's state.
+Json Island(Driver&) {
+    const Camp* camp = MainCamp();
+    const MissionIsland* island = camp ? camp->CurrentMissionIsland() : nullptr;
+    if (!island) return Json();
+    const auto count = [island](auto test) { return static_cast<int>(std::ranges::count_if(island->Cells, test)); };
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+
+    Json state;
+    state["uid"] = island->UID;
+    state["generated"] = island->type == E_MISSIONISLAND_TYPE::AUTO_NORMAL;
+    state["bonus"] = island->IsBonusMission();
+    state["cells"] = static_cast<int>(island->Cells.size());
+    state["dead"] = count([](const CampCell* cell) { return cell->IsRequiredHeal(); });
+    state["objects"] = count([](const CampCell* cell) { return !cell->IsEmpty(); });
+    state["cleared"] = island->IsAlreadyCleared();
+    state["angel"] = CampEngine::IsShowAngel();
+    state["angelReady"] = angel && angel->IsReadyToClick();
+    state["clearEffect"] = camp->IsClearMissionEffect();
+    return state;
+}
+
+/// A set-up shortcut: every dead cell of the island in the open heals as if merged on.
+void HealIsland(Driver&, Arguments&) {
+    const Camp* camp = MainCamp();
+    const MissionIsland* island = camp ? camp->CurrentMissionIsland() : nullptr;
+    if (!island) throw DriveError("no mission island stands");
+    for (CampCell* cell : island->Cells) {
+        if (cell->IsRequiredHeal() && !cell->IsClouded()) cell->ClarifyByMerge();
+    }
+}
+
+/// A set-up shortcut: the player stands at this mission level, and its island rises afresh.
+void StartMissionAt(Driver&, Arguments& arguments) {
+    const int level = arguments.Integer();
+    Camp* camp = MainCamp();
+    if (!camp) throw DriveError("the main camp is not built");
+    Global::DataMgr().CurUserData()->Missionlevel = level;
+    camp->RestartMission(false);
+}
+
+const Register<StateKey> IslandKey("island", {Island});
+const Register<Command> HealIslandCommand("heal-island",
+                                          {"", "heal the mission island's open dead cells at once", HealIsland});
+const Register<Command> MissionCommand("mission", {"N", "raise the island of mission level N afresh", StartMissionAt});
+
+}  // namespace
