@@ -29,6 +29,8 @@
 #include "net/content/AddressableManager.h"
 #include "net/content/BundleDownload.h"
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
+#include "rewards/support/EventCouponManager.h"
+#include "rewards/support/UserCsManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/camps/MPSubCreatureCamp.h"
@@ -210,6 +212,8 @@ void Lobby::StartScene() {
 
     RunStep("Lobby / GoogleMobileAdsManager.Instance.Initialize()",
             [] { GoogleMobileAdsManager::Instance().Initialize(); });
+    RunStep("Lobby / UserCsManager.Instance.Initialize()", [] { UserCsManager::Instance().Initialize(); });
+    RunStep("Lobby / EventCouponManager.Instance.Initialize()", [] { EventCouponManager::Instance().Initialize(); });
     RunStep("Lobby / CampEngine.Instance.CheckMissionIslandComplete()",
             [] { CampEngine::CheckMissionIslandComplete(); });
     RunStep("Lobby / SendDailyPlayerStatus()", [this] { SendDailyPlayerStatus(); });

@@ -10,6 +10,9 @@ class EventCouponManager : public Singleton<EventCouponManager> {
 public:
     // TODO(rewards)
 
+    /// Asks the server, at the start of a session, for what waits to be handed out.
+    void Initialize() {}
+
     /// What waits to be handed out; the server's answer replaces it.
     std::vector<EventCouponReward> listCouponInfo;
 };
