@@ -6,6 +6,7 @@
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/BubbleSpawnInfo.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -171,6 +172,36 @@ TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
     // Each came out as an object of its own.
     EXPECT_NE(LatestSaved(0), LatestSaved(1));
     EXPECT_NE(LatestSaved(1), LatestSaved(2));
+}
+
+TEST_F(FloatingTest, ACampChangeInMidFlightNeitherLosesNorDoublesAnObject) {
+    std::vector<Handle<FloatingObj>> bubbles;
+    for (int i = 0; i < 3; ++i) {
+        bubbles.push_back(Floating().AddObject(eFloatingObjType::BUBBLE, Somewhere() + Vec3(100.0f * i, 0, 0),
+                                               SFloatingData::Objects{NewRecord()}));
+    }
+    Floating().GatherFloatingObjects(bubbles[0]);
+    Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), Somewhere() + Vec3(300, 0, 0), 0);
+    Play(0.1f);
+
+    CampEngine::Instance().Release();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Step();
+    Play(3);
+
+    ASSERT_EQ(SavedFloating().size(), 2u);
+    EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::BUBBLE), 2);
+    int carried = 0;
+    for (const auto& record : SavedFloating()) carried += record->Overlapping;
+    EXPECT_EQ(carried, 4);
+
+    OpenCells(4);
+    for (const auto& bubble : ModuleFloatingObjectManager::FloatingList(Floating().FloatingObjs())) {
+        for (int tap = 0; tap < 3 && bubble; ++tap) Floating().OnClickFloatingObject(bubble);
+    }
+    EXPECT_TRUE(SavedFloating().empty());
+    EXPECT_EQ(Added(), 4u);
 }
 
 TEST_F(FloatingTest, ASealLeavesItsBubbleWithAtLeastAMinuteToGo) {
