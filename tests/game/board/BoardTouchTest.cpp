@@ -279,6 +279,26 @@ TEST_F(BoardTouchTest, ADropPushesTheOccupantAsideAndACancelPutsItBack) {
     EXPECT_EQ(Shown(coin), Vec2(coin->Campcell()->DisplayPos()));
 }
 
+TEST_F(BoardTouchTest, AnObjectFollowsTheFingerUntilItTakesAnotherCell) {
+    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    const Vec2 grab = At(17, 15);
+    const auto world = [](Vec2 screen) { return Vec2(CampEngine::ScreenToWorldPoint(screen)); };
+
+    // Within its own cell and past the dead zone, it moves exactly as far as the finger.
+    const Vec2 loose = grab + Vec2(9, 0);
+    const Vec2 within = grab + Vec2(14, 2);
+    Press(grab);
+    MoveTo(grab, loose);
+    const Vec2 shownLoose = Shown(sapling);
+    EXPECT_NE(shownLoose, Home(17, 15));
+    MoveTo(loose, within);
+    EXPECT_NEAR(glm::distance(Shown(sapling) - shownLoose, world(within) - world(loose)), 0, 0.01f);
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::HOVERINGOBJECT);
+    Release(within);
+    Play(0.3);
+    EXPECT_EQ(Shown(sapling), Home(17, 15)) << "back where it stood";
+}
+
 TEST_F(BoardTouchTest, TheOnlyHouseIsNeverPushedAsideHoweverManyCellsItCovers) {
     const Handle<CampObjectBase> house = Put(18, 15, BigHouse);
     ASSERT_EQ(house->Campcells().size(), 4u);
