@@ -1,9 +1,12 @@
+#include <limits>
+
 #include "board/engine/CampEngine.h"
 #include "data/raw/LandRows.h"
 #include "data/specs/camps/PremiumAreaData.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/widgets/controls/Button.h"
 #include "support/NewPlayerTest.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/world/UIAreaUnlock.h"
 
 namespace {
@@ -54,6 +57,17 @@ TEST_F(AreaWidgetsTest, AReusedGaugeCarriesThePremiumAreasOwnId) {
 
     ASSERT_EQ(Shown<UIAreaUnlock>().size(), 1u);
     EXPECT_EQ(Shown<UIAreaUnlock>()[0]->AreaId(), 10001);
+}
+
+TEST_F(AreaWidgetsTest, APremiumAreaWithoutItsRecordNeverOpens) {
+    PremiumAreaData orphan{99999};
+    orphan.AddCell(Raw_LandData{});
+
+    EXPECT_EQ(orphan.GetOpenConditionCount(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(orphan.IsThisPremiumLand(0));
+    orphan.OnReadyButton();
+    EXPECT_FALSE(PopupManager::Instance().IsShowingPopup());
+    EXPECT_EQ(services.log.Count("PremiumLandSpec[99999] is NUll"), 3);
 }
 
 TEST_F(AreaWidgetsTest, AnAreaOutlivesTheBoard) {
