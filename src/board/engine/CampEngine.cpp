@@ -56,6 +56,15 @@ constexpr float RewardBubbleRadius = 10;
 /// Above this level a cleared island heals the land; before, the player has merely made it.
 constexpr int HealedMissionLevel = 3;
 
+/// A part of the board that the scene may already hold; else it is made from its template of the same name.
+template <typename Part>
+Handle<Part> FindOrMakeChild(SceneObject& engine, const char* templateName) {
+    if (Handle<Part> part = Utils::GetChildComponent<Part>(engine, Utils::eIfNotExist::RETURN_NULL)) return part;
+    const Template* made = Template::Find(templateName);
+    if (!made) return {};
+    return made->Instantiate<Part>(engine);
+}
+
 }  // namespace
 
 CampEngine::CampEngine()
@@ -95,11 +104,8 @@ void CampEngine::ForEachModule(Call call) {
 
 void CampEngine::Construct() {
     // The scene's parts of the board stand under the engine.
-    _gridHighlight = Utils::GetChildComponent<GridHighlight>(Object(), Utils::eIfNotExist::RETURN_NULL);
-    _missionAngel = Utils::GetChildComponent<Module_missionAngel>(Object(), Utils::eIfNotExist::RETURN_NULL);
-    if (const Template* angel = Template::Find("MissionAngel"); angel && !_missionAngel) {
-        _missionAngel = angel->Instantiate<Module_missionAngel>(Object());
-    }
+    _gridHighlight = FindOrMakeChild<GridHighlight>(Object(), "GridHighlight");
+    _missionAngel = FindOrMakeChild<Module_missionAngel>(Object(), "MissionAngel");
     CreateModules();
     _feverBoostController = std::make_unique<FeverBoostBoostController>();
 }

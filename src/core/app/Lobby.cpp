@@ -25,6 +25,7 @@
 #include "engine/widgets/FadeGroup.h"
 #include "events/eventcamp/EventCampManager.h"
 #include "net/cloud/CloudDataManager.h"
+#include "net/cloud/PopupCloud.h"
 #include "net/content/AddressableManager.h"
 #include "net/content/BundleDownload.h"
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
@@ -141,7 +142,9 @@ void Lobby::ShowCloudConflict() {
     }
     AppEventManager::Instance().SendCloudSaveConflictFound();
     cloud.IsCloudConflict = true;
-    // TODO(net/cloud): the conflict popup, with cloud.GetCloudPopupShowData().
+    PopupManager::Instance()
+        .Show<PopupCloud_4>(E_Resource::PopupCloud_4)
+        ->SetData(cloud.GetCloudPopupShowData(), false);
 }
 
 void Lobby::Show() {

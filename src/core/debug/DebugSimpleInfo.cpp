@@ -21,7 +21,7 @@ void DebugSimpleInfo::Update() {
         fmt::format("{0},{1},{2},{3},uid:{4}", "", _strServer, "aos", GameConfig::DEV_VERSION(), _strUID);
     if (const auto* cloud = Global::Find<CloudDataManager>()) {
         lines += fmt::format("\ncloud version : {0}, local version : {1}", cloud->AppliedCloudVersion(),
-                             cloud->FetchedCloudVersion());
+                             cloud->GetCloudDataVersion());
     }
     const auto* data = Global::Find<DataManager>();
     if (const auto user = data ? data->CurUserData() : nullptr) {

@@ -11,7 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "net/cloud/CloudDataManager.h"
-#include "net/cloud/PopupCloud_4.h"
+#include "net/cloud/PopupCloud.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "ui/popups/PopupManager.h"

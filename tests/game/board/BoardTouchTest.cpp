@@ -263,6 +263,10 @@ TEST_F(BoardTouchTest, ADropPushesTheOccupantAsideAndACancelPutsItBack) {
     MoveTo(At(17, 15), At(18, 15));
     Play(0.3);
     EXPECT_EQ(Shown(coin), coinHome + Vec2(0, ObjectDrag::PushPreviewLift));
+    // The outline of the cells where it would land follows it.
+    const GridHighlight& highlight = CampEngine::Module_gridHighlight();
+    EXPECT_TRUE(highlight.Object().IsActive());
+    EXPECT_EQ(Vec2(highlight.Object().Position()), coinHome);
     // A popup cancels the drag: both go back at once, the coin to its place on the ground.
     CampEngine::SetStateSuspend();
     Play(0.3);

@@ -8,12 +8,15 @@
 #include "board/engine/camps/CreatureCampRepair.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
+#include "save/objects/FloatingObjType.h"
 #include "save/objects/MPCampObject.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
@@ -22,6 +25,10 @@
 namespace {
 
 constexpr int TreeOfLife = 1100101;
+/// The first of the chains that make way for a bought house.
+constexpr int Grass = 1110301;
+constexpr int MysteriousSeal = 1903101;
+constexpr int House = 1110101;
 
 /// A new player's main camp, built by the engine from whatever the test saves first.
 class CampManager : public NewPlayerTest {
@@ -132,15 +139,20 @@ TEST_F(CampManager, BrokenRecordsAreSkippedAndTheRestLoad) {
     EXPECT_TRUE(On(open[1]));
 }
 
-TEST_F(CampManager, AnObjectOutsideTheGridStaysOffTheCells) {
+TEST_F(CampManager, AnObjectOutsideTheGridFloatsInABubbleAndASealInASealBubble) {
     const auto open = OpenCells(1);
     ASSERT_EQ(open.size(), 1u);
-    Save(TreeOfLife, {-5, 400});
+    Save(Grass, {-5, 400});
+    Save(MysteriousSeal, {-6, 400});
     Save(TreeOfLife, open[0]);
 
     Build();
     EXPECT_EQ(ObjectsOnBoard(), 1);
     EXPECT_TRUE(On(open[0]));
+    const auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    EXPECT_TRUE(floating.IsExistsObj(Grass));
+    EXPECT_TRUE(floating.IsExistsObj(MysteriousSeal));
+    EXPECT_EQ(floating.CountFloatingObjectType(eFloatingObjType::BUBBLE_DIMENSIONCONSUME), 1);
 }
 
 TEST_F(CampManager, CampChangesBuildTheCampAnewEachTime) {
@@ -188,6 +200,61 @@ TEST_F(CampManager, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToTheMiss
     EXPECT_EQ(Vec2Int(replacement->PosX, replacement->PosY), cell->Pos());
     ground->intRequiredHeal = 3;
     EXPECT_EQ(ModuleCampManager::CheckMissionCell(cell, &mission, false, saved), nullptr) << "orbs can heal it";
+}
+
+namespace {
+
+/// The main camp with every free cell that has land taken, so that a bought house finds no room.
+class FullCamp : public CampManager {
+protected:
+    void FillEveryFreeCell(int objectID) {
+        for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            if (!cell || !cell->Celldata() || !cell->IsEmpty()) continue;
+            const auto filler = CampEngine::Mod_ObjectFct().Make(objectID);
+            if (!filler || !filler->TryForceAttachToCampCell(cell, eAttachType::TEST)) {
+                throw std::logic_error("the filler could not be placed");
+            }
+        }
+    }
+
+    static Handle<CampObjectBase> Put(Vec2Int at, int objectID) {
+        const auto object = CampEngine::Mod_ObjectFct().Make(objectID);
+        if (!object || !object->TryForceAttachToCampCell(CampEngine::GetCampCell(at.x, at.y), eAttachType::TEST)) {
+            throw std::logic_error("the object could not be placed");
+        }
+        return object;
+    }
+};
+
+}  // namespace
+
+TEST_F(FullCamp, ABoughtHousePushesTheLowestObjectOfTheFirstListedChainIntoABubble) {
+    const auto open = OpenCells(3);
+    Build();
+    const auto higher = Put(open[0], Grass + 1);
+    const auto lowest = Put(open[1], Grass);
+    const auto tree = Put(open[2], TreeOfLife);
+    FillEveryFreeCell(House);
+
+    const auto house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(House, eAttachType::TEST);
+    ASSERT_TRUE(house);
+    EXPECT_FALSE(lowest) << "the lowest grass left the board, though the tree of life stands lower";
+    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(Grass));
+    EXPECT_EQ(house->Campcell(), CampEngine::GetCampCell(open[1].x, open[1].y));
+    ASSERT_TRUE(higher && tree);
+    EXPECT_EQ(higher->Campcell(), CampEngine::GetCampCell(open[0].x, open[0].y));
+    EXPECT_EQ(tree->Campcell(), CampEngine::GetCampCell(open[2].x, open[2].y));
+}
+
+TEST_F(FullCamp, ABoughtHouseThatNothingCanMakeWayForFloatsAndLeavesTheOtherHousesBe) {
+    Build();
+    FillEveryFreeCell(House);
+    const auto houses = CampEngine::GetCamp()->GetAllCampObjects();
+
+    const auto house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(House, eAttachType::TEST);
+    EXPECT_FALSE(house) << "the new house went into a bubble";
+    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(House));
+    EXPECT_TRUE(std::ranges::all_of(houses, [](const auto& other) { return other && other->IsAssignedToCell(); }));
 }
 
 namespace {

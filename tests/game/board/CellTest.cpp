@@ -3,6 +3,8 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/TileMono.h"
 #include "core/events/EventManager.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "core/pools/ModulePrefabFactory.h"
 #include "support/BoardTest.h"
 #include "ui/world/UILifeGauge.h"
 
@@ -129,4 +131,48 @@ TEST_F(BoardTest, TheCreatureCampNamesItsOwnTilesAndClouds) {
     EXPECT_EQ(Open(2, 0).GetTileAssetName(), "CreatureGrid_1");
     EXPECT_EQ(camp.GetCell(0, 0)->GetCloudSkinName(), "CC_Cloud_2");
     EXPECT_TRUE(CampCell::IsEventCamp());
+}
+
+TEST_F(Cell, DeactivatedLandWaitsUnderItsCloudUntilItsGoalAreaIsActivated) {
+    CampCell& cell = Open(2, 2, [](CampCellData& r) { r.isDeactivated = true; });
+    cell.InitGrid(false);
+    EXPECT_TRUE(cell.Isclosed());
+    EXPECT_FALSE(cell.IsHarvestable());
+    EXPECT_TRUE(cell.IsActiveGrid()) << "its land shows beneath the cloud";
+
+    Owner listening;
+    int changes = 0;
+    EventManager::AddSimpleEventListner(SimpleEventType::OBJECT_ON_CAMP_CHANGED, &listening, [&] { ++changes; });
+    EXPECT_TRUE(cell.TryActivate());
+    EXPECT_FALSE(cell.Celldata()->isDeactivated);
+    EXPECT_FALSE(cell.Isclosed());
+    EXPECT_TRUE(cell.IsEmptyAndActive());
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(cell.TryActivate()) << "an open cell is activated once";
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Cell, ATileShowsItsSideWhereNoTileLiesToTheLeftOrBelow) {
+    OpenAll();
+    for (const int x : {0, 1, 2}) camp.GetCell(x, 0)->Celldata()->isdisabled = true;
+    camp.GetCell(2, 0)->Celldata()->isdummy = true;
+    for (CampCell* cell : camp.Cells()) cell->ApplyData();
+    camp.InitGrid();
+    // Row 0 has no tile at (0, 0) or (1, 0); the dummy at (2, 0) shows its tile.
+    EXPECT_FALSE(camp.HasNoFrontCellI(*camp.GetCell(2, 2)));
+    EXPECT_TRUE(camp.HasNoFrontCellI(*camp.GetCell(0, 2))) << "the left edge";
+    EXPECT_TRUE(camp.HasNoFrontCellI(*camp.GetCell(1, 1))) << "nothing below";
+    EXPECT_FALSE(camp.HasNoFrontCellI(*camp.GetCell(3, 1))) << "a dummy's tile counts";
+    EXPECT_TRUE(camp.HasNoFrontCellI(*camp.GetCell(3, 0))) << "the bottom row";
+}
+
+TEST_F(Cell, EveryItemThatShowsACellCanBeTakenFromThePools) {
+    for (const char* name : {"PotionGauge", "CompleteDeadStatus2", "CloudedStatus", "MissionCloud", "DeactivatedCloud",
+                             "DeactivatedCloud2", "Eff_Deadland_aura", "EffPurifyObject", "EffPurify_2",
+                             "EffSnowUnlock", "EffPremiumUnlock", "EffEventUnlock", "EffCCUnlock",
+                             "EffDeactivatedCloud", "EffDeactivatedCloud2", "EffGridColoring"}) {
+        const Handle<CampPoolItemContainer> item = CampEngine::Mod_PrefabFct().GetItem(name);
+        EXPECT_TRUE(item) << name;
+        if (item) item->Release();
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/app/SceneLoader.h"
 #include "driver/Driver.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -18,11 +19,27 @@ bool IsIntroShowing() {
     return loader && loader->Object().GetComponentInChildren<LoaderCutScene>();
 }
 
+/// Clicks the skip button that is on top: a request of the start-up may cover the intro for a while, and the
+/// buffering popup may come up over it.
+void SkipIntro(Driver& driver) {
+    constexpr int Attempts = 600;
+    for (int attempt = 0;; ++attempt) {
+        const bool isBuffering = PopupManager::Instance().IsShow(E_Resource::Popup_Video_Buffering);
+        try {
+            driver.Run(isBuffering ? "click Popup_Video_Buffering/window/body/skip" : "click cutScene/skip");
+            return;
+        } catch (const DriveError&) {
+            if (attempt == Attempts || !IsIntroShowing()) throw;
+            driver.Step(6);
+        }
+    }
+}
+
 void ReachLobby(Driver& driver, Arguments&) {
     const auto canSkip = [] { return IsIntroShowing() && WidgetSearch::FindVisible("skip"); };
     driver.WaitUntil([&] { return IsInLobby() || canSkip(); }, PatienceSeconds);
     if (canSkip()) {
-        driver.Run(driver.State("popup") == "Popup_Video_Buffering" ? "click window/body/skip" : "click cutScene/skip");
+        SkipIntro(driver);
         driver.WaitUntil(IsInLobby, PatienceSeconds);
     }
     if (!IsInLobby()) throw DriveError("the loader stays in phase " + driver.State("loaderPhase").Dump());

@@ -52,8 +52,8 @@ constexpr float WoodSignBubbleRadius = 50;
 constexpr int ReviewWoodSign = 1904001;
 constexpr int LikeWoodSign = 1904601;
 
-/// The angel comes this long after a lesson's tree, and touches herself this long after she was asked for.
-constexpr float ShortcutAngelDelay = 3;
+/// The angel comes this long after an island is found clear, and touches herself this long after she was asked for.
+constexpr float AngelDelay = 3;
 constexpr float AutoTouchDelay = 7;
 
 /// The island rises over this long, each object showing a while after its tile.
@@ -479,9 +479,9 @@ void Camp::CheckMissionIslandComplete() {
     ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
     if (level == 3 && !tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION3CLEAR)) {
         tutorials.StartMission3ClearTutorial(
-            {this, [this, angelPos, cellIdx] { MissionClear(angelPos, cellIdx, ShortcutAngelDelay); }});
+            {this, [this, angelPos, cellIdx] { MissionClear(angelPos, cellIdx, AngelDelay); }});
     } else {
-        MissionClear(angelPos, cellIdx, ShortcutAngelDelay);
+        MissionClear(angelPos, cellIdx, AngelDelay);
     }
 }
 
@@ -510,7 +510,7 @@ void Camp::CheckMissionIslandCompleteByFloatingObject(const std::vector<Handle<C
 void Camp::ClearByShortcut(Vec3 displayPos) {
     if (!_missionIsland || _isPurifying) return;
     _isClearMission = true;
-    MissionClear(displayPos, _missionIsland->GetCellIndexByDisplayPosition(displayPos), ShortcutAngelDelay);
+    MissionClear(displayPos, _missionIsland->GetCellIndexByDisplayPosition(displayPos), AngelDelay);
 }
 
 void Camp::CheckMissionCloudState() {

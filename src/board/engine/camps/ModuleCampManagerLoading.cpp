@@ -46,6 +46,9 @@
 
 namespace {
 
+/// How far around their place the objects that no cell took float.
+constexpr float LoadBubbleRadius = 50;
+
 /// Where the objects of a camp that no cell could take go: around the house with the fewest sleepers, else the origin.
 Vec3 MainCampBubblePlace(const CampBase& camp) {
     const auto house = camp.TryGetMostLessSleepHouse(CampBase::AnyCreatureChain);
@@ -81,20 +84,10 @@ std::string CellsAsJson(const RecordList<CampCellData>& cells) {
 
 }  // namespace
 
-// Wrapping objects that found no cell. A mysterious seal gets a seal bubble of its own; the rest share bubbles.
+// Wrapping objects that found no cell. The floating objects give a mysterious seal a seal bubble of its own.
 void ModuleCampManager::MakeBubbles(const std::vector<Handle<CampObjectBase>>& objects, Vec3 place) {
     if (objects.empty()) return;
-    auto& floating = CampEngine::Mod_FloatingObjectMgr();
-    CampObjectList shared;
-    for (const auto& object : objects) {
-        if (!object) continue;
-        if (Utils::IsMysteriousSeal(object->ObjectID())) {
-            floating.SpawnExceptionMakeBubble(object, 50, place);
-        } else {
-            shared.push_back(object);
-        }
-    }
-    if (!shared.empty()) floating.SpawnExceptionMakeBubbles(shared, place, 50, false);
+    CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles(objects, place, LoadBubbleRadius, false);
 }
 
 ModuleCampManager::Placement ModuleCampManager::PlaceLoadedObject(CampBase& camp, CampObjectBase& object,

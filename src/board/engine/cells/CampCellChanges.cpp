@@ -10,8 +10,6 @@
 #include "board/objects/consume/land/CreatureSilhouetteConsume.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
-#include "core/pools/ModulePrefabFactory.h"
-#include "core/pools/PoolItemDespawner.h"
 #include "core/sound/SoundManager.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
@@ -23,7 +21,6 @@
 namespace {
 
 constexpr float GaugeHideSeconds = 3;
-constexpr float PurifyEffectSeconds = 3;
 constexpr float CompleteDeadPurifySeconds = 2;
 constexpr float IslandMoveSeconds = 1.5f;
 /// A rising island's objects appear a little after their tiles have arrived.
@@ -135,14 +132,6 @@ void CampCell::ShowBonePileGuide() {
 
 void CampCell::PlayHealedSound() {
     Global::SoundMgr().Sfx().Play(Random::Range(0, 2) == 0 ? E_SFX::tovo_sfx_heal_done_1 : E_SFX::tovo_sfx_heal_done_2);
-}
-
-void CampCell::ShowPurifyEffect() {
-    const Handle<CampPoolItemContainer> item = CampEngine::Mod_PrefabFct().GetItem("EffPurifyObject");
-    if (!item) return;
-    SceneObject& effect = item->GetItem();
-    effect.SetPosition(_displayPos);
-    effect.AddComponent<PoolItemDespawner>().Tick(item, PurifyEffectSeconds);
 }
 
 void CampCell::ShowPurifyEffectForCompleteDead() {

@@ -31,6 +31,7 @@ constexpr float CloudedStatusShowSeconds = 2;
 constexpr float MainCloudFadeSeconds = 0.5f;
 constexpr float OtherCloudFadeSeconds = 0.9f;
 constexpr float UnlockEffectSeconds = 3;
+constexpr float PurifyEffectSeconds = 3;
 constexpr const char* UnpaintedGround = "fff8e2";
 
 void SetSpriteRendererAlpha(SceneObject& object, float alpha) {
@@ -299,6 +300,10 @@ void CampCell::ShowUnLockEffect(Vec3 position, bool isPremiumArea) {
     }
     PlayPooledEffect(effect, position, UnlockEffectSeconds);
     Global::SoundMgr().Sfx().Play(isPremiumArea ? E_SFX::tovo_sfx_premium_purify : E_SFX::tovo_sfx_object_extinction);
+}
+
+void CampCell::ShowPurifyEffect() {
+    PlayPooledEffect("EffPurifyObject", _displayPos, PurifyEffectSeconds);
 }
 
 void CampCell::FadeOutAreaCloud(bool isPremiumArea, float seconds) {

@@ -152,6 +152,16 @@ TEST_F(MissionIslandTest, TheFirstLessonsEndWithTheirTreesButBonusIslandsDoNot) 
     EXPECT_TRUE(CampEngine::IsShowAngel());
     TouchAngelWhenReady();
     Drive("until missionLevel == 2 within 10");
+
+    // The second lesson is done when a merge makes its tree, and only a tree of its own level.
+    Drive("until island.uid == 2 within 30\nwait 3.5");
+    ASSERT_FALSE(Island().IsBonusMission());
+    Main().CheckMissionIslandCompleteByMerge(eChainType::TREE_OF_LIFE, 1, farAway);
+    EXPECT_FALSE(Main().IsClearMissionEffect());
+    Main().CheckMissionIslandCompleteByMerge(eChainType::TREE_OF_LIFE, 2, farAway);
+    EXPECT_TRUE(Main().IsClearMissionEffect());
+    TouchAngelWhenReady();
+    Drive("until missionLevel == 3 within 10");
     Drive("expect errors == 0");
 }
 

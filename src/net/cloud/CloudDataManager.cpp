@@ -1,0 +1,426 @@
+#include "net/cloud/CloudDataManager.h"
+
+#include <charconv>
+#include <exception>
+
+#include "analytics/AppEventManager.h"
+#include "analytics/FirebaseWrapper.h"
+#include "base/Ambient.h"
+#include "base/CallStack.h"
+#include "base/Log.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/app/Container.h"
+#include "core/app/Lobby.h"
+#include "core/config/GameConfig.h"
+#include "net/NetworkManager.h"
+#include "platform/PreferenceStore.h"
+#include "platform/services/CrashReporter.h"
+#include "save/DataManager.h"
+#include "save/containers/MPCloudDataContainer.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using LoadType = CloudDataManager::ServerDataLoadType;
+using Reason = ErrorCloudSaveFailed::Reason;
+
+std::string_view NameOf(LoadType type) {
+    switch (type) {
+        case LoadType::NONE: return "NONE";
+        case LoadType::INITIALIZE: return "INITIALIZE";
+        case LoadType::DATA_TRANSFER: return "DATA_TRANSFER";
+        case LoadType::DATA_SAVE: return "DATA_SAVE";
+        case LoadType::DATA_AUTOSAVE: return "DATA_AUTOSAVE";
+        case LoadType::ON_SAVE_BUTTON_CLICKED: return "ON_SAVE_BUTTON_CLICKED";
+    }
+    return "UNKNOWN";
+}
+
+void Breadcrumb(std::string_view text) {
+    FirebaseWrapper::Log(text);
+}
+
+std::int64_t ParseTicks(const std::string& text) {
+    std::int64_t ticks = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    return error == std::errc() && end == text.data() + text.size() ? ticks : 0;
+}
+
+/// The board, its camera and the main camp are up, so an upload captures a whole state.
+Camp* MainCampIfBoardIsUp() {
+    if (!CampEngine::IsConstructed() || !CampEngine::IsInited()) return nullptr;
+    return CampEngine::Mod_CampMgr().GetMainCamp();
+}
+
+int MissionIslandsOf(const MPCloudDataContainer& copy) {
+    return copy.UserData && copy.UserData->Data ? copy.UserData->Data->Missionlevel - 1 : 0;
+}
+
+int CreaturePowerOf(const MPCloudDataContainer& copy) {
+    return copy.CreatureData ? copy.CreatureData->CalcCreatureTotalPower() : 0;
+}
+
+}  // namespace
+
+// Start and the timer.
+
+void CloudDataManager::Initialize() {
+    _isCloudLoaded = false;
+    _isCloudSaved = false;
+    onCloudSignInSuccess = {};
+    onCloudSignInFail = {};
+    serverDataLoadCallback = {};
+    serverDataSaveCallback = {};
+    _serverDataLoadType = LoadType::NONE;
+
+    _appliedCloudVersion = PlayerPrefsManager::GetInt(PlayerPrefsManager::CLOUD_DATA_VERSION, 0);
+    _appliedCloudSaveUTCTime =
+        ParseTicks(PlayerPrefsManager::GetString(PlayerPrefsManager::CLOUD_DATA_SAVE_UTC_TIME, "0"));
+
+    if (NetworkManager::Instance().IsNetworkOn()) ServerDataLoad(LoadType::INITIALIZE, {}, true);
+    StartAutoSaveTimer();
+}
+
+void CloudDataManager::OnAppFocus(bool focused) {
+    if (focused) {
+        StartAutoSaveTimer();
+    } else {
+        StopAutoSaveTimer();
+    }
+}
+
+void CloudDataManager::SetSaveDisableTemporary(bool enable) {
+    _isSaveDisabledTemporary = enable;
+    if (enable) {
+        StopAutoSaveTimer();
+    } else if (!_timer.IsRunning()) {
+        StartAutoSaveTimer();
+    }
+}
+
+void CloudDataManager::StartAutoSaveTimer() {
+    if (_isSaveDisabledTemporary) return;
+    StopAutoSaveTimer();
+    _timer = Mono().StartRoutine(AutoSaveAfterWait());
+}
+
+void CloudDataManager::StopAutoSaveTimer() {
+    _timer.Stop();
+}
+
+Routine CloudDataManager::AutoSaveAfterWait() {
+    co_await Seconds(CLOUD_TIMER_SEC);
+    if (_isSaveDisabledTemporary) co_return;
+    ServerDataLoad(LoadType::DATA_AUTOSAVE, {}, false);
+}
+
+// Loading.
+
+void CloudDataManager::ServerDataLoad(ServerDataLoadType type, Callback<bool, ServerError> callback, bool isCover) {
+    Breadcrumb(fmt::format("Cloud / ServerDataLoad / type: {0}, uid: {1}", NameOf(type), GameConfig::QX_UID.Get()));
+    if (_serverDataLoadType != LoadType::NONE) {
+        const std::string refusal =
+            fmt::format("ServerDataLoad has already been called / old: ({0})", NameOf(_serverDataLoadType));
+        Breadcrumb(refusal);
+        Log::Error("{}", refusal);
+        CancelLoad(type, std::move(callback));
+        return;
+    }
+    _serverDataLoadType = type;
+    serverDataLoadCallback = std::move(callback);
+    NetworkManager::Instance().UserLoad(isCover);
+}
+
+void CloudDataManager::CancelLoad(ServerDataLoadType type, Callback<bool, ServerError> callback) {
+    Breadcrumb(fmt::format("Cloud / OnServerDataLoadCanceled / loadType: {0}", NameOf(type)));
+    _lastLoadError = ServerError::UNKNOWN;
+    if (type == LoadType::ON_SAVE_BUTTON_CLICKED) {
+        const Callback<> onFail = std::exchange(onCloudSignInFail, {});
+        onCloudSignInSuccess = {};
+        onFail();
+    }
+    callback(false, ServerError::UNKNOWN);
+}
+
+void CloudDataManager::ServerDataLoad_OnSaveButtonClicked(Callback<> onSuccess, Callback<> onFail,
+                                                          const std::string& callfrom) {
+    Breadcrumb("Cloud / ServerDataLoad_OnSaveButtonClicked / callfrom: (" + callfrom + ")");
+    if (_serverDataLoadType != LoadType::NONE) {
+        // The running load keeps its own sign-in callbacks; this one only hears of its refusal.
+        ServerDataLoad(LoadType::ON_SAVE_BUTTON_CLICKED, {}, true);
+        _lastLoadError = ServerError::UNKNOWN;
+        onFail();
+        return;
+    }
+    onCloudSignInSuccess = std::move(onSuccess);
+    onCloudSignInFail = std::move(onFail);
+    ServerDataLoad(LoadType::ON_SAVE_BUTTON_CLICKED, {}, true);
+}
+
+void CloudDataManager::ServerDataLoad_DataTransfer(Callback<bool, ServerError> callback) {
+    ServerDataLoad(LoadType::DATA_TRANSFER, std::move(callback), true);
+}
+
+void CloudDataManager::ServerDataLoad_ForDataSave(Callback<bool> callback) {
+    if (_serverDataLoadType != LoadType::NONE) {
+        // Refused: the caller hears of it now instead of waiting out its own time-out.
+        ServerDataLoad(LoadType::DATA_SAVE, {}, true);
+        callback(false);
+        return;
+    }
+    serverDataSaveCallback = std::move(callback);
+    ServerDataLoad(LoadType::DATA_SAVE, {}, true);
+}
+
+std::shared_ptr<MPCloudDataContainer> CloudDataManager::ParsingServerSaveData(const std::string& text) {
+    Breadcrumb(fmt::format("Cloud / ParsingServerSaveData / size: {0}", text.size()));
+    try {
+        return MPCloudDataContainer::FromBase64(text);
+    } catch (const std::exception& error) {
+        PopupManager::Instance().Hide(E_Resource::PopupCloud_4);
+        Log::Error("{}", error.what());
+        Ambient<CrashReporter>::Get().ReportError(
+            fmt::format("LOAD_USERDATA_FROM_GAMESERVER_PARSE_FAILED {}\n{}", error.what(), CallStackText()));
+        return nullptr;
+    }
+}
+
+void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContainer> copy) {
+    Breadcrumb(fmt::format("Cloud / OnServerDataLoadSuccess ({0}) / Version: {1}, SaveUTCTime: {2}",
+                           NameOf(_serverDataLoadType), copy->DataInfo->Version, copy->DataInfo->SaveUTCTime));
+    _checkCloudSaveData = std::move(copy);
+    _isCloudLoaded = true;
+
+    switch (_serverDataLoadType) {
+        case LoadType::DATA_SAVE:
+            if (AbleAutoUploadCloudData()) {
+                ServerDataSave(std::exchange(serverDataSaveCallback, {}), true);
+                NetworkManager::Instance().VersionRequest();
+            } else {
+                AppEventManager::Instance().SendErrorCloudSaveFailed(
+                    Reason::ETC,
+                    "CloudDataManager.OnServerDataLoadSuccess() / type: DATA_SAVE, AbleAutoUploadCloudData: false");
+                std::exchange(serverDataSaveCallback, {})(false);
+            }
+            break;
+        case LoadType::DATA_AUTOSAVE:
+            if (AbleAutoUploadCloudData() && TryAutoUpload()) NetworkManager::Instance().VersionRequest();
+            // Whatever came of it, the next auto-save is due in a full period.
+            StartAutoSaveTimer();
+            break;
+        case LoadType::ON_SAVE_BUTTON_CLICKED: {
+            const Callback<> onSuccess = std::exchange(onCloudSignInSuccess, {});
+            onCloudSignInFail = {};
+            onSuccess();
+            break;
+        }
+        case LoadType::NONE:
+        case LoadType::INITIALIZE:
+        case LoadType::DATA_TRANSFER: break;
+    }
+    EndLoad(true, ServerError::UNKNOWN);
+}
+
+void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
+    const std::string failure = fmt::format("Cloud / OnServerDataLoadFailed / serverDataLoadType: {0}, error: {1}",
+                                            NameOf(_serverDataLoadType), EnumName(error));
+    Breadcrumb(failure);
+    Log::Error("{}", failure);
+    _lastLoadError = error;
+
+    const bool noCopyYet = error == ServerError::HAS_NO_USER_DATA;
+    switch (_serverDataLoadType) {
+        case LoadType::DATA_SAVE:
+            // With no copy on the server there is nothing to overwrite: upload, as the auto-save does.
+            if (noCopyYet && AbleAutoUploadCloudData()) {
+                ServerDataSave(std::exchange(serverDataSaveCallback, {}), true);
+            } else {
+                std::exchange(serverDataSaveCallback, {})(false);
+            }
+            break;
+        case LoadType::ON_SAVE_BUTTON_CLICKED: {
+            const Callback<> onFail = std::exchange(onCloudSignInFail, {});
+            onCloudSignInSuccess = {};
+            onFail();
+            break;
+        }
+        case LoadType::DATA_AUTOSAVE:
+            if (noCopyYet && AbleAutoUploadCloudData()) TryAutoUpload();
+            StartAutoSaveTimer();
+            break;
+        case LoadType::NONE:
+        case LoadType::INITIALIZE:
+        case LoadType::DATA_TRANSFER: break;
+    }
+    EndLoad(false, error);
+}
+
+void CloudDataManager::EndLoad(bool success, ServerError error) {
+    _serverDataLoadType = LoadType::NONE;
+    std::exchange(serverDataLoadCallback, {})(success, error);
+    PopupManager::Instance().Hide(E_Resource::PopupCloud_Loading);
+}
+
+bool CloudDataManager::TryAutoUpload() {
+    Camp* mainCamp = MainCampIfBoardIsUp();
+    if (!mainCamp) return false;
+    if (!mainCamp->IsClearMissionEffect()) ServerDataSave({}, false);
+    return true;
+}
+
+// The tests.
+
+bool CloudDataManager::AbleAutoUploadCloudData() const {
+    if (Global::DataMgr().IsSaveSuspended()) return false;
+    if (!_checkCloudSaveData) return true;
+    const MPCloudDataInfo& held = *_checkCloudSaveData->DataInfo;
+    return held.Version == _appliedCloudVersion && held.SaveUTCTime == _appliedCloudSaveUTCTime;
+}
+
+bool CloudDataManager::IsCloudVersionConflict(bool withLog) const {
+    if (withLog) Log::Info("AbleAutoUploadCloudData : {}", _isCloudLoaded ? "True" : "False");
+    if (!_isCloudLoaded) return false;
+    if (!_checkCloudSaveData) {
+        if (withLog) Log::Info("checkCloudSaveData == null");
+        return false;
+    }
+    const MPCloudDataInfo& held = *_checkCloudSaveData->DataInfo;
+    if (held.Version < _appliedCloudVersion) {
+        if (withLog) Log::Info("AbleAutoUploadCloudData : appliedCloudVersion > checkCloudSaveData.Version");
+        return true;
+    }
+    if (held.SaveUTCTime != _appliedCloudSaveUTCTime) {
+        if (withLog) Log::Info("AbleAutoUploadCloudData : appliedCloudSaveUTCTime != checkCloudSaveData.SaveUTCTime");
+        return true;
+    }
+    return false;
+}
+
+bool CloudDataManager::IsLocalDataChanged() const {
+    if (!_checkCloudSaveData) return false;
+    const MPCloudDataContainer& held = *_checkCloudSaveData;
+    if (held.DataInfo->Version != _appliedCloudVersion || held.DataInfo->SaveUTCTime != _appliedCloudSaveUTCTime) {
+        return false;
+    }
+    const DataManager& local = Global::DataMgr();
+    const auto localUser = local.CurUserData();
+    const bool profileMatches =
+        localUser && held.UserData && held.UserData->Data && held.UserData->Data->IsMatch(*localUser);
+    const auto countsMatch = [&] {
+        if (!held.CreatureData || !held.CampData || !local.CreatureData() || !local.CampData()) return false;
+        return held.CreatureData->CalcCreatureTotalPower() == local.CreatureData()->CalcCreatureTotalPower() &&
+               held.CampData->GetUnlockCellCount() == local.CampData()->GetUnlockCellCount() &&
+               held.CampData->GetUnlockAreaCount() == local.CampData()->GetUnlockAreaCount();
+    };
+    return !(profileMatches && countsMatch());
+}
+
+CloudPopupShowData CloudDataManager::GetCloudPopupShowData() const {
+    CloudPopupShowData data;
+    if (_checkCloudSaveData) {
+        const MPCloudDataContainer& held = *_checkCloudSaveData;
+        data.CloudSaveUTCTime = held.DataInfo->SaveUTCTime;
+        data.CloudClearMissionIsland = MissionIslandsOf(held);
+        data.CloudCreaturePower = CreaturePowerOf(held);
+        data.SaveVersion = held.DataInfo->Version;
+        data.IsCSData = held.DataInfo->IsCSData;
+    }
+    if (const auto localUser = Global::DataMgr().CurUserData())
+        data.LocalClearMissionIsland = localUser->Missionlevel - 1;
+    if (CampEngine::IsConstructed()) data.LocalCreaturePower = CampEngine::Mod_CreatureMgr().Totalpower();
+    return data;
+}
+
+int CloudDataManager::GetCloudDataVersion() const {
+    return _checkCloudSaveData ? _checkCloudSaveData->DataInfo->Version : 0;
+}
+
+// Uploading.
+
+void CloudDataManager::ServerDataSave(Callback<bool> callback, bool isCover) {
+    Breadcrumb("ServerDataSave Start");
+    if (_isSaveDisabledTemporary) {
+        callback(false);
+        AppEventManager::Instance().SendErrorCloudSaveFailed(
+            Reason::Offline, "CloudDataManager.ServerDataSave() / IsSaveDisabledTemporary == true");
+        return;
+    }
+    DataManager& data = Global::DataMgr();
+    if (data.IsSaveSuspended()) {
+        callback(false);
+        return;
+    }
+
+    const std::shared_ptr<MPCloudDataContainer> copy = MPCloudDataContainer::Capture(data);
+    const MPCloudDataInfo& info = *copy->DataInfo;
+    Breadcrumb(fmt::format("Cloud / MakeGameServerSaveData / version: {0}, data: {1}", info.Version, info.SaveUTCTime));
+    // Each upload answers for its own copy: overlapping ones must not report or apply each other's.
+    const std::shared_ptr<MPCloudDataContainer> previous = std::exchange(_checkCloudSaveData, copy);
+    Breadcrumb(fmt::format("Cloud / SaveUserDataToGameServer / uid: {0}", GameConfig::QX_UID.Get()));
+
+    const Callback<> onSuccess{this, [this, copy, callback] {
+                                   _isCloudSaved = true;
+                                   // This device's state is the cloud copy now, so a transfer has had its answer.
+                                   _isTransferAwaitingChoice = false;
+                                   SetApplied(copy->DataInfo->Version, copy->DataInfo->SaveUTCTime);
+                                   callback(true);
+                               }};
+    const Callback<ServerError> onFail{this, [this, copy, previous, callback](ServerError) {
+                                           _isCloudSaved = false;
+                                           // The copy never arrived: the cloud still holds what we knew before.
+                                           if (_checkCloudSaveData == copy) _checkCloudSaveData = previous;
+                                           callback(false);
+                                       }};
+    NetworkManager::Instance().UserSave(copy->ToBase64(), onSuccess, onFail, isCover);
+
+    Breadcrumb("ServerDataSave Finish");
+    data.SaveAll(eSaveOrigin::CLOUD_DATA_SAVE);
+}
+
+void CloudDataManager::ServerDataSaveAfterPurchase() {
+    if (IsCloudVersionConflict(false) || _isTransferAwaitingChoice) {
+        Global::DataMgr().SaveAll(eSaveOrigin::CLOUD_DATA_SAVE);
+        return;
+    }
+    ServerDataSave({}, false);
+}
+
+void CloudDataManager::SetApplied(int version, std::int64_t saveUTCTime) {
+    _appliedCloudVersion = version;
+    _appliedCloudSaveUTCTime = saveUTCTime;
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::CLOUD_DATA_VERSION, version);
+    PlayerPrefsManager::SetString(PlayerPrefsManager::CLOUD_DATA_SAVE_UTC_TIME, std::to_string(saveUTCTime));
+}
+
+// Taking a copy over.
+
+void CloudDataManager::ApplyServerData(bool forceUpload) {
+    const std::shared_ptr<MPCloudDataContainer> held = _checkCloudSaveData;
+    if (!held) return;
+    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->EndScene();
+
+    Ambient<PreferenceStore>::Get().DeleteAll();
+    DataManager& data = Global::DataMgr();
+    data.ResetAll(true);
+    data.SetIsFirstPlayUser(false);
+
+    SetApplied(held->DataInfo->Version, held->DataInfo->SaveUTCTime);
+    data.ApplyServerData(*held);
+
+    if (forceUpload) {
+        _isSaveDisabledTemporary = false;
+        ServerDataSave({}, false);
+        const MPCloudDataInfo& uploaded = *_checkCloudSaveData->DataInfo;
+        SetApplied(uploaded.Version, uploaded.SaveUTCTime);
+    }
+
+    if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(false);
+    AppEventManager::Instance().SendCloudSaveGameLoaded();
+    _isTransferAwaitingChoice = false;
+    Container::Instance().Reconnect();
+}

@@ -1,0 +1,204 @@
+#include "net/cloud/PopupDataTransfer.h"
+
+#include <stdexcept>
+
+#include "analytics/FirebaseWrapper.h"
+#include "core/Global.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/TextInput.h"
+#include "net/NetworkManager.h"
+#include "net/cloud/CloudDataManager.h"
+#include "net/cloud/PopupCloud.h"
+#include "net/packets/AuthPackets.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_COMPONENT(PopupDataTransfer);
+REGISTER_COMPONENT(PopupDataTransferError);
+REGISTER_COMPONENT(PopupDataTransferOffline);
+
+namespace {
+
+void ShowOffline() {
+    PopupManager::Instance().Show(E_Resource::PopupDataTransferOffline, 0);
+}
+
+bool IsNetworkOn() {
+    return NetworkManager::Instance().IsNetworkOn();
+}
+
+/// The minutes and seconds parts only: an hour and five minutes reads "05:00".
+std::string MinutesAndSeconds(TimeSpan remaining) {
+    const auto seconds = static_cast<std::int64_t>(remaining.TotalSeconds());
+    return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+}
+
+void SetActiveIfChanged(SceneObject& panel, bool active) {
+    if (panel.IsActiveSelf() != active) panel.SetActive(active);
+}
+
+}  // namespace
+
+void PopupDataTransfer::Bind() {
+    btnClose = BindButton("close", &PopupDataTransfer::OnButtonClose);
+    panel_main = Require("panel_main");
+    btn_main_dataMigration = BindButton("btn_main_dataMigration", &PopupDataTransfer::OnButtonDataMigration);
+    btn_main_getData = BindButton("btn_main_getData", &PopupDataTransfer::OnButtonGetData);
+    panel_dataMigration = Require("panel_dataMigration");
+    text_dataMigration_key = Require<Label>("text_dataMigration_key");
+    text_dataMigration_remainTime = Require<Label>("text_dataMigration_remainTime");
+    panel_getData = Require("panel_getData");
+    input_getData = Require<TextInput>("input_getData");
+    btn_getData = BindButton("btn_getData", &PopupDataTransfer::OnButtonSubmitKey);
+}
+
+void PopupDataTransfer::SetView(ViewType type) {
+    currentType = type;
+    SetActiveIfChanged(*panel_main, type == ViewType::MAIN);
+    SetActiveIfChanged(*panel_dataMigration, type == ViewType::DATA_MIGRATION);
+    SetActiveIfChanged(*panel_getData, type == ViewType::GET_DATA);
+    switch (type) {
+        case ViewType::DATA_MIGRATION:
+            if (!key.empty() && keyExpireTime > DateTime::UtcNow()) {
+                ShowKey();
+            } else {
+                text_dataMigration_key->SetText("");
+                text_dataMigration_remainTime->SetText("");
+                SaveDataBeforeLoadKey();
+            }
+            break;
+        case ViewType::GET_DATA: input_getData->SetText(""); break;
+        case ViewType::MAIN: break;
+    }
+}
+
+void PopupDataTransfer::Update() {
+    if (IsHide() || currentType != ViewType::DATA_MIGRATION || key.empty()) return;
+    const TimeSpan remaining = keyExpireTime - DateTime::UtcNow();
+    if (remaining <= TimeSpan()) {
+        ForgetKey();
+        SetView(ViewType::MAIN);
+        return;
+    }
+    text_dataMigration_remainTime->SetText(MinutesAndSeconds(remaining));
+}
+
+// The old device.
+
+void PopupDataTransfer::SaveDataBeforeLoadKey() {
+    if (!IsNetworkOn()) {
+        ShowOffline();
+        return;
+    }
+    Global::CloudDataMgr().ServerDataSave({this,
+                                           [this](bool success) {
+                                               if (success) {
+                                                   LoadKeyFromServer();
+                                               } else {
+                                                   ShowOffline();
+                                               }
+                                           }},
+                                          true);
+}
+
+void PopupDataTransfer::LoadKeyFromServer() {
+    if (!IsNetworkOn()) {
+        ShowOffline();
+        return;
+    }
+    NetworkManager::Instance().AuthKey({this, &PopupDataTransfer::OnAuthKeySuccess},
+                                       {this, &PopupDataTransfer::OnAuthKeyFail});
+}
+
+void PopupDataTransfer::OnAuthKeySuccess(const AuthKeyRes& answer) {
+    if (answer.key.empty()) {
+        OnAuthKeyFail(ServerError::UNKNOWN);
+        return;
+    }
+    FirebaseWrapper::Log("PopupDataTransfer / OnAuthKeySuccess()");
+    key = answer.key;
+    keyExpireTime = DateTime::UtcNow().AddSeconds(answer.remain_time);
+    ShowKey();
+}
+
+void PopupDataTransfer::OnAuthKeyFail(ServerError error) {
+    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnAuthKeyFail() / {0}", EnumName(error)));
+    ShowOffline();
+}
+
+void PopupDataTransfer::ShowKey() {
+    text_dataMigration_key->SetText(key);
+    text_dataMigration_remainTime->SetText(MinutesAndSeconds(keyExpireTime - DateTime::UtcNow()));
+}
+
+void PopupDataTransfer::ForgetKey() {
+    key.clear();
+    keyExpireTime = {};
+    text_dataMigration_key->SetText("");
+    text_dataMigration_remainTime->SetText("");
+}
+
+// The new device.
+
+void PopupDataTransfer::OnButtonSubmitKey() {
+    const std::string typed = input_getData->Text();
+    if (typed.empty()) return;
+    if (!IsNetworkOn()) {
+        ShowOffline();
+        return;
+    }
+    NetworkManager::Instance().AuthCheck(typed, {this, &PopupDataTransfer::OnAuthCheckSuccess},
+                                         {this, &PopupDataTransfer::OnAuthCheckFail});
+}
+
+void PopupDataTransfer::OnAuthCheckSuccess(const AuthCheckRes& answer) {
+    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnAuthCheckSuccess() / {0}", answer.result.uid));
+    CloudDataManager& cloud = Global::CloudDataMgr();
+    // Until the player picks a side, nothing may overwrite the copy that was just brought over.
+    cloud.SetTransferAwaitingChoice(true);
+    cloud.ServerDataLoad_DataTransfer(
+        {&cloud, [this](bool success, ServerError error) { OnServerDataLoad(success, error); }});
+    Hide();
+}
+
+void PopupDataTransfer::OnAuthCheckFail(ServerError error) {
+    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnAuthCheckFail() / {0}", EnumName(error)));
+    if (error == ServerError::INVALID_AUTH_CHECK_KEY) {
+        PopupManager::Instance().Show(E_Resource::PopupDataTransferError, 0);
+    } else {
+        ShowOffline();
+    }
+}
+
+void PopupDataTransfer::OnServerDataLoad(bool success, ServerError error) {
+    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnServerDataLoad() / {0}, {1}", success, EnumName(error)));
+    if (!success) {
+        ShowOffline();
+        return;
+    }
+    PopupManager::Instance()
+        .Show<PopupCloud_4>(E_Resource::PopupCloud_4, 0)
+        ->SetData(Global::CloudDataMgr().GetCloudPopupShowData(), false);
+}
+
+// The two failures.
+
+void PopupDataTransferError::Bind() {
+    BindButton("close", &PopupDataTransferError::OnButtonClose);
+    BindButton("btnOk", &PopupDataTransferError::OnButtonClose);
+}
+
+void PopupDataTransferError::OnButtonClose() {
+    FirebaseWrapper::LogException(std::runtime_error("PopupDataTransferError"));
+    Hide();
+}
+
+void PopupDataTransferOffline::Bind() {
+    BindButton("close", &PopupDataTransferOffline::OnButtonClose);
+    BindButton("btnOk", &PopupDataTransferOffline::OnButtonClose);
+}
+
+void PopupDataTransferOffline::OnButtonClose() {
+    FirebaseWrapper::LogException(std::runtime_error("PopupDataTransferOffline"));
+    Hide();
+}

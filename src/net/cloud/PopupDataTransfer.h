@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "base/EnumNames.h"
+#include "base/time/DateTime.h"
+#include "net/packets/ServerError.h"
+#include "ui/popups/AbstractPopup.h"
+
+class Label;
+class TextInput;
+struct AuthKeyRes;
+struct AuthCheckRes;
+
+/// Moves a game to another device: the old one shows a short-lived key, the new one types it.
+class PopupDataTransfer : public AbstractPopup {
+public:
+    NAMED_ENUM(ViewType, MAIN, DATA_MIGRATION, GET_DATA);
+
+    void SetView() { SetView(ViewType::MAIN); }
+    void SetView(ViewType type);
+
+private:
+    void Bind() override;
+    void Update() override;
+
+    void OnButtonClose() { Hide(); }
+    void OnButtonDataMigration() { SetView(ViewType::DATA_MIGRATION); }
+    void OnButtonGetData() { SetView(ViewType::GET_DATA); }
+    void OnButtonSubmitKey();
+
+    void SaveDataBeforeLoadKey();
+    void LoadKeyFromServer();
+    void OnAuthKeySuccess(const AuthKeyRes& answer);
+    void OnAuthKeyFail(ServerError error);
+    void OnAuthCheckSuccess(const AuthCheckRes& answer);
+    void OnAuthCheckFail(ServerError error);
+    void OnServerDataLoad(bool success, ServerError error);
+    void ShowKey();
+    void ForgetKey();
+
+    Handle<Button> btnClose;
+    Handle<SceneObject> panel_main;
+    Handle<Button> btn_main_dataMigration;
+    Handle<Button> btn_main_getData;
+    Handle<SceneObject> panel_dataMigration;
+    Handle<Label> text_dataMigration_key;
+    Handle<Label> text_dataMigration_remainTime;
+    Handle<SceneObject> panel_getData;
+    Handle<TextInput> input_getData;
+    Handle<Button> btn_getData;
+    ViewType currentType = ViewType::MAIN;
+    std::string key;
+    DateTime keyExpireTime;
+};
+
+/// Tells that the typed key was not accepted.
+class PopupDataTransferError : public AbstractPopup {
+private:
+    void Bind() override;
+    void OnButtonClose();
+};
+
+/// Tells that the transfer could not reach the server.
+class PopupDataTransferOffline : public AbstractPopup {
+private:
+    void Bind() override;
+    void OnButtonClose();
+};

@@ -1,0 +1,61 @@
+#include "driver/Driver.h"
+#include "driver/Gallery.h"
+#include "net/cloud/PopupCloud.h"
+#include "net/cloud/PopupDataTransfer.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using Pages = std::map<std::string, GalleryPage>;
+
+/// Saved a day ago, with a few more islands than this device.
+CloudPopupShowData Summary() {
+    return {.CloudSaveUTCTime = DateTime::UtcNow().AddSeconds(-86'400).Ticks(),
+            .CloudClearMissionIsland = 14,
+            .CloudCreaturePower = 2380,
+            .LocalClearMissionIsland = 9,
+            .LocalCreaturePower = 1415,
+            .SaveVersion = 12};
+}
+
+PopupManager& Popups() {
+    return PopupManager::Instance();
+}
+
+Pages CloudPages() {
+    Pages pages;
+    pages["Cloud-Connect"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupCloud_1); });
+    for (const auto type : EnumValues<E_POPUP_CLOUD_2_TYPE>()) {
+        pages["Cloud-Confirm-" + EnumName(type)] =
+            Gallery::Staged([=] { Popups().Show<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(type); });
+    }
+    for (const auto type : EnumValues<E_POPUP_CLOUD_3_TYPE>()) {
+        pages["Cloud-Result-" + EnumName(type)] =
+            Gallery::Staged([=] { Popups().Show<PopupCloud_3>(E_Resource::PopupCloud_3)->SetType(type); });
+    }
+    pages["Cloud-Choice"] =
+        Gallery::Staged([] { Popups().Show<PopupCloud_4>(E_Resource::PopupCloud_4)->SetData(Summary(), false); });
+    pages["Cloud-Choice-forced"] =
+        Gallery::Staged([] { Popups().Show<PopupCloud_4>(E_Resource::PopupCloud_4)->SetData(Summary(), true); });
+    pages["Cloud-KeepLocal"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupCloud_5); });
+    pages["Cloud-Support"] = Gallery::Staged([] {
+        CloudPopupShowData support = Summary();
+        support.IsCSData = true;
+        Popups().Show<PopupCloud_6>(E_Resource::PopupCloud_6)->SetData(support);
+    });
+    for (const bool isLoading : {true, false}) {
+        pages[isLoading ? "Cloud-Loading" : "Cloud-Saving"] = Gallery::Staged(
+            [=] { Popups().Show<PopupCloud_Loading>(E_Resource::PopupCloud_Loading)->SetData(isLoading, 3600, {}); });
+    }
+    for (const auto view : {PopupDataTransfer::ViewType::MAIN, PopupDataTransfer::ViewType::GET_DATA}) {
+        pages["Transfer-" + EnumName(view)] =
+            Gallery::Staged([=] { Popups().Show<PopupDataTransfer>(E_Resource::PopupDataTransfer)->SetView(view); });
+    }
+    pages["Transfer-Error"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupDataTransferError); });
+    pages["Transfer-Offline"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupDataTransferOffline); });
+    return pages;
+}
+
+const Register<GalleryPages> Cloud("cloud", {CloudPages});
+
+}  // namespace
