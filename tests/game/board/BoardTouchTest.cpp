@@ -10,13 +10,18 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/touch/ObjectDrag.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/events/EventManager.h"
 #include "core/pools/ModulePrefabFactory.h"
+#include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/widgets/FadeGroup.h"
+#include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
+#include "save/objects/MPFloatingObj.h"
 #include "support/NewPlayerTest.h"
 
 namespace {
@@ -31,6 +36,7 @@ constexpr int Coin = 1110301;
 constexpr int BigHouse = 1110106;
 /// From a cell's display position to the middle of its touch area.
 constexpr Vec2 TouchAreaMiddle{24, 55.4f};
+constexpr int FlungObject = 1110401;
 
 /// The main camp of the shipped layout, seen at the size of a returning player, with a patch of open land in the
 /// middle of the screen: x 15 to 20, y 13 to 17.
@@ -337,3 +343,24 @@ TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {
 }
 
 }  // namespace
+
+TEST_F(BoardTouchTest, AFlungBubbleKeepsItsRecordAndTheFirstLessonsSendItBack) {
+    auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(FlungObject));
+    const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::BUBBLE, Cell(18, 15).DisplayPos() + Vec3(TouchAreaMiddle, 0), SFloatingData::Objects{record});
+    ASSERT_TRUE(bubble);
+    const auto saved = bubble->Data();
+
+    Drag(At(18, 15), At(20, 17));
+    Play(1);
+
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Data(), saved);
+    ASSERT_EQ(Global::DataMgr().FloatingData()->Datas.size(), 1u);
+    EXPECT_EQ(saved->ObjectDatas.front(), record);
+    const Vec3 back = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(Cell(15, 14).DisplayPos());
+    EXPECT_NEAR(bubble->Position().x, back.x, 1);
+    EXPECT_NEAR(bubble->Position().y, back.y, 1);
+    EXPECT_FLOAT_EQ(saved->Pos.x, bubble->Position().x);
+    EXPECT_FLOAT_EQ(saved->Pos.y, bubble->Position().y);
+}
