@@ -31,8 +31,8 @@ bool CanLiftFrom(Vec2Int position) {
     return object && object->IsMoveable() && !object->Campcell()->IsLocked();
 }
 
-void BlockHud(bool /*isBlocked*/) {
-    // TODO(board/missions)
+void BlockHud(bool isBlocked) {
+    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->SetUIBlocker(isBlocked);
 }
 
 }  // namespace

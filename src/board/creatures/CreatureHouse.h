@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/objects/CampObjectBase.h"
 
 /// A house in which creatures sleep and wait. Its `Terminate` first wakes them.
@@ -8,4 +10,11 @@ public:
     // TODO(board/creatures)
     /// At the start of each life.
     void InitHouse() {}
+
+    int InSleepingCount() const { return 0; }
+    /// Of the creatures that wait in it; none when no creature waits.
+    std::optional<int> GetHighestWaitingLevel() const { return std::nullopt; }
+    void GoOutHighestLvCreature() {}
+    /// False when the creature is not waiting here.
+    bool RemoveWaitingCreature(const RoruzeBase& /*creature*/) { return false; }
 };

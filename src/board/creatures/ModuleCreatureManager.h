@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "board/engine/CampEngineModule.h"
 
 class CampObjectBase;
 class RoruzeBase;
+enum class eAttachType;
+struct SCreatureData;
 
 /// The creatures on the board.
 class ModuleCreatureManager final : public CampEngineModule {
@@ -17,6 +22,12 @@ public:
     /// Despawns them all. With `isDontSave`, their saved records stay.
     void ReleaseAllCreatures(bool /*isDontSave*/) {}
     int Totalpower() const { return 0; }
+    /// The stamina of every creature when rested, added up.
+    int GetTotalMaxSteminaAmount() const { return 0; }
+    /// Wakes up to `count` sleepers.
+    void WakeAllRoruzeUp(int /*count*/, bool /*isToast*/) {}
+    /// Wakes them all, and sends the free ones to gather around the mission angel.
+    void WakeAllRoruzeMoveToAngel() {}
     bool IsAllCreatureSleep() const { return false; }
     void CheckSleepAwakeAd() {}
 
@@ -30,4 +41,15 @@ public:
 
     /// Empty when it cannot be made.
     Handle<RoruzeBase> MakeCreatureByID(int /*creatureID*/) { return nullptr; }
+    /// The creature of a saved record; empty when it cannot be made.
+    Handle<RoruzeBase> MakeCreature(std::shared_ptr<SCreatureData> /*record*/, eAttachType /*attachType*/) {
+        return nullptr;
+    }
+    /// Puts the loaded creatures into their houses, to sleep or to work.
+    void ActivateAllCreatures() {}
+    void ShowAllFeverTime() {}
+    /// Empty when the board has no creature of that id.
+    Handle<RoruzeBase> GetRoruzeByCreatureID(int /*creatureID*/) const { return nullptr; }
+    /// Those of a creature chain.
+    std::vector<Handle<RoruzeBase>> GetRoruzes(int /*chainID*/) const { return {}; }
 };

@@ -26,6 +26,12 @@ public:
     void SetHighlight(Handle<FloatingHighlight> /*highlight*/) {}
     void SetPosition(Vec3 /*position*/) {}
     void Throw(Vec3 /*to*/, float /*duration*/) {}
+    /// Asleep in its house, or on its way there.
+    bool IsSleeping() const { return false; }
+    int CurrentStamina() const { return 0; }
+    void SetStamina(int /*stamina*/) {}
+    /// Leaves the house in which it waited.
+    void OnGoOut() {}
 
 private:
     std::shared_ptr<CreatureSpec> _spec;

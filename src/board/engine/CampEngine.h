@@ -284,6 +284,9 @@ public:
 
     // The objects of the current camp. Level 0 stands for any; `filterDeadCell` keeps those on usable land.
     static Handle<CampObjectBase> FindLowestLevelObjectInChain(int chainID);
+    static Handle<CampObjectBase> FindLowestLevelObjectinChain(int chainID) {
+        return FindLowestLevelObjectInChain(chainID);
+    }
     static Objects GetCampObjects(int chainID, int level, bool filterDeadCell);
     static Objects GetCampObjectsFromChainType(eChainType chainType, int level, bool filterDeadCell);
     /// Those of the list that stand on usable land.
@@ -301,8 +304,16 @@ public:
     static void OnMissionCleared();
     /// Empty when the scene has none.
     static Handle<Module_missionAngel> MissionAngel() { return Registered()->_missionAngel; }
-    /// False while there is no board.
+    /// After a delay the angel counts as awaited until she shows.
+    static void ShowMissionAngel(Vec3 displayPos, float delay);
+    static void ShowAngel(Vec3 displayPos);
+    /// She plays her activation, and is gone at its end.
+    static void HideMissionAngel();
+    /// Where the creatures gather around her.
+    static std::vector<Handle<SceneObject>> GetMissionAngelPivot();
+    /// Shown, or about to be. False while there is no board.
     static bool IsShowAngel();
+    static void SetWaitAngle(bool isWaiting);
 
     // Effects.
     /// Deselects everything, and asks the HUD to hide or to come back.
@@ -327,12 +338,14 @@ private:
     void ForEachModule(Call call);
 
     void OnTotalCreaturePowerChanged();
+    Routine ShowAngelAfter(Vec3 displayPos, float delay);
 
     static inline ProcessValue<eCampType> _currentCampType{eCampType::MAIN};
 
     std::vector<Handle<CampEngineModule>> _listModules;
     bool _isInited = false;
     Handle<Module_missionAngel> _missionAngel;
+    bool _bWaitAngel = false;
     Handle<GridHighlight> _gridHighlight;
 
     bool _bOverlapMerge = false;

@@ -1,6 +1,8 @@
 #include "base/Maths.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
 
@@ -60,4 +62,23 @@ CampCell* CampEngine::GetCampCellUnderMousePosition() {
 
 CampCell* CampEngine::GetNearestCampCell(Vec3 world) {
     return GetCampCellOnCoordinate(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(world));
+}
+
+CampBase* CampEngine::GetCamp() {
+    return IsConstructed() ? Mod_CampMgr().GetCamp() : nullptr;
+}
+
+CampCell* CampEngine::GetCampCell(int x, int y) {
+    const CampBase* camp = GetCamp();
+    return camp ? camp->GetCell(x, y) : nullptr;
+}
+
+int CampEngine::CampWidth() {
+    const CampBase* camp = GetCamp();
+    return camp ? camp->CampWidth() : 0;
+}
+
+int CampEngine::CampHeight() {
+    const CampBase* camp = GetCamp();
+    return camp ? camp->CampHeight() : 0;
 }

@@ -1,4 +1,3 @@
-#include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "engine/drawing/Camera.h"
 
@@ -57,18 +56,6 @@ void CampEngine::SwapFromPreviousPushedObject(CampObjectBase&, CampObjectBase&) 
 bool CampEngine::MoveCampObject(CampObjectBase&, CampCell&) {
     return {};
 }
-CampBase* CampEngine::GetCamp() {
-    return {};
-}
-CampCell* CampEngine::GetCampCell(int, int) {
-    return {};
-}
-int CampEngine::CampWidth() {
-    return {};
-}
-int CampEngine::CampHeight() {
-    return {};
-}
 Camera& CampEngine::WorldCamera() {
     return *Camera::Main();
 }
@@ -83,49 +70,5 @@ void CampEngine::SetCameraFocusMoveZoom(const CameraFlight&, float, float, Callb
 bool CampEngine::TryMakeBubbledObjectReward(int, eRewardPostion) {
     return {};
 }
-void CampEngine::SetMissionCleared(Callback<>) {}
-void CampEngine::OnMissionCleared() {}
 void CampEngine::DispatchUIEnableEvent(bool) {}
 void CampEngine::SetAllCreatureAlseep() {}
-bool Utils::IsInBoundary(int, int) {
-    return {};
-}
-int Utils::PositionToIndex(int, int, int) {
-    return {};
-}
-Vec2Int Utils::SizeTypeToVector2(eSizeType) {
-    return {};
-}
-Vec3 Utils::ConvertCampCoordinateToWorldPosition(Vec2Int) {
-    return {};
-}
-Vec3 Utils::ConvertCampCoordinateToWorldPosition(int, int) {
-    return {};
-}
-Vec2Int Utils::ConvertWorldPositionToNearlistCampCellCoordinate(Vec3) {
-    return {};
-}
-bool Utils::TryGetIsUnderCampCell(Vec3) {
-    return {};
-}
-std::vector<CampCell*> Utils::GetNearCells(const CampCell&, bool) {
-    return {};
-}
-std::vector<CampCell*> Utils::GetCellsWithSize(const CampCell&, Vec2Int) {
-    return {};
-}
-std::vector<CampCell*> Utils::TryGetCellsWithSize(const CampCell&, Vec2Int) {
-    return {};
-}
-std::vector<CampCell*> Utils::TryGetEmptyCellWithSize(const CampCell&, Vec2Int, bool) {
-    return {};
-}
-bool Utils::IsOnMissionIsland(const CampCell&) {
-    return {};
-}
-Vec3 Utils::GetMissionIslandCenterPosition() {
-    return {};
-}
-CampCell* Utils::GetCampCellBySizeUID(int) {
-    return {};
-}

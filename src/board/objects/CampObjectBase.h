@@ -256,6 +256,8 @@ public:
     void HideDoubleTabGuide();
     bool IsDoubleTabGuideShown() const;
     void DeductDoubleTabCount();
+    /// Shows the guide that a tutorial asks for on it, once its land allows.
+    void CheckTutorialGuide() {}  // TODO(tutorial)
 
     void SetSuspendDiscover() { _now->isDiscoverSuspended = true; }
     void ReleaseSuspendDiscover() { _now->isDiscoverSuspended = false; }

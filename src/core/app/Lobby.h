@@ -1,22 +1,92 @@
 #pragma once
 
+#include <optional>
+
+#include "base/Callback.h"
+#include "board/engine/CampInitParam.h"
+#include "board/engine/CampType.h"
 #include "core/ProcessState.h"
 #include "core/app/SceneBase.h"
 
-/// The controller of the scene in which the game is played. It hides until the loader enters it.
+class Camera;
+class FadeGroup;
+class LobbyBGController;
+struct CampChangeEvent;
+struct QuestEvent;
+
+/// The controller of the scene in which the game is played. It hides until the loader enters it, then builds the main
+/// camp, starts the music and the services of a run, and from then on switches the board between the three camps.
 class Lobby : public SceneBase<Lobby>, public StandbyListener {
 public:
-    // TODO(board): set it when the scene starts.
+    /// Set when the scene has started; until then a pause does not save.
     static inline ProcessValue<bool> IsSceneStarted{false};
+    /// Called at each start of the scene, when it is set.
+    static inline ProcessValue<Callback<>> OnSceneStarted;
 
     /// The chain of start-up popups has run to its end.
-    bool SceneCheck() const {
-        return false;  // TODO(board)
-    }
+    bool SceneCheck() const { return _sceneCheck; }
+    void SetSceneCheck(bool value) { _sceneCheck = value; }
 
-    void StandbyScene() override {}  // TODO(board)
-    void TryGuideToCloudSaving() {}  // TODO(board)
+    void StandbyScene() override;
+    void Show() override;
+    void StartScene();
+    void EndScene();
+
+    /// Releases the board and builds the other camp. A request while a change is under way is ignored.
+    void ChangeCamp(eCampType target, std::optional<CampInitParam> param = std::nullopt);
+    bool IsChangingCamp() const { return _isChangingCamp; }
+    eCampType CurrentCampType() const { return _curCampType; }
+
+    // The music and the ambience of the camp shown.
+    void PlayBGM(float delayTime);
+    void PlayAmbience();
+    void ChangeBGM();
+    void ChangeAmbient();
+    void FeverTimeBGM();
+    void ShowFeverTime();
+    void GachaPopupBGM();
+
+    bool IsMagnetOn() const { return _isMagnetOn; }
+    bool IsCCMagnetOn() const { return _isCreatureCampMagnetOn; }
+    bool IsNavigateLocked() const { return _isNavigateLocked; }
+    bool IsPaused() const { return _paused; }
+
+    // TODO(ui/popups): asks a player who has never linked the save to do so.
+    void TryGuideToCloudSaving() {}
+    /// Hides the description bar's selection and the object panels.
+    void CancelInfo() {}  // TODO(ui/hud)
+    /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
+    void SetUIBlocker(bool /*enable*/) {}  // TODO(ui/hud)
 
 private:
     void CorvantaAwake() override;
+    void Bind() override;
+    void OnPause(bool paused) override;
+
+    void SetCurrentCamp(eCampType type);
+    void ShowCampPanels(eCampType type);
+    Routine RunChangeCamp(eCampType target, std::optional<CampInitParam> param);
+    void OnChangeCampComplete();
+    void OnCampChanged(const CampChangeEvent& event);
+    void OnFirstMerge(const QuestEvent& event);
+    void ShowCloudConflict();
+    void SendDailyPlayerStatus();
+    void StartFirstTimeFade();
+
+    Handle<Camera> _uiObjectCamera;
+    Handle<LobbyBGController> _bgController;
+    Handle<FadeGroup> _fade;
+    Handle<SceneObject> _mainPanel;
+    Handle<SceneObject> _eventPanel;
+    Handle<SceneObject> _creatureCampPanel;
+    Handle<SceneObject> _commonPanel;
+    Handle<SceneObject> _navigateLockButtons;
+
+    eCampType _curCampType = eCampType::MAIN;
+    bool _isChangingCamp = false;
+    bool _isMagnetOn = false;
+    bool _isCreatureCampMagnetOn = false;
+    bool _isNavigateLocked = false;
+    bool _paused = false;
+    bool _sceneCheck = false;
 };

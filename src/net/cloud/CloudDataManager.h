@@ -39,5 +39,12 @@ public:
         return 0;  // TODO(net)
     }
 
+    /// The cloud copy and this device's have both moved on since they last met.
+    bool IsCloudVersionConflict(bool /*withLog*/) const {
+        return false;  // TODO(net/cloud)
+    }
+    /// Whether the conflict popup is up.
+    bool IsCloudConflict = false;
+
     // TODO(net)
 };

@@ -38,6 +38,8 @@ public:
     const CellList& Cells() const { return _arrayCells; }
     CampCell* GetCell(int x, int y) const;
     CampCell* GetCell(Vec2Int position) const { return GetCell(position.x, position.y); }
+    /// Places the cell at (x, y) in the world.
+    void SetDisplayPosition(int x, int y, Vec3 worldPosition);
     /// Gives the record to the cell at its position. False when there is none, or when that had a record.
     bool SetUserCell(std::shared_ptr<CampCellData> record);
 
@@ -128,6 +130,8 @@ protected:
 
 private:
     CampCell* FindCellBesideItsLike(const CampObjectBase& object) const;
+    /// The occupant of each matching cell, once for each cell.
+    CampObjectList GetAllObjectsPerCell(const std::function<bool(const CampCell&, const CampObjectBase&)>& match) const;
 
     Vec2Int _size{0};
     std::unique_ptr<CampCell[]> _storage;

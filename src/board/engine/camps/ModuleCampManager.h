@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
+#include "base/Geometry.h"
 #include "board/engine/CampEngineModule.h"
 #include "engine/streams/Subscription.h"
 
@@ -12,7 +14,11 @@ class CampBase;
 class CampObjectBase;
 class CreatureCamp;
 class EventCamp;
+class CampCell;
+enum class eAttachType;
 struct CampMissionData;
+struct MissionSpec;
+struct SCampObjectData;
 
 /// Owns the current camp: builds it from the saved state, opens its areas, and hints to a new player who stands idle.
 class ModuleCampManager final : public CampEngineModule {
@@ -51,10 +57,33 @@ public:
     bool IsCCBubblingMode() const { return _isCCBubblingMode; }
     void SetBubblingMode(bool isBubbling) { _isCCBubblingMode = isBubbling; }
 
+    /// A saved object on a completely dead cell of the island that can never be merged away would keep the cell dead
+    /// for good: it gives way to what the mission puts there. Null when the saved object may stay.
+    static std::shared_ptr<SCampObjectData> CheckMissionCell(const CampCell* cell, const MissionSpec* missionSpec,
+                                                             bool isBonus, const SCampObjectData& objData);
+
+    /// Wraps objects that found no cell into bubbles around the place. A mysterious seal gets a seal bubble of its own.
+    static void MakeBubbles(const std::vector<Handle<CampObjectBase>>& objects, Vec3 place);
+
 private:
+    using Objects = std::vector<Handle<CampObjectBase>>;
+    struct MissionInPlay;
+    enum class Placement { Placed, OutOfCamp, NoCell, AttachFailed };
+
+    // Each leaves a breadcrumb.
+    void SetMainCamp(std::unique_ptr<Camp> camp);
+    void SetEventCamp(std::unique_ptr<EventCamp> camp);
+    void SetCreatureCamp(std::unique_ptr<CreatureCamp> camp);
+
+    /// On its saved cell, else on the nearest free one.
+    static Placement PlaceLoadedObject(CampBase& camp, CampObjectBase& object, const SCampObjectData& record,
+                                       eAttachType attachType);
+
     void InitMain();
     void LoadMainCampCells();
+    MissionInPlay FindMissionInPlay() const;
     void LoadMainCampObjects();
+    void ReportLoadMainCampObjectsError(const std::exception& error) const;
     void LoadMainCampCreatures();
     void LoadMainCampMission();
     bool LoadAutoMission(const std::shared_ptr<CampMissionData>& record);
@@ -62,6 +91,7 @@ private:
 
     void InitEvent();
     void LoadEventCampCells();
+    void LoadSideCampObjects(CampBase& camp, eAttachType attachType);
     void LoadEventCampCreatures();
     void TryOpenInitialArea();
     void TryUnlockGoalArea();
@@ -73,6 +103,9 @@ private:
     void ReleaseCamp();
     void ReportFailedRelease(const std::exception& error) const;
 
+    /// Asks for a hint whenever the screen has not been touched for a while.
+    void StartIdleWatch();
+
     // What an interrupted tutorial or an older version of the game may have left undone.
     void CheckTutorialInterrupted();
     void CheckPlayerBeforeCompleteTutorial();
@@ -80,6 +113,9 @@ private:
     void CheckDioramaClearPatch();
     void CheckDioramaQuestObject();
     void CheckDioramaQuestValues();
+    void PointAtManaStone();
+    void CheckDioramaGroup(size_t group);
+    void DioramaClearPatch(const std::vector<int>& areaIDs, Callback<> callbackNext);
 
     std::unique_ptr<Camp> _mainTCamp;
     std::unique_ptr<EventCamp> _eventCamp;

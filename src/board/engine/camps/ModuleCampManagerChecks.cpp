@@ -1,9 +1,224 @@
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/CreatureCamp.h"
+#include "board/engine/camps/CreatureCampRepair.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/ChestIslandManager.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/config/GameConfig.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creaturecamp/CreatureCampRecords.h"
+#include "engine/tweens/Tweens.h"
+#include "events/eventcamp/EventRewardPopup.h"
+#include "save/DataManager.h"
+#include "save/camps/MPSubCreatureCamp.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "save/player/SUserData.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/TutorialType.h"
 
-// TODO(board/missions)
-void ModuleCampManager::CheckTutorialInterrupted() {}
-void ModuleCampManager::CheckPlayerBeforeCompleteTutorial() {}
-void ModuleCampManager::CheckExpansionCreatureCampArea() {}
-void ModuleCampManager::CheckDioramaClearPatch() {}
-void ModuleCampManager::CheckDioramaQuestObject() {}
-void ModuleCampManager::CheckDioramaQuestValues() {}
+namespace {
+
+constexpr int TreeOfLifeLv1 = 1100101;
+constexpr int FirstCreatureChain = 5002;
+constexpr int Mission5Chain = 5001;
+/// The chains that point a player of mission 8 at a mana stone, in the order in which they are looked for.
+constexpr Vec2Int ManaStoneHintCell{8, 10};
+constexpr int ManaStoneHintChain = 4202;
+constexpr int ManaStoneHintLevel = 9;
+constexpr int ManaStoneSeedChain = 9951;
+constexpr float HintCameraSize = 500;
+
+constexpr char LandPatchKey[] = "CheckExpansionCreatureCampArea_LatestAppVersionCode";
+constexpr char DioramaClearKey[] = "CheckDioramaClearPatch";
+constexpr char DioramaClearKeyAgain[] = "CheckDioramaClearPatch_v2";
+constexpr char DioramaPositionKey[] = "CheckDioramaQuestObject";
+constexpr char DioramaQuestKey[] = "CheckDioramaQuestObject_2";
+/// The one player whose saved state takes the diorama clear patch a second time. None in this build.
+constexpr int DioramaClearAgainUID = 0;
+
+const std::vector<std::vector<int>> DioramaGroups = {
+    {3001, 3002, 3003}, {3004, 3005, 3006}, {3007, 3008, 3009}, {3010, 3011}};
+const char* const DioramaGroupLogs[] = {"디오라마1번섬 체크", "디오라마2번섬 체크", "디오라마3번섬 체크",
+                                        "디오라마4번섬 체크"};
+
+int MissionLevel() {
+    const auto user = Global::DataMgr().CurUserData();
+    return user ? user->Missionlevel : 0;
+}
+
+void FocusCamera(Vec3 at) {
+    CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, at.x, at.y, HintCameraSize);
+}
+
+/// The saved store of the patch keys, or null when the game is not far enough up for the creature camp's checks.
+MPKeyValuePair* CreatureCampKeys() {
+    if (CampEngine::CurrentCampType() != eCampType::SUB_CREATURE || !Global::Registered()) return nullptr;
+    return Global::DataMgr().KeyValuePair().get();
+}
+
+bool IsKeySet(MPKeyValuePair& keys, std::string_view key) {
+    int value = 0;
+    return keys.TryGetValue(key, value, 0) && value != 0;
+}
+
+}  // namespace
+
+// The main camp: resume what an interruption of the first sessions skipped.
+
+void ModuleCampManager::CheckTutorialInterrupted() {
+    CampBase* camp = GetCamp();
+    if (!camp) return;
+    auto& tutorials = CampEngine::Mod_TutorialMgr();
+    auto& data = Global::DataMgr();
+    const eCampType type = CampEngine::CurrentCampType();
+
+    switch (MissionLevel()) {
+        case 1: {
+            const bool areaOpen = data.IsAreaUnlocked(type, 0);
+            if (!CampEngine::Mod_CreatureMgr().GetRoruzes(FirstCreatureChain).empty() && !areaOpen) {
+                tutorials.StartCreatureTutorial();
+                return;
+            }
+            if (!areaOpen) return;
+            auto& floating = CampEngine::Mod_FloatingObjectMgr();
+            if (!floating.GetFloatingListByType(eChainType::TREE_OF_LIFE).empty()) return;
+            if (!camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0).empty()) return;
+            const Handle<CampObjectBase> tree = CampEngine::Mod_ObjectFct().Make(TreeOfLifeLv1);
+            if (!tree) return;
+            const Vec3 place = CampEngine::CellPositionToWorldPosition(15, 14);
+            if (const auto bubble = floating.SpawnExceptionMakeBubble(tree, 0, place)) bubble->SetTutorialArrow(true);
+            CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", 8, place);
+            return;
+        }
+        case 5: {
+            if (tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION5_2)) {
+                if (!data.IsAreaUnlocked(type, 1)) OpenCampArea(1, 0);
+                return;
+            }
+            const auto seedlings = CampEngine::GetCampObjects(Mission5Chain, 1, false);
+            if (seedlings.empty()) return;
+            GatherObject(seedlings);
+            Tweens::DelayedCall(0.2f, {this, [] { CampEngine::Mod_TutorialMgr().StartMission5_2Tutorial(); }});
+            return;
+        }
+        case 8: Tweens::DelayedCall(2, {this, &ModuleCampManager::PointAtManaStone}); return;
+        default: return;
+    }
+}
+
+void ModuleCampManager::PointAtManaStone() {
+    if (ChestIslandManager::Instance().IsCompleted()) {
+        if (const CampCell* cell = CampEngine::GetCampCell(ManaStoneHintCell.x, ManaStoneHintCell.y)) {
+            FocusCamera(cell->DisplayPos());
+        }
+        return;
+    }
+    auto found = CampEngine::GetCampObjects(ManaStoneHintChain, ManaStoneHintLevel, false);
+    if (found.empty()) found = CampEngine::GetCampObjects(ManaStoneSeedChain, 1, false);
+    if (found.empty()) {
+        const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::MANA_STONE);
+        if (!bubbles.empty()) {
+            bubbles.front()->SetTutorialArrow(true);
+            FocusCamera(bubbles.front()->Position());
+            return;
+        }
+        found = CampEngine::GetCampObjectsFromChainType(eChainType::MANA_STONE, 1, false);
+    }
+    if (found.empty() || !found.front()) return;
+    found.front()->ShowArrowGuid();
+    if (const CampCell* cell = found.front()->Campcell()) FocusCamera(cell->DisplayPos());
+}
+
+void ModuleCampManager::CheckPlayerBeforeCompleteTutorial() {
+    _checkPlayer.Dispose();
+    if (MissionLevel() <= 5) StartIdleWatch();
+}
+
+// The creature camp: once-only repairs of what older versions saved.
+
+void ModuleCampManager::CheckExpansionCreatureCampArea() {
+    MPKeyValuePair* keys = CreatureCampKeys();
+    if (!keys) return;
+    int stored = 0;
+    keys->TryGetValue(LandPatchKey, stored, 0);
+    const int current = GameConfig::BUNDLE_VERSION_CODE();
+    if (stored < current) CreatureCampRepair::DoLandPatch(LandPatchKey, current);
+}
+
+void ModuleCampManager::CheckDioramaClearPatch() {
+    MPKeyValuePair* keys = CreatureCampKeys();
+    if (!keys) return;
+    const bool again = DioramaClearAgainUID != 0 && GameConfig::QX_UID == DioramaClearAgainUID;
+    const std::string_view key = again ? DioramaClearKeyAgain : DioramaClearKey;
+    if (IsKeySet(*keys, key)) {
+        SRLog::LogError("CheckDioramaClearPatch is DONE!");
+        return;
+    }
+    keys->SetValue(key, "1");
+    CheckDioramaGroup(0);
+}
+
+void ModuleCampManager::CheckDioramaGroup(size_t group) {
+    SRLog::LogError(DioramaGroupLogs[group]);
+    Callback<> next;
+    if (group + 1 < DioramaGroups.size()) next = {this, [this, group] { CheckDioramaGroup(group + 1); }};
+    DioramaClearPatch(DioramaGroups[group], std::move(next));
+}
+
+void ModuleCampManager::DioramaClearPatch(const std::vector<int>& areaIDs, Callback<> callbackNext) {
+    auto& specs = Global::SpecMgr();
+    const auto saved = Global::DataMgr().CurSubCreatureCampData();
+    if (!saved) return callbackNext();
+
+    for (const int areaID : areaIDs) {
+        const auto diorama = specs.TryGetDioramaSpec(areaID);
+        if (diorama && saved->IsOpenDioramaArea(areaID)) saved->SetDioramaArea(diorama->ID, areaID);
+    }
+    if (!saved->IsAllOpenDioramaArea(areaIDs) || saved->IsClearDioramaPatch(areaIDs)) return callbackNext();
+
+    for (const int areaID : areaIDs) {
+        const auto diorama = specs.TryGetDioramaSpec(areaID);
+        CreatureCamp* camp = GetCreatureCamp();
+        if (!diorama || !camp) continue;
+        int silhouettes = 0;
+        for (const int dioramaArea : diorama->AreaIDs) silhouettes += camp->GetShilhouetteCount(dioramaArea);
+        if (silhouettes != 0 || !saved->IsCompleteDioramaArea(diorama->ID)) continue;
+
+        camp->DioramaClear(areaIDs);
+        std::vector<EventReward> rewards;
+        for (const int objectID : diorama->Rewards) {
+            const auto same = std::ranges::find(rewards, objectID, &EventReward::RewardObjectID);
+            if (same != rewards.end()) {
+                ++same->Count;
+            } else {
+                rewards.push_back({objectID, 1});
+            }
+        }
+        EventRewardPopup::Show(std::move(rewards), std::move(callbackNext));
+        return;
+    }
+    // No diorama of the group is complete: the later groups wait for a new saved state.
+}
+
+void ModuleCampManager::CheckDioramaQuestObject() {
+    MPKeyValuePair* keys = CreatureCampKeys();
+    if (!keys || IsKeySet(*keys, DioramaPositionKey) || !_creatureCamp) return;
+    keys->SetValue(DioramaPositionKey, "1");
+    CreatureCampRepair::CheckWrongPosForgottenStatue(*_creatureCamp);
+    CreatureCampRepair::CheckWrongPosSilhouette(*_creatureCamp);
+    CreatureCampRepair::CheckWrongPosCreatureStatue(*_creatureCamp);
+}
+
+void ModuleCampManager::CheckDioramaQuestValues() {
+    MPKeyValuePair* keys = CreatureCampKeys();
+    if (!keys || IsKeySet(*keys, DioramaQuestKey) || !_creatureCamp) return;
+    keys->SetValue(DioramaQuestKey, "1");
+    CreatureCampRepair::CheckWrongQuestForgottenStatue(*_creatureCamp);
+}

@@ -12,6 +12,7 @@
 
 class CampObjectBase;
 class TileMono;
+class UILifeGauge;
 struct CampCellData;
 
 /// One square of a camp's grid. It ties the saved record of the ground to the object standing there, and to the
@@ -91,6 +92,11 @@ public:
     void InitGrid(bool isDynamicCell);
     /// Gives everything that shows the cell back to the pools.
     void Release();
+    /// Single steps of `InitGrid`, for one state each.
+    void InitNotYetOpenGrid();
+    void InitDeadGrid();
+    void InitNormalGrid();
+    void InitCompleteDead();
 
     /// Empty without a tile.
     Handle<TileMono> TryGetTile() const;
@@ -117,6 +123,7 @@ public:
     void SetTab();
     void CloseCloudStatus();
     void CancelCompleteDeadStatusShow();
+    void OnCompleteDeadStatusShowComplete();
     void ClearStatusShowing();
 
     /// Lifts the area's cloud.
@@ -154,6 +161,8 @@ public:
     Signal<CampCell&> UNLOCKED;
 
 private:
+    /// Empty while the cell has no gauge.
+    Handle<UILifeGauge> Gauge() const;
     void ConstructLandStatusIndicator();
     void ConstructCompleteDeadIndicator();
     void OnStatusShowComplete();

@@ -20,8 +20,8 @@ public:
     void SetPosition(Vec3 worldPosition);
 
 private:
-    /// One sprite for each size.
-    using Footprints = std::vector<Handle<SpriteRenderer>>;
+    /// One outline for each size, made of a sprite for each of its cells.
+    using Footprints = std::vector<Handle<SceneObject>>;
 
     void Bind() override;
     void InitGuide(STATE state);

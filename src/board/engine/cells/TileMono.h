@@ -44,6 +44,13 @@ private:
         Role role;
     };
 
+    /// How a sprite was in the template, to come back to.
+    struct SetUp {
+        Color color;
+        Greying grey;
+        bool isActive = true;
+    };
+
     void Bind() override;
     void OnDisable() override { ResetSprite(); }
     void OnRecycle() override;
@@ -53,6 +60,8 @@ private:
     void ShowDecoration(int level);
 
     std::vector<Part> _parts;
+    /// Taken in the first life; the sprites of later lives are those of the same tree.
+    std::vector<SetUp> _setUp;
     std::vector<Handle<SceneObject>> _gridDecorations;
     Handle<SceneObject> _diorama;
     Handle<SceneObject> _side;

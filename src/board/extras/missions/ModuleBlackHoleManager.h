@@ -10,4 +10,7 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    /// Shows the black hole, or takes it away.
+    void BlackHoleFadeInOut(bool /*isFadeIn*/) {}
 };

@@ -2,6 +2,8 @@
 
 #include "board/engine/CampEngineModule.h"
 
+class CampObjectBase;
+
 /// The quests of the statues.
 class ModuleQuestManager final : public CampEngineModule {
 public:
@@ -10,4 +12,8 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+    /// Dead land under one of the quest objects has healed.
+    void HealedQuestBehaviour(CampObjectBase& /*object*/) {}
+    /// A new mission island has risen.
+    void OnInitMissionComplete() {}
 };

@@ -3,12 +3,12 @@
 #include "data/specs/camps/PremiumAreaData.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/widgets/controls/Button.h"
-#include "support/DesignDataTest.h"
+#include "support/NewPlayerTest.h"
 #include "ui/world/UIAreaUnlock.h"
 
 namespace {
 
-class AreaWidgetsTest : public DesignDataTest {
+class AreaWidgetsTest : public NewPlayerTest {
 protected:
     AreaWidgetsTest() {
         templates.Add(R"(<Template name="UIAreaUnlock"><UIAreaUnlock/></Template>

@@ -9,4 +9,6 @@ public:
     void OnConsume(Callback<bool> /*onFinished*/) override {}
     void SetContainedItem(int /*silhouetteObjectID*/, int /*areaID*/, int /*leftoverObjectID*/,
                           int /*rewardSetIndex*/) {}
+    /// The land under it has healed.
+    void Healed() {}
 };

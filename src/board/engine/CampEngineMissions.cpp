@@ -1,0 +1,105 @@
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/modules/ModuleCanvasEffectManager.h"
+#include "board/extras/missions/Module_missionAngel.h"
+#include "core/Global.h"
+#include "core/app/Lobby.h"
+#include "core/sound/SoundManager.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+
+namespace {
+
+/// From this mission level on, a clear is announced as healing rather than as a success.
+constexpr int LastMadeItMission = 3;
+
+/// The main camp, while it is the one played.
+Camp* PlayedMainCamp() {
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) return nullptr;
+    return CampEngine::Mod_CampMgr().GetMainCamp();
+}
+
+}  // namespace
+
+void CampEngine::StartBonusMission() {
+    if (Camp* camp = PlayedMainCamp()) camp->StartMission(true);
+}
+
+bool CampEngine::IsInitMission() {
+    const Camp* camp = PlayedMainCamp();
+    return camp && camp->IsInitMission();
+}
+
+void CampEngine::SetNextMissionDelay(float seconds) {
+    if (Camp* camp = PlayedMainCamp()) camp->SetNextMissionDelay(seconds);
+}
+
+void CampEngine::DeleteMission(int missionuid) {
+    if (Camp* camp = PlayedMainCamp()) camp->DeleteMission(missionuid);
+}
+
+void CampEngine::CheckMissionIslandComplete() {
+    if (Camp* camp = PlayedMainCamp()) camp->CheckMissionIslandComplete();
+}
+
+void CampEngine::CheckMissionCloudState() {
+    if (Camp* camp = PlayedMainCamp()) camp->CheckMissionCloudState();
+}
+
+void CampEngine::SetMissionCleared(Callback<> onComplete) {
+    const bool isHealed = Global::DataMgr().CurUserData()->Missionlevel > LastMadeItMission;
+    using eType = ModuleCanvasEffectManager::eType;
+    Mod_CanvasEffectMgr().PlayCanvasEffect(isHealed ? eType::MISSION_HEALED : eType::MISSION_MADEIT,
+                                           std::move(onComplete));
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_island_clear);
+}
+
+void CampEngine::OnMissionCleared() {
+    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelInfo();
+    CancelGuide();
+    CancelHoveringObject();
+    HideGridHighlight();
+    SetStateIdle();
+}
+
+void CampEngine::ShowMissionAngel(Vec3 displayPos, float delay) {
+    if (delay <= 0) return ShowAngel(displayPos);
+    CampEngine& engine = *Registered();
+    engine._bWaitAngel = true;
+    engine.StartRoutine(engine.ShowAngelAfter(displayPos, delay));
+}
+
+Routine CampEngine::ShowAngelAfter(Vec3 displayPos, float delay) {
+    co_await Seconds(delay);
+    ShowAngel(displayPos);
+}
+
+void CampEngine::ShowAngel(Vec3 displayPos) {
+    Registered()->_bWaitAngel = false;
+    if (const Handle<Module_missionAngel> angel = MissionAngel()) {
+        angel->SetPosition(displayPos);
+        angel->PlayShow();
+    }
+    Mod_CreatureMgr().WakeAllRoruzeMoveToAngel();
+}
+
+void CampEngine::HideMissionAngel() {
+    if (const Handle<Module_missionAngel> angel = MissionAngel()) angel->PlayActivate();
+}
+
+std::vector<Handle<SceneObject>> CampEngine::GetMissionAngelPivot() {
+    const Handle<Module_missionAngel> angel = MissionAngel();
+    return angel ? angel->WelcomePivots() : std::vector<Handle<SceneObject>>{};
+}
+
+bool CampEngine::IsShowAngel() {
+    if (!IsConstructed()) return false;
+    const Handle<Module_missionAngel> angel = MissionAngel();
+    return (angel && angel->IsActive()) || Registered()->_bWaitAngel;
+}
+
+void CampEngine::SetWaitAngle(bool isWaiting) {
+    Registered()->_bWaitAngel = isWaiting;
+}

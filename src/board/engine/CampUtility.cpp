@@ -1,0 +1,60 @@
+#include "board/engine/CampUtility.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "base/time/DateTime.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
+
+namespace CampUtility {
+namespace {
+
+constexpr char NextMissionOpenTimeKey[] = "nmot";
+
+std::optional<std::int64_t> ParseTicks(std::string_view text) {
+    std::int64_t ticks = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return ticks;
+}
+
+/// Seconds from now until the ticks of a local time; 0, and logged, when the text is no number.
+std::optional<double> SecondsUntil(std::string_view ticks, std::string_view caller) {
+    const auto parsed = ParseTicks(ticks);
+    if (!parsed) {
+        SRLog::LogErrorFormat("{0}() => long.TryParse Failed!", caller);
+        return std::nullopt;
+    }
+    return (DateTime(*parsed) - DateTime::Now()).TotalSeconds();
+}
+
+}  // namespace
+
+void SetNextMissionOpenTime(double seconds) {
+    PlayerPrefsManager::SetString(NextMissionOpenTimeKey, GetTargetTickInStr(seconds));
+}
+
+int GetRemainedTimeForNextMissionOpen() {
+    const std::string stored = PlayerPrefsManager::GetString(NextMissionOpenTimeKey);
+    if (stored.empty()) return 0;
+    return static_cast<int>(SecondsUntil(stored, "GetRemainedTimeForNextMissionOpen").value_or(0));
+}
+
+int GetRemainedTimeForNextMissionOpenMinutes() {
+    const std::string stored = PlayerPrefsManager::GetString(NextMissionOpenTimeKey);
+    if (stored.empty()) return 0;
+    return static_cast<int>(SecondsUntil(stored, "GetRemainedTimeForNextMissionOpenMinutes").value_or(0) / 60);
+}
+
+std::string GetTargetTickInStr(double seconds) {
+    return std::to_string(DateTime::Now().AddSeconds(seconds).Ticks());
+}
+
+int GetRemainedSecondForProvidedTick(std::string_view ticks) {
+    if (ticks.empty() || ticks == "0") return 0;
+    return static_cast<int>(SecondsUntil(ticks, "GetRemainedSecondForProvidedTick").value_or(0));
+}
+
+}  // namespace CampUtility

@@ -1,0 +1,246 @@
+#include "board/engine/camps/CampBase.h"
+
+#include <limits>
+
+#include "analytics/FirebaseWrapper.h"
+#include "base/Random.h"
+#include "board/engine/BoardGeometry.h"
+#include "board/engine/CampEngine.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/SRLog.h"
+#include "save/camps/CampCellData.h"
+
+namespace {
+
+/// Compared as the board always has: the squares of whole steps, as single floats.
+float SquaredDistance(const CampCell& a, const CampCell& b) {
+    const int dx = a.PosX() - b.PosX();
+    const int dy = a.PosY() - b.PosY();
+    return static_cast<float>(dx * dx + dy * dy);
+}
+
+/// The first of the cells that is strictly nearest to `origin`, below `bound`.
+CampCell* Nearest(const CellList& cells, const CampCell& origin, float bound) {
+    CampCell* best = nullptr;
+    for (CampCell* cell : cells) {
+        const float distance = SquaredDistance(*cell, origin);
+        if (distance < bound) {
+            bound = distance;
+            best = cell;
+        }
+    }
+    return best;
+}
+
+CampCell* RandomOf(const CellList& cells) {
+    return cells.empty() ? nullptr : cells[Random::Range(0, static_cast<int>(cells.size()))];
+}
+
+}  // namespace
+
+void CampBase::CreateCells(int width, int height) {
+    _size = {std::max(width, 0), std::max(height, 0)};
+    const int count = _size.x * _size.y;
+    _storage = std::make_unique<CampCell[]>(count);
+    _arrayCells.clear();
+    _arrayCells.reserve(count);
+    for (int i = 0; i < count; ++i) _arrayCells.push_back(&_storage[i]);
+    try {
+        FirebaseWrapper::Log(fmt::format("Set {}._arrayCells: {} cells / ", typeid(*this).name(), count));
+    } catch (...) {
+        // A breadcrumb never keeps the grid from being made.
+    }
+    for (int x = 0; x < _size.x; ++x) {
+        for (int y = 0; y < _size.y; ++y) {
+            SetDisplayPosition(x, y, CampEngine::CellPositionToWorldPosition(x, y));
+        }
+    }
+}
+
+void CampBase::SetDisplayPosition(int x, int y, Vec3 worldPosition) {
+    if (CampCell* cell = GetCell(x, y)) cell->SetPlace({x, y}, worldPosition);
+}
+
+void CampBase::InitGrid() {
+    for (CampCell* cell : _arrayCells) cell->InitGrid(false);
+}
+
+void CampBase::Release() {
+    for (CampCell* cell : _arrayCells) cell->Release();
+}
+
+CampCell* CampBase::GetCell(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _size.x || y >= _size.y) return nullptr;
+    return _arrayCells[x + y * _size.x];
+}
+
+bool CampBase::SetUserCell(std::shared_ptr<CampCellData> record) {
+    if (!record) {
+        SRLog::LogError("[Camp][SetUserCell] no record");
+        return false;
+    }
+    CampCell* cell = GetCell(record->x, record->y);
+    if (!cell) {
+        SRLog::LogErrorFormat("[Camp][SetUserCell] CELL 이 없다. X = {0} Y = {1}", record->x, record->y);
+        return false;
+    }
+    return cell->SetData(std::move(record));
+}
+
+CellList CampBase::CellsWhere(const std::function<bool(const CampCell&)>& match) const {
+    CellList cells;
+    for (CampCell* cell : _arrayCells) {
+        if (match(*cell)) cells.push_back(cell);
+    }
+    return cells;
+}
+
+CellList CampBase::OccupiedCellsWhere(const std::function<bool(const CampCell&, const CampObjectBase&)>& match) const {
+    return CellsWhere([&](const CampCell& cell) { return cell.Campobject() && match(cell, *cell.Campobject()); });
+}
+
+bool CampBase::IsCellEmpty(int x, int y) const {
+    const CampCell* cell = GetCell(x, y);
+    return cell && cell->IsEmpty();
+}
+
+CampCell* CampBase::GetEmptyCell(int x, int y) const {
+    CampCell* cell = GetCell(x, y);
+    return cell && cell->IsEmptyAndActive() ? cell : nullptr;
+}
+
+int CampBase::GetEmptyCellCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_arrayCells, [](const CampCell* cell) { return IsCellEmpty(*cell); }));
+}
+
+CellList CampBase::FindAllEmptyCells() const {
+    return CellsWhere([](const CampCell& cell) { return cell.IsEmptyAndActive(); });
+}
+
+CellList CampBase::FineDeathUnlockedCell() const {
+    return CellsWhere(
+        [](const CampCell& cell) { return cell.IsRequiredHeal() && !cell.Isdisabled() && !cell.IsDeactivated(); });
+}
+
+bool CampBase::HasNoFrontCellI(const CampCell& cell) const {
+    const auto hasTile = [this](int x, int y) {
+        const CampCell* neighbour = GetCell(x, y);
+        return neighbour && neighbour->TryGetTile();
+    };
+    return !(hasTile(cell.PosX() - 1, cell.PosY()) && hasTile(cell.PosX(), cell.PosY() - 1));
+}
+
+bool CampBase::IsFront(const CampCell& pivot, const CampCell& target) {
+    return target.PosY() <= pivot.PosY() && pivot.PosY() - target.PosY() <= 3 &&
+           std::abs(pivot.PosX() - target.PosX()) <= 3;
+}
+
+bool CampBase::CheckSizeFit(const CampCell& cell, Vec2Int size, bool excludeMissionCell) const {
+    for (int x = cell.PosX(); x < cell.PosX() + size.x; ++x) {
+        for (int y = cell.PosY(); y < cell.PosY() + size.y; ++y) {
+            // A footprint that reaches past the edge does not fit.
+            const CampCell* part = GetCell(x, y);
+            if (!part || !part->IsEmptyAndActive()) return false;
+            if (excludeMissionCell && Utils::IsOnMissionIsland(*part)) return false;
+        }
+    }
+    return true;
+}
+
+CampCell* CampBase::FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const {
+    if (!origin) return nullptr;
+    CellList sides;
+    for (const Vec2Int side : {Vec2Int(-1, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(0, -1)}) {
+        CampCell* cell = GetEmptyCell(origin->PosX() + side.x, origin->PosY() + side.y);
+        if (cell) sides.push_back(cell);
+    }
+    Random::Shuffle(sides);
+    for (CampCell* cell : sides) {
+        if (excludeMissionCell && Utils::IsOnMissionIsland(*cell)) continue;
+        if (CheckSizeFit(*cell, size, excludeMissionCell)) return cell;
+    }
+    return nullptr;
+}
+
+CampCell* CampBase::FindNearlistEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const {
+    if (!origin) return nullptr;
+    const CellList fits = CellsWhere([&](const CampCell& cell) {
+        return cell.IsEmptyAndActive() && !(excludeMissionCell && Utils::IsOnMissionIsland(cell)) &&
+               CheckSizeFit(cell, size, excludeMissionCell);
+    });
+    return Nearest(fits, *origin, 1e9f);
+}
+
+CampCell* CampBase::FindPushableEmptyCell(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const {
+    CampCell* side = FindSideEmptyCellWithSize(origin, size, excludeMissionCell);
+    return side ? side : FindNearlistEmptyCellWithSize(origin, size, excludeMissionCell);
+}
+
+CellList CampBase::TryGetAllEmptyCellListWithSize(Vec2Int size, bool excludeMissionCell) const {
+    return CellsWhere([&](const CampCell& cell) { return CheckSizeFit(cell, size, excludeMissionCell); });
+}
+
+CampCell* CampBase::TryGetNearlistEmptyCellWithSize(const CampCell* pivot, Vec2Int size, bool excludeMissionCell,
+                                                    bool excludeFront) const {
+    if (!pivot) return nullptr;
+    CellList fits = TryGetAllEmptyCellListWithSize(size, excludeMissionCell);
+    if (excludeFront) std::erase_if(fits, [pivot](const CampCell* cell) { return IsFront(*pivot, *cell); });
+    return Nearest(fits, *pivot, std::numeric_limits<float>::max());
+}
+
+CampCell* CampBase::FindRandomEmptyCellWithSize(Vec2Int size) const {
+    return RandomOf(
+        CellsWhere([&](const CampCell& cell) { return cell.IsEmptyAndActive() && CheckSizeFit(cell, size, false); }));
+}
+
+CampCell* CampBase::FindRandomEmptyCellFromOrigin() const {
+    return RandomOf(CellsWhere([](const CampCell& cell) { return IsCellEmpty(cell); }));
+}
+
+CampCell* CampBase::FindNearestEmptyCellFromOrigin(const CampCell* origin, int minDistance, int maxDistance) const {
+    if (!origin) return FindCenterEmptyCell();
+    // The bound of 9999 keeps far cells out whatever the caller allows.
+    const float reach = static_cast<float>(maxDistance) * static_cast<float>(maxDistance);
+    const auto nearestFrom = [&](float least) {
+        return Nearest(CellsWhere([&](const CampCell& cell) {
+                           const float distance = SquaredDistance(cell, *origin);
+                           return &cell != origin && IsCellEmpty(cell) && distance >= least && distance <= reach;
+                       }),
+                       *origin, 9999);
+    };
+    if (minDistance > 0) {
+        if (CampCell* cell = nearestFrom(static_cast<float>(minDistance))) return cell;
+    }
+    return nearestFrom(0);
+}
+
+CampCell* CampBase::FindCenterEmptyCell() const {
+    if (_arrayCells.empty()) return nullptr;
+    return FindNearestEmptyCellFromOrigin(_arrayCells.front(), 0, 99999);
+}
+
+CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
+    const Vec2Int size = object.ObjSize();
+    const bool excludeMissionCell = object.ChainType() == eChainType::CREATURE_HOUSE;
+    for (const CellList& likes : {TryGetSameObjectIDCells(object.ObjectID()), TryGetSameChainCells(object.ChainID())}) {
+        for (const CampCell* like : likes) {
+            if (CampCell* cell = FindSideEmptyCellWithSize(like, size, excludeMissionCell)) return cell;
+        }
+    }
+    return nullptr;
+}
+
+CampCell* CampBase::FindHarvestObjectDropZone(const CampObjectBase& dropObject) const {
+    if (CampCell* cell = FindCellBesideItsLike(dropObject)) return cell;
+    const Vec2Int near = Utils::ConvertWorldPositionToNearlistCampCellCoordinate(dropObject.Object().Position());
+    return FindNearestEmptyCellFromOrigin(GetCell(near), 0, 99999);
+}
+
+CampCell* CampBase::FindFloatingObjectDropZone(const CampObjectBase& dropObject, Vec3 worldPosition) const {
+    if (CampCell* cell = FindCellBesideItsLike(dropObject)) return cell;
+    // The caller deals with a cell that is taken or locked.
+    if (CampCell* under = GetCell(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(worldPosition))) return under;
+    const Vec2Int near = Utils::ConvertWorldPositionToNearlistCampCellCoordinate(dropObject.Object().Position());
+    return FindNearestEmptyCellFromOrigin(GetCell(near), 0, 99999);
+}

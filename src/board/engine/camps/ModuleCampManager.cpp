@@ -1,0 +1,261 @@
+#include "board/engine/camps/ModuleCampManager.h"
+
+#include "analytics/AppEventManager.h"
+#include "analytics/FirebaseWrapper.h"
+#include "base/CallStack.h"
+#include "base/EnumNames.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/AttachType.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/CreatureCamp.h"
+#include "board/engine/camps/EventCamp.h"
+#include "board/engine/cells/CampDisplayManager.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/ChestIslandManager.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creaturecamp/SubCreatureCampSpec.h"
+#include "data/specs/events/EventCampSpec.h"
+#include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
+#include "save/camps/MPSubCreatureCamp.h"
+
+namespace {
+
+/// Leaves a breadcrumb whenever a camp is taken or given back, with the calls that led there.
+template <typename CampType>
+void LogCampChange(std::string_view field, const CampType* camp) {
+    try {
+        const std::string text = camp ? fmt::format("{} / ", static_cast<const void*>(camp)) : "null / ";
+        FirebaseWrapper::Log(fmt::format("Set {}: {}{}", field, text, CallStackText()));
+    } catch (...) {
+        // The breadcrumb is only a help; losing it must not keep the camp from changing.
+    }
+}
+
+template <typename CampType>
+std::string Describe(const std::unique_ptr<CampType>& camp) {
+    return camp ? fmt::format("{}", static_cast<const void*>(camp.get())) : "null";
+}
+
+}  // namespace
+
+ModuleCampManager::ModuleCampManager() = default;
+ModuleCampManager::~ModuleCampManager() = default;
+
+void ModuleCampManager::SetMainCamp(std::unique_ptr<Camp> camp) {
+    _mainTCamp = std::move(camp);
+    LogCampChange("_mainTCamp", _mainTCamp.get());
+}
+
+void ModuleCampManager::SetEventCamp(std::unique_ptr<EventCamp> camp) {
+    _eventCamp = std::move(camp);
+    LogCampChange("_eventCamp", _eventCamp.get());
+}
+
+void ModuleCampManager::SetCreatureCamp(std::unique_ptr<CreatureCamp> camp) {
+    _creatureCamp = std::move(camp);
+    LogCampChange("_creatureCamp", _creatureCamp.get());
+}
+
+void ModuleCampManager::Init() {
+    if (_bInited) return;
+    _bInited = true;
+    switch (CampEngine::CurrentCampType()) {
+        case eCampType::MAIN: InitMain(); break;
+        case eCampType::EVENT: InitEvent(); break;
+        case eCampType::SUB_CREATURE: InitSubCreatureCamp(); break;
+    }
+}
+
+void ModuleCampManager::Release() {
+    if (!_bInited) return;
+    _bInited = false;
+    try {
+        ReleaseCamp();
+    } catch (const std::exception& error) {
+        ReportFailedRelease(error);
+    }
+}
+
+void ModuleCampManager::ReleaseCamp() {
+    switch (CampEngine::CurrentCampType()) {
+        case eCampType::MAIN:
+            if (_mainTCamp) _mainTCamp->Release();
+            SetMainCamp(nullptr);
+            ChestIslandManager::Instance().Release();
+            break;
+        case eCampType::EVENT:
+            if (_eventCamp) _eventCamp->Release();
+            SetEventCamp(nullptr);
+            break;
+        case eCampType::SUB_CREATURE:
+            if (_creatureCamp) _creatureCamp->Release();
+            SetCreatureCamp(nullptr);
+            break;
+    }
+}
+
+void ModuleCampManager::ReportFailedRelease(const std::exception& error) const {
+    const eCampType type = CampEngine::CurrentCampType();
+    FirebaseWrapper::SetCustomKey("ModuleCampManager.Release / CampEngine.CurrentCampType", EnumName(type));
+    switch (type) {
+        case eCampType::MAIN:
+            FirebaseWrapper::SetCustomKey("ModuleCampManager.Release / _mainTCamp", Describe(_mainTCamp));
+            FirebaseWrapper::SetCustomKey("ModuleCampManager.Release / ChestIslandManager.Instance",
+                                          "ChestIslandManager");
+            break;
+        case eCampType::EVENT:
+            FirebaseWrapper::SetCustomKey("ModuleCampManager.Release / _eventCamp", Describe(_eventCamp));
+            break;
+        case eCampType::SUB_CREATURE:
+            FirebaseWrapper::SetCustomKey("ModuleCampManager.Release / _creatureCamp", Describe(_creatureCamp));
+            break;
+    }
+    FirebaseWrapper::LogException(error);
+}
+
+CampBase* ModuleCampManager::GetCamp() const {
+    switch (CampEngine::CurrentCampType()) {
+        case eCampType::EVENT: return _eventCamp.get();
+        case eCampType::SUB_CREATURE: return _creatureCamp.get();
+        case eCampType::MAIN: break;
+    }
+    return _mainTCamp.get();
+}
+
+void ModuleCampManager::OnTotalCreaturePowerChanged() {
+    if (_mainTCamp) _mainTCamp->OnTotalCreaturePowerChanged();
+}
+
+// Areas.
+
+bool ModuleCampManager::OpenCampArea(int areaID, int snowflakeCount) {
+    auto& events = AppEventManager::Instance();
+    events.SendAreaUnlock(areaID);
+    if (areaID == 1) events.SendTutorialFTUE(FtueType::FTUE_22);
+
+    auto& data = Global::DataMgr();
+    const eCampType type = CampEngine::CurrentCampType();
+    if (data.IsAreaUnlocked(type, areaID)) return false;
+    data.AddUnlockAreaData(type, areaID);
+    CampEngine::Mod_SkillMgr().AddCampUnlockAreaSkill(areaID, snowflakeCount, false);
+    return true;
+}
+
+bool ModuleCampManager::OpenEventCampArea(int areaID, const std::string& unlockType, int posX, int posY, int questID,
+                                          int objectID) {
+    if (Global::DataMgr().IsAreaUnlocked(CampEngine::CurrentCampType(), areaID)) return false;
+    AppEventManager::Instance().EventAreaUnlocked(areaID, unlockType, posX, posY, questID, objectID);
+    if (const auto event = Global::DataMgr().CurUserEventData()) event->AddAreaUnlockCnt(1);
+    return OpenCampArea(areaID, 0);
+}
+
+bool ModuleCampManager::ActivateGoalArea(int areaID, const std::string& unlockType, int posX, int posY, int questID,
+                                         int objectID) {
+    const auto event = Global::DataMgr().CurUserEventData();
+    if (!event || event->IsGoalAreaActivated(areaID)) return false;
+    AppEventManager::Instance().EventAreaUnlocked(areaID, unlockType, posX, posY, questID, objectID);
+    event->AddGoalAreaActivated(areaID);
+    CampEngine::Mod_SkillMgr().AddCampAcitvateGoalAreaSkill(areaID);
+    event->AddAreaUnlockCnt(1);
+    return true;
+}
+
+bool ModuleCampManager::OpenPremiumLand(int areaID) {
+    auto& data = Global::DataMgr();
+    const eCampType type = CampEngine::CurrentCampType();
+    if (data.IsAreaUnlocked(type, areaID)) return false;
+    data.AddUnlockAreaData(type, areaID);
+    CampEngine::Mod_SkillMgr().AddCampUnlockPremiumAreaSkill(areaID);
+    return true;
+}
+
+bool ModuleCampManager::ActivatePremiumLnadGoalArea(int areaID) {
+    const auto camp = Global::DataMgr().CurSubCreatureCampData();
+    if (!camp || camp->IsGoalAreaActivated(areaID)) return false;
+    camp->AddGoalAreaActivated(areaID);
+    CampEngine::Mod_SkillMgr().AddCampActivatePremiumAreaSkill(areaID);
+    return true;
+}
+
+// The event camp.
+
+void ModuleCampManager::InitEvent() {
+    auto& specs = Global::SpecMgr();
+    if (!specs.GetEventCampSpec()) {
+        specs.ReInitEventData();
+        SRLog::LogError("이벤트스펙이 없어서 ReInitEventData() 호출함");
+    }
+    CampDisplayManager::Instance().ChangeToZDepthObjectContainer(true);
+    SetEventCamp(std::make_unique<EventCamp>());
+
+    LoadEventCampCells();
+    LoadSideCampObjects(*_eventCamp, eAttachType::LOAD_EVENT_CAMP);
+    LoadEventCampCreatures();
+    TryOpenInitialArea();
+}
+
+void ModuleCampManager::TryOpenInitialArea() {
+    OpenCampArea(0, 0);
+    TryUnlockGoalArea();
+    const auto event = Global::DataMgr().CurUserEventData();
+    if (!event || !event->IsFirstAreaValid(0)) CampEngine::Mod_SkillMgr().AddCampUnlockAreaSkill(0, 0, false);
+}
+
+void ModuleCampManager::TryUnlockGoalArea() {
+    const auto spec = Global::SpecMgr().GetEventCampSpec();
+    if (!spec) return;
+    auto& data = Global::DataMgr();
+    const eCampType type = CampEngine::CurrentCampType();
+    for (const auto& area : spec->listGoalArea) {
+        if (!area || data.IsAreaUnlocked(type, area->ID)) continue;
+        data.AddUnlockAreaData(type, area->ID);
+        CampEngine::Mod_SkillMgr().AddCampUnlockGoalAreaSkill(area->ID);
+    }
+}
+
+// The creature camp.
+
+void ModuleCampManager::InitSubCreatureCamp() {
+    SetCreatureCamp(std::make_unique<CreatureCamp>());
+    CampDisplayManager::Instance().ChangeToZDepthObjectContainer(false);
+    if (!Global::SpecMgr().CreatureCampSpec()) return;
+
+    LoadCreatureCampData();
+    LoadSideCampObjects(*_creatureCamp, eAttachType::LOAD_CREATURE_CAMP);
+    OpenCampArea(0, 0);
+    InitPremiumAreas();
+
+    CheckExpansionCreatureCampArea();
+    CheckDioramaClearPatch();
+    CheckDioramaQuestObject();
+    CheckDioramaQuestValues();
+}
+
+void ModuleCampManager::InitPremiumAreas() {
+    const auto spec = Global::SpecMgr().CreatureCampSpec();
+    const auto camp = Global::DataMgr().CurSubCreatureCampData();
+    if (!spec || !camp) return;
+    auto& data = Global::DataMgr();
+    auto& skills = CampEngine::Mod_SkillMgr();
+    for (const auto& area : spec->GetPremiumAreaDatas()) {
+        if (!area) continue;
+        if (!data.IsAreaUnlocked(eCampType::SUB_CREATURE, area->ID)) {
+            data.AddUnlockAreaData(eCampType::SUB_CREATURE, area->ID);
+            skills.AddCampUnlockGoalAreaSkill(area->ID);
+        }
+        if (camp->IsGoalAreaActivated(area->ID)) {
+            if (camp->IsGoalAreaCellDeactivated(area->ID)) skills.AddCampActivatePremiumAreaSkill(area->ID);
+            continue;
+        }
+        const int power = CampEngine::Mod_CreatureMgr().Totalpower();
+        if (power < area->GetOpenConditionCount()) {
+            area->ShowCondition(power);
+        } else {
+            area->ShowReady();
+        }
+    }
+}

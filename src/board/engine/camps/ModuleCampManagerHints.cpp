@@ -1,0 +1,107 @@
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/ObjectEvent.h"
+#include "core/Global.h"
+#include "core/resources/E_Resource.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
+#include "engine/streams/Timers.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+/// Hints are counted, and shown, only while the player is this new.
+constexpr int LastGuidedMission = 5;
+constexpr float IdleSeconds = 10;
+
+int MissionLevel() {
+    const auto user = Global::DataMgr().CurUserData();
+    return user ? user->Missionlevel : 0;
+}
+
+}  // namespace
+
+void ModuleCampManager::IncreaseIdleHandlingCount() {
+    if (MissionLevel() <= LastGuidedMission) ++_idleHandlingCount;
+}
+
+void ModuleCampManager::DecreaseIdleHandlingCount() {
+    if (MissionLevel() <= LastGuidedMission) _idleHandlingCount = std::max(0, _idleHandlingCount - 1);
+}
+
+void ModuleCampManager::StartIdleWatch() {
+    _checkPlayer.Dispose();
+    // Every touch starts the count again; ten untouched seconds ask for a hint, and the count starts over.
+    _checkPlayer = Streams::EveryFrame().Subscribe(this, [this, idle = 0.0f]() mutable {
+        if (!Input::Touches().empty()) {
+            idle = 0;
+            return;
+        }
+        idle += Time::Delta();
+        if (idle < IdleSeconds) return;
+        idle = 0;
+        ShowUserIdle();
+    });
+}
+
+void ModuleCampManager::ShowUserIdle() {
+    if (MissionLevel() > LastGuidedMission) {
+        _checkPlayer.Dispose();
+        return;
+    }
+    if (CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) return;
+    if (PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue)) return;
+    if (_idleHandlingCount > 0) return;
+    CampBase* camp = GetCamp();
+    if (!camp) return;
+
+    if (const auto essences = camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0); !essences.empty()) {
+        essences.front()->ShowArrowGuid();
+        return;
+    }
+    if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
+        const auto grown = std::ranges::find_if(trees, [](const auto& tree) { return tree && tree->Level() > 1; });
+        if (grown != trees.end()) (*grown)->ShowDoubleTabGuideGuid(1);
+        return;
+    }
+    const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
+    if (!bubbles.empty()) bubbles.front()->SetTutorialArrow(true);
+}
+
+void ModuleCampManager::GatherObject(const std::vector<Handle<CampObjectBase>>& target) {
+    if (!CampEngine::IsConstructed() || target.empty() || !target.front()) return;
+    CampBase* camp = GetCamp();
+    if (!camp) return;
+    const CampObjectBase& first = *target.front();
+    const CampCell* origin = first.Campcell();
+    if (!origin) return;
+    const Vec2Int size = first.ObjSize();
+    const bool excludeMissionCells = first.ChainType() == eChainType::CREATURE_HOUSE;
+
+    for (size_t i = 1; i < target.size(); ++i) {
+        const Handle<CampObjectBase>& object = target[i];
+        if (!object) continue;
+        const CampCell* cell = object->Campcell();
+        if (cell && std::abs(cell->PosX() - origin->PosX()) + std::abs(cell->PosY() - origin->PosY()) == 1) continue;
+
+        CampCell* destination = camp->FindPushableEmptyCell(origin, size, excludeMissionCells);
+        if (!destination) return;
+        const float now = cell ? glm::distance(cell->DisplayPos(), origin->DisplayPos()) : INFINITY;
+        if (glm::distance(destination->DisplayPos(), origin->DisplayPos()) >= now) continue;
+
+        object->DetachFromCampCells();
+        if (object->TryAttachToActiveCampCellOnly(destination, eAttachType::RELOCATE_PUSHED_OBJECT)) {
+            object->SetMoveTo(destination->DisplayPos());
+        } else {
+            CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(object, 50, origin->DisplayPos());
+        }
+        if (object) object->OnObjectEvt(EVT_OBJECT::MOVED);
+    }
+}

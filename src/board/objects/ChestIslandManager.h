@@ -1,0 +1,15 @@
+#pragma once
+
+/// The little island at the edge of the main camp that collects chests while the player is away.
+class ChestIslandManager {
+public:
+    static ChestIslandManager& Instance() {
+        static ChestIslandManager instance;
+        return instance;
+    }
+
+    // TODO(board/objects)
+    void Initialize() {}
+    void Release() {}
+    bool IsCompleted() const { return false; }
+};

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/cells/CampDisplayManager.h"
+#include "core/events/EventManager.h"
+#include "save/camps/CampCellData.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+/// A cell of the main camp that a new player has not opened yet, opened here by hand.
+class CellOnBoard : public PlayTest {
+protected:
+    void SetUp() override {
+        Drive("lobby");
+        for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            if (!cell->Celldata() && cell->IsActiveGrid()) {
+                closed = cell;
+                break;
+            }
+        }
+        ASSERT_TRUE(closed);
+        EventManager::AddEventListener<QuestEvent>(listening, [this](const QuestEvent& event) {
+            if (event.questType == QuestType::HEAL) ++heals;
+        });
+    }
+
+    void OpenWith(void (*change)(CampCellData&)) {
+        auto record = std::make_shared<CampCellData>();
+        record->x = closed->PosX();
+        record->y = closed->PosY();
+        change(*record);
+        ASSERT_TRUE(CampEngine::GetCamp()->SetUserCell(record));
+        closed->SetUnlock(false);
+    }
+
+    bool HasCloud(const std::string& name) const {
+        const std::string full = fmt::format("[{0}, {1}] {2}", closed->PosX(), closed->PosY(), name);
+        return static_cast<bool>(CampDisplayManager::Instance().CloudContainer().Find(full));
+    }
+
+    CampCell* closed = nullptr;
+    Owner listening;
+    int heals = 0;
+};
+
+}  // namespace
+
+TEST_F(CellOnBoard, AnUnlockBlowsItsCloudAwayAndOpensTheLand) {
+    const std::string cloud = closed->GetCloudSkinName();
+    EXPECT_TRUE(HasCloud(cloud));
+    OpenWith([](CampCellData&) {});
+    EXPECT_TRUE(closed->IsEmptyAndActive());
+    Drive("wait 0.7");
+    EXPECT_FALSE(HasCloud(cloud));
+    EXPECT_TRUE(closed->IsActiveGrid());
+}
+
+TEST_F(CellOnBoard, OrbsHealDeadLandOnceTheyReachItsNeed) {
+    OpenWith([](CampCellData& record) {
+        record.isRequiredHeal = true;
+        record.intRequiredHeal = 3;
+    });
+    EXPECT_FALSE(closed->IsEmptyAndActive());
+    closed->ClarifyBySkill(1);
+    closed->ClarifyBySkill(1);
+    EXPECT_TRUE(closed->IsRequiredHeal());
+    EXPECT_EQ(heals, 0);
+    EXPECT_EQ(closed->Celldata()->intCurrentHeal, 2) << "the save keeps what the orbs gave";
+    closed->ClarifyBySkill(1);
+    EXPECT_FALSE(closed->IsRequiredHeal());
+    EXPECT_FALSE(closed->Celldata()->isRequiredHeal);
+    EXPECT_TRUE(closed->IsEmptyAndActive());
+    EXPECT_EQ(heals, 1);
+    closed->ClarifyBySkill(1);
+    EXPECT_EQ(heals, 1) << "healthy land takes no more";
+}
+
+TEST_F(CellOnBoard, AMissionCloudKeepsItsCellClosedUntilItLifts) {
+    OpenWith([](CampCellData& record) {
+        record.CloudUnlockSequence = 2;
+        record.CellID = 7;
+    });
+    closed->InitGrid(false);
+    EXPECT_TRUE(closed->Isclosed());
+    EXPECT_TRUE(HasCloud("MissionCloud"));
+    EXPECT_EQ(closed->TryReleaseMissionCloud(), 7);
+    EXPECT_EQ(closed->Celldata()->CloudUnlockSequence, 0);
+    EXPECT_EQ(closed->TryReleaseMissionCloud(), std::nullopt) << "once";
+    Drive("wait 1");
+    EXPECT_FALSE(HasCloud("MissionCloud"));
+    EXPECT_FALSE(closed->Isclosed());
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "board/engine/BoardGeometry.h"
+#include "board/engine/cells/CampCell.h"
+#include "data/specs/objects/ObjectKinds.h"
+#include "support/BoardTest.h"
+
+namespace {
+
+using Grid = BoardTest;
+
+Vec2Int At(const CampCell* cell) {
+    return cell ? cell->Pos() : Vec2Int(-99);
+}
+
+}  // namespace
+
+TEST_F(Grid, IsBuiltRowByRowWithEachCellInItsPlace) {
+    ASSERT_EQ(camp.Cells().size(), 30u);
+    EXPECT_EQ(camp.Cells()[7]->Pos(), Vec2Int(1, 1));
+    const CampCell& last = *camp.Cells().back();
+    EXPECT_EQ(last.Pos(), Vec2Int(5, 4));
+    EXPECT_EQ(last.DisplayPos(), CampEngine::CellPositionToWorldPosition(5, 4));
+    EXPECT_EQ(camp.GetCell(6, 0), nullptr);
+    EXPECT_EQ(camp.GetCell(0, -1), nullptr);
+    EXPECT_FALSE(camp.IsCellEmpty(-1, 0));
+}
+
+TEST_F(Grid, ARecordGoesToItsCellOnceAndOnlyInsideTheGrid) {
+    auto outside = std::make_shared<CampCellData>();
+    outside->x = 9;
+    EXPECT_FALSE(camp.SetUserCell(outside));
+
+    CampCell& cell = Open(2, 3);
+    EXPECT_TRUE(cell.Celldata());
+    EXPECT_TRUE(cell.IsEmptyAndActive());
+    // A second record takes the place of the first.
+    auto again = std::make_shared<CampCellData>();
+    again->x = 2;
+    again->y = 3;
+    again->isRequiredHeal = true;
+    EXPECT_FALSE(camp.SetUserCell(again));
+    EXPECT_EQ(cell.Celldata(), again);
+    EXPECT_TRUE(cell.IsRequiredHeal());
+}
+
+TEST_F(Grid, NearestSearchesPreferTheEarlierCellOnATie) {
+    OpenAll();
+    const CampCell& origin = *camp.GetCell(2, 2);
+    // (2, 1), (1, 2), (3, 2) and (2, 3) are all one step away; (2, 1) comes first in the rows.
+    EXPECT_EQ(At(camp.FindNearestEmptyCellFromOrigin(&origin)), Vec2Int(2, 1));
+    EXPECT_EQ(At(camp.FindNearlistEmptyCellWithSize(&origin, {1, 1}, false)), Vec2Int(2, 2));
+    EXPECT_EQ(At(camp.TryGetNearlistEmptyCellWithSize(&origin, {1, 1})), Vec2Int(2, 2));
+    // Without the cells that the origin would hide behind, the nearest lies a row up.
+    EXPECT_EQ(At(camp.TryGetNearlistEmptyCellWithSize(&origin, {1, 1}, false, true)), Vec2Int(2, 3));
+}
+
+TEST_F(Grid, TheCentreSearchNeverGivesTheCornerItself) {
+    OpenAll();
+    EXPECT_EQ(At(camp.FindCenterEmptyCell()), Vec2Int(1, 0));
+    EXPECT_EQ(At(camp.FindNearestEmptyCellFromOrigin(nullptr)), Vec2Int(1, 0));
+}
+
+TEST_F(Grid, FreeAndEmptyAndActiveDifferOnTheInventoryIsland) {
+    CampCell& inventory = Open(0, 0, [](CampCellData& record) { record.areaid = 11112; });
+    EXPECT_TRUE(CampBase::IsCellEmpty(inventory));
+    EXPECT_FALSE(inventory.IsEmptyAndActive());
+    EXPECT_EQ(camp.GetEmptyCell(0, 0), nullptr);
+    EXPECT_EQ(camp.GetEmptyCellCount(), 1);
+    EXPECT_TRUE(camp.FindAllEmptyCells().empty());
+}
+
+TEST_F(Grid, AFootprintFitsOnlyOnOpenCellsInsideTheGrid) {
+    OpenAll();
+    CampCell& dead = *camp.GetCell(1, 1);
+    dead.Celldata()->isRequiredHeal = true;
+    dead.ApplyData();
+    const CampCell& corner = *camp.GetCell(4, 3);
+    EXPECT_TRUE(camp.CheckSizeFit(corner, {2, 2}, false));
+    EXPECT_FALSE(camp.CheckSizeFit(corner, {3, 1}, false)) << "reaches past the right edge";
+    EXPECT_FALSE(camp.CheckSizeFit(corner, {1, 3}, false)) << "reaches past the top";
+    EXPECT_FALSE(camp.CheckSizeFit(*camp.GetCell(0, 0), {2, 2}, false)) << "covers dead land";
+    EXPECT_TRUE(camp.CheckSizeFit(*camp.GetCell(3, 1), {0, 2}, false)) << "an empty footprint fits anywhere";
+
+    const CellList fits = camp.TryGetAllEmptyCellListWithSize({3, 3}, false);
+    ASSERT_FALSE(fits.empty());
+    EXPECT_EQ(fits.front()->Pos(), Vec2Int(2, 0));
+}
+
+TEST_F(Grid, ASideSearchLooksAtTheFourNeighboursOnly) {
+    Open(1, 2);
+    Open(4, 4);
+    const CampCell& origin = Open(2, 2);
+    EXPECT_EQ(At(camp.FindSideEmptyCellWithSize(&origin, {1, 1}, false)), Vec2Int(1, 2));
+    EXPECT_EQ(camp.FindSideEmptyCellWithSize(&origin, {1, 2}, false), nullptr) << "(1, 3) is not open";
+    // With no open neighbour, the nearest free cell; (2, 2) and (4, 4) are as near, and (2, 2) comes first.
+    EXPECT_EQ(At(camp.FindPushableEmptyCell(camp.GetCell(4, 2), {1, 1}, false)), Vec2Int(2, 2));
+}
+
+TEST_F(Grid, FarCellsAreBeyondTheNearestSearch) {
+    TestCamp wide(102, 1);
+    for (const int x : {0, 101}) {
+        auto record = std::make_shared<CampCellData>();
+        record->x = x;
+        wide.SetUserCell(record);
+    }
+    // A squared distance of 10000 is past the search's bound, whatever the caller allows.
+    EXPECT_EQ(wide.FindNearestEmptyCellFromOrigin(wide.GetCell(0, 0), 0, 99999), nullptr);
+    EXPECT_EQ(At(wide.FindNearlistEmptyCellWithSize(wide.GetCell(0, 0), {1, 1}, false)), Vec2Int(0, 0));
+}
+
+TEST_F(Grid, TheFrontOfACellIsTheBandBelowIt) {
+    const CampCell& pivot = *camp.GetCell(3, 4);
+    EXPECT_TRUE(CampBase::IsFront(pivot, *camp.GetCell(0, 1)));
+    EXPECT_TRUE(CampBase::IsFront(pivot, pivot));
+    EXPECT_FALSE(CampBase::IsFront(pivot, *camp.GetCell(0, 0))) << "four rows down";
+    EXPECT_FALSE(CampBase::IsFront(*camp.GetCell(3, 3), pivot)) << "above";
+}
+
+TEST(SizeTypeTest, EachFootprintHasItsExtentAndAnyOtherValueIsOneCell) {
+    EXPECT_EQ(Utils::SizeTypeToVector2(eSizeType::ONE_ONE), Vec2Int(1, 1));
+    EXPECT_EQ(Utils::SizeTypeToVector2(eSizeType::TWO_ONE), Vec2Int(2, 1));
+    EXPECT_EQ(Utils::SizeTypeToVector2(eSizeType::ONE_TWO), Vec2Int(1, 2));
+    EXPECT_EQ(Utils::SizeTypeToVector2(eSizeType::TWO_TWO), Vec2Int(2, 2));
+    EXPECT_EQ(Utils::SizeTypeToVector2(eSizeType::THREE_THREE), Vec2Int(3, 3));
+    EXPECT_EQ(Utils::SizeTypeToVector2(static_cast<eSizeType>(0)), Vec2Int(1, 1));
+}

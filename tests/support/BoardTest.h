@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
+#include "save/camps/MPCampData.h"
+#include "support/DesignDataTest.h"
+
+/// A grid of any size, without a layout behind it.
+class TestCamp final : public CampBase {
+public:
+    TestCamp(int width, int height) { CreateCells(width, height); }
+};
+
+/// A board engine of the given camp kind, with its modules, and a small grid whose cells the test gives records.
+class BoardTest : public DesignDataTest {
+protected:
+    BoardTest() { Global::DataMgr().SetCampData(std::make_shared<MPCampData>()); }
+
+    void StartEngine(eCampType type = eCampType::MAIN) {
+        SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+        Step();
+        CampEngine::Instance().Init(type);
+    }
+
+    /// A healthy, open cell; `change` may make it otherwise.
+    template <typename Change>
+    CampCell& Open(int x, int y, Change change) {
+        auto record = std::make_shared<CampCellData>();
+        record->x = x;
+        record->y = y;
+        change(*record);
+        camp.SetUserCell(record);
+        return *camp.GetCell(x, y);
+    }
+    CampCell& Open(int x, int y) {
+        return Open(x, y, [](CampCellData&) {});
+    }
+    void OpenAll() {
+        for (const CampCell* cell : camp.Cells()) Open(cell->PosX(), cell->PosY());
+    }
+
+    TestCamp camp{6, 5};
+};
