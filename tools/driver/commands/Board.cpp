@@ -6,10 +6,13 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
 #include "driver/Driver.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
 
 namespace {
 
@@ -72,6 +75,12 @@ void PutObject(Driver&, Arguments& arguments) {
     }
 }
 
+/// A set-up shortcut: a value of the saved key-value store, such as a player's option.
+void SetKeyValue(Driver&, Arguments& arguments) {
+    const std::string key = arguments.Word();
+    Global::DataMgr().KeyValuePair()->SetValue(key, arguments.Word());
+}
+
 Json EngineState(Driver&) {
     return CampEngine::IsConstructed() ? Json(EnumName(CampEngine::EngineState())) : Json();
 }
@@ -107,6 +116,8 @@ const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from 
 const Register<Command> ExpectCellCommand("expect-cell",
                                           {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
 const Register<Command> PutCommand("put", {"X Y ID", "set up: put a new object on an open, empty cell", PutObject});
+const Register<Command> SetValueCommand("set-value", {"KEY VALUE", "set up: store a value in the saved key-value store",
+                                                      SetKeyValue});
 const Register<StateKey> EngineStateKey("engineState", {EngineState});
 const Register<StateKey> CameraKey("camera", {CameraView});
 const Register<StateKey> SelectedKey("selected", {Selected});
