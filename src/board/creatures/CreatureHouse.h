@@ -5,6 +5,7 @@
 
 #include "board/objects/CampObjectBase.h"
 
+class UIRemainTimer;
 struct HouseSpec;
 
 /// One creature asleep in a house. Only the current sleeper's time runs.
@@ -77,6 +78,7 @@ private:
         float debugdeltatime = 0;
     };
 
+    Handle<UIRemainTimer> MakeTimer();
     void SortAndRewriteWakeTimes();
     void RewriteWakeTimes();
     void StartSleepRoutine();
@@ -85,6 +87,7 @@ private:
     void OnSleepFinished(int creatureUID);
 
     LifeState _now;
+    Handle<UIRemainTimer> _timer;
     /// Ends the listener of the running sleep routine.
     Owner _sleepWatch;
 };
