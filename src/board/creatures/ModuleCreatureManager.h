@@ -60,4 +60,10 @@ public:
     Handle<RoruzeBase> GetRoruzeByCreatureID(int /*creatureID*/) const { return nullptr; }
     /// Those of a creature chain.
     std::vector<Handle<RoruzeBase>> GetRoruzes(int /*chainID*/) const { return {}; }
+    Handle<RoruzeBase> GetFirstCreature() const { return nullptr; }
+    std::vector<Handle<RoruzeBase>> TryGetActivateCreatureList() const { return {}; }
+    std::vector<Handle<RoruzeBase>> TryGetAwakeCreatureList() const { return {}; }
+    Handle<RoruzeBase> TryGetHighestLevelAwakeRoruze() const { return nullptr; }
+    bool CheckCreatureAllSleep() const { return true; }
+    void DeleteRoruze(RoruzeBase& /*creature*/) {}
 };
