@@ -16,6 +16,9 @@ inline std::string GetDevicePlatform() {
     return "Android";
 }
 
+/// Counts a watched rewarded video.
+inline void AddShowRewardAdCount() {}  // TODO(analytics)
+
 // TODO(analytics)
 
 }  // namespace AppEventUtil

@@ -78,6 +78,8 @@ public:
     void ShowObjectInfo(const ObjectSpec& /*spec*/) {}                            // TODO(ui)
     void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)
     void ResetExtensionUI() {}                                                    // TODO(ui)
+    /// Points the right-side buttons at where a new relic's creature is found.
+    void PlayTutorialRelic(int /*creatureEggID*/) {}  // TODO(ui/hud)
     /// Diamonds fly into the top bar.
     void ThrowDiamond(int /*count*/) {}  // TODO(ui)
 
