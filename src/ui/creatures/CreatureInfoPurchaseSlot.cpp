@@ -30,7 +30,6 @@ REGISTER_COMPONENT(CreatureInfoPurchaseSlot);
 
 namespace {
 
-constexpr int IconSize = 160;
 /// Said of the eggs of the random-egg chains that no creature names a place for.
 constexpr int RandomEggSource = 500082;
 constexpr int FirstSourcedRandomChain = 5501;
@@ -97,7 +96,7 @@ void CreatureInfoPurchaseSlot::ShowVariant(SceneObject& variant) {
 }
 
 void CreatureInfoPurchaseSlot::ShowEgg(const ObjectSpec& egg) {
-    IconManager::Instance().SetIconIntoImage(*imgIcon, egg.ObjectID, IconSize, IconSize);
+    IconManager::Instance().SetIconIntoImage(*imgIcon, egg.ObjectID);
     RefreshCloset(egg.ChainID);
     textEggChainName->SetStringID(egg.StrIdObjName);
 }

@@ -42,8 +42,8 @@ void CreatureTab::Bind() {
     textNameOff = Require<LocalizationText>("containerOff/textName");
     textCountOn = Require<Label>("containerOn/textCount");
     textCountOff = Require<Label>("containerOff/textCount");
-    imageIconOn = Require<Image>("containerOn/imageIcon");
-    imageIconOff = Require<Image>("containerOff/imageIcon");
+    imageIconOn = Require<Image>("containerOn/holder/imageIcon");
+    imageIconOff = Require<Image>("containerOff/holder/imageIcon");
     btnSelf = Require<Button>();
     containerMergableOn = Require("containerOn/containerMergable");
     containerMergableOff = Require("containerOff/containerMergable");
