@@ -16,6 +16,9 @@ inline std::string GetDevicePlatform() {
     return "Android";
 }
 
+/// Counts one more rewarded video watched to its end.
+inline void AddShowRewardAdCount() {}  // TODO(analytics)
+
 // TODO(analytics)
 
 }  // namespace AppEventUtil

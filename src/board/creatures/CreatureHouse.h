@@ -15,6 +15,13 @@ public:
     /// Of the creatures that wait in it; none when no creature waits.
     std::optional<int> GetHighestWaitingLevel() const { return std::nullopt; }
     void GoOutHighestLvCreature() {}
+    /// For the developer tools: seconds to take off the sleepers' remaining sleep at the next step, and a switch that
+    /// shows the saved uid on every house.
+    float debugdeltatime = 0;
+    static inline bool debugToggle = false;
+    void ToggleDebugging() {}
+    /// Points at the button that wakes the sleepers for an advertisement.
+    void ShowArrowGuidForAdButton() {}
     /// False when the creature is not waiting here.
     bool RemoveWaitingCreature(const RoruzeBase& /*creature*/) { return false; }
 };

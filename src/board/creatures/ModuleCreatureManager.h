@@ -31,6 +31,8 @@ public:
     /// Wakes them all, and sends the free ones to gather around the mission angel.
     void WakeAllRoruzeMoveToAngel() {}
     bool IsAllCreatureSleep() const { return false; }
+    /// Has no effect.
+    void SleepAllRoruze() {}
     void CheckSleepAwakeAd() {}
 
     /// A touch has begun on a creature; `OnHovering` follows in every frame until it gives the board back.
@@ -42,6 +44,7 @@ public:
     Handle<RoruzeBase> TryGetHarvestOrderTargetCreature(const CampObjectBase& /*target*/) const { return nullptr; }
     /// The harvest switch: while it is off, no creature is sent to harvest.
     bool IsHarvestable() const { return true; }
+    void SetHarvest(bool /*isHarvestable*/) {}  // TODO(board/creatures)
     /// A random idle creature, with stamina if asked; empty when there is none.
     Handle<RoruzeBase> TryGetIdleCreature(bool /*hasStamina*/) const { return nullptr; }
     /// The visiting creature, when it is idle.
