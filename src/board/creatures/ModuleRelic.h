@@ -12,4 +12,9 @@ public:
     void Destroy() override {}
 
     void AddRelic(int /*relicId*/) {}
+    /// Also gives the relic, or 0.
+    bool IsEquippedOnCreature(int /*creatureChainID*/, int& relicID) const {
+        relicID = 0;
+        return false;
+    }
 };

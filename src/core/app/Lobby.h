@@ -15,6 +15,7 @@
 class AuthRetryHandler;
 class Camera;
 class CampObjectBase;
+class RoruzeBase;
 class FadeGroup;
 class FloatingObj;
 class LobbyBGController;
@@ -75,6 +76,8 @@ public:
     void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
     void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
     void CancelQuestInfo() {}                           // TODO(ui)
+    /// Of a creature that is touched.
+    void ShowRoruzeInfo(RoruzeBase& /*creature*/) {}  // TODO(ui)
     /// Hides the description bar's selection and the object panels.
     void CancelInfo() {}               // TODO(ui)
     void ClearInfo() {}                // TODO(ui)

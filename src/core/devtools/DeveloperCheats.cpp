@@ -157,7 +157,7 @@ void PopupBSCheat::OnAwake() {
 
 void PopupBSCheat::OnAddTime() {
     const float seconds = ReadOrZero<float>(*_inputTime);
-    for (const Handle<CreatureHouse>& house : Houses()) house->debugdeltatime = seconds;
+    for (const Handle<CreatureHouse>& house : Houses()) house->AddDebugDeltaTime(seconds);
 }
 
 void PopupBSCheat::OnSleepDebugging(bool isOn) {
