@@ -1,6 +1,8 @@
 #include "board/engine/CampEngine.h"
+#include "board/extras/missions/Module_missionAngel.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "driver/Driver.h"
+#include "engine/drawing/Camera.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/PopupManager.h"
@@ -38,6 +40,15 @@ Json Dialogue(Driver&) {
     return popup->CurrentIndex() + 1;
 }
 
+/// Taps the middle of the mission angel, where she shows.
+void TapAngel(Driver& driver, Arguments&) {
+    const Handle<Module_missionAngel> angel = CampEngine::IsInited() ? CampEngine::MissionAngel() : nullptr;
+    if (!angel || !angel->IsActive()) throw DriveError("the angel does not show");
+    constexpr Vec2 Middle{0, 110};
+    driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(angel->Object().Position()) + Middle));
+}
+
+const Register<Command> TapAngelCommand("tap-angel", {"", "tap the mission angel where she shows", TapAngel});
 const Register<StateKey> TutorialKey("tutorial", {Tutorial});
 const Register<StateKey> DialogueKey("dialogue", {Dialogue});
 
