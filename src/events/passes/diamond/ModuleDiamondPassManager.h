@@ -10,4 +10,10 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    bool IsRunning() const { return false; }
+    int CurrentPassID() const { return 0; }
+    bool HasPremiumPass() const { return false; }
+    /// The rewards earned and not yet collected.
+    int GetRemainedRewardCount() const { return 0; }
 };
