@@ -22,6 +22,10 @@ public:
     /// Despawns them all. With `isDontSave`, their saved records stay.
     void ReleaseAllCreatures(bool /*isDontSave*/) {}
     int Totalpower() const { return 0; }
+    /// The player's creatures in every state.
+    int CountRoruze() const { return 0; }  // TODO(board/creatures)
+    /// Called when the application comes back; the creatures' own clocks need nothing of it.
+    void HandlePauseTime() {}
     /// The creatures that are awake and not at work.
     int TryGetActiveCreatureCount() const { return 0; }
     /// The stamina of every creature when rested, added up.
