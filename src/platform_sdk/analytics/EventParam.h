@@ -25,6 +25,8 @@ struct EventParam {
     /// An absent value.
     EventParam(std::string key, std::nullptr_t) : EventParam(std::move(key), "Null") {}
 
+    /// The widest fraction that there is, narrowed to a double first.
+    void SetDecimalValue(long double value) { SetDoubleValue(static_cast<double>(value)); }
     void SetFloatValue(float value) { SetDoubleValue(value); }
     void SetDoubleValue(double value);
 

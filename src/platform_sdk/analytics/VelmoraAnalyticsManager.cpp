@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "platform/http/HttpClient.h"
+#include "platform_sdk/analytics/AppEventConst.h"
 #include "platform_sdk/identity/UserInformation.h"
 #include "platform_sdk/services/ResourcesAssetManager.h"
 #include "platform_sdk/util/CoroutineManager.h"
@@ -85,9 +86,14 @@ void VelmoraAnalyticsManager::RestoreSendEvent() {
     if (!restored || restored->empty()) return;
 
     _sendDataList = std::move(*restored);
-    const auto highest = std::ranges::max(_sendDataList, {}, &AppEventSend::Index).Index;
-    _eventIndex = std::max(1, highest);
+    _eventIndex = GetHighestEventIndexFromSendDataList();
     SendEventData();
+}
+
+int VelmoraAnalyticsManager::GetHighestEventIndexFromSendDataList() const {
+    int highest = 1;
+    for (const AppEventSend& record : _sendDataList) highest = std::max(highest, record.Index);
+    return highest;
 }
 
 void VelmoraAnalyticsManager::LogRegisteredEvent() {
@@ -95,7 +101,7 @@ void VelmoraAnalyticsManager::LogRegisteredEvent() {
     if (!_config->SendRegisteredEvent() || LoadRegisteredEventRecordData()) return;
 
     // Marked when it is queued: the backup carries it to a later start until it is delivered.
-    SendEvent("registered", std::nullopt, Ambient<Device>::Get().id, std::vector<EventParam>{});
+    SendEvent(AppEventConst::Register, std::nullopt, Ambient<Device>::Get().id, std::vector<EventParam>{});
     SaveRegisteredEventRecordData(true);
 }
 
@@ -117,7 +123,7 @@ void VelmoraAnalyticsManager::Initialize() {
     if (!IsConfigUsable()) return Log::Error(ConfigNotLoadedOnInitialize);
     if (_config->SendSessionStartEvent() &&
         (_config->IgnoreUserIdForSessionStartEvent() || _userInformation->IsUserIdValid())) {
-        LogEvent("session_start", std::nullopt);
+        LogEvent(AppEventConst::SessionStart, std::nullopt);
     }
 }
 

@@ -61,6 +61,8 @@ private:
     void ApplyConfig(std::shared_ptr<VelmoraAnalyticsConfig> config);
     bool IsConfigUsable() const;
     void RestoreSendEvent();
+    /// At least 1.
+    int GetHighestEventIndexFromSendDataList() const;
     void LogRegisteredEvent();
     bool LoadRegisteredEventRecordData() const;
     void SaveRegisteredEventRecordData(bool isRecorded);
