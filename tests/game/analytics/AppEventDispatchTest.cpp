@@ -167,6 +167,21 @@ TEST_F(AppEventDispatchTest, AnErrorInsideASenderNeverReachesItsCaller) {
     EXPECT_EQ(services.local->crashReporter.Events().back()["name"].AsString(), "error");
 }
 
+class BlacklistTest : public DesignDataTest {};
+
+TEST_F(BlacklistTest, AListedPlayerSendsNothingAnywhere) {
+    rows.base.listBlackListSpec = {{.id = 1, .uid = 77}};
+    LoadDesignData();
+    FirebaseWrapper::Initialize();
+    GameConfig::QX_UID = 77;
+    AppEventBase event;
+    event.SetLogFirebaseException(true);
+    event.SendAppEvent("ERROR_INFINITE_COOLDOWN_3");
+    EXPECT_TRUE(event.Params().empty());
+    EXPECT_TRUE(services.local->analytics.Events().empty());
+    EXPECT_TRUE(services.local->crashReporter.Events().empty());
+}
+
 TEST(AppEventExceptionTest, ItsTraceNamesTheReportAboveTheCalls) {
     EXPECT_EQ(
         AppEventException("Report").StackTrace(),
