@@ -1,5 +1,7 @@
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 
+#include "analytics/AppEventUtil.h"
+#include "analytics/FirebaseWrapper.h"
 #include "core/Global.h"
 #include "core/config/GameConfig.h"
 #include "core/utils/DeviceFacts.h"
@@ -25,7 +27,7 @@ std::vector<EventParam> ProductParameters(const StoreProduct& product) {
 }
 
 int MissionLevel() {
-    return Global::DataMgr().CurUserData()->Missionlevel;
+    return AppEventUtil::RequireUserData()->Missionlevel;
 }
 
 }  // namespace
