@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "analytics/UserEngagementEvent.h"
 #include "base/Callback.h"
 #include "base/Geometry.h"
 #include "base/Handle.h"
@@ -148,6 +149,7 @@ private:
     bool _isCreatureCampMagnetOn = false;
     bool _isNavigateLocked = false;
     bool _paused = false;
+    UserEngagementController _engagement;
     bool _sceneCheck = false;
     std::unique_ptr<AuthRetryHandler> _authRetryHandler;
 };
