@@ -4,6 +4,8 @@
 #include "board/creatures/ModuleSpeechBubble.h"
 #include "board/creatures/RoruzeBase.h"
 #include "support/MainCampTest.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ constexpr double CoolTime = 120;
 class SpeechBubbleTest : public MainCampTest {
 protected:
     SpeechBubbleTest() {
+        // The first lesson's dialogue would hold every speech back.
+        for (const eTutorialType lesson : EnumValues<eTutorialType>())
+            CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+        PopupManager::Instance().HideAll();
+        Step();
         Speech().Scheduler().OnShowSpeechBubble.Add(
             Lifetime::Forever(), [this](const SpeechBubbleBehaviour& bubble) { _shown.push_back(bubble.Info->Index); });
     }
