@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/config/GameConst.h"
 #include "core/utils/Ids.h"
+#include "data/specs/SpecManager.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/drawing/Camera.h"
@@ -17,6 +18,8 @@
 #include "ui/popups/objects/PopupMysteriousSealOpen.h"
 #include "ui/popups/objects/PopupObjectConsume.h"
 #include "ui/popups/objects/PopupObjectSell.h"
+#include "ui/popups/objects/PopupObjectUnlock.h"
+#include "ui/popups/objects/PopupUpgrade.h"
 
 namespace {
 
@@ -24,6 +27,8 @@ using Pages = std::map<std::string, GalleryPage>;
 
 constexpr int YoungTree = 1100103;
 constexpr int Sapling = 1100101;
+constexpr int DiamondChest = 3202;
+constexpr int Aquarium = 1111701;
 
 /// The board behind the popup, whose modules draw the pictures of objects.
 void StageBoard() {
@@ -95,6 +100,22 @@ const Register<GalleryPages> Pages_(
                  PopupManager::Instance()
                      .Show<PopupObjectSell>(E_Resource::PopupObjectSell)
                      ->SetObject(PopupObjectSell::MODE::DUMP, *seal, {}, {});
+             })},
+            {"PopupObjectUnlock", Gallery::Staged([] {
+                 const auto object = StageObject(YoungTree);
+                 PopupManager::Instance()
+                     .Show<PopupObjectUnlock>(E_Resource::PopupObjectUnlock)
+                     ->SetObject(*object, Global::SpecMgr().TryGetChestSpec(DiamondChest), {}, {});
+             })},
+            {"PopupObjectUnlock_Event_PaidChest", Gallery::Staged([] {
+                 const auto object = StageObject(YoungTree);
+                 PopupManager::Instance()
+                     .Show<PopupObjectUnlock_Event_PaidChest>(E_Resource::PopupObjectUnlock_Event_PaidChest)
+                     ->SetObject(*object, Global::SpecMgr().TryGetChestSpec(DiamondChest), {}, {});
+             })},
+            {"PopupUpgrade", Gallery::Staged([] {
+                 StageBoard();
+                 PopupManager::Instance().Show<PopupUpgrade>(E_Resource::PopupUpgrade)->SetInfo(Aquarium, {}, {});
              })},
             {"PopupChainInfo", Gallery::Staged([] {
                  StageBoard();
