@@ -12,6 +12,8 @@ public:
     virtual void OnTab() {}
     void SetTargetID(int /*id*/) {}
     void SetFixedQuestID(int /*id*/) {}
+    int CurrentCount() const { return 0; }
+    int GoalCount() const { return 0; }
 };
 
 /// A quest of the event camp, which opens an area.
