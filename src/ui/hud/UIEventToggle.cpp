@@ -50,7 +50,9 @@ void UIEventToggle::Bind() {
     _aggregatedRedDot = Optional("aggregatedRedDot");
     _aggregatedRedDotText = Optional<Label>("aggregatedRedDot/count");
     _speechBubble = Optional("speechBubble");
-    _speechBubbleText = Optional<Label>("speechBubble/label");
+    if (_speechBubble) {
+        if (const auto label = _speechBubble->FindDescendant("label")) _speechBubbleText = label->GetComponent<Label>();
+    }
     Wire();
 }
 
