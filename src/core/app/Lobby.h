@@ -98,6 +98,9 @@ public:
     void TryGuideToCloudSaving();
     void RefreshDiamondPass();
     void RefreshWeeklyPass();
+    /// The event camp's top bar and right-side buttons, set up again; its event's information read again.
+    void ReinitEventUI() {}     // TODO(events/eventcamp)
+    void RefreshEventData() {}  // TODO(events/eventcamp)
     void ShowEventClear();
     /// Diamonds fly into the top bar.
     void ThrowDiamond(int count);

@@ -32,13 +32,14 @@ void UIEventToggle::Configure(const Properties& properties) {
     properties.Read("iconRotationOn", _iconRotationOn);
     properties.Read("iconRotationOff", _iconRotationOff);
     properties.Read("rotationDuration", _rotationDuration);
+    properties.Read("rotationEase", _rotationEase);
     properties.Read("enableMenuTween", _enableMenuTween);
     properties.Read("tweenDuration", _tweenDuration);
     properties.Read("menuSizeOn", _menuSizeOn);
     properties.Read("menuSizeOff", _menuSizeOff);
     properties.Read("closeOnCampChange", _closeOnCampChange);
     properties.Read("hideAggregatedWhenOpen", _hideAggregatedWhenOpen);
-    properties.Read("redDotSources", _redDotSourceNames);
+    properties.Read("redDotSources", _redDotSources);
 }
 
 void UIEventToggle::Bind() {
@@ -62,7 +63,7 @@ void UIEventToggle::Wire() {
     if (_closeOnCampChange) EventManager::AddEventListener(this, &UIEventToggle::OnCampChanged);
     EventManager::AddSimpleEventListner(SimpleEventType::EVENT_CHECK, this, &UIEventToggle::OnEventCheck);
 
-    for (const std::string& name : _redDotSourceNames) {
+    for (const std::string& name : _redDotSources) {
         const auto object = Object().FindDescendant(name);
         if (!object) continue;
         Handle<Component> source;
@@ -181,7 +182,7 @@ void UIEventToggle::RotateIcon(bool isOn) {
     _rotateTweener.Kill();
     if (!_enableIconRotation || !_toggleIcon) return;
     _rotateTweener =
-        Tweens::Rotate(*_toggleIcon, isOn ? _iconRotationOn : _iconRotationOff, _rotationDuration).Ease(Ease::OutQuad);
+        Tweens::Rotate(*_toggleIcon, isOn ? _iconRotationOn : _iconRotationOff, _rotationDuration).Ease(_rotationEase);
 }
 
 void UIEventToggle::TweenMenu(bool isOn) {

@@ -6,6 +6,7 @@
 #include "base/Signal.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/tweens/Ease.h"
 #include "engine/tweens/Tween.h"
 
 class Button;
@@ -69,7 +70,9 @@ private:
     Vec2 _menuSizeOff{130, 0};
     bool _closeOnCampChange = true;
     bool _hideAggregatedWhenOpen = true;
-    std::vector<std::string> _redDotSourceNames;
+    Ease _rotationEase = Ease::OutQuad;
+    /// The names of the event buttons, in the layout's order.
+    std::vector<std::string> _redDotSources;
 
     Handle<Toggle> _toggle;
     Handle<SceneObject> _toggleIcon;

@@ -5,10 +5,12 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "core/app/Lobby.h"
 #include "core/events/EventManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/player/SUserData.h"
+#include "shop/SubscriptionProductManager.h"
 #include "support/NewPlayerTest.h"
 #include "support/PlayTest.h"
 #include "support/WorldTest.h"
@@ -208,6 +210,45 @@ TEST_F(HudTest, TheEventMenuStaysShutWithNoEventToShowAndSaysSo) {
     EXPECT_TRUE(toggle.IsSpeechBubbleShown());
     Drive("wait 1");
     EXPECT_FALSE(toggle.IsSpeechBubbleShown());
+}
+
+TEST_F(HudTest, WithNoStatueInReachTheQuestButtonShakesItsGreyFace) {
+    Drive("lobby");
+    EXPECT_TRUE(HudPart("questButton/btn_inactive").IsActiveSelf());
+    EXPECT_FALSE(HudPart("questButton/btn_active").IsActiveSelf());
+    EXPECT_EQ(HudPart("questButton/text_questCount").GetComponent<Label>()->Text(), "0");
+    Drive("click questButton/btnSelf");
+    const auto animator = HudPart("questButton/btn_inactive").GetComponent<Animator>();
+    EXPECT_TRUE(animator->IsEnabled());
+    EXPECT_EQ(animator->StateName(), "Quest_Off");
+}
+
+TEST_F(HudTest, AfterARestartOnlyTheNewHudListens) {
+    const SimpleEventType news[] = {
+        SimpleEventType::CREATUREPOWER_CHANGED,
+        SimpleEventType::SUBSCRIPTION_REWARD_READY,
+        SimpleEventType::SUBSCRIPTION_REWARD_CHANGED,
+        SimpleEventType::MAIN_SHOP_CLOSED,
+        SimpleEventType::CREATURE_CAMP_OPEN_STATUS,
+        SimpleEventType::EVENT_CHECK,
+        SimpleEventType::MISSIONCLEARD,
+        SimpleEventType::DEFAULT_TOPBAR_HIDE_REQUESTED,
+        SimpleEventType::COINCHANGED,
+    };
+    const auto count = [&] {
+        std::vector<int> counts;
+        for (const auto type : news) counts.push_back(EventManager::Listeners(type).Count());
+        counts.push_back(SubscriptionProductManager::Instance().NotificationLoaded.Count());
+        return counts;
+    };
+    Drive("lobby");
+    const auto first = count();
+    Drive("restart\nlobby");
+    EXPECT_EQ(count(), first);
+    for (const auto type : news) EventManager::TriggerSimpleEvent(type);
+    EventManager::TriggerSimpleEvent(SimpleEventType::DEFAULT_TOPBAR_SHOW_REQUESTED);
+    Drive("wait 1");
+    EXPECT_EQ(State("errors"), Json(0));
 }
 
 }  // namespace
