@@ -9,7 +9,7 @@
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/boosters/PopupMissionBooster.h"
-#include "ui/popups/boosters/PopupRoruzeAwake.h"
+#include "ui/popups/PopupRoruzeAwake.h"
 
 namespace {
 
