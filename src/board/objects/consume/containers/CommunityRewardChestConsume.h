@@ -12,11 +12,12 @@ class CommunityRewardChestConsume final : public ConsumeBehaviour {
 public:
     void OnSpawn() override;
     void OnConsume(Callback<bool> onFinished) override;
+    /// The right code was typed.
+    void OpenChest();
 
 private:
     bool RollContents();
     void ShowPopupLike();
-    void OpenChest();
     Routine OpenChestInternal();
 
     std::shared_ptr<ChestSpec> chestSpec;

@@ -58,8 +58,11 @@ void DimensionConsume::Initialize(CampObjectBase& host) {
     pivotSkin = SkinPart("pivotSkin");
     if (const Handle<ObjectSkin> skin = host.NewSkin()) {
         animator = skin->Object().GetComponent<Animator>();
-        AnimEvtHandler& relay = skin->Object().GetOrAddComponent<AnimEvtHandler>();
-        relay.AnimEvtIntNotification = {this, &DimensionConsume::OnPopAnimFinished};
+        // The breaking animation tells when to hide the contents and when it has ended.
+        if (animator) {
+            AnimEvtHandler& relay = skin->Object().GetOrAddComponent<AnimEvtHandler>();
+            relay.AnimEvtIntNotification = {this, &DimensionConsume::OnPopAnimFinished};
+        }
     }
     RefreshAdsButton();
 }

@@ -33,13 +33,15 @@ public:
     /// Releases the contents, as a purchase does.
     void SpawnContainedItemForAds() { SpawnContainedItem(); }
 
+    /// The answers of the purchase popup.
+    void OnPurchaseSuccess();
+    void OnPurchaseFail();
+
 private:
     void OnTimeOver() override;
     void OnTimerStarted() override;
 
     void OpenPurchasePopup(Callback<bool> onFinished, bool isAd);
-    void OnPurchaseSuccess();
-    void OnPurchaseFail();
     Routine Pop();
     void OnPopAnimFinished(int step);
     void FinishPop();

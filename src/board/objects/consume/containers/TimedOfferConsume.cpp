@@ -1,5 +1,7 @@
 #include "board/objects/consume/containers/TimedOfferConsume.h"
 
+#include "base/Ambient.h"
+#include "base/time/Clock.h"
 #include "base/time/DateTime.h"
 #include "core/SRLog.h"
 #include "core/app/Lobby.h"
@@ -67,9 +69,11 @@ void TimedOfferConsume::OnPurchasePopupClosed() {
 }
 
 void TimedOfferConsume::OnPause(bool paused) {
+    // The device's steady clock, which counts the time in the background and ignores changes of the date.
+    const double now = Ambient<Clock>::Get().Monotonic().TotalSeconds();
     if (paused) {
-        pauseStart = static_cast<float>(Time::RealNow());
+        pauseStart = now;
     } else {
-        remainSec -= static_cast<float>(Time::RealNow()) - pauseStart;
+        remainSec -= static_cast<float>(now - pauseStart);
     }
 }

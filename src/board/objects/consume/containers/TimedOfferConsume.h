@@ -34,7 +34,7 @@ protected:
 
     Handle<UIPotRemainTimer> uiRemainTimer;
     float remainSec = 0;
-    float pauseStart = 0;
+    double pauseStart = 0;
     bool isShowPurchasePopup = false;
     bool pendingTimeOver = false;
 
