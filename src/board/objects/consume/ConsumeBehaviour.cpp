@@ -13,7 +13,7 @@ void ConsumeBehaviour::OnSpawn() {
     HostObject()->SetConsumeCount(1);
 }
 
-void ConsumeBehaviour::ConfirmThen(Callback<> grant) {
+void ConsumeBehaviour::ConfirmThen(Callback<> grant, Callback<> cancel) {
     MPKeyValuePair& options = *Global::DataMgr().KeyValuePair();
     std::optional<std::string> ask = options.TryGetValue(PlayerPrefsManager::OPTION_CONSUME_CONFIRM);
     if (!ask) {
@@ -23,6 +23,6 @@ void ConsumeBehaviour::ConfirmThen(Callback<> grant) {
     if (*ask != "1" || !HostObject()->Spec()->IsNeedConfirmToSell) return grant();
 
     if (const auto popup = PopupManager::Instance().Show<PopupObjectConsume>(E_Resource::PopupObjectConsume)) {
-        popup->SetObject(*HostObject(), std::move(grant), {});
+        popup->SetObject(*HostObject(), std::move(grant), std::move(cancel));
     }
 }

@@ -18,5 +18,5 @@ public:
 protected:
     /// Runs `grant` at once, or once the player has confirmed it, when both the player's option and the object's design
     /// ask for that. A cancelled confirmation leaves everything as it was.
-    void ConfirmThen(Callback<> grant);
+    void ConfirmThen(Callback<> grant, Callback<> cancel = {});
 };

@@ -47,7 +47,8 @@ void CommunityRewardChestConsume::OnConsume(Callback<bool> onFinished) {
 
 void CommunityRewardChestConsume::ShowPopupLike() {
     if (const auto popup = PopupManager::Instance().Show<PopupFanpage>(E_Resource::PopupFanpage)) {
-        popup->SetObject(*HostObject(), {this, &CommunityRewardChestConsume::OpenChest}, {});
+        popup->SetObject(*HostObject(), {this, &CommunityRewardChestConsume::OpenChest},
+                         {this, &CommunityRewardChestConsume::OnConsumeCanceled});
     }
 }
 

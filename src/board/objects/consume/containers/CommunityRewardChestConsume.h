@@ -18,6 +18,7 @@ public:
 private:
     bool RollContents();
     void ShowPopupLike();
+    void OnConsumeCanceled() {}
     Routine OpenChestInternal();
 
     std::shared_ptr<ChestSpec> chestSpec;

@@ -68,7 +68,28 @@ void DimensionConsume::Initialize(CampObjectBase& host) {
 }
 
 void DimensionConsume::OnCreated() {
+    ShowCreatedEffect();
+}
+
+void DimensionConsume::ShowCreatedEffect() {
     HostObject()->ShowFXEffectByName(CreatedEffect(HostObject()->Size()), CreatedEffectSeconds);
+}
+
+void DimensionConsume::SetOrderInLayerToZero(const std::vector<Handle<SpriteRenderer>>& renderers) {
+    for (const auto& renderer : renderers) {
+        if (renderer) renderer->SetSortingOrder(0);
+    }
+}
+
+void DimensionConsume::SetHighestOrderInLayer(int highestOrderInLayer,
+                                              const std::vector<Handle<SpriteRenderer>>& renderers) {
+    int highest = std::numeric_limits<int>::min();
+    for (const auto& renderer : renderers) {
+        if (renderer) highest = std::max(highest, renderer->SortingOrder());
+    }
+    for (const auto& renderer : renderers) {
+        if (renderer) renderer->SetSortingOrder(renderer->SortingOrder() - (highest - highestOrderInLayer));
+    }
 }
 
 void DimensionConsume::OnSpawn() {
@@ -271,7 +292,7 @@ void DimensionConsume::UpdateSkin() {
             object.SetParent(*parent);
             object.SetLocalPosition(CreatureSkinOffset);
             object.SetLocalScale(CreatureSkinScale(spec->Level));
-            for (const auto& renderer : object.GetComponentsInChildren<SpriteRenderer>()) renderer->SetSortingOrder(0);
+            SetOrderInLayerToZero(object.GetComponentsInChildren<SpriteRenderer>());
             goSkin = object;
         }
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "board/objects/consume/containers/TimedOfferConsume.h"
 
 class Animator;
+class SpriteRenderer;
 
 /// A mysterious seal: it holds one object or creature for a limited time, and releases it for diamonds or, for one
 /// kind of content once a day, for an advertisement. Once it is paid for, its contents are out at once, so that no save
@@ -32,6 +35,11 @@ public:
     void HideAdsButton();
     /// Releases the contents, as a purchase does.
     void SpawnContainedItemForAds() { SpawnContainedItem(); }
+
+    void ShowCreatedEffect();
+    static void SetOrderInLayerToZero(const std::vector<Handle<SpriteRenderer>>& renderers);
+    /// Shifts the renderers' orders so that the highest of them becomes `highestOrderInLayer`.
+    static void SetHighestOrderInLayer(int highestOrderInLayer, const std::vector<Handle<SpriteRenderer>>& renderers);
 
     /// The answers of the purchase popup.
     void OnPurchaseSuccess();

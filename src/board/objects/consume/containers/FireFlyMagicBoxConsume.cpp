@@ -129,16 +129,19 @@ bool FireFlyMagicBoxConsume::TrySpawnChestContents() {
 
     std::vector<Handle<CampObjectBase>> made;
     bool isValuable = false;
-    logContents = fmt::format("[반딧불상자] 상자ID:{} 내용물ID:{} ", host.ObjectID(), spec->IID);
-    int pair = 1;
-    for (const auto& [id, count] : bonuses) {
-        logContents += fmt::format(" 보상{} 보상ID:{}, 갯수:{}", pair++, id, count);
+    logContents = fmt::format("[반딧불상자] 상자ID:{0} 내용물ID:{1} ", host.ObjectID(), spec->IID);
+    constexpr std::string_view PairLogs[] = {" 보상1 보상ID:{0}, 갯수:{1}", " 보상2 보상ID:{0}, 갯수:{1}",
+                                             " 보상3 보상ID:{0}, 갯수:{1}"};
+    for (size_t pair = 0; pair < std::size(bonuses); ++pair) {
+        const auto [id, count] = bonuses[pair];
+        logContents += fmt::format(fmt::runtime(PairLogs[pair]), id, count);
         for (int i = 0; i < count; ++i) {
             if (Utils::IsValuableItem(id)) isValuable = true;
             if (const auto object = CampEngine::Mod_ObjectFct().Make(id)) made.push_back(object);
         }
     }
-    logContents += fmt::format("  총 보상 갯수 ({})개   높은 가치 포함 : {} ", made.size(), isValuable);
+    logContents += fmt::format("  총 보상 갯수 ({0})개 ", made.size());
+    logContents += fmt::format("  높은 가치 포함 : {0} ", isValuable);
 
     Global::SoundMgr().Sfx().Play(isValuable ? E_SFX::tovo_sfx_object_open_chest_valuable
                                              : E_SFX::tovo_sfx_object_open_chest_normal);

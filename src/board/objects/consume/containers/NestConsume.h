@@ -19,6 +19,8 @@ private:
     /// With the last egg, the main camp may leave a sign asking for a review or a like.
     void TryDropWoodSign();
 
+    /// Unused: the eggs left are the saved use count.
+    int eggCount = 0;
     std::shared_ptr<NestSpec> nestSpec;
     std::vector<Handle<SceneObject>> listImgEggs;
 };

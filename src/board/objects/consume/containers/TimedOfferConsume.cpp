@@ -33,8 +33,16 @@ void TimedOfferConsume::CheckTimer(std::int64_t& spawnTime, float duration) {
             return;
         }
     }
+    StartTimer();
+}
+
+void TimedOfferConsume::StartTimer() {
     OnTimerStarted();
     StartRoutine(Countdown());
+}
+
+void TimedOfferConsume::UpdateTimer(float seconds) {
+    if (uiRemainTimer) uiRemainTimer->UpdateTimer(static_cast<int>(seconds));
 }
 
 Routine TimedOfferConsume::WaitForLobby() {
@@ -49,7 +57,7 @@ Routine TimedOfferConsume::Countdown() {
             if (IsTimeLimited()) TimeOver();
             co_return;
         }
-        if (uiRemainTimer) uiRemainTimer->UpdateTimer(static_cast<int>(remainSec));
+        UpdateTimer(remainSec);
         co_await NextFrame();
         remainSec -= Time::Delta();
     }

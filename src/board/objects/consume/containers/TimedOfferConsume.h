@@ -15,6 +15,8 @@ public:
 
     float RemainSec() const { return remainSec; }
     void ShowTimer(bool show);
+    /// Shows the whole seconds.
+    void UpdateTimer(float seconds);
 
 protected:
     /// Starts the countdown of `duration` seconds from `spawnTime` (local ticks), which a clock set back resets to now.
@@ -37,6 +39,8 @@ protected:
     double pauseStart = 0;
     bool isShowPurchasePopup = false;
     bool pendingTimeOver = false;
+
+    void StartTimer();
 
 private:
     Routine Countdown();

@@ -14,6 +14,6 @@ void SpecConsume::OnConsume(Callback<bool> onFinished) {
         return onFinished(true);
     }
     const Callback<> grant{this, [this, spec, onFinished] { OnConsumeConfirmed(*spec, onFinished); }};
-    if (IsConfirmed()) return ConfirmThen(grant);
+    if (IsConfirmed()) return ConfirmThen(grant, {this, &SpecConsume::OnConsumeCanceled});
     grant();
 }

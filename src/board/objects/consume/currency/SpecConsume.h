@@ -19,4 +19,6 @@ protected:
     virtual bool IsConfirmed() const { return true; }
     /// Ends with `onFinished(true)`.
     virtual void OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) = 0;
+    /// The player said no: nothing is spent, and the object stays.
+    void OnConsumeCanceled() {}
 };

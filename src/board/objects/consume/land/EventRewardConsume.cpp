@@ -7,6 +7,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/objects/skins/ObjectSkinCollider.h"
@@ -191,24 +192,28 @@ void EventRewardConsume::UpdateSkin() {
     CleanUpSkin();
     if (!pivotSkin) return;
 
-    ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
-    Handle<SceneObject> picture;
-    if (Utils::IsObjectID(rewardSpec->RewardID)) {
-        if (const auto spec = Global::SpecMgr().TryGetObjectSpec(rewardSpec->RewardID)) {
-            if (const auto skin = assets.GetObjectSkin(spec->SkinName, spec->Level, spec->IsUsingCommonRss)) {
-                picture = skin->Object();
-            }
-        }
-    } else if (const auto spec = Global::SpecMgr().TryGetCreatureSpec(rewardSpec->RewardID)) {
-        if (const auto skin = assets.GetCreatureSkin(spec->SkinName, spec->Level)) {
-            picture = skin->Object();
-            if (const auto animator = picture->GetComponent<Animator>()) animator->SetEnabled(false);
-            picture->SetTag("CampObject");
-            for (const auto& renderer : picture->GetComponentsInChildren<SpriteRenderer>())
-                renderer->SetSortingOrder(0);
-        }
-    }
+    const Handle<SceneObject> picture = Utils::IsObjectID(rewardSpec->RewardID) ? SetObjectSkin(rewardSpec->RewardID)
+                                                                                : SetCreatureSkin(rewardSpec->RewardID);
     if (picture) FitPicture(*picture);
+}
+
+Handle<SceneObject> EventRewardConsume::SetObjectSkin(int objectID) {
+    const auto spec = Global::SpecMgr().TryGetObjectSpec(objectID);
+    if (!spec) return nullptr;
+    const auto skin =
+        CampEngine::Mod_BindedAssetMgr().GetObjectSkin(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
+    return skin ? Handle<SceneObject>(skin->Object()) : nullptr;
+}
+
+Handle<SceneObject> EventRewardConsume::SetCreatureSkin(int creatureID) {
+    const auto spec = Global::SpecMgr().TryGetCreatureSpec(creatureID);
+    const auto skin = spec ? CampEngine::Mod_BindedAssetMgr().GetCreatureSkin(spec->SkinName, spec->Level) : nullptr;
+    if (!skin) return nullptr;
+    SceneObject& picture = skin->Object();
+    if (const auto animator = picture.GetComponent<Animator>()) animator->SetEnabled(false);
+    picture.SetTag("CampObject");
+    DimensionConsume::SetOrderInLayerToZero(picture.GetComponentsInChildren<SpriteRenderer>());
+    return picture;
 }
 
 void EventRewardConsume::FitPicture(SceneObject& picture) {

@@ -29,6 +29,8 @@ private:
     void OnRewardPopupClosed();
 
     void UpdateSkin();
+    Handle<SceneObject> SetObjectSkin(int objectID);
+    Handle<SceneObject> SetCreatureSkin(int creatureID);
     void FitPicture(SceneObject& picture);
     void CleanUpSkin();
 

@@ -36,7 +36,24 @@ bool ChargeReleaseConsume::CanCharging() const {
     if (!data || !chargeSpec) return false;
     const auto held =
         std::ranges::count_if(data->chargedItems, [](int id) { return id != ObjectChargeDataToSave::NotFilledYet; });
-    return held < chargeSpec->MaxChargeCount && (chargeSpec->Limit == -1 || data->remainChargeableCount > 0);
+    return held < chargeSpec->MaxChargeCount && (IsUnlimitable() || data->remainChargeableCount > 0);
+}
+
+bool ChargeReleaseConsume::IsHolding() const {
+    if (!data || data->chargedItems.empty()) return false;
+    return !(data->chargedItems.size() == 1 && data->chargedItems.front() == ObjectChargeDataToSave::NotFilledYet);
+}
+
+bool ChargeReleaseConsume::IsTapable() const {
+    return IsHolding() && chargeSpec->SpitType == ChargeSpitType::ONE_BY_ONE;
+}
+
+bool ChargeReleaseConsume::IsReadyToDespawn() const {
+    return !IsHolding() && !CanCharging();
+}
+
+bool ChargeReleaseConsume::IsUnlimitable() const {
+    return chargeSpec && chargeSpec->Limit == -1;
 }
 
 void ChargeReleaseConsume::RealTimeCharging() {
@@ -133,11 +150,7 @@ void ChargeReleaseConsume::OnConsume(Callback<bool> onFinished) {
         if (host.Campcell()) CampEngine::Mod_SkillMgr().AddCampNotEnoughCellEffectSkill(host.Campcell()->DisplayPos());
         return onFinished(false);
     }
-    auto isHolding = [this] {
-        return !data->chargedItems.empty() &&
-               !(data->chargedItems.size() == 1 && data->chargedItems.front() == ObjectChargeDataToSave::NotFilledYet);
-    };
-    if (data && isHolding() && TryItemRelease()) host.ShowSpitChargeEffect();
-    if (data && isHolding()) return;
+    if (IsHolding() && TryItemRelease()) host.ShowSpitChargeEffect();
+    if (IsHolding()) return;
     EndStep();
 }

@@ -17,6 +17,11 @@ public:
     void OnConsume(Callback<bool> onFinished) override;
 
     bool CanCharging() const;
+    /// It holds an item that a tap can release.
+    bool IsTapable() const;
+    /// It holds nothing, and will charge nothing more.
+    bool IsReadyToDespawn() const;
+    bool IsUnlimitable() const;
 
 protected:
     /// Nothing is left to give.
@@ -32,6 +37,7 @@ protected:
     std::shared_ptr<ObjectChargeDataToSave> data;
 
 private:
+    bool IsHolding() const;
     Routine DoCharging();
 
     RoutineHandle _charging;

@@ -4,6 +4,9 @@
 
 /// Releases its items, and then tells of the coming event and is removed.
 class EventGuideConsume final : public ChargeReleaseConsume {
+public:
+    void Initialize(CampObjectBase& host) override;
+
 protected:
     void EndStep() override { ShowingEventGuidePopup(); }
 

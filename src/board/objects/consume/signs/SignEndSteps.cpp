@@ -4,8 +4,11 @@
 #include "board/objects/consume/signs/EventFeverTimeConsume.h"
 #include "board/objects/consume/signs/EventGuideConsume.h"
 #include "board/objects/consume/signs/WoodSignConsume.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/config/GameConst.h"
 #include "core/resources/E_Resource.h"
+#include "data/specs/SpecManager.h"
 #include "events/eventcamp/popups/Event_PopupNotice2.h"
 #include "net/cloud/PopupCloud.h"
 #include "ui/creatures/PopupFeverTime.h"
@@ -55,6 +58,12 @@ void EventFeverTimeConsume::ShowPopupFeverTime() {
 
 void EventFeverTimeConsume::onCallbackSuccess() {
     HostObject()->DespawnByConsume();
+}
+
+void EventGuideConsume::Initialize(CampObjectBase& host) {
+    if (!Global::SpecMgr().TryGetChargeBehaviourSpec(host.ObjectID()))
+        SRLog::LogError("EventGuideConsume chargeSpec is null");
+    ChargeReleaseConsume::Initialize(host);
 }
 
 void EventGuideConsume::ShowingEventGuidePopup() {
