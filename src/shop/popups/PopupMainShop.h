@@ -1,12 +1,21 @@
 #pragma once
 
-/// The main shop, on one of its tabs.
-namespace PopupMainShop {
+#include "base/Handle.h"
+#include "ui/popups/AbstractPopup.h"
 
-enum class E_ShopType { CHEST = 0, DAILY, EGGSHOP, DIAMONDSHOP, DECORATION, DYE, MAGICWAND_EGG, CHEST_COIN };
-enum class E_From { VIP = 0, ETC, DIAMONDBAR };
+class CampObjectBase;
 
-/// Forces the shop up on the tab.
-inline void Open(E_ShopType /*tab*/, E_From /*from*/) {}  // TODO(shop)
+/// The shop, on one of its pages.
+class PopupMainShop : public AbstractPopup {
+public:
+    enum class E_ShopType { CHEST = 0, DAILY, EGGSHOP, DIAMONDSHOP, DECORATION, DYE, MAGICWAND_EGG, CHEST_COIN };
+    enum class E_From { VIP = 0, ETC, DIAMONDBAR };
 
-}  // namespace PopupMainShop
+    // TODO(shop)
+    void SetMode(E_ShopType /*type*/, E_From /*from*/) {}
+    /// Forces the shop up on the tab.
+    static void Open(E_ShopType /*tab*/, E_From /*from*/) {}
+
+    /// The magic wand on the board that an egg bought on the wand page uses up.
+    Handle<CampObjectBase> magicWandEggItem;
+};
