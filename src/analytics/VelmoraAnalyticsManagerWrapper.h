@@ -7,7 +7,7 @@
 #include "platform_sdk/ads/AdScenario.h"
 
 // TODO(analytics)
-NAMED_ENUM(CurrencyData, Diamond);
+NAMED_ENUM(CurrencyData, Diamond, Coin, Pearl);
 
 /// The game's way into the platform's analytics client.
 class VelmoraAnalyticsManagerWrapper : public Singleton<VelmoraAnalyticsManagerWrapper> {
