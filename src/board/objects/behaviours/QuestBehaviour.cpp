@@ -30,7 +30,7 @@
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialType.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/Popup_GOCreaturesCamp.h"
+#include "ui/popups/PopupCC.h"
 
 REGISTER_COMPONENT(QuestBehaviour);
 REGISTER_COMPONENT(EventQuestBehaviour);
