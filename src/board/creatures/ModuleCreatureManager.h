@@ -22,6 +22,8 @@ public:
     /// Despawns them all. With `isDontSave`, their saved records stay.
     void ReleaseAllCreatures(bool /*isDontSave*/) {}
     int Totalpower() const { return 0; }
+    /// Of the main camp, whichever camp is on the board.
+    int TotalpowerOnMain() const { return 0; }
     /// The creatures that are awake and not at work.
     int TryGetActiveCreatureCount() const { return 0; }
     /// The stamina of every creature when rested, added up.

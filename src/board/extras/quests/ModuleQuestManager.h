@@ -56,7 +56,22 @@ public:
     /// A new mission island has risen.
     void OnInitMissionComplete();
     void AddQuestBehaviourProgress(CampObjectBase& obj);
-    const std::vector<Handle<CampObjectBase>>& QuestBehaviours() const { return questBehaviours; }
+    /// The objects that carry a quest, in the order they came onto the board.
+    const std::vector<Handle<CampObjectBase>>& GetQuestBehaviourObjectList() const { return questBehaviours; }
+
+    // Statues came or went; one of them made progress. Removing by owner alone takes all that it added.
+    void AddQuestBehaviourCountChangeEventListner(Callback<> listener) {
+        questBehaviourCountChangeEventNotifier.Add(std::move(listener));
+    }
+    void RemoveQuestBehaviourCountChangeEventListner(OwnedBy owner) {
+        questBehaviourCountChangeEventNotifier.RemoveAll(std::move(owner));
+    }
+    void AddQuestBehaviourAddProgressEventListner(Callback<CampObjectBase&> listener) {
+        questBehaviourAddProgressEventNotifier.Add(std::move(listener));
+    }
+    void RemoveQuestBehaviourAddProgressEventListner(OwnedBy owner) {
+        questBehaviourAddProgressEventNotifier.RemoveAll(std::move(owner));
+    }
 
     template <typename T, typename Method>
     void AddQuestBehaviourCountChangeEventListner(T* owner, Method method) {
