@@ -8,7 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupUpgrade.h"
+#include "ui/popups/objects/PopupUpgrade.h"
 
 REGISTER_COMPONENT(UIUpgrade);
 
