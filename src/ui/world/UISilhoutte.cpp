@@ -107,9 +107,8 @@ void UISilhoutte::SetTargetSkin(ObjectSkin& skin) {
 void UISilhoutte::UpdateStatus() {
     const CampObjectBase* host = _hostobj.Get();
     const SilhouetteDataToSave* saved = host && host->Data() ? host->Data()->SilhouetteData.get() : nullptr;
-    const auto status = StatusOf(host, saved, [](const CampBase& camp, int id) {
-        return camp.IsObjectExistsWithOutStatue(id);
-    });
+    const auto status =
+        StatusOf(host, saved, [](const CampBase& camp, int id) { return camp.IsObjectExistsWithOutStatue(id); });
     if (!status) return;
     _currentStatus = IsOnUnusableLand(*host) ? eShilhoutteUIStatus::NoTarget : *status;
     Apply(Object(), *_goGive, *_goOpen, _silHouette, LookOf(_currentStatus));
@@ -156,8 +155,7 @@ void UIEventRewardSilhoutte::OnRecycle() {
     Clear();
 }
 
-void UIEventRewardSilhoutte::SetObjectInfo(CampObjectBase& hostobj, Callback<> giveCallBack,
-                                           Callback<> openCallBack) {
+void UIEventRewardSilhoutte::SetObjectInfo(CampObjectBase& hostobj, Callback<> giveCallBack, Callback<> openCallBack) {
     _hostobj = hostobj;
     _giveCallback = std::move(giveCallBack);
     _openCallback = std::move(openCallBack);
@@ -178,11 +176,9 @@ void UIEventRewardSilhoutte::SetTargetSkin(ObjectSkin& skin) {
 
 void UIEventRewardSilhoutte::UpdateStatus() {
     const CampObjectBase* host = _hostobj.Get();
-    const SilhouetteDataToSave* saved =
-        host && host->Data() ? host->Data()->EventRewardSilhouetteData.get() : nullptr;
-    const auto status = StatusOf(host, saved, [](const CampBase& camp, int id) {
-        return camp.IsObjectExists(id, /*activeCellOnly=*/true);
-    });
+    const SilhouetteDataToSave* saved = host && host->Data() ? host->Data()->EventRewardSilhouetteData.get() : nullptr;
+    const auto status = StatusOf(
+        host, saved, [](const CampBase& camp, int id) { return camp.IsObjectExists(id, /*activeCellOnly=*/true); });
     if (!status) return;
     currentStatus = IsOnUnusableLand(*host) ? eShilhoutteUIStatus::NoTarget : *status;
     Apply(Object(), *_goGive, *_goOpen, _silHouette, LookOf(currentStatus));

@@ -29,8 +29,8 @@
 #include "save/player/SUserData.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialType.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupCC.h"
+#include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(QuestBehaviour);
 REGISTER_COMPONENT(EventQuestBehaviour);
