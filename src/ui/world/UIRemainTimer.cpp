@@ -6,7 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupRoruzeAwake.h"
+#include "ui/popups/boosters/PopupRoruzeAwake.h"
 
 REGISTER_COMPONENT(UIRemainTimer);
 REGISTER_COMPONENT(UIPotRemainTimer);
