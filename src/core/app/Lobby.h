@@ -83,7 +83,7 @@ public:
     void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
     /// Of a creature that is touched.
     void ShowRoruzeInfo(RoruzeBase& /*creature*/) {}  // TODO(ui)
-    void CancelQuestInfo() {}                           // TODO(ui)
+    void CancelQuestInfo() {}                         // TODO(ui)
     /// Hides the description bar's selection and the object panels.
     void CancelInfo() {}               // TODO(ui)
     void ClearInfo() {}                // TODO(ui)

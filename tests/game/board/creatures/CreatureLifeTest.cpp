@@ -9,6 +9,8 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/HarvestBehaviour.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -24,6 +26,8 @@ constexpr int Emberkit = 2500201;
 constexpr int EmberkitSleepSeconds = 300;
 constexpr int House = 1110101;
 constexpr int NightHouse = 1130101;
+/// Harvested in 3 s, for a seed.
+constexpr int Tree = 1100102;
 
 /// The main camp of a new player, whose three lesson eggs stand ready to hatch.
 class CreatureLifeTest : public PlayTest {
@@ -114,6 +118,50 @@ TEST_F(CreatureLifeTest, AnEggHatchesRoamsSleepsInAHouseAndWakesByTimeAcrossAQui
     ASSERT_TRUE(creature);
     EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
     EXPECT_EQ(creature->GetCurrentStemina(), creature->MaxStemina());
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const int stamina = creature->GetCurrentStemina();
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), Tree));
+    const Handle<CampObjectBase> tree = cell.Campobject();
+    const int objects = State("objects").AsInt();
+
+    creature->OnOrderHarvest(*tree);
+    EXPECT_EQ(creature->CurrentStateID(), STATE::HARVEST_MOVE_TARGET);
+    EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+    EXPECT_EQ(creature->GetCurrentStemina(), stamina - 1);
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    EXPECT_EQ(State("objects").AsInt(), objects + 1);
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, ATrashedOrSelectedTargetEndsTheHarvestAndIsLetGo) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    for (const bool trash : {false, true}) {
+        const CampCell& cell = EmptyCell();
+        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), Tree));
+        const Handle<CampObjectBase> tree = cell.Campobject();
+        creature->OnOrderHarvest(*tree);
+        ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
+        if (trash) {
+            // As the bin does: it tells, then shrinks the object away.
+            tree->OnObjectEvt(EVT_OBJECT::DISCARD);
+            tree->Trash();
+        } else {
+            creature->OnSelect();
+            EXPECT_EQ(creature->CurrentStateID(), STATE::SELECTED);
+            EXPECT_EQ(tree->GetHarvestBehaviour()->GetHarvestAmount(), 0);
+            creature->OnDeSelect();
+        }
+        EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE) << trash;
+        Drive("wait 2");
+    }
     Drive("expect errors == 0");
 }
 
