@@ -25,6 +25,7 @@ class UIResourceDownloadButton;
 class UIRightSideButtons;
 struct IAPSuccessResult;
 class FadeGroup;
+class RoruzeBase;
 class FloatingObj;
 class LobbyBGController;
 class DateTime;

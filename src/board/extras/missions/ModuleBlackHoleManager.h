@@ -11,6 +11,9 @@ class BonusMissionSlot;
 class Button;
 class Label;
 
+/// Whether the black hole shows.
+enum class BlackHoleState { Enable = 0, Disable = 1 };
+
 /// The black hole that stands in the main camp where the next mission island will rise. Beside it the bonus-mission
 /// slots show the credits held, and its status button tells the time to the next island and offers the booster that
 /// calls it at once, a few times a day.
@@ -30,6 +33,9 @@ public:
 
     /// Grows the black hole in, or shrinks it away.
     void BlackHoleFadeInOut(bool isActive);
+    BlackHoleState GetState() const {
+        return _goBlockhole && _goBlockhole->IsActiveSelf() ? BlackHoleState::Enable : BlackHoleState::Disable;
+    }
     void ShowBonusMissionSlot(bool isActive);
     void SetBonusMissionSlot();
     void SetBonusMissionSlotAdsBtn();
