@@ -285,11 +285,21 @@ bool CreatureHouse::RemoveWaitingCreature(const RoruzeBase& creature) {
 // The end of the house.
 
 void CreatureHouse::Terminate() {
-    ForceWakeUpAllCreatures();
+    LetEveryoneOut();
+    CampObjectBase::Terminate();
+}
+
+void CreatureHouse::Despawn() {
+    // A house that is wrapped into a bubble leaves without being terminated.
+    LetEveryoneOut();
+    CampObjectBase::Despawn();
+}
+
+void CreatureHouse::LetEveryoneOut() {
+    if (!_now.sleeping.empty()) ForceWakeUpAllCreatures();
     for (const Handle<RoruzeBase>& creature : std::exchange(_now.waiting, {})) {
         if (creature) creature->OnHomeDestroyed();
     }
-    CampObjectBase::Terminate();
 }
 
 void CreatureHouse::OnDespawn() {

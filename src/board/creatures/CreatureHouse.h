@@ -66,6 +66,8 @@ public:
 
     /// Wakes its sleepers and sends out its waiting creatures first.
     void Terminate() override;
+    /// However it leaves the board, nobody stays asleep or waiting in it.
+    void Despawn() override;
     void OnDespawn() override;
 
 protected:
@@ -88,6 +90,7 @@ private:
     void ClearSleepRoutine();
     Routine Sleep();
     void OnSleepFinished(int creatureUID);
+    void LetEveryoneOut();
 
     LifeState _now;
     Handle<UIRemainTimer> _timer;

@@ -14,12 +14,28 @@
 #include "data/specs/CurrencyType.h"
 
 class AuthRetryHandler;
+class Button;
 class Camera;
+class Canvas;
 class CampObjectBase;
-class RoruzeBase;
+class CCUITopbars;
+class MainUITopBars;
+class UICCLeftSideButtons;
+class UICCRightSideButtons;
+class UILobbyCommons;
+class UIQuestButton;
+class UIResourceDownloadButton;
+class UIRightSideButtons;
+struct IAPSuccessResult;
 class FadeGroup;
+class RoruzeBase;
 class FloatingObj;
 class LobbyBGController;
+class DateTime;
+class UICCObjectExtension;
+class UIDescriptionBar;
+class UIInventoryExtension;
+class UIObjectExtension;
 struct CampChangeEvent;
 struct ObjectSpec;
 struct QuestEvent;
@@ -63,45 +79,68 @@ public:
     void ShowFeverTime();
     void GachaPopupBGM();
 
+    // The lobby's own switches.
     bool IsMagnetOn() const { return _isMagnetOn; }
     bool IsCCMagnetOn() const { return _isCreatureCampMagnetOn; }
     bool IsNavigateLocked() const { return _isNavigateLocked; }
     bool IsPaused() const { return _paused; }
+    /// While the magnet is on, selecting a movable object also opens the object's action bar.
+    void OnMagnet();
+    void SetMagnetUI(bool show);
+    void SetMagnetTutorialArrow(bool show);
+    void OnCreatureCampMagnet();
+    /// Locks the camera where it is, or frees it again.
+    void OnNavigateLock();
 
-    // TODO(ui/popups): asks a player who has never linked the save to do so.
-    void TryGuideToCloudSaving() {}
-    /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
-    void SetUIBlocker(bool /*enable*/) {}  // TODO(ui/hud)
+    // The panes that tell of the selected object: the bar at the bottom, and the panels that hang on the object.
+    void ShowQuestInfo(CampObjectBase& object);
+    /// In the creature camp also the camp's panel, unless its magnet is on; elsewhere the magnet panel while the
+    /// magnet is on.
+    void ShowObjectInfo(CampObjectBase& object);
+    /// Of a floating object: its design record.
+    void ShowObjectInfo(const ObjectSpec& spec);
+    void ShowRoruzeInfo(RoruzeBase& creature);
+    void CancelQuestInfo();
+    /// Cancels the bar's selection and hides both panels.
+    void CancelInfo();
+    /// The same, and the quest too.
+    void ClearInfo();
+    /// The magnet panel, for a movable object.
+    void ShowObjectExtensionUI(CampObjectBase& object);
+    bool IsShowObjectExtensionUI() const;
+    void CancelObjectExtensionUI();
+    /// The magnet panel for a floating object, in the main camp only.
+    void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& target);
+    /// Sends the magnet panel home, hidden.
+    void ResetExtensionUI();
+    void SetObjectExtensionTutorialArrow(bool enable);
+    /// Shows or hides the bar; shown, it restores which of its parts are visible.
+    void ShowDescriptionBar(bool show);
+    Handle<UIDescriptionBar> DescriptionBar() const { return _uiDescription; }
+    Handle<UIObjectExtension> ObjectExtension() const { return _objectExtension; }
+    Handle<UICCObjectExtension> CCObjectExtension() const { return _ccObjectExtension; }
 
-    // The panes that tell of the selected object.
-    void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
-    void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
-    void CancelQuestInfo() {}                           // TODO(ui)
-    /// Of a creature that is touched.
-    void ShowRoruzeInfo(RoruzeBase& /*creature*/) {}  // TODO(ui)
-    /// Hides the description bar's selection and the object panels.
-    void CancelInfo() {}               // TODO(ui)
-    void ClearInfo() {}                // TODO(ui)
-    void ShowObjectExtensionUI() {}    // TODO(ui)
-    void CancelObjectExtensionUI() {}  // TODO(ui)
-    /// Of a floating object: its design record, and the action bar with the magnet.
-    void ShowObjectInfo(const ObjectSpec& /*spec*/) {}                            // TODO(ui)
-    void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)
-    void ResetExtensionUI() {}                                                    // TODO(ui)
-    /// Points the right-side buttons at where a new relic's creature is found.
-    void PlayTutorialRelic(int /*creatureEggID*/) {}  // TODO(ui/hud)
-    /// Shows or hides the selected-object bar and the quest button.
-    void ShowDescriptionBar(bool /*isShown*/) {}  // TODO(ui/hud)
-    /// The magnet button of the action bar, and the dim and arrow that point at it in the lesson on the magnet.
-    void SetMagnetUI(bool /*isShown*/) {}             // TODO(ui/objui)
-    void SetMagnetTutorialArrow(bool /*isShown*/) {}  // TODO(ui/objui)
-    /// The arrow on the object action panel's magnet button.
-    void SetObjectExtensionTutorialArrow(bool /*isShown*/) {}  // TODO(ui/objui)
+    // Services of the HUD.
+    /// Where the current camp's top bar shows a currency, on the screen.
+    static Vec2 GetTopBarScreenPosition(eCurrencyType type);
+    /// Asks a player who has never linked the save to do so.
+    void TryGuideToCloudSaving();
+    void RefreshDiamondPass();
+    void RefreshWeeklyPass();
+    /// The event camp's top bar and right-side buttons, set up again; its event's information read again.
+    void ReinitEventUI() {}     // TODO(events/eventcamp)
+    void RefreshEventData() {}  // TODO(events/eventcamp)
+    void ShowEventClear();
     /// Diamonds fly into the top bar.
-    void ThrowDiamond(int /*count*/) {}  // TODO(ui)
-
-    /// The middle of the top bar's bar for a currency, on the screen.
-    static Vec2 GetTopBarScreenPosition(eCurrencyType /*type*/) { return Vec2(0); }  // TODO(ui)
+    void ThrowDiamond(int count);
+    void PlayTutorialRelic(int targetCreatureEggID);
+    /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
+    void SetUIBlocker(bool enable);
+    void SetUiButton(bool enable);
+    bool IsIOSRewardAbled() const;
+    /// The local time is still before `endDay` days after `date`.
+    static bool IsValidDate(const DateTime& date, int endDay);
+    Handle<Canvas> UICanvas() const { return _uiCanvas; }
 
 private:
     void CorvantaAwake() override;
@@ -133,6 +172,18 @@ private:
     void InitNetworkMonitoringModules();
     void OnNetworkStatusChanged(NetStatus status);
     void Relogin();
+    void BindControls();
+    void InitHUD();
+    void RefreshHUD(eCampType previous, eCampType target);
+    void ReleaseHUD();
+    void SetBubbling(bool on);
+    void ShowMagnetButtons();
+    void ShowCreatureCampMagnetButtons();
+
+    void InitInAppPurchaseModules();
+    void OnPurchaseCompletedAway(const IAPSuccessResult& receipt);
+    void OnValidPendingRecipts();
+    void GrantNextPendingPurchase();
 
     Handle<Camera> _uiObjectCamera;
     Handle<LobbyBGController> _bgController;
@@ -142,6 +193,34 @@ private:
     Handle<SceneObject> _creatureCampPanel;
     Handle<SceneObject> _commonPanel;
     Handle<SceneObject> _navigateLockButtons;
+    Handle<UIDescriptionBar> _uiDescription;
+    Handle<UIObjectExtension> _objectExtension;
+    Handle<UICCObjectExtension> _ccObjectExtension;
+    Handle<UIInventoryExtension> _inventoryExtension;
+
+    Handle<Canvas> _uiCanvas;
+    Handle<MainUITopBars> _mainTopBars;
+    Handle<CCUITopbars> _ccTopBars;
+    Handle<UIRightSideButtons> _rightSideButtons;
+    Handle<UIResourceDownloadButton> _downloadButton;
+    Handle<UICCLeftSideButtons> _ccLeftSideButtons;
+    Handle<UICCRightSideButtons> _ccRightSideButtons;
+    Handle<UILobbyCommons> _lobbyCommons;
+    Handle<UIQuestButton> _questButton;
+    Handle<SceneObject> _uiBlocker;
+    Handle<SceneObject> _goEventClear;
+    Handle<SceneObject> _magnetUI;
+    Handle<Button> _btnMagnetOn;
+    Handle<Button> _btnMagnetOff;
+    Handle<SceneObject> _magnetTutorialArrow;
+    Handle<Button> _btnBubblingOn;
+    Handle<Button> _btnBubblingOff;
+    Handle<SceneObject> _goBubbling;
+    Handle<Button> _btnCCMagnetOn;
+    Handle<Button> _btnCCMagnetOff;
+    Handle<Button> _btnLocked;
+    Handle<Button> _btnUnlocked;
+    Handle<SceneObject> _lockOverlay;
 
     eCampType _curCampType = eCampType::MAIN;
     bool _isChangingCamp = false;

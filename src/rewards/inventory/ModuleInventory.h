@@ -1,7 +1,11 @@
 #pragma once
 
 #include "base/Callback.h"
+#include <memory>
+
 #include "board/engine/CampEngineModule.h"
+
+struct SCampObjectData;
 
 /// The inventory island.
 class ModuleInventory final : public CampEngineModule {
@@ -20,4 +24,10 @@ public:
     bool ShowInventoryTutorial(Callback<> /*onEnd*/) { return false; }
     /// Shows the inventory's popup, unless it shows already.
     void ShowInventoryPopup() {}
+    /// Takes the object's record into a free slot; false when none is free.
+    bool SaveObject(const std::shared_ptr<SCampObjectData>& /*record*/, bool /*isFromBoard*/) { return false; }
+    /// No further slots can be bought.
+    bool IsMaxLevel() const { return true; }
+    /// Shows the inventory's popup straight on the purchase of more slots.
+    void ShowExpandPopup() {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "board/engine/CampEngineModule.h"
 
 /// The diamond pass.
@@ -16,4 +17,10 @@ public:
     bool HasPremiumPass() const { return false; }
     /// The rewards earned and not yet collected.
     int GetRemainedRewardCount() const { return 0; }
+    bool IsDiamondPassRunning() const { return false; }
+    // Each handler ends with its owner.
+    void AddPeriodStartListner(Callback<> /*listener*/) {}
+    void AddPeriodEndListener(Callback<> /*listener*/) {}
+    void AddMileStoneClearListener(Callback<> /*listener*/) {}
+    void AddQuestProgressListner(Callback<> /*listener*/) {}
 };

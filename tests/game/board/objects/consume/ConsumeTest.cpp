@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/containers/CommunityRewardChestConsume.h"
+#include "board/objects/consume/containers/DimensionConsume.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "save/objects/MPCampObject.h"
+#include "save/objects/MPFloatingObj.h"
+#include "save/objects/SCampObjectData.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr int Sapling = 1100104;
+constexpr int CommunityChest = 1999001;
+
+/// The first island of a new player, with a few of its cells cleared for the test's objects.
+class Consume : public PlayTest {
+protected:
+    void SetUp() override { Drive("lobby\nwait 5\ndrag-cell 19 16 18 16\nwait 2"); }
+
+    static Handle<CampObjectBase> At(int x, int y) { return CampEngine::GetCampCell(x, y)->Campobject(); }
+    static int Saved(int objectID) {
+        const auto& records = Global::DataMgr().CampObjectData()->Datas;
+        return static_cast<int>(std::ranges::count(records, objectID, &SCampObjectData::ObjectID));
+    }
+    static size_t Bubbles() { return Global::DataMgr().FloatingData()->Datas.size(); }
+
+    /// A seal holding `contents` on a cell of the island.
+    static Handle<DimensionConsume> PutSeal(int x, int y, int contents) {
+        const Handle<CampObjectBase> seal = CampEngine::TryCreateMysteriousSeal(contents);
+        EXPECT_TRUE(seal);
+        EXPECT_TRUE(seal->TryAttachToActiveCampCellOnly(CampEngine::GetCampCell(x, y), eAttachType::UNKNOWN));
+        seal->RefreshPosition();
+        return seal->GetConsumeBehaviour().As<DimensionConsume>();
+    }
+};
+
+}  // namespace
+
+TEST_F(Consume, CurrenciesPayTheirAmountOnceAndAreUsedUp) {
+    struct Case {
+        int objectID;
+        std::string_view balance;
+    };
+    const Case cases[] = {{1210101, "coin"}, {1203101, "diamond"}, {1202101, "pearl"}};
+    Drive("set-value consume_confirm 0");
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.objectID);
+        const int before = State(row.balance).AsInt();
+        Drive(fmt::format("put 17 16 {}\nwait 1\ntap-cell 17 16\nwait 0.1\ntap-cell 17 16\nwait 2", row.objectID));
+        EXPECT_EQ(State(row.balance).AsInt(), before + 1);
+        EXPECT_FALSE(At(17, 16));
+        EXPECT_EQ(Saved(row.objectID), 0);
+    }
+}
+
+TEST_F(Consume, AMissingConfirmationOptionIsStoredAsAsking) {
+    MPKeyValuePair& options = *Global::DataMgr().KeyValuePair();
+    options.RemoveKey(PlayerPrefsManager::OPTION_CONSUME_CONFIRM);
+    // A plain coin never asks, whatever the option says.
+    Drive("put 17 16 1210101\nwait 1\ntap-cell 17 16\nwait 2");
+    EXPECT_EQ(options.TryGetValue(PlayerPrefsManager::OPTION_CONSUME_CONFIRM), "1");
+    EXPECT_EQ(State("coin").AsInt(), 71);
+}
+
+TEST_F(Consume, WithoutConfirmationAnObjectThatWouldAskPaysAtOnce) {
+    Drive("set-value consume_confirm 0\nput 17 16 1210108\nwait 1\ntap-cell 17 16\nwait 2");
+    EXPECT_GT(State("coin").AsInt(), 70);
+    EXPECT_FALSE(At(17, 16));
+}
+
+TEST_F(Consume, APaidSealReleasesItsContentsBeforeItBreaks) {
+    const Handle<DimensionConsume> seal = PutSeal(17, 16, Sapling);
+    ASSERT_TRUE(seal);
+    const int saplings = Saved(Sapling);
+    seal->OnPurchaseSuccess();
+    // Nothing waits for the animation: a save now finds the sapling and no seal.
+    ASSERT_TRUE(At(17, 16));
+    EXPECT_EQ(At(17, 16)->ObjectID(), Sapling);
+    EXPECT_EQ(Saved(Sapling), saplings + 1);
+    EXPECT_EQ(Saved(1903101), 0);
+
+    // A second answer of the popup releases nothing more.
+    if (seal) seal->OnPurchaseSuccess();
+    Drive("wait 2\nrelaunch\nuntil scene == Lobby within 3\nwait 2");
+    EXPECT_EQ(Saved(Sapling), saplings + 1);
+    EXPECT_EQ(Saved(1903101), 0);
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+TEST_F(Consume, ASealLastsAnHourAcrossAQuitAndThenGoesWithItsContents) {
+    const Handle<DimensionConsume> seal = PutSeal(17, 16, Sapling);
+    const int saplings = Saved(Sapling);
+    Drive("skip 3000\nwait 1");
+    EXPECT_EQ(Saved(1903101), 1);
+    ASSERT_TRUE(seal);
+    EXPECT_NEAR(seal->RemainSec(), 599, 3);
+    Drive("relaunch 700\nuntil scene == Lobby within 3\nwait 3");
+    EXPECT_EQ(Saved(1903101), 0);
+    EXPECT_EQ(Saved(Sapling), saplings);
+}
+
+TEST_F(Consume, AnInterruptedCommunityChestKeepsItsContentsInBubblesAndNotItself) {
+    const Handle<CampObjectBase> chest = CampEngine::Mod_ObjectFct().Make(CommunityChest);
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(chest->TryAttachToActiveCampCellOnly(CampEngine::GetCampCell(17, 16), eAttachType::UNKNOWN));
+    chest->RefreshPosition();
+    const size_t bubbles = Bubbles();
+    chest->GetConsumeBehaviour().As<CommunityRewardChestConsume>()->OpenChest();
+    // The quit comes in the middle of the opening.
+    EXPECT_EQ(Saved(CommunityChest), 0);
+    EXPECT_GT(Bubbles(), bubbles);
+    const size_t opened = Bubbles();
+    Drive("relaunch\nuntil scene == Lobby within 3\nwait 2");
+    EXPECT_EQ(Saved(CommunityChest), 0);
+    EXPECT_EQ(Bubbles(), opened);
+}
