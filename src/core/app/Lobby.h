@@ -54,6 +54,7 @@ public:
     bool SceneCheck() const { return _sceneCheck; }
     void SetSceneCheck(bool value) { _sceneCheck = value; }
 
+    Lobby();
     ~Lobby() override;
 
     void StandbyScene() override;

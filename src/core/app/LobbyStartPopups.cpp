@@ -47,6 +47,7 @@ PopupManager& Popups() {
 
 }  // namespace
 
+Lobby::Lobby() = default;
 Lobby::~Lobby() = default;
 
 void Lobby::CheckAndOpenSessionStartPopups() {

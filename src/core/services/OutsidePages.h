@@ -18,7 +18,4 @@ void OpenLiveStream();
 /// The address in a setting, with `path` after it. With the setting unset it opens nothing.
 void OpenSetting(std::string_view setting, std::string_view path = {});
 
-/// The address in a setting, with `path` after it. With the setting unset it opens nothing.
-void OpenSetting(std::string_view setting, std::string_view path = {});
-
 }  // namespace OutsidePages

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Callback.h"
 #include <memory>
 
+#include "base/Callback.h"
 #include "board/engine/CampEngineModule.h"
 
 struct SCampObjectData;

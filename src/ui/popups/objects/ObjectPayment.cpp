@@ -19,7 +19,7 @@ void OpenDiamondShop(Purchases::PurchaseWHERE where) {
     using E_From = PopupMainShop::E_From;
     using E_ShopType = PopupMainShop::E_ShopType;
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
-        AppEventUtil::purchaseInfo.where = where;
+        AppEventUtil::purchaseInfo = {.where = where};
         PopupMainShop::Open(E_ShopType::DIAMONDSHOP, E_From::ETC);
         AppEventUtil::AddMoveToDiamondShopDueToShortageCount();
     } else {
