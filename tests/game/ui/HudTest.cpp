@@ -14,6 +14,7 @@
 #include "support/NewPlayerTest.h"
 #include "support/PlayTest.h"
 #include "support/WorldTest.h"
+#include "tutorial/ModuleTutorialManager.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIHudGroup.h"
@@ -170,6 +171,9 @@ TEST_F(HudTest, TheWayHomeAndTheDiamondCounterAnswerOneTapOnce) {
 
 TEST_F(HudTest, TheCreatureCampsSwitchesExcludeEachOtherAndACampChangeFreesTheView) {
     Drive("lobby");
+    // The lessons on the lock and on the creature camp would cover the switches.
+    for (const eTutorialType lesson : EnumValues<eTutorialType>())
+        CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
     const Handle<Lobby> lobby = Lobby::Registered();
     lobby->OnNavigateLock();
     ASSERT_TRUE(lobby->IsNavigateLocked());

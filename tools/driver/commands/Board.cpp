@@ -13,6 +13,7 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -81,6 +82,12 @@ void SetKeyValue(Driver&, Arguments& arguments) {
     Global::DataMgr().KeyValuePair()->SetValue(key, arguments.Word());
 }
 
+/// A set-up shortcut for scripts about something else: every lesson counts as played, so none holds the board.
+void SkipLessons(Driver&, Arguments&) {
+    for (const eTutorialType lesson : EnumValues<eTutorialType>())
+        CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+}
+
 Json EngineState(Driver&) {
     return CampEngine::IsConstructed() ? Json(EnumName(CampEngine::EngineState())) : Json();
 }
@@ -118,6 +125,7 @@ const Register<Command> ExpectCellCommand("expect-cell",
 const Register<Command> PutCommand("put", {"X Y ID", "set up: put a new object on an open, empty cell", PutObject});
 const Register<Command> SetValueCommand("set-value", {"KEY VALUE", "set up: store a value in the saved key-value store",
                                                       SetKeyValue});
+const Register<Command> SkipLessonsCommand("skip-lessons", {"", "set up: mark every lesson as played", SkipLessons});
 const Register<StateKey> EngineStateKey("engineState", {EngineState});
 const Register<StateKey> CameraKey("camera", {CameraView});
 const Register<StateKey> SelectedKey("selected", {Selected});

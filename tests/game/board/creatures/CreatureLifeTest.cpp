@@ -32,7 +32,7 @@ constexpr int Tree = 1100102;
 /// The main camp of a new player, whose three lesson eggs stand ready to hatch.
 class CreatureLifeTest : public PlayTest {
 protected:
-    CreatureLifeTest() { Drive("lobby\nwait 3"); }
+    CreatureLifeTest() { Drive("lobby\nskip-lessons\nwait 3"); }
 
     static ModuleCreatureManager& Creatures() { return CampEngine::Mod_CreatureMgr(); }
 

@@ -23,7 +23,11 @@ constexpr int CommunityChest = 1999001;
 /// The first island of a new player, with a few of its cells cleared for the test's objects.
 class Consume : public PlayTest {
 protected:
-    void SetUp() override { Drive("lobby\nwait 5\ndrag-cell 19 16 18 16\nwait 2"); }
+    void SetUp() override {
+        Drive(
+            "lobby\nskip-lessons\nwait 5\ndrag-cell 19 16 18 16\nwait "
+            "2");
+    }
 
     static Handle<CampObjectBase> At(int x, int y) { return CampEngine::GetCampCell(x, y)->Campobject(); }
     static int Saved(int objectID) {
