@@ -144,7 +144,8 @@ bool CreatureHouse::RemoveSleepingCreature(int creatureUID) {
 }
 
 void CreatureHouse::StartSleepRoutine() {
-    _now.sleepRoutine = StartRoutine(Sleep());
+    // Tied to this life rather than to being shown: a camp that is loading registers its sleepers before it shows.
+    _now.sleepRoutine = ::StartRoutine(this, Sleep());
     CampEngine::Mod_TimeMgr().APP_RESUMED.Add(_sleepWatch, [this](float seconds) { OnPauseFinished(seconds); });
     ShowSleepingTimer(true);
 }
