@@ -64,6 +64,10 @@ Handle<UIRemainTimer> CreatureHouse::MakeTimer() {
     return timer;
 }
 
+void CreatureHouse::ToggleDebugging() {
+    if (debugToggle && Data()) _uid = Data()->UID;
+}
+
 void CreatureHouse::OnRecycle() {
     CampObjectBase::OnRecycle();
     _now = {};
