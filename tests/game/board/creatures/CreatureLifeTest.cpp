@@ -189,6 +189,26 @@ TEST_F(CreatureLifeTest, SleepersQueueUpAndATimeInTheBackgroundWakesThemOneAFram
     EXPECT_EQ(house->InSleepingCount(), 0);
 }
 
+TEST_F(CreatureLifeTest, AMissionClearWakesAtLeastOneSleeperTheLongestFirstWhileTheRestSleepOn) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> current = PutToSleep(Give());
+    const Handle<RoruzeBase> longest = PutToSleep(Give());
+    ASSERT_EQ(house->SleepingInfos().front().creatureUID, longest->UID());
+
+    EXPECT_EQ(house->AwakeAllCreaturesByMissonClear(0, false), 1);
+    EXPECT_EQ(longest->CurrentStateID(), STATE::IDLE);
+    EXPECT_EQ(longest->GetCurrentStemina(), longest->MaxStemina());
+    EXPECT_EQ(longest->GetCreatureData()->HouseUID, 0);
+    EXPECT_EQ(current->CurrentStateID(), STATE::SLEEP_ING);
+    ASSERT_EQ(house->InSleepingCount(), 1);
+
+    // The one left goes on sleeping to the end of its own time.
+    house->AddDebugDeltaTime(EmberkitSleepSeconds);
+    Drive("wait 0.1");
+    EXPECT_EQ(current->CurrentStateID(), STATE::IDLE);
+    EXPECT_EQ(house->InSleepingCount(), 0);
+}
+
 TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsLetOutLater) {
     const Handle<CreatureHouse> house = PutHouse();
     const Handle<RoruzeBase> sleeper = PutToSleep(Give());
