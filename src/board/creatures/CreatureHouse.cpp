@@ -64,6 +64,10 @@ Handle<UIRemainTimer> CreatureHouse::MakeTimer() {
     return timer;
 }
 
+void CreatureHouse::ToggleDebugging() {
+    if (debugToggle && Data()) _uid = Data()->UID;
+}
+
 void CreatureHouse::OnRecycle() {
     CampObjectBase::OnRecycle();
     _now = {};
@@ -144,7 +148,8 @@ bool CreatureHouse::RemoveSleepingCreature(int creatureUID) {
 }
 
 void CreatureHouse::StartSleepRoutine() {
-    _now.sleepRoutine = StartRoutine(Sleep());
+    // Tied to this life rather than to being shown: a camp that is loading registers its sleepers before it shows.
+    _now.sleepRoutine = ::StartRoutine(this, Sleep());
     CampEngine::Mod_TimeMgr().APP_RESUMED.Add(_sleepWatch, [this](float seconds) { OnPauseFinished(seconds); });
     ShowSleepingTimer(true);
 }

@@ -58,6 +58,9 @@ public:
     void ShowSleepingTimer(bool show);
     void UpdateSleepingTimer(float remainSec);
     void OnPauseFinished(float totalpausedtimeinsec) { _now.pausedDeltaTime = totalpausedtimeinsec; }
+    /// The debug tools' switch: while it is on, a house shows its saved uid.
+    static inline bool debugToggle = false;
+    void ToggleDebugging();
     /// Seconds for the next step of the sleep to skip.
     void AddDebugDeltaTime(float seconds) { _now.debugdeltatime += seconds; }
     /// The developer switch that has every house show its saved uid.
@@ -94,6 +97,8 @@ private:
 
     LifeState _now;
     Handle<UIRemainTimer> _timer;
+    /// A copy of the saved uid, for the debug tools.
+    int _uid = -1;
     /// Ends the listener of the running sleep routine.
     Owner _sleepWatch;
 };

@@ -63,15 +63,16 @@ Json CreatureList(Driver&) {
     return list;
 }
 
-/// Each house: [x, y, sleepers, waiting].
+/// Each house: [x, y, sleepers, waiting, seconds left to its current sleeper].
 Json HouseList(Driver&) {
     const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
     if (!camp) return {};
     Json::Array list;
     for (const Handle<CreatureHouse>& house : camp->TryGetAllCreatureHouse()) {
         const CampCell* cell = house->Campcell();
-        list.emplace_back(Json::Array{cell ? cell->PosX() : -1, cell ? cell->PosY() : -1, house->InSleepingCount(),
-                                      house->InWatingCount()});
+        list.emplace_back(Json::Array{
+            cell ? cell->PosX() : -1, cell ? cell->PosY() : -1, house->InSleepingCount(), house->InWatingCount(),
+            house->InSleepingCount() > 0 ? static_cast<int>(house->SleepingInfos().back().remainSec) : 0});
     }
     return list;
 }

@@ -1,3 +1,7 @@
+#include <map>
+#include <random>
+#include <set>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -12,8 +16,11 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/HarvestBehaviour.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "save/DataManager.h"
+#include "save/creatures/MPCreature.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/objects/SCampObjectData.h"
 #include "support/PlayTest.h"
@@ -182,6 +189,26 @@ TEST_F(CreatureLifeTest, SleepersQueueUpAndATimeInTheBackgroundWakesThemOneAFram
     EXPECT_EQ(house->InSleepingCount(), 0);
 }
 
+TEST_F(CreatureLifeTest, AMissionClearWakesAtLeastOneSleeperTheLongestFirstWhileTheRestSleepOn) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> current = PutToSleep(Give());
+    const Handle<RoruzeBase> longest = PutToSleep(Give());
+    ASSERT_EQ(house->SleepingInfos().front().creatureUID, longest->UID());
+
+    EXPECT_EQ(house->AwakeAllCreaturesByMissonClear(0, false), 1);
+    EXPECT_EQ(longest->CurrentStateID(), STATE::IDLE);
+    EXPECT_EQ(longest->GetCurrentStemina(), longest->MaxStemina());
+    EXPECT_EQ(longest->GetCreatureData()->HouseUID, 0);
+    EXPECT_EQ(current->CurrentStateID(), STATE::SLEEP_ING);
+    ASSERT_EQ(house->InSleepingCount(), 1);
+
+    // The one left goes on sleeping to the end of its own time.
+    house->AddDebugDeltaTime(EmberkitSleepSeconds);
+    Drive("wait 0.1");
+    EXPECT_EQ(current->CurrentStateID(), STATE::IDLE);
+    EXPECT_EQ(house->InSleepingCount(), 0);
+}
+
 TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsLetOutLater) {
     const Handle<CreatureHouse> house = PutHouse();
     const Handle<RoruzeBase> sleeper = PutToSleep(Give());
@@ -332,3 +359,93 @@ TEST_F(CreatureLifeTest, TheWakePriceGrowsWithTheRestLeftAndTheStaminaToGain) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Every creature once on the board and once in the save, and each sleeper or waiter on exactly its house's list.
+void ExpectConsistent(int expectedCount, const std::string& step) {
+    ModuleCreatureManager& creatures = CampEngine::Mod_CreatureMgr();
+    const auto& saved = Global::DataMgr().CreatureData()->Datas;
+    ASSERT_EQ(creatures.CountRoruze(), expectedCount) << step;
+    ASSERT_EQ(static_cast<int>(saved.size()), expectedCount) << step;
+    std::set<int> uids;
+    for (const Handle<RoruzeBase>& creature : creatures.TryGetAllCreatureList()) {
+        EXPECT_TRUE(uids.insert(creature->UID()).second) << step << ": doubled " << creature->ToString();
+    }
+    std::map<int, int> queued;
+    std::map<const RoruzeBase*, int> waiting;
+    for (const Handle<CreatureHouse>& house : CampEngine::GetCamp()->TryGetAllCreatureHouse()) {
+        for (const SleepInfo& info : house->SleepingInfos()) ++queued[info.creatureUID];
+        for (const Handle<RoruzeBase>& waiter : house->TryGetWaitingCreatureList()) ++waiting[waiter.Get()];
+    }
+    for (const Handle<RoruzeBase>& creature : creatures.TryGetAllCreatureList()) {
+        const STATE state = creature->CurrentStateID();
+        EXPECT_EQ(queued[creature->UID()], state == STATE::SLEEP_ING ? 1 : 0) << step << ": " << creature->ToString();
+        EXPECT_EQ(waiting[creature.Get()], state == STATE::WAIT_ING ? 1 : 0) << step << ": " << creature->ToString();
+    }
+}
+
+}  // namespace
+
+TEST_F(CreatureLifeTest, HousesSoldMergedMovedAndBubbledAndRestartsLoseDoubleOrStrandNoCreature) {
+    constexpr int Count = 5;
+    constexpr int Steps = 30;
+    std::mt19937 chance(20261228);
+    const auto roll = [&](int below) { return static_cast<int>(chance() % static_cast<unsigned>(below)); };
+    const auto houses = [] { return CampEngine::GetCamp()->TryGetAllCreatureHouse(); };
+    const auto anyHouse = [&]() -> Handle<CreatureHouse> {
+        const auto all = houses();
+        return all.empty() ? nullptr : all[roll(static_cast<int>(all.size()))];
+    };
+    const auto anyCreature = [&] {
+        const auto all = Creatures().TryGetAllCreatureList();
+        return all[roll(static_cast<int>(all.size()))];
+    };
+    PutHouse();
+    PutHouse();
+    for (int i = 0; i < Count; ++i) Give();
+
+    for (int step = 0; step < Steps; ++step) {
+        if (houses().size() < 2) PutHouse();
+        const int action = roll(8);
+        const std::string done = fmt::format("step {} action {}", step, action);
+        switch (action) {
+            case 0:
+            case 1: anyCreature()->SetStamina(0); break;
+            case 2:
+                if (const auto house = anyHouse()) house->Sell();
+                break;
+            case 3:
+                if (const auto house = anyHouse(); house && houses().size() >= 2) {
+                    // Merged away into another.
+                    house->SetMergeTo(houses().front()->Object().Position(), false);
+                }
+                break;
+            case 4:
+                if (const auto house = anyHouse()) CampEngine::MoveCampObject(*house, EmptyCell());
+                break;
+            case 5:
+                if (const auto house = anyHouse()) house->TryMakeBubbleDettachSelf();
+                break;
+            case 6: Drive(fmt::format("relaunch {}\nlobby\nwait 7", roll(400))); break;
+            default: anyCreature()->OrderWaiting();
+        }
+        Drive(fmt::format("wait {}", 1 + roll(8)));
+        ExpectConsistent(Count, done);
+        if (testing::Test::HasFailure()) return;
+    }
+
+    // Given a house and time, every one wakes: nobody sleeps for good.
+    if (houses().empty()) PutHouse();
+    const auto goingToSleep = [] {
+        const auto all = Creatures().TryGetAllCreatureList();
+        return std::ranges::any_of(
+            all, [](const auto& c) { return c->GetCurrentStemina() < 1 && c->CurrentStateID() != STATE::SLEEP_ING; });
+    };
+    EXPECT_TRUE(PlayUntil([&] { return !goingToSleep(); }, 90));
+    Drive("skip 3000\nwait 2");
+    for (const Handle<RoruzeBase>& creature : Creatures().TryGetAllCreatureList()) {
+        EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
+    }
+    Drive("expect errors == 0");
+}
