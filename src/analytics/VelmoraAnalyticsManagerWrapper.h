@@ -17,6 +17,7 @@ public:
     void Initialize() {}
     void GameReadyEvent() {}
     void LogCurrencyEarned(CurrencyData /*type*/, const std::string& /*source*/, int /*quantity*/) {}
+    void LogCurrencySpend(CurrencyData /*type*/, const std::string& /*purpose*/, int /*quantity*/) {}
     void LogRewardAdsImpression(E_ADMobRewardScenario /*scenario*/) {}
     void LogRewardAdsFinished(E_ADMobRewardScenario /*scenario*/) {}
 };

@@ -38,6 +38,10 @@
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialType.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/selection/UICCObjectExtension.h"
+#include "ui/selection/UIDescriptionBar.h"
+#include "ui/selection/UIInventoryExtension.h"
+#include "ui/selection/UIObjectExtension.h"
 
 REGISTER_COMPONENT(Lobby);
 
@@ -122,6 +126,10 @@ void Lobby::Bind() {
     _creatureCampPanel = Optional("creatureCampPanel");
     _commonPanel = Optional("commonPanel");
     _navigateLockButtons = Optional("navigateLock");
+    _uiDescription = Optional<UIDescriptionBar>("descriptionBar");
+    _objectExtension = Optional<UIObjectExtension>("objectExtension");
+    _ccObjectExtension = Optional<UICCObjectExtension>("ccObjectExtension");
+    _inventoryExtension = Optional<UIInventoryExtension>("inventoryExtension");
 }
 
 // Standby and start.
@@ -216,6 +224,7 @@ void Lobby::StartScene() {
     RunStep("Lobby / EventCouponManager.Instance.Initialize()", [] { EventCouponManager::Instance().Initialize(); });
     RunStep("Lobby / CampEngine.Instance.CheckMissionIslandComplete()",
             [] { CampEngine::CheckMissionIslandComplete(); });
+    if (_uiDescription) _uiDescription->Init();
     RunStep("Lobby / SendDailyPlayerStatus()", [this] { SendDailyPlayerStatus(); });
     RunStep("Lobby / OnSceneStarted?.Invoke()", [] { OnSceneStarted.Get()(); });
 
@@ -248,6 +257,7 @@ void Lobby::SendDailyPlayerStatus() {
 
 void Lobby::EndScene() {
     if (_uiObjectCamera) _uiObjectCamera->SetEnabled(false);
+    if (_uiDescription) _uiDescription->Release();
     EventManager::RemoveEventListener(this, &Lobby::OnCampChanged);
 }
 
@@ -289,6 +299,7 @@ Routine Lobby::RunChangeCamp(eCampType target, std::optional<CampInitParam> para
     engine.Init(target, param);
 
     SetCurrentCamp(target);
+    if (_uiDescription) _uiDescription->Refresh();
     ChangeBGM();
     ChangeAmbient();
 

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "base/Handle.h"
-#include "ui/popups/AbstractPopup.h"
 
 class CampObjectBase;
 
-/// The shop, on one of its pages.
-class PopupMainShop : public AbstractPopup {
-public:
-    enum class E_ShopType { MAGICWAND_EGG = 6 };
-    enum class E_From { ETC = 1 };
+/// The main shop, on one of its tabs.
+namespace PopupMainShop {
 
-    // TODO(shop)
-    void SetMode(E_ShopType /*type*/, E_From /*from*/) {}
+enum class E_ShopType { CHEST = 0, DAILY, EGGSHOP, DIAMONDSHOP, DECORATION, DYE, MAGICWAND_EGG, CHEST_COIN };
+enum class E_From { VIP = 0, ETC, DIAMONDBAR };
 
-    /// The magic wand on the board that an egg bought on the wand page uses up.
-    Handle<CampObjectBase> magicWandEggItem;
-};
+/// Forces the shop up on the tab.
+inline void Open(E_ShopType /*tab*/, E_From /*from*/) {}  // TODO(shop)
+/// The magic wand on the board that an egg bought on the wand tab uses up.
+inline void SetMagicWandEggItem(Handle<CampObjectBase> /*wand*/) {}  // TODO(shop)
+
+}  // namespace PopupMainShop

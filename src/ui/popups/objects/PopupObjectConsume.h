@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 #include "ui/popups/AbstractPopup.h"
+#include "ui/popups/objects/ObjectIconPanels.h"
 
 class CampObjectBase;
 
@@ -9,5 +10,14 @@ class CampObjectBase;
 /// callback, after the popup has hidden itself.
 class PopupObjectConsume : public AbstractPopup {
 public:
-    void SetObject(CampObjectBase& /*object*/, Callback<> /*onSuccess*/, Callback<> /*onFail*/) {}  // TODO(ui)
+    void SetObject(CampObjectBase& object, Callback<> onSuccess, Callback<> onFail);
+
+private:
+    void Bind() override;
+    void OnConfirm();
+    void OnClose();
+
+    ObjectIconPanels _icons;
+    Callback<> succesCallback;
+    Callback<> failCallback;
 };
