@@ -130,8 +130,8 @@ const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from 
 const Register<Command> ExpectCellCommand("expect-cell",
                                           {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
 const Register<Command> PutCommand("put", {"X Y ID", "set up: put a new object on an open, empty cell", PutObject});
-const Register<Command> PutSealCommand("put-seal", {"X Y ID", "set up: put a new mysterious seal holding ID on a cell",
-                                                    PutSeal});
+const Register<Command> PutSealCommand("put-seal",
+                                       {"X Y ID", "set up: put a new mysterious seal holding ID on a cell", PutSeal});
 const Register<Command> SetValueCommand("set-value", {"KEY VALUE", "set up: store a value in the saved key-value store",
                                                       SetKeyValue});
 const Register<StateKey> EngineStateKey("engineState", {EngineState});
