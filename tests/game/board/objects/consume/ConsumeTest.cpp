@@ -122,3 +122,24 @@ TEST_F(Consume, AnInterruptedCommunityChestKeepsItsContentsInBubblesAndNotItself
     EXPECT_EQ(Saved(CommunityChest), 0);
     EXPECT_EQ(Bubbles(), opened);
 }
+
+TEST_F(Consume, AChestFromThePoolForgetsTheContentsOfItsLastLife) {
+    constexpr int DiamondChest = 1320201;
+    constexpr int CoinContents = 3203;
+    // Pinned to coin contents, it asks for coins; then it floats away, and its instance goes back to the pool.
+    const Handle<CampObjectBase> pinned = CampEngine::Mod_ObjectFct().Make(DiamondChest, CoinContents);
+    ASSERT_TRUE(pinned);
+    ASSERT_TRUE(pinned->TryAttachToActiveCampCellOnly(CampEngine::GetCampCell(17, 16), eAttachType::UNKNOWN));
+    pinned->RefreshPosition();
+    Drive("wait 1\ntap-cell 17 16\nwait 1\nexpect popup == PopupObjectUnlock\nexpect-text buttonBuy/price 150");
+    Drive("click close\nwait 1");
+    CampObjectBase* instance = pinned.Get();
+    ASSERT_TRUE(pinned->TryMakeBubbleDettachSelf());
+
+    const Handle<CampObjectBase> rolled = CampEngine::Mod_ObjectFct().Make(DiamondChest);
+    ASSERT_TRUE(rolled);
+    EXPECT_EQ(rolled.Get(), instance);
+    ASSERT_TRUE(rolled->TryAttachToActiveCampCellOnly(CampEngine::GetCampCell(20, 17), eAttachType::UNKNOWN));
+    rolled->RefreshPosition();
+    Drive("wait 1\ntap-cell 20 17\nwait 1\nexpect popup == PopupObjectUnlock\nexpect-text buttonBuy/price 35");
+}
