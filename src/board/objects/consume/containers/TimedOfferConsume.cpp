@@ -28,6 +28,7 @@ void TimedOfferConsume::CheckTimer(std::int64_t& spawnTime, float duration) {
         remainSec = static_cast<float>(duration - elapsed);
         if (remainSec < 0) {
             if (Lobby::IsSceneStarted) return TimeOver();
+            SRLog::LogError("씬 시작 대기!");
             StartRoutine(WaitForLobby());
             return;
         }
