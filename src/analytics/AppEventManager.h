@@ -114,6 +114,10 @@ public:
     /// A tap on the gauge of an area that is still locked.
     void AreaLockToastAppEvent(int areaId, int requiredPower, int currentPower);
     void RoruzeMerged(int objectID, std::string_view where, int resultCount, int resultLevel, int mergeCount);
+    /// The visiting friend is pinned to harvest an object.
+    void RoruzeBuffActivated(int harvestItemID);
+    /// A visit of the friend has ended; "id:count" pairs of what it gathered, joined by commas.
+    void RoruzeBuffFinished(std::string_view totalGatheredCount);
     void DiscoverNewObject(int objectID);
     void AllCreatureSleep();
     /// Every creature has been asleep at once, at some time in this run.
@@ -124,6 +128,8 @@ public:
     void LumoraCreated(int objectID, bool isFirstDiscover);
     void Tier2EggNestCreated(int objectID, bool isFirstDiscover);
     void CreationPackEarned(int objectID, bool isLumora);
+    /// The card collection was opened, from the named place.
+    void SendLumoraCollectionEnter(std::string_view from, int seasonID);
     void ObjectSoldOrDiscarded(int priceInCoin, int objectID, int objectChainID, std::string_view objectChainName,
                                std::string_view objectType);
     void SendPlayerBubbleCnt();

@@ -17,6 +17,9 @@ inline std::string GetDevicePlatform() {
     return "Android";
 }
 
+/// Counts a watched rewarded video.
+inline void AddShowRewardAdCount() {}  // TODO(analytics)
+
 // TODO(analytics)
 
 /// Where the purchase that is under way began.
@@ -25,8 +28,6 @@ struct PurchaseInfo {
 };
 inline PurchaseInfo purchaseInfo;
 
-/// Counts a rewarded video watched to its end.
-inline void AddShowRewardAdCount() {}
 /// Counts a visit to the diamond shop that a shortage caused.
 inline void AddMoveToDiamondShopDueToShortageCount() {}
 

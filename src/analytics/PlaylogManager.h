@@ -10,4 +10,6 @@ public:
     void Initialize() {}  // TODO(analytics)
 
     // TODO(analytics)
+    /// Starts the count of the time spent in the creature camp anew.
+    void ResetCCPlayTime() {}
 };

@@ -7,7 +7,7 @@
 #include "platform_sdk/ads/AdScenario.h"
 
 // TODO(analytics)
-NAMED_ENUM(CurrencyData, Diamond, Coin, Pearl);
+NAMED_ENUM(CurrencyData, Coin, Pearl, Diamond);
 
 /// The game's way into the platform's analytics client.
 class VelmoraAnalyticsManagerWrapper : public Singleton<VelmoraAnalyticsManagerWrapper> {

@@ -46,6 +46,7 @@ void AppEventManager::EarnChestIslandChest(int chestCycle, double totalHours, in
 void AppEventManager::LumoraCreated(int objectID, bool isFirstDiscover) {}
 void AppEventManager::Tier2EggNestCreated(int objectID, bool isFirstDiscover) {}
 void AppEventManager::CreationPackEarned(int objectID, bool isLumora) {}
+void AppEventManager::SendLumoraCollectionEnter(std::string_view from, int seasonID) {}
 void AppEventManager::ObjectSoldOrDiscarded(int priceInCoin, int objectID, int objectChainID,
                                             std::string_view objectChainName, std::string_view objectType) {}
 void AppEventManager::SendPlayerBubbleCnt() {}
@@ -213,3 +214,5 @@ void AppEventManager::SendRequreHealLand(int missionLevel, bool isBonus, int pos
                                          int originID) {}
 void AppEventManager::SendErrorNoAdsAvailableAppEvent(std::string_view place) {}
 void AppEventManager::SendChangedDeviceTime() {}
+void AppEventManager::RoruzeBuffActivated(int harvestItemID) {}
+void AppEventManager::RoruzeBuffFinished(std::string_view totalGatheredCount) {}

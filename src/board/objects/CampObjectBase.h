@@ -87,6 +87,7 @@ public:
     void UpdateSkinScale(float posY);
     /// Shows an object smaller while its stock is low.
     void UpdateShinkingScale(float scale, float posY);
+    float ShrinkingScale() const { return _now->shrinkingScale; }
     /// Mirrors it, or mirrors it back. In the creature camp only.
     void SetLookInverted();
     bool SkinNameContains(std::string_view text) const;

@@ -53,6 +53,8 @@ constexpr char FeverBGM[] = "tovo_bgm_fever";
 constexpr char GachaBGM[] = "tovo_sfx_gachabgm";
 constexpr char DayAmbience[] = "tovo_ambi_day";
 constexpr char WindAmbience[] = "tovo_ambi_weather_windy";
+/// The magnet is taught in mission 5; until then it stays out of sight.
+constexpr int MagnetMaxHiddenLevel = 4;
 
 /// How long each track of a camp plays, and the silence after it.
 struct Playlist {
@@ -130,6 +132,7 @@ void Lobby::Bind() {
     _objectExtension = Optional<UIObjectExtension>("objectExtension");
     _ccObjectExtension = Optional<UICCObjectExtension>("ccObjectExtension");
     _inventoryExtension = Optional<UIInventoryExtension>("inventoryExtension");
+    BindControls();
 }
 
 // Standby and start.
@@ -169,6 +172,8 @@ void Lobby::Show() {
 
     _isNavigateLocked = false;
     _isMagnetOn = false;
+    const auto player = Global::DataMgr().CurUserData();
+    SetMagnetUI(!player || player->Missionlevel > MagnetMaxHiddenLevel);
     // The first merge of a new player opens the navigation lock; until then the lock is out of reach.
     const auto user = Global::DataMgr().CurUserData();
     if (user && user->Missionlevel == 1 &&
@@ -218,13 +223,14 @@ void Lobby::StartScene() {
         RunStep("Lobby / CampEngine.Mod_FloatingObjectMgr.ReadyToAutoSpawn()", [&] { floating.ReadyToAutoSpawn(); });
     }
 
+    RunStep("Lobby / InitHUD()", [this] { InitHUD(); });
+    RunStep("Lobby / InitInAppPurchaseModules()", [this] { InitInAppPurchaseModules(); });
     RunStep("Lobby / GoogleMobileAdsManager.Instance.Initialize()",
             [] { GoogleMobileAdsManager::Instance().Initialize(); });
     RunStep("Lobby / UserCsManager.Instance.Initialize()", [] { UserCsManager::Instance().Initialize(); });
     RunStep("Lobby / EventCouponManager.Instance.Initialize()", [] { EventCouponManager::Instance().Initialize(); });
     RunStep("Lobby / CampEngine.Instance.CheckMissionIslandComplete()",
             [] { CampEngine::CheckMissionIslandComplete(); });
-    if (_uiDescription) _uiDescription->Init();
     RunStep("Lobby / SendDailyPlayerStatus()", [this] { SendDailyPlayerStatus(); });
     RunStep("Lobby / OnSceneStarted?.Invoke()", [] { OnSceneStarted.Get()(); });
 
@@ -257,7 +263,7 @@ void Lobby::SendDailyPlayerStatus() {
 
 void Lobby::EndScene() {
     if (_uiObjectCamera) _uiObjectCamera->SetEnabled(false);
-    if (_uiDescription) _uiDescription->Release();
+    ReleaseHUD();
     EventManager::RemoveEventListener(this, &Lobby::OnCampChanged);
 }
 
@@ -299,13 +305,13 @@ Routine Lobby::RunChangeCamp(eCampType target, std::optional<CampInitParam> para
     engine.Init(target, param);
 
     SetCurrentCamp(target);
-    if (_uiDescription) _uiDescription->Refresh();
     ChangeBGM();
     ChangeAmbient();
 
     // One transition plays per change, from or to a side camp.
     const eCampType side = target == eCampType::MAIN ? previous : target;
     if (side != eCampType::MAIN) OnChangeCampComplete();
+    RefreshHUD(previous, target);
 
     EventManager::TriggerEvent(CampChangeEvent(target));
 }
@@ -320,7 +326,7 @@ void Lobby::OnChangeCampComplete() {
             if (!tutorials.IsTutorialDone(eTutorialType::CC_TUTO_WELCOME)) {
                 tutorials.StartWelcomeCreatureCamp();
             } else if (saved && !saved->IsExistCCSilhouette()) {
-                // TODO(ui/creaturecamp): the coming-soon popup, `PopupCC_Commingsoon`.
+                PopupManager::Instance().Show(E_Resource::PopupCC_Commingsoon);
             } else if (const CreatureCamp* camp = CampEngine::Mod_CampMgr().GetCreatureCamp()) {
                 const Vec3 quest = camp->FindCleardQuest();
                 if (quest != Vec3{0}) CampEngine::PlayCCClearDioramaQuestPreviewEffect(quest);
@@ -346,7 +352,8 @@ void Lobby::OnChangeCampComplete() {
 }
 
 void Lobby::OnCampChanged(const CampChangeEvent&) {
-    _isNavigateLocked = false;
+    // Another camp starts with a free camera.
+    if (_isNavigateLocked) OnNavigateLock();
 }
 
 // Music.

@@ -9,6 +9,7 @@
 #include "core/utils/BoardChecks.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
+#include "ui/hud/UIQuestButton.h"
 #include "ui/selection/UICCObjectExtension.h"
 #include "ui/selection/UIDescriptionBar.h"
 #include "ui/selection/UIInventoryExtension.h"
@@ -98,6 +99,7 @@ void Lobby::SetObjectExtensionTutorialArrow(bool enable) {
 }
 
 void Lobby::ShowDescriptionBar(bool show) {
+    if (_questButton) _questButton->Object().SetActive(show);
     if (!_uiDescription) return;
     _uiDescription->Object().SetActive(show);
     if (show) _uiDescription->SetShowUIs();

@@ -8,8 +8,8 @@
 #include "tutorial/TutorialType.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupRoruzeAwake.h"
 #include "ui/popups/boosters/PopupMissionBooster.h"
-#include "ui/popups/boosters/PopupRoruzeAwake.h"
 
 namespace {
 

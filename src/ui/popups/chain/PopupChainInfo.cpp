@@ -16,6 +16,8 @@
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "ui/creatures/PopupRelicInfo.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/ChainInfoSlot.h"
 
 REGISTER_COMPONENT(PopupChainInfo);
@@ -134,5 +136,5 @@ void PopupChainInfo::OnBtnClose() {
 }
 
 void PopupChainInfo::OnClickRelic() {
-    CampEngine::Mod_Relic().ShowRelicInfo(_chainId);
+    PopupManager::Instance().ForceShow<PopupRelicInfo>(E_Resource::PopupRelicInfo)->SetChain(_chainId);
 }

@@ -16,8 +16,8 @@
 namespace ObjectPayment {
 
 void OpenDiamondShop(Purchases::PurchaseWHERE where) {
-    using PopupMainShop::E_From;
-    using PopupMainShop::E_ShopType;
+    using E_From = PopupMainShop::E_From;
+    using E_ShopType = PopupMainShop::E_ShopType;
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         AppEventUtil::purchaseInfo.where = where;
         PopupMainShop::Open(E_ShopType::DIAMONDSHOP, E_From::ETC);

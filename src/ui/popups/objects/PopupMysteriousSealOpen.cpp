@@ -116,8 +116,8 @@ void PopupMysteriousSealOpen::ShowName(int containedID) {
                                       Utils::GetLocalString(CreatureLevelStrings + creature->Level)));
 }
 
-bool PopupMysteriousSealOpen::CheckObject(const CampObjectBase* obj) const {
-    return obj && hostObject_ && hostObject_.Get() == obj;
+bool PopupMysteriousSealOpen::CheckObject(const CampObjectBase& obj) const {
+    return hostObject_ && hostObject_.Get() == &obj;
 }
 
 // The timer.

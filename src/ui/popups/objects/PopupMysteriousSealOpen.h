@@ -24,7 +24,7 @@ public:
 
     void SetOjbect(CampObjectBase& object, DimensionConsume& dc, Callback<> onSuccess, Callback<> onFail, bool isAd);
     /// This popup is about that seal.
-    bool CheckObject(const CampObjectBase* obj) const;
+    bool CheckObject(const CampObjectBase& obj) const;
     void AndroidBackButton() override;
 
     /// "1h 2m", "1m 0s" or "59s", of the seconds left; days are not shown.

@@ -18,8 +18,10 @@ constexpr char ShowDisplayTutorial[] = "show_display_tutorial";
 }  // namespace
 
 void MagicWandConsume::OnConsume(Callback<bool> onFinished) {
-    PopupMainShop::SetMagicWandEggItem(HostObject());
-    PopupMainShop::Open(PopupMainShop::E_ShopType::MAGICWAND_EGG, PopupMainShop::E_From::ETC);
+    if (const auto shop = PopupManager::Instance().Show<PopupMainShop>(E_Resource::PopupMainShop)) {
+        shop->magicWandEggItem = HostObject();
+        shop->SetMode(PopupMainShop::E_ShopType::MAGICWAND_EGG, PopupMainShop::E_From::ETC);
+    }
     onFinished(false);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/popups/boosters/PopupRoruzeAwake.h"
+#include "ui/popups/PopupRoruzeAwake.h"
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
