@@ -233,7 +233,7 @@ void DimensionConsume::CleanUp() {
     if (!host) return;
     PopupManager& popups = PopupManager::Instance();
     if (const auto popup = popups.Get<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
-        popup && popups.IsShow(E_Resource::PopupMysteriousSealOpen) && popup->CheckObject(host.Get())) {
+        popup && popups.IsShow(E_Resource::PopupMysteriousSealOpen) && popup->CheckObject(*host)) {
         popups.Hide(E_Resource::PopupMysteriousSealOpen);
     }
     host->DespawnByDimension();
