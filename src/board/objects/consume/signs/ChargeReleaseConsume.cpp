@@ -25,6 +25,7 @@ void ChargeReleaseConsume::Initialize(CampObjectBase& host) {
 void ChargeReleaseConsume::OnSpawn() {
     data = Record().ChargeData;
     if (data) {
+        HostObject()->SetConsumeCount(data->remainChargeableCount);
         RealTimeCharging();
         StartCharging();
     }
