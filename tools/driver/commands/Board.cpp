@@ -76,6 +76,20 @@ void PutObject(Driver&, Arguments& arguments) {
     }
 }
 
+/// A set-up shortcut: a new mysterious seal around an object or a creature, on an open, empty cell.
+void PutSeal(Driver&, Arguments& arguments) {
+    const int x = arguments.Integer();
+    const int y = arguments.Integer();
+    const int contents = arguments.Integer();
+    CampCell& cell = CellAt(x, y);
+    if (!cell.IsEmptyAndActive()) throw DriveError(fmt::format("cell ({}, {}) is not open and empty", x, y));
+    const Handle<CampObjectBase> seal = CampEngine::TryCreateMysteriousSeal(contents);
+    if (!seal || !seal->TryAttachToActiveCampCellOnly(&cell, eAttachType::TEST)) {
+        throw DriveError(fmt::format("no seal around {} could be put there", contents));
+    }
+    seal->RefreshPosition();
+}
+
 /// A set-up shortcut: a value of the saved key-value store, such as a player's option.
 void SetKeyValue(Driver&, Arguments& arguments) {
     const std::string key = arguments.Word();
@@ -123,6 +137,8 @@ const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from 
 const Register<Command> ExpectCellCommand("expect-cell",
                                           {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
 const Register<Command> PutCommand("put", {"X Y ID", "set up: put a new object on an open, empty cell", PutObject});
+const Register<Command> PutSealCommand("put-seal",
+                                       {"X Y ID", "set up: put a new mysterious seal holding ID on a cell", PutSeal});
 const Register<Command> SetValueCommand("set-value", {"KEY VALUE", "set up: store a value in the saved key-value store",
                                                       SetKeyValue});
 const Register<Command> SkipLessonsCommand("skip-lessons", {"", "set up: mark every lesson as played", SkipLessons});

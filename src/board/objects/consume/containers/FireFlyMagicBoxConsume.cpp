@@ -48,7 +48,9 @@ void FireFlyMagicBoxConsume::OnSpawn() {
             atLock->SetBool("openidle", true);
         }
     }
-    if (Record().IsLocked && Record().FireflymboxData) {
+    if (!Record().IsLocked) {
+        ShowTimer(false);
+    } else if (Record().FireflymboxData) {
         CheckTimer(Record().FireflymboxData->spawnTime,
                    static_cast<float>(GameConst::DURATION_SEC_FIREFLY_MAGIC_CHEST.Get()));
     }

@@ -68,8 +68,7 @@ void NestConsume::OnConsume(Callback<bool> onFinished) {
     } else {
         SRLog::LogErrorFormat("[Error] 알둥지 {0}이 내보낼 알 결정 실패 ", host.ObjectID());
     }
-    if (isReleased && Record().ConsumeData->remainConsumeCount <= 1 &&
-        CampEngine::CurrentCampType() == eCampType::MAIN) {
+    if (Record().ConsumeData->remainConsumeCount <= 1 && CampEngine::CurrentCampType() == eCampType::MAIN) {
         TryDropWoodSign();
     }
     if (isReleased) CampEngine::Mod_SkillMgr().AddCampFX("EffTapCollect", CollectEffectSeconds, host.GetPosition());

@@ -72,11 +72,15 @@ void CreatureDyeConsume::UnSelect() {
 
 void CreatureDyeConsume::DoPaint() {
     CampCell* origin = HostObject()->Campcell();
-    if (!origin || !_spec) return UnSelect();
+    if (!origin) return UnSelect();
+    // Without its record it paints nothing, and is used up all the same.
+    if (!_spec)
+        SRLog::LogErrorFormat("[ERROR : CreatureDyeConsume] DoPaint spec is NUll! -> objectID : {0}",
+                              HostObject()->ObjectID());
 
     const auto saved = Global::DataMgr().CurSubCreatureCampData();
     CreatureCamp* camp = CampEngine::Mod_CampMgr().GetCreatureCamp();
-    for (const Vec2Int offset : PaintedOffsets(_spec->DyeRange)) {
+    for (const Vec2Int offset : _spec ? PaintedOffsets(_spec->DyeRange) : std::vector<Vec2Int>{}) {
         CampCell* cell = CampEngine::GetCampCell(origin->PosX() + offset.x, origin->PosY() + offset.y);
         if (!cell || (cell != origin && !cell->IsActiveGrid()) || !cell->Celldata() || !saved) continue;
         if (!saved->TrySetCellPaint(cell->PosX(), cell->PosY(), _spec->DyeColor_1, _spec->DyeDecoration)) continue;

@@ -21,6 +21,7 @@
 #include "data/specs/events/EventCampSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/effects/ParticleEmitter.h"
 #include "engine/input/Collider.h"
 #include "engine/tweens/Tweens.h"
 #include "events/eventcamp/popups/Event_PopupGetReward.h"
@@ -51,6 +52,10 @@ PictureSize Measure(SceneObject& picture) {
     if (const auto frame = picture.FindDescendant("IconFrame")) {
         const Vec3 position = frame->Position();
         return {frame->LocalScale() * FrameUnits, {position.x, position.y}};
+    }
+    // A picture measured by its sprites stands still in its frame.
+    for (const auto& emitter : picture.GetComponentsInChildren<ParticleEmitter>(Search::All)) {
+        emitter->SetEnabled(false);
     }
     const auto skin = picture.GetComponent<ObjectSkin>();
     const std::optional<Rect> box = skin ? skin->TryGetSkinRect() : std::nullopt;

@@ -18,6 +18,9 @@ public:
     void OnInactiveTab() override;
     void OnConsume(Callback<bool> /*onFinished*/) override {}
 
+    /// The answer of the reward popup: the object plays its closing and leaves a little later.
+    void OnRewardPopupClosed();
+
 private:
     void OnAreaUnlocked() { GiveEventRewards(); }
     void OnGoalAreaActivated() { GiveEventRewards(); }
@@ -26,7 +29,6 @@ private:
     Routine InitializeDelayedInternal();
     void GiveEventRewards();
     void GiveEventRewards(std::string& log);
-    void OnRewardPopupClosed();
 
     void UpdateSkin();
     Handle<SceneObject> SetObjectSkin(int objectID);

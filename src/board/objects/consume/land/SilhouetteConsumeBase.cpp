@@ -152,7 +152,10 @@ void SilhouetteConsumeBase::Given(Handle<CampObjectBase> givenObject) {
     // only what was taken above is used.
     host.Despawn();
 
-    if (givenObject) {
+    if (givenObject && (givenObject->IsInBubble() || !givenObject->Data())) {
+        // It went into a bubble on its way, where it stays; the silhouette is done all the same.
+        SRLog::LogErrorFormat("[실루엣] {0} 버블이 된 오브젝트를 받음", givenObject->ObjectID());
+    } else if (givenObject) {
         CampEngine::TrySetObjectToCellBubblingGuranteed(*givenObject, cell, eAttachType::SILHOUETTE_CONSUME);
     } else {
         CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(cell, containedID,

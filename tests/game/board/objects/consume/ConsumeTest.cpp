@@ -6,6 +6,8 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/CommunityRewardChestConsume.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
+#include "board/objects/consume/land/EventRewardConsume.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "save/DataManager.h"
@@ -19,6 +21,9 @@ namespace {
 
 constexpr int Sapling = 1100104;
 constexpr int CommunityChest = 1999001;
+constexpr int Orb = 1200101;
+/// The event camp's tier reward of chain 106015.
+constexpr int TierReward = 310601501;
 
 /// The first island of a new player, with a few of its cells cleared for the test's objects.
 class Consume : public PlayTest {
@@ -125,4 +130,87 @@ TEST_F(Consume, AnInterruptedCommunityChestKeepsItsContentsInBubblesAndNotItself
     Drive("relaunch\nuntil scene == Lobby within 3\nwait 2");
     EXPECT_EQ(Saved(CommunityChest), 0);
     EXPECT_EQ(Bubbles(), opened);
+}
+
+TEST_F(Consume, AChestFromThePoolForgetsTheContentsOfItsLastLife) {
+    constexpr int DiamondChest = 1320201;
+    constexpr int CoinContents = 3203;
+    // Pinned to coin contents, it asks for coins; then it floats away, and its instance goes back to the pool.
+    const Handle<CampObjectBase> pinned = CampEngine::Mod_ObjectFct().Make(DiamondChest, CoinContents);
+    ASSERT_TRUE(pinned);
+    ASSERT_TRUE(pinned->TryAttachToActiveCampCellOnly(CampEngine::GetCampCell(17, 16), eAttachType::UNKNOWN));
+    pinned->RefreshPosition();
+    Drive("wait 1\ntap-cell 17 16\nwait 1\nexpect popup == PopupObjectUnlock\nexpect-text buttonBuy/price 150");
+    Drive("click close\nwait 1");
+    CampObjectBase* instance = pinned.Get();
+    ASSERT_TRUE(pinned->TryMakeBubbleDettachSelf());
+
+    const Handle<CampObjectBase> rolled = CampEngine::Mod_ObjectFct().Make(DiamondChest);
+    ASSERT_TRUE(rolled);
+    EXPECT_EQ(rolled.Get(), instance);
+    ASSERT_TRUE(rolled->TryAttachToActiveCampCellOnly(CampEngine::GetCampCell(20, 17), eAttachType::UNKNOWN));
+    rolled->RefreshPosition();
+    Drive("wait 1\ntap-cell 20 17\nwait 1\nexpect popup == PopupObjectUnlock\nexpect-text buttonBuy/price 35");
+}
+
+// A delay that an object starts must end with that object: its pooled instance may already be something else.
+TEST_F(Consume, ADollsDelayedHealEndsWithTheDoll) {
+    const auto dollAt = [this](int x, int y) {
+        Drive(fmt::format("put {} {} {}\nwait 1", x, y, Orb));
+        SceneObject& skin = At(x, y)->NewSkin()->Object();
+        skin.SetName("CC_Doll_1");
+        skin.CreateChild("Doll_SpeechBubble").SetActive(false);
+        return skin.Find("Doll_SpeechBubble");
+    };
+    Drive("set-value consume_confirm 0");
+
+    // It speaks first, heals 2 s later, and ignores a tap meanwhile.
+    const Handle<SceneObject> bubble = dollAt(17, 16);
+    Drive("tap-cell 17 16\nwait 0.1\ntap-cell 17 16\nwait 0.5");
+    EXPECT_TRUE(bubble->IsActiveSelf());
+    ASSERT_TRUE(At(17, 16));
+    Drive("tap-cell 17 16\nwait 2");
+    EXPECT_FALSE(At(17, 16));
+
+    // Floated away in the middle of its delay, it leaves nothing to fire at the orb that takes its instance.
+    dollAt(17, 16);
+    Drive("tap-cell 17 16\nwait 0.1\ntap-cell 17 16\nwait 0.5");
+    CampObjectBase* instance = At(17, 16).Get();
+    ASSERT_TRUE(At(17, 16)->TryMakeBubbleDettachSelf());
+    const Handle<CampObjectBase> next = CampEngine::Mod_ObjectFct().Make(Orb);
+    ASSERT_EQ(next.Get(), instance);
+    ASSERT_TRUE(next->TryAttachToActiveCampCellOnly(CampEngine::GetCampCell(20, 17), eAttachType::UNKNOWN));
+    next->RefreshPosition();
+    Drive("wait 3");
+    EXPECT_EQ(At(20, 17), next);
+}
+
+TEST_F(Consume, ATierRewardsDelayedLeaveEndsWithIt) {
+    const auto put = [](int x, int y) {
+        const Handle<CampObjectBase> reward = CampEngine::Mod_ObjectFct().Make(TierReward);
+        EXPECT_TRUE(reward);
+        EXPECT_TRUE(reward->TryAttachToActiveCampCellOnly(CampEngine::GetCampCell(x, y), eAttachType::UNKNOWN));
+        reward->RefreshPosition();
+        return reward;
+    };
+    const auto closePopup = [](const Handle<CampObjectBase>& reward) {
+        reward->GetConsumeBehaviour().As<EventRewardConsume>()->OnRewardPopupClosed();
+    };
+
+    const Handle<CampObjectBase> paid = put(17, 16);
+    closePopup(paid);
+    Drive("wait 4");
+    EXPECT_EQ(At(17, 16), paid);
+    Drive("wait 2");
+    EXPECT_FALSE(At(17, 16));
+
+    // Removed before its 5 s are up, it leaves the reward that takes its instance alone.
+    const Handle<CampObjectBase> removed = put(17, 16);
+    CampObjectBase* instance = removed.Get();
+    closePopup(removed);
+    ASSERT_TRUE(removed->TryMakeBubbleDettachSelf());
+    const Handle<CampObjectBase> next = put(20, 17);
+    ASSERT_EQ(next.Get(), instance);
+    Drive("wait 6");
+    EXPECT_EQ(At(20, 17), next);
 }
