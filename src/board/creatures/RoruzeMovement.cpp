@@ -5,6 +5,7 @@
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
+#include "board/creatures/speech/SpeechBubbleEffect.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
@@ -208,7 +209,7 @@ void RoruzeBase::ShowSpeechBubbleEffect(int duration, int speechId) {
     const Handle<CampPoolItemContainer> item = CampEngine::Mod_PrefabFct().GetItem("Eff_SpeechBubble");
     if (!item) return;
     item->GetItem().SetParent(Object());
-    // TODO(creatureui): the bubble's text, from `_speechId`, through its own component.
+    if (const auto bubble = item->GetItem().GetComponent<SpeechBubbleEffect>()) bubble->SetText(_speechId);
     item->Object().GetOrAddComponent<PoolItemDespawner>().Tick(item, static_cast<float>(duration));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "analytics/UserEngagementEvent.h"
 #include "base/Callback.h"
 #include "base/Geometry.h"
 #include "base/Handle.h"
@@ -87,6 +88,8 @@ public:
     void ShowObjectInfo(const ObjectSpec& /*spec*/) {}                            // TODO(ui)
     void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)
     void ResetExtensionUI() {}                                                    // TODO(ui)
+    /// Points the right-side buttons at where a new relic's creature is found.
+    void PlayTutorialRelic(int /*creatureEggID*/) {}  // TODO(ui/hud)
     /// Shows or hides the selected-object bar and the quest button.
     void ShowDescriptionBar(bool /*isShown*/) {}  // TODO(ui/hud)
     /// The magnet button of the action bar, and the dim and arrow that point at it in the lesson on the magnet.
@@ -146,6 +149,7 @@ private:
     bool _isCreatureCampMagnetOn = false;
     bool _isNavigateLocked = false;
     bool _paused = false;
+    UserEngagementController _engagement;
     bool _sceneCheck = false;
     std::unique_ptr<AuthRetryHandler> _authRetryHandler;
 };
