@@ -116,7 +116,11 @@ void PopupChangeQuest::OnButtonChangeQuest() {
 
 void PopupChangeQuest::OnComplateRewarded() {
     CountRewardedVideo();
-    if (_currentQuestBehaviour) _currentQuestBehaviour->ResetQuestInfo();
+    if (_currentQuestBehaviour) {
+        _currentQuestBehaviour->ResetQuestInfo();
+    } else {
+        SRLog::LogError("[PopupChangeQuest] No quest to change");
+    }
     _callback();
     AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::CHANGE_QUEST);
     Global::SingularMgr().SendSingularEvent(eSingularEventType::Singular_AD_Wakeup);

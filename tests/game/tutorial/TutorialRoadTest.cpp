@@ -18,6 +18,10 @@ protected:
     static void MarkDone(eTutorialType type) { Tutorials().SetTutorialDone(type); }
     static bool IsDone(eTutorialType type) { return Tutorials().IsTutorialDone(type); }
 
+    static void Merge(QuestType type, int targetId) {
+        EventManager::TriggerEvent(QuestEvent(type, {.targetId = targetId}));
+    }
+
     /// Pages through the conversation on screen, of so many pages, and closes it.
     void FinishDialogue(int pages) {
         Drive("until popup == Popup_Dialogue within 5\nwait 0.5");
@@ -116,6 +120,41 @@ TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) 
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIAL_MAGNET", "");
     Tutorials().ClickTutorialMagnetOnMission5();
     EXPECT_FALSE(IsDone(TUTORIAL_MAGNET));
+}
+
+TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4");
+
+    // Mission 4 talks only after a merge of five.
+    Tutorials().StartMission4Tutorial();
+    Drive("wait 1");
+    Merge(QuestType::MERGE, 1100101);
+    Drive("wait 0.5\nexpect dialogue == null");
+    Merge(QuestType::MERGE_5, 1100101);
+    FinishDialogue(3);
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+
+    // The magnet lesson ends with a merge of three of the pig's eggs, and no other.
+    Tutorials().ClickTutorialMagnetOnMission5();
+    Merge(QuestType::MERGE, 4001);
+    Merge(QuestType::MERGE_5, 5001);
+    EXPECT_FALSE(IsDone(TUTORIALMISSION5_2));
+    Merge(QuestType::MERGE, 5001);
+    EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
+    FinishDialogue(2);
+
+    // The guided merge of the eggs takes a merge of five as well.
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMISSION5_2", "");
+    Tutorials().StartMission5_2Tutorial();
+    Merge(QuestType::MERGE, 4001);
+    EXPECT_FALSE(IsDone(TUTORIALMISSION5_2));
+    Merge(QuestType::MERGE_5, 5001);
+    EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
+    FinishDialogue(2);
+    Drive("wait 1\nexpect engineState == \"IDLE\"\nexpect errors == 0");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "core/Global.h"
 #include "core/prompts/ReviewDelivationManager.h"
 #include "platform_sdk/ads/AdScenario.h"
+#include "platform_sdk/ads/GoogleMobileAdsManager.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "support/CapturedLog.h"
 #include "support/PopupTest.h"
 #include "ui/popups/PopupAdsBalloon.h"
 #include "ui/popups/PopupReview.h"
@@ -93,6 +95,19 @@ TEST_F(SettingsPopupsTest, TheVideoFailureShowsItsCauseWhetherItWaitedOrNot) {
     Popups().Show(E_Resource::Popup_Ads_Fail);
     Drive("wait 0.5");
     EXPECT_TRUE(Shows(*fail, "panel_ad_not_loaded"));
+}
+
+TEST_F(SettingsPopupsTest, AQuestChangeWhoseQuestIsGoneLogsAndStillCallsBack) {
+    GoogleMobileAdsManager::Instance().Initialize();
+    Drive("wait 3");
+    int called = 0;
+    const Owner caller;
+    const Installed<LogSink, CapturedLog> log;
+    const auto popup = Popups().Show<PopupChangeQuest>(E_Resource::Popup_Ads_ChangeQuest);
+    popup->SetInfo(nullptr, {caller, [&] { ++called; }});
+    Drive("wait 0.5\nclick btnChangeQuest\nwait 10");
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(log.Contains("No quest to change"));
 }
 
 }  // namespace
