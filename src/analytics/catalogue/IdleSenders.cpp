@@ -11,43 +11,21 @@ void AppEventManager::SendCloudSaveObjectCreated() {}
 void AppEventManager::SendCloudSaveEnabledAppEvent() {}
 void AppEventManager::SendCloudSaveGameLoaded() {}
 void AppEventManager::SendCloudSaveConflictFound() {}
-void AppEventManager::MissionAppered(int missionID, bool isBonusMission, bool isAuto, int templateID, int totalHeal,
-                                     int templateRotate, std::string_view templateFlip) {}
-void AppEventManager::MissionCleared(int missionID, bool isBonusMission, bool isAuto, int templateID, int totalHeal,
-                                     int templateRotate, std::string_view templateFlip) {}
 void AppEventManager::SendSummonedMissionIslandNow(int remainTime, int usePearl, int prevPearl) {}
-void AppEventManager::AreaUnlock(int areaNumber) {}
 void AppEventManager::AreaLockToastAppEvent(int areaId, int requiredPower, int currentPower) {}
-void AppEventManager::RoruzeMerged(int objectID, std::string_view where, int resultCount, int resultLevel,
-                                   int mergeCount) {}
-void AppEventManager::DiscoverNewObject(int objectID) {}
 void AppEventManager::AllCreatureSleep() {}
 void AppEventManager::QuestCleared(int questID) {}
-void AppEventManager::SendQuestStatueButtonAppEvent(std::string_view buttonStatus) {}
 void AppEventManager::EarnChestIslandChest(int chestCycle, double totalHours, int step) {}
-void AppEventManager::LumoraCreated(int objectID, bool isFirstDiscover) {}
-void AppEventManager::Tier2EggNestCreated(int objectID, bool isFirstDiscover) {}
 void AppEventManager::CreationPackEarned(int objectID, bool isLumora) {}
-void AppEventManager::ObjectSoldOrDiscarded(int priceInCoin, int objectID, int objectChainID,
-                                            std::string_view objectChainName, std::string_view objectType) {}
-void AppEventManager::SendPlayerBubbleCnt() {}
-void AppEventManager::SendFloatingMagnet(int objectID, int overlap, int overlapCount) {}
-void AppEventManager::SeasonChanged(int totalChangeCount, bool isSummer) {}
 void AppEventManager::DiamondEarn(int earnCount, int prevCount, DiamondEarn::WHERE where) {}
 void AppEventManager::DiamondSpent(int spentCount, int beforeCount, DiamondSpent::WHERE where, int objectID) {}
 void AppEventManager::DealWithChest(DealWithChest::DEAL deal, int price, int objectID) {}
 void AppEventManager::DealWithMysterious(DealWithMysterious::DEAL deal, int price, int containedID) {}
 void AppEventManager::DealWithFireFlyChest(DealWithFireFlyChest::DEAL_FIREFLY deal, std::string_view price, int chestID,
                                            std::string_view productID) {}
-void AppEventManager::EggPurchased(int objectID, std::string_view where, int priceInDiamond, int priceInCoin,
-                                   int priceInPearl) {}
 void AppEventManager::DailyStorePurchasedAnItem(int pearlBalance, eCurrencyType currencyType, int price, int itemID,
                                                 int sequence, const ObjectSpec& spec) {}
 void AppEventManager::DailyStorePurchasedAll(int pearlBalance) {}
-void AppEventManager::ObjectStorePurchasedAnItem(const ObjectShopSpec& spec, int slotSequence, int beforeDiamondCount,
-                                                 int priceInDiamond) {}
-void AppEventManager::ObjectUpgradedAppEvent(bool isDiamond, int priceInDiamond, int beforeDiamondCount, int objectID,
-                                             int objectLevel, int chainID) {}
 void AppEventManager::Purchases(std::string_view productId, int beforeDiamond, int earnDiamond,
                                 std::string_view priceDollar, Purchases::PurchaseWHERE where, int position,
                                 std::string_view innerID, Purchases::TYPE type, std::string_view specJson) {}

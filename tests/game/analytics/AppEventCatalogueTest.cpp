@@ -1,0 +1,152 @@
+#include <functional>
+#include <vector>
+
+#include "analytics/AppEventManager.h"
+#include "analytics/FirebaseWrapper.h"
+#include "analytics/PersistentManager.h"
+#include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "data/specs/shops/SoftCurrencyShopSpecs.h"
+#include "platform_sdk/analytics/VelmoraAnalyticsManager.h"
+#include "platform_sdk/registry/Manager.h"
+#include "support/BoardTest.h"
+
+namespace {
+
+/// One send, the name that it must reach the analytics service under, and some of the keys it must carry.
+struct CatalogueRow {
+    const char* name;
+    std::function<void(AppEventManager&)> send;
+    std::vector<std::pair<const char*, const char*>> keys;
+};
+
+class AppEventCatalogueTest : public BoardTest {
+protected:
+    AppEventCatalogueTest() {
+        StartEngine();
+        SceneObject::Create("PersistentManager").AddComponent<PersistentManager>();
+        VelmoraAnalyticsManagerWrapper::Instance().InitializeLoadConfig();
+        FirebaseWrapper::Initialize();
+        AppEventManager::Instance().Init();
+        Step(2);
+    }
+
+    /// Every send of that name that the analytics service took, in order.
+    std::vector<Json> Analytics(std::string_view name) const {
+        std::vector<Json> found;
+        for (const Json& event : services.local->analytics.Events()) {
+            if (event["name"].AsString() == name) found.push_back(event["parameters"]);
+        }
+        return found;
+    }
+
+    std::size_t AttributedCount(std::string_view name) const {
+        return std::ranges::count_if(services.local->attribution.Events(),
+                                     [&](const Json& event) { return event["name"].AsString() == name; });
+    }
+
+    static std::vector<std::string> Forwarded() {
+        const auto* client = static_cast<Velmora::Analytics::VelmoraAnalyticsManager*>(
+            Velmora::Manager::Get<Velmora::Analytics::IVelmoraAnalyticsManager>());
+        std::vector<std::string> names;
+        for (const auto& record : client->Queue()) names.push_back(record.EventData.EventName);
+        return names;
+    }
+
+    void ExpectRows(const std::vector<CatalogueRow>& rows) {
+        for (const CatalogueRow& row : rows) {
+            row.send(AppEventManager::Instance());
+            const std::vector<Json> sent = Analytics(row.name);
+            ASSERT_FALSE(sent.empty()) << row.name;
+            for (const auto& [key, value] : row.keys) {
+                EXPECT_EQ(sent.back()[key].AsString(), value) << row.name << " " << key;
+            }
+        }
+    }
+};
+
+TEST_F(AppEventCatalogueTest, BoardEventsCarryTheirNamesAndKeys) {
+    ObjectShopSpec unknownCurrency;
+    unknownCurrency.id = 7;
+    unknownCurrency.objectID = 1000203;
+    unknownCurrency.currencyType = eCurrencyType::UNKNOWN;
+    ObjectShopSpec oddCurrency = unknownCurrency;
+    oddCurrency.currencyType = static_cast<eCurrencyType>(7);
+
+    ExpectRows({
+        {"CAMP_AREA_UNLOCKED_10", [](auto& m) { m.AreaUnlock(4); }, {{"AREA_NUMBER", "4"}, {"IS_FIRST_SESSION", "YES"}}},
+        {"BEHAVIOR_DISCOVER_NEW_OBJECT_10",
+         [](auto& m) { m.DiscoverNewObject(1000203); },
+         {{"OBJECT_ID", "1000203"}, {"OBJECT_LEVEL", "3"}}},
+        {"BEHAVIOR_CREATURE_MERGED_10",
+         [](auto& m) { m.RoruzeMerged(29999901, "Camp", 1, 2, 4); },
+         {{"WHERE", "Camp"}, {"MERGE_TYPE", "Merge 3"}, {"CREATURE_CHAIN_NAME", "UNKNOWN"}, {"CREATURE_LEVEL", "2"}}},
+        {"BEHAVIOR_CREATURE_MERGED_10",
+         [](auto& m) { m.RoruzeMerged(1, "Camp", 1, 2, 5); },
+         {{"MERGE_TYPE", "Merge 5"}}},
+        {"BEHAVIOR_CREATURE_MERGED_10",
+         [](auto& m) { m.RoruzeMerged(1, "Creature Info", 1, 2, 6); },
+         {{"MERGE_TYPE", "Merge More"}, {"DID_MERGE_EGGS", "NO"}}},
+        {"BEHAVIOR_EGG_PURCHASED_10",
+         [](auto& m) { m.EggPurchased(1000203, "Daily Store", 0, 0, 30); },
+         {{"WHERE", "Daily Store"}, {"CURRENCY_TYPE", "Pearl"}, {"PRICE_IN_PEARLS", "30"}}},
+        {"TIER2_EGG_NEST_CREATED_10",
+         [](auto& m) { m.Tier2EggNestCreated(1000202, true); },
+         {{"IS_FIRST_TIME", "YES"}, {"OBJECT_ID", "1000202"}}},
+        {"LUMORA_CREATED_10", [](auto& m) { m.LumoraCreated(1000203, false); }, {{"IS_FIRST_TIME", "NO"}}},
+        {"MISSION_APPEARED_10",
+         [](auto& m) { m.MissionAppered(3, false); },
+         {{"MISSION_NUMBER", "3"}, {"TEMPLATE_NUMBER", "-1"}, {"TOTAL_LIFE_ESSENCE_NEEDED", "-1"}}},
+        {"MISSION_APPEARED_10",
+         [](auto& m) { m.MissionAppered(40, false, true, 12, 12345); },
+         {{"IS_AUTO_GENERATED", "YES"}, {"TEMPLATE_NUMBER", "12"}, {"TOTAL_LIFE_ESSENCE_NEEDED", "10000"}}},
+        {"MISSION_APPEARED_10",
+         [](auto& m) { m.MissionAppered(40, false, true, 12, -45); },
+         {{"TOTAL_LIFE_ESSENCE_NEEDED", "0"}}},
+        {"BONUS_MISSION_APPEARED_10", [](auto& m) { m.MissionAppered(2, true); }, {{"MISSION_NUMBER", "2"}}},
+        {"OBJECT_SOLD_OR_DISCARDED_10",
+         [](auto& m) { m.ObjectSoldOrDiscarded(15, 1000203, 2, "ignored", "Normal"); },
+         {{"PRICE_IN_COIN", "15"}, {"OBJECT_CHAIN_ID", "2"}, {"OBJECT_TYPE", "Normal"}}},
+        {"OBJECT_STORE_PURCHASED_AN_ITEM_10",
+         [&](auto& m) { m.ObjectStorePurchasedAnItem(unknownCurrency, 2, 100, 0); },
+         {{"CURRENCY_TYPE", "Unknown"}, {"PRODUCT_ID_INTERNAL", "7"}, {"SLOT_SEQUENCE", "2"}}},
+        {"OBJECT_STORE_PURCHASED_AN_ITEM_10",
+         [&](auto& m) { m.ObjectStorePurchasedAnItem(oddCurrency, 2, 100, 0); },
+         {{"CURRENCY_TYPE", "Coin"}}},
+        {"OBJECT_UPGRADED_10",
+         [](auto& m) { m.ObjectUpgradedAppEvent(false, 0, 50, 1000203, 3, 2); },
+         {{"CURRENCY_TYPE", "Coin"}, {"PRICE_IN_DIAMONDS", "0"}, {"PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", "50"}}},
+        {"PLAYER_FLOATING_MAGNET",
+         [](auto& m) { m.SendFloatingMagnet(1000203, 2, 5); },
+         {{"OBJECT_OVERLAP", "2"}, {"OBJECT_OVERLAP_COUNT", "5"}, {"PLAYER_COUNT_BUBBLES", "0"}}},
+        {"PLAYER_BUBBLE_COUNT_10",
+         [](auto& m) { m.SendPlayerBubbleCnt(); },
+         {{"PLAYER_BUBBLE_STATE", "NONE"}, {"DID_PLAYER_EVER_WATCH_REWARD_AD", "NO"}}},
+        {"TAP_QUEST_STATUE_BUTTON_10",
+         [](auto& m) { m.SendQuestStatueButtonAppEvent("No Quest"); },
+         {{"CURRENT_STATE", "No Quest"}}},
+        {"SEASON_CHANGED", [](auto& m) { m.SeasonChanged(3, false); }, {{"SEASON_CHANGED_TO", "Winter"}}},
+    });
+}
+
+TEST_F(AppEventCatalogueTest, BonusMissionsStayOffOurBackEndButStillAttributeTheTenth) {
+    AppEventManager& events = AppEventManager::Instance();
+    events.MissionAppered(5, false);
+    events.MissionAppered(5, true);
+    const std::vector<std::string> forwarded = Forwarded();
+    EXPECT_TRUE(std::ranges::count(forwarded, "MISSION_APPEARED_10"));
+    EXPECT_FALSE(std::ranges::count(forwarded, "BONUS_MISSION_APPEARED_10"));
+
+    events.MissionCleared(10, false);
+    events.MissionCleared(10, true);
+    EXPECT_EQ(Analytics("MISSION_CLEARED_10").size(), 1u);
+    EXPECT_EQ(Analytics("BONUS_MISSION_CLEARED_10").size(), 1u);
+    EXPECT_EQ(AttributedCount("Tutorial_Complete"), 2u);
+
+    // A gated event that stays home takes its attribution with it.
+    services.local->social.SetInitialized(false);
+    events.MissionCleared(10, false);
+    EXPECT_EQ(Analytics("MISSION_CLEARED_10").size(), 1u);
+    EXPECT_EQ(AttributedCount("Tutorial_Complete"), 2u);
+}
+
+}  // namespace
