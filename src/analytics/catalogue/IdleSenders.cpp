@@ -83,14 +83,6 @@ void AppEventManager::SendMailReceived(int mailId, std::string_view title) {}
 void AppEventManager::SendMailFailReceivePostReward(int mailId, std::string_view title) {}
 void AppEventManager::SendMailTriggerSuccess(bool isSuccess, MailTriggerType type) {}
 void AppEventManager::SendMailTriggerOpen(const SerializeMailData& mail) {}
-void AppEventManager::SendCCAreaUnlockedAppEvent(int areaID, int containedObjectID) {}
-void AppEventManager::SendCCDioramaDonatingAppEvent(int dioramaID, bool isFirstDonating) {}
-void AppEventManager::SendCCDioramaDoneAppEvent(int dioramaID, int clearHours) {}
-void AppEventManager::SendCCVisitShopAppEvent() {}
-void AppEventManager::SendCCDecoPurchaseAppEvent(const CreatureCampShopSpec& spec, int price, int sequence) {}
-void AppEventManager::SendCCObjectSoldOrTrashAppEvent(int objectID, int priceInCoin) {}
-void AppEventManager::SendCCDoPaintAppEvent(int count) {}
-void AppEventManager::SendCCBehaviorRotatingAppEvent(int count) {}
 void AppEventManager::EventNoticeObjectCreated() {}
 void AppEventManager::EventNoticePopupCVR(bool isInterested) {}
 void AppEventManager::EventBalloonObjectCreated() {}

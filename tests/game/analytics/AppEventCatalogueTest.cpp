@@ -73,7 +73,9 @@ TEST_F(AppEventCatalogueTest, BoardEventsCarryTheirNamesAndKeys) {
     oddCurrency.currencyType = static_cast<eCurrencyType>(7);
 
     ExpectRows({
-        {"CAMP_AREA_UNLOCKED_10", [](auto& m) { m.AreaUnlock(4); }, {{"AREA_NUMBER", "4"}, {"IS_FIRST_SESSION", "YES"}}},
+        {"CAMP_AREA_UNLOCKED_10",
+         [](auto& m) { m.AreaUnlock(4); },
+         {{"AREA_NUMBER", "4"}, {"IS_FIRST_SESSION", "YES"}}},
         {"BEHAVIOR_DISCOVER_NEW_OBJECT_10",
          [](auto& m) { m.DiscoverNewObject(1000203); },
          {{"OBJECT_ID", "1000203"}, {"OBJECT_LEVEL", "3"}}},
@@ -125,6 +127,33 @@ TEST_F(AppEventCatalogueTest, BoardEventsCarryTheirNamesAndKeys) {
          [](auto& m) { m.SendQuestStatueButtonAppEvent("No Quest"); },
          {{"CURRENT_STATE", "No Quest"}}},
         {"SEASON_CHANGED", [](auto& m) { m.SeasonChanged(3, false); }, {{"SEASON_CHANGED_TO", "Winter"}}},
+    });
+}
+
+TEST_F(AppEventCatalogueTest, CreatureCampEventsCarryTheirNamesAndKeys) {
+    CreatureCampShopSpec deco;
+    deco.ID = 31;
+    deco.ObjectID = 1000203;
+    ExpectRows({
+        {"CC_ENTERED_CREATURECAMP_10", [](auto& m) { m.SendCCEnterAppEvent(); }, {{"CC_COUNT_BUBBLES", "0"}}},
+        {"CC_AREA_UNLOCKED_10",
+         [](auto& m) { m.SendCCAreaUnlockedAppEvent(3, 2000101); },
+         {{"AREA_NUMBER", "3"}, {"SILHOUETTE_OBJECT_ID", "2000101"}}},
+        {"CC_DIORAMA_DONATING_10",
+         [](auto& m) { m.SendCCDioramaDonatingAppEvent(5, true); },
+         {{"DIORAMA_ID", "5"}, {"IS_FIRST_TIME", "YES"}}},
+        {"CC_DIORAMA_DONE_10",
+         [](auto& m) { m.SendCCDioramaDoneAppEvent(5, -1); },
+         {{"DIORAMA_TIME_SINCE_FIRST_DONATION", "-1"}}},
+        {"CC_DECO_STORE_PURCHASED_AN_ITEM_10",
+         [&](auto& m) { m.SendCCDecoPurchaseAppEvent(deco, 0, 4); },
+         {{"PRICE_IN_DIAMONDS", "0"}, {"PRODUCT_ID_INTERNAL", "31"}, {"SLOT_SEQUENCE", "4"}, {"OBJECT_ID", "1000203"}}},
+        {"CC_OBJECT_SOLD_OR_DISCARDED_10",
+         [](auto& m) { m.SendCCObjectSoldOrTrashAppEvent(1000203, 0); },
+         {{"PRICE_IN_COIN", "0"}, {"OBJECT_ID", "1000203"}}},
+        {"CC_VISIT_SHOP_10", [](auto& m) { m.SendCCVisitShopAppEvent(); }, {}},
+        {"CC_BEHAVIOR_PAINTING_10", [](auto& m) { m.SendCCDoPaintAppEvent(3); }, {{"HOW_MANY_TIMES", "3"}}},
+        {"CC_BEHAVIOR_ROTATING_10", [](auto& m) { m.SendCCBehaviorRotatingAppEvent(2); }, {{"HOW_MANY_TIMES", "2"}}},
     });
 }
 
