@@ -319,6 +319,42 @@ struct SeasonChangedAppEvent : AppEvent<SeasonChangedAppEvent> {
     }
 };
 
+struct CreationPackEarned : AppEvent<CreationPackEarned> {
+    static constexpr char APPEVENT_NAME[] = "CREATION_PACK_EARNED_10";
+
+    void Fill(int objectID, bool isLumora) {
+        SetInstallAndProgress(*this);
+        SetYesNo("IS_LUMORA", isLumora);
+        Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
+        Set("OBJECT_ID", objectID);
+        Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+    }
+};
+
+struct SummonedMissionIslandNowAppEvent : AppEvent<SummonedMissionIslandNowAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "SUMMONED_MISSION_ISLAND_NOW_10";
+
+    void Fill(int /*remainTime*/, int usePearl, int prevPearl) {
+        SetInstallAndProgress(*this);
+        Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+        Set("PRICE_IN_PEARLS", usePearl);
+        Set("PLAYER_PEARL_BALANCE_BEFORE_EVENT", prevPearl);
+    }
+};
+
+struct AreaLockToastEvent : AppEvent<AreaLockToastEvent> {
+    static constexpr char APPEVENT_NAME[] = "CLICK_LOCKED_AREA_POWER";
+
+    void Fill(int areaId, int requiredPower, int currentPower) {
+        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
+        Set("Area_Id", areaId);
+        Set("Required_Power", requiredPower);
+        Set("Current_Power", currentPower);
+    }
+};
+
 }  // namespace
 
 void AppEventManager::AreaUnlock(int areaNumber) {
@@ -395,4 +431,16 @@ void AppEventManager::SendQuestStatueButtonAppEvent(std::string_view buttonStatu
 
 void AppEventManager::SeasonChanged(int totalChangeCount, bool isSummer) {
     SendKept<SeasonChangedAppEvent>(totalChangeCount, isSummer);
+}
+
+void AppEventManager::CreationPackEarned(int objectID, bool isLumora) {
+    SendKept<::CreationPackEarned>(objectID, isLumora);
+}
+
+void AppEventManager::SendSummonedMissionIslandNow(int remainTime, int usePearl, int prevPearl) {
+    SendKept<SummonedMissionIslandNowAppEvent>(remainTime, usePearl, prevPearl);
+}
+
+void AppEventManager::AreaLockToastAppEvent(int areaId, int requiredPower, int currentPower) {
+    SendFresh<AreaLockToastEvent>(areaId, requiredPower, currentPower);
 }

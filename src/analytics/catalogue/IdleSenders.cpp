@@ -6,17 +6,9 @@
 void AppEventManager::SendLoading(std::string_view loadingType, std::int64_t downloadSize,
                                   std::string_view errorMessage) {}
 void AppEventManager::SendIntroSkip(float milliseconds) {}
-void AppEventManager::DailyPlayerStatusAppEvent(bool eligibleForEvents, int diamonds, int coins, int pearls) {}
-void AppEventManager::SendCloudSaveObjectCreated() {}
-void AppEventManager::SendCloudSaveEnabledAppEvent() {}
-void AppEventManager::SendCloudSaveGameLoaded() {}
-void AppEventManager::SendCloudSaveConflictFound() {}
-void AppEventManager::SendSummonedMissionIslandNow(int remainTime, int usePearl, int prevPearl) {}
-void AppEventManager::AreaLockToastAppEvent(int areaId, int requiredPower, int currentPower) {}
 void AppEventManager::AllCreatureSleep() {}
 void AppEventManager::QuestCleared(int questID) {}
 void AppEventManager::EarnChestIslandChest(int chestCycle, double totalHours, int step) {}
-void AppEventManager::CreationPackEarned(int objectID, bool isLumora) {}
 void AppEventManager::DiamondEarn(int earnCount, int prevCount, DiamondEarn::WHERE where) {}
 void AppEventManager::DiamondSpent(int spentCount, int beforeCount, DiamondSpent::WHERE where, int objectID) {}
 void AppEventManager::DealWithChest(DealWithChest::DEAL deal, int price, int objectID) {}
@@ -144,8 +136,6 @@ void AppEventManager::SendAncientTempleClickFinalReward(int session, int playTim
 void AppEventManager::SendAncientTempleAddRelic(int relicId, bool isUnlock) {}
 void AppEventManager::SendAncientTempleEquipRelic(int relicId, int creatureChainId) {}
 void AppEventManager::SendAncientTempleEndEvent(const AncientTempleEventEndData& endData) {}
-void AppEventManager::SendCloudSaveFailed() {}
-void AppEventManager::SendErrorCloudSaveFailed(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {}
 void AppEventManager::ErrorPendingPurchaseExist(const StoreProduct* product) {}
 void AppEventManager::ErrorIOSPurchasingResponse(const StoreProduct* product, bool isError,
                                                  std::string_view failureReason) {}

@@ -44,6 +44,15 @@ protected:
                                      [&](const Json& event) { return event["name"].AsString() == name; });
     }
 
+    /// The crash reports that an app event of that name raised.
+    std::size_t CrashReports(std::string_view name) const {
+        const std::string mark = "AppEventException : " + std::string(name);
+        return std::ranges::count_if(services.local->crashReporter.Events(), [&](const Json& event) {
+            return event["name"].AsString() == "error" &&
+                   event["parameters"]["stackTrace"].AsString().find(mark) != std::string::npos;
+        });
+    }
+
     static std::vector<std::string> Forwarded() {
         const auto* client = static_cast<Velmora::Analytics::VelmoraAnalyticsManager*>(
             Velmora::Manager::Get<Velmora::Analytics::IVelmoraAnalyticsManager>());
@@ -127,6 +136,15 @@ TEST_F(AppEventCatalogueTest, BoardEventsCarryTheirNamesAndKeys) {
          [](auto& m) { m.SendQuestStatueButtonAppEvent("No Quest"); },
          {{"CURRENT_STATE", "No Quest"}}},
         {"SEASON_CHANGED", [](auto& m) { m.SeasonChanged(3, false); }, {{"SEASON_CHANGED_TO", "Winter"}}},
+        {"CREATION_PACK_EARNED_10",
+         [](auto& m) { m.CreationPackEarned(1000203, true); },
+         {{"IS_LUMORA", "YES"}, {"OBJECT_ID", "1000203"}}},
+        {"SUMMONED_MISSION_ISLAND_NOW_10",
+         [](auto& m) { m.SendSummonedMissionIslandNow(30, 5, 40); },
+         {{"PRICE_IN_PEARLS", "5"}, {"PLAYER_PEARL_BALANCE_BEFORE_EVENT", "40"}}},
+        {"CLICK_LOCKED_AREA_POWER",
+         [](auto& m) { m.AreaLockToastAppEvent(6, 120, 80); },
+         {{"Area_Id", "6"}, {"Required_Power", "120"}, {"Current_Power", "80"}}},
     });
 }
 
@@ -155,6 +173,43 @@ TEST_F(AppEventCatalogueTest, CreatureCampEventsCarryTheirNamesAndKeys) {
         {"CC_BEHAVIOR_PAINTING_10", [](auto& m) { m.SendCCDoPaintAppEvent(3); }, {{"HOW_MANY_TIMES", "3"}}},
         {"CC_BEHAVIOR_ROTATING_10", [](auto& m) { m.SendCCBehaviorRotatingAppEvent(2); }, {{"HOW_MANY_TIMES", "2"}}},
     });
+}
+
+TEST_F(AppEventCatalogueTest, SessionEventsCarryTheirNamesAndKeys) {
+    ExpectRows({
+        {"CLOUD_SAVE_CONFLICT_FOUND_10",
+         [](auto& m) { m.SendCloudSaveConflictFound(); },
+         {{"DID_PLAYER_EVER_WATCH_REWARD_AD", "NO"}}},
+        {"CLOUD_SAVE_ENABLED_10", [](auto& m) { m.SendCloudSaveEnabledAppEvent(); }, {}},
+        {"CLOUD_SAVE_GAME_LOADED_10", [](auto& m) { m.SendCloudSaveGameLoaded(); }, {}},
+        {"CLOUD_SAVE_FAILED", [](auto& m) { m.SendCloudSaveFailed(); }, {}},
+        {"CLOUD_SAVE_OBJECT_CREATED_10", [](auto& m) { m.SendCloudSaveObjectCreated(); }, {}},
+        {"DAILY_PLAYER_STATUS_10",
+         [](auto& m) { m.DailyPlayerStatusAppEvent(true, 11, 22, 33); },
+         {{"PLAYER_ELIGIBLE_FOR_EVENTS", "YES"},
+          {"PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", "11"},
+          {"PLAYER_COIN_BALANCE_BEFORE_EVENT", "22"},
+          {"PLAYER_PEARL_BALANCE_BEFORE_EVENT", "33"},
+          {"PLAYER_COUNT_BUBBLES", "0"},
+          {"IS_DIAMOND_PASS_ACTIVATED", "No Data"}}},
+    });
+    EXPECT_EQ(CrashReports("CLOUD_SAVE_FAILED"), 1u);
+}
+
+TEST_F(AppEventCatalogueTest, AnOfflineCloudSaveIsNoCrash) {
+    AppEventManager& events = AppEventManager::Instance();
+    events.SendErrorCloudSaveFailed(ErrorCloudSaveFailed::Reason::Offline, "suspended");
+    EXPECT_EQ(Analytics("ERROR_CLOUD_SAVE_FAILED_1").back()["REASON_OF_FAIL"].AsString(), "Offline");
+    EXPECT_EQ(CrashReports("ERROR_CLOUD_SAVE_FAILED_1"), 0u);
+
+    events.SendErrorCloudSaveFailed(ErrorCloudSaveFailed::Reason::ETC, "upload");
+    events.SendErrorCloudSaveFailed(ErrorCloudSaveFailed::Reason::FilesizeOver, "upload");
+    const std::vector<Json> sent = Analytics("ERROR_CLOUD_SAVE_FAILED_1");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1]["REASON_OF_FAIL"].AsString(), "ETC");
+    EXPECT_EQ(sent[2]["REASON_OF_FAIL"].AsString(), "Filesize over");
+    EXPECT_EQ(sent[2]["DEBUG"].AsString(), "upload");
+    EXPECT_EQ(CrashReports("ERROR_CLOUD_SAVE_FAILED_1"), 2u);
 }
 
 TEST_F(AppEventCatalogueTest, BonusMissionsStayOffOurBackEndButStillAttributeTheTenth) {

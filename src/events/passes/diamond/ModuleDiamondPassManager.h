@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "base/time/DateTime.h"
 #include "board/engine/CampEngineModule.h"
 
 /// The diamond pass.
@@ -10,4 +13,12 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    /// The running period of the pass, as the player holds it.
+    struct PeriodState {
+        DateTime end;
+        bool isPremium = false;
+    };
+    /// Empty while there is no user record, no design data or no current period.
+    std::optional<PeriodState> CurrentPeriodState() const { return std::nullopt; }
 };
