@@ -355,6 +355,48 @@ struct AreaLockToastEvent : AppEvent<AreaLockToastEvent> {
     }
 };
 
+/// The main camp's milestones: who is on the board, and what was reached.
+template <typename Event>
+struct MilestoneEvent : AppEvent<Event> {
+    void FillBoard() {
+        this->Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
+        this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        this->Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        this->Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+    }
+};
+
+struct AllCreatureSleep : MilestoneEvent<AllCreatureSleep> {
+    static constexpr char APPEVENT_NAME[] = "BEHAVIOR_ALL_CREATURES_ASLEEP_10";
+
+    void Fill() {
+        SetInstallAndProgress(*this);
+        FillBoard();
+    }
+};
+
+struct EarnChestIslandChest : MilestoneEvent<EarnChestIslandChest> {
+    static constexpr char APPEVENT_NAME[] = "EARN_CHEST_ISLAND_CHEST_10";
+
+    void Fill(int chestCycle, double totalHours, int step) {
+        SetInstallAndProgress(*this);
+        Set("CHEST_CYCLE_NUMBER", chestCycle);
+        Set("MANA_STONE_STEP", step);
+        FillBoard();
+        SetValueToSum(static_cast<float>(totalHours));
+    }
+};
+
+struct QuestCleared : MilestoneEvent<QuestCleared> {
+    static constexpr char APPEVENT_NAME[] = "QUEST_CLEARED_10";
+
+    void Fill(int questID) {
+        SetInstallAndProgress(*this);
+        Set("QUEST_ID", questID);
+        FillBoard();
+    }
+};
+
 }  // namespace
 
 void AppEventManager::AreaUnlock(int areaNumber) {
@@ -443,4 +485,16 @@ void AppEventManager::SendSummonedMissionIslandNow(int remainTime, int usePearl,
 
 void AppEventManager::AreaLockToastAppEvent(int areaId, int requiredPower, int currentPower) {
     SendFresh<AreaLockToastEvent>(areaId, requiredPower, currentPower);
+}
+
+void AppEventManager::AllCreatureSleep() {
+    SendKept<::AllCreatureSleep>();
+}
+
+void AppEventManager::EarnChestIslandChest(int chestCycle, double totalHours, int step) {
+    SendKept<::EarnChestIslandChest>(chestCycle, totalHours, step);
+}
+
+void AppEventManager::QuestCleared(int questID) {
+    SendKept<::QuestCleared>(questID);
 }

@@ -6,9 +6,6 @@
 void AppEventManager::SendLoading(std::string_view loadingType, std::int64_t downloadSize,
                                   std::string_view errorMessage) {}
 void AppEventManager::SendIntroSkip(float milliseconds) {}
-void AppEventManager::AllCreatureSleep() {}
-void AppEventManager::QuestCleared(int questID) {}
-void AppEventManager::EarnChestIslandChest(int chestCycle, double totalHours, int step) {}
 void AppEventManager::DiamondEarn(int earnCount, int prevCount, DiamondEarn::WHERE where) {}
 void AppEventManager::DiamondSpent(int spentCount, int beforeCount, DiamondSpent::WHERE where, int objectID) {}
 void AppEventManager::DealWithChest(DealWithChest::DEAL deal, int price, int objectID) {}
@@ -33,37 +30,6 @@ void AppEventManager::SendStarterPackPopupOpen(int kind) {}
 void AppEventManager::SendBlackFridayPopupFirstOpen() {}
 void AppEventManager::SendBlackFridayClickIcon() {}
 void AppEventManager::SendBlackFridayPurchaseComplete(BlackFridayKind kind, int packageOrder) {}
-void AppEventManager::SendFreeSummonIsland() {}
-void AppEventManager::SendRoruzeAwakePopup(bool isTutorial) {}
-void AppEventManager::SendRoruzeAwakeFree() {}
-void AppEventManager::SendRoruzeAwakeDiamond(int price) {}
-void AppEventManager::SendRvOfferImpression(eAdPlacement placement, int rewardId, int rewardLevel) {}
-void AppEventManager::SendRvOfferClick(eAdPlacement placement) {}
-void AppEventManager::SendRvStart(eAdPlacement placement) {}
-void AppEventManager::SendRvComplete(eAdPlacement placement) {}
-void AppEventManager::SendRvRewardGrant(eAdPlacement placement, int rewardId, int rewardLevel) {}
-void AppEventManager::SendRvNoFill(eAdPlacement placement, int errorCode) {}
-void AppEventManager::SendRatingObjectCreated(bool isFirstTimeRequest, REVIEW_STATE state,
-                                              eRatingObjectCreatedPlacement placement) {}
-void AppEventManager::SendHavingFunPopup(bool isFun, bool isFirstTimeRequest, REVIEW_STATE state) {}
-void AppEventManager::SendStarRatingPopup(ePlayerInteraction type, eStarRatingCloseBuy closeType, int star,
-                                          bool goToMarket, bool isFirstTimeRequest, REVIEW_STATE state) {}
-void AppEventManager::SendFanPageObjectCreated(bool isFirstTimeRequest, LIKE_STATE state,
-                                               eRatingObjectCreatedPlacement placement) {}
-void AppEventManager::SendFanPagePopup(eFanPagePlayerInteraction type, eStarRatingCloseBuy closeType, bool goToMarket,
-                                       bool isFirstTimeRequest, LIKE_STATE state) {}
-void AppEventManager::SendFanPageButton() {}
-void AppEventManager::SendFanpageCodeChestCreatedAppEvent(int chestObjectID) {}
-void AppEventManager::SendFanpageCodeChestLinkClickedAppEvent(int chestObjectID) {}
-void AppEventManager::SendFanpageCodeChestOpenedAppEvent(int chestObjectID) {}
-void AppEventManager::SendFanpagePopupMoveToFacebookAppEvent() {}
-void AppEventManager::SendSoundOptionAppEvent(bool isOn) {}
-void AppEventManager::SendMergeOptionTapStackLogicAppEvent(bool isOn) {}
-void AppEventManager::SendMergeOptionTapComboAppEvent(bool isOn) {}
-void AppEventManager::SendOptionTapObjectConsumeConfirmAppEvent(bool isOn) {}
-void AppEventManager::SendScreenLockAppEvent(bool isLock) {}
-void AppEventManager::SendTapContactUsButton() {}
-void AppEventManager::SendAppleIDFAUserAllowAppEvent(bool isAllowed) {}
 void AppEventManager::SendAttendanceCanClaimReward(int day) {}
 void AppEventManager::SendInventoryStore(float capacity, int objectID) {}
 void AppEventManager::SendInventoryRetrieve(int count, int objectID) {}

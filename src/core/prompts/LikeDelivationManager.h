@@ -14,4 +14,6 @@ public:
     void SetLikeStep(LIKE_STEP /*step*/) {}
 
     bool IsAbleWoodSign() const { return false; }
+    /// How many times the player has been invited so far.
+    int LikeCount() const { return 0; }
 };

@@ -5,7 +5,9 @@
 #include "analytics/FirebaseWrapper.h"
 #include "analytics/PersistentManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "core/prompts/PromptTypes.h"
 #include "data/specs/shops/SoftCurrencyShopSpecs.h"
+#include "platform_sdk/ads/AdPlacement.h"
 #include "platform_sdk/analytics/VelmoraAnalyticsManager.h"
 #include "platform_sdk/registry/Manager.h"
 #include "support/BoardTest.h"
@@ -210,6 +212,87 @@ TEST_F(AppEventCatalogueTest, AnOfflineCloudSaveIsNoCrash) {
     EXPECT_EQ(sent[2]["REASON_OF_FAIL"].AsString(), "Filesize over");
     EXPECT_EQ(sent[2]["DEBUG"].AsString(), "upload");
     EXPECT_EQ(CrashReports("ERROR_CLOUD_SAVE_FAILED_1"), 2u);
+}
+
+TEST_F(AppEventCatalogueTest, PromptAndOptionEventsCarryTheirNamesAndKeys) {
+    ExpectRows({
+        {"STAR_RATING_POPUP_CVR_10",
+         [](auto& m) {
+             m.SendStarRatingPopup(ePlayerInteraction::RATED_HIGH, eStarRatingCloseBuy::NONE, 4, true, false,
+                                   REVIEW_STATE::LATER);
+         },
+         {{"INTERACTION", "Rated : High - Sent to Store"},
+          {"CLOSED_BY", "N/A"},
+          {"STAR_RATING", "4"},
+          {"PREVIOUS_STATE", "Later"}}},
+        {"HAVING_FUN_POPUP_CVR_10",
+         [](auto& m) { m.SendHavingFunPopup(false, true, REVIEW_STATE::NONE); },
+         {{"INTERACTION", "NOT FUN"}, {"COUNT_REQUEST_SO_FAR", "0"}}},
+        {"RATING_OBJECT_CREATED_10",
+         [](auto& m) {
+             m.SendRatingObjectCreated(true, REVIEW_STATE::NONE, eRatingObjectCreatedPlacement::EGG_NEST_TAPPED);
+         },
+         {{"PLACEMENT", "Egg Nest Tapped"}}},
+        {"FANPAGE_POPUP_CVR_10",
+         [](auto& m) {
+             m.SendFanPagePopup(eFanPagePlayerInteraction::CLOSED, eStarRatingCloseBuy::BACK_KEY, false, false,
+                                LIKE_STATE::LIKED);
+         },
+         {{"INTERACTION", "Closed"}, {"CLOSED_BY", "Back Key"}, {"PREVIOUS_STATE", "Visited"}}},
+        {"FANPAGE_OBJECT_CREATED_10",
+         [](auto& m) {
+             m.SendFanPageObjectCreated(true, LIKE_STATE::NONE, eRatingObjectCreatedPlacement::SPRING_GODDES_TAPPED);
+         },
+         {{"PLACEMENT", "Spring Goddes Tapped"}}},
+        {"Tap_Fanpage_button", [](auto& m) { m.SendFanPageButton(); }, {}},
+        {"FANPAGE_CODE_CHEST_OPENED_10",
+         [](auto& m) { m.SendFanpageCodeChestOpenedAppEvent(1905001); },
+         {{"OBJECT_ID", "1905001"}}},
+        {"FANPAGE_POPUP_MOVE_TO_FACEBOOK_10", [](auto& m) { m.SendFanpagePopupMoveToFacebookAppEvent(); }, {}},
+        {"TAP_COMBO_LOGIC_TOGGLE_BUTTON_10",
+         [](auto& m) { m.SendMergeOptionTapComboAppEvent(false); },
+         {{"CHANGED_OPTION_TO", "OFF"}}},
+        {"TAP_SCREEN_LOCK_TOGGLE_BUTTON_10",
+         [](auto& m) { m.SendScreenLockAppEvent(true); },
+         {{"CHANGED_OPTION_TO", "LOCK"}}},
+        {"TAP_CONTACT_US_BUTTON_10", [](auto& m) { m.SendTapContactUsButton(); }, {}},
+        {"APPLE_IDFA_USER_ALLOWED_10",
+         [](auto& m) { m.SendAppleIDFAUserAllowAppEvent(true); },
+         {{"DID_USER_ALLOWED_IDFA", "YES"}}},
+        {"BEHAVIOR_ALL_CREATURES_ASLEEP_10", [](auto& m) { m.AllCreatureSleep(); }, {}},
+        {"EARN_CHEST_ISLAND_CHEST_10",
+         [](auto& m) { m.EarnChestIslandChest(2, 0, 3); },
+         {{"CHEST_CYCLE_NUMBER", "2"}, {"MANA_STONE_STEP", "3"}}},
+        {"QUEST_CLEARED_10", [](auto& m) { m.QuestCleared(1001); }, {{"QUEST_ID", "1001"}}},
+    });
+}
+
+TEST_F(AppEventCatalogueTest, AdvertisementStepsShareOneObjectAndTheWakeUpNeedsNoSocialPlatform) {
+    AppEventManager& events = AppEventManager::Instance();
+    events.SendRvRewardGrant(eAdPlacement::SHOP_ADS_SLOT, 1201101, 1);
+    EXPECT_EQ(Analytics("Rv_Reward_Grant").back()["placement_id"].AsString(), "2");
+    EXPECT_EQ(Analytics("Rv_Reward_Grant").back()["reward_id"].AsString(), "1201101");
+    events.SendRvNoFill(eAdPlacement::DIMENSION_CONSUME_ADS, 3);
+    events.SendRvStart(eAdPlacement::DIMENSION_CONSUME_ADS);
+    EXPECT_EQ(Analytics("Rv_Start").back()["placement_id"].AsString(), "1");
+    EXPECT_EQ(Analytics("Rv_Start").back()["error_code"].AsString(), "3");
+
+    events.SendRewardAdAppEvent(eAdPlacement::ADS_DIAMOND_BALLOON);
+    EXPECT_EQ(Analytics("REWARD_AD_WATCHING_COMPLETED_10").back()["PLACEMENT"].AsString(), "Diamond Baloon");
+    EXPECT_FALSE(Analytics("REWARD_AD_WATCHING_COMPLETED_10").back().Contains("error_code"));
+
+    services.local->social.SetInitialized(false);
+    events.SendRoruzeAwakePopup(true);
+    events.SendRoruzeAwakeFree();
+    events.SendRoruzeAwakeDiamond(20);
+    events.SendFreeSummonIsland();
+    events.SendRewardAdAppEvent(eAdPlacement::CHANGE_QUEST);
+    for (const char* name :
+         {"RORUZE_AWAKE_POPUP", "RORUZE_AWAKE_FREE", "RORUZE_AWAKE_DIAMONDS", "SUMMONED_MISSION_ISLAND_FREE"}) {
+        EXPECT_EQ(Analytics(name).size(), 1u) << name;
+    }
+    EXPECT_EQ(Analytics("RORUZE_AWAKE_DIAMONDS").back()["PRICE_IN_DIAMONDS"].AsString(), "20");
+    EXPECT_EQ(Analytics("REWARD_AD_WATCHING_COMPLETED_10").size(), 1u);
 }
 
 TEST_F(AppEventCatalogueTest, BonusMissionsStayOffOurBackEndButStillAttributeTheTenth) {
