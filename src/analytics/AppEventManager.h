@@ -136,6 +136,10 @@ public:
     /// A tap on the gauge of an area that is still locked.
     void AreaLockToastAppEvent(int areaId, int requiredPower, int currentPower);
     void RoruzeMerged(int objectID, std::string_view where, int resultCount, int resultLevel, int mergeCount);
+    /// The visiting friend is pinned to harvest an object.
+    void RoruzeBuffActivated(int harvestItemID);
+    /// A visit of the friend has ended; "id:count" pairs of what it gathered, joined by commas.
+    void RoruzeBuffFinished(std::string_view totalGatheredCount);
     void DiscoverNewObject(int objectID);
     void AllCreatureSleep();
     /// Every creature has been asleep at once, at some time in this run.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/ModuleBase.h"
 
 class CommunityRewardManagerMono : public ModuleMonoBase {};
@@ -12,4 +14,6 @@ public:
     bool IsAbleCommunityRewardChest() const { return false; }
     int GetAvailableRewardChestID() const { return 0; }
     void SetRewardStep(int /*chestID*/) {}
+    /// Whether the code that the player typed, cleaned, opens this chest.
+    bool CheckRewardChestCodeMatch(int /*chestID*/, const std::string& /*code*/) const { return false; }
 };

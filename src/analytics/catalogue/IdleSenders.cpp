@@ -118,3 +118,5 @@ void AppEventManager::SendRequreHealLand(int missionLevel, bool isBonus, int pos
                                          int originID) {}
 void AppEventManager::SendErrorNoAdsAvailableAppEvent(std::string_view place) {}
 void AppEventManager::SendChangedDeviceTime() {}
+void AppEventManager::RoruzeBuffActivated(int harvestItemID) {}
+void AppEventManager::RoruzeBuffFinished(std::string_view totalGatheredCount) {}

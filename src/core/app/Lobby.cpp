@@ -24,6 +24,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
 #include "events/eventcamp/EventCampManager.h"
+#include "net/auth/AuthRetryHandler.h"
 #include "net/cloud/CloudDataManager.h"
 #include "net/cloud/PopupCloud.h"
 #include "net/content/AddressableManager.h"
@@ -218,7 +219,9 @@ void Lobby::StartScene() {
     RunStep("Lobby / CampEngine.Instance.CheckMissionIslandComplete()",
             [] { CampEngine::CheckMissionIslandComplete(); });
     RunStep("Lobby / SendDailyPlayerStatus()", [this] { SendDailyPlayerStatus(); });
+    RunStep("Lobby / InitNetworkMonitoringModules()", [this] { InitNetworkMonitoringModules(); });
     RunStep("Lobby / OnSceneStarted?.Invoke()", [] { OnSceneStarted.Get()(); });
+    RunStep("Lobby / CheckAndOpenSessionStartPopups()", [this] { CheckAndOpenSessionStartPopups(); });
 
     if (_fade && Global::DataMgr().IsFirstPlayUser()) StartFirstTimeFade();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "analytics/UserEngagementEvent.h"
@@ -12,14 +13,17 @@
 #include "core/app/SceneBase.h"
 #include "data/specs/CurrencyType.h"
 
+class AuthRetryHandler;
 class Camera;
 class CampObjectBase;
+class RoruzeBase;
 class FadeGroup;
 class FloatingObj;
 class LobbyBGController;
 struct CampChangeEvent;
 struct ObjectSpec;
 struct QuestEvent;
+enum class NetStatus;
 
 /// The controller of the scene in which the game is played. It hides until the loader enters it, then builds the main
 /// camp, starts the music and the services of a run, and from then on switches the board between the three camps.
@@ -34,10 +38,16 @@ public:
     bool SceneCheck() const { return _sceneCheck; }
     void SetSceneCheck(bool value) { _sceneCheck = value; }
 
+    ~Lobby() override;
+
     void StandbyScene() override;
     void Show() override;
     void StartScene();
     void EndScene();
+
+    /// The popups that greet a session, one after another: a failed load, a demanded update, the end of an event, the
+    /// passes, the event's notices and the live stream. Runs again after each new login.
+    void CheckAndOpenSessionStartPopups();
 
     /// Releases the board and builds the other camp. A request while a change is under way is ignored.
     void ChangeCamp(eCampType target, std::optional<CampInitParam> param = std::nullopt);
@@ -67,6 +77,8 @@ public:
     void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
     void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
     void CancelQuestInfo() {}                           // TODO(ui)
+    /// Of a creature that is touched.
+    void ShowRoruzeInfo(RoruzeBase& /*creature*/) {}  // TODO(ui)
     /// Hides the description bar's selection and the object panels.
     void CancelInfo() {}               // TODO(ui)
     void ClearInfo() {}                // TODO(ui)
@@ -76,6 +88,15 @@ public:
     void ShowObjectInfo(const ObjectSpec& /*spec*/) {}                            // TODO(ui)
     void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)
     void ResetExtensionUI() {}                                                    // TODO(ui)
+    /// Points the right-side buttons at where a new relic's creature is found.
+    void PlayTutorialRelic(int /*creatureEggID*/) {}  // TODO(ui/hud)
+    /// Shows or hides the selected-object bar and the quest button.
+    void ShowDescriptionBar(bool /*isShown*/) {}  // TODO(ui/hud)
+    /// The magnet button of the action bar, and the dim and arrow that point at it in the lesson on the magnet.
+    void SetMagnetUI(bool /*isShown*/) {}             // TODO(ui/objui)
+    void SetMagnetTutorialArrow(bool /*isShown*/) {}  // TODO(ui/objui)
+    /// The arrow on the object action panel's magnet button.
+    void SetObjectExtensionTutorialArrow(bool /*isShown*/) {}  // TODO(ui/objui)
     /// Diamonds fly into the top bar.
     void ThrowDiamond(int /*count*/) {}  // TODO(ui)
 
@@ -97,6 +118,22 @@ private:
     void SendDailyPlayerStatus();
     void StartFirstTimeFade();
 
+    // The popups at the start of a session, in their order.
+    Routine OpenWhenNoPopupShows();
+    void CheckForcingUpdate();
+    void CheckEventEnd();
+    void OpenSessionStartPopups();
+    void OpenDiamondPassPopups();
+    void OpenWeeklyPassPopups();
+    void OpenEventAnnouncement();
+    void OpenEventProgress();
+    void CheckOnAirPopup();
+
+    /// Logs in again when the network comes back after the login has run out.
+    void InitNetworkMonitoringModules();
+    void OnNetworkStatusChanged(NetStatus status);
+    void Relogin();
+
     Handle<Camera> _uiObjectCamera;
     Handle<LobbyBGController> _bgController;
     Handle<FadeGroup> _fade;
@@ -114,4 +151,5 @@ private:
     bool _paused = false;
     UserEngagementController _engagement;
     bool _sceneCheck = false;
+    std::unique_ptr<AuthRetryHandler> _authRetryHandler;
 };

@@ -12,6 +12,8 @@ public:
     virtual void OnTab() {}
     void SetTargetID(int /*id*/) {}
     void SetFixedQuestID(int /*id*/) {}
+    /// Draws a new quest for the same holder, or removes the holder when no quest is left to draw.
+    void ResetQuestInfo() {}
 };
 
 /// A quest of the event camp, which opens an area.

@@ -14,6 +14,12 @@ public:
     void Release() override {}
     void Destroy() override {}
 
+    bool IsRunning() const { return false; }
+    int CurrentPassID() const { return 0; }
+    bool HasPremiumPass() const { return false; }
+    /// The rewards earned and not yet collected.
+    int GetRemainedRewardCount() const { return 0; }
+
     /// The running period of the pass, as the player holds it.
     struct PeriodState {
         DateTime end;
