@@ -6,15 +6,6 @@
 void AppEventManager::SendLoading(std::string_view loadingType, std::int64_t downloadSize,
                                   std::string_view errorMessage) {}
 void AppEventManager::SendIntroSkip(float milliseconds) {}
-void AppEventManager::DiamondEarn(int earnCount, int prevCount, DiamondEarn::WHERE where) {}
-void AppEventManager::DiamondSpent(int spentCount, int beforeCount, DiamondSpent::WHERE where, int objectID) {}
-void AppEventManager::DealWithChest(DealWithChest::DEAL deal, int price, int objectID) {}
-void AppEventManager::DealWithMysterious(DealWithMysterious::DEAL deal, int price, int containedID) {}
-void AppEventManager::DealWithFireFlyChest(DealWithFireFlyChest::DEAL_FIREFLY deal, std::string_view price, int chestID,
-                                           std::string_view productID) {}
-void AppEventManager::DailyStorePurchasedAnItem(int pearlBalance, eCurrencyType currencyType, int price, int itemID,
-                                                int sequence, const ObjectSpec& spec) {}
-void AppEventManager::DailyStorePurchasedAll(int pearlBalance) {}
 void AppEventManager::Purchases(std::string_view productId, int beforeDiamond, int earnDiamond,
                                 std::string_view priceDollar, Purchases::PurchaseWHERE where, int position,
                                 std::string_view innerID, Purchases::TYPE type, std::string_view specJson) {}

@@ -6,6 +6,8 @@
 #include "analytics/PersistentManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "core/prompts/PromptTypes.h"
+#include "data/specs/CurrencyType.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/shops/SoftCurrencyShopSpecs.h"
 #include "platform_sdk/ads/AdPlacement.h"
 #include "platform_sdk/analytics/VelmoraAnalyticsManager.h"
@@ -293,6 +295,49 @@ TEST_F(AppEventCatalogueTest, AdvertisementStepsShareOneObjectAndTheWakeUpNeedsN
     }
     EXPECT_EQ(Analytics("RORUZE_AWAKE_DIAMONDS").back()["PRICE_IN_DIAMONDS"].AsString(), "20");
     EXPECT_EQ(Analytics("REWARD_AD_WATCHING_COMPLETED_10").size(), 1u);
+}
+
+TEST_F(AppEventCatalogueTest, EconomyEventsCarryTheirNamesAndKeys) {
+    ObjectSpec bought;
+    bought.ObjectID = 1000203;
+    bought.ChainID = 2;
+    ExpectRows({
+        {"DIAMOND_EARNED_10",
+         [](auto& m) { m.DiamondEarn(30, 5, DiamondEarn::WHERE::UPDATE_LATER_REWARD); },
+         {{"HOW_MANY_DIAMONDS", "30"},
+          {"PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", "5"},
+          {"EARNED_BY", "Update After Reward"}}},
+        {"DIAMOND_EARNED_10",
+         [](auto& m) { m.DiamondEarn(1, 0, static_cast<DiamondEarn::WHERE>(11)); },
+         {{"EARNED_BY", "ETC"}}},
+        {"DIAMOND_SPENT_10",
+         [](auto& m) { m.DiamondSpent(12, 40, DiamondSpent::WHERE::DyeStore, 1000203); },
+         {{"CATEGORY", "CC - Paint Store"}, {"SPECIFIC_TYPE", "1000203"}, {"CONTENT_TYPE", "Camp"}}},
+        {"DIAMOND_SPENT_10",
+         [](auto& m) { m.DiamondSpent(12, 40, static_cast<DiamondSpent::WHERE>(17), 0); },
+         {{"CATEGORY", "ETC"}}},
+        {"DEAL_WITH_PAID_CHEST_10",
+         [](auto& m) { m.DealWithChest(DealWithChest::DEAL::Buy, 9, 1000203); },
+         {{"INTERACTION", "Buy"}, {"PRICE_IN_DIAMONDS", "9"}, {"OBJECT_LEVEL", "3"}}},
+        {"DEAL_WITH_FIREFLY_CHEST_10",
+         [](auto& m) {
+             m.DealWithFireFlyChest(DealWithFireFlyChest::DEAL_FIREFLY::Dismissed, "$1.99", 4, "firefly_1");
+         },
+         {{"INTERACTION", "Dismissed"}, {"PRICE_IN_DOLLAR", "$1.99"}, {"PRODUCT_ID_INTERNAL", "firefly_1"}}},
+        {"DEAL_WITH_MYSTERIOUS_SEAL_10",
+         [](auto& m) { m.DealWithMysterious(DealWithMysterious::DEAL::Sell, 0, 2000101); },
+         {{"INTERACTION", "Sell"}, {"CATEGORY_OF_OBJECT", "Creature"}}},
+        {"DAILY_STORE_PURCHASED_AN_ITEM_10",
+         [&](auto& m) { m.DailyStorePurchasedAnItem(70, eCurrencyType::GEM_STONE, 15, 8, 2, bought); },
+         {{"CURRENCY_TYPE", "Diamond"},
+          {"PRICE_IN_DIAMONDS", "15"},
+          {"PRICE_IN_PEARLS", "0"},
+          {"OBJECT_CHAIN_ID", "2"},
+          {"PLAYER_PEARL_BALANCE_BEFORE_EVENT", "70"}}},
+        {"DAILY_STORE_PURCHASED_ALL_10",
+         [](auto& m) { m.DailyStorePurchasedAll(70); },
+         {{"PLAYER_PEARL_BALANCE_BEFORE_EVENT", "70"}}},
+    });
 }
 
 TEST_F(AppEventCatalogueTest, BonusMissionsStayOffOurBackEndButStillAttributeTheTenth) {
