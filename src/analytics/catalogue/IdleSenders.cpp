@@ -3,9 +3,6 @@
 #include "analytics/AppEventManager.h"
 #include "base/time/DateTime.h"
 
-void AppEventManager::SendLoading(std::string_view loadingType, std::int64_t downloadSize,
-                                  std::string_view errorMessage) {}
-void AppEventManager::SendIntroSkip(float milliseconds) {}
 void AppEventManager::Purchases(std::string_view productId, int beforeDiamond, int earnDiamond,
                                 std::string_view priceDollar, Purchases::PurchaseWHERE where, int position,
                                 std::string_view innerID, Purchases::TYPE type, std::string_view specJson) {}

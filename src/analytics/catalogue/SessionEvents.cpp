@@ -97,6 +97,24 @@ struct GamePlayEnd : AppEvent<GamePlayEnd, false> {
     }
 };
 
+/// The intro cut scene was skipped, after that many milliseconds.
+struct IntroCutSceneSkip : AppEvent<IntroCutSceneSkip> {
+    static constexpr char APPEVENT_NAME[] = "Tap_intro_skip_button";
+
+    void Fill(float milliseconds) { Set("seconds", milliseconds); }
+};
+
+/// A step of the content update or download.
+struct LoadingAppEvent : AppEvent<LoadingAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "loading_app_event";
+
+    void Fill(std::string_view loadingType, std::int64_t downloadSize, std::string_view errorMessage) {
+        Set("Loading_Type", loadingType);
+        if (downloadSize != -1) Set("Download_Size", downloadSize);
+        if (!errorMessage.empty()) Set("Error_Message", errorMessage);
+    }
+};
+
 /// What the events of the cloud copy carry; the failures also reach the crash reporter.
 template <typename Event>
 struct CloudSaveEvent : AppEvent<Event> {
@@ -259,4 +277,13 @@ void AppEventManager::SendCloudSaveObjectCreated() {
 
 void AppEventManager::DailyPlayerStatusAppEvent(bool eligibleForEvents, int diamonds, int coins, int pearls) {
     SendKept<DailyPlayerStatus>(eligibleForEvents, diamonds, coins, pearls);
+}
+
+void AppEventManager::SendIntroSkip(float milliseconds) {
+    SendFresh<IntroCutSceneSkip>(milliseconds);
+}
+
+void AppEventManager::SendLoading(std::string_view loadingType, std::int64_t downloadSize,
+                                  std::string_view errorMessage) {
+    SendKept<LoadingAppEvent>(loadingType, downloadSize, errorMessage);
 }
