@@ -94,17 +94,5 @@ void AppEventManager::ErrorPendingPurchaseExist(const StoreProduct* product) {}
 void AppEventManager::ErrorIOSPurchasingResponse(const StoreProduct* product, bool isError,
                                                  std::string_view failureReason) {}
 void AppEventManager::ErrorCompletingPurchase(const StoreProduct* product, std::string_view errorCode) {}
-void AppEventManager::SendErrorLoadSaveFile(DataManager::ReadyFlag flag, eFileLoadCode errorCode) {}
-void AppEventManager::SendErrorLoadSaveBackupFile(DataManager::ReadyFlag flag, eFileLoadCode errorCode) {}
-void AppEventManager::SendErrorLoadSaveBackupFile_2() {}
-void AppEventManager::SendRestoreCloudWhileLoading(std::string_view reasonOfFail, std::string_view fileNames) {}
-void AppEventManager::SendErrorWhileSavingFile(std::string_view fileName, std::string_view requestFrom,
-                                               std::string_view errorCode, std::string_view secondaryReason) {}
-void AppEventManager::SendInfiniteCooldown(int invalidSpawnerCount) {}
-void AppEventManager::SendErrorLoadAutoMission(eLoadAutoMission errorCode) {}
-void AppEventManager::SendRequreHealLand(int missionLevel, bool isBonus, int posX, int posY, int objectID,
-                                         int originID) {}
-void AppEventManager::SendErrorNoAdsAvailableAppEvent(std::string_view place) {}
-void AppEventManager::SendChangedDeviceTime() {}
 void AppEventManager::RoruzeBuffActivated(int harvestItemID) {}
 void AppEventManager::RoruzeBuffFinished(std::string_view totalGatheredCount) {}

@@ -344,6 +344,33 @@ TEST_F(AppEventCatalogueTest, EconomyEventsCarryTheirNamesAndKeys) {
     });
 }
 
+TEST_F(AppEventCatalogueTest, FaultsCarryTheirNamesAndKeysAndReachTheCrashReporter) {
+    ExpectRows({
+        {"ERROR_NO_ADS_AVAILABLE_10",
+         [](auto& m) { m.SendErrorNoAdsAvailableAppEvent("Change Quest"); },
+         {{"PLACEMENT", "Change Quest"}}},
+        {"ERROR_INFINITE_COOLDOWN_3",
+         [](auto& m) { m.SendInfiniteCooldown(2); },
+         {{"COUNT_OF_INFINITE_OBJECTS_SPAWN", "2"}}},
+        {"ERROR_LOAD_AUTO_MISSION_1",
+         [](auto& m) { m.SendErrorLoadAutoMission(eLoadAutoMission::NONE_CELLS); },
+         {{"REASON_OF_FAIL", "NONE_CELLS"}}},
+        {"ERROR_REQUIRE_HEAL_LAND_1",
+         [](auto& m) { m.SendRequreHealLand(7, true, 3, 4, 1000203, 1000101); },
+         {{"IS_BONUS", "YES"}, {"POS_Y", "4"}, {"ORIGIN_ID", "1000101"}}},
+        {"ERROR_WHILE_SAVING_FILE_1",
+         [](auto& m) { m.SendErrorWhileSavingFile("user.dat", "Pause", "IOException", ""); },
+         {{"SECONDARY_REASON", "NONE"}, {"REASON_FAIL_SPECIFIC", "IOException_NONE"}}},
+        {"ERROR_RESTORE_CLOUD_WHILE_LOADING_1",
+         [](auto& m) { m.SendRestoreCloudWhileLoading("Timeout", "a,b"); },
+         {{"FILE_NAME", "a,b"}, {"REASON_OF_FAIL", "Timeout"}}},
+        {"ERROR_WHILE_LOADING_SAVE_BACKUP_FILE_2", [](auto& m) { m.SendErrorLoadSaveBackupFile_2(); }, {}},
+        {" PLAYER_CHANGED_DEVICE_TIME_1", [](auto& m) { m.SendChangedDeviceTime(); }, {}},
+    });
+    EXPECT_EQ(CrashReports("ERROR_REQUIRE_HEAL_LAND_1"), 1u);
+    EXPECT_EQ(CrashReports("ERROR_WHILE_LOADING_SAVE_BACKUP_FILE_2"), 0u);
+}
+
 TEST_F(AppEventCatalogueTest, BonusMissionsStayOffOurBackEndButStillAttributeTheTenth) {
     AppEventManager& events = AppEventManager::Instance();
     events.MissionAppered(5, false);
