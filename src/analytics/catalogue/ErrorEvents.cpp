@@ -75,24 +75,30 @@ struct ErrorRequireHealLand : ErrorEvent<ErrorRequireHealLand> {
     }
 };
 
-struct ErrorLoadSaveFile : ErrorEvent<ErrorLoadSaveFile> {
+/// A save file that would not load: which one, and why.
+template <typename Event>
+struct SaveFileLoadError : ErrorEvent<Event> {
+    void FillFile(std::string_view fileName, eFileLoadCode errorCode) {
+        this->FillProgress();
+        this->Set("FILE_NAME", fileName);
+        this->Set("REASON_OF_FAIL", errorCode);
+    }
+};
+
+struct ErrorLoadSaveFile : SaveFileLoadError<ErrorLoadSaveFile> {
     static constexpr char APPEVENT_NAME[] = "ERROR_WHILE_LOADING_SAVE_FILE_1";
 
     void Fill(std::string_view fileName, eFileLoadCode errorCode) {
-        FillProgress();
-        Set("FILE_NAME", fileName);
-        Set("REASON_OF_FAIL", errorCode);
+        FillFile(fileName, errorCode);
         FillPlayer();
     }
 };
 
-struct ErrorLoadSaveBackupFile : ErrorEvent<ErrorLoadSaveBackupFile> {
+struct ErrorLoadSaveBackupFile : SaveFileLoadError<ErrorLoadSaveBackupFile> {
     static constexpr char APPEVENT_NAME[] = "ERROR_WHILE_LOADING_SAVE_BACKUP_FILE_1";
 
     void Fill(std::string_view fileName, eFileLoadCode errorCode) {
-        FillProgress();
-        Set("FILE_NAME", fileName);
-        Set("REASON_OF_FAIL", errorCode);
+        FillFile(fileName, errorCode);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
     }
 };

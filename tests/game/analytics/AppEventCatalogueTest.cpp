@@ -6,6 +6,7 @@
 #include "analytics/PersistentManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "core/prompts/PromptTypes.h"
+#include "core/utils/DataFiles.h"
 #include "data/specs/CurrencyType.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/shops/SoftCurrencyShopSpecs.h"
@@ -364,6 +365,9 @@ TEST_F(AppEventCatalogueTest, FaultsCarryTheirNamesAndKeysAndReachTheCrashReport
         {"ERROR_RESTORE_CLOUD_WHILE_LOADING_1",
          [](auto& m) { m.SendRestoreCloudWhileLoading("Timeout", "a,b"); },
          {{"FILE_NAME", "a,b"}, {"REASON_OF_FAIL", "Timeout"}}},
+        {"ERROR_WHILE_LOADING_SAVE_FILE_1",
+         [](auto& m) { m.SendErrorLoadSaveFile(DataManager::ReadyFlag::CampData, eFileLoadCode::SUCCESS); },
+         {{"FILE_NAME", "CampData"}, {"REASON_OF_FAIL", "SUCCESS"}}},
         {"ERROR_WHILE_LOADING_SAVE_BACKUP_FILE_2", [](auto& m) { m.SendErrorLoadSaveBackupFile_2(); }, {}},
         {" PLAYER_CHANGED_DEVICE_TIME_1", [](auto& m) { m.SendChangedDeviceTime(); }, {}},
     });
