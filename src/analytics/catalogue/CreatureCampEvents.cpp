@@ -7,8 +7,12 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/utils/Classification.h"
+#include "core/utils/DisplayTexts.h"
+#include "data/specs/shops/SoftCurrencyShopSpecs.h"
 #include "save/DataManager.h"
 #include "save/objects/MPFloatingObj.h"
+#include "save/player/SUserData.h"
 
 namespace {
 
@@ -18,23 +22,36 @@ int CountCreatureCampBubbles() {
         floating, [](const auto& bubble) { return bubble->CampType == eCampType::SUB_CREATURE; }));
 }
 
-/// What the creature camp's two events share.
+/// What every event of the creature camp opens with: the player's progress and creatures.
 template <typename Event>
 struct CreatureCampEvent : AppEvent<Event> {
-    void FillShared() {
+    void FillProgress() {
         this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
         this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+    }
+    void FillCreatures() {
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         this->Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
         this->Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
-        this->Set("CC_COUNT_BUBBLES", CountCreatureCampBubbles());
+    }
+    void FillShared() {
+        FillProgress();
+        FillCreatures();
+    }
+    /// Stores a count under its key and sums it too.
+    void SetCounted(const char* key, int value) {
+        this->Set(key, value);
+        this->SetValueToSum(static_cast<float>(value));
     }
 };
 
 struct CCEnterAppEvent : CreatureCampEvent<CCEnterAppEvent> {
     static constexpr char APPEVENT_NAME[] = "CC_ENTERED_CREATURECAMP_10";
 
-    void Fill() { FillShared(); }
+    void Fill() {
+        FillShared();
+        Set("CC_COUNT_BUBBLES", CountCreatureCampBubbles());
+    }
 };
 
 struct CCExitAppEvent : CreatureCampEvent<CCExitAppEvent> {
@@ -42,10 +59,95 @@ struct CCExitAppEvent : CreatureCampEvent<CCExitAppEvent> {
 
     void Fill() {
         FillShared();
+        Set("CC_COUNT_BUBBLES", CountCreatureCampBubbles());
         const float minutes = Global::PlaylogMgr().CCPlayTime() / 60;
         Set("PLAY_TIME_IN_MINUTES", static_cast<int>(minutes));
         SetValueToSum(minutes);
     }
+};
+
+struct CCAreaUnlockedAppEvent : CreatureCampEvent<CCAreaUnlockedAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "CC_AREA_UNLOCKED_10";
+
+    void Fill(int areaID, int containedObjectID) {
+        FillProgress();
+        Set("AREA_NUMBER", areaID);
+        Set("SILHOUETTE_OBJECT_ID", containedObjectID);
+        FillCreatures();
+    }
+};
+
+struct CCDioramaDonatingAppEvent : CreatureCampEvent<CCDioramaDonatingAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "CC_DIORAMA_DONATING_10";
+
+    void Fill(int dioramaID, bool isFirstDonating) {
+        FillProgress();
+        Set("DIORAMA_ID", dioramaID);
+        SetYesNo("IS_FIRST_TIME", isFirstDonating);
+        FillCreatures();
+    }
+};
+
+struct CCDioramaDoneAppEvent : CreatureCampEvent<CCDioramaDoneAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "CC_DIORAMA_DONE_10";
+
+    void Fill(int dioramaID, int clearHours) {
+        FillProgress();
+        Set("DIORAMA_ID", dioramaID);
+        SetCounted("DIORAMA_TIME_SINCE_FIRST_DONATION", clearHours);
+        FillCreatures();
+    }
+};
+
+struct CCDecoPurchaseAppEvent : CreatureCampEvent<CCDecoPurchaseAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "CC_DECO_STORE_PURCHASED_AN_ITEM_10";
+
+    void Fill(const CreatureCampShopSpec& spec, int price, int sequence) {
+        FillProgress();
+        Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", AppEventUtil::RequireUserData()->Diamond);
+        Set("PRICE_IN_DIAMONDS", price);
+        Set("PRODUCT_ID_INTERNAL", spec.ID);
+        Set("SLOT_SEQUENCE", sequence);
+        Set("OBJECT_ID", spec.ObjectID);
+        Set("OBJECT_CHAIN_ID", Utils::GetObjectChainID(spec.ObjectID));
+        Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(spec.ObjectID));
+    }
+};
+
+struct CCObjectSoldOrTrashAppEvent : CreatureCampEvent<CCObjectSoldOrTrashAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "CC_OBJECT_SOLD_OR_DISCARDED_10";
+
+    void Fill(int objectID, int priceInCoin) {
+        FillShared();
+        SetCounted("PRICE_IN_COIN", priceInCoin);
+        Set("OBJECT_ID", objectID);
+        Set("OBJECT_CHAIN_ID", Utils::GetObjectChainID(objectID));
+        Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
+    }
+};
+
+struct CCVisitShopAppEvent : CreatureCampEvent<CCVisitShopAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "CC_VISIT_SHOP_10";
+
+    void Fill() { FillShared(); }
+};
+
+/// The paintings or rotations counted since the camp's last report.
+template <typename Event>
+struct CCBehaviourCountEvent : CreatureCampEvent<Event> {
+    void Fill(int count) {
+        this->FillShared();
+        this->SetCounted("HOW_MANY_TIMES", count);
+    }
+};
+
+struct CCDoPaintAppEvent : CCBehaviourCountEvent<CCDoPaintAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "CC_BEHAVIOR_PAINTING_10";
+};
+
+struct CCBehaviorRotatingAppEvent : CCBehaviourCountEvent<CCBehaviorRotatingAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "CC_BEHAVIOR_ROTATING_10";
 };
 
 }  // namespace
@@ -56,4 +158,36 @@ void AppEventManager::SendCCEnterAppEvent() {
 
 void AppEventManager::SendCCExitAppEvent() {
     SendKept<CCExitAppEvent>();
+}
+
+void AppEventManager::SendCCAreaUnlockedAppEvent(int areaID, int containedObjectID) {
+    SendKept<CCAreaUnlockedAppEvent>(areaID, containedObjectID);
+}
+
+void AppEventManager::SendCCDioramaDonatingAppEvent(int dioramaID, bool isFirstDonating) {
+    SendKept<CCDioramaDonatingAppEvent>(dioramaID, isFirstDonating);
+}
+
+void AppEventManager::SendCCDioramaDoneAppEvent(int dioramaID, int clearHours) {
+    SendKept<CCDioramaDoneAppEvent>(dioramaID, clearHours);
+}
+
+void AppEventManager::SendCCVisitShopAppEvent() {
+    SendKept<CCVisitShopAppEvent>();
+}
+
+void AppEventManager::SendCCDecoPurchaseAppEvent(const CreatureCampShopSpec& spec, int price, int sequence) {
+    SendKept<CCDecoPurchaseAppEvent>(spec, price, sequence);
+}
+
+void AppEventManager::SendCCObjectSoldOrTrashAppEvent(int objectID, int priceInCoin) {
+    SendKept<CCObjectSoldOrTrashAppEvent>(objectID, priceInCoin);
+}
+
+void AppEventManager::SendCCDoPaintAppEvent(int count) {
+    SendKept<CCDoPaintAppEvent>(count);
+}
+
+void AppEventManager::SendCCBehaviorRotatingAppEvent(int count) {
+    SendKept<CCBehaviorRotatingAppEvent>(count);
 }

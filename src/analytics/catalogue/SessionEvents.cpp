@@ -1,4 +1,4 @@
-// The events of the application's sessions.
+// The events of the application's sessions: the first session, the daily status and the cloud copy.
 
 #include <algorithm>
 #include <climits>
@@ -9,7 +9,9 @@
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
+#include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 
@@ -95,6 +97,132 @@ struct GamePlayEnd : AppEvent<GamePlayEnd, false> {
     }
 };
 
+/// The intro cut scene was skipped, after that many milliseconds.
+struct IntroCutSceneSkip : AppEvent<IntroCutSceneSkip> {
+    static constexpr char APPEVENT_NAME[] = "Tap_intro_skip_button";
+
+    void Fill(float milliseconds) { Set("seconds", milliseconds); }
+};
+
+/// A step of the content update or download.
+struct LoadingAppEvent : AppEvent<LoadingAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "loading_app_event";
+
+    void Fill(std::string_view loadingType, std::int64_t downloadSize, std::string_view errorMessage) {
+        Set("Loading_Type", loadingType);
+        if (downloadSize != -1) Set("Download_Size", downloadSize);
+        if (!errorMessage.empty()) Set("Error_Message", errorMessage);
+    }
+};
+
+/// What the events of the cloud copy carry; the failures also reach the crash reporter.
+template <typename Event>
+struct CloudSaveEvent : AppEvent<Event> {
+    void Fill() {
+        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
+        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        this->Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
+        this->SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
+        this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+    }
+};
+
+struct CloudSaveConflictFound : CloudSaveEvent<CloudSaveConflictFound> {
+    static constexpr char APPEVENT_NAME[] = "CLOUD_SAVE_CONFLICT_FOUND_10";
+};
+
+struct CloudSaveEnabledAppEvent : CloudSaveEvent<CloudSaveEnabledAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "CLOUD_SAVE_ENABLED_10";
+};
+
+struct CloudSaveGameLoaded : CloudSaveEvent<CloudSaveGameLoaded> {
+    static constexpr char APPEVENT_NAME[] = "CLOUD_SAVE_GAME_LOADED_10";
+};
+
+struct CloudSaveFailed : CloudSaveEvent<CloudSaveFailed> {
+    static constexpr char APPEVENT_NAME[] = "CLOUD_SAVE_FAILED";
+};
+
+/// Only the failures that are not the player's network reach the crash reporter.
+struct ErrorCloudSaveFailedEvent : AppEvent<ErrorCloudSaveFailedEvent> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_CLOUD_SAVE_FAILED_1";
+
+    void Fill(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {
+        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
+        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        Set("REASON_OF_FAIL", ReasonText(reason));
+        Set("DEBUG", debug);
+        Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
+        Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
+    }
+
+    void MakeAndFlushEvent(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {
+        const bool reportsCrash = LogsFirebaseException();
+        if (reason == ErrorCloudSaveFailed::Reason::Offline) SetLogFirebaseException(false);
+        AppEvent::MakeAndFlushEvent(reason, debug);
+        SetLogFirebaseException(reportsCrash);
+    }
+
+private:
+    static const char* ReasonText(ErrorCloudSaveFailed::Reason reason) {
+        switch (reason) {
+            case ErrorCloudSaveFailed::Reason::Offline: return "Offline";
+            case ErrorCloudSaveFailed::Reason::FilesizeOver: return "Filesize over";
+            default: return "ETC";
+        }
+    }
+};
+
+struct CloudSaveObjectCreatedAppEvent : AppEvent<CloudSaveObjectCreatedAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "CLOUD_SAVE_OBJECT_CREATED_10";
+
+    void Fill(int diamonds) {
+        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
+        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
+        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+        Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", diamonds);
+    }
+};
+
+/// Once a day: what the player holds and how they have done.
+struct DailyPlayerStatus : AppEvent<DailyPlayerStatus> {
+    static constexpr char APPEVENT_NAME[] = "DAILY_PLAYER_STATUS_10";
+
+    void Fill(bool eligibleForEvents, int diamonds, int coins, int pearls) {
+        for (const AppEvtParamType type :
+             {AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR, AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT,
+              AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL, AppEvtParamType::PLAYER_DATE_OF_INSTALL,
+              AppEvtParamType::PLAYER_DAYS_SINCE_LAST_PURCHASE, AppEvtParamType::PLAYER_LAST_MISSION_CLEARED}) {
+            SetParam(type);
+        }
+        SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
+        Set("PLAYER_DAYS_SINCE_LAST_SESSION_END", AppEventUtil::RequireUserData()->CalcLastSessionDay());
+        Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        SetYesNo("PLAYER_ELIGIBLE_FOR_EVENTS", eligibleForEvents);
+        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+        Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", diamonds);
+        Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", coins);
+        Set("PLAYER_PEARL_BALANCE_BEFORE_EVENT", pearls);
+        const auto& floating = CampEngine::Mod_FloatingObjectMgr();
+        Set("PLAYER_COUNT_BUBBLES", floating.CountFloatingObjectType(eFloatingObjType::BUBBLE) +
+                                        floating.CountFloatingObjectType(eFloatingObjType::BUBBLE_REWARD));
+        Set("IS_DIAMOND_PASS_ACTIVATED", IsDiamondPassActivated());
+    }
+
+    /// "YES" while the player holds the premium pass of a running period, "N/A" once the period is over.
+    static std::string IsDiamondPassActivated() {
+        if (!CampEngine::IsConstructed()) return "No Data";
+        const auto period = CampEngine::Mod_DiamondPassMgr().CurrentPeriodState();
+        if (!period) return "No Data";
+        if (period->end < DateTime::UtcNow()) return "N/A";
+        return period->isPremium ? "YES" : "NO";
+    }
+};
+
 }  // namespace
 
 void AppEventManager::SessioniTimeAppEventEveryFives() {
@@ -117,4 +245,45 @@ void AppEventManager::SendEngagementGameStart(std::string_view source) {
 
 void AppEventManager::SendEngagementGameEnd(double totalSec, std::string_view reason) {
     SendFresh<GamePlayEnd>(totalSec, reason);
+}
+
+void AppEventManager::SendCloudSaveConflictFound() {
+    SendKept<CloudSaveConflictFound>();
+}
+
+void AppEventManager::SendCloudSaveEnabledAppEvent() {
+    SendKept<CloudSaveEnabledAppEvent>();
+}
+
+void AppEventManager::SendCloudSaveGameLoaded() {
+    SendKept<CloudSaveGameLoaded>();
+}
+
+void AppEventManager::SendCloudSaveFailed() {
+    if (!_hasInit) return;
+    Guarded([&] { Kept<::CloudSaveFailed>(true).MakeAndFlushEvent(); });
+}
+
+void AppEventManager::SendErrorCloudSaveFailed(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {
+    if (!_hasInit) return;
+    Guarded([&] { Kept<ErrorCloudSaveFailedEvent>(true).MakeAndFlushEvent(reason, debug); });
+}
+
+void AppEventManager::SendCloudSaveObjectCreated() {
+    if (!_hasInit) return;
+    Guarded(
+        [&] { Kept<CloudSaveObjectCreatedAppEvent>().MakeAndFlushEvent(AppEventUtil::RequireUserData()->Diamond); });
+}
+
+void AppEventManager::DailyPlayerStatusAppEvent(bool eligibleForEvents, int diamonds, int coins, int pearls) {
+    SendKept<DailyPlayerStatus>(eligibleForEvents, diamonds, coins, pearls);
+}
+
+void AppEventManager::SendIntroSkip(float milliseconds) {
+    SendFresh<IntroCutSceneSkip>(milliseconds);
+}
+
+void AppEventManager::SendLoading(std::string_view loadingType, std::int64_t downloadSize,
+                                  std::string_view errorMessage) {
+    SendKept<LoadingAppEvent>(loadingType, downloadSize, errorMessage);
 }

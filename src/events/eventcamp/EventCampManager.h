@@ -21,4 +21,6 @@ public:
     void CheckUserEventData() {}
     /// Schedules the checks of the event's remaining time.
     void CheckEventTime() {}
+    /// The tier of the running event's last reward that the player has claimed.
+    int LastRewardClaimed() const { return 0; }
 };

@@ -85,7 +85,7 @@ TEST_F(LaunchAnalyticsTest, ARewardedAdReportsWhereItWasWatched) {
     PlayerPrefsManager::SetInt(PlayerPrefsManager::IS_SHOW_REWARD_AD, 1);
     AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::CHANGE_QUEST);
     EXPECT_EQ(Values("analytics.jsonl", "REWARD_AD_WATCHING_COMPLETED_10", "PLACEMENT"),
-              std::vector<std::string>{"CHANGE_QUEST"});
+              std::vector<std::string>{"Change Quest"});
     EXPECT_EQ(Values("analytics.jsonl", "REWARD_AD_WATCHING_COMPLETED_10", "DID_PLAYER_EVER_WATCH_REWARD_AD"),
               std::vector<std::string>{"YES"});
 }

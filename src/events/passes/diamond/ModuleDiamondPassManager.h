@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/Callback.h"
+#include <optional>
+
+#include "base/time/DateTime.h"
 #include "board/engine/CampEngineModule.h"
 
 /// The diamond pass.
@@ -23,4 +26,12 @@ public:
     void AddPeriodEndListener(Callback<> /*listener*/) {}
     void AddMileStoneClearListener(Callback<> /*listener*/) {}
     void AddQuestProgressListner(Callback<> /*listener*/) {}
+
+    /// The running period of the pass, as the player holds it.
+    struct PeriodState {
+        DateTime end;
+        bool isPremium = false;
+    };
+    /// Empty while there is no user record, no design data or no current period.
+    std::optional<PeriodState> CurrentPeriodState() const { return std::nullopt; }
 };

@@ -1,0 +1,207 @@
+// The events of faults that the game met and mended or worked around. Most also reach the crash reporter.
+
+#include "analytics/AppEventManager.h"
+#include "analytics/AppEventUtil.h"
+#include "analytics/dispatch/AppEvtParameters.h"
+#include "base/Ambient.h"
+#include "base/EnumNames.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "core/utils/DataFiles.h"
+#include "platform/Device.h"
+
+namespace {
+
+/// What most faults carry: the player's progress, and afterwards whether this is their first session.
+template <typename Event>
+struct ErrorEvent : AppEvent<Event> {
+    void FillProgress() {
+        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
+        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+    }
+    void FillPlayer() {
+        this->Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
+        this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        this->SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
+    }
+};
+
+struct ErrorNoAdsAvailableAppEvent : ErrorEvent<ErrorNoAdsAvailableAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_NO_ADS_AVAILABLE_10";
+
+    void Fill(std::string_view place) {
+        SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
+        SetParam(AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT);
+        FillProgress();
+        Set("PLACEMENT", place);
+        Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
+    }
+};
+
+struct ErrorInfiniteCoolDown : ErrorEvent<ErrorInfiniteCoolDown> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_INFINITE_COOLDOWN_3";
+
+    void Fill(int invalidSpawnerCount) {
+        FillProgress();
+        Set("COUNT_OF_INFINITE_OBJECTS_SPAWN", invalidSpawnerCount);
+        Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        SetValueToSum(static_cast<float>(invalidSpawnerCount));
+    }
+};
+
+struct ErrorLoadAutoMission : ErrorEvent<ErrorLoadAutoMission> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_LOAD_AUTO_MISSION_1";
+
+    void Fill(eLoadAutoMission errorCode) {
+        FillProgress();
+        Set("REASON_OF_FAIL", errorCode);
+        FillPlayer();
+    }
+};
+
+struct ErrorRequireHealLand : ErrorEvent<ErrorRequireHealLand> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_REQUIRE_HEAL_LAND_1";
+
+    void Fill(int missionLevel, bool isBonus, int posX, int posY, int objectID, int originID) {
+        FillProgress();
+        Set("MISSION_LEVEL", missionLevel);
+        SetYesNo("IS_BONUS", isBonus);
+        Set("POS_X", posX);
+        Set("POS_Y", posY);
+        Set("OBJECT_ID", objectID);
+        Set("ORIGIN_ID", originID);
+        FillPlayer();
+    }
+};
+
+/// A save file that would not load: which one, and why.
+template <typename Event>
+struct SaveFileLoadError : ErrorEvent<Event> {
+    void FillFile(std::string_view fileName, eFileLoadCode errorCode) {
+        this->FillProgress();
+        this->Set("FILE_NAME", fileName);
+        this->Set("REASON_OF_FAIL", errorCode);
+    }
+};
+
+struct ErrorLoadSaveFile : SaveFileLoadError<ErrorLoadSaveFile> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_WHILE_LOADING_SAVE_FILE_1";
+
+    void Fill(std::string_view fileName, eFileLoadCode errorCode) {
+        FillFile(fileName, errorCode);
+        FillPlayer();
+    }
+};
+
+struct ErrorLoadSaveBackupFile : SaveFileLoadError<ErrorLoadSaveBackupFile> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_WHILE_LOADING_SAVE_BACKUP_FILE_1";
+
+    void Fill(std::string_view fileName, eFileLoadCode errorCode) {
+        FillFile(fileName, errorCode);
+        Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
+    }
+};
+
+struct ErrorLoadSaveBackupFile_2 : ErrorEvent<ErrorLoadSaveBackupFile_2> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_WHILE_LOADING_SAVE_BACKUP_FILE_2";
+
+    void Fill() {
+        FillProgress();
+        Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
+    }
+};
+
+struct ErrorRestoreCloudWhileLoading : ErrorEvent<ErrorRestoreCloudWhileLoading> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_RESTORE_CLOUD_WHILE_LOADING_1";
+
+    void Fill(std::string_view reasonOfFail, std::string_view fileNames) {
+        FillProgress();
+        Set("FILE_NAME", fileNames);
+        Set("REASON_OF_FAIL", reasonOfFail);
+        FillPlayer();
+    }
+};
+
+struct ErrorWhileSavingFile : ErrorEvent<ErrorWhileSavingFile> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_WHILE_SAVING_FILE_1";
+
+    void Fill(std::string_view fileName, std::string_view requestFrom, std::string_view errorCode,
+              std::string_view secondaryReason) {
+        const std::string secondary = secondaryReason.empty() ? "NONE" : std::string(secondaryReason);
+        FillProgress();
+        Set("FILE_NAME", fileName);
+        Set("REQUEST_SAVE_FROM", requestFrom);
+        Set("REASON_OF_FAIL", errorCode);
+        Set("SECONDARY_REASON", secondary);
+        Set("REASON_FAIL_SPECIFIC", std::string(errorCode) + "_" + secondary);
+        FillPlayer();
+        Set("SYSTEM_INFO", Ambient<Device>::Get().operatingSystem);
+    }
+};
+
+/// The device's clock was set back behind a charge that had started.
+struct ChangedDeviceTimeAppEvent : ErrorEvent<ChangedDeviceTimeAppEvent> {
+    static constexpr char APPEVENT_NAME[] = " PLAYER_CHANGED_DEVICE_TIME_1";
+
+    void Fill() {
+        FillProgress();
+        Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+    }
+};
+
+}  // namespace
+
+void AppEventManager::SendErrorNoAdsAvailableAppEvent(std::string_view place) {
+    if (!_hasInit) return;
+    Guarded([&] { Kept<ErrorNoAdsAvailableAppEvent>(true).MakeAndFlushEvent(place); });
+}
+
+void AppEventManager::SendInfiniteCooldown(int invalidSpawnerCount) {
+    if (!_hasInit) return;
+    Guarded([&] { Kept<ErrorInfiniteCoolDown>(true).MakeAndFlushEvent(invalidSpawnerCount); });
+}
+
+void AppEventManager::SendErrorLoadAutoMission(eLoadAutoMission errorCode) {
+    if (!_hasInit) return;
+    Guarded([&] { Kept<ErrorLoadAutoMission>(true).MakeAndFlushEvent(errorCode); });
+}
+
+void AppEventManager::SendRequreHealLand(int missionLevel, bool isBonus, int posX, int posY, int objectID,
+                                         int originID) {
+    if (!_hasInit) return;
+    Guarded([&] {
+        Kept<ErrorRequireHealLand>(true).MakeAndFlushEvent(missionLevel, isBonus, posX, posY, objectID, originID);
+    });
+}
+
+void AppEventManager::SendErrorLoadSaveFile(DataManager::ReadyFlag flag, eFileLoadCode errorCode) {
+    if (!_hasInit) return;
+    Guarded([&] { Kept<ErrorLoadSaveFile>(true).MakeAndFlushEvent(EnumName(flag), errorCode); });
+}
+
+void AppEventManager::SendErrorLoadSaveBackupFile(DataManager::ReadyFlag flag, eFileLoadCode errorCode) {
+    if (!_hasInit) return;
+    Guarded([&] { Kept<ErrorLoadSaveBackupFile>(true).MakeAndFlushEvent(EnumName(flag), errorCode); });
+}
+
+void AppEventManager::SendErrorLoadSaveBackupFile_2() {
+    SendKept<ErrorLoadSaveBackupFile_2>();
+}
+
+void AppEventManager::SendRestoreCloudWhileLoading(std::string_view reasonOfFail, std::string_view fileNames) {
+    if (!_hasInit) return;
+    Guarded([&] { Kept<ErrorRestoreCloudWhileLoading>(true).MakeAndFlushEvent(reasonOfFail, fileNames); });
+}
+
+void AppEventManager::SendErrorWhileSavingFile(std::string_view fileName, std::string_view requestFrom,
+                                               std::string_view errorCode, std::string_view secondaryReason) {
+    if (!_hasInit) return;
+    Guarded(
+        [&] { Kept<ErrorWhileSavingFile>(true).MakeAndFlushEvent(fileName, requestFrom, errorCode, secondaryReason); });
+}
+
+void AppEventManager::SendChangedDeviceTime() {
+    SendKept<ChangedDeviceTimeAppEvent>();
+}
