@@ -3,6 +3,7 @@
 #include "analytics/AppEventManager.h"
 #include "base/time/DateTime.h"
 
+void AppEventManager::SendLumoraCollectionEnter(std::string_view from, int seasonID) {}
 void AppEventManager::Purchases(std::string_view productId, int beforeDiamond, int earnDiamond,
                                 std::string_view priceDollar, Purchases::PurchaseWHERE where, int position,
                                 std::string_view innerID, Purchases::TYPE type, std::string_view specJson) {}

@@ -63,9 +63,6 @@ public:
     void ToggleDebugging();
     /// Seconds for the next step of the sleep to skip.
     void AddDebugDeltaTime(float seconds) { _now.debugdeltatime += seconds; }
-    /// The developer switch that has every house show its saved uid.
-    static inline bool debugToggle = false;
-    void ToggleDebugging() {}  // TODO(board/creatures)
 
     /// Wakes its sleepers and sends out its waiting creatures first.
     void Terminate() override;
