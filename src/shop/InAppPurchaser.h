@@ -5,6 +5,8 @@
 #include "core/ModuleBase.h"
 #include "shop/ProductType.h"
 
+struct StoreProduct;
+
 class InAppPurchaserMono : public ModuleMonoBase {};
 
 /// Buys real-money products from the store and hands over their goods.
@@ -14,4 +16,6 @@ public:
 
     /// Registers the products that the store does not know yet.
     void UpdateProducts() {}  // TODO(shop)
+    /// The store's product of that id, or null when the store does not offer it.
+    const StoreProduct* GetProduct(std::string_view /*productId*/) const { return nullptr; }  // TODO(shop)
 };

@@ -158,6 +158,7 @@ void Lobby::Show() {
     engine.Init(eCampType::MAIN);
     Global::EventCampMgr().Initialize();
     SetCurrentCamp(eCampType::MAIN);
+    _engagement.Initialize();
 
     _isNavigateLocked = false;
     _isMagnetOn = false;
@@ -254,8 +255,10 @@ void Lobby::EndScene() {
 void Lobby::OnPause(bool paused) {
     if (paused) {
         _paused = true;
+        _engagement.AppPause();
     } else if (_paused) {
         _paused = false;
+        _engagement.Resume();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "analytics/UserEngagementEvent.h"
 #include "base/Callback.h"
 #include "base/Geometry.h"
 #include "base/Handle.h"
@@ -116,5 +117,6 @@ private:
     bool _isCreatureCampMagnetOn = false;
     bool _isNavigateLocked = false;
     bool _paused = false;
+    UserEngagementController _engagement;
     bool _sceneCheck = false;
 };
