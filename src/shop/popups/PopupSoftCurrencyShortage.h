@@ -1,10 +1,13 @@
 #pragma once
 
-#include "data/specs/CurrencyType.h"
+#include "base/Callback.h"
 
-/// Tells the player that they lack coins or diamonds, and offers the way to more.
+/// Tells the player that a currency is short, and offers where to get more.
 namespace PopupSoftCurrencyShortage {
 
-inline void Open(eCurrencyType /*lacking*/) {}  // TODO(shop)
+// Each forces the popup up; `onClose` runs when it closes.
+inline void ShowCoin(Callback<> /*onClose*/ = {}) {}     // TODO(shop)
+inline void ShowPearl(Callback<> /*onClose*/ = {}) {}    // TODO(shop)
+inline void ShowDiamond(Callback<> /*onClose*/ = {}) {}  // TODO(shop)
 
 }  // namespace PopupSoftCurrencyShortage
