@@ -36,8 +36,10 @@ TEST_F(FriendVisitTest, AVisitEndsAfterThreeMinutesWhateverTheStaminaAndAPickUpS
     EXPECT_GT(visitor->GetCurrentStemina(), 0);
     EXPECT_NEAR(SecondsLeft(*visitor), 179, 2);
 
-    Drive("wait 182");
-    // No night house stands on the board, so it keeps looking for one.
+    Drive("wait 181");
+    EXPECT_TRUE(visitor->IsNeedToSleep());
+    // It finishes what it does, then heads home; no night house stands on the board, so it keeps looking for one.
+    for (int frame = 0; frame < 300 && visitor->CurrentStateID() != STATE::SLEEP_MOVE_HOME; ++frame) Drive("wait 0.05");
     ASSERT_EQ(visitor->CurrentStateID(), STATE::SLEEP_MOVE_HOME);
     EXPECT_EQ(visitor->GetCurrentStemina(), 0);
     EXPECT_TRUE(visitor->LastAwakeHarvestCount().empty());
