@@ -150,6 +150,8 @@ public:
     void LumoraCreated(int objectID, bool isFirstDiscover);
     void Tier2EggNestCreated(int objectID, bool isFirstDiscover);
     void CreationPackEarned(int objectID, bool isLumora);
+    /// The card collection was opened, from the named place.
+    void SendLumoraCollectionEnter(std::string_view from, int seasonID);
     void ObjectSoldOrDiscarded(int priceInCoin, int objectID, int objectChainID, std::string_view objectChainName,
                                std::string_view objectType);
     void SendPlayerBubbleCnt();

@@ -1,15 +1,43 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/time/DateTime.h"
 #include "core/ModuleBase.h"
 
 class CommunityRewardManagerMono : public ModuleMonoBase {};
 
-/// Keeps track of the chests that open with a code word.
+/// Keeps the chests that open with a code word published on the community page: their codes, which were claimed, and
+/// when the last one appeared. Merges never place such a chest any more; the code check still opens those that stand
+/// on the board.
 class CommunityRewardManager : public GlobalModuleBase<CommunityRewardManagerMono> {
 public:
-    // TODO(rewards)
+    static constexpr int AppearTimeIntervalHour = 22;
+    static constexpr char StatusKey[] = "CommunityChestRewardStatus_{0}";
+    static constexpr char AppearTimeKey[] = "CommunityChestRewardLatestAppearTime";
 
+    CommunityRewardManager();
+
+    /// Whether a merge may place a chest now. It may not.
     bool IsAbleCommunityRewardChest() const { return false; }
-    int GetAvailableRewardChestID() const { return 0; }
-    void SetRewardStep(int /*chestID*/) {}
+    /// The first chest not yet claimed; 0 before `Initialize`, and when none is left.
+    int GetAvailableRewardChestID() const;
+    bool CheckRewardChestCodeMatch(int chestID, std::string_view code) const;
+    /// The typed text as it is compared: trimmed, in lower case, with only letters, digits, blanks and hyphens.
+    static std::string NormalizeCode(std::string_view typed);
+    void SetRewardStep(int chestID);
+    void Initialize();
+
+    bool IsInitialized() const { return initialized; }
+    DateTime TargetAppearTime() const { return targetAppearTime; }
+
+private:
+    std::map<int, std::string> chestCode;
+    std::vector<int> chestIDList;
+    bool initialized = false;
+    std::vector<int> availableCodes;
+    DateTime targetAppearTime = DateTime::MinValue();
 };

@@ -15,3 +15,7 @@ E_ProductType InAppPurchaser::GetProductType(std::string_view productId) {
     }
     return E_ProductType::UNKNOWN;
 }
+
+E_ProductType IAPSuccessResult::GetProductType() const {
+    return InAppPurchaser::GetProductType(productId);
+}

@@ -1,13 +1,29 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "base/Callback.h"
 #include "core/ModuleBase.h"
 #include "shop/ProductType.h"
 
 struct StoreProduct;
 
 class InAppPurchaserMono : public ModuleMonoBase {};
+
+/// A purchase that the store has completed.
+struct IAPSuccessResult {
+    std::string productId;
+
+    const StoreProduct* GetProduct() const { return nullptr; }  // TODO(shop)
+    E_ProductType GetProductType() const;
+};
+
+/// Why a purchase failed.
+struct IAPFailResult {
+    std::string productId;
+    std::string reason;
+};
 
 /// Buys real-money products from the store and hands over their goods.
 class InAppPurchaser : public GlobalModuleBase<InAppPurchaserMono> {
@@ -18,4 +34,17 @@ public:
     void UpdateProducts() {}  // TODO(shop)
     /// The store's product of that id, or null when the store does not offer it.
     const StoreProduct* GetProduct(std::string_view /*productId*/) const { return nullptr; }  // TODO(shop)
+
+    // TODO(shop): the store's connection and the purchases that completed while the game was away.
+    /// Connects to the store. `onCompletePurchase` hears of purchases that completed outside a purchase flow.
+    void Initialize(Callback<bool> /*onInitialize*/, Callback<IAPSuccessResult> /*onCompletePurchase*/,
+                    Callback<IAPFailResult> /*onFailPurchase*/) {}
+    /// Runs when purchases that completed while away are ready to be granted. Ends with its owner.
+    void AddValidPendingReciptsListner(Callback<> /*callback*/) {}
+    int GetValidPendingReciptCount() const { return 0; }
+    /// Takes the oldest of them.
+    IAPSuccessResult GetNextPendingRecipt() { return {}; }
+    void ProcessPrePendingPurchase(const IAPSuccessResult& /*receipt*/) {}
+    /// Grants a pending subscription at once.
+    void HandlePrePendingPurchase(const IAPSuccessResult& /*receipt*/) {}
 };

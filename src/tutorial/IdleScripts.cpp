@@ -49,3 +49,4 @@ void ModuleTutorialManager::StartWelcomeCreatureCamp() {}
 void ModuleTutorialManager::StartFirstAncientStatue(CampObjectBase&) {}
 void ModuleTutorialManager::StartTuto_21(Handle<CampObjectBase>) {}
 void ModuleTutorialManager::ShowQObject(int) {}
+void ModuleTutorialManager::CollectChestIslandFirstTime() {}  // TODO(tutorial)

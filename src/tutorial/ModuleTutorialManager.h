@@ -77,6 +77,8 @@ public:
     void StartInventoryTutorial();
     void StartWelcomeCreatureCamp();
     void ShowQObject(int step);
+    /// The player has taken the chest island's first chest.
+    void CollectChestIslandFirstTime();
 
 private:
     enum class CampGuard { None, NotInEventCamp, MainCampOnly, CreatureCampOnly };

@@ -28,6 +28,7 @@ void AppEventManager::EarnChestIslandChest(int chestCycle, double totalHours, in
 void AppEventManager::LumoraCreated(int objectID, bool isFirstDiscover) {}
 void AppEventManager::Tier2EggNestCreated(int objectID, bool isFirstDiscover) {}
 void AppEventManager::CreationPackEarned(int objectID, bool isLumora) {}
+void AppEventManager::SendLumoraCollectionEnter(std::string_view from, int seasonID) {}
 void AppEventManager::ObjectSoldOrDiscarded(int priceInCoin, int objectID, int objectChainID,
                                             std::string_view objectChainName, std::string_view objectType) {}
 void AppEventManager::SendPlayerBubbleCnt() {}

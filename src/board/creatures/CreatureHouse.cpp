@@ -13,15 +13,19 @@
 #include "board/engine/modules/ModuleTimeManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/creatures/HouseSpec.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
+#include "engine/templates/Template.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/objects/SCampObjectData.h"
+#include "ui/world/UIRemainTimer.h"
 
 REGISTER_COMPONENT(CreatureHouse);
 
@@ -29,6 +33,9 @@ namespace {
 
 constexpr int NightSleepSeconds = 43200;
 constexpr float WakeScatterRadius = 200;
+constexpr std::string_view TimerPath = "pivotUI/uiRemainTimer";
+constexpr float TimerGap = 30;
+constexpr Vec3 AdArrowPosition{95, 250, 0};
 
 Handle<RoruzeBase> FindCreature(int uid) {
     return CampEngine::Mod_CreatureMgr().TryGetCreature(uid);
@@ -38,7 +45,23 @@ Handle<RoruzeBase> FindCreature(int uid) {
 
 void CreatureHouse::InitHouse() {
     _now.houseSpec = Global::SpecMgr().TryGetHouseSpec(ObjectID());
+    _timer = Optional<UIRemainTimer>(TimerPath);
+    if (!_timer) _timer = MakeTimer();
     ShowSleepingTimer(false);
+}
+
+Handle<UIRemainTimer> CreatureHouse::MakeTimer() {
+    // Skins drawn from a plain sprite have no place for the timer: it then stands over the roof, on the house itself,
+    // and is kept from one life to the next.
+    const Handle<ObjectSkin> skin = NewSkin();
+    const Handle<SpriteRenderer> renderer =
+        skin ? skin->Object().GetComponentInChildren<SpriteRenderer>(Search::All) : nullptr;
+    const float roof = renderer ? renderer->GetSprite().Size().y - renderer->GetSprite().Pivot().y : 0;
+    SceneObject& pivot = Pivot().CreateChild("pivotUI");
+    pivot.SetLocalPosition(Vec3(0, roof + TimerGap, 0));
+    UIRemainTimer& timer = Template::Get("UIRemainTimer").Instantiate<UIRemainTimer>(pivot);
+    timer.Object().SetName("uiRemainTimer");
+    return timer;
 }
 
 void CreatureHouse::OnRecycle() {
@@ -262,11 +285,21 @@ bool CreatureHouse::RemoveWaitingCreature(const RoruzeBase& creature) {
 // The end of the house.
 
 void CreatureHouse::Terminate() {
-    ForceWakeUpAllCreatures();
+    LetEveryoneOut();
+    CampObjectBase::Terminate();
+}
+
+void CreatureHouse::Despawn() {
+    // A house that is wrapped into a bubble leaves without being terminated.
+    LetEveryoneOut();
+    CampObjectBase::Despawn();
+}
+
+void CreatureHouse::LetEveryoneOut() {
+    if (!_now.sleeping.empty()) ForceWakeUpAllCreatures();
     for (const Handle<RoruzeBase>& creature : std::exchange(_now.waiting, {})) {
         if (creature) creature->OnHomeDestroyed();
     }
-    CampObjectBase::Terminate();
 }
 
 void CreatureHouse::OnDespawn() {
@@ -279,6 +312,7 @@ void CreatureHouse::OnDespawn() {
 // The timer over the house, and its offer of an advertisement.
 
 void CreatureHouse::SetSleepAd(bool isSleep, int uID) {
+    if (_timer) _timer->SetCreatureAwakeAdButton(isSleep, uID);
     if (isSleep) return;
     if (std::ranges::find(_now.sleeping, uID, &SleepInfo::creatureUID) == _now.sleeping.end()) return;
     ClearSleepRoutine();
@@ -288,13 +322,26 @@ void CreatureHouse::SetSleepAd(bool isSleep, int uID) {
 }
 
 void CreatureHouse::InitSleepAdFlag() {
+    if (_timer) _timer->SetCreatureAwakeAdButton(false, 0);
     HideArrowGuide();
 }
 
 Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
-    return nullptr;
+    if (!_timer || !_timer->IsShowAdButton()) return nullptr;
+    const Handle<SceneObject> arrow = ShowArrowGuid();
+    if (!arrow) {
+        SRLog::LogError("ShowArrowGuidForAdButton: Arrow skin is null.");
+        return nullptr;
+    }
+    arrow->SetParent(Pivot());
+    arrow->SetLocalPosition(AdArrowPosition);
+    return arrow;
 }
 
-void CreatureHouse::ShowSleepingTimer(bool /*show*/) {}
+void CreatureHouse::ShowSleepingTimer(bool show) {
+    if (_timer) _timer->Object().SetActive(show);
+}
 
-void CreatureHouse::UpdateSleepingTimer(float /*remainSec*/) {}
+void CreatureHouse::UpdateSleepingTimer(float remainSec) {
+    if (_timer) _timer->UpdateTimer(static_cast<int>(remainSec));
+}

@@ -5,6 +5,7 @@
 
 #include "board/objects/CampObjectBase.h"
 
+class UIRemainTimer;
 struct HouseSpec;
 
 /// One creature asleep in a house. Only the current sleeper's time runs.
@@ -62,6 +63,8 @@ public:
 
     /// Wakes its sleepers and sends out its waiting creatures first.
     void Terminate() override;
+    /// However it leaves the board, nobody stays asleep or waiting in it.
+    void Despawn() override;
     void OnDespawn() override;
 
 protected:
@@ -77,14 +80,17 @@ private:
         float debugdeltatime = 0;
     };
 
+    Handle<UIRemainTimer> MakeTimer();
     void SortAndRewriteWakeTimes();
     void RewriteWakeTimes();
     void StartSleepRoutine();
     void ClearSleepRoutine();
     Routine Sleep();
     void OnSleepFinished(int creatureUID);
+    void LetEveryoneOut();
 
     LifeState _now;
+    Handle<UIRemainTimer> _timer;
     /// Ends the listener of the running sleep routine.
     Owner _sleepWatch;
 };

@@ -85,7 +85,7 @@ void ModuleCreatureManager::RebuildSleepQueues() {
                 "AwakeTimeInTicks : {2}, remainsleeptime : {3}",
                 data.CreatureID, TempAwakeSeconds, data.AwakeTimeInTicks.value_or(""), data.RemainSleepSec);
         }
-        Handle<CreatureHouse> house = camp ? camp->TryGetHouseByUID(data.HouseUID) : nullptr;
+        Handle<CreatureHouse> house = camp && data.HouseUID != 0 ? camp->TryGetHouseByUID(data.HouseUID) : nullptr;
         if (!house && camp) house = camp->TryGetMostLessSleepHouse();
         if (!house) {
             SRLog::LogError("[수면] 집찾기 실패!");

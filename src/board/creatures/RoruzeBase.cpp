@@ -99,11 +99,10 @@ void RoruzeBase::OnSpawn() {
 }
 
 void RoruzeBase::OnDespawn(bool isDontSave) {
-    if (!isDontSave && _data) {
-        Global::DataMgr().RemoveCampCreatureData(CampEngine::CurrentCampType(), _data);
-        _data = nullptr;
-    }
+    if (!isDontSave && _data) Global::DataMgr().RemoveCampCreatureData(CampEngine::CurrentCampType(), _data);
+    // The exits still need to know which creature leaves its house.
     Fire(TRANSITION::ON_DESPAWN);
+    if (!isDontSave) _data = nullptr;
     Object().SetParent(CampEngine::Mod_CreatureFct().Object());
     Object().SetActive(false);
 }

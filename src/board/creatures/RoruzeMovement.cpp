@@ -119,7 +119,9 @@ Routine RoruzeBase::WalkHomeToSleep() {
 
 bool RoruzeBase::ContinueSleep(int remainSleepTime) {
     CampBase* camp = CampEngine::GetCamp();
-    Handle<CreatureHouse> house = camp && _data ? camp->TryGetHouseByUID(_data->HouseUID) : nullptr;
+    // 0 is no house.
+    Handle<CreatureHouse> house =
+        camp && _data && _data->HouseUID != 0 ? camp->TryGetHouseByUID(_data->HouseUID) : nullptr;
     if (!house && camp) house = camp->TryGetMostLessSleepHouse(_spec->ChainID);
     if (!house) {
         SRLog::LogError("[수면] 집찾기 실패!");

@@ -23,6 +23,14 @@ struct SubCreatureObjSpec;
 
 class BoardSelection;
 class BoardTouch;
+
+/// How a new object was placed. One that became a bubble was made all the same, and is the player's: whoever hands
+/// objects out counts it as handed out, and must not keep the item or make the object again.
+enum class ePlacement { NOT_MADE, ON_CELL, BUBBLED };
+constexpr bool IsHandedOut(ePlacement placement) {
+    return placement != ePlacement::NOT_MADE;
+}
+
 class Camera;
 class CampBase;
 class CampCell;
@@ -281,6 +289,10 @@ public:
                                                                  eAttachType attachType);
     static bool TrySpawnAndMoveObjectToTargetCellBubblingGuranteed(CampCell* origin, CampCell* cell, int objectID,
                                                                    eAttachType attachType);
+    /// The same two, telling a bubble apart from an object that was never made.
+    static ePlacement SpawnAndMoveObjectToNearCell(CampCell* origin, int objectID, eAttachType attachType);
+    static ePlacement SpawnAndMoveObjectToTargetCell(CampCell* origin, CampCell* cell, int objectID,
+                                                     eAttachType attachType);
     /// Both return the new object if it now stands on the cell. "Force" accepts a locked cell.
     static Handle<CampObjectBase> TrySpawnAndSetObjectToTargetCellBubblingGuranteed(CampCell* cell, int objectID,
                                                                                     eAttachType attachType);

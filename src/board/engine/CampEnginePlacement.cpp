@@ -182,11 +182,20 @@ Handle<CampObjectBase> CampEngine::MakeAndLocateItem(int objectID, int count, Ca
 
 bool CampEngine::TrySpawnAndMoveObjectToNearCellBubblingGuranteed(CampCell* origin, int objectID,
                                                                   eAttachType attachType) {
-    if (!origin) return false;
+    return SpawnAndMoveObjectToNearCell(origin, objectID, attachType) == ePlacement::ON_CELL;
+}
+
+bool CampEngine::TrySpawnAndMoveObjectToTargetCellBubblingGuranteed(CampCell* origin, CampCell* cell, int objectID,
+                                                                    eAttachType attachType) {
+    return SpawnAndMoveObjectToTargetCell(origin, cell, objectID, attachType) == ePlacement::ON_CELL;
+}
+
+ePlacement CampEngine::SpawnAndMoveObjectToNearCell(CampCell* origin, int objectID, eAttachType attachType) {
+    if (!origin) return ePlacement::NOT_MADE;
     const auto spec = Global::SpecMgr().TryGetObjectSpec(objectID);
     if (!spec) {
         SRLog::LogError("SpawnObjectToNearCell - 오브젝트 스펙 찾을 수 없음 " + std::to_string(objectID));
-        return false;
+        return ePlacement::NOT_MADE;
     }
     const bool excludeMissionCells = spec->ChainType == eChainType::CREATURE_HOUSE;
     CampCell* target =
@@ -194,30 +203,31 @@ bool CampEngine::TrySpawnAndMoveObjectToNearCellBubblingGuranteed(CampCell* orig
     if (!target) {
         SRLog::LogError("SpawnObjectToNearCell - 주변에 자리 없음 " + std::to_string(objectID));
         Mod_SkillMgr().AddCampNotEnoughCellEffectSkill(origin->DisplayPos());
-        return false;
+        return ePlacement::NOT_MADE;
     }
 
     const Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
-    if (!object) return false;
+    if (!object) return ePlacement::NOT_MADE;
     if (!object->TryAttachToActiveCampCellOnly(target, attachType)) {
         SRLog::LogErrorFormat(
             "[발생하면안됨] TrySpawnAndMoveObjectToNearCell 오브젝트 {0} 생성전에 배치가 가능 했으나 배치 불가 "
             "판정됨. 생성된 오브젝트 파괴...",
             objectID);
         Bubble(object, GuaranteedBubbleRadius, origin->DisplayPos());
-        return false;
+        return ePlacement::BUBBLED;
     }
     object->Object().SetLocalPosition(origin->DisplayPos());
     object->SetMoveTo(target->DisplayPos());
     object->PlayGenerate();
-    return true;
+    return ePlacement::ON_CELL;
 }
 
-bool CampEngine::TrySpawnAndMoveObjectToTargetCellBubblingGuranteed(CampCell* origin, CampCell* cell, int objectID,
-                                                                    eAttachType attachType) {
+ePlacement CampEngine::SpawnAndMoveObjectToTargetCell(CampCell* origin, CampCell* cell, int objectID,
+                                                      eAttachType attachType) {
     const Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
-    if (!object) return false;
-    return TryObjectMoveToTargetCellBubblingGuranteed(*object, origin, cell, attachType);
+    if (!object) return ePlacement::NOT_MADE;
+    return TryObjectMoveToTargetCellBubblingGuranteed(*object, origin, cell, attachType) ? ePlacement::ON_CELL
+                                                                                         : ePlacement::BUBBLED;
 }
 
 Handle<CampObjectBase> CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(CampCell* cell, int objectID,

@@ -2,10 +2,22 @@
 
 #include "board/objects/CampObjectBase.h"
 
-/// An object that is upgraded for a price instead of merged.
+class UIUpgrade;
+
+/// An object that is upgraded for a price instead of merged. While it is selected its price tag shows over it.
 class Aquarium final : public CampObjectBase {
 public:
-    // TODO(behaviours)
-    /// At the start of each life.
-    void InitAquarium() {}
+    /// At the start of each life, once its behaviours are in place.
+    void InitAquarium();
+
+    void OnSelect() override;
+    void OnDeselect() override;
+    void UnselectObject() override;
+
+private:
+    void OnSuccess();
+    void OnFail() {}
+    void ShowPriceTag(bool show);
+
+    Handle<UIUpgrade> uiUpgrade;
 };

@@ -85,8 +85,10 @@ public:
     void UpdateSkinScale(float posY);
     /// Shows an object smaller while its stock is low.
     void UpdateShinkingScale(float scale, float posY);
+    float ShrinkingScale() const { return _now->shrinkingScale; }
     /// Mirrors it, or mirrors it back. In the creature camp only.
     void SetLookInverted();
+    bool SkinNameContains(std::string_view text) const;
 
     // Its cells.
 
@@ -132,6 +134,8 @@ public:
     void Release();
     /// Leaves the save and the board at once, while a closing animation may still play.
     void ClearSelfData();
+    /// Leaves the save, but keeps its record for what it has yet to do: its next despawn finds it gone already.
+    void LeaveSave();
     /// Gives up its saved record, which stays in the save until the caller removes it.
     std::shared_ptr<SCampObjectData> TakeData();
     /// Despawns, and gives a copy of its record for a bubble to hold. Null, and nothing happens, without a record.
@@ -356,7 +360,6 @@ private:
 
     void InitSkin();
     void ApplyLookDirection();
-    bool SkinNameContains(std::string_view text) const;
 
     bool ImplTryAttachToCell(CampCell* origin, eAttachType type, bool activeCellOnly);
 

@@ -153,6 +153,10 @@ void CampObjectBase::ClearSelfData() {
     DestroyFX();
 }
 
+void CampObjectBase::LeaveSave() {
+    if (_data) Global::DataMgr().RemoveCampObjectData(CampEngine::CurrentCampType(), _data);
+}
+
 void CampObjectBase::CleanData() {
     if (auto record = TakeData()) Global::DataMgr().RemoveCampObjectData(CampEngine::CurrentCampType(), record);
 }

@@ -49,6 +49,8 @@ constexpr char FeverBGM[] = "tovo_bgm_fever";
 constexpr char GachaBGM[] = "tovo_sfx_gachabgm";
 constexpr char DayAmbience[] = "tovo_ambi_day";
 constexpr char WindAmbience[] = "tovo_ambi_weather_windy";
+/// The magnet is taught in mission 5; until then it stays out of sight.
+constexpr int MagnetMaxHiddenLevel = 4;
 
 /// How long each track of a camp plays, and the silence after it.
 struct Playlist {
@@ -122,6 +124,7 @@ void Lobby::Bind() {
     _creatureCampPanel = Optional("creatureCampPanel");
     _commonPanel = Optional("commonPanel");
     _navigateLockButtons = Optional("navigateLock");
+    BindControls();
 }
 
 // Standby and start.
@@ -162,6 +165,8 @@ void Lobby::Show() {
 
     _isNavigateLocked = false;
     _isMagnetOn = false;
+    const auto player = Global::DataMgr().CurUserData();
+    SetMagnetUI(!player || player->Missionlevel > MagnetMaxHiddenLevel);
     // The first merge of a new player opens the navigation lock; until then the lock is out of reach.
     const auto user = Global::DataMgr().CurUserData();
     if (user && user->Missionlevel == 1 &&
@@ -211,6 +216,8 @@ void Lobby::StartScene() {
         RunStep("Lobby / CampEngine.Mod_FloatingObjectMgr.ReadyToAutoSpawn()", [&] { floating.ReadyToAutoSpawn(); });
     }
 
+    RunStep("Lobby / InitHUD()", [this] { InitHUD(); });
+    RunStep("Lobby / InitInAppPurchaseModules()", [this] { InitInAppPurchaseModules(); });
     RunStep("Lobby / GoogleMobileAdsManager.Instance.Initialize()",
             [] { GoogleMobileAdsManager::Instance().Initialize(); });
     RunStep("Lobby / UserCsManager.Instance.Initialize()", [] { UserCsManager::Instance().Initialize(); });
@@ -249,6 +256,7 @@ void Lobby::SendDailyPlayerStatus() {
 
 void Lobby::EndScene() {
     if (_uiObjectCamera) _uiObjectCamera->SetEnabled(false);
+    ReleaseHUD();
     EventManager::RemoveEventListener(this, &Lobby::OnCampChanged);
 }
 
@@ -298,6 +306,7 @@ Routine Lobby::RunChangeCamp(eCampType target, std::optional<CampInitParam> para
     // One transition plays per change, from or to a side camp.
     const eCampType side = target == eCampType::MAIN ? previous : target;
     if (side != eCampType::MAIN) OnChangeCampComplete();
+    RefreshHUD(previous, target);
 
     EventManager::TriggerEvent(CampChangeEvent(target));
 }
@@ -312,7 +321,7 @@ void Lobby::OnChangeCampComplete() {
             if (!tutorials.IsTutorialDone(eTutorialType::CC_TUTO_WELCOME)) {
                 tutorials.StartWelcomeCreatureCamp();
             } else if (saved && !saved->IsExistCCSilhouette()) {
-                // TODO(ui/creaturecamp): the coming-soon popup, `PopupCC_Commingsoon`.
+                PopupManager::Instance().Show(E_Resource::PopupCC_Commingsoon);
             } else if (const CreatureCamp* camp = CampEngine::Mod_CampMgr().GetCreatureCamp()) {
                 const Vec3 quest = camp->FindCleardQuest();
                 if (quest != Vec3{0}) CampEngine::PlayCCClearDioramaQuestPreviewEffect(quest);
@@ -338,7 +347,8 @@ void Lobby::OnChangeCampComplete() {
 }
 
 void Lobby::OnCampChanged(const CampChangeEvent&) {
-    _isNavigateLocked = false;
+    // Another camp starts with a free camera.
+    if (_isNavigateLocked) OnNavigateLock();
 }
 
 // Music.

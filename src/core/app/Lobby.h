@@ -12,12 +12,24 @@
 #include "core/app/SceneBase.h"
 #include "data/specs/CurrencyType.h"
 
+class Button;
 class Camera;
+class Canvas;
 class CampObjectBase;
-class RoruzeBase;
+class CCUITopbars;
+class MainUITopBars;
+class UICCLeftSideButtons;
+class UICCRightSideButtons;
+class UILobbyCommons;
+class UIQuestButton;
+class UIResourceDownloadButton;
+class UIRightSideButtons;
+struct IAPSuccessResult;
 class FadeGroup;
+class RoruzeBase;
 class FloatingObj;
 class LobbyBGController;
+class DateTime;
 struct CampChangeEvent;
 struct ObjectSpec;
 struct QuestEvent;
@@ -54,22 +66,25 @@ public:
     void ShowFeverTime();
     void GachaPopupBGM();
 
+    // The lobby's own switches.
     bool IsMagnetOn() const { return _isMagnetOn; }
     bool IsCCMagnetOn() const { return _isCreatureCampMagnetOn; }
     bool IsNavigateLocked() const { return _isNavigateLocked; }
     bool IsPaused() const { return _paused; }
-
-    // TODO(ui/popups): asks a player who has never linked the save to do so.
-    void TryGuideToCloudSaving() {}
-    /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
-    void SetUIBlocker(bool /*enable*/) {}  // TODO(ui/hud)
+    /// While the magnet is on, selecting a movable object also opens the object's action bar.
+    void OnMagnet();
+    void SetMagnetUI(bool show);
+    void SetMagnetTutorialArrow(bool show);
+    void OnCreatureCampMagnet();
+    /// Locks the camera where it is, or frees it again.
+    void OnNavigateLock();
 
     // The panes that tell of the selected object.
     void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
     void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
-    void CancelQuestInfo() {}                           // TODO(ui)
     /// Of a creature that is touched.
     void ShowRoruzeInfo(RoruzeBase& /*creature*/) {}  // TODO(ui)
+    void CancelQuestInfo() {}                         // TODO(ui)
     /// Hides the description bar's selection and the object panels.
     void CancelInfo() {}               // TODO(ui)
     void ClearInfo() {}                // TODO(ui)
@@ -79,13 +94,28 @@ public:
     void ShowObjectInfo(const ObjectSpec& /*spec*/) {}                            // TODO(ui)
     void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)
     void ResetExtensionUI() {}                                                    // TODO(ui)
-    /// Points the right-side buttons at where a new relic's creature is found.
-    void PlayTutorialRelic(int /*creatureEggID*/) {}  // TODO(ui/hud)
-    /// Diamonds fly into the top bar.
-    void ThrowDiamond(int /*count*/) {}  // TODO(ui)
 
-    /// The middle of the top bar's bar for a currency, on the screen.
-    static Vec2 GetTopBarScreenPosition(eCurrencyType /*type*/) { return Vec2(0); }  // TODO(ui)
+    // Services of the HUD.
+    /// Where the current camp's top bar shows a currency, on the screen.
+    static Vec2 GetTopBarScreenPosition(eCurrencyType type);
+    /// Asks a player who has never linked the save to do so.
+    void TryGuideToCloudSaving();
+    void RefreshDiamondPass();
+    void RefreshWeeklyPass();
+    /// The event camp's top bar and right-side buttons, set up again; its event's information read again.
+    void ReinitEventUI() {}     // TODO(events/eventcamp)
+    void RefreshEventData() {}  // TODO(events/eventcamp)
+    void ShowEventClear();
+    /// Diamonds fly into the top bar.
+    void ThrowDiamond(int count);
+    void PlayTutorialRelic(int targetCreatureEggID);
+    /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
+    void SetUIBlocker(bool enable);
+    void SetUiButton(bool enable);
+    bool IsIOSRewardAbled() const;
+    /// The local time is still before `endDay` days after `date`.
+    static bool IsValidDate(const DateTime& date, int endDay);
+    Handle<Canvas> UICanvas() const { return _uiCanvas; }
 
 private:
     void CorvantaAwake() override;
@@ -102,6 +132,19 @@ private:
     void SendDailyPlayerStatus();
     void StartFirstTimeFade();
 
+    void BindControls();
+    void InitHUD();
+    void RefreshHUD(eCampType previous, eCampType target);
+    void ReleaseHUD();
+    void SetBubbling(bool on);
+    void ShowMagnetButtons();
+    void ShowCreatureCampMagnetButtons();
+
+    void InitInAppPurchaseModules();
+    void OnPurchaseCompletedAway(const IAPSuccessResult& receipt);
+    void OnValidPendingRecipts();
+    void GrantNextPendingPurchase();
+
     Handle<Camera> _uiObjectCamera;
     Handle<LobbyBGController> _bgController;
     Handle<FadeGroup> _fade;
@@ -110,6 +153,30 @@ private:
     Handle<SceneObject> _creatureCampPanel;
     Handle<SceneObject> _commonPanel;
     Handle<SceneObject> _navigateLockButtons;
+
+    Handle<Canvas> _uiCanvas;
+    Handle<MainUITopBars> _mainTopBars;
+    Handle<CCUITopbars> _ccTopBars;
+    Handle<UIRightSideButtons> _rightSideButtons;
+    Handle<UIResourceDownloadButton> _downloadButton;
+    Handle<UICCLeftSideButtons> _ccLeftSideButtons;
+    Handle<UICCRightSideButtons> _ccRightSideButtons;
+    Handle<UILobbyCommons> _lobbyCommons;
+    Handle<UIQuestButton> _questButton;
+    Handle<SceneObject> _uiBlocker;
+    Handle<SceneObject> _goEventClear;
+    Handle<SceneObject> _magnetUI;
+    Handle<Button> _btnMagnetOn;
+    Handle<Button> _btnMagnetOff;
+    Handle<SceneObject> _magnetTutorialArrow;
+    Handle<Button> _btnBubblingOn;
+    Handle<Button> _btnBubblingOff;
+    Handle<SceneObject> _goBubbling;
+    Handle<Button> _btnCCMagnetOn;
+    Handle<Button> _btnCCMagnetOff;
+    Handle<Button> _btnLocked;
+    Handle<Button> _btnUnlocked;
+    Handle<SceneObject> _lockOverlay;
 
     eCampType _curCampType = eCampType::MAIN;
     bool _isChangingCamp = false;

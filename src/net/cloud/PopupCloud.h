@@ -111,8 +111,3 @@ private:
 
 /// The cloud copy's save time in local time, "yyyy-MM-dd HH:mm:ss"; "-" without one.
 std::string CloudSaveTimeText(std::int64_t saveUTCTicks);
-
-/// What the top bar's cloud button shows: never loaded 0, conflict 1, local state changed 2, in step 3.
-int CloudButtonState();
-/// What a tap on the top bar's cloud button does.
-void OnCloudButtonClicked();

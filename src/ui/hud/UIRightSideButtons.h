@@ -1,12 +1,52 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "ui/hud/UIHudGroup.h"
 
-/// The main camp's column of side buttons, with the folding menu of live events.
-class UIRightSideButtons : public Component {
+class UICreatureCampButton;
+class UICreatureInfoButton;
+class UIDiscoveryAlertButton;
+class UIEventToggle;
+class UIVipButton;
+
+/// The main camp's column of side buttons down the right edge: the standing features, and the folding menu of live
+/// events. It decides from the mission level and the event's status whether the event buttons show.
+class UIRightSideButtons : public UIHudGroup {
 public:
     /// Live events need a mission level above this one.
     static constexpr int EVENT_MIN_LEVEL = 13;
+    /// The folding menu shows once the creatures reach this power, past this mission level.
+    static constexpr int EVENT_TOGGLE_MIN_POWER = 4;
+    static constexpr int EVENT_TOGGLE_MIN_LEVEL = 10;
 
-    // TODO(ui)
+    void Init();
+    void Release();
+    void Refresh();
+    void ShowRelicTutorial(int targetCreatureEggID);
+
+    static bool CanShowEventToggle();
+
+private:
+    void Bind() override;
+    void OnDestroy() override { Release(); }
+
+    void InitEventState();
+    void EnableEventButtons();
+    void DisableEventButtons();
+    void InitEventToggle();
+    void InitLumoraCollectionButton();
+    void OnLumoraCollectionPanel();
+    void OnCreaturePowerChanged();
+    void OnMissionCleared();
+    void SetActive(const Handle<SceneObject>& part, bool active);
+
+    Handle<UIDiscoveryAlertButton> _btnDiscovery;
+    Handle<SceneObject> _btnMainShop;
+    Handle<UICreatureInfoButton> _btnCreatureInfo;
+    Handle<UIVipButton> _btnVip;
+    Handle<SceneObject> _btnJoinEvent;
+    Handle<SceneObject> _oneTimeOffer;
+    Handle<UICreatureCampButton> _uiCreatureCamp;
+    Handle<SceneObject> _collectionButton;
+    Handle<UIEventToggle> _eventToggle;
+    Handle<SceneObject> _eventToggleRoot;
 };

@@ -1,4 +1,5 @@
 #include "core/PlayerPrefsManager.h"
+#include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/TextInput.h"
@@ -7,6 +8,7 @@
 #include "net/cloud/PopupDataTransfer.h"
 #include "save/containers/MPCloudDataContainer.h"
 #include "support/ServerTest.h"
+#include "ui/hud/UITopBars.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -303,9 +305,11 @@ TEST_F(CloudSaveTest, TheCloudButtonOffersAnUploadOnlyWhenTheServerHoldsNoCopy) 
         {[&] { faults.byPath["/v1/load"] = Fault::Refuse().Times(1); }, E_Resource::PopupCloud_3},
     };
     for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
+    auto& bars = Template::Get("MainTopBars").Instantiate<MainUITopBars>(SceneObject::Create());
+    ASSERT_EQ(bars.CloudState(), MainUITopBars::CLOUD_STATE::NO_USE_CLOUD);
     for (const Case& expected : cases) {
         expected.prepare();
-        OnCloudButtonClicked();
+        bars.OnClickBtnDataSave();
         EXPECT_TRUE(Popups().IsShow(E_Resource::PopupCloud_Loading));
         Play(60);
         EXPECT_FALSE(Popups().IsShow(E_Resource::PopupCloud_Loading));

@@ -12,7 +12,7 @@
 #include "board/engine/camps/EventCamp.h"
 #include "board/engine/cells/CampDisplayManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
-#include "board/objects/ChestIslandManager.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "data/specs/SpecManager.h"

@@ -8,7 +8,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
-#include "board/objects/ChestIslandManager.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/config/GameConfig.h"

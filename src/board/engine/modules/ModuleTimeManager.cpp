@@ -1,5 +1,7 @@
 #include "board/engine/modules/ModuleTimeManager.h"
 
+#include <algorithm>
+
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "engine/scene/Time.h"
@@ -24,9 +26,10 @@ void ModuleTimeManager::OnSecondElapsed() {
 void ModuleTimeManager::OnPause(bool paused) {
     if (paused) {
         _paused = true;
-        _pausedTime = Time::RealNow();
         pauseTime = DateTime::Now();
     } else if (std::exchange(_paused, false)) {
-        APP_RESUMED.Emit(static_cast<float>(Time::RealNow() - _pausedTime));
+        // By the clock, which goes on in the background; the frame clock does not. One set back counts nothing.
+        const double seconds = (DateTime::Now() - pauseTime).TotalSeconds();
+        APP_RESUMED.Emit(static_cast<float>(std::max(0.0, seconds)));
     }
 }

@@ -26,8 +26,6 @@ private:
     static void OnSecondElapsed();
 
     bool _paused = false;
-    /// In real time.
-    double _pausedTime = 0;
     /// In local time.
     DateTime pauseTime;
     float _fSecondTick = 0;

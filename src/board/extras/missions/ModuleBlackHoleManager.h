@@ -1,20 +1,99 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "board/engine/CampEngineModule.h"
+#include "engine/tweens/Tween.h"
+
+class Animator;
+class BonusMissionSlot;
+class Button;
+class Label;
 
 /// Whether the black hole shows.
 enum class BlackHoleState { Enable = 0, Disable = 1 };
 
-/// The black hole that stands in for the next mission island, and its booster.
+/// The black hole that stands in the main camp where the next mission island will rise. Beside it the bonus-mission
+/// slots show the credits held, and its status button tells the time to the next island and offers the booster that
+/// calls it at once, a few times a day.
 class ModuleBlackHoleManager final : public CampEngineModule {
 public:
-    // TODO(board/extras)
-    void Construct() override {}
-    void Init() override {}
-    void Release() override {}
+    static constexpr float TOOLTIP_DURATION = 7.0f;
+    static constexpr int MISSION_BOOSTER_MIN_LEVEL = 10;
+    static constexpr float BLACK_HOLE_SCALE_DURATION = 1.0f;
+    static constexpr int MISSION_BOOSTER_MAX = 3;
+    static constexpr const char* TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
+    static constexpr float FullScale = 550;
+
+    void Construct() override;
+    void Init() override;
+    void Release() override { _bInited = false; }
     void Destroy() override {}
 
-    /// Shows the black hole, or takes it away.
-    void BlackHoleFadeInOut(bool /*isFadeIn*/) {}                        // TODO(board/extras)
-    BlackHoleState GetState() const { return BlackHoleState::Disable; }  // TODO(board/extras)
+    /// Grows the black hole in, or shrinks it away.
+    void BlackHoleFadeInOut(bool isActive);
+    BlackHoleState GetState() const {
+        return _goBlockhole && _goBlockhole->IsActiveSelf() ? BlackHoleState::Enable : BlackHoleState::Disable;
+    }
+    void ShowBonusMissionSlot(bool isActive);
+    void SetBonusMissionSlot();
+    void SetBonusMissionSlotAdsBtn();
+    bool IsMissionBoosterEnable() const;
+    int GetMissionBoosterPrice() const;
+    void InitMissionBooster();
+    void ResetMissionBooster(const std::string& stamp);
+    void UpdateTimer(int sec);
+
+    void OnClickStartBonusMission();
+    void OnClickMissionStatus();
+    void OnClickMissionBooster();
+    void OnClickAdsMissionBooster() { OnClickMissionBooster(); }
+    /// The pearls' answer: true when they were spent.
+    void OnMissionBoosterPopupClose(bool isUseMissionBooster);
+    /// The advertisement was watched, or the free attempt taken.
+    void OnAdsMissionBoosterPopupCallback();
+
+    int MissionBoosterCount() const { return _missionBoosterCount; }
+    const std::string& MissionBoosterTime() const { return _missionBoosterTime; }
+    /// "1d 2h 3m", "1h 30m 0s", "2m 5s" or "59s"; "0s" below one second.
+    static std::string CountdownText(int sec);
+    /// The pearls that call the next island that many seconds early.
+    static int MissionBoosterPrice(int secondsLeft, int bonusMissionLevel, int missionLevel);
+
+private:
+    void InitMain();
+    void InitDisable();
+    void CloseTooltip();
+    void UseMissionBooster();
+    Routine Fade(float from, float to, bool isActive);
+    Routine Tooltip(float seconds, float shown);
+    Routine StartBonusMissionLater();
+    Routine ClearBoosterUseLater();
+
+    Handle<SceneObject> _goBlockhole;
+    Handle<Button> _btnMerge;
+    Handle<Button> _btnMissionStatus;
+    Handle<Button> _btnMissionBooster;
+    Handle<Button> _btnAdsMissionBooster;
+    Handle<SceneObject> _goSlotRoot;
+    Handle<Animator> _slotAnimator;
+    std::array<Handle<BonusMissionSlot>, 3> _slots;
+    std::array<Handle<Button>, 3> _slotsAdsMissionBooster;
+    Handle<SceneObject> _goTooltipRoot;
+    Handle<Label> _textTime;
+    Handle<Label> _textInfo;
+    Handle<Animator> _animatorLayeredEffect;
+    RoutineHandle _fadeRoutine;
+    RoutineHandle _tooltipRoutine;
+    Tween _slotTween;
+
+    std::string _missionBoosterTime;
+    int _progressSec = -1;
+    int _missionBoosterCount = MISSION_BOOSTER_MAX;
+    int _remainTime = 0;
+    int _prevPearl = 0;
+    int _pricePearl = 0;
+    bool _isStartBonusMission = false;
+    bool _isUseMissionBooster = false;
 };

@@ -14,4 +14,9 @@ public:
     virtual void OnAdConsume(Callback<bool> onFinished) { onFinished(true); }
     /// A use was spent and more are left.
     virtual void UpdateImages() {}
+
+protected:
+    /// Runs `grant` at once, or once the player has confirmed it, when both the player's option and the object's design
+    /// ask for that. A cancelled confirmation leaves everything as it was.
+    void ConfirmThen(Callback<> grant);
 };

@@ -13,4 +13,7 @@ public:
 
     void OnMergeCompleted(int /*mergeLevel*/, Vec3 /*spawnPos*/) {}
     void OpenCardPackByID(int /*cardPackID*/, int /*count*/) {}
+    bool IsSeasonActive() const { return false; }
+    bool CanParticipate() const { return false; }
+    int CurrentSeasonID() const { return 0; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/engine/CampEngineModule.h"
+#include "save/server/EventCheckStatus.h"
 
 /// The recurring mini event.
 class ModuleMiniEventManager final : public CampEngineModule {
@@ -12,4 +13,7 @@ public:
     void Destroy() override {}
 
     void ShowPointEarnEffect(Vec3 /*position*/, float /*delay*/) {}
+    eEventCheckStatus CheckStatus() const { return eEventCheckStatus::NONE; }  // TODO(events/eventcamp)
+    /// Adds points one by one, up to the goal.
+    void AddPoint(int /*amount*/) {}  // TODO(events/eventcamp)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "board/engine/CampEngineModule.h"
 
 /// The diamond pass.
@@ -10,4 +11,11 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    bool IsDiamondPassRunning() const { return false; }
+    // Each handler ends with its owner.
+    void AddPeriodStartListner(Callback<> /*listener*/) {}
+    void AddPeriodEndListener(Callback<> /*listener*/) {}
+    void AddMileStoneClearListener(Callback<> /*listener*/) {}
+    void AddQuestProgressListner(Callback<> /*listener*/) {}
 };

@@ -13,4 +13,9 @@ public:
 
     void AddRewardClaimedListner(Callback<> /*listener*/) {}
     void RemoveRewardClaimedListner(OwnedBy /*owner*/) {}
+
+    bool IsWeeklyPassRunning() const { return false; }
+    // Each handler ends with its owner.
+    void AddPeriodStartListner(Callback<> /*listener*/) {}
+    void AddPeriodEndListener(Callback<> /*listener*/) {}
 };

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/containers/ChestConsumeBase.h"
 
-/// Opens into its contents, once it is unlocked.
-class ChestConsume final : public ConsumeBehaviour {
+/// A chest of the board. Its pinned contents are saved with it.
+class ChestConsume final : public ChestConsumeBase {
 public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
-    void SetFixedContents(int /*id*/) {}
+    void SetFixedContents(int id);
+
+protected:
+    int TakeFixedContents() override;
+    bool IsEventChest() const override { return false; }
 };

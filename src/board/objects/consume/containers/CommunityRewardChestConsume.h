@@ -1,10 +1,25 @@
 #pragma once
 
+#include <memory>
+
 #include "board/objects/consume/ConsumeBehaviour.h"
 
-/// A chest that a code opens.
+struct ChestSpec;
+
+/// A chest that opens once the player types the code of the community page. Its contents are rolled when it appears;
+/// one that cannot roll them leaves at once.
 class CommunityRewardChestConsume final : public ConsumeBehaviour {
 public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+    void OnSpawn() override;
+    void OnConsume(Callback<bool> onFinished) override;
+
+private:
+    bool RollContents();
+    void ShowPopupLike();
+    void OpenChest();
+    Routine OpenChestInternal();
+
+    std::shared_ptr<ChestSpec> chestSpec;
+    bool isAlreadyUsed = false;
+    Callback<bool> consumeFinished;
 };

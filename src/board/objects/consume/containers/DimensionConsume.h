@@ -1,12 +1,61 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/containers/TimedOfferConsume.h"
 
-/// A mysterious seal: releases the object or creature inside for a price.
-class DimensionConsume final : public ConsumeBehaviour {
+class Animator;
+
+/// A mysterious seal: it holds one object or creature for a limited time, and releases it for diamonds or, for one
+/// kind of content once a day, for an advertisement. Once it is paid for, its contents are out at once, so that no save
+/// or change of camp can find a paid seal still closed; the seal only plays its breaking afterwards.
+class DimensionConsume final : public TimedOfferConsume {
 public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
-    void SetContainedItem(int /*id*/) {}
-    bool IsDimensionRvOptionEnabled() const { return false; }
+    void Initialize(CampObjectBase& host) override;
+    void OnCreated() override;
+    void OnSpawn() override;
+    void OnDespawn() override;
+    void OnSold() override;
+    void OnConsume(Callback<bool> onFinished) override;
+    void OnAdConsume(Callback<bool> onFinished) override;
+
+    void SetContainedItem(int id);
+    /// The object or creature id inside.
+    int GetHostObjectContainedID() const;
+    /// The diamonds that break the seal.
+    int Price() const { return price; }
+    /// Its contents may be had for an advertisement now.
+    bool IsDimensionRvOptionEnabled() const;
+    /// One advertisement a UTC day, for all seals together.
+    static bool IsDailyAdAvailable();
+
+    void RefreshAdsButton();
+    /// Another seal's free video was watched today.
+    void HideAdsButton();
+    /// Releases the contents, as a purchase does.
+    void SpawnContainedItemForAds() { SpawnContainedItem(); }
+
+private:
+    void OnTimeOver() override;
+    void OnTimerStarted() override;
+
+    void OpenPurchasePopup(Callback<bool> onFinished, bool isAd);
+    void OnPurchaseSuccess();
+    void OnPurchaseFail();
+    Routine Pop();
+    void OnPopAnimFinished(int step);
+    void FinishPop();
+    void CleanUp();
+    void SpawnContainedItem();
+    void UpdateSkin();
+    void DestroyHeldSkin();
+    void ReportDeal(int deal) const;
+
+    Callback<bool> consumeFinished;
+    Handle<SceneObject> uiAdsButton;
+    Handle<SceneObject> pivotSkin;
+    Handle<SceneObject> goSkin;
+    int price = 0;
+    Handle<Animator> animator;
+    bool isPoped = false;
+    bool isReleased = false;
+    bool isAdsButtonWired = false;
 };

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/containers/ChestConsumeBase.h"
 
-/// A chest of the event camp.
-class EventChestConsume final : public ConsumeBehaviour {
+/// The paid chest of the event camp. Nothing pins its contents, so it always rolls.
+class EventChestConsume final : public ChestConsumeBase {
 public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+    void SetFixedContents(int id) { fixedContentsID = id; }
+
+protected:
+    int TakeFixedContents() override { return std::exchange(fixedContentsID, 0); }
+    bool IsEventChest() const override { return true; }
+
+private:
+    int fixedContentsID = 0;
 };

@@ -1,10 +1,38 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include <memory>
+#include <string>
 
-/// A box that can be bought for a limited time.
-class FireFlyMagicBoxConsume final : public ConsumeBehaviour {
+#include "board/objects/consume/containers/TimedOfferConsume.h"
+
+class Animator;
+struct FireflyMagicBoxSpec;
+
+/// A locked box that offers a product for a limited time. Bought, it unlocks and stays; the next tap opens it into its
+/// bonus objects and diamonds. Unbought, it leaves the board when the time is up.
+class FireFlyMagicBoxConsume final : public TimedOfferConsume {
 public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+    void Initialize(CampObjectBase& host) override;
+    void OnSpawn() override;
+    void OnSold() override;
+    void OnConsume(Callback<bool> onFinished) override;
+
+    /// The box was paid for, through its popup or a purchase delivered otherwise.
+    void OnUnlockSuccess();
+    void OnUnlockFail();
+    bool TrySpawnChestContents();
+    void SetActiveLockImage(bool locked);
+    void SetFixedContents(int id) { fixedContentsID = id; }
+
+private:
+    void OnTimeOver() override;
+    bool IsTimeLimited() const override;
+    std::shared_ptr<FireflyMagicBoxSpec> SetSpec();
+
+    std::shared_ptr<FireflyMagicBoxSpec> ffmSpec;
+    int fixedContentsID = 0;
+    Callback<bool> consumeFinished;
+    Handle<SceneObject> goLockImage;
+    Handle<Animator> atLock;
+    std::string logContents;
 };

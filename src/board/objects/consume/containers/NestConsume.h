@@ -1,10 +1,24 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "board/objects/consume/ConsumeBehaviour.h"
 
-/// Gives an egg for each tap.
+struct NestSpec;
+
+/// Gives an egg for each tap. The eggs left are its saved use count, which a load keeps.
 class NestConsume final : public ConsumeBehaviour {
 public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+    void Initialize(CampObjectBase& host) override;
+    void OnSpawn() override;
+    void OnConsume(Callback<bool> onFinished) override;
+    void UpdateImages() override;
+
+private:
+    /// With the last egg, the main camp may leave a sign asking for a review or a like.
+    void TryDropWoodSign();
+
+    std::shared_ptr<NestSpec> nestSpec;
+    std::vector<Handle<SceneObject>> listImgEggs;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/currency/SpecConsume.h"
 
 /// Pays out the event's currency.
-class EventCurrencyConsume final : public ConsumeBehaviour {
-public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+class EventCurrencyConsume final : public SpecConsume {
+protected:
+    std::string_view MissingSpecMessage() const override { return "[Error] 다이아 {0}의 스펙 정보가 없습니다."; }
+    void OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) override;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/currency/SpecConsume.h"
 
-/// Sends mana to the chest island.
-class ManaStoneConsume final : public ConsumeBehaviour {
+/// Sends mana to the chest island. Only the main camp has one.
+class ManaStoneConsume final : public SpecConsume {
 public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+    void OnConsume(Callback<bool> onFinished) override;
+
+protected:
+    std::string_view MissingSpecMessage() const override { return "[Error] 마나스톤 {0}의 스펙 정보가 없습니다."; }
+    void OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) override;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/currency/SpecConsume.h"
 
-/// Adds points to the mini event.
-class MiniEventPointConsume final : public ConsumeBehaviour {
-public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+/// Adds points to the mini event while it can be played; afterwards it is used up for nothing.
+class MiniEventPointConsume final : public SpecConsume {
+protected:
+    std::string_view MissingSpecMessage() const override {
+        return "[Error] 쁘띠이벤트 포인트 {0}의 스펙 정보가 없습니다.";
+    }
+    bool IsConfirmed() const override { return false; }
+    void OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) override;
 };

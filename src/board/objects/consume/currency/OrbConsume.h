@@ -1,10 +1,21 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/currency/SpecConsume.h"
 
-/// Heals the dead land around it.
-class OrbConsume final : public ConsumeBehaviour {
+/// Heals the dead land around it. The doll of the creature camp first says a word, and heals a little later.
+class OrbConsume final : public SpecConsume {
 public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+    void OnSpawn() override;
+    void OnConsume(Callback<bool> onFinished) override;
+
+protected:
+    std::string_view MissingSpecMessage() const override { return "[Error] 오브 {0}의 스펙 정보가 없습니다."; }
+    void OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) override;
+
+private:
+    Routine DollHeal(ConsumeSpec spec, Callback<bool> onFinished);
+    void Heal(const ConsumeSpec& spec);
+
+    Handle<SceneObject> delayPopObject;
+    bool isPoped = false;
 };

@@ -1,14 +1,45 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include <optional>
 
-/// An outline that waits for a creature.
+#include "board/objects/consume/ConsumeBehaviour.h"
+#include "ui/world/UISilhoutte.h"
+
+class Animator;
+class ObjectSkin;
+
+/// A statue of the creature camp with the black outline of one creature. Once that creature has been found anywhere
+/// and the land under the statue lives, it shows in colour and offers to open its area.
 class CreatureSilhouetteConsume final : public ConsumeBehaviour {
 public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
-    void SetContainedItem(int /*silhouetteObjectID*/, int /*areaID*/, int /*leftoverObjectID*/,
-                          int /*rewardSetIndex*/) {}
+    static constexpr float DISCOVER_ME_TIME = 60;
+
+    void Initialize(CampObjectBase& host) override;
+    void OnSpawn() override;
+    void OnDespawn() override;
+    void OnConsume(Callback<bool> onFinished) override;
+
+    void SetContainedItem(int silhouetteObjectID, int areaID, int leftoverObjectID, int rewardSetIndex);
+    void SetObjectSkin(int creatureID);
+    void TestSilhouetteFinish();
     /// The land under it has healed.
-    void Healed() {}
+    void Healed();
+    void StopDiscoverMe() { _discoverMe.Stop(); }
+
+private:
+    void Update() override;
+    void OnOpenRequested();
+    Routine DiscoverMe();
+
+    Handle<SceneObject> _pivotSkin;
+    Handle<ObjectSkin> _objSkin;
+    Handle<Animator> _keyAnimator;
+    Handle<SceneObject> _keyImage;
+    Handle<UICreatureSilhouette> _uiBtn;
+    Handle<SceneObject> _disCoverMe;
+    std::optional<bool> _isDeadLand;
+    eCCSilhoutteUIStatus _status = eCCSilhoutteUIStatus::NONE;
+    float _timer = 0;
+    RoutineHandle _discoverMe;
+    int _containedCreatureID = 0;
 };

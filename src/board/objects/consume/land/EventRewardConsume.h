@@ -1,10 +1,40 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "board/objects/consume/ConsumeBehaviour.h"
 
-/// Pays its reward when its goal area is activated.
+class SpriteRenderer;
+struct EventTierReward;
+
+/// A tier reward of the event camp's point track, standing in the goal area of its tier with a picture of the reward.
+/// It pays when its goal area is activated, and then leaves; a tap does nothing.
 class EventRewardConsume final : public ConsumeBehaviour {
 public:
-    // TODO(behaviours)
+    void Initialize(CampObjectBase& host) override;
+    void OnSpawn() override;
+    void OnDespawn() override;
+    void OnInactiveTab() override;
     void OnConsume(Callback<bool> /*onFinished*/) override {}
+
+private:
+    void OnAreaUnlocked() { GiveEventRewards(); }
+    void OnGoalAreaActivated() { GiveEventRewards(); }
+    /// Finds the tier of the host's area, when it has none yet.
+    void LookUpTier();
+    Routine InitializeDelayedInternal();
+    void GiveEventRewards();
+    void GiveEventRewards(std::string& log);
+    void OnRewardPopupClosed();
+
+    void UpdateSkin();
+    void FitPicture(SceneObject& picture);
+    void CleanUpSkin();
+
+    std::shared_ptr<EventTierReward> rewardSpec;
+    Handle<SceneObject> pivotSkin;
+    std::map<int, Handle<SceneObject>> listLevelObject;
+    Handle<SceneObject> goSkin;
+    Handle<SpriteRenderer> innerObjectFrame;
 };

@@ -1,13 +1,24 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/land/SilhouetteConsumeBase.h"
 
-/// An outline that asks for an object in return for an event's reward.
-class EventRewardSilhouetteConsume final : public ConsumeBehaviour {
-public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
-    void SetContainedItem(int /*id*/, int /*targetAreaID*/) {}
-    /// Takes the object that was thrown in; with none, makes its own.
-    void Given(Handle<CampObjectBase> /*object*/) {}  // TODO(behaviours)
+class UIEventRewardSilhoutte;
+
+/// The event camp's reward outline: given its object, it activates its goal area or opens its area, and the camera
+/// looks at that goal.
+class EventRewardSilhouetteConsume final : public SilhouetteConsumeBase {
+protected:
+    SilhouetteDataToSave& Saved() const override;
+    bool IsEventRewardTwin() const override { return true; }
+    void BindMarker(Callback<> give) override;
+    void ClearMarker() override;
+    void RefreshMarker() override;
+    void ShowInMarker(ObjectSkin& skin) override;
+    eShilhoutteUIStatus MarkerStatus() const override;
+    Handle<CampObjectBase> FindObjectToGive() const override;
+    void OpenArea(CampCell& cell, int containedID, int unlockID) override;
+    void OnThrowStarted() override;
+
+private:
+    Handle<UIEventRewardSilhoutte> Marker() const;
 };

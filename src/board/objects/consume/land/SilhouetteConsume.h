@@ -1,13 +1,25 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/land/SilhouetteConsumeBase.h"
 
-/// An outline that opens an area when it is given its object.
-class SilhouetteConsume final : public ConsumeBehaviour {
-public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
-    void SetContainedItem(int /*id*/, int /*targetAreaID*/) {}
-    /// Takes the object that was thrown in; with none, makes its own.
-    void Given(Handle<CampObjectBase> /*object*/) {}  // TODO(behaviours)
+class UISilhoutte;
+
+/// An outline that opens an area when it is given its object: in the event camp an area or a goal, in the creature
+/// camp an area of a diorama, where the given object stays as a statue.
+class SilhouetteConsume final : public SilhouetteConsumeBase {
+protected:
+    SilhouetteDataToSave& Saved() const override;
+    bool IsEventRewardTwin() const override { return false; }
+    void BindMarker(Callback<> give) override;
+    void ClearMarker() override;
+    void RefreshMarker() override;
+    void ShowInMarker(ObjectSkin& skin) override;
+    eShilhoutteUIStatus MarkerStatus() const override;
+    Handle<CampObjectBase> FindObjectToGive() const override;
+    void OpenArea(CampCell& cell, int containedID, int unlockID) override;
+
+private:
+    /// The last silhouette of a diorama filled: its effect, and then its rewards.
+    void CheckDioramaClear(int areaID);
+    Handle<UISilhoutte> Marker() const;
 };

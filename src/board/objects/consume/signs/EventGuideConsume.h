@@ -1,10 +1,12 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/signs/ChargeReleaseConsume.h"
 
-/// Releases its items, and then tells of the coming event.
-class EventGuideConsume final : public ConsumeBehaviour {
-public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+/// Releases its items, and then tells of the coming event and is removed.
+class EventGuideConsume final : public ChargeReleaseConsume {
+protected:
+    void EndStep() override { ShowingEventGuidePopup(); }
+
+private:
+    void ShowingEventGuidePopup();
 };

@@ -2,9 +2,8 @@
 
 #include "board/objects/consume/ConsumeBehaviour.h"
 
-/// Opens the shop at its eggs.
+/// Opens the shop at the eggs that it can buy. The shop uses it up; a tap does not.
 class MagicWandConsume final : public ConsumeBehaviour {
 public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+    void OnConsume(Callback<bool> onFinished) override;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "board/objects/consume/ConsumeBehaviour.h"
+#include "board/objects/consume/signs/ChargeReleaseConsume.h"
 
-/// Releases its items, and then shows its message.
-class WoodSignConsume final : public ConsumeBehaviour {
-public:
-    // TODO(behaviours)
-    void OnConsume(Callback<bool> /*onFinished*/) override {}
+/// Releases its items, and then shows its message and is removed.
+class WoodSignConsume final : public ChargeReleaseConsume {
+protected:
+    void EndStep() override;
 };

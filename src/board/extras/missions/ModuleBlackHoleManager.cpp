@@ -1,0 +1,330 @@
+#include "board/extras/missions/ModuleBlackHoleManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "analytics/AppEventManager.h"
+#include "base/time/DateTime.h"
+#include "board/engine/BoardGeometry.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/CampUtility.h"
+#include "board/extras/missions/BonusMissionSlot.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/DisplayTexts.h"
+#include "core/utils/Times.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/templates/Template.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/boosters/PopupMissionBooster.h"
+
+REGISTER_COMPONENT(ModuleBlackHoleManager);
+
+namespace {
+
+/// The middle of the place where mission islands rise.
+constexpr Vec2Int IslandCentre{5 + 10 / 2, 25 + 10 / 2};
+constexpr float SlotSeconds = 0.75f;
+constexpr double StartBonusMissionSeconds = 1.25;
+constexpr float NextMissionDelaySeconds = 3;
+constexpr int InfoPrefixText = 510110;
+constexpr int InfoSuffixText = 510111;
+
+SUserData& User() {
+    return *Global::DataMgr().CurUserData();
+}
+
+void Show(const Handle<SceneObject>& part, bool show) {
+    if (part) part->SetActive(show);
+}
+
+template <typename Part>
+void Show(const Handle<Part>& part, bool show) {
+    if (part) part->Object().SetActive(show);
+}
+
+}  // namespace
+
+std::string ModuleBlackHoleManager::CountdownText(int sec) {
+    if (sec < 1) return "0s";
+    const TimeSpan left = TimeSpan::FromSeconds(sec);
+    const int days = sec / 86400;
+    if (days >= 1) return fmt::format("{}d {}h {}m", days, left.Hours(), left.Minutes());
+    if (sec >= 3600) return fmt::format("{}h {}m {}s", left.Hours(), left.Minutes(), left.Seconds());
+    if (sec < 60) return fmt::format("{}s", left.Seconds());
+    return fmt::format("{}m {}s", left.Minutes(), left.Seconds());
+}
+
+int ModuleBlackHoleManager::MissionBoosterPrice(int secondsLeft, int bonusMissionLevel, int missionLevel) {
+    const auto minutes = static_cast<float>(std::abs(secondsLeft / 60));
+    const float levels = static_cast<float>(bonusMissionLevel + missionLevel - 2) / 2.2f;
+    return static_cast<int>(std::floor(std::pow(minutes, 0.8f) * std::pow(levels, 0.8f) + 15.0f));
+}
+
+void ModuleBlackHoleManager::Construct() {
+    const Template* made = Template::Find("BlackHole");
+    if (!made) return;
+    SceneObject& root = made->Instantiate(Object());
+    _goBlockhole = root.FindDescendant("goBlockhole");
+    _animatorLayeredEffect = _goBlockhole ? _goBlockhole->GetComponent<Animator>() : nullptr;
+    const auto button = [&](std::string_view name) {
+        const Handle<SceneObject> part = root.FindDescendant(name);
+        return part ? part->GetComponent<Button>() : nullptr;
+    };
+    _btnMerge = button("btnMerge");
+    _btnMissionStatus = button("btnMissionStatus");
+    _btnMissionBooster = button("btnMissionBooster");
+    _btnAdsMissionBooster = button("btnAdsMissionBooster");
+    _goSlotRoot = root.FindDescendant("goSlotRoot");
+    _slotAnimator = _goSlotRoot ? _goSlotRoot->GetComponent<Animator>() : nullptr;
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        const Handle<SceneObject> slot = root.FindDescendant(fmt::format("slot{}", i + 1));
+        _slots[i] = slot ? slot->GetComponent<BonusMissionSlot>() : nullptr;
+        _slotsAdsMissionBooster[i] = button(fmt::format("slot{}/btnAds", i + 1));
+    }
+    _goTooltipRoot = root.FindDescendant("goTooltipRoot");
+    const auto label = [&](std::string_view name) {
+        const Handle<SceneObject> part = root.FindDescendant(name);
+        return part ? part->GetComponent<Label>() : nullptr;
+    };
+    _textTime = label("textTime");
+    _textInfo = label("textInfo");
+
+    if (_btnMerge) _btnMerge->OnClick.Add(this, &ModuleBlackHoleManager::OnClickStartBonusMission);
+    if (_btnMissionStatus) _btnMissionStatus->OnClick.Add(this, &ModuleBlackHoleManager::OnClickMissionStatus);
+    if (_btnMissionBooster) _btnMissionBooster->OnClick.Add(this, &ModuleBlackHoleManager::OnClickMissionBooster);
+    if (_btnAdsMissionBooster) {
+        _btnAdsMissionBooster->OnClick.Add(this, &ModuleBlackHoleManager::OnClickAdsMissionBooster);
+    }
+    for (const auto& ads : _slotsAdsMissionBooster) {
+        if (ads) ads->OnClick.Add(this, &ModuleBlackHoleManager::OnClickAdsMissionBooster);
+    }
+}
+
+void ModuleBlackHoleManager::Init() {
+    if (std::exchange(_bInited, true)) return;
+    if (CampEngine::CurrentCampType() == eCampType::MAIN) {
+        InitMain();
+    } else {
+        InitDisable();
+    }
+}
+
+void ModuleBlackHoleManager::InitMain() {
+    Object().SetPosition(Utils::ConvertCampCoordinateToWorldPosition(IslandCentre) - Vec3(0, 1, 0));
+    if (_goBlockhole) _goBlockhole->SetLocalScale(FullScale);
+    Show(_goTooltipRoot, false);
+    Show(_btnMissionBooster, false);
+    SetBonusMissionSlot();
+    InitMissionBooster();
+    SetBonusMissionSlotAdsBtn();
+}
+
+void ModuleBlackHoleManager::InitDisable() {
+    Show(_goBlockhole, false);
+    Show(_goTooltipRoot, false);
+    Show(_btnMerge, false);
+    Show(_btnMissionStatus, false);
+    Show(_btnMissionBooster, false);
+    Show(_goSlotRoot, false);
+}
+
+void ModuleBlackHoleManager::BlackHoleFadeInOut(bool isActive) {
+    _fadeRoutine.Stop();
+    if (isActive) {
+        if (_animatorLayeredEffect) _animatorLayeredEffect->SetTrigger("Create");
+        ShowBonusMissionSlot(true);
+        Show(_goBlockhole, true);
+        _fadeRoutine = StartRoutine(Fade(0, FullScale, true));
+        return;
+    }
+    if (_animatorLayeredEffect) _animatorLayeredEffect->SetTrigger("Dead");
+    CloseTooltip();
+    ShowBonusMissionSlot(false);
+    Show(_btnMissionStatus, false);
+    if (_goBlockhole && _goBlockhole->IsActive()) Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_island_tornado);
+    _fadeRoutine = StartRoutine(Fade(FullScale, 0, false));
+}
+
+Routine ModuleBlackHoleManager::Fade(float from, float to, bool isActive) {
+    if (_goBlockhole) _goBlockhole->SetLocalScale(from);
+    float elapsed = 0;
+    while (elapsed < BLACK_HOLE_SCALE_DURATION) {
+        co_await NextFrame();
+        elapsed += Time::Delta();
+        const float share = std::clamp(elapsed / BLACK_HOLE_SCALE_DURATION, 0.f, 1.f);
+        if (_goBlockhole) _goBlockhole->SetLocalScale(from + share * (to - from));
+    }
+    if (_goBlockhole) _goBlockhole->SetLocalScale(to);
+    if (isActive) {
+        Show(_btnMissionStatus, !(_btnMerge && _btnMerge->Object().IsActiveSelf()));
+    } else {
+        Show(_goBlockhole, false);
+    }
+}
+
+void ModuleBlackHoleManager::ShowBonusMissionSlot(bool isActive) {
+    _slotTween.Kill();
+    if (isActive && User().IsShowBonusMissionSlot()) {
+        SetBonusMissionSlot();
+        SetBonusMissionSlotAdsBtn();
+        if (!_goSlotRoot) return;
+        _goSlotRoot->SetLocalScale(0);
+        _goSlotRoot->SetActive(true);
+        _slotTween = Tweens::Scale(*_goSlotRoot, 1, SlotSeconds).OnComplete({this, [this] {
+                                                                                 Show(_btnMerge,
+                                                                                      User().IsPlayableBonusMission());
+                                                                             }});
+        return;
+    }
+    Show(_btnMerge, false);
+    Show(_btnMissionStatus, false);
+    if (!_goSlotRoot) return;
+    if (std::exchange(_isStartBonusMission, false)) {
+        _goSlotRoot->SetActive(false);
+        return;
+    }
+    _goSlotRoot->SetLocalScale(1);
+    _slotTween = Tweens::Scale(*_goSlotRoot, 0, SlotSeconds).OnComplete({this, [this] {
+                                                                             if (_goSlotRoot)
+                                                                                 _goSlotRoot->SetActive(false);
+                                                                         }});
+}
+
+void ModuleBlackHoleManager::SetBonusMissionSlot() {
+    const int credits = User().BonusMissionCount;
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i]) _slots[i]->SetActive(static_cast<int>(i) < credits);
+    }
+}
+
+void ModuleBlackHoleManager::SetBonusMissionSlotAdsBtn() {
+    const int firstUnlit = User().BonusMissionCount;
+    const bool isEnable = IsMissionBoosterEnable();
+    for (size_t i = 0; i < _slotsAdsMissionBooster.size(); ++i) {
+        Show(_slotsAdsMissionBooster[i], isEnable && static_cast<int>(i) == firstUnlit);
+    }
+}
+
+bool ModuleBlackHoleManager::IsMissionBoosterEnable() const {
+    return _missionBoosterCount >= 1 && User().Missionlevel > MISSION_BOOSTER_MIN_LEVEL;
+}
+
+void ModuleBlackHoleManager::OnClickStartBonusMission() {
+    if (_isStartBonusMission) return;
+    _isStartBonusMission = true;
+    Show(_btnMerge, false);
+    if (_slotAnimator) _slotAnimator->SetTrigger("merge");
+    StartRoutine(StartBonusMissionLater());
+}
+
+Routine ModuleBlackHoleManager::StartBonusMissionLater() {
+    co_await Seconds(StartBonusMissionSeconds);
+    CampEngine::StartBonusMission();
+}
+
+void ModuleBlackHoleManager::OnClickMissionStatus() {
+    if (_isUseMissionBooster) return;
+    _prevPearl = User().Pearl;
+    _tooltipRoutine.Stop();
+    if (_textInfo) {
+        _textInfo->SetText(fmt::format("{} \"{}\" {}", Utils::GetLocalString(InfoPrefixText), User().Missionlevel - 1,
+                                       Utils::GetLocalString(InfoSuffixText)));
+    }
+    Show(_goTooltipRoot, true);
+    Show(_btnMissionBooster, IsMissionBoosterEnable());
+    Show(_btnAdsMissionBooster, false);
+    const int seconds = CampUtility::GetRemainedTimeForNextMissionOpen();
+    if (seconds < 1) return;
+    _remainTime = CampUtility::GetRemainedTimeForNextMissionOpenMinutes() / 10 * 10;
+    _tooltipRoutine = StartRoutine(Tooltip(static_cast<float>(seconds), TOOLTIP_DURATION));
+}
+
+Routine ModuleBlackHoleManager::Tooltip(float seconds, float shown) {
+    while (shown > 0) {
+        UpdateTimer(static_cast<int>(seconds));
+        co_await NextFrame();
+        seconds -= Time::Delta();
+        shown -= Time::Delta();
+    }
+    Show(_goTooltipRoot, false);
+    Show(_btnMissionBooster, false);
+}
+
+void ModuleBlackHoleManager::CloseTooltip() {
+    _tooltipRoutine.Stop();
+    Show(_goTooltipRoot, false);
+    Show(_btnMissionBooster, false);
+}
+
+void ModuleBlackHoleManager::UpdateTimer(int sec) {
+    if (sec == _progressSec) return;
+    _progressSec = sec;
+    if (_textTime) _textTime->SetText(CountdownText(sec));
+}
+
+void ModuleBlackHoleManager::OnClickMissionBooster() {
+    CloseTooltip();
+    _pricePearl = GetMissionBoosterPrice();
+    const auto popup = PopupManager::Instance().Show<PopupMissionBooster>(E_Resource::Popup_Ads_IslandUnlock);
+    if (!popup) return;
+    popup->SetInfo({this, &ModuleBlackHoleManager::OnAdsMissionBoosterPopupCallback},
+                   {this, &ModuleBlackHoleManager::OnMissionBoosterPopupClose}, _pricePearl);
+}
+
+void ModuleBlackHoleManager::OnMissionBoosterPopupClose(bool isUseMissionBooster) {
+    _isUseMissionBooster = isUseMissionBooster;
+    if (!isUseMissionBooster) return;
+    UseMissionBooster();
+    AppEventManager::Instance().SendSummonedMissionIslandNow(_remainTime, _pricePearl, _prevPearl);
+}
+
+void ModuleBlackHoleManager::OnAdsMissionBoosterPopupCallback() {
+    UseMissionBooster();
+}
+
+void ModuleBlackHoleManager::UseMissionBooster() {
+    _isUseMissionBooster = true;
+    _missionBoosterCount = std::max(_missionBoosterCount - 1, 0);
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::MISSION_BOOSTER_COUNT, _missionBoosterCount);
+    CampEngine::SetNextMissionDelay(NextMissionDelaySeconds);
+    StartRoutine(ClearBoosterUseLater());
+}
+
+Routine ModuleBlackHoleManager::ClearBoosterUseLater() {
+    co_await Seconds(NextMissionDelaySeconds);
+    _isUseMissionBooster = false;
+}
+
+int ModuleBlackHoleManager::GetMissionBoosterPrice() const {
+    return MissionBoosterPrice(CampUtility::GetRemainedTimeForNextMissionOpen(), User().BonusMissionLevel,
+                               User().Missionlevel);
+}
+
+void ModuleBlackHoleManager::InitMissionBooster() {
+    const DateTime now = DateTime::Now();
+    const std::string stamp = PlayerPrefsManager::GetString(PlayerPrefsManager::MISSION_BOOSTER_TIME);
+    if (stamp.empty() || Utils::IsLocalTimeOverNight(stamp)) return ResetMissionBooster(now.ToString(TIME_FORMAT));
+    // A stamp more than a day ahead means the clock went back: the allowance starts again, a day ahead.
+    if (Utils::IsLocalTimeOverDate(stamp, 1))
+        return ResetMissionBooster((now + TimeSpan::FromDays(1)).ToString(TIME_FORMAT));
+    _missionBoosterTime = stamp;
+    _missionBoosterCount = PlayerPrefsManager::GetInt(PlayerPrefsManager::MISSION_BOOSTER_COUNT, MISSION_BOOSTER_MAX);
+}
+
+void ModuleBlackHoleManager::ResetMissionBooster(const std::string& stamp) {
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::MISSION_BOOSTER_COUNT, MISSION_BOOSTER_MAX);
+    PlayerPrefsManager::SetString(PlayerPrefsManager::MISSION_BOOSTER_TIME, stamp);
+    _missionBoosterTime = stamp;
+    _missionBoosterCount = MISSION_BOOSTER_MAX;
+}

@@ -1,0 +1,374 @@
+#include "board/objects/behaviours/ChargeBehaviourNew.h"
+
+#include <algorithm>
+
+#include "analytics/AppEventManager.h"
+#include "base/Random.h"
+#include "base/time/DateTime.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/modules/ModuleWeather.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/ShrinkRule.h"
+#include "board/objects/skins/BnWSpriteRenderer.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/config/GameConst.h"
+#include "core/utils/DisplayTexts.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/objects/BehaviourSpecs.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+#include "net/content/ModuleBindedAssetManager.h"
+#include "save/DataManager.h"
+#include "save/objects/SCampObjectData.h"
+#include "save/player/SUserData.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/TutorialType.h"
+
+REGISTER_COMPONENT(ChargeBehaviourNew);
+
+namespace {
+
+constexpr int Unlimited = -1;
+constexpr float LumoraCollectSeconds = 1.5f;
+constexpr std::int64_t TicksPerSecond = 10'000'000;
+
+std::int64_t LocalTicks() {
+    return DateTime::Now().Ticks();
+}
+
+}  // namespace
+
+void ChargeBehaviourNew::Initialize(CampObjectBase& host) {
+    ObjectBehaviour::Initialize(host);
+    _chargeSpec = Global::SpecMgr().TryGetChargeBehaviourSpec(host.ObjectID());
+    if (!_chargeSpec) return RemoveImmediate();
+
+    _upperSkin = SkinPart<BnWSpriteRenderer>("imgUpper");
+    if (const Handle<SceneObject> slots = SkinPart("pivotCharge")) {
+        int index = 0;
+        for (SceneObject* slot : slots->Children()) {
+            Vec3 position = slot->LocalPosition();
+            position.z = -(0.01f * static_cast<float>(index++) + 0.01f);
+            slot->SetLocalPosition(position);
+            _itemPivots.emplace_back(*slot);
+            _itemSkins.emplace_back();
+        }
+    }
+}
+
+ObjectChargeDataToSave& ChargeBehaviourNew::Saved() const {
+    auto& record = Record().ChargeData;
+    if (!record) record = std::make_shared<ObjectChargeDataToSave>();
+    return *record;
+}
+
+void ChargeBehaviourNew::OnSpawn() {
+    CheckDataCompromised();
+    CheckNeedToFullCharge();
+    CheckShrinking();
+    if (IsRealTimeCharging()) RealTimeCharging();
+    UpdateChargedItemDisplay();
+    _isCharging = true;
+    StartCharging();
+}
+
+void ChargeBehaviourNew::OnDespawn() {
+    StopCharging();
+    if (HostObject()) HostObject()->UpdateShinkingScale(1, 0);
+}
+
+void ChargeBehaviourNew::SetSkinColor(SkinColorType type) {
+    if (_upperSkin) {
+        switch (type) {
+            case SkinColorType::COMPLETE_DEAD: _upperSkin->SetBnW(GameConst::SKIN_COLOR_COMPLETE_DEAD); break;
+            case SkinColorType::DEAD: _upperSkin->SetBnW(GameConst::SKIN_COLOR_DEAD); break;
+            default: _upperSkin->SetBnW(GameConst::SKIN_COLOR_NORMAL); break;
+        }
+    }
+    for (const auto& skin : _itemSkins) {
+        if (skin) skin->SetSkinColor(type);
+    }
+}
+
+bool ChargeBehaviourNew::IsTapable() const {
+    const auto& record = Record().ChargeData;
+    return record && !record->chargedItems.empty() && record->chargedItems != std::vector{Unlimited};
+}
+
+bool ChargeBehaviourNew::IsReadyToDespawn() const {
+    const auto& record = Record().ChargeData;
+    return _chargeSpec->Limit != Unlimited && record && record->remainChargeableCount < 1 &&
+           record->chargedItems.empty();
+}
+
+bool ChargeBehaviourNew::IsUnlimitable() const {
+    return _chargeSpec->Limit == Unlimited;
+}
+
+bool ChargeBehaviourNew::CanCharging() const {
+    const ObjectChargeDataToSave& record = Saved();
+    if (static_cast<int>(record.chargedItems.size()) >= _chargeSpec->MaxChargeCount) return false;
+    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && record.isChargePause) return false;
+    return _chargeSpec->Limit == Unlimited || record.remainChargeableCount > 0;
+}
+
+void ChargeBehaviourNew::ItemCharge() {
+    ObjectChargeDataToSave& record = Saved();
+    // A table that yields nothing charges the id 0, which the release then fails to make.
+    record.chargedItems.push_back(_chargeSpec->DiceResult.TryRollDice().value_or(0));
+    if (_chargeSpec->Limit != Unlimited) --record.remainChargeableCount;
+}
+
+void ChargeBehaviourNew::CheckDataCompromised() {
+    ObjectChargeDataToSave& record = Saved();
+    if (record.chargedItems == std::vector{ObjectChargeDataToSave::NotFilledYet}) return;
+    const auto name = [&] { return Utils::GetLocalString(HostObject()->Spec()->StrIdObjName); };
+    const int limit = _chargeSpec->Limit;
+    bool isSound = true;
+    // Only a limited one holds all its items at once; an unlimited one keeps -1 as its count and fills over time.
+    if (_chargeSpec->SpitType == ChargeSpitType::AT_ONCE && limit != Unlimited &&
+        (record.remainChargeableCount != 0 || record.chargedItems.empty())) {
+        SRLog::LogError("데이터 오류 발견[한뱉, remain 오류] OBJECT NAME = " + name());
+        isSound = false;
+    }
+    if (limit != Unlimited && limit < record.remainChargeableCount + static_cast<int>(record.chargedItems.size())) {
+        SRLog::LogError("데이터 오류 발견[총수치오류] OBJECT NAME = " + name());
+        isSound = false;
+    }
+    if (isSound) return;
+    record.chargedItems = {ObjectChargeDataToSave::NotFilledYet};
+    CheckNeedToFullCharge();
+}
+
+void ChargeBehaviourNew::CheckNeedToFullCharge() {
+    ObjectChargeDataToSave& record = Saved();
+    if (record.chargedItems != std::vector{ObjectChargeDataToSave::NotFilledYet}) return;
+    record.remainChargeableCount = _chargeSpec->Limit;
+    record.chargedItems.clear();
+    record.chargeStarTime = LocalTicks();
+    if (_chargeSpec->SpitType == ChargeSpitType::AT_ONCE) {
+        for (int i = 0; i < _chargeSpec->Limit; ++i) ItemCharge();
+    } else {
+        for (int i = 0; i < _chargeSpec->MaxChargeCount && CanCharging(); ++i) ItemCharge();
+    }
+}
+
+void ChargeBehaviourNew::RealTimeCharging() {
+    const std::int64_t elapsed = LocalTicks() - Saved().chargeStarTime;
+    if (elapsed < 0) {
+        SRLog::LogError("디바이스 시간을 돌리셨네요.");
+        AppEventManager::Instance().SendChangedDeviceTime();
+    }
+    _realtimeElapsed = static_cast<int>(elapsed / TicksPerSecond);
+    const int step = _chargeSpec->MinTime;
+    // Time away is charged at the shortest charge time; what is left over shortens the next charge.
+    while (step > 0 && _realtimeElapsed > step) {
+        if (!CanCharging()) {
+            _realtimeElapsed = -1;
+            return;
+        }
+        _realtimeElapsed -= step;
+        ItemCharge();
+    }
+}
+
+float ChargeBehaviourNew::NewChargeDuration() const {
+    const int min = _chargeSpec->MinTime;
+    const int max = _chargeSpec->MaxTime;
+    return static_cast<float>(max > min ? Random::Range(min, max) : min);
+}
+
+void ChargeBehaviourNew::StartCharging() {
+    _chargeRoutine.Stop();
+    _chargeRoutine = StartRoutine(DoCharging());
+}
+
+void ChargeBehaviourNew::StopCharging() {
+    _chargeRoutine.Stop();
+    _chargeRoutine = {};
+}
+
+Routine ChargeBehaviourNew::DoCharging() {
+    while (HostObject() && HostObject()->Data()) {
+        if (!CanCharging()) break;
+        ObjectChargeDataToSave& record = Saved();
+        record.chargeStarTime = LocalTicks();
+        const bool isResumable = record.nextChargeTime > 0 && record.nextChargeTime <= _chargeSpec->MaxTime;
+        _remainChargingTime = isResumable ? static_cast<float>(record.nextChargeTime) : NewChargeDuration();
+        if (IsRealTimeCharging() && _realtimeElapsed != -1) {
+            _remainChargingTime -= static_cast<float>(std::exchange(_realtimeElapsed, -1));
+        }
+
+        while (_remainChargingTime > 0) {
+            co_await NextFrame();
+            if (!HostObject() || !HostObject()->Data()) co_return;
+            _remainChargingTime -= Time::Delta();
+            Saved().nextChargeTime = static_cast<std::int64_t>(_remainChargingTime);
+        }
+        _remainChargingTime = 0;
+        Saved().nextChargeTime = 0;
+        if (!CanCharging()) break;
+        ItemCharge();
+        UpdateChargedItemDisplay();
+    }
+    _isCharging = false;
+    _chargeRoutine = {};
+}
+
+void ChargeBehaviourNew::SetChargePause(bool isChargePause) {
+    if (isChargePause) {
+        if (_chargeRoutine.IsRunning()) {
+            StopCharging();
+            Saved().nextChargeTime = static_cast<std::int64_t>(_remainChargingTime);
+        }
+        return;
+    }
+    _isCharging = true;
+    StartCharging();
+}
+
+void ChargeBehaviourNew::OnPause(bool paused) {
+    if (!IsRealTimeCharging() || !HostObject() || !HostObject()->Data()) return;
+    if (paused) {
+        _pauseStart = Time::RealNow();
+        return;
+    }
+    if (!_isCharging) return;
+    float remaining = _remainChargingTime - static_cast<float>(Time::RealNow() - _pauseStart);
+    while (remaining < 0 && CanCharging()) {
+        ItemCharge();
+        remaining += NewChargeDuration();
+    }
+    _remainChargingTime = remaining;
+    UpdateChargedItemDisplay();
+}
+
+void ChargeBehaviourNew::OnTap(Callback<bool> onFinished) {
+    CampObjectBase& host = *HostObject();
+    CampBase* camp = CampEngine::GetCamp();
+    if (!camp || camp->GetEmptyCellCount() == 0) {
+        if (const CampCell* cell = host.Campcell()) {
+            CampEngine::Mod_SkillMgr().AddCampNotEnoughCellEffectSkill(cell->DisplayPos());
+        }
+        return onFinished(false);
+    }
+    if (!IsTapable()) return onFinished(false);
+
+    CheckBonusMissionTutorial();
+    const Lifetime life = Life();
+    if (!TryItemRelease()) return onFinished(false);
+    if (life.IsAlive() && HostObject()) {
+        if (host.Spec()->IsLumora) {
+            CampEngine::Mod_SkillMgr().AddCampFX("EffLumoraCollect", LumoraCollectSeconds, host.GetCenterPosition());
+        }
+        host.ShowSpitChargeEffect();
+    }
+    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelObjectExtensionUI();
+    onFinished(true);
+}
+
+void ChargeBehaviourNew::CheckBonusMissionTutorial() const {
+    static constexpr eTutorialType Tutorials[] = {eTutorialType::TUTO_28, eTutorialType::TUTO_29,
+                                                  eTutorialType::TUTO_30};
+    const int level = Global::DataMgr().CurUserData()->BonusMissionLevel;
+    if (level >= 1 && level <= 3) CampEngine::Mod_TutorialMgr().CheckAndSetDone(Tutorials[level - 1]);
+}
+
+bool ChargeBehaviourNew::TryItemRelease() {
+    bool isReleased = false;
+    if (_chargeSpec->SpitType == ChargeSpitType::ONE_BY_ONE) {
+        isReleased = TryItemReleaseOne();
+    } else {
+        while (TryItemReleaseOne()) isReleased = true;
+    }
+    if (!isReleased) return false;
+    CheckShrinking();
+    UpdateChargedItemDisplay();
+    if (!_isCharging) {
+        _isCharging = true;
+        StartCharging();
+    }
+    return true;
+}
+
+bool ChargeBehaviourNew::TryItemReleaseAll() {
+    bool isReleased = false;
+    while (TryItemReleaseOne()) isReleased = true;
+    return isReleased;
+}
+
+bool ChargeBehaviourNew::TryItemReleaseOne() {
+    if (!IsTapable()) return false;
+    CampObjectBase& host = *HostObject();
+    const int id = CampEngine::Mod_Weather().GetBoostTab(host.ChainID(), Saved().chargedItems.back());
+    if (ModuleFloatingObjectManager::IsFloatingObject(id)) {
+        const Vec2 margin = ModuleFloatingObjectManager::GetPositionMargin(id);
+        Vec3 place = host.Object().Position() + Vec3(margin, 0);
+        place.z = 0;
+        CampEngine::Mod_FloatingObjectMgr().AddObject(static_cast<eFloatingObjType>(id), place);
+    } else {
+        const Lifetime life = Life();
+        const ePlacement placed =
+            CampEngine::SpawnAndMoveObjectToNearCell(host.Campcell(), id, eAttachType::CHARGE_BEHAVIOUR_RELEASE_ONE);
+        if (!life.IsAlive()) return false;
+        if (!IsHandedOut(placed)) return false;
+    }
+    Saved().chargedItems.pop_back();
+    return true;
+}
+
+void ChargeBehaviourNew::UpdateChargedItemDisplay() {
+    if (!HostObject()) return;
+    CampObjectBase& host = *HostObject();
+    const auto& record = host.Data() ? host.Data()->ChargeData : nullptr;
+    const bool hasItems = record && !record->chargedItems.empty();
+    const bool showsEffect = host.ChainType() == eChainType::SUPER_EGG || _chargeSpec->Limit == Unlimited;
+    const bool isBlockedByPack = host.RemainCreationPackItemCount() > 0;
+    if (hasItems && showsEffect && !isBlockedByPack) {
+        host.ShowChargedEffect();
+    } else {
+        host.HideChargedEffect();
+    }
+
+    const size_t count = record ? record->chargedItems.size() : 0;
+    for (size_t i = 0; i < _itemPivots.size(); ++i) {
+        Handle<ObjectSkin>& skin = _itemSkins[i];
+        if (i >= count) {
+            if (skin) skin->Object().DestroyImmediate();
+            skin = nullptr;
+            continue;
+        }
+        if (!_itemPivots[i] || !_itemPivots[i]->Children().empty()) continue;
+        const int itemID = record->chargedItems[i];
+        const auto spec = Global::SpecMgr().TryGetObjectSpec(itemID);
+        if (!spec) {
+            SRLog::LogError("차지된 아이템의 스펙 가져오기 실패 " + std::to_string(itemID));
+            continue;
+        }
+        skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,
+                                                                             spec->IsUsingCommonRss);
+        if (!skin) continue;
+        skin->Object().SetParent(*_itemPivots[i]);
+        skin->Object().SetLocalPosition(Vec3(0));
+        skin->Object().SetLocalScale(1);
+        skin->Show(true);
+    }
+}
+
+void ChargeBehaviourNew::CheckShrinking() {
+    CampObjectBase& host = *HostObject();
+    if (host.ConsumeType() == eConsumeType::WOODSIGN || _chargeSpec->Limit == Unlimited ||
+        _chargeSpec->SpitType == ChargeSpitType::AT_ONCE || _chargeSpec->MaxChargeCount <= 0) {
+        return;
+    }
+    const float ratio =
+        static_cast<float>(Saved().chargedItems.size()) / static_cast<float>(_chargeSpec->MaxChargeCount);
+    ShrinkRule::Apply(host, ratio);
+}

@@ -1,0 +1,299 @@
+#include "board/objects/consume/containers/DimensionConsume.h"
+
+#include "analytics/AppEventManager.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/AnimEvtHandler.h"
+#include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/config/GameConst.h"
+#include "core/resources/E_Resource.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/Ids.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "engine/animation/Animator.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/widgets/controls/Button.h"
+#include "net/content/ModuleBindedAssetManager.h"
+#include "save/objects/SCampObjectData.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/objects/PopupMysteriousSealOpen.h"
+
+namespace {
+
+/// Only the seal holding this object may be opened for an advertisement.
+constexpr Utils::ChainAndLevel AdContents{1001, 6};
+/// The chain of the temple's seals, whose price is halved in one variant of the remote configuration.
+constexpr int TempleSealChain = 3004;
+constexpr double PopDelaySeconds = 0.3;
+constexpr float CreatedEffectSeconds = 15;
+constexpr Vec3 CreatureSkinOffset{0, 50, 0};
+constexpr char AdTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+
+std::string CreatedEffect(eSizeType size) {
+    switch (size) {
+        case eSizeType::TWO_ONE: return "EffSealCreate_2x1";
+        case eSizeType::ONE_TWO: return "EffSealCreate_1x2";
+        case eSizeType::TWO_TWO: return "EffSealCreate_2x2";
+        default: return "EffSealCreate_1x1";
+    }
+}
+
+float CreatureSkinScale(int level) {
+    static constexpr float ByLevel[] = {0.55f, 0.85f, 0.75f, 0.65f};
+    return ByLevel[((level % 4) + 4) % 4];
+}
+
+}  // namespace
+
+void DimensionConsume::Initialize(CampObjectBase& host) {
+    TimedOfferConsume::Initialize(host);
+    uiAdsButton = SkinPart("pivotUI/Button_SpeechADS");
+    pivotSkin = SkinPart("pivotSkin");
+    if (const Handle<ObjectSkin> skin = host.NewSkin()) {
+        animator = skin->Object().GetComponent<Animator>();
+        AnimEvtHandler& relay = skin->Object().GetOrAddComponent<AnimEvtHandler>();
+        relay.AnimEvtIntNotification = {this, &DimensionConsume::OnPopAnimFinished};
+    }
+    RefreshAdsButton();
+}
+
+void DimensionConsume::OnCreated() {
+    HostObject()->ShowFXEffectByName(CreatedEffect(HostObject()->Size()), CreatedEffectSeconds);
+}
+
+void DimensionConsume::OnSpawn() {
+    TimedOfferConsume::OnSpawn();
+    isPoped = false;
+    isShowPurchasePopup = false;
+    pendingTimeOver = false;
+    const float duration = CampEngine::CurrentCampType() == eCampType::EVENT
+                               ? GameConst::DURATION_SEC_MYSTERIOUS_SEAL_EVENT.Get()
+                               : GameConst::DURATION_SEC_MYSTERIOUS_SEAL.Get();
+    CheckTimer(Record().DimensionData->spawnTime, duration);
+    // Time over may have despawned it.
+    if (!HostObject() || HostObject()->IsTerminated()) return;
+    UpdateSkin();
+    RefreshAdsButton();
+}
+
+void DimensionConsume::OnTimerStarted() {
+    if (animator) animator->SetTrigger("idle");
+}
+
+void DimensionConsume::SetContainedItem(int id) {
+    Record().DimensionData->containedID = id;
+    UpdateSkin();
+    RefreshAdsButton();
+}
+
+int DimensionConsume::GetHostObjectContainedID() const {
+    // The record outlives the save while the paid seal plays its breaking.
+    if (!HostObject()) return 0;
+    const auto& dimension = Record().DimensionData;
+    return dimension ? dimension->containedID : 0;
+}
+
+bool DimensionConsume::IsDimensionRvOptionEnabled() const {
+    const int contained = GetHostObjectContainedID();
+    if (contained == 0 || !HostObject()->Spec()) return false;
+    const Utils::ChainAndLevel parsed = Utils::ParseObjectID(contained);
+    return parsed.chainID == AdContents.chainID && parsed.level == AdContents.level && IsDailyAdAvailable();
+}
+
+bool DimensionConsume::IsDailyAdAvailable() {
+    if (PlayerPrefsManager::GetInt(PlayerPrefsManager::ADS_DIMENSION_COUNT, 0) == 0) return true;
+    const auto last =
+        DateTime::TryParseExact(PlayerPrefsManager::GetString(PlayerPrefsManager::ADS_DIMENSION_TIME), AdTimeFormat);
+    return !last || DateTime::UtcNow().Date() > last->Date();
+}
+
+void DimensionConsume::RefreshAdsButton() {
+    if (!uiAdsButton) return;
+    const bool enabled = IsDimensionRvOptionEnabled();
+    uiAdsButton->SetActive(enabled);
+    if (!enabled || std::exchange(isAdsButtonWired, true)) return;
+    if (const auto button = uiAdsButton->GetComponent<Button>()) {
+        button->OnClick.Add(this, [this] {
+            if (const Handle<CampObjectBase> host = HostObject()) host->OnConsume(/*isAd=*/true);
+        });
+    }
+}
+
+void DimensionConsume::HideAdsButton() {
+    if (!uiAdsButton) return;
+    uiAdsButton->SetActive(false);
+    if (const auto button = uiAdsButton->GetComponent<Button>()) button->OnClick.RemoveAll(this);
+    isAdsButtonWired = false;
+}
+
+void DimensionConsume::OnConsume(Callback<bool> onFinished) {
+    OpenPurchasePopup(std::move(onFinished), /*isAd=*/false);
+}
+
+void DimensionConsume::OnAdConsume(Callback<bool> onFinished) {
+    OpenPurchasePopup(std::move(onFinished), /*isAd=*/true);
+}
+
+void DimensionConsume::OpenPurchasePopup(Callback<bool> onFinished, bool isAd) {
+    if (isPoped) return;
+    consumeFinished = std::move(onFinished);
+    isShowPurchasePopup = true;
+    const auto popup = PopupManager::Instance().Show<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
+    if (!popup) return OnPurchaseFail();
+    popup->SetOjbect(*HostObject(), *this, {this, &DimensionConsume::OnPurchaseSuccess},
+                     {this, &DimensionConsume::OnPurchaseFail}, isAd);
+}
+
+void DimensionConsume::OnPurchaseSuccess() {
+    if (std::exchange(isPoped, true)) return;
+    isShowPurchasePopup = false;
+    pendingTimeOver = false;
+    HideAdsButton();
+    ShowTimer(false);
+    HostObject()->UnselectObject();
+    ReportDeal(static_cast<int>(DealWithMysterious::DEAL::Buy));
+    if (CampEngine::CurrentCampType() != eCampType::EVENT) {
+        AppEventManager::Instance().SendTutorialMysteriousSeal(MysteriousSealType::Buy);
+    }
+    // Paid for: the contents come out now and the seal leaves the save, whatever happens to the animation.
+    SpawnContainedItem();
+    HostObject()->SetTerminated();
+    HostObject()->ClearSelfData();
+    StartRoutine(Pop());
+}
+
+Routine DimensionConsume::Pop() {
+    co_await Seconds(PopDelaySeconds);
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_unlock_jar);
+    // A seal that plays no breaking animation has nothing to wait for.
+    if (!animator) co_return FinishPop();
+    animator->SetTrigger("pop");
+}
+
+void DimensionConsume::OnPopAnimFinished(int step) {
+    if (!isPoped) return;
+    if (step == 1) DestroyHeldSkin();
+    if (step == 2) FinishPop();
+}
+
+void DimensionConsume::FinishPop() {
+    consumeFinished(false);
+    CleanUp();
+}
+
+void DimensionConsume::OnPurchaseFail() {
+    consumeFinished(false);
+    OnPurchasePopupClosed();
+}
+
+void DimensionConsume::OnTimeOver() {
+    // A paid seal is breaking already, and goes when its animation ends.
+    if (isPoped) return;
+    if (HostObject() && HostObject()->Data() && HostObject()->Data()->DimensionData) {
+        ReportDeal(static_cast<int>(DealWithMysterious::DEAL::Dismissed));
+    }
+    CleanUp();
+}
+
+void DimensionConsume::CleanUp() {
+    DestroyHeldSkin();
+    ShowTimer(false);
+    const Handle<CampObjectBase> host = HostObject();
+    if (!host) return;
+    PopupManager& popups = PopupManager::Instance();
+    if (const auto popup = popups.Get<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
+        popup && popups.IsShow(E_Resource::PopupMysteriousSealOpen) && popup->CheckObject(*host)) {
+        popups.Hide(E_Resource::PopupMysteriousSealOpen);
+    }
+    host->DespawnByDimension();
+}
+
+void DimensionConsume::SpawnContainedItem() {
+    if (std::exchange(isReleased, true)) return;
+    CampObjectBase& host = *HostObject();
+    const int contained = GetHostObjectContainedID();
+    CampCell* cell = host.Campcell();
+    host.DetachFromCampCells();
+    if (contained == 0) return;
+
+    const bool isDragging = CampEngine::EngineState() == eEngineState::HOVERINGOBJECT;
+    if (!Utils::IsObjectID(contained)) {
+        if (const auto creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(contained)) {
+            creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+            if (cell) creature->SetPosition(cell->DisplayPos());
+        }
+        if (isDragging) CampEngine::RemoveFromPreviousPushedObject(host);
+        return;
+    }
+    const auto placed = CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(
+        cell, contained, eAttachType::DIMENSION_CONSUME_RELEASE);
+    if (placed && isDragging) CampEngine::SwapFromPreviousPushedObject(host, *placed);
+}
+
+void DimensionConsume::UpdateSkin() {
+    const int contained = GetHostObjectContainedID();
+    if (contained == 0 || goSkin) return;
+    // A skin without its own frame for the contents shows them in its middle.
+    SceneObject* parent = pivotSkin ? pivotSkin.Get() : nullptr;
+    if (!parent && HostObject()->NewSkin()) parent = &HostObject()->NewSkin()->Object();
+    ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    const SpecManager& specs = Global::SpecMgr();
+
+    if (Utils::IsObjectID(contained)) {
+        const auto spec = specs.TryGetObjectSpec(contained);
+        if (!spec) return;
+        price = spec->DimensionPrice;
+        const auto skin = assets.GetObjectSkinWithoutCollider(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
+        if (skin && parent) {
+            skin->Object().SetParent(*parent);
+            skin->Object().SetLocalPosition(Vec3{0});
+            skin->Object().SetLocalScale(spec->SizeType == eSizeType::ONE_ONE ? 0.9f : 0.7f);
+            goSkin = skin->Object();
+        }
+    } else {
+        const auto spec = specs.TryGetCreatureSpec(contained);
+        if (!spec) return;
+        price = spec->DimensionPrice;
+        const auto skin = assets.GetCreatureSkinWithoutCollider(spec->SkinName, spec->Level);
+        if (skin && parent) {
+            SceneObject& object = skin->Object();
+            if (const auto animation = object.GetComponent<Animator>()) animation->SetEnabled(false);
+            object.SetParent(*parent);
+            object.SetLocalPosition(CreatureSkinOffset);
+            object.SetLocalScale(CreatureSkinScale(spec->Level));
+            for (const auto& renderer : object.GetComponentsInChildren<SpriteRenderer>()) renderer->SetSortingOrder(0);
+            goSkin = object;
+        }
+    }
+    if (GameConst::MysteriousSealPriceHalf && HostObject()->ChainID() == TempleSealChain) price /= 2;
+}
+
+void DimensionConsume::DestroyHeldSkin() {
+    if (goSkin) goSkin->Destroy();
+    goSkin = nullptr;
+}
+
+void DimensionConsume::OnSold() {
+    ReportDeal(static_cast<int>(DealWithMysterious::DEAL::Sell));
+}
+
+void DimensionConsume::OnDespawn() {
+    DestroyHeldSkin();
+}
+
+void DimensionConsume::ReportDeal(int deal) const {
+    const auto type = static_cast<DealWithMysterious::DEAL>(deal);
+    const int contained = GetHostObjectContainedID();
+    if (CampEngine::CurrentCampType() == eCampType::EVENT) {
+        AppEventManager::Instance().EventDealWithMysterious(type, price, contained);
+    } else {
+        AppEventManager::Instance().DealWithMysterious(type, price, contained);
+    }
+}

@@ -1,0 +1,154 @@
+#include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
+
+#include <fmt/format.h>
+
+#include "analytics/AppEventManager.h"
+#include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/config/GameConst.h"
+#include "core/resources/E_Resource.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/Classification.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/shops/ProductSpecs.h"
+#include "engine/animation/Animator.h"
+#include "save/DataManager.h"
+#include "save/objects/SCampObjectData.h"
+#include "save/player/SUserData.h"
+#include "shop/popups/PopupPurchaseEggPieceBox.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+constexpr float BubbleRadius = 50;
+
+}  // namespace
+
+void FireFlyMagicBoxConsume::Initialize(CampObjectBase& host) {
+    TimedOfferConsume::Initialize(host);
+    goLockImage = SkinPart("imgLock");
+    if (goLockImage) atLock = goLockImage->GetComponent<Animator>();
+}
+
+void FireFlyMagicBoxConsume::OnSpawn() {
+    TimedOfferConsume::OnSpawn();
+    isShowPurchasePopup = false;
+    pendingTimeOver = false;
+    if (atLock) {
+        if (Record().IsLocked) {
+            atLock->SetTrigger("idle");
+        } else {
+            atLock->SetBool("openidle", true);
+        }
+    }
+    if (Record().IsLocked && Record().FireflymboxData) {
+        CheckTimer(Record().FireflymboxData->spawnTime,
+                   static_cast<float>(GameConst::DURATION_SEC_FIREFLY_MAGIC_CHEST.Get()));
+    }
+}
+
+bool FireFlyMagicBoxConsume::IsTimeLimited() const {
+    const Handle<CampObjectBase> host = HostObject();
+    return host && host->Data() && host->Data()->IsLocked;
+}
+
+std::shared_ptr<FireflyMagicBoxSpec> FireFlyMagicBoxConsume::SetSpec() {
+    if (!ffmSpec && Record().FireflymboxData) {
+        ffmSpec = Global::SpecMgr().TryGetFireflyMagicBoxSpec(Record().FireflymboxData->fid);
+    }
+    return ffmSpec;
+}
+
+void FireFlyMagicBoxConsume::OnSold() {
+    if (const auto spec = SetSpec()) {
+        AppEventManager::Instance().DealWithFireFlyChest(DealWithFireFlyChest::DEAL_FIREFLY::Sell, spec->Price,
+                                                         spec->IID, spec->InnerID);
+    }
+}
+
+void FireFlyMagicBoxConsume::OnTimeOver() {
+    if (const auto spec = SetSpec()) {
+        AppEventManager::Instance().DealWithFireFlyChest(DealWithFireFlyChest::DEAL_FIREFLY::Dismissed, spec->Price,
+                                                         spec->IID, spec->InnerID);
+    }
+    ShowTimer(false);
+    HostObject()->Despawn();
+}
+
+void FireFlyMagicBoxConsume::OnConsume(Callback<bool> onFinished) {
+    consumeFinished = std::move(onFinished);
+    const int fid = Record().FireflymboxData ? Record().FireflymboxData->fid : 0;
+    if (!SetSpec()) {
+        SRLog::LogError("반딧불상자 스펙 데이터 없음 fid = " + std::to_string(fid));
+        return consumeFinished(false);
+    }
+    if (!Record().IsLocked) return consumeFinished(TrySpawnChestContents());
+
+    isShowPurchasePopup = true;
+    const auto popup = PopupManager::Instance().Show<PopupPurchaseEggPieceBox>(E_Resource::PopupPurchaseEggPieceBox);
+    if (!popup) return OnUnlockFail();
+    popup->SetObject(*HostObject(), *this, fid, {this, &FireFlyMagicBoxConsume::OnUnlockSuccess},
+                     {this, &FireFlyMagicBoxConsume::OnUnlockFail});
+}
+
+void FireFlyMagicBoxConsume::OnUnlockSuccess() {
+    ShowTimer(false);
+    isShowPurchasePopup = false;
+    pendingTimeOver = false;
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_unlock_chest);
+    Record().IsLocked = false;
+    SetActiveLockImage(false);
+    const Handle<CampObjectBase> host = HostObject();
+    consumeFinished(false);
+    if (const auto lobby = Lobby::Registered(); lobby && host) lobby->ShowObjectInfo(*host);
+}
+
+void FireFlyMagicBoxConsume::OnUnlockFail() {
+    consumeFinished(false);
+    OnPurchasePopupClosed();
+}
+
+void FireFlyMagicBoxConsume::SetActiveLockImage(bool locked) {
+    if (atLock) atLock->SetTrigger(locked ? "idle" : "open");
+}
+
+bool FireFlyMagicBoxConsume::TrySpawnChestContents() {
+    const auto spec = SetSpec();
+    if (!spec) return false;
+    const CampObjectBase& host = *HostObject();
+    const std::pair<int, int> bonuses[] = {{spec->BonusID_1, spec->BonusCount_1},
+                                           {spec->BonusID_2, spec->BonusCount_2},
+                                           {spec->BonusID_3, spec->BonusCount_3}};
+
+    std::vector<Handle<CampObjectBase>> made;
+    bool isValuable = false;
+    logContents = fmt::format("[반딧불상자] 상자ID:{} 내용물ID:{} ", host.ObjectID(), spec->IID);
+    int pair = 1;
+    for (const auto& [id, count] : bonuses) {
+        logContents += fmt::format(" 보상{} 보상ID:{}, 갯수:{}", pair++, id, count);
+        for (int i = 0; i < count; ++i) {
+            if (Utils::IsValuableItem(id)) isValuable = true;
+            if (const auto object = CampEngine::Mod_ObjectFct().Make(id)) made.push_back(object);
+        }
+    }
+    logContents += fmt::format("  총 보상 갯수 ({})개   높은 가치 포함 : {} ", made.size(), isValuable);
+
+    Global::SoundMgr().Sfx().Play(isValuable ? E_SFX::tovo_sfx_object_open_chest_valuable
+                                             : E_SFX::tovo_sfx_object_open_chest_normal);
+    const Vec3 origin = host.Campcell() ? host.Campcell()->DisplayPos() : host.GetPosition();
+    if (!made.empty()) CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles(made, origin, BubbleRadius);
+
+    SUserData& user = *Global::DataMgr().CurUserData();
+    AppEventManager::Instance().DiamondEarn(spec->DiamondCount, user.Diamond, DiamondEarn::WHERE::PURCHASE);
+    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Diamond, "Purchase", spec->DiamondCount);
+    user.EarnDiamond(spec->DiamondCount);
+    ffmSpec = nullptr;
+    return true;
+}

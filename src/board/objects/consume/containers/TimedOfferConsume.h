@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board/objects/consume/ConsumeBehaviour.h"
+
+class UIPotRemainTimer;
+
+/// A kind that is on offer for a limited time from its saved spawn time, and leaves the board when the time is up.
+/// The countdown goes on across a quit; while the purchase popup is open for it, the end of the time waits for the
+/// popup's answer.
+class TimedOfferConsume : public ConsumeBehaviour {
+public:
+    void Initialize(CampObjectBase& host) override;
+
+    float RemainSec() const { return remainSec; }
+    void ShowTimer(bool show);
+
+protected:
+    /// Starts the countdown of `duration` seconds from `spawnTime` (local ticks), which a clock set back resets to now.
+    /// One found over waits for the lobby scene before it ends.
+    void CheckTimer(std::int64_t& spawnTime, float duration);
+    /// The time is up, and no purchase popup is open for it.
+    virtual void OnTimeOver() = 0;
+    /// Whether the end of the countdown still matters.
+    virtual bool IsTimeLimited() const { return true; }
+    virtual void OnTimerStarted() {}
+
+    /// Ends the offer now, or once the purchase popup has answered.
+    void TimeOver();
+    /// The purchase popup has answered without a purchase.
+    void OnPurchasePopupClosed();
+    void OnPause(bool paused) override;
+
+    Handle<UIPotRemainTimer> uiRemainTimer;
+    float remainSec = 0;
+    float pauseStart = 0;
+    bool isShowPurchasePopup = false;
+    bool pendingTimeOver = false;
+
+private:
+    Routine Countdown();
+    Routine WaitForLobby();
+};

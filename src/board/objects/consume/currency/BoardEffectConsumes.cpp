@@ -1,0 +1,108 @@
+// The kinds that turn into an effect on the board: mana for the chest island, healing orbs for dead land, and mini
+// event points.
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/currency/ManaStoneConsume.h"
+#include "board/objects/consume/currency/MiniEventPointConsume.h"
+#include "board/objects/consume/currency/OrbConsume.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/sound/SoundManager.h"
+#include "data/specs/objects/ConsumeSpec.h"
+#include "events/eventcamp/minievent/ModuleMiniEventManager.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+#include "tutorial/ModuleTutorialManager.h"
+
+namespace {
+
+/// The missions in which the tutorial's hand points at an orb, and a tap elsewhere must not use one up.
+constexpr int OrbTutorialMissions[] = {7, 10};
+constexpr std::string_view DollSkin = "CC_Doll_1";
+constexpr std::string_view DollBubble = "Doll_SpeechBubble";
+constexpr double DollDelaySeconds = 2;
+
+}  // namespace
+
+void ManaStoneConsume::OnConsume(Callback<bool> onFinished) {
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) {
+        SRLog::LogError("[ 제보 부탁 ] 이벤트 캠프에서는 마나스톤이 어떠한 경로로도 나오면 안되요!!!");
+        return onFinished(true);
+    }
+    SpecConsume::OnConsume(std::move(onFinished));
+}
+
+void ManaStoneConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) {
+    if (CampCell* cell = HostObject()->Campcell()) {
+        CampEngine::Mod_SkillMgr().AddCampManaSkill(*cell, spec.Amount, HostObject()->Spec());
+    } else {
+        SRLog::LogErrorFormat("[마나스톤] {0} 셀 없음", HostObject()->ObjectID());
+    }
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_activate);
+    CampEngine::Mod_TutorialMgr().StartFirstManaStoneConsume();
+    onFinished(true);
+}
+
+void OrbConsume::OnSpawn() {
+    SpecConsume::OnSpawn();
+    isPoped = false;
+    if (const auto bubble = SkinPart(DollBubble)) bubble->SetActive(false);
+}
+
+void OrbConsume::OnConsume(Callback<bool> onFinished) {
+    if (isPoped) return;
+    const int mission = Global::DataMgr().CurUserData()->Missionlevel;
+    if (std::ranges::count(OrbTutorialMissions, mission) > 0 &&
+        CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) {
+        return;
+    }
+    SpecConsume::OnConsume(std::move(onFinished));
+}
+
+void OrbConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) {
+    if (HostObject()->SkinNameContains(DollSkin)) {
+        if (const Handle<SceneObject> bubble = SkinPart(DollBubble)) {
+            delayPopObject = bubble;
+            bubble->SetActive(true);
+            isPoped = true;
+            // Ends with this life: a doll that is merged or sold meanwhile heals nothing.
+            StartRoutine(DollHeal(spec, std::move(onFinished)));
+            return;
+        }
+    }
+    Heal(spec);
+    if (CampEngine::CurrentCampType() == eCampType::MAIN &&
+        !CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIALMISSION3_Orb)) {
+        CampEngine::Mod_TutorialMgr().StartFirstOrbConsumeOnMission3();
+    }
+    onFinished(true);
+}
+
+Routine OrbConsume::DollHeal(ConsumeSpec spec, Callback<bool> onFinished) {
+    co_await Seconds(DollDelaySeconds);
+    Heal(spec);
+    isPoped = false;
+    onFinished(true);
+}
+
+void OrbConsume::Heal(const ConsumeSpec& spec) {
+    if (CampCell* cell = HostObject()->Campcell()) {
+        CampEngine::Mod_SkillMgr().AddCampClarifySkill(*cell, spec.Amount, spec.SplitCount);
+    } else {
+        SRLog::LogErrorFormat("[오브] {0} 셀 없음", HostObject()->ObjectID());
+    }
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_activate);
+}
+
+void MiniEventPointConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) {
+    ModuleMiniEventManager& miniEvent = CampEngine::Mod_MiniEventMgr();
+    if (miniEvent.CheckStatus() == eEventCheckStatus::PLAYABLE) {
+        miniEvent.AddPoint(spec.Amount);
+        Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getjewel);
+        miniEvent.ShowPointEarnEffect(HostObject()->GetPosition(), 0);
+    }
+    onFinished(true);
+}

@@ -1,0 +1,238 @@
+#include "board/objects/consume/land/EventRewardConsume.h"
+
+#include <fmt/format.h>
+
+#include "analytics/AppEventManager.h"
+#include "analytics/FirebaseWrapper.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "board/objects/skins/ObjectSkinCollider.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/events/EventManager.h"
+#include "core/resources/E_Resource.h"
+#include "core/utils/Ids.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/events/EventCampSpec.h"
+#include "engine/animation/Animator.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/input/Collider.h"
+#include "engine/tweens/Tweens.h"
+#include "events/eventcamp/popups/Event_PopupGetReward.h"
+#include "net/content/ModuleBindedAssetManager.h"
+#include "rewards/RewardedManager.h"
+#include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+constexpr int TierWidgets = 20;
+/// Where the arrow points from over a 2 x 2 reward.
+constexpr Vec3 LargeArrowPosition{55, 420, 0};
+constexpr float CloseDespawnSeconds = 5;
+/// A frame's scale stands for this many units of picture.
+constexpr float FrameUnits = 4;
+constexpr float PictureDepth = -5;
+/// What a picture measures when it offers no frame and no box of its own.
+constexpr Vec2 DefaultPictureSize{100, 100};
+
+struct PictureSize {
+    Vec2 size{0};
+    Vec2 offset{0};
+};
+
+PictureSize Measure(SceneObject& picture) {
+    if (const auto frame = picture.FindDescendant("IconFrame")) {
+        const Vec3 position = frame->Position();
+        return {frame->LocalScale() * FrameUnits, {position.x, position.y}};
+    }
+    const auto skin = picture.GetComponent<ObjectSkin>();
+    const std::optional<Rect> box = skin ? skin->TryGetSkinRect() : std::nullopt;
+    if (!box) return {DefaultPictureSize, {0, 0}};
+    const Vec3 origin = picture.Position();
+    return {box->Size(), box->Centre() - Vec2{origin.x, origin.y}};
+}
+
+}  // namespace
+
+void EventRewardConsume::Initialize(CampObjectBase& host) {
+    ConsumeBehaviour::Initialize(host);
+    pivotSkin = SkinPart("pivotSkin");
+    if (!pivotSkin) {
+        return SRLog::LogErrorFormat("[ EventRewardConsume ] ObjectID ({0}) pivotSkin 트랜스폼을 찾지 못했습니다.",
+                                     host.ObjectID());
+    }
+    innerObjectFrame = SkinPart<SpriteRenderer>("InnerObjectFrame");
+    for (int n = 1; n <= TierWidgets; ++n) {
+        if (const auto widget = SkinPart(fmt::format("Img_b/txt_num_{}", n))) listLevelObject.emplace(n, widget);
+    }
+}
+
+void EventRewardConsume::OnSpawn() {
+    ConsumeBehaviour::OnSpawn();
+    EventManager::AddSimpleEventListner(SimpleEventType::EVENT_AREA_UNLOCKED, this,
+                                        &EventRewardConsume::OnAreaUnlocked);
+    EventManager::AddSimpleEventListner(SimpleEventType::EVENT_GOAL_AREA_ACTIVATED, this,
+                                        &EventRewardConsume::OnGoalAreaActivated);
+    StartRoutine(InitializeDelayedInternal());
+}
+
+void EventRewardConsume::OnDespawn() {
+    rewardSpec = nullptr;
+    CleanUpSkin();
+}
+
+void EventRewardConsume::OnInactiveTab() {
+    HostObject()->HideArrowGuide();
+}
+
+void EventRewardConsume::LookUpTier() {
+    if (rewardSpec) return;
+    const auto campSpec = Global::SpecMgr().GetEventCampSpec();
+    const CampCell* cell = HostObject()->Campcell();
+    if (!campSpec || !cell) return;
+    for (const auto& row : campSpec->tierRewardSpec.TierRewards) {
+        if (row && row->AreaID == cell->Areaid()) {
+            rewardSpec = row;
+            UpdateSkin();
+            return;
+        }
+    }
+}
+
+Routine EventRewardConsume::InitializeDelayedInternal() {
+    co_await EndOfFrame();
+    try {
+        const auto campSpec = Global::SpecMgr().GetEventCampSpec();
+        const auto event = Global::DataMgr().CurUserEventData();
+        if (!campSpec || !event) co_return;
+        LookUpTier();
+        const auto& tiers = campSpec->tierRewardSpec.TierRewards;
+        const auto next =
+            std::ranges::find_if(tiers, [&](const auto& row) { return row && !event->IsTierClaimed(row->Tier); });
+        if (next == tiers.end() || !rewardSpec || (*next)->Tier != rewardSpec->Tier) co_return;
+        const Handle<SceneObject> arrow = HostObject()->ShowArrowGuid();
+        if (arrow && HostObject()->Size() == eSizeType::TWO_TWO) arrow->SetLocalPosition(LargeArrowPosition);
+    } catch (const std::exception& error) {
+        SRLog::LogException(error);
+    }
+}
+
+void EventRewardConsume::GiveEventRewards() {
+    std::string log = "GiveEventRewards Step ";
+    try {
+        GiveEventRewards(log);
+    } catch (const std::exception& error) {
+        FirebaseWrapper::SetCustomKey("GiveEventRewards / Log", log);
+        SRLog::LogException(error);
+    }
+}
+
+void EventRewardConsume::GiveEventRewards(std::string& log) {
+    log += "1 ";
+    const auto campSpec = Global::SpecMgr().GetEventCampSpec();
+    const auto event = Global::DataMgr().CurUserEventData();
+    if (!campSpec || !event) return;
+    log += "2 ";
+    LookUpTier();
+    if (!rewardSpec) return;
+    log += "3 ";
+    if (event->IsTierClaimed(rewardSpec->Tier)) return HostObject()->DespawnByGiveReward();
+    log += "4 ";
+    if (!event->IsGoalAreaActivated(rewardSpec->AreaID)) return;
+    log += "5 ";
+    Global::RewardedMgr().AddEventReward({.RewardObjectID = rewardSpec->RewardID, .Count = rewardSpec->Count});
+    log += "6 ";
+    event->AddClaimedTier(rewardSpec->Tier);
+    log += "7 ";
+    bool isLast = true;
+    int index = 0;
+    for (const auto& row : campSpec->tierRewardSpec.TierRewards) {
+        log += fmt::format("[{}] ", index++);
+        if (row && !event->IsTierClaimed(row->Tier)) {
+            isLast = false;
+            break;
+        }
+    }
+    log += "8 ";
+    CampObjectBase& host = *HostObject();
+    if (const Handle<ObjectSkin> skin = host.NewSkin()) skin->SetAnimationTrigger("pop");
+    host.HideArrowGuide();
+    if (goSkin) {
+        if (const auto collider = goSkin->GetComponent<Collider>()) collider->SetEnabled(false);
+    }
+    log += "9 ";
+    if (const auto popup = PopupManager::Instance().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward)) {
+        popup->SetInfo(*rewardSpec, host.ObjectID(), isLast, {this, &EventRewardConsume::OnRewardPopupClosed});
+    }
+    log += "10 ";
+    host.SetTerminated();
+    host.ClearSelfData();
+    log += "11 ";
+    AppEventManager::Instance().EventEarnedReward(rewardSpec->Point, rewardSpec->Tier);
+    if (isLast) AppEventManager::Instance().EventGetAllRewardVtsDiamond();
+    log += " END";
+}
+
+void EventRewardConsume::OnRewardPopupClosed() {
+    if (const Handle<ObjectSkin> skin = HostObject()->NewSkin()) skin->SetAnimationTrigger("close");
+    // Owned by this life: a host removed meanwhile is not touched again.
+    Tweens::DelayedCall(CloseDespawnSeconds, {this, [this] { HostObject()->DespawnByGiveReward(); }});
+}
+
+void EventRewardConsume::UpdateSkin() {
+    if (!rewardSpec) return;
+    for (const auto& [tier, widget] : listLevelObject) widget->SetActive(tier == rewardSpec->Tier);
+    CleanUpSkin();
+    if (!pivotSkin) return;
+
+    ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    Handle<SceneObject> picture;
+    if (Utils::IsObjectID(rewardSpec->RewardID)) {
+        if (const auto spec = Global::SpecMgr().TryGetObjectSpec(rewardSpec->RewardID)) {
+            if (const auto skin = assets.GetObjectSkin(spec->SkinName, spec->Level, spec->IsUsingCommonRss)) {
+                picture = skin->Object();
+            }
+        }
+    } else if (const auto spec = Global::SpecMgr().TryGetCreatureSpec(rewardSpec->RewardID)) {
+        if (const auto skin = assets.GetCreatureSkin(spec->SkinName, spec->Level)) {
+            picture = skin->Object();
+            if (const auto animator = picture->GetComponent<Animator>()) animator->SetEnabled(false);
+            picture->SetTag("CampObject");
+            for (const auto& renderer : picture->GetComponentsInChildren<SpriteRenderer>())
+                renderer->SetSortingOrder(0);
+        }
+    }
+    if (picture) FitPicture(*picture);
+}
+
+void EventRewardConsume::FitPicture(SceneObject& picture) {
+    const Vec2 frameScale = innerObjectFrame ? innerObjectFrame->Object().LocalScale() : Vec2{1};
+    const Vec3 framePosition = innerObjectFrame ? innerObjectFrame->Object().LocalPosition() : Vec3{0};
+    const PictureSize measured = Measure(picture);
+    const float fit =
+        std::min(frameScale.x * FrameUnits / measured.size.x, frameScale.y * FrameUnits / measured.size.y);
+    pivotSkin->SetLocalScale(rewardSpec->RewardSize == 0 ? fit : fit * rewardSpec->RewardSize);
+    pivotSkin->SetLocalPosition({framePosition.x + rewardSpec->RewardPosOffsetX - measured.offset.x * fit,
+                                 framePosition.y + rewardSpec->RewardPosOffsetY - measured.offset.y * fit,
+                                 PictureDepth});
+    picture.SetParent(*pivotSkin);
+    picture.SetLocalScale(1);
+    goSkin = picture;
+
+    // A touch on the picture reaches the reward object.
+    if (const auto collider = picture.GetComponent<Collider>()) {
+        collider->SetEnabled(true);
+        picture.GetOrAddComponent<ObjectSkinCollider>().SetParent(HostObject()->NewSkin());
+    }
+}
+
+void EventRewardConsume::CleanUpSkin() {
+    if (goSkin) goSkin->Destroy();
+    goSkin = nullptr;
+}

@@ -1,0 +1,190 @@
+#include "board/objects/consume/land/SilhouetteConsumeBase.h"
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
+#include "board/objects/consume/land/SilhouetteConsume.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/events/EventManager.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "core/pools/ModulePrefabFactory.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/events/EventCampSpec.h"
+#include "engine/animation/Animator.h"
+#include "engine/tweens/Tweens.h"
+#include "events/eventcamp/EventCampManager.h"
+#include "net/content/ModuleBindedAssetManager.h"
+#include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
+#include "save/objects/BehaviourRecords.h"
+#include "ui/world/UISilhoutte.h"
+
+namespace {
+
+constexpr float StatusRise = 50;
+constexpr float StatusSeconds = 3;
+constexpr float DoneEffectSeconds = 5;
+
+}  // namespace
+
+void SilhouetteConsumeBase::Initialize(CampObjectBase& host) {
+    ConsumeBehaviour::Initialize(host);
+    pivotSkin = SkinPart("pivotSkin");
+    particleReady = SkinPart("PTC_ObjectReady");
+    if (particleReady) particleReady->SetActive(false);
+    keyAnimator = SkinPart<Animator>("Key_scale/imgKey");
+}
+
+void SilhouetteConsumeBase::OnSpawn() {
+    ConsumeBehaviour::OnSpawn();
+    // Listeners of this life; they end with it.
+    EventManager::AddSimpleEventListner(SimpleEventType::OBJECT_ON_CAMP_CHANGED, this, [this] { _campChanged = true; });
+    EventManager::AddSimpleEventListner(SimpleEventType::EVENT_AREA_UNLOCKED, this,
+                                        &SilhouetteConsumeBase::OnAreaUnlocked);
+    EventManager::AddSimpleEventListner(SimpleEventType::EVENT_GOAL_AREA_ACTIVATED, this,
+                                        &SilhouetteConsumeBase::OnGoalAreaActivated);
+    BindMarker({this, &SilhouetteConsumeBase::OnGiveRequested});
+    isalreadygivenstarted = false;
+    _campChanged = true;
+    UpdateSkin();
+}
+
+void SilhouetteConsumeBase::OnDespawn() {
+    if (obSkin) obSkin->Object().Destroy();
+    obSkin = nullptr;
+    ClearMarker();
+    HideShilouetteStatus();
+}
+
+void SilhouetteConsumeBase::Update() {
+    if (!std::exchange(_campChanged, false)) return;
+    RefreshMarker();
+    LightReady();
+}
+
+void SilhouetteConsumeBase::LightReady() {
+    if (particleReady) particleReady->SetActive(MarkerStatus() == eShilhoutteUIStatus::TargetExists);
+}
+
+void SilhouetteConsumeBase::SetContainedItem(int id, int targetAreaID) {
+    SilhouetteDataToSave& saved = Saved();
+    saved.containedID = id;
+    saved.unlockID = targetAreaID;
+    UpdateSkin();
+}
+
+void SilhouetteConsumeBase::UpdateSkin() {
+    const int wanted = Saved().containedID;
+    if (wanted == 0 || obSkin) return;
+    const auto spec = Global::SpecMgr().TryGetObjectSpec(wanted);
+    if (!spec) return SRLog::LogErrorFormat("ObjectSpec is null! => objectID : {0}", wanted);
+    const auto skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,
+                                                                                    spec->IsUsingCommonRss);
+    if (!skin) return;
+    SceneObject* parent = pivotSkin ? pivotSkin.Get() : nullptr;
+    if (!parent && HostObject()->NewSkin()) parent = &HostObject()->NewSkin()->Object();
+    if (parent) skin->Object().SetParent(*parent);
+    skin->Object().SetLocalPosition(Vec3{0});
+    obSkin = skin;
+    ShowInMarker(*skin);
+}
+
+void SilhouetteConsumeBase::OnConsume(Callback<bool> /*onFinished*/) {
+    if (IsEventRewardTwin() || Global::EventCampMgr().IsEventRewardType2()) ShowShilouetteStatus();
+}
+
+void SilhouetteConsumeBase::ShowShilouetteStatus() {
+    if (!silhouetteStatus) {
+        silhouetteStatus = CampEngine::Mod_PrefabFct().GetItem(IsEventRewardTwin() ? "EventRewardSilhouetteStatus2"
+                                                                                   : "EventRewardSilhouetteStatus1");
+    }
+    if (!silhouetteStatus) return;
+    Vec3 position = HostObject()->GetCenterPosition();
+    position.y += StatusRise;
+    silhouetteStatus->Object().SetPosition(position);
+    silhouetteStatus->Object().SetActive(true);
+    statusTween.Kill();
+    statusTween = Tweens::DelayedCall(StatusSeconds, {this, &SilhouetteConsumeBase::HideShilouetteStatus});
+}
+
+void SilhouetteConsumeBase::HideShilouetteStatus() {
+    statusTween.Kill();
+    if (silhouetteStatus) silhouetteStatus->Object().SetActive(false);
+}
+
+void SilhouetteConsumeBase::OnGiveRequested() {
+    if (isalreadygivenstarted) return;
+    const Handle<CampObjectBase> object = FindObjectToGive();
+    CampCell* cell = HostObject()->Campcell();
+    if (!object || !cell) {
+        if (!IsEventRewardTwin()) _campChanged = true;
+        return;
+    }
+    isalreadygivenstarted = true;
+    ModuleSkillManager& skills = CampEngine::Mod_SkillMgr();
+    if (IsEventRewardTwin()) {
+        skills.AddThrowSilhouetteObject(*cell, *object, static_cast<EventRewardSilhouetteConsume&>(*this));
+    } else {
+        skills.AddThrowSilhouetteObject(*cell, *object, static_cast<SilhouetteConsume&>(*this));
+    }
+    OnThrowStarted();
+}
+
+void SilhouetteConsumeBase::Given(Handle<CampObjectBase> givenObject) {
+    SilhouetteDataToSave& saved = Saved();
+    saved.isTargetGiven = true;
+    RefreshMarker();
+    if (keyAnimator) keyAnimator->SetTrigger("open");
+    LightReady();
+
+    const int containedID = saved.containedID;
+    const int unlockID = saved.unlockID;
+    CampObjectBase& host = *HostObject();
+    CampCell* cell = host.Campcell();
+    host.DetachFromCampCells();
+    host.SetTerminated();
+    host.ClearSelfData();
+    // Its listeners go with it, so that the area it opens below does not make it leave a second time. From here on
+    // only what was taken above is used.
+    host.Despawn();
+
+    if (givenObject) {
+        CampEngine::TrySetObjectToCellBubblingGuranteed(*givenObject, cell, eAttachType::SILHOUETTE_CONSUME);
+    } else {
+        CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(cell, containedID,
+                                                                      eAttachType::SILHOUETTE_CONSUME);
+    }
+    if (!cell) return;
+    OpenArea(*cell, containedID, unlockID);
+    CampEngine::Mod_SkillMgr().AddCampFX("EffEventSilhouetteDone", DoneEffectSeconds, cell->DisplayPos());
+}
+
+void SilhouetteConsumeBase::OnAreaUnlocked() {
+    const SilhouetteDataToSave& saved = Saved();
+    const auto campSpec = Global::SpecMgr().GetEventCampSpec();
+    if (campSpec && campSpec->IsGoalArea(saved.unlockID)) return;
+    const auto event = Global::DataMgr().CurUserEventData();
+    if (!event || !event->IsAreaUnlocked(saved.unlockID)) return;
+    LeaveForOpenedArea();
+}
+
+void SilhouetteConsumeBase::OnGoalAreaActivated() {
+    const auto event = Global::DataMgr().CurUserEventData();
+    if (event && event->IsGoalAreaActivated(Saved().unlockID)) LeaveForOpenedArea();
+}
+
+void SilhouetteConsumeBase::LeaveForOpenedArea() {
+    const bool wasGiven = Saved().isTargetGiven;
+    const int containedID = Saved().containedID;
+    CampObjectBase& host = *HostObject();
+    CampCell* cell = host.Campcell();
+    host.Despawn();
+    if (wasGiven) {
+        CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(cell, containedID,
+                                                                      eAttachType::SILHOUETTE_CONSUME);
+    }
+}

@@ -1,0 +1,143 @@
+#include "board/objects/consume/signs/ChargeReleaseConsume.h"
+
+#include "analytics/AppEventManager.h"
+#include "base/Random.h"
+#include "base/time/DateTime.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/objects/BehaviourSpecs.h"
+#include "engine/scene/Time.h"
+#include "save/objects/SCampObjectData.h"
+
+void ChargeReleaseConsume::Initialize(CampObjectBase& host) {
+    ConsumeBehaviour::Initialize(host);
+    chargeSpec = Global::SpecMgr().TryGetChargeBehaviourSpec(host.ObjectID());
+    if (!chargeSpec) RemoveImmediate();
+}
+
+void ChargeReleaseConsume::OnSpawn() {
+    data = Record().ChargeData;
+    if (data) {
+        HostObject()->SetConsumeCount(data->remainChargeableCount);
+        RealTimeCharging();
+        StartCharging();
+    }
+    ConsumeBehaviour::OnSpawn();
+}
+
+bool ChargeReleaseConsume::CanCharging() const {
+    if (!data || !chargeSpec) return false;
+    const auto held =
+        std::ranges::count_if(data->chargedItems, [](int id) { return id != ObjectChargeDataToSave::NotFilledYet; });
+    return held < chargeSpec->MaxChargeCount && (chargeSpec->Limit == -1 || data->remainChargeableCount > 0);
+}
+
+void ChargeReleaseConsume::RealTimeCharging() {
+    if (!IsRealTimeCharging()) return;
+    auto elapsed = static_cast<std::int64_t>((DateTime::Now() - DateTime(data->chargeStarTime)).TotalSeconds());
+    if (elapsed < 0) {
+        SRLog::LogError("디바이스 시간을 돌리셨네요.");
+        AppEventManager::Instance().SendChangedDeviceTime();
+    }
+    // A table without a charge time would never stop catching up.
+    if (chargeSpec->MinTime <= 0) return;
+    while (elapsed > chargeSpec->MinTime) {
+        if (!CanCharging()) {
+            elapsed = -1;
+            break;
+        }
+        elapsed -= chargeSpec->MinTime;
+        ItemCharge();
+    }
+    realtimeElapsed = static_cast<int>(elapsed);
+}
+
+void ChargeReleaseConsume::StartCharging() {
+    if (_bIsCharging) return;
+    _bIsCharging = true;
+    _charging = StartRoutine(DoCharging());
+}
+
+Routine ChargeReleaseConsume::DoCharging() {
+    while (CanCharging()) {
+        remainChargingTime = static_cast<float>(
+            Random::Range(chargeSpec->MinTime, std::max(chargeSpec->MinTime + 1, chargeSpec->MaxTime)));
+        data->chargeStarTime = DateTime::Now().Ticks();
+        if (realtimeElapsed != -1) {
+            remainChargingTime -= static_cast<float>(realtimeElapsed);
+            realtimeElapsed = -1;
+        }
+        do {
+            co_await NextFrame();
+            remainChargingTime -= Time::Delta();
+        } while (remainChargingTime > 0);
+        if (!CanCharging()) break;
+        ItemCharge();
+        // A die without faces charges nothing, however long it runs.
+        if (chargeSpec->DiceResult.IsEmpty()) break;
+    }
+    _bIsCharging = false;
+}
+
+void ChargeReleaseConsume::ItemCharge() {
+    if (data->chargedItems.size() == 1 && data->chargedItems.front() == ObjectChargeDataToSave::NotFilledYet) {
+        data->chargedItems.clear();
+    }
+    if (const std::optional<int> id = chargeSpec->DiceResult.TryRollDice()) {
+        data->chargedItems.push_back(*id);
+    } else {
+        SRLog::LogErrorFormat("[충전] {0} 충전 주사위 실패", HostObject()->ObjectID());
+    }
+    if (chargeSpec->Limit != -1) --data->remainChargeableCount;
+}
+
+bool ChargeReleaseConsume::TryItemReleaseOne() {
+    if (data->chargedItems.empty()) return false;
+    const int id = data->chargedItems.back();
+    CampObjectBase& host = *HostObject();
+    if (ModuleFloatingObjectManager::IsFloatingObject(id)) {
+        const Vec2 margin = ModuleFloatingObjectManager::GetPositionMargin(id);
+        const Vec3 position = host.GetPosition();
+        CampEngine::Mod_FloatingObjectMgr().AddObject(static_cast<eFloatingObjType>(id),
+                                                      {position.x + margin.x, position.y + margin.y, 0});
+    } else if (Global::SpecMgr().TryGetObjectSpec(id)) {
+        if (!CampEngine::TrySpawnAndMoveObjectToNearCellBubblingGuranteed(host.Campcell(), id,
+                                                                          eAttachType::WOODSIGN_CONSUME_RELEASE)) {
+            return false;
+        }
+    } else {
+        // An item that makes nothing would keep the sign from ever emptying.
+        SRLog::LogErrorFormat("[충전] {0}의 아이템 {1} 정보 없음", host.ObjectID(), id);
+    }
+    data->chargedItems.pop_back();
+    return true;
+}
+
+bool ChargeReleaseConsume::TryItemRelease() {
+    if (chargeSpec->SpitType != ChargeSpitType::ONE_BY_ONE || !TryItemReleaseOne()) return false;
+    StartCharging();
+    return true;
+}
+
+void ChargeReleaseConsume::OnConsume(Callback<bool> onFinished) {
+    CampObjectBase& host = *HostObject();
+    CampBase* camp = CampEngine::GetCamp();
+    if (!camp || camp->GetEmptyCellCount() < 1) {
+        if (host.Campcell()) CampEngine::Mod_SkillMgr().AddCampNotEnoughCellEffectSkill(host.Campcell()->DisplayPos());
+        return onFinished(false);
+    }
+    auto isHolding = [this] {
+        return !data->chargedItems.empty() &&
+               !(data->chargedItems.size() == 1 && data->chargedItems.front() == ObjectChargeDataToSave::NotFilledYet);
+    };
+    if (data && isHolding() && TryItemRelease()) host.ShowSpitChargeEffect();
+    if (data && isHolding()) return;
+    EndStep();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+
+#include "board/objects/consume/ConsumeBehaviour.h"
+
+struct ChargeBehaviourSpec;
+struct ObjectChargeDataToSave;
+
+/// A kind that charges up items over time by its charge table and gives them out one per tap, last in first out. Once
+/// it holds none, a tap runs the kind's end step. The host's ordinary charge behaviour shares the same saved record.
+class ChargeReleaseConsume : public ConsumeBehaviour {
+public:
+    void Initialize(CampObjectBase& host) override;
+    void OnSpawn() override;
+    void OnConsume(Callback<bool> onFinished) override;
+
+    bool CanCharging() const;
+
+protected:
+    /// Nothing is left to give.
+    virtual void EndStep() = 0;
+
+    void RealTimeCharging();
+    void StartCharging();
+    void ItemCharge();
+    bool TryItemRelease();
+    bool TryItemReleaseOne();
+
+    std::shared_ptr<ChargeBehaviourSpec> chargeSpec;
+    std::shared_ptr<ObjectChargeDataToSave> data;
+
+private:
+    Routine DoCharging();
+
+    RoutineHandle _charging;
+    int realtimeElapsed = -1;
+    bool _bIsCharging = false;
+    float remainChargingTime = std::numeric_limits<float>::max();
+};

@@ -1,0 +1,33 @@
+// The kinds that hand a tap on to the shop or to the tutorial.
+
+#include "board/engine/CampEngine.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/signs/MagicWandConsume.h"
+#include "board/objects/consume/signs/QObjectComsume.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/resources/E_Resource.h"
+#include "shop/popups/PopupMainShop.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+/// With it set to 1 the creature camp's tutorial has one more picture, about the displays.
+constexpr char ShowDisplayTutorial[] = "show_display_tutorial";
+
+}  // namespace
+
+void MagicWandConsume::OnConsume(Callback<bool> onFinished) {
+    if (const auto shop = PopupManager::Instance().Show<PopupMainShop>(E_Resource::PopupMainShop)) {
+        shop->magicWandEggItem = HostObject();
+        shop->SetMode(PopupMainShop::E_ShopType::MAGICWAND_EGG, PopupMainShop::E_From::ETC);
+    }
+    onFinished(false);
+}
+
+void QObjectComsume::OnConsume(Callback<bool> /*onFinished*/) {
+    const int last = PlayerPrefsManager::GetInt(ShowDisplayTutorial, 0) == 1 ? STEP_MAX + 1 : STEP_MAX;
+    if (_step == last) _step = STEP_MIN - 1;
+    ++_step;
+    CampEngine::Mod_TutorialMgr().ShowQObject(_step);
+}

@@ -1,0 +1,288 @@
+// The lobby's own switches, the services it offers the HUD, and the goods of purchases made while away.
+
+#include "analytics/AppEventManager.h"
+#include "base/time/DateTime.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/controls/Button.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+#include "shop/InAppPurchaser.h"
+#include "shop/popups/PopupItempayment.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "ui/hud/FeatureButtons.h"
+#include "ui/hud/UIHudGroup.h"
+#include "ui/hud/UIQuestButton.h"
+#include "ui/hud/UIRightSideButtons.h"
+#include "ui/hud/UIToggleButton.h"
+#include "ui/hud/UITopBars.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+constexpr int IOSRewardMinMissionLevel = 13;
+constexpr int IOSRewardMinPower = 29;
+
+void SetActive(const Handle<SceneObject>& part, bool active) {
+    if (part) part->SetActive(active);
+}
+
+void SetActive(const Handle<Button>& button, bool active) {
+    if (button) button->Object().SetActive(active);
+}
+
+void BindClick(const Handle<Button>& button, Lobby* lobby, void (Lobby::*action)()) {
+    if (button) button->OnClick.Add(lobby, action);
+}
+
+}  // namespace
+
+void Lobby::BindControls() {
+    _uiCanvas = Optional<Canvas>("hud");
+    _mainTopBars = Optional<MainUITopBars>("mainTopBars");
+    _ccTopBars = Optional<CCUITopbars>("ccTopBars");
+    _rightSideButtons = Optional<UIRightSideButtons>("rightSideButtons");
+    _downloadButton = Optional<UIResourceDownloadButton>("btnDownload");
+    _ccLeftSideButtons = Optional<UICCLeftSideButtons>("ccLeftSideButtons");
+    _ccRightSideButtons = Optional<UICCRightSideButtons>("ccRightSideButtons");
+    _lobbyCommons = Optional<UILobbyCommons>("lobbyCommons");
+    _questButton = Optional<UIQuestButton>("questButton");
+    _uiBlocker = Optional("uiBlocker");
+    _goEventClear = Optional("goEventClear");
+    _magnetUI = Optional("magnet");
+    _btnMagnetOn = Optional<Button>("magnet/btnOn");
+    _btnMagnetOff = Optional<Button>("magnet/btnOff");
+    _magnetTutorialArrow = Optional("magnet/tutorialArrow");
+    _btnBubblingOn = Optional<Button>("bubbling/btnOn");
+    _btnBubblingOff = Optional<Button>("bubbling/btnOff");
+    _goBubbling = Optional("goBubbling");
+    _btnCCMagnetOn = Optional<Button>("ccMagnet/btnOn");
+    _btnCCMagnetOff = Optional<Button>("ccMagnet/btnOff");
+    _btnLocked = Optional<Button>("navigateLock/btnLocked");
+    _btnUnlocked = Optional<Button>("navigateLock/btnUnlocked");
+    _lockOverlay = Optional("lockOverlay");
+
+    BindClick(_btnMagnetOn, this, &Lobby::OnMagnet);
+    BindClick(_btnMagnetOff, this, &Lobby::OnMagnet);
+    if (_btnBubblingOn) _btnBubblingOn->OnClick.Add(this, [this] { SetBubbling(false); });
+    if (_btnBubblingOff) _btnBubblingOff->OnClick.Add(this, [this] { SetBubbling(true); });
+    BindClick(_btnCCMagnetOn, this, &Lobby::OnCreatureCampMagnet);
+    BindClick(_btnCCMagnetOff, this, &Lobby::OnCreatureCampMagnet);
+    BindClick(_btnLocked, this, &Lobby::OnNavigateLock);
+    BindClick(_btnUnlocked, this, &Lobby::OnNavigateLock);
+}
+
+// The HUD's life, in the lobby's order.
+
+void Lobby::InitHUD() {
+    if (_mainTopBars) _mainTopBars->Init();
+    // TODO(rewards/mail): the mail button's `Init`.
+    if (_rightSideButtons) _rightSideButtons->Init();
+    if (_downloadButton) _downloadButton->Init();
+    // TODO(events/eventcamp): the event camp's top bar and right-side buttons.
+    if (_ccLeftSideButtons) _ccLeftSideButtons->Init();
+    if (_ccRightSideButtons) _ccRightSideButtons->Init();
+    if (_ccTopBars) _ccTopBars->Init();
+    // The description bar comes with the selection's panes.
+    if (_questButton) _questButton->Init();
+    if (_lobbyCommons) _lobbyCommons->Init();
+
+    ShowMagnetButtons();
+    ShowCreatureCampMagnetButtons();
+    SetBubbling(false);
+    SetActive(_btnLocked, false);
+    SetActive(_btnUnlocked, true);
+    SetActive(_lockOverlay, false);
+    SetActive(_uiBlocker, false);
+}
+
+void Lobby::RefreshHUD(eCampType previous, eCampType target) {
+    if (_mainTopBars) _mainTopBars->Refresh();
+    if (_rightSideButtons) _rightSideButtons->Refresh();
+    const auto touches = [&](eCampType side) {
+        return target == side || (target == eCampType::MAIN && previous == side);
+    };
+    if (touches(eCampType::SUB_CREATURE) && _ccTopBars) _ccTopBars->Refresh();
+    if (target == eCampType::SUB_CREATURE) {
+        ShowCreatureCampMagnetButtons();
+        SetBubbling(false);
+    }
+}
+
+void Lobby::ReleaseHUD() {
+    if (_mainTopBars) _mainTopBars->Release();
+    if (_ccTopBars) _ccTopBars->Release();
+    if (_rightSideButtons) _rightSideButtons->Release();
+    if (_ccLeftSideButtons) _ccLeftSideButtons->Release();
+    if (_ccRightSideButtons) _ccRightSideButtons->Release();
+    if (_questButton) _questButton->Release();
+    if (_lobbyCommons) _lobbyCommons->Release();
+}
+
+// The magnet.
+
+void Lobby::OnMagnet() {
+    _isMagnetOn = !_isMagnetOn;
+    ShowMagnetButtons();
+    CampEngine::Mod_TutorialMgr().ClickTutorialMagnetOnMission5();
+}
+
+void Lobby::ShowMagnetButtons() {
+    SetActive(_btnMagnetOn, _isMagnetOn);
+    SetActive(_btnMagnetOff, !_isMagnetOn);
+}
+
+void Lobby::SetMagnetUI(bool show) {
+    SetActive(_magnetUI, show);
+}
+
+void Lobby::SetMagnetTutorialArrow(bool show) {
+    SetActive(_magnetTutorialArrow, show);
+}
+
+// The creature camp's bubbling and magnet: at most one of them is on.
+
+void Lobby::SetBubbling(bool on) {
+    SetActive(_btnBubblingOn, on);
+    SetActive(_btnBubblingOff, !on);
+    CampEngine::Mod_CampMgr().SetBubblingMode(on);
+    SetActive(_goBubbling, on);
+    if (!on) return;
+    _isCreatureCampMagnetOn = false;
+    ShowCreatureCampMagnetButtons();
+}
+
+void Lobby::OnCreatureCampMagnet() {
+    if (CampEngine::Mod_CampMgr().IsCCBubblingMode()) SetBubbling(false);
+    _isCreatureCampMagnetOn = !_isCreatureCampMagnetOn;
+    ShowCreatureCampMagnetButtons();
+}
+
+void Lobby::ShowCreatureCampMagnetButtons() {
+    SetActive(_btnCCMagnetOn, _isCreatureCampMagnetOn);
+    SetActive(_btnCCMagnetOff, !_isCreatureCampMagnetOn);
+}
+
+// The navigation lock.
+
+void Lobby::OnNavigateLock() {
+    _isNavigateLocked = !_isNavigateLocked;
+    if (_mainTopBars) {
+        if (const auto menu = _mainTopBars->Object().GetComponentInChildren<UIToggleButton>(Search::All)) {
+            menu->OnClickBlocker();
+        }
+    }
+    SetActive(_btnLocked, _isNavigateLocked);
+    SetActive(_lockOverlay, _isNavigateLocked);
+    SetActive(_btnUnlocked, !_isNavigateLocked);
+    CampEngine::Mod_CameraMgr().SetTouchEnabled(!_isNavigateLocked);
+    if (_isNavigateLocked) CampEngine::Mod_TutorialMgr().ShowTutorialLockedScreen();
+    AppEventManager::Instance().SendScreenLockAppEvent(_isNavigateLocked);
+}
+
+// Services of the HUD.
+
+Vec2 Lobby::GetTopBarScreenPosition(eCurrencyType type) {
+    const auto lobby = Registered();
+    if (!lobby) return Vec2(0);
+    switch (CampEngine::CurrentCampType()) {
+        case eCampType::SUB_CREATURE:
+            return lobby->_ccTopBars ? lobby->_ccTopBars->GetBarScreenPosition(type) : Vec2(0);
+        case eCampType::EVENT: return Vec2(0);  // TODO(events/eventcamp): the event camp's top bar.
+        default: return lobby->_mainTopBars ? lobby->_mainTopBars->GetBarScreenPosition(type) : Vec2(0);
+    }
+}
+
+void Lobby::TryGuideToCloudSaving() {
+    if (_mainTopBars) _mainTopBars->TryGuideToCloudSaving();
+}
+
+void Lobby::RefreshDiamondPass() {
+    if (_mainTopBars) _mainTopBars->Refresh();
+    if (_ccTopBars) _ccTopBars->Refresh();
+}
+
+void Lobby::RefreshWeeklyPass() {
+    RefreshDiamondPass();
+}
+
+void Lobby::ShowEventClear() {
+    // TODO(events/eventcamp): the event-clear effect plays inside it.
+    SetActive(_goEventClear, true);
+}
+
+void Lobby::ThrowDiamond(int count) {
+    if (_mainTopBars) _mainTopBars->ThrowDiamond(count);
+}
+
+void Lobby::PlayTutorialRelic(int targetCreatureEggID) {
+    if (_rightSideButtons) _rightSideButtons->ShowRelicTutorial(targetCreatureEggID);
+}
+
+void Lobby::SetUIBlocker(bool enable) {
+    SetActive(_uiBlocker, enable);
+    SetUiButton(!enable);
+}
+
+void Lobby::SetUiButton(bool enable) {
+    SetActive(_mainPanel, enable);
+    SetActive(_commonPanel, enable);
+}
+
+bool Lobby::IsIOSRewardAbled() const {
+    const auto user = Global::DataMgr().CurUserData();
+    return user && user->Missionlevel > IOSRewardMinMissionLevel && CampEngine::IsConstructed() &&
+           CampEngine::Mod_CreatureMgr().Totalpower() > IOSRewardMinPower;
+}
+
+bool Lobby::IsValidDate(const DateTime& date, int endDay) {
+    return DateTime::Now() < date.AddDays(endDay);
+}
+
+// Purchases that completed while the game was away.
+
+void Lobby::InitInAppPurchaseModules() {
+    auto& purchaser = Global::IAPMgr();
+    purchaser.Initialize({}, {this, &Lobby::OnPurchaseCompletedAway}, {});
+    purchaser.AddValidPendingReciptsListner({this, &Lobby::OnValidPendingRecipts});
+}
+
+void Lobby::OnPurchaseCompletedAway(const IAPSuccessResult& receipt) {
+    AppEventManager::Instance().ErrorPendingPurchaseExist(receipt.GetProduct());
+    Global::IAPMgr().ProcessPrePendingPurchase(receipt);
+}
+
+void Lobby::OnValidPendingRecipts() {
+    const int count = Global::IAPMgr().GetValidPendingReciptCount();
+    SRLog::LogErrorFormat("쌓여있는 펜딩 영수증 갯수 = {0}", count);
+    if (count > 0) GrantNextPendingPurchase();
+}
+
+void Lobby::GrantNextPendingPurchase() {
+    auto& purchaser = Global::IAPMgr();
+    // A subscription needs no popup; whatever waits behind it is still owed to the player.
+    while (purchaser.GetValidPendingReciptCount() > 0) {
+        const IAPSuccessResult receipt = purchaser.GetNextPendingRecipt();
+        if (receipt.GetProductType() == E_ProductType::SUBSCRIPTION) {
+            purchaser.HandlePrePendingPurchase(receipt);
+            continue;
+        }
+        const auto popup = PopupManager::Instance().Show<PopupItempayment>(E_Resource::PopupItempayment);
+        if (!popup) {
+            SRLog::LogErrorFormat("Lobby: no popup to hand over {0}", receipt.productId);
+            return;
+        }
+        popup->SetData(receipt, {this, [this] {
+                                     if (Global::IAPMgr().GetValidPendingReciptCount() > 0) {
+                                         GrantNextPendingPurchase();
+                                     }
+                                 }});
+        return;
+    }
+}

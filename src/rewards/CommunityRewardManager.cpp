@@ -1,0 +1,90 @@
+#include "rewards/CommunityRewardManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/Ambient.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "core/Global.h"
+#include "platform/Settings.h"
+#include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
+
+namespace {
+
+/// The chests and the words that open them. The words are published on the community page; a build may give others
+/// in its settings, under "community.code.<chest id>".
+constexpr std::pair<int, std::string_view> DefaultCodes[] = {
+    {1999001, "quillmaraleaf"}, {1999002, "floatingisles"}, {1999003, "healtheglade"},
+    {1999004, "mergethreeup"},  {1999101, "moss"},          {1999201, "fern"},
+};
+constexpr int AppearingChest = 1999201;
+constexpr char Claimed[] = "1";
+
+MPKeyValuePair* Store() {
+    return Global::DataMgr().KeyValuePair().get();
+}
+
+std::string StatusKeyOf(int chestID) {
+    return Text::Format(CommunityRewardManager::StatusKey, chestID);
+}
+
+}  // namespace
+
+CommunityRewardManager::CommunityRewardManager() : chestIDList{AppearingChest} {
+    const Settings* settings = Ambient<Settings>::TryGet();
+    for (const auto& [id, word] : DefaultCodes) {
+        chestCode[id] = settings ? settings->GetString(fmt::format("community.code.{}", id), word) : std::string(word);
+    }
+}
+
+int CommunityRewardManager::GetAvailableRewardChestID() const {
+    return availableCodes.empty() ? 0 : availableCodes.front();
+}
+
+bool CommunityRewardManager::CheckRewardChestCodeMatch(int chestID, std::string_view code) const {
+    const auto found = chestCode.find(chestID);
+    return found != chestCode.end() && found->second == code;
+}
+
+std::string CommunityRewardManager::NormalizeCode(std::string_view typed) {
+    const auto first = typed.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const std::string_view trimmed = typed.substr(first, typed.find_last_not_of(" \t\r\n") - first + 1);
+    std::string code;
+    for (const char c : trimmed) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == ' ' || c == '-') code += static_cast<char>(std::tolower(u));
+    }
+    return code;
+}
+
+void CommunityRewardManager::Initialize() {
+    availableCodes.clear();
+    MPKeyValuePair* store = Store();
+    for (const int id : chestIDList) {
+        int status = 0;
+        if (store) store->TryGetValue(StatusKeyOf(id), status, 0);
+        if (status != 1) availableCodes.push_back(id);
+    }
+    targetAppearTime = DateTime::MinValue();
+    if (store) {
+        if (const auto ticks = store->TryGetValue(AppearTimeKey)) {
+            if (const auto parsed = Text::TryParse<std::int64_t>(*ticks)) {
+                targetAppearTime = DateTime(*parsed).AddHours(AppearTimeIntervalHour);
+            }
+        }
+    }
+    initialized = true;
+}
+
+void CommunityRewardManager::SetRewardStep(int chestID) {
+    std::erase(availableCodes, chestID);
+    MPKeyValuePair* store = Store();
+    const DateTime now = DateTime::Now();
+    targetAppearTime = now.AddHours(AppearTimeIntervalHour);
+    if (!store) return;
+    store->SetValue(StatusKeyOf(chestID), Claimed);
+    store->SetValue(AppearTimeKey, std::to_string(now.Ticks()));
+}

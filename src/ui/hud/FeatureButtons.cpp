@@ -1,0 +1,348 @@
+#include "ui/hud/FeatureButtons.h"
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/quests/ModuleQuestManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/events/EventManager.h"
+#include "core/utils/Ids.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/controls/Button.h"
+#include "net/NetworkManager.h"
+#include "net/content/AddressableManager.h"
+#include "save/DataManager.h"
+#include "save/camps/MPCampData.h"
+#include "save/player/MPUserExperienceData.h"
+#include "save/player/SUserData.h"
+#include "shop/PopupMainShop.h"
+#include "shop/SubscriptionProductManager.h"
+#include "shop/popups/PopupSubscriptionRewardClaim.h"
+#include "ui/popups/PopupCC.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupSystemNotice.h"
+
+REGISTER_COMPONENT(UICreatureCampButton);
+REGISTER_COMPONENT(UICreatureInfoButton);
+REGISTER_COMPONENT(UIDiscoveryAlertButton);
+REGISTER_COMPONENT(UIResourceDownloadButton);
+REGISTER_COMPONENT(UIVipButton);
+
+namespace {
+
+constexpr int CreatureInfoArea = 1;
+
+/// A statue whose place on the board can be reached: open land, healed.
+bool IsReachable(const CampObjectBase& statue) {
+    const CampCell* cell = statue.Campcell();
+    return cell && !cell->Isclosed() && !statue.IsRequiredHeal();
+}
+
+PopupManager& Popups() {
+    return PopupManager::Instance();
+}
+
+}  // namespace
+
+// The creature camp.
+
+void UICreatureCampButton::Bind() {
+    _btnSelf = Optional<Button>("btnSelf");
+    _effectGo = Require("effectGo");
+}
+
+void UICreatureCampButton::Init() {
+    Object().SetActive(false);
+    if (_btnSelf && !_isBound) {
+        _btnSelf->OnClick.Add(this, &UICreatureCampButton::OnClick);
+        _isBound = true;
+    }
+    CheckQuest();
+    RefreshVisibility();
+    EventManager::AddSimpleEventListner(SimpleEventType::CREATURE_CAMP_OPEN_STATUS, this,
+                                        &UICreatureCampButton::OnOpenStatusChanged);
+    EventManager::AddEventListener(this, &UICreatureCampButton::OnQuest);
+    if (CampEngine::IsConstructed()) {
+        auto& quests = CampEngine::Mod_QuestMgr();
+        quests.AddQuestBehaviourCountChangeEventListner({this, &UICreatureCampButton::CheckQuestAtEndOfFrame});
+        quests.AddQuestBehaviourAddProgressEventListner({this, &UICreatureCampButton::OnStatueProgress});
+    }
+}
+
+void UICreatureCampButton::Release() {
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CREATURE_CAMP_OPEN_STATUS, this,
+                                            &UICreatureCampButton::OnOpenStatusChanged);
+    EventManager::RemoveEventListener(this, &UICreatureCampButton::OnQuest);
+    if (CampEngine::IsConstructed()) {
+        auto& quests = CampEngine::Mod_QuestMgr();
+        quests.RemoveQuestBehaviourCountChangeEventListner(this);
+        quests.RemoveQuestBehaviourAddProgressEventListner(this);
+    }
+}
+
+void UICreatureCampButton::RefreshVisibility() {
+    const auto user = Global::DataMgr().CurUserData();
+    Object().SetActive(user && user->IsPlayableCreatureCamp());
+}
+
+void UICreatureCampButton::OnOpenStatusChanged() {
+    _effectGo->SetActive(true);
+    RefreshVisibility();
+}
+
+void UICreatureCampButton::OnQuest(const QuestEvent& event) {
+    if (event.questType == QuestType::DISCORVER_CREATURE) CheckQuestAtEndOfFrame();
+}
+
+void UICreatureCampButton::OnStatueProgress(CampObjectBase& statue) {
+    _effectGo->SetActive(statue.IsQuestBehaviourReadyToClearWithQuestType(QuestType::DISCORVER_CREATURE));
+}
+
+void UICreatureCampButton::CheckQuest() {
+    if (!CampEngine::IsConstructed()) return;
+    bool ready = false;
+    for (const Handle<CampObjectBase>& statue : CampEngine::Mod_QuestMgr().GetQuestBehaviourObjectList()) {
+        if (statue && IsReachable(*statue) &&
+            statue->IsQuestBehaviourReadyToClearWithQuestType(QuestType::DISCORVER_CREATURE)) {
+            ready = true;
+            break;
+        }
+    }
+    _effectGo->SetActive(ready);
+}
+
+void UICreatureCampButton::CheckQuestAtEndOfFrame() {
+    if (!CampEngine::IsConstructed()) return;
+    // Many changes in one frame make one check; it runs on the board, which outlives this button's hidden spells.
+    _delayedCheck.Stop();
+    _delayedCheck = ::StartRoutine(&CampEngine::Instance(), [](Handle<UICreatureCampButton> button) -> Routine {
+        co_await EndOfFrame();
+        if (button) button->CheckQuest();
+    }(Handle<UICreatureCampButton>(this)));
+}
+
+void UICreatureCampButton::OnClick() {
+    const Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp();
+    if (!mainCamp || mainCamp->IsClearMissionEffect()) return;
+    if (const auto popup = Popups().Show<Popup_GOCreaturesCamp>(E_Resource::Popup_GOCreaturesCamp)) {
+        popup->SetObject(true);
+    }
+}
+
+// The creature collection.
+
+void UICreatureInfoButton::Bind() {
+    _btnSelf = Optional<Button>("btnSelf");
+    _containerAlert = Require("containerAlert");
+    _arrowAlert = Require("arrowAlert");
+}
+
+void UICreatureInfoButton::Init() {
+    if (_btnSelf && !_isBound) {
+        _btnSelf->OnClick.Add(this, &UICreatureInfoButton::OnClick);
+        _isBound = true;
+    }
+    for (const auto type : {SimpleEventType::CREATUREPOWER_CHANGED, SimpleEventType::EGG_MADE,
+                            SimpleEventType::TAP_BUBBLE, SimpleEventType::OBJECT_BUBBLED}) {
+        EventManager::AddSimpleEventListner(type, this, &UICreatureInfoButton::MarkForCheck);
+    }
+    RefreshVisibility();
+    MarkForCheck();
+}
+
+void UICreatureInfoButton::Release() {
+    for (const auto type : {SimpleEventType::CREATUREPOWER_CHANGED, SimpleEventType::EGG_MADE,
+                            SimpleEventType::TAP_BUBBLE, SimpleEventType::OBJECT_BUBBLED}) {
+        EventManager::RemoveSimpleEventListener(type, this, &UICreatureInfoButton::MarkForCheck);
+    }
+    EventManager::RemoveSimpleEventListener(SimpleEventType::AREA_UNLOCKED, this,
+                                            &UICreatureInfoButton::OnAreaUnlocked);
+}
+
+void UICreatureInfoButton::RefreshVisibility() {
+    const auto camp = Global::DataMgr().CampData();
+    if (camp && camp->IsAreaUnlocked(CreatureInfoArea)) {
+        Object().SetActive(true);
+        return;
+    }
+    Object().SetActive(false);
+    EventManager::AddSimpleEventListner(SimpleEventType::AREA_UNLOCKED, this, &UICreatureInfoButton::OnAreaUnlocked);
+}
+
+void UICreatureInfoButton::OnAreaUnlocked() {
+    const auto camp = Global::DataMgr().CampData();
+    if (!camp || !camp->IsAreaUnlocked(CreatureInfoArea)) return;
+    EventManager::RemoveSimpleEventListener(SimpleEventType::AREA_UNLOCKED, this,
+                                            &UICreatureInfoButton::OnAreaUnlocked);
+    Object().SetActive(true);
+    MarkForCheck();
+}
+
+void UICreatureInfoButton::Update() {
+    if (!_bNeedToCheckMergable) return;
+    _bNeedToCheckMergable = false;
+    // TODO(ui/creatures): the collection's `GetMergableExist`, once the collection popup is built.
+    _containerAlert->SetActive(false);
+}
+
+void UICreatureInfoButton::ShowRelicTutorial(int targetCreatureEggID) {
+    _targetCreatureEggID = targetCreatureEggID;
+    _arrowAlert->SetActive(true);
+}
+
+void UICreatureInfoButton::OnClick() {
+    _arrowAlert->SetActive(false);
+    // TODO(ui/creatures): the popup's `ShowCreatureTab(_targetCreatureEggID)`, once the collection popup is built.
+    Popups().Show(E_Resource::PopupCreatureInfo);
+    _targetCreatureEggID = 0;
+}
+
+// Discoveries.
+
+void UIDiscoveryAlertButton::Bind() {
+    _btnSelf = Optional<Button>("btnSelf");
+}
+
+void UIDiscoveryAlertButton::Init() {
+    targetObjectIds.clear();
+    if (_btnSelf && !_isBound) {
+        _btnSelf->OnClick.Add(this, &UIDiscoveryAlertButton::OnClick);
+        _isBound = true;
+    }
+    EventManager::AddSimpleEventListner(SimpleEventType::OBJECT_DISCOVERED, this,
+                                        &UIDiscoveryAlertButton::RefreshEntries);
+    EventManager::AddSimpleEventListner(SimpleEventType::CHAINBOOK_UNLOCKED, this,
+                                        &UIDiscoveryAlertButton::RefreshEntries);
+    RefreshEntries();
+}
+
+void UIDiscoveryAlertButton::Release() {
+    EventManager::RemoveSimpleEventListener(SimpleEventType::OBJECT_DISCOVERED, this,
+                                            &UIDiscoveryAlertButton::RefreshEntries);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CHAINBOOK_UNLOCKED, this,
+                                            &UIDiscoveryAlertButton::RefreshEntries);
+}
+
+void UIDiscoveryAlertButton::RefreshEntries() {
+    targetObjectIds.clear();
+    const auto experience = Global::DataMgr().UserExperienceData();
+    if (experience) {
+        for (const int id : experience->GetDiscoveryAlertList()) {
+            const auto& chain = Global::SpecMgr().TryGetObjectChainList(Utils::ParseObjectID(id).chainID);
+            if (chain.empty() || !chain.front() || !chain.front()->IsShowChainList) continue;
+            if (std::ranges::find(targetObjectIds, id) == targetObjectIds.end()) targetObjectIds.push_back(id);
+        }
+    }
+    Object().SetActive(!targetObjectIds.empty());
+}
+
+void UIDiscoveryAlertButton::OnClick() {
+    if (targetObjectIds.empty()) return;
+    // TODO(ui/popups): the chain popup's `SetChain(targetObjectIds.front())`, once it is built.
+    Popups().Show(E_Resource::PopupChainInfo);
+}
+
+// New content.
+
+void UIResourceDownloadButton::Bind() {
+    _btnSelf = Optional<Button>("btnSelf");
+}
+
+void UIResourceDownloadButton::Init() {
+    if (AddressableManager::DownloadedFromNitice) {
+        Object().SetActive(false);
+        return;
+    }
+    Object().SetActive(Global::AddressableManager().HasDownloadTarget());
+    if (_btnSelf && !_isBound) {
+        _btnSelf->OnClick.Add(this, &UIResourceDownloadButton::OnClick);
+        _isBound = true;
+    }
+}
+
+void UIResourceDownloadButton::OnClick() {
+    if (!NetworkManager::Instance().IsNetworkOn()) {
+        PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::CONNECTION_LOST);
+        return;
+    }
+    // TODO(ui/popups): the download popup's `StartDownload`, whose completion shows this button again while content
+    // waits, once the popup is built.
+    Popups().Show(E_Resource::Popup_NoticeDownload);
+}
+
+// The subscription's daily reward.
+
+void UIVipButton::Bind() {
+    _btnSelf = Optional<Button>("btnSelf");
+    _containerArrow = Require("containerArrow");
+    _containerEffect = Require("containerEffect");
+}
+
+void UIVipButton::Init() {
+    Object().SetActive(false);
+    if (_btnSelf && !_isBound) {
+        _btnSelf->OnClick.Add(this, &UIVipButton::OnClick);
+        _isBound = true;
+    }
+    for (const auto type : {SimpleEventType::SUBSCRIPTION_REWARD_READY, SimpleEventType::SUBSCRIPTION_REWARD_CHANGED,
+                            SimpleEventType::MAIN_SHOP_CLOSED}) {
+        EventManager::AddSimpleEventListner(type, this, &UIVipButton::Refresh);
+    }
+    auto& subscriptions = SubscriptionProductManager::Instance();
+    if (subscriptions.IsLoaded()) {
+        Refresh();
+        return;
+    }
+    subscriptions.NotificationLoaded.Add(this, [this] {
+        SubscriptionProductManager::Instance().NotificationLoaded.RemoveAll(this);
+        Refresh();
+    });
+}
+
+void UIVipButton::Release() {
+    for (const auto type : {SimpleEventType::SUBSCRIPTION_REWARD_READY, SimpleEventType::SUBSCRIPTION_REWARD_CHANGED,
+                            SimpleEventType::MAIN_SHOP_CLOSED}) {
+        EventManager::RemoveSimpleEventListener(type, this, &UIVipButton::Refresh);
+    }
+    SubscriptionProductManager::Instance().NotificationLoaded.RemoveAll(this);
+}
+
+void UIVipButton::Refresh() {
+    const bool show = SubscriptionProductManager::Instance().GetTotalDailyRewardCount() > 0 &&
+                      CampEngine::CurrentCampType() == eCampType::MAIN;
+    Object().SetActive(show);
+    if (!show) return;
+    _containerArrow->SetActive(true);
+    _containerEffect->SetActive(true);
+}
+
+void UIVipButton::SetGuideSubscriptionMode() {
+    Object().SetActive(true);
+    _containerArrow->SetActive(false);
+    _containerEffect->SetActive(true);
+}
+
+void UIVipButton::OnShowMainShop() {
+    const auto from = CampEngine::CurrentCampType() == eCampType::MAIN ? PopupMainShop::E_From::VIP
+                                                                       : PopupMainShop::E_From::DIAMONDBAR;
+    if (const auto shop = Popups().Show<PopupMainShop>(E_Resource::PopupMainShop)) {
+        shop->SetMode(PopupMainShop::E_ShopType::DIAMONDSHOP, from);
+    }
+}
+
+void UIVipButton::OnClick() {
+    for (const SubscriptionProduct& product : SubscriptionProductManager::Instance().GetDailyRewardableProductList()) {
+        const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(product.pid);
+        if (!spec) continue;
+        if (const auto popup = Popups().Show<PopupSubscriptionRewardClaim>(E_Resource::PopupSubscriptionRewardClaim)) {
+            popup->SetSpec(spec, product);
+        }
+        return;
+    }
+    // Nothing to claim after all: an empty popup would tell the player nothing.
+    Object().SetActive(false);
+}

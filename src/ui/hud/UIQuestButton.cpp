@@ -1,0 +1,229 @@
+#include "ui/hud/UIQuestButton.h"
+
+#include <algorithm>
+
+#include "analytics/AppEventManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/quests/ModuleQuestManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/QuestBehaviour.h"
+#include "core/SRLog.h"
+#include "core/events/EventManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
+#include "net/content/ModuleBindedAssetManager.h"
+
+REGISTER_COMPONENT(UIQuestButton);
+
+namespace {
+
+constexpr float CameraSeconds = 0.15f;
+constexpr char QuestDone[] = "QuestDone";
+constexpr char QuestInProgress[] = "QuestinProgress";
+constexpr char QuestOff[] = "Quest_Off";
+/// The inactive face greys the event's art.
+constexpr Color GreyedOut{0.55f, 0.55f, 0.6f, 1};
+
+bool IsComplete(const CampObjectBase& statue) {
+    const auto quest = statue.GetQuestBehaviour();
+    return quest && quest->CurrentCount() >= quest->GoalCount();
+}
+
+float Progress(const CampObjectBase& statue) {
+    const auto quest = statue.GetQuestBehaviour();
+    if (!quest || quest->GoalCount() == 0) return IsComplete(statue) ? 1.0f : 0.0f;
+    return static_cast<float>(quest->CurrentCount()) / static_cast<float>(quest->GoalCount());
+}
+
+}  // namespace
+
+void UIQuestButton::Bind() {
+    _btnSelf = Require<Button>("btnSelf");
+    _btnActive = Require("btn_active");
+    _btnInactive = Require("btn_inactive");
+    _textQuestCount = Require<Label>("text_questCount");
+    _btnOnAnimator = Require<Animator>("btn_active");
+    _btnOffAnimator = Require<Animator>("btn_inactive");
+    _textOff = Require("text_off");
+    _objMainIconOn = Require("obj_MainIcon_on");
+    _objMainIconOff = Require("obj_MainIcon_off");
+    _objEventIconOn = Require("obj_EventIcon_on");
+    _objEventIconOff = Require("obj_EventIcon_off");
+    _eventPrefPanelOn = Require("eventPrefPanel_ON");
+    _eventPrefPanelOff = Require("eventPrefPanel_OFF");
+}
+
+std::vector<Handle<CampObjectBase>> UIQuestButton::GetQuestBehaviourList() const {
+    std::vector<Handle<CampObjectBase>> list;
+    if (!CampEngine::IsConstructed()) return list;
+    for (const Handle<CampObjectBase>& statue : CampEngine::Mod_QuestMgr().GetQuestBehaviourObjectList()) {
+        if (!statue) continue;
+        const CampCell* cell = statue->Campcell();
+        if (cell && !cell->Isclosed() && !statue->IsRequiredHeal()) list.push_back(statue);
+    }
+    return list;
+}
+
+std::vector<Handle<CampObjectBase>> UIQuestButton::GetQuestBehaviourSortedList() const {
+    std::vector<Handle<CampObjectBase>> list = GetQuestBehaviourList();
+    if (list.size() < 2) return list;
+    const CampObjectBase* latest = latestChangedQuestBehaviour.Get();
+    std::ranges::stable_sort(list, [latest](const Handle<CampObjectBase>& a, const Handle<CampObjectBase>& b) {
+        const bool completeA = IsComplete(*a), completeB = IsComplete(*b);
+        if (completeA != completeB) return completeA;
+        const bool latestA = a.Get() == latest, latestB = b.Get() == latest;
+        if (latestA != latestB) return latestA;
+        return Progress(*a) > Progress(*b);
+    });
+    return list;
+}
+
+bool UIQuestButton::HasCompleteQuest(std::optional<std::vector<Handle<CampObjectBase>>> list) {
+    if (!list) list = GetQuestBehaviourList();
+    hasCompleteQuest =
+        std::ranges::any_of(*list, [](const Handle<CampObjectBase>& statue) { return statue && IsComplete(*statue); });
+    return hasCompleteQuest;
+}
+
+void UIQuestButton::Init() {
+    // One tap, one selection, however often the lobby starts.
+    _btnSelf->OnClick.RemoveAll(this);
+    _btnSelf->OnClick.Add(this, &UIQuestButton::OnClick);
+    if (CampEngine::IsConstructed()) {
+        auto& quests = CampEngine::Mod_QuestMgr();
+        quests.AddQuestBehaviourCountChangeEventListner({this, &UIQuestButton::OnStatueCountChanged});
+        quests.AddQuestBehaviourAddProgressEventListner({this, &UIQuestButton::OnStatueProgressed});
+    }
+    EventManager::AddEventListener(this, &UIQuestButton::OnSelected);
+    EventManager::AddEventListener(this, &UIQuestButton::OnCampChanged);
+    EventManager::AddEventListener(this, &UIQuestButton::OnEngineStateChanged);
+    ShowMainIcons(true);
+    _btnOffAnimator->SetEnabled(false);
+    _textOff->SetActive(false);
+    SetButtonState();
+}
+
+void UIQuestButton::Release() {
+    delayedCall.Stop();
+    HideSelectedHighlight();
+    latestSelectedQuestBehaviour = {};
+    if (CampEngine::IsConstructed()) {
+        auto& quests = CampEngine::Mod_QuestMgr();
+        quests.RemoveQuestBehaviourCountChangeEventListner(this);
+        quests.RemoveQuestBehaviourAddProgressEventListner(this);
+    }
+    EventManager::RemoveEventListener(this, &UIQuestButton::OnSelected);
+    EventManager::RemoveEventListener(this, &UIQuestButton::OnCampChanged);
+    EventManager::RemoveEventListener(this, &UIQuestButton::OnEngineStateChanged);
+}
+
+void UIQuestButton::SetButtonState() {
+    const auto list = GetQuestBehaviourList();
+    const bool empty = list.empty();
+    if (_btnActive->IsActiveSelf() == empty) _btnActive->SetActive(!empty);
+    if (_btnInactive->IsActiveSelf() != empty) _btnInactive->SetActive(empty);
+    if (empty) {
+        _btnOffAnimator->SetEnabled(false);
+        _textOff->SetActive(false);
+    }
+    _textQuestCount->SetText(std::to_string(list.size()));
+    _btnOnAnimator->SetBool(QuestDone, HasCompleteQuest(list));
+}
+
+void UIQuestButton::OnStatueCountChanged() {
+    if (!CampEngine::IsConstructed()) return;
+    // Several changes in one frame make one redraw, at its end.
+    delayedCall.Stop();
+    delayedCall = ::StartRoutine(&CampEngine::Instance(), [](Handle<UIQuestButton> button) -> Routine {
+        co_await EndOfFrame();
+        if (button) button->SetButtonState();
+    }(Handle<UIQuestButton>(this)));
+}
+
+void UIQuestButton::OnStatueProgressed(CampObjectBase& statue) {
+    latestChangedQuestBehaviour = Handle<CampObjectBase>(&statue);
+    if (HasCompleteQuest()) {
+        _btnOnAnimator->SetBool(QuestDone, true);
+    } else {
+        _btnOnAnimator->SetTrigger(QuestInProgress);
+    }
+}
+
+void UIQuestButton::ShowMainIcons(bool main) {
+    _objMainIconOn->SetActive(main);
+    _objMainIconOff->SetActive(main);
+    _objEventIconOn->SetActive(!main);
+    _objEventIconOff->SetActive(!main);
+}
+
+void UIQuestButton::OnCampChanged(const CampChangeEvent& event) {
+    HideSelectedHighlight();
+    latestSelectedQuestBehaviour = {};
+    if (event.campType != eCampType::EVENT) {
+        ShowMainIcons(true);
+        return;
+    }
+    ShowMainIcons(false);
+    auto& assets = CampEngine::Mod_BindedAssetMgr();
+    assets.SetEventPref(_eventPrefItemOn, _eventPrefPanelOn, eEventPrefType::QuestBtn);
+    assets.SetEventPref(_eventPrefItemOff, _eventPrefPanelOff, eEventPrefType::QuestBtn);
+    SRLog::Assert(static_cast<bool>(_eventPrefItemOff), "UIQuestButton: no event art for the inactive face");
+    if (_eventPrefItemOff) {
+        if (const auto image = _eventPrefItemOff->GetComponentInChildren<Image>(Search::All))
+            image->SetColor(GreyedOut);
+    }
+}
+
+void UIQuestButton::OnEngineStateChanged(const CampEngineStageChangeEvent& event) {
+    if (event.campState != eEngineState::SUSPEND) return;
+    latestChangedQuestBehaviour = {};
+    latestSelectedIndex = -1;
+}
+
+void UIQuestButton::OnSelected(const CampEngineSelectEvent& event) {
+    if (event.campObj || event.floatingObj || event.creature) {
+        latestChangedQuestBehaviour = {};
+        latestSelectedIndex = -1;
+    }
+    HideSelectedHighlight();
+}
+
+void UIQuestButton::HideSelectedHighlight() {
+    if (latestSelectedQuestBehaviour) latestSelectedQuestBehaviour->HideForgottenStatueSelectedHighlight();
+}
+
+void UIQuestButton::OnClick() {
+    if (!CampEngine::IsConstructed()) return;
+    const eEngineState state = CampEngine::EngineState();
+    if (state != eEngineState::IDLE && state != eEngineState::NAVIGATE) return;
+
+    const auto sorted = GetQuestBehaviourSortedList();
+    if (sorted.empty()) {
+        _btnOffAnimator->SetEnabled(true);
+        _btnOffAnimator->Play(QuestOff);
+        AppEventManager::Instance().SendQuestStatueButtonAppEvent("No Quest");
+        return;
+    }
+    int index = std::max(latestSelectedIndex + 1, 0);
+    if (index >= static_cast<int>(sorted.size())) index = 0;
+    latestSelectedIndex = index;
+    const Handle<CampObjectBase>& statue = sorted[index];
+
+    HideSelectedHighlight();
+    CampEngine::DeselectCurrentObject();
+    CampEngine::DeselectCurrentCreature();
+    CampEngine::DeselectCurrentFloatingObject();
+    CampEngine::SelectObject_QuestOnly(*statue);
+    if (const CampCell* cell = statue->Campcell()) {
+        const Vec3 place = cell->DisplayPos();
+        CampEngine::Mod_CameraMgr().SetTweenMoveMainCamera(CameraSeconds, place.x, place.y);
+    }
+    latestSelectedQuestBehaviour = statue;
+    statue->ShowForgottenStatueSelectedHighlight();
+    AppEventManager::Instance().SendQuestStatueButtonAppEvent(hasCompleteQuest ? "Quest Completed" : "Normal");
+}

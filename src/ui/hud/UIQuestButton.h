@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+
+class Animator;
+class Button;
+class CampObjectBase;
+class Label;
+struct CampChangeEvent;
+struct CampEngineSelectEvent;
+struct CampEngineStageChangeEvent;
+
+/// The HUD's quest button. It counts the quest statues that can be reached on the board, wobbles while one of them
+/// has reached its goal, and with each tap selects the next statue in order of urgency and flies the camera there.
+class UIQuestButton final : public Component {
+public:
+    void Init();
+    void Release();
+    void SetButtonState();
+
+    /// The reachable statues, in the quest module's order.
+    std::vector<Handle<CampObjectBase>> GetQuestBehaviourList() const;
+    /// Complete ones first, then the one that progressed last, then by progress.
+    std::vector<Handle<CampObjectBase>> GetQuestBehaviourSortedList() const;
+    bool HasCompleteQuest(std::optional<std::vector<Handle<CampObjectBase>>> list = std::nullopt);
+
+    void OnClick();
+
+private:
+    void Bind() override;
+    void OnDestroy() override { Release(); }
+
+    void OnStatueCountChanged();
+    void OnStatueProgressed(CampObjectBase& statue);
+    void OnCampChanged(const CampChangeEvent& event);
+    void OnEngineStateChanged(const CampEngineStageChangeEvent& event);
+    void OnSelected(const CampEngineSelectEvent& event);
+    void HideSelectedHighlight();
+    void ShowMainIcons(bool main);
+
+    Handle<Button> _btnSelf;
+    Handle<SceneObject> _btnActive;
+    Handle<SceneObject> _btnInactive;
+    Handle<Label> _textQuestCount;
+    Handle<Animator> _btnOnAnimator;
+    Handle<Animator> _btnOffAnimator;
+    Handle<SceneObject> _textOff;
+    Handle<SceneObject> _objMainIconOn;
+    Handle<SceneObject> _objMainIconOff;
+    Handle<SceneObject> _objEventIconOn;
+    Handle<SceneObject> _objEventIconOff;
+    Handle<SceneObject> _eventPrefPanelOn;
+    Handle<SceneObject> _eventPrefPanelOff;
+    Handle<SceneObject> _eventPrefItemOn;
+    Handle<SceneObject> _eventPrefItemOff;
+
+    int latestSelectedIndex = -1;
+    RoutineHandle delayedCall;
+    Handle<CampObjectBase> latestChangedQuestBehaviour;
+    Handle<CampObjectBase> latestSelectedQuestBehaviour;
+    bool hasCompleteQuest = false;
+};

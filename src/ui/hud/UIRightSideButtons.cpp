@@ -1,0 +1,167 @@
+#include "ui/hud/UIRightSideButtons.h"
+
+#include "analytics/AppEventManager.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "core/app/Lobby.h"
+#include "core/events/EventManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "events/eventcamp/collection/ModuleLumoraCollection.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+#include "save/server/EventCheckStatus.h"
+#include "ui/hud/FeatureButtons.h"
+#include "ui/hud/UIEventToggle.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_COMPONENT(UIRightSideButtons);
+
+namespace {
+
+constexpr auto SideHide = SimpleEventType::DEFAULT_LOBBY_SIDEBUTTONS_HIDE_REQUESTED;
+constexpr auto SideShow = SimpleEventType::DEFAULT_LOBBY_SIDEBUTTONS_SHOW_REQUESTED;
+
+int MissionLevel() {
+    const auto user = Global::DataMgr().CurUserData();
+    return user ? user->Missionlevel : 0;
+}
+
+bool Has(eEventCheckStatus status, eEventCheckStatus flag) {
+    return (static_cast<int>(status) & static_cast<int>(flag)) != 0;
+}
+
+}  // namespace
+
+void UIRightSideButtons::Bind() {
+    _btnDiscovery = Optional<UIDiscoveryAlertButton>("btnDiscovery");
+    _btnMainShop = Optional("btnMainShop");
+    _btnCreatureInfo = Optional<UICreatureInfoButton>("btnCreatureInfo");
+    _btnVip = Optional<UIVipButton>("btnVip");
+    _btnJoinEvent = Optional("btnJoinEvent");
+    _oneTimeOffer = Optional("oneTimeOffer");
+    _uiCreatureCamp = Optional<UICreatureCampButton>("btnCreatureCamp");
+    _collectionButton = Optional("collectionButton");
+    _eventToggle = Optional<UIEventToggle>("eventToggle");
+    _eventToggleRoot = Optional("eventToggleRoot");
+}
+
+void UIRightSideButtons::Init() {
+    if (_btnDiscovery) _btnDiscovery->Init();
+    // The shop opens with the shop itself; until then its button stays out of sight.
+    SetActive(_btnMainShop, false);  // TODO(shop): `UIMainShopButton`, with its `Init` and `Release`.
+    if (_btnCreatureInfo) _btnCreatureInfo->Init();
+    if (_btnVip) _btnVip->Init();
+    if (_uiCreatureCamp) _uiCreatureCamp->Init();
+
+    InitLumoraCollectionButton();
+    InitEventToggle();
+    InitEventState();
+
+    ListenForHideRequests(SideHide, SideShow);
+    EventManager::AddSimpleEventListner(SimpleEventType::EVENT_CHECK, this, &UIRightSideButtons::InitEventState);
+    EventManager::AddSimpleEventListner(SimpleEventType::CREATUREPOWER_CHANGED, this,
+                                        &UIRightSideButtons::OnCreaturePowerChanged);
+    EventManager::AddSimpleEventListner(SimpleEventType::MISSIONCLEARD, this, &UIRightSideButtons::OnMissionCleared);
+}
+
+void UIRightSideButtons::Release() {
+    if (_btnDiscovery) _btnDiscovery->Release();
+    if (_btnCreatureInfo) _btnCreatureInfo->Release();
+    if (_btnVip) _btnVip->Release();
+    if (_uiCreatureCamp) _uiCreatureCamp->Release();
+
+    StopListeningForHideRequests(SideHide, SideShow);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::EVENT_CHECK, this, &UIRightSideButtons::InitEventState);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,
+                                            &UIRightSideButtons::OnCreaturePowerChanged);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::MISSIONCLEARD, this,
+                                            &UIRightSideButtons::OnMissionCleared);
+}
+
+void UIRightSideButtons::Refresh() {
+    if (_btnVip) _btnVip->Refresh();
+    // TODO(events/eventcamp): the one-time offer's `RefreshEventData`, once the offer's button is built.
+}
+
+void UIRightSideButtons::ShowRelicTutorial(int targetCreatureEggID) {
+    if (_btnCreatureInfo) _btnCreatureInfo->ShowRelicTutorial(targetCreatureEggID);
+}
+
+void UIRightSideButtons::SetActive(const Handle<SceneObject>& part, bool active) {
+    if (part) part->SetActive(active);
+}
+
+void UIRightSideButtons::OnCreaturePowerChanged() {
+    InitEventState();
+    InitLumoraCollectionButton();
+    InitEventToggle();
+}
+
+void UIRightSideButtons::OnMissionCleared() {
+    InitEventToggle();
+    InitLumoraCollectionButton();
+}
+
+// The live event's buttons.
+
+void UIRightSideButtons::InitEventState() {
+    if (MissionLevel() <= EVENT_MIN_LEVEL) {
+        SetActive(_btnJoinEvent, false);
+        SetActive(_oneTimeOffer, false);
+        return;
+    }
+    auto& data = Global::DataMgr();
+    if (data.AbleEvent()) return EnableEventButtons();
+    const eEventCheckStatus status = data.GetEventPeriodStatus();
+    if (Has(status, eEventCheckStatus::FAIL_NETWORK)) {
+        SetActive(_btnJoinEvent, false);
+        SetActive(_oneTimeOffer, false);
+    } else if (Has(status, eEventCheckStatus::PLAYABLE)) {
+        EnableEventButtons();
+    } else if (Has(status, eEventCheckStatus::BEGIN_IN)) {
+        SetActive(_btnJoinEvent, true);
+        SetActive(_oneTimeOffer, false);
+    } else if (Has(status, eEventCheckStatus::EVENT_END)) {
+        DisableEventButtons();
+    } else if (Has(status, eEventCheckStatus::FAIL_CRERUTE_POWER)) {
+        EnableEventButtons();
+    }
+}
+
+void UIRightSideButtons::EnableEventButtons() {
+    SetActive(_btnJoinEvent, true);
+    // TODO(events/eventcamp): the join button's `CheckInit`, once the button is built.
+    Refresh();
+}
+
+void UIRightSideButtons::DisableEventButtons() {
+    SetActive(_btnJoinEvent, false);
+    SetActive(_oneTimeOffer, false);
+}
+
+bool UIRightSideButtons::CanShowEventToggle() {
+    return CampEngine::IsConstructed() && CampEngine::Mod_CreatureMgr().Totalpower() >= EVENT_TOGGLE_MIN_POWER &&
+           MissionLevel() > EVENT_TOGGLE_MIN_LEVEL;
+}
+
+void UIRightSideButtons::InitEventToggle() {
+    const Handle<SceneObject> root = _eventToggleRoot ? _eventToggleRoot
+                                     : _eventToggle   ? Handle<SceneObject>(_eventToggle->Object())
+                                                      : Handle<SceneObject>();
+    SetActive(root, CanShowEventToggle());
+}
+
+void UIRightSideButtons::InitLumoraCollectionButton() {
+    if (!_collectionButton) return;
+    const bool show = CampEngine::IsConstructed() && CampEngine::Mod_LumoraCollection().IsSeasonActive() &&
+                      CampEngine::Mod_LumoraCollection().CanParticipate();
+    _collectionButton->SetActive(show);
+    // TODO(events/eventcamp): the button's `SetButtonMode(OnLumoraCollectionPanel)`, once the button is built.
+}
+
+void UIRightSideButtons::OnLumoraCollectionPanel() {
+    const int season = CampEngine::IsConstructed() ? CampEngine::Mod_LumoraCollection().CurrentSeasonID() : 0;
+    AppEventManager::Instance().SendLumoraCollectionEnter("icon", season);
+    PopupManager::Instance().Show(E_Resource::LumoraCollection_Main);
+}

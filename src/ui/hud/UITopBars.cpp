@@ -1,0 +1,537 @@
+#include "ui/hud/UITopBars.h"
+
+#include "analytics/AppEventManager.h"
+#include "analytics/PlaylogManager.h"
+#include "base/Random.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/events/EventManager.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "core/pools/ModulePrefabFactory.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Properties.h"
+#include "engine/scene/Time.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/controls/Button.h"
+#include "events/passes/diamond/DiamondPassQuestPanel_ForLobby.h"
+#include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "events/passes/weekly/ModuleWeeklyPassManager.h"
+#include "events/passes/weekly/WeeklyPassButton.h"
+#include "net/NetworkManager.h"
+#include "net/cloud/CloudDataManager.h"
+#include "net/cloud/PopupCloud.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/TutorialType.h"
+#include "ui/hud/UICurrencyBar.h"
+#include "ui/hud/UIToggleButton.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_COMPONENT(MainUITopBars);
+REGISTER_COMPONENT(CCUITopbars);
+REGISTER_COMPONENT(UIExitEventButton);
+
+namespace {
+
+constexpr auto TopBarHide = SimpleEventType::DEFAULT_TOPBAR_HIDE_REQUESTED;
+constexpr auto TopBarShow = SimpleEventType::DEFAULT_TOPBAR_SHOW_REQUESTED;
+
+constexpr int DIAMONDPASS_MINCREATUREPOWER = 10;
+constexpr int WEEKLYPASS_THRESHOLD_CREATUREPOWER = 30;
+constexpr int WEEKLYPASS_THRESHOLD_PURIFIEDCOUNT = 13;
+
+constexpr char FlyingDiamond[] = "Eff_Get_fly_UI";
+constexpr float FlyingDiamondScatter = 50;
+constexpr float FlyingDiamondSeconds = 1.0f;
+constexpr float CloudStateInterval = 1.0f;
+
+int MissionLevel() {
+    const auto user = Global::DataMgr().CurUserData();
+    return user ? user->Missionlevel : 0;
+}
+
+bool IsSaveSuspended() {
+    return Global::DataMgr().IsSaveSuspended();
+}
+
+void ShowUploadFailure(int step) {
+    PopupManager::Instance().Show<PopupCloud_3>(E_Resource::PopupCloud_3)->SetType(E_POPUP_CLOUD_3_TYPE::UPLOAD_FAIL);
+    AppEventManager::Instance().SendErrorCloudSaveFailed(
+        ErrorCloudSaveFailed::Reason::Offline,
+        fmt::format("MainUITopBars.CheckAppVersion() / {} / IsNetworkOn: {}", step,
+                    NetworkManager::Instance().IsNetworkOn() ? "True" : "False"));
+}
+
+void ShowCloudChoice(bool queued) {
+    auto& popups = PopupManager::Instance();
+    const auto choice = queued ? popups.Show<PopupCloud_4>(E_Resource::PopupCloud_4)
+                               : popups.ForceShow<PopupCloud_4>(E_Resource::PopupCloud_4);
+    choice->SetData(Global::CloudDataMgr().GetCloudPopupShowData(), false);
+}
+
+}  // namespace
+
+// The base: currencies and the diamond pass.
+
+void UITopBars::Bind() {
+    _uiCoinBar = Optional<UICoinBar>("coinBar");
+    _uiPearlBar = Optional<UIPearlBar>("pearlBar");
+    _uiDiamondBar = Optional<UIDiamondBar>("diamondBar");
+    _uiEffect = Require<CurrencyEffect>();
+    _btnDiamondPassPanel = Optional<DiamondPassQuestPanel_ForLobby>("diamondPassPanel");
+}
+
+void UITopBars::Init() {
+    if (_uiCoinBar) _uiCoinBar->Init();
+    if (_uiPearlBar) _uiPearlBar->Init();
+    if (_uiDiamondBar) _uiDiamondBar->Init();
+    ListenForHideRequests(TopBarHide, TopBarShow);
+}
+
+void UITopBars::Release() {
+    if (_uiCoinBar) _uiCoinBar->Release();
+    if (_uiPearlBar) _uiPearlBar->Release();
+    if (_uiDiamondBar) _uiDiamondBar->Release();
+    StopListeningForHideRequests(TopBarHide, TopBarShow);
+}
+
+Vec2 UITopBars::GetBarScreenPosition(eCurrencyType type) {
+    return _uiEffect->GetScreenPosition(type);
+}
+
+Handle<SceneObject> UITopBars::GetDiamondTransform() const {
+    return _uiDiamondBar ? Handle<SceneObject>(_uiDiamondBar->Object()) : Handle<SceneObject>();
+}
+
+void UITopBars::SetCurrencyVisible(bool visible) {
+    if (_uiCoinBar) _uiCoinBar->SetVisible(visible);
+    if (_uiPearlBar) _uiPearlBar->SetVisible(visible);
+    if (_uiDiamondBar) _uiDiamondBar->SetVisible(visible);
+}
+
+int UITopBars::DiamondPassCreaturePower() const {
+    return CampEngine::Mod_CreatureMgr().Totalpower();
+}
+
+bool UITopBars::IsDiamondPassPanelDue() const {
+    return DiamondPassCreaturePower() >= DIAMONDPASS_MINCREATUREPOWER;
+}
+
+void UITopBars::SetDiamondPassPanelVisible(bool visible) {
+    if (_btnDiamondPassPanel) _btnDiamondPassPanel->Object().SetActive(visible);
+}
+
+void UITopBars::ListenForCreaturePowerUnlessDue() {
+    if (IsDiamondPassPanelDue()) return;
+    // Once only, however often the pass starts again.
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,
+                                            &UITopBars::OnCheckCreaturePower);
+    EventManager::AddSimpleEventListner(SimpleEventType::CREATUREPOWER_CHANGED, this, &UITopBars::OnCheckCreaturePower);
+}
+
+void UITopBars::InitDiamondPassPanel() {
+    auto& pass = CampEngine::Mod_DiamondPassMgr();
+    ListenForCreaturePowerUnlessDue();
+    SetDiamondPassPanelVisible(pass.IsDiamondPassRunning() && IsDiamondPassPanelDue());
+    if (_btnDiamondPassPanel) {
+        _btnDiamondPassPanel->SetDiamondSpecOfCurrentPass();
+        _btnDiamondPassPanel->SetDiamondPassMileStoneOfCurrentPass();
+        _btnDiamondPassPanel->RefreshGauge();
+        _btnDiamondPassPanel->SetButtonMode({this, &UITopBars::OnDiamondPassPanel});
+    }
+    pass.AddPeriodStartListner({this, &UITopBars::OnDiamondPassStarted});
+    pass.AddPeriodEndListener({this, &UITopBars::OnDiamondPassEnded});
+    pass.AddMileStoneClearListener({this, &UITopBars::OnDiamondPassMileStoneCleared});
+    pass.AddQuestProgressListner({this, &UITopBars::OnDiamondPassQuestProgress});
+    EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this,
+                                        &UITopBars::OnDiamondPassLanguageChanged);
+}
+
+void UITopBars::OnCheckCreaturePower() {
+    if (!IsDiamondPassPanelDue()) return;
+    SetDiamondPassPanelVisible(CampEngine::Mod_DiamondPassMgr().IsDiamondPassRunning());
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,
+                                            &UITopBars::OnCheckCreaturePower);
+}
+
+void UITopBars::OnDiamondPassStarted() {
+    ListenForCreaturePowerUnlessDue();
+    SetDiamondPassPanelVisible(CampEngine::Mod_DiamondPassMgr().IsDiamondPassRunning() && IsDiamondPassPanelDue());
+    if (!_btnDiamondPassPanel) return;
+    _btnDiamondPassPanel->SetDiamondPassMileStoneOfCurrentPass();
+    _btnDiamondPassPanel->SetDiamondSpecOfCurrentPass();
+    _btnDiamondPassPanel->SetDiamondPassSeasonStart();
+    _btnDiamondPassPanel->RefreshGauge();
+}
+
+void UITopBars::OnDiamondPassEnded() {
+    SetDiamondPassPanelVisible(false);
+    PopupManager::Instance().Hide(E_Resource::DiamondPass_Main);
+}
+
+void UITopBars::OnDiamondPassMileStoneCleared() {
+    if (!_btnDiamondPassPanel) return;
+    _btnDiamondPassPanel->ClearMileStone();
+    _btnDiamondPassPanel->SetDiamondPassMileStoneOfCurrentPass();
+}
+
+void UITopBars::OnDiamondPassQuestProgress() {
+    if (_btnDiamondPassPanel) _btnDiamondPassPanel->RefreshGauge();
+}
+
+void UITopBars::OnDiamondPassLanguageChanged() {
+    if (_btnDiamondPassPanel) _btnDiamondPassPanel->RefreshText();
+}
+
+void UITopBars::OnDiamondPassPanel() {
+    PopupManager::Instance().Show(E_Resource::DiamondPass_Main);
+}
+
+// The main camp's top bar.
+
+void MainUITopBars::Bind() {
+    UITopBars::Bind();
+    _toggleButton = Optional<UIToggleButton>("menu");
+    _btnOption = Optional<Button>("btnOption");
+    _goDataSaveUse = Require("goDataSaveUse");
+    _goDataSave = Require("goDataSave");
+    _goComplete = Require("goComplete");
+    _btnCloudData = Optional<Button>("btnCloudData");
+    _weeklyPassButton = Optional<WeeklyPassButton>("weeklyPassButton");
+
+    SRLog::Assert(static_cast<bool>(_btnOption), "MainUITopBars: no options button");
+    if (_btnOption) _btnOption->OnClick.Add(this, &MainUITopBars::OnClickBtnOption);
+    SRLog::Assert(static_cast<bool>(_btnCloudData), "MainUITopBars: no cloud button");
+    if (_btnCloudData) _btnCloudData->OnClick.Add(this, &MainUITopBars::CheckAppVersion);
+}
+
+void MainUITopBars::Init() {
+    UITopBars::Init();
+    InitDiamondPassPanel();
+    InitWeeklyPassButton();
+    SetCheckFirstUser();
+}
+
+void MainUITopBars::Refresh() {
+    RefreshWeeklyPassButton();
+    if (_btnDiamondPassPanel) _btnDiamondPassPanel->Refresh();
+}
+
+void MainUITopBars::Release() {
+    UITopBars::Release();
+    EventManager::RemoveEventListener(this, &MainUITopBars::OnMergeAction);
+}
+
+void MainUITopBars::OnEnable() {
+    ShowCloudButton();
+}
+
+void MainUITopBars::ShowCloudButton() {
+    if (_btnCloudData) _btnCloudData->Object().SetActive(!IsSaveSuspended());
+}
+
+void MainUITopBars::ShutMenu() {
+    if (_toggleButton) _toggleButton->OnClickBlocker();
+}
+
+void MainUITopBars::OnClickBtnOption() {
+    ShutMenu();
+    PopupManager::Instance().Show(E_Resource::PopupOption);
+}
+
+// A new player meets the currencies with the first merge.
+
+void MainUITopBars::SetCheckFirstUser() {
+    if (MissionLevel() != 1 || CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIALMISSION1)) {
+        return;
+    }
+    SetCurrencyVisible(false);
+    if (_btnCloudData) _btnCloudData->Object().SetActive(false);
+    if (_btnDiamondPassPanel) _btnDiamondPassPanel->Object().SetActive(false);
+    EventManager::AddEventListener(this, &MainUITopBars::OnMergeAction);
+}
+
+void MainUITopBars::OnMergeAction(const QuestEvent& event) {
+    if (event.questType != QuestType::MERGE && event.questType != QuestType::MERGE_5) return;
+    SetCurrencyVisible(true);
+    ShowCloudButton();
+    if (_btnDiamondPassPanel) {
+        _btnDiamondPassPanel->Object().SetActive(CampEngine::Mod_DiamondPassMgr().IsDiamondPassRunning() &&
+                                                 CampEngine::Mod_CreatureMgr().Totalpower() >=
+                                                     DIAMONDPASS_MINCREATUREPOWER);
+    }
+    EventManager::RemoveEventListener(this, &MainUITopBars::OnMergeAction);
+}
+
+// The weekly pass.
+
+bool MainUITopBars::IsWeeklyPassPowerReached() const {
+    return CampEngine::Mod_CreatureMgr().TotalpowerOnMain() >= WEEKLYPASS_THRESHOLD_CREATUREPOWER;
+}
+
+bool MainUITopBars::IsWeeklyPassLevelReached() const {
+    return MissionLevel() >= WEEKLYPASS_THRESHOLD_PURIFIEDCOUNT;
+}
+
+void MainUITopBars::InitWeeklyPassButton() {
+    if (!_weeklyPassButton) return;
+    auto& pass = CampEngine::Mod_WeeklyPassMgr();
+    pass.AddPeriodStartListner({this, &MainUITopBars::OnWeeklyPassStarted});
+    pass.AddPeriodEndListener({this, &MainUITopBars::OnWeeklyPassEnded});
+    _weeklyPassButton->SetButtonMode({this, &MainUITopBars::OnWeeklyPassPanel});
+    _weeklyPassButton->InitFeverTime();
+    RefreshWeeklyPassButton();
+}
+
+void MainUITopBars::RefreshWeeklyPassButton() {
+    if (!_weeklyPassButton) return;
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,
+                                            &MainUITopBars::OnWeeklyPassCheckCreaturePower);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::MISSIONCLEARD, this,
+                                            &MainUITopBars::OnWeeklyPassCheckMissionCleared);
+    SceneObject& button = _weeklyPassButton->Object();
+    if (!IsWeeklyPassPowerReached()) {
+        EventManager::AddSimpleEventListner(SimpleEventType::CREATUREPOWER_CHANGED, this,
+                                            &MainUITopBars::OnWeeklyPassCheckCreaturePower);
+        if (!IsWeeklyPassLevelReached()) {
+            EventManager::AddSimpleEventListner(SimpleEventType::MISSIONCLEARD, this,
+                                                &MainUITopBars::OnWeeklyPassCheckMissionCleared);
+        }
+        button.SetActive(false);
+    } else if (IsWeeklyPassLevelReached()) {
+        button.SetActive(CampEngine::Mod_WeeklyPassMgr().IsWeeklyPassRunning());
+    } else {
+        EventManager::AddSimpleEventListner(SimpleEventType::MISSIONCLEARD, this,
+                                            &MainUITopBars::OnWeeklyPassCheckMissionCleared);
+        button.SetActive(false);
+    }
+}
+
+void MainUITopBars::OnWeeklyPassCheckCreaturePower() {
+    if (!IsWeeklyPassPowerReached()) return;
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,
+                                            &MainUITopBars::OnWeeklyPassCheckCreaturePower);
+    if (!IsWeeklyPassLevelReached() || !_weeklyPassButton) return;
+    _weeklyPassButton->Object().SetActive(CampEngine::Mod_WeeklyPassMgr().IsWeeklyPassRunning());
+    Refresh();
+}
+
+void MainUITopBars::OnWeeklyPassCheckMissionCleared() {
+    if (!IsWeeklyPassLevelReached()) return;
+    EventManager::RemoveSimpleEventListener(SimpleEventType::MISSIONCLEARD, this,
+                                            &MainUITopBars::OnWeeklyPassCheckMissionCleared);
+    if (!IsWeeklyPassPowerReached() || !_weeklyPassButton) return;
+    _weeklyPassButton->Object().SetActive(CampEngine::Mod_WeeklyPassMgr().IsWeeklyPassRunning());
+    Refresh();
+}
+
+void MainUITopBars::OnWeeklyPassEnded() {
+    if (_weeklyPassButton) _weeklyPassButton->Object().SetActive(false);
+    PopupManager::Instance().Hide(E_Resource::WeeklyPass_PopupNotice);
+    PopupManager::Instance().Hide(E_Resource::WeeklyPass_Main);
+}
+
+void MainUITopBars::OnWeeklyPassPanel() {
+    PopupManager::Instance().Show(E_Resource::WeeklyPass_Main);
+}
+
+// Diamonds that fly in.
+
+void MainUITopBars::ThrowDiamond(int count) {
+    const auto target = GetDiamondTransform();
+    if (!target) return;
+    const Vec3 home = Object().Position();
+    for (int i = 0; i < count; ++i) {
+        const auto item = CampEngine::Mod_PrefabFct().GetItem(FlyingDiamond);
+        if (!item) return;
+        SceneObject& diamond = item->GetItem();
+        diamond.SetParent(Object());
+        const Vec2 scatter = Random::InsideUnitCircle() * FlyingDiamondScatter;
+        diamond.SetPosition(Vec3(home.x + scatter.x, home.y + scatter.y, home.z));
+        Tweens::Move(diamond, target->Position(), FlyingDiamondSeconds)
+            .OnComplete({this, [item] { CampEngine::Mod_PrefabFct().ReleaseItem(item); }});
+    }
+}
+
+// The cloud button.
+
+void MainUITopBars::Update() {
+    checkTime += Time::Delta();
+    if (checkTime < CloudStateInterval) return;
+    checkTime = 0;
+    SetBtnState();
+}
+
+void MainUITopBars::SetBtnState() {
+    _goDataSaveUse->SetActive(false);
+    _goDataSave->SetActive(false);
+    _goComplete->SetActive(false);
+
+    const CloudDataManager& cloud = Global::CloudDataMgr();
+    if (!cloud.IsCloudLoaded() && !cloud.IsCloudSaved()) {
+        _cloudState = CLOUD_STATE::NO_USE_CLOUD;
+    } else if (cloud.IsCloudVersionConflict(false)) {
+        _cloudState = CLOUD_STATE::HAS_DATA_CONFLICT;
+    } else if (cloud.IsLocalDataChanged()) {
+        _cloudState = CLOUD_STATE::LOCAL_DATA_CHANGED;
+    } else {
+        _cloudState = CLOUD_STATE::DATA_SAVE_COMPLETE;
+    }
+
+    switch (_cloudState) {
+        case CLOUD_STATE::NO_USE_CLOUD:
+        case CLOUD_STATE::HAS_DATA_CONFLICT: _goDataSaveUse->SetActive(true); break;
+        case CLOUD_STATE::LOCAL_DATA_CHANGED: _goDataSave->SetActive(true); break;
+        case CLOUD_STATE::DATA_SAVE_COMPLETE: _goComplete->SetActive(true); break;
+    }
+}
+
+void MainUITopBars::CheckAppVersion() {
+    ShutMenu();
+    if (IsSaveSuspended()) return;
+    const Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp();
+    if (!mainCamp || mainCamp->IsClearMissionEffect()) return;
+
+    auto& network = NetworkManager::Instance();
+    if (!network.IsNetworkOn()) return ShowUploadFailure(1);
+    network.VersionRequest(
+        {this, &MainUITopBars::OnCheckAppVersionComplete},
+        {this, [this](NetworkManager::E_Error error) { OnCheckAppVersionFail(static_cast<int>(error)); }}, true);
+}
+
+void MainUITopBars::OnClickBtnDataSave() {
+    if (!NetworkManager::Instance().IsNetworkOn()) return ShowUploadFailure(2);
+
+    auto& popups = PopupManager::Instance();
+    switch (_cloudState) {
+        case CLOUD_STATE::LOCAL_DATA_CHANGED:
+        case CLOUD_STATE::DATA_SAVE_COMPLETE:
+            SRLog::LogError("OnClickBtnDataSave " + EnumName(_cloudState));
+            popups.ForceShow<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(E_POPUP_CLOUD_2_TYPE::CLOUD_SAVE);
+            return;
+        case CLOUD_STATE::HAS_DATA_CONFLICT: return ShowCloudChoice(false);
+        case CLOUD_STATE::NO_USE_CLOUD: break;
+    }
+
+    Global::CloudDataMgr().ServerDataLoad_OnSaveButtonClicked({this, &MainUITopBars::OnDataSaveUseCallback},
+                                                              {this, &MainUITopBars::OnDataSaveUseConnectFailCallback},
+                                                              "MainUITopBars");
+    popups.ForceShow<PopupCloud_Loading>(E_Resource::PopupCloud_Loading)
+        ->SetData(true, CloudLinkTimeoutSeconds, {this, [] {
+                                                      PopupManager::Instance().Hide(E_Resource::PopupCloud_Loading);
+                                                      PopupManager::Instance().ForceShow(E_Resource::PopupCloud_1);
+                                                  }});
+}
+
+void MainUITopBars::OnDataSaveUseCallback() {
+    PopupManager::Instance().Hide(E_Resource::PopupCloud_Loading);
+    auto& events = AppEventManager::Instance();
+    events.SendCloudSaveEnabledAppEvent();
+    if (Global::CloudDataMgr().IsCloudVersionConflict(true)) {
+        events.SendCloudSaveConflictFound();
+        ShowCloudChoice(true);
+        return;
+    }
+    SRLog::LogError("OnDataSaveUseCallback");
+    PopupManager::Instance().Show<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(E_POPUP_CLOUD_2_TYPE::CLOUD_SAVE);
+}
+
+void MainUITopBars::OnDataSaveUseConnectFailCallback() {
+    // Only a server that holds no copy yet may take this device's state unasked: after any other failure the copy
+    // there is unknown, and an upload would overwrite it without a comparison.
+    if (Global::CloudDataMgr().LastLoadError() == ServerError::HAS_NO_USER_DATA) {
+        PopupManager::Instance()
+            .Show<PopupCloud_2>(E_Resource::PopupCloud_2)
+            ->SetType(E_POPUP_CLOUD_2_TYPE::CLOUD_UPLOAD);
+    } else {
+        PopupManager::Instance()
+            .Show<PopupCloud_3>(E_Resource::PopupCloud_3)
+            ->SetType(E_POPUP_CLOUD_3_TYPE::UPLOAD_FAIL);
+    }
+}
+
+// The way back.
+
+void UIExitEventButton::Bind() {
+    _btnSelf = Optional<Button>("btnSelf");
+    if (!_btnSelf) _btnSelf = Optional<Button>();
+}
+
+void UIExitEventButton::Init() {
+    Object().SetActive(true);
+    InitButton();
+}
+
+void UIExitEventButton::InitButton() {
+    // Bound once: a listener more with every camp change would change the camp once per listener.
+    if (!_btnSelf || _isBound) return;
+    _btnSelf->OnClick.Add(this, &UIExitEventButton::OnBtnSelf);
+    _isBound = true;
+}
+
+void UIExitEventButton::OnBtnSelf() {
+    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) {
+        AppEventManager::Instance().SendCCExitAppEvent();
+        Global::PlaylogMgr().ResetCCPlayTime();
+    }
+    if (const auto lobby = Lobby::Registered()) lobby->ChangeCamp(eCampType::MAIN);
+}
+
+// The creature camp's top bar.
+
+void CCUITopbars::Bind() {
+    UITopBars::Bind();
+    _btnReturnCamp = Optional<UIExitEventButton>("btnReturnCamp");
+    _btnOption = Optional<Button>("btnOption");
+    if (_btnOption) _btnOption->OnClick.Add(this, &CCUITopbars::OnClickBtnOption);
+}
+
+void CCUITopbars::Configure(const Properties& properties) {
+    UITopBars::Configure(properties);
+    properties.Read("hideWhileActive", _hideWhileActiveNames);
+}
+
+void CCUITopbars::Start() {
+    // They stand elsewhere in the HUD, so they are looked up from its root.
+    const auto canvas = Object().GetComponentInParents<Canvas>();
+    if (!canvas) return;
+    for (const std::string& name : _hideWhileActiveNames) {
+        if (const auto part = canvas->Object().FindDescendant(name)) _hideWhileActive.push_back(part);
+    }
+    SetHiddenWhileActive(Object().IsActive());
+}
+
+void CCUITopbars::Init() {
+    UITopBars::Init();
+    if (_btnReturnCamp) _btnReturnCamp->Init();
+    InitDiamondPassPanel();
+}
+
+void CCUITopbars::Refresh() {
+    if (_btnDiamondPassPanel) _btnDiamondPassPanel->Refresh();
+}
+
+void CCUITopbars::OnEnable() {
+    SetHiddenWhileActive(true);
+}
+
+void CCUITopbars::OnDisable() {
+    SetHiddenWhileActive(false);
+}
+
+void CCUITopbars::SetHiddenWhileActive(bool hidden) {
+    for (const Handle<SceneObject>& part : _hideWhileActive) {
+        if (part) part->SetActive(!hidden);
+    }
+}
+
+void CCUITopbars::OnClickBtnOption() {
+    PopupManager::Instance().Show(E_Resource::PopupOption);
+}

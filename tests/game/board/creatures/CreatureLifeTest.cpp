@@ -1,0 +1,334 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "base/Random.h"
+#include "board/creatures/CreatureHouse.h"
+#include "board/creatures/CreatureWakeCostCalculator.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/HarvestBehaviour.h"
+#include "board/objects/skins/CreatureSkin.h"
+#include "core/PlayerPrefsManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "save/creatures/SCreatureData.h"
+#include "save/objects/SCampObjectData.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using STATE = RoruzeBase::STATE;
+
+constexpr int Emberkit = 2500201;
+constexpr int EmberkitSleepSeconds = 300;
+constexpr int House = 1110101;
+constexpr int NightHouse = 1130101;
+/// Harvested in 3 s, for a seed.
+constexpr int Tree = 1100102;
+
+/// The main camp of a new player, whose three lesson eggs stand ready to hatch.
+class CreatureLifeTest : public PlayTest {
+protected:
+    CreatureLifeTest() { Drive("lobby\nwait 3"); }
+
+    static ModuleCreatureManager& Creatures() { return CampEngine::Mod_CreatureMgr(); }
+
+    static CampCell& EmptyCell() {
+        for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            if (cell->IsEmptyAndActive()) return *cell;
+        }
+        throw std::runtime_error("no empty cell");
+    }
+
+    Handle<CreatureHouse> PutHouse() {
+        const CampCell& cell = EmptyCell();
+        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), House));
+        return cell.Campobject().As<CreatureHouse>();
+    }
+
+    Handle<RoruzeBase> Give() {
+        Drive(fmt::format("give-creature {}", Emberkit));
+        return Creatures().TryGetAllCreatureList().back();
+    }
+
+    /// Plays until the creature is in the state, at most `seconds`.
+    template <typename Condition>
+    bool PlayUntil(Condition condition, double seconds = 40) {
+        for (double played = 0; played < seconds; played += 0.25) {
+            if (condition()) return true;
+            Drive("wait 0.25");
+        }
+        return condition();
+    }
+    bool PlayUntilState(const Handle<RoruzeBase>& creature, STATE state, double seconds = 40) {
+        return PlayUntil([&] { return creature && creature->CurrentStateID() == state; }, seconds);
+    }
+
+    Handle<RoruzeBase> PutToSleep(const Handle<RoruzeBase>& creature) {
+        creature->SetStamina(0);
+        EXPECT_TRUE(PlayUntilState(creature, STATE::SLEEP_ING)) << creature->ToString();
+        return creature;
+    }
+
+    Handle<RoruzeBase> SendToWait(const Handle<RoruzeBase>& creature) {
+        EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE)) << creature->ToString();
+        creature->OrderWaiting();
+        EXPECT_TRUE(PlayUntilState(creature, STATE::WAIT_ING)) << creature->ToString();
+        return creature;
+    }
+
+    static bool IsShown(const RoruzeBase& creature) {
+        return creature.Skin() && creature.Skin()->Object().IsActiveSelf();
+    }
+};
+
+TEST_F(CreatureLifeTest, AnEggHatchesRoamsSleepsInAHouseAndWakesByTimeAcrossAQuit) {
+    Drive("drag-cell 19 16 18 16\nwait 3");
+    ASSERT_EQ(Creatures().CountRoruze(), 1);
+    Handle<RoruzeBase> creature = Creatures().GetFirstCreature();
+    EXPECT_EQ(creature->GetCreatureData()->CreatureID, Emberkit);
+    EXPECT_GT(Creatures().Totalpower(), 0);
+
+    const Vec3 hatchedAt = creature->GetPosition();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+    EXPECT_TRUE(PlayUntil([&] { return creature->GetPosition() != hatchedAt; }));
+    EXPECT_EQ(creature->GetPosition().z, creature->GetPosition().y);
+
+    const Handle<CreatureHouse> house = PutHouse();
+    PutToSleep(creature);
+    EXPECT_EQ(house->InSleepingCount(), 1);
+    Drive("wait 1");
+    EXPECT_FALSE(IsShown(*creature));
+    EXPECT_EQ(creature->GetCreatureData()->HouseUID, house->Data()->UID);
+    EXPECT_TRUE(creature->GetCreatureData()->AwakeTimeInTicks.has_value());
+    EXPECT_EQ(house->CalcSleepingTime(*creature), EmberkitSleepSeconds);
+
+    // A third of the sleep passes with the game closed: it goes on sleeping after the load.
+    Drive("relaunch 100\nlobby\nwait 7");
+    creature = Creatures().GetFirstCreature();
+    ASSERT_TRUE(creature);
+    EXPECT_EQ(creature->CurrentStateID(), STATE::SLEEP_ING);
+    EXPECT_EQ(creature->GetCurrentStemina(), 0);
+
+    Drive("relaunch 400\nlobby\nwait 9");
+    creature = Creatures().GetFirstCreature();
+    ASSERT_TRUE(creature);
+    EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
+    EXPECT_EQ(creature->GetCurrentStemina(), creature->MaxStemina());
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const int stamina = creature->GetCurrentStemina();
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), Tree));
+    const Handle<CampObjectBase> tree = cell.Campobject();
+    const int objects = State("objects").AsInt();
+
+    creature->OnOrderHarvest(*tree);
+    EXPECT_EQ(creature->CurrentStateID(), STATE::HARVEST_MOVE_TARGET);
+    EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+    EXPECT_EQ(creature->GetCurrentStemina(), stamina - 1);
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    EXPECT_EQ(State("objects").AsInt(), objects + 1);
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, ATrashedOrSelectedTargetEndsTheHarvestAndIsLetGo) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    for (const bool trash : {false, true}) {
+        const CampCell& cell = EmptyCell();
+        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), Tree));
+        const Handle<CampObjectBase> tree = cell.Campobject();
+        creature->OnOrderHarvest(*tree);
+        ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
+        if (trash) {
+            // As the bin does: it tells, then shrinks the object away.
+            tree->OnObjectEvt(EVT_OBJECT::DISCARD);
+            tree->Trash();
+        } else {
+            creature->OnSelect();
+            EXPECT_EQ(creature->CurrentStateID(), STATE::SELECTED);
+            EXPECT_EQ(tree->GetHarvestBehaviour()->GetHarvestAmount(), 0);
+            creature->OnDeSelect();
+        }
+        EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE) << trash;
+        Drive("wait 2");
+    }
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, SleepersQueueUpAndATimeInTheBackgroundWakesThemOneAFrame) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> first = PutToSleep(Give());
+    const Handle<RoruzeBase> second = PutToSleep(Give());
+    ASSERT_EQ(house->InSleepingCount(), 2);
+    // The newcomer's full sleep is the longer one: it waits behind the current sleeper.
+    EXPECT_EQ(house->SleepingInfos().back().creatureUID, first->UID());
+    EXPECT_GT(std::stoll(*second->GetCreatureData()->AwakeTimeInTicks),
+              std::stoll(*first->GetCreatureData()->AwakeTimeInTicks));
+
+    Drive(fmt::format("skip {}", 2 * EmberkitSleepSeconds + 5));
+    Drive("wait 0.1");
+    EXPECT_TRUE(first->IsAwakeState());
+    EXPECT_TRUE(second->IsAwakeState());
+    EXPECT_EQ(house->InSleepingCount(), 0);
+}
+
+TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsLetOutLater) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> sleeper = PutToSleep(Give());
+    std::vector<Handle<RoruzeBase>> others;
+    for (int i = 0; i < 8; ++i) others.push_back(Give());
+    ASSERT_TRUE(Creatures().IsReachMaximumActiveCreatureCount());
+
+    house->AddDebugDeltaTime(EmberkitSleepSeconds);
+    Drive("wait 0.1");
+    EXPECT_EQ(sleeper->CurrentStateID(), STATE::WAIT_ING);
+    EXPECT_EQ(sleeper->GetCurrentStemina(), sleeper->MaxStemina());
+    EXPECT_FALSE(sleeper->GetCreatureData()->AwakeTimeInTicks.has_value());
+    EXPECT_EQ(house->InWatingCount(), 1);
+
+    house->GoOutHighestLvCreature();
+    EXPECT_EQ(sleeper->CurrentStateID(), STATE::IDLE);
+    EXPECT_TRUE(IsShown(*sleeper));
+    EXPECT_EQ(house->InWatingCount(), 0);
+}
+
+TEST_F(CreatureLifeTest, ASoldHouseSendsOutItsSleepersWithTheirRestLeftAndItsWaiters) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> sleeper = PutToSleep(Give());
+    const Handle<RoruzeBase> waiter = SendToWait(Give());
+    ASSERT_EQ(house->InWatingCount(), 1);
+
+    house->Sell();
+    Drive("wait 1.5");
+    EXPECT_FALSE(house);
+    EXPECT_NE(sleeper->CurrentStateID(), STATE::SLEEP_ING);
+    EXPECT_GT(sleeper->GetSleepDistrubedRemainSec(), 0);
+    EXPECT_NE(waiter->CurrentStateID(), STATE::WAIT_ING);
+    EXPECT_TRUE(IsShown(*waiter));
+
+    // The broken-off rest is all it sleeps in the next house.
+    const int left = sleeper->GetSleepDistrubedRemainSec();
+    const Handle<CreatureHouse> next = PutHouse();
+    EXPECT_TRUE(PlayUntilState(sleeper, STATE::SLEEP_ING));
+    ASSERT_EQ(next->InSleepingCount(), 1);
+    EXPECT_LE(next->SleepingInfos().front().remainSec, static_cast<float>(left));
+    EXPECT_EQ(sleeper->GetSleepDistrubedRemainSec(), SCreatureData::NotDisturbed);
+}
+
+TEST_F(CreatureLifeTest, ARemovedCreatureLeavesTheHouseListsAndTakesItsRecordAlong) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> sleeper = PutToSleep(Give());
+    const Handle<RoruzeBase> waiter = SendToWait(Give());
+    const int sleeperUID = sleeper->UID();
+
+    Creatures().DeleteRoruze(*sleeper);
+    Creatures().DeleteRoruze(*waiter);
+    EXPECT_EQ(house->InSleepingCount(), 0);
+    EXPECT_EQ(house->InWatingCount(), 0);
+    EXPECT_EQ(Creatures().CountRoruze(), 0);
+    EXPECT_FALSE(Creatures().TryGetCreature(sleeperUID));
+    Drive("wait 1\nexpect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, WithoutAHouseAWaiterGoesBackToIdleAndATiredCreatureKeepsLooking) {
+    const Handle<RoruzeBase> waiter = Give();
+    EXPECT_TRUE(PlayUntilState(waiter, STATE::IDLE));
+    waiter->OrderWaiting();
+    EXPECT_TRUE(PlayUntil([&] { return waiter->PrevStateID() == STATE::WAIT_MOVE_HOME; }));
+    EXPECT_EQ(waiter->CurrentStateID(), STATE::IDLE);
+
+    // Only a night house stands, which ordinary creatures do not sleep in. Loaded tired with sleep still to go, the
+    // creature finds no house to go on sleeping in: it walks off to look for one instead of sleeping where it stands.
+    Drive(fmt::format("put {} {} {}", EmptyCell().PosX(), EmptyCell().PosY(), NightHouse));
+    const Handle<RoruzeBase> tired = Give();
+    tired->SetStamina(0);
+    EXPECT_TRUE(PlayUntilState(tired, STATE::SLEEP_MOVE_HOME));
+    tired->SetAwakeTick(200);
+    const int uid = tired->UID();
+    Drive("relaunch 1\nlobby\nwait 9");
+    const Handle<RoruzeBase> loaded = Creatures().TryGetCreature(uid);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->CurrentStateID(), STATE::SLEEP_MOVE_HOME);
+
+    PutHouse();
+    EXPECT_TRUE(PlayUntilState(loaded, STATE::SLEEP_ING));
+}
+
+TEST_F(CreatureLifeTest, AHouseWrappedIntoABubbleLetsItsCreaturesOut) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> sleeper = PutToSleep(Give());
+    const Handle<RoruzeBase> waiter = SendToWait(Give());
+    ASSERT_TRUE(house->TryMakeBubbleDettachSelf());
+    EXPECT_NE(sleeper->CurrentStateID(), STATE::SLEEP_ING);
+    EXPECT_NE(waiter->CurrentStateID(), STATE::WAIT_ING);
+    Drive("wait 1\nexpect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, ADespawnedCreatureComesBackFromThePoolWithoutItsFever) {
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetSoloFever(180);
+    Drive("wait 1.5");
+    ASSERT_TRUE(creature->IsSoloFever());
+    RoruzeBase* instance = creature.Get();
+    Creatures().DeleteRoruze(*creature);
+
+    const Handle<RoruzeBase> reused = Give();
+    ASSERT_EQ(reused.Get(), instance);
+    EXPECT_FALSE(reused->IsSoloFever());
+}
+
+TEST_F(CreatureLifeTest, AReleaseForARestartKeepsTheSavedCreatures) {
+    Give();
+    Give();
+    Creatures().ReleaseAllCreatures(true);
+    EXPECT_EQ(Creatures().CountRoruze(), 0);
+    Drive("relaunch 1\nlobby\nwait 7");
+    EXPECT_EQ(Creatures().CountRoruze(), 2);
+}
+
+TEST_F(CreatureLifeTest, TheHalfWayWaitForAdWakeUpsEndsWithinASession) {
+    PutHouse();
+    const Handle<RoruzeBase> sleeper = PutToSleep(Give());
+    for (int i = 0; i < ModuleCreatureManager::AD_AWAKE_MAX - ModuleCreatureManager::AD_AWAKE_HALF; ++i) {
+        Creatures().DecreaseAdAwakeCount();
+    }
+    ASSERT_TRUE(Creatures().IsWaitAd());
+    EXPECT_FALSE(Creatures().CheckAwakeWithAdAndDiamond());
+
+    Drive(fmt::format("skip {}", ModuleCreatureManager::AD_WAIT_SEC + 10));
+    PutToSleep(sleeper);
+    Creatures().CheckSleepAwakeAd();
+    EXPECT_FALSE(Creatures().IsWaitAd());
+    EXPECT_TRUE(Creatures().CheckAwakeWithAdAndDiamond());
+}
+
+TEST_F(CreatureLifeTest, TheWakePriceGrowsWithTheRestLeftAndTheStaminaToGain) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> creature = PutToSleep(Give());
+    const float full = static_cast<float>(house->GetSleepTime(*creature));
+    const int stamina = creature->MaxStemina();  // 6
+    struct Case {
+        float left;
+        int cost;
+    };
+    for (const Case& c : {Case{full, stamina + 1}, Case{full / 2, 3}, Case{full / 4, 1}, Case{0, 1}, Case{-5, 1}}) {
+        SleepInfo info{creature->UID(), house->Data()->UID, c.left};
+        EXPECT_EQ(CreatureWakeCostCalculator::GetWakeCost({creature, &info, house}), c.cost) << c.left;
+    }
+    EXPECT_GE(CreatureWakeCostCalculator().Result(), 1);
+
+    Creatures().WakeAllRoruzeUp(1000, true);
+    EXPECT_EQ(CreatureWakeCostCalculator().Result(), -1);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/quests/ModuleQuestManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/ChargeBehaviourNew.h"
+#include "board/objects/behaviours/CreationPackBehaviour.h"
+#include "board/objects/behaviours/SpawnBehaviour.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
+#include "core/Global.h"
+#include "core/events/EventManager.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/objects/BehaviourSpecs.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/drawing/Camera.h"
+#include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
+#include "save/camps/MPCampData.h"
+#include "save/objects/MPCampObject.h"
+#include "save/objects/SCampObjectData.h"
+#include "save/player/MPUserBehaviour.h"
+#include "support/BoardTest.h"
+
+namespace {
+
+/// One cell, one item, in a life of one charge; the tests give it the numbers they need.
+constexpr int OneByOneGenerator = 1110404;
+/// Releases all five of its items at once.
+constexpr int AtOnceGenerator = 1420201;
+/// Snow, which melts into water.
+constexpr int Snow = 1402401;
+constexpr int Water = 1110501;
+constexpr int Timber = 1110401;
+
+/// The main camp of a new player, on the shipped design data, with its open land.
+class Behaviours : public BoardTest {
+protected:
+    Behaviours() {
+        // A block of healthy land, saved before the camp is built.
+        for (int x = 2; x < 8; ++x) {
+            for (int y = 2; y < 5; ++y) {
+                Data().CampData()->listCells.push_back(std::make_shared<CampCellData>(0, x, y, false, 0, false, false));
+            }
+        }
+        SceneObject::Create("WorldCamera").AddComponent<Camera>();
+        StartEngine();
+        Step();
+    }
+
+    static CampBase& Camp() { return *CampEngine::GetCamp(); }
+
+    /// A new object on the first open, empty cell.
+    static Handle<CampObjectBase> Place(int objectID) {
+        const auto cells = Camp().FindAllEmptyCells();
+        if (cells.empty()) throw std::logic_error("the board is full");
+        const auto object = CampEngine::Mod_ObjectFct().Make(objectID);
+        if (!object || !object->TryAttachToActiveCampCellOnly(cells.front(), eAttachType::TEST)) {
+            throw std::logic_error("the object could not be placed");
+        }
+        object->RefreshPosition();
+        return object;
+    }
+
+    static void FillBoard() {
+        while (!Camp().FindAllEmptyCells().empty()) Place(Timber);
+    }
+
+    /// Loads the object's record again, as the next start of the game would.
+    static Handle<CampObjectBase> Reload(Handle<CampObjectBase> object) {
+        CampCell* cell = object->Campcell();
+        auto record = object->Data()->Clone();
+        object->Release();
+        CampEngine::Mod_ObjectFct().Despawn(*object);
+        const auto loaded = CampEngine::Mod_ObjectFct().Load(record);
+        loaded->TryAttachToActiveCampCellOnly(cell, eAttachType::TEST);
+        return loaded;
+    }
+
+    static ChargeBehaviourSpec& ChargeSpec(int objectID) {
+        return *Global::SpecMgr().TryGetChargeBehaviourSpec(objectID);
+    }
+
+    static const ObjectChargeDataToSave& Charged(const Handle<CampObjectBase>& object) {
+        return *object->Data()->ChargeData;
+    }
+
+    static size_t SavedObjects() { return Global::DataMgr().CampObjectData()->Datas.size(); }
+};
+
+TEST_F(Behaviours, ANewGeneratorStartsFullByItsKindOfRelease) {
+    ChargeBehaviourSpec& oneByOne = ChargeSpec(OneByOneGenerator);
+    oneByOne.MaxChargeCount = 3;
+    oneByOne.Limit = 10;
+    const auto limited = Place(OneByOneGenerator);
+    EXPECT_EQ(Charged(limited).chargedItems.size(), 3u);
+    EXPECT_EQ(Charged(limited).remainChargeableCount, 7);
+
+    const auto atOnce = Place(AtOnceGenerator);
+    EXPECT_EQ(Charged(atOnce).chargedItems.size(), 5u);
+    EXPECT_EQ(Charged(atOnce).remainChargeableCount, 0);
+}
+
+TEST_F(Behaviours, ATapReleasesTheNewestItemOrEverythingAndAUsedUpGeneratorGoes) {
+    ChargeBehaviourSpec& oneByOne = ChargeSpec(OneByOneGenerator);
+    oneByOne.MaxChargeCount = 3;
+    oneByOne.Limit = 10;
+    const auto limited = Place(OneByOneGenerator);
+    const size_t before = SavedObjects();
+    limited->PlaySingleTabAction();
+    EXPECT_EQ(Charged(limited).chargedItems.size(), 2u);
+    EXPECT_EQ(SavedObjects(), before + 1);
+    // A third of its store left, and it never grows back while it lives.
+    limited->PlaySingleTabAction();
+    EXPECT_FLOAT_EQ(limited->ShrinkingScale(), 0.6f);
+
+    const auto atOnce = Place(AtOnceGenerator);
+    atOnce->PlaySingleTabAction();
+    EXPECT_FALSE(atOnce) << "a limited generator that has given all goes";
+}
+
+TEST_F(Behaviours, AFullBoardReleasesNothing) {
+    const auto atOnce = Place(AtOnceGenerator);
+    FillBoard();
+    const size_t before = SavedObjects();
+    atOnce->PlaySingleTabAction();
+    EXPECT_EQ(Charged(atOnce).chargedItems.size(), 5u);
+    EXPECT_EQ(SavedObjects(), before);
+}
+
+TEST_F(Behaviours, AGeneratorChargesOverPlayAndResumesItsChargeAfterALoad) {
+    ChargeBehaviourSpec& spec = ChargeSpec(OneByOneGenerator);
+    spec.MaxChargeCount = 2;
+    spec.Limit = -1;
+    spec.MinTime = 10;
+    spec.MaxTime = 10;
+    auto generator = Place(OneByOneGenerator);
+    generator->PlaySingleTabAction();
+    ASSERT_EQ(Charged(generator).chargedItems.size(), 1u);
+    Play(4);
+    EXPECT_EQ(Charged(generator).nextChargeTime, 5);
+
+    // Outside the creature camp the time away counts for nothing: the charge goes on where it stood.
+    services.clock.AdvanceSeconds(86400);
+    generator = Reload(generator);
+    Play(4);
+    EXPECT_EQ(Charged(generator).chargedItems.size(), 1u);
+    Play(2);
+    EXPECT_EQ(Charged(generator).chargedItems.size(), 2u);
+}
+
+TEST_F(Behaviours, AnUnlimitedAtOnceGeneratorKeepsItsItemsOnALoad) {
+    ChargeBehaviourSpec& spec = ChargeSpec(AtOnceGenerator);
+    spec.Limit = -1;
+    auto generator = Place(AtOnceGenerator);
+    // It starts empty and charges over time; its count stays at -1.
+    EXPECT_TRUE(Charged(generator).chargedItems.empty());
+    Play(3);
+    ASSERT_FALSE(Charged(generator).chargedItems.empty());
+    const auto items = Charged(generator).chargedItems;
+    generator = Reload(generator);
+    EXPECT_EQ(Charged(generator).chargedItems, items);
+}
+
+TEST_F(Behaviours, ABrokenLimitedRecordIsRefilledAsNew) {
+    auto generator = Place(AtOnceGenerator);
+    generator->Data()->ChargeData->remainChargeableCount = 3;
+    generator = Reload(generator);
+    EXPECT_EQ(Charged(generator).chargedItems.size(), 5u);
+    EXPECT_EQ(Charged(generator).remainChargeableCount, 0);
+}
+
+TEST_F(Behaviours, SnowMeltsAfterItsTimeOnHealthyLandAndResumesFromTheSavedSeconds) {
+    const float growTime = Global::SpecMgr().TryGetGrowBehaviourSpec(Snow)->GrowTime;
+    auto snow = Place(Snow);
+    CampCell* cell = snow->Campcell();
+    Play(growTime - 10);
+    ASSERT_TRUE(snow);
+    const std::int64_t left = snow->Data()->GrowData->spawnTime;
+    EXPECT_NEAR(static_cast<double>(left), 10, 1);
+    snow = Reload(snow);
+    Play(static_cast<double>(left) + 1);
+    EXPECT_FALSE(snow);
+    ASSERT_TRUE(cell->Campobject());
+    EXPECT_EQ(cell->Campobject()->ObjectID(), Water);
+}
+
+TEST_F(Behaviours, TheSpawnerChoosesAmongTheNearestFreeCellsOnly) {
+    const auto spawner = Place(1100104);
+    const Handle<SpawnBehaviour> spawn = spawner->GetSpawnBehaviour();
+    ASSERT_TRUE(spawn);
+    const CampCell* origin = spawner->Campcell();
+    for (int i = 0; i < 20; ++i) {
+        const CampCell* target = spawn->TryGetSpawnTargetCell();
+        ASSERT_NE(target, nullptr);
+        const int dx = target->PosX() - origin->PosX();
+        const int dy = target->PosY() - origin->PosY();
+        EXPECT_EQ(dx * dx + dy * dy, 1) << "a free neighbour is nearer than anything further out";
+    }
+}
+
+TEST_F(Behaviours, ASpawnerDropsObjectsAroundItself) {
+    const auto spawner = Place(1100104);
+    const auto& saved = spawner->Data()->SpawnData;
+    ASSERT_TRUE(saved);
+    const size_t before = SavedObjects();
+    Play(430);
+    EXPECT_GT(SavedObjects(), before);
+}
+
+TEST_F(Behaviours, ThePlacementOfAnObjectThatEndsInABubbleCountsAsHandedOut) {
+    FillBoard();
+    CampCell* origin = Camp().FindAllEmptyCells().empty() ? CampEngine::GetCampCell(18, 15) : nullptr;
+    ASSERT_NE(origin, nullptr);
+    EXPECT_EQ(CampEngine::SpawnAndMoveObjectToNearCell(origin, Timber, eAttachType::TEST), ePlacement::NOT_MADE);
+    const size_t bubbles = CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size();
+    EXPECT_EQ(CampEngine::SpawnAndMoveObjectToTargetCell(origin, origin, Timber, eAttachType::TEST),
+              ePlacement::BUBBLED);
+    EXPECT_EQ(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size(), bubbles + 1);
+}
+
+TEST_F(Behaviours, TheQuestCycleMovesOnWithEveryAttempt) {
+    MPUserBehaviour& saved = *Global::DataMgr().UserBehaviourData();
+    const int cycles = Global::SpecMgr().GetQuestCycleCount();
+    ASSERT_GT(cycles, 1);
+    saved.questCycleIndex = cycles - 1;
+    const auto quest = CampEngine::Mod_QuestMgr().TryGetNewQuest();
+    ASSERT_TRUE(quest);
+    EXPECT_EQ(saved.questCycleIndex, 0) << "the last cycle was asked, and the next request starts with the first";
+}
+
+TEST_F(Behaviours, QuestNewsReachItsListenersInOrderAndRemovingTakesTheNewest) {
+    struct Listener : Owner {
+        std::vector<int> heard;
+        void Hear(QuestEvent::Info info) { heard.push_back(info.targetCount); }
+    } listener;
+    ModuleQuestManager& quests = CampEngine::Mod_QuestMgr();
+    const int before = quests.GetQuestEventListenerCount(QuestType::TAP_BUBBLE);
+    quests.AddQuestEventListener(QuestType::TAP_BUBBLE, &listener, &Listener::Hear);
+    quests.AddQuestEventListener(QuestType::TAP_BUBBLE, &listener, &Listener::Hear);
+    EventManager::TriggerEvent(QuestEvent(QuestType::TAP_BUBBLE, {.targetCount = 2}));
+    EXPECT_EQ(listener.heard, (std::vector{2, 2}));
+    quests.RemoveQuestEventListner(QuestType::TAP_BUBBLE, &listener, &Listener::Hear);
+    EXPECT_EQ(quests.GetQuestEventListenerCount(QuestType::TAP_BUBBLE, listener), before + 1);
+    quests.RemoveQuestEventListner(QuestType::TAP_BUBBLE, &listener, &Listener::Hear);
+    EventManager::TriggerEvent(QuestEvent(QuestType::TAP_BUBBLE, {.targetCount = 5}));
+    EXPECT_EQ(listener.heard.size(), 2u);
+}
+
+// The chest island.
+
+TEST_F(Behaviours, TheNextChestAsksForMoreTheFasterTheLastFilled) {
+    const struct {
+        int step;
+        double hours;
+        int next;
+    } cases[] = {
+        {1, 500, 2}, {5, 0.4, 6}, {6, 0.4, 6}, {6, 10, 7}, {4, 30, 4}, {4, 100, 3}, {2, 200, 1}, {5, 200, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChestIslandManager::NextSequenceStep(c.step, c.hours, 6), c.next) << c.step << " " << c.hours;
+    }
+    EXPECT_EQ(ChestIslandManager::GetChestLevel(100, 300), 3);
+    EXPECT_EQ(ChestIslandManager::GetChestLevel(200, 400), 4);
+    EXPECT_EQ(ChestIslandManager::GetChestLevel(10, 400), 1);
+    EXPECT_EQ(ChestIslandManager::GetChestLevel(200, 200), 2);
+}
+
+TEST_F(Behaviours, AFullChestOpensOnceAndCarriesTheRestOfTheManaOver) {
+    ChestIslandManager& island = ChestIslandManager::Instance();
+    const auto& saved = Global::DataMgr().UserBehaviourData()->chestIsland;
+    EXPECT_EQ(island.State(), ChestIslandManager::CHEST_STATE::DEACTIVATED);
+    island.ActivateChestIsland();
+    ASSERT_EQ(island.State(), ChestIslandManager::CHEST_STATE::COLLECTING);
+    EXPECT_EQ(saved->chestCycleIndex, 1);
+    EXPECT_EQ(saved->currentManaReqSequence, 1);
+    const int required = saved->reqMana;
+    ASSERT_GT(required, 0);
+
+    island.OnEarnMana(required + 3);
+    EXPECT_EQ(island.State(), ChestIslandManager::CHEST_STATE::OPENING);
+    Play(0.5);
+    // Mana that arrives while it opens is kept, and starts no second opening.
+    island.OnEarnMana(1);
+    Play(0.6);
+    ASSERT_TRUE(island.IsCompleted());
+
+    const int chest = saved->currentChestID;
+    const size_t before = SavedObjects();
+    island.OnClick();
+    EXPECT_EQ(SavedObjects(), before + 1);
+    EXPECT_EQ(Global::DataMgr().CampObjectData()->Datas.back()->ObjectID, chest);
+    EXPECT_EQ(saved->earnedMana, 4);
+    EXPECT_EQ(saved->currentManaReqSequence, 2);
+    island.OnClick();
+    EXPECT_EQ(SavedObjects(), before + 1) << "a chest that is filling gives nothing";
+}
+
+TEST_F(Behaviours, AChestGivenOnAFullBoardBecomesOneBubble) {
+    ChestIslandManager& island = ChestIslandManager::Instance();
+    island.ActivateChestIsland();
+    island.OnEarnMana(Global::DataMgr().UserBehaviourData()->chestIsland->reqMana);
+    Play(1.1);
+    ASSERT_TRUE(island.IsCompleted());
+    FillBoard();
+    const size_t bubbles = CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size();
+    island.OnClick();
+    EXPECT_EQ(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size(), bubbles + 1);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "core/PlayerPrefsManager.h"
+#include "support/PopupTest.h"
+#include "ui/popups/PopupCC.h"
+
+namespace {
+
+using CreatureCampPopupsTest = PopupTest;
+
+TEST_F(CreatureCampPopupsTest, EveryWayOutOfTheAreaPopupOpensTheArea) {
+    int opened = 0;
+    const auto popup = Popups().Show<PopupCC_UnlockArea>(E_Resource::PopupCC_UnlockArea);
+    popup->SetInfo({popup.Get(), [&] { ++opened; }});
+    for (const char* way : {"click btnOk", "click close", "key Escape"}) {
+        Popups().Show(E_Resource::PopupCC_UnlockArea);
+        Drive("wait 0.5");
+        Drive(way);
+        Drive("wait 0.5");
+        EXPECT_EQ(TopPopup(), "") << way;
+    }
+    EXPECT_EQ(opened, 3);
+}
+
+TEST_F(CreatureCampPopupsTest, TheSwitchHoldsWhicheverButtonFollowsAndOnlyOkGives) {
+    int given = 0;
+    const auto open = [&] {
+        const auto popup = Popups().Show<PopupCC_Donation>(E_Resource::PopupCC_Donation);
+        popup->SetCallback({popup.Get(), [&] { ++given; }});
+        Drive("wait 0.5");
+    };
+    open();
+    Drive("click toggle\nclick btnCancel\nwait 0.5");
+    EXPECT_TRUE(PopupCC_Donation::IsQuestionOff());
+    EXPECT_EQ(given, 0);
+
+    // It comes up with the switch off again, which stores the answer at once.
+    open();
+    EXPECT_FALSE(PopupCC_Donation::IsQuestionOff());
+    Drive("key Escape\nwait 0.5");
+    EXPECT_EQ(given, 0);
+    open();
+    Drive("click btnOk\nwait 0.5");
+    EXPECT_EQ(given, 1);
+    EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(CreatureCampPopupsTest, ACreatureWithoutARecordClosesAtOnceAndStillCallsBack) {
+    int called = 0;
+    const auto popup = Popups().Show<PopupCC_UnlockCreature>(E_Resource::PopupCC_UnlockCreature);
+    popup->SetInfo(42, {popup.Get(), [&] { ++called; }});
+    Drive("wait 0.5");
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(called, 1);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "base/text/Text.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "core/app/Lobby.h"
+#include "core/events/EventManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
+#include "save/player/SUserData.h"
+#include "shop/SubscriptionProductManager.h"
+#include "support/NewPlayerTest.h"
+#include "support/PlayTest.h"
+#include "support/WorldTest.h"
+#include "ui/hud/UICurrencyBar.h"
+#include "ui/hud/UIEventToggle.h"
+#include "ui/hud/UIHudGroup.h"
+#include "ui/hud/UITopBars.h"
+
+namespace {
+
+constexpr auto Hide = SimpleEventType::DEFAULT_LOBBY_SIDEBUTTONS_HIDE_REQUESTED;
+constexpr auto Show = SimpleEventType::DEFAULT_LOBBY_SIDEBUTTONS_SHOW_REQUESTED;
+
+using HudVisibilityTest = WorldTest;
+
+TEST_F(HudVisibilityTest, AGroupShowsExactlyWhileNoHideRequestIsOutstanding) {
+    const struct {
+        std::vector<SimpleEventType> requests;
+        int count;
+    } cases[] = {
+        {{Hide, Show}, 0},
+        {{Hide, Hide, Show}, 1},
+        {{Hide, Hide, Show, Show}, 0},
+        // Unclamped: a show request without its hide request hides the group until the next hide request.
+        {{Show}, -1},
+        {{Show, Hide}, 0},
+    };
+    for (const auto& c : cases) {
+        SceneObject& object = SceneObject::Create();
+        UILobbyCommons& group = object.AddComponent<UILobbyCommons>();
+        group.Init();
+        for (const SimpleEventType request : c.requests) EventManager::TriggerSimpleEvent(request);
+        EXPECT_EQ(group.HideRequestedCount(), c.count);
+        EXPECT_EQ(object.IsActiveSelf(), c.count == 0);
+        // Once released, it no longer counts.
+        group.Release();
+        EventManager::TriggerSimpleEvent(Hide);
+        EXPECT_EQ(group.HideRequestedCount(), c.count);
+        object.Destroy();
+    }
+}
+
+class CurrencyBarTest : public NewPlayerTest {
+protected:
+    CurrencyBarTest() : bars(Template::Get("MainTopBars").Instantiate(SceneObject::Create())) {}
+
+    template <typename Bar>
+    Bar& Get(std::string_view name) {
+        return *bars.FindDescendant(name)->GetComponent<Bar>();
+    }
+    SceneObject& Part(std::string_view bar, std::string_view part) {
+        return *bars.FindDescendant(bar)->FindDescendant(part);
+    }
+    std::string Shown(std::string_view bar) { return Part(bar, "textCount").GetComponent<Label>()->Text(); }
+    float Fill(std::string_view bar) { return Part(bar, "gaugebar").LocalScale().x; }
+    bool Sparkles(std::string_view bar) { return Part(bar, "particleEffect").IsActiveSelf(); }
+
+    SceneObject& bars;
+};
+
+TEST_F(CurrencyBarTest, AGainCountsUpWithASparkleAndRaisesTheRecordOnceItEnds) {
+    SUserData& user = *Data().CurUserData();
+    user.SetCoin(0);
+    user.SetMaxcoin(0);
+    UICoinBar& coins = Get<UICoinBar>("coinBar");
+    coins.Init();
+    EXPECT_EQ(Shown("coinBar"), "0");
+    user.SetCoin(50);
+    Play(1.1);
+    EXPECT_FLOAT_EQ(Fill("coinBar"), 1);  // the first count ended and set the record
+    EXPECT_EQ(user.Maxcoin, 50);
+    user.SetMaxcoin(100);
+
+    user.SetCoin(1000);
+    Play(0.5);
+    EXPECT_TRUE(Sparkles("coinBar"));
+    EXPECT_GT(coins.ShowingCount(), 0);
+    EXPECT_LT(coins.ShowingCount(), 1000);
+    EXPECT_EQ(user.Maxcoin, 100);
+    EXPECT_FLOAT_EQ(Fill("coinBar"), 1);  // above the old record until the count ends
+
+    // A second gain mid-count goes on from the number on screen.
+    user.SetCoin(1234567);
+    Play(1.1);
+    EXPECT_EQ(Shown("coinBar"), "1,234,567");
+    EXPECT_EQ(user.Maxcoin, 1234567);
+    EXPECT_FALSE(Sparkles("coinBar"));
+
+    // A spend counts down without a sparkle and leaves the record.
+    user.SetCoin(617283);
+    Play(0.3);
+    EXPECT_FALSE(Sparkles("coinBar"));
+    Play(1);
+    EXPECT_EQ(Shown("coinBar"), "617,283");
+    EXPECT_EQ(user.Maxcoin, 1234567);
+    EXPECT_NEAR(Fill("coinBar"), 0.5f, 1e-4f);
+    coins.Release();
+}
+
+TEST_F(CurrencyBarTest, NewsOfAnUnchangedBalanceStartsNoCount) {
+    UIPearlBar& pearls = Get<UIPearlBar>("pearlBar");
+    pearls.Init();
+    const std::string before = Shown("pearlBar");
+    EventManager::TriggerSimpleEvent(SimpleEventType::PEARLCHANGED);
+    Play(0.2);
+    EXPECT_EQ(Shown("pearlBar"), before);
+    EXPECT_FALSE(Sparkles("pearlBar"));
+    pearls.Release();
+}
+
+using HudTest = PlayTest;
+
+/// A part of the HUD, as "group/part" with the part at any depth of its group.
+SceneObject& HudPart(std::string_view path) {
+    Handle<SceneObject> part(Lobby::Registered()->Object());
+    for (const std::string_view name : Text::SplitViews(path, "/")) part = part->FindDescendant(name);
+    return *part;
+}
+
+TEST_F(HudTest, TheBoardsShowcaseHidesAndRestoresEveryGroupOfTheMainCamp) {
+    Drive("lobby");
+    const char* groups[] = {"mainTopBars", "rightSideButtons", "lobbyCommons"};
+    for (const char* group : groups) EXPECT_TRUE(HudPart(group).IsActiveSelf()) << group;
+    CampEngine::DispatchUIEnableEvent(false);
+    CampEngine::DispatchUIEnableEvent(false);
+    CampEngine::DispatchUIEnableEvent(true);
+    for (const char* group : groups) EXPECT_FALSE(HudPart(group).IsActiveSelf()) << group;
+    CampEngine::DispatchUIEnableEvent(true);
+    for (const char* group : groups) EXPECT_TRUE(HudPart(group).IsActiveSelf()) << group;
+    // The creature camp's top bar counts too, off screen.
+    EXPECT_EQ(HudPart("ccTopBars").GetComponent<CCUITopbars>()->HideRequestedCount(), 0);
+    EXPECT_EQ(State("errors"), Json(0));
+}
+
+TEST_F(HudTest, ANewPlayerMeetsTheCurrenciesWithTheFirstMerge) {
+    Drive("lobby");
+    EXPECT_FALSE(HudPart("mainTopBars/coinBar").IsActiveSelf());
+    EventManager::TriggerEvent(QuestEvent(QuestType::MERGE_EGG));
+    EXPECT_FALSE(HudPart("mainTopBars/coinBar").IsActiveSelf());
+    EventManager::TriggerEvent(QuestEvent(QuestType::MERGE));
+    for (const char* bar : {"coinBar", "pearlBar", "diamondBar"}) {
+        EXPECT_TRUE(HudPart(std::string("mainTopBars/") + bar).IsActiveSelf()) << bar;
+    }
+    EXPECT_TRUE(HudPart("mainTopBars/btnCloudData").IsActiveSelf());
+}
+
+TEST_F(HudTest, TheWayHomeAndTheDiamondCounterAnswerOneTapOnce) {
+    Drive("lobby");
+    auto& home = *HudPart("ccTopBars/btnReturnCamp").GetComponent<UIExitEventButton>();
+    home.Init();
+    home.Init();
+    EXPECT_EQ(HudPart("ccTopBars/btnReturnCamp/btnSelf").GetComponent<Button>()->OnClick.Count(), 1);
+    auto& diamonds = *HudPart("mainTopBars/diamondBar").GetComponent<UIDiamondBar>();
+    diamonds.InitButtons();
+    EXPECT_EQ(HudPart("mainTopBars/diamondBar/btnSelf").GetComponent<Button>()->OnClick.Count(), 1);
+}
+
+TEST_F(HudTest, TheCreatureCampsSwitchesExcludeEachOtherAndACampChangeFreesTheView) {
+    Drive("lobby");
+    const Handle<Lobby> lobby = Lobby::Registered();
+    lobby->OnNavigateLock();
+    ASSERT_TRUE(lobby->IsNavigateLocked());
+    EXPECT_TRUE(HudPart("lockOverlay").IsActiveSelf());
+
+    Drive("camp SUB_CREATURE\nwait 1");
+    EXPECT_FALSE(lobby->IsNavigateLocked());
+    EXPECT_FALSE(HudPart("lockOverlay").IsActiveSelf());
+    auto& camps = CampEngine::Mod_CampMgr();
+    EXPECT_FALSE(camps.IsCCBubblingMode());
+    EXPECT_FALSE(lobby->IsCCMagnetOn());
+
+    lobby->OnCreatureCampMagnet();
+    EXPECT_TRUE(lobby->IsCCMagnetOn());
+    Drive("click bubbling/btnOff");
+    EXPECT_TRUE(camps.IsCCBubblingMode());
+    EXPECT_FALSE(lobby->IsCCMagnetOn());
+    EXPECT_TRUE(HudPart("goBubbling").IsActiveSelf());
+
+    // The magnet while bubbling ends the bubbling first.
+    Drive("click ccMagnet/btnOff");
+    EXPECT_FALSE(camps.IsCCBubblingMode());
+    EXPECT_TRUE(lobby->IsCCMagnetOn());
+    EXPECT_TRUE(HudPart("ccMagnet/btnOn").IsActiveSelf());
+    EXPECT_EQ(State("errors"), Json(0));
+}
+
+TEST_F(HudTest, TheEventMenuStaysShutWithNoEventToShowAndSaysSo) {
+    Drive("lobby");
+    auto& toggle = *HudPart("eventToggle").GetComponent<UIEventToggle>();
+    int notified = 0;
+    toggle.ToggleChanged.Add(&toggle, [&](bool) { ++notified; });
+    toggle.SetIsOn(true, true);
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(notified, 0);
+    EXPECT_TRUE(toggle.IsSpeechBubbleShown());
+    Drive("wait 3.5");
+    EXPECT_TRUE(toggle.IsSpeechBubbleShown());
+    Drive("wait 1");
+    EXPECT_FALSE(toggle.IsSpeechBubbleShown());
+}
+
+TEST_F(HudTest, WithNoStatueInReachTheQuestButtonShakesItsGreyFace) {
+    Drive("lobby");
+    EXPECT_TRUE(HudPart("questButton/btn_inactive").IsActiveSelf());
+    EXPECT_FALSE(HudPart("questButton/btn_active").IsActiveSelf());
+    EXPECT_EQ(HudPart("questButton/text_questCount").GetComponent<Label>()->Text(), "0");
+    Drive("click questButton/btnSelf");
+    const auto animator = HudPart("questButton/btn_inactive").GetComponent<Animator>();
+    EXPECT_TRUE(animator->IsEnabled());
+    EXPECT_EQ(animator->StateName(), "Quest_Off");
+}
+
+TEST_F(HudTest, AfterARestartOnlyTheNewHudListens) {
+    const SimpleEventType news[] = {
+        SimpleEventType::CREATUREPOWER_CHANGED,
+        SimpleEventType::SUBSCRIPTION_REWARD_READY,
+        SimpleEventType::SUBSCRIPTION_REWARD_CHANGED,
+        SimpleEventType::MAIN_SHOP_CLOSED,
+        SimpleEventType::CREATURE_CAMP_OPEN_STATUS,
+        SimpleEventType::EVENT_CHECK,
+        SimpleEventType::MISSIONCLEARD,
+        SimpleEventType::DEFAULT_TOPBAR_HIDE_REQUESTED,
+        SimpleEventType::COINCHANGED,
+    };
+    const auto count = [&] {
+        std::vector<int> counts;
+        for (const auto type : news) counts.push_back(EventManager::Listeners(type).Count());
+        counts.push_back(SubscriptionProductManager::Instance().NotificationLoaded.Count());
+        return counts;
+    };
+    Drive("lobby");
+    const auto first = count();
+    Drive("restart\nlobby");
+    EXPECT_EQ(count(), first);
+    for (const auto type : news) EventManager::TriggerSimpleEvent(type);
+    EventManager::TriggerSimpleEvent(SimpleEventType::DEFAULT_TOPBAR_SHOW_REQUESTED);
+    Drive("wait 1");
+    EXPECT_EQ(State("errors"), Json(0));
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include "core/app/Lobby.h"
+#include "driver/Driver.h"
+#include "driver/Registry.h"
+
+namespace {
+
+/// Diamonds fly into the top bar, as when a reward hands some out.
+void ThrowDiamonds(Driver&, Arguments& arguments) {
+    const int count = arguments.Integer();
+    const auto lobby = Lobby::Registered();
+    if (!lobby) throw DriveError("no lobby");
+    lobby->ThrowDiamond(count);
+}
+
+const Register<Command> ThrowDiamondsCommand("throw-diamonds", {"N", "fly N diamonds into the top bar", ThrowDiamonds});
+
+}  // namespace

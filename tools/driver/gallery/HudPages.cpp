@@ -1,0 +1,87 @@
+#include "base/Ambient.h"
+#include "driver/Driver.h"
+#include "driver/Gallery.h"
+#include "engine/drawing/SpriteLibrary.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "ui/hud/UICurrencyBar.h"
+#include "ui/hud/UIEventToggle.h"
+#include "ui/popups/PopupCC.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using Pages = std::map<std::string, GalleryPage>;
+
+/// The lobby's HUD without a board under it: every button that some player may see is shown, with real amounts.
+SceneObject& StageHud(std::string_view panel) {
+    SceneObject& hud = Template::Get("LobbyHUD").Instantiate();
+    for (const char* name : {"mainPanel", "eventPanel", "creatureCampPanel"}) {
+        hud.FindDescendant(name)->SetActive(name == panel);
+    }
+    for (const auto& bar : hud.GetComponentsInChildren<UICurrencyBar>(Search::All)) bar->Init();
+    return hud;
+}
+
+void Show(SceneObject& hud, std::initializer_list<const char*> parts) {
+    for (const char* part : parts) hud.FindDescendant(part)->SetActive(true);
+}
+
+Pages HudPages() {
+    Pages pages;
+    pages["Hud-Main"] = Gallery::Staged([] {
+        SceneObject& hud = StageHud("mainPanel");
+        Show(hud, {"btnCloudData", "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip", "btnDownload",
+                   "eventToggle", "containerAlert", "effectGo"});
+        hud.FindDescendant("magnet/btnOn")->SetActive(true);
+        hud.FindDescendant("magnet/btnOff")->SetActive(false);
+    });
+    pages["Hud-Main-locked"] = Gallery::Staged([] {
+        SceneObject& hud = StageHud("mainPanel");
+        Show(hud, {"btnCloudData", "goDataSave", "lockOverlay", "btnLocked", "eventToggle"});
+        hud.FindDescendant("goDataSaveUse")->SetActive(false);
+        hud.FindDescendant("btnUnlocked")->SetActive(false);
+        hud.FindDescendant("eventToggle")
+            ->GetComponent<UIEventToggle>()
+            ->ShowSpeechBubble(UIEventToggle::SpeechBubbleKey_NoEvent, 0);
+    });
+    pages["Hud-CreatureCamp"] = Gallery::Staged([] {
+        SceneObject& hud = StageHud("creatureCampPanel");
+        Show(hud, {"goBubbling"});
+        hud.FindDescendant("bubbling/btnOn")->SetActive(true);
+        hud.FindDescendant("bubbling/btnOff")->SetActive(false);
+    });
+    return pages;
+}
+
+PopupManager& Popups() {
+    return PopupManager::Instance();
+}
+
+Pages CreatureCampPopupPages() {
+    Pages pages;
+    for (const bool isIcon : {true, false}) {
+        pages[isIcon ? "CC-Invitation" : "CC-Invitation-statue"] = Gallery::Staged(
+            [=] { Popups().Show<Popup_GOCreaturesCamp>(E_Resource::Popup_GOCreaturesCamp)->SetObject(isIcon); });
+    }
+    pages["CC-ComingSoon"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupCC_Commingsoon); });
+    pages["CC-Donation"] =
+        Gallery::Staged([] { Popups().Show<PopupCC_Donation>(E_Resource::PopupCC_Donation)->SetCallback({}); });
+    pages["CC-UnlockArea"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupCC_UnlockArea); });
+    // Filled by hand: the creature's picture is drawn from the board, which the stage has not.
+    pages["CC-UnlockCreature"] = Gallery::Staged([] {
+        const auto popup = Popups().Show(E_Resource::PopupCC_UnlockCreature);
+        popup->Object().FindDescendant("textName")->GetComponent<Label>()->SetText("Lv. 3  Emberkit");
+        popup->Object()
+            .FindDescendant("imgCreatureIcon")
+            ->GetComponent<Image>()
+            ->SetSprite(Ambient<SpriteLibrary>::Get().Get("Emberkit_3"));
+    });
+    return pages;
+}
+
+const Register<GalleryPages> Hud("hud", {HudPages});
+const Register<GalleryPages> CreatureCampPopups("creature camp popups", {CreatureCampPopupPages});
+
+}  // namespace
