@@ -58,8 +58,11 @@ void DimensionConsume::Initialize(CampObjectBase& host) {
     pivotSkin = SkinPart("pivotSkin");
     if (const Handle<ObjectSkin> skin = host.NewSkin()) {
         animator = skin->Object().GetComponent<Animator>();
-        AnimEvtHandler& relay = skin->Object().GetOrAddComponent<AnimEvtHandler>();
-        relay.AnimEvtIntNotification = {this, &DimensionConsume::OnPopAnimFinished};
+        // A seal drawn without motion opens at once, and has no animation events to relay.
+        if (animator) {
+            AnimEvtHandler& relay = skin->Object().GetOrAddComponent<AnimEvtHandler>();
+            relay.AnimEvtIntNotification = {this, &DimensionConsume::OnPopAnimFinished};
+        }
     }
     RefreshAdsButton();
 }
