@@ -8,6 +8,7 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/utils/Classification.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/player/MPUserExperienceData.h"
@@ -22,6 +23,8 @@ using STATE = RoruzeBase::STATE;
 constexpr int EmberkitEgg = 1500201;
 constexpr int EmberkitChain = 5002;
 constexpr int AdultEmberkit = 2500204;
+/// Its merges may leave a mysterious seal besides the next level.
+constexpr int LittleEmberkit = 2500202;
 
 /// The main camp of a new player in the lobby, with some land healed for the test's eggs.
 class CreatureCollectionTest : public PlayTest {
@@ -111,6 +114,24 @@ TEST_F(CreatureCollectionTest, TheTopOfATierMergesIntoANestOfTheNextTier) {
     Drive("wait 1");
     EXPECT_FALSE(Creatures().TryGetCreatureByCreatureID(AdultEmberkit));
     EXPECT_EQ(CampEngine::GetCampObjects(EmberkitChain + 1000, 2, false).size(), 1u);
+}
+
+TEST_F(CreatureCollectionTest, WithoutAHouseASealFromAMergeLandsOnTheBoard) {
+    ASSERT_FALSE(Camp().TryGetMostLessSleepHouse());
+    const int seal = Utils::GetMyseriousSealID(eSizeType::ONE_ONE);
+    const auto sealsOnBoard = [seal] {
+        return std::ranges::count_if(Camp().Cells(), [seal](const CampCell* cell) {
+            return cell->Campobject() && cell->Campobject()->ObjectID() == seal;
+        });
+    };
+    // Half of the merges leave a seal: a dozen leave one all but surely.
+    for (int round = 0; round < 12 && sealsOnBoard() == 0; ++round) {
+        Hatch(LittleEmberkit, 3);
+        Drive("wait 0.5");
+        Open()->OnMergeButtonClicked(LittleEmberkit, false, 3);
+        Drive("wait 1");
+    }
+    EXPECT_GT(sealsOnBoard(), 0);
 }
 
 }  // namespace
