@@ -136,9 +136,9 @@ public:
     /// A tap on the gauge of an area that is still locked.
     void AreaLockToastAppEvent(int areaId, int requiredPower, int currentPower);
     void RoruzeMerged(int objectID, std::string_view where, int resultCount, int resultLevel, int mergeCount);
-    /// The visiting friend is pinned to harvest an object.
+    /// The visiting friend is pinned to harvest an object: "harvest_item_id".
     void RoruzeBuffActivated(int harvestItemID);
-    /// A visit of the friend has ended; "id:count" pairs of what it gathered, joined by commas.
+    /// A visit of the friend has ended: "total_gathered_count", the "id:count" pairs of its harvests joined by commas.
     void RoruzeBuffFinished(std::string_view totalGatheredCount);
     void DiscoverNewObject(int objectID);
     void AllCreatureSleep();

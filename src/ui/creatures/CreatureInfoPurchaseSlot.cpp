@@ -177,7 +177,11 @@ void CreatureInfoPurchaseSlot::OnBtnBuy() {
     PlaySfx(E_SFX::tovo_sfx_common_tap_button);
     if (!TryCharge(*_shopSpec)) {
         PlaySfx(E_SFX::tovo_sfx_common_feedback_negative);
-        PopupSoftCurrencyShortage::Open(_shopSpec->CurrencyType);
+        if (_shopSpec->CurrencyType == eCurrencyType::GEM_STONE) {
+            PopupSoftCurrencyShortage::ShowDiamond();
+        } else {
+            PopupSoftCurrencyShortage::ShowCoin();
+        }
         return;
     }
     const bool inDiamonds = _shopSpec->CurrencyType == eCurrencyType::GEM_STONE;

@@ -44,10 +44,15 @@ void GiveEventFever(int seconds) {
     AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::EVENT_FEVER_TIME);
 }
 
+/// Without a creature, or one without its record, the icon hides.
+void ShowCreatureIconIn(Image& icon, const RoruzeBase* creature) {
+    const bool shown = creature && creature->Spec();
+    icon.Object().SetActive(shown);
+    if (shown) IconManager::Instance().SetIconIntoImage(icon, creature->Spec()->CreatureID);
+}
+
 void ShowFirstCreatureIcon(Image& icon) {
-    const Handle<RoruzeBase> first = CampEngine::Mod_CreatureMgr().GetFirstCreature();
-    icon.Object().SetActive(first && first->Spec());
-    if (first && first->Spec()) IconManager::Instance().SetIconIntoImage(icon, first->Spec()->CreatureID);
+    ShowCreatureIconIn(icon, CampEngine::Mod_CreatureMgr().GetFirstCreature().Get());
 }
 
 }  // namespace
@@ -70,8 +75,7 @@ void PopupFeverTime::SetInfo(Callback<> callback) {
 }
 
 void PopupFeverTime::ShowCreatureIcon(const RoruzeBase* creature) {
-    imgIcon->Object().SetActive(creature && creature->Spec());
-    if (creature && creature->Spec()) IconManager::Instance().SetIconIntoImage(*imgIcon, creature->Spec()->CreatureID);
+    ShowCreatureIconIn(*imgIcon, creature);
 }
 
 void PopupFeverTime::ShowRewardAds(E_ADMobRewardScenario scenario) {

@@ -8,6 +8,7 @@
 #include "base/Random.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/CreatureWakeCostCalculator.h"
+#include "board/creatures/FeverBoostController.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
@@ -265,6 +266,23 @@ TEST_F(CreatureLifeTest, ARemovedCreatureLeavesTheHouseListsAndTakesItsRecordAlo
     EXPECT_EQ(Creatures().CountRoruze(), 0);
     EXPECT_FALSE(Creatures().TryGetCreature(sleeperUID));
     Drive("wait 1\nexpect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, AFeverBoostWakesALoneSleeperAndLetsItOut) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> sleeper = PutToSleep(Give());
+    ASSERT_TRUE(Creatures().TryGetActivateCreatureList().empty());
+
+    CampEngine::FeverBoostController().WatchedRewardAd(sleeper);
+    EXPECT_EQ(house->InSleepingCount(), 0);
+    EXPECT_TRUE(PlayUntil(
+        [&] {
+            const STATE state = sleeper->CurrentStateID();
+            return state != STATE::SLEEP_ING && state != STATE::WAIT_ING && sleeper->Skin() && IsShown(*sleeper);
+        },
+        5))
+        << sleeper->ToString();
+    EXPECT_TRUE(sleeper->IsSoloFever());
 }
 
 TEST_F(CreatureLifeTest, WithoutAHouseAWaiterGoesBackToIdleAndATiredCreatureKeepsLooking) {

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/AttachType.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/utils/Classification.h"
+#include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
+#include "save/player/MPUserExperienceData.h"
+#include "support/PlayTest.h"
+#include "ui/creatures/PopupCreatureInfo.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using STATE = RoruzeBase::STATE;
+
+constexpr int EmberkitEgg = 1500201;
+constexpr int EmberkitChain = 5002;
+constexpr int AdultEmberkit = 2500204;
+/// Its merges may leave a mysterious seal besides the next level.
+constexpr int LittleEmberkit = 2500202;
+
+/// The main camp of a new player in the lobby, with some land healed for the test's eggs.
+class CreatureCollectionTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Drive("lobby");
+        OpenCells(14);
+    }
+
+    static CampBase& Camp() { return *CampEngine::GetCamp(); }
+    static ModuleCreatureManager& Creatures() { return CampEngine::Mod_CreatureMgr(); }
+
+    static void OpenCells(int count) {
+        for (const CampCell* cell : Camp().Cells()) {
+            if (Camp().GetEmptyCellCount() >= count) break;
+            if (!cell->Celldata() || cell->Isdummy() || cell->IsInventoryIslandCell() || cell->IsEmptyAndActive()) {
+                continue;
+            }
+            if (cell->Campobject()) continue;
+            auto record = std::make_shared<CampCellData>(*cell->Celldata());
+            record->isRequiredHeal = false;
+            record->isdisabled = false;
+            record->isDeactivated = false;
+            record->isdummy = false;
+            record->CloudUnlockSequence = 0;
+            Camp().SetUserCell(record);
+        }
+    }
+
+    static void PutEggs(int count) {
+        const auto cells = Camp().FindAllEmptyCells();
+        ASSERT_GE(static_cast<int>(cells.size()), count);
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(cells[i], EmberkitEgg,
+                                                                                      eAttachType::TEST));
+        }
+    }
+
+    static void Hatch(int creatureID, int count) {
+        for (int i = 0; i < count; ++i) Creatures().MakeCreatureByID(creatureID)->ActivateFSM(STATE::INIT_HATCH);
+    }
+
+    Handle<PopupCreatureInfo> Open() {
+        Global::DataMgr().UserExperienceData()->AddNewDiscovered(EmberkitEgg);
+        const auto popup = PopupManager::Instance().Show<PopupCreatureInfo>(E_Resource::PopupCreatureInfo);
+        popup->ShowCreatureTab(EmberkitEgg);
+        Drive("wait 0.5");
+        return popup;
+    }
+
+    static int EggsOnBoard() { return static_cast<int>(CampEngine::GetCampObjects(EmberkitChain, 1, true).size()); }
+    static int Emberkits() { return static_cast<int>(Creatures().GetRoruzes(EmberkitChain).size()); }
+};
+
+TEST_F(CreatureCollectionTest, SevenEggsShowAsFiveOneAndOneAndTheFiveHatchTwo) {
+    PutEggs(7);
+    const int before = Emberkits();
+    const auto popup = Open();
+    std::vector<int> eggCards;
+    for (const auto& card : popup->Cards()) {
+        if (card.type == PopupCreatureInfo::DataType::EGG) eggCards.push_back(card.count);
+    }
+    EXPECT_EQ(eggCards, (std::vector{5, 1, 1}));
+    EXPECT_TRUE(PopupCreatureInfo::GetMergableExist());
+
+    popup->OnMergeButtonClicked(EmberkitEgg, true, 5);
+    Drive("wait 1");
+    EXPECT_EQ(EggsOnBoard(), 2);
+    EXPECT_EQ(Emberkits(), before + 2);
+    EXPECT_TRUE(popup->IsHide());
+}
+
+TEST_F(CreatureCollectionTest, FourEggsMergeThreeIntoOne) {
+    PutEggs(4);
+    const int before = Emberkits();
+    Open()->OnMergeButtonClicked(EmberkitEgg, true, 3);
+    Drive("wait 1");
+    EXPECT_EQ(EggsOnBoard(), 1);
+    EXPECT_EQ(Emberkits(), before + 1);
+}
+
+TEST_F(CreatureCollectionTest, TheTopOfATierMergesIntoANestOfTheNextTier) {
+    Hatch(AdultEmberkit, 3);
+    Drive("wait 0.5");
+    const auto popup = Open();
+    popup->OnMergeButtonClicked(AdultEmberkit, false, 3);
+    Drive("wait 1");
+    EXPECT_FALSE(Creatures().TryGetCreatureByCreatureID(AdultEmberkit));
+    EXPECT_EQ(CampEngine::GetCampObjects(EmberkitChain + 1000, 2, false).size(), 1u);
+}
+
+TEST_F(CreatureCollectionTest, WithoutAHouseASealFromAMergeLandsOnTheBoard) {
+    ASSERT_FALSE(Camp().TryGetMostLessSleepHouse());
+    const int seal = Utils::GetMyseriousSealID(eSizeType::ONE_ONE);
+    const auto sealsOnBoard = [seal] {
+        return std::ranges::count_if(Camp().Cells(), [seal](const CampCell* cell) {
+            return cell->Campobject() && cell->Campobject()->ObjectID() == seal;
+        });
+    };
+    // Half of the merges leave a seal: a dozen leave one all but surely.
+    for (int round = 0; round < 12 && sealsOnBoard() == 0; ++round) {
+        Hatch(LittleEmberkit, 3);
+        Drive("wait 0.5");
+        Open()->OnMergeButtonClicked(LittleEmberkit, false, 3);
+        Drive("wait 1");
+    }
+    EXPECT_GT(sealsOnBoard(), 0);
+}
+
+}  // namespace
