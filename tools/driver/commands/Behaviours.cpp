@@ -2,8 +2,8 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
-#include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"

@@ -36,7 +36,8 @@ namespace {
 /// The middle of the place where mission islands rise, wherever the camp's layout puts it.
 Vec2Int IslandCentre() {
     const Vec2Int origin = CampEngineConfig::MissionIslandOrigin();
-    return {origin.x + CampEngineConfig::MISSION_ISLAND_WIDTH / 2, origin.y + CampEngineConfig::MISSION_ISLAND_LENGTH / 2};
+    return {origin.x + CampEngineConfig::MISSION_ISLAND_WIDTH / 2,
+            origin.y + CampEngineConfig::MISSION_ISLAND_LENGTH / 2};
 }
 constexpr float SlotSeconds = 0.75f;
 constexpr double StartBonusMissionSeconds = 1.25;

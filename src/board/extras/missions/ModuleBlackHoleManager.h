@@ -11,6 +11,9 @@ class BonusMissionSlot;
 class Button;
 class Label;
 
+/// Whether the black hole shows.
+enum class BlackHoleState { Enable = 0, Disable = 1 };
+
 /// The black hole that stands in the main camp where the next mission island will rise. Beside it the bonus-mission
 /// slots show the credits held, and its status button tells the time to the next island and offers the booster that
 /// calls it at once, a few times a day.
@@ -50,6 +53,7 @@ public:
 
     int MissionBoosterCount() const { return _missionBoosterCount; }
     bool IsBlackHoleShown() const { return _goBlockhole && _goBlockhole->IsActive(); }
+    BlackHoleState GetState() const { return IsBlackHoleShown() ? BlackHoleState::Enable : BlackHoleState::Disable; }
     bool IsBonusMissionSlotShown() const { return _goSlotRoot && _goSlotRoot->IsActive(); }
     const std::string& MissionBoosterTime() const { return _missionBoosterTime; }
     /// "1d 2h 3m", "1h 30m 0s", "2m 5s" or "59s"; "0s" below one second.

@@ -329,9 +329,7 @@ void ChargeBehaviourNew::UpdateChargedItemDisplay() {
     CampObjectBase& host = *HostObject();
     const auto& record = host.Data() ? host.Data()->ChargeData : nullptr;
     const bool hasItems = record && !record->chargedItems.empty();
-    const bool showsEffect = host.ChainType() == eChainType::SUPER_EGG || _chargeSpec->Limit == Unlimited;
-    const bool isBlockedByPack = host.RemainCreationPackItemCount() > 0;
-    if (hasItems && showsEffect && !isBlockedByPack) {
+    if (hasItems && IsTypeShowingChargeEffect() && !IsChargeTabBlockedByOthers()) {
         host.ShowChargedEffect();
     } else {
         host.HideChargedEffect();
@@ -360,6 +358,15 @@ void ChargeBehaviourNew::UpdateChargedItemDisplay() {
         skin->Object().SetLocalScale(1);
         skin->Show(true);
     }
+}
+
+bool ChargeBehaviourNew::IsTypeShowingChargeEffect() const {
+    return HostObject()->ChainType() == eChainType::SUPER_EGG || _chargeSpec->Limit == Unlimited;
+}
+
+bool ChargeBehaviourNew::IsChargeTabBlockedByOthers() const {
+    // A pack that still holds items takes the tap first.
+    return HostObject()->RemainCreationPackItemCount() > 0;
 }
 
 void ChargeBehaviourNew::CheckShrinking() {
