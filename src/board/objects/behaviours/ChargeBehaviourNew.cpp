@@ -121,9 +121,13 @@ bool ChargeBehaviourNew::CanCharging() const {
 
 void ChargeBehaviourNew::ItemCharge() {
     ObjectChargeDataToSave& record = Saved();
-    // A table that yields nothing charges the id 0, which the release then fails to make.
-    record.chargedItems.push_back(_chargeSpec->DiceResult.TryRollDice().value_or(0));
     if (_chargeSpec->Limit != Unlimited) --record.remainChargeableCount;
+    // A table that yields nothing is broken design data: the charge is spent, and no item waits that no tap could
+    // ever make.
+    const std::optional<int> item = _chargeSpec->DiceResult.TryRollDice();
+    if (!item)
+        return SRLog::LogErrorFormat("ChargeBehaviourNew: the table of {0} yields nothing", _chargeSpec->ObjectID);
+    record.chargedItems.push_back(*item);
 }
 
 void ChargeBehaviourNew::CheckDataCompromised() {
@@ -206,12 +210,13 @@ Routine ChargeBehaviourNew::DoCharging() {
             _remainChargingTime -= static_cast<float>(std::exchange(_realtimeElapsed, -1));
         }
 
-        while (_remainChargingTime > 0) {
+        // A charge of no time still waits a frame, so that broken design data cannot hold the frame for ever.
+        do {
             co_await NextFrame();
             if (!HostObject() || !HostObject()->Data()) co_return;
             _remainChargingTime -= Time::Delta();
             Saved().nextChargeTime = static_cast<std::int64_t>(_remainChargingTime);
-        }
+        } while (_remainChargingTime > 0);
         _remainChargingTime = 0;
         Saved().nextChargeTime = 0;
         if (!CanCharging()) break;
@@ -244,7 +249,9 @@ void ChargeBehaviourNew::OnPause(bool paused) {
     float remaining = _remainChargingTime - static_cast<float>(Time::RealNow() - _pauseStart);
     while (remaining < 0 && CanCharging()) {
         ItemCharge();
-        remaining += NewChargeDuration();
+        const float next = NewChargeDuration();
+        if (next <= 0) break;
+        remaining += next;
     }
     _remainChargingTime = remaining;
     UpdateChargedItemDisplay();
