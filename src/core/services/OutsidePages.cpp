@@ -19,3 +19,9 @@ void OutsidePages::OpenStore() {
 void OutsidePages::OpenCommunity() {
     Open("links.community", "https://community.quillmara.example/");
 }
+
+void OutsidePages::OpenSetting(std::string_view setting, std::string_view path) {
+    const std::string address = Ambient<Settings>::Get().GetString(setting);
+    if (address.empty()) return;
+    Ambient<LinkOpener>::Get().Open(address + std::string(path));
+}

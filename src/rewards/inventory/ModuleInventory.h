@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "board/engine/CampEngineModule.h"
 
 /// The inventory island.
@@ -14,6 +15,9 @@ public:
     bool IsBelowRequiredPower() const { return true; }
     bool IsOpen() const { return false; }
     void ClickTutorial() {}
+    /// Runs the island's own lesson, on the main camp and once per player, and calls back at its end. False when it
+    /// does not run; then it never calls back.
+    bool ShowInventoryTutorial(Callback<> /*onEnd*/) { return false; }
     /// Shows the inventory's popup, unless it shows already.
     void ShowInventoryPopup() {}
 };
