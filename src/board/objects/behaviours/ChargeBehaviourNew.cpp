@@ -289,6 +289,7 @@ void ChargeBehaviourNew::CheckBonusMissionTutorial() const {
 }
 
 bool ChargeBehaviourNew::TryItemRelease() {
+    const Lifetime life = Life();
     bool isReleased = false;
     if (_chargeSpec->SpitType == ChargeSpitType::ONE_BY_ONE) {
         isReleased = TryItemReleaseOne();
@@ -296,6 +297,8 @@ bool ChargeBehaviourNew::TryItemRelease() {
         while (TryItemReleaseOne()) isReleased = true;
     }
     if (!isReleased) return false;
+    // The items that went out may have ended the generator's life on the way.
+    if (!life.IsAlive() || !HostObject()) return true;
     CheckShrinking();
     UpdateChargedItemDisplay();
     if (!_isCharging) {
