@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Slider.h"
 #include "support/GameTest.h"
+#include "ui/world/ChestIsland.h"
 #include "ui/world/UIRemainTimer.h"
+#include "ui/world/UIUpgrade.h"
 
 namespace {
 
@@ -36,6 +40,46 @@ TEST_F(WorldWidgetsTest, TheRemainTimerStartsHiddenAndOffersTheAdOnlyWhenToldTo)
     timer.Object().SetActive(false);
     timer.Object().SetActive(true);
     EXPECT_FALSE(timer.IsShowAdButton());
+}
+
+TEST_F(WorldWidgetsTest, TheChestIslandFiresATriggerOnceAndCapsItsGauge) {
+    SceneObject& skin = Template::Get("ChestIsland").Instantiate(SceneObject::Create());
+    ChestIsland& island = *skin.GetComponentInChildren<ChestIsland>(Search::All);
+    island.SetAnimTrigger("complete");
+    island.SetAnimTrigger("complete");
+    EXPECT_EQ(island.LastAnimation(), "complete");
+    island.SetAnimTrigger("claimed");
+    EXPECT_EQ(island.LastAnimation(), "claimed");
+
+    island.UpdateProgress(12, 10);
+    EXPECT_EQ(skin.FindDescendant("txtProgress")->GetComponent<Label>()->Text(), "10/10");
+    EXPECT_FLOAT_EQ(skin.FindDescendant("sliderProgress")->GetComponent<Slider>()->Value(), 1);
+    // A chest that asks for nothing leaves the gauge as it was.
+    island.UpdateProgress(3, 0);
+    EXPECT_EQ(skin.FindDescendant("txtProgress")->GetComponent<Label>()->Text(), "10/10");
+}
+
+TEST_F(WorldWidgetsTest, ThePriceTagShowsTheLatestPrice) {
+    UIUpgrade& tag = Template::Get("UIUpgrade").Instantiate<UIUpgrade>(SceneObject::Create());
+    tag.UpdatePrice(100);
+    tag.UpdatePrice(150);
+    EXPECT_EQ(tag.DisplayedValue(), 150);
+    EXPECT_EQ(tag.Object().FindDescendant("txtPrice")->GetComponent<Label>()->Text(), "150");
+}
+
+TEST_F(WorldWidgetsTest, TheMissionCountdownAndTheBoosterPrice) {
+    const struct {
+        int sec;
+        const char* text;
+    } countdowns[] = {{0, "0s"}, {59, "59s"}, {125, "2m 5s"}, {5400, "1h 30m 0s"}, {90061, "1d 1h 1m"}};
+    for (const auto& c : countdowns) EXPECT_EQ(ModuleBlackHoleManager::CountdownText(c.sec), c.text) << c.sec;
+
+    const struct {
+        int minutes, price;
+    } prices[] = {{60, 103}, {29, 64}, {10, 36}, {0, 15}};
+    for (const auto& c : prices) {
+        EXPECT_EQ(ModuleBlackHoleManager::MissionBoosterPrice(c.minutes * 60 + 30, 1, 11), c.price) << c.minutes;
+    }
 }
 
 }  // namespace

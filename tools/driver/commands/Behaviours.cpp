@@ -3,6 +3,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
@@ -84,11 +85,20 @@ Json Behaviours(Driver&) {
     return all;
 }
 
+Json BlackHole(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    const ModuleBlackHoleManager& blackHole = CampEngine::Mod_BlackHoleMgr();
+    return Json::Object{{"shown", blackHole.IsBlackHoleShown()},
+                        {"slots", blackHole.IsBonusMissionSlotShown()},
+                        {"boosters", blackHole.MissionBoosterCount()}};
+}
+
 const Register<Command> ChestIslandSetUp("chest-island",
                                          {"activate|mana N", "set up: meet the chest island, or fill it",
                                           ChestIslandCommand});
 const Register<Command> TapIsland("tap-chest-island", {"", "tap the chest island's chest", TapChestIsland});
 const Register<StateKey> ChestIslandKey("chestIsland", {ChestIslandState});
 const Register<StateKey> BehavioursKey("behaviours", {Behaviours});
+const Register<StateKey> BlackHoleKey("blackHole", {BlackHole});
 
 }  // namespace

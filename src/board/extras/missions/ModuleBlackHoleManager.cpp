@@ -9,6 +9,7 @@
 #include "base/time/DateTime.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampEngineConfig.h"
 #include "board/engine/CampUtility.h"
 #include "board/extras/missions/BonusMissionSlot.h"
 #include "core/Global.h"
@@ -32,8 +33,12 @@ REGISTER_COMPONENT(ModuleBlackHoleManager);
 
 namespace {
 
-/// The middle of the place where mission islands rise.
-constexpr Vec2Int IslandCentre{5 + 10 / 2, 25 + 10 / 2};
+/// The middle of the place where mission islands rise, wherever the camp's layout puts it.
+Vec2Int IslandCentre() {
+    const Vec2Int origin = CampEngineConfig::MissionIslandOrigin();
+    return {origin.x + CampEngineConfig::MISSION_ISLAND_WIDTH / 2,
+            origin.y + CampEngineConfig::MISSION_ISLAND_LENGTH / 2};
+}
 constexpr float SlotSeconds = 0.75f;
 constexpr double StartBonusMissionSeconds = 1.25;
 constexpr float NextMissionDelaySeconds = 3;
@@ -86,7 +91,7 @@ void ModuleBlackHoleManager::Construct() {
     _btnMissionBooster = button("btnMissionBooster");
     _btnAdsMissionBooster = button("btnAdsMissionBooster");
     _goSlotRoot = root.FindDescendant("goSlotRoot");
-    _slotAnimator = _goSlotRoot ? _goSlotRoot->GetComponent<Animator>() : nullptr;
+    _slotAnimator = _goSlotRoot ? _goSlotRoot->GetComponentInChildren<Animator>(Search::All) : nullptr;
     for (size_t i = 0; i < _slots.size(); ++i) {
         const Handle<SceneObject> slot = root.FindDescendant(fmt::format("slot{}", i + 1));
         _slots[i] = slot ? slot->GetComponent<BonusMissionSlot>() : nullptr;
@@ -121,7 +126,7 @@ void ModuleBlackHoleManager::Init() {
 }
 
 void ModuleBlackHoleManager::InitMain() {
-    Object().SetPosition(Utils::ConvertCampCoordinateToWorldPosition(IslandCentre) - Vec3(0, 1, 0));
+    Object().SetPosition(Utils::ConvertCampCoordinateToWorldPosition(IslandCentre()) - Vec3(0, 1, 0));
     if (_goBlockhole) _goBlockhole->SetLocalScale(FullScale);
     Show(_goTooltipRoot, false);
     Show(_btnMissionBooster, false);

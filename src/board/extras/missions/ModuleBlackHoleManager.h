@@ -55,6 +55,9 @@ public:
     void OnAdsMissionBoosterPopupCallback();
 
     int MissionBoosterCount() const { return _missionBoosterCount; }
+    bool IsBlackHoleShown() const { return _goBlockhole && _goBlockhole->IsActive(); }
+    BlackHoleState GetState() const { return IsBlackHoleShown() ? BlackHoleState::Enable : BlackHoleState::Disable; }
+    bool IsBonusMissionSlotShown() const { return _goSlotRoot && _goSlotRoot->IsActive(); }
     const std::string& MissionBoosterTime() const { return _missionBoosterTime; }
     /// "1d 2h 3m", "1h 30m 0s", "2m 5s" or "59s"; "0s" below one second.
     static std::string CountdownText(int sec);

@@ -121,9 +121,13 @@ bool ChargeBehaviourNew::CanCharging() const {
 
 void ChargeBehaviourNew::ItemCharge() {
     ObjectChargeDataToSave& record = Saved();
-    // A table that yields nothing charges the id 0, which the release then fails to make.
-    record.chargedItems.push_back(_chargeSpec->DiceResult.TryRollDice().value_or(0));
     if (_chargeSpec->Limit != Unlimited) --record.remainChargeableCount;
+    // A table that yields nothing is broken design data: the charge is spent, and no item waits that no tap could
+    // ever make.
+    const std::optional<int> item = _chargeSpec->DiceResult.TryRollDice();
+    if (!item)
+        return SRLog::LogErrorFormat("ChargeBehaviourNew: the table of {0} yields nothing", _chargeSpec->ObjectID);
+    record.chargedItems.push_back(*item);
 }
 
 void ChargeBehaviourNew::CheckDataCompromised() {
@@ -206,12 +210,13 @@ Routine ChargeBehaviourNew::DoCharging() {
             _remainChargingTime -= static_cast<float>(std::exchange(_realtimeElapsed, -1));
         }
 
-        while (_remainChargingTime > 0) {
+        // A charge of no time still waits a frame, so that broken design data cannot hold the frame for ever.
+        do {
             co_await NextFrame();
             if (!HostObject() || !HostObject()->Data()) co_return;
             _remainChargingTime -= Time::Delta();
             Saved().nextChargeTime = static_cast<std::int64_t>(_remainChargingTime);
-        }
+        } while (_remainChargingTime > 0);
         _remainChargingTime = 0;
         Saved().nextChargeTime = 0;
         if (!CanCharging()) break;
@@ -244,7 +249,9 @@ void ChargeBehaviourNew::OnPause(bool paused) {
     float remaining = _remainChargingTime - static_cast<float>(Time::RealNow() - _pauseStart);
     while (remaining < 0 && CanCharging()) {
         ItemCharge();
-        remaining += NewChargeDuration();
+        const float next = NewChargeDuration();
+        if (next <= 0) break;
+        remaining += next;
     }
     _remainChargingTime = remaining;
     UpdateChargedItemDisplay();
@@ -282,6 +289,7 @@ void ChargeBehaviourNew::CheckBonusMissionTutorial() const {
 }
 
 bool ChargeBehaviourNew::TryItemRelease() {
+    const Lifetime life = Life();
     bool isReleased = false;
     if (_chargeSpec->SpitType == ChargeSpitType::ONE_BY_ONE) {
         isReleased = TryItemReleaseOne();
@@ -289,6 +297,8 @@ bool ChargeBehaviourNew::TryItemRelease() {
         while (TryItemReleaseOne()) isReleased = true;
     }
     if (!isReleased) return false;
+    // The items that went out may have ended the generator's life on the way.
+    if (!life.IsAlive() || !HostObject()) return true;
     CheckShrinking();
     UpdateChargedItemDisplay();
     if (!_isCharging) {
@@ -329,9 +339,7 @@ void ChargeBehaviourNew::UpdateChargedItemDisplay() {
     CampObjectBase& host = *HostObject();
     const auto& record = host.Data() ? host.Data()->ChargeData : nullptr;
     const bool hasItems = record && !record->chargedItems.empty();
-    const bool showsEffect = host.ChainType() == eChainType::SUPER_EGG || _chargeSpec->Limit == Unlimited;
-    const bool isBlockedByPack = host.RemainCreationPackItemCount() > 0;
-    if (hasItems && showsEffect && !isBlockedByPack) {
+    if (hasItems && IsTypeShowingChargeEffect() && !IsChargeTabBlockedByOthers()) {
         host.ShowChargedEffect();
     } else {
         host.HideChargedEffect();
@@ -360,6 +368,15 @@ void ChargeBehaviourNew::UpdateChargedItemDisplay() {
         skin->Object().SetLocalScale(1);
         skin->Show(true);
     }
+}
+
+bool ChargeBehaviourNew::IsTypeShowingChargeEffect() const {
+    return HostObject()->ChainType() == eChainType::SUPER_EGG || _chargeSpec->Limit == Unlimited;
+}
+
+bool ChargeBehaviourNew::IsChargeTabBlockedByOthers() const {
+    // A pack that still holds items takes the tap first.
+    return HostObject()->RemainCreationPackItemCount() > 0;
 }
 
 void ChargeBehaviourNew::CheckShrinking() {

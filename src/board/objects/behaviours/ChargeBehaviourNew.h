@@ -56,6 +56,8 @@ private:
     bool TryItemRelease();
     bool TryItemReleaseOne();
     void UpdateChargedItemDisplay();
+    bool IsTypeShowingChargeEffect() const;
+    bool IsChargeTabBlockedByOthers() const;
     void CheckShrinking();
     void CheckBonusMissionTutorial() const;
 

@@ -1,7 +1,9 @@
 #include "board/objects/behaviours/HarvestBehaviour.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/modules/ModuleWeather.h"
@@ -38,9 +40,14 @@ void HarvestBehaviour::OnSpawn() {
 }
 
 void HarvestBehaviour::OnDespawn() {
-    // The creatures' own harvest ends when they hear that the object has gone.
-    _harvestCreatures.clear();
-    if (HostObject()) HostObject()->UpdateShinkingScale(1, 0);
+    // Taken out first: a creature that lets go may come back to RemoveHarvestCreature.
+    const std::vector<Handle<RoruzeBase>> creatures = std::exchange(_harvestCreatures, {});
+    CampObjectBase* host = HostObject().Get();
+    if (!host) return;
+    for (const Handle<RoruzeBase>& creature : creatures) {
+        if (creature) creature->InteractionCancelByObject(*host);
+    }
+    host->UpdateShinkingScale(1, 0);
 }
 
 bool HarvestBehaviour::IsCoolingDown() const {

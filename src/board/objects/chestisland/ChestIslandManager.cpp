@@ -67,7 +67,6 @@ void ChestIslandManager::Initialize() {
         _data->activated = _data->chestCycleIndex != 0;
         if (_data->chestCycleIndex == 0) return ChangetoDeactivated();
     }
-    if (_objectIsland) _objectIsland->Object().SetActive(true);
     CreateChest(_data->currentChestID);
     ChangeToCollecting();
 }
@@ -127,8 +126,7 @@ bool ChestIslandManager::GetPivotChest(Vec3& position) const {
 void ChestIslandManager::ActivateChestIsland() {
     _data->activated = true;
     double hours = 0;
-    if (!SelectNextChest(hours)) return;
-    if (_objectIsland) _objectIsland->Object().SetActive(true);
+    SelectNextChest(hours);
     if (_island) _island->SetAnimTrigger("claimed");
     ChangeToCollecting();
 }

@@ -173,6 +173,19 @@ TEST_F(Behaviours, ABrokenLimitedRecordIsRefilledAsNew) {
     EXPECT_EQ(Charged(generator).remainChargeableCount, 0);
 }
 
+TEST_F(Behaviours, AGeneratorWhoseTableYieldsNothingChargesNothingAndHoldsNoFrame) {
+    ChargeBehaviourSpec& spec = ChargeSpec(OneByOneGenerator);
+    spec.DiceResult = Dice();
+    spec.MaxChargeCount = 2;
+    spec.Limit = -1;
+    spec.MinTime = 0;
+    spec.MaxTime = 0;
+    const auto generator = Place(OneByOneGenerator);
+    Play(1);
+    EXPECT_TRUE(Charged(generator).chargedItems.empty());
+    EXPECT_FALSE(generator->PlaySingleTabAction()) << "nothing to release, so the tap is left over";
+}
+
 TEST_F(Behaviours, SnowMeltsAfterItsTimeOnHealthyLandAndResumesFromTheSavedSeconds) {
     const float growTime = Global::SpecMgr().TryGetGrowBehaviourSpec(Snow)->GrowTime;
     auto snow = Place(Snow);
