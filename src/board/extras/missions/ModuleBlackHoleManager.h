@@ -33,9 +33,6 @@ public:
 
     /// Grows the black hole in, or shrinks it away.
     void BlackHoleFadeInOut(bool isActive);
-    BlackHoleState GetState() const {
-        return _goBlockhole && _goBlockhole->IsActiveSelf() ? BlackHoleState::Enable : BlackHoleState::Disable;
-    }
     void ShowBonusMissionSlot(bool isActive);
     void SetBonusMissionSlot();
     void SetBonusMissionSlotAdsBtn();

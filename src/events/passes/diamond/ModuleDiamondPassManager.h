@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Callback.h"
 #include <optional>
 
+#include "base/Callback.h"
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngineModule.h"
 
