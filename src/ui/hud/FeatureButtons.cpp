@@ -126,6 +126,7 @@ void UICreatureCampButton::CheckQuestAtEndOfFrame() {
 }
 
 void UICreatureCampButton::OnClick() {
+    if (!CampEngine::IsConstructed()) return;
     const Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp();
     if (!mainCamp || mainCamp->IsClearMissionEffect()) return;
     if (const auto popup = Popups().Show<Popup_GOCreaturesCamp>(E_Resource::Popup_GOCreaturesCamp)) {
@@ -170,6 +171,9 @@ void UICreatureInfoButton::RefreshVisibility() {
         return;
     }
     Object().SetActive(false);
+    // One watch, however often the button is set up.
+    EventManager::RemoveSimpleEventListener(SimpleEventType::AREA_UNLOCKED, this,
+                                            &UICreatureInfoButton::OnAreaUnlocked);
     EventManager::AddSimpleEventListner(SimpleEventType::AREA_UNLOCKED, this, &UICreatureInfoButton::OnAreaUnlocked);
 }
 

@@ -346,7 +346,7 @@ void MainUITopBars::OnWeeklyPassPanel() {
 
 void MainUITopBars::ThrowDiamond(int count) {
     const auto target = GetDiamondTransform();
-    if (!target) return;
+    if (!target || !CampEngine::IsConstructed()) return;
     const Vec3 home = Object().Position();
     for (int i = 0; i < count; ++i) {
         const auto item = CampEngine::Mod_PrefabFct().GetItem(FlyingDiamond);
@@ -395,7 +395,7 @@ void MainUITopBars::SetBtnState() {
 
 void MainUITopBars::CheckAppVersion() {
     ShutMenu();
-    if (IsSaveSuspended()) return;
+    if (IsSaveSuspended() || !CampEngine::IsConstructed()) return;
     const Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp();
     if (!mainCamp || mainCamp->IsClearMissionEffect()) return;
 
