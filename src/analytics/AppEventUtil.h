@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/AppEventTypes.h"
 #include "core/config/GameConfig.h"
 
 /// The values that many app events share.
@@ -17,5 +18,16 @@ inline std::string GetDevicePlatform() {
 }
 
 // TODO(analytics)
+
+/// Where the purchase that is under way began.
+struct PurchaseInfo {
+    Purchases::PurchaseWHERE where = Purchases::PurchaseWHERE::NONE;
+};
+inline PurchaseInfo purchaseInfo;
+
+/// Counts a rewarded video watched to its end.
+inline void AddShowRewardAdCount() {}
+/// Counts a visit to the diamond shop that a shortage caused.
+inline void AddMoveToDiamondShopDueToShortageCount() {}
 
 }  // namespace AppEventUtil

@@ -7,7 +7,7 @@
 #include "platform_sdk/ads/AdScenario.h"
 
 // TODO(analytics)
-NAMED_ENUM(CurrencyData, Diamond);
+NAMED_ENUM(CurrencyData, Diamond, Coin, Pearl);
 
 /// The game's way into the platform's analytics client.
 class VelmoraAnalyticsManagerWrapper : public Singleton<VelmoraAnalyticsManagerWrapper> {
@@ -17,6 +17,7 @@ public:
     void Initialize() {}
     void GameReadyEvent() {}
     void LogCurrencyEarned(CurrencyData /*type*/, const std::string& /*source*/, int /*quantity*/) {}
+    void LogCurrencySpend(CurrencyData /*type*/, const std::string& /*purpose*/, int /*quantity*/) {}
     void LogRewardAdsImpression(E_ADMobRewardScenario /*scenario*/) {}
     void LogRewardAdsFinished(E_ADMobRewardScenario /*scenario*/) {}
 };

@@ -30,6 +30,10 @@ public:
     int GetTotalMaxSteminaAmount() const { return 0; }
     /// Wakes up to `count` sleepers.
     void WakeAllRoruzeUp(int /*count*/, bool /*isToast*/) {}
+    /// Wakes that creature after a watched video, or another sleeper when it is awake already.
+    void AwakeByWatchAd(int /*uid*/) {}
+    /// Empty when the board has no creature of that uid.
+    Handle<RoruzeBase> TryGetCreature(int /*uid*/) const { return nullptr; }
     /// Wakes them all, and sends the free ones to gather around the mission angel.
     void WakeAllRoruzeMoveToAngel() {}
     bool IsAllCreatureSleep() const { return false; }

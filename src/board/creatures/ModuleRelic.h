@@ -12,4 +12,8 @@ public:
     void Destroy() override {}
 
     void AddRelic(int /*relicId*/) {}
+    /// The player owns a relic of this creature chain.
+    bool HasRelicOnCreature(int /*chainID*/) const { return false; }
+    /// Forces the relic information popup up, on the chain.
+    void ShowRelicInfo(int /*chainID*/) {}
 };

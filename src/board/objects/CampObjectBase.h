@@ -82,6 +82,8 @@ public:
 
     /// Empty when not even the stand-by skin could be had.
     Handle<ObjectSkin> NewSkin() const { return _skin; }
+    /// Drawn with the stand-in skin of a design whose own skin is missing.
+    bool IsFallbackSkin() const { return SkinNameContains("UNKNOWN"); }
     void UpdateSkinScale(float posY);
     /// Shows an object smaller while its stock is low.
     void UpdateShinkingScale(float scale, float posY);

@@ -38,6 +38,10 @@
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialType.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/selection/UICCObjectExtension.h"
+#include "ui/selection/UIDescriptionBar.h"
+#include "ui/selection/UIInventoryExtension.h"
+#include "ui/selection/UIObjectExtension.h"
 
 REGISTER_COMPONENT(Lobby);
 
@@ -124,6 +128,10 @@ void Lobby::Bind() {
     _creatureCampPanel = Optional("creatureCampPanel");
     _commonPanel = Optional("commonPanel");
     _navigateLockButtons = Optional("navigateLock");
+    _uiDescription = Optional<UIDescriptionBar>("descriptionBar");
+    _objectExtension = Optional<UIObjectExtension>("objectExtension");
+    _ccObjectExtension = Optional<UICCObjectExtension>("ccObjectExtension");
+    _inventoryExtension = Optional<UIInventoryExtension>("inventoryExtension");
     BindControls();
 }
 
@@ -297,6 +305,7 @@ Routine Lobby::RunChangeCamp(eCampType target, std::optional<CampInitParam> para
     engine.Init(target, param);
 
     SetCurrentCamp(target);
+    if (_uiDescription) _uiDescription->Refresh();
     ChangeBGM();
     ChangeAmbient();
 

@@ -28,6 +28,11 @@ class FadeGroup;
 class FloatingObj;
 class LobbyBGController;
 class DateTime;
+class RoruzeBase;
+class UICCObjectExtension;
+class UIDescriptionBar;
+class UIInventoryExtension;
+class UIObjectExtension;
 struct CampChangeEvent;
 struct ObjectSpec;
 struct QuestEvent;
@@ -77,19 +82,33 @@ public:
     /// Locks the camera where it is, or frees it again.
     void OnNavigateLock();
 
-    // The panes that tell of the selected object.
-    void ShowQuestInfo(CampObjectBase& /*object*/) {}   // TODO(ui)
-    void ShowObjectInfo(CampObjectBase& /*object*/) {}  // TODO(ui)
-    void CancelQuestInfo() {}                           // TODO(ui)
-    /// Hides the description bar's selection and the object panels.
-    void CancelInfo() {}               // TODO(ui)
-    void ClearInfo() {}                // TODO(ui)
-    void ShowObjectExtensionUI() {}    // TODO(ui)
-    void CancelObjectExtensionUI() {}  // TODO(ui)
-    /// Of a floating object: its design record, and the action bar with the magnet.
-    void ShowObjectInfo(const ObjectSpec& /*spec*/) {}                            // TODO(ui)
-    void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& /*target*/) {}  // TODO(ui)
-    void ResetExtensionUI() {}                                                    // TODO(ui)
+    // The panes that tell of the selected object: the bar at the bottom, and the panels that hang on the object.
+    void ShowQuestInfo(CampObjectBase& object);
+    /// In the creature camp also the camp's panel, unless its magnet is on; elsewhere the magnet panel while the
+    /// magnet is on.
+    void ShowObjectInfo(CampObjectBase& object);
+    /// Of a floating object: its design record.
+    void ShowObjectInfo(const ObjectSpec& spec);
+    void ShowRoruzeInfo(RoruzeBase& creature);
+    void CancelQuestInfo();
+    /// Cancels the bar's selection and hides both panels.
+    void CancelInfo();
+    /// The same, and the quest too.
+    void ClearInfo();
+    /// The magnet panel, for a movable object.
+    void ShowObjectExtensionUI(CampObjectBase& object);
+    bool IsShowObjectExtensionUI() const;
+    void CancelObjectExtensionUI();
+    /// The magnet panel for a floating object, in the main camp only.
+    void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& target);
+    /// Sends the magnet panel home, hidden.
+    void ResetExtensionUI();
+    void SetObjectExtensionTutorialArrow(bool enable);
+    /// Shows or hides the bar; shown, it restores which of its parts are visible.
+    void ShowDescriptionBar(bool show);
+    Handle<UIDescriptionBar> DescriptionBar() const { return _uiDescription; }
+    Handle<UIObjectExtension> ObjectExtension() const { return _objectExtension; }
+    Handle<UICCObjectExtension> CCObjectExtension() const { return _ccObjectExtension; }
 
     // Services of the HUD.
     /// Where the current camp's top bar shows a currency, on the screen.
@@ -149,6 +168,10 @@ private:
     Handle<SceneObject> _creatureCampPanel;
     Handle<SceneObject> _commonPanel;
     Handle<SceneObject> _navigateLockButtons;
+    Handle<UIDescriptionBar> _uiDescription;
+    Handle<UIObjectExtension> _objectExtension;
+    Handle<UICCObjectExtension> _ccObjectExtension;
+    Handle<UIInventoryExtension> _inventoryExtension;
 
     Handle<Canvas> _uiCanvas;
     Handle<MainUITopBars> _mainTopBars;

@@ -23,6 +23,7 @@
 #include "ui/hud/UIToggleButton.h"
 #include "ui/hud/UITopBars.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/selection/UIDescriptionBar.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void Lobby::InitHUD() {
     if (_ccLeftSideButtons) _ccLeftSideButtons->Init();
     if (_ccRightSideButtons) _ccRightSideButtons->Init();
     if (_ccTopBars) _ccTopBars->Init();
-    // The description bar comes with the selection's panes.
+    if (_uiDescription) _uiDescription->Init();
     if (_questButton) _questButton->Init();
     if (_lobbyCommons) _lobbyCommons->Init();
 
@@ -119,6 +120,7 @@ void Lobby::ReleaseHUD() {
     if (_mainTopBars) _mainTopBars->Release();
     if (_ccTopBars) _ccTopBars->Release();
     if (_rightSideButtons) _rightSideButtons->Release();
+    if (_uiDescription) _uiDescription->Release();
     if (_ccLeftSideButtons) _ccLeftSideButtons->Release();
     if (_ccRightSideButtons) _ccRightSideButtons->Release();
     if (_questButton) _questButton->Release();

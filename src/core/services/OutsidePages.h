@@ -1,9 +1,18 @@
 #pragma once
 
-/// The game's pages outside the game. Their addresses are the settings "links.store" and "links.community".
+#include <string_view>
+
+/// The game's pages outside the game. Their addresses are the settings "links.store", "links.community",
+/// "links.pricingPolicy", "links.subscriptions" and "links.liveStream"; the last three open nothing while unset.
 namespace OutsidePages {
 
 void OpenStore();
 void OpenCommunity();
+/// The help-centre article on the adjustment of purchase prices.
+void OpenPricingPolicy();
+/// The store's page that manages the subscription of this product.
+void OpenSubscriptionManagement(std::string_view sku, std::string_view package);
+/// The game's live-stream channel.
+void OpenLiveStream();
 
 }  // namespace OutsidePages

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "board/engine/CampEngineModule.h"
+
+struct SCampObjectData;
 
 /// The inventory island.
 class ModuleInventory final : public CampEngineModule {
@@ -16,4 +20,10 @@ public:
     void ClickTutorial() {}
     /// Shows the inventory's popup, unless it shows already.
     void ShowInventoryPopup() {}
+    /// Takes the object's record into a free slot; false when none is free.
+    bool SaveObject(const std::shared_ptr<SCampObjectData>& /*record*/, bool /*isFromBoard*/) { return false; }
+    /// No further slots can be bought.
+    bool IsMaxLevel() const { return true; }
+    /// Shows the inventory's popup straight on the purchase of more slots.
+    void ShowExpandPopup() {}
 };

@@ -123,7 +123,7 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
             }
             CampEngine::DeselectCurrentObject();
             CampEngine::Selection().SelectObject(object);
-            lobby->ShowObjectExtensionUI();
+            lobby->ShowObjectExtensionUI(object);
         }
     }
     if (IsRefusedByTutorial(object)) return;

@@ -12,8 +12,13 @@ public:
     virtual void OnTab() {}
     void SetTargetID(int /*id*/) {}
     void SetFixedQuestID(int /*id*/) {}
+    // What the selected-object bar shows of the quest.
     int CurrentCount() const { return 0; }
     int GoalCount() const { return 0; }
+    int RewardLv() const { return 0; }
+    int StrIdName() const { return 0; }
+    int StrIdDesc() const { return 0; }
+    int ImageID() const { return 0; }
 };
 
 /// A quest of the event camp, which opens an area.

@@ -9,4 +9,6 @@ public:
     void OnConsume(Callback<bool> /*onFinished*/) override {}
     void Init(int /*objectID*/) {}
     void UnSelect() {}
+    /// Paints the object in its next colour.
+    void DoPaint() {}
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform_sdk/ads/AdScenario.h"
+
+/// Tells the player that no video could be shown, and why.
+namespace PopupAdsFail {
+
+inline void Open(E_ADMobFailureCause /*cause*/) {}  // TODO(ads)
+
+}  // namespace PopupAdsFail

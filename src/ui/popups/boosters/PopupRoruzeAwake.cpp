@@ -1,0 +1,171 @@
+#include "ui/popups/boosters/PopupRoruzeAwake.h"
+
+#include "analytics/AppEventManager.h"
+#include "analytics/AppEventUtil.h"
+#include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "base/Log.h"
+#include "board/creatures/CreatureHouse.h"
+#include "board/creatures/CreatureWakeCostCalculator.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "net/NetworkManager.h"
+#include "platform_sdk/ads/AdPlacement.h"
+#include "platform_sdk/ads/GoogleMobileAdsManager.h"
+#include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "save/player/SUserData.h"
+#include "shop/popups/PopupSoftCurrencyShortage.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "ui/icons/IconManager.h"
+#include "ui/popups/PopupAdsFail.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupSystemNotice.h"
+#include "ui/popups/objects/ObjectPayment.h"
+
+REGISTER_COMPONENT(PopupRoruzeAwake);
+
+namespace {
+
+/// Every sleeper, house by house.
+constexpr int WakeEveryone = 1000;
+constexpr char TutorialDone[] = "99";
+
+}  // namespace
+
+void PopupRoruzeAwake::Bind() {
+    _imgRoruze = Require<Image>("imgRoruze");
+    _adObject = Require("adObject");
+    _freeObject = Require("freeObject");
+    _diamondObject = Require("diamondObject");
+    _textDiamond = Require<Label>("adObject/btnDiamond/row/price");
+    _textDiamondOnly = Require<Label>("diamondObject/btnDiamondOnly/row/price");
+    BindButton("close", &PopupRoruzeAwake::OnClickClose);
+    BindButton("btnAd", &PopupRoruzeAwake::OnClickAD);
+    BindButton("btnFree", &PopupRoruzeAwake::OnClickFree);
+    BindButton("btnDiamond", &PopupRoruzeAwake::OnClickDiamond);
+    BindButton("btnDiamondOnly", &PopupRoruzeAwake::OnClickDiamond);
+}
+
+void PopupRoruzeAwake::SetInfo(int uID, bool isActiveAd) {
+    if (!_costCalculator) _costCalculator.emplace();
+    _awakeRoruzeUID = uID;
+
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetCreature(uID);
+    if (creature && creature->Spec()) {
+        _imgRoruze->Object().SetLocalScale(1);
+        IconManager::Instance().SetIconIntoImage(*_imgRoruze, creature->Spec()->CreatureID);
+        _imgRoruze->Object().SetLocalScale(Vec2(-1, 1) * _imgRoruze->Object().LocalScale());
+    } else {
+        Log::Error("[ Not Found Roruze ] UID : {}", uID);
+    }
+
+    const bool tutorialDone = CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTO_19_FREE);
+    AppEventManager::Instance().SendRoruzeAwakePopup(!tutorialDone);
+
+    _freeObject->SetActive(false);
+    _adObject->SetActive(false);
+    _diamondObject->SetActive(false);
+    if (!tutorialDone) {
+        _freeObject->SetActive(true);
+        return;
+    }
+    _wakeRoruzeCost = _costCalculator->Result();
+    const std::string price = std::to_string(_wakeRoruzeCost);
+    if (isActiveAd && NetworkManager::Instance().IsNetworkOn()) {
+        _adObject->SetActive(true);
+        _textDiamond->SetText(price);
+    } else {
+        _diamondObject->SetActive(true);
+        _textDiamondOnly->SetText(price);
+    }
+}
+
+PopupRoruzeAwake::Panel PopupRoruzeAwake::ShownPanel() const {
+    if (_freeObject->IsActiveSelf()) return Panel::FREE;
+    return _adObject->IsActiveSelf() ? Panel::AD : Panel::DIAMOND_ONLY;
+}
+
+void PopupRoruzeAwake::OnClickClose() {
+    Hide();
+}
+
+void PopupRoruzeAwake::OnClickAD() {
+    if (NetworkManager::Instance().IsNetworkOn()) {
+        GoogleMobileAdsManager::Instance().ShowRewardAds(
+            E_ADMobRewardScenario::RORUZE_AWAKE, {}, {this, &PopupRoruzeAwake::OnAdComplete},
+            {this, &PopupRoruzeAwake::OnAdCancel}, {this, &PopupRoruzeAwake::OnAdFail});
+    } else {
+        PopupManager::Instance()
+            .ForceShow<PopupSystemNotice>(E_Resource::PopupSystemNotice)
+            ->SetType(E_SYSTEMNOTICE_TYPE::CONNECTION_LOST);
+    }
+    Hide();
+}
+
+void PopupRoruzeAwake::OnAdComplete() {
+    PlayerPrefsManager::SetInt("is_show_reward_ad", 1);
+    AppEventUtil::AddShowRewardAdCount();
+    AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::WAKE_UP_CREATURE);
+    CampEngine::Mod_CreatureMgr().AwakeByWatchAd(_awakeRoruzeUID);
+}
+
+void PopupRoruzeAwake::OnAdCancel() {
+    Log::Error("AWAKE_RORUZE::OnCancelRewarded");
+}
+
+void PopupRoruzeAwake::OnAdFail(E_ADMobFailureCause cause) {
+    Log::Error("AWAKE_RORUZE::OnFailRewarded");
+    PopupAdsFail::Open(cause);
+    AppEventManager::Instance().SendErrorNoAdsAvailableAppEvent("Wake Up Creature");
+}
+
+void PopupRoruzeAwake::OnClickFree() {
+    // Written straight into the save: the tutorial manager is not told that its step is done.
+    if (const auto& values = Global::DataMgr().KeyValuePair()) {
+        values->SetValue(EnumName(eTutorialType::TUTO_19_FREE), TutorialDone);
+    }
+    auto& events = AppEventManager::Instance();
+    events.SendRoruzeAwakeFree();
+    events.SendTutorialCreatureAwake(RoruzeAwakeType::Awake);
+    CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(WakeEveryone, true);
+    Hide();
+    const CampBase* camp = CampEngine::GetCamp();
+    const Handle<CreatureHouse> house = camp ? camp->TryGetMostSleepHouse() : nullptr;
+    if (house) {
+        house->HideArrowGuide();
+    } else {
+        Log::Error("Tutorial all sleep creature - Sleep House not found.");
+    }
+}
+
+void PopupRoruzeAwake::OnClickDiamond() {
+    if (_wakeRoruzeCost == -1) {
+        Log::Error("[Popup RoruzeAwake] OnClickDiamond - _wakeRoruzeCost is -1");
+        return;
+    }
+    SUserData& user = *Global::DataMgr().CurUserData();
+    if (!user.IsEnoughToSpendDiamond(_wakeRoruzeCost)) {
+        PopupSoftCurrencyShortage::ShowDiamond({this, &PopupRoruzeAwake::OnShortageClosed});
+        return;
+    }
+    auto& events = AppEventManager::Instance();
+    events.SendRoruzeAwakeDiamond(_wakeRoruzeCost);
+    events.DiamondSpent(_wakeRoruzeCost, user.Diamond, DiamondSpent::WHERE::CreatureAwake, 0);
+    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencySpend(CurrencyData::Diamond, "CreatureAwake",
+                                                                _wakeRoruzeCost);
+    user.SpendDiamond(_wakeRoruzeCost);
+    CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(WakeEveryone, true);
+    Hide();
+}
+
+void PopupRoruzeAwake::OnShortageClosed() {
+    ObjectPayment::OpenDiamondShop(Purchases::PurchaseWHERE::POPUP_WAKEUP);
+}

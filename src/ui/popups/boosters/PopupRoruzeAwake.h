@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "board/creatures/CreatureWakeCostCalculator.h"
+#include "platform_sdk/ads/AdScenario.h"
+#include "ui/popups/AbstractPopup.h"
+
+class Image;
+class Label;
+
+/// Wakes the sleeping creatures: free once inside the tutorial, else one of them for a video or all for diamonds.
+class PopupRoruzeAwake final : public AbstractPopup {
+public:
+    enum class Panel { FREE, AD, DIAMOND_ONLY };
+
+    /// For the creature whose timer was tapped, and whether that timer offers the video.
+    void SetInfo(int uID, bool isActiveAd);
+    Panel ShownPanel() const;
+    int Cost() const { return _wakeRoruzeCost; }
+
+private:
+    void Bind() override;
+    void OnClickAD();
+    void OnClickFree();
+    void OnClickDiamond();
+    void OnClickClose();
+    void OnAdComplete();
+    void OnAdCancel();
+    void OnAdFail(E_ADMobFailureCause cause);
+    void OnShortageClosed();
+
+    Handle<Image> _imgRoruze;
+    Handle<SceneObject> _adObject;
+    Handle<SceneObject> _freeObject;
+    Handle<SceneObject> _diamondObject;
+    Handle<Label> _textDiamond;
+    Handle<Label> _textDiamondOnly;
+    std::optional<CreatureWakeCostCalculator> _costCalculator;
+    int _awakeRoruzeUID = 0;
+    int _wakeRoruzeCost = -1;
+};

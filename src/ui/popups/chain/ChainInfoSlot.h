@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/tweens/Tween.h"
+
+class Animator;
+class Image;
+class Label;
+struct CreatureSpec;
+struct ObjectSpec;
+
+/// One level of a chain in the chain information popup, in one of four looks: hidden, hinted, ready to unlock and
+/// unlocked. A tap on a discovered level records it in the chain book.
+class ChainInfoSlot : public Component {
+public:
+    void Init();
+    void SetObjectData(const ObjectSpec& spec);
+    void SetCreatureEggInfo(const ObjectSpec& spec);
+    void SetCreatureData(const CreatureSpec& spec);
+    /// The hint that a discovered neighbour gives: the description shows, the name stays hidden.
+    void SetSilhouette();
+    void RefreshLockedStatus();
+    void Clear();
+    void TweenUnlockAnim();
+    void OnUnlock();
+    void SetUnlock() {}
+
+    bool IsDiscovered() const { return isDiscovered; }
+    bool IsUnlocked() const { return isUnlocked; }
+    bool IsShadow() const { return isShadow; }
+    int ObjectID() const { return objectID; }
+    /// The name of the look that the cover shows.
+    const std::string& Look() const { return _look; }
+    std::string NameText() const;
+    std::string DescriptionText() const;
+
+private:
+    void Bind() override;
+    void ReadStatus();
+    void ShowTexts();
+    void ShowIcon();
+
+    Handle<Label> textName;
+    Handle<Label> textLevel;
+    Handle<Label> textDescription;
+    Handle<Image> imgIcon;
+    Handle<SceneObject> lockContainer;
+    Handle<SceneObject> lockIconContainer;
+    Handle<SceneObject> lockTextContainer;
+    Handle<Animator> coverAT;
+    bool isDiscovered = false;
+    bool isUnlocked = false;
+    bool isShadow = false;
+    int objectID = 0;
+    bool _bInit = false;
+    std::string _strName;
+    std::string _strLevel;
+    std::string _strDescription;
+    std::string _look;
+    Tween tweenerScale;
+    Tween tweenerScale2;
+};

@@ -1,0 +1,138 @@
+#include "ui/popups/chain/PopupChainInfo.h"
+
+#include <algorithm>
+
+#include "board/creatures/ModuleRelic.h"
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "core/language/LocalizationText.h"
+#include "core/utils/Classification.h"
+#include "core/utils/DisplayTexts.h"
+#include "core/utils/Ids.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "ui/popups/chain/ChainInfoSlot.h"
+
+REGISTER_COMPONENT(PopupChainInfo);
+
+namespace {
+
+/// Each egg of a creature chain is followed by at most this many of its creatures.
+constexpr int CreaturesPerEgg = 4;
+constexpr double SnapDelay = 0.01;
+
+}  // namespace
+
+void PopupChainInfo::Bind() {
+    textChainName = Require<Label>("ribbon/title");
+    slotsContainer = Require("slots/content");
+    slotsContainerRT = Require<Widget>("slots/content");
+    _buttonRelic = Require("buttonRelic");
+    BindButton("close", &PopupChainInfo::OnBtnClose);
+    BindButton("buttonRelic", &PopupChainInfo::OnClickRelic);
+    // The row is built anew for every chain.
+    for (SceneObject* child : slotsContainer->Children()) child->Destroy();
+}
+
+void PopupChainInfo::ClearRow() {
+    for (const Handle<ChainInfoSlot>& slot : _listSlots) {
+        if (!slot) continue;
+        slot->Clear();
+        slot->Object().Destroy();
+    }
+    for (const Handle<SceneObject>& arrow : _listArrow) {
+        if (arrow) arrow->Destroy();
+    }
+    _listSlots.clear();
+    _listArrow.clear();
+    _buttonRelic->SetActive(false);
+}
+
+Handle<ChainInfoSlot> PopupChainInfo::AddSlot() {
+    if (!_listSlots.empty()) {
+        _listArrow.emplace_back(Template::Get("ChainInfoArrow").Instantiate(slotsContainer));
+    }
+    SceneObject& slot = Template::Get("ChainInfoSlot").Instantiate(slotsContainer);
+    return _listSlots.emplace_back(slot.GetComponent<ChainInfoSlot>());
+}
+
+void PopupChainInfo::SetChain(int id) {
+    ClearRow();
+    _chainId = Utils::ParseObjectID(id).chainID;
+    const bool isCreatureChain = Utils::IsEggByObjectID(id) || !Utils::IsObjectID(id);
+    isCreatureChain ? FillCreatureLayout() : FillObjectLayout();
+    textChainName->Object().GetComponent<Widget>()->RebuildLayout();
+}
+
+void PopupChainInfo::FillObjectLayout() {
+    const auto& records = Global::SpecMgr().TryGetObjectChainList(_chainId);
+    if (records.empty() || !records.front()) return;
+    textChainName->SetText(Utils::GetLocalString(records.front()->StrIdChainName));
+    const int shown = std::min(static_cast<int>(records.size()), records.front()->TotalChainCount);
+    for (int i = 0; i < shown; ++i) {
+        if (records[i]) AddSlot()->SetObjectData(*records[i]);
+    }
+    ApplyHints();
+    StartRoutine(Snap());
+}
+
+void PopupChainInfo::FillCreatureLayout() {
+    auto& specs = Global::SpecMgr();
+    const auto& eggs = specs.TryGetObjectChainList(_chainId);
+    if (eggs.empty()) return;
+    const auto& creatures = specs.TryGetCreatureChainList(_chainId);
+    if (!creatures.empty() && creatures.front()) {
+        textChainName->SetText(Utils::GetLocalString(creatures.front()->StrIdChainName));
+    }
+    const int count = static_cast<int>(creatures.size());
+    for (int k = 0; k < static_cast<int>(eggs.size()); ++k) {
+        if (eggs[k]) AddSlot()->SetCreatureEggInfo(*eggs[k]);
+        for (int j = CreaturesPerEgg * k; j < std::min(CreaturesPerEgg * (k + 1), count); ++j) {
+            if (creatures[j]) AddSlot()->SetCreatureData(*creatures[j]);
+        }
+    }
+    ApplyHints();
+    _buttonRelic->SetActive(CampEngine::Mod_Relic().HasRelicOnCreature(_chainId));
+    StartRoutine(Snap());
+}
+
+void PopupChainInfo::ApplyHints() {
+    for (size_t i = 0; i < _listSlots.size(); ++i) {
+        if (!_listSlots[i]->IsDiscovered()) continue;
+        if (i > 0 && !_listSlots[i - 1]->IsDiscovered()) _listSlots[i - 1]->SetSilhouette();
+        if (i + 1 < _listSlots.size() && !_listSlots[i + 1]->IsDiscovered()) _listSlots[i + 1]->SetSilhouette();
+    }
+    for (const Handle<ChainInfoSlot>& slot : _listSlots) slot->RefreshLockedStatus();
+}
+
+Routine PopupChainInfo::Snap() {
+    co_await Seconds(SnapDelay);
+    const auto waiting = std::ranges::find_if(_listSlots, [](const Handle<ChainInfoSlot>& slot) {
+        return slot && slot->IsDiscovered() && !slot->IsUnlocked();
+    });
+    Handle<ChainInfoSlot> target = waiting != _listSlots.end() ? *waiting : nullptr;
+    if (!target) {
+        const auto last = std::ranges::find_if(_listSlots.rbegin(), _listSlots.rend(),
+                                               [](const auto& slot) { return slot && slot->IsDiscovered(); });
+        if (last != _listSlots.rend()) target = *last;
+    }
+    if (!target) co_return;
+    // The row moves so that the slot stands in the middle of the view.
+    const Handle<SceneObject> view = Require("slots");
+    const float shift = view->Position().x - target->Object().Position().x;
+    const Vec3 at = slotsContainer->LocalPosition();
+    slotsContainer->SetLocalPosition(Vec3(at.x + shift, at.y, at.z));
+}
+
+void PopupChainInfo::OnBtnClose() {
+    Hide();
+}
+
+void PopupChainInfo::OnClickRelic() {
+    CampEngine::Mod_Relic().ShowRelicInfo(_chainId);
+}

@@ -1,0 +1,289 @@
+#include "ui/popups/objects/PopupMysteriousSealOpen.h"
+
+#include "analytics/AppEventManager.h"
+#include "analytics/FirebaseWrapper.h"
+#include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "base/Log.h"
+#include "base/time/DateTime.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/containers/DimensionConsume.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/app/Lobby.h"
+#include "core/language/LocalizationText.h"
+#include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
+#include "core/utils/Ids.h"
+#include "core/utils/Texts.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Label.h"
+#include "net/NetworkManager.h"
+#include "platform_sdk/ads/AdPlacement.h"
+#include "platform_sdk/ads/GoogleMobileAdsManager.h"
+#include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
+#include "save/objects/MPCampObject.h"
+#include "save/objects/SCampObjectData.h"
+#include "save/player/SUserData.h"
+#include "ui/popups/PopupAdsFail.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupSystemNotice.h"
+#include "ui/popups/objects/ObjectIconPanels.h"
+#include "ui/popups/objects/ObjectPayment.h"
+#include "ui/popups/objects/PopupMysteriousSealSlot.h"
+
+REGISTER_COMPONENT(PopupMysteriousSealOpen);
+
+namespace {
+
+constexpr int NoVideoString = 510145;
+/// The text of a creature's level is this plus the level.
+constexpr int CreatureLevelStrings = 10000;
+constexpr eAdPlacement Placement = eAdPlacement::DIMENSION_CONSUME_ADS;
+constexpr char AdCountKey[] = "ads_dimension_count";
+constexpr char AdTimeKey[] = "ads_dimension_time";
+constexpr char TimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+
+int LevelOf(int id) {
+    return Utils::ParseObjectID(id).level;
+}
+
+}  // namespace
+
+void PopupMysteriousSealOpen::Bind() {
+    buttonBuy = Require("buttonBuy");
+    buttonAds = Require("buttonAds");
+    textTimer = Require<Label>("timer/time");
+    textPrice = Require<Label>("buttonBuy/row/price");
+    firstDescription = Require<LocalizationText>("firstDescription");
+    secondDescription = Require<LocalizationText>("secondDescription");
+    textItemName = Require<Label>("textItemName");
+    for (size_t i = 0; i < listIconContainer.size(); ++i) {
+        listIconContainer[i] = Require<PopupMysteriousSealSlot>(fmt::format("slot{}", i));
+    }
+    BindButton("close", &PopupMysteriousSealOpen::OnClose);
+    BindButton("buttonBuy", &PopupMysteriousSealOpen::OnBuy);
+    BindButton("buttonAds", &PopupMysteriousSealOpen::OnWatchAd);
+}
+
+void PopupMysteriousSealOpen::SetOjbect(CampObjectBase& object, DimensionConsume& dc, Callback<> onSuccess,
+                                        Callback<> onFail, bool isAd) {
+    hostObject_ = Handle<CampObjectBase>(object);
+    dimensionConsume_ = Handle<DimensionConsume>(dc);
+    succesCallback = std::move(onSuccess);
+    failCallback = std::move(onFail);
+
+    for (const auto& slot : listIconContainer) slot->Object().SetActive(false);
+    const auto& record = object.Data();
+    _containedID = record && record->DimensionData ? record->DimensionData->containedID : 0;
+    if (const int slot = ObjectIconPanels::SealSlotFor(object.Size()); slot >= 0 && _containedID != 0) {
+        listIconContainer[slot]->SetContext(_containedID);
+    }
+    if (_containedID == 0) Log::Error("The seal {} has no record of what it holds.", object.ObjectID());
+
+    DrawTimer();
+    ShowName(_containedID);
+
+    price = dc.Price();
+    textPrice->SetText(Utils::GetThreeDigitSeperatedString(price));
+
+    const bool adOffered = isAd && dc.IsDimensionRvOptionEnabled();
+    buttonAds->SetActive(adOffered);
+    buttonBuy->SetActive(!adOffered);
+    firstDescription->SetStringID(isAd ? firstADDescriptionStringIndex : firstDescriptionStringIndex);
+    secondDescription->SetStringID(isAd ? secondADDescriptionStringIndex : secondDescriptionStringIndex);
+}
+
+void PopupMysteriousSealOpen::ShowName(int containedID) {
+    auto& specs = Global::SpecMgr();
+    if (Utils::IsObjectID(containedID)) {
+        const auto spec = specs.TryGetObjectSpec(containedID);
+        if (!spec) return;
+        const std::string name = Utils::GetLocalString(spec->StrIdObjName);
+        textItemName->SetText(
+            spec->StrIdLevel != 0 ? fmt::format("{} ({})", name, Utils::GetLocalString(spec->StrIdLevel)) : name);
+        return;
+    }
+    const auto creature = specs.TryGetCreatureSpec(containedID);
+    if (!creature) return;
+    textItemName->SetText(fmt::format("{} ({})", Utils::GetLocalString(creature->StrIdName),
+                                      Utils::GetLocalString(CreatureLevelStrings + creature->Level)));
+}
+
+bool PopupMysteriousSealOpen::CheckObject(const CampObjectBase* obj) const {
+    return obj && hostObject_ && hostObject_.Get() == obj;
+}
+
+// The timer.
+
+std::string PopupMysteriousSealOpen::FormatTimer(float remainSeconds) {
+    const TimeSpan left = TimeSpan::FromSeconds(remainSeconds);
+    if (left.Hours() >= 1) return fmt::format("{}h {}m", left.Hours(), left.Minutes());
+    if (left.Minutes() < 1) return fmt::format("{}s", std::max(left.Seconds(), 0));
+    return fmt::format("{}m {}s", left.Minutes(), left.Seconds());
+}
+
+void PopupMysteriousSealOpen::DrawTimer() {
+    if (dimensionConsume_) textTimer->SetText(FormatTimer(dimensionConsume_->RemainSec()));
+}
+
+void PopupMysteriousSealOpen::Update() {
+    DrawTimer();
+}
+
+std::string PopupMysteriousSealOpen::TimerText() const {
+    return textTimer->Text();
+}
+
+bool PopupMysteriousSealOpen::IsBuyShown() const {
+    return buttonBuy->IsActiveSelf();
+}
+
+bool PopupMysteriousSealOpen::IsAdShown() const {
+    return buttonAds->IsActiveSelf();
+}
+
+// Leaving. The fail callback runs at most once for each filling.
+
+void PopupMysteriousSealOpen::RunFail() {
+    succesCallback = {};
+    std::exchange(failCallback, {})();
+}
+
+void PopupMysteriousSealOpen::OnClose() {
+    Hide();
+    RunFail();
+}
+
+void PopupMysteriousSealOpen::AndroidBackButton() {
+    OnClose();
+}
+
+// Diamonds.
+
+void PopupMysteriousSealOpen::OnBuy() {
+    try {
+        Buy();
+    } catch (const std::exception& error) {
+        if (hostObject_) {
+            FirebaseWrapper::SetCustomKey("hostObject_", hostObject_->Object().Name());
+            if (const auto& record = hostObject_->Data()) {
+                FirebaseWrapper::SetCustomKey("hostObject_.data", record->ToString());
+                if (record->DimensionData) {
+                    FirebaseWrapper::SetCustomKey("hostObject_.data.DimensionData",
+                                                  std::to_string(record->DimensionData->containedID));
+                }
+            }
+        }
+        FirebaseWrapper::LogException(error);
+    }
+}
+
+void PopupMysteriousSealOpen::Buy() {
+    if (hostObject_ && !hostObject_->IsHasData() && hostObject_->Campcell()) {
+        // A seal that lost its record takes back the saved one that stands on its cell.
+        const std::string& name = hostObject_->Object().Name();
+        const int objectID = std::atoi(name.substr(0, name.find('_')).c_str());
+        const CampCell& cell = *hostObject_->Campcell();
+        if (const auto& saved = Global::DataMgr().CampObjectData()) {
+            for (const auto& record : saved->Datas) {
+                if (record && record->ObjectID == objectID && record->PosX == cell.PosX() &&
+                    record->PosY == cell.PosY()) {
+                    hostObject_->Initialize(record);
+                    break;
+                }
+            }
+        }
+        if (!hostObject_->IsHasData()) {
+            Hide();
+            hostObject_->DespawnByDimension();
+            FirebaseWrapper::LogException(std::runtime_error("ERROR_PopupMysteriousSealOpen_DataNull"));
+            succesCallback = {};
+            failCallback = {};
+            return;
+        }
+    }
+
+    SUserData& user = *Global::DataMgr().CurUserData();
+    if (user.IsEnoughToSpendDiamond(price)) {
+        if (const auto lobby = Lobby::Registered()) lobby->CancelInfo();
+        const bool isEvent = CampEngine::CurrentCampType() == eCampType::EVENT;
+        const auto where = isEvent ? DiamondSpent::WHERE::EventMysteriousSeal : DiamondSpent::WHERE::Mysterious;
+        AppEventManager::Instance().DiamondSpent(price, user.Diamond, where, _containedID);
+        VelmoraAnalyticsManagerWrapper::Instance().LogCurrencySpend(
+            CurrencyData::Diamond, isEvent ? "EventMysteriousSeal" : "Mysterious", price);
+        user.SpendDiamond(price);
+        if (isEvent) {
+            if (const auto event = Global::DataMgr().CurUserEventData()) event->AddEventDiamondSpend(price);
+        }
+        failCallback = {};
+        std::exchange(succesCallback, {})();
+        Hide();
+        return;
+    }
+
+    RunFail();
+    if (!NetworkManager::Instance().IsNetworkOn()) {
+        // It waits behind this popup, which stays until the player closes it.
+        PopupManager::Instance()
+            .Show<PopupSystemNotice>(E_Resource::PopupSystemNotice)
+            ->SetType(E_SYSTEMNOTICE_TYPE::CONNECTION_LOST);
+        return;
+    }
+    ObjectPayment::OpenDiamondShop(Purchases::PurchaseWHERE::MYSTERIOUS);
+    Hide();
+}
+
+// The daily video.
+
+void PopupMysteriousSealOpen::OnWatchAd() {
+    AppEventManager::Instance().SendRvOfferClick(Placement);
+    GoogleMobileAdsManager::Instance().ShowRewardAds(
+        E_ADMobRewardScenario::DIMENSION_CONSUME_ADS, {this, &PopupMysteriousSealOpen::OnAdStart},
+        {this, &PopupMysteriousSealOpen::OnAdComplete}, {this, &PopupMysteriousSealOpen::OnAdCancel},
+        {this, &PopupMysteriousSealOpen::OnAdFail});
+    Hide();
+}
+
+void PopupMysteriousSealOpen::OnAdStart() {
+    AppEventManager::Instance().SendRvStart(Placement);
+}
+
+void PopupMysteriousSealOpen::OnAdComplete() {
+    auto& events = AppEventManager::Instance();
+    events.SendRvComplete(Placement);
+    PlayerPrefsManager::SetInt(AdCountKey, 1);
+    PlayerPrefsManager::SetString(AdTimeKey, DateTime::UtcNow().ToString(TimeFormat));
+    const bool sealKnown = hostObject_ && hostObject_->IsHasData() && hostObject_->Data()->DimensionData;
+    const int containedID = sealKnown ? _containedID : 0;
+    events.SendRvRewardGrant(Placement, containedID, LevelOf(containedID));
+    events.SendRewardAdAppEvent(Placement);
+    if (const CampBase* camp = CampEngine::GetCamp()) {
+        for (const Handle<CampObjectBase>& object : camp->GetAllCampObjects()) {
+            if (!object || object == hostObject_) continue;
+            if (const auto seal = object->GetConsumeBehaviour().As<DimensionConsume>()) seal->HideAdsButton();
+        }
+    }
+    failCallback = {};
+    std::exchange(succesCallback, {})();
+}
+
+void PopupMysteriousSealOpen::OnAdCancel() {
+    // The seal stays as it was, and its pending time-out may now take effect.
+    RunFail();
+}
+
+void PopupMysteriousSealOpen::OnAdFail(E_ADMobFailureCause cause) {
+    ToastMessage::ShowScreenMessage(NoVideoString);
+    auto& events = AppEventManager::Instance();
+    events.SendRvNoFill(Placement, static_cast<int>(cause));
+    events.SendErrorNoAdsAvailableAppEvent("DimensionConsume");
+    PopupAdsFail::Open(cause);
+    RunFail();
+}

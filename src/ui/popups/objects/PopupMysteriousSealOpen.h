@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+
+#include "base/Callback.h"
+#include "platform_sdk/ads/AdScenario.h"
+#include "ui/popups/AbstractPopup.h"
+
+class CampObjectBase;
+class DimensionConsume;
+class Label;
+class LocalizationText;
+class PopupMysteriousSealSlot;
+
+/// Offers to break a mysterious seal: it shows what the seal holds and the time left, and takes diamonds or, once a
+/// UTC day and for one kind of content, a rewarded video instead. Success releases the content; every other way out
+/// runs the fail callback, once, which leaves the seal in place.
+class PopupMysteriousSealOpen : public AbstractPopup {
+public:
+    static constexpr int firstDescriptionStringIndex = 510019;
+    static constexpr int secondDescriptionStringIndex = 510076;
+    static constexpr int firstADDescriptionStringIndex = 500285;
+    static constexpr int secondADDescriptionStringIndex = 500286;
+
+    void SetOjbect(CampObjectBase& object, DimensionConsume& dc, Callback<> onSuccess, Callback<> onFail, bool isAd);
+    /// This popup is about that seal.
+    bool CheckObject(const CampObjectBase* obj) const;
+    void AndroidBackButton() override;
+
+    /// "1h 2m", "1m 0s" or "59s", of the seconds left; days are not shown.
+    static std::string FormatTimer(float remainSeconds);
+    std::string TimerText() const;
+    bool IsBuyShown() const;
+    bool IsAdShown() const;
+
+private:
+    void Bind() override;
+    void Update() override;
+
+    void DrawTimer();
+    void ShowName(int containedID);
+    void OnClose();
+    void OnBuy();
+    void Buy();
+    void OnWatchAd();
+    void OnAdStart();
+    void OnAdComplete();
+    void OnAdCancel();
+    void OnAdFail(E_ADMobFailureCause cause);
+    void RunFail();
+
+    Handle<SceneObject> buttonBuy;
+    Handle<SceneObject> buttonAds;
+    Handle<Label> textTimer;
+    Handle<Label> textPrice;
+    Handle<LocalizationText> firstDescription;
+    Handle<LocalizationText> secondDescription;
+    int price = 0;
+    Handle<Label> textItemName;
+    std::array<Handle<PopupMysteriousSealSlot>, 4> listIconContainer;
+    Handle<CampObjectBase> hostObject_;
+    Handle<DimensionConsume> dimensionConsume_;
+    /// The content's id, kept for the reports after the seal has gone.
+    int _containedID = 0;
+    Callback<> succesCallback;
+    Callback<> failCallback;
+};

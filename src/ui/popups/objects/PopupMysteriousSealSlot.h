@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Image;
+class Widget;
+
+/// One picture place of a seal's content, shaped for one seal size.
+class PopupMysteriousSealSlot : public Component {
+public:
+    /// Shows the picture of an object or creature id, fitted into the place's first size.
+    void SetContext(int contextID);
+
+private:
+    void Bind() override;
+
+    Handle<Image> imgIcon;
+    Handle<Widget> rectIcon;
+    Vec2 originalSize{0};
+};

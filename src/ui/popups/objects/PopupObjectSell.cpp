@@ -1,0 +1,70 @@
+#include "ui/popups/objects/PopupObjectSell.h"
+
+#include "board/objects/CampObjectBase.h"
+#include "core/language/LocalizationText.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "ui/popups/objects/PopupObjectConsume.h"
+
+REGISTER_COMPONENT(PopupObjectSell);
+REGISTER_COMPONENT(PopupObjectConsume);
+
+namespace {
+
+constexpr int SellTitle = 610600;
+constexpr int DumpTitle = 610606;
+
+}  // namespace
+
+void PopupObjectSell::Bind() {
+    _icons.Bind(Object());
+    _title = Require("ribbon")->GetComponentInChildren<LocalizationText>(Search::All);
+    _sellPanel = Require("sellPanel");
+    _dumpPanel = Require("dumpPanel");
+    BindButton("buttonSell", &PopupObjectSell::OnConfirm);
+    BindButton("buttonDump", &PopupObjectSell::OnConfirm);
+    BindButtons("buttonCancel", &PopupObjectSell::OnClose);
+    BindButton("close", &PopupObjectSell::OnClose);
+}
+
+void PopupObjectSell::SetObject(MODE mode, CampObjectBase& object, Callback<> onSuccess, Callback<> onFail) {
+    _mode = mode;
+    succesCallback = std::move(onSuccess);
+    failCallback = std::move(onFail);
+    _icons.Show(object);
+    _sellPanel->SetActive(mode == MODE::SELL);
+    _dumpPanel->SetActive(mode == MODE::DUMP);
+    _title->SetStringID(mode == MODE::SELL ? SellTitle : DumpTitle);
+}
+
+void PopupObjectSell::OnConfirm() {
+    Hide();
+    std::exchange(succesCallback, {})();
+}
+
+void PopupObjectSell::OnClose() {
+    Hide();
+    std::exchange(failCallback, {})();
+}
+
+void PopupObjectConsume::Bind() {
+    _icons.Bind(Object());
+    BindButton("buttonConsume", &PopupObjectConsume::OnConfirm);
+    BindButton("buttonCancel", &PopupObjectConsume::OnClose);
+    BindButton("close", &PopupObjectConsume::OnClose);
+}
+
+void PopupObjectConsume::SetObject(CampObjectBase& object, Callback<> onSuccess, Callback<> onFail) {
+    succesCallback = std::move(onSuccess);
+    failCallback = std::move(onFail);
+    _icons.Show(object);
+}
+
+void PopupObjectConsume::OnConfirm() {
+    Hide();
+    std::exchange(succesCallback, {})();
+}
+
+void PopupObjectConsume::OnClose() {
+    Hide();
+    std::exchange(failCallback, {})();
+}

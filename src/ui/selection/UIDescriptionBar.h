@@ -1,0 +1,143 @@
+#pragma once
+
+#include <string>
+
+#include "board/objects/ObjectEvent.h"
+#include "engine/scene/Component.h"
+
+class Button;
+class CampObjectBase;
+class FadeGroup;
+class Image;
+class Label;
+class QuestBehaviour;
+class RoruzeBase;
+class Widget;
+struct ObjectSpec;
+
+/// What the selected-object bar shows, and the mode of its row of buttons.
+enum class E_DESCTYPE { NONE = 0, RORUZE = 1, OBJECT = 2, BUBBLE = 3, QUEST = 4 };
+
+/// The row of actions under the bar's text: chain information, sell, throw away, store in the inventory. Which of
+/// them an object gets follows `ObjectSale`.
+class UIDescriptionBar_Module_Buttons : public Component {
+public:
+    void Init();
+    void SetButtonsForObject(CampObjectBase& object);
+    void SetButtonsForCreature(RoruzeBase& creature);
+    void Cancel();
+    void ClearButtonsForObject();
+    void ClearButtonsForCreature();
+    void ShowInventoryButtons();
+    void ShowAllButtons(bool show);
+    void SetVisibleInventoryButton(bool visible);
+    void SetVisibleInfoButton(bool visible);
+    void Clear() {}
+
+    E_DESCTYPE CurrentMode() const { return currentMode; }
+    bool IsSellShown() const;
+    bool IsTrashShown() const;
+    bool IsInfoShown() const;
+    bool IsInventoryShown() const;
+    std::string PriceText() const;
+
+private:
+    void Bind() override;
+    void ShowRow(bool show);
+
+    void OnBtnShowInfo();
+    void OnBtnSell();
+    void OnBtnTrash();
+    void OnClickInventory();
+    void OnSellConfirmed();
+    void OnSellCanceled() {}
+    void OnTrashConfirmed();
+    void OnTrashCanceled() {}
+
+    Handle<Button> btnShowInfo;
+    Handle<Button> btnTrash;
+    Handle<Button> btnSell;
+    Handle<Label> textPrice;
+    Handle<Button> _buttonInventory;
+    Handle<SceneObject> objTouchBlock;
+    E_DESCTYPE currentMode = E_DESCTYPE::NONE;
+    Handle<CampObjectBase> currentObject;
+    Handle<RoruzeBase> currentCreature;
+    bool _isInited = false;
+};
+
+/// The strip at the bottom of the lobby that tells what is selected on the board and offers the actions on it. Its
+/// normal face has a main and a sub line and the row of buttons; its quest face shows the quest of a selected statue,
+/// with a button that replaces the quest after a video, twice a day at most.
+class UIDescriptionBar : public Component {
+public:
+    static constexpr int CHANGE_QUEST_MAX = 2;
+    static constexpr const char* TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
+
+    void Init();
+    void Release();
+    void Refresh();
+
+    void ShowCampObjectInfo(CampObjectBase& object);
+    void ShowQuestInfo(CampObjectBase& object);
+    void ShowRoruzeInfo(RoruzeBase& creature);
+    void ShowObjectInfo(const ObjectSpec& spec);
+    void CancelSelect();
+    void CancelQuestInfo();
+    void SetShowUIs();
+    void SetShow(E_DESCTYPE type);
+
+    E_DESCTYPE CurrentType() const { return currentType; }
+    const Handle<CampObjectBase>& CurrentObject() const { return currentObject; }
+    UIDescriptionBar_Module_Buttons& Buttons() const { return *moduleFunctionButtons; }
+    std::string MainText() const;
+    std::string SubText() const;
+    int ChangesLeft() const { return _adsChangeQuestCount; }
+    bool IsChangeQuestShown() const;
+
+private:
+    void Bind() override;
+    void OnDestroy() override;
+
+    void InitChangeQuest();
+    void SetQuestUI(const QuestBehaviour& quest);
+    bool IsAbleChangeQuest(const QuestBehaviour& quest) const;
+    void SetInteractable(E_DESCTYPE type);
+    void ShowTexts(const ObjectSpec& spec);
+    void Redraw();
+
+    void OnObjectEvent(CampObjectBase& object, EVT_OBJECT event);
+    void OnClickShowAndHide();
+    void OnClickChangeQuest();
+    void OnQuestChanged();
+    void OnHideRequested();
+    void OnShowRequested();
+
+    Handle<Widget> rootTransform;
+    Handle<Button> btnShowAndHide;
+    Handle<SceneObject> rectShowAndHide;
+    Handle<Label> textMain;
+    Handle<Label> textSub;
+    Handle<Image> imageObject;
+    Handle<Label> textQuestTitle;
+    Handle<Label> textQuestDescription;
+    Handle<Label> textQuestCount;
+    Handle<Label> textQuestRewardName;
+    Handle<Label> textQuestRewardLevel;
+    Handle<Image> imageQuest;
+    Handle<UIDescriptionBar_Module_Buttons> moduleFunctionButtons;
+    bool _bShowingBar = true;
+    Handle<FadeGroup> canvasGroupNormalAll;
+    Handle<FadeGroup> canvasGroupNormalPanelOnly;
+    Handle<FadeGroup> canvasGroupQuestAll;
+    Handle<Button> btnShowChagneQuest;
+    E_DESCTYPE currentType = E_DESCTYPE::NONE;
+    Handle<RoruzeBase> currentCreature;
+    Handle<CampObjectBase> currentObject;
+    Handle<CampObjectBase> currentQuest;
+    Handle<QuestBehaviour> _currentQuestBehaviour;
+    int _intHideRequestedCount = 0;
+    int _adsChangeQuestCount = CHANGE_QUEST_MAX;
+    std::string _adsChangeQuestTime;
+    bool _isInited = false;
+};

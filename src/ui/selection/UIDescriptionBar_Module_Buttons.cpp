@@ -1,0 +1,281 @@
+#include "analytics/AppEventManager.h"
+#include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "base/Log.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/containers/DimensionConsume.h"
+#include "core/Global.h"
+#include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
+#include "net/NetworkManager.h"
+#include "rewards/inventory/ModuleInventory.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/chain/PopupChainInfo.h"
+#include "ui/popups/objects/PopupObjectSell.h"
+#include "ui/selection/ObjectSale.h"
+#include "ui/selection/UIDescriptionBar.h"
+
+REGISTER_COMPONENT(UIDescriptionBar_Module_Buttons);
+
+namespace {
+
+bool IsHouse(eChainType type) {
+    return type == eChainType::CREATURE_HOUSE || type == eChainType::NPC_CREATURE_HOUSE;
+}
+
+Vec3 ScreenPointOf(const Button& button) {
+    return button.Object().Position();
+}
+
+}  // namespace
+
+void UIDescriptionBar_Module_Buttons::Bind() {
+    btnShowInfo = Require<Button>("btnShowInfo");
+    btnTrash = Require<Button>("btnTrash");
+    btnSell = Require<Button>("btnSell");
+    textPrice = Require<Label>("btnSell/row/price");
+    _buttonInventory = Require<Button>("buttonInventory");
+    objTouchBlock = Optional("touchBlock");
+}
+
+void UIDescriptionBar_Module_Buttons::Init() {
+    if (std::exchange(_isInited, true)) return;
+    btnShowInfo->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnBtnShowInfo);
+    btnTrash->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnBtnTrash);
+    btnSell->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnBtnSell);
+    _buttonInventory->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnClickInventory);
+}
+
+void UIDescriptionBar_Module_Buttons::ShowRow(bool show) {
+    Object().SetActive(show);
+}
+
+void UIDescriptionBar_Module_Buttons::SetButtonsForObject(CampObjectBase& object) {
+    Cancel();
+    currentMode = E_DESCTYPE::OBJECT;
+    currentObject = Handle<CampObjectBase>(object);
+    ShowRow(true);
+
+    const ObjectSale::Offer offer = ObjectSale::OfferFor(ObjectSale::FactsOf(object));
+    btnSell->Object().SetActive(offer.sell);
+    btnTrash->Object().SetActive(offer.trash);
+    if (objTouchBlock) objTouchBlock->SetActive(offer.backdrop);
+    textPrice->SetText(std::to_string(offer.price));
+
+    const auto user = Global::DataMgr().CurUserData();
+    const int missionLevel = user ? user->Missionlevel : 0;
+    btnShowInfo->Object().SetActive(missionLevel != 1 && object.Spec()->IsShowChainList);
+
+    const bool storable = CampEngine::CurrentCampType() == eCampType::MAIN && CampEngine::Mod_Inventory().IsOpen() &&
+                          object.ChainType() != eChainType::EGG && !IsHouse(object.ChainType()) &&
+                          object.ConsumeType() != eConsumeType::DIMENSION && !object.HasQuestBehaviour();
+    _buttonInventory->Object().SetActive(storable);
+}
+
+void UIDescriptionBar_Module_Buttons::SetButtonsForCreature(RoruzeBase& creature) {
+    Cancel();
+    currentMode = E_DESCTYPE::RORUZE;
+    currentCreature = Handle<RoruzeBase>(creature);
+    ShowRow(true);
+    btnSell->Object().SetActive(false);
+    btnTrash->Object().SetActive(false);
+    _buttonInventory->Object().SetActive(false);
+    if (objTouchBlock) objTouchBlock->SetActive(false);
+    const auto& spec = creature.Spec();
+    btnShowInfo->Object().SetActive(spec && spec->ChainID != CreatureSpec::ID_CHAIN_FRIEND_NIGHT);
+}
+
+void UIDescriptionBar_Module_Buttons::Cancel() {
+    currentMode = E_DESCTYPE::NONE;
+    currentObject = nullptr;
+    currentCreature = nullptr;
+    ShowRow(false);
+    _buttonInventory->Object().SetActive(false);
+}
+
+void UIDescriptionBar_Module_Buttons::ClearButtonsForObject() {
+    if (currentMode != E_DESCTYPE::OBJECT) return;
+    currentObject = nullptr;
+    ShowRow(false);
+}
+
+void UIDescriptionBar_Module_Buttons::ClearButtonsForCreature() {
+    if (currentMode != E_DESCTYPE::RORUZE) return;
+    currentCreature = nullptr;
+    ShowRow(false);
+}
+
+void UIDescriptionBar_Module_Buttons::ShowInventoryButtons() {
+    if (currentObject) SetButtonsForObject(*currentObject);
+}
+
+void UIDescriptionBar_Module_Buttons::ShowAllButtons(bool show) {
+    btnShowInfo->Object().SetActive(show);
+    btnTrash->Object().SetActive(show);
+    btnSell->Object().SetActive(show);
+    if (objTouchBlock) objTouchBlock->SetActive(show);
+}
+
+void UIDescriptionBar_Module_Buttons::SetVisibleInventoryButton(bool visible) {
+    _buttonInventory->Object().SetActive(visible);
+}
+
+void UIDescriptionBar_Module_Buttons::SetVisibleInfoButton(bool visible) {
+    btnShowInfo->Object().SetActive(visible);
+}
+
+bool UIDescriptionBar_Module_Buttons::IsSellShown() const {
+    return Object().IsActiveSelf() && btnSell->Object().IsActiveSelf();
+}
+
+bool UIDescriptionBar_Module_Buttons::IsTrashShown() const {
+    return Object().IsActiveSelf() && btnTrash->Object().IsActiveSelf();
+}
+
+bool UIDescriptionBar_Module_Buttons::IsInfoShown() const {
+    return Object().IsActiveSelf() && btnShowInfo->Object().IsActiveSelf();
+}
+
+bool UIDescriptionBar_Module_Buttons::IsInventoryShown() const {
+    return _buttonInventory->Object().IsActiveSelf();
+}
+
+std::string UIDescriptionBar_Module_Buttons::PriceText() const {
+    return textPrice->Text();
+}
+
+// The buttons. The tap sound comes with each button.
+
+void UIDescriptionBar_Module_Buttons::OnBtnShowInfo() {
+    int chain = 0;
+    if (currentMode == E_DESCTYPE::RORUZE && currentCreature && currentCreature->Spec()) {
+        chain = currentCreature->Spec()->CreatureID;
+    } else if (currentMode == E_DESCTYPE::OBJECT && currentObject) {
+        chain = currentObject->Spec()->ObjectID;
+    } else {
+        return;
+    }
+    PopupManager::Instance().Show<PopupChainInfo>(E_Resource::PopupChainInfo)->SetChain(chain);
+}
+
+void UIDescriptionBar_Module_Buttons::OnBtnSell() {
+    if (currentMode == E_DESCTYPE::RORUZE) {
+        Log::Error("[ERROR] 크리쳐판매는 지원하지 않습니다.");
+        return;
+    }
+    if (currentMode != E_DESCTYPE::OBJECT || !currentObject) return;
+    if (!currentObject->Spec()->IsNeedConfirmToSell) return OnSellConfirmed();
+    PopupManager::Instance()
+        .Show<PopupObjectSell>(E_Resource::PopupObjectSell)
+        ->SetObject(PopupObjectSell::MODE::SELL, *currentObject,
+                    {this, &UIDescriptionBar_Module_Buttons::OnSellConfirmed},
+                    {this, &UIDescriptionBar_Module_Buttons::OnSellCanceled});
+}
+
+void UIDescriptionBar_Module_Buttons::OnBtnTrash() {
+    if (currentMode == E_DESCTYPE::RORUZE) {
+        Log::Error("[ERROR] 크리쳐버리기는 지원하지 않습니다.");
+        return;
+    }
+    if (currentMode != E_DESCTYPE::OBJECT || !currentObject) return;
+    PopupManager::Instance()
+        .Show<PopupObjectSell>(E_Resource::PopupObjectSell)
+        ->SetObject(PopupObjectSell::MODE::DUMP, *currentObject,
+                    {this, &UIDescriptionBar_Module_Buttons::OnTrashConfirmed},
+                    {this, &UIDescriptionBar_Module_Buttons::OnTrashCanceled});
+}
+
+void UIDescriptionBar_Module_Buttons::OnSellConfirmed() {
+    // The object may have left the board while the question showed: then nothing is sold.
+    const Handle<CampObjectBase> object = currentObject;
+    if (!object) return;
+    int objectID = 0;
+    int chainID = 0;
+    std::string chainName;
+    if (!ObjectSale::GetObjectInfo(*object, objectID, chainID, chainName)) return;
+
+    const int coins = ObjectSale::SaleCoins(*object);
+    const int price = object->Spec()->Price;
+    const int specObjectID = object->Spec()->ObjectID;
+    Global::DataMgr().CurUserData()->EarnCoin(coins);
+    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Coin, "SellObject", coins);
+
+    CampEngine::ForceDeselectObject(object);
+    if (object) object->OnObjectEvt(EVT_OBJECT::SOLD);
+    if (object) object->Sell();
+
+    auto& events = AppEventManager::Instance();
+    const std::string name = Utils::GetObjectChainName(objectID);
+    const std::string type = Utils::GetAppEventObjType(specObjectID);
+    if (CampEngine::CurrentCampType() == eCampType::EVENT) {
+        events.EventObjectSoldOrDiscarded(price, objectID, chainID, name, type);
+    } else {
+        events.ObjectSoldOrDiscarded(price, objectID, chainID, name, type);
+    }
+}
+
+void UIDescriptionBar_Module_Buttons::OnTrashConfirmed() {
+    const Handle<CampObjectBase> object = currentObject;
+    if (!object) return;
+    int objectID = 0;
+    int chainID = 0;
+    std::string chainName;
+    if (!ObjectSale::GetObjectInfo(*object, objectID, chainID, chainName)) return;
+
+    const int specObjectID = object->Spec()->ObjectID;
+    const bool isSeal = object->ConsumeType() == eConsumeType::DIMENSION;
+    const auto seal = object->GetConsumeBehaviour().As<DimensionConsume>();
+    const int sealPrice = seal ? seal->Price() : 0;
+    const int containedID = seal ? seal->GetHostObjectContainedID() : 0;
+    object->OnObjectEvt(EVT_OBJECT::DISCARD);
+
+    auto& events = AppEventManager::Instance();
+    const std::string type = Utils::GetAppEventObjType(specObjectID);
+    switch (CampEngine::CurrentCampType()) {
+        case eCampType::MAIN:
+            if (isSeal && seal) events.DealWithMysterious(DealWithMysterious::DEAL::Discard, sealPrice, containedID);
+            events.ObjectSoldOrDiscarded(0, objectID, chainID, chainName, type);
+            break;
+        case eCampType::EVENT:
+            if (isSeal && seal) {
+                events.EventDealWithMysterious(EventDealWithMysterious::DEAL::Discard, sealPrice, containedID);
+            }
+            events.EventObjectSoldOrDiscarded(0, objectID, chainID, chainName, type);
+            break;
+        case eCampType::SUB_CREATURE: break;
+    }
+    if (object) CampEngine::ForceDeselectObject(object);
+    if (object) object->Trash();
+}
+
+void UIDescriptionBar_Module_Buttons::OnClickInventory() {
+    auto& sound = Global::SoundMgr().Sfx();
+    if (!NetworkManager::Instance().IsNetworkOn()) {
+        sound.Play(E_SFX::tovo_sfx_common_feedback_negative);
+        ToastMessage::Show(ToastMessageType::DisConnectionInternet, ScreenPointOf(*_buttonInventory), true);
+    } else if (!currentObject || !currentObject->Campcell()) {
+        sound.Play(E_SFX::tovo_sfx_common_tap_button);
+    } else {
+        auto& inventory = CampEngine::Mod_Inventory();
+        const Handle<CampObjectBase> object = currentObject;
+        if (inventory.SaveObject(object->Data(), true)) {
+            ToastMessage::Show(ToastMessageType::Save, object->GetCenterPosition());
+            object->Terminate();
+            sound.Play(E_SFX::tovo_sfx_inventory_save);
+        } else if (inventory.IsMaxLevel()) {
+            ToastMessage::Show(ToastMessageType::NotEnoughCell, ScreenPointOf(*_buttonInventory), true);
+            sound.Play(E_SFX::tovo_sfx_common_feedback_negative);
+        } else {
+            inventory.ShowExpandPopup();
+        }
+    }
+    CampEngine::DeselectCurrentObject();
+}

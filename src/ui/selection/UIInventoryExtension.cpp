@@ -1,0 +1,62 @@
+#include "ui/selection/UIInventoryExtension.h"
+
+#include "board/engine/CampEngine.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/controls/Button.h"
+#include "net/NetworkManager.h"
+#include "rewards/inventory/ModuleInventory.h"
+
+REGISTER_COMPONENT(UIInventoryExtension);
+
+void UIInventoryExtension::Bind() {
+    Require<Button>("buttonInventory")->OnClick.Add(this, &UIInventoryExtension::OnClickInventory);
+}
+
+void UIInventoryExtension::Hide() {
+    if (!Object().IsActiveSelf()) return;
+    if (_currentObject) _currentObject->NotificationObjectEvt.Remove(this, &UIInventoryExtension::OnObjectEvent);
+    _currentObject = nullptr;
+    Object().SetActive(false);
+}
+
+bool UIInventoryExtension::CheckInvalidObject(const CampObjectBase& object) {
+    return object.ChainType() == eChainType::EGG || object.ChainType() == eChainType::CREATURE_HOUSE ||
+           object.ConsumeType() == eConsumeType::DIMENSION;
+}
+
+void UIInventoryExtension::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
+    switch (event) {
+        case EVT_OBJECT::MERGED:
+        case EVT_OBJECT::BUBBLED:
+        case EVT_OBJECT::TERMINATED: Hide(); break;
+        default: break;
+    }
+}
+
+void UIInventoryExtension::OnClickInventory() {
+    auto& sound = Global::SoundMgr().Sfx();
+    const Vec3 here = Object().Position();
+    if (!NetworkManager::Instance().IsNetworkOn()) {
+        sound.Play(E_SFX::tovo_sfx_common_feedback_negative);
+        ToastMessage::Show(ToastMessageType::DisConnectionInternet, here);
+    } else if (!_currentObject || !_currentObject->Campcell()) {
+        sound.Play(E_SFX::tovo_sfx_common_tap_button);
+    } else {
+        auto& inventory = CampEngine::Mod_Inventory();
+        if (inventory.SaveObject(_currentObject->Data(), true)) {
+            _currentObject->Terminate();
+            ToastMessage::Show(ToastMessageType::Save, here);
+            sound.Play(E_SFX::tovo_sfx_inventory_save);
+        } else if (inventory.IsMaxLevel()) {
+            ToastMessage::Show(ToastMessageType::NotEnoughCell, here);
+            sound.Play(E_SFX::tovo_sfx_common_feedback_negative);
+        } else {
+            inventory.ShowExpandPopup();
+        }
+    }
+    CampEngine::DeselectCurrentObject();
+}

@@ -1,0 +1,164 @@
+#include "ui/selection/UIObjectExtension.h"
+
+#include "base/Log.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/app/Lobby.h"
+#include "core/sound/SoundManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/controls/Button.h"
+#include "save/objects/FloatingObjType.h"
+#include "save/objects/MPFloatingObj.h"
+#include "tutorial/ModuleTutorialManager.h"
+
+REGISTER_COMPONENT(UIObjectExtension);
+
+namespace {
+
+/// The plain bubble is larger than the other floating objects, so the panel hangs lower under it.
+constexpr Vec3 UnderPlainBubble{0, -110, 0};
+constexpr Vec3 UnderFloatingObject{0, -50, 0};
+
+bool IsTutorialAnimationPlay() {
+    return CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay();
+}
+
+bool IsNeighbour(const CampCell& a, const CampCell& b) {
+    return std::abs(a.PosX() - b.PosX()) + std::abs(a.PosY() - b.PosY()) == 1;
+}
+
+}  // namespace
+
+void UIObjectExtension::Bind() {
+    _btnMagnet = Require("btnMagnet");
+    _tutorialArrow = Require("tutorialArrow");
+    Require<Button>("btnMagnet")->OnClick.Add(this, &UIObjectExtension::OnMagnetButtonClicked);
+    _homeScale = Object().LocalScale();
+}
+
+void UIObjectExtension::Show(CampObjectBase& object) {
+    if (IsTutorialAnimationPlay()) {
+        Hide();
+        return;
+    }
+    if (_currentObject) _currentObject->NotificationObjectEvt.Remove(this, &UIObjectExtension::OnObjectEvent);
+    _currentFloatingObject = nullptr;
+    _currentObject = Handle<CampObjectBase>(object);
+    object.NotificationObjectEvt.Add(this, &UIObjectExtension::OnObjectEvent);
+    // A mirrored object mirrors its pivot; the panel keeps reading the right way round.
+    Object().SetLocalScale(_homeScale);
+    Object().SetActive(true);
+    Follow();
+}
+
+void UIObjectExtension::Show(const Handle<FloatingObj>& floating) {
+    if (!floating) return;
+    if (_currentObject) _currentObject->NotificationObjectEvt.Remove(this, &UIObjectExtension::OnObjectEvent);
+    _currentObject = nullptr;
+    _currentFloatingObject = floating;
+    _floatingOffset = floating->Type() == eFloatingObjType::BUBBLE ? UnderPlainBubble : UnderFloatingObject;
+    Object().SetLocalScale(_homeScale);
+    Object().SetActive(true);
+    Follow();
+}
+
+void UIObjectExtension::Hide() {
+    if (!Object().IsActiveSelf()) return;
+    if (_currentObject) _currentObject->NotificationObjectEvt.Remove(this, &UIObjectExtension::OnObjectEvent);
+    _currentObject = nullptr;
+    _currentFloatingObject = nullptr;
+    Object().SetActive(false);
+}
+
+void UIObjectExtension::ResetParent() {
+    Hide();
+    _currentObject = nullptr;
+    _currentFloatingObject = nullptr;
+    Object().SetLocalPosition(Vec3(0));
+    Object().SetLocalScale(_homeScale);
+    Object().SetActive(false);
+}
+
+void UIObjectExtension::SetTutorialArrow(bool enable) {
+    _tutorialArrow->SetActive(enable);
+}
+
+void UIObjectExtension::LateUpdate() {
+    Follow();
+}
+
+void UIObjectExtension::Follow() {
+    if (_currentObject) {
+        Object().SetPosition(_currentObject->Pivot().Position());
+    } else if (_currentFloatingObject) {
+        Object().SetPosition(_currentFloatingObject->Object().Position() + _floatingOffset);
+    } else {
+        // Its target went back to the pool without a word.
+        Hide();
+    }
+}
+
+void UIObjectExtension::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
+    switch (event) {
+        case EVT_OBJECT::MERGED:
+        case EVT_OBJECT::BUBBLED:
+        case EVT_OBJECT::TERMINATED: Hide(); break;
+        default: break;
+    }
+}
+
+void UIObjectExtension::OnMagnetButtonClicked() {
+    if (IsTutorialAnimationPlay()) {
+        Hide();
+        return;
+    }
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    if (_currentObject && _currentObject->Campcell()) {
+        GatherObject();
+    } else if (_currentFloatingObject) {
+        GatherFloatingObject();
+    }
+    if (_tutorialArrow->IsActiveSelf()) {
+        _tutorialArrow->SetActive(false);
+        CampEngine::Mod_TutorialMgr().StartMission5_2Tutorial();
+    }
+    CampEngine::DeselectCurrentObject();
+}
+
+void UIObjectExtension::GatherObject() {
+    CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return;
+    const CampObjectBase& selected = *_currentObject;
+    const CampCell& origin = *selected.Campcell();
+    const int chainID = selected.ChainID();
+    const int level = selected.Level();
+    const CampObjectList equals = camp->GetAllObjects([&](const CampObjectBase& object) {
+        const CampCell* cell = object.Campcell();
+        return object.ChainID() == chainID && object.Level() == level && cell && !cell->IsLocked() &&
+               !object.IsRequiredHeal() && object.IsMoveable();
+    });
+
+    // The camp pulls the rest of the list towards the first; those that touch it already stay.
+    CampObjectList group{_currentObject};
+    for (const Handle<CampObjectBase>& object : equals) {
+        if (object.Get() == &selected) continue;
+        if (IsNeighbour(*object->Campcell(), origin)) continue;
+        group.push_back(object);
+    }
+    if (group.size() > 1) CampEngine::Mod_CampMgr().GatherObject(group);
+}
+
+void UIObjectExtension::GatherFloatingObject() {
+    const auto& record = _currentFloatingObject->Data();
+    if (!record || (record->ObjectDatas.empty() && record->OverlappingData.empty())) {
+        Log::Error("Floating object data is empty.");
+        return;
+    }
+    CampEngine::Mod_FloatingObjectMgr().GatherFloatingObjects(_currentFloatingObject);
+    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelInfo();
+}

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/containers/DimensionConsume.h"
+#include "core/Global.h"
+#include "core/config/GameConst.h"
+#include "data/specs/objects/ChestSpec.h"
+#include "engine/drawing/Camera.h"
+#include "engine/widgets/controls/Button.h"
+#include "save/DataManager.h"
+#include "save/objects/SCampObjectData.h"
+#include "save/player/SUserData.h"
+#include "support/PopupTest.h"
+#include "ui/popups/boosters/PopupMissionBooster.h"
+#include "ui/popups/notices/NoticePopups.h"
+#include "ui/popups/objects/PopupMysteriousSealOpen.h"
+#include "ui/popups/objects/PopupObjectSell.h"
+#include "ui/popups/objects/PopupObjectUnlock.h"
+
+namespace {
+
+struct TimeCase {
+    float seconds;
+    const char* text;
+};
+
+TEST(ObjectPopupTexts, SealTimerShowsTheTwoLargestPartsWithoutDays) {
+    for (const TimeCase c : {TimeCase{3725, "1h 2m"}, {59, "59s"}, {60, "1m 0s"}, {-5, "0s"}, {90061, "1h 1m"}}) {
+        EXPECT_EQ(PopupMysteriousSealOpen::FormatTimer(c.seconds), c.text) << c.seconds;
+    }
+}
+
+TEST(ObjectPopupTexts, BoosterCountdownKeepsDays) {
+    for (const TimeCase c : {TimeCase{90061, "1d 1h 1m"}, {3601, "1h 0m 1s"}, {61, "1m 1s"}, {59, "59s"}, {0, "0s"}}) {
+        EXPECT_EQ(PopupMissionBooster::FormatCountdown(static_cast<int>(c.seconds)), c.text) << c.seconds;
+    }
+}
+
+TEST(ObjectPopupTexts, DownloadShowsItsShareOfTheSize) {
+    EXPECT_EQ(Popup_NoticeDownload::SizeText(3145728, 0.5f), "1.50 MB / 3.00 MB");
+    EXPECT_EQ(Popup_NoticeDownload::ProgressText(0.5f), "50.00%");
+}
+
+TEST(ObjectPopupTexts, PaidChestCountsEachContentOnceUpToItsSlots) {
+    ChestSpec chest;
+    for (const int value : {11, 11, 12, 11, 13, 14}) chest.DiceResult.AddDiceRate({1, value});
+    const auto bonuses = PopupObjectUnlock_Event_PaidChest::CountBonuses(chest, 3);
+    ASSERT_EQ(bonuses.size(), 3U);
+    EXPECT_EQ(bonuses[0].objectID, 11);
+    EXPECT_EQ(bonuses[0].count, 3);
+    EXPECT_EQ(bonuses[2].objectID, 13);
+}
+
+/// The popups of board objects, over a new player's board.
+class ObjectPopupTest : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        SceneObject::Create("WorldCamera").AddComponent<Camera>();
+        SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+        CampEngine::Instance().Init(eCampType::MAIN);
+        object = CampEngine::GetCamp()->GetAllCampObjects().at(0);
+    }
+
+    static void Click(const AbstractPopup& popup, std::string_view name) {
+        popup.Object().FindDescendant(name)->GetComponent<Button>()->Click();
+    }
+
+    SUserData& User() { return *Global::DataMgr().CurUserData(); }
+
+    Handle<CampObjectBase> object;
+    int successes = 0;
+    int failures = 0;
+    Owner owner;
+    Callback<> onSuccess{&owner, [this] { ++successes; }};
+    Callback<> onFail{&owner, [this] { ++failures; }};
+};
+
+TEST_F(ObjectPopupTest, SellConfirmsOnceAndCancelFails) {
+    const auto sell = Popups().Show<PopupObjectSell>(E_Resource::PopupObjectSell);
+    sell->SetObject(PopupObjectSell::MODE::DUMP, *object, onSuccess, onFail);
+    EXPECT_TRUE(sell->Object().FindDescendant("dumpPanel")->IsActiveSelf());
+    EXPECT_FALSE(sell->Object().FindDescendant("sellPanel")->IsActiveSelf());
+    Click(*sell, "buttonDump");
+    EXPECT_TRUE(sell->IsHide());
+    EXPECT_EQ(successes, 1);
+
+    Popups()
+        .Show<PopupObjectSell>(E_Resource::PopupObjectSell)
+        ->SetObject(PopupObjectSell::MODE::SELL, *object, onSuccess, onFail);
+    Click(*sell, "close");
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(ObjectPopupTest, ChestPaysBeforeSuccessAndShortageRunsNeither) {
+    auto chest = std::make_shared<ChestSpec>();
+    chest->UnlockCurrencyType = eCurrencyType::PEARL;
+    chest->UnlockPrice = 10;
+    User().Pearl = 12;
+    const auto popup = Popups().Show<PopupObjectUnlock>(E_Resource::PopupObjectUnlock);
+    popup->SetObject(*object, chest, onSuccess, onFail);
+    EXPECT_EQ(popup->ShownCurrencyIcon(), 2);
+    Click(*popup, "buttonBuy");
+    EXPECT_EQ(User().Pearl, 2);
+    EXPECT_EQ(successes, 1);
+
+    Popups().Show<PopupObjectUnlock>(E_Resource::PopupObjectUnlock)->SetObject(*object, chest, onSuccess, onFail);
+    Click(*popup, "buttonBuy");
+    EXPECT_EQ(User().Pearl, 2);
+    EXPECT_EQ(successes + failures, 1);
+
+    // A chest in a currency that the rule does not know is free.
+    chest->UnlockCurrencyType = eCurrencyType::UNKNOWN;
+    Popups().Show<PopupObjectUnlock>(E_Resource::PopupObjectUnlock)->SetObject(*object, chest, onSuccess, onFail);
+    EXPECT_EQ(popup->ShownCurrencyIcon(), 0);
+    Click(*popup, "buttonBuy");
+    EXPECT_EQ(successes, 2);
+}
+
+TEST_F(ObjectPopupTest, SealFailsOnceHoweverItIsLeft) {
+    CampCell* cell = object->Campcell();
+    object->Despawn();
+    const auto seal = CampEngine::TrySpawnAndForceSetObjectToTargetCellBubblingGuranteed(
+        cell, GameConst::MYSTERIOUS_SEAL_LV1_OBJ_ID, eAttachType::TEST);
+    ASSERT_TRUE(seal);
+    auto& dimension = *seal->GetConsumeBehaviour().As<DimensionConsume>();
+    const auto popup = Popups().Show<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
+
+    popup->SetOjbect(*seal, dimension, onSuccess, onFail, false);
+    popup->AndroidBackButton();
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(popup->IsHide());
+
+    // Without the diamonds, offline: the notice waits behind the popup, whose close must not fail a second time.
+    Popups().Show<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
+    popup->SetOjbect(*seal, dimension, onSuccess, onFail, false);
+    User().Diamond = -1;
+    Click(*popup, "buttonBuy");
+    Click(*popup, "close");
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(successes, 0);
+}
+
+TEST_F(ObjectPopupTest, CompensationIsGivenOncePerSave) {
+    const int before = User().Diamond;
+    for (int i = 0; i < 2; ++i) {
+        const auto notice = Popups().Show<Popup_Ads_Notice>(E_Resource::Popup_Ads_Notice);
+        notice->AndroidBackButton();
+        Popups().Hide(E_Resource::PopupSubscribeNotice_2);
+    }
+    EXPECT_EQ(User().Diamond, before + Popup_Ads_Notice::Diamonds);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/app/Lobby.h"
+#include "core/events/EventManager.h"
+#include "engine/drawing/Camera.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/controls/Button.h"
+#include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
+#include "save/player/SUserData.h"
+#include "support/NewPlayerTest.h"
+#include "support/PlayTest.h"
+#include "ui/selection/ObjectSale.h"
+#include "ui/selection/UIDescriptionBar.h"
+#include "ui/selection/UIObjectExtension.h"
+
+namespace {
+
+using ObjectSale::Facts;
+
+// Which of sell and throw away an object gets.
+
+struct OfferCase {
+    const char* name;
+    Facts facts;
+    int price;
+    bool sell;
+    bool trash;
+};
+
+Facts Open(int price, int missionLevel = 9) {
+    Facts facts;
+    facts.price = price;
+    facts.isArea1Unlocked = true;
+    facts.missionLevel = missionLevel;
+    return facts;
+}
+
+template <typename Change>
+Facts With(Facts facts, Change change) {
+    change(facts);
+    return facts;
+}
+
+void PrintTo(const OfferCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OfferTable : public testing::TestWithParam<OfferCase> {};
+
+TEST_P(OfferTable, OffersSellOrTrashByPriceKindAndProgress) {
+    const OfferCase& c = GetParam();
+    const ObjectSale::Offer offer = ObjectSale::OfferFor(c.facts);
+    EXPECT_EQ(offer.price, c.price);
+    EXPECT_EQ(offer.sell, c.sell);
+    EXPECT_EQ(offer.trash, c.trash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SelectedObject, OfferTable,
+    testing::Values(
+        OfferCase{"Kept", Open(-1), -1, false, false}, OfferCase{"Free", Open(0), 0, false, true},
+        OfferCase{"Priced", Open(5), 5, true, false}, OfferCase{"PricedBeforeMissionNine", Open(5, 8), 5, false, false},
+        OfferCase{"AnyNegativePriceKeeps", Open(-7), -7, false, false},
+        OfferCase{"NothingBeforeTheFirstArea", With(Open(5), [](Facts& f) { f.isArea1Unlocked = false; }), 5, false,
+                  false},
+        OfferCase{"LastHouseStays", With(Open(0), [](Facts& f) { f.isCreatureHouse = true, f.houseCount = 1; }), 0,
+                  false, false},
+        OfferCase{"OneOfTwoHouses", With(Open(0), [](Facts& f) { f.isCreatureHouse = true, f.houseCount = 2; }), 0,
+                  false, true},
+        OfferCase{"OpenedChestStays",
+                  With(Open(5), [](Facts& f) { f.consumeType = eConsumeType::LOCKED_CHEST, f.isLocked = false; }), 5,
+                  false, false},
+        OfferCase{"LockedChestByPrice",
+                  With(Open(5), [](Facts& f) { f.consumeType = eConsumeType::LOCKED_CHEST, f.isLocked = true; }), 5,
+                  true, false},
+        OfferCase{"YoungCommunityChest",
+                  With(Open(5), [](Facts& f) { f.consumeType = eConsumeType::COMMUNITY_REWARD_CHEST; }), 5, false,
+                  false},
+        OfferCase{"OldCommunityChest",
+                  With(Open(5),
+                       [](Facts& f) {
+                           f.consumeType = eConsumeType::COMMUNITY_REWARD_CHEST;
+                           f.isOldCommunityChest = true;
+                       }),
+                  5, false, true},
+        OfferCase{"SealInTheEventCamp",
+                  With(Open(-1), [](Facts& f) { f.isEventCamp = true, f.isMysteriousSeal = true; }), 0, false, true},
+        OfferCase{"StandInSkinSellsForOne", With(Open(-1), [](Facts& f) { f.isFallbackSkin = true; }), 1, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The magnet, on the patch of open land of the shipped main camp.
+
+constexpr int Sapling = 1100102;
+constexpr int YoungTree = 1100103;
+
+class MagnetTest : public NewPlayerTest {
+protected:
+    MagnetTest() {
+        SceneObject::Create("WorldCamera").AddComponent<Camera>();
+        Step();
+        SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+        Step();
+        CampEngine::Instance().Init(eCampType::MAIN);
+        Global::DataMgr().SetIsFirstPlayUser(false);
+        if (Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp()) camp->ClearMission();
+        for (int x = 15; x <= 20; ++x) {
+            for (int y = 13; y <= 17; ++y) OpenCell(x, y);
+        }
+        magnet = Template::Get("UIObjectExtension").Instantiate().GetComponent<UIObjectExtension>();
+        Step();
+    }
+
+    static void OpenCell(int x, int y) {
+        CampCell& cell = *CampEngine::GetCampCell(x, y);
+        if (!cell.Celldata()) {
+            auto fresh = std::make_shared<CampCellData>();
+            fresh->x = x;
+            fresh->y = y;
+            CampEngine::GetCamp()->SetUserCell(fresh);
+        }
+        cell.ClearObjects();
+        CampCellData& record = *cell.Celldata();
+        record.isdisabled = record.isdummy = record.isDeactivated = record.isRequiredHeal = false;
+        record.CloudUnlockSequence = 0;
+        record.isMissionCell = false;
+        cell.ApplyData();
+    }
+
+    static Handle<CampObjectBase> Put(int x, int y, int objectID) {
+        return CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(CampEngine::GetCampCell(x, y), objectID,
+                                                                             eAttachType::TEST);
+    }
+
+    static int Distance(const CampObjectBase& a, const CampObjectBase& b) {
+        return std::abs(a.Campcell()->PosX() - b.Campcell()->PosX()) +
+               std::abs(a.Campcell()->PosY() - b.Campcell()->PosY());
+    }
+
+    void PressMagnet() {
+        magnet->Object().FindDescendant("btnMagnet")->GetComponent<Button>()->Click();
+        Step();
+    }
+
+    Handle<UIObjectExtension> magnet;
+};
+
+TEST_F(MagnetTest, PullsFarEqualsBesideTheSelectedOneAndLeavesTheRest) {
+    const auto selected = Put(15, 13, Sapling);
+    const auto far = Put(20, 17, Sapling);
+    const auto beside = Put(16, 13, Sapling);
+    const auto otherLevel = Put(20, 13, YoungTree);
+    ASSERT_TRUE(selected && far && beside && otherLevel);
+
+    magnet->Show(*selected);
+    EXPECT_TRUE(magnet->IsShown());
+    PressMagnet();
+
+    EXPECT_EQ(Distance(*far, *selected), 1);
+    EXPECT_EQ(beside->Campcell()->PosX(), 16);
+    EXPECT_EQ(otherLevel->Campcell()->PosX(), 20);
+    EXPECT_EQ(otherLevel->Campcell()->PosY(), 13);
+}
+
+TEST_F(MagnetTest, AnObjectNearerThanEveryFreePlaceStays) {
+    // The only free cells beside the selected one are taken, so the nearest free place lies beyond the equal one.
+    const auto selected = Put(15, 13, Sapling);
+    Put(16, 13, YoungTree);
+    Put(15, 14, YoungTree);
+    const auto near = Put(16, 14, Sapling);
+    ASSERT_TRUE(selected && near);
+    for (int x = 15; x <= 20; ++x) {
+        for (int y = 13; y <= 17; ++y) {
+            if (CampEngine::GetCampCell(x, y)->IsEmpty()) Put(x, y, YoungTree);
+        }
+    }
+    CampEngine::GetCampCell(20, 17)->Campobject()->Despawn();
+
+    magnet->Show(*selected);
+    PressMagnet();
+    EXPECT_EQ(near->Campcell()->PosX(), 16);
+    EXPECT_EQ(near->Campcell()->PosY(), 14);
+}
+
+TEST_F(MagnetTest, HidesWhenItsObjectMergesOrLeaves) {
+    const auto selected = Put(15, 13, Sapling);
+    magnet->Show(*selected);
+    selected->OnObjectEvt(EVT_OBJECT::MERGED);
+    EXPECT_FALSE(magnet->IsShown());
+
+    const auto other = Put(17, 13, Sapling);
+    magnet->Show(*other);
+    other->Despawn();
+    Step();
+    EXPECT_FALSE(magnet->IsShown());
+}
+
+// The bar in the running game.
+
+class DescriptionBarTest : public PlayTest {
+protected:
+    UIDescriptionBar& Bar() { return *Lobby::Registered()->DescriptionBar(); }
+};
+
+TEST_F(DescriptionBarTest, ShowsTheSelectionAndItsActionsAndClearsOnMerge) {
+    Drive("lobby\nwait 5\nput 17 16 1100103\nwait 1\ntap-cell 17 16\nwait 1");
+    ASSERT_EQ(Bar().CurrentType(), E_DESCTYPE::OBJECT);
+    const Handle<CampObjectBase> object = Bar().CurrentObject();
+    ASSERT_TRUE(object);
+    EXPECT_NE(Bar().MainText().find(" - "), std::string::npos) << Bar().MainText();
+
+    const ObjectSale::Offer offer = ObjectSale::OfferFor(ObjectSale::FactsOf(*object));
+    EXPECT_EQ(Bar().Buttons().IsSellShown(), offer.sell);
+    EXPECT_EQ(Bar().Buttons().IsTrashShown(), offer.trash);
+    EXPECT_EQ(Bar().Buttons().PriceText(), std::to_string(offer.price));
+    // A new player in the first mission is not shown the chain yet.
+    EXPECT_FALSE(Bar().Buttons().IsInfoShown());
+
+    object->OnObjectEvt(EVT_OBJECT::MERGED);
+    EXPECT_EQ(Bar().CurrentType(), E_DESCTYPE::NONE);
+    EXPECT_EQ(Bar().MainText(), "Tap anything to learn about it.");
+    EXPECT_FALSE(Bar().Buttons().IsSellShown() || Bar().Buttons().IsTrashShown());
+}
+
+TEST_F(DescriptionBarTest, HideRequestsAreCounted) {
+    Drive("lobby\nwait 1");
+    for (int i = 0; i < 2; ++i)
+        EventManager::TriggerSimpleEvent(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED);
+    EventManager::TriggerSimpleEvent(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED);
+    EXPECT_FALSE(Bar().Object().IsActiveSelf());
+    EventManager::TriggerSimpleEvent(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED);
+    EXPECT_TRUE(Bar().Object().IsActiveSelf());
+}
+
+}  // namespace

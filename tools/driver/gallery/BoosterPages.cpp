@@ -1,0 +1,59 @@
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "driver/Gallery.h"
+#include "engine/drawing/Camera.h"
+#include "engine/widgets/Image.h"
+#include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "tutorial/TutorialType.h"
+#include "ui/icons/IconManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/boosters/PopupMissionBooster.h"
+#include "ui/popups/boosters/PopupRoruzeAwake.h"
+
+namespace {
+
+using Pages = std::map<std::string, GalleryPage>;
+
+constexpr int SampleCreature = 1;
+constexpr int Emberkit = 2500201;
+constexpr int SamplePearls = 25;
+
+void StageBoard() {
+    SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    CampEngine::Instance().Init(eCampType::MAIN);
+}
+
+GalleryPage WakePage(bool freeWakeUsed, bool offersAd) {
+    return Gallery::Staged([=] {
+        StageBoard();
+        if (freeWakeUsed) Global::DataMgr().KeyValuePair()->SetValue(EnumName(eTutorialType::TUTO_19_FREE), "99");
+        const auto popup = PopupManager::Instance().Show<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+        popup->SetInfo(SampleCreature, offersAd);
+        // The stage has no creatures; the picture is the one a sleeping Emberkit would give.
+        auto& picture = *popup->Object().FindDescendant("imgRoruze")->GetComponent<Image>();
+        IconManager::Instance().SetIconIntoImage(picture, Emberkit);
+        picture.Object().SetLocalScale(Vec2(-1, 1) * picture.Object().LocalScale());
+    });
+}
+
+const Register<GalleryPages> Pages_("Boosters", {[] {
+                                        return Pages{
+                                            {"PopupRoruzeAwake", WakePage(false, false)},
+                                            {"PopupRoruzeAwake_Diamond", WakePage(true, false)},
+                                            {"PopupMissionBooster", Gallery::Staged([] {
+                                                 StageBoard();
+                                                 PopupManager::Instance()
+                                                     .Show<PopupMissionBooster>(E_Resource::Popup_Ads_IslandUnlock)
+                                                     ->SetInfo({}, {}, SamplePearls);
+                                             })},
+                                            {"PopupIslandUnlock", Gallery::Staged([] {
+                                                 PopupManager::Instance()
+                                                     .Show<PopupIslandUnlock>(E_Resource::PopupIslandUnlock)
+                                                     ->SetInfo({}, SamplePearls);
+                                             })},
+                                        };
+                                    }});
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/containers/DimensionConsume.h"
+#include "core/Global.h"
+#include "core/config/GameConst.h"
+#include "core/utils/Ids.h"
+#include "data/specs/SpecManager.h"
+#include "driver/Driver.h"
+#include "driver/Gallery.h"
+#include "engine/drawing/Camera.h"
+#include "save/DataManager.h"
+#include "save/objects/SCampObjectData.h"
+#include "save/player/MPUserExperienceData.h"
+#include "save/player/SUserData.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/chain/PopupChainInfo.h"
+#include "ui/popups/objects/PopupMysteriousSealOpen.h"
+#include "ui/popups/objects/PopupObjectConsume.h"
+#include "ui/popups/objects/PopupObjectSell.h"
+#include "ui/popups/objects/PopupObjectUnlock.h"
+#include "ui/popups/objects/PopupUpgrade.h"
+
+namespace {
+
+using Pages = std::map<std::string, GalleryPage>;
+
+constexpr int YoungTree = 1100103;
+constexpr int Sapling = 1100101;
+constexpr int DiamondChest = 3202;
+constexpr int Aquarium = 1111701;
+
+/// The board behind the popup, whose modules draw the pictures of objects.
+void StageBoard() {
+    SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    CampEngine::Instance().Init(eCampType::MAIN);
+}
+
+/// The board, with one object on it to ask about.
+Handle<CampObjectBase> StageObject(int objectID) {
+    StageBoard();
+    // A new player's island has a few things on it; one of the kind asked for, if there is one.
+    const CampObjectList objects = CampEngine::GetCamp()->GetAllCampObjects();
+    for (const Handle<CampObjectBase>& object : objects) {
+        if (object && object->ObjectID() == objectID) return object;
+    }
+    return objects.at(0);
+}
+
+/// A seal with a young tree inside, on a cell of its own.
+Handle<CampObjectBase> StageSeal() {
+    StageBoard();
+    CampBase& camp = *CampEngine::GetCamp();
+    CampCell* cell = nullptr;
+    if (const CellList free = camp.FindAllEmptyCells(); !free.empty()) {
+        cell = free.front();
+    } else {
+        const Handle<CampObjectBase> first = camp.GetAllCampObjects().at(0);
+        cell = first->Campcell();
+        first->Despawn();
+    }
+    const auto seal = CampEngine::TrySpawnAndForceSetObjectToTargetCellBubblingGuranteed(
+        cell, GameConst::MYSTERIOUS_SEAL_LV1_OBJ_ID, eAttachType::TEST);
+    seal->Data()->DimensionData = std::make_shared<DimesionDataToSave>();
+    seal->Data()->DimensionData->containedID = YoungTree;
+    return seal;
+}
+
+GalleryPage SealPage(bool isAd) {
+    return Gallery::Staged([isAd] {
+        const auto seal = StageSeal();
+        auto& popup = *PopupManager::Instance().Show<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
+        popup.SetOjbect(*seal, *seal->GetConsumeBehaviour().As<DimensionConsume>(), {}, {}, isAd);
+    });
+}
+
+GalleryPage SellPage(PopupObjectSell::MODE mode) {
+    return Gallery::Staged([mode] {
+        const auto object = StageObject(YoungTree);
+        PopupManager::Instance().Show<PopupObjectSell>(E_Resource::PopupObjectSell)->SetObject(mode, *object, {}, {});
+    });
+}
+
+const Register<GalleryPages> Pages_(
+    "ObjectActions", {[] {
+        return Pages{
+            {"PopupObjectSell", SellPage(PopupObjectSell::MODE::SELL)},
+            {"PopupObjectSell_Dump", SellPage(PopupObjectSell::MODE::DUMP)},
+            {"PopupObjectConsume", Gallery::Staged([] {
+                 const auto object = StageObject(YoungTree);
+                 PopupManager::Instance()
+                     .Show<PopupObjectConsume>(E_Resource::PopupObjectConsume)
+                     ->SetObject(*object, {}, {});
+             })},
+            {"PopupMysteriousSealOpen", SealPage(false)},
+            {"PopupMysteriousSealOpen_Ad", SealPage(true)},
+            {"PopupObjectSell_Seal", Gallery::Staged([] {
+                 const auto seal = StageSeal();
+                 PopupManager::Instance()
+                     .Show<PopupObjectSell>(E_Resource::PopupObjectSell)
+                     ->SetObject(PopupObjectSell::MODE::DUMP, *seal, {}, {});
+             })},
+            {"PopupObjectUnlock", Gallery::Staged([] {
+                 const auto object = StageObject(YoungTree);
+                 PopupManager::Instance()
+                     .Show<PopupObjectUnlock>(E_Resource::PopupObjectUnlock)
+                     ->SetObject(*object, Global::SpecMgr().TryGetChestSpec(DiamondChest), {}, {});
+             })},
+            {"PopupObjectUnlock_Event_PaidChest", Gallery::Staged([] {
+                 const auto object = StageObject(YoungTree);
+                 PopupManager::Instance()
+                     .Show<PopupObjectUnlock_Event_PaidChest>(E_Resource::PopupObjectUnlock_Event_PaidChest)
+                     ->SetObject(*object, Global::SpecMgr().TryGetChestSpec(DiamondChest), {}, {});
+             })},
+            {"PopupUpgrade", Gallery::Staged([] {
+                 StageBoard();
+                 PopupManager::Instance().Show<PopupUpgrade>(E_Resource::PopupUpgrade)->SetInfo(Aquarium, {}, {});
+             })},
+            {"PopupChainInfo", Gallery::Staged([] {
+                 StageBoard();
+                 // The first two levels found and the first looked up; the third is hinted.
+                 auto& experience = *Global::DataMgr().UserExperienceData();
+                 Global::DataMgr().CurUserData()->SetMissionlevel(3);
+                 const int chain = Utils::ParseObjectID(Sapling).chainID;
+                 for (const int level : {1, 2}) experience.AddNewDiscovered(Utils::MakeObjectID(chain, level));
+                 experience.UnlockChainInfo(Sapling);
+                 PopupManager::Instance().Show<PopupChainInfo>(E_Resource::PopupChainInfo)->SetChain(Sapling);
+             })},
+        };
+    }});
+
+}  // namespace
