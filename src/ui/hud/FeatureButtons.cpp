@@ -25,6 +25,7 @@
 #include "ui/popups/PopupCC.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
+#include "ui/popups/chain/PopupChainInfo.h"
 
 REGISTER_COMPONENT(UICreatureCampButton);
 REGISTER_COMPONENT(UICreatureInfoButton);
@@ -246,8 +247,9 @@ void UIDiscoveryAlertButton::RefreshEntries() {
 
 void UIDiscoveryAlertButton::OnClick() {
     if (targetObjectIds.empty()) return;
-    // TODO(ui/popups): the chain popup's `SetChain(targetObjectIds.front())`, once it is built.
-    Popups().Show(E_Resource::PopupChainInfo);
+    if (const auto chain = Popups().Show<PopupChainInfo>(E_Resource::PopupChainInfo)) {
+        chain->SetChain(targetObjectIds.front());
+    }
 }
 
 // New content.
