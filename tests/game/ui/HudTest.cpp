@@ -3,12 +3,14 @@
 #include "base/text/Text.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "core/Global.h"
 #include "core/app/Lobby.h"
 #include "core/events/EventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "shop/SubscriptionProductManager.h"
 #include "support/NewPlayerTest.h"
@@ -18,6 +20,7 @@
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIHudGroup.h"
 #include "ui/hud/UITopBars.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -221,6 +224,22 @@ TEST_F(HudTest, WithNoStatueInReachTheQuestButtonShakesItsGreyFace) {
     const auto animator = HudPart("questButton/btn_inactive").GetComponent<Animator>();
     EXPECT_TRUE(animator->IsEnabled());
     EXPECT_EQ(animator->StateName(), "Quest_Off");
+}
+
+TEST_F(HudTest, TheCloudButtonWaitsOutASuspendedSaveAndTellsOfNoNetwork) {
+    Drive("lobby");
+    auto& bars = *HudPart("mainTopBars").GetComponent<MainUITopBars>();
+    Global::DataMgr().SaveSuspend(true);
+    bars.CheckAppVersion();
+    Drive("wait 0.5");
+    EXPECT_EQ(State("popup"), Json(""));
+    Global::DataMgr().SaveSuspend(false);
+    Drive("network off");
+    bars.CheckAppVersion();
+    Drive("wait 0.5");
+    EXPECT_EQ(State("popup"), Json("PopupCloud_3"));
+    EXPECT_TRUE(
+        PopupManager::Instance().Get(E_Resource::PopupCloud_3)->Object().FindDescendant("UPLOAD_FAIL")->IsActive());
 }
 
 TEST_F(HudTest, AfterARestartOnlyTheNewHudListens) {
