@@ -13,6 +13,7 @@
 #include "core/events/EventManager.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
+#include "core/sound/SoundManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
@@ -408,6 +409,7 @@ void MainUITopBars::CheckAppVersion() {
 
 void MainUITopBars::OnClickBtnDataSave() {
     if (!NetworkManager::Instance().IsNetworkOn()) return ShowUploadFailure(2);
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
 
     auto& popups = PopupManager::Instance();
     switch (_cloudState) {
