@@ -4,13 +4,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "analytics/AppEventTypes.h"
 #include "analytics/FunnelSteps.h"
+#include "analytics/dispatch/AppEventBase.h"
 #include "core/ProcessState.h"
 #include "core/SingletonForGameObject.h"
+#include "engine/tweens/Tween.h"
 #include "save/DataManager.h"
 #include "save/features/MPGachaData.h"
 
@@ -41,19 +45,33 @@ struct ObjectSpec;
 struct SerializeMailData;
 struct StoreProduct;
 
-/// Has one method for each app event that the game reports, and knows the session that they are reported in.
+/// Has one method for each app event that the game reports, and knows the session that they are reported in. It lives
+/// through every scene load, the restart's too, so it is initialised once per process.
 ///
 /// No sender throws: a failure goes to the crash reporter and costs only that event. Each group of senders is defined
-/// in the file of `analytics/catalogue/` that its comment names, beside the names and keys that it sends.
+/// in the file of `analytics/catalogue/` that its comment names, beside the names and keys that it sends. Most keep
+/// one event object per kind (`SendKept`), which sends nothing before `Init`; the others make one per send
+/// (`SendFresh`).
 class AppEventManager : public SingletonForGameObject<AppEventManager> {
 public:
+    static constexpr char SESSION_OVER_KEY[] = "sessionoverkey";
+    static constexpr char SESSION_OVER_PUBLISHED[] = "sessionoverpublished";
+
     // The session.
 
     /// Until this has run, the events that keep their parameters are dropped.
     void Init();
     bool HasInit() const { return _hasInit; }
+    /// For a first play: the ticker of the first session's time, and its record.
+    void CheckNewMember();
+    void GenerateFirstTimeUserData();
     void ResetToNewUser();
+    /// Stops the ticker of the first session's time for the rest of the process.
     void DelaydCallReset();
+    void RecordSessionOverTime();
+    void SetLastSessionTime();
+    /// Reports once per player how long they were away after their first session.
+    void CheckAndPublishSecondSession();
     /// Null unless this run is a new player's first.
     const std::shared_ptr<::FirstTimeUserData>& FirstTimeUserData() const { return _firstTimeUserData; }
     void SetFirstTimeUserData(std::shared_ptr<::FirstTimeUserData> data) { _firstTimeUserData = std::move(data); }
@@ -65,9 +83,13 @@ public:
     // Attribution.
 
     void SendMissionClear10(int mission);
+    void SendSingularMissionClear10(int mission);
+    /// Of every purchase that the store reports.
+    void SendCompletePurchase(const StoreProduct& product);
+    void SendSingularCompletePurchase(const StoreProduct& product);
     void SendAreaUnlock(int area);
-    // TODO(analytics)
-    void SendSingularAdRevenue(std::string_view /*adNetwork*/, double /*revenue*/, std::string_view /*currency*/) {}
+    void SendSingularAreaUnlock(int area);
+    void SendSingularAdRevenue(std::string_view adNetwork, double revenue, std::string_view currency);
     /// The attribution service's share of `FirstPurchases`.
     void SendFirstPurchaseAttribution(std::string_view productId);
 
@@ -114,6 +136,10 @@ public:
     /// A tap on the gauge of an area that is still locked.
     void AreaLockToastAppEvent(int areaId, int requiredPower, int currentPower);
     void RoruzeMerged(int objectID, std::string_view where, int resultCount, int resultLevel, int mergeCount);
+    /// The visiting friend is pinned to harvest an object.
+    void RoruzeBuffActivated(int harvestItemID);
+    /// A visit of the friend has ended; "id:count" pairs of what it gathered, joined by commas.
+    void RoruzeBuffFinished(std::string_view totalGatheredCount);
     void DiscoverNewObject(int objectID);
     void AllCreatureSleep();
     /// Every creature has been asleep at once, at some time in this run.
@@ -325,13 +351,60 @@ public:
     void SendChangedDeviceTime();
 
 private:
+    void CorvantaAwake() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnResume();
+    void ScheduleFiveMinEvent();
+    void OnTickForFiveMinEvent();
     void setLeanplumAppevenName();
+    bool IsFirstSessionGoingOn() const;
+
+    /// The one event object of its kind, made on first use.
+    template <typename Event>
+    Event& Kept(bool logFirebaseException = false) {
+        auto& event = _keptEvents[typeid(Event)];
+        if (!event) {
+            event = std::make_unique<Event>();
+            event->SetLogFirebaseException(logFirebaseException);
+        }
+        return static_cast<Event&>(*event);
+    }
+
+    /// Sends through the kept object, once initialised.
+    template <typename Event, typename... Args>
+    void SendKept(Args&&... args) {
+        if (!_hasInit) return;
+        Guarded([&] { Kept<Event>().MakeAndFlushEvent(std::forward<Args>(args)...); });
+    }
+
+    /// Sends through an object of its own, also before `Init`.
+    template <typename Event, typename... Args>
+    void SendFresh(Args&&... args) {
+        Guarded([&] { Event().MakeAndFlushEvent(std::forward<Args>(args)...); });
+    }
+
+    /// Runs a part of a sender; a failure goes to the crash reporter and never to the caller.
+    template <typename Action>
+    void Guarded(Action&& action) {
+        try {
+            std::forward<Action>(action)();
+        } catch (const std::exception& error) {
+            ReportFailure(error);
+        }
+    }
+    static void ReportFailure(const std::exception& error);
 
     bool _hasInit = false;
     std::shared_ptr<::FirstTimeUserData> _firstTimeUserData;
+    /// The next tick of the first session's time.
+    Tween _tweenFiveMinEvent;
     std::unordered_set<std::string_view> _leanPlumAppEvent;
+    /// Real seconds since the start at the last pause; 0 before the first.
+    double _fSuspendTime = 0;
+    bool _bSuspendedMoreThanFiveMinutes = false;
     /// Set by a long pause, which ends the detailed first-time funnel.
     bool _ftueEventTimeCheck = false;
     int _rewardAdShowCount = 0;
-    int _firstSessionTicks = 0;
+    std::unordered_map<std::type_index, std::unique_ptr<AppEventBase>> _keptEvents;
 };

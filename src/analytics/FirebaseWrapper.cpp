@@ -1,6 +1,8 @@
 #include "analytics/FirebaseWrapper.h"
 
+#include "analytics/AppEventException.h"
 #include "base/Ambient.h"
+#include "base/CallStack.h"
 #include "core/SRLog.h"
 #include "core/Singleton.h"
 #include "core/config/GameConst.h"
@@ -75,7 +77,8 @@ void FirebaseWrapper::Log(std::string_view message) {
 }
 
 void FirebaseWrapper::LogException(const std::exception& error) {
-    Ambient<CrashReporter>::Get().ReportError(error.what());
+    const auto* report = dynamic_cast<const AppEventException*>(&error);
+    Ambient<CrashReporter>::Get().ReportError(error.what(), report ? report->StackTrace() : CallStackText());
 }
 
 void FirebaseWrapper::SetCustomKey(std::string_view key, std::string_view value) {

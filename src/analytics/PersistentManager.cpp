@@ -2,8 +2,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "platform_sdk/analytics/VelmoraAnalyticsManager.h"
 #include "platform_sdk/identity/UserInformation.h"
 #include "platform_sdk/services/GameEventManager.h"
+#include "platform_sdk/services/ResourcesAssetManager.h"
 #include "platform_sdk/util/CoroutineManager.h"
 #include "platform_sdk/util/TimelineManager.h"
 
@@ -21,6 +23,15 @@ void PersistentManager::DeclareManagers() {
     RegisterInstance<ICoroutineManager>(Handle<CoroutineManager>(CoroutineManager::Instance()));
     Register<GameEventManager, IGameEventManager>();
     Register<TimelineManager, ITimelineManager>();
-    RegisterInstance<IUserInformation>(std::make_shared<DefaultUserInformation>());
-    // TODO(analytics): the analytics client, over a `ResourcesAssetManager`, the runner and the user information.
+    CreateAnalyticsManager();
+}
+
+void PersistentManager::CreateAnalyticsManager() {
+    using namespace Velmora;
+    ICoroutineManager& runner = CoroutineManager::Instance();
+    const auto userInformation = std::make_shared<DefaultUserInformation>();
+    RegisterInstance<IUserInformation>(userInformation);
+    RegisterInstance<Analytics::IVelmoraAnalyticsManager>(std::make_shared<Analytics::VelmoraAnalyticsManager>(
+        std::make_shared<ResourcesAssetManager>(runner), std::make_shared<Analytics::VelmoraAnalyticsLocalBackUp>(),
+        runner, userInformation));
 }

@@ -7,6 +7,8 @@
 class PersistentManager final : public Velmora::ManagerSystemComponent {
     void Awake() override;
     void DeclareManagers() override;
+    /// The platform's analytics client, over the shipped resources, the routine runner and the user information.
+    void CreateAnalyticsManager();
 
     static inline Handle<PersistentManager> _instance;
 };

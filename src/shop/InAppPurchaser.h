@@ -45,4 +45,6 @@ public:
     void ProcessPrePendingPurchase(const IAPSuccessResult& /*receipt*/) {}
     /// Grants a pending subscription at once.
     void HandlePrePendingPurchase(const IAPSuccessResult& /*receipt*/) {}
+    /// The store's product of that id, or null when the store does not offer it.
+    const StoreProduct* GetProduct(std::string_view /*productId*/) const { return nullptr; }  // TODO(shop)
 };

@@ -2,9 +2,13 @@
 
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/events/EventManager.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "tutorial/PopupTutorial.h"
+#include "tutorial/dialogue/DialogueManager.h"
 #include "ui/popups/AbstractPopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -16,7 +20,8 @@ constexpr float ResumeDelay = 0.1f;
 }  // namespace
 
 bool ModuleTutorialManager::IsTutorialDone(eTutorialType type) const {
-    return Global::DataMgr().KeyValuePair()->TryGetValue(EnumName(type)).has_value();
+    const auto value = Global::DataMgr().KeyValuePair()->TryGetValue(EnumName(type));
+    return value && !value->empty();
 }
 
 void ModuleTutorialManager::SetTutorialDone(eTutorialType type) {
@@ -40,7 +45,7 @@ void ModuleTutorialManager::ResumeTutorial() {
         next.step();
     };
     _suspendedTutorials.pop_front();
-    Tweens::DelayedCall(ResumeDelay, {this, takeTurn});
+    Tweens::DelayedCall(ResumeDelay, {this, takeTurn}).InRealTime();
 }
 
 bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const {
@@ -69,7 +74,7 @@ bool ModuleTutorialManager::PlayOrQueue(const Script& script, const Callback<>& 
         Queue(script, firstStep);
         return false;
     }
-    _isTutorialPlaying = true;
+    if (script.holds == Holds::TheTurn) _isTutorialPlaying = true;
     firstStep();
     return true;
 }
@@ -96,4 +101,33 @@ void ModuleTutorialManager::FinishTutorial() {
     _isTutorialPlaying = false;
     CampEngine::SetStateUnsuspended();
     ResumeTutorial();
+}
+
+void ModuleTutorialManager::WatchQuests(Owner& watch, std::function<bool(const QuestEvent&)> handler) {
+    watch.RenewLife();
+    EventManager::AddEventListener<QuestEvent>(watch, [&watch, handler = std::move(handler)](const QuestEvent& event) {
+        if (handler(event)) watch.RenewLife();
+    });
+}
+
+void ModuleTutorialManager::Talk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
+                                 bool isHarvestable) {
+    Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(dialogue, std::move(onComplete), isHarvestable,
+                                                                      /*isDim=*/true);
+}
+
+void ModuleTutorialManager::GuideMove(std::initializer_list<Vec2Int> lit, Vec2Int from, Vec2Int to, E_Resource hand,
+                                      Callback<> then, float focusSize) {
+    _tutorialAnimationController.AddIgnoreDim(lit);
+    _tutorialAnimationController.ShowAnimationOnTargetCell(from, to, std::string(EnumName(hand)), std::move(then),
+                                                           focusSize);
+}
+
+void ModuleTutorialManager::OpenPicture(E_Resource popup, const std::string& picture, bool isLast, Callback<> onHide) {
+    const auto shown = PopupManager::Instance().Show<PopupTutorial>(popup);
+    if (!shown) return SRLog::LogErrorFormat("[ModuleTutorialManager] No picture popup {0}", EnumName(popup));
+    shown->SetImage(picture, isLast);
+    if (!onHide) return;
+    shown->delegateOnHide.Clear();
+    shown->delegateOnHide.Add(std::move(onHide));
 }

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/Signal.h"
 #include "board/engine/CampEngineModule.h"
+#include "core/pools/CampPoolItemContainer.h"
 #include "engine/streams/Subscription.h"
 #include "tutorial/TutorialAnimationController.h"
 #include "tutorial/TutorialType.h"
+#include "tutorial/dialogue/DialogueData.h"
 
 class CampCell;
 class CampObjectBase;
+struct QuestEvent;
+enum class E_Resource;
 
 /// Starts the tutorials, one at a time, and remembers which are done. A tutorial that is asked for while another plays
 /// waits in a queue, which lasts through changes of camp.
@@ -31,6 +38,8 @@ public:
     void SuspendTutorial(Callback<> step, std::optional<eTutorialType> skipWhenDone = {});
     /// Lets the oldest queued step run, a moment from now.
     void ResumeTutorial();
+    bool IsTutorialPlaying() const { return _isTutorialPlaying; }
+    std::size_t QueuedTutorialCount() const { return _suspendedTutorials.size(); }
 
     /// A hand or a dim is limiting what the player may do on the board.
     bool IsTutorialAnimationPlay() const { return _tutorialAnimationController.LimitControl(); }
@@ -59,6 +68,7 @@ public:
     void StartMission6Tutorial();
     void StartMission7Tutorial();
     void StartMission8Tutorial();
+    void CollectChestIslandFirstTime();
     void StartMission9Tutorial();
     void StartMission10Tutorial();
     void StartMission10ClearTutorial();
@@ -82,11 +92,14 @@ private:
     enum class CampGuard { None, NotInEventCamp, MainCampOnly, CreatureCampOnly };
     /// A tutorial that is marked up front never runs again, even if it is interrupted.
     enum class Marking { UpFront, ByItsScript };
+    /// Whether starting at once counts as playing. A few scripts let others start while they run.
+    enum class Holds { TheTurn, Nothing };
 
     struct Script {
         eTutorialType type;
         CampGuard guard;
         Marking marking;
+        Holds holds = Holds::TheTurn;
     };
 
     struct QueuedStep {
@@ -105,8 +118,88 @@ private:
     /// The usual last step: gives back the board that the script suspended, and lets the next tutorial in.
     void FinishTutorial();
 
+    /// Listens to the quest news until `handler` takes one, which ends the watch.
+    void WatchQuests(Owner& watch, std::function<bool(const QuestEvent&)> handler);
+    void Talk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete, bool isHarvestable = false);
+    Callback<> Step(void (ModuleTutorialManager::*step)()) { return {this, step}; }
+    /// Lights the objects on `lit` and has the hand show the move from `from` to `to`.
+    void GuideMove(std::initializer_list<Vec2Int> lit, Vec2Int from, Vec2Int to, E_Resource hand, Callback<> then,
+                   float focusSize);
+    void OpenPicture(E_Resource popup, const std::string& picture, bool isLast, Callback<> onHide);
+
+    // The mission scripts' steps.
+    void ShowTutorialPopupMission1();
+    void OnPopupMission1Closed();
+    void ShowTutorialPopupCreature();
+    void OnPopupCreature_2Closed();
+    void OnCreatureCampArrived();
+    void GiveFirstSprout();
+    void ShowTutorialPopupMission2();
+    void OnPopupMission2Closed();
+    void ShowTutorialAnimation2_2();
+    void ShowTutorialAnimation2_3();
+    void OnPopupMission1_6ClearClosed();
+    void ShowTutorial2Clear();
+    void ShowTutorial3();
+    void CloseTutorial3();
+    void CheckDoubleTabEffectForTutorial3();
+    void ShowTutorial3Clear();
+    void StartTutorialMission4();
+    void OnMission4CameraArrived();
+    bool CheckTutorial4_5Merge(const QuestEvent& event);
+    void ShowTutorialMission5();
+    void SetMagnetObjectForMission5();
+    bool CheckMergeWithoutMagnet(const QuestEvent& event);
+    void Mission5_2Tutorial();
+    void ShowMission5MergeGuides();
+    bool Mission5_MergeEvent(const QuestEvent& event);
+    void ReleaseMergeGuides();
+    void AfterMergePigEgg();
+    void OnPigCreatureTalked();
+    void CheckOpenMainIsland_1();
+    void ShowTutorialPopupArea1Reveal();
+    void ObservableTutorialToDoubleTab(int targetLevel);
+    void WatchIdleTrees(int targetLevel);
+    void ShowTutorialPopupMission6();
+    void ShowTutorialPopupMission7();
+    void OnPopupMission7Closed();
+    bool Mission7_MergeEvent(const QuestEvent& event);
+    void ShowTutorialPopupMission8();
+    void OnPopupMission8Closed();
+    void SetArrowMission8();
+    void ShowTutorialPopup9();
+    void ShowTutorialPopupMission10_1();
+    void OnMission10StartTalked();
+    bool CheckHealByMergeOn10(const QuestEvent& event);
+    void ShowTutorial10Clear();
+
+    // The feature scripts' steps.
+    void ShowFirstManaStoneConsumePopup1();
+    void ShowCoinConsumePopup1();
+    void ShowPearlConsumePopup();
+    void ShowFirstAncientEarn();
+    void ShowTuto18();
+    void ShowTuro19();
+    void ShowLockedScreenPopup();
+    void ShowInventoryTutorial();
+    void ShowCreatureCampWelcome_Step1();
+    void ShowCreatureCampWelcomePage(int page);
+
     bool _isTutorialPlaying = false;
     std::deque<QueuedStep> _suspendedTutorials;
     TutorialAnimationController _tutorialAnimationController;
+    std::vector<Handle<CampPoolItemContainer>> _poolList;
     Subscription _disposable;
+    bool _disposableFlag = false;
+    float _checkTime = 0;
+    Callback<> _mission2ClearCallback;
+    Callback<> _mission3ClearCallback;
+
+    // Each watch of the bus ends when its news has come.
+    Owner _mission4Watch;
+    Owner _magnetWatch;
+    Owner _eggMergeWatch;
+    Owner _areaWatch;
+    Owner _mission7Watch;
+    Owner _mission10Watch;
 };

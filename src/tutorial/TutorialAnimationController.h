@@ -35,6 +35,9 @@ public:
     bool LimitControl() const { return _limitControl; }
     Vec2Int MoveCell() const { return _moveCell; }
     Vec2Int TargetCell() const { return _targetCell; }
+    bool IsJustDim() const { return _justDim; }
+    /// The shown hand or dim; empty between steps.
+    Handle<CampPoolItemContainer> AnimationObject() const { return _animationObject; }
     bool IsMoveCell(const CampCell* cell) const { return Allows(cell, _moveCell); }
     bool IsTargetCell(const CampCell* cell) const { return Allows(cell, _targetCell); }
 

@@ -6,29 +6,11 @@
 void AppEventManager::SendLoading(std::string_view loadingType, std::int64_t downloadSize,
                                   std::string_view errorMessage) {}
 void AppEventManager::SendIntroSkip(float milliseconds) {}
-void AppEventManager::SendEngagementGameStart(std::string_view source) {}
-void AppEventManager::SendEngagementGameEnd(double totalSec, std::string_view reason) {}
-void AppEventManager::SessioniTimeAppEventEveryFives() {}
-void AppEventManager::SendSecondSessionStarted(DateTime previousSessionEnd, DateTime now) {}
-bool AppEventManager::PlayTimeDayZero() {
-    return false;
-}
 void AppEventManager::DailyPlayerStatusAppEvent(bool eligibleForEvents, int diamonds, int coins, int pearls) {}
 void AppEventManager::SendCloudSaveObjectCreated() {}
 void AppEventManager::SendCloudSaveEnabledAppEvent() {}
 void AppEventManager::SendCloudSaveGameLoaded() {}
 void AppEventManager::SendCloudSaveConflictFound() {}
-void AppEventManager::FtueFunnel(std::string_view step) {}
-void AppEventManager::FTueFunnelMissionAppeared(int missionID) {}
-void AppEventManager::FTueFunnelMissionCleared(int missionID) {}
-void AppEventManager::FtueFunnelIslandGroupOpened(int islandGroupUID) {}
-void AppEventManager::FTueFunnelSeasonChanged(int seasonCount) {}
-void AppEventManager::SendTutorialFTUE(FtueType type) {}
-void AppEventManager::SendTutorialCoin(CoinType type) {}
-void AppEventManager::SendTutorialMysteriousSeal(MysteriousSealType type) {}
-void AppEventManager::SendTutorialQuestClear(QuestClearType type) {}
-void AppEventManager::SendTutorialCreatureAwake(RoruzeAwakeType type) {}
-void AppEventManager::SendTutorialManaStone(ManaStoneType type) {}
 void AppEventManager::MissionAppered(int missionID, bool isBonusMission, bool isAuto, int templateID, int totalHeal,
                                      int templateRotate, std::string_view templateFlip) {}
 void AppEventManager::MissionCleared(int missionID, bool isBonusMission, bool isAuto, int templateID, int totalHeal,
@@ -82,7 +64,6 @@ void AppEventManager::SendStarterPackPopupOpen(int kind) {}
 void AppEventManager::SendBlackFridayPopupFirstOpen() {}
 void AppEventManager::SendBlackFridayClickIcon() {}
 void AppEventManager::SendBlackFridayPurchaseComplete(BlackFridayKind kind, int packageOrder) {}
-void AppEventManager::SendRewardAdAppEvent(eAdPlacement placement) {}
 void AppEventManager::SendFreeSummonIsland() {}
 void AppEventManager::SendRoruzeAwakePopup(bool isTutorial) {}
 void AppEventManager::SendRoruzeAwakeFree() {}
@@ -125,8 +106,6 @@ void AppEventManager::SendMailReceived(int mailId, std::string_view title) {}
 void AppEventManager::SendMailFailReceivePostReward(int mailId, std::string_view title) {}
 void AppEventManager::SendMailTriggerSuccess(bool isSuccess, MailTriggerType type) {}
 void AppEventManager::SendMailTriggerOpen(const SerializeMailData& mail) {}
-void AppEventManager::SendCCEnterAppEvent() {}
-void AppEventManager::SendCCExitAppEvent() {}
 void AppEventManager::SendCCAreaUnlockedAppEvent(int areaID, int containedObjectID) {}
 void AppEventManager::SendCCDioramaDonatingAppEvent(int dioramaID, bool isFirstDonating) {}
 void AppEventManager::SendCCDioramaDoneAppEvent(int dioramaID, int clearHours) {}
@@ -214,3 +193,5 @@ void AppEventManager::SendRequreHealLand(int missionLevel, bool isBonus, int pos
                                          int originID) {}
 void AppEventManager::SendErrorNoAdsAvailableAppEvent(std::string_view place) {}
 void AppEventManager::SendChangedDeviceTime() {}
+void AppEventManager::RoruzeBuffActivated(int harvestItemID) {}
+void AppEventManager::RoruzeBuffFinished(std::string_view totalGatheredCount) {}

@@ -1,8 +1,31 @@
 #pragma once
 
-/// The diamonds that wake every sleeping creature of the main camp at once.
+#include <vector>
+
+#include "base/Handle.h"
+
+class CreatureHouse;
+class RoruzeBase;
+struct SleepInfo;
+
+/// Prices, in diamonds, the waking of every sleeping creature at once: the more of its sleep is left and the more
+/// stamina it gets back, the dearer a creature.
 class CreatureWakeCostCalculator {
 public:
-    /// -1 when the sleepers or their houses cannot be listed.
-    int Result() const { return -1; }  // TODO(board/creatures)
+    static constexpr float STAMINA_PER_COST = 1;
+    static constexpr float MIN_WAKE_COST = 1;
+    static constexpr float POWER_OFFSET = 1.3f;
+
+    /// A queued sleeper, with its house.
+    struct SleepCreature {
+        Handle<RoruzeBase> Roruze;
+        const SleepInfo* SleepInfo = nullptr;
+        Handle<CreatureHouse> House;
+    };
+
+    /// -1 when there is no sleeper or no house.
+    int Result() const;
+    static std::vector<SleepCreature> MatchSleepingCreatures(const std::vector<Handle<RoruzeBase>>& dragons,
+                                                             const std::vector<Handle<CreatureHouse>>& houses);
+    static int GetWakeCost(const SleepCreature& sleeper);
 };

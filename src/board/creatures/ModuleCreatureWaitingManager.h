@@ -1,13 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "board/engine/CampEngineModule.h"
 
-/// The creatures that wait for work.
+/// Keeps the main camp from having more than seven free creatures: every few seconds it sends the surplus to wait in
+/// a house, and lets the best waiting creature out while there are fewer.
 class ModuleCreatureWaitingManager final : public CampEngineModule {
 public:
-    // TODO(board/creatures)
     void Construct() override {}
-    void Init() override {}
-    void Release() override {}
+    void Init() override;
+    void Release() override;
     void Destroy() override {}
+
+    /// `length` distinct numbers from `min` up to, not including, `max`.
+    static std::vector<int> GetRandom(int length, int min, int max);
+
+private:
+    Routine CheckWaiting();
+
+    int _creatureMaxCount = 0;
+    RoutineHandle _waiting;
 };

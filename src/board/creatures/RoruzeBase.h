@@ -1,43 +1,289 @@
 #pragma once
 
+// A creature lives inside its state machine. Other features fire its transitions or call its orders; they never set a
+// state. The rules the machine keeps:
+//
+// - A transition fired from an enter action or a state's routine is taken at once; one fired from an exit action is
+//   dropped. So exits only tidy up: they release a target, put down what is carried, stop a walk.
+// - Each state's routine, walk and tween ends when the state is left, so nothing of a former state moves the creature.
+// - The factory pools creatures. A pooled one keeps its spec, skin and machine; everything else starts again.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "base/EnumNames.h"
+#include "base/Owner.h"
+#include "core/StateMachine.h"
 #include "engine/scene/Component.h"
+#include "engine/tweens/Tween.h"
 
+class CampCell;
+enum class eAttachType;
 class CampObjectBase;
+class CampPoolItemContainer;
+class CreatureHouse;
+class CreatureSkin;
 class FloatingHighlight;
 struct CreatureSpec;
 struct SCreatureData;
 
-/// A creature on the board. The factory recycles it between its lives, so `Bind` runs again for each.
+/// A creature on the board: it hatches, roams, harvests, carries the harvest away, tires, sleeps in a house and
+/// waits there while the board has creatures enough.
 class RoruzeBase : public Component {
 public:
-    // TODO(board/creatures)
-    enum class STATE { UNKNOWN, INIT_LOAD, INIT_HATCH };
+    NAMED_ENUM(STATE, UNKNOWN, INIT_LOAD, INIT_HATCH, INIT_MERGE, INIT_IDLE, IDLE, SELECTED, DRAGING, DRAG_HARVEST,
+               WAIT_MOVE_HOME, WAIT_ING, HARVEST_MOVE_TARGET, HARVEST_ING, HARVEST_MOVE_DROP, HARVEST_WAIT_DROP,
+               A_HARVEST_MOVE_TARGET, A_HARVEST_ING, A_HARVEST_MOVE_DROP, ROAMING, SLEEP_MOVE_HOME, SLEEP_ING,
+               MOVE_TO_ANGEL, SPEECH_BUBBLE, DESPAWN);
+    NAMED_ENUM(TRANSITION, UNKNOWN, INIT_FINISH, CANCEL, SELECT, UNSELECTED, DRAG_BEGINS, DRAG_ENDS, RELEASE_ON_OBJECT,
+               NO_STAMINA, CONTINUE_SLEEP, ORDER_HARVEST, ROAMING, AUTO_HARVEST, HOME_WAIT, HARVESTABLE, ARRIVED,
+               WAIT_FINISH, HOME_DESTROY, HARVEST_FINISH, TARGET_GONE, DROP_SUCCESS, DROP_FAIL, DROP_ZONE_FOUND,
+               SLEEP_FINISH, ON_DESPAWN, NO_CANT_DO, MOVE_TO_ANGEL, SPEECH_BUBBLE, ERROR_OCCURED, RELEASE);
+    using CreatureFSM = StateMachine<STATE, TRANSITION>;
 
-    /// Once for each instance.
-    virtual void Initialize(std::shared_ptr<CreatureSpec> spec) { _spec = std::move(spec); }
-    virtual void ActivateFSM(STATE /*start*/) {}
-    /// Only when idle: goes to harvest something of its own choice. False when it does not.
-    virtual bool OrderAutoHarvest() { return false; }
+    static constexpr float ROAMING_RADIUS_MIN = 200;
+    static constexpr float ROAMING_RADIUS_MAX = 400;
+    /// `prevHarvestObjectID` before the first harvest.
+    static constexpr int NoPreviousHarvest = INT32_MIN;
+
+    // Its life.
+
+    /// Once for each instance: builds the skin, the relic and the machine. Without a spec it stays without them.
+    virtual void Initialize(std::shared_ptr<CreatureSpec> spec);
+    virtual void ActivateFSM(STATE start);
     /// It has been taken from the pool.
-    void OnSpawn() { Object().SetActive(true); }
+    void OnSpawn();
+    /// Unless `isDontSave`, its saved record leaves the save.
+    void OnDespawn(bool isDontSave);
+    /// The camp is about to be released: a carried harvest is put down.
+    void OnRelease();
+    /// Enters its present state again.
+    void Refresh();
+    std::string ToString() const;
+
+    // What the player does to it.
+
+    void OnSelect();
+    void OnDeSelect();
+    void OnDragBegin();
+    void OnDragEnd();
+    virtual void OnDragEndOverHarvestObject(CampObjectBase& object);
+    void SetPosition(Vec3 position);
+    Vec3 GetPosition() const;
+    void SetLookDir(bool right);
+    /// Flings it there, within the camp.
+    void Throw(Vec3 to, float duration);
+
+    // Orders.
+
+    /// Goes to harvest the object, as the player asked by a double tap.
+    void OnOrderHarvest(CampObjectBase& target);
+    /// Only when idle: goes to harvest something of its own choice. False when it does not.
+    virtual bool OrderAutoHarvest();
+    /// Its own fever, on top of one that is running.
+    void SetSoloFever(int seconds);
+    void StopSoloFever();
+    bool IsSoloFever() const { return _isSoloFever; }
+    /// Goes to wait in a house at its next idle decision.
+    void OrderWaiting();
+    /// Leaves the house in which it waited.
+    void OnGoOut();
+    void MoveToAngel(bool isRight, Vec3 pivotPos, bool showEmote);
+    void StartSpeech(int speechId, int duration);
+    /// Shows the bubble where it stands. A `speechId` of -1 keeps the text of the speech that was started.
+    void ShowSpeechBubbleEffect(int duration, int speechId);
+    /// The time it will take to come into view for a speech.
+    float GetSpeechStartFactor() const;
+    /// In a house, with the saved sleep that is left. False when no house takes it.
+    bool ContinueSleep(int remainSleepTime);
+    /// Rested: full stamina.
+    virtual void OnWakeUp();
+    /// Woken by force: it keeps what is left of its sleep for next time.
+    void OnSleepDisturbed(float remainSleepSec);
+    /// Its sleep is over, but the board has creatures enough: it stays in its house as a waiting creature.
+    void OnSleepFinishedToWait();
+    /// The house it waits in is gone.
+    void OnHomeDestroyed();
+    /// A rewarded advertisement has been watched for it.
+    void AWakeByWatchAd();
+    /// Its house offers to wake it for an advertisement.
+    void SetAdAwakeRoruze();
+
+    // What it is and how it is.
+
+    STATE CurrentStateID() const;
+    STATE PrevStateID() const;
+    /// Awake, not busy, not told to wait, and with stamina.
+    bool IsFreeState() const;
+    /// Neither asleep nor on its way to sleep.
+    bool IsAwakeState() const;
+    /// Asleep in its house, or on its way there.
+    bool IsSleeping() const { return !IsAwakeState(); }
+    bool IsWaitingOrdered() const { return _waitingOrdered; }
+    virtual bool IsNeedToSleep() const;
+    /// Its harvests become focused bubbles when they find no cell.
+    virtual bool IsFocusedHarvestResult() const { return false; }
 
     const std::shared_ptr<CreatureSpec>& Spec() const { return _spec; }
+    Handle<CreatureSkin> Skin() const { return _skin; }
     SceneObject& Pivot() const { return *Require("pivot"); }
-    void SetCreatureData(std::shared_ptr<SCreatureData> /*record*/) {}
-    void SetHighlight(Handle<FloatingHighlight> /*highlight*/) {}
-    void SetPosition(Vec3 /*position*/) {}
-    void Throw(Vec3 /*to*/, float /*duration*/) {}
-    /// Goes to harvest the object, as the player asked by a double tap.
-    void OnOrderHarvest(CampObjectBase& /*object*/) {}  // TODO(board/creatures)
-    /// Asleep in its house, or on its way there.
-    bool IsSleeping() const { return false; }
-    int CurrentStamina() const { return 0; }
-    void SetStamina(int /*stamina*/) {}
-    /// Leaves the house in which it waited.
-    void OnGoOut() {}
+    int ChaindID() const;
+    int Level() const;
+    int Power() const;
+    float RecoverySpeed() const;
+    int MaxStemina() const;
+    int GetMaxStemina() const { return MaxStemina(); }
+    /// Its name's string id, as text.
+    std::string Name() const;
+    int UID() const;
+
+    int GetCurrentStemina() const;
+    int CurrentStamina() const { return GetCurrentStemina(); }
+    void SetStamina(int stamina);
+    void SetCurrentStamina(int stamina) { SetStamina(stamina); }
+    void DecreaseStamina();
+    void RestoreStamina();
+
+    const std::shared_ptr<SCreatureData>& GetCreatureData() const { return _data; }
+    void SetCreatureData(std::shared_ptr<SCreatureData> record);
+    void SetSleepingHouseUID(int houseUID);
+    /// Wakes `seconds` from now.
+    void SetAwakeTick(int seconds);
+    void SetAwakeTimeInTicks(std::string ticks);
+    void SetRemainSleepSec(double seconds);
+    int GetSleepDistrubedRemainSec() const;
+    void SetSleepDistrubedRemainSec(int seconds);
+    void ClearSleepDistrubedRemainSec();
+    /// The house it sleeps or waits in, or is on its way to.
+    Handle<CreatureHouse> SleepHouse() const { return _sleepHouse; }
+
+    // Its looks.
+
+    void EquipRelic(int relicId);
+    void UnequipRelic();
+    void ShowSkin(bool show);
+    /// Keeps the first one it is given.
+    void SetHighlight(Handle<FloatingHighlight> highlight);
+    void ShowHighlight();
+    void HideHighlight();
+    void ShowNewCreatureEffect();
+    void ShowEmoteEffect();
+    void ShowFeverTimeEffect();
+    void HideFeverTimeEffect();
+    /// A harvest behaviour lets go of it; nothing to do.
+    void InteractionCancelByObject(CampObjectBase& /*object*/) {}
+
+protected:
+    void Bind() override;
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnRecycle() override;
+
+    virtual void OnEnterInitLoad();
+    virtual void OnHarvestSuccess();
+
+    CreatureFSM& Fsm() const { return *_fsm; }
+    bool HasFsm() const { return static_cast<bool>(_fsm); }
+    void Fire(TRANSITION transition);
+
+    /// Cancels the harvest under way, and makes `target` the next.
+    void OnHarvestTargetAssigned(CampObjectBase& target);
+    void OnHarvestCanceled();
+    Handle<CampObjectBase> HarvestTarget() const { return _harvestTarget; }
+    bool TryGetAutoHarvestTarget(Handle<CampObjectBase>& target);
+    int PrevHarvestObjectID() const { return _prevHarvestObjectID; }
+    void SetPrevHarvestObjectID(int objectID) { _prevHarvestObjectID = objectID; }
+
+    /// Owns the routines of the present stay in a state.
+    Owner _stay;
 
 private:
+    void InitSkin();
+    void InitRelic();
+    void InitFSM();
+    using Edges = std::initializer_list<std::pair<TRANSITION, STATE>>;
+    /// One row of the machine's table: where each transition leads, and the state's three actions.
+    void AddState(STATE id, Edges edges, std::function<void()> enter = {}, std::function<Routine()> update = {},
+                  std::function<void(TRANSITION)> exit = {});
+    void AddStates();
+    void AddHarvestStates();
+    void AddRestStates();
+
+    // Idling.
+    void EnterIdle();
+    void EnterInitIdle();
+    Routine CountDownIdle(bool isInit);
+    void DecideAfterIdle(bool isInit);
+
+    // Harvesting.
+    void EnterApproach();
+    Routine ChaseTarget(bool isOrdered);
+    void ExitApproach(TRANSITION transition);
+    void EnterHarvest();
+    Routine Harvest();
+    void ExitHarvest(TRANSITION transition);
+    Routine CarryToDrop();
+    void ExitCarry(TRANSITION transition);
+    Routine WaitForDropCell();
+    void ExitWaitDrop(TRANSITION transition);
+    Routine DragHarvest();
+    void ListenToTarget(bool isApproach);
+    void StopListeningToTarget();
+    void OnTargetEvent(CampObjectBase& object, int evt, bool isApproach);
+    bool TryDropItem(CampCell& cell);
+    void WrapAndReleaseObject(CampObjectBase& item, Vec3 position, float radius);
+    void ResetHarvestResultItem() { _harvestResultItem = nullptr; }
+    /// Puts a carried harvest on the nearest free cell, or floats it away.
+    void PutDownCarriedResult(eAttachType attachType);
+    void FloatAsFocusedBubble();
+    Routine SoloFever();
+    float FeverSpeedFactor() const;
+    float CalcHarvestTime(float objectHarvestTime, float totalBoostRate) const;
+
+    // Moving.
+    Routine MoveTo(Vec3 target, float factor);
+    Vec3 GetRoamingTargetPosition() const;
+    Routine Roam();
+    Routine WalkHomeToWait();
+    Routine WalkHomeToSleep();
+    Routine GoToAngel();
+    Routine Speak();
+    Vec3 GetCameraCenterPosition() const;
+    bool CheckInTheCamera() const;
+    /// Ends the walk and the tweens of a state that is left.
+    void StopMoving();
+
     std::shared_ptr<CreatureSpec> _spec;
+    Handle<CreatureSkin> _skin;
+    Handle<CreatureFSM> _fsm;
+    Handle<SceneObject> _shadow;
+    std::shared_ptr<SCreatureData> _data;
+    Handle<FloatingHighlight> _highlight;
+
+    float _idleDuration = 0;
+    bool _waitingOrdered = false;
+    CampCell* _dropTargetCell = nullptr;
+    Vec3 _pivotPos{0};
+    bool _isRightDir = false;
+    bool _showEmote = false;
+    int _speechId = -1;
+    int _speechDuration = 0;
+    int _prevHarvestObjectID = NoPreviousHarvest;
+    Handle<CampObjectBase> _harvestTarget;
+    Handle<CampObjectBase> _harvestResultItem;
+    Handle<CreatureHouse> _sleepHouse;
+
+    Tween _moveTween;
+    Tween _walkTween;
+    /// Ends the listeners on a harvest target.
+    Owner _targetWatch;
+    Handle<CampPoolItemContainer> _itemFeverTime;
+    RoutineHandle _soloFever;
+    int64_t _soloFeverTime = 0;
+    bool _isSoloFever = false;
 };

@@ -37,6 +37,7 @@ inline constexpr float AUTO_HARVEST_ADD_TO_LIST_DELAY_FIRST = 10;
 inline constexpr float AUTO_HARVEST_ADD_TO_LIST_DELAY = 5;
 inline constexpr float AUTO_HARVEST_DELAY_ON_SUCCESS = 6;
 inline constexpr float AUTO_HARVEST_DELAY_ON_FAIL = 6;
-inline constexpr int SLEEP_DEFAULT_SEC = 1200;
+/// A developer tool may change it.
+inline ProcessValue<int> SLEEP_DEFAULT_SEC{1200};
 
 }  // namespace CampEngineConfig

@@ -10,6 +10,8 @@ public:
 
     // TODO(board/objects)
     void Initialize() {}
+    /// Brings the island up beside the main camp, for a player who has met the first creature.
+    void ActivateChestIsland() {}
     void Release() {}
     bool IsCompleted() const { return false; }
     /// The player taps the island.

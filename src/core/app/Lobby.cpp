@@ -24,6 +24,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
 #include "events/eventcamp/EventCampManager.h"
+#include "net/auth/AuthRetryHandler.h"
 #include "net/cloud/CloudDataManager.h"
 #include "net/cloud/PopupCloud.h"
 #include "net/content/AddressableManager.h"
@@ -169,6 +170,7 @@ void Lobby::Show() {
     engine.Init(eCampType::MAIN);
     Global::EventCampMgr().Initialize();
     SetCurrentCamp(eCampType::MAIN);
+    _engagement.Initialize();
 
     _isNavigateLocked = false;
     _isMagnetOn = false;
@@ -232,7 +234,9 @@ void Lobby::StartScene() {
     RunStep("Lobby / CampEngine.Instance.CheckMissionIslandComplete()",
             [] { CampEngine::CheckMissionIslandComplete(); });
     RunStep("Lobby / SendDailyPlayerStatus()", [this] { SendDailyPlayerStatus(); });
+    RunStep("Lobby / InitNetworkMonitoringModules()", [this] { InitNetworkMonitoringModules(); });
     RunStep("Lobby / OnSceneStarted?.Invoke()", [] { OnSceneStarted.Get()(); });
+    RunStep("Lobby / CheckAndOpenSessionStartPopups()", [this] { CheckAndOpenSessionStartPopups(); });
 
     if (_fade && Global::DataMgr().IsFirstPlayUser()) StartFirstTimeFade();
 }
@@ -270,8 +274,10 @@ void Lobby::EndScene() {
 void Lobby::OnPause(bool paused) {
     if (paused) {
         _paused = true;
+        _engagement.AppPause();
     } else if (_paused) {
         _paused = false;
+        _engagement.Resume();
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
+#include "analytics/UserEngagementEvent.h"
 #include "base/Callback.h"
 #include "base/Geometry.h"
 #include "base/Handle.h"
@@ -12,6 +14,7 @@
 #include "data/specs/CurrencyType.h"
 
 class Button;
+class AuthRetryHandler;
 class Camera;
 class Canvas;
 class CampObjectBase;
@@ -24,6 +27,7 @@ class UIQuestButton;
 class UIResourceDownloadButton;
 class UIRightSideButtons;
 struct IAPSuccessResult;
+class RoruzeBase;
 class FadeGroup;
 class FloatingObj;
 class LobbyBGController;
@@ -36,6 +40,7 @@ class UIObjectExtension;
 struct CampChangeEvent;
 struct ObjectSpec;
 struct QuestEvent;
+enum class NetStatus;
 
 /// The controller of the scene in which the game is played. It hides until the loader enters it, then builds the main
 /// camp, starts the music and the services of a run, and from then on switches the board between the three camps.
@@ -50,10 +55,16 @@ public:
     bool SceneCheck() const { return _sceneCheck; }
     void SetSceneCheck(bool value) { _sceneCheck = value; }
 
+    ~Lobby() override;
+
     void StandbyScene() override;
     void Show() override;
     void StartScene();
     void EndScene();
+
+    /// The popups that greet a session, one after another: a failed load, a demanded update, the end of an event, the
+    /// passes, the event's notices and the live stream. Runs again after each new login.
+    void CheckAndOpenSessionStartPopups();
 
     /// Releases the board and builds the other camp. A request while a change is under way is ignored.
     void ChangeCamp(eCampType target, std::optional<CampInitParam> param = std::nullopt);
@@ -159,6 +170,21 @@ private:
     void OnPurchaseCompletedAway(const IAPSuccessResult& receipt);
     void OnValidPendingRecipts();
     void GrantNextPendingPurchase();
+    // The popups at the start of a session, in their order.
+    Routine OpenWhenNoPopupShows();
+    void CheckForcingUpdate();
+    void CheckEventEnd();
+    void OpenSessionStartPopups();
+    void OpenDiamondPassPopups();
+    void OpenWeeklyPassPopups();
+    void OpenEventAnnouncement();
+    void OpenEventProgress();
+    void CheckOnAirPopup();
+
+    /// Logs in again when the network comes back after the login has run out.
+    void InitNetworkMonitoringModules();
+    void OnNetworkStatusChanged(NetStatus status);
+    void Relogin();
 
     Handle<Camera> _uiObjectCamera;
     Handle<LobbyBGController> _bgController;
@@ -203,5 +229,7 @@ private:
     bool _isCreatureCampMagnetOn = false;
     bool _isNavigateLocked = false;
     bool _paused = false;
+    UserEngagementController _engagement;
     bool _sceneCheck = false;
+    std::unique_ptr<AuthRetryHandler> _authRetryHandler;
 };

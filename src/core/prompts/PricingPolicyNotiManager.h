@@ -1,15 +1,21 @@
 #pragma once
 
 #include "core/ModuleBase.h"
+#include "core/prompts/PromptTypes.h"
 
 class PricingPolicyNotiManagerMono : public ModuleMonoBase {};
 
-/// Decides when to put up the sign about prices.
+/// Decides when to put up the sign about the change of prices, twice at most, for players who joined before it.
 class PricingPolicyNotiManager : public GlobalModuleBase<PricingPolicyNotiManagerMono> {
 public:
-    // TODO(ui)
+    void Initialize() {}
 
-    bool IsAbleWoodSign() const { return false; }
-    int Step() const { return 0; }
-    void SetNextStep() {}
+    bool IsAbleWoodSign();
+    void LoadStepData();
+    void SetNextStep();
+    PRICING_POLICY_NOTI_STEP GetStep();
+    int Step() { return static_cast<int>(GetStep()); }
+
+private:
+    PRICING_POLICY_NOTI_STEP _step = PRICING_POLICY_NOTI_STEP::NONE;
 };

@@ -15,4 +15,7 @@ void OpenSubscriptionManagement(std::string_view sku, std::string_view package);
 /// The game's live-stream channel.
 void OpenLiveStream();
 
+/// The address in a setting, with `path` after it. With the setting unset it opens nothing.
+void OpenSetting(std::string_view setting, std::string_view path = {});
+
 }  // namespace OutsidePages

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "core/ModuleBase.h"
 
 class EventCampManagerMono : public ModuleMonoBase {};
@@ -12,4 +13,12 @@ public:
     void Initialize() {}
     /// The running event rewards its tiers one by one.
     bool IsEventRewardType2() const { return false; }
+    /// The event of the saved record has ended.
+    bool CheckLocalDataEventEnd() const { return false; }
+    /// Ends the stored event and shows its closing popup; `onClosed` runs when that closes.
+    void EventEnd(Callback<> /*onClosed*/) {}
+    /// Brings the saved event record in line with the running event.
+    void CheckUserEventData() {}
+    /// Schedules the checks of the event's remaining time.
+    void CheckEventTime() {}
 };

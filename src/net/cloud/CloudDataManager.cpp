@@ -419,7 +419,7 @@ void CloudDataManager::ApplyServerData(bool forceUpload) {
         SetApplied(uploaded.Version, uploaded.SaveUTCTime);
     }
 
-    if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(false);
+    if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(true);
     AppEventManager::Instance().SendCloudSaveGameLoaded();
     _isTransferAwaitingChoice = false;
     Container::Instance().Reconnect();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/Callback.h"
 #include "board/engine/CampEngineModule.h"
 
 struct SCampObjectData;
@@ -18,6 +19,9 @@ public:
     bool IsBelowRequiredPower() const { return true; }
     bool IsOpen() const { return false; }
     void ClickTutorial() {}
+    /// Runs the island's own lesson, on the main camp and once per player, and calls back at its end. False when it
+    /// does not run; then it never calls back.
+    bool ShowInventoryTutorial(Callback<> /*onEnd*/) { return false; }
     /// Shows the inventory's popup, unless it shows already.
     void ShowInventoryPopup() {}
     /// Takes the object's record into a free slot; false when none is free.

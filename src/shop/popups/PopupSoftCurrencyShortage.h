@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "data/specs/CurrencyType.h"
 
 /// Tells the player that a currency is short, and offers where to get more.
 namespace PopupSoftCurrencyShortage {
@@ -9,5 +10,6 @@ namespace PopupSoftCurrencyShortage {
 inline void ShowCoin(Callback<> /*onClose*/ = {}) {}     // TODO(shop)
 inline void ShowPearl(Callback<> /*onClose*/ = {}) {}    // TODO(shop)
 inline void ShowDiamond(Callback<> /*onClose*/ = {}) {}  // TODO(shop)
+inline void Open(eCurrencyType /*lacking*/) {}           // TODO(shop)
 
 }  // namespace PopupSoftCurrencyShortage

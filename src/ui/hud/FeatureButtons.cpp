@@ -22,6 +22,7 @@
 #include "shop/PopupMainShop.h"
 #include "shop/SubscriptionProductManager.h"
 #include "shop/popups/PopupSubscriptionRewardClaim.h"
+#include "ui/creatures/PopupCreatureInfo.h"
 #include "ui/popups/PopupCC.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -190,8 +191,7 @@ void UICreatureInfoButton::OnAreaUnlocked() {
 void UICreatureInfoButton::Update() {
     if (!_bNeedToCheckMergable) return;
     _bNeedToCheckMergable = false;
-    // TODO(ui/creatures): the collection's `GetMergableExist`, once the collection popup is built.
-    _containerAlert->SetActive(false);
+    _containerAlert->SetActive(CampEngine::IsConstructed() && PopupCreatureInfo::GetMergableExist());
 }
 
 void UICreatureInfoButton::ShowRelicTutorial(int targetCreatureEggID) {
@@ -201,8 +201,9 @@ void UICreatureInfoButton::ShowRelicTutorial(int targetCreatureEggID) {
 
 void UICreatureInfoButton::OnClick() {
     _arrowAlert->SetActive(false);
-    // TODO(ui/creatures): the popup's `ShowCreatureTab(_targetCreatureEggID)`, once the collection popup is built.
-    Popups().Show(E_Resource::PopupCreatureInfo);
+    if (const auto popup = Popups().Show<PopupCreatureInfo>(E_Resource::PopupCreatureInfo)) {
+        popup->ShowCreatureTab(_targetCreatureEggID);
+    }
     _targetCreatureEggID = 0;
 }
 

@@ -169,7 +169,12 @@ void UIDiamondBar::OnButtonShop() {
 
 void UIDiamondBar::OnShowMainShop() {
     switch (CampEngine::CurrentCampType()) {
-        case eCampType::MAIN: AppEventUtil::purchaseInfo.where = Purchases::PurchaseWHERE::NONE; break;
+        case eCampType::MAIN: {
+            AppEventUtil::PurchaseInfo info = AppEventUtil::purchaseInfo;
+            info.where = Purchases::PurchaseWHERE::NONE;
+            AppEventUtil::purchaseInfo = info;
+            break;
+        }
         case eCampType::EVENT:
         case eCampType::SUB_CREATURE: break;
         default: return;

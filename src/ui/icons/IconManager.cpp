@@ -220,13 +220,14 @@ IconManager::Measure ObjectUIManager::TryGetObjectOptimizedSize(const SceneObjec
 
 IconManager::Measure IconManager::TryGetOptimizedSize2(const SceneObject& figure) {
     const auto renderers = figure.GetComponentsInChildren<SpriteRenderer>();
-    Rect box;
+    if (renderers.empty()) return {};
+    Rect box = WorldRect(*renderers.front());
     for (const auto& renderer : renderers) {
         const Rect rect = WorldRect(*renderer);
         box = box.Including(rect.min).Including(rect.max);
     }
-    Measure measure{box.Size(), Vec2(0)};
-    if (!renderers.empty()) measure.offset = box.Centre() - WorldRect(*renderers.front()).Centre();
+    // From the figure's origin, where the picture is taken around.
+    Measure measure{box.Size(), box.Centre() - Vec2(figure.Position())};
     StopParticles(figure);
     return measure;
 }

@@ -17,7 +17,8 @@ class AreaSkillsTest : public PlayTest {
 protected:
     AreaSkillsTest() {
         options.desktop.seed = 3;
-        Drive("until scene == Lobby within 60");
+        // The lessons that would hold the board are played elsewhere.
+        Drive("until scene == Lobby within 60\nset-value TUTORIALMISSION1 99\nset-value TUTORIALAREA01_0 99");
     }
 
     static ModuleSkillManager& Skills() { return CampEngine::Mod_SkillMgr(); }

@@ -19,6 +19,8 @@ public:
     int StrIdName() const { return 0; }
     int StrIdDesc() const { return 0; }
     int ImageID() const { return 0; }
+    /// Draws a new quest for the same holder, or removes the holder when no quest is left to draw.
+    void ResetQuestInfo() {}
 };
 
 /// A quest of the event camp, which opens an area.

@@ -11,6 +11,13 @@ public:
     void Release() override {}
     void Destroy() override {}
 
+    bool IsUnlocked() const { return false; }
+    bool IsRunning() const { return false; }
+    int CurrentPassID() const { return 0; }
+    /// Whether the main popup came up in this lobby already.
+    bool IsMainPopupShown() const { return false; }
+    void SetMainPopupShown() {}
+
     void AddRewardClaimedListner(Callback<> /*listener*/) {}
     void RemoveRewardClaimedListner(OwnedBy /*owner*/) {}
 

@@ -19,7 +19,9 @@ void OpenDiamondShop(Purchases::PurchaseWHERE where) {
     using PopupMainShop::E_From;
     using PopupMainShop::E_ShopType;
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
-        AppEventUtil::purchaseInfo.where = where;
+        AppEventUtil::PurchaseInfo info = AppEventUtil::purchaseInfo;
+        info.where = where;
+        AppEventUtil::purchaseInfo = info;
         PopupMainShop::Open(E_ShopType::DIAMONDSHOP, E_From::ETC);
         AppEventUtil::AddMoveToDiamondShopDueToShortageCount();
     } else {

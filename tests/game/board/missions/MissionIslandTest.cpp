@@ -25,6 +25,7 @@
 #include "save/camps/MPCampData.h"
 #include "save/player/SUserData.h"
 #include "support/PlayTest.h"
+#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -39,7 +40,12 @@ constexpr char AfterRise[] = "wait 3.5";
 /// The whole game in the main camp, with the island of a chosen level standing.
 class MissionIslandTest : public PlayTest {
 protected:
-    MissionIslandTest() { Drive("lobby"); }
+    MissionIslandTest() {
+        Drive("lobby");
+        // The islands' lessons are played elsewhere; here they would hold the board with their dialogues.
+        for (const eTutorialType lesson : EnumValues<eTutorialType>())
+            CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+    }
 
     static Camp& Main() { return *CampEngine::Mod_CampMgr().GetMainCamp(); }
     static SUserData& User() { return *Global::DataMgr().CurUserData(); }

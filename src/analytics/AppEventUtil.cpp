@@ -1,0 +1,220 @@
+#include "analytics/AppEventUtil.h"
+
+#include <charconv>
+
+#include "analytics/AppEventManager.h"
+#include "analytics/FirebaseWrapper.h"
+#include "base/Ambient.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/config/GameConfig.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/camps/AreaData.h"
+#include "data/specs/camps/CampSpec.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "platform/PreferenceStore.h"
+#include "save/DataManager.h"
+#include "save/creatures/MPCreature.h"
+#include "save/creatures/SCreatureData.h"
+#include "save/player/FirstTimeUserData.h"
+#include "save/player/SUserData.h"
+
+namespace {
+
+constexpr char TotalSpentDollarKey[] = "TOTAL_SPENT_DOLLAR";
+constexpr char TotalPurchaseCountKey[] = "TOTAL_PURCHASE_COUNT";
+constexpr char MoveToDiamondShortageKey[] = "TOTAL_MOVETODIAMOND_SHORTAGE";
+constexpr char ShowRewardAdCountKey[] = "is_show_reward_ad";
+constexpr char DaysLastPurchaseKey[] = "DAYS_LAST_PURCHASE";
+
+ProcessValue<bool> hasInitialized{false};
+ProcessValue<DateTime> userSessionStartTime;
+
+PreferenceStore& Preferences() {
+    return Ambient<PreferenceStore>::Get();
+}
+
+void AddToInt(const char* key) {
+    Preferences().SetInt(key, Preferences().GetInt(key) + 1);
+}
+
+/// The player's record, or null while there is none.
+std::shared_ptr<SUserData> FindUser() {
+    const DataManager* data = Global::Find<DataManager>();
+    return data ? data->CurUserData() : nullptr;
+}
+
+/// The date of the first play; the first day of the calendar without one.
+DateTime InstallTime() {
+    const auto user = FindUser();
+    return user ? DateTime(user->Newmembertime) : DateTime();
+}
+
+int WholeDaysSince(DateTime time) {
+    return static_cast<int>((DateTime::Now() - time).TotalDays());
+}
+
+/// Names, as a crash-report key, the first of these links that is missing.
+void ReportMissingLink(std::initializer_list<std::pair<const char*, bool>> chain) {
+    for (const auto& [link, isPresent] : chain) {
+        if (isPresent) continue;
+        FirebaseWrapper::SetCustomKey(std::string("GetIntUnlockableAreaMaxNumber / ") + link, "null");
+        return;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<SUserData> AppEventUtil::RequireUserData() {
+    if (auto user = FindUser()) return user;
+    throw std::runtime_error("There is no player record");
+}
+
+void AppEventUtil::recordSessionTime() {
+    if (hasInitialized) return;
+    hasInitialized = true;
+    userSessionStartTime = DateTime::Now();
+}
+
+std::string AppEventUtil::GetQXUID() {
+    return GameConfig::QX_UID < 1 ? "N/A" : std::to_string(GameConfig::QX_UID.Get());
+}
+
+std::string AppEventUtil::GetDevicePlatform() {
+    return "Android";
+}
+
+int AppEventUtil::GetElapsedSinceLaunchInSecond() {
+    return static_cast<int>((DateTime::Now() - userSessionStartTime.Get()).TotalSeconds());
+}
+
+double AppEventUtil::GetElapseSinceSpecificDateInSecondWithPoint(DateTime date) {
+    return (DateTime::Now() - date).TotalSeconds();
+}
+
+int AppEventUtil::GetDaysSinceInstall() {
+    const auto user = FindUser();
+    if (!user || user->Newmembertime == 0) return 0;
+    return WholeDaysSince(DateTime(user->Newmembertime));
+}
+
+std::string AppEventUtil::GetSinceDate() {
+    return InstallTime().ToString("yyyyMMdd");
+}
+
+int AppEventUtil::GetIntUnlockableAreaMaxNumber() {
+    const SpecManager* specs = Global::Find<SpecManager>();
+    const DataManager* data = Global::Find<DataManager>();
+    const auto campSpec = specs ? specs->CampSpec() : nullptr;
+    const auto creatures = data ? data->CreatureData() : nullptr;
+    if (!campSpec || !creatures) {
+        if (!Global::Registered()) {
+            ReportMissingLink({{"Global", false}});
+        } else {
+            ReportMissingLink({{"Global.SpecMgr", specs}, {"Global.SpecMgr.campSpec", campSpec != nullptr}});
+            ReportMissingLink({{"Global.DataMgr", data}, {"Global.DataMgr.CreatureData", creatures != nullptr}});
+        }
+        SRLog::LogException(std::runtime_error("GetIntUnlockableAreaMaxNumber"));
+        return 0;
+    }
+
+    int power = 0;
+    for (const auto& creature : creatures->Datas) {
+        if (const auto spec = specs->TryGetCreatureSpec(creature->CreatureID)) power += spec->Power;
+    }
+    int highest = 0;
+    for (const auto& area : campSpec->Areas) {
+        if (area->Unlockrequirment <= power) highest = std::max(highest, area->ID);
+    }
+    return highest;
+}
+
+int AppEventUtil::GetHighestPlayableLevel() {
+    return AppEventUtil::RequireUserData()->Level;
+}
+
+int AppEventUtil::GetHighestPlayableLevel50Range() {
+    return GetHighestPlayableLevel() / 50 * 50 + 50;
+}
+
+int AppEventUtil::GetNumberOfBoosterUsedLevelStart() {
+    return 0;
+}
+
+int AppEventUtil::GetIntCurrentMissionLevel() {
+    return AppEventUtil::RequireUserData()->Missionlevel;
+}
+
+int AppEventUtil::GetIntCurrentRoruzePower() {
+    return CampEngine::Mod_CreatureMgr().Totalpower();
+}
+
+int AppEventUtil::GetIntCurrentRoruzeCount() {
+    return CampEngine::Mod_CreatureMgr().CountRoruze();
+}
+
+std::string AppEventUtil::GetStrIsFirstSession() {
+    const DataManager* data = Global::Find<DataManager>();
+    const Handle<AppEventManager> events = AppEventManager::Registered();
+    const bool isFirst = data && events && events->FirstTimeUserData() && data->IsFirstPlayUser() &&
+                         !events->FirstTimeUserData()->haspaused;
+    return isFirst ? "YES" : "NO";
+}
+
+float AppEventUtil::GetTotalSpentDollar() {
+    return Preferences().GetFloat(TotalSpentDollarKey);
+}
+
+void AppEventUtil::AddTotalSpentDollar(float spent) {
+    Preferences().SetFloat(TotalSpentDollarKey, GetTotalSpentDollar() + spent);
+}
+
+std::string AppEventUtil::DidPlayerEverPay() {
+    return GetPurchaseCount() != 0 ? "YES" : "NO";
+}
+
+std::string AppEventUtil::IsFirstTimePurchase() {
+    return GetPurchaseCount() != 0 ? "NO" : "YES";
+}
+
+int AppEventUtil::GetPurchaseCount() {
+    return Preferences().GetInt(TotalPurchaseCountKey);
+}
+
+void AppEventUtil::AddPurchaseCount() {
+    AddToInt(TotalPurchaseCountKey);
+}
+
+int AppEventUtil::GetMoveToDiamondShopDueToShortageCount() {
+    return Preferences().GetInt(MoveToDiamondShortageKey);
+}
+
+void AppEventUtil::AddMoveToDiamondShopDueToShortageCount() {
+    AddToInt(MoveToDiamondShortageKey);
+}
+
+int AppEventUtil::GetShowRewardAdCount() {
+    return Preferences().GetInt(ShowRewardAdCountKey);
+}
+
+void AppEventUtil::AddShowRewardAdCount() {
+    AddToInt(ShowRewardAdCountKey);
+}
+
+int AppEventUtil::GetDaysSinceLastPurchase() {
+    const std::string text = Preferences().GetString(DaysLastPurchaseKey);
+    if (text.empty()) return -1;
+    std::int64_t ticks = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        SRLog::LogError("GetDaysSinceLastPurchase() => long.TryParse Failed!");
+        return -1;
+    }
+    return WholeDaysSince(DateTime(ticks));
+}
+
+void AppEventUtil::SetDayLastPurchase() {
+    Preferences().SetString(DaysLastPurchaseKey, std::to_string(DateTime::Now().Ticks()));
+}

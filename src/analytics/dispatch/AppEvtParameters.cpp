@@ -1,0 +1,54 @@
+#include "analytics/dispatch/AppEvtParameters.h"
+
+#include "analytics/AppEventUtil.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+
+namespace {
+
+constexpr const char* WeekdayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+std::shared_ptr<SUserData> FindUser() {
+    const DataManager* data = Global::Find<DataManager>();
+    return data ? data->CurUserData() : nullptr;
+}
+
+std::string Weekday(DateTime date) {
+    // The first day of the calendar was a Monday.
+    const auto days = date.Ticks() / TimeSpan::TicksPerDay;
+    return WeekdayNames[(days + 1) % 7];
+}
+
+AppEventValue ValueOf(AppEvtParamType type) {
+    using enum AppEvtParamType;
+    switch (type) {
+        case PLAYER_QX_ID: return AppEventUtil::GetQXUID();
+        case DEVICE_PLATFORM: return AppEventUtil::GetDevicePlatform();
+        case TIME_STAMP_DAY: return Weekday(DateTime::Now());
+        case PLAYER_DAYS_SINCE_INSTALL: return AppEventUtil::GetDaysSinceInstall();
+        case PLAYER_LAST_MISSION_CLEARED: {
+            const auto user = FindUser();
+            return user ? user->Missionlevel - 1 : 0;
+        }
+        case MISSION_NUMBER: return AppEventUtil::GetIntCurrentMissionLevel();
+        case PLAYER_TOTAL_SPENT_IN_DOLLAR: return AppEventUtil::GetTotalSpentDollar();
+        case DID_PLAYER_EVER_PAY: return AppEventUtil::DidPlayerEverPay();
+        case IS_FIRST_TIME_PURCHASE: return AppEventUtil::IsFirstTimePurchase();
+        case PLAYER_TOTAL_PURCHASE_COUNT: return AppEventUtil::GetPurchaseCount();
+        case PLAYER_DAYS_SINCE_LAST_PURCHASE: return AppEventUtil::GetDaysSinceLastPurchase();
+        case PLAYER_DATE_OF_INSTALL: return AppEventUtil::GetSinceDate();
+    }
+    return {};
+}
+
+}  // namespace
+
+void AppEvtParameters::SetParam(AppEventBase::Parameters& dicParam, AppEvtParamType type) {
+    AppEventValue value = ValueOf(type);
+    if (std::holds_alternative<std::monostate>(value)) {
+        return SRLog::LogError("Appevent not handled!! " + std::string(EnumName(type)));
+    }
+    dicParam[std::string(EnumName(type))] = std::move(value);
+}

@@ -1,0 +1,337 @@
+#include "board/creatures/CreatureHouse.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/Random.h"
+#include "base/time/DateTime.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/CampEngineConfig.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/modules/ModuleTimeManager.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/creatures/HouseSpec.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/templates/Template.h"
+#include "save/creatures/SCreatureData.h"
+#include "save/objects/SCampObjectData.h"
+#include "ui/world/UIRemainTimer.h"
+
+REGISTER_COMPONENT(CreatureHouse);
+
+namespace {
+
+constexpr int NightSleepSeconds = 43200;
+constexpr float WakeScatterRadius = 200;
+constexpr std::string_view TimerPath = "pivotUI/uiRemainTimer";
+constexpr float TimerGap = 30;
+constexpr Vec3 AdArrowPosition{95, 250, 0};
+
+Handle<RoruzeBase> FindCreature(int uid) {
+    return CampEngine::Mod_CreatureMgr().TryGetCreature(uid);
+}
+
+}  // namespace
+
+void CreatureHouse::InitHouse() {
+    _now.houseSpec = Global::SpecMgr().TryGetHouseSpec(ObjectID());
+    _timer = Optional<UIRemainTimer>(TimerPath);
+    if (!_timer) _timer = MakeTimer();
+    ShowSleepingTimer(false);
+}
+
+Handle<UIRemainTimer> CreatureHouse::MakeTimer() {
+    // Skins drawn from a plain sprite have no place for the timer: it then stands over the roof, on the house itself,
+    // and is kept from one life to the next.
+    const Handle<ObjectSkin> skin = NewSkin();
+    const Handle<SpriteRenderer> renderer =
+        skin ? skin->Object().GetComponentInChildren<SpriteRenderer>(Search::All) : nullptr;
+    const float roof = renderer ? renderer->GetSprite().Size().y - renderer->GetSprite().Pivot().y : 0;
+    SceneObject& pivot = Pivot().CreateChild("pivotUI");
+    pivot.SetLocalPosition(Vec3(0, roof + TimerGap, 0));
+    UIRemainTimer& timer = Template::Get("UIRemainTimer").Instantiate<UIRemainTimer>(pivot);
+    timer.Object().SetName("uiRemainTimer");
+    return timer;
+}
+
+void CreatureHouse::OnRecycle() {
+    CampObjectBase::OnRecycle();
+    _now = {};
+    _sleepWatch.RenewLife();
+}
+
+int CreatureHouse::CalcSleepingTime(const RoruzeBase& creature) const {
+    if (creature.ChaindID() == CreatureSpec::ID_CHAIN_FRIEND_NIGHT) return NightSleepSeconds;
+    const float bonus = _now.houseSpec ? _now.houseSpec->BonusStat : 0;
+    const float speed = creature.RecoverySpeed() * (1 + bonus);
+    if (speed <= 0) {
+        SRLog::LogErrorFormat("[CreatureHouse] 회복 속도가 0입니다. {0}", creature.Name());
+        return CampEngineConfig::SLEEP_DEFAULT_SEC;
+    }
+    return static_cast<int>(static_cast<float>(CampEngineConfig::SLEEP_DEFAULT_SEC) / speed);
+}
+
+// Sleeping.
+
+void CreatureHouse::AddSleepingCreature(RoruzeBase& creature) {
+    if (creature.Skin()) creature.Skin()->SetAnimTrigger("sleep");
+    creature.SetPosition(Object().Position());
+    creature.HideFeverTimeEffect();
+    int duration = creature.GetSleepDistrubedRemainSec();
+    if (duration == SCreatureData::NotDisturbed) {
+        duration = CalcSleepingTime(creature);
+    } else {
+        creature.ClearSleepDistrubedRemainSec();
+    }
+    StartCreatureSleep(creature, duration);
+}
+
+void CreatureHouse::AddContinueSleepingCreature(RoruzeBase& creature, int duration) {
+    if (creature.Skin()) creature.Skin()->SetAnimTrigger("off");
+    creature.SetPosition(Object().Position());
+    StartCreatureSleep(creature, duration);
+}
+
+void CreatureHouse::StartCreatureSleep(RoruzeBase& creature, int duration) {
+    const int houseUID = Data() ? Data()->UID : 0;
+    creature.SetSleepingHouseUID(houseUID);
+    const auto seconds = static_cast<float>(std::min(CalcSleepingTime(creature), duration));
+    const int uid = creature.UID();
+    const auto entry = std::ranges::find(_now.sleeping, uid, &SleepInfo::creatureUID);
+    if (CampEngine::Mod_CreatureMgr().CheckAlreadySleepCreature(uid) && entry != _now.sleeping.end()) {
+        entry->remainSec = seconds;
+    } else {
+        _now.sleeping.push_back({uid, houseUID, seconds});
+    }
+    SortAndRewriteWakeTimes();
+    CampEngine::Mod_CreatureMgr().TryUpdateAwakeLocalNotification();
+    if (!_now.sleepRoutine.IsRunning()) StartSleepRoutine();
+}
+
+void CreatureHouse::SortAndRewriteWakeTimes() {
+    std::ranges::stable_sort(_now.sleeping, std::greater{}, &SleepInfo::remainSec);
+    RewriteWakeTimes();
+}
+
+void CreatureHouse::RewriteWakeTimes() {
+    // The last sleeps first, and each one before it wakes after all those behind it.
+    DateTime wake = DateTime::Now();
+    for (auto entry = _now.sleeping.rbegin(); entry != _now.sleeping.rend(); ++entry) {
+        const Handle<RoruzeBase> creature = FindCreature(entry->creatureUID);
+        if (!creature) continue;
+        wake = wake.AddSeconds(entry->remainSec);
+        creature->SetAwakeTimeInTicks(std::to_string(wake.Ticks()));
+    }
+}
+
+bool CreatureHouse::RemoveSleepingCreature(int creatureUID) {
+    const auto removed =
+        std::erase_if(_now.sleeping, [=](const SleepInfo& info) { return info.creatureUID == creatureUID; });
+    if (removed == 0) return false;
+    RewriteWakeTimes();
+    if (_now.sleeping.empty()) ClearSleepRoutine();
+    return true;
+}
+
+void CreatureHouse::StartSleepRoutine() {
+    _now.sleepRoutine = StartRoutine(Sleep());
+    CampEngine::Mod_TimeMgr().APP_RESUMED.Add(_sleepWatch, [this](float seconds) { OnPauseFinished(seconds); });
+    ShowSleepingTimer(true);
+}
+
+void CreatureHouse::ClearSleepRoutine() {
+    _now.sleepRoutine.Stop();
+    _now.sleepRoutine = {};
+    _sleepWatch.RenewLife();
+    ShowSleepingTimer(false);
+}
+
+Routine CreatureHouse::Sleep() {
+    float shown = std::numeric_limits<float>::max();
+    _now.pausedDeltaTime = 0;
+    _now.debugdeltatime = 0;
+    while (true) {
+        co_await NextFrame();
+        if (!_now.sleeping.empty()) {
+            SleepInfo& current = _now.sleeping.back();
+            current.remainSec -= Time::Delta();
+            if (_now.debugdeltatime > 0) _now.pausedDeltaTime += std::exchange(_now.debugdeltatime, 0.0f);
+            if (_now.pausedDeltaTime > 0) {
+                // Time in the background goes to one sleeper at a time; what is left over goes to the next.
+                const float taken = std::max(0.0f, std::min(current.remainSec, _now.pausedDeltaTime));
+                current.remainSec -= taken;
+                _now.pausedDeltaTime -= taken;
+                RewriteWakeTimes();
+                CampEngine::Mod_CreatureMgr().TryUpdateAwakeLocalNotification();
+            }
+            if (_now.pausedDeltaTime <= 0) _now.pausedDeltaTime = 0;
+            if (current.remainSec <= 0) {
+                const int uid = current.creatureUID;
+                _now.sleeping.pop_back();
+                OnSleepFinished(uid);
+                shown = std::numeric_limits<float>::max();
+            }
+        }
+        for (const SleepInfo& info : _now.sleeping) shown = std::min(shown, info.remainSec);
+        if (_now.sleeping.empty()) {
+            ClearSleepRoutine();
+            co_return;
+        }
+        UpdateSleepingTimer(shown);
+    }
+}
+
+void CreatureHouse::OnSleepFinished(int creatureUID) {
+    const Handle<RoruzeBase> creature = FindCreature(creatureUID);
+    if (!creature) {
+        SRLog::LogErrorFormat("[심각] 수면 종료한 크리처 UID:{0} 없음!", creatureUID);
+        return;
+    }
+    creature->SetSleepingHouseUID(0);
+    if (CampEngine::Mod_CreatureMgr().IsReachMaximumActiveCreatureCount()) {
+        // Rested, but the board has creatures enough: it stays in as a waiting creature, not as a sleeper with no
+        // timer, so that letting it out later works.
+        AddWaitingCreatures(*creature);
+        creature->OnSleepFinishedToWait();
+    } else {
+        creature->OnWakeUp();
+    }
+}
+
+int CreatureHouse::AwakeAllCreaturesByMissonClear(int wakeupCount, bool isShowToast) {
+    const int wanted = std::max(1, wakeupCount);
+    const Vec3 origin = Campcell() ? Campcell()->DisplayPos() : Object().Position();
+    int woken = 0;
+    for (const SleepInfo& info : std::vector(_now.sleeping)) {
+        if (woken >= wanted) break;
+        const Handle<RoruzeBase> creature = FindCreature(info.creatureUID);
+        if (!creature) {
+            SRLog::LogErrorFormat("[심각] 수면 종료한 크리처 UID:{0} 없음!", info.creatureUID);
+            continue;
+        }
+        const Vec2 scatter = Random::InsideUnitCircle() * WakeScatterRadius;
+        const Vec3 position = origin + Vec3(scatter, 0);
+        RemoveSleepingCreature(info.creatureUID);
+        creature->SetPosition(position);
+        creature->SetSleepingHouseUID(0);
+        creature->OnWakeUp();
+        if (woken == 0 && isShowToast) CampEngine::Mod_SkillMgr().AddCampAwakeRoruzeEffetSkill(position);
+        ++woken;
+    }
+    if (_now.sleeping.empty()) ShowSleepingTimer(false);
+    return woken;
+}
+
+void CreatureHouse::ForceWakeUpAllCreatures() {
+    ClearSleepRoutine();
+    const std::vector<SleepInfo> sleepers = std::exchange(_now.sleeping, {});
+    for (const SleepInfo& info : sleepers) {
+        const Handle<RoruzeBase> creature = FindCreature(info.creatureUID);
+        if (!creature) {
+            SRLog::LogErrorFormat("[심각] 수면중이던 크리처 UID:{0} 없음!", info.creatureUID);
+            continue;
+        }
+        creature->SetSleepingHouseUID(0);
+        creature->OnSleepDisturbed(info.remainSec);
+    }
+    ShowSleepingTimer(false);
+}
+
+void CreatureHouse::MakeWakeUp(RoruzeBase& creature) {
+    creature.OnWakeUp();
+}
+
+// Waiting.
+
+void CreatureHouse::AddWaitingCreatures(RoruzeBase& creature) {
+    _now.waiting.emplace_back(&creature);
+    creature.HideFeverTimeEffect();
+}
+
+std::optional<int> CreatureHouse::GetHighestWaitingLevel() const {
+    std::optional<int> highest;
+    for (const Handle<RoruzeBase>& creature : _now.waiting) {
+        if (creature && (!highest || creature->Level() > *highest)) highest = creature->Level();
+    }
+    return highest;
+}
+
+void CreatureHouse::GoOutHighestLvCreature() {
+    const auto best = std::ranges::max_element(_now.waiting, [](const auto& a, const auto& b) {
+        // The earliest arrived wins among equals: max_element keeps the first of equal ones.
+        return (a ? a->Level() : INT32_MIN) < (b ? b->Level() : INT32_MIN);
+    });
+    if (best == _now.waiting.end()) return;
+    const Handle<RoruzeBase> creature = *best;
+    _now.waiting.erase(best);
+    if (creature) creature->OnGoOut();
+}
+
+bool CreatureHouse::RemoveWaitingCreature(const RoruzeBase& creature) {
+    return std::erase_if(_now.waiting,
+                         [&](const Handle<RoruzeBase>& waiting) { return !waiting || &*waiting == &creature; }) > 0;
+}
+
+// The end of the house.
+
+void CreatureHouse::Terminate() {
+    ForceWakeUpAllCreatures();
+    for (const Handle<RoruzeBase>& creature : std::exchange(_now.waiting, {})) {
+        if (creature) creature->OnHomeDestroyed();
+    }
+    CampObjectBase::Terminate();
+}
+
+void CreatureHouse::OnDespawn() {
+    _now.sleeping.clear();
+    _now.waiting.clear();
+    CampObjectBase::OnDespawn();
+    ClearSleepRoutine();
+}
+
+// The timer over the house, and its offer of an advertisement.
+
+void CreatureHouse::SetSleepAd(bool isSleep, int uID) {
+    if (_timer) _timer->SetCreatureAwakeAdButton(isSleep, uID);
+    if (isSleep) return;
+    if (std::ranges::find(_now.sleeping, uID, &SleepInfo::creatureUID) == _now.sleeping.end()) return;
+    ClearSleepRoutine();
+    std::erase_if(_now.sleeping, [=](const SleepInfo& info) { return info.creatureUID == uID; });
+    OnSleepFinished(uID);
+    if (!_now.sleeping.empty()) StartSleepRoutine();
+}
+
+void CreatureHouse::InitSleepAdFlag() {
+    if (_timer) _timer->SetCreatureAwakeAdButton(false, 0);
+    HideArrowGuide();
+}
+
+Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
+    if (!_timer || !_timer->IsShowAdButton()) return nullptr;
+    const Handle<SceneObject> arrow = ShowArrowGuid();
+    if (!arrow) {
+        SRLog::LogError("ShowArrowGuidForAdButton: Arrow skin is null.");
+        return nullptr;
+    }
+    arrow->SetParent(Pivot());
+    arrow->SetLocalPosition(AdArrowPosition);
+    return arrow;
+}
+
+void CreatureHouse::ShowSleepingTimer(bool show) {
+    if (_timer) _timer->Object().SetActive(show);
+}
+
+void CreatureHouse::UpdateSleepingTimer(float remainSec) {
+    if (_timer) _timer->UpdateTimer(static_cast<int>(remainSec));
+}

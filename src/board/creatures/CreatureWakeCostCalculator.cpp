@@ -1,0 +1,65 @@
+#include "board/creatures/CreatureWakeCostCalculator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "board/creatures/CreatureHouse.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "core/SRLog.h"
+#include "data/specs/objects/ObjectSpec.h"
+
+int CreatureWakeCostCalculator::Result() const {
+    const std::vector<Handle<RoruzeBase>> sleepers = CampEngine::Mod_CreatureMgr().TryGetSleepCreatureList();
+    if (sleepers.empty()) {
+        SRLog::LogError("[Creature Wake Cost Calculator] Can't get sleep creature list");
+        return -1;
+    }
+    CampBase* camp = CampEngine::Mod_CampMgr().GetMainCamp();
+    std::vector<Handle<CreatureHouse>> houses =
+        camp ? camp->TryGetAllCreatureHouse() : std::vector<Handle<CreatureHouse>>{};
+    // Night houses are left asleep by the wake-up that this price pays for, so they cost nothing.
+    std::erase_if(houses, [](const Handle<CreatureHouse>& house) {
+        return !house || house->ChainID() == ObjectSpec::ID_CHAIN_HOUSE_NIGHT;
+    });
+    if (houses.empty()) {
+        SRLog::LogError("[Creature Wake Cost Calculator] Can't get creature houses");
+        return -1;
+    }
+    int total = 0;
+    for (const SleepCreature& sleeper : MatchSleepingCreatures(sleepers, houses)) total += GetWakeCost(sleeper);
+    return total;
+}
+
+std::vector<CreatureWakeCostCalculator::SleepCreature> CreatureWakeCostCalculator::MatchSleepingCreatures(
+    const std::vector<Handle<RoruzeBase>>& dragons, const std::vector<Handle<CreatureHouse>>& houses) {
+    std::map<int, Handle<RoruzeBase>> byUID;
+    for (const Handle<RoruzeBase>& dragon : dragons) {
+        if (dragon) byUID.emplace(dragon->UID(), dragon);
+    }
+    std::vector<SleepCreature> matched;
+    for (const Handle<CreatureHouse>& house : houses) {
+        for (const SleepInfo& info : house->SleepingInfos()) {
+            const auto found = byUID.find(info.creatureUID);
+            if (found == byUID.end()) {
+                SRLog::LogErrorFormat("[CreatureWakeCostCalculator] Can't find creature with UID: {0}",
+                                      info.creatureUID);
+                continue;
+            }
+            matched.push_back({found->second, &info, house});
+        }
+    }
+    return matched;
+}
+
+int CreatureWakeCostCalculator::GetWakeCost(const SleepCreature& sleeper) {
+    const auto full = static_cast<float>(sleeper.House->GetSleepTime(*sleeper.Roruze));
+    const float left = full >= 1 ? std::clamp(sleeper.SleepInfo->remainSec / full, 0.0f, 1.0f) : 0.0f;
+    const auto stamina = static_cast<float>(sleeper.Roruze->MaxStemina()) * STAMINA_PER_COST;
+    return static_cast<int>(std::floor(std::pow(left, POWER_OFFSET) * stamina + MIN_WAKE_COST));
+}

@@ -1,0 +1,298 @@
+// Sleep and waking: the rebuilding of the houses' queues after a load, the wake-ups of a new or cleared mission, the
+// day's allowance of wake-ups by advertisement, and the reminder of when the creatures are awake again.
+
+#include <algorithm>
+#include <map>
+
+#include "base/Random.h"
+#include "base/text/Parse.h"
+#include "base/time/DateTime.h"
+#include "board/creatures/CreatureHouse.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/extras/missions/Module_missionAngel.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
+#include "core/config/GameConst.h"
+#include "core/events/EventManager.h"
+#include "core/events/SimpleEventType.h"
+#include "core/services/LocalPushManager.h"
+#include "core/utils/DisplayTexts.h"
+#include "core/utils/Times.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "save/creatures/SCreatureData.h"
+
+namespace {
+
+using STATE = RoruzeBase::STATE;
+
+constexpr int TempAwakeSeconds = 60;
+constexpr int AwakeStringID = 510359;
+constexpr int NotifyMinSeconds = 60;
+constexpr float AngelSpreadX = 300;
+constexpr float AngelSpreadY = 50;
+constexpr int AngelEmotes = 5;
+constexpr const char* NotificationTitle = "Quillmara";
+
+std::string UtcNowText() {
+    return DateTime::UtcNow().ToString(ModuleCreatureManager::TIME_FORMAT);
+}
+
+std::optional<int64_t> ParseTicks(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    return Text::TryParse<int64_t>(*text);
+}
+
+bool IsNightChain(const RoruzeBase& creature) {
+    return creature.ChaindID() == CreatureSpec::ID_CHAIN_FRIEND_NIGHT;
+}
+
+}  // namespace
+
+// After a load.
+
+void ModuleCreatureManager::ActivateAllCreatures() {
+    _alreadySleepCreaturesUID.clear();
+    CampBase* camp = CampEngine::GetCamp();
+    const std::vector<Handle<CreatureHouse>> houses =
+        camp ? camp->TryGetAllCreatureHouse() : std::vector<Handle<CreatureHouse>>{};
+    for (const Handle<CreatureHouse>& house : houses) {
+        for (const SleepInfo& info : house->SleepingInfos()) _alreadySleepCreaturesUID.push_back(info.creatureUID);
+    }
+    RebuildSleepQueues();
+    for (const Handle<RoruzeBase>& creature : Creatures(_listRoruzes)) {
+        if (creature) creature->ActivateFSM(STATE::INIT_LOAD);
+    }
+    _alreadySleepCreaturesUID.clear();
+    if (!_isInitAwakeAd && !_listRoruzes.empty()) InitAwakeAd();
+}
+
+void ModuleCreatureManager::RebuildSleepQueues() {
+    CampBase* camp = CampEngine::GetCamp();
+    const DateTime now = DateTime::Now();
+    std::map<const CreatureHouse*, Creatures> byHouse;
+    std::vector<const CreatureHouse*> order;
+    for (const Handle<RoruzeBase>& creature : _listRoruzes) {
+        if (!creature || creature->GetCurrentStemina() > 0) continue;
+        SCreatureData& data = *creature->GetCreatureData();
+        if (!ParseTicks(data.AwakeTimeInTicks)) {
+            creature->SetAwakeTick(TempAwakeSeconds);
+            SRLog::LogErrorFormat(
+                "[ CreatureID : {0} ] long.TryPase(AwakeTimeInTicks) Failed! \n => Set TEMP DATA {1}sec, "
+                "AwakeTimeInTicks : {2}, remainsleeptime : {3}",
+                data.CreatureID, TempAwakeSeconds, data.AwakeTimeInTicks.value_or(""), data.RemainSleepSec);
+        }
+        Handle<CreatureHouse> house = camp ? camp->TryGetHouseByUID(data.HouseUID) : nullptr;
+        if (!house && camp) house = camp->TryGetMostLessSleepHouse();
+        if (!house) {
+            SRLog::LogError("[수면] 집찾기 실패!");
+            continue;
+        }
+        if (!byHouse.contains(house.Get())) order.push_back(house.Get());
+        byHouse[house.Get()].push_back(creature);
+    }
+    const auto remaining = [&now](const RoruzeBase& creature) {
+        const int64_t ticks = ParseTicks(creature.GetCreatureData()->AwakeTimeInTicks).value_or(now.Ticks());
+        return static_cast<int>((DateTime(ticks) - now).TotalSeconds());
+    };
+    for (const CreatureHouse* house : order) {
+        Creatures& group = byHouse[house];
+        if (group.size() >= 2) {
+            std::ranges::stable_sort(group, {}, [](const Handle<RoruzeBase>& creature) {
+                return creature->GetCreatureData()->AwakeTimeInTicks.value_or("");
+            });
+        }
+        // The house sleeps them one after another: each one's own sleep is what it adds to the queue.
+        for (size_t i = group.size(); i-- > 1;) {
+            group[i]->SetRemainSleepSec(std::max(0, remaining(*group[i])) - std::max(0, remaining(*group[i - 1])));
+        }
+        if (!group.empty()) group.front()->SetRemainSleepSec(remaining(*group.front()));
+    }
+}
+
+// Waking.
+
+void ModuleCreatureManager::WakeAllRoruzeUp(int wakeupCount, bool isShowToast) {
+    CampBase* camp = CampEngine::GetCamp();
+    bool isFirst = true;
+    for (const Handle<CreatureHouse>& house :
+         camp ? camp->TryGetAllCreatureHouse() : std::vector<Handle<CreatureHouse>>{}) {
+        if (wakeupCount < 1) break;
+        // Night houses keep their sleeper: the visiting creature has a time of its own.
+        if (!house || house->ChainID() == ObjectSpec::ID_CHAIN_HOUSE_NIGHT) continue;
+        wakeupCount -= house->AwakeAllCreaturesByMissonClear(wakeupCount, isShowToast && isFirst);
+        isFirst = false;
+    }
+    TryUpdateAwakeLocalNotification();
+}
+
+void ModuleCreatureManager::WakeAllRoruzeMoveToAngel() {
+    WakeAllRoruzeUp(GameConst::WAKEUP_CREATURE_MISSION_CLEARED.Get(), false);
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    if (!angel) return;
+    const auto& pivots = angel->WelcomePivots();
+    struct Gathering {
+        Handle<RoruzeBase> creature;
+        bool faceRight;
+        Vec3 point;
+    };
+    std::vector<Gathering> gatherings;
+    size_t next = 0;
+    for (const Handle<RoruzeBase>& creature : _listRoruzes) {
+        if (next >= pivots.size()) break;
+        if (!creature || !creature->IsFreeState() || IsNightChain(*creature)) continue;
+        const Handle<SceneObject>& pivot = pivots[next];
+        const bool isEven = next % 2 == 0;
+        ++next;
+        if (!pivot) continue;
+        const Vec3 offset(Random::Range(0.0f, AngelSpreadX), Random::Range(0.0f, AngelSpreadY), 0);
+        const Vec3 position = pivot->Position();
+        gatherings.push_back({creature, isEven, isEven ? position - offset : position + offset});
+    }
+    Random::Shuffle(gatherings);
+    for (size_t i = 0; i < gatherings.size(); ++i) {
+        const Gathering& gathering = gatherings[i];
+        if (gathering.creature) {
+            gathering.creature->MoveToAngel(gathering.faceRight, gathering.point, static_cast<int>(i) < AngelEmotes);
+        }
+    }
+}
+
+void ModuleCreatureManager::CheckAndShowAllSleep() {
+    if (!CheckCreatureAllSleep()) return;
+    CampEngine::SetAllCreatureAlseep();
+    CheckSleepAwakeAd();
+    EventManager::TriggerSimpleEvent(SimpleEventType::ALLCREATURE_ASLEEP);
+}
+
+// Wake-ups by advertisement.
+
+void ModuleCreatureManager::InitAwakeAd() {
+    const std::string now = UtcNowText();
+    const std::string stamp = PlayerPrefsManager::HasKey(PlayerPrefsManager::AWAKE_AD_TIME)
+                                  ? PlayerPrefsManager::GetString(PlayerPrefsManager::AWAKE_AD_TIME)
+                                  : now;
+    const auto compared = Utils::IsTimeCompare(now, stamp, TimeSpan::FromSeconds(AD_CHARGE_SEC));
+    if (!compared) {
+        SRLog::LogError("[ RoruzeManager::InitAwakeAd ] TimeCompare Failed!");
+        return;
+    }
+    if (compared->result <= 0 || compared->isInit) {
+        PlayerPrefsManager::SetInt(PlayerPrefsManager::AWAKE_AD_CNT, AD_AWAKE_MAX);
+        PlayerPrefsManager::SetString(PlayerPrefsManager::AWAKE_AD_TIME, now);
+        PlayerPrefsManager::SetString(PlayerPrefsManager::AWAKE_AD_TIME_WAIT, "");
+        _adAwakeRoruzeCnt = AD_AWAKE_MAX;
+        _adAwakeRoruzeTime = now;
+        _adAwakeRoruzeWaitTime.clear();
+        _isWaitAd = false;
+    } else {
+        _adAwakeRoruzeTime = stamp;
+        _adAwakeRoruzeCnt = PlayerPrefsManager::GetInt(PlayerPrefsManager::AWAKE_AD_CNT, AD_AWAKE_MAX);
+        CheckAdAwakeHalfWaitTime();
+    }
+    _isInitAwakeAd = true;
+}
+
+void ModuleCreatureManager::CheckAdAwakeHalfWaitTime() {
+    if (_adAwakeRoruzeCnt != AD_AWAKE_HALF) return;
+    const std::string now = UtcNowText();
+    _adAwakeRoruzeWaitTime = PlayerPrefsManager::GetString(PlayerPrefsManager::AWAKE_AD_TIME_WAIT);
+    if (_adAwakeRoruzeWaitTime.empty()) {
+        _adAwakeRoruzeWaitTime = now;
+        PlayerPrefsManager::SetString(PlayerPrefsManager::AWAKE_AD_TIME_WAIT, now);
+    }
+    const auto compared = Utils::IsTimeCompare(now, _adAwakeRoruzeWaitTime, TimeSpan::FromSeconds(AD_WAIT_SEC));
+    if (!compared) {
+        SRLog::LogError("[ RoruzeManager::CheckAdAwakeHalfWaitTime ] TimeCompare Failed!");
+        return;
+    }
+    _isWaitAd = true;
+    if (compared->result > 0 && compared->isInit) {
+        _adAwakeRoruzeWaitTime.clear();
+        PlayerPrefsManager::SetString(PlayerPrefsManager::AWAKE_AD_TIME_WAIT, "");
+        _isWaitAd = false;
+    }
+}
+
+Handle<RoruzeBase> ModuleCreatureManager::ChooseAdCreature() const {
+    int most = 0;
+    for (const Handle<RoruzeBase>& creature : _listRoruzes) {
+        if (creature && !IsNightChain(*creature)) most = std::max(most, creature->MaxStemina());
+    }
+    const Creatures sleepers = Where([most](const RoruzeBase& creature) {
+        return creature.CurrentStateID() == STATE::SLEEP_ING && creature.MaxStemina() == most;
+    });
+    return sleepers.empty() ? nullptr : Random::Pick(sleepers);
+}
+
+void ModuleCreatureManager::CheckSleepAwakeAd() {
+    // The half-way wait ends within a session too: look again before offering anyone.
+    if (_isWaitAd) CheckAdAwakeHalfWaitTime();
+    if (_listRoruzes.empty() || _adAwakeRoruzeCnt <= 0 || _isWaitAd) return;
+    if (const Handle<RoruzeBase> creature = ChooseAdCreature()) creature->SetAdAwakeRoruze();
+}
+
+void ModuleCreatureManager::CountAdAwake() {
+    if (_adAwakeRoruzeCnt > 0) {
+        --_adAwakeRoruzeCnt;
+        PlayerPrefsManager::SetInt(PlayerPrefsManager::AWAKE_AD_CNT, _adAwakeRoruzeCnt);
+        if (_adAwakeRoruzeCnt == 0) {
+            _adAwakeRoruzeTime = UtcNowText();
+            PlayerPrefsManager::SetString(PlayerPrefsManager::AWAKE_AD_TIME, _adAwakeRoruzeTime);
+        }
+    }
+    CheckAdAwakeHalfWaitTime();
+}
+
+void ModuleCreatureManager::AwakeByWatchAd(int uid) {
+    Handle<RoruzeBase> creature = TryGetCreature(uid);
+    if (!creature) return;
+    CountAdAwake();
+    if (creature->CurrentStateID() != STATE::SLEEP_ING) creature = ChooseAdCreature();
+    if (creature) creature->AWakeByWatchAd();
+}
+
+void ModuleCreatureManager::DecreaseAdAwakeCount() {
+    CountAdAwake();
+}
+
+void ModuleCreatureManager::InitSleepAdFlag() {
+    CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return;
+    for (const Handle<CreatureHouse>& house : camp->TryGetAllCreatureHouse()) house->InitSleepAdFlag();
+}
+
+// The reminder.
+
+void ModuleCreatureManager::TryUpdateAwakeLocalNotification() {
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) return;
+    _notification.Stop();
+    _notification = StartRoutine(UpdateAwakeNotification());
+}
+
+Routine ModuleCreatureManager::UpdateAwakeNotification() {
+    co_await EndOfFrame();
+    const DateTime now = DateTime::Now();
+    DateTime latest = now;
+    if (CampBase* camp = CampEngine::GetCamp()) {
+        for (const Handle<CreatureHouse>& house : camp->TryGetAllCreatureHouse()) {
+            for (const SleepInfo& info : house->SleepingInfos()) {
+                const Handle<RoruzeBase> creature = TryGetCreature(info.creatureUID);
+                if (!creature) continue;
+                if (const auto ticks = ParseTicks(creature->GetCreatureData()->AwakeTimeInTicks)) {
+                    latest = std::max(latest, DateTime(*ticks));
+                }
+            }
+        }
+    }
+    const auto seconds = static_cast<int>((latest - now).TotalSeconds());
+    if (seconds > NotifyMinSeconds) {
+        LocalPushManager::Instance().SendLocalPushNotification(NotificationTitle, Utils::GetLocalString(AwakeStringID),
+                                                               LocalPushManager::RORUZEAWAKE, seconds);
+    } else {
+        LocalPushManager::Instance().CancelLocalPushNotification(LocalPushManager::RORUZEAWAKE);
+    }
+}

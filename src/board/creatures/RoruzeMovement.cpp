@@ -1,0 +1,235 @@
+// How a creature moves when it is not harvesting: roaming, walking home to wait or to sleep, sleeping on after a
+// load, waking, gathering at the mission angel, and coming into view to speak.
+
+#include "base/Random.h"
+#include "board/creatures/CreatureHouse.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/creatures/speech/SpeechBubbleEffect.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/skins/CreatureSkin.h"
+#include "core/SRLog.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "core/pools/ModulePrefabFactory.h"
+#include "core/pools/PoolItemDespawner.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "engine/drawing/Camera.h"
+#include "engine/tweens/Tweens.h"
+#include "save/creatures/SCreatureData.h"
+
+namespace {
+
+using STATE = RoruzeBase::STATE;
+using TRANSITION = RoruzeBase::TRANSITION;
+
+constexpr float WalkFactor = 150;
+constexpr float SpeechWalkFactor = 400;
+constexpr float SpeechSpread = 200;
+constexpr float AngelSpeed = 400;
+constexpr float AngelMaxSeconds = 4;
+constexpr float AngelStaySeconds = 2;
+constexpr float HouseSearchSeconds = 1;
+
+}  // namespace
+
+void RoruzeBase::StopMoving() {
+    _walkTween.Kill();
+    _walkTween = {};
+}
+
+Routine RoruzeBase::MoveTo(Vec3 target, float factor) {
+    const float speed = _spec->MoveSpeed * factor * FeverSpeedFactor();
+    const Vec3 from = GetPosition();
+    SetLookDir(from.x < target.x);
+    const float distance = glm::distance(Vec2(from), Vec2(target));
+    const float seconds = speed > 0 ? distance / speed : 0;
+    const Vec3 goal(target.x, target.y, target.y);
+    _walkTween.Kill();
+    _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutQuad);
+    while (_walkTween.IsPlaying()) co_await EndOfFrame();
+    SetPosition(goal);
+}
+
+void RoruzeBase::Throw(Vec3 to, float duration) {
+    _moveTween.Kill();
+    const Vec3 clamped = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(to);
+    _moveTween = Tweens::Move(Object(), Vec3(clamped.x, clamped.y, clamped.y), duration).Ease(Ease::OutExpo);
+}
+
+Vec3 RoruzeBase::GetRoamingTargetPosition() const {
+    const Vec2 direction = Random::InsideUnitCircle();
+    const float radius = Random::Range(ROAMING_RADIUS_MIN, ROAMING_RADIUS_MAX);
+    const Vec3 position = GetPosition();
+    return position + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
+}
+
+Routine RoruzeBase::Roam() {
+    co_await MoveTo(GetRoamingTargetPosition(), WalkFactor);
+    Fire(TRANSITION::ARRIVED);
+}
+
+// Waiting.
+
+void RoruzeBase::OrderWaiting() {
+    _waitingOrdered = true;
+}
+
+void RoruzeBase::OnGoOut() {
+    Fire(TRANSITION::WAIT_FINISH);
+}
+
+Routine RoruzeBase::WalkHomeToWait() {
+    CampBase* camp = CampEngine::GetCamp();
+    _sleepHouse = camp ? camp->TryGetMostLessSleepHouse() : nullptr;
+    if (!_sleepHouse) {
+        // Standing about in this state would leave it unselectable for good.
+        Fire(TRANSITION::CANCEL);
+        co_return;
+    }
+    co_await MoveTo(_sleepHouse->Object().Position(), WalkFactor);
+    if (!_sleepHouse) {
+        Fire(TRANSITION::CANCEL);
+        co_return;
+    }
+    _sleepHouse->AddWaitingCreatures(*this);
+    Fire(TRANSITION::ARRIVED);
+}
+
+// Sleep.
+
+Routine RoruzeBase::WalkHomeToSleep() {
+    while (true) {
+        CampBase* camp = CampEngine::GetCamp();
+        _sleepHouse = camp ? camp->TryGetMostLessSleepHouse(_spec->ChainID) : nullptr;
+        if (!_sleepHouse) {
+            co_await Seconds(HouseSearchSeconds);
+            continue;
+        }
+        co_await MoveTo(_sleepHouse->Object().Position(), WalkFactor);
+        if (_sleepHouse && _sleepHouse->Data()) {
+            _sleepHouse->AddSleepingCreature(*this);
+            Fire(TRANSITION::ARRIVED);
+            co_return;
+        }
+    }
+}
+
+bool RoruzeBase::ContinueSleep(int remainSleepTime) {
+    CampBase* camp = CampEngine::GetCamp();
+    Handle<CreatureHouse> house = camp && _data ? camp->TryGetHouseByUID(_data->HouseUID) : nullptr;
+    if (!house && camp) house = camp->TryGetMostLessSleepHouse(_spec->ChainID);
+    if (!house) {
+        SRLog::LogError("[수면] 집찾기 실패!");
+        return false;
+    }
+    _sleepHouse = house;
+    house->AddContinueSleepingCreature(*this, remainSleepTime);
+    Fire(TRANSITION::CONTINUE_SLEEP);
+    return true;
+}
+
+void RoruzeBase::OnWakeUp() {
+    if (_data) _data->AwakeTimeInTicks.reset();
+    RestoreStamina();
+    Fire(TRANSITION::SLEEP_FINISH);
+    CampEngine::Mod_CreatureMgr().InitSleepAdFlag();
+}
+
+void RoruzeBase::OnSleepFinishedToWait() {
+    if (_data) _data->AwakeTimeInTicks.reset();
+    RestoreStamina();
+    Fire(TRANSITION::HOME_WAIT);
+}
+
+void RoruzeBase::OnHomeDestroyed() {
+    Fire(TRANSITION::HOME_DESTROY);
+}
+
+void RoruzeBase::OnSleepDisturbed(float remainSleepSec) {
+    SetSleepDistrubedRemainSec(static_cast<int>(remainSleepSec));
+    Fire(TRANSITION::SLEEP_FINISH);
+}
+
+void RoruzeBase::AWakeByWatchAd() {
+    if (_sleepHouse) _sleepHouse->SetSleepAd(false, UID());
+    CampEngine::Mod_SkillMgr().AddCampAwakeRoruzeEffetSkill(GetPosition());
+}
+
+void RoruzeBase::SetAdAwakeRoruze() {
+    if (_sleepHouse) _sleepHouse->SetSleepAd(true, UID());
+}
+
+// The mission angel.
+
+void RoruzeBase::MoveToAngel(bool isRight, Vec3 pivotPos, bool showEmote) {
+    _isRightDir = isRight;
+    _pivotPos = pivotPos;
+    _showEmote = showEmote;
+    Fire(TRANSITION::MOVE_TO_ANGEL);
+}
+
+Routine RoruzeBase::GoToAngel() {
+    const Vec3 from = GetPosition();
+    const Vec3 goal(_pivotPos.x, _pivotPos.y, _pivotPos.y);
+    const float distance = glm::distance(Vec2(from), Vec2(goal));
+    const float seconds = distance == 0 ? 1 : std::min(distance / AngelSpeed, AngelMaxSeconds);
+    SetLookDir(goal.x > from.x);
+    _walkTween.Kill();
+    _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutCubic);
+    while (_walkTween.IsPlaying()) co_await NextFrame();
+    SetLookDir(_isRightDir);
+    if (std::exchange(_showEmote, false)) ShowEmoteEffect();
+    co_await Seconds(AngelStaySeconds);
+    Fire(TRANSITION::WAIT_FINISH);
+}
+
+// Speech.
+
+void RoruzeBase::StartSpeech(int speechId, int duration) {
+    _speechId = speechId;
+    _speechDuration = duration;
+    Fire(TRANSITION::SPEECH_BUBBLE);
+}
+
+Routine RoruzeBase::Speak() {
+    while (true) {
+        co_await MoveTo(GetCameraCenterPosition(), SpeechWalkFactor);
+        if (CheckInTheCamera()) break;
+    }
+    ShowSpeechBubbleEffect(_speechDuration, -1);
+    co_await Seconds(_speechDuration);
+    Fire(TRANSITION::WAIT_FINISH);
+}
+
+void RoruzeBase::ShowSpeechBubbleEffect(int duration, int speechId) {
+    if (speechId != -1) _speechId = speechId;
+    const Handle<CampPoolItemContainer> item = CampEngine::Mod_PrefabFct().GetItem("Eff_SpeechBubble");
+    if (!item) return;
+    item->GetItem().SetParent(Object());
+    if (const auto bubble = item->GetItem().GetComponent<SpeechBubbleEffect>()) bubble->SetText(_speechId);
+    item->Object().GetOrAddComponent<PoolItemDespawner>().Tick(item, static_cast<float>(duration));
+}
+
+float RoruzeBase::GetSpeechStartFactor() const {
+    const Vec3 target = GetCameraCenterPosition();
+    const float fever = _isSoloFever || CampEngine::IsCampFeverTime() ? 2.0f : 1.0f;
+    return glm::distance(Vec2(GetPosition()), Vec2(target)) / (_spec->MoveSpeed * SpeechWalkFactor * fever);
+}
+
+Vec3 RoruzeBase::GetCameraCenterPosition() const {
+    const Handle<Camera> camera = Camera::Main();
+    const Vec2 centre = camera ? camera->ViewRect().Centre() : Vec2(0);
+    const Vec2 point = centre + Random::InsideUnitCircle() * SpeechSpread;
+    return Vec3(point, point.y);
+}
+
+bool RoruzeBase::CheckInTheCamera() const {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Rect view = camera->ViewRect();
+    const Vec2 position(Object().Position());
+    return position.x > view.min.x && position.x < view.max.x && position.y > view.min.y && position.y < view.max.y;
+}

@@ -1,0 +1,190 @@
+// The popups that greet each session in the lobby, and the new login after the network comes back.
+#include <chrono>
+
+#include "base/text/Format.h"
+#include "base/time/DateTime.h"
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/app/Container.h"
+#include "core/app/Lobby.h"
+#include "core/services/ForcingUpdateManager.h"
+#include "core/services/LeanplumManager.h"
+#include "core/services/LocalPushManager.h"
+#include "events/eventcamp/EventCampManager.h"
+#include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "events/passes/weekly/ModuleWeeklyPassManager.h"
+#include "net/IRVManager.h"
+#include "net/NetworkManager.h"
+#include "net/ReachabilityVerifier.h"
+#include "net/auth/AccessToken.h"
+#include "net/auth/AuthRetryHandler.h"
+#include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
+#include "save/player/SUserData.h"
+#include "ui/hud/UIRightSideButtons.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupSystemNotice.h"
+
+namespace {
+
+namespace Prefs = PlayerPrefsManager;
+
+constexpr int PassPriority = 1;
+constexpr int DiamondPassNoticeLevel = 14;
+constexpr int OnAirNotification = 9;
+constexpr char OnAirTitle[] = "Quillmara";
+constexpr char OnAirText[] = "📺Join our Quillmara live stream NOW!📺 (Until 10pm EST/7pm PST)";
+
+int MissionLevel() {
+    const auto user = Global::DataMgr().CurUserData();
+    return user ? user->Missionlevel : 0;
+}
+
+PopupManager& Popups() {
+    return PopupManager::Instance();
+}
+
+}  // namespace
+
+Lobby::~Lobby() = default;
+
+void Lobby::CheckAndOpenSessionStartPopups() {
+    if (Global::DataMgr().IsSaveSuspended()) {
+        const auto notice = PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::UserDataError);
+        notice->SetSubType(E_SYSTEMNOTICE_USERDATAERROR_TYPE::LOAD, "");
+        return;
+    }
+    if (!Popups().IsShowingPopup()) return CheckForcingUpdate();
+    StartRoutine(OpenWhenNoPopupShows());
+}
+
+Routine Lobby::OpenWhenNoPopupShows() {
+    // Whatever showed at the start, the cloud conflict among them, was the player's first business.
+    co_await Until([] { return !PopupManager::Instance().IsShowingPopup(); });
+    CheckEventEnd();
+}
+
+void Lobby::CheckForcingUpdate() {
+    ForcingUpdateManager& update = Global::ForcingUpdateMgr();
+    switch (update.State()) {
+        case ForcingUpdateState::NONE: return CheckEventEnd();
+        case ForcingUpdateState::OOPS:
+        case ForcingUpdateState::STORE:
+            if (const auto container = Container::Registered()) container->Reconnect();
+            return;
+        case ForcingUpdateState::UPDATED: return update.CheckForcingUpdate({this, &Lobby::CheckEventEnd});
+    }
+}
+
+void Lobby::CheckEventEnd() {
+    EventCampManager& events = Global::EventCampMgr();
+    if (events.CheckLocalDataEventEnd()) {
+        events.EventEnd({this, &Lobby::OpenSessionStartPopups});
+        events.CheckUserEventData();
+        return;
+    }
+    events.CheckUserEventData();
+    OpenSessionStartPopups();
+}
+
+void Lobby::OpenSessionStartPopups() {
+    OpenDiamondPassPopups();
+    OpenWeeklyPassPopups();
+    OpenEventAnnouncement();
+    OpenEventProgress();
+}
+
+void Lobby::OpenDiamondPassPopups() {
+    ModuleDiamondPassManager& pass = CampEngine::Mod_DiamondPassMgr();
+    if (!pass.IsRunning()) return;
+    const std::string key = Text::Format("dp_noti_{0}", pass.CurrentPassID());
+    if (MissionLevel() < DiamondPassNoticeLevel || pass.HasPremiumPass() || Prefs::GetInt(key) == 1) {
+        if (pass.GetRemainedRewardCount() > 0) Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
+        return;
+    }
+    Popups().Show(E_Resource::DiamondPass_PopupNotice, PassPriority);
+    Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
+    Prefs::SetInt(key, 1);
+}
+
+void Lobby::OpenWeeklyPassPopups() {
+    ModuleWeeklyPassManager& pass = CampEngine::Mod_WeeklyPassMgr();
+    if (!pass.IsUnlocked() || !pass.IsRunning()) return;
+    const std::string key = Text::Format("wp_noti_{0}", pass.CurrentPassID());
+    if (Prefs::GetInt(key) != 1) {
+        Prefs::SetInt(key, 1);
+        Popups().Show(E_Resource::WeeklyPass_PopupNotice, PassPriority);
+    } else if (pass.IsMainPopupShown()) {
+        return;
+    }
+    pass.SetMainPopupShown();
+    Popups().Show(E_Resource::WeeklyPass_Main, PassPriority);
+}
+
+void Lobby::OpenEventAnnouncement() {
+    if (MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL || !Global::DataMgr().IsEventPreJoinPeriod()) return;
+    const DateTime today = DateTime::Now();
+    const std::string day = Text::Format("{0}_{1}", today.Month(), today.Day());
+    if (Prefs::GetString("EV_SS") == day) return;
+    Popups().Show(E_Resource::Event_PopupNotice);
+    Prefs::SetString("EV_SS", day);
+}
+
+void Lobby::OpenEventProgress() {
+    DataManager& data = Global::DataMgr();
+    const auto event = data.CurUserEventData();
+    const bool isOpen = MissionLevel() > UIRightSideButtons::EVENT_MIN_LEVEL && data.AbleEvent();
+    if (!isOpen || (event && event->IsAllReward())) return CheckOnAirPopup();
+
+    EventCampManager& events = Global::EventCampMgr();
+    const E_Resource id =
+        events.IsEventRewardType2() ? E_Resource::Event_PopupProgress2 : E_Resource::Event_PopupProgress;
+    const auto progress = Popups().Show(id);
+    if (progress) {
+        progress->delegateOnHide.Add(this, &Lobby::CheckOnAirPopup);
+    } else {
+        CheckOnAirPopup();
+    }
+    events.CheckEventTime();
+}
+
+void Lobby::CheckOnAirPopup() {
+    const DateTime now = DateTime::UtcNow();
+    if (MissionLevel() >= DataManager::ONAIR_LEVEL && now >= DataManager::ONAIR_START && now < DataManager::ONAIR_END) {
+        Popups().Show(E_Resource::PopupOnair);
+    }
+    if (now < DataManager::ONAIR_START) {
+        const int seconds = static_cast<int>((DataManager::ONAIR_START - now).TotalSeconds());
+        LocalPushManager::Instance().SendLocalPushNotification(OnAirTitle, OnAirText, OnAirNotification, seconds);
+    }
+    _sceneCheck = true;
+}
+
+// A new login.
+
+void Lobby::InitNetworkMonitoringModules() {
+    Global::IRVMgr().AddNetworkStatusChangeObserver({this, &Lobby::OnNetworkStatusChanged});
+}
+
+void Lobby::OnNetworkStatusChanged(NetStatus status) {
+    if (status != NetStatus::NetVerified || !AccessToken::Instance().IsExpire()) return;
+    _authRetryHandler = std::make_unique<AuthRetryHandler>(
+        Callback<>{this, &Lobby::Relogin},
+        Callback<ServerError>{this, [](ServerError) { PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::CONNECTION_LOST); }},
+        true);
+    Relogin();
+}
+
+void Lobby::Relogin() {
+    NetworkManager::Instance().Auth({this,
+                                     [this] {
+                                         if (_authRetryHandler) _authRetryHandler->OnSuccess();
+                                         CheckEventEnd();
+                                         LeanplumManager& marketing = Global::LeanplumManager();
+                                         if (!marketing.Initialize()) marketing.InitializeLeanplum();
+                                     }},
+                                    {this, [this](ServerError error) {
+                                         if (_authRetryHandler) _authRetryHandler->HandleError(error);
+                                     }});
+}

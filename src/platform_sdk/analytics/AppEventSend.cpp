@@ -1,0 +1,46 @@
+#include "platform_sdk/analytics/AppEventSend.h"
+
+#include "base/Ambient.h"
+#include "base/codec/Codec.h"
+#include "core/config/BuildSettingsInfo.h"
+#include "platform/Device.h"
+#include "platform_sdk/util/Log.h"
+
+namespace Velmora::Analytics {
+namespace {
+
+/// How the engine names the platform that the game runs on.
+constexpr char PlayerPlatform[] = "LinuxPlayer";
+
+}  // namespace
+
+AppEventSend::AppEventSend(int index, std::optional<std::string> userId, std::optional<std::string> pUserId,
+                           std::string eventName, std::optional<std::vector<EventParam>> eventParams)
+    : Index(index), EventParams(eventParams) {
+    EventData = {.EventName = std::move(eventName),
+                 .UserId = std::move(userId),
+                 .PUserId = std::move(pUserId),
+                 .AppVersion = BuildSettingsInfo::Instance().buildVersion,
+                 .DeviceModel = PlayerPlatform,
+                 .OsVersion = Ambient<Device>::Get().operatingSystem,
+                 .VendorIdentifier = GetAppSetID(),
+                 .Params = std::move(eventParams)};
+}
+
+const std::optional<std::string>& AppEventSend::GetAppSetID() {
+    if (_appSetID && !_appSetID->empty()) return _appSetID;
+    // The App Set ID belongs to one mobile platform's services; everywhere else the record goes without.
+    Log::Info("[AppSetId load fail] {0}\nMessage: {1}", "PlatformNotSupported",
+              "The App Set ID exists only on the mobile platform");
+    return _appSetID;
+}
+
+std::string AppEventSend::ToByteEventParams() const {
+    return Codec::ToJson(EventData).Dump();
+}
+
+std::string AppEventSend::ToString() const {
+    return Codec::ToJson(*this).Dump();
+}
+
+}  // namespace Velmora::Analytics

@@ -1,0 +1,30 @@
+#include "platform_sdk/analytics/VelmoraAnalyticsLocalBackUp.h"
+
+#include "base/Ambient.h"
+#include "base/codec/Codec.h"
+#include "platform/AppFolders.h"
+
+namespace Velmora::Analytics {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+VelmoraAnalyticsLocalBackUp::VelmoraAnalyticsLocalBackUp()
+    : _restoreFilePath(Ambient<AppFolders>::Get().data / "AppEventRestore.json") {}
+
+std::optional<std::vector<AppEventSend>> VelmoraAnalyticsLocalBackUp::LoadRestoreData() {
+    const std::optional<Bytes> bytes = Files::ReadIfExists(_restoreFilePath);
+    if (!bytes) return std::nullopt;
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    if (text.empty()) return std::nullopt;
+    return Codec::FromJsonText<std::vector<AppEventSend>>(text);
+}
+
+void VelmoraAnalyticsLocalBackUp::SaveRestoreFile(const std::vector<AppEventSend>& target) {
+    Files::WriteText(_restoreFilePath, std::string(ByteOrderMark) + Codec::ToJsonText(target));
+}
+
+}  // namespace Velmora::Analytics

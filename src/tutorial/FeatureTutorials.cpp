@@ -1,0 +1,214 @@
+// The lessons that explain a feature of the board the first time the player meets it, whatever the mission, and the
+// picture pages of the creature camp.
+#include <fmt/format.h>
+
+#include "analytics/AppEventManager.h"
+#include "base/text/Format.h"
+#include "board/creatures/CreatureHouse.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/SRLog.h"
+#include "core/resources/E_Resource.h"
+#include "engine/tweens/Tweens.h"
+#include "rewards/inventory/ModuleInventory.h"
+#include "tutorial/ModuleTutorialManager.h"
+
+namespace {
+
+using Quillmara::UI::Dialogue::DialogueType;
+using enum eTutorialType;
+
+constexpr Vec2Int ManaStoneCell{8, 10};
+constexpr float ManaStoneFlight = 2;
+constexpr float ManaStoneHold = 0.3f;
+constexpr float FocusSize = 500;
+constexpr float PageGap = 0.2f;
+constexpr int WelcomePages = 5;
+
+void SetHarvest(bool isOn) {
+    CampEngine::Mod_CreatureMgr().SetHarvest(isOn);
+}
+
+AppEventManager& Events() {
+    return AppEventManager::Instance();
+}
+
+}  // namespace
+
+void ModuleTutorialManager::StartFirstManaStoneConsume() {
+    const Script script{TUTORIALMANASTONECONSUME, CampGuard::None, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowFirstManaStoneConsumePopup1));
+}
+
+void ModuleTutorialManager::ShowFirstManaStoneConsumePopup1() {
+    _isTutorialPlaying = true;
+    SetHarvest(false);
+    Events().SendTutorialManaStone(ManaStoneType::TabTheManaStone);
+    const Vec3 chest = CampEngine::CellPositionToWorldPosition(ManaStoneCell);
+    CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
+                                      {this, [this] {
+                                           SetHarvest(true);
+                                           FinishTutorial();
+                                       }});
+}
+
+void ModuleTutorialManager::StartCoinAppear() {
+    const Script script{TUTORIALCOINAPPEAR, CampGuard::None, Marking::ByItsScript};
+    if (!Admit(script)) return;
+    if (PlayOrQueue(script, Step(&ModuleTutorialManager::ShowCoinConsumePopup1))) {
+        Events().SendTutorialCoin(CoinType::GetTheCoin);
+    }
+}
+
+void ModuleTutorialManager::ShowCoinConsumePopup1() {
+    _isTutorialPlaying = true;
+    CampEngine::SetStateSuspend();
+    Talk(DialogueType::Tutorial_Coin, {this, [this] {
+                                           SetTutorialDone(TUTORIALCOINAPPEAR);
+                                           FinishTutorial();
+                                       }});
+}
+
+void ModuleTutorialManager::StartPearlConsumeTutorial() {
+    const Script script{TUTORIAL_PERAL_CONSUME, CampGuard::None, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowPearlConsumePopup));
+}
+
+void ModuleTutorialManager::ShowPearlConsumePopup() {
+    _isTutorialPlaying = true;
+    CampEngine::SetStateSuspend();
+    Talk(DialogueType::Tutorial_Pearl, Step(&ModuleTutorialManager::FinishTutorial));
+}
+
+void ModuleTutorialManager::StartFirstAncientStatue(CampObjectBase& /*host*/) {
+    const Script script{TUTORIAL_FIRST_ANCIENT_STATUE, CampGuard::None, Marking::UpFront, Holds::Nothing};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowFirstAncientEarn));
+}
+
+void ModuleTutorialManager::ShowFirstAncientEarn() {
+    SRLog::LogError("고대 석상 이펙트 보여줘야 함");
+    CampEngine::SetStateSuspend();
+    Talk(DialogueType::Tutorial_Ancient, Step(&ModuleTutorialManager::FinishTutorial));
+}
+
+void ModuleTutorialManager::StartTuto_18() {
+    const Script script{TUTO_18, CampGuard::None, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTuto18));
+}
+
+void ModuleTutorialManager::ShowTuto18() {
+    _isTutorialPlaying = true;
+    CampEngine::SetStateSuspend();
+    Events().SendTutorialMysteriousSeal(MysteriousSealType::Discover);
+    Talk(DialogueType::Tutorial_Mysterious, Step(&ModuleTutorialManager::FinishTutorial));
+}
+
+void ModuleTutorialManager::StartTuto_21(Handle<CampObjectBase> seal) {
+    if (Admit({TUTO_21, CampGuard::None, Marking::UpFront}) && seal) seal->ShowArrowGuid();
+}
+
+void ModuleTutorialManager::StartTuto_19() {
+    const Script script{TUTO_19, CampGuard::None, Marking::ByItsScript};
+    if (Admit(script)) PlayOrQueueBehindDialogue(script, Step(&ModuleTutorialManager::ShowTuro19));
+}
+
+void ModuleTutorialManager::ShowTuro19() {
+    Events().SendTutorialCreatureAwake(RoruzeAwakeType::AllSleep);
+    _isTutorialPlaying = true;
+
+    const CampBase* camp = CampEngine::GetCamp();
+    const Handle<CreatureHouse> house = camp ? camp->TryGetMostSleepHouse() : nullptr;
+    if (!house) {
+        // Without a house there is nothing to show; the lesson waits for the next time, and lets the others in.
+        SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");
+        _isTutorialPlaying = false;
+        return ResumeTutorial();
+    }
+    CampEngine::PlayMoveAndZoomCamera(
+        house->Object().Position(), 0,
+        {this, [this, house] {
+             Events().SendTutorialCreatureAwake(RoruzeAwakeType::Popup);
+             Talk(DialogueType::FreeIslandUnlock,
+                  {this,
+                   [this, house] {
+                       if (house) {
+                           house->ShowArrowGuidForAdButton();
+                       } else {
+                           SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");
+                       }
+                       SetTutorialDone(TUTO_19);
+                       _isTutorialPlaying = false;
+                       ResumeTutorial();
+                   }},
+                  true);
+         }});
+}
+
+void ModuleTutorialManager::ShowTutorialBubble() {
+    CheckAndSetDone(TUTORIALBUBBLE);
+}
+
+void ModuleTutorialManager::ShowMainCellHealTutorial() {
+    CheckAndSetDone(TUTORIALMAINCELLHEAL);
+}
+
+void ModuleTutorialManager::ShowTutorialLockedScreen() {
+    const Script script{TUTORIALLOCKEDSCREEN, CampGuard::None, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowLockedScreenPopup));
+}
+
+void ModuleTutorialManager::ShowLockedScreenPopup() {
+    _isTutorialPlaying = true;
+    CampEngine::SetStateSuspend();
+    OpenPicture(E_Resource::PopupTutorial, "img_tutorial_025", false,
+                {this, [this] {
+                     Tweens::DelayedCall(PageGap, {this,
+                                                   [this] {
+                                                       OpenPicture(E_Resource::PopupTutorial, "img_tutorial_025_1",
+                                                                   false, Step(&ModuleTutorialManager::FinishTutorial));
+                                                   }})
+                         .InRealTime();
+                 }});
+}
+
+void ModuleTutorialManager::StartInventoryTutorial() {
+    const Script script{TutorialInventory, CampGuard::None, Marking::ByItsScript, Holds::Nothing};
+    if (Admit(script)) PlayOrQueueBehindDialogue(script, Step(&ModuleTutorialManager::ShowInventoryTutorial));
+}
+
+void ModuleTutorialManager::ShowInventoryTutorial() {
+    SetTutorialDone(TutorialInventory);
+    // A lesson that the island declines never calls back, and the steps queued behind it would wait for ever.
+    if (!CampEngine::Mod_Inventory().ShowInventoryTutorial(Step(&ModuleTutorialManager::FinishTutorial))) {
+        ResumeTutorial();
+    }
+}
+
+void ModuleTutorialManager::StartWelcomeCreatureCamp() {
+    const Script script{CC_TUTO_WELCOME, CampGuard::CreatureCampOnly, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowCreatureCampWelcome_Step1));
+}
+
+void ModuleTutorialManager::ShowCreatureCampWelcome_Step1() {
+    _isTutorialPlaying = true;
+    CampEngine::SetStateSuspend();
+    ShowCreatureCampWelcomePage(1);
+}
+
+void ModuleTutorialManager::ShowCreatureCampWelcomePage(int page) {
+    const bool isLast = page == WelcomePages;
+    Callback<> next = isLast
+                          ? Step(&ModuleTutorialManager::FinishTutorial)
+                          : Callback<>{this, [this, page] {
+                                           Tweens::DelayedCall(
+                                               PageGap, {this, [this, page] { ShowCreatureCampWelcomePage(page + 1); }})
+                                               .InRealTime();
+                                       }};
+    OpenPicture(E_Resource::CC_tutorial, fmt::format("Img_CC_tutorial_{:03}", page), isLast, std::move(next));
+}
+
+void ModuleTutorialManager::ShowQObject(int step) {
+    OpenPicture(E_Resource::CC_tutorial, Text::Format("Img_CC_tutorial_Set_{0}", step), true, {});
+}

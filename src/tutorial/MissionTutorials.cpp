@@ -1,0 +1,646 @@
+// The lessons of the first ten missions on the main camp. Each starts when its island has risen, talks, and then
+// guides the player's hand; the board stays suspended while a dialogue or a camera move shows.
+#include "analytics/AppEventManager.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/ChestIslandManager.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/events/EventManager.h"
+#include "core/pools/ModulePrefabFactory.h"
+#include "core/resources/E_Resource.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/scene/Time.h"
+#include "engine/streams/Timers.h"
+#include "engine/tweens/Tweens.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+#include "tutorial/MergeGuide.h"
+#include "tutorial/ModuleTutorialManager.h"
+
+namespace {
+
+using Quillmara::UI::Dialogue::DialogueType;
+using enum eTutorialType;
+
+constexpr int TreeOfLifeLv1 = 1100101;
+constexpr int TreeOfLifeLv2 = 1100102;
+constexpr int PigEggChain = 5001;
+constexpr int Mission7DoubleTapChain = 4015;
+constexpr int Mission8ArrowChain = 4202;
+constexpr int Mission8ArrowLevel = 9;
+constexpr int StatueLevel = 3;
+constexpr int FirstArea = 1;
+
+constexpr float FocusSeconds = 0.3f;
+constexpr float FocusSize = 500;
+constexpr float FirstMeetFlight = 1;
+constexpr float PurchasedEffectSeconds = 8;
+constexpr float SproutDelay = 5;
+constexpr float MagnetGuideDelay = 0.3f;
+constexpr float IdleHintSeconds = 5;
+
+constexpr Vec2Int FirstSproutCell{15, 14};
+constexpr Vec2Int MagnetEggCell{16, 15};
+
+Vec3 At(Vec2Int cell) {
+    return CampEngine::CellPositionToWorldPosition(cell);
+}
+
+/// The usual camera move: a short flight to the cell, a short hold, then `then`.
+void Focus(Vec2Int cell, Callback<> then = {}) {
+    const Vec3 target = At(cell);
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, target.x, target.y, FocusSize, std::move(then));
+}
+
+void Ftue(FtueType step) {
+    AppEventManager::Instance().SendTutorialFTUE(step);
+}
+
+void SetHarvest(bool isOn) {
+    CampEngine::Mod_CreatureMgr().SetHarvest(isOn);
+}
+
+int MissionLevel() {
+    const auto user = Global::DataMgr().CurUserData();
+    return user ? user->Missionlevel : 0;
+}
+
+void ShowPurchasedEffect(Vec2Int cell) {
+    CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
+}
+
+template <typename Action>
+void WithLobby(Action action) {
+    if (const Handle<Lobby> lobby = Lobby::Registered()) action(*lobby);
+}
+
+/// Each tree once, however many cells it covers.
+std::vector<Handle<CampObjectBase>> TreesOfLife() {
+    CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return {};
+    return camp->GetAllObjects([](const CampObjectBase& object) {
+        return object.Spec() && object.Spec()->ChainType == eChainType::TREE_OF_LIFE;
+    });
+}
+
+/// Releases an object as a bubble over a cell, with the arrow that asks for a tap.
+void OfferInBubble(int objectID, Vec2Int cell) {
+    const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(objectID);
+    if (!object) return SRLog::LogErrorFormat("[ModuleTutorialManager] Cannot make {0}", objectID);
+    const auto bubble = CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(object, 0, At(cell));
+    if (bubble) bubble->SetTutorialArrow(true);
+}
+
+}  // namespace
+
+// Mission 1: the first merge.
+
+void ModuleTutorialManager::StartMission1Tutorial() {
+    const Script script{TUTORIALMISSION1, CampGuard::NotInEventCamp, Marking::ByItsScript};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission1));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupMission1() {
+    CampEngine::SetStateSuspend();
+    for (const Vec2Int cell : {Vec2Int{18, 15}, Vec2Int{18, 17}, Vec2Int{19, 16}}) ShowPurchasedEffect(cell);
+    const Vec3 eggs = At({18, 16});
+    CampEngine::SetCameraFocusOnPointWithTween(
+        FirstMeetFlight, eggs.x, eggs.y, FocusSize, Ease::InCirc,
+        {this, [this] {
+             Talk(DialogueType::FirstMeet, Step(&ModuleTutorialManager::OnPopupMission1Closed), true);
+             AppEventManager::Instance().FtueFunnel("04. Tutorial 01 Popup Appeared");
+             Ftue(FtueType::FTUE_04);
+         }});
+}
+
+void ModuleTutorialManager::OnPopupMission1Closed() {
+    SetTutorialDone(TUTORIALMISSION1);
+    _isTutorialPlaying = false;
+    CampEngine::SetStateUnsuspended();
+    AppEventManager::Instance().FtueFunnel("05. Tutorial 01 Popup Closed");
+    GuideMove({{18, 15}, {18, 17}, {19, 16}}, {19, 16}, {18, 16}, E_Resource::TutorialAnimation_1, {}, 0);
+    ResumeTutorial();
+}
+
+// The first creature.
+
+void ModuleTutorialManager::StartCreatureTutorial() {
+    const Script script{TUTORIALCREATURE, CampGuard::NotInEventCamp, Marking::ByItsScript};
+    if (!Admit(script)) return;
+    if (PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupCreature))) Ftue(FtueType::FTUE_05);
+}
+
+void ModuleTutorialManager::ShowTutorialPopupCreature() {
+    CampEngine::SetStateSuspend();
+    Talk(DialogueType::MakeCreature, Step(&ModuleTutorialManager::OnPopupCreature_2Closed));
+}
+
+void ModuleTutorialManager::OnPopupCreature_2Closed() {
+    Focus(FirstSproutCell, Step(&ModuleTutorialManager::OnCreatureCampArrived));
+    _isTutorialPlaying = false;
+    CampEngine::SetStateUnsuspended();
+    ResumeTutorial();
+}
+
+void ModuleTutorialManager::OnCreatureCampArrived() {
+    ChestIslandManager::Instance().ActivateChestIsland();
+    CampEngine::Mod_CampMgr().OpenCampArea(0, 0);
+    Ftue(FtueType::FTUE_06);
+    Tweens::DelayedCall(SproutDelay, Step(&ModuleTutorialManager::GiveFirstSprout)).InRealTime();
+}
+
+void ModuleTutorialManager::GiveFirstSprout() {
+    SetTutorialDone(TUTORIALCREATURE);
+    OfferInBubble(TreeOfLifeLv1, FirstSproutCell);
+    ShowPurchasedEffect(FirstSproutCell);
+}
+
+// Mission 2: three guided merges, up to the first tree of life.
+
+void ModuleTutorialManager::StartMission2Tutorial() {
+    const Script script{TUTORIALMISSION2, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission2));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupMission2() {
+    CampEngine::SetStateSuspend();
+    Focus({16, 15}, {this, [this] {
+                         Ftue(FtueType::FTUE_08);
+                         Talk(DialogueType::Merge, Step(&ModuleTutorialManager::OnPopupMission2Closed));
+                     }});
+}
+
+void ModuleTutorialManager::OnPopupMission2Closed() {
+    CampEngine::SetStateUnsuspended();
+    GuideMove({{18, 14}, {17, 15}, {16, 14}}, {18, 14}, {16, 15}, E_Resource::TutorialAnimation_2_1,
+              Step(&ModuleTutorialManager::ShowTutorialAnimation2_2), 0);
+}
+
+void ModuleTutorialManager::ShowTutorialAnimation2_2() {
+    GuideMove({{18, 18}, {16, 18}, {17, 17}}, {18, 18}, {16, 17}, E_Resource::TutorialAnimation_2_2,
+              Step(&ModuleTutorialManager::ShowTutorialAnimation2_3), FocusSize);
+}
+
+void ModuleTutorialManager::ShowTutorialAnimation2_3() {
+    // The sprout of the merge before lands on its cell only now.
+    Tweens::DelayedCall(1, {this,
+                            [this] {
+                                GuideMove({{16, 17}, {16, 15}, {15, 14}}, {16, 17}, {15, 15},
+                                          E_Resource::TutorialAnimation_2_3,
+                                          Step(&ModuleTutorialManager::OnPopupMission1_6ClearClosed), FocusSize);
+                            }})
+        .InRealTime();
+}
+
+void ModuleTutorialManager::OnPopupMission1_6ClearClosed() {
+    _isTutorialPlaying = false;
+    ResumeTutorial();
+}
+
+void ModuleTutorialManager::StartMission2ClearTutorial(Callback<> callback) {
+    const Script script{TUTORIALMISSION2CLEAR, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (!Passes(script.guard)) return;
+    _mission2ClearCallback = std::move(callback);
+    // Interrupted in its dialogue, the lesson is done; the mission still has to be cleared.
+    if (IsTutorialDone(script.type)) return std::exchange(_mission2ClearCallback, {})();
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorial2Clear));
+}
+
+void ModuleTutorialManager::ShowTutorial2Clear() {
+    _isTutorialPlaying = true;
+    Ftue(FtueType::FTUE_09);
+    SetHarvest(false);
+    Talk(DialogueType::TreeOfLife,
+         {this,
+          [this] {
+              _isTutorialPlaying = false;
+              CampEngine::SetStateUnsuspended();
+              std::exchange(_mission2ClearCallback, {})();
+              ResumeTutorial();
+          }},
+         true);
+}
+
+// Mission 3: harvesting with creatures, and the first orb.
+
+void ModuleTutorialManager::StartMission3Tutorial() {
+    const Script script{TUTORIALMISSION3, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorial3));
+}
+
+void ModuleTutorialManager::ShowTutorial3() {
+    Focus({16, 16}, {this, [this] {
+                         Ftue(FtueType::FTUE_10);
+                         Talk(DialogueType::Harvest, Step(&ModuleTutorialManager::CloseTutorial3));
+                     }});
+}
+
+void ModuleTutorialManager::CloseTutorial3() {
+    _isTutorialPlaying = false;
+    CampEngine::SetStateUnsuspended();
+    ResumeTutorial();
+
+    if (!TreesOfLife().empty()) {
+        CheckDoubleTabEffectForTutorial3();
+        ObservableTutorialToDoubleTab(3);
+    } else {
+        const auto floating = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
+        if (floating.empty()) {
+            // The player can only go on with a tree, so one comes.
+            SRLog::LogError("[ModuleTutorialManager] There is no flower floating object in the camp.");
+            OfferInBubble(TreeOfLifeLv2, FirstSproutCell);
+        } else if (floating.front()) {
+            floating.front()->SetTutorialArrow(true);
+        }
+    }
+    Focus({16, 16});
+}
+
+void ModuleTutorialManager::CheckDoubleTabEffectForTutorial3() {
+    for (const Handle<CampObjectBase>& tree : TreesOfLife()) {
+        if (!tree->IsDoubleTabGuideShown() && tree->Spec()->Level != 1) tree->ShowDoubleTabGuideGuid(1);
+    }
+}
+
+void ModuleTutorialManager::StartFirstHarvestOnMission3() {
+    if (Admit({TUTORIALMISSION3_Harvest, CampGuard::NotInEventCamp, Marking::UpFront})) Ftue(FtueType::FTUE_11);
+}
+
+void ModuleTutorialManager::StartFirstOrbConsumeOnMission3() {
+    if (!Admit({TUTORIALMISSION3_Orb, CampGuard::NotInEventCamp, Marking::UpFront})) return;
+    if (MissionLevel() == 3) Ftue(FtueType::FTUE_12);
+}
+
+void ModuleTutorialManager::StartMission3ClearTutorial(Callback<> callback) {
+    const Script script{TUTORIALMISSION3CLEAR, CampGuard::NotInEventCamp, Marking::ByItsScript};
+    if (!Passes(script.guard)) return;
+    _mission3ClearCallback = std::move(callback);
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorial3Clear));
+}
+
+void ModuleTutorialManager::ShowTutorial3Clear() {
+    CampEngine::SetStateSuspend();
+    DisposeTutorialObserver();
+    Ftue(FtueType::FTUE_13);
+    Talk(DialogueType::Tutorial_Clear_3, {this, [this] {
+                                              SetTutorialDone(TUTORIALMISSION3CLEAR);
+                                              _isTutorialPlaying = false;
+                                              CampEngine::SetStateUnsuspended();
+                                              std::exchange(_mission3ClearCallback, {})();
+                                              ResumeTutorial();
+                                          }});
+}
+
+// Mission 4: a merge of five.
+
+void ModuleTutorialManager::StartMission4Tutorial() {
+    const Script script{TUTORIALMISSION4_0, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::StartTutorialMission4));
+}
+
+void ModuleTutorialManager::StartTutorialMission4() {
+    _isTutorialPlaying = true;
+    Focus({18, 15}, Step(&ModuleTutorialManager::OnMission4CameraArrived));
+    SetHarvest(false);
+    WatchQuests(_mission4Watch, [this](const QuestEvent& event) { return CheckTutorial4_5Merge(event); });
+}
+
+void ModuleTutorialManager::OnMission4CameraArrived() {
+    Ftue(FtueType::FTUE_14);
+    GuideMove({{18, 17}, {16, 16}, {17, 16}, {19, 16}, {20, 16}}, {18, 17}, {18, 16}, E_Resource::TutorialAnimation_4,
+              {}, 0);
+}
+
+bool ModuleTutorialManager::CheckTutorial4_5Merge(const QuestEvent& event) {
+    if (event.questType != QuestType::MERGE_5) return false;
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_15);
+    Talk(DialogueType::Tutorial_Start_4, {this, [this] {
+                                              ObservableTutorialToDoubleTab(4);
+                                              FinishTutorial();
+                                          }});
+    return true;
+}
+
+// Mission 5: the magnet, the pig's eggs, and the first new area.
+
+void ModuleTutorialManager::StartMission5Tutorial() {
+    const Script script{TUTORIALMISSION5, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialMission5));
+}
+
+void ModuleTutorialManager::ShowTutorialMission5() {
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_17);
+    Talk(DialogueType::Tutorial_Start_5, {this, [this] {
+                                              WithLobby([](Lobby& lobby) {
+                                                  lobby.SetMagnetUI(true);
+                                                  lobby.SetMagnetTutorialArrow(true);
+                                              });
+                                              SetHarvest(false);
+                                              FinishTutorial();
+                                          }});
+}
+
+void ModuleTutorialManager::ClickTutorialMagnetOnMission5() {
+    // Once the eggs have been merged, pointing at them again would hold the board for an unlock long past.
+    if (IsTutorialDone(TUTORIALMISSION5_2)) return;
+    const Script script{TUTORIAL_MAGNET, CampGuard::MainCampOnly, Marking::UpFront, Holds::Nothing};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::SetMagnetObjectForMission5));
+}
+
+void ModuleTutorialManager::SetMagnetObjectForMission5() {
+    for (const Handle<CampObjectBase>& egg : CampEngine::GetCampObjects(PigEggChain, 1, false)) {
+        const CampCell* cell = egg ? egg->Campcell() : nullptr;
+        if (!cell || cell->Pos() != MagnetEggCell) continue;
+        egg->ShowArrowGuid();
+        Focus(cell->Pos());
+        Ftue(FtueType::FTUE_18);
+        SetHarvest(false);
+        WithLobby([](Lobby& lobby) {
+            lobby.SetMagnetTutorialArrow(false);
+            lobby.SetObjectExtensionTutorialArrow(true);
+        });
+    }
+    WatchQuests(_magnetWatch, [this](const QuestEvent& event) { return CheckMergeWithoutMagnet(event); });
+}
+
+bool ModuleTutorialManager::CheckMergeWithoutMagnet(const QuestEvent& event) {
+    if (event.questType != QuestType::MERGE || event.questInfo.targetId != PigEggChain) return false;
+    WithLobby([](Lobby& lobby) { lobby.SetObjectExtensionTutorialArrow(false); });
+    SetTutorialDone(TUTORIALMISSION5_2);
+    AfterMergePigEgg();
+    return true;
+}
+
+void ModuleTutorialManager::StartMission5_2Tutorial() {
+    const Script script{TUTORIALMISSION5_2, CampGuard::NotInEventCamp, Marking::ByItsScript, Holds::Nothing};
+    if (!Admit(script)) return;
+    _magnetWatch.RenewLife();
+    PlayOrQueue(script, Step(&ModuleTutorialManager::Mission5_2Tutorial));
+}
+
+void ModuleTutorialManager::Mission5_2Tutorial() {
+    Tweens::DelayedCall(MagnetGuideDelay, Step(&ModuleTutorialManager::ShowMission5MergeGuides)).InRealTime();
+    Ftue(FtueType::FTUE_19);
+    WatchQuests(_eggMergeWatch, [this](const QuestEvent& event) { return Mission5_MergeEvent(event); });
+}
+
+void ModuleTutorialManager::ShowMission5MergeGuides() {
+    const auto eggs = CampEngine::GetCampObjects(PigEggChain, 1, false);
+    TutorialAnimationController::Cells cells;
+    for (const Handle<CampObjectBase>& egg : eggs) {
+        if (egg && egg->Campcell()) cells.push_back(egg->Campcell()->Pos());
+    }
+    if (cells.empty()) return;
+    _tutorialAnimationController.SetDimAndIgnore(cells, FocusSize);
+
+    ModulePrefabFactory& pools = CampEngine::Mod_PrefabFct();
+    for (const Handle<CampObjectBase>& egg : eggs) {
+        if (!egg || !egg->Campcell()) continue;
+        const Handle<CampPoolItemContainer> item = pools.GetItem("MergeGuide");
+        if (!item) continue;
+        item->GetItem().SetPosition(egg->Campcell()->DisplayPos());
+        if (const auto guide = item->GetItem().GetComponent<MergeGuide>()) guide->TwinkleGuide(egg->Spec()->SizeType);
+        _poolList.push_back(item);
+    }
+}
+
+bool ModuleTutorialManager::Mission5_MergeEvent(const QuestEvent& event) {
+    const bool isMerge = event.questType == QuestType::MERGE || event.questType == QuestType::MERGE_5;
+    if (!isMerge || event.questInfo.targetId != PigEggChain) return false;
+    ReleaseMergeGuides();
+    _tutorialAnimationController.Reset();
+    AfterMergePigEgg();
+    return true;
+}
+
+void ModuleTutorialManager::ReleaseMergeGuides() {
+    for (const Handle<CampPoolItemContainer>& item : std::exchange(_poolList, {})) {
+        CampEngine::Mod_PrefabFct().ReleaseItem(item);
+    }
+}
+
+void ModuleTutorialManager::AfterMergePigEgg() {
+    // The magnet and the guided merge both wait for the eggs: one merge makes one egg step.
+    _magnetWatch.RenewLife();
+    _eggMergeWatch.RenewLife();
+    CampEngine::SetStateSuspend();
+    SetTutorialDone(TUTORIALMISSION5_2);
+    Ftue(FtueType::FTUE_21);
+    Talk(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked));
+}
+
+void ModuleTutorialManager::OnPigCreatureTalked() {
+    SetHarvest(false);
+    Focus({14, 17});
+    _isTutorialPlaying = false;
+    ResumeTutorial();
+    _areaWatch.RenewLife();
+    EventManager::AddSimpleEventListner(SimpleEventType::AREA_UNLOCKED, &_areaWatch,
+                                        [this] { CheckOpenMainIsland_1(); });
+    // The area may be open already, and then no unlock would ever come.
+    CheckOpenMainIsland_1();
+}
+
+void ModuleTutorialManager::CheckOpenMainIsland_1() {
+    if (!Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, FirstArea)) return;
+    _areaWatch.RenewLife();
+    CampEngine::SetStateUnsuspended();
+    SetHarvest(true);
+}
+
+void ModuleTutorialManager::StartArea1RevealCompleteTutorial() {
+    const Script script{TUTORIALAREA01_0, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (!Admit(script)) return;
+    for (const auto& statue :
+         CampEngine::GetCampObjectsFromChainType(eChainType::FORGOTTEN_STATUE, StatueLevel, false)) {
+        if (statue) statue->ShowArrowGuid();
+    }
+    PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupArea1Reveal));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupArea1Reveal() {
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_23);
+    Talk(DialogueType::UnLockArea_1, {this, [this] {
+                                          _isTutorialPlaying = false;
+                                          CampEngine::ClearStateSuspended();
+                                          ResumeTutorial();
+                                      }});
+    ObservableTutorialToDoubleTab(5);
+}
+
+// The hint for a player who has nothing left to harvest: double-tap a tree.
+
+void ModuleTutorialManager::ObservableTutorialToDoubleTab(int targetLevel) {
+    _disposable.Dispose();
+    _disposable = Streams::EveryFrame().Subscribe(this, [this, targetLevel](int) { WatchIdleTrees(targetLevel); });
+}
+
+void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {
+    if (MissionLevel() != targetLevel) return _disposable.Dispose();
+
+    const auto trees = TreesOfLife();
+    const CampBase* camp = CampEngine::GetCamp();
+    const bool canHarvest =
+        !trees.empty() && (std::ranges::any_of(trees, [](const auto& tree) { return tree->GetHarvestCount() >= 1; }) ||
+                           (camp && camp->GetLifeEssenceCount() >= 1));
+    if (canHarvest) {
+        for (const Handle<CampObjectBase>& tree : trees) tree->HideDoubleTabGuide();
+        _checkTime = 0;
+        _disposableFlag = true;
+    } else if (!_disposableFlag) {
+        _checkTime = 0;
+        _disposableFlag = true;
+    } else if ((_checkTime += Time::Delta()) >= IdleHintSeconds) {
+        CheckDoubleTabEffectForTutorial3();
+        _checkTime = 0;
+    }
+}
+
+// Missions 6 to 10.
+
+void ModuleTutorialManager::StartMission6Tutorial() {
+    const Script script{TUTORIALMISSION6, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission6));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupMission6() {
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_26);
+    Talk(DialogueType::Tutorial_Start_6, Step(&ModuleTutorialManager::FinishTutorial));
+}
+
+void ModuleTutorialManager::StartMission7Tutorial() {
+    const Script script{TUTORIALMISSION7, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission7));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupMission7() {
+    CampEngine::SetStateSuspend();
+    Focus({17, 16}, {this, [this] {
+                         Ftue(FtueType::FTUE_28);
+                         Talk(DialogueType::Tutorial_Start_7, Step(&ModuleTutorialManager::OnPopupMission7Closed));
+                     }});
+}
+
+void ModuleTutorialManager::OnPopupMission7Closed() {
+    SetHarvest(false);
+    GuideMove({{16, 16}, {17, 17}, {17, 15}}, {16, 16}, {17, 16}, E_Resource::TutorialAnimation_7, {}, FocusSize);
+    if (CampEngine::CurrentCampType() == eCampType::MAIN) {
+        for (const auto& object : CampEngine::GetCampObjects(Mission7DoubleTapChain, 0, false)) {
+            if (object) object->ShowDoubleTabGuideGuid(10);
+        }
+    }
+    CampEngine::SetStateUnsuspended();
+    WatchQuests(_mission7Watch, [this](const QuestEvent& event) { return Mission7_MergeEvent(event); });
+}
+
+bool ModuleTutorialManager::Mission7_MergeEvent(const QuestEvent& event) {
+    if (event.questType != QuestType::HEAL_BY_MERGE) return false;
+    Ftue(FtueType::FTUE_29);
+    Focus({16, 14}, {this, [this] {
+                         Ftue(FtueType::FTUE_30);
+                         Talk(DialogueType::Tutorial_Start_7_Merge, Step(&ModuleTutorialManager::FinishTutorial));
+                     }});
+    return true;
+}
+
+void ModuleTutorialManager::StartMission8Tutorial() {
+    const Script script{TUTORIALMISSION8, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission8));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupMission8() {
+    _isTutorialPlaying = true;
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_32);
+    Talk(DialogueType::Tutorial_Start_8, Step(&ModuleTutorialManager::OnPopupMission8Closed));
+}
+
+void ModuleTutorialManager::OnPopupMission8Closed() {
+    _isTutorialPlaying = false;
+    CampEngine::SetStateUnsuspended();
+    SetArrowMission8();
+    ResumeTutorial();
+}
+
+void ModuleTutorialManager::SetArrowMission8() {
+    const auto parcels = CampEngine::GetCampObjects(Mission8ArrowChain, Mission8ArrowLevel, false);
+    for (const auto& parcel : parcels) {
+        if (parcel) parcel->ShowArrowGuid();
+    }
+    if (!parcels.empty() && parcels.front() && parcels.front()->Campcell()) Focus(parcels.front()->Campcell()->Pos());
+}
+
+void ModuleTutorialManager::CollectChestIslandFirstTime() {
+    if (!Admit({TutorialChestIslandCollect, CampGuard::MainCampOnly, Marking::UpFront})) return;
+    AppEventManager::Instance().SendTutorialManaStone(ManaStoneType::GetTheReward);
+    if (MissionLevel() != 8) return;
+    Focus({15, 14}, {this, [this] {
+                         CampEngine::SetStateSuspend();
+                         Talk(DialogueType::Tutorial_ConsumeManaStone, Step(&ModuleTutorialManager::FinishTutorial));
+                     }});
+}
+
+void ModuleTutorialManager::StartMission9Tutorial() {
+    const Script script{TUTORIALMISSION9, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopup9));
+}
+
+void ModuleTutorialManager::ShowTutorialPopup9() {
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_37);
+    Talk(DialogueType::Tutorial_Start_9, Step(&ModuleTutorialManager::FinishTutorial));
+}
+
+void ModuleTutorialManager::StartMission10Tutorial() {
+    const Script script{TUTORIALMISSION10, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission10_1));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
+    Focus({21, 17}, {this, [this] {
+                         CampEngine::SetStateSuspend();
+                         Ftue(FtueType::FTUE_39);
+                         Talk(DialogueType::Tutorial_Start_10, Step(&ModuleTutorialManager::OnMission10StartTalked));
+                         WatchQuests(_mission10Watch,
+                                     [this](const QuestEvent& event) { return CheckHealByMergeOn10(event); });
+                     }});
+}
+
+void ModuleTutorialManager::OnMission10StartTalked() {
+    CampEngine::SetStateUnsuspended();
+    GuideMove({{20, 17}, {22, 17}, {23, 17}, {21, 16}, {21, 15}}, {20, 17}, {21, 17}, E_Resource::TutorialAnimation_10,
+              {this, [] { SetHarvest(true); }}, 0);
+    SetHarvest(false);
+}
+
+bool ModuleTutorialManager::CheckHealByMergeOn10(const QuestEvent& event) {
+    if (event.questType != QuestType::HEAL_BY_MERGE) return false;
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_40);
+    Talk(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));
+    return true;
+}
+
+void ModuleTutorialManager::StartMission10ClearTutorial() {
+    const Script script{TUTORIALMISSION10CLEAR, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorial10Clear));
+}
+
+void ModuleTutorialManager::ShowTutorial10Clear() {
+    Ftue(FtueType::FTUE_41);
+    Talk(DialogueType::Tutorial_Clear_10, Step(&ModuleTutorialManager::FinishTutorial));
+}

@@ -1,0 +1,122 @@
+#include "tutorial/dialogue/PopupDialogue.h"
+
+#include "base/text/Text.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/utils/DisplayTexts.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+
+using Quillmara::UI::Dialogue::PopupDialogue;
+REGISTER_COMPONENT(PopupDialogue);
+
+namespace Quillmara::UI::Dialogue {
+
+namespace {
+
+constexpr Color DimColor{0x23 / 255.f, 0x19 / 255.f, 0x38 / 255.f, 230 / 255.f};
+
+void ShowDescriptionBar(bool isShown) {
+    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->ShowDescriptionBar(isShown);
+}
+
+}  // namespace
+
+void PopupDialogue::Bind() {
+    _previousButton = BindButton("previous", &PopupDialogue::OnClickPreviousButton);
+    _nextButton = BindButton("next", &PopupDialogue::OnClickNextButton);
+    _checkButton = BindButton("check", &PopupDialogue::OnClickCheckButton);
+    _stateText = Require<Label>("state");
+    _blocker = Require<Image>("dim");
+    _titleText = Require<Label>("title");
+    _descriptionText = Require<Label>("description");
+    _typeText = Require<Label>("type");
+    for (const DialogueType type : EnumValues<DialogueType>()) {
+        if (const auto icon = Optional("icons/" + EnumName(type))) _iconDict[type] = icon;
+        if (const auto figure = Optional<Animator>("figures/" + EnumName(type))) _creatureDict[type] = figure;
+    }
+    _currentIndex.Subscribe(this, [this](int) { UpdateDialogue(); });
+}
+
+void PopupDialogue::Show() {
+    AbstractPopup::Show();
+    ShowDescriptionBar(false);
+}
+
+void PopupDialogue::Hide() {
+    ShowDescriptionBar(true);
+    AbstractPopup::Hide();
+}
+
+void PopupDialogue::AndroidBackButton() {
+    if (_data && CurrentIndex() + 1 == static_cast<int>(_data->size())) OnClickCheckButton();
+}
+
+void PopupDialogue::SetDialogue(const std::vector<DialogueData>& data, Callback<> onComplete, bool isDimmed) {
+    _data = &data;
+    _isPlaying = true;
+    _currentIndex.SetValueAndForceNotify(0);
+    _onComplete = std::move(onComplete);
+    if (!data.empty()) {
+        _currentType = data.front().Type;
+        _currentIconType = data.front().IconType;
+        _currentCreatureType = data.front().CreatureType;
+    }
+    SetDim(isDimmed);
+}
+
+void PopupDialogue::SetDim(bool isDimmed) {
+    _blocker->SetColor(isDimmed ? DimColor : Color{0, 0, 0, 0});
+}
+
+void PopupDialogue::UpdateDialogue() {
+    const int index = CurrentIndex();
+    if (!_data || index < 0 || index >= static_cast<int>(_data->size())) return;
+    const DialogueData& page = (*_data)[index];
+    const int count = static_cast<int>(_data->size());
+
+    _titleText->SetText(Utils::GetLocalString(page.TitleId));
+    _descriptionText->SetText(Utils::GetLocalString(page.DescriptionId));
+    _stateText->SetText(Text::Format("{0}/{1}", index + 1, count));
+    _typeText->SetText(Utils::GetLocalString(page.TypeId));
+    SetIcon(page.IconType);
+    SetAnimation(page);
+
+    _previousButton->Object().SetActive(index > 0);
+    _nextButton->Object().SetActive(index < count - 1);
+    _checkButton->Object().SetActive(index + 1 == count);
+}
+
+void PopupDialogue::SetIcon(DialogueType type) {
+    _currentIconType = type;
+    for (const auto& [key, icon] : _iconDict) icon->SetActive(key == type);
+    if (!_iconDict.contains(type)) SRLog::LogErrorFormat("[Dioalogue Popup] Not Set Icon {0}", EnumName(type));
+}
+
+void PopupDialogue::SetAnimation(const DialogueData& data) {
+    _currentCreatureType = data.CreatureType;
+    for (const auto& [key, figure] : _creatureDict) {
+        const bool isShown = key == data.CreatureType;
+        figure->Object().SetActive(isShown);
+        if (isShown) figure->SetBool("idle", data.IsShowAnimation);
+    }
+}
+
+void PopupDialogue::OnClickPreviousButton() {
+    if (_data && !_data->empty()) _currentIndex.SetValue(CurrentIndex() - 1);
+}
+
+void PopupDialogue::OnClickNextButton() {
+    if (_data && !_data->empty()) _currentIndex.SetValue(CurrentIndex() + 1);
+}
+
+void PopupDialogue::OnClickCheckButton() {
+    _isPlaying = false;
+    std::exchange(_onComplete, {})();
+    // A completion that started the next conversation has handed it to this very popup, which stays up for it.
+    if (!_isPlaying) Hide();
+}
+
+}  // namespace Quillmara::UI::Dialogue

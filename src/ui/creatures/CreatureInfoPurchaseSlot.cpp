@@ -1,0 +1,231 @@
+#include "ui/creatures/CreatureInfoPurchaseSlot.h"
+
+#include "analytics/AppEventManager.h"
+#include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "board/creatures/ModuleRelic.h"
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/language/LocalizationText.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/Texts.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "data/specs/shops/SoftCurrencyShopSpecs.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
+#include "save/player/MPUserExperienceData.h"
+#include "save/player/SUserData.h"
+#include "shop/ShopUtils.h"
+#include "shop/popups/PopupSoftCurrencyShortage.h"
+#include "ui/creatures/PopupRelicInfo.h"
+#include "ui/icons/IconManager.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_COMPONENT(CreatureInfoPurchaseSlot);
+
+namespace {
+
+/// Said of the eggs of the random-egg chains that no creature names a place for.
+constexpr int RandomEggSource = 500082;
+constexpr int FirstSourcedRandomChain = 5501;
+constexpr int LastSourcedRandomChain = 5505;
+
+std::shared_ptr<CreatureSpec> FirstCreatureOf(int chainID) {
+    const auto& creatures = Global::SpecMgr().TryGetCreatureChainList(chainID);
+    return creatures.empty() ? nullptr : creatures.front();
+}
+
+SUserData& User() {
+    return *Global::DataMgr().CurUserData();
+}
+
+void PlaySfx(E_SFX sound) {
+    Global::SoundMgr().Sfx().Play(sound);
+}
+
+}  // namespace
+
+void CreatureInfoPurchaseSlot::Bind() {
+    textEggChainName = Require<LocalizationText>("textEggChainName");
+    imgIcon = Require<Image>("imgIcon");
+    btnIcon = Require<Button>("btnIcon");
+    containerTypeNormal = Require("containerTypeNormal");
+    btnBuy = Require<Button>("btnBuy");
+    textNormalDescription = Require<LocalizationText>("textNormalDescription");
+    textNormalPrice = Require<Label>("textNormalPrice");
+    containerIconCoin = Require("containerIconCoin");
+    containerIconDiamond = Require("containerIconDiamond");
+    containerTypeEtc = Require("containerTypeEtc");
+    textEtcFrom = Require<LocalizationText>("textEtcFrom");
+    containerLocker = Require("containerLocker");
+    textUnlockCondition = Require<Label>("textUnlockCondition");
+    _relicAlert = Require("relicAlert");
+    _relicArrowAlert = Require("relicArrowAlert");
+    _buttonCloset = Require<Button>("buttonCloset");
+}
+
+void CreatureInfoPurchaseSlot::Init() {
+    btnBuy->OnClick.Add(this, &CreatureInfoPurchaseSlot::OnBtnBuy);
+    btnIcon->OnClick.Add(this, &CreatureInfoPurchaseSlot::OnBtnIcon);
+    _buttonCloset->OnClick.Add(this, &CreatureInfoPurchaseSlot::OnClickCloset);
+}
+
+std::shared_ptr<EggShopSpec> CreatureInfoPurchaseSlot::FindOffer(int eggObjectID) {
+    for (const auto& offer : Global::SpecMgr().TryGetEggShopList()) {
+        if (offer->ObjectID == eggObjectID) return offer;
+    }
+    return nullptr;
+}
+
+bool CreatureInfoPurchaseSlot::IsBuyable(const EggShopSpec& shop) {
+    if (shop.UnlockObjCreatureID == 0) return true;
+    const bool missionsDone = ShopUtils::GetRemainingMissionCount(shop.UnlockMissionCount) <= 0;
+    return !missionsDone || Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(shop.UnlockObjCreatureID);
+}
+
+void CreatureInfoPurchaseSlot::ShowVariant(SceneObject& variant) {
+    containerTypeNormal->SetActive(false);
+    containerTypeEtc->SetActive(false);
+    variant.SetActive(true);
+    Object().SetActive(true);
+}
+
+void CreatureInfoPurchaseSlot::ShowEgg(const ObjectSpec& egg) {
+    IconManager::Instance().SetIconIntoImage(*imgIcon, egg.ObjectID);
+    RefreshCloset(egg.ChainID);
+    textEggChainName->SetStringID(egg.StrIdObjName);
+}
+
+void CreatureInfoPurchaseSlot::SetBuyable(std::shared_ptr<ObjectSpec> egg, std::shared_ptr<EggShopSpec> shop) {
+    if (!egg || !shop) {
+        SRLog::LogError("[CreatureInfoPurchaseSlot] An egg on sale without its records");
+        Object().SetActive(false);
+        return;
+    }
+    _eggSpec = std::move(egg);
+    _shopSpec = std::move(shop);
+    ShowVariant(*containerTypeNormal);
+    ShowEgg(*_eggSpec);
+    textNormalDescription->SetStringID(_eggSpec->StrIdObjDesc);
+    RefreshCost();
+    RefreshLock();
+}
+
+void CreatureInfoPurchaseSlot::SetNonBuyable(std::shared_ptr<ObjectSpec> egg) {
+    if (!egg) {
+        SRLog::LogError("[CreatureInfoPurchaseSlot] An egg without its record");
+        Object().SetActive(false);
+        return;
+    }
+    _eggSpec = std::move(egg);
+    _shopSpec = nullptr;
+    ShowVariant(*containerTypeEtc);
+    ShowEgg(*_eggSpec);
+    const int chain = _eggSpec->ChainID;
+    if (const auto creature = FirstCreatureOf(chain)) {
+        textEtcFrom->SetStringID(creature->StrIdWhereToGet);
+    } else if (chain >= FirstSourcedRandomChain && chain <= LastSourcedRandomChain) {
+        textEtcFrom->SetStringID(RandomEggSource);
+    } else {
+        textEtcFrom->SetStringID(0);
+        textEtcFrom->SetText("Unknown");
+    }
+    containerLocker->SetActive(false);
+    isLocked = false;
+}
+
+void CreatureInfoPurchaseSlot::RefreshCost() {
+    if (!_shopSpec) return;
+    realcost = ShopUtils::GetEggCost(*_shopSpec);
+    textNormalPrice->SetText(Utils::GetThreeDigitSeperatedString(realcost));
+    containerIconDiamond->SetActive(_shopSpec->CurrencyType == eCurrencyType::GEM_STONE);
+    containerIconCoin->SetActive(_shopSpec->CurrencyType == eCurrencyType::COIN);
+}
+
+void CreatureInfoPurchaseSlot::RefreshLock() {
+    if (!_shopSpec) return;
+    const int remaining = ShopUtils::GetRemainingMissionCount(_shopSpec->UnlockMissionCount);
+    isLocked = _shopSpec->UnlockMissionCount != 0 && remaining > 0;
+    containerLocker->SetActive(isLocked);
+    if (isLocked) textUnlockCondition->SetText(std::to_string(remaining));
+}
+
+bool CreatureInfoPurchaseSlot::IsBuyableShown() const {
+    return Object().IsActiveSelf() && containerTypeNormal->IsActiveSelf();
+}
+
+void CreatureInfoPurchaseSlot::RefreshCloset(int chainID) {
+    const ModuleRelic& relics = CampEngine::Mod_Relic();
+    _buttonCloset->Object().SetActive(relics.HasRelicOnCreature(chainID));
+    const bool isNew = relics.IsNewRelic(chainID);
+    _relicAlert->SetActive(isNew);
+    _relicArrowAlert->SetActive(isNew);
+}
+
+void CreatureInfoPurchaseSlot::OnBtnBuy() {
+    if (isLocked) return;
+    if (!_shopSpec || !_eggSpec) {
+        // Nothing is charged for an offer whose records are missing.
+        SRLog::LogError("[CreatureInfoPurchaseSlot] Refused to sell an egg without its records");
+        return;
+    }
+    PlaySfx(E_SFX::tovo_sfx_common_tap_button);
+    if (!TryCharge(*_shopSpec)) {
+        PlaySfx(E_SFX::tovo_sfx_common_feedback_negative);
+        PopupSoftCurrencyShortage::Open(_shopSpec->CurrencyType);
+        return;
+    }
+    const bool inDiamonds = _shopSpec->CurrencyType == eCurrencyType::GEM_STONE;
+    AppEventManager::Instance().EggPurchased(_eggSpec->ObjectID, "Creature Info", inDiamonds ? realcost : 0,
+                                             inDiamonds ? 0 : realcost, 0);
+    ShopUtils::SetIncrementEggPurchaseCount(*_shopSpec);
+    BUY_REQUESTED.Emit(_eggSpec);
+    RefreshCost();
+    PlaySfx(E_SFX::tovo_common_usecoin);
+}
+
+bool CreatureInfoPurchaseSlot::TryCharge(const EggShopSpec& shop) {
+    SUserData& user = User();
+    VelmoraAnalyticsManagerWrapper& analytics = VelmoraAnalyticsManagerWrapper::Instance();
+    switch (shop.CurrencyType) {
+        case eCurrencyType::GEM_STONE: {
+            if (user.Diamond < realcost) return false;
+            const auto where =
+                _eggSpec->ChainType == eChainType::NEST ? DiamondSpent::WHERE::EggNest : DiamondSpent::WHERE::Egg;
+            AppEventManager::Instance().DiamondSpent(realcost, user.Diamond, where, _eggSpec->ObjectID);
+            analytics.LogCurrencySpend(CurrencyData::Diamond, "Egg", realcost);
+            user.SpendDiamond(realcost);
+            if (CampEngine::CurrentCampType() == eCampType::EVENT) {
+                if (const auto event = Global::DataMgr().CurUserEventData()) event->AddEventDiamondSpend(realcost);
+            }
+            return true;
+        }
+        case eCurrencyType::COIN:
+            if (user.Coin < realcost) return false;
+            analytics.LogCurrencySpend(CurrencyData::Coin, "Egg", realcost);
+            user.SpendCoin(realcost);
+            return true;
+        default: return false;
+    }
+}
+
+void CreatureInfoPurchaseSlot::OnBtnIcon() {
+    if (_eggSpec && _eggSpec->IsShowChainList) {
+        PopupManager::Instance().Show(E_Resource::PopupChainInfo);
+        // TODO(ui/popups): the chain viewer is told which chain to show.
+    }
+}
+
+void CreatureInfoPurchaseSlot::OnClickCloset() {
+    if (!_eggSpec) return;
+    if (const auto relics = PopupManager::Instance().ForceShow<PopupRelicInfo>(E_Resource::PopupRelicInfo)) {
+        relics->SetChain(_eggSpec->ChainID);
+    }
+    _relicAlert->SetActive(false);
+    _relicArrowAlert->SetActive(false);
+}

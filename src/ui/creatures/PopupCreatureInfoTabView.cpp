@@ -1,0 +1,220 @@
+#include "ui/creatures/PopupCreatureInfoTabView.h"
+
+#include <algorithm>
+
+#include "board/creatures/RoruzeBase.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/language/LocalizationText.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/Texts.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "ui/creatures/CreatureHoldings.h"
+#include "ui/icons/IconManager.h"
+
+REGISTER_COMPONENT(CreatureTab);
+REGISTER_COMPONENT(PopupCreatureInfoTabView);
+
+namespace {
+
+/// Chains from this id on hatch eggs of a random creature.
+constexpr int FirstRandomEggChain = 5500;
+
+/// The name of a chain: that of its first creature, or of the egg when it has no creatures.
+int ChainNameOf(const ObjectSpec& egg) {
+    const auto& creatures = Global::SpecMgr().TryGetCreatureChainList(egg.ChainID);
+    return creatures.empty() ? egg.StrIdChainName : creatures.front()->StrIdChainName;
+}
+
+std::string CountText(int count) {
+    return "x" + Utils::GetThreeDigitSeperatedString(count);
+}
+
+}  // namespace
+
+void CreatureTab::Bind() {
+    textNameOn = Require<LocalizationText>("containerOn/textName");
+    textNameOff = Require<LocalizationText>("containerOff/textName");
+    textCountOn = Require<Label>("containerOn/textCount");
+    textCountOff = Require<Label>("containerOff/textCount");
+    imageIconOn = Require<Image>("containerOn/holder/imageIcon");
+    imageIconOff = Require<Image>("containerOff/holder/imageIcon");
+    btnSelf = Require<Button>();
+    containerMergableOn = Require("containerOn/containerMergable");
+    containerMergableOff = Require("containerOff/containerMergable");
+    containerLock = Require("containerLock");
+    containerOn = Require("containerOn");
+    containerOff = Require("containerOff");
+    btnSelf->OnClick.Add(this, &CreatureTab::OnClick);
+}
+
+void CreatureTab::SetData(std::shared_ptr<ObjectSpec> spec, PopupCreatureInfoTabView& parent) {
+    _spec = std::move(spec);
+    _parent = parent;
+    RefreshStatus();
+}
+
+int CreatureTab::ChainID() const {
+    return _spec ? _spec->ChainID : 0;
+}
+
+int CreatureTab::ObjectID() const {
+    return _spec ? _spec->ObjectID : 0;
+}
+
+void CreatureTab::RefreshStatus() {
+    if (!_spec) return;
+    const int chain = _spec->ChainID;
+    totalType = CreatureHoldings::KindsPerChain;
+    totalDiscoveredType = CreatureHoldings::CountDiscovered(chain);
+    isDiscovered = totalDiscoveredType > 0;
+    isLocked = !isDiscovered;
+    isRandomEgg = PopupCreatureInfoTabView::IsRandomEgg(*_spec);
+    containerLock->SetActive(isLocked);
+    textCountOn->Object().SetActive(!isLocked);
+    textCountOff->Object().SetActive(!isLocked);
+    imageIconOff->Object().SetActive(!isLocked);
+
+    const CreatureHoldings holdings = CreatureHoldings::Of(chain);
+    totalCount = holdings.Total();
+    isMergeable = holdings.IsMergeable();
+    containerMergableOff->SetActive(isMergeable);
+    containerMergableOn->SetActive(false);
+    textCountOn->SetText(CountText(totalCount));
+    textCountOff->SetText(CountText(totalCount));
+
+    ShowName(isLocked);
+    if (!isLocked) {
+        IconManager::Instance().SetIconIntoImage(*imageIconOn, _spec->ObjectID);
+        IconManager::Instance().SetIconIntoImage(*imageIconOff, _spec->ObjectID);
+    }
+    RefreshCellView();
+}
+
+void CreatureTab::ShowName(bool locked) {
+    for (const Handle<LocalizationText>& name : {textNameOn, textNameOff}) {
+        if (locked) {
+            name->SetStringID(0);
+            name->SetText("???");
+        } else {
+            name->SetStringID(ChainNameOf(*_spec));
+        }
+    }
+}
+
+void CreatureTab::RefreshCellView() {
+    const bool selected = _parent && _spec && _parent->IsTabSelected(*_spec);
+    containerOn->SetActive(selected);
+    containerOff->SetActive(!selected);
+}
+
+void CreatureTab::OnClick() {
+    if (isLocked || !_parent) return;
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    _parent->OnTabSelected(_spec);
+}
+
+void PopupCreatureInfoTabView::Bind() {
+    scrollView = Require<RecyclingList>("list");
+    _tabTemplate = Require<CreatureTab>("CreatureTab");
+    scrollView->SetSource(this);
+}
+
+bool PopupCreatureInfoTabView::IsTabUnlocked(const ObjectSpec& spec) {
+    return CreatureHoldings::CountDiscovered(spec.ChainID) > 0;
+}
+
+bool PopupCreatureInfoTabView::IsRandomEgg(const ObjectSpec& spec) {
+    return spec.ChainID >= FirstRandomEggChain;
+}
+
+int PopupCreatureInfoTabView::GetTotalPower(const ObjectSpec& spec) {
+    int power = 0;
+    for (const Handle<RoruzeBase>& creature : CreatureHoldings::Of(spec.ChainID).creatures) {
+        if (creature) power += creature->Power();
+    }
+    return power;
+}
+
+bool PopupCreatureInfoTabView::HasRandomEgg(const ObjectSpec& spec) {
+    return IsRandomEgg(spec) && !CreatureHoldings::Of(spec.ChainID).eggs[0].empty();
+}
+
+std::vector<std::shared_ptr<ObjectSpec>> PopupCreatureInfoTabView::SortedEggSpecs() {
+    struct Keyed {
+        std::shared_ptr<ObjectSpec> spec;
+        bool unlocked;
+        bool randomEgg;
+        int power;
+    };
+    std::vector<Keyed> keyed;
+    for (const auto& spec : Global::SpecMgr().GetEggList()) {
+        keyed.push_back({spec, IsTabUnlocked(*spec), HasRandomEgg(*spec), GetTotalPower(*spec)});
+    }
+    std::ranges::stable_sort(keyed, [](const Keyed& a, const Keyed& b) {
+        if (a.unlocked != b.unlocked) return a.unlocked;
+        if (a.randomEgg != b.randomEgg) return a.randomEgg;
+        return a.power > b.power;
+    });
+    std::vector<std::shared_ptr<ObjectSpec>> sorted;
+    for (Keyed& entry : keyed) sorted.push_back(std::move(entry.spec));
+    return sorted;
+}
+
+void PopupCreatureInfoTabView::ShowTabView(Callback<std::shared_ptr<ObjectSpec>> onCreatureTab) {
+    _onCreatureTab = std::move(onCreatureTab);
+    dataList = SortedEggSpecs();
+    scrollView->ReloadData();
+    scrollView->JumpToDataIndex(prevDataIndex, prevOffset);
+    OnTabSelected(selectedItem);
+}
+
+void PopupCreatureInfoTabView::OnTabSelected(std::shared_ptr<ObjectSpec> spec) {
+    if (!spec && !dataList.empty())
+        spec = dataList[std::clamp(prevDataIndex, 0, static_cast<int>(dataList.size()) - 1)];
+    selectedItem = spec;
+    _onCreatureTab(spec);
+    scrollView->RefreshActiveCellViews();
+}
+
+void PopupCreatureInfoTabView::Refresh() {
+    for (const Handle<ListCell>& cell : scrollView->ActiveCells()) {
+        if (const auto tab = cell.As<CreatureTab>()) tab->RefreshStatus();
+    }
+}
+
+bool PopupCreatureInfoTabView::IsTabSelected(const ObjectSpec& spec) const {
+    return selectedItem && selectedItem->ObjectID == spec.ObjectID;
+}
+
+Handle<CreatureTab> PopupCreatureInfoTabView::TabOf(int chainID) const {
+    for (const Handle<ListCell>& cell : scrollView->ActiveCells()) {
+        const auto tab = cell.As<CreatureTab>();
+        if (tab && tab->ChainID() == chainID) return tab;
+    }
+    return nullptr;
+}
+
+void PopupCreatureInfoTabView::OnDisable() {
+    prevDataIndex = scrollView->StartDataIndex();
+    prevOffset = (scrollView->ScrollPosition() - scrollView->ScrollPositionOf(prevDataIndex)) / cellViewSize;
+}
+
+int PopupCreatureInfoTabView::GetNumberOfCells(RecyclingList& /*list*/) {
+    return static_cast<int>(dataList.size());
+}
+
+float PopupCreatureInfoTabView::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) {
+    return cellViewSize;
+}
+
+Handle<ListCell> PopupCreatureInfoTabView::GetCellView(RecyclingList& list, int dataIndex) {
+    CreatureTab& tab = list.TakeCell(*_tabTemplate);
+    tab.SetData(dataList[dataIndex], *this);
+    return tab;
+}

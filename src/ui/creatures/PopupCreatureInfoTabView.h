@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/Callback.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/RecyclingList.h"
+
+class Image;
+class Label;
+class LocalizationText;
+class PopupCreatureInfoTabView;
+struct ObjectSpec;
+
+/// The tab of one egg chain: its name, picture and holdings, or a lock while nothing of it is discovered.
+class CreatureTab final : public ListCell {
+public:
+    void SetData(std::shared_ptr<ObjectSpec> spec, PopupCreatureInfoTabView& parent);
+    void RefreshStatus();
+    void RefreshCellView() override;
+    void OnClick();
+
+    const std::shared_ptr<ObjectSpec>& Spec() const { return _spec; }
+    int ChainID() const;
+    int ObjectID() const;
+    bool IsLocked() const { return isLocked; }
+    bool IsMergeable() const { return isMergeable; }
+    int TotalCount() const { return totalCount; }
+
+private:
+    void Bind() override;
+    void ShowName(bool locked);
+
+    Handle<LocalizationText> textNameOn;
+    Handle<LocalizationText> textNameOff;
+    Handle<Label> textCountOn;
+    Handle<Label> textCountOff;
+    Handle<Image> imageIconOn;
+    Handle<Image> imageIconOff;
+    Handle<Button> btnSelf;
+    Handle<SceneObject> containerMergableOn;
+    Handle<SceneObject> containerMergableOff;
+    Handle<SceneObject> containerLock;
+    Handle<SceneObject> containerOn;
+    Handle<SceneObject> containerOff;
+
+    std::shared_ptr<ObjectSpec> _spec;
+    Handle<PopupCreatureInfoTabView> _parent;
+    bool isDiscovered = false;
+    bool isRandomEgg = false;
+    bool isLocked = false;
+    bool isMergeable = false;
+    int totalCount = 0;
+    int totalType = 0;
+    int totalDiscoveredType = 0;
+};
+
+/// The strip of egg-chain tabs. Unlocked chains come first, then random-egg chains with an egg on the board, then the
+/// strongest; it keeps the selected tab and its scroll place between showings.
+class PopupCreatureInfoTabView final : public Component, public ListSource {
+public:
+    static constexpr float cellViewSize = 186;
+
+    void ShowTabView(Callback<std::shared_ptr<ObjectSpec>> onCreatureTab);
+    void OnTabSelected(std::shared_ptr<ObjectSpec> spec);
+    void Refresh();
+    bool IsTabSelected(const ObjectSpec& spec) const;
+
+    static bool IsTabUnlocked(const ObjectSpec& spec);
+    static bool IsRandomEgg(const ObjectSpec& spec);
+    static int GetTotalPower(const ObjectSpec& spec);
+    /// A random-egg chain with a level-1 egg on live land.
+    static bool HasRandomEgg(const ObjectSpec& spec);
+    /// The egg chains in the order of the strip.
+    static std::vector<std::shared_ptr<ObjectSpec>> SortedEggSpecs();
+
+    const std::vector<std::shared_ptr<ObjectSpec>>& Tabs() const { return dataList; }
+    const std::shared_ptr<ObjectSpec>& SelectedItem() const { return selectedItem; }
+    Handle<CreatureTab> TabOf(int chainID) const;
+
+    int GetNumberOfCells(RecyclingList& list) override;
+    float GetCellViewSize(RecyclingList& list, int dataIndex) override;
+    Handle<ListCell> GetCellView(RecyclingList& list, int dataIndex) override;
+
+private:
+    void Bind() override;
+    void OnDisable() override;
+
+    Handle<RecyclingList> scrollView;
+    Handle<CreatureTab> _tabTemplate;
+    std::vector<std::shared_ptr<ObjectSpec>> dataList;
+    Callback<std::shared_ptr<ObjectSpec>> _onCreatureTab;
+    std::shared_ptr<ObjectSpec> selectedItem;
+    int prevDataIndex = 0;
+    float prevOffset = 0;
+};

@@ -1,0 +1,163 @@
+#include "ui/creatures/PopupFeverTime.h"
+
+#include "analytics/AppEventManager.h"
+#include "analytics/AppEventUtil.h"
+#include "base/Log.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
+#include "core/app/Lobby.h"
+#include "core/sound/SoundManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "platform_sdk/ads/AdPlacement.h"
+#include "platform_sdk/ads/GoogleMobileAdsManager.h"
+#include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
+#include "ui/icons/IconManager.h"
+#include "ui/popups/PopupAdsFail.h"
+
+REGISTER_COMPONENT(PopupFeverTime);
+REGISTER_COMPONENT(PopupFeverBoost);
+REGISTER_COMPONENT(PopupFeverTimeSale);
+
+namespace {
+
+void PlayTap() {
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+}
+
+void NoteWatchedAd() {
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::IS_SHOW_REWARD_AD, 1);
+    AppEventUtil::AddShowRewardAdCount();
+}
+
+/// More fever for the event camp, and everyone is shown to have it.
+void GiveEventFever(int seconds) {
+    if (const auto event = Global::DataMgr().CurUserEventData()) event->SetFeverTime(seconds);
+    if (const auto lobby = Lobby::Registered()) lobby->ShowFeverTime();
+    CampEngine::Mod_CreatureMgr().ShowAllFeverTime();
+    AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::EVENT_FEVER_TIME);
+}
+
+void ShowFirstCreatureIcon(Image& icon) {
+    const Handle<RoruzeBase> first = CampEngine::Mod_CreatureMgr().GetFirstCreature();
+    icon.Object().SetActive(first && first->Spec());
+    if (first && first->Spec()) IconManager::Instance().SetIconIntoImage(icon, first->Spec()->CreatureID);
+}
+
+}  // namespace
+
+void PopupFeverTime::Bind() {
+    btnClose = BindButton("close", &PopupFeverTime::Close);
+    btnCancel = BindButton("btnCancel", &PopupFeverTime::Close);
+    btnFeverTime = BindButton("btnFeverTime", &PopupFeverTime::OnButtonFeverTime);
+    imgIcon = Require<Image>("imgIcon");
+}
+
+void PopupFeverTime::Close() {
+    PlayTap();
+    Hide();
+}
+
+void PopupFeverTime::SetInfo(Callback<> callback) {
+    ShowFirstCreatureIcon(*imgIcon);
+    _successCallback = std::move(callback);
+}
+
+void PopupFeverTime::ShowCreatureIcon(const RoruzeBase* creature) {
+    imgIcon->Object().SetActive(creature && creature->Spec());
+    if (creature && creature->Spec()) IconManager::Instance().SetIconIntoImage(*imgIcon, creature->Spec()->CreatureID);
+}
+
+void PopupFeverTime::ShowRewardAds(E_ADMobRewardScenario scenario) {
+    GoogleMobileAdsManager::Instance().ShowRewardAds(scenario, {}, {this, &PopupFeverTime::OnCompleteRewarded},
+                                                     {this, &PopupFeverTime::OnCancelRewarded},
+                                                     {this, &PopupFeverTime::OnFailRewarded});
+}
+
+void PopupFeverTime::OnButtonFeverTime() {
+    PlayTap();
+    ShowRewardAds(E_ADMobRewardScenario::EVENT_FEVERTIME);
+    Hide();
+}
+
+void PopupFeverTime::OnCompleteRewarded() {
+    NoteWatchedAd();
+    GiveEventFever(RewardedFeverSeconds);
+    _successCallback();
+}
+
+void PopupFeverTime::OnCancelRewarded() {
+    Log::Info("PopupFeverTime::OnCancelRewarded");
+}
+
+void PopupFeverTime::OnFailRewarded(E_ADMobFailureCause cause) {
+    Log::Info("PopupFeverTime::OnFailRewarded");
+    PopupAdsFail::Open(cause);
+    AppEventManager::Instance().SendErrorNoAdsAvailableAppEvent("Event Fever Time");
+}
+
+void PopupFeverBoost::SetInfo(int levelCondition, Callback<Handle<RoruzeBase>> callback) {
+    _target = CampEngine::Mod_CreatureMgr().TryGetHighestLevelAwakeRoruze();
+    if (!_target || _target->Level() < levelCondition || _target->GetCurrentStemina() == 0) {
+        Hide();
+        return;
+    }
+    ShowCreatureIcon(_target.Get());
+    _successCallback = std::move(callback);
+}
+
+void PopupFeverBoost::OnButtonFeverTime() {
+    if (!_target) {
+        SRLog::LogError("Fever target is null");
+        return;
+    }
+    PlayTap();
+    ShowRewardAds(E_ADMobRewardScenario::NORMAL_FEVERTIME);
+    Hide();
+}
+
+void PopupFeverBoost::OnCompleteRewarded() {
+    NoteWatchedAd();
+    AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::NORMAL_FEVERTIME);
+    std::exchange(_successCallback, {})(_target);
+}
+
+void PopupFeverBoost::OnCancelRewarded() {
+    Log::Info("PopupFeverBoost.OnCancelRewarded");
+}
+
+void PopupFeverBoost::OnFailRewarded(E_ADMobFailureCause cause) {
+    Log::Info("PopupFeverBoost.OnFailRewarded");
+    PopupAdsFail::Open(cause);
+    AppEventManager::Instance().SendErrorNoAdsAvailableAppEvent("Normal Fever Time");
+}
+
+void PopupFeverTimeSale::Bind() {
+    btnClose = BindButton("close", &PopupFeverTimeSale::Close);
+    btnCancel = BindButton("btnCancel", &PopupFeverTimeSale::Close);
+    btnFeverTime = BindButton("btnFeverTime", &PopupFeverTimeSale::OnButtonFeverTime);
+    imgIcon = Require<Image>("imgIcon");
+}
+
+void PopupFeverTimeSale::Close() {
+    PlayTap();
+    Hide();
+}
+
+void PopupFeverTimeSale::SetInfo(Callback<> callback) {
+    ShowFirstCreatureIcon(*imgIcon);
+    succesCallback = std::move(callback);
+}
+
+void PopupFeverTimeSale::OnButtonFeverTime() {
+    PlayTap();
+    GiveEventFever(SaleFeverSeconds);
+    succesCallback();
+    Hide();
+}

@@ -1,0 +1,298 @@
+#include "ui/popups/PopupOption.h"
+
+#include "analytics/AppEventManager.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/config/GameConfig.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/LocalizationText.h"
+#include "core/language/SystemLanguage.h"
+#include "core/services/OqupieController.h"
+#include "core/services/OutsidePages.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/DisplayTexts.h"
+#include "core/utils/SupportReports.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/controls/TextInput.h"
+#include "net/NetworkManager.h"
+#include "net/cloud/PopupDataTransfer.h"
+#include "rewards/support/EventCouponManager.h"
+#include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupSystemNotice.h"
+
+REGISTER_COMPONENT(PopupOption);
+
+namespace {
+
+namespace Prefs = PlayerPrefsManager;
+
+constexpr int VersionLabelId = 500169;
+constexpr int GameIdLabelId = 500170;
+constexpr std::size_t CouponLength = 8;
+
+constexpr char PolicyHost[] = "links.policy";
+constexpr char DeleteAccountPage[] = "links.account_deletion";
+constexpr char ProductId[] = "quillmara";
+
+/// The ten languages offered, by the names of their buttons.
+constexpr std::pair<const char*, SystemLanguage> Languages[] = {
+    {"btnKorea", SystemLanguage::Korean},
+    {"btnEnglish", SystemLanguage::English},
+    {"btnFrench", SystemLanguage::French},
+    {"btnGerman", SystemLanguage::German},
+    {"btnSpanish", SystemLanguage::Spanish},
+    {"btnJapan", SystemLanguage::Japanese},
+    {"btnItaly", SystemLanguage::Italian},
+    {"btnRussia", SystemLanguage::Russian},
+    {"btnChina", SystemLanguage::ChineseTraditional},
+    {"btnChinaCN", SystemLanguage::ChineseSimplified},
+};
+
+MPKeyValuePair& Store() {
+    return *Global::DataMgr().KeyValuePair();
+}
+
+/// A board option of the saved store: "1" is on, anything else off; a missing one is written with its default.
+bool ReadBoardOption(const char* key, bool whenMissing) {
+    const auto value = Store().TryGetValue(key);
+    if (!value) {
+        Store().SetValue(key, whenMissing ? "1" : "0");
+        return whenMissing;
+    }
+    return *value == "1";
+}
+
+/// A sound switch: a stored 0 is muted; anything else, or nothing, is on.
+bool IsSoundOn(const char* key) {
+    const auto stored = Store().TryGetValue(Prefs::GetKeyByUID(key));
+    return !stored || Text::TryParse<int>(*stored).value_or(1) != 0;
+}
+
+std::string Labelled(int labelId, std::string_view value) {
+    return Text::Format("{0} {1}", Utils::GetLocalString(labelId), value);
+}
+
+void CloseWithNotice(PopupOption& popup, E_SYSTEMNOTICE_TYPE notice) {
+    popup.Hide();
+    PopupSystemNotice::Open(notice);
+}
+
+}  // namespace
+
+void PopupOption::Bind() {
+    BindButton("buttonClose", &PopupOption::Hide);
+    BindSetting(_bgm, "Bgm", &PopupOption::OnBgmOn, &PopupOption::OnBgmOff);
+    BindSetting(_sfx, "Sfx", &PopupOption::OnSfxOn, &PopupOption::OnSfxOff);
+    BindSetting(_mergeOverlap, "MergeOverlap", &PopupOption::OnMergeOverlapOn, &PopupOption::OnMergeOverlapOff);
+    BindSetting(_mergeCombo, "MergeCombo", &PopupOption::OnMergeComboOn, &PopupOption::OnMergeComboOff);
+    BindSetting(_consumeConfirm, "ObjectConsumeConfirm", &PopupOption::OnConsumeConfirmOn,
+                &PopupOption::OnConsumeConfirmOff);
+
+    BindButton("btnDataTransfer", &PopupOption::OnDataTransfer);
+    BindButton("btnPolicy", &PopupOption::OnPolicy);
+    BindButton("btnService", &PopupOption::OnService);
+    BindButton("btnDeleteAccount", &PopupOption::OnDeleteAccount);
+    BindButton("btnFanPage", &PopupOption::OnFanPage);
+    BindButton("btnFAQ", &PopupOption::OnFAQ);
+    BindButton("btnContact", &PopupOption::OnContact);
+    _txtVersion = Require<LocalizationText>("txtVersion");
+    _txtGameID = Require<LocalizationText>("txtGameID");
+
+    _languagePanel = Require("languagePanel");
+    Require<Button>("btnSelectLanguageOn")->OnClick.Add(this, [this] { OnLanguagePanel(true); });
+    Require<Button>("languagePanel/btnSelectLanguageOff")->OnClick.Add(this, [this] { OnLanguagePanel(false); });
+    for (const auto& [name, language] : Languages) {
+        Require<Button>(name)->OnClick.Add(this, [language] { Global::LocalizationMgr().SetCurrentLanuage(language); });
+    }
+
+    _btnCouponEntry = BindButton("btnCouponEntry", &PopupOption::OnCouponEntry);
+    _goCoupon = Require("goCoupon");
+    _couponInput = Require<TextInput>("goCoupon/input");
+    BindButton("goCoupon/btnSend", &PopupOption::OnCouponSend);
+    Require<Button>("goCoupon/btnClose")->OnClick.Add(this, [this] { _goCoupon->SetActive(false); });
+    _goCsVip = Require("goCsVip");
+    _csVipInput = Require<TextInput>("goCsVip/input");
+    BindButton("goCsVip/btnSend", &PopupOption::OnCsVipSend);
+    BindButton("goCsVip/btnClose", &PopupOption::CloseCsVip);
+}
+
+void PopupOption::BindSetting(Setting& setting, std::string_view name, void (PopupOption::*turnOff)(),
+                              void (PopupOption::*turnOn)()) {
+    setting.on = BindButton(fmt::format("_btn{}On", name), turnOff);
+    setting.off = BindButton(fmt::format("_btn{}Off", name), turnOn);
+}
+
+void PopupOption::CorvantaAwake() {
+    _btnCouponEntry->Object().SetActive(false);
+    _txtVersion->SetText(Labelled(
+        VersionLabelId, Text::Format("{0} ({1})", GameConfig::DEV_VERSION(), GameConfig::BUNDLE_VERSION_CODE())));
+    WriteGameId();
+}
+
+void PopupOption::OnEnable() {
+    WriteGameId();
+}
+
+void PopupOption::WriteGameId() {
+    _txtGameID->SetText(Labelled(GameIdLabelId, std::to_string(GameConfig::QX_UID.Get())));
+}
+
+void PopupOption::Show() {
+    ShowSetting(_bgm, IsSoundOn(Prefs::SOUND_BGM));
+    ShowSetting(_sfx, IsSoundOn(Prefs::SOUND_SFX));
+    ShowSetting(_mergeOverlap, ReadBoardOption(Prefs::OPTION_MERGE_OVERLAP, false));
+    ShowSetting(_mergeCombo, ReadBoardOption(Prefs::OPTION_MERGE_COMBO, false));
+    ShowSetting(_consumeConfirm, ReadBoardOption(Prefs::OPTION_CONSUME_CONFIRM, true));
+    OnLanguagePanel(false);
+    _goCoupon->SetActive(false);
+    _goCsVip->SetActive(false);
+    AbstractPopup::Show();
+}
+
+void PopupOption::ShowSetting(const Setting& setting, bool isOn) {
+    setting.on->Object().SetActive(isOn);
+    setting.off->Object().SetActive(!isOn);
+}
+
+void PopupOption::OnBgmOn() {
+    Global::SoundMgr().SetBGMSound(true);
+    ShowSetting(_bgm, false);
+}
+
+void PopupOption::OnBgmOff() {
+    Global::SoundMgr().SetBGMSound(false);
+    ShowSetting(_bgm, true);
+}
+
+void PopupOption::OnSfxOn() {
+    Global::SoundMgr().SetSFXSound(true);
+    ShowSetting(_sfx, false);
+}
+
+void PopupOption::OnSfxOff() {
+    Global::SoundMgr().SetSFXSound(false);
+    ShowSetting(_sfx, true);
+}
+
+void PopupOption::OnMergeOverlapOn() {
+    Store().SetValue(Prefs::OPTION_MERGE_OVERLAP, "0");
+    ShowSetting(_mergeOverlap, false);
+    AppEventManager::Instance().SendMergeOptionTapStackLogicAppEvent(false);
+}
+
+void PopupOption::OnMergeOverlapOff() {
+    Store().SetValue(Prefs::OPTION_MERGE_OVERLAP, "1");
+    ShowSetting(_mergeOverlap, true);
+    AppEventManager::Instance().SendMergeOptionTapStackLogicAppEvent(true);
+}
+
+void PopupOption::OnMergeComboOn() {
+    Store().SetValue(Prefs::OPTION_MERGE_COMBO, "0");
+    ShowSetting(_mergeCombo, false);
+    AppEventManager::Instance().SendMergeOptionTapComboAppEvent(false);
+}
+
+void PopupOption::OnMergeComboOff() {
+    Store().SetValue(Prefs::OPTION_MERGE_COMBO, "1");
+    ShowSetting(_mergeCombo, true);
+    AppEventManager::Instance().SendMergeOptionTapComboAppEvent(true);
+}
+
+void PopupOption::OnConsumeConfirmOn() {
+    Store().SetValue(Prefs::OPTION_CONSUME_CONFIRM, "0");
+    ShowSetting(_consumeConfirm, false);
+    AppEventManager::Instance().SendOptionTapObjectConsumeConfirmAppEvent(false);
+}
+
+void PopupOption::OnConsumeConfirmOff() {
+    Store().SetValue(Prefs::OPTION_CONSUME_CONFIRM, "1");
+    ShowSetting(_consumeConfirm, true);
+    AppEventManager::Instance().SendOptionTapObjectConsumeConfirmAppEvent(true);
+}
+
+void PopupOption::OnDataTransfer() {
+    PopupManager::Instance()
+        .Show<PopupDataTransfer>(E_Resource::PopupDataTransfer)
+        ->SetView(PopupDataTransfer::ViewType::MAIN);
+    Hide();
+}
+
+void PopupOption::OnPolicy() {
+    OutsidePages::OpenSetting(PolicyHost, "/pp.html");
+}
+
+void PopupOption::OnService() {
+    OutsidePages::OpenSetting(PolicyHost, "/ts.html");
+}
+
+void PopupOption::OnDeleteAccount() {
+    OutsidePages::OpenSetting(DeleteAccountPage, std::string("?app=") + ProductId);
+}
+
+void PopupOption::OnFanPage() {
+    OutsidePages::OpenSetting("links.community");
+    AppEventManager::Instance().SendFanPageButton();
+}
+
+void PopupOption::OnFAQ() {
+    OqupieController::OnClickFAQ();
+}
+
+void PopupOption::OnContact() {
+    OqupieController::OnClickFAQ();
+    Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason::cs, "");
+    AppEventManager::Instance().SendTapContactUsButton();
+}
+
+void PopupOption::OnLanguagePanel(bool isOpen) {
+    _isChangeLang = isOpen;
+    _languagePanel->SetActive(isOpen);
+}
+
+void PopupOption::OnCouponEntry() {
+    _goCoupon->SetActive(true);
+    _couponInput->SetText("");
+}
+
+void PopupOption::OnCouponSend() {
+    const std::string coupon = _couponInput->Text();
+    if (Text::ToLower(coupon).size() != CouponLength) {
+        _goCoupon->SetActive(false);
+        return CloseWithNotice(*this, E_SYSTEMNOTICE_TYPE::EventCouponError_NotCoupon);
+    }
+    NetworkManager::Instance().EventCoupon(coupon, {this, &PopupOption::OnCouponDone},
+                                           {this, [this](ServerError error) {
+                                                using enum E_SYSTEMNOTICE_TYPE;
+                                                const E_SYSTEMNOTICE_TYPE notice =
+                                                    error == ServerError::EVENT_COUPON_DUPLICATE_COUPON
+                                                        ? EventCouponError_DuplicateCoupon
+                                                    : error == ServerError::EVENT_COUPON_NOT_COUPON
+                                                        ? EventCouponError_NotCoupon
+                                                        : EventCouponError_NoData;
+                                                _goCoupon->SetActive(false);
+                                                CloseWithNotice(*this, notice);
+                                            }});
+}
+
+void PopupOption::OnCouponDone() {
+    EventCouponManager::Instance().CheckCouponInfo();
+    _goCoupon->SetActive(false);
+    Hide();
+}
+
+void PopupOption::OnCsVipSend() {
+    const auto close = [this](auto&&...) {
+        _goCsVip->SetActive(false);
+        Hide();
+    };
+    NetworkManager::Instance().CsVipRequest(_csVipInput->Text(), {this, close}, {this, close}, true);
+}
+
+void PopupOption::CloseCsVip() {
+    _goCsVip->SetActive(false);
+}

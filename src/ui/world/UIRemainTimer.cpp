@@ -1,0 +1,61 @@
+#include "ui/world/UIRemainTimer.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupRoruzeAwake.h"
+
+REGISTER_COMPONENT(UIRemainTimer);
+REGISTER_COMPONENT(UIPotRemainTimer);
+
+void UIRemainTimer::Bind() {
+    txtTimer = Require<Label>("txtTimer");
+    _btnAd = Optional<Button>("btnAd");
+    // Its template starts it and its button hidden: the owner shows it when there is something to count down.
+    if (_btnAd) _btnAd->OnClick.Add(this, &UIRemainTimer::OnClickAd);
+}
+
+void UIRemainTimer::OnDisable() {
+    if (_btnAd) _btnAd->Object().SetActive(false);
+}
+
+void UIRemainTimer::OnRecycle() {
+    displayedSec = std::numeric_limits<int>::max();
+    _roruzeUID = 0;
+    _isShowAdButton = false;
+}
+
+std::string UIRemainTimer::TimerText(int sec) {
+    const int hours = sec / 3600 % 24;
+    const int minutes = sec / 60 % 60;
+    const int seconds = sec % 60;
+    if (hours >= 1) return fmt::format("{}h {}m", hours, minutes);
+    if (minutes >= 1) return fmt::format("{}m {}s", minutes, seconds);
+    return fmt::format("{}s", seconds);
+}
+
+void UIRemainTimer::UpdateTimer(int sec) {
+    if (sec == displayedSec) return;
+    displayedSec = sec;
+    txtTimer->SetText(TimerText(sec));
+}
+
+void UIRemainTimer::SetCreatureAwakeAdButton(bool isShow, int uID) {
+    if (!_btnAd) return;
+    _isShowAdButton = isShow;
+    _btnAd->Object().SetActive(isShow);
+    _roruzeUID = uID;
+}
+
+bool UIRemainTimer::IsShowAdButton() const {
+    return Object().IsActive() && _btnAd && _btnAd->Object().IsActive();
+}
+
+void UIRemainTimer::OnClickAd() {
+    const Handle<PopupRoruzeAwake> popup =
+        PopupManager::Instance().Show<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+    if (popup) popup->SetInfo(_roruzeUID, _isShowAdButton);
+}

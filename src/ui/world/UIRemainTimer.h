@@ -1,0 +1,41 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/scene/Component.h"
+
+class Button;
+class Label;
+
+/// The time left over a sleeping creature's house, a seal or a magic box, with a button that wakes the sleeper after an
+/// advertisement. It only shows what its owner tells it; the press goes to the creature wake popup.
+class UIRemainTimer : public Component {
+public:
+    /// Draws `sec` as hours and minutes, minutes and seconds, or seconds; days are not shown.
+    void UpdateTimer(int sec);
+    /// Offers the advertisement for the creature `uID`, or takes the offer away.
+    void SetCreatureAwakeAdButton(bool isShow, int uID);
+    /// The timer and its advertisement button are both on screen.
+    bool IsShowAdButton() const;
+
+    /// How `UpdateTimer` writes a number of seconds.
+    static std::string TimerText(int sec);
+
+protected:
+    void Bind() override;
+    void OnDisable() override;
+    void OnRecycle() override;
+
+private:
+    void OnClickAd();
+
+    Handle<Label> txtTimer;
+    Handle<Button> _btnAd;
+    /// So that the first update always draws.
+    int displayedSec = std::numeric_limits<int>::max();
+    int _roruzeUID = 0;
+    bool _isShowAdButton = false;
+};
+
+/// The same timer over a pot.
+class UIPotRemainTimer final : public UIRemainTimer {};

@@ -1,0 +1,161 @@
+#include "analytics/AppEventManager.h"
+#include "analytics/FirebaseWrapper.h"
+#include "analytics/PersistentManager.h"
+#include "analytics/Playlog.h"
+#include "analytics/PlaylogManager.h"
+#include "base/files/FileSystem.h"
+#include "core/PlayerPrefsManager.h"
+#include "save/player/FirstTimeUserData.h"
+#include "support/NewPlayerTest.h"
+
+namespace {
+
+class AppEventSessionTest : public NewPlayerTest {
+protected:
+    AppEventSessionTest() {
+        Step(2);
+        SceneObject::Create("PersistentManager").AddComponent<PersistentManager>();
+        FirebaseWrapper::Initialize();
+    }
+
+    static AppEventManager& Events() { return AppEventManager::Instance(); }
+
+    /// In the background for so long.
+    void Pause(double seconds) {
+        world.SendPause(true);
+        services.Advance(seconds);
+        world.Step(seconds);
+        world.SendPause(false);
+    }
+
+    std::vector<Json> Sent(std::string_view name) const {
+        std::vector<Json> found;
+        for (const Json& event : services.local->analytics.Events()) {
+            if (event["name"].AsString() == name) found.push_back(event["parameters"]);
+        }
+        return found;
+    }
+
+    std::vector<Json> Attributed(std::string_view name) const {
+        std::vector<Json> found;
+        for (const Json& event : services.local->attribution.Events()) {
+            if (event["name"].AsString() == name) found.push_back(event["parameters"]);
+        }
+        return found;
+    }
+};
+
+TEST_F(AppEventSessionTest, ANewPlayersFirstSessionIsTimedUntilALongPause) {
+    Data().SetIsFirstPlayUser(true);
+    Events().Init();
+    Events().Init();
+    Play(11);
+    const std::vector<Json> ticks = Sent("FIRST_SESSION_TIME_FUNNEL_5_MIN_10");
+    ASSERT_EQ(ticks.size(), 2u) << "one ticker, however often it is initialised";
+    EXPECT_EQ(ticks[1]["SESSION_TIME_SO_FAR"].AsString(), "10");
+
+    Pause(299);
+    const auto afterShortPause = Sent("FIRST_SESSION_TIME_FUNNEL_5_MIN_10").size();
+    Play(10);
+    EXPECT_EQ(Sent("FIRST_SESSION_TIME_FUNNEL_5_MIN_10").size(), afterShortPause + 2);
+
+    Pause(301);
+    const auto afterLongPause = Sent("FIRST_SESSION_TIME_FUNNEL_5_MIN_10").size();
+    Play(20);
+    EXPECT_EQ(Sent("FIRST_SESSION_TIME_FUNNEL_5_MIN_10").size(), afterLongPause);
+}
+
+TEST_F(AppEventSessionTest, TheFirstSessionFunnelsEndWithTheirPauses) {
+    Data().SetIsFirstPlayUser(true);
+    Events().Init();
+    Events().FtueFunnel("01. App Launched");
+    Events().FtueFunnel("01. App Launched");
+    Events().SendTutorialFTUE(FtueType::FTUE_01);
+    EXPECT_EQ(Sent("FTUE_FUNNEL_10").size(), 1u) << "each milestone once";
+    EXPECT_EQ(Sent("FTUE_FUNNEL_DETAILS").size(), 1u);
+
+    Pause(1801);
+    Events().FtueFunnel("02. Title Screen is Disaplyed");
+    Events().SendTutorialFTUE(FtueType::FTUE_02);
+    EXPECT_EQ(Sent("FTUE_FUNNEL_10").size(), 1u);
+    EXPECT_EQ(Sent("FTUE_FUNNEL_DETAILS").size(), 1u);
+}
+
+TEST_F(AppEventSessionTest, ALaterStepOfAFunnelWaitsForItsFirst) {
+    Events().Init();
+    Events().SendTutorialCoin(CoinType::GoToShop);
+    Events().SendTutorialCoin(CoinType::GetTheCoin);
+    Events().SendTutorialCoin(CoinType::GoToShop);
+    Events().SendTutorialCoin(CoinType::GoToShop);
+    const std::vector<Json> steps = Sent("COIN_FUNNEL");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0]["STEP"].AsString(), "01. Get the Coin");
+    EXPECT_EQ(steps[1]["STEP"].AsString(), "02. Go to Shop");
+}
+
+TEST_F(AppEventSessionTest, TheSecondSessionIsReportedOnceFromAnEndThatReadsBack) {
+    Events().Init();
+    world.SendPause(true);
+    world.SendPause(false);
+    EXPECT_EQ(PlayerPrefsManager::GetString(AppEventManager::SESSION_OVER_KEY).size(), 19u);
+    services.Advance(3 * 3600 + 5);
+    Events().CheckAndPublishSecondSession();
+    Events().CheckAndPublishSecondSession();
+    const std::vector<Json> sent = Sent("SECOND_SESSION_STARTED");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["TIME_PASSED_SINCE_LEFT_IN_HOUR"].AsString(), "3");
+
+    PlayerPrefsManager::DeleteKey(AppEventManager::SESSION_OVER_PUBLISHED);
+    PlayerPrefsManager::SetString(AppEventManager::SESSION_OVER_KEY, "28.12.2026 10:00:00");
+    Events().CheckAndPublishSecondSession();
+    EXPECT_EQ(Sent("SECOND_SESSION_STARTED").size(), 1u) << "an unreadable end sends nothing";
+    EXPECT_EQ(PlayerPrefsManager::GetInt(AppEventManager::SESSION_OVER_PUBLISHED), 1);
+}
+
+TEST_F(AppEventSessionTest, AttributionHearsOfTheTenthMissionAndTheFirstThirtyAreas) {
+    for (const int mission : {9, 10, 11}) Events().SendMissionClear10(mission);
+    for (const int area : {0, 1, 30, 31}) Events().SendAreaUnlock(area);
+    Events().SendSingularAdRevenue("Test", 0.25, "USD");
+
+    ASSERT_EQ(Attributed("Tutorial_Complete").size(), 1u);
+    EXPECT_EQ(Attributed("Tutorial_Complete")[0]["Action"].AsString(), "Mission 10");
+    const std::vector<Json> areas = Attributed("sng_achievement_unlocked");
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[1]["Area"].AsString(), "30");
+    EXPECT_EQ(Attributed("ad_revenue")[0]["currency"].AsString(), "USD");
+}
+
+class PlaylogTest : public AppEventSessionTest {
+protected:
+    static PlaylogManager& Playlogs() { return Global::PlaylogMgr(); }
+    std::string LogText() const {
+        const std::vector<FileInfo> files = Files::List(services.folders.data / "Playlog");
+        return files.size() == 1 ? Files::ReadText(files[0].path) : "";
+    }
+};
+
+TEST_F(PlaylogTest, EachStretchOfPlayIsALineOfTheDaysFile) {
+    Playlogs().OnAppPause(true);
+    EXPECT_EQ(LogText(), "") << "nothing to measure before the saved data is loaded";
+
+    Playlogs().Initialize();
+    services.Advance(3600);
+    Playlogs().OnAppPause(true);
+    Playlogs().OnAppPause(false);
+    services.Advance(26 * 3600);
+    Playlogs().OnAppQuit();
+
+    const std::string text = LogText();
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF")) << "a new file starts with its byte-order mark";
+    EXPECT_NE(text.find(" - PlayTime(01:00:00)\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" - PlayTime(1.02:00:00)\r\n"), std::string::npos) << text;
+    const std::string name = Files::List(services.folders.data / "Playlog")[0].path.filename().string();
+    EXPECT_TRUE(name.ends_with("_Corvanta.txt")) << name;
+    EXPECT_EQ(name.size(), 8 + std::string("_Corvanta.txt").size());
+
+    for (int line = 0; line < 6; ++line) Playlog::Log(std::to_string(line));
+    EXPECT_EQ(Playlog::logList().size(), 5u);
+    EXPECT_NE(Playlog::logList().front().find("PlayTime(1)"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "support/PopupTest.h"
+#include "tutorial/dialogue/DialogueManager.h"
+#include "tutorial/dialogue/PopupDialogue.h"
+
+namespace {
+
+using namespace Quillmara::UI::Dialogue;
+
+class DialogueTest : public PopupTest {
+protected:
+    static DialogueManager& Dialogues() { return DialogueManager::Instance(); }
+    static Handle<PopupDialogue> Popup() { return Popups().Get<PopupDialogue>(E_Resource::Popup_Dialogue); }
+
+    Callback<> Note(std::string word) {
+        return {owner, [this, word] { log += word + " "; }};
+    }
+    bool Shows(std::string_view button) { return Popup()->Object().FindDescendant(button)->IsActive(); }
+
+    Owner owner;
+    std::string log;
+};
+
+TEST_F(DialogueTest, EveryScriptHasItsPagesInOrder) {
+    EXPECT_TRUE(DialoguePages(DialogueType::None).empty());
+    for (const DialogueType type : EnumValues<DialogueType>()) {
+        const auto& pages = DialoguePages(type);
+        for (std::size_t page = 1; page < pages.size(); ++page) {
+            EXPECT_EQ(pages[page].DescriptionId, pages[0].DescriptionId + static_cast<int>(page));
+            EXPECT_EQ(pages[page].TitleId, pages[0].TitleId);
+        }
+    }
+    EXPECT_EQ(DialoguePages(DialogueType::FirstMeet).size(), 3);
+    EXPECT_FALSE(DialoguePages(DialogueType::FirstMeet)[0].IsShowAnimation);
+    EXPECT_EQ(DialoguePages(DialogueType::Tutorial_Coin)[1].DescriptionId, 510620);
+}
+
+TEST_F(DialogueTest, ThePlayerPagesBackAndForthAndOnlyTheLastPageCloses) {
+    Dialogues().ShowDialogue(DialogueType::Merge, Note("done"), true, true);
+    Drive("wait 0.5\nexpect-text state 1/3");
+    EXPECT_TRUE(Shows("next"));
+    EXPECT_FALSE(Shows("previous"));
+    EXPECT_FALSE(Shows("check"));
+
+    // The back key does nothing before the last page, and closes it there.
+    Drive("key escape\nexpect-text state 1/3\nclick next\nexpect-text state 2/3");
+    EXPECT_TRUE(Shows("previous") && Shows("next"));
+    Drive("click previous\nexpect-text state 1/3\nclick next\nclick next\nexpect-text state 3/3");
+    EXPECT_TRUE(Shows("check"));
+    EXPECT_FALSE(Shows("next"));
+    Drive("key escape\nwait 0.5");
+    EXPECT_EQ(log, "done ");
+    EXPECT_FALSE(Popup()->IsPlaying());
+    EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(DialogueTest, RequestsWhileOneShowsComeOneByOneAfterIt) {
+    Dialogues().ShowDialogue(DialogueType::TreeOfLife, Note("first"), true, false);
+    Dialogues().ShowDialogue(DialogueType::Tutorial_Coin, Note("second"), true, false);
+    Dialogues().ShowDialogue(DialogueType::Tutorial_Pearl, Note("third"), true, false);
+    Dialogues().ShowDialogue(DialogueType::None, Note("never"), true, false);
+
+    Drive("wait 0.5\nclick next\nclick check");
+    EXPECT_EQ(log, "first ");
+    Drive("wait 0.05");
+    EXPECT_FALSE(Popup()->IsPlaying());
+    Drive("wait 0.1");
+    EXPECT_TRUE(Popup()->IsPlaying());
+    Drive("wait 0.5\nclick next\nclick check\nwait 0.2\nwait 0.5\nclick next\nclick check\nwait 0.5");
+    EXPECT_EQ(log, "first second third ");
+    EXPECT_FALSE(Dialogues().HasQueued());
+    EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(DialogueTest, ACompletionThatStartsTheNextConversationKeepsThePopupUp) {
+    const auto next = [this] {
+        log += "first ";
+        Dialogues().ShowDialogue(DialogueType::Tutorial_Pearl, Note("second"), true, true);
+    };
+    Dialogues().ShowDialogue(DialogueType::TreeOfLife, {owner, next}, true, true);
+    Drive("wait 0.5\nclick next\nclick check\nwait 0.5");
+    EXPECT_EQ(TopPopup(), "Popup_Dialogue");
+    EXPECT_TRUE(Popup()->IsPlaying());
+    Drive("expect-text state 1/2\nclick next\nclick check\nwait 0.5");
+    EXPECT_EQ(log, "first second ");
+    EXPECT_EQ(TopPopup(), "");
+}
+
+}  // namespace

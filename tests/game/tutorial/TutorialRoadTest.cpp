@@ -1,0 +1,121 @@
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "core/events/EventManager.h"
+#include "core/events/Events.h"
+#include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "support/PlayTest.h"
+#include "tutorial/ModuleTutorialManager.h"
+
+namespace {
+
+using enum eTutorialType;
+
+/// The whole game, at the first sessions of a new player.
+class TutorialRoadTest : public PlayTest {
+protected:
+    static ModuleTutorialManager& Tutorials() { return CampEngine::Mod_TutorialMgr(); }
+    static void MarkDone(eTutorialType type) { Tutorials().SetTutorialDone(type); }
+    static bool IsDone(eTutorialType type) { return Tutorials().IsTutorialDone(type); }
+
+    /// Pages through the conversation on screen, of so many pages, and closes it.
+    void FinishDialogue(int pages) {
+        Drive("until popup == Popup_Dialogue within 5\nwait 0.5");
+        for (int page = 1; page < pages; ++page) Drive("click next");
+        Drive("click check\nwait 0.5");
+    }
+};
+
+TEST_F(TutorialRoadTest, DoneMeansAnyStoredValueButAnEmptyOne) {
+    Drive("lobby");
+    MPKeyValuePair& store = *Global::DataMgr().KeyValuePair();
+    EXPECT_FALSE(IsDone(TUTORIALCOINAPPEAR));
+    store.SetValue("TUTORIALCOINAPPEAR", "");
+    EXPECT_FALSE(IsDone(TUTORIALCOINAPPEAR));
+    store.SetValue("TUTORIALCOINAPPEAR", "1");
+    EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+
+    int told = 0;
+    const Owner listener;
+    Tutorials().NotifyTutorialFinished.Add(listener, [&](eTutorialType) { ++told; });
+    Tutorials().CheckAndSetDone(TUTORIALCOINAPPEAR);
+    Tutorials().SetTutorialDone(TUTORIALCOINAPPEAR);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(store.TryGetValue("TUTORIALCOINAPPEAR"), "99");
+}
+
+TEST_F(TutorialRoadTest, TheFirstMeetingTalksThenGuidesTheMergeOfTheEggs) {
+    Drive(R"(
+        lobby
+        until popup == Popup_Dialogue within 6
+        expect dialogue == 1
+        expect engineState == "SUSPEND"
+        wait 0.5
+        key escape
+        expect dialogue == 1
+        click next
+        click next
+        key escape
+        expect popup == ""
+        expect tutorial.guiding == true
+        expect tutorial.from == [19,16]
+        expect tutorial.to == [18,16]
+        expect engineState == "IDLE")");
+    EXPECT_TRUE(IsDone(TUTORIALMISSION1));
+
+    // Another egg cannot go anywhere but where the hand points.
+    Drive("drag-cell 18 15 18 16\nwait 1\nexpect-cell 18 15 1500201\nexpect tutorial.guiding == true");
+    Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false\nexpect-cell 18 15 0");
+}
+
+TEST_F(TutorialRoadTest, ALessonQueuedTwiceRunsOnceWhenItsFirstRunMarksItDone) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6");
+    Tutorials().StartCoinAppear();
+    Tutorials().StartCoinAppear();
+    EXPECT_EQ(Tutorials().QueuedTutorialCount(), 2);
+
+    Drive("wait 0.5\nclick next\nclick next\nclick check\nexpect popup == \"\"\nwait 0.2");
+    EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    Drive("wait 0.5\nclick next\nclick check\nwait 0.5");
+    EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+    EXPECT_EQ(State("popup").AsString(), "");
+    EXPECT_EQ(Tutorials().QueuedTutorialCount(), 0);
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+}
+
+TEST_F(TutorialRoadTest, TheTreeMergeClearsMissionTwoEvenAfterItsLessonWasInterrupted) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION2CLEAR);
+    int cleared = 0;
+    const Owner camp;
+    Tutorials().StartMission2ClearTutorial({camp, [&] { ++cleared; }});
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(State("popup").AsString(), "");
+}
+
+TEST_F(TutorialRoadTest, EveryoneAsleepWithNoHouseLetsTheNextLessonIn) {
+    Drive("lobby");
+    Tutorials().StartTuto_19();
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+    EXPECT_FALSE(IsDone(TUTO_19));
+}
+
+TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4\nexpect engineState == \"IDLE\"");
+
+    Tutorials().ClickTutorialMagnetOnMission5();
+    EventManager::TriggerEvent(QuestEvent(QuestType::MERGE, {.targetId = 5001}));
+    EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
+    FinishDialogue(2);
+    Drive("wait 1\nexpect engineState == \"IDLE\"");
+
+    // Once the eggs are merged, pressing the magnet never points at them again.
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIAL_MAGNET", "");
+    Tutorials().ClickTutorialMagnetOnMission5();
+    EXPECT_FALSE(IsDone(TUTORIAL_MAGNET));
+}
+
+}  // namespace

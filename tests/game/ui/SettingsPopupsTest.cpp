@@ -1,0 +1,98 @@
+#include "core/Global.h"
+#include "core/prompts/ReviewDelivationManager.h"
+#include "platform_sdk/ads/AdScenario.h"
+#include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "support/PopupTest.h"
+#include "ui/popups/PopupAdsBalloon.h"
+#include "ui/popups/PopupReview.h"
+
+namespace {
+
+using SettingsPopupsTest = PopupTest;
+
+MPKeyValuePair& Store() {
+    return *Global::DataMgr().KeyValuePair();
+}
+
+bool Shows(const AbstractPopup& popup, std::string_view part) {
+    return popup.Object().FindDescendant(part)->IsActive();
+}
+
+TEST_F(SettingsPopupsTest, ANewPlayersOptionsAreWrittenOnFirstShowAndEachSwitchStoresAtOnce) {
+    EXPECT_FALSE(Store().TryGetValue("merge_combo"));
+    const auto options = Popups().Show(E_Resource::PopupOption);
+    Drive("wait 0.5");
+    EXPECT_EQ(Store().TryGetValue("merge_overlap"), "0");
+    EXPECT_EQ(Store().TryGetValue("merge_combo"), "0");
+    EXPECT_EQ(Store().TryGetValue("consume_confirm"), "1");
+    EXPECT_TRUE(Shows(*options, "_btnBgmOn"));
+    EXPECT_TRUE(Shows(*options, "_btnMergeComboOff"));
+    EXPECT_TRUE(Shows(*options, "_btnObjectConsumeConfirmOn"));
+
+    Drive("click _btnMergeComboOff\nclick _btnObjectConsumeConfirmOn");
+    EXPECT_EQ(Store().TryGetValue("merge_combo"), "1");
+    EXPECT_EQ(Store().TryGetValue("consume_confirm"), "0");
+    EXPECT_TRUE(Shows(*options, "_btnMergeComboOn"));
+
+    // A word other than "1" reads as off; the language panel always starts closed.
+    Drive("click btnSelectLanguageOn\nclick btnFrench");
+    EXPECT_TRUE(Shows(*options, "languagePanel"));
+    Drive("click buttonClose\nwait 0.5");
+    Store().SetValue("merge_combo", "yes");
+    Popups().Show(E_Resource::PopupOption);
+    Drive("wait 0.5");
+    EXPECT_TRUE(Shows(*options, "_btnMergeComboOff"));
+    EXPECT_FALSE(Shows(*options, "languagePanel"));
+}
+
+TEST_F(SettingsPopupsTest, LeavingTheRatingAnyWayButRatingAsksAgainLater) {
+    ReviewDelivationManager& review = Global::ReviewMgr();
+    Popups().Show(E_Resource::PopupReview_1);
+    Drive("wait 0.5\nkey escape\nexpect popup == PopupReview_1\nclick like\nwait 0.5\nexpect popup == PopupReview_2");
+    const auto rating = Popups().Get<PopupReview_2>(E_Resource::PopupReview_2);
+    EXPECT_FALSE(Shows(*rating, "evaluate"));
+    Drive("key escape\nwait 0.5");
+    EXPECT_EQ(review.Step(), REVIEW_STEP::LATER);
+    EXPECT_EQ(review.ReviewCount(), 1);
+
+    // Five stars, then two: the rating is low, and nothing opens.
+    Popups().Show<PopupReview_2>(E_Resource::PopupReview_2)->SetType(E_POPUP_REVIEW_TYPE::TYPE_2);
+    Drive("wait 0.5\nclick star5\nclick star2\nclick evaluate\nwait 0.5");
+    EXPECT_EQ(rating->StarPoint(), 2);
+    EXPECT_EQ(review.Step(), REVIEW_STEP::EVALUATE);
+    EXPECT_EQ(review.ReviewCount(), 1);
+}
+
+TEST_F(SettingsPopupsTest, ACodeIsComparedTrimmedInLowerCaseWithoutPunctuation) {
+    struct Case {
+        const char* typed;
+        const char* compared;
+    };
+    for (const Case code :
+         {Case{"  Spring-Time 22!  ", "spring-time 22"}, Case{"A.B,C", "abc"}, Case{"", ""}, Case{"ÄBC", "bc"}}) {
+        EXPECT_EQ(PopupFanpage::CleanCode(code.typed), code.compared) << code.typed;
+    }
+}
+
+TEST_F(SettingsPopupsTest, TheVideoFailureShowsItsCauseWhetherItWaitedOrNot) {
+    const auto fail = Popups().Get<PopupAdsFail>(E_Resource::Popup_Ads_Fail);
+    PopupAdsFail::Open(E_ADMobFailureCause::INITIALIZE_FAILED);
+    Drive("wait 0.5");
+    EXPECT_TRUE(Shows(*fail, "panel_initialize_failed"));
+    EXPECT_FALSE(Shows(*fail, "panel_ad_not_loaded"));
+    Drive("click btnOk\nwait 0.5");
+
+    // Behind another popup, the cause is given first and must survive the showing.
+    Popups().Show(E_Resource::PopupReview_1);
+    PopupAdsFail::Open(E_ADMobFailureCause::INITIALIZE_FAILED);
+    Drive("wait 0.5\nclick dislike\nwait 0.5\nexpect popup == Popup_Ads_Fail");
+    EXPECT_TRUE(Shows(*fail, "panel_initialize_failed"));
+    Drive("click btnOk\nwait 0.5");
+
+    Popups().Show(E_Resource::Popup_Ads_Fail);
+    Drive("wait 0.5");
+    EXPECT_TRUE(Shows(*fail, "panel_ad_not_loaded"));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <fmt/format.h>
+
+#include "board/creatures/CreatureHouse.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "driver/Driver.h"
+#include "save/creatures/SCreatureData.h"
+
+namespace {
+
+ModuleCreatureManager& Creatures() {
+    if (!CampEngine::IsInited()) throw DriveError("there is no board");
+    return CampEngine::Mod_CreatureMgr();
+}
+
+Handle<RoruzeBase> CreatureArgument(Arguments& arguments) {
+    const int uid = arguments.Integer();
+    const Handle<RoruzeBase> creature = Creatures().TryGetCreature(uid);
+    if (!creature) throw DriveError(fmt::format("there is no creature {}", uid));
+    return creature;
+}
+
+/// A set-up shortcut: a creature that has worked itself tired.
+void SetStamina(Driver&, Arguments& arguments) {
+    const Handle<RoruzeBase> creature = CreatureArgument(arguments);
+    creature->SetStamina(arguments.Integer());
+}
+
+/// A set-up shortcut: a new creature, as a shop would grant it.
+void GiveCreature(Driver&, Arguments& arguments) {
+    const int creatureID = arguments.Integer();
+    const Handle<RoruzeBase> creature = Creatures().MakeCreatureByID(creatureID);
+    if (!creature) throw DriveError(fmt::format("creature {} could not be made", creatureID));
+    creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+}
+
+Json CreatureCount(Driver&) {
+    return CampEngine::IsInited() ? Json(CampEngine::Mod_CreatureMgr().CountRoruze()) : Json();
+}
+
+/// Those asleep in a house, not those on their way to one.
+Json SleeperCount(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->CurrentStateID() == RoruzeBase::STATE::SLEEP_ING) ++count;
+    }
+    return count;
+}
+
+/// Each creature: [uid, creature id, state, stamina, x, y].
+Json CreatureList(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    Json::Array list;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        const Vec3 position = creature->GetPosition();
+        list.emplace_back(Json::Array{creature->UID(), creature->GetCreatureData()->CreatureID,
+                                      EnumName(creature->CurrentStateID()), creature->GetCurrentStemina(),
+                                      static_cast<int>(position.x), static_cast<int>(position.y)});
+    }
+    return list;
+}
+
+/// Each house: [x, y, sleepers, waiting].
+Json HouseList(Driver&) {
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp) return {};
+    Json::Array list;
+    for (const Handle<CreatureHouse>& house : camp->TryGetAllCreatureHouse()) {
+        const CampCell* cell = house->Campcell();
+        list.emplace_back(Json::Array{cell ? cell->PosX() : -1, cell ? cell->PosY() : -1, house->InSleepingCount(),
+                                      house->InWatingCount()});
+    }
+    return list;
+}
+
+const Register<Command> StaminaCommand("stamina", {"UID N", "set up: give a creature this much stamina", SetStamina});
+const Register<Command> GiveCreatureCommand("give-creature",
+                                            {"ID", "set up: a new creature, as a shop grants it", GiveCreature});
+const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
+const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
+const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
+const Register<StateKey> HousesKey("houses", {HouseList});
+
+}  // namespace

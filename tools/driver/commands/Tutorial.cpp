@@ -1,0 +1,55 @@
+#include "board/engine/CampEngine.h"
+#include "board/extras/missions/Module_missionAngel.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "driver/Driver.h"
+#include "engine/drawing/Camera.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/dialogue/PopupDialogue.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+Json Cell(Vec2Int cell) {
+    return Json::Array{cell.x, cell.y};
+}
+
+/// Whether a tutorial plays, how many wait, and the move that the hand or the dim asks for.
+Json Tutorial(Driver&) {
+    if (!CampEngine::IsConstructed()) return nullptr;
+    ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
+    const TutorialAnimationController& step = tutorials.AnimationController();
+    Json::Object state{{"playing", tutorials.IsTutorialPlaying()},
+                       {"queued", static_cast<int>(tutorials.QueuedTutorialCount())},
+                       {"guiding", step.LimitControl()}};
+    if (step.LimitControl()) {
+        state.emplace_back("dimOnly", step.IsJustDim());
+        state.emplace_back("from", Cell(step.MoveCell()));
+        state.emplace_back("to", Cell(step.TargetCell()));
+        const auto shown = step.AnimationObject();
+        state.emplace_back("shown", shown ? Json(shown->GetItem().Name()) : Json(nullptr));
+    }
+    return state;
+}
+
+/// The page of the conversation on screen, from 1; null when none plays.
+Json Dialogue(Driver&) {
+    using Quillmara::UI::Dialogue::PopupDialogue;
+    const auto popup =
+        PopupManager::Registered() ? PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue) : nullptr;
+    if (!popup || !popup->IsPlaying()) return nullptr;
+    return popup->CurrentIndex() + 1;
+}
+
+/// Taps the middle of the mission angel, where she shows.
+void TapAngel(Driver& driver, Arguments&) {
+    const Handle<Module_missionAngel> angel = CampEngine::IsInited() ? CampEngine::MissionAngel() : nullptr;
+    if (!angel || !angel->IsActive()) throw DriveError("the angel does not show");
+    constexpr Vec2 Middle{0, 110};
+    driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(angel->Object().Position()) + Middle));
+}
+
+const Register<Command> TapAngelCommand("tap-angel", {"", "tap the mission angel where she shows", TapAngel});
+const Register<StateKey> TutorialKey("tutorial", {Tutorial});
+const Register<StateKey> DialogueKey("dialogue", {Dialogue});
+
+}  // namespace

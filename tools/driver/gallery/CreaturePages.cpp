@@ -1,0 +1,93 @@
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/ModuleRelic.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/AttachType.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "core/Global.h"
+#include "driver/Driver.h"
+#include "driver/Gallery.h"
+#include "save/DataManager.h"
+#include "save/player/MPUserExperienceData.h"
+#include "save/player/SUserData.h"
+#include "ui/creatures/PopupCreatureInfo.h"
+#include "ui/creatures/PopupFeverTime.h"
+#include "ui/creatures/PopupRelicInfo.h"
+#include "ui/popups/PopupManager.h"
+
+// The creature popups need the board behind them, so their pages start the game and play into the lobby first.
+
+namespace {
+
+constexpr const char* Collection = "lobby\nwait 1";
+
+/// A player some way in: eggs of two kinds, creatures of a few chains, and what they have discovered.
+void FillCollection() {
+    SUserData& user = *Global::DataMgr().CurUserData();
+    user.Missionlevel = 12;
+    user.Coin = 1840;
+    user.Diamond = 65;
+    MPUserExperienceData& seen = *Global::DataMgr().UserExperienceData();
+    for (const int id :
+         {1500201, 1500202, 2500201, 2500202, 2500203, 2500204, 1500101, 2500101, 2500102, 1531001, 2531001, 1500301}) {
+        seen.AddNewDiscovered(id);
+    }
+    const std::vector<CampCell*> open = CampEngine::GetCamp()->FindAllEmptyCells();
+    const std::vector eggs{1500201, 1500201, 1500201, 1500201, 1500202, 1500202, 1500202, 1500202, 1500202};
+    for (std::size_t i = 0; i < eggs.size() && i < open.size(); ++i) {
+        CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(open[i], eggs[i], eAttachType::TEST);
+    }
+    for (const int creature : {2500201, 2500201, 2500201, 2500202, 2500203, 2500203, 2500204, 2500101, 2500102}) {
+        if (const auto made = CampEngine::Mod_CreatureMgr().MakeCreatureByID(creature)) {
+            made->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+        }
+    }
+}
+
+/// The lobby, and then whatever the page puts up.
+GalleryPage InLobby(std::string script, std::function<void()> show) {
+    return {[script = std::move(script), show = std::move(show)](Driver& driver) {
+        driver.App().Start();
+        driver.Run(script);
+        show();
+    }};
+}
+
+PopupManager& Popups() {
+    return PopupManager::Instance();
+}
+
+void ShowRelics() {
+    FillCollection();
+    ModuleRelic& relics = CampEngine::Mod_Relic();
+    relics.AddRelic(1490001);
+    Popups().ForceShow<PopupRelicInfo>(E_Resource::PopupRelicInfo)->SetChain(5310);
+}
+
+void ShowFeverTime() {
+    FillCollection();
+    Popups().Show<PopupFeverTime>(E_Resource::Popup_Ads_FeverTime)->SetInfo({});
+}
+
+void ShowFeverSale() {
+    FillCollection();
+    Popups().Show<PopupFeverTimeSale>(E_Resource::Popup_Ads_FeverTime_Sale)->SetInfo({});
+}
+
+void ShowFeverBoost() {
+    FillCollection();
+    Popups().Show<PopupFeverBoost>(E_Resource::Popup_Ads_FeverBoost)->SetInfo(3, {});
+}
+
+void ShowCollection() {
+    FillCollection();
+    Popups().Show<PopupCreatureInfo>(E_Resource::PopupCreatureInfo)->ShowCreatureTab(1500201);
+}
+
+const Register<GalleryPage> Relics("PopupRelicInfo", InLobby(Collection, ShowRelics));
+const Register<GalleryPage> FeverTime("Popup_Ads_FeverTime", InLobby(Collection, ShowFeverTime));
+const Register<GalleryPage> FeverSale("Popup_Ads_FeverTime_Sale", InLobby(Collection, ShowFeverSale));
+const Register<GalleryPage> FeverBoost("Popup_Ads_FeverBoost", InLobby(Collection, ShowFeverBoost));
+const Register<GalleryPage> Creatures("PopupCreatureInfo", InLobby(Collection, ShowCollection));
+
+}  // namespace
