@@ -18,7 +18,6 @@ public:
     void AddPeriodEndListener(Callback<> /*listener*/) {}
     void AddMileStoneClearListener(Callback<> /*listener*/) {}
     void AddQuestProgressListner(Callback<> /*listener*/) {}
-    bool IsRunning() const { return false; }
     int CurrentPassID() const { return 0; }
     bool HasPremiumPass() const { return false; }
     /// The rewards earned and not yet collected.
