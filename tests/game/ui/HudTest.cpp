@@ -16,6 +16,7 @@
 #include "support/NewPlayerTest.h"
 #include "support/PlayTest.h"
 #include "support/WorldTest.h"
+#include "tutorial/ModuleTutorialManager.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIHudGroup.h"
@@ -178,7 +179,14 @@ TEST_F(HudTest, TheCreatureCampsSwitchesExcludeEachOtherAndACampChangeFreesTheVi
     ASSERT_TRUE(lobby->IsNavigateLocked());
     EXPECT_TRUE(HudPart("lockOverlay").IsActiveSelf());
 
-    Drive("camp SUB_CREATURE\nwait 1");
+    // The creature camp's welcome and the notices queued behind it would cover its buttons.
+    for (const eTutorialType lesson : EnumValues<eTutorialType>())
+        CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+    Drive("camp SUB_CREATURE\nwait 2");
+    for (int i = 0; i < 3; ++i) {
+        PopupManager::Instance().HideAll();
+        Drive("wait 1");
+    }
     EXPECT_FALSE(lobby->IsNavigateLocked());
     EXPECT_FALSE(HudPart("lockOverlay").IsActiveSelf());
     auto& camps = CampEngine::Mod_CampMgr();

@@ -209,7 +209,8 @@ protected:
 };
 
 TEST_F(DescriptionBarTest, ShowsTheSelectionAndItsActionsAndClearsOnMerge) {
-    Drive("lobby\nwait 5\nput 17 16 1100103\nwait 1\ntap-cell 17 16\nwait 1");
+    // The first lesson's dialogue would cover the board.
+    Drive("lobby\nset-value TUTORIALMISSION1 99\nwait 5\nput 17 16 1100103\nwait 1\ntap-cell 17 16\nwait 1");
     ASSERT_EQ(Bar().CurrentType(), E_DESCTYPE::OBJECT);
     const Handle<CampObjectBase> object = Bar().CurrentObject();
     ASSERT_TRUE(object);
