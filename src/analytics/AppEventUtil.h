@@ -6,6 +6,7 @@
 #include "analytics/AppEventTypes.h"
 #include "base/time/DateTime.h"
 #include "core/ProcessState.h"
+#include "core/config/GameConfig.h"
 
 struct SUserData;
 

@@ -121,6 +121,7 @@ void Lobby::ReleaseHUD() {
     if (_mainTopBars) _mainTopBars->Release();
     if (_ccTopBars) _ccTopBars->Release();
     if (_rightSideButtons) _rightSideButtons->Release();
+    if (_uiDescription) _uiDescription->Release();
     if (_ccLeftSideButtons) _ccLeftSideButtons->Release();
     if (_ccRightSideButtons) _ccRightSideButtons->Release();
     if (_uiDescription) _uiDescription->Release();

@@ -98,7 +98,7 @@ void Lobby::OpenSessionStartPopups() {
 
 void Lobby::OpenDiamondPassPopups() {
     ModuleDiamondPassManager& pass = CampEngine::Mod_DiamondPassMgr();
-    if (!pass.IsRunning()) return;
+    if (!pass.IsDiamondPassRunning()) return;
     const std::string key = Text::Format("dp_noti_{0}", pass.CurrentPassID());
     if (MissionLevel() < DiamondPassNoticeLevel || pass.HasPremiumPass() || Prefs::GetInt(key) == 1) {
         if (pass.GetRemainedRewardCount() > 0) Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
@@ -111,7 +111,7 @@ void Lobby::OpenDiamondPassPopups() {
 
 void Lobby::OpenWeeklyPassPopups() {
     ModuleWeeklyPassManager& pass = CampEngine::Mod_WeeklyPassMgr();
-    if (!pass.IsUnlocked() || !pass.IsRunning()) return;
+    if (!pass.IsUnlocked() || !pass.IsWeeklyPassRunning()) return;
     const std::string key = Text::Format("wp_noti_{0}", pass.CurrentPassID());
     if (Prefs::GetInt(key) != 1) {
         Prefs::SetInt(key, 1);

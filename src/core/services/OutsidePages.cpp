@@ -10,13 +10,6 @@ void Open(std::string_view setting, std::string_view fallback) {
     Ambient<LinkOpener>::Get().Open(Ambient<Settings>::Get().GetString(setting, fallback));
 }
 
-/// Nothing opens while the setting is unset.
-void OpenIfSet(std::string_view setting, std::string_view query = {}) {
-    const std::string address = Ambient<Settings>::Get().GetString(setting, "");
-    if (address.empty()) return;
-    Ambient<LinkOpener>::Get().Open(address + std::string(query));
-}
-
 }  // namespace
 
 void OutsidePages::OpenStore() {
@@ -32,13 +25,13 @@ void OutsidePages::OpenSetting(std::string_view setting, std::string_view path) 
 }
 
 void OutsidePages::OpenPricingPolicy() {
-    OpenIfSet("links.pricingPolicy");
+    OpenSetting("links.pricingPolicy");
 }
 
 void OutsidePages::OpenSubscriptionManagement(std::string_view sku, std::string_view package) {
-    OpenIfSet("links.subscriptions", fmt::format("/store/account/subscriptions?sku={}&package={}", sku, package));
+    OpenSetting("links.subscriptions", fmt::format("/store/account/subscriptions?sku={}&package={}", sku, package));
 }
 
 void OutsidePages::OpenLiveStream() {
-    OpenIfSet("links.liveStream");
+    OpenSetting("links.liveStream");
 }

@@ -22,9 +22,11 @@
 #include "shop/PopupMainShop.h"
 #include "shop/SubscriptionProductManager.h"
 #include "shop/popups/PopupSubscriptionRewardClaim.h"
+#include "ui/creatures/PopupCreatureInfo.h"
 #include "ui/popups/PopupCC.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
+#include "ui/popups/chain/PopupChainInfo.h"
 
 REGISTER_COMPONENT(UICreatureCampButton);
 REGISTER_COMPONENT(UICreatureInfoButton);
@@ -126,6 +128,7 @@ void UICreatureCampButton::CheckQuestAtEndOfFrame() {
 }
 
 void UICreatureCampButton::OnClick() {
+    if (!CampEngine::IsConstructed()) return;
     const Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp();
     if (!mainCamp || mainCamp->IsClearMissionEffect()) return;
     if (const auto popup = Popups().Show<Popup_GOCreaturesCamp>(E_Resource::Popup_GOCreaturesCamp)) {
@@ -170,6 +173,9 @@ void UICreatureInfoButton::RefreshVisibility() {
         return;
     }
     Object().SetActive(false);
+    // One watch, however often the button is set up.
+    EventManager::RemoveSimpleEventListener(SimpleEventType::AREA_UNLOCKED, this,
+                                            &UICreatureInfoButton::OnAreaUnlocked);
     EventManager::AddSimpleEventListner(SimpleEventType::AREA_UNLOCKED, this, &UICreatureInfoButton::OnAreaUnlocked);
 }
 
@@ -185,8 +191,7 @@ void UICreatureInfoButton::OnAreaUnlocked() {
 void UICreatureInfoButton::Update() {
     if (!_bNeedToCheckMergable) return;
     _bNeedToCheckMergable = false;
-    // TODO(ui/creatures): the collection's `GetMergableExist`, once the collection popup is built.
-    _containerAlert->SetActive(false);
+    _containerAlert->SetActive(CampEngine::IsConstructed() && PopupCreatureInfo::GetMergableExist());
 }
 
 void UICreatureInfoButton::ShowRelicTutorial(int targetCreatureEggID) {
@@ -196,8 +201,9 @@ void UICreatureInfoButton::ShowRelicTutorial(int targetCreatureEggID) {
 
 void UICreatureInfoButton::OnClick() {
     _arrowAlert->SetActive(false);
-    // TODO(ui/creatures): the popup's `ShowCreatureTab(_targetCreatureEggID)`, once the collection popup is built.
-    Popups().Show(E_Resource::PopupCreatureInfo);
+    if (const auto popup = Popups().Show<PopupCreatureInfo>(E_Resource::PopupCreatureInfo)) {
+        popup->ShowCreatureTab(_targetCreatureEggID);
+    }
     _targetCreatureEggID = 0;
 }
 
@@ -242,8 +248,9 @@ void UIDiscoveryAlertButton::RefreshEntries() {
 
 void UIDiscoveryAlertButton::OnClick() {
     if (targetObjectIds.empty()) return;
-    // TODO(ui/popups): the chain popup's `SetChain(targetObjectIds.front())`, once it is built.
-    Popups().Show(E_Resource::PopupChainInfo);
+    if (const auto chain = Popups().Show<PopupChainInfo>(E_Resource::PopupChainInfo)) {
+        chain->SetChain(targetObjectIds.front());
+    }
 }
 
 // New content.

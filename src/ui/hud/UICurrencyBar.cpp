@@ -1,5 +1,6 @@
 #include "ui/hud/UICurrencyBar.h"
 
+#include "analytics/AppEventUtil.h"
 #include "analytics/UserEngagementEvent.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
@@ -168,7 +169,12 @@ void UIDiamondBar::OnButtonShop() {
 
 void UIDiamondBar::OnShowMainShop() {
     switch (CampEngine::CurrentCampType()) {
-        case eCampType::MAIN:
+        case eCampType::MAIN: {
+            AppEventUtil::PurchaseInfo info = AppEventUtil::purchaseInfo;
+            info.where = Purchases::PurchaseWHERE::NONE;
+            AppEventUtil::purchaseInfo = info;
+            break;
+        }
         case eCampType::EVENT:
         case eCampType::SUB_CREATURE: break;
         default: return;

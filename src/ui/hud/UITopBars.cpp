@@ -13,6 +13,7 @@
 #include "core/events/EventManager.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
+#include "core/sound/SoundManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
@@ -346,7 +347,7 @@ void MainUITopBars::OnWeeklyPassPanel() {
 
 void MainUITopBars::ThrowDiamond(int count) {
     const auto target = GetDiamondTransform();
-    if (!target) return;
+    if (!target || !CampEngine::IsConstructed()) return;
     const Vec3 home = Object().Position();
     for (int i = 0; i < count; ++i) {
         const auto item = CampEngine::Mod_PrefabFct().GetItem(FlyingDiamond);
@@ -395,7 +396,7 @@ void MainUITopBars::SetBtnState() {
 
 void MainUITopBars::CheckAppVersion() {
     ShutMenu();
-    if (IsSaveSuspended()) return;
+    if (IsSaveSuspended() || !CampEngine::IsConstructed()) return;
     const Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp();
     if (!mainCamp || mainCamp->IsClearMissionEffect()) return;
 
@@ -408,6 +409,7 @@ void MainUITopBars::CheckAppVersion() {
 
 void MainUITopBars::OnClickBtnDataSave() {
     if (!NetworkManager::Instance().IsNetworkOn()) return ShowUploadFailure(2);
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
 
     auto& popups = PopupManager::Instance();
     switch (_cloudState) {

@@ -42,6 +42,7 @@ void Popup_GOCreaturesCamp::SetObject(bool isIcon) {
 
 void Popup_GOCreaturesCamp::OnButtonOk() {
     // The island's clearing must play out on the main camp.
+    if (!CampEngine::IsConstructed()) return;
     if (const Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp(); mainCamp && mainCamp->IsClearMissionEffect()) {
         return;
     }

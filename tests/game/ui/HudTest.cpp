@@ -3,12 +3,14 @@
 #include "base/text/Text.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "core/Global.h"
 #include "core/app/Lobby.h"
 #include "core/events/EventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "shop/SubscriptionProductManager.h"
 #include "support/NewPlayerTest.h"
@@ -19,6 +21,7 @@
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIHudGroup.h"
 #include "ui/hud/UITopBars.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -179,7 +182,14 @@ TEST_F(HudTest, TheCreatureCampsSwitchesExcludeEachOtherAndACampChangeFreesTheVi
     ASSERT_TRUE(lobby->IsNavigateLocked());
     EXPECT_TRUE(HudPart("lockOverlay").IsActiveSelf());
 
-    Drive("camp SUB_CREATURE\nwait 1");
+    // The creature camp's welcome and the notices queued behind it would cover its buttons.
+    for (const eTutorialType lesson : EnumValues<eTutorialType>())
+        CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+    Drive("camp SUB_CREATURE\nwait 2");
+    for (int i = 0; i < 3; ++i) {
+        PopupManager::Instance().HideAll();
+        Drive("wait 1");
+    }
     EXPECT_FALSE(lobby->IsNavigateLocked());
     EXPECT_FALSE(HudPart("lockOverlay").IsActiveSelf());
     auto& camps = CampEngine::Mod_CampMgr();
@@ -225,6 +235,22 @@ TEST_F(HudTest, WithNoStatueInReachTheQuestButtonShakesItsGreyFace) {
     const auto animator = HudPart("questButton/btn_inactive").GetComponent<Animator>();
     EXPECT_TRUE(animator->IsEnabled());
     EXPECT_EQ(animator->StateName(), "Quest_Off");
+}
+
+TEST_F(HudTest, TheCloudButtonWaitsOutASuspendedSaveAndTellsOfNoNetwork) {
+    Drive("lobby");
+    auto& bars = *HudPart("mainTopBars").GetComponent<MainUITopBars>();
+    Global::DataMgr().SaveSuspend(true);
+    bars.CheckAppVersion();
+    Drive("wait 0.5");
+    EXPECT_EQ(State("popup"), Json(""));
+    Global::DataMgr().SaveSuspend(false);
+    Drive("network off");
+    bars.CheckAppVersion();
+    Drive("wait 0.5");
+    EXPECT_EQ(State("popup"), Json("PopupCloud_3"));
+    EXPECT_TRUE(
+        PopupManager::Instance().Get(E_Resource::PopupCloud_3)->Object().FindDescendant("UPLOAD_FAIL")->IsActive());
 }
 
 TEST_F(HudTest, AfterARestartOnlyTheNewHudListens) {

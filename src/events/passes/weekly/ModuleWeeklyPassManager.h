@@ -12,7 +12,6 @@ public:
     void Destroy() override {}
 
     bool IsUnlocked() const { return false; }
-    bool IsRunning() const { return false; }
     int CurrentPassID() const { return 0; }
     /// Whether the main popup came up in this lobby already.
     bool IsMainPopupShown() const { return false; }
