@@ -1,5 +1,7 @@
 #include "core/services/OutsidePages.h"
 
+#include <fmt/format.h>
+
 #include "base/Ambient.h"
 #include "platform/LinkOpener.h"
 #include "platform/Settings.h"
@@ -21,7 +23,9 @@ void OutsidePages::OpenCommunity() {
 }
 
 void OutsidePages::OpenSetting(std::string_view setting, std::string_view path) {
-    OpenIfSet(setting, path);
+    const std::string address = Ambient<Settings>::Get().GetString(setting, "");
+    if (address.empty()) return;
+    Ambient<LinkOpener>::Get().Open(address + std::string(path));
 }
 
 void OutsidePages::OpenPricingPolicy() {
