@@ -19,7 +19,7 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "ui/icons/IconManager.h"
-#include "ui/popups/PopupAdsFail.h"
+#include "ui/popups/PopupAdsBalloon.h"
 
 REGISTER_COMPONENT(PopupFeverTime);
 REGISTER_COMPONENT(PopupFeverBoost);

@@ -138,6 +138,12 @@ void PopupChangeQuest::OnFailRewarded(E_ADMobFailureCause cause) {
 
 // The failure notice.
 
+void PopupChangeQuest::Open(Handle<QuestBehaviour> quest, Callback<> onChanged) {
+    if (const auto popup = PopupManager::Instance().Show<PopupChangeQuest>(E_Resource::Popup_Ads_ChangeQuest)) {
+        popup->SetInfo(std::move(quest), std::move(onChanged));
+    }
+}
+
 void PopupAdsFail::Open(E_ADMobFailureCause cause) {
     if (const auto popup = PopupManager::Instance().Show<PopupAdsFail>(E_Resource::Popup_Ads_Fail)) {
         popup->SetCause(cause);

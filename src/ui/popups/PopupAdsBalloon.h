@@ -37,6 +37,8 @@ private:
 /// Offers a new quest for the selected statue, for watching a video.
 class PopupChangeQuest : public AbstractPopup {
 public:
+    /// `onChanged` hears once the quest has been replaced.
+    static void Open(Handle<QuestBehaviour> quest, Callback<> onChanged);
     void SetInfo(Handle<QuestBehaviour> quest, Callback<> callback);
 
 private:

@@ -25,7 +25,7 @@
 #include "shop/popups/PopupSoftCurrencyShortage.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/icons/IconManager.h"
-#include "ui/popups/PopupAdsFail.h"
+#include "ui/popups/PopupAdsBalloon.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
 #include "ui/popups/objects/ObjectPayment.h"

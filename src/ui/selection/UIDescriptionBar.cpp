@@ -25,7 +25,7 @@
 #include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 #include "ui/icons/IconManager.h"
-#include "ui/popups/PopupChangeQuest.h"
+#include "ui/popups/PopupAdsBalloon.h"
 
 REGISTER_COMPONENT(UIDescriptionBar);
 

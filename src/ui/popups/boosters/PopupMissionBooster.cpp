@@ -20,7 +20,7 @@
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
-#include "ui/popups/PopupAdsFail.h"
+#include "ui/popups/PopupAdsBalloon.h"
 
 REGISTER_COMPONENT(PopupMissionBooster);
 REGISTER_COMPONENT(PopupIslandUnlock);

@@ -31,7 +31,7 @@
 #include "save/objects/MPCampObject.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
-#include "ui/popups/PopupAdsFail.h"
+#include "ui/popups/PopupAdsBalloon.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
 #include "ui/popups/objects/ObjectIconPanels.h"

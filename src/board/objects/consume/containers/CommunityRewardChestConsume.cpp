@@ -11,8 +11,8 @@
 #include "core/resources/E_Resource.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ChestSpec.h"
-#include "ui/popups/PopupFanpage.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupReview.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void CommunityRewardChestConsume::OnConsume(Callback<bool> onFinished) {
 
 void CommunityRewardChestConsume::ShowPopupLike() {
     if (const auto popup = PopupManager::Instance().Show<PopupFanpage>(E_Resource::PopupFanpage)) {
-        popup->SetObject(*HostObject(), {this, &CommunityRewardChestConsume::OpenChest},
+        popup->SetObject(HostObject(), {this, &CommunityRewardChestConsume::OpenChest},
                          {this, &CommunityRewardChestConsume::OnConsumeCanceled});
     }
 }
