@@ -142,26 +142,9 @@ void PopupFeverBoost::OnFailRewarded(E_ADMobFailureCause cause) {
     AppEventManager::Instance().SendErrorNoAdsAvailableAppEvent("Normal Fever Time");
 }
 
-void PopupFeverTimeSale::Bind() {
-    btnClose = BindButton("close", &PopupFeverTimeSale::Close);
-    btnCancel = BindButton("btnCancel", &PopupFeverTimeSale::Close);
-    btnFeverTime = BindButton("btnFeverTime", &PopupFeverTimeSale::OnButtonFeverTime);
-    imgIcon = Require<Image>("imgIcon");
-}
-
-void PopupFeverTimeSale::Close() {
-    PlayTap();
-    Hide();
-}
-
-void PopupFeverTimeSale::SetInfo(Callback<> callback) {
-    ShowFirstCreatureIcon(*imgIcon);
-    succesCallback = std::move(callback);
-}
-
 void PopupFeverTimeSale::OnButtonFeverTime() {
     PlayTap();
     GiveEventFever(SaleFeverSeconds);
-    succesCallback();
+    _successCallback();
     Hide();
 }

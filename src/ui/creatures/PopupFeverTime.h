@@ -30,11 +30,10 @@ protected:
     Handle<Button> btnCancel;
     Handle<Button> btnFeverTime;
     Handle<Image> imgIcon;
+    Callback<> _successCallback;
 
 private:
     void Close();
-
-    Callback<> _successCallback;
 };
 
 /// The main camp's fever boost: a rewarded video for fever of its own for the strongest awake creature.
@@ -54,20 +53,10 @@ private:
 };
 
 /// The event camp's fever on sale: more of it, without a video.
-class PopupFeverTimeSale final : public AbstractPopup {
+class PopupFeverTimeSale final : public PopupFeverTime {
 public:
     static constexpr int SaleFeverSeconds = 300;
 
-    void SetInfo(Callback<> callback);
-
 private:
-    void Bind() override;
-    void OnButtonFeverTime();
-    void Close();
-
-    Handle<Button> btnClose;
-    Handle<Button> btnCancel;
-    Handle<Button> btnFeverTime;
-    Callback<> succesCallback;
-    Handle<Image> imgIcon;
+    void OnButtonFeverTime() override;
 };

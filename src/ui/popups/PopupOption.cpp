@@ -179,40 +179,39 @@ void PopupOption::OnSfxOff() {
     ShowSetting(_sfx, true);
 }
 
+void PopupOption::SwitchBoardOption(std::string_view key, const Setting& setting, bool isOn,
+                                    void (AppEventManager::*report)(bool)) {
+    Store().SetValue(key, isOn ? "1" : "0");
+    ShowSetting(setting, isOn);
+    (AppEventManager::Instance().*report)(isOn);
+}
+
 void PopupOption::OnMergeOverlapOn() {
-    Store().SetValue(Prefs::OPTION_MERGE_OVERLAP, "0");
-    ShowSetting(_mergeOverlap, false);
-    AppEventManager::Instance().SendMergeOptionTapStackLogicAppEvent(false);
+    SwitchBoardOption(Prefs::OPTION_MERGE_OVERLAP, _mergeOverlap, false,
+                      &AppEventManager::SendMergeOptionTapStackLogicAppEvent);
 }
 
 void PopupOption::OnMergeOverlapOff() {
-    Store().SetValue(Prefs::OPTION_MERGE_OVERLAP, "1");
-    ShowSetting(_mergeOverlap, true);
-    AppEventManager::Instance().SendMergeOptionTapStackLogicAppEvent(true);
+    SwitchBoardOption(Prefs::OPTION_MERGE_OVERLAP, _mergeOverlap, true,
+                      &AppEventManager::SendMergeOptionTapStackLogicAppEvent);
 }
 
 void PopupOption::OnMergeComboOn() {
-    Store().SetValue(Prefs::OPTION_MERGE_COMBO, "0");
-    ShowSetting(_mergeCombo, false);
-    AppEventManager::Instance().SendMergeOptionTapComboAppEvent(false);
+    SwitchBoardOption(Prefs::OPTION_MERGE_COMBO, _mergeCombo, false, &AppEventManager::SendMergeOptionTapComboAppEvent);
 }
 
 void PopupOption::OnMergeComboOff() {
-    Store().SetValue(Prefs::OPTION_MERGE_COMBO, "1");
-    ShowSetting(_mergeCombo, true);
-    AppEventManager::Instance().SendMergeOptionTapComboAppEvent(true);
+    SwitchBoardOption(Prefs::OPTION_MERGE_COMBO, _mergeCombo, true, &AppEventManager::SendMergeOptionTapComboAppEvent);
 }
 
 void PopupOption::OnConsumeConfirmOn() {
-    Store().SetValue(Prefs::OPTION_CONSUME_CONFIRM, "0");
-    ShowSetting(_consumeConfirm, false);
-    AppEventManager::Instance().SendOptionTapObjectConsumeConfirmAppEvent(false);
+    SwitchBoardOption(Prefs::OPTION_CONSUME_CONFIRM, _consumeConfirm, false,
+                      &AppEventManager::SendOptionTapObjectConsumeConfirmAppEvent);
 }
 
 void PopupOption::OnConsumeConfirmOff() {
-    Store().SetValue(Prefs::OPTION_CONSUME_CONFIRM, "1");
-    ShowSetting(_consumeConfirm, true);
-    AppEventManager::Instance().SendOptionTapObjectConsumeConfirmAppEvent(true);
+    SwitchBoardOption(Prefs::OPTION_CONSUME_CONFIRM, _consumeConfirm, true,
+                      &AppEventManager::SendOptionTapObjectConsumeConfirmAppEvent);
 }
 
 void PopupOption::OnDataTransfer() {

@@ -2,6 +2,7 @@
 
 #include "ui/popups/AbstractPopup.h"
 
+class AppEventManager;
 class LocalizationText;
 class TextInput;
 enum class SystemLanguage;
@@ -27,6 +28,9 @@ private:
     void BindSetting(Setting& setting, std::string_view name, void (PopupOption::*turnOff)(),
                      void (PopupOption::*turnOn)());
     static void ShowSetting(const Setting& setting, bool isOn);
+    /// A board option set by its pair: stored as "1" or "0", shown, and reported.
+    static void SwitchBoardOption(std::string_view key, const Setting& setting, bool isOn,
+                                  void (AppEventManager::*report)(bool));
     void WriteGameId();
 
     void OnBgmOn();

@@ -22,6 +22,7 @@
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/objects/MPFloatingObj.h"
+#include "support/MainCampCells.h"
 #include "support/NewPlayerTest.h"
 
 namespace {
@@ -62,26 +63,8 @@ public:
 
     static CampCell& Cell(int x, int y) { return *CampEngine::GetCampCell(x, y); }
 
-    static void OpenMain(int x, int y) {
-        CampCell& cell = Cell(x, y);
-        if (!cell.Celldata()) {
-            auto fresh = std::make_shared<CampCellData>();
-            fresh->x = x;
-            fresh->y = y;
-            CampEngine::GetCamp()->SetUserCell(fresh);
-        }
-        // Whatever a new player's island put there goes.
-        cell.ClearObjects();
-        CampCellData& record = *cell.Celldata();
-        record.isdisabled = record.isdummy = record.isDeactivated = record.isRequiredHeal = false;
-        record.CloudUnlockSequence = 0;
-        record.isMissionCell = false;
-        cell.ApplyData();
-    }
-
-    static Handle<CampObjectBase> Put(int x, int y, int objectID) {
-        return CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(&Cell(x, y), objectID, eAttachType::TEST);
-    }
+    static void OpenMain(int x, int y) { MainCampCells::Open(x, y); }
+    static Handle<CampObjectBase> Put(int x, int y, int objectID) { return MainCampCells::Put(x, y, objectID); }
 
     static int Holds(int x, int y) {
         const Handle<CampObjectBase>& object = Cell(x, y).Campobject();

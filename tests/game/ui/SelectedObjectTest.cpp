@@ -14,6 +14,7 @@
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/player/SUserData.h"
+#include "support/MainCampCells.h"
 #include "support/NewPlayerTest.h"
 #include "support/PlayTest.h"
 #include "ui/selection/ObjectSale.h"
@@ -117,26 +118,8 @@ protected:
         Step();
     }
 
-    static void OpenCell(int x, int y) {
-        CampCell& cell = *CampEngine::GetCampCell(x, y);
-        if (!cell.Celldata()) {
-            auto fresh = std::make_shared<CampCellData>();
-            fresh->x = x;
-            fresh->y = y;
-            CampEngine::GetCamp()->SetUserCell(fresh);
-        }
-        cell.ClearObjects();
-        CampCellData& record = *cell.Celldata();
-        record.isdisabled = record.isdummy = record.isDeactivated = record.isRequiredHeal = false;
-        record.CloudUnlockSequence = 0;
-        record.isMissionCell = false;
-        cell.ApplyData();
-    }
-
-    static Handle<CampObjectBase> Put(int x, int y, int objectID) {
-        return CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(CampEngine::GetCampCell(x, y), objectID,
-                                                                             eAttachType::TEST);
-    }
+    static void OpenCell(int x, int y) { MainCampCells::Open(x, y); }
+    static Handle<CampObjectBase> Put(int x, int y, int objectID) { return MainCampCells::Put(x, y, objectID); }
 
     static int Distance(const CampObjectBase& a, const CampObjectBase& b) {
         return std::abs(a.Campcell()->PosX() - b.Campcell()->PosX()) +

@@ -6,19 +6,11 @@ class UIEventRewardSilhoutte;
 
 /// The event camp's reward outline: given its object, it activates its goal area or opens its area, and the camera
 /// looks at that goal.
-class EventRewardSilhouetteConsume final : public SilhouetteConsumeBase {
+class EventRewardSilhouetteConsume final : public SilhouetteConsumeWithMarker<UIEventRewardSilhoutte> {
 protected:
     SilhouetteDataToSave& Saved() const override;
     bool IsEventRewardTwin() const override { return true; }
-    void BindMarker(Callback<> give) override;
-    void ClearMarker() override;
-    void RefreshMarker() override;
-    void ShowInMarker(ObjectSkin& skin) override;
-    eShilhoutteUIStatus MarkerStatus() const override;
     Handle<CampObjectBase> FindObjectToGive() const override;
     void OpenArea(CampCell& cell, int containedID, int unlockID) override;
     void OnThrowStarted() override;
-
-private:
-    Handle<UIEventRewardSilhoutte> Marker() const;
 };

@@ -59,3 +59,17 @@ private:
     bool _campChanged = false;
     bool isalreadygivenstarted = false;
 };
+
+/// The marker operations of a silhouette, the same for each kind of marker over it.
+template <class MarkerT>
+class SilhouetteConsumeWithMarker : public SilhouetteConsumeBase {
+protected:
+    void BindMarker(Callback<> give) override;
+    void ClearMarker() override;
+    void RefreshMarker() override;
+    void ShowInMarker(ObjectSkin& skin) override;
+    eShilhoutteUIStatus MarkerStatus() const override;
+
+private:
+    Handle<MarkerT> Marker() const;
+};

@@ -57,33 +57,42 @@ std::vector<EventReward> DioramaRewards(const std::vector<int>& ids) {
 
 }  // namespace
 
-SilhouetteDataToSave& SilhouetteConsume::Saved() const {
-    return *Record().SilhouetteData;
+template <class MarkerT>
+Handle<MarkerT> SilhouetteConsumeWithMarker<MarkerT>::Marker() const {
+    return SkinPart<MarkerT>("Ui_Silhouette");
 }
 
-Handle<UISilhoutte> SilhouetteConsume::Marker() const {
-    return SkinPart<UISilhoutte>("Ui_Silhouette");
-}
-
-void SilhouetteConsume::BindMarker(Callback<> give) {
+template <class MarkerT>
+void SilhouetteConsumeWithMarker<MarkerT>::BindMarker(Callback<> give) {
     if (const auto marker = Marker()) marker->SetObjectInfo(*HostObject(), std::move(give), {});
 }
 
-void SilhouetteConsume::ClearMarker() {
+template <class MarkerT>
+void SilhouetteConsumeWithMarker<MarkerT>::ClearMarker() {
     if (const auto marker = Marker()) marker->Clear();
 }
 
-void SilhouetteConsume::RefreshMarker() {
+template <class MarkerT>
+void SilhouetteConsumeWithMarker<MarkerT>::RefreshMarker() {
     if (const auto marker = Marker()) marker->UpdateStatus();
 }
 
-void SilhouetteConsume::ShowInMarker(ObjectSkin& skin) {
+template <class MarkerT>
+void SilhouetteConsumeWithMarker<MarkerT>::ShowInMarker(ObjectSkin& skin) {
     if (const auto marker = Marker()) marker->SetTargetSkin(skin);
 }
 
-eShilhoutteUIStatus SilhouetteConsume::MarkerStatus() const {
+template <class MarkerT>
+eShilhoutteUIStatus SilhouetteConsumeWithMarker<MarkerT>::MarkerStatus() const {
     const auto marker = Marker();
     return marker ? marker->CurrentStatus() : eShilhoutteUIStatus::NoTarget;
+}
+
+template class SilhouetteConsumeWithMarker<UISilhoutte>;
+template class SilhouetteConsumeWithMarker<UIEventRewardSilhoutte>;
+
+SilhouetteDataToSave& SilhouetteConsume::Saved() const {
+    return *Record().SilhouetteData;
 }
 
 Handle<CampObjectBase> SilhouetteConsume::FindObjectToGive() const {
@@ -130,31 +139,6 @@ void SilhouetteConsume::CheckDioramaClear(int areaID) {
 
 SilhouetteDataToSave& EventRewardSilhouetteConsume::Saved() const {
     return *Record().EventRewardSilhouetteData;
-}
-
-Handle<UIEventRewardSilhoutte> EventRewardSilhouetteConsume::Marker() const {
-    return SkinPart<UIEventRewardSilhoutte>("Ui_Silhouette");
-}
-
-void EventRewardSilhouetteConsume::BindMarker(Callback<> give) {
-    if (const auto marker = Marker()) marker->SetObjectInfo(*HostObject(), std::move(give), {});
-}
-
-void EventRewardSilhouetteConsume::ClearMarker() {
-    if (const auto marker = Marker()) marker->Clear();
-}
-
-void EventRewardSilhouetteConsume::RefreshMarker() {
-    if (const auto marker = Marker()) marker->UpdateStatus();
-}
-
-void EventRewardSilhouetteConsume::ShowInMarker(ObjectSkin& skin) {
-    if (const auto marker = Marker()) marker->SetTargetSkin(skin);
-}
-
-eShilhoutteUIStatus EventRewardSilhouetteConsume::MarkerStatus() const {
-    const auto marker = Marker();
-    return marker ? marker->CurrentStatus() : eShilhoutteUIStatus::NoTarget;
 }
 
 Handle<CampObjectBase> EventRewardSilhouetteConsume::FindObjectToGive() const {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "board/engine/AttachType.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "save/camps/CampCellData.h"
+
+/// Set-up of single cells of the running camp, for tests that need open land where a new player's island stands.
+namespace MainCampCells {
+
+/// Makes the cell healthy, open land with nothing on it, whatever a new player's island put there.
+inline void Open(int x, int y) {
+    CampCell& cell = *CampEngine::GetCampCell(x, y);
+    if (!cell.Celldata()) {
+        auto fresh = std::make_shared<CampCellData>();
+        fresh->x = x;
+        fresh->y = y;
+        CampEngine::GetCamp()->SetUserCell(fresh);
+    }
+    cell.ClearObjects();
+    CampCellData& record = *cell.Celldata();
+    record.isdisabled = record.isdummy = record.isDeactivated = record.isRequiredHeal = false;
+    record.CloudUnlockSequence = 0;
+    record.isMissionCell = false;
+    cell.ApplyData();
+}
+
+/// A new object on the cell, or in a bubble beside it.
+inline Handle<CampObjectBase> Put(int x, int y, int objectID) {
+    return CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(CampEngine::GetCampCell(x, y), objectID,
+                                                                         eAttachType::TEST);
+}
+
+}  // namespace MainCampCells
