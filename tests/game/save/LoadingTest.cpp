@@ -1,6 +1,7 @@
 #include <random>
 
 #include "game/save/SaveFolderTest.h"
+#include "save/containers/StorageKeys.h"
 #include "ui/popups/PopupManager.h"
 
 using testing::ElementsAre;
@@ -139,23 +140,38 @@ TEST_F(LoadingTest, AnyDamagedOrMissingPreferenceGivesWayToTheDailyFile) {
     }
 }
 
-TEST_F(LoadingTest, ASideCampThatNoSourceHasIsMadeNew) {
+/// The event camp and the creature camp: each is made new only when no source has a readable copy.
+class SideCampTest : public LoadingTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    static bool IsNew() {
+        return GetParam() == StorageKeys::USER_EVENT_DATA_FILENAME
+                   ? Data().CurUserEventData()->Currency == 0
+                   : Data().CurSubCreatureCampData()->UserGoalAreasActivated.empty();
+    }
+};
+
+TEST_P(SideCampTest, ASideCampThatNoSourceHasIsMadeNew) {
+    const std::string_view key = GetParam();
     PlayDays(2);
-    DamagePreference("UE_1000");
-    const std::string damaged = DamageEntry("USERDATAFILE_2", "UE_1000");
+    DamagePreference(key);
+    const std::string damaged = DamageEntry("USERDATAFILE_2", key);
     Start();
     EXPECT_EQ(Stamp(), 1);
 
-    DamageEntry("USERDATAFILE_1", "UE_1000");
+    DamageEntry("USERDATAFILE_1", key);
     Start();
     EXPECT_EQ(Data().CurUserData()->Coin, 2);
-    EXPECT_EQ(Data().CurUserEventData()->Currency, 0);
-    EXPECT_EQ(PlayerPrefsManager::GetString("UE_1000"), "not Base64!");
+    EXPECT_TRUE(IsNew());
+    EXPECT_EQ(PlayerPrefsManager::GetString(key), "not Base64!");
 
     SaveStamped(3);
     EXPECT_THAT(FileNumbers(), ElementsAre(3, 2, 1));
     EXPECT_EQ(Files::ReadText(PathOf("USERDATAFILE_2")), damaged);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachSideCamp, SideCampTest,
+                         testing::Values(std::string_view(StorageKeys::USER_EVENT_DATA_FILENAME),
+                                         std::string_view(StorageKeys::USER_SUB_CREATURE_CAMP_FILENAME)));
 
 TEST_F(LoadingTest, ANewAccountAtTheServerDoesNotHideLocalFiles) {
     PlayDays(1);
