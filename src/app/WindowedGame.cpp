@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "base/Guard.h"
+#include "base/files/FileSystem.h"
+#include "engine/drawing/Bitmap.h"
 #include "engine/drawing/RenderSystem.h"
 #include "engine/input/InputSystem.h"
 
@@ -21,6 +23,10 @@ double SecondsNow() {
 
 WindowedGame::WindowedGame(const Options& options)
     : _application(options), _window("Quillmara", options.size, options.isFullscreen) {
+    Guard("the window's icon", [this] {
+        const Path icon = _application.Services().Folders().content / "icon.png";
+        if (const std::optional<Bytes> png = Files::ReadIfExists(icon)) _window.SetIcon(Bitmap::FromPng(AsText(*png)));
+    });
     _presence.OnFocus.Add(this, [this](bool focused) { _application.SetFocused(focused); });
     _presence.OnPause.Add(this, [this](bool paused) { _application.SetPaused(paused); });
 }

@@ -1,5 +1,6 @@
 #include "art/ArtCompiler.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -60,6 +61,18 @@ void ArtCompiler::WriteIndex(std::span<const std::string> sheets, const std::fil
         }
     }
     WriteFile(output / SpriteIndexEntry::IndexFile, index.str());
+}
+
+Bitmap ArtCompiler::DrawIcon(const std::string& sheet, std::string_view sprite, int side) const {
+    const Sheet parsed(SourceOf(sheet), SharedFolder());
+    const auto source = std::ranges::find(parsed.Sprites(), sprite, &SpriteSource::name);
+    if (source == parsed.Sprites().end()) throw ArtError(SourceOf(sheet), 0, fmt::format("No sprite '{}'", sprite));
+    if (!source->box || source->box->Size().x != source->box->Size().y) {
+        source->place.Fail(fmt::format("The icon '{}' needs a square data-box", sprite));
+    }
+    SpriteSource scaled = *source;
+    scaled.pixelsPerUnit = static_cast<float>(side) / source->box->Size().x;
+    return *Rasterise(scaled).GetTexture()->Pixels();
 }
 
 std::vector<Sprite> ArtCompiler::Draw(const std::filesystem::path& file) const {

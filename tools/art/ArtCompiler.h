@@ -19,6 +19,8 @@ public:
     void WriteIndex(std::span<const std::string> sheets, const std::filesystem::path& output) const;
     /// The sprites of any SVG file, in the art folder or not.
     std::vector<Sprite> Draw(const std::filesystem::path& file) const;
+    /// One square sprite of a sheet, drawn `side` pixels across, as a desktop icon.
+    Bitmap DrawIcon(const std::string& sheet, std::string_view sprite, int side) const;
 
 private:
     std::filesystem::path SourceOf(const std::string& sheet) const { return _artFolder / (sheet + ".svg"); }

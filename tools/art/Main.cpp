@@ -44,6 +44,13 @@ int main(int argc, char** argv) {
     addCommand("index", "List the sprites of compiled sheets for the game")->callback([&] {
         ArtCompiler(artFolder).WriteIndex(sheets, output);
     });
+    int iconSide = 256;
+    CLI::App* icon = addCommand("icon", "Draw one square sprite of a sheet as a PNG: icon SHEET SPRITE");
+    icon->add_option("--side", iconSide, "In pixels")->check(CLI::PositiveNumber)->capture_default_str();
+    icon->callback([&] {
+        if (sheets.size() != 2) throw CLI::ValidationError("icon", "needs a sheet and a sprite");
+        ArtCompiler(artFolder).DrawIcon(sheets[0], sheets[1], iconSide).SavePng(output);
+    });
     CLI::App* preview = addCommand("preview", "Draw SVG files as one labelled PNG");
     preview->add_option("--zoom", style.pixelsPerUnit, "Pixels per unit")->check(CLI::PositiveNumber);
     preview->add_option("--width", style.width, "Of the picture, in pixels")->check(CLI::PositiveNumber);

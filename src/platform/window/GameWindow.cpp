@@ -1,11 +1,13 @@
 #include "platform/window/GameWindow.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/drawing/Bitmap.h"
 #include "engine/drawing/devices/SdlRenderDevice.h"
 #include "platform/window/SdlInput.h"
 
@@ -91,6 +93,23 @@ Vec2Int GameWindow::SizeInPixels() const {
 void GameWindow::SetEditingText(bool editing) {
     if (editing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     editing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void GameWindow::SetIcon(const Bitmap& picture) {
+    // SDL wants straight colours; ours are multiplied by their opacity.
+    Bitmap straight = picture;
+    for (Pixel& pixel : straight.Pixels()) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        const auto undo = [alpha = pixel.a](std::uint8_t value) {
+            return static_cast<std::uint8_t>(std::min(255, value * 255 / alpha));
+        };
+        pixel = {undo(pixel.b), undo(pixel.g), undo(pixel.r), pixel.a};
+    }
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.Bytes(), straight.Width(), straight.Height(), 32,
+                                           straight.BytesPerRow(), SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(_window.get(), surface.get());
 }
 
 void GameWindow::Show(const DrawList& list) {

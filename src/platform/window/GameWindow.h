@@ -6,6 +6,7 @@
 
 #include "engine/input/InputEvent.h"
 
+class Bitmap;
 class DrawList;
 class RenderDevice;
 struct SDL_Renderer;
@@ -27,6 +28,8 @@ public:
 
     Vec2Int SizeInPixels() const;
     void SetEditingText(bool editing);
+    /// What the desktop shows for the window.
+    void SetIcon(const Bitmap& picture);
     void Show(const DrawList& list);
 
 private:
