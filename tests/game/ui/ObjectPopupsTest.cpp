@@ -9,14 +9,19 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/config/GameConst.h"
+#include "core/events/EventManager.h"
+#include "core/utils/Ids.h"
 #include "data/specs/objects/ChestSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
+#include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "support/PopupTest.h"
 #include "ui/popups/boosters/PopupMissionBooster.h"
+#include "ui/popups/chain/ChainInfoSlot.h"
+#include "ui/popups/chain/PopupChainInfo.h"
 #include "ui/popups/notices/NoticePopups.h"
 #include "ui/popups/objects/PopupMysteriousSealOpen.h"
 #include "ui/popups/objects/PopupObjectSell.h"
@@ -155,6 +160,34 @@ TEST_F(ObjectPopupTest, CompensationIsGivenOncePerSave) {
         Popups().Hide(E_Resource::PopupSubscribeNotice_2);
     }
     EXPECT_EQ(User().Diamond, before + Popup_Ads_Notice::Diamonds);
+}
+
+TEST_F(ObjectPopupTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundLevelOnce) {
+    const int Chain = Utils::ParseObjectID(1100101).chainID;  // the tree of life
+    auto& experience = *Global::DataMgr().UserExperienceData();
+    User().SetMissionlevel(3);
+    experience.AddNewDiscovered(Utils::MakeObjectID(Chain, 3));
+    int unlocks = 0;
+    EventManager::AddSimpleEventListner(SimpleEventType::CHAINBOOK_UNLOCKED, &owner, [&] { ++unlocks; });
+
+    const auto popup = Popups().Show<PopupChainInfo>(E_Resource::PopupChainInfo);
+    popup->SetChain(Utils::MakeObjectID(Chain, 1));
+    const auto& slots = popup->Slots();
+    ASSERT_GE(slots.size(), 5U);
+    EXPECT_FALSE(popup->Object().FindDescendant("buttonRelic")->IsActiveSelf());
+    const std::vector<std::string> looks{"LockEmpty", "LockShadow", "ReadyToUnLock", "LockShadow", "LockEmpty"};
+    for (size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(slots[i]->Look(), looks[i]) << "level " << i + 1;
+    EXPECT_EQ(slots[1]->NameText(), "???");
+    EXPECT_NE(slots[1]->DescriptionText(), "???") << "a hint shows the description";
+    EXPECT_EQ(slots[4]->DescriptionText(), "???");
+
+    slots[0]->OnUnlock();
+    slots[2]->OnUnlock();
+    slots[2]->OnUnlock();
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(slots[2]->Look(), "Unlock");
+    EXPECT_TRUE(experience.IsChainInfoUnlocked(Utils::MakeObjectID(Chain, 3)));
+    EXPECT_FALSE(experience.IsChainInfoUnlocked(Utils::MakeObjectID(Chain, 1)));
 }
 
 /// The same popups over the board of a new player who has had the lessons.
