@@ -1,13 +1,11 @@
 #include "board/creatures/ModuleCreatureWaitingManager.h"
 
-#include <algorithm>
-
-#include "base/Random.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "core/config/GameConst.h"
+#include "core/utils/RandomPicks.h"
 #include "engine/scene/ComponentRegistry.h"
 
 REGISTER_COMPONENT(ModuleCreatureWaitingManager);
@@ -23,12 +21,7 @@ void ModuleCreatureWaitingManager::Release() {
 }
 
 std::vector<int> ModuleCreatureWaitingManager::GetRandom(int length, int min, int max) {
-    std::vector<int> picked;
-    while (static_cast<int>(picked.size()) < length) {
-        const int value = Random::Range(min, max);
-        if (std::ranges::find(picked, value) == picked.end()) picked.push_back(value);
-    }
-    return picked;
+    return Utils::GetDistinctRandom(length, min, max);
 }
 
 Routine ModuleCreatureWaitingManager::CheckWaiting() {

@@ -417,20 +417,19 @@ void RoruzeBase::ExitCarry(TRANSITION transition) {
 }
 
 Routine RoruzeBase::WaitForDropCell() {
-    co_await Seconds(DropSearchSeconds);
-    if (!_harvestResultItem) {
-        Fire(TRANSITION::ERROR_OCCURED);
-        co_return;
-    }
     while (true) {
+        co_await Seconds(DropSearchSeconds);
+        // A result that went away while the creature waited leaves nothing to put down.
+        if (!_harvestResultItem) {
+            Fire(TRANSITION::ERROR_OCCURED);
+            co_return;
+        }
         CampBase* camp = CampEngine::GetCamp();
-        if (CampCell* cell =
-                camp && _harvestResultItem ? camp->FindHarvestObjectDropZone(*_harvestResultItem) : nullptr) {
+        if (CampCell* cell = camp ? camp->FindHarvestObjectDropZone(*_harvestResultItem) : nullptr) {
             _dropTargetCell = cell;
             Fire(TRANSITION::DROP_ZONE_FOUND);
             co_return;
         }
-        co_await Seconds(DropSearchSeconds);
     }
 }
 

@@ -27,6 +27,18 @@ bool Utils::IsRollMysteriousSeal() {
     return Random::Range(0, Percent) < GameConst::RATE_MYSTERIOUS_SEAL;
 }
 
+std::vector<int> Utils::GetDistinctRandom(int length, int min, int max) {
+    std::vector<int> drawn;
+    length = std::min(length, max - min);
+    drawn.reserve(std::max(length, 0));
+    while (static_cast<int>(drawn.size()) < length) {
+        int next = Random::Range(min, max);
+        while (std::ranges::find(drawn, next) != drawn.end()) next = Random::Range(min, max);
+        drawn.push_back(next);
+    }
+    return drawn;
+}
+
 int Utility::GetProbability100() {
     return Random::Range(0, Percent + 1);
 }

@@ -20,6 +20,10 @@ std::ranges::range_value_t<Items> GetRandomItem(const Items& items) {
 
 bool IsRollMysteriousSeal();
 
+/// `length` distinct numbers from `min` up to, not including, `max`, each drawn again while it repeats; never more
+/// than the range holds.
+std::vector<int> GetDistinctRandom(int length, int min, int max);
+
 }  // namespace Utils
 
 namespace Utility {

@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/config/GameConst.h"
+#include "core/events/EventManager.h"
+#include "core/utils/Ids.h"
 #include "data/specs/objects/ChestSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
+#include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "support/PopupTest.h"
 #include "ui/popups/boosters/PopupMissionBooster.h"
+#include "ui/popups/chain/ChainInfoSlot.h"
+#include "ui/popups/chain/PopupChainInfo.h"
 #include "ui/popups/notices/NoticePopups.h"
 #include "ui/popups/objects/PopupMysteriousSealOpen.h"
 #include "ui/popups/objects/PopupObjectSell.h"
@@ -40,7 +48,7 @@ TEST(ObjectPopupTexts, BoosterCountdownKeepsDays) {
 
 TEST(ObjectPopupTexts, DownloadShowsItsShareOfTheSize) {
     EXPECT_EQ(Popup_NoticeDownload::SizeText(3145728, 0.5f), "1.50 MB / 3.00 MB");
-    EXPECT_EQ(Popup_NoticeDownload::ProgressText(0.5f), "50.00%");
+    EXPECT_EQ(Popup_NoticeDownload::ProgressText(0.5f), "50.00 %");
 }
 
 TEST(ObjectPopupTexts, PaidChestCountsEachContentOnceUpToItsSlots) {
@@ -152,6 +160,70 @@ TEST_F(ObjectPopupTest, CompensationIsGivenOncePerSave) {
         Popups().Hide(E_Resource::PopupSubscribeNotice_2);
     }
     EXPECT_EQ(User().Diamond, before + Popup_Ads_Notice::Diamonds);
+}
+
+TEST_F(ObjectPopupTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundLevelOnce) {
+    const int Chain = Utils::ParseObjectID(1100101).chainID;  // the tree of life
+    auto& experience = *Global::DataMgr().UserExperienceData();
+    User().SetMissionlevel(3);
+    experience.AddNewDiscovered(Utils::MakeObjectID(Chain, 3));
+    int unlocks = 0;
+    EventManager::AddSimpleEventListner(SimpleEventType::CHAINBOOK_UNLOCKED, &owner, [&] { ++unlocks; });
+
+    const auto popup = Popups().Show<PopupChainInfo>(E_Resource::PopupChainInfo);
+    popup->SetChain(Utils::MakeObjectID(Chain, 1));
+    const auto& slots = popup->Slots();
+    ASSERT_GE(slots.size(), 5U);
+    EXPECT_FALSE(popup->Object().FindDescendant("buttonRelic")->IsActiveSelf());
+    const std::vector<std::string> looks{"LockEmpty", "LockShadow", "ReadyToUnLock", "LockShadow", "LockEmpty"};
+    for (size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(slots[i]->Look(), looks[i]) << "level " << i + 1;
+    EXPECT_EQ(slots[1]->NameText(), "???");
+    EXPECT_NE(slots[1]->DescriptionText(), "???") << "a hint shows the description";
+    EXPECT_EQ(slots[4]->DescriptionText(), "???");
+
+    slots[0]->OnUnlock();
+    slots[2]->OnUnlock();
+    slots[2]->OnUnlock();
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(slots[2]->Look(), "Unlock");
+    EXPECT_TRUE(experience.IsChainInfoUnlocked(Utils::MakeObjectID(Chain, 3)));
+    EXPECT_FALSE(experience.IsChainInfoUnlocked(Utils::MakeObjectID(Chain, 1)));
+}
+
+/// The same popups over the board of a new player who has had the lessons.
+class BoardPopupTest : public PlayTest {
+protected:
+    BoardPopupTest() { Drive("lobby\nskip-lessons\nwait 3"); }
+};
+
+TEST_F(BoardPopupTest, AVideoThatEndsAfterTheIslandRoseSummonsNothing) {
+    ASSERT_TRUE(CampEngine::IsInitMission());
+    int summons = 0;
+    Owner owner;
+    PlayerPrefsManager::SetInt("is_show_reward_ad", 0);
+    Global::DataMgr().CurUserData()->HasUsedFreeIslandUnlock = true;
+    const auto booster = PopupManager::Instance().Show<PopupMissionBooster>(E_Resource::Popup_Ads_IslandUnlock);
+    booster->SetInfo({&owner, [&] { ++summons; }}, {&owner, [](bool) {}}, 5);
+    Drive("wait 1\nclick btnAdsMissionBooster\nwait 10");
+    EXPECT_EQ(PlayerPrefsManager::GetInt("is_show_reward_ad"), 1) << "the video was watched";
+    EXPECT_EQ(summons, 0);
+}
+
+TEST_F(BoardPopupTest, OnlyComingBackFromTheSubscriptionPageStartsAgainAndTheCreaturesStay) {
+    Drive("give-creature 2500201\ngive-creature 2500201");
+    const int creatures = CampEngine::Mod_CreatureMgr().CountRoruze();
+    ASSERT_GT(creatures, 0);
+    const Handle<RoruzeBase> before = CampEngine::Mod_CreatureMgr().GetFirstCreature();
+    const auto notice = PopupManager::Instance().Show<PopupSubscribeNotice>(E_Resource::PopupSubscribeNotice);
+    Drive("wait 1\nskip 1\nwait 1");
+    EXPECT_TRUE(before) << "a pause without the store page goes on with the same board";
+
+    Drive("click buttonCancelSubscription");
+    ASSERT_TRUE(notice->IsButtonClicked());
+    Drive("skip 1\nlobby\nwait 7");
+    EXPECT_FALSE(before) << "the game started again";
+    EXPECT_EQ(CampEngine::Mod_CreatureMgr().CountRoruze(), creatures);
+    Drive("expect errors == 0");
 }
 
 }  // namespace

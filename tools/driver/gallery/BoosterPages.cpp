@@ -3,6 +3,7 @@
 #include "driver/Gallery.h"
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "tutorial/TutorialType.h"
@@ -18,6 +19,7 @@ using Pages = std::map<std::string, GalleryPage>;
 constexpr int SampleCreature = 1;
 constexpr int Emberkit = 2500201;
 constexpr int SamplePearls = 25;
+constexpr int SampleWakePrice = 11;
 
 void StageBoard() {
     SceneObject::Create("WorldCamera").AddComponent<Camera>();
@@ -31,10 +33,13 @@ GalleryPage WakePage(bool freeWakeUsed, bool offersAd) {
         if (freeWakeUsed) Global::DataMgr().KeyValuePair()->SetValue(EnumName(eTutorialType::TUTO_19_FREE), "99");
         const auto popup = PopupManager::Instance().Show<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
         popup->SetInfo(SampleCreature, offersAd);
-        // The stage has no creatures; the picture is the one a sleeping Emberkit would give.
+        // The stage has no creatures; the picture and the price are the ones a sleeping Emberkit would give.
         auto& picture = *popup->Object().FindDescendant("imgRoruze")->GetComponent<Image>();
         IconManager::Instance().SetIconIntoImage(picture, Emberkit);
         picture.Object().SetLocalScale(Vec2(-1, 1) * picture.Object().LocalScale());
+        for (const char* price : {"adObject/btnDiamond/row/price", "diamondObject/btnDiamondOnly/row/price"}) {
+            popup->Object().FindDescendant(price)->GetComponent<Label>()->SetText(std::to_string(SampleWakePrice));
+        }
     });
 }
 

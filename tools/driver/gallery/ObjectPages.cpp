@@ -6,6 +6,7 @@
 #include "core/config/GameConst.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/drawing/Camera.h"
@@ -28,7 +29,10 @@ using Pages = std::map<std::string, GalleryPage>;
 constexpr int YoungTree = 1100103;
 constexpr int Sapling = 1100101;
 constexpr int DiamondChest = 3202;
-constexpr int Aquarium = 1111701;
+constexpr int DiamondChestObject = 1320201;
+/// Its upgrade makes an object that makes others, so the rows show.
+constexpr int FishTank = 1111702;
+constexpr int Emberkit = 2500201;
 
 /// The board behind the popup, whose modules draw the pictures of objects.
 void StageBoard() {
@@ -48,8 +52,8 @@ Handle<CampObjectBase> StageObject(int objectID) {
     return objects.at(0);
 }
 
-/// A seal with a young tree inside, on a cell of its own.
-Handle<CampObjectBase> StageSeal() {
+/// The board, with a new object of this id on a cell of its own.
+Handle<CampObjectBase> StageNew(int objectID) {
     StageBoard();
     CampBase& camp = *CampEngine::GetCamp();
     CampCell* cell = nullptr;
@@ -60,8 +64,12 @@ Handle<CampObjectBase> StageSeal() {
         cell = first->Campcell();
         first->Despawn();
     }
-    const auto seal = CampEngine::TrySpawnAndForceSetObjectToTargetCellBubblingGuranteed(
-        cell, GameConst::MYSTERIOUS_SEAL_LV1_OBJ_ID, eAttachType::TEST);
+    return CampEngine::TrySpawnAndForceSetObjectToTargetCellBubblingGuranteed(cell, objectID, eAttachType::TEST);
+}
+
+/// A seal with a young tree inside.
+Handle<CampObjectBase> StageSeal() {
+    const auto seal = StageNew(GameConst::MYSTERIOUS_SEAL_LV1_OBJ_ID);
     seal->Data()->DimensionData = std::make_shared<DimesionDataToSave>();
     seal->Data()->DimensionData->containedID = YoungTree;
     return seal;
@@ -102,20 +110,20 @@ const Register<GalleryPages> Pages_(
                      ->SetObject(PopupObjectSell::MODE::DUMP, *seal, {}, {});
              })},
             {"PopupObjectUnlock", Gallery::Staged([] {
-                 const auto object = StageObject(YoungTree);
+                 const auto object = StageNew(DiamondChestObject);
                  PopupManager::Instance()
                      .Show<PopupObjectUnlock>(E_Resource::PopupObjectUnlock)
                      ->SetObject(*object, Global::SpecMgr().TryGetChestSpec(DiamondChest), {}, {});
              })},
             {"PopupObjectUnlock_Event_PaidChest", Gallery::Staged([] {
-                 const auto object = StageObject(YoungTree);
+                 const auto object = StageNew(DiamondChestObject);
                  PopupManager::Instance()
                      .Show<PopupObjectUnlock_Event_PaidChest>(E_Resource::PopupObjectUnlock_Event_PaidChest)
                      ->SetObject(*object, Global::SpecMgr().TryGetChestSpec(DiamondChest), {}, {});
              })},
             {"PopupUpgrade", Gallery::Staged([] {
                  StageBoard();
-                 PopupManager::Instance().Show<PopupUpgrade>(E_Resource::PopupUpgrade)->SetInfo(Aquarium, {}, {});
+                 PopupManager::Instance().Show<PopupUpgrade>(E_Resource::PopupUpgrade)->SetInfo(FishTank, {}, {});
              })},
             {"PopupChainInfo", Gallery::Staged([] {
                  StageBoard();
@@ -126,6 +134,19 @@ const Register<GalleryPages> Pages_(
                  for (const int level : {1, 2}) experience.AddNewDiscovered(Utils::MakeObjectID(chain, level));
                  experience.UnlockChainInfo(Sapling);
                  PopupManager::Instance().Show<PopupChainInfo>(E_Resource::PopupChainInfo)->SetChain(Sapling);
+             })},
+            {"PopupChainInfo_Creature", Gallery::Staged([] {
+                 StageBoard();
+                 // The first creature found and looked up, the second found: the row centres on the second.
+                 auto& experience = *Global::DataMgr().UserExperienceData();
+                 Global::DataMgr().CurUserData()->SetMissionlevel(3);
+                 const auto& creatures =
+                     Global::SpecMgr().TryGetCreatureChainList(Utils::ParseObjectID(Emberkit).chainID);
+                 for (size_t i = 0; i < 2 && i < creatures.size(); ++i) {
+                     experience.AddNewDiscovered(creatures[i]->CreatureID);
+                 }
+                 experience.UnlockChainInfo(Emberkit);
+                 PopupManager::Instance().Show<PopupChainInfo>(E_Resource::PopupChainInfo)->SetChain(Emberkit);
              })},
         };
     }});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Random.h"
 #include "base/time/DateTime.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -13,6 +12,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
+#include "core/utils/RandomPicks.h"
 #include "core/utils/Times.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
@@ -109,14 +109,5 @@ void FeverBoostBoostController::ActiveCreature(const Handle<RoruzeBase>& target)
 }
 
 std::vector<int> FeverBoostBoostController::GetRandom(int length, int min, int max) {
-    std::vector<int> drawn;
-    // More than the range holds could never be drawn apart.
-    length = std::min(length, max - min);
-    drawn.reserve(std::max(length, 0));
-    while (static_cast<int>(drawn.size()) < length) {
-        int next = Random::Range(min, max);
-        while (std::ranges::find(drawn, next) != drawn.end()) next = Random::Range(min, max);
-        drawn.push_back(next);
-    }
-    return drawn;
+    return Utils::GetDistinctRandom(length, min, max);
 }

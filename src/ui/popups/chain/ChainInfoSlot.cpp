@@ -123,17 +123,21 @@ void ChainInfoSlot::RefreshLockedStatus() {
     imgIcon->SetColor(_look == "LockShadow" ? ShadowColour : Color(1, 1, 1, 1));
 }
 
+void ChainInfoSlot::StopPulses() const {
+    if (tweenerScale) tweenerScale->Kill();
+    if (tweenerScale2) tweenerScale2->Kill();
+}
+
 void ChainInfoSlot::Clear() {
-    tweenerScale.Kill();
-    tweenerScale2.Kill();
-    tweenerScale = {};
-    tweenerScale2 = {};
+    StopPulses();
+    tweenerScale.reset();
+    tweenerScale2.reset();
 }
 
 void ChainInfoSlot::TweenUnlockAnim() {
-    const auto pulse = [](SceneObject& part, Tween& tween) {
-        if (tween.IsPlaying()) {
-            tween.Kill();
+    const auto pulse = [](SceneObject& part, std::optional<Tween>& tween) {
+        if (tween) {
+            tween->Kill();
             return;
         }
         part.SetLocalScale(0.9f);
@@ -146,8 +150,7 @@ void ChainInfoSlot::TweenUnlockAnim() {
 void ChainInfoSlot::OnUnlock() {
     if (!isDiscovered || isUnlocked) return;
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_encyclopedia);
-    tweenerScale.Kill();
-    tweenerScale2.Kill();
+    StopPulses();
     isUnlocked = true;
     _look = "Unlock";
     coverAT->SetTrigger("TaptoUnlock");

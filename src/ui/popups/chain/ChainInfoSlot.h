@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -41,6 +42,7 @@ private:
     void ReadStatus();
     void ShowTexts();
     void ShowIcon();
+    void StopPulses() const;
 
     Handle<Label> textName;
     Handle<Label> textLevel;
@@ -59,6 +61,7 @@ private:
     std::string _strLevel;
     std::string _strDescription;
     std::string _look;
-    Tween tweenerScale;
-    Tween tweenerScale2;
+    // A pulse once stopped stays stopped until the slot is cleared.
+    std::optional<Tween> tweenerScale;
+    std::optional<Tween> tweenerScale2;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
@@ -56,10 +57,11 @@ void Tap() {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
 }
 
-/// Leaves the lobby and starts the game again, as after new content or a changed subscription.
+/// Leaves the lobby and starts the game again, as after new content or a changed subscription. The creatures are let
+/// go without touching their saved records, which the new start loads again.
 void Restart() {
     if (const auto lobby = Lobby::Registered()) lobby->EndScene();
-    CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(false);
+    if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(true);
     Container::Instance().Reconnect();
 }
 
@@ -184,7 +186,7 @@ std::string Popup_NoticeDownload::SizeText(std::int64_t total, float progress) {
 }
 
 std::string Popup_NoticeDownload::ProgressText(float progress) {
-    return fmt::format("{:.2f}%", progress * 100);
+    return Text::Format("{0:P2}", progress);
 }
 
 void Popup_NoticeDownload::SetDescription(int step) {

@@ -89,7 +89,7 @@ public:
 
     /// "1.50 MB / 3.00 MB" for half of three megabytes.
     static std::string SizeText(std::int64_t total, float progress);
-    /// "50.00%".
+    /// "50.00 %".
     static std::string ProgressText(float progress);
 
     // The steps of the download, as it reports them.

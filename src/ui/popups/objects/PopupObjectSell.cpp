@@ -3,10 +3,8 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "ui/popups/objects/PopupObjectConsume.h"
 
 REGISTER_COMPONENT(PopupObjectSell);
-REGISTER_COMPONENT(PopupObjectConsume);
 
 namespace {
 
@@ -42,29 +40,6 @@ void PopupObjectSell::OnConfirm() {
 }
 
 void PopupObjectSell::OnClose() {
-    Hide();
-    std::exchange(failCallback, {})();
-}
-
-void PopupObjectConsume::Bind() {
-    _icons.Bind(Object());
-    BindButton("buttonConsume", &PopupObjectConsume::OnConfirm);
-    BindButton("buttonCancel", &PopupObjectConsume::OnClose);
-    BindButton("close", &PopupObjectConsume::OnClose);
-}
-
-void PopupObjectConsume::SetObject(CampObjectBase& object, Callback<> onSuccess, Callback<> onFail) {
-    succesCallback = std::move(onSuccess);
-    failCallback = std::move(onFail);
-    _icons.Show(object);
-}
-
-void PopupObjectConsume::OnConfirm() {
-    Hide();
-    std::exchange(succesCallback, {})();
-}
-
-void PopupObjectConsume::OnClose() {
     Hide();
     std::exchange(failCallback, {})();
 }

@@ -26,9 +26,8 @@ constexpr float BonusIconSize = 84;
 void ChestUnlockPopupBase::Bind() {
     _icon = Require<Image>("chestIcon");
     _price = Require<Label>("buttonBuy/price");
-    for (int i = 0; i < CurrencyIcons; ++i) {
-        if (auto icon = Optional(fmt::format("currency{}", i))) _currencyIcons.push_back(icon);
-    }
+    // An entry that the layout lacks stays empty, so that each keeps the place of its currency.
+    for (int i = 0; i < CurrencyIcons; ++i) _currencyIcons.push_back(Optional(fmt::format("currency{}", i)));
     BindButton("buttonBuy", &ChestUnlockPopupBase::OnBuy);
     BindButton("close", &ChestUnlockPopupBase::OnClose);
 }
@@ -46,14 +45,16 @@ void ChestUnlockPopupBase::SetObject(CampObjectBase& object, std::shared_ptr<Che
     }
     IconManager::Instance().SetIconIntoImage(*_icon, _chestID, ChestIconSize, ChestIconSize);
     const int currency = static_cast<int>(_chestSpec->UnlockCurrencyType);
-    for (size_t i = 0; i < _currencyIcons.size(); ++i) _currencyIcons[i]->SetActive(static_cast<int>(i) == currency);
+    for (size_t i = 0; i < _currencyIcons.size(); ++i) {
+        if (_currencyIcons[i]) _currencyIcons[i]->SetActive(static_cast<int>(i) == currency);
+    }
     _price->SetText(std::to_string(_chestSpec->UnlockPrice));
     Fill(object, *_chestSpec);
 }
 
 int ChestUnlockPopupBase::ShownCurrencyIcon() const {
     for (size_t i = 0; i < _currencyIcons.size(); ++i) {
-        if (_currencyIcons[i]->IsActiveSelf()) return static_cast<int>(i);
+        if (_currencyIcons[i] && _currencyIcons[i]->IsActiveSelf()) return static_cast<int>(i);
     }
     return -1;
 }
@@ -83,9 +84,7 @@ void ChestUnlockPopupBase::OnClose() {
 void PopupObjectUnlock::Bind() {
     ChestUnlockPopupBase::Bind();
     _additionalDescription = Optional<LocalizationText>("additionalDescription");
-    for (int i = 0; i < DescriptionLines; ++i) {
-        if (auto line = Optional(fmt::format("line{}", i))) _descriptionLines.push_back(line);
-    }
+    for (int i = 0; i < DescriptionLines; ++i) _descriptionLines.push_back(Optional(fmt::format("line{}", i)));
 }
 
 void PopupObjectUnlock::Fill(const CampObjectBase& object, const ChestSpec& chest) {
@@ -95,13 +94,13 @@ void PopupObjectUnlock::Fill(const CampObjectBase& object, const ChestSpec& ches
     }
     const int digit = object.ObjectID() % 10;
     for (size_t i = 0; i < _descriptionLines.size(); ++i) {
-        _descriptionLines[i]->SetActive(static_cast<int>(i) + 1 == digit);
+        if (_descriptionLines[i]) _descriptionLines[i]->SetActive(static_cast<int>(i) + 1 == digit);
     }
 }
 
 int PopupObjectUnlock::ShownLine() const {
     for (size_t i = 0; i < _descriptionLines.size(); ++i) {
-        if (_descriptionLines[i]->IsActiveSelf()) return static_cast<int>(i);
+        if (_descriptionLines[i] && _descriptionLines[i]->IsActiveSelf()) return static_cast<int>(i);
     }
     return -1;
 }
@@ -132,7 +131,7 @@ std::vector<PopupObjectUnlock_Event_PaidChest::Bonus> PopupObjectUnlock_Event_Pa
 
 void PopupObjectUnlock_Event_PaidChest::Fill(const CampObjectBase& object, const ChestSpec& chest) {
     if (_description) {
-        const int text = object.Spec()->StrIdObjDesc;
+        const int text = object.Spec() ? object.Spec()->StrIdObjDesc : 0;
         _description->Object().SetActive(text != 0);
         if (text != 0) _description->SetStringID(text);
     }

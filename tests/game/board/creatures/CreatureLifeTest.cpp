@@ -230,6 +230,21 @@ TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsL
     EXPECT_EQ(house->InWatingCount(), 0);
 }
 
+TEST_F(CreatureLifeTest, TheWaitingCheckSendsTheSurplusInAndLetsOneOutAtATimeUntilSevenAreActive) {
+    const Handle<CreatureHouse> house = PutHouse();
+    for (int i = 0; i < 10; ++i) Give();
+    EXPECT_TRUE(PlayUntil([&] { return house->InWatingCount() == 3; }, 60)) << house->InWatingCount();
+    EXPECT_EQ(Creatures().TryGetActivateCreatureList().size(), 7U);
+
+    for (int i = 0; i < 2; ++i) Creatures().DeleteRoruze(*Creatures().TryGetActivateCreatureList().front());
+    EXPECT_TRUE(PlayUntil([&] { return house->InWatingCount() == 2; }, 10));
+    EXPECT_EQ(Creatures().TryGetActivateCreatureList().size(), 6U);
+    EXPECT_TRUE(PlayUntil([&] { return house->InWatingCount() == 1; }, 10));
+    Drive("wait 6");
+    EXPECT_EQ(house->InWatingCount(), 1) << "nobody comes out once seven are active";
+    EXPECT_EQ(Creatures().TryGetActivateCreatureList().size(), 7U);
+}
+
 TEST_F(CreatureLifeTest, ASoldHouseSendsOutItsSleepersWithTheirRestLeftAndItsWaiters) {
     const Handle<CreatureHouse> house = PutHouse();
     const Handle<RoruzeBase> sleeper = PutToSleep(Give());
