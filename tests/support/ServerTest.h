@@ -8,8 +8,8 @@
 #include "support/NewPlayerTest.h"
 #include "support/Outcome.h"
 
-/// A new player with popups and the input cover, on a line to a backend of the test's own. Records are planted with
-/// `backend.Db()`, and the line is broken with `faults`.
+/// A new player with popups and the input cover, on a line to a backend of the test's own. Records are planted in
+/// `backend.Db()`, with `BackendRecords` or plain SQL, and the line is broken with `faults`.
 class ServerTest : public NewPlayerTest {
 protected:
     ServerTest() {
