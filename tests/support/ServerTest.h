@@ -6,21 +6,10 @@
 #include "net/auth/AuthManager.h"
 #include "support/FaultyNetwork.h"
 #include "support/NewPlayerTest.h"
+#include "support/Outcome.h"
 
-/// Gives a request its callbacks, and notes each call of them: "ok", or the name of the error.
-struct Outcome : Owner {
-    Callback<> OnSuccess() {
-        return {this, [this] { calls += "ok"; }};
-    }
-    Callback<ServerError> OnFail() {
-        return {this, [this](ServerError error) { calls += EnumName(error); }};
-    }
-
-    std::string calls;
-};
-
-/// A new player with popups and the input cover, on a line to a backend of the test's own. Records are planted with
-/// `backend.Db()`, and the line is broken with `faults`.
+/// A new player with popups and the input cover, on a line to a backend of the test's own. Records are planted in
+/// `backend.Db()`, with `BackendRecords` or plain SQL, and the line is broken with `faults`.
 class ServerTest : public NewPlayerTest {
 protected:
     ServerTest() {

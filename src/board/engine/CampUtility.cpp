@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/Maths.h"
 #include "base/time/DateTime.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -39,13 +40,14 @@ void SetNextMissionOpenTime(double seconds) {
 int GetRemainedTimeForNextMissionOpen() {
     const std::string stored = PlayerPrefsManager::GetString(NextMissionOpenTimeKey);
     if (stored.empty()) return 0;
-    return static_cast<int>(SecondsUntil(stored, "GetRemainedTimeForNextMissionOpen").value_or(0));
+    return Maths::SaturatingCast<int>(SecondsUntil(stored, "GetRemainedTimeForNextMissionOpen").value_or(0));
 }
 
 int GetRemainedTimeForNextMissionOpenMinutes() {
     const std::string stored = PlayerPrefsManager::GetString(NextMissionOpenTimeKey);
     if (stored.empty()) return 0;
-    return static_cast<int>(SecondsUntil(stored, "GetRemainedTimeForNextMissionOpenMinutes").value_or(0) / 60);
+    return Maths::SaturatingCast<int>(SecondsUntil(stored, "GetRemainedTimeForNextMissionOpenMinutes").value_or(0) /
+                                      60);
 }
 
 std::string GetTargetTickInStr(double seconds) {
@@ -54,7 +56,7 @@ std::string GetTargetTickInStr(double seconds) {
 
 int GetRemainedSecondForProvidedTick(std::string_view ticks) {
     if (ticks.empty() || ticks == "0") return 0;
-    return static_cast<int>(SecondsUntil(ticks, "GetRemainedSecondForProvidedTick").value_or(0));
+    return Maths::SaturatingCast<int>(SecondsUntil(ticks, "GetRemainedSecondForProvidedTick").value_or(0));
 }
 
 }  // namespace CampUtility

@@ -38,6 +38,12 @@ void CampObjectBase::OnRecycle() {
     _now->isTerminated = true;
 }
 
+void CampObjectBase::OnDestroy() {
+    // The motions pose the pivot, whose handle goes empty before this component is freed; they end here, unheard.
+    _now = std::make_unique<LifeState>();
+    _now->isTerminated = true;
+}
+
 void CampObjectBase::SetSpec(std::shared_ptr<ObjectSpec> spec) {
     if (!spec) return;
     _objectSpec = std::move(spec);

@@ -318,6 +318,7 @@ protected:
     // A subclass that overrides these calls them too.
     void Bind() override;
     void OnRecycle() override;
+    void OnDestroy() override;
 
 private:
     using PooledEffect = Handle<CampPoolItemContainer>;

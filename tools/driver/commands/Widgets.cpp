@@ -23,11 +23,21 @@ void Click(Driver& driver, Arguments& arguments) {
     driver.Tap(WidgetSearch::ScreenCentre(*widget).value());
 }
 
-void ExpectText(Driver&, Arguments& arguments) {
-    const Handle<Widget> widget = WidgetSearch::FindVisible(arguments.Word());
+const Label& VisibleLabel(const std::string& path) {
+    const Handle<Widget> widget = WidgetSearch::FindVisible(path);
     const Handle<Label> label = widget ? widget->Object().GetComponentInChildren<Label>() : nullptr;
     if (!label) throw DriveError("no such label is visible");
-    if (label->Text() != arguments.Rest()) throw DriveError(fmt::format("it reads \"{}\"", label->Text()));
+    return *label;
+}
+
+void ExpectText(Driver&, Arguments& arguments) {
+    const Label& label = VisibleLabel(arguments.Word());
+    if (label.Text() != arguments.Rest()) throw DriveError(fmt::format("it reads \"{}\"", label.Text()));
+}
+
+/// For a program that plays the game through the driver and needs what the screen says, such as a transfer key.
+void PrintText(Driver& driver, Arguments& arguments) {
+    driver.Output() << VisibleLabel(arguments.Word()).Text() << std::endl;
 }
 
 Json Overflows(Driver&) {
@@ -38,6 +48,7 @@ Json Overflows(Driver&) {
 
 const Register<Command> ClickCommand("click", {"NAME", "tap a visible widget, by name or path", Click});
 const Register<Command> ExpectTextCommand("expect-text", {"NAME TEXT", "assert what a visible label says", ExpectText});
+const Register<Command> PrintTextCommand("print-text", {"NAME", "print what a visible label says", PrintText});
 const Register<StateKey> OverflowsKey("overflows", {Overflows});
 
 }  // namespace

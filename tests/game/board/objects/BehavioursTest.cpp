@@ -325,3 +325,17 @@ TEST_F(Behaviours, AChestGivenOnAFullBoardBecomesOneBubble) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Behaviours, AnObjectDestroyedInTheMiddleOfItsMotionLeavesNoMotionBehind) {
+    // As when a restart takes the board down while a new object still grows into view.
+    const Handle<CampObjectBase> object = Place(Timber);
+    object->PlayGenerate();
+    Step();
+    object->Object().DestroyImmediate();
+    Step(20);
+    EXPECT_EQ(CountedErrors::Take(), 0);
+}
+
+}  // namespace
