@@ -4,6 +4,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "analytics/FirstSessionGrabIslandAppEvent.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -397,6 +398,20 @@ struct QuestCleared : MilestoneEvent<QuestCleared> {
     }
 };
 
+/// The visiting friend creature has picked an object to harvest.
+struct RoruzeBuffActivatedEvent : AppEvent<RoruzeBuffActivatedEvent, false> {
+    static constexpr char APPEVENT_NAME[] = "Roruze_Buff_Activated";
+
+    void Fill(int harvestItemID) { Set("harvest_item_id", harvestItemID); }
+};
+
+/// The visiting friend creature has gone to sleep, with what it harvested since it woke.
+struct RoruzeBuffFinishedEvent : AppEvent<RoruzeBuffFinishedEvent, false> {
+    static constexpr char APPEVENT_NAME[] = "Roruze_Buff_Finished";
+
+    void Fill(std::string_view totalGatheredCount) { Set("total_gathered_count", totalGatheredCount); }
+};
+
 }  // namespace
 
 void AppEventManager::AreaUnlock(int areaNumber) {
@@ -497,4 +512,22 @@ void AppEventManager::EarnChestIslandChest(int chestCycle, double totalHours, in
 
 void AppEventManager::QuestCleared(int questID) {
     SendKept<::QuestCleared>(questID);
+}
+
+void AppEventManager::RoruzeBuffActivated(int harvestItemID) {
+    SendFresh<RoruzeBuffActivatedEvent>(harvestItemID);
+}
+
+void AppEventManager::RoruzeBuffFinished(std::string_view totalGatheredCount) {
+    SendFresh<RoruzeBuffFinishedEvent>(totalGatheredCount);
+}
+
+void FirstSessionGrabIslandAppEvent::Fill(int islandGroupID, int cellCount) {
+    CURRENTSIZE = CURRENTSIZE + cellCount;
+    COUNTSOFAR = COUNTSOFAR + 1;
+    Set("PLAYER_AREA_WHERE", islandGroupID);
+    Set("ISLAND_NUMBER", COUNTSOFAR.Get());
+    Set("CELL_COUNT", cellCount);
+    Set("TOTAL_SIZE_OF_MY_ISLAND", CURRENTSIZE.Get());
+    SetValueToSum(static_cast<float>(AppEventUtil::GetElapsedSinceLaunchInSecond()));
 }

@@ -1,0 +1,164 @@
+// The events of the seasonal chest event. They report whether or not the social platform is ready, and each send
+// starts from an empty event.
+
+#include "analytics/AppEventManager.h"
+#include "analytics/catalogue/SharedKeys.h"
+#include "analytics/dispatch/AppEvtParameters.h"
+#include "base/Log.h"
+#include "board/objects/CampObjectBase.h"
+#include "events/passes/chest/ModuleChestEvent.h"
+#include "platform/services/StoreProduct.h"
+
+namespace {
+
+/// Every chest event ends with the player's area and creatures and their days since the install.
+template <typename Event>
+struct ChestEventAppEvent : AppEvent<Event, false> {
+    template <typename... Args>
+    void Fill(Args&&... args) {
+        static_cast<Event&>(*this).FillOwn(std::forward<Args>(args)...);
+        this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        this->Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
+    }
+    void FillProduct(const StoreProduct& product) {
+        this->Set("product_id", product.id);
+        this->Set("price", product.localizedPrice);
+    }
+};
+
+struct ChestShowNotice : ChestEventAppEvent<ChestShowNotice> {
+    static constexpr char APPEVENT_NAME[] = "ChestEvent_Teaser_Show";
+
+    void FillOwn() {
+        SetParam(AppEvtParamType::MISSION_NUMBER);
+        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+    }
+};
+
+struct ChestEnter : ChestEventAppEvent<ChestEnter> {
+    static constexpr char APPEVENT_NAME[] = "ChestEvent_Enter";
+
+    void FillOwn(std::string_view source, int day) {
+        Set("entry_source", source);
+        Set("event_day", day);
+    }
+};
+
+struct ChestAddScore : ChestEventAppEvent<ChestAddScore> {
+    static constexpr char APPEVENT_NAME[] = "ChestEvent_AddScore";
+
+    void FillOwn(int amount, int mergeCount) {
+        Set("score_amount", amount);
+        Set("merge_count", mergeCount);
+    }
+};
+
+struct ChestLevelUp : ChestEventAppEvent<ChestLevelUp> {
+    static constexpr char APPEVENT_NAME[] = "ChestEvent_LevelUp";
+
+    /// Reported from 0.
+    void FillOwn(int currentLevel, int totalScore) {
+        Set("event_level", currentLevel - 1);
+        Set("total_score", totalScore);
+    }
+};
+
+/// A reward without objects has no id to report; the rest of the event still goes.
+struct ChestEarnReward : ChestEventAppEvent<ChestEarnReward> {
+    static constexpr char APPEVENT_NAME[] = "ChestEvent_Claim_Reward";
+
+    void FillOwn(int rewardLevel, const std::vector<Handle<CampObjectBase>>& rewardObjects) {
+        Set("reward_level", rewardLevel);
+        if (rewardObjects.empty() || !rewardObjects.front()) {
+            Log::Warning("The chest event's reward {} has no object to report", rewardLevel);
+            return;
+        }
+        Set("reward_id", rewardObjects.front()->ObjectID());
+    }
+};
+
+struct ChestComplete : ChestEventAppEvent<ChestComplete> {
+    static constexpr char APPEVENT_NAME[] = "ChestEvent_Complete";
+
+    void FillOwn(double totalSec) { Set("clear_time_sec", totalSec); }
+};
+
+struct ChestTreeMerge : ChestEventAppEvent<ChestTreeMerge> {
+    static constexpr char APPEVENT_NAME[] = "ChestEvent_Tree_Merge";
+
+    void FillOwn(std::string_view level, int mergeCount) {
+        Set("tree_level_result", level);
+        Set("merge_count", mergeCount);
+    }
+};
+
+struct ChestShopOpen : ChestEventAppEvent<ChestShopOpen> {
+    static constexpr char APPEVENT_NAME[] = "ChestEvent_Shop_Open";
+
+    void FillOwn(std::string_view type, bool isSendParameter, bool isOpen) {
+        Set("package_type", type);
+        if (isSendParameter) Set("trigger_open", isOpen);
+    }
+};
+
+struct ChestPurchase : ChestEventAppEvent<ChestPurchase> {
+    static constexpr char APPEVENT_NAME[] = "ChestEvent_Purchase";
+
+    void FillOwn(const StoreProduct& product, int level) {
+        FillProduct(product);
+        Set("event_level", level);
+    }
+};
+
+struct ChestDelayTime : ChestEventAppEvent<ChestDelayTime> {
+    static constexpr char APPEVENT_NAME[] = "ChestEvent_Delay_Time";
+
+    void FillOwn(const StoreProduct& product, double totalSec) {
+        FillProduct(product);
+        Set("purchased_time_sec", totalSec);
+    }
+};
+
+}  // namespace
+
+void AppEventManager::SendChestNotice() {
+    SendFresh<ChestShowNotice>();
+}
+
+void AppEventManager::SendChestEnter(std::string_view source, int day) {
+    SendFresh<ChestEnter>(source, day);
+}
+
+void AppEventManager::SendChestAddScore(int amount, int mergeCount) {
+    SendFresh<ChestAddScore>(amount, mergeCount);
+}
+
+void AppEventManager::SendChestEventLevelUp(int currentLevel, int totalScore) {
+    SendFresh<ChestLevelUp>(currentLevel, totalScore);
+}
+
+void AppEventManager::SendChestEventEarnReward(int rewardLevel,
+                                               const std::vector<Handle<CampObjectBase>>& rewardObjects) {
+    SendFresh<ChestEarnReward>(rewardLevel, rewardObjects);
+}
+
+void AppEventManager::SendChestEventComplete(double totalSec) {
+    SendFresh<ChestComplete>(totalSec);
+}
+
+void AppEventManager::SendChestEventMerge(std::string_view level, int mergeCount) {
+    SendFresh<ChestTreeMerge>(level, mergeCount);
+}
+
+void AppEventManager::SendChestClickShopButton(std::string_view type, bool isSendParameter, bool isOpen) {
+    SendFresh<ChestShopOpen>(type, isSendParameter, isOpen);
+}
+
+void AppEventManager::SendChestPackagePurchase(const StoreProduct& product) {
+    Guarded([&] { SendFresh<ChestPurchase>(product, CampEngine::ModChestEvent().Level()); });
+}
+
+void AppEventManager::SendChestPurchaseDelayTime(const StoreProduct& product, double totalSec) {
+    SendFresh<ChestDelayTime>(product, totalSec);
+}
