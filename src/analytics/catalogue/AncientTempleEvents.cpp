@@ -2,7 +2,7 @@
 // ready, and each send starts from an empty event.
 
 #include "analytics/AppEventManager.h"
-#include "analytics/LiveEventAppEvents.h"
+#include "analytics/FeatureAppEvents.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "events/temple_gacha/temple/AncientTempleEventEndData.h"

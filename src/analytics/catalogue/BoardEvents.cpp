@@ -4,7 +4,6 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
-#include "analytics/FirstSessionGrabIslandAppEvent.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -520,14 +519,4 @@ void AppEventManager::RoruzeBuffActivated(int harvestItemID) {
 
 void AppEventManager::RoruzeBuffFinished(std::string_view totalGatheredCount) {
     SendFresh<RoruzeBuffFinishedEvent>(totalGatheredCount);
-}
-
-void FirstSessionGrabIslandAppEvent::Fill(int islandGroupID, int cellCount) {
-    CURRENTSIZE = CURRENTSIZE + cellCount;
-    COUNTSOFAR = COUNTSOFAR + 1;
-    Set("PLAYER_AREA_WHERE", islandGroupID);
-    Set("ISLAND_NUMBER", COUNTSOFAR.Get());
-    Set("CELL_COUNT", cellCount);
-    Set("TOTAL_SIZE_OF_MY_ISLAND", CURRENTSIZE.Get());
-    SetValueToSum(static_cast<float>(AppEventUtil::GetElapsedSinceLaunchInSecond()));
 }

@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "analytics/FeatureAppEvents.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "base/Ambient.h"
 #include "base/EnumNames.h"
@@ -275,4 +276,10 @@ void AppEventManager::ErrorIOSPurchasingResponse(const StoreProduct* product, bo
 void AppEventManager::ErrorCompletingPurchase(const StoreProduct* product, std::string_view errorCode) {
     if (!_hasInit || !product) return;
     Guarded([&] { Kept<ErrorCompletingIOSPurchase>(true).MakeAndFlushEvent(*product, errorCode); });
+}
+
+void ETCUnopendBoxLeftAppEvent::Fill(int level) {
+    Set("NUMBER_OF_BOX_LEFT_UNOPENED", CURRENT_UNOPENED_BOX.Get());
+    Set("LEVEL_NUMBER", level);
+    SetValueToSum(static_cast<float>(CURRENT_UNOPENED_BOX.Get()));
 }

@@ -6,6 +6,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
 #include "analytics/FunnelConst.h"
+#include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "base/Ambient.h"
 #include "base/TypeName.h"
@@ -19,11 +20,6 @@
 
 namespace {
 
-/// Cut toward zero to hundredths: 12.3456 gives 12.34.
-float Hundredths(double seconds) {
-    return static_cast<float>(std::trunc(seconds * 100) / 100);
-}
-
 /// "FTUE_FUNNEL_10": the milestones of a new player's first process, each once, with the seconds since the start and
 /// since the milestone before.
 class FtueFunnelEvent : public AppEventBase {
@@ -36,8 +32,8 @@ public:
         Set("STEP", step);
         Set("DEVICE_MODEL", Ambient<Device>::Get().model);
         Set("TIME_ELAPSED_SINCE_LAUNCH_IN_SECONDS", static_cast<int>(Time::RealNow()));
-        Set("TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS", static_cast<int>(Hundredths(elapsed)));
-        SendAppEvent(APPEVENT_NAME, Hundredths(elapsed));
+        Set("TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS", static_cast<int>(SharedKeys::Hundredths(elapsed)));
+        SendAppEvent(APPEVENT_NAME, SharedKeys::Hundredths(elapsed));
     }
 
     void MakeMissionAppeared(int missionID) { MakeMissionStep(missionID, "-0. Mission ", " Appeared", false); }
@@ -51,8 +47,8 @@ private:
         Set("STEP", fmt::format("{}{}{:02}{}", missionID + 10, middle, missionID, end));
         if (hasDeviceModel) Set("DEVICE_MODEL", Ambient<Device>::Get().model);
         Set("TIME_ELAPSED_SINCE_LAUNCH_IN_SECONDS", static_cast<int>(Time::RealNow()));
-        Set("TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS", static_cast<int>(Hundredths(elapsed)));
-        SendAppEvent(APPEVENT_NAME, Hundredths(elapsed));
+        Set("TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS", static_cast<int>(SharedKeys::Hundredths(elapsed)));
+        SendAppEvent(APPEVENT_NAME, SharedKeys::Hundredths(elapsed));
     }
 
     double GetElapsedTimeSinceLastStep() {

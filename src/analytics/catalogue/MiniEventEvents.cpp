@@ -4,7 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/LiveEventAppEvents.h"
+#include "analytics/FeatureAppEvents.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "base/Log.h"

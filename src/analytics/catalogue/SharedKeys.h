@@ -30,6 +30,11 @@ inline void SetObjectChain(AppEventBase& event, int objectID) {
     event.Set("OBJECT_LEVEL", Utils::GetObjectLevel(objectID));
 }
 
+/// Cut toward zero to hundredths: 12.3456 gives 12.34.
+inline float Hundredths(double seconds) {
+    return static_cast<float>(std::trunc(seconds * 100) / 100);
+}
+
 /// Seconds cut toward zero, held within the range of an int.
 inline int WholeSeconds(double seconds) {
     constexpr double limit = std::numeric_limits<int>::max();

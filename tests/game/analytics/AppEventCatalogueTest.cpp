@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "analytics/AppEventManager.h"
+#include "analytics/FeatureAppEvents.h"
 #include "analytics/FirebaseWrapper.h"
-#include "analytics/FirstSessionGrabIslandAppEvent.h"
-#include "analytics/LiveEventAppEvents.h"
+#include "analytics/FirstSessionAppEvents.h"
 #include "analytics/PersistentManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "core/events/Events.h"
@@ -25,6 +25,7 @@
 #include "save/EventInfo.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/features/UserMailData.h"
+#include "save/player/FirstTimeUserData.h"
 #include "shop/offers/ModuleBlackFriday.h"
 #include "support/BoardTest.h"
 
@@ -774,12 +775,6 @@ TEST_F(AppEventCatalogueTest, TempleCollectionAndLiveFeatureEventsCarryTheirName
         {"Roruze_Buff_Finished",
          [](auto& m) { m.RoruzeBuffFinished("1100101:3"); },
          {{"total_gathered_count", "1100101:3"}}},
-        {"FIRST_SESSION_GRAB_ISLAND",
-         [](auto&) {
-             FirstSessionGrabIslandAppEvent::CURRENTSIZE = 25;
-             FirstSessionGrabIslandAppEvent().MakeAndFlushEvent(2, 4);
-         },
-         {{"PLAYER_AREA_WHERE", "2"}, {"ISLAND_NUMBER", "1"}, {"CELL_COUNT", "4"}, {"TOTAL_SIZE_OF_MY_ISLAND", "29"}}},
     });
 }
 
@@ -818,6 +813,69 @@ TEST_F(AppEventCatalogueTest, TheLiveEventsGoOutWithoutTheSocialPlatform) {
     }
     EXPECT_TRUE(Analytics("IS_SUBSCRIBER_ALL_TYPE").empty());
     EXPECT_TRUE(Analytics("EVENT_VISIT_SHOP_10").empty());
+}
+
+TEST_F(AppEventCatalogueTest, FirstSessionAndStoreEventsCarryTheirNamesAndKeys) {
+    CreatureCampShopSpec dye;
+    dye.ID = 9;
+    dye.ObjectID = 1000203;
+    dye.CurrencyType = eCurrencyType::GEM_STONE;
+    ExpectRows({
+        {"FIRST_SESSION_GRAB_ISLAND",
+         [](auto&) {
+             FirstSessionGrabIslandAppEvent::CURRENTSIZE = 25;
+             FirstSessionGrabIslandAppEvent().MakeAndFlushEvent(2, 4);
+         },
+         {{"PLAYER_AREA_WHERE", "2"}, {"ISLAND_NUMBER", "1"}, {"CELL_COUNT", "4"}, {"TOTAL_SIZE_OF_MY_ISLAND", "29"}}},
+        {"FIRST_SESSION_UNLOCK_LEVEL",
+         [](auto&) { FirstSessionUnlockLevelAppEvent().MakeAndFlushEvent("3"); },
+         {{"LEVEL_NUMBER", "3"}}},
+        {"FIRST_SESSION_CLEAR_LEVEL",
+         [](auto&) { FirstSessionClearLevelAppEvent().MakeAndFlushEvent("3"); },
+         {{"LEVEL_NUMBER", "3"}}},
+        {"FIRST_SESSION_HEAL_DEAD_LAND",
+         [](auto&) { FirstSessionHealDeadLandAppEvent().MakeAndFlushEvent(4); },
+         {{"TOTAL_COUNT_HEAL_LAND_SO_FAR", "1"}, {"AREA_NUMBER_HEALED_LAND", "4"}, {"AREA_NUMBER_NO_CLOUD", "0"}}},
+        {"FRIST_SESSION_REMOVE_CLOUD",
+         [](auto&) { FirstSessionRemoveCloudAppEvent().MakeAndFlushEvent(5, 2); },
+         {{"CLOUD_NUMBER", "5"}, {"LEVEL_NUMBER", "2"}}},
+        {"FIRST_SESSION_USE_POTION",
+         [](auto&) { FirstSessionUsePotionAppEvent().MakeAndFlushEvent(3, 40); },
+         {{"MERGE_TIER", "3"}, {"HEAL_POWER", "40"}}},
+        {"FTUE_HARVEST",
+         [](auto&) { FtueHarvestAppEvent().MakeAndFlushEvent(7); },
+         {{"HARVEST_COUNT_IN_TOTAL", "1"}, {"PLAYER_AREA_WHERE", "7"}}},
+        {"DYE_STORE_PURCHASED",
+         [&](auto&) { DyeStorePurchasedAnItem().MakeAndFlushEvent(dye, 80, 12, 3); },
+         {{"IS_DIAMOND_ITEM", "YES"},
+          {"ITEM_PRICE_IN_DIAMONDS", "12"},
+          {"OBJECT_STORE_ITEM_ID", "9"},
+          {"SLOT_SEQUENCE", "3"},
+          {"OBJECT_ID", "1000203"}}},
+        {"DECORATION_STORE_PURCHASED",
+         [&](auto&) { DecorationStorePurchasedAnItem().MakeAndFlushEvent(dye, 80, 12, 3); },
+         {{"PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", "80"}}},
+    });
+    ETCUnopendBoxLeftAppEvent().MakeAndFlushEvent(4);
+    EXPECT_TRUE(Analytics("ETC_UNOPENED_BOX_LEFT").empty());
+}
+
+TEST_F(AppEventCatalogueTest, TheFirstLevelsStepsGoOnceAndInOrder) {
+    AppEventManager::Instance().SetFirstTimeUserData(std::make_shared<FirstTimeUserData>());
+    using enum E_FTUEBEHAVIORS;
+    FtueBehavioursAppEvent event;
+    for (const E_FTUEBEHAVIORS step : {LEVELCLEAR, LEVELSTART, LEVELSTART, MERGE, LEVELCLEAR, NOTHINGTOMERGE, MERGE,
+                                       NOTHINGTOMERGE, static_cast<E_FTUEBEHAVIORS>(9)}) {
+        event.MakeAndFlushEvent(step);
+    }
+    std::vector<std::string> sent;
+    for (const Json& line : Analytics("FTUE_BEHAVIORS")) sent.push_back(line["BEHAVIOR"].AsString());
+    EXPECT_EQ(sent, (std::vector<std::string>{"1. Level Start", "2. Level Clear", "4. Do Merge 1 time",
+                                              "6. Nothing Left to Merge"}));
+
+    AppEventManager::Instance().FirstTimeUserData()->haspaused = true;
+    event.MakeAndFlushEvent(OPENCHEST);
+    EXPECT_EQ(Analytics("FTUE_BEHAVIORS").size(), 4u);
 }
 
 }  // namespace

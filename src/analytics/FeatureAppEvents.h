@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "analytics/dispatch/AppEventBase.h"
+#include "core/ProcessState.h"
 
-// The events that the mini event and the weekly pass make themselves, each send from an empty event and whether or
-// not the social platform is ready:
+// The events that the features make themselves, each send from an empty event:
 //
 //     AppEventManager::Instance().SendFresh<PetitEarnedReward>(index + 1);
+//
+// Those of the mini event, the weekly pass and the card collection go out whether or not the social platform is
+// ready; the others wait for it.
+
+struct CreatureCampShopSpec;
 
 /// A reward of the mini event has been claimed; its step counts from 1.
 struct PetitEarnedReward : AppEvent<PetitEarnedReward, false> {
@@ -50,6 +55,29 @@ struct CreatureSpeedBuff : AppEvent<CreatureSpeedBuff, false> {
 struct PurchasePopupView : AppEvent<PurchasePopupView, false> {
     static constexpr char APPEVENT_NAME[] = "Purchase_Popup_View";
     void Fill(std::string_view entryPoint, int totalViewCount);
+};
+
+/// An item of the creature camp's decoration store has been bought.
+struct DecorationStorePurchasedAnItem : AppEvent<DecorationStorePurchasedAnItem> {
+    static constexpr char APPEVENT_NAME[] = "DECORATION_STORE_PURCHASED";
+    void Fill(const CreatureCampShopSpec& spec, int beforeDiamond, int priceInDiamonds, int slotSequence);
+};
+
+/// An item of the creature camp's dye store has been bought.
+struct DyeStorePurchasedAnItem : AppEvent<DyeStorePurchasedAnItem> {
+    static constexpr char APPEVENT_NAME[] = "DYE_STORE_PURCHASED";
+    void Fill(const CreatureCampShopSpec& spec, int beforeDiamond, int priceInDiamonds, int slotSequence);
+};
+
+/// The boxes left unopened at a level; nothing is sent while the count is 0.
+struct ETCUnopendBoxLeftAppEvent : AppEvent<ETCUnopendBoxLeftAppEvent> {
+    static constexpr char APPEVENT_NAME[] = "ETC_UNOPENED_BOX_LEFT";
+    static inline ProcessValue<int> CURRENT_UNOPENED_BOX;
+
+    void MakeAndFlushEvent(int level) {
+        if (CURRENT_UNOPENED_BOX != 0) AppEvent::MakeAndFlushEvent(level);
+    }
+    void Fill(int level);
 };
 
 /// The events of the card collection. None throws.
