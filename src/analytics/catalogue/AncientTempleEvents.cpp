@@ -10,13 +10,13 @@
 
 namespace {
 
-/// The temple's announcement and opening tell the mission and the creatures' power.
+/// The temple's events. Its announcement and opening tell the mission and the creatures' power.
 template <typename Event>
-struct TempleShowEvent : AppEvent<Event, false> {
+struct AncientTempleEvent : AppEvent<Event, false> {
     void FillPower() { this->Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower()); }
 };
 
-struct TempleShowNotice : TempleShowEvent<TempleShowNotice> {
+struct ShowNotice : AncientTempleEvent<ShowNotice> {
     static constexpr char APPEVENT_NAME[] = "Temple_Event_Teaser_Show";
 
     void Fill() {
@@ -25,7 +25,7 @@ struct TempleShowNotice : TempleShowEvent<TempleShowNotice> {
     }
 };
 
-struct TempleOpenEvent : TempleShowEvent<TempleOpenEvent> {
+struct OpenEvent : AncientTempleEvent<OpenEvent> {
     static constexpr char APPEVENT_NAME[] = "Temple_Event_Open";
 
     void Fill(int version) {
@@ -35,7 +35,7 @@ struct TempleOpenEvent : TempleShowEvent<TempleOpenEvent> {
     }
 };
 
-struct TempleAddCurrency : AppEvent<TempleAddCurrency, false> {
+struct AddCurrency : AncientTempleEvent<AddCurrency> {
     static constexpr char APPEVENT_NAME[] = "Temple_Event_Key_Acquire";
 
     void Fill(AncientTempleAcquisitionSource acquisition, int totalCurrency) {
@@ -44,7 +44,7 @@ struct TempleAddCurrency : AppEvent<TempleAddCurrency, false> {
     }
 };
 
-struct TempleOpenChest : AppEvent<TempleOpenChest, false> {
+struct OpenChest : AncientTempleEvent<OpenChest> {
     static constexpr char APPEVENT_NAME[] = "Temple_Event_Chest_Open";
 
     void Fill(int chestType, int chestStep, int session, bool isOptional) {
@@ -55,7 +55,7 @@ struct TempleOpenChest : AppEvent<TempleOpenChest, false> {
     }
 };
 
-struct TempleClickFinalReward : AppEvent<TempleClickFinalReward, false> {
+struct ClickFinalReward : AncientTempleEvent<ClickFinalReward> {
     static constexpr char APPEVENT_NAME[] = "Temple_Event_Temple_Complete";
 
     void Fill(int session, int playTime) {
@@ -64,7 +64,7 @@ struct TempleClickFinalReward : AppEvent<TempleClickFinalReward, false> {
     }
 };
 
-struct TempleAddRelic : AppEvent<TempleAddRelic, false> {
+struct AddRelic : AncientTempleEvent<AddRelic> {
     static constexpr char APPEVENT_NAME[] = "Temple_Event_Relic_Claim";
 
     void Fill(int relicId, bool isUnlock) {
@@ -73,7 +73,7 @@ struct TempleAddRelic : AppEvent<TempleAddRelic, false> {
     }
 };
 
-struct TempleEquipRelic : AppEvent<TempleEquipRelic, false> {
+struct EquipRelic : AncientTempleEvent<EquipRelic> {
     static constexpr char APPEVENT_NAME[] = "Temple_Event_Relic_Equip";
 
     void Fill(int relicId, int creatureChainId) {
@@ -82,7 +82,7 @@ struct TempleEquipRelic : AppEvent<TempleEquipRelic, false> {
     }
 };
 
-struct TempleEndEvent : AppEvent<TempleEndEvent, false> {
+struct EndEvent : AncientTempleEvent<EndEvent> {
     static constexpr char APPEVENT_NAME[] = "Temple_Event_End_Summary";
 
     void Fill(const AncientTempleEventEndData& endData) {
@@ -187,35 +187,35 @@ void SendCollection(Args&&... args) {
 }  // namespace
 
 void AppEventManager::SendAncientTempleShowNotice() {
-    SendFresh<TempleShowNotice>();
+    SendFresh<ShowNotice>();
 }
 
 void AppEventManager::SendAncientTempleOpenEvent(int version) {
-    SendFresh<TempleOpenEvent>(version);
+    SendFresh<OpenEvent>(version);
 }
 
 void AppEventManager::SendAncientTempleAddCurrency(AncientTempleAcquisitionSource acquisition, int totalCurrency) {
-    SendFresh<TempleAddCurrency>(acquisition, totalCurrency);
+    SendFresh<AddCurrency>(acquisition, totalCurrency);
 }
 
 void AppEventManager::SendAncientTempleOpenChest(int chestType, int chestStep, int session, bool isOptional) {
-    SendFresh<TempleOpenChest>(chestType, chestStep, session, isOptional);
+    SendFresh<OpenChest>(chestType, chestStep, session, isOptional);
 }
 
 void AppEventManager::SendAncientTempleClickFinalReward(int session, int playTime) {
-    SendFresh<TempleClickFinalReward>(session, playTime);
+    SendFresh<ClickFinalReward>(session, playTime);
 }
 
 void AppEventManager::SendAncientTempleAddRelic(int relicId, bool isUnlock) {
-    SendFresh<TempleAddRelic>(relicId, isUnlock);
+    SendFresh<AddRelic>(relicId, isUnlock);
 }
 
 void AppEventManager::SendAncientTempleEquipRelic(int relicId, int creatureChainId) {
-    SendFresh<TempleEquipRelic>(relicId, creatureChainId);
+    SendFresh<EquipRelic>(relicId, creatureChainId);
 }
 
 void AppEventManager::SendAncientTempleEndEvent(const AncientTempleEventEndData& endData) {
-    SendFresh<TempleEndEvent>(endData);
+    SendFresh<EndEvent>(endData);
 }
 
 void AppEventManager::SendLumoraCollectionEnter(std::string_view from, int seasonID) {

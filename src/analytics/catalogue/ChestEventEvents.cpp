@@ -14,11 +14,17 @@ namespace {
 /// Every chest event ends with the player's area and creatures and their days since the install.
 template <typename Event>
 struct ChestEventAppEvent : AppEvent<Event, false> {
+    static constexpr char UNLOCKABLE_MAX[] = "PLAYER_AREA_NUMBER_UNLOCKABLE_MAX";
+    static constexpr char CREATURE_COUNT[] = "PLAYER_TOTAL_CREATURE_COUNT";
+
     template <typename... Args>
     void Fill(Args&&... args) {
         static_cast<Event&>(*this).FillOwn(std::forward<Args>(args)...);
-        this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        this->Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+        SetBaseParams();
+    }
+    void SetBaseParams() {
+        this->Set(UNLOCKABLE_MAX, AppEventUtil::GetIntUnlockableAreaMaxNumber());
+        this->Set(CREATURE_COUNT, CampEngine::Mod_CreatureMgr().CountRoruze());
         this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
     }
     void FillProduct(const StoreProduct& product) {
@@ -27,7 +33,7 @@ struct ChestEventAppEvent : AppEvent<Event, false> {
     }
 };
 
-struct ChestShowNotice : ChestEventAppEvent<ChestShowNotice> {
+struct ShowNotice : ChestEventAppEvent<ShowNotice> {
     static constexpr char APPEVENT_NAME[] = "ChestEvent_Teaser_Show";
 
     void FillOwn() {
@@ -36,7 +42,7 @@ struct ChestShowNotice : ChestEventAppEvent<ChestShowNotice> {
     }
 };
 
-struct ChestEnter : ChestEventAppEvent<ChestEnter> {
+struct Enter : ChestEventAppEvent<Enter> {
     static constexpr char APPEVENT_NAME[] = "ChestEvent_Enter";
 
     void FillOwn(std::string_view source, int day) {
@@ -45,7 +51,7 @@ struct ChestEnter : ChestEventAppEvent<ChestEnter> {
     }
 };
 
-struct ChestAddScore : ChestEventAppEvent<ChestAddScore> {
+struct AddScore : ChestEventAppEvent<AddScore> {
     static constexpr char APPEVENT_NAME[] = "ChestEvent_AddScore";
 
     void FillOwn(int amount, int mergeCount) {
@@ -54,7 +60,7 @@ struct ChestAddScore : ChestEventAppEvent<ChestAddScore> {
     }
 };
 
-struct ChestLevelUp : ChestEventAppEvent<ChestLevelUp> {
+struct LevelUp : ChestEventAppEvent<LevelUp> {
     static constexpr char APPEVENT_NAME[] = "ChestEvent_LevelUp";
 
     /// Reported from 0.
@@ -65,7 +71,7 @@ struct ChestLevelUp : ChestEventAppEvent<ChestLevelUp> {
 };
 
 /// A reward without objects has no id to report; the rest of the event still goes.
-struct ChestEarnReward : ChestEventAppEvent<ChestEarnReward> {
+struct EarnReward : ChestEventAppEvent<EarnReward> {
     static constexpr char APPEVENT_NAME[] = "ChestEvent_Claim_Reward";
 
     void FillOwn(int rewardLevel, const std::vector<Handle<CampObjectBase>>& rewardObjects) {
@@ -78,13 +84,13 @@ struct ChestEarnReward : ChestEventAppEvent<ChestEarnReward> {
     }
 };
 
-struct ChestComplete : ChestEventAppEvent<ChestComplete> {
+struct Complete : ChestEventAppEvent<Complete> {
     static constexpr char APPEVENT_NAME[] = "ChestEvent_Complete";
 
     void FillOwn(double totalSec) { Set("clear_time_sec", totalSec); }
 };
 
-struct ChestTreeMerge : ChestEventAppEvent<ChestTreeMerge> {
+struct Merge : ChestEventAppEvent<Merge> {
     static constexpr char APPEVENT_NAME[] = "ChestEvent_Tree_Merge";
 
     void FillOwn(std::string_view level, int mergeCount) {
@@ -93,7 +99,7 @@ struct ChestTreeMerge : ChestEventAppEvent<ChestTreeMerge> {
     }
 };
 
-struct ChestShopOpen : ChestEventAppEvent<ChestShopOpen> {
+struct ClickShopButton : ChestEventAppEvent<ClickShopButton> {
     static constexpr char APPEVENT_NAME[] = "ChestEvent_Shop_Open";
 
     void FillOwn(std::string_view type, bool isSendParameter, bool isOpen) {
@@ -102,7 +108,7 @@ struct ChestShopOpen : ChestEventAppEvent<ChestShopOpen> {
     }
 };
 
-struct ChestPurchase : ChestEventAppEvent<ChestPurchase> {
+struct Purchase : ChestEventAppEvent<Purchase> {
     static constexpr char APPEVENT_NAME[] = "ChestEvent_Purchase";
 
     void FillOwn(const StoreProduct& product, int level) {
@@ -111,7 +117,7 @@ struct ChestPurchase : ChestEventAppEvent<ChestPurchase> {
     }
 };
 
-struct ChestDelayTime : ChestEventAppEvent<ChestDelayTime> {
+struct PurchaseDelayTime : ChestEventAppEvent<PurchaseDelayTime> {
     static constexpr char APPEVENT_NAME[] = "ChestEvent_Delay_Time";
 
     void FillOwn(const StoreProduct& product, double totalSec) {
@@ -123,42 +129,42 @@ struct ChestDelayTime : ChestEventAppEvent<ChestDelayTime> {
 }  // namespace
 
 void AppEventManager::SendChestNotice() {
-    SendFresh<ChestShowNotice>();
+    SendFresh<ShowNotice>();
 }
 
 void AppEventManager::SendChestEnter(std::string_view source, int day) {
-    SendFresh<ChestEnter>(source, day);
+    SendFresh<Enter>(source, day);
 }
 
 void AppEventManager::SendChestAddScore(int amount, int mergeCount) {
-    SendFresh<ChestAddScore>(amount, mergeCount);
+    SendFresh<AddScore>(amount, mergeCount);
 }
 
 void AppEventManager::SendChestEventLevelUp(int currentLevel, int totalScore) {
-    SendFresh<ChestLevelUp>(currentLevel, totalScore);
+    SendFresh<LevelUp>(currentLevel, totalScore);
 }
 
 void AppEventManager::SendChestEventEarnReward(int rewardLevel,
                                                const std::vector<Handle<CampObjectBase>>& rewardObjects) {
-    SendFresh<ChestEarnReward>(rewardLevel, rewardObjects);
+    SendFresh<EarnReward>(rewardLevel, rewardObjects);
 }
 
 void AppEventManager::SendChestEventComplete(double totalSec) {
-    SendFresh<ChestComplete>(totalSec);
+    SendFresh<Complete>(totalSec);
 }
 
 void AppEventManager::SendChestEventMerge(std::string_view level, int mergeCount) {
-    SendFresh<ChestTreeMerge>(level, mergeCount);
+    SendFresh<Merge>(level, mergeCount);
 }
 
 void AppEventManager::SendChestClickShopButton(std::string_view type, bool isSendParameter, bool isOpen) {
-    SendFresh<ChestShopOpen>(type, isSendParameter, isOpen);
+    SendFresh<ClickShopButton>(type, isSendParameter, isOpen);
 }
 
 void AppEventManager::SendChestPackagePurchase(const StoreProduct& product) {
-    Guarded([&] { SendFresh<ChestPurchase>(product, CampEngine::ModChestEvent().Level()); });
+    Guarded([&] { SendFresh<Purchase>(product, CampEngine::ModChestEvent().Level()); });
 }
 
 void AppEventManager::SendChestPurchaseDelayTime(const StoreProduct& product, double totalSec) {
-    SendFresh<ChestDelayTime>(product, totalSec);
+    SendFresh<PurchaseDelayTime>(product, totalSec);
 }

@@ -26,7 +26,7 @@ std::optional<int> EventDiamondSpend() {
     return event->EventDiamondSpend;
 }
 
-struct MiniEventSaveNewVersion : AppEvent<MiniEventSaveNewVersion, false> {
+struct MiniEventAppEvent : AppEvent<MiniEventAppEvent, false> {
     static constexpr char APPEVENT_NAME[] = "DRUSVEL_NEW_VERSION_SAVE";
 
     void Fill(int currentPoint, const std::vector<int>& claimedRewards) {
@@ -99,5 +99,5 @@ void PurchasePopupView::Fill(std::string_view entryPoint, int totalViewCount) {
 }
 
 void AppEventManager::SendMiniEventNewVersionSave(int currentPoint, const std::vector<int>& claimedRewards) {
-    SendFresh<MiniEventSaveNewVersion>(currentPoint, claimedRewards);
+    SendFresh<MiniEventAppEvent>(currentPoint, claimedRewards);
 }

@@ -111,7 +111,7 @@ struct PurchasesEvent : PurchaseEventBase<PurchasesEvent> {
     }
 };
 
-struct FirstTimePurchaseEvent : PurchaseEventBase<FirstTimePurchaseEvent> {
+struct FirstTimePurchase : PurchaseEventBase<FirstTimePurchase> {
     static constexpr char APPEVENT_NAME[] = "FIRST_TIME_PURCHASE_10";
 
     void Fill(int beforeDiamond, int earnDiamond, std::string_view priceDollar, Purchases::PurchaseWHERE where,
@@ -175,15 +175,10 @@ struct SubscriptionRewardClaimedAE : SubscriptionEvent<SubscriptionRewardClaimed
     void Fill(int /*remainRewardCount*/) { FillSpending(); }
 };
 
-struct StarterPackPopupOpenEvent : AppEvent<StarterPackPopupOpenEvent, false> {
-    static constexpr char APPEVENT_NAME[] = "BOGO1_PACKAGE_OPEN";
-
-    void Fill(int kind) { Set("type", std::to_string(kind)); }
-};
-
-/// The sale's events: how it stands, then the player's progress and country.
+/// The starter pack's and the sale's events. Those of the sale tell how it stands, then the player's progress and
+/// country.
 template <typename Event>
-struct BlackFridayEvent : AppEvent<Event, false> {
+struct StarterPackAppEvent : AppEvent<Event, false> {
     static ModuleBlackFriday& Sale() { return CampEngine::Mod_BlackFriday(); }
 
     static int AvailablePackageCount() {
@@ -201,7 +196,13 @@ struct BlackFridayEvent : AppEvent<Event, false> {
     }
 };
 
-struct BlackFridayPopupFirstOpenEvent : BlackFridayEvent<BlackFridayPopupFirstOpenEvent> {
+struct StarterPackPopupOpen : StarterPackAppEvent<StarterPackPopupOpen> {
+    static constexpr char APPEVENT_NAME[] = "BOGO1_PACKAGE_OPEN";
+
+    void Fill(int kind) { Set("type", std::to_string(kind)); }
+};
+
+struct BlackFridayPopupFirstOpen : StarterPackAppEvent<BlackFridayPopupFirstOpen> {
     static constexpr char APPEVENT_NAME[] = "BF_POPUP_FIRST_SHOWN";
 
     void Fill() {
@@ -213,7 +214,7 @@ struct BlackFridayPopupFirstOpenEvent : BlackFridayEvent<BlackFridayPopupFirstOp
     }
 };
 
-struct BlackFridayClickIconEvent : BlackFridayEvent<BlackFridayClickIconEvent> {
+struct BlackFridayClickIcon : StarterPackAppEvent<BlackFridayClickIcon> {
     static constexpr char APPEVENT_NAME[] = "BF_ICON_CLICKED";
 
     void Fill() {
@@ -223,7 +224,7 @@ struct BlackFridayClickIconEvent : BlackFridayEvent<BlackFridayClickIconEvent> {
     }
 };
 
-struct BlackFridayPurchaseCompleteEvent : BlackFridayEvent<BlackFridayPurchaseCompleteEvent> {
+struct BlackFridayPurchaseComplete : StarterPackAppEvent<BlackFridayPurchaseComplete> {
     static constexpr char APPEVENT_NAME[] = "BF_PURCHASE_COMPLETED";
 
     void Fill(BlackFridayKind kind, int packageOrder) {
@@ -246,7 +247,7 @@ void AppEventManager::FirstPurchases(std::string_view productId, int beforeDiamo
                                      std::string_view priceDollar, Purchases::PurchaseWHERE where, int position,
                                      std::string_view innerID, Purchases::TYPE type) {
     SendFirstPurchaseAttribution(productId);
-    SendKept<FirstTimePurchaseEvent>(beforeDiamond, earnDiamond, priceDollar, where, position, innerID, type);
+    SendKept<FirstTimePurchase>(beforeDiamond, earnDiamond, priceDollar, where, position, innerID, type);
 }
 
 void AppEventManager::SendErrorPurchaseParsePriceFailed(std::string_view priceDollar, Purchases::PurchaseWHERE where,
@@ -267,17 +268,17 @@ void AppEventManager::SubscriptionRewardClaimed(int remainRewardCount) {
 }
 
 void AppEventManager::SendStarterPackPopupOpen(int kind) {
-    SendFresh<StarterPackPopupOpenEvent>(kind);
+    SendFresh<StarterPackPopupOpen>(kind);
 }
 
 void AppEventManager::SendBlackFridayPopupFirstOpen() {
-    SendFresh<BlackFridayPopupFirstOpenEvent>();
+    SendFresh<BlackFridayPopupFirstOpen>();
 }
 
 void AppEventManager::SendBlackFridayClickIcon() {
-    SendFresh<BlackFridayClickIconEvent>();
+    SendFresh<BlackFridayClickIcon>();
 }
 
 void AppEventManager::SendBlackFridayPurchaseComplete(BlackFridayKind kind, int packageOrder) {
-    SendFresh<BlackFridayPurchaseCompleteEvent>(kind, packageOrder);
+    SendFresh<BlackFridayPurchaseComplete>(kind, packageOrder);
 }

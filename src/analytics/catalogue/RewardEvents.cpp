@@ -11,7 +11,7 @@
 
 namespace {
 
-struct AttendanceCanClaimReward : AppEvent<AttendanceCanClaimReward, false> {
+struct AttendanceAppEvent : AppEvent<AttendanceAppEvent, false> {
     static constexpr char APPEVENT_NAME[] = "DAILY_Reward";
 
     void Fill(int day) {
@@ -20,16 +20,16 @@ struct AttendanceCanClaimReward : AppEvent<AttendanceCanClaimReward, false> {
     }
 };
 
-/// An object that goes into the inventory or comes out of it.
+/// The inventory's events; most tell the object that goes in or comes out.
 template <typename Event>
-struct InventoryObjectEvent : AppEvent<Event, false> {
+struct InventoryAppEvent : AppEvent<Event, false> {
     void FillObject(int objectID) {
         this->Set("OBJECT_ID", objectID);
         SharedKeys::SetObjectChain(*this, objectID);
     }
 };
 
-struct InventoryStore : InventoryObjectEvent<InventoryStore> {
+struct Store : InventoryAppEvent<Store> {
     static constexpr char APPEVENT_NAME[] = "Inventory_Store";
 
     void Fill(float capacity, int objectID) {
@@ -38,7 +38,7 @@ struct InventoryStore : InventoryObjectEvent<InventoryStore> {
     }
 };
 
-struct InventoryRetrieve : InventoryObjectEvent<InventoryRetrieve> {
+struct Retrieve : InventoryAppEvent<Retrieve> {
     static constexpr char APPEVENT_NAME[] = "Inventory_Retrieve";
 
     void Fill(int count, int objectID) {
@@ -47,7 +47,7 @@ struct InventoryRetrieve : InventoryObjectEvent<InventoryRetrieve> {
     }
 };
 
-struct InventoryExpand : AppEvent<InventoryExpand, false> {
+struct Expand : InventoryAppEvent<Expand> {
     static constexpr char APPEVENT_NAME[] = "Inventory_Expand";
 
     void Fill(int beforeCapacity, int afterCapacity, bool isDiamond, int price) {
@@ -70,7 +70,7 @@ struct MailAppEvent : AppEvent<Event, false> {
     }
 };
 
-struct MailClickMailButton : MailAppEvent<MailClickMailButton> {
+struct ClickMailButton : MailAppEvent<ClickMailButton> {
     static constexpr char APPEVENT_NAME[] = "Tap_post_button";
 
     void FillOwn() {}
@@ -85,23 +85,23 @@ struct MailPostEvent : MailAppEvent<Event> {
     }
 };
 
-struct MailReadMail : MailPostEvent<MailReadMail> {
+struct ReadMail : MailPostEvent<ReadMail> {
     static constexpr char APPEVENT_NAME[] = "Read_post";
 };
 
-struct MailPostReward : MailPostEvent<MailPostReward> {
+struct PostReward : MailPostEvent<PostReward> {
     static constexpr char APPEVENT_NAME[] = "Get_post_reward";
 };
 
-struct MailReceiveMail : MailPostEvent<MailReceiveMail> {
+struct Receive : MailPostEvent<Receive> {
     static constexpr char APPEVENT_NAME[] = "Receive_post";
 };
 
-struct MailFailReceivePostReward : MailPostEvent<MailFailReceivePostReward> {
+struct FailReceivePostReward : MailPostEvent<FailReceivePostReward> {
     static constexpr char APPEVENT_NAME[] = "Fail_receive_post_reward";
 };
 
-struct MailTrigger : MailAppEvent<MailTrigger> {
+struct SendTriggerMail : MailAppEvent<SendTriggerMail> {
     static constexpr char APPEVENT_NAME[] = "Event_Mail_Trigger";
 
     void FillOwn(bool isSuccess, MailTriggerType type) {
@@ -110,7 +110,7 @@ struct MailTrigger : MailAppEvent<MailTrigger> {
     }
 };
 
-struct MailTriggerOpen : MailAppEvent<MailTriggerOpen> {
+struct TriggerMailOpen : MailAppEvent<TriggerMailOpen> {
     static constexpr char APPEVENT_NAME[] = "Event_Mail_Open";
 
     void FillOwn(const SerializeMailData& mail) {
@@ -124,45 +124,45 @@ struct MailTriggerOpen : MailAppEvent<MailTriggerOpen> {
 }  // namespace
 
 void AppEventManager::SendAttendanceCanClaimReward(int day) {
-    SendFresh<AttendanceCanClaimReward>(day);
+    SendFresh<AttendanceAppEvent>(day);
 }
 
 void AppEventManager::SendInventoryStore(float capacity, int objectID) {
-    SendFresh<InventoryStore>(capacity, objectID);
+    SendFresh<Store>(capacity, objectID);
 }
 
 void AppEventManager::SendInventoryRetrieve(int count, int objectID) {
-    SendFresh<InventoryRetrieve>(count, objectID);
+    SendFresh<Retrieve>(count, objectID);
 }
 
 void AppEventManager::SendInventoryExpand(int beforeCapacity, int afterCapacity, bool isDiamond, int price) {
-    SendFresh<InventoryExpand>(beforeCapacity, afterCapacity, isDiamond, price);
+    SendFresh<Expand>(beforeCapacity, afterCapacity, isDiamond, price);
 }
 
 void AppEventManager::SendMailClickMailButton() {
-    SendFresh<MailClickMailButton>();
+    SendFresh<ClickMailButton>();
 }
 
 void AppEventManager::SendMailReadMail(int mailId, std::string_view title) {
-    SendFresh<MailReadMail>(mailId, title);
+    SendFresh<ReadMail>(mailId, title);
 }
 
 void AppEventManager::SendMailPostReward(int mailId, std::string_view title) {
-    SendFresh<MailPostReward>(mailId, title);
+    SendFresh<PostReward>(mailId, title);
 }
 
 void AppEventManager::SendMailReceived(int mailId, std::string_view title) {
-    SendFresh<MailReceiveMail>(mailId, title);
+    SendFresh<Receive>(mailId, title);
 }
 
 void AppEventManager::SendMailFailReceivePostReward(int mailId, std::string_view title) {
-    SendFresh<MailFailReceivePostReward>(mailId, title);
+    SendFresh<FailReceivePostReward>(mailId, title);
 }
 
 void AppEventManager::SendMailTriggerSuccess(bool isSuccess, MailTriggerType type) {
-    SendFresh<MailTrigger>(isSuccess, type);
+    SendFresh<SendTriggerMail>(isSuccess, type);
 }
 
 void AppEventManager::SendMailTriggerOpen(const SerializeMailData& mail) {
-    SendFresh<MailTriggerOpen>(mail);
+    SendFresh<TriggerMailOpen>(mail);
 }
