@@ -11,9 +11,9 @@
 struct FirstTimeUserData;
 
 // What a new player does in their first session. Each event waits for the social platform and leaves our own back end
-// out:
+// out. Send them through the manager, which keeps a failure from the caller:
 //
-//     FirstSessionGrabIslandAppEvent().MakeAndFlushEvent(islandGroupID, cells);
+//     AppEventManager::Instance().SendFresh<FirstSessionGrabIslandAppEvent>(islandGroupID, cells);
 
 /// A level has been unlocked; the time is kept for its clearing.
 class FirstSessionUnlockLevelAppEvent : public AppEvent<FirstSessionUnlockLevelAppEvent> {

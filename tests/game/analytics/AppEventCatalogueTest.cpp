@@ -824,7 +824,7 @@ TEST_F(AppEventCatalogueTest, FirstSessionAndStoreEventsCarryTheirNamesAndKeys) 
         {"FIRST_SESSION_GRAB_ISLAND",
          [](auto&) {
              FirstSessionGrabIslandAppEvent::CURRENTSIZE = 25;
-             FirstSessionGrabIslandAppEvent().MakeAndFlushEvent(2, 4);
+             AppEventManager::Instance().SendFresh<FirstSessionGrabIslandAppEvent>(2, 4);
          },
          {{"PLAYER_AREA_WHERE", "2"}, {"ISLAND_NUMBER", "1"}, {"CELL_COUNT", "4"}, {"TOTAL_SIZE_OF_MY_ISLAND", "29"}}},
         {"FIRST_SESSION_UNLOCK_LEVEL",
@@ -863,10 +863,9 @@ TEST_F(AppEventCatalogueTest, FirstSessionAndStoreEventsCarryTheirNamesAndKeys) 
 TEST_F(AppEventCatalogueTest, TheFirstLevelsStepsGoOnceAndInOrder) {
     AppEventManager::Instance().SetFirstTimeUserData(std::make_shared<FirstTimeUserData>());
     using enum E_FTUEBEHAVIORS;
-    FtueBehavioursAppEvent event;
     for (const E_FTUEBEHAVIORS step : {LEVELCLEAR, LEVELSTART, LEVELSTART, MERGE, LEVELCLEAR, NOTHINGTOMERGE, MERGE,
                                        NOTHINGTOMERGE, static_cast<E_FTUEBEHAVIORS>(9)}) {
-        event.MakeAndFlushEvent(step);
+        AppEventManager::Instance().SendFresh<FtueBehavioursAppEvent>(step);
     }
     std::vector<std::string> sent;
     for (const Json& line : Analytics("FTUE_BEHAVIORS")) sent.push_back(line["BEHAVIOR"].AsString());
@@ -874,7 +873,7 @@ TEST_F(AppEventCatalogueTest, TheFirstLevelsStepsGoOnceAndInOrder) {
                                               "6. Nothing Left to Merge"}));
 
     AppEventManager::Instance().FirstTimeUserData()->haspaused = true;
-    event.MakeAndFlushEvent(OPENCHEST);
+    AppEventManager::Instance().SendFresh<FtueBehavioursAppEvent>(OPENCHEST);
     EXPECT_EQ(Analytics("FTUE_BEHAVIORS").size(), 4u);
 }
 
