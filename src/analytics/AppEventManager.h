@@ -80,6 +80,13 @@ public:
     /// Whether an event of this name also goes to our own analytics back end.
     bool AbleLeanplum(std::string_view name) const { return _leanPlumAppEvent.contains(name); }
 
+    /// Sends through an object of its own, also before `Init`. The features that make their own events send them
+    /// this way too.
+    template <typename Event, typename... Args>
+    void SendFresh(Args&&... args) {
+        Guarded([&] { Event().MakeAndFlushEvent(std::forward<Args>(args)...); });
+    }
+
     // Attribution.
 
     void SendMissionClear10(int mission);
@@ -150,8 +157,6 @@ public:
     void LumoraCreated(int objectID, bool isFirstDiscover);
     void Tier2EggNestCreated(int objectID, bool isFirstDiscover);
     void CreationPackEarned(int objectID, bool isLumora);
-    /// The card collection was opened, from the named place.
-    void SendLumoraCollectionEnter(std::string_view from, int seasonID);
     void ObjectSoldOrDiscarded(int priceInCoin, int objectID, int objectChainID, std::string_view objectChainName,
                                std::string_view objectType);
     void SendPlayerBubbleCnt();
@@ -321,6 +326,9 @@ public:
 
     // AncientTempleEvents
 
+    /// The card collection was opened, from the named place.
+    void SendLumoraCollectionEnter(std::string_view from, int seasonID);
+
     void SendAncientTempleShowNotice();
     void SendAncientTempleOpenEvent(int version);
     void SendAncientTempleAddCurrency(AncientTempleAcquisitionSource acquisition, int totalCurrency);
@@ -376,12 +384,6 @@ private:
     void SendKept(Args&&... args) {
         if (!_hasInit) return;
         Guarded([&] { Kept<Event>().MakeAndFlushEvent(std::forward<Args>(args)...); });
-    }
-
-    /// Sends through an object of its own, also before `Init`.
-    template <typename Event, typename... Args>
-    void SendFresh(Args&&... args) {
-        Guarded([&] { Event().MakeAndFlushEvent(std::forward<Args>(args)...); });
     }
 
     /// Runs a part of a sender; a failure goes to the crash reporter and never to the caller.

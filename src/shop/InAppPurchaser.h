@@ -29,6 +29,10 @@ struct IAPFailResult {
 class InAppPurchaser : public GlobalModuleBase<InAppPurchaserMono> {
 public:
     static E_ProductType GetProductType(std::string_view productId);
+    /// The price in dollars that the product's design record gives.
+    static std::string GetProductSpecPrice(const StoreProduct& /*product*/) { return {}; }  // TODO(shop)
+    /// The kind of the product, as the purchase events name it.
+    static std::string GetProductTypeString(const StoreProduct& /*product*/) { return {}; }  // TODO(shop)
 
     /// Registers the products that the store does not know yet.
     void UpdateProducts() {}  // TODO(shop)

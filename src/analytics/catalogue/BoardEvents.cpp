@@ -397,6 +397,20 @@ struct QuestCleared : MilestoneEvent<QuestCleared> {
     }
 };
 
+/// The visiting friend creature has picked an object to harvest.
+struct RoruzeBuffActivatedEvent : AppEvent<RoruzeBuffActivatedEvent, false> {
+    static constexpr char APPEVENT_NAME[] = "Roruze_Buff_Activated";
+
+    void Fill(int harvestItemID) { Set("harvest_item_id", harvestItemID); }
+};
+
+/// The visiting friend creature has gone to sleep, with what it harvested since it woke.
+struct RoruzeBuffFinishedEvent : AppEvent<RoruzeBuffFinishedEvent, false> {
+    static constexpr char APPEVENT_NAME[] = "Roruze_Buff_Finished";
+
+    void Fill(std::string_view totalGatheredCount) { Set("total_gathered_count", totalGatheredCount); }
+};
+
 }  // namespace
 
 void AppEventManager::AreaUnlock(int areaNumber) {
@@ -497,4 +511,12 @@ void AppEventManager::EarnChestIslandChest(int chestCycle, double totalHours, in
 
 void AppEventManager::QuestCleared(int questID) {
     SendKept<::QuestCleared>(questID);
+}
+
+void AppEventManager::RoruzeBuffActivated(int harvestItemID) {
+    SendFresh<RoruzeBuffActivatedEvent>(harvestItemID);
+}
+
+void AppEventManager::RoruzeBuffFinished(std::string_view totalGatheredCount) {
+    SendFresh<RoruzeBuffFinishedEvent>(totalGatheredCount);
 }

@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "analytics/FeatureAppEvents.h"
 #include "analytics/PlaylogManager.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -151,6 +152,36 @@ struct CCBehaviorRotatingAppEvent : CCBehaviourCountEvent<CCBehaviorRotatingAppE
 };
 
 }  // namespace
+
+namespace {
+
+/// The keys that both stores of the creature camp report of a purchase.
+void FillStorePurchase(AppEventBase& event, const CreatureCampShopSpec& spec, int beforeDiamond, int priceInDiamonds,
+                       int slotSequence) {
+    event.SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
+    event.SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+    event.Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+    event.Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeDiamond);
+    event.SetYesNo("IS_DIAMOND_ITEM", spec.CurrencyType == eCurrencyType::GEM_STONE);
+    event.Set("ITEM_PRICE_IN_DIAMONDS", priceInDiamonds);
+    event.Set("OBJECT_STORE_ITEM_ID", spec.ID);
+    event.Set("SLOT_SEQUENCE", slotSequence);
+    event.Set("OBJECT_ID", spec.ObjectID);
+    event.Set("OBJECT_CHAIN_ID", Utils::GetObjectChainID(spec.ObjectID));
+    event.Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(spec.ObjectID));
+}
+
+}  // namespace
+
+void DecorationStorePurchasedAnItem::Fill(const CreatureCampShopSpec& spec, int beforeDiamond, int priceInDiamonds,
+                                          int slotSequence) {
+    FillStorePurchase(*this, spec, beforeDiamond, priceInDiamonds, slotSequence);
+}
+
+void DyeStorePurchasedAnItem::Fill(const CreatureCampShopSpec& spec, int beforeDiamond, int priceInDiamonds,
+                                   int slotSequence) {
+    FillStorePurchase(*this, spec, beforeDiamond, priceInDiamonds, slotSequence);
+}
 
 void AppEventManager::SendCCEnterAppEvent() {
     SendKept<CCEnterAppEvent>();

@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "analytics/FeatureAppEvents.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "base/Ambient.h"
 #include "base/EnumNames.h"
@@ -9,6 +10,8 @@
 #include "board/engine/CampEngine.h"
 #include "core/utils/DataFiles.h"
 #include "platform/Device.h"
+#include "platform/services/StoreProduct.h"
+#include "shop/InAppPurchaser.h"
 
 namespace {
 
@@ -140,6 +143,59 @@ struct ErrorWhileSavingFile : ErrorEvent<ErrorWhileSavingFile> {
     }
 };
 
+/// A store purchase that went wrong: the product and what the player has paid so far.
+template <typename Event>
+struct PurchaseErrorEvent : ErrorEvent<Event> {
+    void FillProduct(const StoreProduct& product) {
+        this->SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
+        this->SetParam(AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT);
+        this->FillProgress();
+        this->Set("PRICE_IN_DOLLAR", InAppPurchaser::GetProductSpecPrice(product));
+        this->Set("PRODUCT_ID_INTERNAL", product.id);
+        this->Set("PRODUCT_TYPE", InAppPurchaser::GetProductTypeString(product));
+    }
+    void FillArea() { this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber()); }
+};
+
+/// The store delivered a purchase that nothing in this run was waiting for.
+struct ErrorPendingPurchaseExist : PurchaseErrorEvent<ErrorPendingPurchaseExist> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_PENDING_PURCHASE_EXIST_1";
+
+    void Fill(const StoreProduct& product) {
+        FillProduct(product);
+        FillArea();
+    }
+};
+
+/// A cancelled purchase is only an app event; every other failure also reaches the crash reporter.
+struct ErrorIOSPurchasingResponse : PurchaseErrorEvent<ErrorIOSPurchasingResponse> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_IOS_PURCHASING_RESPONSE_1";
+
+    void MakeAndFlushEvent(const StoreProduct& product, bool isError, std::string_view failureReason) {
+        const bool reportsCrash = LogsFirebaseException();
+        if (failureReason == "UserCancelled") SetLogFirebaseException(false);
+        AppEvent::MakeAndFlushEvent(product, isError, failureReason);
+        SetLogFirebaseException(reportsCrash);
+    }
+
+    void Fill(const StoreProduct& product, bool isError, std::string_view failureReason) {
+        FillProduct(product);
+        Set("FAILURE_REASON", failureReason);
+        FillArea();
+        SetValueToSum(isError ? 1 : 0);
+    }
+};
+
+struct ErrorCompletingIOSPurchase : PurchaseErrorEvent<ErrorCompletingIOSPurchase> {
+    static constexpr char APPEVENT_NAME[] = "ERROR_COMPLETING_IOS_PURCHASE";
+
+    void Fill(const StoreProduct& product, std::string_view errorCode) {
+        FillProduct(product);
+        Set("ERROR_CODE", errorCode);
+        FillArea();
+    }
+};
+
 /// The device's clock was set back behind a charge that had started.
 struct ChangedDeviceTimeAppEvent : ErrorEvent<ChangedDeviceTimeAppEvent> {
     static constexpr char APPEVENT_NAME[] = " PLAYER_CHANGED_DEVICE_TIME_1";
@@ -204,4 +260,26 @@ void AppEventManager::SendErrorWhileSavingFile(std::string_view fileName, std::s
 
 void AppEventManager::SendChangedDeviceTime() {
     SendKept<ChangedDeviceTimeAppEvent>();
+}
+
+void AppEventManager::ErrorPendingPurchaseExist(const StoreProduct* product) {
+    if (!_hasInit || !product) return;
+    Guarded([&] { Kept<::ErrorPendingPurchaseExist>(true).MakeAndFlushEvent(*product); });
+}
+
+void AppEventManager::ErrorIOSPurchasingResponse(const StoreProduct* product, bool isError,
+                                                 std::string_view failureReason) {
+    if (!_hasInit || !product) return;
+    Guarded([&] { Kept<::ErrorIOSPurchasingResponse>(true).MakeAndFlushEvent(*product, isError, failureReason); });
+}
+
+void AppEventManager::ErrorCompletingPurchase(const StoreProduct* product, std::string_view errorCode) {
+    if (!_hasInit || !product) return;
+    Guarded([&] { Kept<ErrorCompletingIOSPurchase>(true).MakeAndFlushEvent(*product, errorCode); });
+}
+
+void ETCUnopendBoxLeftAppEvent::Fill(int level) {
+    Set("NUMBER_OF_BOX_LEFT_UNOPENED", CURRENT_UNOPENED_BOX.Get());
+    Set("LEVEL_NUMBER", level);
+    SetValueToSum(static_cast<float>(CURRENT_UNOPENED_BOX.Get()));
 }

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
 #include "analytics/FunnelConst.h"
+#include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "base/Ambient.h"
 #include "base/TypeName.h"
@@ -19,11 +21,6 @@
 
 namespace {
 
-/// Cut toward zero to hundredths: 12.3456 gives 12.34.
-float Hundredths(double seconds) {
-    return static_cast<float>(std::trunc(seconds * 100) / 100);
-}
-
 /// "FTUE_FUNNEL_10": the milestones of a new player's first process, each once, with the seconds since the start and
 /// since the milestone before.
 class FtueFunnelEvent : public AppEventBase {
@@ -36,8 +33,8 @@ public:
         Set("STEP", step);
         Set("DEVICE_MODEL", Ambient<Device>::Get().model);
         Set("TIME_ELAPSED_SINCE_LAUNCH_IN_SECONDS", static_cast<int>(Time::RealNow()));
-        Set("TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS", static_cast<int>(Hundredths(elapsed)));
-        SendAppEvent(APPEVENT_NAME, Hundredths(elapsed));
+        Set("TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS", static_cast<int>(SharedKeys::Hundredths(elapsed)));
+        SendAppEvent(APPEVENT_NAME, SharedKeys::Hundredths(elapsed));
     }
 
     void MakeMissionAppeared(int missionID) { MakeMissionStep(missionID, "-0. Mission ", " Appeared", false); }
@@ -51,8 +48,8 @@ private:
         Set("STEP", fmt::format("{}{}{:02}{}", missionID + 10, middle, missionID, end));
         if (hasDeviceModel) Set("DEVICE_MODEL", Ambient<Device>::Get().model);
         Set("TIME_ELAPSED_SINCE_LAUNCH_IN_SECONDS", static_cast<int>(Time::RealNow()));
-        Set("TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS", static_cast<int>(Hundredths(elapsed)));
-        SendAppEvent(APPEVENT_NAME, Hundredths(elapsed));
+        Set("TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS", static_cast<int>(SharedKeys::Hundredths(elapsed)));
+        SendAppEvent(APPEVENT_NAME, SharedKeys::Hundredths(elapsed));
     }
 
     double GetElapsedTimeSinceLastStep() {
@@ -82,10 +79,28 @@ class TutorialFunnelAppEvent : public AppEventBase {
 public:
     template <typename Step>
     void FunnelProcess(Step currentType, const FunnelDescriptor<Step>& descriptor) {
+        if (FillStep(currentType, descriptor)) SendAppEvent(descriptor.AppEventName);
+    }
+
+    /// What a lesson step would send, with the same bookkeeping; empty where it would send nothing.
+    std::optional<Parameters> GetFtueParam(FtueType type) {
+        if (!FillStep(type, FunnelDescriptor<FtueType>{FunnelConst::FtueFunnelStep, FtueDetailsName})) {
+            return std::nullopt;
+        }
+        return _params;
+    }
+
+    static int ConvertSeconds(int milliSeconds) { return milliSeconds / 1000; }
+
+private:
+    /// Records the step and stores its keys; false when it is not to be sent.
+    template <typename Step>
+    bool FillStep(Step currentType, const FunnelDescriptor<Step>& descriptor) {
         const std::string* label = FindValue(descriptor.StepDict, currentType);
         if (!label) {
-            return SRLog::LogErrorFormat("[TutorialFunnelAppEvent] Invalid {0}: {1}", TypeName(typeid(Step)),
-                                         static_cast<int>(currentType));
+            SRLog::LogErrorFormat("[TutorialFunnelAppEvent] Invalid {0}: {1}", TypeName(typeid(Step)),
+                                  static_cast<int>(currentType));
+            return false;
         }
         Set("STEP", *label);
 
@@ -94,7 +109,7 @@ public:
         auto& timelines = *found;
         const std::string& first = descriptor.StepDict.at(descriptor.FirstStep);
         if (currentType != descriptor.FirstStep && (!timelines.DoesExist(first) || timelines.DoesExist(*label))) {
-            return;
+            return false;
         }
         timelines.StartTimeline(*label);
         timelines.EndTimeline(*label);
@@ -102,18 +117,17 @@ public:
 
         const bool isFtue = std::string_view(descriptor.AppEventName) == FtueDetailsName;
         Set(isFtue ? "TIME_ELAPSED_SINCE_LAUNCH_IN_SECONDS" : "TIME_ELAPSED_SINCE_EVENT_START_IN_SECONDS",
-            (recorded - timelines.GetStartTime(first)) / 1000);
+            ConvertSeconds(recorded - timelines.GetStartTime(first)));
         int sincePrevious = 0;
         if (currentType != descriptor.FirstStep) {
             if (const std::string* previous = PreviousLabel(currentType, descriptor)) {
-                sincePrevious = (recorded - timelines.GetStartTime(*previous)) / 1000;
+                sincePrevious = ConvertSeconds(recorded - timelines.GetStartTime(*previous));
             }
         }
         Set("TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS", sincePrevious);
-        SendAppEvent(descriptor.AppEventName);
+        return true;
     }
 
-private:
     /// The label of the member just below this one in value, where both have one.
     template <typename Step>
     static const std::string* PreviousLabel(Step current, const FunnelDescriptor<Step>& descriptor) {

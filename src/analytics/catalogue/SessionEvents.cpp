@@ -11,6 +11,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
@@ -55,7 +56,17 @@ public:
 
     bool MakeAndFlushEvent() {
         if (!IsSocialReady()) return false;
-        const auto user = AppEventUtil::RequireUserData();
+        if (!Global::Registered()) {
+            SRLog::LogError("makeAndFlushEvent - Global.Instance");
+            return false;
+        }
+        const DataManager* data = Global::Find<DataManager>();
+        const auto user = data ? data->CurUserData() : nullptr;
+        if (!user) {
+            SRLog::LogError(data ? "makeAndFlushEvent - Global.DataMgr.CurUserData == null"
+                                 : "makeAndFlushEvent - Global.DataMgr == null");
+            return false;
+        }
         if (AppEventUtil::GetElapseSinceSpecificDateInSecondWithPoint(DateTime(user->Newmembertime)) > DayZeroSeconds) {
             return true;
         }

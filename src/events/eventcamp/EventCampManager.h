@@ -5,6 +5,9 @@
 
 class EventCampManagerMono : public ModuleMonoBase {};
 
+/// Where the player went into the event camp from.
+enum class E_EVENTENTER_FROM { EVENT_ICON, SESSON_START_POPUP, EVENT_NOTICE, EVENT_BALLOON, ETC };
+
 /// Runs the schedule of the event camp.
 class EventCampManager : public GlobalModuleBase<EventCampManagerMono> {
 public:
@@ -23,4 +26,19 @@ public:
     void CheckEventTime() {}
     /// The tier of the running event's last reward that the player has claimed.
     int LastRewardClaimed() const { return 0; }
+    /// How many tier rewards of the running event the player has claimed.
+    int RewardClaimedCount() const;
+
+    /// The main camp as it stood when the player last went into the event camp through its popups; all 0 before.
+    struct MainCampData {
+        int playerAreaNumberUnlockableMax = 0;
+        int playerTotalCreatureCount = 0;
+        int playerTotalCreaturePower = 0;
+    };
+    /// Records the main camp's figures; the event popups call it just before they switch to the event camp.
+    void SettingMainCampData();
+    const MainCampData& MainCampSnapshot() const { return _mainCampData; }
+
+private:
+    MainCampData _mainCampData;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/FirstSessionGrabIslandAppEvent.h"
+#include "analytics/FirstSessionAppEvents.h"
 #include "base/text/Format.h"
 #include "core/Global.h"
 #include "core/SRLog.h"

@@ -52,6 +52,15 @@ struct MPGachaData : Cloneable<MPGachaData> {
         std::vector<int> PurchaseCountList;
         std::optional<std::string> PurchaseDateTime;
 
+        /// The prizes drawn so far at the current step, summed.
+        int GetCurrentStepRewardCount() const {
+            const auto step = GachaData.find(GachaCurrentStep);
+            if (step == GachaData.end() || !step->second) return 0;
+            int count = 0;
+            for (const int earned : step->second->EarnedRewards) count += earned;
+            return count;
+        }
+
         CODEC_FIELDS(Version, GachaType, IsShownTutorial, GachaCurrency, GachaCurrentStep, GachaData, QuestCurrentDay,
                      QuestRewardData, QuestData, PurchaseCheckList, ShowAdsCount, LastShownAdsTick, AttendanceTick,
                      IsEnd, PurchaseCountList, PurchaseDateTime)

@@ -1,6 +1,7 @@
 #include "analytics/AppEventException.h"
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "analytics/FeatureAppEvents.h"
 #include "analytics/FirebaseWrapper.h"
 #include "analytics/PersistentManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
@@ -162,8 +163,18 @@ TEST_F(AppEventDispatchTest, AnErrorInsideASenderNeverReachesItsCaller) {
     EXPECT_NO_THROW(AppEventManager::Instance().SendEngagementGameStart("fresh_start"));
     EXPECT_NO_THROW(AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::CHANGE_QUEST));
     EXPECT_NO_THROW(AppEventManager::Instance().SendCCEnterAppEvent());
-    EXPECT_FALSE(Analytics("game_play_start"));
-    EXPECT_FALSE(Analytics("CC_ENTERED_CREATURECAMP_10"));
+    EXPECT_NO_THROW(AppEventManager::Instance().SendGachaEventOpen());
+    EXPECT_NO_THROW(AppEventManager::Instance().SendChestNotice());
+    EXPECT_NO_THROW(AppEventManager::Instance().SendMailClickMailButton());
+    EXPECT_NO_THROW(AppEventManager::Instance().SendFresh<PetitEarnedReward>(1));
+    EXPECT_NO_THROW(LumoraCollectionAppEvent::LogEnter("icon", 1));
+    // Without a saved event, the event camp's counters cannot be had.
+    EXPECT_NO_THROW(AppEventManager::Instance().EventAreaUnlocked(3, "Quest", 0, 0, 1, 2));
+    for (const char* name :
+         {"game_play_start", "CC_ENTERED_CREATURECAMP_10", "GATCHA_EVENT_OPEN", "ChestEvent_Teaser_Show",
+          "Tap_post_button", "PETIT_EARNED_REWARD", "EVENT_AREA_UNLOCKED_10"}) {
+        EXPECT_FALSE(Analytics(name)) << name;
+    }
     EXPECT_EQ(services.local->crashReporter.Events().back()["name"].AsString(), "error");
 }
 

@@ -14,6 +14,8 @@ public:
     void Release() override {}
     void Destroy() override {}
 
+    /// The event's current level.
+    int Level() const { return 0; }  // TODO(events/passes)
     void IncreaseScore(int /*score*/, int /*count*/) {}
     /// The effect that the event adds to a merge of this object, if any.
     std::optional<std::string> CheckMergerEffectTarget(int /*targetId*/, int /*mergeCount*/) { return std::nullopt; }

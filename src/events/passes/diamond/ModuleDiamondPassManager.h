@@ -18,6 +18,8 @@ public:
     bool IsRunning() const { return false; }
     int CurrentPassID() const { return 0; }
     bool HasPremiumPass() const { return false; }
+    /// Days, with their fraction, since the season's first quest progress.
+    float GetDaysSinceFirstQuestProgress() const { return 0; }  // TODO(events/passes)
     /// The rewards earned and not yet collected.
     int GetRemainedRewardCount() const { return 0; }
     bool IsDiamondPassRunning() const { return false; }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "board/engine/CampEngineModule.h"
+
+/// Where temple keys came from.
+NAMED_ENUM(AncientTempleAcquisitionSource, mission_island, mail_box, user_issue, free_reward, package_reward, cheat);
 
 /// The ancient temple event.
 class ModuleAncientTemple final : public CampEngineModule {

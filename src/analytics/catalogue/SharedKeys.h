@@ -1,0 +1,44 @@
+#pragma once
+
+// Keys that the events of several topics fill alike.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "analytics/AppEventUtil.h"
+#include "analytics/dispatch/AppEventBase.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "core/utils/Classification.h"
+#include "core/utils/DisplayTexts.h"
+#include "core/utils/Ids.h"
+
+namespace SharedKeys {
+
+/// "PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", "PLAYER_TOTAL_CREATURE_COUNT" and "PLAYER_TOTAL_CREATURE_POWER", in that order.
+inline void SetAreaAndCreatures(AppEventBase& event) {
+    event.Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
+    event.Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+    event.Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+}
+
+/// "OBJECT_CHAIN_ID", "OBJECT_CHAIN_NAME" and "OBJECT_LEVEL" of an object.
+inline void SetObjectChain(AppEventBase& event, int objectID) {
+    event.Set("OBJECT_CHAIN_ID", Utils::GetObjectChainID(objectID));
+    event.Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
+    event.Set("OBJECT_LEVEL", Utils::GetObjectLevel(objectID));
+}
+
+/// Cut toward zero to hundredths: 12.3456 gives 12.34.
+inline float Hundredths(double seconds) {
+    return static_cast<float>(std::trunc(seconds * 100) / 100);
+}
+
+/// Seconds cut toward zero, held within the range of an int.
+inline int WholeSeconds(double seconds) {
+    constexpr double limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(seconds), -limit, limit));
+}
+
+}  // namespace SharedKeys
