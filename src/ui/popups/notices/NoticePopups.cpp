@@ -59,7 +59,8 @@ void Tap() {
 /// Leaves the lobby and starts the game again, as after new content or a changed subscription.
 void Restart() {
     if (const auto lobby = Lobby::Registered()) lobby->EndScene();
-    CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(false);
+    // The creatures' saved records stay: the game starts again from them.
+    if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(true);
     Container::Instance().Reconnect();
 }
 

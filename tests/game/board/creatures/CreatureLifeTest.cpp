@@ -25,6 +25,8 @@
 #include "save/creatures/SCreatureData.h"
 #include "save/objects/SCampObjectData.h"
 #include "support/PlayTest.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/notices/NoticePopups.h"
 
 namespace {
 
@@ -466,4 +468,16 @@ TEST_F(CreatureLifeTest, HousesSoldMergedMovedAndBubbledAndRestartsLoseDoubleOrS
         EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
     }
     Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, TheRestartAfterNewContentKeepsEveryCreature) {
+    Give();
+    Give();
+    const int before = State("creatures").AsInt();
+    ASSERT_GE(before, 2);
+    const auto notice = PopupManager::Instance().Show<Popup_NoticeDownload>(E_Resource::Popup_NoticeDownload);
+    ASSERT_TRUE(notice);
+    notice->OnComplete();
+    Drive("until scene == Lobby within 60\nwait 3\nrelaunch\nuntil scene == Lobby within 60\nwait 3");
+    EXPECT_EQ(State("creatures").AsInt(), before);
 }
