@@ -16,10 +16,13 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/HarvestBehaviour.h"
+#include "board/objects/consume/land/CreatureSilhouetteConsume.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/SCreatureData.h"
@@ -480,4 +483,15 @@ TEST_F(CreatureLifeTest, TheRestartAfterNewContentKeepsEveryCreature) {
     notice->OnComplete();
     Drive("until scene == Lobby within 60\nwait 3\nrelaunch\nuntil scene == Lobby within 60\nwait 3");
     EXPECT_EQ(State("creatures").AsInt(), before);
+}
+
+TEST_F(CreatureLifeTest, ASilhouetteInTheCreatureCampNamesItsCreature) {
+    Drive("camp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 1");
+    const auto silhouettes = World::Current().Scenes().FindAll<CreatureSilhouetteConsume>();
+    ASSERT_FALSE(silhouettes.empty());
+    silhouettes.front()->OnConsume({});
+    Drive("wait 0.5\nexpect popup == PopupCC_UnlockCreature");
+    const auto popup = PopupManager::Instance().Get(E_Resource::PopupCC_UnlockCreature);
+    const auto name = popup->Object().FindDescendant("textName")->GetComponent<Label>();
+    EXPECT_FALSE(name->Text().empty());
 }
