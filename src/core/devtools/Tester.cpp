@@ -73,11 +73,6 @@ void Tester::Bind() {
 }
 
 void Tester::Start() {
-    if constexpr (!QUILLMARA_DEVELOPER) {
-        ::Log::Error("Tester: the developer scene is not part of this build");
-        Object().SetActive(false);
-        return;
-    }
     _mainThread = std::this_thread::get_id();
     _logSubscription.emplace([this](LogLevel level, std::string_view message) { HandleLog(level, message); });
     OnCheckAnalytics();

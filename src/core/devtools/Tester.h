@@ -16,7 +16,7 @@ struct AdError;
 struct AdInfo;
 
 /// The developer scene: starts the outside services one button at a time and shows the newest log lines on screen,
-/// so that a developer can see what each service says on this device. Development builds only.
+/// so that a developer can see what each service says on this device. Only development builds have it.
 class Tester final : public Component {
 public:
     static constexpr std::size_t MaxLines = 30;

@@ -1,3 +1,6 @@
+// The developer scene is in development builds only.
+#if QUILLMARA_DEVELOPER
+
 #include <string>
 #include <thread>
 
@@ -67,3 +70,5 @@ TEST_F(DeveloperSceneTest, TheScreenKeepsTheNewestThirtyLinesFromAnyThread) {
 }
 
 }  // namespace
+
+#endif
