@@ -256,16 +256,19 @@ public:
 
     Handle<SceneObject> ShowArrowGuid();
     void HideArrowGuide();
-    /// The hint that asks for this object to be dragged onto its equals.
-    void HideDragToMergeGuide(bool /*immediately*/) {}  // TODO(board/objects)
+    /// Take down the marks that ask for this object to be dragged onto its equals, or for an equal to be set beside it,
+    /// when it wears one.
+    void HideDragToMergeGuide(bool immediately);
+    void HideMergeNextmeGuide(bool immediately);
     bool IsArrowGuideShown() const;
     /// The hand stays until the object has been double-tapped `count` times.
     void ShowDoubleTabGuideGuid(int count);
     void HideDoubleTabGuide();
     bool IsDoubleTabGuideShown() const;
     void DeductDoubleTabCount();
-    /// Shows the guide that a tutorial asks for on it, once its land allows.
-    void CheckTutorialGuide() {}  // TODO(tutorial)
+    /// Asked whenever its land heals or its cell changes, so that a kind with a lesson of its own can show it then.
+    /// No kind has one.
+    virtual void CheckTutorialGuide() {}
 
     void SetSuspendDiscover() { _now->isDiscoverSuspended = true; }
     void ReleaseSuspendDiscover() { _now->isDiscoverSuspended = false; }
@@ -357,6 +360,8 @@ private:
         PooledEffect arrowGuide;
         PooledEffect doubleTabGuide;
         int doubleTabCount = 0;
+        PooledEffect dragToMergeGuide;
+        PooledEffect mergeNextMeGuide;
         PooledEffect fxTabHarvest;
         PooledEffect fxCharged;
     };

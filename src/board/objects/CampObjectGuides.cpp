@@ -109,6 +109,13 @@ void HideGuide(Handle<CampPoolItemContainer>& guide) {
     CampEngine::Mod_CampMgr().DecreaseIdleHandlingCount();
 }
 
+/// Marks that hold no idle-hint count.
+void ReturnGuideArt(Handle<CampPoolItemContainer>& guide) {
+    if (!guide) return;
+    guide->Release();
+    guide = {};
+}
+
 }  // namespace
 
 void CampObjectBase::ShowGuide(PooledEffect& guide, const std::string& name, float scale, float height) {
@@ -150,9 +157,19 @@ void CampObjectBase::DeductDoubleTabCount() {
     if (--_now->doubleTabCount < 1) HideDoubleTabGuide();
 }
 
+void CampObjectBase::HideDragToMergeGuide(bool /*immediately*/) {
+    ReturnGuideArt(_now->dragToMergeGuide);
+}
+
+void CampObjectBase::HideMergeNextmeGuide(bool /*immediately*/) {
+    ReturnGuideArt(_now->mergeNextMeGuide);
+}
+
 void CampObjectBase::HideGuides() {
     HideArrowGuide();
     HideDoubleTabGuide();
+    HideDragToMergeGuide(true);
+    HideMergeNextmeGuide(true);
 }
 
 void CampObjectBase::CheckDiscover() {

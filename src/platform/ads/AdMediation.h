@@ -23,8 +23,13 @@ class AdMediation {
 public:
     virtual ~AdMediation() = default;
 
+    /// The account's key with the network. It is a secret: never log it.
+    virtual void SetSdkKey(std::string_view key) = 0;
+    virtual void SetVerboseLogging(bool isVerbose) = 0;
     virtual void SetUserId(std::string_view id) = 0;
     virtual void Initialize() = 0;
+    /// Lets a developer see which networks answer.
+    virtual void ShowMediationDebugger() = 0;
     virtual void SetMuted(bool isMuted) = 0;
 
     /// Answers later, with `OnLoaded` or `OnLoadFailed`.

@@ -1,6 +1,7 @@
 #include "platform/ads/StandInAdMediation.h"
 
 #include "base/Guard.h"
+#include "base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/templates/Template.h"
 #include "platform/ads/TestAdvertisement.h"
@@ -13,7 +14,13 @@ AdInfo TestAd() {
 
 }  // namespace
 
+void StandInAdMediation::ShowMediationDebugger() {
+    Log::Info("Advertisements: one network, \"Test\", which plays the template TestAdvertisement; {}; failing: {}",
+              _isLoaded ? "a rewarded advertisement is loaded" : "nothing is loaded", EnumName(_failure));
+}
+
 void StandInAdMediation::LoadRewarded(std::string_view) {
+    if (_isVerbose) Log::Info("Advertisements: loading a rewarded advertisement");
     StartRoutine(this, Load());
 }
 

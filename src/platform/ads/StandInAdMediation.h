@@ -12,8 +12,12 @@ public:
     /// Makes every later load, or every later showing, fail.
     void SetFailure(AdFailure failure) { _failure = failure; }
 
+    void SetSdkKey(std::string_view) override {}
+    void SetVerboseLogging(bool isVerbose) override { _isVerbose = isVerbose; }
     void SetUserId(std::string_view) override {}
     void Initialize() override { OnInitialized.Emit(); }
+    /// Tells in the log that its one network is the test screen, and whether an advertisement waits.
+    void ShowMediationDebugger() override;
     void SetMuted(bool) override {}
 
     void LoadRewarded(std::string_view unit) override;
@@ -26,4 +30,5 @@ private:
 
     AdFailure _failure = AdFailure::None;
     bool _isLoaded = false;
+    bool _isVerbose = false;
 };

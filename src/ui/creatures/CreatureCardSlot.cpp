@@ -15,6 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/chain/PopupChainInfo.h"
 
 REGISTER_COMPONENT(CreatureCardSlot);
 
@@ -122,6 +123,7 @@ void CreatureCardSlot::OnMergeButton() {
 
 void CreatureCardSlot::OnIconButton() {
     if (!_isShowChainList) return;
-    PopupManager::Instance().Show(E_Resource::PopupChainInfo);
-    // TODO(ui/popups): the chain viewer is told which chain to show.
+    if (const auto chain = PopupManager::Instance().ForceShow<PopupChainInfo>(E_Resource::PopupChainInfo)) {
+        chain->SetChain(targetID);
+    }
 }

@@ -25,6 +25,7 @@
 #include "ui/creatures/PopupRelicInfo.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/chain/PopupChainInfo.h"
 
 REGISTER_COMPONENT(CreatureInfoPurchaseSlot);
 
@@ -220,8 +221,9 @@ bool CreatureInfoPurchaseSlot::TryCharge(const EggShopSpec& shop) {
 
 void CreatureInfoPurchaseSlot::OnBtnIcon() {
     if (_eggSpec && _eggSpec->IsShowChainList) {
-        PopupManager::Instance().Show(E_Resource::PopupChainInfo);
-        // TODO(ui/popups): the chain viewer is told which chain to show.
+        if (const auto chain = PopupManager::Instance().ForceShow<PopupChainInfo>(E_Resource::PopupChainInfo)) {
+            chain->SetChain(_eggSpec->ObjectID);
+        }
     }
 }
 

@@ -27,6 +27,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
 #include "ui/popups/chain/PopupChainInfo.h"
+#include "ui/popups/notices/NoticePopups.h"
 
 REGISTER_COMPONENT(UICreatureCampButton);
 REGISTER_COMPONENT(UICreatureInfoButton);
@@ -276,9 +277,13 @@ void UIResourceDownloadButton::OnClick() {
         PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::CONNECTION_LOST);
         return;
     }
-    // TODO(ui/popups): the download popup's `StartDownload`, whose completion shows this button again while content
-    // waits, once the popup is built.
-    Popups().Show(E_Resource::Popup_NoticeDownload);
+    if (const auto notice = Popups().Show<Popup_NoticeDownload>(E_Resource::Popup_NoticeDownload)) {
+        notice->StartDownload({this, &UIResourceDownloadButton::OnDownloadComplete});
+    }
+}
+
+void UIResourceDownloadButton::OnDownloadComplete() {
+    Object().SetActive(Global::AddressableManager().HasDownloadTarget());
 }
 
 // The subscription's daily reward.

@@ -87,6 +87,8 @@ public:
 private:
     void Bind() override;
     void OnClick();
+    /// Comes back while more content waits.
+    void OnDownloadComplete();
 
     Handle<Button> _btnSelf;
     bool _isBound = false;

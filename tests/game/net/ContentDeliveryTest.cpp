@@ -8,11 +8,13 @@
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
+#include "engine/scene/World.h"
 #include "net/content/AddressableManager.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 #include "save/objects/MPCampObject.h"
 #include "support/PlayTest.h"
+#include "ui/hud/FeatureButtons.h"
 
 namespace {
 
@@ -187,3 +189,27 @@ TEST(DownloadSizeTest, IsWrittenInTheLargestUnitThatFits) {
 }
 
 }  // namespace
+
+/// The download button of the HUD, which the lobby sets up when it starts.
+class DownloadButtonTest : public ContentDeliveryTest {
+protected:
+    static bool IsButtonShown() {
+        const auto buttons = World::Current().Scenes().FindAll<UIResourceDownloadButton>(Search::All);
+        return !buttons.empty() && buttons.front()->Object().IsActive();
+    }
+};
+
+TEST_F(DownloadButtonTest, OffersWhatIsMissingAndHidesForTheRunOnceItIsDownloaded) {
+    const auto object = std::make_shared<SCampObjectData>();
+    object->ObjectID = Keepsake;
+    Global::DataMgr().CampObjectData()->Add(object);
+    Drive("network off\nrelaunch\nlobby\nnetwork on\nwait 1");
+    ASSERT_TRUE(Content().HasDownloadTarget());
+    ASSERT_TRUE(IsButtonShown());
+
+    Drive("click toggle\nwait 0.5\nclick btnDownload\nexpect popup == Popup_NoticeDownload");
+    ASSERT_TRUE(Game().WaitUntil([] { return static_cast<bool>(AddressableManager::DownloadedFromNitice); }, 70));
+    Drive("until scene == Lobby within 60\nwait 2");
+    EXPECT_TRUE(HasKeepsakeSkin());
+    EXPECT_FALSE(IsButtonShown());
+}

@@ -5,12 +5,15 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/shops/SoftCurrencyShopSpecs.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/controls/Button.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "shop/ShopUtils.h"
 #include "support/MainCampTest.h"
 #include "ui/creatures/CreatureInfoPurchaseSlot.h"
 #include "ui/creatures/PopupCreatureInfo.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/chain/PopupChainInfo.h"
 
 namespace {
 
@@ -101,6 +104,18 @@ TEST_F(PurchaseSlotTest, AnOfferWithoutItsRecordsIsRefused) {
     EXPECT_EQ(User().Coin, 1000);
     EXPECT_TRUE(_bought.empty());
     EXPECT_FALSE(_slot->IsBuyableShown());
+}
+
+TEST_F(PurchaseSlotTest, TheEggsPictureOpensItsChainOverWhatShows) {
+    PopupManager& popups = PopupManager::Instance();
+    popups.Show(E_Resource::PopupNotice);
+    Offer(EmberkitEgg);
+    ASSERT_TRUE(Egg(EmberkitEgg)->IsShowChainList);
+    _slot->Object().FindDescendant("btnIcon")->GetComponent<Button>()->Click();
+    Step();
+    const auto chain = popups.Get<PopupChainInfo>(E_Resource::PopupChainInfo);
+    EXPECT_EQ(popups.CurrentPopup().Get(), chain.Get());
+    EXPECT_EQ(chain->ChainId(), Egg(EmberkitEgg)->ChainID);
 }
 
 }  // namespace

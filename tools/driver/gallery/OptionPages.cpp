@@ -45,8 +45,10 @@ const Register<GalleryPage> AdsFailInit("Popup_Ads_Fail-initialize", Gallery::St
                                             PopupAdsFail::Open(E_ADMobFailureCause::INITIALIZE_FAILED);
                                         }));
 
+#if QUILLMARA_DEVELOPER
 const Register<GalleryPage> CSCheat("PopupUserCSCheat",
                                     Gallery::Staged([] { Popups().Show(E_Resource::PopupUserCSCheat); }));
 const Register<GalleryPage> BSCheat("PopupBSCheat", Gallery::Staged([] { Popups().Show(E_Resource::PopupBSCheat); }));
+#endif
 
 }  // namespace

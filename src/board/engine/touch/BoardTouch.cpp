@@ -32,7 +32,9 @@
 #include "net/content/AddressableManager.h"
 #include "rewards/inventory/ModuleInventory.h"
 #include "tutorial/ModuleTutorialManager.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
+#include "ui/popups/notices/NoticePopups.h"
 
 namespace {
 
@@ -78,7 +80,9 @@ bool IsNavigateLocked() {
 void OfferDownload() {
     if (AddressableManager::DownloadedFromNitice) return;
     if (NetworkManager::Instance().IsNetworkOn()) {
-        // TODO(net): the download notice popup, which starts the download when it is shown.
+        if (const auto notice = PopupManager::Instance().Show<Popup_NoticeDownload>(E_Resource::Popup_NoticeDownload)) {
+            notice->StartDownload({});
+        }
         return;
     }
     PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::CONNECTION_LOST);

@@ -16,15 +16,20 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/HarvestBehaviour.h"
+#include "board/objects/consume/land/CreatureSilhouetteConsume.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/objects/SCampObjectData.h"
 #include "support/PlayTest.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/notices/NoticePopups.h"
 
 namespace {
 
@@ -481,4 +486,27 @@ TEST_F(CreatureLifeTest, HousesSoldMergedMovedAndBubbledAndRestartsLoseDoubleOrS
         EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
     }
     Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, TheRestartAfterNewContentKeepsEveryCreature) {
+    Give();
+    Give();
+    const int before = State("creatures").AsInt();
+    ASSERT_GE(before, 2);
+    const auto notice = PopupManager::Instance().Show<Popup_NoticeDownload>(E_Resource::Popup_NoticeDownload);
+    ASSERT_TRUE(notice);
+    notice->OnComplete();
+    Drive("until scene == Lobby within 60\nwait 3\nrelaunch\nuntil scene == Lobby within 60\nwait 3");
+    EXPECT_EQ(State("creatures").AsInt(), before);
+}
+
+TEST_F(CreatureLifeTest, ASilhouetteInTheCreatureCampNamesItsCreature) {
+    Drive("camp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 1");
+    const auto silhouettes = World::Current().Scenes().FindAll<CreatureSilhouetteConsume>();
+    ASSERT_FALSE(silhouettes.empty());
+    silhouettes.front()->OnConsume({});
+    Drive("wait 0.5\nexpect popup == PopupCC_UnlockCreature");
+    const auto popup = PopupManager::Instance().Get(E_Resource::PopupCC_UnlockCreature);
+    const auto name = popup->Object().FindDescendant("textName")->GetComponent<Label>();
+    EXPECT_FALSE(name->Text().empty());
 }

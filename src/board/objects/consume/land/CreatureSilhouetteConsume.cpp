@@ -24,8 +24,8 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/MPUserExperienceData.h"
+#include "ui/popups/PopupCC.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/creaturecamp/PopupCC_UnlockCreature.h"
 
 namespace {
 
