@@ -1,6 +1,7 @@
 #include "engine/drawing/RenderSystem.h"
 
 #include <algorithm>
+#include <ranges>
 #include <tuple>
 
 #include "base/Guard.h"
@@ -91,10 +92,10 @@ void RenderSystem::DrawSorted(std::span<Renderer* const> renderers, DrawList& li
 }
 
 std::shared_ptr<RenderTexture> RenderSystem::TemporaryTexture(Vec2Int size) {
-    const auto same = std::ranges::find(_spareTextures, glm::max(size, 1), &RenderTexture::Size);
-    if (same == _spareTextures.end()) return std::make_shared<RenderTexture>(size);
+    const auto same = std::ranges::find(_spareTextures | std::views::reverse, glm::max(size, 1), &RenderTexture::Size);
+    if (same == _spareTextures.rend()) return std::make_shared<RenderTexture>(size);
     std::shared_ptr<RenderTexture> texture = std::move(*same);
-    _spareTextures.erase(same);
+    _spareTextures.erase(std::next(same).base());
     return texture;
 }
 
