@@ -26,6 +26,8 @@ constexpr float CameraSize = 1.5f;
 constexpr double IdleAgainSeconds = 0.1;
 constexpr Color Invisible{0, 0, 0, 0};
 constexpr Color Opaque{1, 1, 1, 1};
+/// Each display's scene stands this far from the last, so that no camera sees another display's skin.
+constexpr float ContainerSpacing = 4096;
 
 /// Chests that are opened with a key show their lock.
 bool ShowsLock(eConsumeType type) {
@@ -60,14 +62,18 @@ bool UIObjectSkinDisplay::TrySetObject(int targetid, const IconManager::VariantA
         Utils::IsObjectID(targetid) ? TryGetObjectSkin(targetid, variantAction) : TryGetCreatureSkin(targetid);
     if (!skin) return false;
 
-    skin->SetParent(ObjectPos());
+    // Measured upright at the world's origin, where the frame's position is its offset.
+    skin->SetParent(nullptr);
     skin->SetLocalPosition(Vec3(0));
     skin->SetLocalRotation(0);
     skin->SetLocalScale(1);
     const IconManager::Measure measure = ObjectUIManager::TryGetObjectOptimizedSize(*skin);
     targetSize = measure.size;
     offset = measure.offset;
+    skin->SetParent(ObjectPos());
     skin->SetLocalPosition(Vec3(-offset, 0));
+    skin->SetLocalRotation(0);
+    skin->SetLocalScale(1);
     skin->SetLayerOfTree(Layer(LayerName));
     targetObject = skin;
     return true;
@@ -155,7 +161,10 @@ void UIObjectSkinDisplay::CaptureFrame() {
 }
 
 SceneObject& UIObjectSkinDisplay::Container() {
-    if (!_container) _container = SceneObject::Create("UIObjectSkinDisplay_Container");
+    if (_container) return *_container;
+    static int made = 0;
+    _container = SceneObject::Create("UIObjectSkinDisplay_Container");
+    _container->SetPosition(Vec2(ContainerSpacing * static_cast<float>(++made), -ContainerSpacing));
     return *_container;
 }
 
