@@ -4,6 +4,7 @@
 #include "engine/drawing/RenderSystem.h"
 #include "engine/drawing/RenderTexture.h"
 #include "engine/drawing/Texture.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "engine/widgets/Image.h"
 #include "support/BoardTest.h"
 #include "support/CapturedLog.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int Timber = 1110401;
 constexpr int BambooCreature = 2502901;
+/// Opened with a key.
+constexpr int DiamondChest = 1320201;
 /// Known to no design table.
 constexpr int Unknown = 1999999;
 
@@ -61,6 +64,18 @@ TEST_F(SkinDisplayTest, AnIconFrameGivesThePicturesSizeAndCentre) {
     EXPECT_EQ(Vec2(display->TargetObject()->LocalPosition()), Vec2(-30, -20));
     Play(0.1);
     EXPECT_EQ(Picture().GetSprite().GetTexture()->Size(), Vec2Int(200, 160));
+}
+
+TEST_F(SkinDisplayTest, OnlyAChestOpenedWithAKeyKeepsItsLock) {
+    for (const char* name : {"DiamondChest_1", "Timber_1"}) {
+        Ambient<TemplateLibrary>::Get().Add(fmt::format(
+            R"(<Template name="{0}"><DefaultObjectSkin sprite="{0}"><Object name="Lock_scale"/></DefaultObjectSkin></Template>)",
+            name));
+    }
+    for (const auto& [id, keepsLock] : {std::pair(DiamondChest, true), std::pair(Timber, false)}) {
+        ASSERT_TRUE(display->TrySetObject(id)) << id;
+        EXPECT_EQ(display->TargetObject()->Find("Lock_scale")->IsActiveSelf(), keepsLock) << id;
+    }
 }
 
 TEST_F(SkinDisplayTest, WithoutASkinNothingIsTakenAndTheImageStaysClear) {
