@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/drawing/DrawList.h"
 #include "engine/drawing/RenderSystem.h"
+#include "engine/drawing/RenderTexture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 
@@ -12,10 +14,6 @@ REGISTER_COMPONENT(Camera);
 namespace {
 
 constexpr float SmallestSize = 0.001f;
-
-Vec2 ScreenSize() {
-    return glm::max(World::Current().ScreenSize(), 1);
-}
 
 std::uint32_t MaskOf(const std::string& layerNames) {
     std::uint32_t mask = 0;
@@ -36,7 +34,7 @@ void Camera::SetOrthographicSize(float size) {
 }
 
 float Camera::Aspect() const {
-    return ScreenSize().x / ScreenSize().y;
+    return static_cast<float>(TargetSize().x) / TargetSize().y;
 }
 
 Rect Camera::ViewRect() const {
@@ -44,7 +42,7 @@ Rect Camera::ViewRect() const {
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screenPoint) const {
-    return Vec2(Object().Position()) + (screenPoint - ScreenSize() / 2.0f) / PixelsPerUnit();
+    return Vec2(Object().Position()) + (screenPoint - Vec2(TargetSize()) / 2.0f) / PixelsPerUnit();
 }
 
 Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
@@ -53,11 +51,22 @@ Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
 
 Affine Camera::WorldToScreenMapping() const {
     const float scale = PixelsPerUnit();
-    return Affine::From(ScreenSize() / 2.0f - Vec2(Object().Position()) * scale, 0, Vec2(scale));
+    return Affine::From(Vec2(TargetSize()) / 2.0f - Vec2(Object().Position()) * scale, 0, Vec2(scale));
+}
+
+void Camera::Render() const {
+    if (!_targetTexture) return;
+    DrawList list;
+    RenderSystem::Current().BuildDrawList(*this, list);
+    _targetTexture->Render(list);
+}
+
+Vec2Int Camera::TargetSize() const {
+    return glm::max(_targetTexture ? _targetTexture->Size() : World::Current().ScreenSize(), 1);
 }
 
 float Camera::PixelsPerUnit() const {
-    return ScreenSize().y / (2 * _size);
+    return static_cast<float>(TargetSize().y) / (2 * _size);
 }
 
 void Camera::Configure(const Properties& properties) {
@@ -74,6 +83,7 @@ void Camera::CopyState(const Component& original) {
     _depth = camera._depth;
     _background = camera._background;
     _layerMask = camera._layerMask;
+    _targetTexture = camera._targetTexture;
 }
 
 void Camera::OnEnable() {

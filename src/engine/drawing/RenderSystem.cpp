@@ -1,16 +1,20 @@
 #include "engine/drawing/RenderSystem.h"
 
 #include <algorithm>
+#include <ranges>
 #include <tuple>
 
 #include "base/Guard.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawList.h"
+#include "engine/drawing/RenderTexture.h"
 #include "engine/drawing/Renderer.h"
 
 namespace {
 
 constexpr Color Black{0, 0, 0};
+/// Temporary textures kept for reuse; the oldest goes first.
+constexpr std::size_t MostSpareTextures = 8;
 
 struct SortEntry {
     SortingLayer layer;
@@ -36,6 +40,11 @@ void RenderSystem::BuildDrawList(DrawList& list) const {
     }
     list.SetView({});
     DrawSorted(overlays, list);
+}
+
+void RenderSystem::BuildDrawList(const Camera& camera, DrawList& list) const {
+    list.Reset(camera.TargetSize());
+    DrawView(camera, Independent({_renderers.begin(), _renderers.end()}), list);
 }
 
 std::vector<Renderer*> RenderSystem::Independent(std::vector<Renderer*> renderers) {
@@ -82,8 +91,23 @@ void RenderSystem::DrawSorted(std::span<Renderer* const> renderers, DrawList& li
     for (const SortEntry& entry : entries) Guard("drawing", [&] { entry.renderer->Draw(list); });
 }
 
+std::shared_ptr<RenderTexture> RenderSystem::TemporaryTexture(Vec2Int size) {
+    const auto same = std::ranges::find(_spareTextures | std::views::reverse, glm::max(size, 1), &RenderTexture::Size);
+    if (same == _spareTextures.rend()) return std::make_shared<RenderTexture>(size);
+    std::shared_ptr<RenderTexture> texture = std::move(*same);
+    _spareTextures.erase(std::next(same).base());
+    return texture;
+}
+
+void RenderSystem::ReleaseTemporary(std::shared_ptr<RenderTexture> texture) {
+    if (!texture) return;
+    _spareTextures.push_back(std::move(texture));
+    if (_spareTextures.size() > MostSpareTextures) _spareTextures.erase(_spareTextures.begin());
+}
+
 std::vector<Camera*> RenderSystem::Cameras() const {
     std::vector<Camera*> cameras = _cameras;
+    std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture() != nullptr; });
     std::ranges::stable_sort(cameras, {}, &Camera::Depth);
     return cameras;
 }

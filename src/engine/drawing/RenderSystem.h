@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 class Camera;
 class DrawList;
+class RenderTexture;
 class Renderer;
 
 /// Knows a world's cameras and renderers. It does nothing in a frame's step: whoever wants a picture asks for one.
@@ -17,14 +19,21 @@ public:
 
     /// Replaces the list with the whole screen: each camera's view, then what is in screen space.
     void BuildDrawList(DrawList& list) const;
+    /// Replaces the list with what one camera sees, at the size of its target.
+    void BuildDrawList(const Camera& camera, DrawList& list) const;
     /// Adds renderers in their sorting order; equals stay as they are given.
     static void DrawSorted(std::span<Renderer* const> renderers, DrawList& list);
 
     /// Leaves out the renderers that another of them draws as part of its tree.
     static std::vector<Renderer*> Independent(std::vector<Renderer*> renderers);
 
-    /// The running cameras, in the order in which they are drawn.
+    /// The running cameras that draw to the screen, in the order in which they are drawn.
     std::vector<Camera*> Cameras() const;
+
+    /// A texture of that size for a short while, perhaps one given back before. Its pixels are whatever they were.
+    std::shared_ptr<RenderTexture> TemporaryTexture(Vec2Int size);
+    /// Gives a texture back for reuse: nothing may show it any more.
+    void ReleaseTemporary(std::shared_ptr<RenderTexture> texture);
 
     /// A seed for what is random only to the eye, so that the game's own sequence is never disturbed.
     unsigned NextSeed() { return ++_lastSeed; }
@@ -37,5 +46,6 @@ private:
 
     std::list<Renderer*> _renderers;
     std::vector<Camera*> _cameras;
+    std::vector<std::shared_ptr<RenderTexture>> _spareTextures;
     unsigned _lastSeed = 0;
 };

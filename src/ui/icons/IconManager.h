@@ -75,7 +75,6 @@ public:
     void SetObjectIntoImage(Image& target, int targetid_, const IconManager::VariantAction& variantAction, int desiredx,
                             int desiredy, bool isLock);
 
-private:
-    /// As the icons measure, but the particles keep playing.
+    /// As the icons measure, but the particles of a figure with an "IconFrame" keep playing.
     static IconManager::Measure TryGetObjectOptimizedSize(const SceneObject& figure);
 };

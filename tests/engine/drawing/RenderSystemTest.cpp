@@ -4,6 +4,7 @@
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Pictures.h"
 #include "engine/drawing/RenderSystem.h"
+#include "engine/drawing/RenderTexture.h"
 #include "engine/drawing/Snapshot.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/drawing/Texture.h"
@@ -84,6 +85,46 @@ TEST_F(RenderSystemTest, ASnapshotOutlivesItsObjectsAndLoadsNothingUntilDrawn) {
     EXPECT_EQ(picture.Size(), Vec2(2, 3));
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(Sketch(*picture.GetTexture()->Pixels()), "G./RR/RR");
+}
+
+TEST_F(RenderSystemTest, ACameraWithATargetDrawsIntoItOnlyWhenTold) {
+    const Layer aside("Aside");
+    SpriteRenderer& figure = Show(Green, {50, 0, 0});
+    figure.Object().SetLayer(aside);
+    camera.SetLayerMask(~aside.Mask());
+
+    Camera& offscreen = SceneObject::Create().AddComponent<Camera>();
+    offscreen.Object().SetPosition(Vec2(50.5f, 0));
+    offscreen.SetOrthographicSize(1);
+    offscreen.SetLayerMask(aside.Mask());
+    offscreen.SetTargetTexture(RenderSystem::Current().TemporaryTexture({3, 2}));
+    EXPECT_EQ(Camera::Main().Get(), &camera);
+    EXPECT_EQ(offscreen.WorldToScreen({49, -1}), Vec2(0, 0));
+
+    // Its picture is on a sprite on the screen; the figure itself is not.
+    auto& shown = SceneObject::Create().AddComponent<SpriteRenderer>();
+    shown.SetSprite(offscreen.TargetTexture()->AsSprite());
+    shown.Object().SetPosition(Vec2(-0.5f, 0));
+    EXPECT_EQ(Sketch(Screenshot()), "..../....");
+    offscreen.Render();
+    EXPECT_EQ(Sketch(Screenshot()), "GG../GG..");
+
+    // Drawing again changes what the sprite shows.
+    figure.SetSprite(SolidSprite({2, 2}, Red));
+    offscreen.Render();
+    EXPECT_EQ(Sketch(*offscreen.TargetTexture()->GetTexture()->Pixels()), "RR./RR.");
+    EXPECT_EQ(Sketch(Screenshot()), "RR../RR..");
+}
+
+TEST_F(RenderSystemTest, TemporaryTexturesAreReusedBySize) {
+    RenderSystem& system = RenderSystem::Current();
+    const std::shared_ptr<RenderTexture> first = system.TemporaryTexture({8, 4});
+    const RenderTexture* const given = first.get();
+    system.ReleaseTemporary(first);
+    EXPECT_NE(system.TemporaryTexture({4, 8}).get(), given);
+    EXPECT_EQ(system.TemporaryTexture({8, 4}).get(), given);
+    EXPECT_NE(system.TemporaryTexture({8, 4}).get(), given);
+    EXPECT_THROW(first->Render(DrawList({4, 8})), std::invalid_argument);
 }
 
 TEST_F(RenderSystemTest, ABurstStartsWhereTheEffectWasPutAndEndsByItself) {

@@ -7,12 +7,16 @@
 #include "core/Global.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "ui/creatures/PopupCreatureInfo.h"
 #include "ui/creatures/PopupFeverTime.h"
 #include "ui/creatures/PopupRelicInfo.h"
+#include "ui/icons/UIObjectSkinDisplay.h"
 #include "ui/popups/PopupManager.h"
 
 // The creature popups need the board behind them, so their pages start the game and play into the lobby first.
@@ -84,10 +88,30 @@ void ShowCollection() {
     Popups().Show<PopupCreatureInfo>(E_Resource::PopupCreatureInfo)->ShowCreatureTab(1500201);
 }
 
+/// Live pictures of a generator, a creature and a locked chest, side by side on paper.
+void ShowSkinDisplays() {
+    constexpr Vec2 Slot{300, 300};
+    constexpr Color Paper{0.98f, 0.93f, 0.82f};
+    SceneObject& stage = SceneObject::Create("SkinDisplays");
+    stage.AddComponent<Canvas>().SetOwnOrder(100);
+    SceneObject& paper = stage.CreateChild("paper");
+    paper.AddComponent<Image>().SetPlainColor(Paper);
+    Widget::Of(paper).SetSize({1000, 380});
+    const int shown[] = {1100109, 2500203, 1320201};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& slot = paper.CreateChild("display");
+        slot.AddComponent<Image>().SetKeepsAspect(true);
+        Widget::Of(slot).SetSize(Slot);
+        slot.SetLocalPosition(Vec3((i - 1) * (Slot.x + 20), 0, 0));
+        slot.AddComponent<UIObjectSkinDisplay>().TrySetObject(shown[i]);
+    }
+}
+
 const Register<GalleryPage> Relics("PopupRelicInfo", InLobby(Collection, ShowRelics));
 const Register<GalleryPage> FeverTime("Popup_Ads_FeverTime", InLobby(Collection, ShowFeverTime));
 const Register<GalleryPage> FeverSale("Popup_Ads_FeverTime_Sale", InLobby(Collection, ShowFeverSale));
 const Register<GalleryPage> FeverBoost("Popup_Ads_FeverBoost", InLobby(Collection, ShowFeverBoost));
 const Register<GalleryPage> Creatures("PopupCreatureInfo", InLobby(Collection, ShowCollection));
+const Register<GalleryPage> SkinDisplays("UIObjectSkinDisplay", InLobby(Collection, ShowSkinDisplays));
 
 }  // namespace

@@ -39,6 +39,8 @@ public:
 protected:
     /// The host's saved record. It stays usable while the host, already out of the save, plays its closing animation.
     SCampObjectData& Record() const;
+    /// False until the host has been given its record.
+    bool HasRecord() const { return _record != nullptr; }
 
     /// The `T` of the part of the host's skin with this name or path; empty when there is no such skin or part.
     template <typename T = SceneObject>

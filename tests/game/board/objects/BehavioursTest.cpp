@@ -11,6 +11,7 @@
 #include "board/objects/behaviours/CreationPackBehaviour.h"
 #include "board/objects/behaviours/SpawnBehaviour.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
@@ -150,6 +151,14 @@ TEST_F(Behaviours, AGeneratorChargesOverPlayAndResumesItsChargeAfterALoad) {
     EXPECT_EQ(Charged(generator).chargedItems.size(), 1u);
     Play(2);
     EXPECT_EQ(Charged(generator).chargedItems.size(), 2u);
+
+    // Each item waits in a slot of its own at the generator's foot.
+    const Handle<SceneObject> slots = generator->NewSkin()->Object().FindDescendant("pivotCharge");
+    ASSERT_TRUE(slots);
+    ASSERT_EQ(slots->Children().size(), 3u);
+    EXPECT_EQ(slots->Children()[0]->Children().size(), 1u);
+    EXPECT_EQ(slots->Children()[1]->Children().size(), 1u);
+    EXPECT_TRUE(slots->Children()[2]->Children().empty());
 }
 
 TEST_F(Behaviours, AnUnlimitedAtOnceGeneratorKeepsItsItemsOnALoad) {

@@ -19,6 +19,7 @@
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "save/objects/SCampObjectData.h"
@@ -119,7 +120,7 @@ void DimensionConsume::SetContainedItem(int id) {
 
 int DimensionConsume::GetHostObjectContainedID() const {
     // The record outlives the save while the paid seal plays its breaking.
-    if (!HostObject()) return 0;
+    if (!HostObject() || !HasRecord()) return 0;
     const auto& dimension = Record().DimensionData;
     return dimension ? dimension->containedID : 0;
 }
@@ -278,7 +279,8 @@ void DimensionConsume::UpdateSkin() {
         if (skin && parent) {
             skin->Object().SetParent(*parent);
             skin->Object().SetLocalPosition(Vec3{0});
-            skin->Object().SetLocalScale(spec->SizeType == eSizeType::ONE_ONE ? 0.9f : 0.7f);
+            skin->Object().SetLocalScale(
+                FittedScale(skin->TryGetSkinRect()).value_or(spec->SizeType == eSizeType::ONE_ONE ? 0.9f : 0.7f));
             goSkin = skin->Object();
         }
     } else {
@@ -291,12 +293,22 @@ void DimensionConsume::UpdateSkin() {
             if (const auto animation = object.GetComponent<Animator>()) animation->SetEnabled(false);
             object.SetParent(*parent);
             object.SetLocalPosition(CreatureSkinOffset);
-            object.SetLocalScale(CreatureSkinScale(spec->Level));
+            Rect rect;
+            const bool hasRect = skin->TryGetSkinRect(rect);
+            object.SetLocalScale(
+                FittedScale(hasRect ? std::optional(rect) : std::nullopt).value_or(CreatureSkinScale(spec->Level)));
             SetOrderInLayerToZero(object.GetComponentsInChildren<SpriteRenderer>());
             goSkin = object;
         }
     }
     if (GameConst::MysteriousSealPriceHalf && HostObject()->ChainID() == TempleSealChain) price /= 2;
+}
+
+std::optional<float> DimensionConsume::FittedScale(const std::optional<Rect>& skinRect) const {
+    const Handle<Widget> room = pivotSkin ? pivotSkin->GetComponent<Widget>() : nullptr;
+    if (!skinRect || !room || skinRect->Size().x <= 0 || skinRect->Size().y <= 0) return std::nullopt;
+    const Vec2 fit = room->Size() / skinRect->Size();
+    return std::min({fit.x, fit.y, 1.0f});
 }
 
 void DimensionConsume::DestroyHeldSkin() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/objects/consume/containers/TimedOfferConsume.h"
@@ -56,6 +57,8 @@ private:
     void CleanUp();
     void SpawnContainedItem();
     void UpdateSkin();
+    /// How small the held skin must be to fit into "pivotSkin", never enlarged; none without both rectangles.
+    std::optional<float> FittedScale(const std::optional<Rect>& skinRect) const;
     void DestroyHeldSkin();
     void ReportDeal(int deal) const;
 

@@ -10,6 +10,7 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/objects/MPCampObject.h"
@@ -213,4 +214,32 @@ TEST_F(Consume, ATierRewardsDelayedLeaveEndsWithIt) {
     ASSERT_EQ(next.Get(), instance);
     Drive("wait 6");
     EXPECT_EQ(At(20, 17), next);
+}
+
+TEST_F(Consume, ASealShowsWhatItHoldsInsideItsVeilUnderItsTimeAndOffersAnAdOnlyForOneContent) {
+    struct Case {
+        int contents;
+        bool offersAd;
+        Vec2Int cell;
+    };
+    // Only the tree of life's sixth level may be had for an advertisement.
+    for (const Case row : {Case{Sapling, false, {17, 16}}, Case{1100106, true, {20, 17}}}) {
+        SCOPED_TRACE(row.contents);
+        const Handle<DimensionConsume> seal = PutSeal(row.cell.x, row.cell.y, row.contents);
+        ASSERT_TRUE(seal);
+        Drive("wait 1");
+        const SceneObject& skin = seal->HostObject()->NewSkin()->Object();
+        const Handle<SceneObject> room = skin.FindDescendant("pivotSkin");
+        ASSERT_TRUE(room);
+        ASSERT_EQ(room->Children().size(), 1u);
+        const SceneObject& held = *room->Children().front();
+        const Rect heldRect = held.GetComponent<ObjectSkin>()->TryGetSkinRect().value();
+        const Vec2 shown = heldRect.Size() * held.LocalScale().x;
+        EXPECT_LE(held.LocalScale().x, 1);
+        EXPECT_LE(shown.x, room->GetComponent<Widget>()->Size().x + 0.01f);
+        EXPECT_LE(shown.y, room->GetComponent<Widget>()->Size().y + 0.01f);
+
+        EXPECT_TRUE(skin.FindDescendant("pivotUI/uiPotRemainTimer")->IsActive());
+        EXPECT_EQ(skin.FindDescendant("pivotUI/Button_SpeechADS")->IsActive(), row.offersAd);
+    }
 }
