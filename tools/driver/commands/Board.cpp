@@ -127,6 +127,17 @@ Json BoardObjects(Driver&) {
     return objects;
 }
 
+/// The cells on which an object could be put: [x, y] each.
+Json EmptyCells(Driver&) {
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp) return {};
+    Json::Array cells;
+    for (const CampCell* cell : camp->Cells()) {
+        if (cell->IsEmptyAndActive()) cells.emplace_back(Json::Array{cell->PosX(), cell->PosY()});
+    }
+    return cells;
+}
+
 Json Selected(Driver&) {
     const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
     return selected ? Json(selected->ObjectID()) : Json();
@@ -146,5 +157,6 @@ const Register<StateKey> EngineStateKey("engineState", {EngineState});
 const Register<StateKey> CameraKey("camera", {CameraView});
 const Register<StateKey> SelectedKey("selected", {Selected});
 const Register<StateKey> BoardKey("board", {BoardObjects});
+const Register<StateKey> EmptyCellsKey("emptyCells", {EmptyCells});
 
 }  // namespace
