@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "tutorial/ModuleTutorialManager.h"
 
@@ -127,6 +128,32 @@ Json BoardObjects(Driver&) {
     return objects;
 }
 
+/// The cells on which an object could be put: [x, y] each.
+Json EmptyCells(Driver&) {
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp) return {};
+    Json::Array cells;
+    for (const CampCell* cell : camp->Cells()) {
+        if (cell->IsEmptyAndActive()) cells.emplace_back(Json::Array{cell->PosX(), cell->PosY()});
+    }
+    return cells;
+}
+
+/// The paint of each cell that is painted in another colour than the land's own, by cell: [colour, decoration].
+Json PaintedCells(Driver&) {
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp) return {};
+    const std::string unpainted = CampCellData().CellPaint;
+    Json::Object cells;
+    for (const CampCell* cell : camp->Cells()) {
+        const auto& record = cell->Celldata();
+        if (!record || record->CellPaint == unpainted) continue;
+        cells.emplace_back(fmt::format("{},{}", cell->PosX(), cell->PosY()),
+                           Json::Array{record->CellPaint, record->CellDecoLV});
+    }
+    return cells;
+}
+
 Json Selected(Driver&) {
     const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
     return selected ? Json(selected->ObjectID()) : Json();
@@ -146,5 +173,7 @@ const Register<StateKey> EngineStateKey("engineState", {EngineState});
 const Register<StateKey> CameraKey("camera", {CameraView});
 const Register<StateKey> SelectedKey("selected", {Selected});
 const Register<StateKey> BoardKey("board", {BoardObjects});
+const Register<StateKey> EmptyCellsKey("emptyCells", {EmptyCells});
+const Register<StateKey> PaintedCellsKey("paint", {PaintedCells});
 
 }  // namespace

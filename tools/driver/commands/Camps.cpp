@@ -5,6 +5,7 @@
 #include "core/app/Lobby.h"
 #include "driver/Driver.h"
 #include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
 
 namespace {
@@ -53,6 +54,11 @@ const Register<StateKey> MissionLevelKey("missionLevel", {[](Driver&) {
 const Register<StateKey> CoinKey("coin", {[](Driver&) { return FromUser([](const SUserData& u) { return u.Coin; }); }});
 const Register<StateKey> PearlKey("pearl",
                                   {[](Driver&) { return FromUser([](const SUserData& u) { return u.Pearl; }); }});
+const Register<StateKey> EventCurrencyKey("eventCurrency", {[](Driver&) -> Json {
+                                              if (!Global::Registered()) return nullptr;
+                                              const auto event = Global::DataMgr().CurUserEventData();
+                                              return event ? Json(event->Currency) : Json(nullptr);
+                                          }});
 const Register<StateKey> DiamondKey("diamond",
                                     {[](Driver&) { return FromUser([](const SUserData& u) { return u.Diamond; }); }});
 

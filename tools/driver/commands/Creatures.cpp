@@ -63,6 +63,16 @@ Json CreatureList(Driver&) {
     return list;
 }
 
+/// What each creature is doing, such as ROAMING or HARVEST_ING.
+Json CreatureStates(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    Json::Array states;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        states.emplace_back(EnumName(creature->CurrentStateID()));
+    }
+    return states;
+}
+
 /// Each house: [x, y, sleepers, waiting, seconds left to its current sleeper].
 Json HouseList(Driver&) {
     const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
@@ -84,5 +94,6 @@ const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
 const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
 const Register<StateKey> HousesKey("houses", {HouseList});
+const Register<StateKey> CreatureStatesKey("creatureStates", {CreatureStates});
 
 }  // namespace

@@ -32,6 +32,11 @@ Json Island(Driver&) {
     state["cells"] = static_cast<int>(island->Cells.size());
     state["dead"] = count([](const CampCell* cell) { return cell->IsRequiredHeal(); });
     state["objects"] = count([](const CampCell* cell) { return !cell->IsEmpty(); });
+    Json::Array deadCells;
+    for (const CampCell* cell : island->Cells) {
+        if (cell->IsRequiredHeal()) deadCells.emplace_back(Json::Array{cell->PosX(), cell->PosY()});
+    }
+    state["deadCells"] = std::move(deadCells);
     state["cleared"] = island->IsAlreadyCleared();
     state["angel"] = CampEngine::IsShowAngel();
     state["angelReady"] = angel && angel->IsReadyToClick();

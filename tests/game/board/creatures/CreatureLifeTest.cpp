@@ -11,6 +11,7 @@
 #include "board/creatures/FeverBoostController.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
+#include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
@@ -509,4 +510,126 @@ TEST_F(CreatureLifeTest, ASilhouetteInTheCreatureCampNamesItsCreature) {
     const auto popup = PopupManager::Instance().Get(E_Resource::PopupCC_UnlockCreature);
     const auto name = popup->Object().FindDescendant("textName")->GetComponent<Label>();
     EXPECT_FALSE(name->Text().empty());
+}
+
+namespace {
+
+/// Whether a step failed only because the cell it aimed at was out of reach of a finger: off the screen or under a
+/// widget. The step is then simply not taken.
+bool IsOutOfReach(const DriveError& error) {
+    const std::string_view text = error.what();
+    return text.find("off the screen") != text.npos || text.find("is covered by") != text.npos;
+}
+
+/// Houses stand off the mission island, on healthy land.
+bool IsHomeLand(const CampCell& cell) {
+    return cell.IsEmptyAndActive() && !cell.IsRequiredHeal() && !Utils::IsOnMissionIsland(cell);
+}
+
+/// The cells within three steps of a cell where a house may go.
+std::vector<CampCell*> HomeLandNear(const CampCell& cell) {
+    std::vector<CampCell*> near;
+    for (CampCell* other : CampEngine::GetCamp()->Cells()) {
+        const int steps = std::abs(other->PosX() - cell.PosX()) + std::abs(other->PosY() - cell.PosY());
+        if (steps > 0 && steps <= 3 && IsHomeLand(*other)) near.push_back(other);
+    }
+    return near;
+}
+
+}  // namespace
+
+// The same, played by a finger: houses dragged to another cell and onto two of their kind, with restarts in between.
+TEST_F(CreatureLifeTest, HousesMergedAndMovedByHandAndRestartsLoseDoubleOrStrandNoCreature) {
+    constexpr int Count = 5;
+    constexpr int Steps = 30;
+    constexpr int AnyHouse = 1110103;
+    // Houses may not stand on the mission island: they go on the first area's land.
+    Drive("mission 9\nwait 4\nopen-area 1\nuntil skillsRunning == false within 30");
+    std::mt19937 chance(20261229);
+    const auto roll = [&](int below) { return static_cast<int>(chance() % static_cast<unsigned>(below)); };
+    const auto houses = [] { return CampEngine::GetCamp()->TryGetAllCreatureHouse(); };
+    const auto anyHouse = [&]() -> Handle<CreatureHouse> {
+        std::vector<Handle<CreatureHouse>> small;
+        for (const auto& house : houses()) {
+            if (house->Campcell() && house->ObjSize() == Vec2Int(1, 1)) small.push_back(house);
+        }
+        return small.empty() ? nullptr : small[roll(static_cast<int>(small.size()))];
+    };
+    const auto tryDrive = [&](const std::string& script) {
+        try {
+            Drive(script);
+        } catch (const DriveError& error) {
+            if (!IsOutOfReach(error)) throw;
+        }
+    };
+    const auto cellText = [](const CampCell& cell) { return fmt::format("{} {}", cell.PosX(), cell.PosY()); };
+    const auto putHouse = [&] {
+        const auto cells = CampEngine::GetCamp()->Cells();
+        const auto cell = std::ranges::find_if(cells, [](const CampCell* c) { return IsHomeLand(*c); });
+        ASSERT_NE(cell, cells.end());
+        Drive(fmt::format("put {} {} {}", (*cell)->PosX(), (*cell)->PosY(), AnyHouse));
+    };
+    putHouse();
+    putHouse();
+    for (int i = 0; i < Count; ++i) Give();
+    Drive("relaunch\nlobby\nwait 3");
+    int merged = 0, moved = 0;
+
+    for (int step = 0; step < Steps; ++step) {
+        if (houses().size() < 3) putHouse();
+        const int action = roll(4);
+        const std::string done = fmt::format("step {} action {}", step, action);
+        const Handle<CreatureHouse> house = anyHouse();
+        const CampCell* at = house ? house->Campcell() : nullptr;
+        const std::vector<CampCell*> near = at ? HomeLandNear(*at) : std::vector<CampCell*>{};
+        if (at) Drive(fmt::format("look-at-cell {} 700\nwait 0.5", cellText(*at)));
+        switch (action) {
+            case 0: {
+                const auto all = Creatures().TryGetAllCreatureList();
+                all[roll(static_cast<int>(all.size()))]->SetStamina(0);
+                break;
+            }
+            case 1:
+                if (!near.empty()) {
+                    tryDrive(fmt::format("drag-cell {} {}", cellText(*at),
+                                         cellText(*near[roll(static_cast<int>(near.size()))])));
+                    moved += !house || house->Campcell() != at;
+                }
+                break;
+            case 2:
+                // Two of its kind beside an empty cell, and the house dropped there.
+                for (CampCell* target : near) {
+                    std::vector<CampCell*> beside = Utils::GetNearCells(*target, true);
+                    std::erase_if(beside, [](const CampCell* cell) { return !IsHomeLand(*cell); });
+                    if (beside.size() < 2 || house->Level() > 4) continue;
+                    for (int i = 0; i < 2; ++i) {
+                        Drive(fmt::format("put {} {}", cellText(*beside[i]), house->ObjectID()));
+                    }
+                    tryDrive(fmt::format("wait 0.5\ndrag-cell {} {}", cellText(*at), cellText(*target)));
+                    merged += !house || house->Campcell() != at;
+                    break;
+                }
+                break;
+            default: Drive(fmt::format("relaunch {}\nlobby\nwait 7", roll(400)));
+        }
+        Drive(fmt::format("wait {}", 1 + roll(8)));
+        ExpectConsistent(Count, done);
+        if (testing::Test::HasFailure()) return;
+    }
+    // Enough of each was done by the finger for the test to mean something.
+    EXPECT_GT(merged, 0);
+    EXPECT_GT(moved, 0);
+
+    if (houses().empty()) putHouse();
+    const auto goingToSleep = [] {
+        const auto all = Creatures().TryGetAllCreatureList();
+        return std::ranges::any_of(
+            all, [](const auto& c) { return c->GetCurrentStemina() < 1 && c->CurrentStateID() != STATE::SLEEP_ING; });
+    };
+    EXPECT_TRUE(PlayUntil([&] { return !goingToSleep(); }, 90));
+    Drive("skip 3000\nwait 2");
+    for (const Handle<RoruzeBase>& creature : Creatures().TryGetAllCreatureList()) {
+        EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
+    }
+    Drive("expect errors == 0");
 }
