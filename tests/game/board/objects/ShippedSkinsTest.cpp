@@ -8,6 +8,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "support/BoardTest.h"
+#include "ui/icons/IconManager.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ TEST_F(ShippedSkins, EveryObjectAndCreatureWearsItsOwnPicture) {
     // Both lists are the shipped ones, not an empty table.
     EXPECT_GT(objects, 400);
     EXPECT_GT(creatures, 250);
+}
+
+TEST_F(ShippedSkins, EveryCardPackTierHasAnIcon) {
+    StartEngine();
+    constexpr int FirstCardPack = 400001;
+    for (int pack = FirstCardPack; pack < FirstCardPack + 5; ++pack) {
+        EXPECT_TRUE(IconManager::Instance().TryGetCardPackIconByID(pack)) << pack;
+    }
 }
 
 }  // namespace
