@@ -44,12 +44,16 @@ protected:
         return found;
     }
 
+    /// Our own back end's client, whose queue holds what was forwarded.
+    static const Velmora::Analytics::VelmoraAnalyticsManager& Client() {
+        return *static_cast<Velmora::Analytics::VelmoraAnalyticsManager*>(
+            Velmora::Manager::Get<Velmora::Analytics::IVelmoraAnalyticsManager>());
+    }
+
     /// The names of the events that wait for our own back end.
     static std::vector<std::string> Forwarded() {
-        const auto* client = static_cast<Velmora::Analytics::VelmoraAnalyticsManager*>(
-            Velmora::Manager::Get<Velmora::Analytics::IVelmoraAnalyticsManager>());
         std::vector<std::string> names;
-        for (const auto& record : client->Queue()) names.push_back(record.EventData.EventName);
+        for (const auto& record : Client().Queue()) names.push_back(record.EventData.EventName);
         return names;
     }
 
@@ -106,9 +110,7 @@ TEST_F(AppEventDispatchTest, ForwardedParametersKeepTheirKind) {
     event.Set("VALUETOSUM", 9);
     event.SendAppEvent("DAILY_PLAYER_STATUS_10");
 
-    const auto* client = static_cast<Velmora::Analytics::VelmoraAnalyticsManager*>(
-        Velmora::Manager::Get<Velmora::Analytics::IVelmoraAnalyticsManager>());
-    const auto& params = *client->Queue().back().EventParams;
+    const auto& params = *Client().Queue().back().EventParams;
     const auto find = [&](std::string_view key) {
         return *std::ranges::find(params, key, &Velmora::Analytics::EventParam::Key);
     };
@@ -117,6 +119,28 @@ TEST_F(AppEventDispatchTest, ForwardedParametersKeepTheirKind) {
     EXPECT_EQ(find("WHOLE").NumericValue, 5);
     EXPECT_EQ(find("FRACTION").NumericValue, 0.123457);
     EXPECT_EQ(find("VALUETOSUM").NumericValue, 0) << "no value to sum was given";
+}
+
+TEST_F(AppEventDispatchTest, AnAbsentValueIsBlankForTheServiceAndCostsOnlyTheCrashReport) {
+    AppEventBase event;
+    event.SetLogFirebaseException(true);
+    event.Set("COUNT", 1);
+    event.Set("MISSING", AppEventValue());
+    event.SendAppEvent("DAILY_PLAYER_STATUS_10");
+
+    const std::optional<Json> sent = Analytics("DAILY_PLAYER_STATUS_10");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["MISSING"].AsString(), "");
+    const auto& params = *Client().Queue().back().EventParams;
+    EXPECT_EQ(std::ranges::find(params, "MISSING", &Velmora::Analytics::EventParam::Key)->StringValue, "Null");
+    const std::vector<std::string> keys = CrashKeys();
+    EXPECT_NE(std::ranges::find(keys, "DAILY_PLAYER_STATUS_10_COUNT"), keys.end());
+    EXPECT_EQ(std::ranges::find(keys, "DAILY_PLAYER_STATUS_10_MISSING"), keys.end());
+    EXPECT_NE(std::ranges::find(keys, "AppEventBase.SendAppEvent Exception eventName"), keys.end());
+    const Json report = services.local->crashReporter.Events().back();
+    EXPECT_EQ(report["name"].AsString(), "error");
+    EXPECT_FALSE(report["parameters"]["stackTrace"].AsString().starts_with("Non-fatal Exception"))
+        << "the failure is reported, not the event";
 }
 
 TEST_F(AppEventDispatchTest, AKeptObjectResendsTheKeysOfEarlierSends) {
