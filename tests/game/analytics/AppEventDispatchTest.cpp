@@ -6,6 +6,7 @@
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "core/config/GameConfig.h"
+#include "platform/services/StoreProduct.h"
 #include "platform_sdk/ads/AdPlacement.h"
 #include "platform_sdk/analytics/VelmoraAnalyticsManager.h"
 #include "platform_sdk/registry/Manager.h"
@@ -141,6 +142,30 @@ TEST_F(AppEventDispatchTest, AnAbsentValueIsBlankForTheServiceAndCostsOnlyTheCra
     EXPECT_EQ(report["name"].AsString(), "error");
     EXPECT_FALSE(report["parameters"]["stackTrace"].AsString().starts_with("Non-fatal Exception"))
         << "the failure is reported, not the event";
+}
+
+TEST_F(AppEventDispatchTest, OurOwnBackEndHearsOfMoneyUnderItsFixedNames) {
+    VelmoraAnalyticsManagerWrapper& wrapper = VelmoraAnalyticsManagerWrapper::Instance();
+    wrapper.LogCurrencySpend(CurrencyData::Diamond, AppEventLogConst::Egg, 5);
+    wrapper.LogCurrencySpend(CurrencyData::Coin, AppEventLogConst::Egg, 5);
+    wrapper.LogCurrencyEarned(CurrencyData::Pearl, AppEventLogConst::SellObject, 2);
+    wrapper.LogPurchaseFailedEvent({.id = "pack", .storeSpecificId = "store.pack", .isoCurrencyCode = "USD"}, "Busy");
+
+    const auto& queue = Client().Queue();
+    ASSERT_GE(queue.size(), 4u);
+    std::vector<std::string> names;
+    for (auto record = queue.end() - 4; record != queue.end(); ++record) names.push_back(record->EventData.EventName);
+    EXPECT_EQ(names, (std::vector<std::string>{"hard_currency_spent", "soft_currency_spent", "soft_currency_earned",
+                                               "purchase_failed"}));
+    const auto& spent = *queue[queue.size() - 4].EventParams;
+    ASSERT_EQ(spent.size(), 4u);
+    EXPECT_EQ(spent[0].StringValue, "Diamond");
+    EXPECT_EQ(spent[1].Key, "purpose");
+    EXPECT_EQ(spent[3].NumericValue, Data().CurUserData()->Missionlevel) << "the level is the mission level";
+    const auto& failed = *queue.back().EventParams;
+    ASSERT_EQ(failed.size(), 5u);
+    EXPECT_EQ(failed[0].StringValue, "Busy") << "the reason comes first";
+    EXPECT_EQ(failed[4].StringValue, "pack");
 }
 
 TEST_F(AppEventDispatchTest, AKeptObjectResendsTheKeysOfEarlierSends) {
