@@ -299,7 +299,7 @@ Routine Lobby::RunChangeCamp(eCampType target, std::optional<CampInitParam> para
     } clearFlag{_isChangingCamp};
 
     if (target == eCampType::EVENT) {
-        const std::string key = fmt::format("Event_{}", EnumName(Global::SpecMgr().CurEventSkinType()));
+        const std::string key = AddressableManager::CurrentEventKey();
         const auto download = Global::AddressableManager().DownloadDependenciesAll({key});
         if (download) co_await Until([download] { return download->IsDone(); });
         Global::SoundMgr().LoadEventAudioClips(key);

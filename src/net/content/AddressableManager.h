@@ -36,6 +36,8 @@ public:
     /// The address under which a bundle is fetched.
     static std::string MyCustomTransform(std::string address);
     static std::string DownloadSizeToString(std::int64_t size);
+    /// The label of the current event's art and sound: "Event_" and the skin's number.
+    static std::string CurrentEventKey();
 
     // Keeping the content current
 

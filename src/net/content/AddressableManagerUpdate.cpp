@@ -163,10 +163,13 @@ Routine AddressableManager::UpdateGameData() {
     Report("DataDownload_End");
 }
 
+std::string AddressableManager::CurrentEventKey() {
+    return fmt::format("Event_{}", static_cast<int>(Global::SpecMgr().CurEventSkinType()));
+}
+
 Routine AddressableManager::UpdateGameResources() {
     Keys keys = _downloadTargetSkinList;
-    const std::string eventKey = fmt::format("Event_{}", static_cast<int>(Global::SpecMgr().CurEventSkinType()));
-    for (const std::string& key : Keys{eventKey, "Event_All", "Event_Separated"}) {
+    for (const std::string& key : Keys{CurrentEventKey(), "Event_All", "Event_Separated"}) {
         if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
     }
     const std::int64_t size = GetDownloadSize(keys);
