@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "analytics/UserEngagementEvent.h"
@@ -281,6 +283,30 @@ TEST_F(ContainersTest, CyclesWrapAndQuestLevelsNeverFall) {
     behaviour->UpdateQuestProgressLevel(QuestType::MERGE, 7, 2);
     EXPECT_EQ(behaviour->TryGetQuestProgressLevel(QuestType::MERGE, 7), 5);
     EXPECT_FALSE(behaviour->TryGetQuestProgressLevel(QuestType::MERGE, 8));
+}
+
+TEST_F(ContainersTest, TheStoreReadsAnEmptyValueAsMissingAndANumberWithItsDefault) {
+    MPKeyValuePair store;
+    store.SetValue("flag", "1");
+    store.SetValue("flag", "");
+    store.SetValue("Flag", "x");
+    store.SetValue("zero", "0");
+    store.SetValue("seven", "7");
+    EXPECT_EQ(store.listKeyValues.size(), 4);
+    EXPECT_EQ(store.TryGetValue("flag"), std::nullopt);
+    EXPECT_EQ(store.TryGetValue("Flag"), "x");
+
+    const std::tuple<const char*, int, bool, int> numbers[] = {
+        {"zero", 1, false, 0}, {"Flag", 1, true, 1}, {"seven", 0, true, 7}, {"missing", 0, false, 0}};
+    for (const auto& [key, defValue, answer, expected] : numbers) {
+        int number = -5;
+        EXPECT_EQ(store.TryGetValue(key, number, defValue), answer) << key;
+        EXPECT_EQ(number, expected) << key;
+    }
+
+    store.RemoveKey("Flag");
+    EXPECT_EQ(store.TryGetValue("Flag"), std::nullopt);
+    EXPECT_NE(store.GetPair("flag"), nullptr);
 }
 
 TEST_F(ContainersTest, ThePurchaseTierFollowsTheLog) {
