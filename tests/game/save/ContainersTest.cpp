@@ -345,6 +345,19 @@ TEST_F(ContainersTest, OldRecordsAreTakenOver) {
     seen.CopyOldToNew(oldSeen);
     EXPECT_EQ(seen.dictListObjectExp.at(1), EUserObjectExperience::CHAINBOOK_UNLOCKED);
 
+    BasicUserDataContainer oldUser(*user);
+    user->HasUsedFreeIslandUnlock = true;
+    EXPECT_TRUE(oldUser.IsMatch(*user));
+    user->CCBubbleCount = 1;
+    EXPECT_FALSE(oldUser.IsMatch(*user));
+
+    SystemContentsUserDataContainer oldSystem;
+    oldSystem.easterEvent.claimedRewards = {4};
+    oldSystem.easterEvent.currentScore = 8;
+    oldSystem.Reset();
+    EXPECT_EQ(oldSystem.easterEvent.claimedRewards, std::vector{4});
+    EXPECT_EQ(oldSystem.easterEvent.currentScore, 0);
+
     MPSystemContentsData system;
     system.diamondPass->uid = system.weeklyPass->uid = 3;
     system.CopyOldToNew(nullptr);
