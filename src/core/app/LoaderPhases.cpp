@@ -7,6 +7,7 @@
 #include "base/Ambient.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/YieldInstructionCache.h"
 #include "core/app/Loader.h"
 #include "core/app/LoaderCutScene.h"
 #include "core/app/SceneLoader.h"
@@ -160,7 +161,7 @@ Routine Loader::InitSdk() {
     co_await NextFrame();
     co_await Until([] { return RawDataManager::Instance().IsReady(); });
     SetGauge(_gaugePercentage + SmallShare);
-    co_await Seconds(1);
+    co_await YieldInstructionCache::WaitForSeconds(1);
     DoNextPhase();
 }
 

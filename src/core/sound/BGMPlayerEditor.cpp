@@ -1,6 +1,7 @@
 #include "core/sound/BGMPlayerEditor.h"
 
 #include "base/text/Text.h"
+#include "core/YieldInstructionCache.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ Routine BGMPlayerEditor::FadeIn(AudioClipPtr clip) {
     Source().SetVolume(0);
     Source().Play();
     while (Source().Volume() < 1) {
-        co_await Seconds(FadeTickTime);
+        co_await YieldInstructionCache::WaitForSeconds(FadeTickTime);
         Source().SetVolume(Source().Volume() + FadeStep);
     }
 }
 
 Routine BGMPlayerEditor::FadeOut(AudioClipPtr next) {
     while (Source().Volume() > 0) {
-        co_await Seconds(FadeTickTime);
+        co_await YieldInstructionCache::WaitForSeconds(FadeTickTime);
         Source().SetVolume(Source().Volume() - FadeStep);
     }
     Source().Stop();

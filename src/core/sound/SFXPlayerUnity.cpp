@@ -1,5 +1,7 @@
 #include "core/sound/SFXPlayerUnity.h"
 
+#include "core/YieldInstructionCache.h"
+
 void SFXPlayerUnity::CorvantkaAwake() {
     SetAudioSource(true, 1);
 }
@@ -30,6 +32,6 @@ Routine SFXPlayerUnity::ForgetPlayedNextFrame() {
 Routine SFXPlayerUnity::Repeat(AudioClipPtr clip) {
     while (true) {
         Source().PlayOneShot(*clip);
-        co_await Seconds(clip->length);
+        co_await YieldInstructionCache::WaitForSeconds(clip->length);
     }
 }

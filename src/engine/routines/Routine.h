@@ -75,6 +75,8 @@ enum class ResumePoint { FixedStep, Update, EndOfFrame };
 struct [[nodiscard]] Wait {
     bool await_ready() const { return false; }
     bool await_suspend(Routine::Frame frame);
+    /// A wait that is kept and awaited again is left as it was.
+    bool await_suspend(Routine::Frame frame) const { return Wait(*this).await_suspend(frame); }
     void await_resume() const {}
 
     ResumePoint point = ResumePoint::Update;

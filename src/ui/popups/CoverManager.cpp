@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/YieldInstructionCache.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
@@ -50,7 +51,7 @@ void CoverManager::ShowDelay(Key key, bool isImageOn, float delaySeconds) {
 }
 
 Routine CoverManager::SetImageLater(Key key, bool isImageOn, float delaySeconds) {
-    co_await Seconds(delaySeconds);
+    co_await YieldInstructionCache::WaitForSeconds(delaySeconds);
     if (IsHeldBy(key)) SetShowImage(isImageOn);
 }
 

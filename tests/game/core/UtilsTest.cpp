@@ -2,6 +2,7 @@
 
 #include "core/SafeArea.h"
 #include "core/SerializableDateTime.h"
+#include "core/YieldInstructionCache.h"
 #include "core/config/BuildSettingsInfo.h"
 #include "core/utils/Collections.h"
 #include "core/utils/DeviceFacts.h"
@@ -139,6 +140,23 @@ TEST_F(UtilsTest, TheSafeAreaFollowsTheNotch) {
     services.device.orientation = ScreenOrientation::LandscapeRight;
     Step(16);
     EXPECT_EQ(area->GetWidget().GetAnchors(), (Anchors{{0, 0}, {0.95f, 1}}));
+}
+
+TEST_F(UtilsTest, EachLengthHasOneSharedWaitThatServesAgainAndAgain) {
+    const Wait& tenth = YieldInstructionCache::WaitForSeconds(0.1f);
+    EXPECT_EQ(&tenth, &YieldInstructionCache::WaitForSeconds(0.1f));
+    EXPECT_NE(&tenth, &YieldInstructionCache::WaitForSeconds(0.10000001f));
+
+    int rounds = 0;
+    const Handle<Component> host = SceneObject::Create().AddComponent<Component>();
+    host->StartRoutine(Routine::From([&]() -> Routine {
+        while (true) {
+            co_await YieldInstructionCache::WaitForSeconds(1);
+            ++rounds;
+        }
+    }));
+    Step(3 * 45 + 10);
+    EXPECT_EQ(rounds, 3);
 }
 
 }  // namespace
