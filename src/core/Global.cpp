@@ -13,7 +13,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "platform/Device.h"
+#include "platform_sdk/identity/AdId.h"
 #include "ui/BackKey.h"
 
 REGISTER_COMPONENT(Global);
@@ -94,9 +94,14 @@ void Global::GetAdID() {
         _adId = PlayerPrefsManager::GetString(GameConst::KEY_AD_ID, "0");
         return;
     }
-    _adId = Ambient<Device>::Get().advertisingId;
-    PlayerPrefsManager::SetString(GameConst::KEY_AD_ID, _adId);
-    Log::Info("AdID: {}", _adId);
+    Velmora::AdvertisingId::RequestAdvertisingId(
+        {this, [this](const std::string& advertisingId, bool /*trackingEnabled*/, const std::string& error) {
+             if (error.empty()) {
+                 _adId = advertisingId;
+                 PlayerPrefsManager::SetString(GameConst::KEY_AD_ID, _adId);
+             }
+             Log::Error("AdID: {}, error: {}", _adId, error);
+         }});
 }
 
 template <typename Call>

@@ -33,7 +33,7 @@ protected:
         Write(Objects, "objID,mergeResult,mergeRandomResult\n1100101,1100102,\"1,1100102\"\n1100102,-1\n");
         Write("tables/raw_StringData/listStringTable.csv", "id,English,French\n7,Tree,Arbre\n");
         Write("tables/raw_MainCampData/listMission/0.grid", "legend\n o\n d energy=10\n t objectID=1100101\n");
-        Write(Mission, "map missionKeyMissionNumber=3 x=2 y=5\n.  o\nd+t d+energy=-1\n");
+        Write(Mission, "map missionKeyMissionNumber=3 x=2 y=5\n.  o\nd+t d+t+energy=-1\n");
         Write("tables/raw_MainCampData/listLand.grid", "map x=4 coordY=8\n. areaSeq=1\n");
         Write(Settings, "key,value\nEVENT_SOUND_BGM,waltz\nEVENT_LURE_OBJECT_ID,1100101\n");
         Write("art/tree.svg", R"(<svg><g class="sprite" id="Tree_1"/><g id="Tree_2"/></svg>)");
@@ -57,7 +57,7 @@ TEST_F(TableCompiler, WritesTablesThatTheGameReads) {
     const auto camp = Codec::Decode<RawMainCampDataContainer>(Files::Read("/out/RawDatas/raw_MainCampData.bytes"));
     EXPECT_THAT(camp.listMission,
                 ElementsAre(FieldsAre(1, 3, 3, 5, 0, 0, 0, 0, 0), FieldsAre(2, 3, 2, 6, 10, 1100101, 0, 0, 0),
-                            FieldsAre(3, 3, 3, 6, -1, 0, 0, 0, 0)));
+                            FieldsAre(3, 3, 3, 6, -1, 1100101, 0, 0, 0)));
     EXPECT_THAT(camp.listLand, ElementsAre(FieldsAre(1, 5, 8, 1, 0, 0, 0, 0, 0)));
 
     EXPECT_TRUE(Files::Exists("/out/remote/raw_EventData_101.bytes"));
@@ -87,6 +87,13 @@ TEST_F(TableCompiler, RefusesWithFileLineAndReason) {
         {Mission, "map\no ?", "1.grid:2: error: '?' is not in the legend"},
         {Mission, "map\no\nmap\nd", "1.grid:4: error: repeated key 0, (0, 0)"},
         {Mission, "map\no+fixedQuestID=4", "1.grid:2: error: fixedQuestID: there is no quest 4"},
+        {Mission, "map\nd", "1.grid:2: error: objectID: a dead cell needs an object"},
+        {Mission, "map\nd+energy=-1+objectID=1100102", "1.grid:2: error: objectID: only a merge heals this cell"},
+        {"tables/raw_BaseData/listSpawn.csv", "objID,maxTime,result\n1100101,0,\"1,1100102\"",
+         "listSpawn.csv:2: error: maxTime: a spawner needs a time above 0"},
+        {"tables/raw_BaseData/listQuest.csv", "qid,qType\n1,38", "listQuest.csv:2: error: qType: this kind is kept"},
+        {"tables/raw_IAPData/listDiamondStore.csv", "iid,price,pid_aos\n1,4.99,quillmara_diamondpass_usd_10",
+         "listDiamondStore.csv:2: error: pid_aos: the diamond pass sells this product itself"},
     };
     for (const auto& [file, text, complaint] : cases) {
         WriteValidContent();

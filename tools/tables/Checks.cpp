@@ -11,6 +11,14 @@ namespace {
 constexpr auto EggChainType = static_cast<eChainType>(12);
 constexpr int NeverMerges = -1;
 constexpr int GachaCurrency = 1;
+constexpr int LifeEssenceChain = 2001;
+constexpr int OneByOne = 1;
+constexpr int NoCell = -999;
+constexpr int MergeOnly = -1;
+/// A quest of this kind would keep the mini event from counting its points.
+constexpr int MiniEventQuestType = 38;
+/// The product that the diamond pass sells by itself.
+constexpr std::string_view DiamondPassProduct = "quillmara_diamondpass_usd_10";
 
 /// The levels of a chain that a table has.
 template <class Row>
@@ -86,6 +94,9 @@ void CheckRow(RowCheck& check, const Raw_ObjectGeneralSpec& row) {
 void CheckRow(RowCheck& check, const Raw_CreatureGeneralSpec& row) {
     check.In(check.All().creatureChains, "creature chain", &row.creatureID, ChainOf(row.creatureID));
     check.Strings(row.strIdName, row.strIdDesc);
+    for (const float* speed : {&row.moveSpeed, &row.harvestSpeed, &row.recoverySpeed}) {
+        if (*speed <= 0) check.Refuse(speed, "a creature that never moves, harvests or rests stands still for good");
+    }
 }
 
 void CheckRow(RowCheck& check, const Raw_ChestSpec& row) {
@@ -95,16 +106,45 @@ void CheckRow(RowCheck& check, const Raw_ChestSpec& row) {
     check.DiceOfThings(row.result);
 }
 
+/// Refuses a shop row that sells the product that the diamond pass sells by itself.
+void CheckProducts(RowCheck& check, const auto& row) {
+    const auto refuse = [&](const std::string& product) {
+        if (product == DiamondPassProduct) check.Refuse(&product, "the diamond pass sells this product itself");
+    };
+    if constexpr (requires { row.pid; }) refuse(row.pid);
+    if constexpr (requires { row.pid_aos; }) refuse(row.pid_aos);
+    if constexpr (requires { row.pid_ios; }) refuse(row.pid_ios);
+    if constexpr (requires { row.pid_amz; }) refuse(row.pid_amz);
+}
+
 template <class Row, class... Rows>
 concept OneOf = (std::is_same_v<Row, Rows> || ...);
 
-void CheckRow(RowCheck& check, const OneOf<Raw_ObjectHarvestSpec, Raw_ObjectSpawnSpec, Raw_ObjectTapSpec> auto& row) {
+void CheckRow(RowCheck& check, const OneOf<Raw_ObjectHarvestSpec, Raw_ObjectTapSpec> auto& row) {
     check.Needed(row.objID);
     check.DiceOfThings(row.result);
 }
 
-void CheckRow(RowCheck& check, const OneOf<Raw_ObjectConsumeSpec, Raw_HouseSpec, Raw_CreatureObjectSpec> auto& row) {
+void CheckRow(RowCheck& check, const Raw_ObjectSpawnSpec& row) {
     check.Needed(row.objID);
+    if (row.maxTime <= 0) check.Refuse(&row.maxTime, "a spawner needs a time above 0");
+    for (const int id : check.DiceOfThings(row.result)) {
+        const auto* spawned = check.All().objects.Find(id, check.OwnTable());
+        // A spawner drops its things on single free cells.
+        if (spawned && (*spawned)->sizeType > OneByOne) check.Refuse(&row.result, fmt::format("{} is not 1x1", id));
+    }
+}
+
+void CheckRow(RowCheck& check, const OneOf<Raw_HouseSpec, Raw_CreatureObjectSpec> auto& row) {
+    check.Needed(row.objID);
+}
+
+void CheckRow(RowCheck& check, const Raw_ObjectConsumeSpec& row) {
+    check.Needed(row.objID);
+    // An orb flies off in pieces, each healing a share of its amount.
+    if (ChainOf(row.objID) == LifeEssenceChain && (row.orbSplitCount < 1 || row.amount < row.orbSplitCount)) {
+        check.Refuse(&row.orbSplitCount, "an orb needs 1 to amount pieces");
+    }
 }
 
 void CheckRow(RowCheck& check, const Raw_EggMergeSpec& row) {
@@ -140,6 +180,9 @@ void CheckRow(RowCheck& check, const OneOf<Raw_QuestSpec, Raw_DiamondPassQuestSp
     check.Things(row.reqUnlock);
     check.Numbers(row.groupIDs);
     if constexpr (requires { row.eventTargetID; }) check.Numbers(row.eventTargetID);
+    if constexpr (std::is_same_v<std::decay_t<decltype(row)>, Raw_QuestSpec>) {
+        if (row.qType == MiniEventQuestType) check.Refuse(&row.qType, "this kind is kept for the mini event");
+    }
 }
 
 void CheckRow(RowCheck& check, const Raw_ManaStoneChestCycleSpec& row) {
@@ -166,6 +209,7 @@ void CheckRow(RowCheck& check, const Raw_DailyStoreSlotSpec& row) {
 
 void CheckRow(RowCheck& check, const OneOf<Raw_DiamondStore, Raw_FireflyMagicBox, Raw_EventIAPSpec> auto& row) {
     check.Price(row.price);
+    CheckProducts(check, row);
     check.Strings(row.strIdName, row.strIdTag);
     check.Things(row.bonusID_1, row.bonusID_2);
     if constexpr (requires { row.bonusID_3; }) check.Things(row.bonusID_3);
@@ -174,10 +218,12 @@ void CheckRow(RowCheck& check, const OneOf<Raw_DiamondStore, Raw_FireflyMagicBox
 void CheckRow(RowCheck& check, const OneOf<Raw_PremiumLand, Raw_EasterEventShop, Raw_StarterPackShop,
                                            Raw_AncientTempleShop, Raw_WeeklyPass> auto& row) {
     check.Price(row.price);
+    CheckProducts(check, row);
 }
 
 void CheckRow(RowCheck& check, const Raw_GachaPackShop& row) {
     check.Price(row.price);
+    CheckProducts(check, row);
     for (const auto& reward : row.reward_data) {
         if (reward.reward_id != GachaCurrency) check.Thing(&row.reward_data, reward.reward_id);
     }
@@ -201,8 +247,22 @@ void CheckCell(RowCheck& check, const auto& row) {
     check.In(check.All().chests, "chest", &row.fixedChestContentsID, row.fixedChestContentsID);
 }
 
-void CheckRow(RowCheck& check, const OneOf<Raw_LandData, Raw_MissionData, Raw_BonusMissionData> auto& row) {
+void CheckRow(RowCheck& check, const Raw_LandData& row) {
     CheckCell(check, row);
+}
+
+/// An island whose dead cell stands empty is laid out again at every load; land that only a merge heals needs
+/// something to merge on it.
+void CheckRow(RowCheck& check, const OneOf<Raw_MissionData, Raw_BonusMissionData> auto& row) {
+    CheckCell(check, row);
+    bool isClouded = row.isCoveredBy != 0;
+    if constexpr (requires { row.unlockSequence; }) isClouded = isClouded || row.unlockSequence != 0;
+    if (isClouded || row.energy == 0 || row.energy == NoCell) return;
+    if (row.objectID == 0) return check.Refuse(&row.objectID, "a dead cell needs an object");
+    const auto* object = check.All().objects.Find(row.objectID, check.OwnTable());
+    if (row.energy == MergeOnly && object && (*object)->mergeResult == NeverMerges) {
+        check.Refuse(&row.objectID, "only a merge heals this cell, and the object never merges");
+    }
 }
 
 void CheckRow(RowCheck& check, const Raw_EventLandData& row) {

@@ -161,12 +161,12 @@ void AppEventManager::FTueFunnelMissionCleared(int missionID) {
 
 void AppEventManager::FtueFunnelIslandGroupOpened(int islandGroupUID) {
     if (!IsFirstSessionGoingOn()) return;
-    Kept<FtueFunnelEvent>().MakeIslandGroupOpened(islandGroupUID);
+    Guarded([&] { Kept<FtueFunnelEvent>().MakeIslandGroupOpened(islandGroupUID); });
 }
 
 void AppEventManager::FTueFunnelSeasonChanged(int seasonCount) {
     if (!IsFirstSessionGoingOn()) return;
-    Kept<FtueFunnelEvent>().MakeSeasonChangeEvent(seasonCount);
+    Guarded([&] { Kept<FtueFunnelEvent>().MakeSeasonChangeEvent(seasonCount); });
 }
 
 void AppEventManager::SendTutorialFTUE(FtueType type) {

@@ -70,8 +70,11 @@ void AppEventBase::SendAppEvent(std::string_view eventName, std::optional<float>
         SetParam(AppEvtParamType::DID_PLAYER_EVER_PAY);
         SetParam(AppEvtParamType::PLAYER_QX_ID);
 
+        // The analytics service takes texts; an absent value is an empty one there.
         OrderedMap<std::string, std::string> texts;
-        for (const auto& [key, value] : _params) texts[key] = Text(value);
+        for (const auto& [key, value] : _params) {
+            texts[key] = std::holds_alternative<std::monostate>(value) ? std::string() : Text(value);
+        }
         FirebaseWrapper::AnalyticsLog(eventName, texts);
         SendAppEventToMergeServer(eventName, valueToSum);
         if (logFirebaseException) SendAppEventToFirebaseLogException(eventName);

@@ -3,6 +3,7 @@
 #include "base/Ambient.h"
 #include "base/codec/Codec.h"
 #include "platform/AppFolders.h"
+#include "platform_sdk/util/Log.h"
 
 namespace Velmora::Analytics {
 namespace {
@@ -20,7 +21,16 @@ std::optional<std::vector<AppEventSend>> VelmoraAnalyticsLocalBackUp::LoadRestor
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     if (text.empty()) return std::nullopt;
-    return Codec::FromJsonText<std::vector<AppEventSend>>(text);
+
+    std::vector<AppEventSend> queue;
+    for (std::optional<AppEventSend>& record : Codec::FromJsonText<std::vector<std::optional<AppEventSend>>>(text)) {
+        if (record) {
+            queue.push_back(std::move(*record));
+        } else {
+            Log::Warning("Remove Null Data");
+        }
+    }
+    return queue;
 }
 
 void VelmoraAnalyticsLocalBackUp::SaveRestoreFile(const std::vector<AppEventSend>& target) {

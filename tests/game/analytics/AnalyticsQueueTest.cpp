@@ -149,8 +149,10 @@ TEST_F(AnalyticsQueueTest, StoredRecordsKeepTheirOrderAndTheNextIndexFollowsTheH
     for (int index : {5, 9, 7}) stored.emplace_back(index, "u", "p", "stored" + std::to_string(index), std::nullopt);
     services.Tick();
     client.reset();
-    Files::WriteText(services.folders.data / "AppEventRestore.json", Codec::ToJsonText(stored));
+    // A null in front, as a foreign writer may leave, is dropped and the rest kept.
+    Files::WriteText(services.folders.data / "AppEventRestore.json", "[null," + Codec::ToJsonText(stored).substr(1));
     Launch();
+    EXPECT_TRUE(services.log.Contains("Remove Null Data"));
     client->LogEvent("new", std::nullopt);
     EXPECT_EQ(client->Queue().back().Index, 10);
 

@@ -7,6 +7,7 @@
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "core/config/GameConfig.h"
+#include "platform/services/StoreProduct.h"
 #include "platform_sdk/ads/AdPlacement.h"
 #include "platform_sdk/analytics/VelmoraAnalyticsManager.h"
 #include "platform_sdk/registry/Manager.h"
@@ -45,12 +46,16 @@ protected:
         return found;
     }
 
+    /// Our own back end's client, whose queue holds what was forwarded.
+    static const Velmora::Analytics::VelmoraAnalyticsManager& Client() {
+        return *static_cast<Velmora::Analytics::VelmoraAnalyticsManager*>(
+            Velmora::Manager::Get<Velmora::Analytics::IVelmoraAnalyticsManager>());
+    }
+
     /// The names of the events that wait for our own back end.
     static std::vector<std::string> Forwarded() {
-        const auto* client = static_cast<Velmora::Analytics::VelmoraAnalyticsManager*>(
-            Velmora::Manager::Get<Velmora::Analytics::IVelmoraAnalyticsManager>());
         std::vector<std::string> names;
-        for (const auto& record : client->Queue()) names.push_back(record.EventData.EventName);
+        for (const auto& record : Client().Queue()) names.push_back(record.EventData.EventName);
         return names;
     }
 
@@ -107,9 +112,7 @@ TEST_F(AppEventDispatchTest, ForwardedParametersKeepTheirKind) {
     event.Set("VALUETOSUM", 9);
     event.SendAppEvent("DAILY_PLAYER_STATUS_10");
 
-    const auto* client = static_cast<Velmora::Analytics::VelmoraAnalyticsManager*>(
-        Velmora::Manager::Get<Velmora::Analytics::IVelmoraAnalyticsManager>());
-    const auto& params = *client->Queue().back().EventParams;
+    const auto& params = *Client().Queue().back().EventParams;
     const auto find = [&](std::string_view key) {
         return *std::ranges::find(params, key, &Velmora::Analytics::EventParam::Key);
     };
@@ -118,6 +121,52 @@ TEST_F(AppEventDispatchTest, ForwardedParametersKeepTheirKind) {
     EXPECT_EQ(find("WHOLE").NumericValue, 5);
     EXPECT_EQ(find("FRACTION").NumericValue, 0.123457);
     EXPECT_EQ(find("VALUETOSUM").NumericValue, 0) << "no value to sum was given";
+}
+
+TEST_F(AppEventDispatchTest, AnAbsentValueIsBlankForTheServiceAndCostsOnlyTheCrashReport) {
+    AppEventBase event;
+    event.SetLogFirebaseException(true);
+    event.Set("COUNT", 1);
+    event.Set("MISSING", AppEventValue());
+    event.SendAppEvent("DAILY_PLAYER_STATUS_10");
+
+    const std::optional<Json> sent = Analytics("DAILY_PLAYER_STATUS_10");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["MISSING"].AsString(), "");
+    const auto& params = *Client().Queue().back().EventParams;
+    EXPECT_EQ(std::ranges::find(params, "MISSING", &Velmora::Analytics::EventParam::Key)->StringValue, "Null");
+    const std::vector<std::string> keys = CrashKeys();
+    EXPECT_NE(std::ranges::find(keys, "DAILY_PLAYER_STATUS_10_COUNT"), keys.end());
+    EXPECT_EQ(std::ranges::find(keys, "DAILY_PLAYER_STATUS_10_MISSING"), keys.end());
+    EXPECT_NE(std::ranges::find(keys, "AppEventBase.SendAppEvent Exception eventName"), keys.end());
+    const Json report = services.local->crashReporter.Events().back();
+    EXPECT_EQ(report["name"].AsString(), "error");
+    EXPECT_FALSE(report["parameters"]["stackTrace"].AsString().starts_with("Non-fatal Exception"))
+        << "the failure is reported, not the event";
+}
+
+TEST_F(AppEventDispatchTest, OurOwnBackEndHearsOfMoneyUnderItsFixedNames) {
+    VelmoraAnalyticsManagerWrapper& wrapper = VelmoraAnalyticsManagerWrapper::Instance();
+    wrapper.LogCurrencySpend(CurrencyData::Diamond, AppEventLogConst::Egg, 5);
+    wrapper.LogCurrencySpend(CurrencyData::Coin, AppEventLogConst::Egg, 5);
+    wrapper.LogCurrencyEarned(CurrencyData::Pearl, AppEventLogConst::SellObject, 2);
+    wrapper.LogPurchaseFailedEvent({.id = "pack", .storeSpecificId = "store.pack", .isoCurrencyCode = "USD"}, "Busy");
+
+    const auto& queue = Client().Queue();
+    ASSERT_GE(queue.size(), 4u);
+    std::vector<std::string> names;
+    for (auto record = queue.end() - 4; record != queue.end(); ++record) names.push_back(record->EventData.EventName);
+    EXPECT_EQ(names, (std::vector<std::string>{"hard_currency_spent", "soft_currency_spent", "soft_currency_earned",
+                                               "purchase_failed"}));
+    const auto& spent = *queue[queue.size() - 4].EventParams;
+    ASSERT_EQ(spent.size(), 4u);
+    EXPECT_EQ(spent[0].StringValue, "Diamond");
+    EXPECT_EQ(spent[1].Key, "purpose");
+    EXPECT_EQ(spent[3].NumericValue, Data().CurUserData()->Missionlevel) << "the level is the mission level";
+    const auto& failed = *queue.back().EventParams;
+    ASSERT_EQ(failed.size(), 5u);
+    EXPECT_EQ(failed[0].StringValue, "Busy") << "the reason comes first";
+    EXPECT_EQ(failed[4].StringValue, "pack");
 }
 
 TEST_F(AppEventDispatchTest, AKeptObjectResendsTheKeysOfEarlierSends) {

@@ -50,6 +50,23 @@ TEST_F(CoreTest, GlobalMakesItsManagersAndASingleLoadReleasesThem) {
     EXPECT_THROW(Global::DataMgr(), EmptyHandleError);
 }
 
+TEST_F(CoreTest, TheAdvertisingIdIsKeptOnlyWhenFoundAndAskedForOnlyUntilThen) {
+    services.device.advertisingId.clear();
+    Global::Instance();
+    Step();
+    EXPECT_EQ(Global::AdID(), "");
+    EXPECT_FALSE(services.local->preferences.HasKey("LocalUser_ADID"));
+    EXPECT_EQ(services.log.Count("AdID: , error: This device has no advertising id."), 1);
+
+    Global::Registered()->Object().DestroyImmediate();
+    services.local->preferences.SetString("LocalUser_ADID", "kept");
+    services.device.advertisingId = "fresh";
+    Global::Instance();
+    Step();
+    EXPECT_EQ(Global::AdID(), "kept");
+    EXPECT_FALSE(services.log.Contains("AdID: kept"));
+}
+
 TEST_F(CoreTest, TheBusKeepsEachRegistrationUntilItIsRemovedOrCleared) {
     QuestCounter counter;
     EventManager::AddEventListener(&counter, &QuestCounter::OnQuest);

@@ -105,6 +105,8 @@ TEST_F(UtilsTest, AStoredDateThatIsNoDateKeepsTheValue) {
         return date.ToString();
     };
     EXPECT_EQ(read(R"({"text":"soon"})"), "2021-12-24 21:00:00");
+    EXPECT_EQ(Codec::WriteJson(Codec::RefTo(date), Codec::JsonMaps::AsObjects).Dump(),
+              R"({"text":"2021-12-24 21:00:00"})");
     EXPECT_EQ(read(R"({"text":"2024/2/3"})"), "2024-02-03 00:00:00");
 }
 

@@ -1,3 +1,4 @@
+#include "base/text/Text.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"
@@ -17,6 +18,7 @@ TEST_F(GalleryTest, EveryPageBuildsAndItsTextsFit) {
         }
         for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
             EXPECT_FALSE(label->Text().starts_with("UNKNOWN - ")) << label->Object().Path();
+            EXPECT_FALSE(Text::Contains(label->Text(), "UNDEFINED")) << label->Object().Path() << " has no text";
         }
     }
 }

@@ -67,11 +67,9 @@ TEST_F(SkinDisplayTest, AnIconFrameGivesThePicturesSizeAndCentre) {
 }
 
 TEST_F(SkinDisplayTest, OnlyAChestOpenedWithAKeyKeepsItsLock) {
-    for (const char* name : {"DiamondChest_1", "Timber_1"}) {
-        Ambient<TemplateLibrary>::Get().Add(fmt::format(
-            R"(<Template name="{0}"><DefaultObjectSkin sprite="{0}"><Object name="Lock_scale"/></DefaultObjectSkin></Template>)",
-            name));
-    }
+    // The shipped chest wears a lock; timber is given one here, to show that the rule goes by the kind of object.
+    Ambient<TemplateLibrary>::Get().Add(
+        R"(<Template name="Timber_1"><DefaultObjectSkin sprite="Timber_1"><Object name="Lock_scale"/></DefaultObjectSkin></Template>)");
     for (const auto& [id, keepsLock] : {std::pair(DiamondChest, true), std::pair(Timber, false)}) {
         ASSERT_TRUE(display->TrySetObject(id)) << id;
         EXPECT_EQ(display->TargetObject()->Find("Lock_scale")->IsActiveSelf(), keepsLock) << id;

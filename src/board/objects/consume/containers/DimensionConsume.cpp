@@ -65,7 +65,8 @@ void DimensionConsume::Initialize(CampObjectBase& host) {
             relay.AnimEvtIntNotification = {this, &DimensionConsume::OnPopAnimFinished};
         }
     }
-    RefreshAdsButton();
+    // Nothing is sealed yet: the record and its contents come later, and the button shows with them.
+    HideAdsButton();
 }
 
 void DimensionConsume::OnCreated() {
