@@ -39,10 +39,10 @@ public:
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) _orbTaps.clear();
         const std::pair<const char*, bool (Player::*)()> actions[] = {
-            {"read", &Player::ReadDialogue},   {"close", &Player::ClosePopup}, {"follow", &Player::FollowLesson},
-            {"angel", &Player::TapAngel},      {"bubble", &Player::TapBubble}, {"orb", &Player::UseOrb},
-            {"arrow", &Player::TapUnderArrow}, {"unlock", &Player::OpenArea},  {"pointed", &Player::TapPointedObject},
-            {"merge", &Player::Merge}};
+            {"read", &Player::ReadDialogue},   {"close", &Player::ClosePopup},   {"follow", &Player::FollowLesson},
+            {"angel", &Player::TapAngel},      {"bubble", &Player::TapBubble},   {"orb", &Player::UseOrb},
+            {"arrow", &Player::TapUnderArrow}, {"unlock", &Player::OpenArea},    {"pointed", &Player::TapPointedObject},
+            {"merge", &Player::Merge},         {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             if ((this->*action)()) {
                 _driver.Output() << "autoplay: " << name << '\n';
@@ -136,17 +136,29 @@ private:
     bool TapPointedObject() {
         for (const Object& object : Objects()) {
             if (object->IsDoubleTabGuideShown() && object->IsHarvestable()) {
-                const Handle<CampObjectBase> tree = object;
-                if (!TapObject(*tree) || !tree || !TapObject(*tree)) return false;
-                // The creature walks over, and what it brings lands on the board.
-                _driver.Wait(HarvestSeconds);
-                return true;
+                return DoubleTap(object);
             }
             if (object->IsArrowGuideShown() && CampEngine::SelectedObject() != object) {
                 return TapObject(*object);
             }
         }
         return false;
+    }
+
+    /// With dead land left and nothing else to do, a tree of life gives orbs to those who harvest it.
+    bool HarvestTree() {
+        if (DeadCells().empty()) return false;
+        for (const Object& object : Objects()) {
+            if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable()) return DoubleTap(object);
+        }
+        return false;
+    }
+
+    bool DoubleTap(const Object& object) {
+        if (!TapObject(*object) || !object || !TapObject(*object)) return false;
+        // The creature walks over, and what it brings lands on the board.
+        _driver.Wait(HarvestSeconds);
+        return true;
     }
 
     /// Orbs heal the dead land they are used beside.
