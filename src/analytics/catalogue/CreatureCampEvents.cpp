@@ -1,9 +1,13 @@
 // The events of the creature camp.
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
 #include "analytics/FeatureAppEvents.h"
 #include "analytics/PlaylogManager.h"
+#include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -18,9 +22,10 @@
 namespace {
 
 int CountCreatureCampBubbles() {
-    const auto& floating = Global::DataMgr().FloatingData()->Datas;
+    const auto& floating = Global::DataMgr().FloatingData();
+    if (!floating) throw std::runtime_error("no saved floating objects");
     return static_cast<int>(std::ranges::count_if(
-        floating, [](const auto& bubble) { return bubble->CampType == eCampType::SUB_CREATURE; }));
+        floating->Datas, [](const auto& bubble) { return bubble->CampType == eCampType::SUB_CREATURE; }));
 }
 
 /// What every event of the creature camp opens with: the player's progress and creatures.
@@ -30,11 +35,7 @@ struct CreatureCampEvent : AppEvent<Event> {
         this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
         this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
     }
-    void FillCreatures() {
-        this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        this->Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
-        this->Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
-    }
+    void FillCreatures() { SharedKeys::SetAreaAndCreatures(*this); }
     void FillShared() {
         FillProgress();
         FillCreatures();
@@ -150,10 +151,6 @@ struct CCDoPaintAppEvent : CCBehaviourCountEvent<CCDoPaintAppEvent> {
 struct CCBehaviorRotatingAppEvent : CCBehaviourCountEvent<CCBehaviorRotatingAppEvent> {
     static constexpr char APPEVENT_NAME[] = "CC_BEHAVIOR_ROTATING_10";
 };
-
-}  // namespace
-
-namespace {
 
 /// The keys that both stores of the creature camp report of a purchase.
 void FillStorePurchase(AppEventBase& event, const CreatureCampShopSpec& spec, int beforeDiamond, int priceInDiamonds,

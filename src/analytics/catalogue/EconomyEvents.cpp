@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -25,9 +26,7 @@ void SetSpendingAndProgress(AppEventBase& event) {
 /// The id, chain and level of the object that a deal is about.
 void SetObject(AppEventBase& event, int objectID) {
     event.Set("OBJECT_ID", objectID);
-    event.Set("OBJECT_CHAIN_ID", Utils::GetObjectChainID(objectID));
-    event.Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
-    event.Set("OBJECT_LEVEL", Utils::GetObjectLevel(objectID));
+    SharedKeys::SetObjectChain(event, objectID);
 }
 
 const char* EarnedBy(DiamondEarn::WHERE where) {

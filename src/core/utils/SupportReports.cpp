@@ -2,9 +2,11 @@
 
 #include "analytics/AppEventUtil.h"
 #include "base/Ambient.h"
+#include "base/codec/Codec.h"
 #include "core/Global.h"
 #include "core/config/GameConfig.h"
 #include "net/NetworkManager.h"
+#include "net/packets/AuthPackets.h"
 #include "platform/Device.h"
 #include "save/DataManager.h"
 
@@ -39,4 +41,15 @@ std::string Utils::GetDeviceInfoString() {
         // Half a report is of more use than none.
     }
     return report;
+}
+
+void Utils::SendToJandiToQuessa(const std::string& /*title*/, const std::string& /*defaultlog*/,
+                                const Json& /*presetparam*/) {}
+
+Json Utils::SendAuthReq(const AuthReq& request) {
+    return Codec::ToJson(request);
+}
+
+Json Utils::SendAuthRes(const AuthRes& answer) {
+    return Codec::ToJson(answer);
 }

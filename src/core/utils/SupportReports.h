@@ -3,6 +3,10 @@
 #include <string>
 
 #include "base/EnumNames.h"
+#include "base/codec/Json.h"
+
+struct AuthReq;
+struct AuthRes;
 
 /// Why the save files go to customer support. The server gets the name.
 NAMED_ENUM(eTransferSaveToServerReason, cs, save, load, backupload, specialuser, loaderror, clouddata);
@@ -15,5 +19,11 @@ bool TrySendSaveFilesToServer(eTransferSaveToServerReason reason, const std::str
 
 /// The player's ids, the version and the device, a line each.
 std::string GetDeviceInfoString();
+
+/// A developer's report to the team's chat. This build has no such chat, so nothing is sent.
+void SendToJandiToQuessa(const std::string& title, const std::string& defaultlog, const Json& presetparam);
+/// The fields of a login request and of its answer, gathered as parameters of a report that is never sent.
+Json SendAuthReq(const AuthReq& request);
+Json SendAuthRes(const AuthRes& answer);
 
 }  // namespace Utils

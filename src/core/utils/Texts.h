@@ -35,4 +35,8 @@ void AnimateNumber(Handle<Label> label, int start, int target, float seconds, bo
 inline constexpr std::array<std::string_view, 2> IGNORE_LIST{"seqKey", "value__"};
 bool CheckIgnoreList(std::string_view text);
 
+/// A developer's listing of an object's fields; this build lists nothing.
+template <typename T>
+void PrintFieldInfos(const T& /*obj*/) {}
+
 }  // namespace Utility

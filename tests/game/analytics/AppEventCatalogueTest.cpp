@@ -194,6 +194,19 @@ TEST_F(AppEventCatalogueTest, CreatureCampEventsCarryTheirNamesAndKeys) {
     });
 }
 
+TEST_F(AppEventCatalogueTest, WithoutTheFloatingObjectsTheCreatureCampCountCostsOnlyItsEvent) {
+    const auto floating = Global::DataMgr().FloatingData();
+    Global::DataMgr().SetFloatingData(nullptr);
+    const std::size_t reports = services.local->crashReporter.Events().size();
+    AppEventManager::Instance().SendCCEnterAppEvent();
+    EXPECT_TRUE(Analytics("CC_ENTERED_CREATURECAMP_10").empty());
+    EXPECT_EQ(services.local->crashReporter.Events().size(), reports + 1);
+
+    Global::DataMgr().SetFloatingData(floating);
+    AppEventManager::Instance().SendCCEnterAppEvent();
+    EXPECT_EQ(Analytics("CC_ENTERED_CREATURECAMP_10").size(), 1u);
+}
+
 TEST_F(AppEventCatalogueTest, SessionEventsCarryTheirNamesAndKeys) {
     ExpectRows({
         {"CLOUD_SAVE_CONFLICT_FOUND_10",

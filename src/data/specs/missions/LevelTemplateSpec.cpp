@@ -28,14 +28,34 @@ void LevelTemplateSpec::AddCell(const Raw_LevelTemplateDataSpec& row) {
 void LevelTemplateSpec::ArrangeClusters() {
     for (const auto& [id, cluster] : dictAllClusters) {
         switch (cluster->type) {
-            case E_CLUSTER_TYPE::EMPTY: emptyCellCluster = cluster; break;
-            case E_CLUSTER_TYPE::NORMAL: dictNormalChainClusters[cluster->mainID].push_back(cluster); break;
-            case E_CLUSTER_TYPE::REWARD: listRewardClusters.push_back(cluster); break;
-            case E_CLUSTER_TYPE::QUEST: listQuestClusters.push_back(cluster); break;
-            case E_CLUSTER_TYPE::START: listStartClusters.push_back(cluster); break;
+            case E_CLUSTER_TYPE::EMPTY: ArrangeEmptyCellCluster(cluster); break;
+            case E_CLUSTER_TYPE::NORMAL: ArrangeNormalCluster(cluster); break;
+            case E_CLUSTER_TYPE::REWARD: ArrangeRewardCluster(cluster); break;
+            case E_CLUSTER_TYPE::QUEST: ArrangeQuestCluster(cluster); break;
+            case E_CLUSTER_TYPE::START: ArrangeStartCluster(cluster); break;
         }
     }
     SortOrderNormalClusterChains();
+}
+
+void LevelTemplateSpec::ArrangeEmptyCellCluster(const std::shared_ptr<LevelTemplateCluster>& cluster) {
+    emptyCellCluster = cluster;
+}
+
+void LevelTemplateSpec::ArrangeNormalCluster(const std::shared_ptr<LevelTemplateCluster>& cluster) {
+    dictNormalChainClusters[cluster->mainID].push_back(cluster);
+}
+
+void LevelTemplateSpec::ArrangeRewardCluster(const std::shared_ptr<LevelTemplateCluster>& cluster) {
+    listRewardClusters.push_back(cluster);
+}
+
+void LevelTemplateSpec::ArrangeQuestCluster(const std::shared_ptr<LevelTemplateCluster>& cluster) {
+    listQuestClusters.push_back(cluster);
+}
+
+void LevelTemplateSpec::ArrangeStartCluster(const std::shared_ptr<LevelTemplateCluster>& cluster) {
+    listStartClusters.push_back(cluster);
 }
 
 void LevelTemplateSpec::SortOrderNormalClusterChains() {

@@ -52,5 +52,11 @@ struct LevelTemplateSpec {
     OrderedMap<int, SpecList<LevelTemplateCluster>> dictNormalChainClusters;
 
 private:
+    /// A template has one cluster of empty cells; should the data hold more, the last one counts.
+    void ArrangeEmptyCellCluster(const std::shared_ptr<LevelTemplateCluster>& cluster);
+    void ArrangeNormalCluster(const std::shared_ptr<LevelTemplateCluster>& cluster);
+    void ArrangeRewardCluster(const std::shared_ptr<LevelTemplateCluster>& cluster);
+    void ArrangeQuestCluster(const std::shared_ptr<LevelTemplateCluster>& cluster);
+    void ArrangeStartCluster(const std::shared_ptr<LevelTemplateCluster>& cluster);
     void SortOrderNormalClusterChains();
 };

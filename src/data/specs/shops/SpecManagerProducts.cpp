@@ -25,7 +25,8 @@ constexpr std::array<std::array<int, FireflyBoxIDs.size()>, 5> SegmentWeights{{
     {0, 0, 0, 0, 5, 0, 0, 0, 0, 5},
 }};
 
-/// The first row of a product stays, and so does a price that is already known.
+/// The first row of a product stays, and so does a price that is already known. Prices are entered only while there
+/// is a price table.
 template <typename Product, typename Row>
 void AddProduct(SpecTable<Product>& products, std::optional<PriceTable>& prices, const Row& row) {
     const auto product = Product::Parse(row);
@@ -34,11 +35,11 @@ void AddProduct(SpecTable<Product>& products, std::optional<PriceTable>& prices,
 
 /// The last row of a pack stays, and its price replaces any other.
 template <typename Pack, typename Row>
-void SetPacks(SpecTable<Pack>& packs, PriceTable& prices, const std::vector<Row>& rows) {
+void SetPacks(SpecTable<Pack>& packs, std::optional<PriceTable>& prices, const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         const auto pack = Pack::Parse(row);
         packs.Set(pack->IID, pack);
-        prices[pack->PID] = pack->Price;
+        if (prices) (*prices)[pack->PID] = pack->Price;
     }
 }
 
@@ -137,27 +138,27 @@ std::shared_ptr<FireflyMagicBoxSpec> SpecManager::TryGetRandomFireflyMagicBoxSpe
 }
 
 void SpecManager::InitEasterEventStore() {
-    SetPacks(_dicEasterEvent, _dicIAPPrice.value(), RawDataManager::RawIAPData()->listEasterEventShop);
+    SetPacks(_dicEasterEvent, _dicIAPPrice, RawDataManager::RawIAPData()->listEasterEventShop);
     SetReady(ReadyFlag::EasterEventShop);
 }
 
 void SpecManager::InitStarterPackSpec() {
-    SetPacks(_dicStarterPackSpec, _dicIAPPrice.value(), RawDataManager::RawIAPData()->ListStarterPackShops);
+    SetPacks(_dicStarterPackSpec, _dicIAPPrice, RawDataManager::RawIAPData()->ListStarterPackShops);
     SetReady(ReadyFlag::StarterPackShop);
 }
 
 void SpecManager::InitGachaPackSpec() {
-    SetPacks(_dicGachaPackSpec, _dicIAPPrice.value(), RawDataManager::RawIAPData()->ListGachaPackShops);
+    SetPacks(_dicGachaPackSpec, _dicIAPPrice, RawDataManager::RawIAPData()->ListGachaPackShops);
     SetReady(ReadyFlag::GachaPackShop);
 }
 
 void SpecManager::InitAncientTempleSpec() {
-    SetPacks(_dicAncientTempleSpec, _dicIAPPrice.value(), RawDataManager::RawIAPData()->ListAncientTempleShopsShops);
+    SetPacks(_dicAncientTempleSpec, _dicIAPPrice, RawDataManager::RawIAPData()->ListAncientTempleShopsShops);
     SetReady(ReadyFlag::AncientTempleShop);
 }
 
 void SpecManager::InitWeeklyPassShopSpec() {
-    SetPacks(_dicWeeklyPassShopSpec, _dicIAPPrice.value(), RawDataManager::RawIAPData()->ListWeeklyPassShops);
+    SetPacks(_dicWeeklyPassShopSpec, _dicIAPPrice, RawDataManager::RawIAPData()->ListWeeklyPassShops);
     SetReady(ReadyFlag::WeeklyPassShop);
 }
 

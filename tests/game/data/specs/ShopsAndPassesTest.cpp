@@ -6,6 +6,7 @@
 #include "data/specs/seasons/LumoraCollectionSpecs.h"
 #include "data/specs/shops/DailyStoreSpecs.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "data/specs/shops/SoftCurrencyShopSpecs.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/player/MPInAppPurchaseData.h"
@@ -42,6 +43,27 @@ TEST_F(ShopsAndPassesTest, TheFirstPriceStaysExceptAgainstAPack) {
     EXPECT_EQ(Specs().GetStarterPackPid(9), "shared");
     EXPECT_EQ(Specs().TryGetNormalDiamondShopList().size(), 1u);
     EXPECT_EQ(Specs().TryGetSubscriptionDiamondShopList_IOS().size(), 1u);
+}
+
+TEST_F(ShopsAndPassesTest, OffersGoByTheirItemIdAndTheFirstRowStays) {
+    rows.iap.listObjectStoreSpec = {{.id = 7, .iid = 1001, .oid = 5}, {.id = 8, .iid = 1001, .oid = 6}};
+    rows.iap.listEggStore = {{.id = 1, .iid = 2500101, .seq = 1}, {.id = 2, .iid = 2500101, .seq = 2}};
+    rows.iap.listPremiumLand = {{.iid = 40, .price = "1.99", .pid_aos = "land"},
+                                {.iid = 40, .price = "2.99", .pid_aos = "land_again"}};
+    rows.creatureCamp.CCDecoStores = {{{.id = 1, .iid = 31, .oid = 100}}};
+    LoadDesignData();
+
+    EXPECT_EQ(Specs().TryGetObjectShopSpec(1001)->objectID, 5);
+    EXPECT_EQ(Specs().TryGetObjectShopSpec(7), nullptr);
+    EXPECT_EQ(Specs().TryGetEggShopSpec(2500101)->ID, 1);
+    EXPECT_EQ(Specs().TryGetIAPPrice("land"), "1.99");
+    EXPECT_EQ(Specs().TryGetIAPPrice("land_again"), std::nullopt);
+
+    // A rebuild keeps the creature camp's offers and adds only the new ones.
+    rows.creatureCamp.CCDecoStores = {{{.id = 1, .iid = 31, .oid = 200}}, {{.id = 2, .iid = 32, .oid = 300}}};
+    LoadDesignData();
+    EXPECT_EQ(Specs().TryGetDecoShopSpec(31)->ObjectID, 100);
+    EXPECT_EQ(Specs().TryGetDecoShopSpec(32)->ObjectID, 300);
 }
 
 TEST_F(ShopsAndPassesTest, TheDailyStoreOffersOnlyWhatThePlayerMaySee) {
