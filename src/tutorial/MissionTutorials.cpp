@@ -118,7 +118,7 @@ void ModuleTutorialManager::ShowTutorialPopupMission1() {
         FirstMeetFlight, eggs.x, eggs.y, FocusSize, Ease::InCirc,
         {this, [this] {
              Talk(DialogueType::FirstMeet, Step(&ModuleTutorialManager::OnPopupMission1Closed), true);
-             AppEventManager::Instance().FtueFunnel("04. Tutorial 01 Popup Appeared");
+             AppEventManager::Instance().FtueFunnel(FtueFunnelAppEvent::TUTORIAL_01_POPUP_APPEARED);
              Ftue(FtueType::FTUE_04);
          }});
 }
@@ -127,7 +127,7 @@ void ModuleTutorialManager::OnPopupMission1Closed() {
     SetTutorialDone(TUTORIALMISSION1);
     _isTutorialPlaying = false;
     CampEngine::SetStateUnsuspended();
-    AppEventManager::Instance().FtueFunnel("05. Tutorial 01 Popup Closed");
+    AppEventManager::Instance().FtueFunnel(FtueFunnelAppEvent::TUTORIAL_01_POPUP_CLOSED);
     GuideMove({{18, 15}, {18, 17}, {19, 16}}, {19, 16}, {18, 16}, E_Resource::TutorialAnimation_1, {}, 0);
     ResumeTutorial();
 }

@@ -1,5 +1,6 @@
 // The events of the board: areas, discoveries, merges, missions, and what is bought, sold and upgraded there.
 
+#include <cstdint>
 #include <string>
 
 #include "analytics/AppEventManager.h"
@@ -77,9 +78,10 @@ std::string ShopCurrencyLabel(eCurrencyType type) {
 /// counts as a digit).
 int GetTrimmedHealAmount(int totalHeal) {
     const auto digits = std::to_string(totalHeal).size();
-    int place = 1;
+    // Wide enough for the eleven characters of the lowest int.
+    std::int64_t place = 1;
     for (std::size_t i = 1; i < digits; ++i) place *= 10;
-    return totalHeal / place * place;
+    return static_cast<int>(totalHeal / place * place);
 }
 
 struct AreaUnlockedEvent : AppEvent<AreaUnlockedEvent> {

@@ -357,7 +357,8 @@ void Lobby::OnChangeCampComplete() {
     }
 }
 
-void Lobby::OnCampChanged(const CampChangeEvent&) {
+void Lobby::OnCampChanged(const CampChangeEvent& event) {
+    UserEngagementEvent::ParameterLocation = std::string(EnumName(event.campType));
     // Another camp starts with a free camera.
     if (_isNavigateLocked) OnNavigateLock();
 }

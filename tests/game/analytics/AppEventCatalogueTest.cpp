@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "analytics/AppEventManager.h"
@@ -131,6 +132,9 @@ TEST_F(AppEventCatalogueTest, BoardEventsCarryTheirNamesAndKeys) {
          {{"IS_AUTO_GENERATED", "YES"}, {"TEMPLATE_NUMBER", "12"}, {"TOTAL_LIFE_ESSENCE_NEEDED", "10000"}}},
         {"MISSION_APPEARED_10",
          [](auto& m) { m.MissionAppered(40, false, true, 12, -45); },
+         {{"TOTAL_LIFE_ESSENCE_NEEDED", "0"}}},
+        {"MISSION_APPEARED_10",
+         [](auto& m) { m.MissionAppered(40, false, true, 12, std::numeric_limits<int>::min()); },
          {{"TOTAL_LIFE_ESSENCE_NEEDED", "0"}}},
         {"BONUS_MISSION_APPEARED_10", [](auto& m) { m.MissionAppered(2, true); }, {{"MISSION_NUMBER", "2"}}},
         {"OBJECT_SOLD_OR_DISCARDED_10",

@@ -5,6 +5,8 @@
 #include "analytics/PlaylogManager.h"
 #include "base/files/FileSystem.h"
 #include "core/PlayerPrefsManager.h"
+#include "platform_sdk/registry/Manager.h"
+#include "platform_sdk/util/TimelineManager.h"
 #include "save/player/FirstTimeUserData.h"
 #include "support/NewPlayerTest.h"
 
@@ -79,6 +81,41 @@ TEST_F(AppEventSessionTest, TheFirstSessionFunnelsEndWithTheirPauses) {
     Events().SendTutorialFTUE(FtueType::FTUE_02);
     EXPECT_EQ(Sent("FTUE_FUNNEL_10").size(), 1u);
     EXPECT_EQ(Sent("FTUE_FUNNEL_DETAILS").size(), 1u);
+}
+
+TEST_F(AppEventSessionTest, FunnelStepsAreTimedFromTheStepBefore) {
+    Data().SetIsFirstPlayUser(true);
+    Events().Init();
+    Events().FtueFunnel(FtueFunnelAppEvent::APP_LAUNCHED);
+    Play(2.5);
+    Events().FtueFunnel(FtueFunnelAppEvent::TITLE_DISPLAYED);
+    Events().FtueFunnel(FtueFunnelAppEvent::TITLE_DISPLAYED);
+    Play(1.5);
+    Events().FTueFunnelMissionCleared(2);
+    const std::vector<Json> milestones = Sent("FTUE_FUNNEL_10");
+    ASSERT_EQ(milestones.size(), 3u);
+    EXPECT_EQ(milestones[0]["TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS"].AsString(), "0");
+    EXPECT_EQ(milestones[1]["TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS"].AsString(), "2");
+    EXPECT_EQ(milestones[2]["STEP"].AsString(), "12-9. Mission 02 Cleared");
+    EXPECT_EQ(milestones[2]["TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS"].AsString(), "1")
+        << "the repeated milestone does not move the time of the step before";
+
+    // A lesson step whose step before was never reported counts from the start of the timelines; the two last
+    // steps skip a value, and still follow each other.
+    Events().SendTutorialFTUE(FtueType::FTUE_01);
+    Play(3.5);
+    Events().SendTutorialFTUE(FtueType::FTUE_36);
+    const int recorded = Velmora::Manager::Get<Velmora::ITimelineManager>()->GetEndTime("36. Mission 08 Cleared");
+    Events().SendTutorialFTUE(FtueType::FTUE_40);
+    Play(4.5);
+    Events().SendTutorialFTUE(FtueType::FTUE_41);
+    const std::vector<Json> lessons = Sent("FTUE_FUNNEL_DETAILS");
+    ASSERT_EQ(lessons.size(), 4u);
+    EXPECT_EQ(lessons[1]["TIME_ELAPSED_SINCE_LAUNCH_IN_SECONDS"].AsString(), "3");
+    EXPECT_EQ(lessons[1]["TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS"].AsString(), std::to_string((recorded + 1) / 1000));
+    EXPECT_EQ(lessons[3]["STEP"].AsString(), "41. Mission 10 Cleared");
+    EXPECT_EQ(lessons[3]["TIME_ELAPSED_SINCE_LAST_STEP_IN_SECONDS"].AsString(), "4");
+    EXPECT_EQ(lessons[3]["TIME_ELAPSED_SINCE_LAUNCH_IN_SECONDS"].AsString(), "8");
 }
 
 TEST_F(AppEventSessionTest, ALaterStepOfAFunnelWaitsForItsFirst) {

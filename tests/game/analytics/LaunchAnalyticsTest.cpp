@@ -1,7 +1,9 @@
 #include "analytics/AppEventManager.h"
+#include "analytics/UserEngagementEvent.h"
 #include "app/Application.h"
 #include "backend/Backend.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/app/Lobby.h"
 #include "platform/services/EventLog.h"
 #include "platform_sdk/ads/AdPlacement.h"
 #include "support/PlayTest.h"
@@ -78,6 +80,19 @@ TEST_F(LaunchAnalyticsTest, SpellsOfPlayEndInIdlenessAndLongPauses) {
               (std::vector<std::string>{"fresh_start", "resume", "resume"}));
     EXPECT_EQ(Values("analytics.jsonl", "game_play_end", "exit_reason"),
               (std::vector<std::string>{"timeout", "app_close"}));
+}
+
+TEST_F(LaunchAnalyticsTest, ASpellOfPlayEndsWhereThePlayerLastWas) {
+    Drive("lobby");
+    const Handle<Lobby> lobby = Lobby::Registered();
+    ASSERT_TRUE(lobby);
+    lobby->ChangeCamp(eCampType::SUB_CREATURE);
+    Drive("wait 1");
+    lobby->ChangeCamp(eCampType::MAIN);
+    Drive("wait 1");
+    EXPECT_EQ(UserEngagementEvent::ParameterLocation.Get(), "MAIN");
+    Drive("wait 301");
+    EXPECT_EQ(Values("analytics.jsonl", "game_play_end", "exit_location"), std::vector<std::string>{"MAIN"});
 }
 
 TEST_F(LaunchAnalyticsTest, ARewardedAdReportsWhereItWasWatched) {
