@@ -19,6 +19,10 @@ std::string AddressableManager::MyCustomTransform(std::string address) {
     return address;
 }
 
+void AddressableManager::SetInternalIdTransform() {
+    BundleDownload::InternalIdTransform = &MyCustomTransform;
+}
+
 std::string AddressableManager::DownloadSizeToString(std::int64_t size) {
     constexpr std::int64_t KB = 1024;
     constexpr std::int64_t MB = KB * KB;
@@ -57,7 +61,7 @@ bool AddressableManager::IsMissing(const AssetLocation& asset) const {
 AddressableManager::Download AddressableManager::StartDownload(std::span<const AssetLocation> assets) {
     std::vector<BundleDownload::Source> sources;
     for (const Bundle& bundle : _store.MissingBundles(assets)) {
-        sources.push_back({bundle, MyCustomTransform(LoadPath() + "/" + bundle.name)});
+        sources.push_back({bundle, LoadPath() + "/" + bundle.name});
     }
     return std::make_shared<BundleDownload>(sources, _store, OwnedBy(this));
 }
