@@ -24,13 +24,14 @@ void AddressableManager::SetInternalIdTransform() {
 }
 
 std::string AddressableManager::DownloadSizeToString(std::int64_t size) {
-    constexpr std::int64_t KB = 1024;
-    constexpr std::int64_t MB = KB * KB;
-    constexpr std::int64_t GB = MB * KB;
+    constexpr float KB = 1024;
+    constexpr float MB = KB * KB;
+    constexpr float GB = MB * KB;
+    // Compared in single precision, like the number shown.
     const auto bytes = static_cast<float>(size);
-    if (size < KB) return Text::Format("{0} bytes", size);
-    if (size < MB) return Text::Format("{0:F2} KB", bytes / KB);
-    if (size < GB) return Text::Format("{0:F2} MB", bytes / MB);
+    if (bytes < KB) return Text::Format("{0} bytes", size);
+    if (bytes < MB) return Text::Format("{0:F2} KB", bytes / KB);
+    if (bytes < GB) return Text::Format("{0:F2} MB", bytes / MB);
     return Text::Format("{0:F2} GB", bytes / GB);
 }
 
