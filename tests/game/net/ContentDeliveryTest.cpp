@@ -107,6 +107,8 @@ TEST_F(ContentDeliveryTest, ADownloadThatIsNotTheCataloguesIsNeverUsed) {
         Serve(BundlePath, fault);
         UpdateOwning(Keepsake);
         EXPECT_TRUE(Content().HasDownloadTarget() && Content().IsDownloadIncomplete());
+        EXPECT_THAT(lastSteps, testing::Not(testing::Contains("ResourcesDownload_Complete")));
+        EXPECT_THAT(lastSteps, testing::Contains("ResourcesDownload_End"));
         EXPECT_EQ(Content().GetDownloadSize({"Event7_Objects"}), std::ssize(bundle));
         EXPECT_THAT(Files::ListTree(Folders().cache / "content/bundles"), testing::IsEmpty());
     }
