@@ -13,6 +13,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
+#include "net/content/AddressableManager.h"
 #include "platform_sdk/registry/Manager.h"
 #include "platform_sdk/util/TimelineManager.h"
 #include "ui/popups/PopupManager.h"
@@ -40,6 +41,7 @@ void Container::Bind() {
 void Container::CorvantaAwake() {
     SceneBase::CorvantaAwake();
     VelmoraAnalyticsManagerWrapper::Instance().InitializeLoadConfig();
+    AddressableManager::SetInternalIdTransform();
     Velmora::Manager::Get<Velmora::ITimelineManager>()->StartTimeline("full_loading_time");
     FirebaseWrapper::Log("Container Awaked");
     FitLetterBox();

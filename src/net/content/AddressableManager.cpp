@@ -19,14 +19,19 @@ std::string AddressableManager::MyCustomTransform(std::string address) {
     return address;
 }
 
+void AddressableManager::SetInternalIdTransform() {
+    BundleDownload::InternalIdTransform = &MyCustomTransform;
+}
+
 std::string AddressableManager::DownloadSizeToString(std::int64_t size) {
-    constexpr std::int64_t KB = 1024;
-    constexpr std::int64_t MB = KB * KB;
-    constexpr std::int64_t GB = MB * KB;
+    constexpr float KB = 1024;
+    constexpr float MB = KB * KB;
+    constexpr float GB = MB * KB;
+    // Compared in single precision, like the number shown.
     const auto bytes = static_cast<float>(size);
-    if (size < KB) return Text::Format("{0} bytes", size);
-    if (size < MB) return Text::Format("{0:F2} KB", bytes / KB);
-    if (size < GB) return Text::Format("{0:F2} MB", bytes / MB);
+    if (bytes < KB) return Text::Format("{0} bytes", size);
+    if (bytes < MB) return Text::Format("{0:F2} KB", bytes / KB);
+    if (bytes < GB) return Text::Format("{0:F2} MB", bytes / MB);
     return Text::Format("{0:F2} GB", bytes / GB);
 }
 
@@ -57,7 +62,7 @@ bool AddressableManager::IsMissing(const AssetLocation& asset) const {
 AddressableManager::Download AddressableManager::StartDownload(std::span<const AssetLocation> assets) {
     std::vector<BundleDownload::Source> sources;
     for (const Bundle& bundle : _store.MissingBundles(assets)) {
-        sources.push_back({bundle, MyCustomTransform(LoadPath() + "/" + bundle.name)});
+        sources.push_back({bundle, LoadPath() + "/" + bundle.name});
     }
     return std::make_shared<BundleDownload>(sources, _store, OwnedBy(this));
 }

@@ -33,6 +33,8 @@ public:
 
     /// The content server's base address: below the setting "server.content".
     static std::string LoadPath();
+    /// Has every bundle fetched under `MyCustomTransform` of its address from now on. The first scene calls it.
+    static void SetInternalIdTransform();
     /// The address under which a bundle is fetched.
     static std::string MyCustomTransform(std::string address);
     static std::string DownloadSizeToString(std::int64_t size);

@@ -75,7 +75,11 @@ AddressableManager::AssetPtr<Asset> AddressableManager::LoadAsset(const std::str
         const AssetLocation* location = _store.Current().FindAsset(key, Form<Asset>::Type);
         trail += "bc";
         if (location) return LoadListed<Asset>(*location, trail);
-        if (logError) SRLog::LogError("Addressable InvalidKey : " + key);
+        trail += "m";
+        if (logError) {
+            trail += "n";
+            SRLog::LogError("Addressable InvalidKey : " + key);
+        }
     } catch (const std::runtime_error& error) {
         trail += "o";
         FirebaseWrapper::SetCustomKey("AddressableLoadAsset key", key);

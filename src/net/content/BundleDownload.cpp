@@ -21,7 +21,9 @@ BundleDownload::BundleDownload(const std::vector<Source>& sources, ContentStore&
             transfer.received = std::clamp(progress.receivedBytes, transfer.received, transfer.size);
         };
         transfer.size = sources[i].bundle.size;
-        transfer.request = Ambient<HttpClient>::Get().Send({.url = sources[i].url}, {this, onDone}, {this, onProgress});
+        const auto transform = InternalIdTransform.Get();
+        transfer.request = Ambient<HttpClient>::Get().Send(
+            {.url = transform ? transform(sources[i].url) : sources[i].url}, {this, onDone}, {this, onProgress});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Owner.h"
+#include "core/ProcessState.h"
 #include "net/content/Catalogue.h"
 #include "platform/http/HttpClient.h"
 
@@ -17,6 +18,9 @@ public:
         Bundle bundle;
         std::string url;
     };
+
+    /// Rewrites each address before it is fetched; until one is set, addresses are fetched as they are.
+    static inline ProcessValue<std::string (*)(std::string)> InternalIdTransform{nullptr};
 
     /// `storeLife` says how long the store may be used.
     BundleDownload(const std::vector<Source>& sources, ContentStore& store, Lifetime storeLife);

@@ -173,6 +173,11 @@ Handle<SceneObject> ModuleBindedAssetManager::GetEventPrefab(SceneObject& parent
 
 Handle<SceneObject> ModuleBindedAssetManager::GetEventPrefabDatas(SceneObject& parent, eEventPrefType eventPrefType,
                                                                   int eventID) {
+    // The shipped art has no piece for the statue's fall.
+    if (eventPrefType == eEventPrefType::EffForgottenStatueDestroy) {
+        SRLog::LogErrorFormat("Not Found Type Error => eventPrefType : {0}", EnumName(eventPrefType));
+        return nullptr;
+    }
     const std::string key = EventArtKey(eventPrefType, eventID);
     if (key.empty()) return nullptr;
     if (Template::Find(key)) return GetEventPrefab(parent, eventPrefType, eventID);

@@ -4,6 +4,7 @@
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
+#include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -13,6 +14,7 @@
 #include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 #include "save/objects/MPCampObject.h"
+#include "support/FailingFileSystem.h"
 #include "support/PlayTest.h"
 #include "ui/hud/FeatureButtons.h"
 
@@ -46,12 +48,14 @@ protected:
     void Serve(const std::string& path, Fault answer) { Game().Faults().byPath[path] = std::move(answer); }
     void Publish() { Serve(CataloguePath, Fault::Answer(offered.ToJson())); }
 
-    /// Runs an update for a player who owns one more object, and gives the callbacks that came, without repeats.
+    /// Runs an update for a player who owns one more object, and gives the callbacks that came, without repeats. The
+    /// steps that it reported are left in `lastSteps`.
     std::vector<std::string> UpdateOwning(int objectID) {
         const auto object = std::make_shared<SCampObjectData>();
         object->ObjectID = objectID;
         Global::DataMgr().CampObjectData()->Add(object);
 
+        const std::size_t reported = LoadingSteps().size();
         const Owner listener;
         std::vector<std::string> calls;
         const auto note = [&](std::string name) {
@@ -64,11 +68,25 @@ protected:
         EXPECT_TRUE(Game().WaitUntil([&] { return !calls.empty() && calls.back() == "complete"; }, 70));
         Game().Step(3);
         Global::DataMgr().CampObjectData()->Remove(object);
+        lastSteps = LoadingSteps();
+        lastSteps.erase(lastSteps.begin(), lastSteps.begin() + static_cast<std::ptrdiff_t>(reported));
         return calls;
+    }
+
+    /// The steps of content updates that were reported, in order.
+    std::vector<std::string> LoadingSteps() {
+        std::vector<std::string> steps;
+        for (const Json& event : Game().App().Services().Local().analytics.Events()) {
+            if (event["name"].AsString() == "loading_app_event") {
+                steps.push_back(event["parameters"]["Loading_Type"].AsString());
+            }
+        }
+        return steps;
     }
 
     Catalogue offered;
     std::string bundle;
+    std::vector<std::string> lastSteps;
 };
 
 TEST_F(ContentDeliveryTest, ASkinIsDownloadedForItsOwnerAndThenWorksOffline) {
@@ -89,6 +107,8 @@ TEST_F(ContentDeliveryTest, ADownloadThatIsNotTheCataloguesIsNeverUsed) {
         Serve(BundlePath, fault);
         UpdateOwning(Keepsake);
         EXPECT_TRUE(Content().HasDownloadTarget() && Content().IsDownloadIncomplete());
+        EXPECT_THAT(lastSteps, testing::Not(testing::Contains("ResourcesDownload_Complete")));
+        EXPECT_THAT(lastSteps, testing::Contains("ResourcesDownload_End"));
         EXPECT_EQ(Content().GetDownloadSize({"Event7_Objects"}), std::ssize(bundle));
         EXPECT_THAT(Files::ListTree(Folders().cache / "content/bundles"), testing::IsEmpty());
     }
@@ -125,6 +145,52 @@ TEST_F(ContentDeliveryTest, ADamagedCacheIsReplaced) {
     for (const FileInfo& file : Files::ListTree(Folders().cache / "content")) Files::WriteText(file.path, "{");
     EXPECT_THAT(UpdateOwning(Keepsake), testing::Contains("complete").Times(1));
     EXPECT_FALSE(Content().NeedResourceDownload("Keepsake107_2"));
+}
+
+TEST_F(ContentDeliveryTest, AnUpdateWithNothingNewReportsEachStep) {
+    UpdateOwning(Keepsake);
+    EXPECT_THAT(UpdateOwning(Keepsake), testing::ElementsAre("data", "data %", "art", "art %", "complete"));
+    EXPECT_THAT(lastSteps, testing::ElementsAre("Start_Addressable_Initialize", "Check_Catalog", "End_Check_Catalog",
+                                                "DataDownload_End", "ApplyGameData", "SetDownloadTargets",
+                                                "ResourcesDownload_Not_Required", "ResourcesDownload_End"));
+}
+
+TEST_F(ContentDeliveryTest, AStartThatKeepsFailingIsTriedFourTimesInARunThenOnceEach) {
+    Installed<FileSystem, FailingFileSystem> files{Ambient<FileSystem>::Get()};
+    // The shipped catalogue cannot be read, nor the content's cache cleared.
+    files.onOperation = [](std::string_view operation, const Path& path) {
+        const bool isContent = path.string().find("/content") != std::string::npos;
+        if ((operation == "remove" && isContent) || (operation == "read" && path.filename() == Catalogue::FileName)) {
+            throw FileError(operation, path, "Input/output error");
+        }
+    };
+
+    for (const int starts : {4, 1, 1}) {
+        EXPECT_THAT(UpdateOwning(Keepsake), testing::ElementsAre("data %", "complete"));
+        std::vector<std::string> expected;
+        for (int i = 0; i < starts; ++i) {
+            expected.insert(expected.end(), {"Start_Addressable_Initialize", "Addressable_Initialize_Error"});
+        }
+        expected.push_back("Retry_Failed_Addressable_Initialize");
+        EXPECT_EQ(lastSteps, expected);
+        EXPECT_TRUE(Content().HasDownloadTarget() && Content().IsDownloadIncomplete());
+    }
+
+    files.onOperation = {};
+    EXPECT_THAT(UpdateOwning(Keepsake), testing::ElementsAre("data", "data %", "art", "art %", "complete"));
+    EXPECT_TRUE(HasKeepsakeSkin());
+}
+
+TEST_F(ContentDeliveryTest, AnUndescribedObjectOfTheNewerFamiliesCallsForNewTables) {
+    Drive("network off\nrelaunch\nlobby");
+    for (const bool isNewer : {true, false}) {
+        const auto chains =
+            isNewer ? std::vector{6200, 6298, 1800, 1899, 5200, 5298} : std::vector{6199, 6299, 1799, 1900, 5199, 5299};
+        for (const int chainID : chains) {
+            UpdateOwning(Utils::MakeObjectID(chainID, 99));
+            EXPECT_EQ(Content().HasDownloadTarget(), isNewer) << chainID;
+        }
+    }
 }
 
 TEST_F(ContentDeliveryTest, ANewScheduleAppliesOnceItHasArrivedAndTheShippedOneUntilThen) {
@@ -186,6 +252,7 @@ TEST(DownloadSizeTest, IsWrittenInTheLargestUnitThatFits) {
     EXPECT_EQ(AddressableManager::DownloadSizeToString(1536), "1.50 KB");
     EXPECT_EQ(AddressableManager::DownloadSizeToString(1 << 20), "1.00 MB");
     EXPECT_EQ(AddressableManager::DownloadSizeToString(1 << 30), "1.00 GB");
+    EXPECT_EQ(AddressableManager::DownloadSizeToString((1 << 30) - 1), "1.00 GB");
 }
 
 }  // namespace
