@@ -50,7 +50,9 @@ constexpr std::string_view FirstPlayFallbackText = "All your creatures miss you!
 constexpr std::string_view LocalPushTitle = "Quillmara";
 
 /// The reminders for a player who has just begun: their ids and the seconds after which they come.
-constexpr std::pair<int, int> FirstPlayReminders[] = {{3, 7200}, {4, 14400}, {5, 86400}};
+constexpr std::pair<int, int> FirstPlayReminders[] = {{LocalPushManager::NEWUSER2HOURS, 7200},
+                                                      {LocalPushManager::NEWUSER4HOURS, 14400},
+                                                      {LocalPushManager::NEWUSER24HOURS, 86400}};
 
 constexpr float RewardBubbleRadius = 10;
 /// Above this level a cleared island heals the land; before, the player has merely made it.

@@ -32,7 +32,6 @@ namespace Prefs = PlayerPrefsManager;
 
 constexpr int PassPriority = 1;
 constexpr int DiamondPassNoticeLevel = 14;
-constexpr int OnAirNotification = 9;
 constexpr char OnAirTitle[] = "Quillmara";
 constexpr char OnAirText[] = "📺Join our Quillmara live stream NOW!📺 (Until 10pm EST/7pm PST)";
 
@@ -157,7 +156,8 @@ void Lobby::CheckOnAirPopup() {
     }
     if (now < DataManager::ONAIR_START) {
         const int seconds = static_cast<int>((DataManager::ONAIR_START - now).TotalSeconds());
-        LocalPushManager::Instance().SendLocalPushNotification(OnAirTitle, OnAirText, OnAirNotification, seconds);
+        LocalPushManager::Instance().SendLocalPushNotification(OnAirTitle, OnAirText, LocalPushManager::ONAIR_NOTI,
+                                                               seconds);
     }
     _sceneCheck = true;
 }

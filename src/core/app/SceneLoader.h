@@ -8,4 +8,7 @@ inline constexpr char LOADER[] = "Loader";
 inline constexpr char LOBBY[] = "Lobby";
 inline constexpr char RECONNECT[] = "Reconnect";
 
+/// Where the first scene lies in the source tree, for the build tools.
+inline constexpr char CONATINER_PATH[] = "content/templates/scenes/Container.xml";
+
 }  // namespace SceneLoader

@@ -88,32 +88,32 @@ INSTANTIATE_FOR(::RawSubCCDataContainer);
 #undef INSTANTIATE_FOR
 
 template <class Container>
-void RawDataManager::LoadShipped(std::shared_ptr<const Container>& table, int readyBits) {
+void RawDataManager::LoadShipped(std::shared_ptr<const Container>& table, std::initializer_list<eReadyFlag> readyBits) {
     table = DeSerialize<Container>(Container::TableName);
     if (!table) table = std::make_shared<Container>();
-    _readyFlag |= readyBits;
+    for (const eReadyFlag bit : readyBits) SetReady(bit);
 }
 
 template <class Container>
-void RawDataManager::ReloadDownloaded(std::shared_ptr<const Container>& table, int readyBits) {
+void RawDataManager::ReloadDownloaded(std::shared_ptr<const Container>& table, eReadyFlag readyBit) {
     if (auto downloaded = DeSerializeAddressable<Container>(Container::TableName)) table = std::move(downloaded);
-    _readyFlag |= readyBits;
+    SetReady(readyBit);
 }
 
 void RawDataManager::Initialize() {
-    LoadShipped(_base, BaseDataReady);
-    LoadShipped(_strings, StringDataReady);
-    LoadShipped(_iap, IAPDataReady);
-    LoadShipped(_mainCamp, MainCampDataReady);
-    LoadShipped(_diamondPass, DiamondPassDataReady);
+    LoadShipped(_base, {eReadyFlag::RawBaseData});
+    LoadShipped(_strings, {eReadyFlag::RawStringData});
+    LoadShipped(_iap, {eReadyFlag::RawIAPData});
+    LoadShipped(_mainCamp, {eReadyFlag::RawMainCampData});
+    LoadShipped(_diamondPass, {eReadyFlag::RawDiamondPassData});
     // Event tables come with the downloads; starting does not wait for them.
-    LoadShipped(_creatureCamp, SubCCDataReady | EventDataReady);
+    LoadShipped(_creatureCamp, {eReadyFlag::RawEventData, eReadyFlag::RawSubCCData});
 }
 
 void RawDataManager::InitializeMainDataAddressable() {
-    ReloadDownloaded(_base, BaseDataReady);
-    ReloadDownloaded(_strings, StringDataReady);
-    ReloadDownloaded(_iap, IAPDataReady);
+    ReloadDownloaded(_base, eReadyFlag::RawBaseData);
+    ReloadDownloaded(_strings, eReadyFlag::RawStringData);
+    ReloadDownloaded(_iap, eReadyFlag::RawIAPData);
 }
 
 void RawDataManager::InitializeEventDataAddressable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -33,7 +34,7 @@ public:
     /// Puts a shipped table in the place of the winter event's.
     void OverrideDataError(const std::string& fileName);
 
-    bool IsReady() const { return _readyFlag == Ready; }
+    bool IsReady() const { return _readyFlag == static_cast<int>(eReadyFlag::Ready); }
 
     const EventTables& GetAllEventRaws() const { return _events; }
     /// Null for a sheet that has no table.
@@ -55,22 +56,23 @@ public:
     Container Deserialize_Json(const std::string& name) const;
 
 private:
-    enum eReadyFlag {
+    /// Which tables have been loaded, one bit each.
+    enum class eReadyFlag {
         None = 0,
-        BaseDataReady = 1,
-        StringDataReady = 2,
-        IAPDataReady = 4,
-        MainCampDataReady = 8,
-        DiamondPassDataReady = 16,
-        EventDataReady = 32,
-        SubCCDataReady = 64,
+        RawBaseData = 1,
+        RawStringData = 2,
+        RawIAPData = 4,
+        RawMainCampData = 8,
+        RawDiamondPassData = 16,
+        RawEventData = 32,
+        RawSubCCData = 64,
         Ready = 127,
     };
 
     template <class Container>
-    void LoadShipped(std::shared_ptr<const Container>& table, int readyBits);
+    void LoadShipped(std::shared_ptr<const Container>& table, std::initializer_list<eReadyFlag> readyBits);
     template <class Container>
-    void ReloadDownloaded(std::shared_ptr<const Container>& table, int readyBits);
+    void ReloadDownloaded(std::shared_ptr<const Container>& table, eReadyFlag readyBit);
     /// With no table, a sheet that has none yet gets an empty placeholder.
     void StoreEvent(eSheetType sheet, std::shared_ptr<RawEventDataContainer> table);
 
@@ -83,5 +85,7 @@ private:
     EventTables _events;
     /// The sheets whose entry in `_events` is more than a placeholder.
     std::set<eSheetType> _loadedEvents;
-    int _readyFlag = None;
+    void SetReady(eReadyFlag bit) { _readyFlag |= static_cast<int>(bit); }
+
+    int _readyFlag = 0;
 };

@@ -26,9 +26,7 @@ void SpecManager::ReInitCampSpec() {
 }
 
 template <typename Table>
-void SpecManager::InitObjectAndQuestSpecs(const Table& table) {
-    InitObjectSpec(table.listObjGeneral, table.listObjChain);
-    InitChainSpec(table.listObjChain);
+void SpecManager::InitBehaviourAndQuestSpecs(const Table& table) {
     InitHarvestBehaviourSpec(table.listHarvest);
     InitChargeBehaviourSpec(table.listCharge);
     InitSpawnBehaviourSpec(table.listSpawn);
@@ -40,7 +38,7 @@ void SpecManager::InitObjectAndQuestSpecs(const Table& table) {
     InitQuestSpec(table.listQuest);
 }
 
-template void SpecManager::InitObjectAndQuestSpecs(const RawEventDataContainer& table);
+template void SpecManager::InitBehaviourAndQuestSpecs(const RawEventDataContainer& table);
 
 void SpecManager::InitCampSpec() {
     // First, because missions are placed against the island that the layout finds.
@@ -48,9 +46,11 @@ void SpecManager::InitCampSpec() {
     InitCurveData();
 
     const auto base = RawDataManager::RawBaseData();
-    InitObjectAndQuestSpecs(*base);
-    InitStringTable(RawDataManager::RawStringData()->listStringTable);
+    InitObjectSpec(base->listObjGeneral, base->listObjChain);
+    InitChainSpec(base->listObjChain);
     InitCreatureChainSpec(base->listCrtChain);
+    InitBehaviourAndQuestSpecs(*base);
+    InitStringTable(RawDataManager::RawStringData()->listStringTable);
     InitHouseSpec();
     InitNestSpec();
     InitEggMergeSpec();

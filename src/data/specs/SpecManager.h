@@ -242,9 +242,9 @@ public:
 
 private:
     void InitCampSpec();
-    /// The steps above, over the lists that the base table and the event tables name alike.
+    /// The steps above from harvests to quests, over the lists that the base table and the event tables name alike.
     template <typename Table>
-    void InitObjectAndQuestSpecs(const Table& table);
+    void InitBehaviourAndQuestSpecs(const Table& table);
     void SetReady(ReadyFlag flag);
     void InitCurveData();
     void InitBlacklist();

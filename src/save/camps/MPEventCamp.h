@@ -96,7 +96,10 @@ struct SEventData : SideCampData, Cloneable<SEventData> {
 struct MPEventCamp : ContainerBase, Cloneable<MPEventCamp> {
     MPEventCamp();
 
-    void Clear() override { Data->Clear(); }
+    /// A replaced record may be none.
+    void Clear() override {
+        if (Data) Data->Clear();
+    }
     std::string ToString() const override { return Data->ToString() + " \n"; }
 
     std::shared_ptr<SEventData> Data = std::make_shared<SEventData>();

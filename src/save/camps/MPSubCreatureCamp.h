@@ -59,7 +59,10 @@ struct SSubCreatureCampData : SideCampData, Cloneable<SSubCreatureCampData> {
 struct MPSubCreatureCamp : ContainerBase, Cloneable<MPSubCreatureCamp> {
     MPSubCreatureCamp();
 
-    void Clear() override { Data->Clear(); }
+    /// A replaced record may be none.
+    void Clear() override {
+        if (Data) Data->Clear();
+    }
 
     std::shared_ptr<SSubCreatureCampData> Data = std::make_shared<SSubCreatureCampData>();
 

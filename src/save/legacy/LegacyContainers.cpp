@@ -1,5 +1,7 @@
 #include "save/legacy/LegacyContainers.h"
 
+#include <tuple>
+
 #include "core/events/EventManager.h"
 
 namespace {
@@ -89,7 +91,11 @@ void BasicUserDataContainer::SetDefaultData() {
 }
 
 bool BasicUserDataContainer::IsMatch(const SUserData& other) const {
-    return AsCurrent<SUserData>(*this).IsMatch(other);
+    return std::tie(_missionlevel, _bonusMissionCnt, _bonusMissionLevel, _maxcoin, _coin, _maxpearl, _pearl,
+                    _maxdiamond, _diamond, _creatureCampStatus, _ccBubbleMax, _ccBubbleCount) ==
+           std::tie(other.Missionlevel, other.BonusMissionCount, other.BonusMissionLevel, other.Maxcoin, other.Coin,
+                    other.Maxpearl, other.Pearl, other.Maxdiamond, other.Diamond, other.CreatureCampStatus,
+                    other.CCBubbleMax, other.CCBubbleCount);
 }
 
 CampUserDataContainer::CampUserDataContainer(const MPCampData& data)
@@ -178,6 +184,21 @@ void UserObjectExperienceWrapper::SetExp(E_UserObjectExperience type, bool on) {
 UserExperienceDataContainer::UserExperienceDataContainer(const MPUserExperienceData& data) {
     for (const auto& [id, experience] : data.dictListObjectExp)
         listObjectExp.push_back({id, static_cast<int>(experience)});
+}
+
+void SystemContentsUserDataContainer::Reset() {
+    diamondPass.Clear();
+    weeklyPass.Clear();
+    easterEvent.Clear();
+    starterPack.Clear();
+    attendance.Clear();
+    blackFriday.Clear();
+    CheckShowCutScene = false;
+    MiniEventDataDic.clear();
+    gacha.Clear();
+    chestEventData.Clear();
+    ancientTempleEventData.Clear();
+    lumoraCollection.Clear();
 }
 
 SystemContentsUserDataContainer::SystemContentsUserDataContainer(const MPSystemContentsData& data)

@@ -79,6 +79,7 @@ struct BasicUserDataContainer : OldContainer<BasicUserDataContainer> {
     void Reset() override { SetDefaultData(); }
     /// The last session, the last status report and the country stay.
     void SetDefaultData();
+    /// Unlike the current profile's, this compares the creature camp and its bubbles, and not the free unlock.
     bool IsMatch(const SUserData& other) const;
 
     bool isNewUser = true;
@@ -295,7 +296,8 @@ struct SystemContentsUserDataContainer : OldContainer<SystemContentsUserDataCont
     SystemContentsUserDataContainer() = default;
     explicit SystemContentsUserDataContainer(const MPSystemContentsData& data);
 
-    void Reset() override { *this = {}; }
+    /// The Easter claims stay, as they do in the current container.
+    void Reset() override;
 
     DiamondPassUserData diamondPass;
     WeeklyPassUserData weeklyPass;

@@ -1,4 +1,6 @@
 #include "base/Guard.h"
+#include "base/Log.h"
+#include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CreatureCamp.h"
@@ -23,11 +25,18 @@ DataManager::DataManager()
     : _specification(std::make_shared<MPSpecification>()), _eventDataInfo(std::make_shared<::EventDataInfo>()) {}
 
 void DataManager::OnAppDestroy() {
+    const bool isReady = IsReady();
+    // Before the first load there is nothing to miss.
+    const bool hasLoaded = !MpDatas().empty();
     // From here on nothing may be saved: the containers are about to be blank.
     _readyFlag = 0;
     _specification->Clear();
     for (const ContainerKind& kind : ContainerKind::All()) {
-        if (const auto container = kind.operations.get(*this)) container->Clear();
+        if (const auto container = kind.operations.get(*this)) {
+            container->Clear();
+        } else if (hasLoaded) {
+            Log::Warning("{}", Text::Format("MpDatas item value({0}) is null. Ready ? {1}", kind.type, isReady));
+        }
         kind.operations.set(*this, nullptr);
     }
     GlobalModuleBase::OnAppDestroy();

@@ -92,8 +92,23 @@ void DataManager::ReportLoadError() {
 }
 
 void DataManager::CheckAndHandlingBackupUserDataLoadError() {
-    for (const ContainerKind& kind : ContainerKind::All()) {
-        if (!kind.operations.get(*this)) CreateUserData(kind.type);
+    constexpr eDataType CreationOrder[] = {eDataType::USER,
+                                           eDataType::MAIN_CAMP,
+                                           eDataType::EVENT_CAMP,
+                                           eDataType::CAMP_OBJ,
+                                           eDataType::CREATURE,
+                                           eDataType::FLOATING,
+                                           eDataType::BEHAVIOR,
+                                           eDataType::KEY_VALUE,
+                                           eDataType::EXPERIENCE,
+                                           eDataType::INNAPP,
+                                           eDataType::REWARD,
+                                           eDataType::SYSTEM,
+                                           eDataType::SUB_CREATURE_CAMP};
+    for (const eDataType type : CreationOrder) {
+        const bool isMissing =
+            type == eDataType::USER ? !CurUserData() : !ContainerKind::Find(type)->operations.get(*this);
+        if (isMissing) CreateUserData(type);
     }
     // The loader waits for readiness, which must come even if the notice cannot be shown.
     Guard("The load error notice", [] {

@@ -74,7 +74,8 @@ void DataManager::ApplyServerData(const MPCloudDataContainer& data) {
     _localLoadResult.Clear();
     _isSaveSuspended = false;
 
-    const bool isEventStale = _userEventData && IsOfAnotherRun(*_userEventData->Data, *data.UserEventData->Data);
+    const auto localEvent = CurUserEventData();
+    const bool isEventStale = localEvent && IsOfAnotherRun(*localEvent, *data.UserEventData->Data);
     _userEventData = isEventStale ? std::make_shared<MPEventCamp>() : data.UserEventData;
     _userData = data.UserData->Clone();
     _campData = data.CampData;

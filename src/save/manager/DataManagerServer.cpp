@@ -109,11 +109,13 @@ DateTime DataManager::GetEventEndTime() const {
 }
 
 DateTime DataManager::GetEventLocalDataStartTime() const {
-    return OnDeviceClock(_userEventData ? _userEventData->Data->EventStartTime : 0);
+    const auto record = CurUserEventData();
+    return OnDeviceClock(record ? record->EventStartTime : 0);
 }
 
 DateTime DataManager::GetEventLocalDataEndTime() const {
-    return OnDeviceClock(_userEventData ? _userEventData->Data->EventEndTime : 0);
+    const auto record = CurUserEventData();
+    return OnDeviceClock(record ? record->EventEndTime : 0);
 }
 
 std::string DataManager::GetStrEventEndTime() const {
@@ -135,5 +137,6 @@ bool DataManager::IsEventPreJoinPeriod() const {
 }
 
 bool DataManager::IsOTOPurchasable() const {
-    return HasEventInfo() && _userEventData && !_userEventData->Data->OtoPurchased;
+    const auto record = CurUserEventData();
+    return HasEventInfo() && record && !record->OtoPurchased;
 }

@@ -11,8 +11,10 @@
 struct MPUserData : ContainerBase, Cloneable<MPUserData> {
     MPUserData() : ContainerBase(StorageKeys::USER_DATA_FILENAME) {}
 
-    /// The mailbox stays.
-    void Clear() override { Data->Clear(); }
+    /// The mailbox stays. A replaced profile may be none.
+    void Clear() override {
+        if (Data) Data->Clear();
+    }
     std::string ToString() const override { return Data->ToString() + " \n" + Mail->ToString() + " \n"; }
 
     std::shared_ptr<SUserData> Data = std::make_shared<SUserData>();

@@ -302,6 +302,8 @@ bool LocalLoader::TrySource(const std::function<Reading(const ContainerKind&)>& 
     for (const ContainerKind& kind : ContainerKind::All()) {
         const Reading& reading = attempt.emplace_back(read(kind));
         if (reading.IsSound()) continue;
+        // The floating objects are not reported from the preferences, nor the rewards to the error log.
+        if (kind.type == eDataType::FLOATING && successCode == eLocalLoadResult::SUCCESS_PREF) continue;
         const std::string message = fmt::format("{}_New FAIL => {}", kind.loaderName, eFileLoadCode::NONE);
         if (kind.type != eDataType::REWARD) SRLog::LogError(message);
         FirebaseWrapper::Log(message);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "analytics/UserEngagementEvent.h"
@@ -283,6 +285,30 @@ TEST_F(ContainersTest, CyclesWrapAndQuestLevelsNeverFall) {
     EXPECT_FALSE(behaviour->TryGetQuestProgressLevel(QuestType::MERGE, 8));
 }
 
+TEST_F(ContainersTest, TheStoreReadsAnEmptyValueAsMissingAndANumberWithItsDefault) {
+    MPKeyValuePair store;
+    store.SetValue("flag", "1");
+    store.SetValue("flag", "");
+    store.SetValue("Flag", "x");
+    store.SetValue("zero", "0");
+    store.SetValue("seven", "7");
+    EXPECT_EQ(store.listKeyValues.size(), 4);
+    EXPECT_EQ(store.TryGetValue("flag"), std::nullopt);
+    EXPECT_EQ(store.TryGetValue("Flag"), "x");
+
+    const std::tuple<const char*, int, bool, int> numbers[] = {
+        {"zero", 1, false, 0}, {"Flag", 1, true, 1}, {"seven", 0, true, 7}, {"missing", 0, false, 0}};
+    for (const auto& [key, defValue, answer, expected] : numbers) {
+        int number = -5;
+        EXPECT_EQ(store.TryGetValue(key, number, defValue), answer) << key;
+        EXPECT_EQ(number, expected) << key;
+    }
+
+    store.RemoveKey("Flag");
+    EXPECT_EQ(store.TryGetValue("Flag"), std::nullopt);
+    EXPECT_NE(store.GetPair("flag"), nullptr);
+}
+
 TEST_F(ContainersTest, ThePurchaseTierFollowsTheLog) {
     MPInAppPurchaseData purchases;
     EXPECT_EQ(purchases.UpdateTierInternal(), 0);
@@ -318,6 +344,19 @@ TEST_F(ContainersTest, OldRecordsAreTakenOver) {
     oldSeen.listObjectExp = {{.id = 1, .value = 0b110}};
     seen.CopyOldToNew(oldSeen);
     EXPECT_EQ(seen.dictListObjectExp.at(1), EUserObjectExperience::CHAINBOOK_UNLOCKED);
+
+    BasicUserDataContainer oldUser(*user);
+    user->HasUsedFreeIslandUnlock = true;
+    EXPECT_TRUE(oldUser.IsMatch(*user));
+    user->CCBubbleCount = 1;
+    EXPECT_FALSE(oldUser.IsMatch(*user));
+
+    SystemContentsUserDataContainer oldSystem;
+    oldSystem.easterEvent.claimedRewards = {4};
+    oldSystem.easterEvent.currentScore = 8;
+    oldSystem.Reset();
+    EXPECT_EQ(oldSystem.easterEvent.claimedRewards, std::vector{4});
+    EXPECT_EQ(oldSystem.easterEvent.currentScore, 0);
 
     MPSystemContentsData system;
     system.diamondPass->uid = system.weeklyPass->uid = 3;

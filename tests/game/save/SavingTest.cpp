@@ -205,6 +205,24 @@ TEST_F(SavingTest, ACloudCopyReplacesTheStateAndLiftsASuspension) {
     EXPECT_EQ(PlayerPrefsManager::GetInt("show_reward_ad_count"), 3);
 }
 
+TEST_F(SavingTest, RecordsReplacedByNoneCanBeClearedAndCloudCopied) {
+    PlayDays(1);
+    const auto copy = MPCloudDataContainer::Capture(Data());
+    Data().SetCurUserData(nullptr);
+    Data().SetCurUserEventData(nullptr);
+    Data().SetCurSubCreatureCampData(nullptr);
+    EXPECT_EQ(Data().GetEventLocalDataEndTime(), Data().GetEventLocalDataStartTime());
+    EXPECT_FALSE(Data().IsOTOPurchasable());
+    Data().ResetAll(true);
+    Data().ApplyServerData(*copy);
+    EXPECT_EQ(Stamp(), 1);
+
+    Data().SetUserEventData(nullptr);
+    Start();
+    EXPECT_TRUE(services.log.Contains("MpDatas item value(EVENT_CAMP) is null. Ready ? True"));
+    EXPECT_EQ(Stamp(), 1);
+}
+
 TEST_F(SavingTest, ACloudCopyOfAnotherEventBringsNoEventCamp) {
     PlayDays(1);
     const auto copy = MPCloudDataContainer::Capture(Data());

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/SRLog.h"
 #include "data/raw/RawDataManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
@@ -7,6 +8,8 @@
 
 void SpecManager::InitSubCreatureCampSpec() {
     const auto table = RawDataManager::RawSubCCDataContainer();
+    SRLog::Assert(!_creatureCampSpec, "CreatureCampSpec is already built");
+    SRLog::Assert(table != nullptr, "RawSubCCDataContainer is null");
     if (!_creatureCampSpec) {
         _creatureCampSpec = std::make_shared<SubCreatureCampSpec>();
         if (table) _creatureCampSpec->ParseData(*table);

@@ -87,7 +87,9 @@ void SpecManager::BuildCurrentEvent() {
     SetEventCampSpec(std::make_shared<EventCampSpec>(_curEventSheet));
     _eventCampSpec->ParseData();
     if (const auto table = tables.GetEventRaws(_curEventSheet)) {
-        InitObjectAndQuestSpecs(*table);
+        InitObjectSpec(table->listObjGeneral, table->listObjChain);
+        InitChainSpec(table->listObjChain);
+        InitBehaviourAndQuestSpecs(*table);
         InitStringTable(table->listStringTable);
     }
 

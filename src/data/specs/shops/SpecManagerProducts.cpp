@@ -27,9 +27,9 @@ constexpr std::array<std::array<int, FireflyBoxIDs.size()>, 5> SegmentWeights{{
 
 /// The first row of a product stays, and so does a price that is already known.
 template <typename Product, typename Row>
-void AddProduct(SpecTable<Product>& products, PriceTable& prices, const Row& row) {
+void AddProduct(SpecTable<Product>& products, std::optional<PriceTable>& prices, const Row& row) {
     const auto product = Product::Parse(row);
-    if (products.Add(product->IID, product)) prices.try_emplace(product->PID, product->Price);
+    if (products.Add(product->IID, product) && prices) prices->try_emplace(product->PID, product->Price);
 }
 
 /// The last row of a pack stays, and its price replaces any other.
@@ -59,6 +59,7 @@ void SpecManager::InitIAPPrice() {
 
 void SpecManager::AddIAPPrice(const std::string& pid, const std::string& price) {
     if (!_dicIAPPrice) return;
+    SRLog::Assert(!pid.empty() && !price.empty(), "AddIAPPrice: empty product id or price");
     if (pid.empty() || !_dicIAPPrice->try_emplace(pid, price).second) {
         SRLog::LogError("AddIAPPrice Dictionary 에 이미 등록되어 있는 Key 입니다. 확인부탁드려요! => " + pid);
     }
@@ -71,7 +72,7 @@ std::optional<std::string> SpecManager::TryGetIAPPrice(const std::string& pid) c
 
 void SpecManager::InitDiamondStore() {
     for (const auto& row : RawDataManager::RawIAPData()->listDiamondStore) {
-        AddProduct(_dicDiamondShop, _dicIAPPrice.value(), row);
+        AddProduct(_dicDiamondShop, _dicIAPPrice, row);
     }
     SetReady(ReadyFlag::DiamondStore);
 }
@@ -99,7 +100,7 @@ SpecList<DiamondShopSpec> SpecManager::TryGetSubscriptionDiamondShopList_IOS() c
 
 void SpecManager::InitPremiumLand() {
     for (const auto& row : RawDataManager::RawIAPData()->listPremiumLand) {
-        AddProduct(_dicPremiumLand, _dicIAPPrice.value(), row);
+        AddProduct(_dicPremiumLand, _dicIAPPrice, row);
     }
     SetReady(ReadyFlag::PremiumLand);
 }
@@ -110,7 +111,7 @@ std::shared_ptr<PremiumLandSpec> SpecManager::TryGetPremiumSpecByPID(std::string
 
 void SpecManager::InitFireflyMagicBox() {
     for (const auto& row : RawDataManager::RawIAPData()->listFireflyMagicBox) {
-        if (row.isAvailable != 0) AddProduct(_dicFireflyMagicBox, _dicIAPPrice.value(), row);
+        if (row.isAvailable != 0) AddProduct(_dicFireflyMagicBox, _dicIAPPrice, row);
     }
     SetReady(ReadyFlag::FireflyMagicBox);
 }

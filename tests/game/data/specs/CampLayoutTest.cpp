@@ -95,6 +95,27 @@ TEST_F(CampLayoutTest, AnEventKeepsItsLayoutUnderASkin) {
     EXPECT_TRUE(Specs().IsReady());
 }
 
+TEST_F(CampLayoutTest, TheEventShopStopsReadingAtARepeatedId) {
+    EXPECT_TRUE(Specs().TryGetEventShopList().empty());
+    EXPECT_EQ(Specs().TryGetEventShopSpec(5), nullptr);
+    RawEventDataContainer& event = rows.events[eSheetType::EVENT_101_SHEET];
+    event.listEventStore = {{.iid = 5, .oid = 50}, {.iid = 6}, {.iid = 5, .oid = 51}, {.iid = 7}};
+    event.listEventOnetimeOfferSpec = {{.iid = 1, .pid_aos = "same"}, {.iid = 2, .pid_aos = "same"}};
+    LoadDesignData();
+    EventInfo info;
+    info.id = 101;
+    Specs().SetCurrentEvent(info);
+    Specs().ReInitEventData();
+
+    const auto shop = Specs().TryGetEventShopList();
+    ASSERT_EQ(shop.size(), 2u);
+    EXPECT_EQ(shop[0]->objectID, 50);
+    EXPECT_EQ(shop[1]->id, 6);
+    EXPECT_EQ(Specs().TryGetEventShopSpec(7), nullptr);
+    EXPECT_TRUE(services.log.Contains("ObjectShopSpec 중복된 ID가 존재합니다. [ID:5]"));
+    EXPECT_EQ(Specs().TryGetventOnetimeOfferSpecByPID("same")->IID, 1);
+}
+
 TEST_F(CampLayoutTest, TheCreatureCampFindsItsDioramasAndKeepsItsRecordsThroughARebuild) {
     RawSubCCDataContainer& table = rows.creatureCamp;
     AddLand(table.CCLands, 1, {{2, 1}, {5, 5}, {1, 1}});
