@@ -41,7 +41,11 @@ bool LeanplumManager::AbleLeanplum() const {
 
 void LeanplumManager::GetCountry() {
     Ambient<HttpClient>::Get().Send({.url = GameConfig::ServerAddress("geoip") + "/json"},
-                                    {this, [this](const HttpResponse& response) { GeoRev(response.body); }});
+                                    {this, [this](const HttpResponse& response) {
+                                         // A lookup that got no answer at all leaves the country as it is.
+                                         if (response.status == 0) return;
+                                         GeoRev(response.body.empty() ? "Response.DataAsText is empty" : response.body);
+                                     }});
 }
 
 bool LeanplumManager::GeoRev(std::string_view text) {
