@@ -53,6 +53,7 @@ void Loader::CorvantaAwake() {
     SceneBase::CorvantaAwake();
     FirebaseWrapper::Log("Loader Awaked");
     _gauge->SetValue(0);
+    _textProgress->SetText("");
     Utils::uisizedelta = Canvas::ScreenSize();
     _loaderPhase = E_LoaderPhase::AWAKE;
 

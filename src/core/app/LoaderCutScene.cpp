@@ -1,5 +1,9 @@
 #include "core/app/LoaderCutScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
 #include "core/Global.h"
@@ -35,6 +39,13 @@ Velmora::ITimelineManager& Timelines() {
 
 bool IsNetworkOn() {
     return NetworkManager::Instance().IsNetworkOn();
+}
+
+/// Video times count as the same when they differ by less than a millionth of the larger one.
+bool IsSameVideoTime(double previous, double current) {
+    const double tolerance = std::max(1e-6 * std::max(std::abs(previous), std::abs(current)),
+                                      8.0 * std::numeric_limits<float>::denorm_min());
+    return std::abs(current - previous) < tolerance;
 }
 
 }  // namespace
@@ -154,7 +165,8 @@ void LoaderCutScene::Finish() {
 Routine LoaderCutScene::WatchBuffering() {
     double previous = _videoPlayer->Time();
     for (co_await NextFrame(); !_isEnd; co_await NextFrame()) {
-        const bool isStalled = std::exchange(previous, _videoPlayer->Time()) == _videoPlayer->Time();
+        const double current = _videoPlayer->Time();
+        const bool isStalled = IsSameVideoTime(std::exchange(previous, current), current);
         SetPanelsMoving(!isStalled);
         if (!isStalled) {
             _bufferingTime = 0;

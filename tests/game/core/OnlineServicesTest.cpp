@@ -70,6 +70,11 @@ TEST_F(OnlineServicesTest, TheSupportLinkFollowsTheDevicesLanguageAndCarriesTheA
     EXPECT_EQ(snapshot["userId"], Uid());
     EXPECT_EQ(snapshot["diamond"], Data().CurUserData()->Diamond);
     EXPECT_EQ(snapshot["system_language"], "Korean");
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : snapshot.Members()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"access_key", "brand_key1", "brand_key2", "brand_key3", "userId",
+                                              "creature_power", "coin", "Pearl", "diamond", "mission_level", "is_vip",
+                                              "platform", "version", "device_id", "device_model", "system_language"}));
     EXPECT_TRUE(services.links.Opened().at(1).ends_with("/portal/2915/request"));
 }
 
