@@ -26,6 +26,9 @@ public:
 
     /// Enters the game.
     void OnClickBtnPlay();
+    /// From now on the save is read from the new files only; but not while saving is suspended, since then the old
+    /// files could not be read and are to be tried again at the next start.
+    static void MarkNewRepository();
     /// Shows the first background while the Halloween gacha is announced.
     void SetTitleBackground();
     /// The table that the saved winter event was played with, when the design data no longer fits it; else empty.

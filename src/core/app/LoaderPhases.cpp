@@ -203,10 +203,14 @@ void Loader::DoLoaderPhaseComplete() {
     OnClickBtnPlay();
 }
 
-void Loader::OnClickBtnPlay() {
-    if (PlayerPrefsManager::GetInt(PlayerPrefsManager::NEW_REPO) == 0) {
+void Loader::MarkNewRepository() {
+    if (PlayerPrefsManager::GetInt(PlayerPrefsManager::NEW_REPO) == 0 && !Global::DataMgr().IsSaveSuspended()) {
         PlayerPrefsManager::SetInt(PlayerPrefsManager::NEW_REPO, 1);
     }
+}
+
+void Loader::OnClickBtnPlay() {
+    MarkNewRepository();
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
     AppEventManager& events = AppEventManager::Instance();
     events.FtueFunnel(FtueFunnelAppEvent::GAME_START_BUTTON_TOUCHED);

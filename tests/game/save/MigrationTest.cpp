@@ -1,3 +1,4 @@
+#include "core/app/Loader.h"
 #include "core/utils/DataFiles.h"
 #include "game/save/SaveFolderTest.h"
 #include "save/legacy/LegacyContainers.h"
@@ -62,6 +63,9 @@ TEST_F(MigrationTest, AnEncipheredFileWaitsForItsKey) {
     Start();
     EXPECT_EQ(Result(), eLocalLoadResult::FAILED_ALL);
     EXPECT_TRUE(services.log.Contains("ObjectData / DECRYPT_FAILED"));
+    // The title screen's play step, which follows every load, leaves the old files to be read again.
+    Loader::MarkNewRepository();
+    EXPECT_EQ(PlayerPrefsManager::GetInt("NEW_REPO"), 0);
     SaveStamped(1);
     Flush();
 
