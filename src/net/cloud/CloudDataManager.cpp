@@ -151,10 +151,12 @@ void CloudDataManager::ServerDataLoad_OnSaveButtonClicked(Callback<> onSuccess, 
                                                           const std::string& callfrom) {
     Breadcrumb("Cloud / ServerDataLoad_OnSaveButtonClicked / callfrom: (" + callfrom + ")");
     if (_serverDataLoadType != LoadType::NONE) {
-        // The running load keeps its own sign-in callbacks; this one only hears of its refusal.
+        // The running load keeps its own sign-in callbacks; the refusal goes to this one's alone.
+        Callback<> runningSuccess = std::exchange(onCloudSignInSuccess, std::move(onSuccess));
+        Callback<> runningFail = std::exchange(onCloudSignInFail, std::move(onFail));
         ServerDataLoad(LoadType::ON_SAVE_BUTTON_CLICKED, {}, true);
-        _lastLoadError = ServerError::UNKNOWN;
-        onFail();
+        onCloudSignInSuccess = std::move(runningSuccess);
+        onCloudSignInFail = std::move(runningFail);
         return;
     }
     onCloudSignInSuccess = std::move(onSuccess);

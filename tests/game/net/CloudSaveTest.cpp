@@ -210,6 +210,19 @@ TEST_F(CloudSaveTest, ASecondLoadIsRefusedAndItsCallersHearOfIt) {
     EXPECT_EQ(calls, "save-refused button-refused first ");
 }
 
+TEST_F(CloudSaveTest, ASecondCloudButtonLoadLeavesTheRunningOneItsCallbacks) {
+    faults.byPath["/v1/load"] = Fault::Delay(3).Times(1);
+    Plant(Planted::Own);
+    std::string calls;
+    Cloud().ServerDataLoad_OnSaveButtonClicked({owner, [&] { calls += "first "; }},
+                                               {owner, [&] { calls += "first-failed "; }}, "test");
+    Cloud().ServerDataLoad_OnSaveButtonClicked({owner, [&] { calls += "second "; }},
+                                               {owner, [&] { calls += "second-refused "; }}, "test");
+    EXPECT_EQ(calls, "second-refused ");
+    Play(5);
+    EXPECT_EQ(calls, "second-refused first ");
+}
+
 TEST_F(CloudSaveTest, PurchasesOnlySaveLocallyWhileTheCloudCopyIsUndecided) {
     Plant(Planted::Newer);
     std::string load;
