@@ -8,6 +8,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -17,29 +18,6 @@
 #include "tutorial/ModuleTutorialManager.h"
 
 namespace {
-
-/// From a cell's display position to the middle of the area in which a finger picks that cell.
-constexpr Vec2 TouchAreaMiddle{24, 55.4f};
-
-CampCell& CellAt(int x, int y) {
-    CampCell* cell = CampEngine::IsInited() ? CampEngine::GetCampCell(x, y) : nullptr;
-    if (!cell) throw DriveError(fmt::format("there is no cell ({}, {})", x, y));
-    return *cell;
-}
-
-/// Where a finger would touch the cell: on the screen, and not under a widget.
-Vec2 CellPoint(int x, int y) {
-    const Vec2 world = Vec2(CellAt(x, y).DisplayPos()) + TouchAreaMiddle;
-    const Vec2 point = CampEngine::WorldCamera().WorldToScreen(world);
-    const Vec2 screen(World::Current().ScreenSize());
-    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
-        throw DriveError(fmt::format("cell ({}, {}) is off the screen, at {} {}", x, y, point.x, point.y));
-    }
-    if (const Handle<SceneObject> cover = WidgetSystem::Current().HitTest(point)) {
-        throw DriveError(fmt::format("cell ({}, {}) is covered by {}", x, y, cover->Path()));
-    }
-    return point;
-}
 
 Vec2 CellArgument(Arguments& arguments) {
     const int x = arguments.Integer();

@@ -2,6 +2,7 @@
 #include "board/extras/missions/Module_missionAngel.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/dialogue/PopupDialogue.h"
@@ -26,7 +27,7 @@ Json Tutorial(Driver&) {
         state.emplace_back("from", Cell(step.MoveCell()));
         state.emplace_back("to", Cell(step.TargetCell()));
         const auto shown = step.AnimationObject();
-        state.emplace_back("shown", shown ? Json(shown->GetItem().Name()) : Json(nullptr));
+        state.emplace_back("shown", shown ? Json(shown->Object().Name()) : Json(nullptr));
     }
     return state;
 }
@@ -48,6 +49,32 @@ void TapAngel(Driver& driver, Arguments&) {
     driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(angel->Object().Position()) + Middle));
 }
 
+/// The hand's item, while it shows a move.
+Handle<SceneObject> ShownHand() {
+    const auto shown =
+        CampEngine::IsInited() ? CampEngine::Mod_TutorialMgr().AnimationController().AnimationObject() : nullptr;
+    const Handle<SceneObject> target = shown ? shown->Object().Find("target") : nullptr;
+    return target && target->IsActive() ? Handle<SceneObject>(shown->Object()) : nullptr;
+}
+
+/// Makes the move that the lesson's hand shows: from where the hand presses to the cell that it points at. It gives
+/// the hand a moment to come, as a player would.
+void FollowHand(Driver& driver, Arguments&) {
+    constexpr double PatienceSeconds = 2;
+    if (!driver.WaitUntil([] { return static_cast<bool>(ShownHand()); }, PatienceSeconds)) {
+        throw DriveError("no hand shows");
+    }
+    // Let it settle where it presses.
+    driver.Wait(0.2);
+    const Handle<SceneObject> hand = ShownHand();
+    if (!hand) throw DriveError("the hand went away");
+    const Vec2Int from = NearestCell(Vec2(hand->Position()));
+    const Vec2Int to = NearestCell(Vec2(hand->Find("target")->Position()));
+    driver.Drag(CellPoint(from), CellPoint(to));
+}
+
+const Register<Command> FollowHandCommand("follow-hand",
+                                          {"", "make the move that the lesson's hand shows", FollowHand});
 const Register<Command> TapAngelCommand("tap-angel", {"", "tap the mission angel where she shows", TapAngel});
 const Register<StateKey> TutorialKey("tutorial", {Tutorial});
 const Register<StateKey> DialogueKey("dialogue", {Dialogue});

@@ -1,6 +1,7 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/CreatureCampRepair.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -95,6 +96,13 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             const Vec3 place = CampEngine::CellPositionToWorldPosition(15, 14);
             if (const auto bubble = floating.SpawnExceptionMakeBubble(tree, 0, place)) bubble->SetTutorialArrow(true);
             CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", 8, place);
+            return;
+        }
+        case 2: {
+            // A quit while the island rose skipped its lesson, and without it the first tree cannot be picked up.
+            const Camp* main = GetMainCamp();
+            if (tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION2) || !main || !main->IsInitMission()) return;
+            Tweens::DelayedCall(0.2f, {this, [] { CampEngine::Mod_TutorialMgr().StartMission2Tutorial(); }});
             return;
         }
         case 5: {

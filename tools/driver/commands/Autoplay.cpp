@@ -1,0 +1,317 @@
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/Module_missionAngel.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Collider.h"
+#include "engine/widgets/WidgetSearch.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+constexpr double HarvestSeconds = 6;
+/// Taps on an orb that does nothing, before a player turns to something else.
+constexpr int PatienceTaps = 3;
+constexpr int RetryTurns = 20;
+
+/// A player who does what the screen shows: reads the conversations, follows the hand, taps what is pointed at,
+/// bubbles, orbs and the angel, and otherwise merges three or more equal things, onto dead land where it can.
+class Player {
+public:
+    explicit Player(Driver& driver) : _driver(driver) {}
+
+    /// One thing a player would do now; false when there was nothing to do.
+    bool Act() {
+        if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return false;
+        // Now and then a player tries again what did not answer before.
+        if (++_turns % RetryTurns == 0) _orbTaps.clear();
+        const std::pair<const char*, bool (Player::*)()> actions[] = {
+            {"read", &Player::ReadDialogue},   {"close", &Player::ClosePopup},   {"follow", &Player::FollowLesson},
+            {"angel", &Player::TapAngel},      {"bubble", &Player::TapBubble},   {"orb", &Player::UseOrb},
+            {"arrow", &Player::TapUnderArrow}, {"unlock", &Player::OpenArea},    {"pointed", &Player::TapPointedObject},
+            {"merge", &Player::Merge},         {"harvest", &Player::HarvestTree}};
+        for (const auto& [name, action] : actions) {
+            if ((this->*action)()) {
+                _driver.Output() << "autoplay: " << name << '\n';
+                return true;
+            }
+        }
+        // With nothing else to do, a player tries again what did not answer before.
+        _orbTaps.clear();
+        return false;
+    }
+
+private:
+    using Object = Handle<CampObjectBase>;
+
+    bool ReadDialogue() {
+        for (const char* button : {"next", "check"}) {
+            const Handle<Widget> widget = WidgetSearch::FindVisible(button);
+            if (widget && !WidgetSearch::CoverOf(*widget)) {
+                _driver.Tap(WidgetSearch::ScreenCentre(*widget).value());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A popup that the lessons did not open is left by the back key.
+    bool ClosePopup() {
+        const std::string popup = _driver.State("popup").AsString();
+        if (popup.empty() || popup == "Popup_Dialogue") return false;
+        _driver.Press(Key::Escape);
+        return true;
+    }
+
+    /// The hand shows a move; a dim lights the objects that may go together.
+    bool FollowLesson() {
+        const TutorialAnimationController& step = CampEngine::Mod_TutorialMgr().AnimationController();
+        if (!step.LimitControl()) return false;
+        const auto shown = step.AnimationObject();
+        if (!shown) return false;
+        if (const Handle<SceneObject> target = shown->Object().Find("target"); target && target->IsActive()) {
+            return Drag(NearestCell(Vec2(shown->Object().Position())), NearestCell(Vec2(target->Position())));
+        }
+        std::vector<Object> lit;
+        for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            const Object& object = cell->Campobject();
+            if (object && object->Campcell() == cell && step.IsMoveCell(cell)) lit.push_back(object);
+        }
+        for (const Object& from : lit) {
+            for (const Object& to : lit) {
+                if (from != to && Equal(*from, *to)) return Drag(from->Campcell()->Pos(), to->Campcell()->Pos());
+            }
+        }
+        return false;
+    }
+
+    bool TapAngel() {
+        const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+        if (!angel || !angel->IsActive() || !angel->IsReadyToClick()) return false;
+        constexpr Vec2 Middle{0, 110};
+        return TapWorld(Vec2(angel->Object().Position()) + Middle);
+    }
+
+    bool TapBubble() {
+        const auto& floating = CampEngine::Mod_FloatingObjectMgr().FloatingObjs();
+        for (auto it = floating.rbegin(); it != floating.rend(); ++it) {
+            if (*it && TapWorld(Vec2((*it)->Position()))) return true;
+        }
+        return false;
+    }
+
+    /// Land whose lock has opened shows a button over it.
+    bool OpenArea() {
+        const Handle<Widget> button = WidgetSearch::FindVisible("TabToUnlcokArea/tap");
+        const std::optional<Vec2> centre = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
+        if (!centre || WidgetSearch::CoverOf(*button)) return false;
+        _driver.Tap(*centre);
+        return true;
+    }
+
+    /// A lesson's arrow over a button points down at it.
+    bool TapUnderArrow() {
+        const Handle<Widget> arrow = WidgetSearch::FindVisible("tutorialArrow");
+        const std::optional<Vec2> centre = arrow ? WidgetSearch::ScreenCentre(*arrow) : std::nullopt;
+        if (!centre) return false;
+        constexpr float BelowArrow = 75;
+        _driver.Tap(*centre - Vec2(0, BelowArrow));
+        return true;
+    }
+
+    /// An arrow or a double-tap sign over an object: select it, or double-tap it.
+    bool TapPointedObject() {
+        for (const Object& object : Objects()) {
+            if (object->IsDoubleTabGuideShown() && object->IsHarvestable()) {
+                return DoubleTap(object);
+            }
+            if (object->IsArrowGuideShown() && CampEngine::SelectedObject() != object) {
+                return TapObject(*object);
+            }
+        }
+        return false;
+    }
+
+    /// With dead land left and nothing else to do, a tree of life gives orbs to those who harvest it.
+    bool HarvestTree() {
+        if (DeadCells().empty()) return false;
+        for (const Object& object : Objects()) {
+            if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable()) return DoubleTap(object);
+        }
+        return false;
+    }
+
+    bool DoubleTap(const Object& object) {
+        if (!TapObject(*object) || !object || !TapObject(*object)) return false;
+        // The creature walks over, and what it brings lands on the board.
+        _driver.Wait(HarvestSeconds);
+        return true;
+    }
+
+    /// Orbs heal the dead land they are used beside.
+    bool UseOrb() {
+        if (DeadCells().empty()) return false;
+        for (const Object& object : Objects()) {
+            if (object->ConsumeType() != eConsumeType::ORB || !object->HasConsumeBehaviour() ||
+                object->Campcell()->IsLocked()) {
+                continue;
+            }
+            // One that does not answer is left alone, as a player would give up on it.
+            if (++_orbTaps[object.Get()] <= PatienceTaps && TapObject(*object)) return true;
+        }
+        return false;
+    }
+
+    /// Three or more equal things together, with the pivot on dead land when one of them stands there.
+    bool Merge() {
+        std::map<std::pair<int, int>, std::vector<Object>> kinds;
+        for (const Object& object : Objects()) {
+            if (IsMergeable(*object)) kinds[{object->ChainID(), object->Level()}].push_back(object);
+        }
+        for (auto& [kind, objects] : kinds) {
+            if (objects.size() < 3) continue;
+            std::ranges::stable_partition(objects,
+                                          [](const Object& object) { return object->Campcell()->IsRequiredHeal(); });
+            std::erase_if(objects, [](const Object& object) { return !IsInView(*object); });
+            if (objects.size() < 3) continue;
+            const Object target = objects.front();
+            std::vector<Object> movable;
+            for (const Object& object : objects) {
+                if (object != target && CanLift(*object)) movable.push_back(object);
+            }
+            if (movable.size() < 2) continue;
+            // The second joins the target first, unless it stands beside it already.
+            const Object& second = movable.front();
+            if (!IsBeside(*second, *target)) {
+                const std::optional<Vec2Int> place = EmptyBeside(*target);
+                if (!place || !Drag(second->Campcell()->Pos(), *place)) continue;
+                _driver.Wait(0.5);
+                if (!target || !target->Campcell() || !movable.back() || !movable.back()->Campcell()) return true;
+            }
+            return Drag(movable.back()->Campcell()->Pos(), target->Campcell()->Pos());
+        }
+        return false;
+    }
+
+    static bool Equal(const CampObjectBase& a, const CampObjectBase& b) {
+        return a.ChainID() == b.ChainID() && a.Level() == b.Level();
+    }
+
+    static bool IsMergeable(const CampObjectBase& object) {
+        return object.IsMergeable() || object.ChainType() == eChainType::EGG;
+    }
+
+    static bool CanLift(const CampObjectBase& object) { return object.IsMoveable() && !object.Campcell()->IsLocked(); }
+
+    static bool IsInView(const CampObjectBase& object) {
+        return OpenScreenPoint(CellTouchWorld(*object.Campcell())).has_value();
+    }
+
+    static bool IsBeside(const CampObjectBase& a, const CampObjectBase& b) {
+        const Vec2Int d = a.Campcell()->Pos() - b.Campcell()->Pos();
+        return std::abs(d.x) + std::abs(d.y) == 1;
+    }
+
+    static std::optional<Vec2Int> EmptyBeside(const CampObjectBase& object) {
+        const Vec2Int at = object.Campcell()->Pos();
+        for (const Vec2Int step : {Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}}) {
+            const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
+            if (cell && cell->IsEmpty() && !cell->Isdisabled() && !cell->Isclosed()) return at + step;
+        }
+        return std::nullopt;
+    }
+
+    /// The objects on the board, once each, that stand in the open.
+    static std::vector<Object> Objects() {
+        std::vector<Object> objects;
+        for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            const Object& object = cell->Campobject();
+            if (object && object->Campcell() == cell && !cell->Isdisabled() && !cell->Isclosed()) {
+                objects.push_back(object);
+            }
+        }
+        return objects;
+    }
+
+    static std::vector<CampCell*> DeadCells() { return CampEngine::GetCamp()->FineDeathUnlockedCell(); }
+
+    bool Drag(Vec2Int from, Vec2Int to) {
+        return Try([&] { _driver.Drag(CellPoint(from), CellPoint(to)); });
+    }
+
+    bool TapWorld(Vec2 world) {
+        const std::optional<Vec2> point = OpenScreenPoint(world);
+        if (point) _driver.Tap(*point);
+        return point.has_value();
+    }
+
+    /// Where its picture shows and no creature stands in front of it.
+    bool TapObject(const CampObjectBase& object) {
+        for (const Vec2 world : {CellTouchWorld(*object.Campcell()), Vec2(object.GetCenterPosition())}) {
+            if (!Collider::Pick(world, "Creature") && TapWorld(world)) return true;
+        }
+        return false;
+    }
+
+    /// A cell off the screen or under a widget is left alone, as a player would.
+    template <typename Action>
+    bool Try(Action action) {
+        try {
+            action();
+            return true;
+        } catch (const DriveError& error) {
+            _driver.Output() << "autoplay: " << error.what() << '\n';
+            return false;
+        }
+    }
+
+    Driver& _driver;
+    std::map<const CampObjectBase*, int> _orbTaps;
+    int _turns = 0;
+};
+
+/// "within S" fails when the level is not reached in time; "for S" just stops playing then.
+void Autoplay(Driver& driver, Arguments& arguments) {
+    if (arguments.Word() != "mission") throw DriveError("autoplay knows only: mission N [within S | for S]");
+    const int level = arguments.Integer();
+    double limit = 1800;
+    bool mustReach = true;
+    if (!arguments.IsEmpty()) {
+        const std::string bound = arguments.Word();
+        if (bound != "within" && bound != "for") throw DriveError("expected: within S, or for S");
+        mustReach = bound == "within";
+        limit = arguments.Seconds();
+    }
+    Player player(driver);
+    const double start = driver.State("seconds").AsDouble();
+    while (driver.State("missionLevel").AsInt() < level) {
+        if (driver.State("seconds").AsDouble() - start > limit) {
+            if (!mustReach) return;
+            for (const char* key : {"popup", "dialogue", "tutorial", "island", "floating", "board"}) {
+                driver.Output() << key << ": " << driver.State(key).Dump() << '\n';
+            }
+            throw DriveError(fmt::format("mission level {} was not reached within {} s", level, limit));
+        }
+        driver.Wait(player.Act() ? 0.6 : 1);
+    }
+}
+
+const Register<Command> AutoplayCommand("autoplay",
+                                        {"mission N [within S]",
+                                         "play until the mission level is N, doing only what the screen shows",
+                                         Autoplay});
+
+}  // namespace

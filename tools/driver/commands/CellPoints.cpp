@@ -1,0 +1,57 @@
+#include "driver/commands/CellPoints.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "driver/Driver.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/WidgetSystem.h"
+
+namespace {
+
+/// From a cell's display position to the middle of the area in which a finger picks that cell.
+constexpr Vec2 TouchAreaMiddle{24, 55.4f};
+
+}  // namespace
+
+CampCell& CellAt(int x, int y) {
+    CampCell* cell = CampEngine::IsInited() ? CampEngine::GetCampCell(x, y) : nullptr;
+    if (!cell) throw DriveError(fmt::format("there is no cell ({}, {})", x, y));
+    return *cell;
+}
+
+Vec2Int NearestCell(Vec2 world) {
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp || camp->Cells().empty()) throw DriveError("there is no board");
+    const auto distance = [world](const CampCell* cell) { return glm::distance(Vec2(cell->DisplayPos()), world); };
+    return (*std::ranges::min_element(camp->Cells(), {}, distance))->Pos();
+}
+
+Vec2 CellTouchWorld(const CampCell& cell) {
+    return Vec2(cell.DisplayPos()) + TouchAreaMiddle;
+}
+
+std::optional<Vec2> OpenScreenPoint(Vec2 world) {
+    const Vec2 point = CampEngine::WorldCamera().WorldToScreen(world);
+    const Vec2 screen(World::Current().ScreenSize());
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) return std::nullopt;
+    if (WidgetSystem::Current().HitTest(point)) return std::nullopt;
+    return point;
+}
+
+Vec2 CellPoint(int x, int y) {
+    const Vec2 point = CampEngine::WorldCamera().WorldToScreen(CellTouchWorld(CellAt(x, y)));
+    const Vec2 screen(World::Current().ScreenSize());
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+        throw DriveError(fmt::format("cell ({}, {}) is off the screen, at {} {}", x, y, point.x, point.y));
+    }
+    if (const Handle<SceneObject> cover = WidgetSystem::Current().HitTest(point)) {
+        throw DriveError(fmt::format("cell ({}, {}) is covered by {}", x, y, cover->Path()));
+    }
+    return point;
+}
