@@ -5,6 +5,7 @@
 #include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
 #include "base/CallStack.h"
+#include "base/Guard.h"
 #include "core/Global.h"
 #include "net/IRVManager.h"
 #include "net/MakePacket.h"
@@ -47,18 +48,21 @@ std::string DescribeBody(const HttpResponse& response) {
 
 /// The response is given only when the fault lies in the exchange, and not in what the server said.
 void ReportLoginFailure(ServerError error, const HttpResponse* response) {
-    const std::string state = response ? fmt::format(" ({})", response->outcome) : "";
-    FirebaseWrapper::Log(fmt::format("OnAuthFailed() / error: {}{}", error, state));
-    FirebaseWrapper::SetCustomKey("OnAuthFailed() / nErrorCode_", EnumName(error));
-    if (response) {
-        FirebaseWrapper::SetCustomKey("OnAuthFailed() / request_.State", EnumName(response->outcome));
-        FirebaseWrapper::SetCustomKey("OnAuthFailed() / response", DescribeBody(*response));
-    }
-    if (response && !response->error.empty()) {
-        FirebaseWrapper::SetCustomKey("OnAuthFailed() / Exception Message", response->error);
-        FirebaseWrapper::SetCustomKey("OnAuthFailed() / Exception StackTrace", CallStackText());
-    }
-    FirebaseWrapper::LogException(std::runtime_error("OnAuthFailed()"));
+    // A report that cannot be made is logged, and the failure goes on to its callers all the same.
+    Guard("reporting a failed login", [&] {
+        const std::string state = response ? fmt::format(" ({})", response->outcome) : "";
+        FirebaseWrapper::Log(fmt::format("OnAuthFailed() / error: {}{}", error, state));
+        FirebaseWrapper::SetCustomKey("OnAuthFailed() / nErrorCode_", EnumName(error));
+        if (response) {
+            FirebaseWrapper::SetCustomKey("OnAuthFailed() / request_.State", EnumName(response->outcome));
+            FirebaseWrapper::SetCustomKey("OnAuthFailed() / response", DescribeBody(*response));
+        }
+        if (response && !response->error.empty()) {
+            FirebaseWrapper::SetCustomKey("OnAuthFailed() / Exception Message", response->error);
+            FirebaseWrapper::SetCustomKey("OnAuthFailed() / Exception StackTrace", CallStackText());
+        }
+        FirebaseWrapper::LogException(std::runtime_error("OnAuthFailed()"));
+    });
 }
 
 void ExecuteError(const NetworkManager::Packet& packet, ServerError error, const HttpResponse* response = nullptr) {

@@ -2,6 +2,7 @@
 
 #include "analytics/FirebaseWrapper.h"
 #include "base/CallStack.h"
+#include "base/Guard.h"
 #include "base/time/DateTime.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/config/GameConfig.h"
@@ -48,11 +49,15 @@ void AuthManager::SetQXID(int uid) {
 }
 
 void AuthManager::ReportMissingId(int uid) const {
-    const Json state = Json::Object{{"_curQXID", _curQXID}};
-    FirebaseWrapper::Log(fmt::format("AuthManager.SetQXID() / {} ", uid));
-    FirebaseWrapper::SetCustomKey("AuthManager.SetQXID() / uid", fmt::format("{} > {}", GameConfig::QX_UID.Get(), uid));
-    FirebaseWrapper::SetCustomKey("AuthManager.SetQXID() / date now", DateTime::Now().ToString());
-    FirebaseWrapper::SetCustomKey("AuthManager.SetQXID() / date utcNow", DateTime::UtcNow().ToString());
-    FirebaseWrapper::SetCustomKey("AuthManager.SetQXID() / current userdata", state.Dump());
-    Ambient<CrashReporter>::Get().ReportError("AuthManager.SetQXID()", CallStackText());
+    // The id is taken all the same, whether or not the report can be made.
+    Guard("reporting a missing id", [&] {
+        const Json state = Json::Object{{"_curQXID", _curQXID}};
+        FirebaseWrapper::Log(fmt::format("AuthManager.SetQXID() / {} ", uid));
+        FirebaseWrapper::SetCustomKey("AuthManager.SetQXID() / uid",
+                                      fmt::format("{} > {}", GameConfig::QX_UID.Get(), uid));
+        FirebaseWrapper::SetCustomKey("AuthManager.SetQXID() / date now", DateTime::Now().ToString());
+        FirebaseWrapper::SetCustomKey("AuthManager.SetQXID() / date utcNow", DateTime::UtcNow().ToString());
+        FirebaseWrapper::SetCustomKey("AuthManager.SetQXID() / current userdata", state.Dump());
+        Ambient<CrashReporter>::Get().ReportError("AuthManager.SetQXID()", CallStackText());
+    });
 }

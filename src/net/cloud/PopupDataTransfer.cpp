@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "analytics/AppEventException.h"
 #include "analytics/FirebaseWrapper.h"
 #include "core/Global.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -189,7 +190,7 @@ void PopupDataTransferError::Bind() {
 }
 
 void PopupDataTransferError::OnButtonClose() {
-    FirebaseWrapper::LogException(std::runtime_error("PopupDataTransferError"));
+    FirebaseWrapper::LogException(AppEventException("PopupDataTransferError"));
     Hide();
 }
 
@@ -199,6 +200,6 @@ void PopupDataTransferOffline::Bind() {
 }
 
 void PopupDataTransferOffline::OnButtonClose() {
-    FirebaseWrapper::LogException(std::runtime_error("PopupDataTransferOffline"));
+    FirebaseWrapper::LogException(AppEventException("PopupDataTransferOffline"));
     Hide();
 }
