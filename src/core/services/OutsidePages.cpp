@@ -19,7 +19,7 @@ void OutsidePages::OpenStore() {
 }
 
 void OutsidePages::OpenCommunity() {
-    Open("links.community", "https://community.quillmara.example/");
+    OpenSetting("links.community");
 }
 
 void OutsidePages::OpenSetting(std::string_view setting, std::string_view path) {

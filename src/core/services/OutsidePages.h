@@ -3,7 +3,7 @@
 #include <string_view>
 
 /// The game's pages outside the game. Their addresses are the settings "links.store", "links.community",
-/// "links.pricingPolicy", "links.subscriptions" and "links.liveStream"; the last three open nothing while unset.
+/// "links.pricingPolicy", "links.subscriptions" and "links.liveStream"; all but the store open nothing while unset.
 namespace OutsidePages {
 
 void OpenStore();

@@ -234,7 +234,7 @@ void PopupOption::OnDeleteAccount() {
 }
 
 void PopupOption::OnFanPage() {
-    OutsidePages::OpenSetting("links.community");
+    OutsidePages::OpenCommunity();
     AppEventManager::Instance().SendFanPageButton();
 }
 
