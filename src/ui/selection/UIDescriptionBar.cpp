@@ -72,6 +72,7 @@ void UIDescriptionBar::Bind() {
     textMain = Require<Label>("textMain");
     textSub = Require<Label>("textSub");
     imageObject = Require<Image>("imageObject");
+    hintPicture = Require("hintPicture");
     textQuestTitle = Require<Label>("textQuestTitle");
     textQuestDescription = Require<Label>("textQuestDescription");
     textQuestCount = Require<Label>("textQuestCount");
@@ -146,7 +147,13 @@ void UIDescriptionBar::ShowObjectInfo(const ObjectSpec& spec) {
 void UIDescriptionBar::ShowTexts(const ObjectSpec& spec) {
     textMain->SetText(NameAndLevel(spec));
     textSub->SetText(Utils::GetLocalString(spec.StrIdObjDesc));
-    imageObject->Object().SetActive(true);
+    ShowPicture(true);
+}
+
+void UIDescriptionBar::ShowPicture(bool isShown) {
+    imageObject->Object().SetActive(isShown);
+    // With nothing selected, the slot shows a tapping hand, which the hint beside it explains.
+    hintPicture->SetActive(!isShown);
 }
 
 void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
@@ -176,7 +183,7 @@ void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
     }
     textSub->SetText(sub);
     IconManager::Instance().SetIconIntoImage(*imageObject, spec->CreatureID, IconSize, IconSize);
-    imageObject->Object().SetActive(true);
+    ShowPicture(true);
     moduleFunctionButtons->SetButtonsForCreature(creature);
     SetInteractable(currentType);
     Redraw();
@@ -241,7 +248,7 @@ void UIDescriptionBar::CancelSelect() {
     }
     textMain->SetText(Utils::GetLocalString(DefaultHintString));
     textSub->SetText("");
-    imageObject->Object().SetActive(false);
+    ShowPicture(false);
     moduleFunctionButtons->Cancel();
     SetInteractable(currentType);
 }

@@ -104,6 +104,7 @@ private:
     bool IsAbleChangeQuest(const QuestBehaviour& quest) const;
     void SetInteractable(E_DESCTYPE type);
     void ShowTexts(const ObjectSpec& spec);
+    void ShowPicture(bool isShown);
     void Redraw();
 
     void OnObjectEvent(CampObjectBase& object, EVT_OBJECT event);
@@ -119,6 +120,7 @@ private:
     Handle<Label> textMain;
     Handle<Label> textSub;
     Handle<Image> imageObject;
+    Handle<SceneObject> hintPicture;
     Handle<Label> textQuestTitle;
     Handle<Label> textQuestDescription;
     Handle<Label> textQuestCount;
