@@ -22,7 +22,7 @@
         [[maybe_unused]] static constexpr const char* Title = #Name;       \
         [[maybe_unused]] static constexpr const char* List = #__VA_ARGS__; \
     };                                                                     \
-    static_assert(sizeof(::EnumDetail::Link<Name, Name##Source>) > 0)
+    static_assert(::EnumDetail::IsLinked<::EnumDetail::Link<Name, Name##Source>>)
 
 namespace EnumDetail {
 
@@ -37,6 +37,10 @@ template <typename E, typename Source>
 struct Link {
     friend auto SourceOf(Key<E>) { return Source{}; }
 };
+
+/// Asking for the size instantiates the link where the enumeration is declared.
+template <typename T>
+constexpr bool IsLinked = sizeof(T) > 0;  // NOLINT(bugprone-sizeof-expression)
 
 /// The names and values of one enumeration.
 class Table {

@@ -12,7 +12,7 @@ namespace Maths {
 template <std::integral To, std::floating_point From>
 constexpr To SaturatingCast(From value) {
     using Limits = std::numeric_limits<To>;
-    if (value != value) return 0;
+    if (value != value) return 0;  // NOLINT(misc-redundant-expression): true for not-a-number alone
     if (value <= static_cast<From>(Limits::min())) return Limits::min();
     if (value >= static_cast<From>(Limits::max())) return Limits::max();
     return static_cast<To>(value);

@@ -68,6 +68,7 @@ private:
     }
 
     constexpr double InUnits(std::int64_t unit) const {
+        // NOLINTNEXTLINE(bugprone-integer-division): the whole units, the remainder follows
         return static_cast<double>(_ticks / unit) + static_cast<double>(_ticks % unit) / static_cast<double>(unit);
     }
 
