@@ -31,6 +31,16 @@ void ThrowOrbs(Driver&, Arguments& arguments) {
     CampEngine::Mod_SkillMgr().AddCampClarifySkill(*origin, amount, arguments.Integer());
 }
 
+/// A set-up shortcut: one dead cell gets all the heal it waits for, as a healing orb landing on it would give.
+void HealCell(Driver&, Arguments& arguments) {
+    RequireBoard();
+    const int x = arguments.Integer();
+    const int y = arguments.Integer();
+    CampCell* cell = CampEngine::GetCampCell(x, y);
+    if (!cell || !cell->IsRequiredHeal()) throw DriveError(fmt::format("cell ({}, {}) needs no heal", x, y));
+    cell->ClarifyBySkill(cell->RequiredHealCnt() - cell->CurrentHealCnt());
+}
+
 void LookAtCell(Driver&, Arguments& arguments) {
     RequireBoard();
     const int x = arguments.Integer();
@@ -63,6 +73,7 @@ const Register<Command> OpenAreaCommand("open-area",
                                         {"N [SNOW]", "unlock an area of the camp, with snow to fall", OpenArea});
 const Register<Command> ThrowOrbsCommand("throw-orbs",
                                          {"X Y POWER SPLIT", "throw healing orbs from a cell", ThrowOrbs});
+const Register<Command> HealCellCommand("heal-cell", {"X Y", "set up: heal one dead cell at once", HealCell});
 const Register<Command> LookAtCellCommand("look-at-cell",
                                           {"X Y SIZE", "put the camera over a cell, at a zoom", LookAtCell});
 const Register<Command> AnnounceCommand("announce", {"N", "play the announcement of this kind", Announce});
