@@ -342,7 +342,7 @@ public:
 
     void SendCloudSaveFailed();
     void SendErrorCloudSaveFailed(ErrorCloudSaveFailed::Reason reason, std::string_view debug);
-    // These three send nothing without a product.
+    // These two send nothing without a product.
     void ErrorPendingPurchaseExist(const StoreProduct* product);
     void ErrorIOSPurchasingResponse(const StoreProduct* product, bool isError, std::string_view failureReason);
     void ErrorCompletingPurchase(const StoreProduct* product, std::string_view errorCode);

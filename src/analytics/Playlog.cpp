@@ -4,6 +4,7 @@
 
 #include "base/Ambient.h"
 #include "base/Log.h"
+#include "base/TypeName.h"
 #include "base/time/DateTime.h"
 #include "core/Singleton.h"
 #include "platform/AppFolders.h"
@@ -42,46 +43,84 @@ std::string Indent(int level) {
     return std::string(static_cast<std::size_t>(level * IndentWidth), ' ');
 }
 
-std::string Scalar(const Json& value) {
-    return value.IsString() ? value.AsString() : value.Dump();
+using Context = Playlog::Context;
+using Shape = Context::Shape;
+
+std::string Line(int level, std::string_view text) {
+    return Indent(level) + std::string(text) + "\n";
 }
 
-void DumpValue(std::string& out, std::string_view head, const Json& value, int level);
+void DumpFields(std::string& out, const Context& record, int level);
 
-void DumpBlock(std::string& out, std::string_view head, const Json& value, int level) {
-    out += Indent(level) + std::string(head) + "\n" + Indent(level) + "{\n";
-    if (value.IsObject()) {
-        for (const auto& [name, member] : value.Members()) DumpValue(out, name, member, level + 1);
-    } else {
-        int index = 0;
-        for (const Json& element : value.Elements()) DumpValue(out, fmt::format("[{}]", index++), element, level + 1);
+/// A head line, then the contents between braces.
+template <typename Contents>
+void DumpBlock(std::string& out, int level, std::string_view head, Contents contents) {
+    out += Line(level, head) + Line(level, "{");
+    contents();
+    out += Line(level, "}");
+}
+
+/// The elements of an array, or the entries of a list or map, whose block head is at `level`.
+void DumpEntries(std::string& out, const Context& collection, int level) {
+    const bool isArray = collection.GetShape() == Shape::Array;
+    for (const auto& [key, entry] : collection.Parts()) {
+        const std::string head = fmt::format("({})[{}]", entry.Type(), key);
+        if (entry.GetShape() == Shape::Record && !entry.IsNull()) {
+            const int blockLevel = level + (isArray ? 2 : 1);
+            DumpBlock(out, blockLevel, head, [&] { DumpFields(out, entry, blockLevel + 1); });
+        } else {
+            out += Line(level + 1, head + "=" + entry.Text());
+        }
     }
-    out += Indent(level) + "}\n";
 }
 
-void DumpValue(std::string& out, std::string_view head, const Json& value, int level) {
-    if (value.IsObject() || value.IsArray()) return DumpBlock(out, head, value, level);
-    out += Indent(level) + fmt::format("{}={}\n", head, Scalar(value));
+void DumpFields(std::string& out, const Context& record, int level) {
+    for (const auto& [name, field] : record.Parts()) {
+        const std::string head = fmt::format("({}){}", field.Type(), name);
+        switch (field.GetShape()) {
+            case Shape::Record:
+                if (field.IsNull()) {
+                    out += Line(level, head + "=null");
+                } else {
+                    DumpBlock(out, level, head, [&] { DumpFields(out, field, level + 1); });
+                }
+                break;
+            case Shape::Array: DumpBlock(out, level, head, [&] { DumpEntries(out, field, level); }); break;
+            case Shape::Collection:
+                if (field.IsNull()) break;
+                DumpBlock(out, level, fmt::format("{} (Count:{})", head, field.Parts().size()),
+                          [&] { DumpEntries(out, field, level); });
+                break;
+            // Written as it always was, without a line break of its own.
+            case Shape::OtherGeneric: out += Indent(level) + head + "=" + field.Text(); break;
+            case Shape::Plain: out += Line(level, head + "=" + field.Text()); break;
+        }
+    }
 }
 
-std::string DumpContexts(const std::vector<Json>& contexts) {
+std::string DumpContexts(const std::vector<Context>& contexts) {
     std::string out;
     for (std::size_t index = 0; index < contexts.size(); ++index) {
-        const Json& context = contexts[index];
+        const Context& context = contexts[index];
         if (context.IsNull()) {
             out += fmt::format("parameter[{}]이 null입니다\n", index);
-        } else if (context.IsArray()) {
-            DumpBlock(out, fmt::format("Array (Count:{})", context.Elements().size()), context, 0);
-        } else if (context.IsObject()) {
-            DumpBlock(out, "Record", context, 0);
-        } else {
-            out += fmt::format("Value={}\n", Scalar(context));
+            continue;
+        }
+        switch (context.GetShape()) {
+            case Shape::Record: DumpBlock(out, 0, context.Type(), [&] { DumpFields(out, context, 1); }); break;
+            case Shape::Array: DumpBlock(out, 0, context.Type(), [&] { DumpEntries(out, context, 0); }); break;
+            case Shape::Collection:
+                DumpBlock(out, 0, fmt::format("{} (Count:{})", context.Type(), context.Parts().size()),
+                          [&] { DumpEntries(out, context, 0); });
+                break;
+            case Shape::OtherGeneric: out += context.Type() + "=" + context.Text(); break;
+            case Shape::Plain: out += Line(0, context.Type() + "=" + context.Text()); break;
         }
     }
     return out;
 }
 
-void Write(std::string_view lastMsg, const std::vector<Json>* contexts) {
+void Write(std::string_view lastMsg, const std::vector<Context>* contexts) {
     Writer& state = State();
     std::string line = DateTime::Now().ToString("yyyy/MM/dd,HH:mm:ss - ") + "PlayTime(" + std::string(lastMsg) + ")";
     if (contexts) line += ",\"" + DumpContexts(*contexts) + "\"";
@@ -108,7 +147,7 @@ void Playlog::WriteLog(std::string_view lastMsg) {
     Write(lastMsg, nullptr);
 }
 
-void Playlog::WriteLog(std::string_view lastMsg, const std::vector<Json>& contexts) {
+void Playlog::WriteLog(std::string_view lastMsg, const std::vector<Context>& contexts) {
     Write(lastMsg, &contexts);
 }
 
@@ -118,4 +157,15 @@ void Playlog::SetWrite(bool isOn) {
 
 const std::deque<std::string>& Playlog::logList() {
     return State().listLog;
+}
+
+std::string Playlog::Context::ShortName(const std::type_info& type) {
+    const std::string name = TypeName(type);
+    const std::size_t start = name.rfind("::", name.find('<'));
+    return start == std::string::npos ? name : name.substr(start + 2);
+}
+
+std::string Playlog::Context::IntegerName(std::size_t size, bool isSigned) {
+    if (size == 1) return isSigned ? "SByte" : "Byte";
+    return fmt::format("{}Int{}", isSigned ? "" : "U", size * 8);
 }

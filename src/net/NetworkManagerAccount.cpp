@@ -60,13 +60,12 @@ std::optional<ServerError> NetworkManager::ApplyLogin(const AuthResResult& resul
     if (NamesAnAccount(result.uid, result.token)) {
         if (const auto error = TakeAccount(result.uid, result.token)) return error;
     }
-    // Without a token these further requests would only bring on another login, and so on for ever.
-    const bool canAskMore = !AccessToken::Instance().IsExpire();
-
+    // Without a token the two further requests below wait for one more login. Should that bring no token either,
+    // the renewal fails them, and they ask for nothing more.
     DataManager& data = Global::DataMgr();
     if (result.newmember == 1 && !data.CheckLocalData()) data.SetFirstPlay();
     if (result.subscribe.pay_cnt != 0) data.AddSubscriptionInfo(result.subscribe);
-    if (result.cs != 0 && canAskMore) UserCSList();
+    if (result.cs != 0) UserCSList();
     if (result.period.reward_max_count != result.period.reward_count) data.AddPeriodInfo(result.period);
     data.SetEventDataInfo(result.event);
     if (result.now_time > 0) {
@@ -76,7 +75,7 @@ std::optional<ServerError> NetworkManager::ApplyLogin(const AuthResResult& resul
     if (result.wdate > 0) data.SetInstallUtcTime(DateTime::FromUnixSeconds(result.wdate).ToString("yyyy-MM-dd"));
     data.SetVip(result.vip);
     if (!result.vip_reward.empty()) UserCsManager::Instance().vipInfo = result.vip_reward;
-    if (canAskMore) VersionRequest();
+    VersionRequest();
     return std::nullopt;
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/ranges.h>
 
 #include "board/engine/CampEngine.h"
@@ -17,8 +19,18 @@ std::string SavedCountry() {
     return mailbox ? mailbox->ISOCode : "";
 }
 
-void SaveCountry(const CountryCodeRes& answer) {
-    if (const auto mailbox = Global::DataMgr().CurMailData()) mailbox->ISOCode = answer.data.iso_code;
+/// Hands the code found to `onFound` too, since there may be no mailbox yet to keep it.
+NetworkManager::Packet CountryLookup(Callback<> onSuccess, Callback<ServerError> onFail,
+                                     std::function<void(const std::string&)> onFound = {}) {
+    const auto apply = [onFound = std::move(onFound)](const CountryCodeRes& answer) {
+        if (const auto mailbox = Global::DataMgr().CurMailData()) mailbox->ISOCode = answer.data.iso_code;
+        if (onFound) onFound(answer.data.iso_code);
+    };
+    NetworkManager::Packet packet =
+        MakePacket<CountryCodeRes>(PacketKind::GET_COUNTRY_CODE, UserRequest{}, onSuccess, onFail, apply);
+    // This is an outside service, which is told nothing about the player.
+    packet.data = nullptr;
+    return packet;
 }
 
 void DeliverMails(const MailListRes& answer) {
@@ -30,20 +42,18 @@ void DeliverMails(const MailListRes& answer) {
 
 void NetworkManager::MailList(int creaturePower, std::span<const int> ownedMailId) {
     if (!IsNetworkOn()) return;
-    const auto send = [this, creaturePower, ownedIds = fmt::to_string(fmt::join(ownedMailId, ","))] {
+    const auto send = [this, creaturePower,
+                       ownedIds = fmt::to_string(fmt::join(ownedMailId, ","))](const std::string& country) {
         const MailListReq request{.uid = GameConfig::QX_UID,
                                   .app_version = Utils::GetBundleCode(),
                                   .platform = Utils::GetPlatform(),
                                   .creature_power = creaturePower,
-                                  .country = SavedCountry(),
+                                  .country = country,
                                   .owned_mail_ids = ownedIds};
         SendAndWaitPacket(MakePacket<MailListRes>(E_Packet::MAIL_LIST, request, {}, {}, DeliverMails), false);
     };
-    if (SavedCountry().empty()) {
-        SetCountryCode({this, send}, {this, [send](E_Error) { send(); }});
-    } else {
-        send();
-    }
+    if (const std::string saved = SavedCountry(); !saved.empty()) return send(saved);
+    SendAndWaitPacket(CountryLookup({}, {this, [send](E_Error) { send(""); }}, send));
 }
 
 void NetworkManager::MailCheckReward(int mailId, Callback<bool> onSuccess, DelegateOnFail onFail) {
@@ -58,9 +68,5 @@ void NetworkManager::MailEarnReward(int mailId) {
 }
 
 void NetworkManager::SetCountryCode(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
-    Packet packet =
-        MakePacket<CountryCodeRes>(E_Packet::GET_COUNTRY_CODE, UserRequest{}, onSuccess, onFail, SaveCountry);
-    // This is an outside service, which is told nothing about the player.
-    packet.data = nullptr;
-    SendAndWaitPacket(std::move(packet));
+    SendAndWaitPacket(CountryLookup(std::move(onSuccess), std::move(onFail)));
 }

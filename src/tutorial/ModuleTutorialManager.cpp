@@ -125,7 +125,11 @@ void ModuleTutorialManager::GuideMove(std::initializer_list<Vec2Int> lit, Vec2In
 
 void ModuleTutorialManager::OpenPicture(E_Resource popup, const std::string& picture, bool isLast, Callback<> onHide) {
     const auto shown = PopupManager::Instance().Show<PopupTutorial>(popup);
-    if (!shown) return SRLog::LogErrorFormat("[ModuleTutorialManager] No picture popup {0}", EnumName(popup));
+    if (!shown) {
+        // The lesson goes on as if the page had been closed, or it would hold the board for good.
+        SRLog::LogErrorFormat("[ModuleTutorialManager] No picture popup {0}", EnumName(popup));
+        return onHide();
+    }
     shown->SetImage(picture, isLast);
     if (!onHide) return;
     shown->delegateOnHide.Clear();

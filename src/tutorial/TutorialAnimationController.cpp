@@ -78,7 +78,7 @@ void TutorialAnimationController::Show(const std::string& templateName, Vec2Int 
     const auto focus = [=] {
         CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, position.x, position.y, focusSize);
     };
-    Tweens::DelayedCall(FocusSeconds, {this, focus});
+    Tweens::DelayedCall(FocusSeconds, {this, focus}).InRealTime();
 }
 
 void TutorialAnimationController::AddIgnoreDim(const Cells& cells) {

@@ -87,7 +87,16 @@ void Driver::Step(std::int64_t frames) {
         ++_frames;
         _application->Step(1.0 / FramesPerSecond);
         if (_application->GetWorld().IsQuitRequested()) Quit();
+        if (_isRunning && !_frameWatches.empty() && _frameWatches.front().condition()) {
+            const std::function<void()> action = std::move(_frameWatches.front().action);
+            _frameWatches.pop_front();
+            action();
+        }
     }
+}
+
+void Driver::AtFrameWhen(std::function<bool()> condition, std::function<void()> action) {
+    _frameWatches.push_back({std::move(condition), std::move(action)});
 }
 
 void Driver::Wait(double seconds) {

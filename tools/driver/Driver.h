@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -35,6 +36,10 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     /// Pauses the game, moves the clock on, and resumes.
     void Skip(double seconds);
+    /// Runs `action` once, at the end of the first frame after which `condition` holds, whatever the script is doing
+    /// then. Watches wait their turn: each is looked at only once the one before it has run.
+    void AtFrameWhen(std::function<bool()> condition, std::function<void()> action);
+    int WaitingFrameWatches() const { return static_cast<int>(_frameWatches.size()); }
 
     // Each plays until the game has seen the input. Points are screen points, from the bottom left.
     void Send(const InputEvent& event);
@@ -76,4 +81,10 @@ private:
     std::unique_ptr<Application> _application;
     NetworkFaults _faults;
     std::optional<Installed<HttpClient, FaultyNetwork>> _network;
+
+    struct FrameWatch {
+        std::function<bool()> condition;
+        std::function<void()> action;
+    };
+    std::deque<FrameWatch> _frameWatches;
 };

@@ -186,14 +186,11 @@ struct ErrorIOSPurchasingResponse : PurchaseErrorEvent<ErrorIOSPurchasingRespons
     }
 };
 
-struct ErrorCompletingIOSPurchase : PurchaseErrorEvent<ErrorCompletingIOSPurchase> {
+/// Reported by its name alone.
+struct ErrorCompletingIOSPurchase : AppEvent<ErrorCompletingIOSPurchase> {
     static constexpr char APPEVENT_NAME[] = "ERROR_COMPLETING_IOS_PURCHASE";
 
-    void Fill(const StoreProduct& product, std::string_view errorCode) {
-        FillProduct(product);
-        Set("ERROR_CODE", errorCode);
-        FillArea();
-    }
+    void Fill() {}
 };
 
 /// The device's clock was set back behind a charge that had started.
@@ -273,9 +270,9 @@ void AppEventManager::ErrorIOSPurchasingResponse(const StoreProduct* product, bo
     Guarded([&] { Kept<::ErrorIOSPurchasingResponse>(true).MakeAndFlushEvent(*product, isError, failureReason); });
 }
 
-void AppEventManager::ErrorCompletingPurchase(const StoreProduct* product, std::string_view errorCode) {
-    if (!_hasInit || !product) return;
-    Guarded([&] { Kept<ErrorCompletingIOSPurchase>(true).MakeAndFlushEvent(*product, errorCode); });
+void AppEventManager::ErrorCompletingPurchase(const StoreProduct*, std::string_view) {
+    if (!_hasInit) return;
+    Guarded([&] { Kept<ErrorCompletingIOSPurchase>(true).MakeAndFlushEvent(); });
 }
 
 void ETCUnopendBoxLeftAppEvent::Fill(int level) {

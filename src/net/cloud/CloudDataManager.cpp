@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 
+#include "analytics/AppEventException.h"
 #include "analytics/AppEventManager.h"
 #include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
@@ -19,7 +20,6 @@
 #include "core/config/GameConfig.h"
 #include "net/NetworkManager.h"
 #include "platform/PreferenceStore.h"
-#include "platform/services/CrashReporter.h"
 #include "save/DataManager.h"
 #include "save/containers/MPCloudDataContainer.h"
 #include "ui/popups/PopupManager.h"
@@ -186,8 +186,8 @@ std::shared_ptr<MPCloudDataContainer> CloudDataManager::ParsingServerSaveData(co
     } catch (const std::exception& error) {
         PopupManager::Instance().Hide(E_Resource::PopupCloud_4);
         Log::Error("{}", error.what());
-        Ambient<CrashReporter>::Get().ReportError(
-            fmt::format("LOAD_USERDATA_FROM_GAMESERVER_PARSE_FAILED {}\n{}", error.what(), CallStackText()));
+        FirebaseWrapper::LogException(AppEventException("LOAD_USERDATA_FROM_GAMESERVER_PARSE_FAILED",
+                                                        fmt::format("{}\n{}", error.what(), CallStackText())));
         return nullptr;
     }
 }

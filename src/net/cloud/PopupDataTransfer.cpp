@@ -172,7 +172,8 @@ void PopupDataTransfer::OnAuthCheckFail(ServerError error) {
 }
 
 void PopupDataTransfer::OnServerDataLoad(bool success, ServerError error) {
-    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnServerDataLoad() / {0}, {1}", success, EnumName(error)));
+    FirebaseWrapper::Log(
+        fmt::format("PopupDataTransfer / OnServerDataLoad() / {0}, {1}", success ? "True" : "False", EnumName(error)));
     if (!success) {
         ShowOffline();
         return;

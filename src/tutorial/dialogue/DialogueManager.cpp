@@ -41,12 +41,14 @@ void DialogueManager::ShowDialogue(DialogueType type, Callback<> onComplete, boo
 
 void DialogueManager::CheckQueue() {
     if (_dialogueQueue.empty()) return;
-    Tweens::DelayedCall(ReplayDelay, {this, [this] {
+    Tweens::DelayedCall(ReplayDelay, {this,
+                                      [this] {
                                           if (_dialogueQueue.empty()) return;
                                           QueuedDialogueData next = std::move(_dialogueQueue.front());
                                           _dialogueQueue.pop_front();
                                           ShowDialogue(next.Type, std::move(next.OnComplete), next.IsHarvestable, true);
-                                      }});
+                                      }})
+        .InRealTime();
 }
 
 }  // namespace Quillmara::UI::Dialogue

@@ -23,6 +23,7 @@ public:
     bool IsPlaying() const { return _isPlaying; }
     void SetIsPlaying(bool isPlaying) { _isPlaying = isPlaying; }
     int CurrentIndex() const { return _currentIndex.Value(); }
+    DialogueType CurrentType() const { return _currentType; }
 
     void Show() override;
     void Hide() override;

@@ -8,9 +8,8 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/PlayerPrefsManager.h"
-#include "core/utils/DisplayTexts.h"
+#include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/objects/SCampObjectData.h"
 #include "ui/popups/PopupCC.h"
@@ -118,10 +117,10 @@ void UISilhoutte::UpdateStatus() {
 }
 
 void UISilhoutte::SetUIText(int stringID) {
-    if (!_giveTxt) _giveTxt = _goGive->GetComponentInChildren<Label>(Search::All);
+    if (!_giveTxt) _giveTxt = _goGive->GetComponentInChildren<LocalizationText>(Search::All);
     if (!_giveTxt || _shownStringID == stringID) return;
     _shownStringID = stringID;
-    _giveTxt->SetText(Utils::GetLocalString(stringID));
+    _giveTxt->SetStringID(stringID);
 }
 
 void UISilhoutte::OnClickUpgrade() {

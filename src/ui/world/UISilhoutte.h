@@ -6,7 +6,7 @@
 
 class Button;
 class CampObjectBase;
-class Label;
+class LocalizationText;
 class ObjectSkin;
 
 NAMED_ENUM(eShilhoutteUIStatus, NONE, NoTarget, TargetExists, ReadyToOpen);
@@ -37,7 +37,7 @@ private:
     Callback<> _openCallback;
     Handle<CampObjectBase> _hostobj;
     Handle<ObjectSkin> _silHouette;
-    Handle<Label> _giveTxt;
+    Handle<LocalizationText> _giveTxt;
     int _shownStringID = 0;
 };
 

@@ -803,14 +803,15 @@ TEST_F(AppEventCatalogueTest, PurchaseFaultsNeedAProductAndACancelIsNoCrash) {
     events.ErrorPendingPurchaseExist(&product);
     events.ErrorIOSPurchasingResponse(&product, true, "UserCancelled");
     events.ErrorIOSPurchasingResponse(&product, true, "PaymentDeclined");
-    events.ErrorCompletingPurchase(&product, "E42");
+    events.ErrorCompletingPurchase(nullptr, "E42");
     EXPECT_EQ(Analytics("ERROR_PENDING_PURCHASE_EXIST_1").size(), 1u);
     EXPECT_EQ(Analytics("ERROR_PENDING_PURCHASE_EXIST_1").back()["PRODUCT_ID_INTERNAL"].AsString(), "pack_1");
     EXPECT_EQ(Analytics("ERROR_IOS_PURCHASING_RESPONSE_1").size(), 2u);
     EXPECT_EQ(Analytics("ERROR_IOS_PURCHASING_RESPONSE_1").back()["FAILURE_REASON"].AsString(), "PaymentDeclined");
     EXPECT_EQ(CrashReports("ERROR_IOS_PURCHASING_RESPONSE_1"), 1u);
     EXPECT_EQ(CrashReports("ERROR_PENDING_PURCHASE_EXIST_1"), 1u);
-    EXPECT_EQ(Analytics("ERROR_COMPLETING_IOS_PURCHASE").back()["ERROR_CODE"].AsString(), "E42");
+    EXPECT_EQ(Analytics("ERROR_COMPLETING_IOS_PURCHASE").size(), 1u);
+    EXPECT_EQ(CrashReports("ERROR_COMPLETING_IOS_PURCHASE"), 1u);
 }
 
 TEST_F(AppEventCatalogueTest, TheLiveEventsGoOutWithoutTheSocialPlatform) {

@@ -3,6 +3,7 @@
 #include "analytics/PersistentManager.h"
 #include "analytics/Playlog.h"
 #include "analytics/PlaylogManager.h"
+#include "base/codec/Fields.h"
 #include "base/files/FileSystem.h"
 #include "core/PlayerPrefsManager.h"
 #include "platform_sdk/registry/Manager.h"
@@ -193,6 +194,47 @@ TEST_F(PlaylogTest, EachStretchOfPlayIsALineOfTheDaysFile) {
     for (int line = 0; line < 6; ++line) Playlog::Log(std::to_string(line));
     EXPECT_EQ(Playlog::logList().size(), 5u);
     EXPECT_NE(Playlog::logList().front().find("PlayTime(1)"), std::string::npos);
+}
+
+struct Spot {
+    int x = 1;
+    std::string name = "well";
+
+    CODEC_FIELDS(x, name)
+};
+
+struct Visit {
+    Spot at;
+    std::vector<int> counts{3, 4};
+    std::map<std::string, Spot> spots{{"a", {}}};
+    std::shared_ptr<std::vector<int>> missing;
+    std::shared_ptr<Spot> nowhere;
+    bool seen = true;
+
+    CODEC_FIELDS(at, counts, spots, missing, nowhere, seen)
+};
+
+TEST_F(PlaylogTest, ContextsAreSetOutWithTheirTypes) {
+    Playlog::WriteLog("x", {Visit{}, nullptr, 5, std::vector<std::string>{"a"}, std::array<Spot, 1>{}});
+    const std::string dump =
+        "Visit\n{\n"
+        "    (Spot)at\n    {\n        (Int32)x=1\n        (String)name=well\n    }\n"
+        "    (List`1)counts (Count:2)\n    {\n        (Int32)[0]=3\n        (Int32)[1]=4\n    }\n"
+        "    (Dictionary`2)spots (Count:1)\n    {\n"
+        "        (Spot)[a]\n        {\n            (Int32)x=1\n            (String)name=well\n"
+        "        }\n    }\n"
+        "    (Spot)nowhere=null\n"
+        "    (Boolean)seen=True\n"
+        "}\n"
+        "parameter[1]이 null입니다\n"
+        "Int32=5\n"
+        "List`1 (Count:1)\n{\n    (String)[0]=a\n}\n"
+        "Spot[]\n{\n"
+        "        (Spot)[0]\n        {\n            (Int32)x=1\n            (String)name=well\n"
+        "        }\n}\n";
+    const std::string& line = Playlog::logList().back();
+    EXPECT_EQ(line.substr(line.find(" - ")), " - PlayTime(x),\"" + dump + "\"\r\n");
+    EXPECT_TRUE(LogText().ends_with(line));
 }
 
 }  // namespace

@@ -48,6 +48,19 @@ TEST_F(DriverTest, CommandsReachTheGameInOrderOnVirtualTime) {
     EXPECT_EQ(log, "pause resume down 10,700 up 10,700 down 0,0 up 100,100 two words quit");
 }
 
+TEST_F(DriverTest, ArmedQuitsComeInTurnAtTheFrameTheirStateHolds) {
+    Game().LaunchBlank();
+    Drive(R"(
+        relaunch-when seconds >= 1
+        relaunch-when seconds >= 0.5
+        wait 0.9
+        expect relaunchWaits == 2
+        wait 0.2
+        expect relaunchWaits == 0
+        expect running == true)");
+    EXPECT_THAT(output.str(), HasSubstr("relaunch-when: seconds >= 1\nrelaunch-when: seconds >= 0.5\n"));
+}
+
 TEST_F(DriverTest, AFailedCommandSaysWhereAndWhy) {
     Game().LaunchBlank();
     const std::pair<const char*, const char*> failures[] = {

@@ -145,6 +145,27 @@ TEST_F(CloudSaveTest, EachLoadTypeAgainstEachPlantedCopy) {
     }
 }
 
+TEST_F(CloudSaveTest, AnUnreadableCopyIsReportedUnderItsOwnName) {
+    std::string reason;
+    try {
+        MPCloudDataContainer::FromBase64("bm90IGEgc2F2ZQ==");
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    ASSERT_FALSE(reason.empty());
+
+    Plant(Planted::Corrupt);
+    std::string load;
+    Cloud().ServerDataLoad(LoadType::INITIALIZE, {owner, [&](bool ok, ServerError) { load = ok ? "ok" : "no"; }}, true);
+    ASSERT_EQ(AwaitCalls(load), "no");
+    const std::vector<Json> events = services.local->crashReporter.Events();
+    const auto report = std::ranges::find(events, "LOAD_USERDATA_FROM_GAMESERVER_PARSE_FAILED",
+                                          [](const Json& event) { return event["parameters"]["message"].AsString(); });
+    ASSERT_NE(report, events.end());
+    EXPECT_EQ((*report)["name"].AsString(), "error");
+    EXPECT_TRUE(Text::Contains((*report)["parameters"]["stackTrace"].AsString(), "()\n" + reason + "\n"));
+}
+
 TEST_F(CloudSaveTest, AFailedUploadRestoresTheHeldCopyAndLeavesNoConflict) {
     Plant(Planted::Own);
     std::string load;

@@ -116,10 +116,13 @@ TEST_F(LoginTest, ARenewalThatBringsNoTokenFailsItsPacketsAndEnds) {
         EXPECT_EQ(Ask(&NetworkManager::UserCSList), expected);
     }
 
+    // The start's login asks for the support list and the versions, which wait for one more login; that one brings
+    // no token either, and ends them.
     requests.clear();
     EXPECT_EQ(LogIn(), "ok");
-    Play(5);
-    EXPECT_EQ(RequestsTo("/v1/auth").size(), 1u) << "a login with no token must not bring on another";
+    Play(60);
+    EXPECT_EQ(RequestsTo("/v1/auth").size(), 2u);
+    EXPECT_TRUE(RequestsTo("/v1/user/cs/list").empty() && RequestsTo("/v1/version").empty());
 
     faults = {};
     EXPECT_EQ(Ask(&NetworkManager::UserCSList), "ok");

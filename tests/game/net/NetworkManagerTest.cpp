@@ -76,6 +76,13 @@ TEST_F(NetworkManagerTest, TheMailListLooksTheCountryUpUntilItIsKnown) {
     }
     ASSERT_EQ(RequestsTo(Lookup).size(), 2u);
     EXPECT_EQ(RequestsTo(Lookup)[0].body + RequestsTo(Lookup)[0].Header("Authorization"), "");
+
+    // With no mailbox to keep it in, the code found still goes with the list.
+    Data().SetCurMailData(nullptr);
+    Net().MailList(40, std::vector<int>{});
+    Step(3);
+    EXPECT_EQ(RequestsTo(Lookup).size(), 3u);
+    EXPECT_EQ(Json::Parse(RequestsTo("/v1/mails/list").back().body)["country"], "US");
 }
 
 TEST_F(NetworkManagerTest, TheBackendListsOnlyMailsThatAreNewAndCurrent) {

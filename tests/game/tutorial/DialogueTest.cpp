@@ -1,3 +1,4 @@
+#include "engine/scene/Time.h"
 #include "support/PopupTest.h"
 #include "tutorial/dialogue/DialogueManager.h"
 #include "tutorial/dialogue/PopupDialogue.h"
@@ -59,12 +60,16 @@ TEST_F(DialogueTest, RequestsWhileOneShowsComeOneByOneAfterIt) {
     Dialogues().ShowDialogue(DialogueType::Tutorial_Pearl, Note("third"), true, false);
     Dialogues().ShowDialogue(DialogueType::None, Note("never"), true, false);
 
-    Drive("wait 0.5\nclick next\nclick check");
+    Drive("wait 0.5\nclick next");
+    // The next one comes in real time, even while the game's time stands still.
+    Time::SetScale(0);
+    Drive("click check");
     EXPECT_EQ(log, "first ");
     Drive("wait 0.05");
     EXPECT_FALSE(Popup()->IsPlaying());
     Drive("wait 0.1");
     EXPECT_TRUE(Popup()->IsPlaying());
+    Time::SetScale(1);
     Drive("wait 0.5\nclick next\nclick check\nwait 0.2\nwait 0.5\nclick next\nclick check\nwait 0.5");
     EXPECT_EQ(log, "first second third ");
     EXPECT_FALSE(Dialogues().HasQueued());

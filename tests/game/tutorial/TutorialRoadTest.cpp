@@ -6,6 +6,8 @@
 #include "save/containers/MPKeyValuePair.h"
 #include "support/PlayTest.h"
 #include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/PopupTutorial.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -155,6 +157,35 @@ TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
     EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
     FinishDialogue(2);
     Drive("wait 1\nexpect engineState == \"IDLE\"\nexpect errors == 0");
+}
+
+TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesTheBoardBack) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    Tutorials().ShowTutorialLockedScreen();
+    Drive(R"(
+        until popup == PopupTutorial within 2
+        wait 0.8
+        expect engineState == "SUSPEND"
+        click buttonPlay
+        until popup == PopupTutorial within 2
+        wait 0.8
+        key escape
+        wait 0.5
+        expect popup == ""
+        expect engineState == "IDLE")");
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+    Tutorials().ShowTutorialLockedScreen();
+    Drive("wait 0.5\nexpect popup == \"\"");
+}
+
+TEST_F(TutorialRoadTest, ACreatureCampPageSaysWhetherAnotherFollows) {
+    Drive("lobby");
+    const auto page = PopupManager::Instance().Show<PopupTutorial>(E_Resource::CC_tutorial);
+    page->SetImage("Img_CC_tutorial_002", false);
+    Drive("wait 0.8\nexpect-text buttonPlay/label Next");
+    page->SetImage("Img_CC_tutorial_005", true);
+    Drive("expect-text buttonPlay/label Okay");
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
+
 #include "base/EnumNames.h"
+#include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "core/Global.h"
@@ -59,6 +63,17 @@ const Register<StateKey> EventCurrencyKey("eventCurrency", {[](Driver&) -> Json 
                                               const auto event = Global::DataMgr().CurUserEventData();
                                               return event ? Json(event->Currency) : Json(nullptr);
                                           }});
+/// The event's own record: the tiers claimed, and the seconds of fever left.
+const Register<StateKey> EventKey("event", {[](Driver&) -> Json {
+                                      if (!Global::Registered()) return nullptr;
+                                      const auto event = Global::DataMgr().CurUserEventData();
+                                      if (!event) return nullptr;
+                                      const double fever =
+                                          (DateTime(event->FeverTime) - DateTime::UtcNow()).TotalSeconds();
+                                      return Json::Object{
+                                          {"tiers", Json::Array(event->ClaimedTier.begin(), event->ClaimedTier.end())},
+                                          {"fever", static_cast<int>(std::lround(std::max(0.0, fever)))}};
+                                  }});
 const Register<StateKey> DiamondKey("diamond",
                                     {[](Driver&) { return FromUser([](const SUserData& u) { return u.Diamond; }); }});
 

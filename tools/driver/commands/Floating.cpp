@@ -1,10 +1,17 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "core/Global.h"
 #include "driver/Driver.h"
 #include "engine/drawing/Camera.h"
+#include "save/DataManager.h"
+#include "save/objects/MPFloatingObj.h"
+#include "save/objects/SCampObjectData.h"
+#include "save/objects/SFloatingData.h"
 
 namespace {
 
@@ -50,6 +57,21 @@ const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};
                                         return static_cast<int>(
                                             CampEngine::Mod_FloatingObjectMgr().GetBubbles().size());
+                                    }});
+/// The ids of every object held in a bubble, stacks included, in order.
+const Register<StateKey> BubbledKey("bubbled", {[](Driver&) -> Json {
+                                        if (!CampEngine::IsInited()) return {};
+                                        std::vector<int> ids;
+                                        for (const auto& bubble : Global::DataMgr().FloatingData()->Datas) {
+                                            if (!bubble) continue;
+                                            for (const auto* list : {&bubble->ObjectDatas, &bubble->OverlappingData}) {
+                                                for (const auto& record : *list) {
+                                                    if (record) ids.push_back(record->ObjectID);
+                                                }
+                                            }
+                                        }
+                                        std::ranges::sort(ids);
+                                        return Json::Array(ids.begin(), ids.end());
                                     }});
 const Register<StateKey> FloatingKey("floating", {[](Driver&) -> Json {
                                          if (!CampEngine::IsInited()) return {};

@@ -32,13 +32,25 @@ Json Tutorial(Driver&) {
     return state;
 }
 
-/// The page of the conversation on screen, from 1; null when none plays.
-Json Dialogue(Driver&) {
-    using Quillmara::UI::Dialogue::PopupDialogue;
+using Quillmara::UI::Dialogue::PopupDialogue;
+
+/// The dialogue popup while a conversation plays in it.
+Handle<PopupDialogue> Talking() {
     const auto popup =
         PopupManager::Registered() ? PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue) : nullptr;
-    if (!popup || !popup->IsPlaying()) return nullptr;
-    return popup->CurrentIndex() + 1;
+    return popup && popup->IsPlaying() ? popup : nullptr;
+}
+
+/// The page of the conversation on screen, from 1; null when none plays.
+Json Dialogue(Driver&) {
+    const auto popup = Talking();
+    return popup ? Json(popup->CurrentIndex() + 1) : Json(nullptr);
+}
+
+/// Which conversation plays; null when none does.
+Json Conversation(Driver&) {
+    const auto popup = Talking();
+    return popup ? Json(EnumName(popup->CurrentType())) : Json(nullptr);
 }
 
 /// Taps the middle of the mission angel, where she shows.
@@ -78,5 +90,6 @@ const Register<Command> FollowHandCommand("follow-hand",
 const Register<Command> TapAngelCommand("tap-angel", {"", "tap the mission angel where she shows", TapAngel});
 const Register<StateKey> TutorialKey("tutorial", {Tutorial});
 const Register<StateKey> DialogueKey("dialogue", {Dialogue});
+const Register<StateKey> ConversationKey("conversation", {Conversation});
 
 }  // namespace

@@ -27,6 +27,7 @@ public:
 
     /// No skill is running.
     bool IsStable() const { return _listSkills.empty(); }
+    const std::vector<std::unique_ptr<CampSkillBase>>& RunningSkills() const { return _listSkills; }
 
     template <std::derived_from<CampSkillBase> Skill, typename... Args>
     Skill& Add(Args&&... args) {

@@ -17,7 +17,6 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/animation/Animator.h"
-#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "rewards/RewardedManager.h"
@@ -90,8 +89,8 @@ void CreatureSilhouetteConsume::SetObjectSkin(int creatureID) {
             if (!parent && HostObject()->NewSkin()) parent = &HostObject()->NewSkin()->Object();
             if (parent) skin->Object().SetParent(*parent);
             skin->Object().SetLocalPosition(Vec3{0});
+            // The statue's picture is its only renderer: it stays on, and shows in black until the creature is found.
             skin->Object().SetLocalScale(1);
-            if (const auto sprite = skin->GetSpriteRenderer()) sprite->SetEnabled(false);
             _objSkin = skin;
         }
     } else {

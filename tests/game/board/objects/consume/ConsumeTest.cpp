@@ -6,16 +6,21 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/CommunityRewardChestConsume.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
+#include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
 #include "board/objects/consume/land/EventRewardConsume.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/shops/ProductSpecs.h"
 #include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/objects/MPCampObject.h"
 #include "save/objects/MPFloatingObj.h"
 #include "save/objects/SCampObjectData.h"
+#include "save/objects/SFloatingData.h"
+#include "save/player/SUserData.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -23,6 +28,7 @@ namespace {
 constexpr int Sapling = 1100104;
 constexpr int CommunityChest = 1999001;
 constexpr int Orb = 1200101;
+constexpr int FireflyBox = 1330101;
 /// The event camp's tier reward of chain 106015.
 constexpr int TierReward = 310601501;
 
@@ -242,4 +248,39 @@ TEST_F(Consume, ASealShowsWhatItHoldsInsideItsVeilUnderItsTimeAndOffersAnAdOnlyF
         EXPECT_TRUE(skin.FindDescendant("pivotUI/uiPotRemainTimer")->IsActive());
         EXPECT_EQ(skin.FindDescendant("pivotUI/Button_SpeechADS")->IsActive(), row.offersAd);
     }
+}
+
+// The store is not on this board: its answer is given here as a purchase would give it.
+TEST_F(Consume, APaidFireflyBoxStaysUnlockedAndItsNextTapGivesItsBonusesAndDiamonds) {
+    Drive(fmt::format("put 17 16 {}\nwait 1", FireflyBox));
+    const Handle<CampObjectBase> box = At(17, 16);
+    ASSERT_TRUE(box);
+    const auto product = Global::SpecMgr().TryGetFireflyMagicBoxSpec(box->Data()->FireflymboxData->fid);
+    ASSERT_TRUE(product);
+    const int diamonds = State("diamond").AsInt();
+    box->GetConsumeBehaviour().As<FireFlyMagicBoxConsume>()->OnUnlockSuccess();
+    EXPECT_FALSE(box->Data()->IsLocked);
+
+    // Unlocked, it outlives its hour, across a quit.
+    Drive("skip 4000\nrelaunch\nuntil scene == Lobby within 3\nwait 2");
+    ASSERT_TRUE(At(17, 16));
+    EXPECT_EQ(At(17, 16)->ObjectID(), FireflyBox);
+    EXPECT_EQ(State("diamond").AsInt(), diamonds);
+
+    Drive("tap-cell 17 16\nwait 2");
+    EXPECT_FALSE(At(17, 16));
+    EXPECT_EQ(Saved(FireflyBox), 0);
+    EXPECT_EQ(State("diamond").AsInt(), diamonds + product->DiamondCount);
+    std::vector<int> expected;
+    for (const auto [id, count] :
+         {std::pair{product->BonusID_1, product->BonusCount_1}, std::pair{product->BonusID_2, product->BonusCount_2},
+          std::pair{product->BonusID_3, product->BonusCount_3}}) {
+        expected.insert(expected.end(), count, id);
+    }
+    std::ranges::sort(expected);
+    const Json inBubbles = State("bubbled");
+    std::vector<int> bubbled;
+    for (const Json& id : inBubbles.Elements()) bubbled.push_back(id.AsInt());
+    EXPECT_EQ(bubbled, expected);
+    EXPECT_EQ(State("errors").AsInt(), 0);
 }
