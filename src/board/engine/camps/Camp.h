@@ -53,6 +53,10 @@ public:
     void LoadPresetMission(std::shared_ptr<CampMissionData> record, std::shared_ptr<MissionSpec> spec);
     void LoadAutoMission(std::shared_ptr<CampMissionData> record, std::shared_ptr<LevelTemplateSpec> levelTemplate);
 
+    /// The opening lesson of the current mission level, which plays as its island has risen; a played one is passed
+    /// over.
+    static void StartMissionLesson();
+
     void SetWaitingForNextMission();
     void SetNextMissionDelay(float seconds);
     static float GetMissionCoolTime();

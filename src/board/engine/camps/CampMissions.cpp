@@ -320,8 +320,7 @@ void Camp::InitMissionComplete(CellList cells) {
     Tweens::DelayedCall(RiseSeconds, {_raising, [this] { CompleteRaisingMissionIslande(); }});
 }
 
-void Camp::CompleteRaisingMissionIslande() {
-    ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
+void Camp::StartMissionLesson() {
     using Start = void (ModuleTutorialManager::*)();
     static constexpr Start Lessons[] = {
         &ModuleTutorialManager::StartMission1Tutorial, &ModuleTutorialManager::StartMission2Tutorial,
@@ -331,7 +330,11 @@ void Camp::CompleteRaisingMissionIslande() {
         &ModuleTutorialManager::StartMission9Tutorial, &ModuleTutorialManager::StartMission10Tutorial,
     };
     const int level = User().Missionlevel;
-    if (level >= 1 && level <= LastTutorialMission) (tutorials.*Lessons[level - 1])();
+    if (level >= 1 && level <= LastTutorialMission) (CampEngine::Mod_TutorialMgr().*Lessons[level - 1])();
+}
+
+void Camp::CompleteRaisingMissionIslande() {
+    StartMissionLesson();
     CampEngine::Mod_QuestMgr().OnInitMissionComplete();
     EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
 }

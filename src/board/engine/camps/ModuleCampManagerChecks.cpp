@@ -80,6 +80,12 @@ void ModuleCampManager::CheckTutorialInterrupted() {
     auto& data = Global::DataMgr();
     const eCampType type = CampEngine::CurrentCampType();
 
+    // A quit while the island rose skips its opening lesson, which plays as the rise ends. Without the second
+    // mission's, its first tree cannot even be picked up.
+    if (const Camp* main = GetMainCamp(); MissionLevel() >= 2 && main && main->IsInitMission()) {
+        Tweens::DelayedCall(0.2f, {this, [] { Camp::StartMissionLesson(); }});
+    }
+
     switch (MissionLevel()) {
         case 1: {
             const bool areaOpen = data.IsAreaUnlocked(type, 0);
@@ -96,13 +102,6 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             const Vec3 place = CampEngine::CellPositionToWorldPosition(15, 14);
             if (const auto bubble = floating.SpawnExceptionMakeBubble(tree, 0, place)) bubble->SetTutorialArrow(true);
             CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", 8, place);
-            return;
-        }
-        case 2: {
-            // A quit while the island rose skipped its lesson, and without it the first tree cannot be picked up.
-            const Camp* main = GetMainCamp();
-            if (tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION2) || !main || !main->IsInitMission()) return;
-            Tweens::DelayedCall(0.2f, {this, [] { CampEngine::Mod_TutorialMgr().StartMission2Tutorial(); }});
             return;
         }
         case 5: {

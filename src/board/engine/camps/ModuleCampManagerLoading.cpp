@@ -377,7 +377,7 @@ void ModuleCampManager::LoadEventCampCells() {
         FirebaseWrapper::Log(fmt::format("LoadEventCampCells() / invalidCount: {}", refused));
         FirebaseWrapper::SetCustomKey("LoadEventCampCells() / before", before);
         FirebaseWrapper::SetCustomKey("LoadEventCampCells() / after", CellsAsJson(event->Cells));
-        FirebaseWrapper::LogException(AppEventException("LoadEventCampCells()\n" + CallStackText()));
+        FirebaseWrapper::LogException(AppEventException("LoadEventCampCells()", CallStackText()));
     } catch (const std::exception& error) {
         SRLog::LogException(error);
     }
