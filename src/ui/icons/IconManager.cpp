@@ -78,7 +78,9 @@ void StopParticles(const SceneObject& figure) {
 }
 
 Rect WorldRect(const SpriteRenderer& renderer) {
-    const Rect bounds = renderer.GetSprite().Bounds();
+    const Sprite& sprite = renderer.GetSprite();
+    const Vec2 drawn = glm::all(glm::greaterThan(sprite.Size(), Vec2(0))) ? renderer.Size() / sprite.Size() : Vec2(1);
+    const Rect bounds{sprite.Bounds().min * drawn, sprite.Bounds().max * drawn};
     const Vec2 scale = renderer.Object().Scale();
     const Vec2 position = Vec2(renderer.Object().Position());
     return {position + bounds.min * scale, position + bounds.max * scale};

@@ -4,6 +4,9 @@
 #include "core/app/background/LobbyBGRotator.h"
 #include "core/app/background/LobbyClouds.h"
 #include "core/app/background/ObjectActiveIntervalMaker.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/templates/Template.h"
 #include "support/GameTest.h"
 
@@ -26,6 +29,24 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(LobbyBackground, TheSkyReachesBothSidesOfEveryScreen) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    const Vec2Int screens[] = {{960, 720}, {1280, 720}, {1680, 720}, {2560, 1080}};
+    for (const Vec2Int screen : screens) {
+        World::Current().SetScreenSize(screen);
+        for (const float size : {360.0f, 2000.0f}) {
+            camera.SetOrthographicSize(size);
+            Step();
+            const Rect sky = *Part("Normal_Day").GetComponent<SpriteRenderer>()->Bounds();
+            const Rect view = camera.ViewRect();
+            // Within a unit: a screen as wide as the picture meets its edges exactly.
+            EXPECT_LE(sky.min.x, view.min.x + 1) << screen.x << " x " << screen.y << " at " << size;
+            EXPECT_GE(sky.max.x, view.max.x - 1) << screen.x << " x " << screen.y << " at " << size;
+            EXPECT_LE(sky.min.y, view.min.y) << screen.x << " x " << screen.y << " at " << size;
+        }
+    }
+}
 
 TEST_F(LobbyBackground, TheSkyTurnsOnlyToAnotherTime) {
     LobbyBGRotator& rotator = Rotator();

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/drawing/Camera.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "support/GameTest.h"
 #include "ui/lobby/LobbyCSVReader.h"
+#include "ui/world/ReadableOnBoard.h"
 #include "ui/world/UIAreaUnlock.h"
 #include "ui/world/UILifeGauge.h"
 
@@ -37,6 +40,39 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeFillsByPowerAndIsFullWithNothingRequired) {
         gauge.SetCurrentStatus(c.current, c.required);
         EXPECT_FLOAT_EQ(GaugeWidth(gauge), c.width) << c.text;
         EXPECT_EQ(GaugeText(gauge), c.text);
+    }
+}
+
+// On a camera of size 360 at the origin a world unit is a pixel of the 1280 x 720 screen; the gauge is 400 x 128.
+TEST_F(LobbyWidgetsTest, TheAreaGaugeGrowsFromAfarAndSlidesOutFromUnderTheHud) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(360);
+    UIAreaUnlock& gauge = Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create());
+    SceneObject& object = gauge.Object();
+    const auto hits = [&](Vec2 world) {
+        return static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(world)));
+    };
+
+    object.SetLocalPosition(Vec2(0, 0));
+    Step();
+    EXPECT_EQ(Vec2(object.Position()), Vec2(0, 0));
+    EXPECT_TRUE(hits({0, 0}));
+
+    // Under the top left buttons it moves right by the column's width and down by the bars' height, no farther,
+    // and lets a touch through to the land below.
+    object.SetLocalPosition(Vec2(-600, 300));
+    Step();
+    EXPECT_EQ(Vec2(object.Position()), Vec2(-600 + ReadableOnBoard::ClearSide, 300 - ReadableOnBoard::ClearTop));
+    EXPECT_FALSE(hits(Vec2(object.Position())));
+
+    // From afar it grows, to twice its size at most, and shrinks back as the camera comes near.
+    object.SetLocalPosition(Vec2(0, 0));
+    const std::pair<float, float> zooms[] = {{900, 1}, {1350, 1.5f}, {2200, 2}, {360, 1}};
+    for (const auto& [size, scale] : zooms) {
+        camera.SetOrthographicSize(size);
+        Step();
+        EXPECT_FLOAT_EQ(object.LocalScale().x, scale) << size;
+        EXPECT_EQ(Vec2(object.Position()), Vec2(0, 0)) << size;
     }
 }
 

@@ -16,6 +16,14 @@
 #include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(ObjectSkin);
+
+namespace {
+
+/// A worn picture is drawn this much larger than the box that is touched, so that a thing reads at a glance from the
+/// usual zoom while a finger just past its cell still picks the neighbour there.
+constexpr float DrawnLarger = 1.2f;
+
+}  // namespace
 REGISTER_COMPONENT(BnWSpriteRenderer);
 
 namespace {
@@ -74,6 +82,7 @@ void ObjectSkin::InitializeRelic(SceneObject& pivot, int relicId) {
 
 void ObjectSkin::WearSprite(const Sprite& sprite) {
     SetSkinSprite(Object(), sprite);
+    GetSpriteRenderer()->SetSize(sprite.Size() * DrawnLarger);
 }
 
 void ObjectSkin::RememberParts(SceneObject& object) {
@@ -196,8 +205,11 @@ Sprite ObjectSkin::GetSprite() const {
 }
 
 std::optional<Rect> ObjectSkin::TryGetSkinRect() const {
-    const Sprite sprite = GetSprite();
-    return sprite ? std::optional(sprite.Bounds()) : std::nullopt;
+    const Handle<SpriteRenderer> renderer = GetSpriteRenderer();
+    if (!renderer || !renderer->GetSprite()) return std::nullopt;
+    const Sprite& sprite = renderer->GetSprite();
+    const Vec2 drawn = glm::all(glm::greaterThan(sprite.Size(), Vec2(0))) ? renderer->Size() / sprite.Size() : Vec2(1);
+    return Rect{sprite.Bounds().min * drawn, sprite.Bounds().max * drawn};
 }
 
 std::vector<Handle<SpriteRenderer>> ObjectSkin::TryGetAllSpriteRenderers() const {

@@ -1,5 +1,7 @@
 #include "core/app/background/ScreenBackdrop.h"
 
+#include <algorithm>
+
 #include "core/config/GameConfig.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -9,6 +11,7 @@ REGISTER_COMPONENT(ScreenBackdrop);
 
 void ScreenBackdrop::Configure(const Properties& properties) {
     properties.Read("depth", _depth);
+    properties.Read("width", _width);
 }
 
 void ScreenBackdrop::LateUpdate() {
@@ -16,5 +19,7 @@ void ScreenBackdrop::LateUpdate() {
     if (!camera) return;
     const Vec3 at = camera->Object().Position();
     Object().SetPosition(Vec3{at.x, at.y, _depth});
-    Object().SetLocalScale(camera->OrthographicSize() / GameConfig::HALF_DESIRED_HEIGHT);
+    const float widthSeen = camera->Aspect() * GameConfig::DESIRED_HEIGHT;
+    const float fit = std::max(1.0f, widthSeen / _width);
+    Object().SetLocalScale(fit * camera->OrthographicSize() / GameConfig::HALF_DESIRED_HEIGHT);
 }

@@ -6,6 +6,10 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "engine/drawing/Bitmap.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/input/Collider.h"
+#include "engine/templates/Template.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "support/BoardTest.h"
 #include "ui/icons/IconManager.h"
@@ -41,6 +45,18 @@ TEST_F(ShippedSkins, EveryObjectAndCreatureWearsItsOwnPicture) {
     // Both lists are the shipped ones, not an empty table.
     EXPECT_GT(objects, 400);
     EXPECT_GT(creatures, 250);
+}
+
+// Drawn larger than it is touched, a thing is measured as drawn wherever it is framed: in a bubble, a seal, an icon.
+TEST_F(ShippedSkins, AWornPictureIsDrawnLargerThanItIsTouchedAndMeasuredAsDrawn) {
+    ObjectSkin& skin = Template::Get("DefaultObjectSkin").Instantiate<ObjectSkin>(SceneObject::Create());
+    skin.WearSprite(Sprite::FromBitmap(Bitmap(Vec2Int(40, 60)), 1));
+
+    EXPECT_EQ(skin.Object().GetComponent<BoxCollider>()->Size(), Vec2(40, 60));
+    const Rect drawn = *skin.GetSpriteRenderer()->Bounds();
+    EXPECT_GT(drawn.Size().x, 40);
+    EXPECT_FLOAT_EQ(drawn.Size().x / drawn.Size().y, 40.0f / 60);
+    EXPECT_EQ(skin.TryGetSkinRect()->Size(), drawn.Size());
 }
 
 TEST_F(ShippedSkins, EveryCardPackTierHasAnIcon) {
