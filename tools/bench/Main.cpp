@@ -232,11 +232,16 @@ double SaveRatio(Driver& driver) {
     const Path folder = driver.LaunchOptions().desktop.dataDir / "bench";
     std::filesystem::create_directories(folder);
     std::vector<double> saving;
+    std::vector<double> savingCpu;
     std::vector<double> plain;
     for (int round = 0; round < SaveRounds; ++round) {
+        // A frame moves the clock on, so that the save's own record changes and the preferences are written too.
+        driver.Step();
         files.written.clear();
         const double start = WallSeconds();
+        const double startCpu = CpuSeconds();
         Global::DataMgr().SaveAll(eSaveOrigin::SAVE_ALL_FROM_PAUSE);
+        savingCpu.push_back(CpuSeconds() - startCpu);
         const double saved = WallSeconds();
         if (files.written.empty()) throw std::runtime_error("the game saves nothing");
         for (std::size_t i = 0; i < files.written.size(); ++i) {
@@ -248,8 +253,9 @@ double SaveRatio(Driver& driver) {
     std::filesystem::remove_all(folder);
     std::size_t bytes = 0;
     for (const Bytes& file : files.written) bytes += file.size();
-    fmt::print(stderr, "bench: a save writes {} files, {} kB, in {:.1f} ms; plainly {:.1f} ms\n", files.written.size(),
-               bytes / 1024, std::ranges::min(saving) * 1000, std::ranges::min(plain) * 1000);
+    fmt::print(stderr, "bench: a save writes {} files, {} kB, in {:.1f} ms ({:.1f} ms of CPU); plainly {:.1f} ms\n",
+               files.written.size(), bytes / 1024, std::ranges::min(saving) * 1000, std::ranges::min(savingCpu) * 1000,
+               std::ranges::min(plain) * 1000);
     return std::ranges::min(saving) / std::ranges::min(plain);
 }
 
@@ -305,7 +311,6 @@ void Bench(const Options& options) {
         FillCamp(driver, SmallCamp);
         const double small = FrameMilliseconds(driver);
         FillCamp(driver, LateCamp);
-                  << driver.State("bubbles").Dump() << "\n";
         const double late = FrameMilliseconds(driver);
         Print("frame_ms", late);
         Print("frame_growth", late / small);
