@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 #include <tuple>
+#include <utility>
 
 #include "base/Guard.h"
 #include "engine/drawing/Camera.h"
@@ -31,12 +32,12 @@ struct SortEntry {
 
 void RenderSystem::BuildDrawList(DrawList& list) const {
     list.Reset(World::Current().ScreenSize(), Black);
-    const std::vector<Renderer*> renderers = Independent({_renderers.begin(), _renderers.end()});
+    const std::vector<Renderer*> renderers = Drawable();
     for (const Camera* camera : Cameras()) DrawView(*camera, renderers, list);
 
     std::vector<Renderer*> overlays;
     for (Renderer* renderer : renderers) {
-        if (renderer->IsRunning() && renderer->IsInScreenSpace()) overlays.push_back(renderer);
+        if (renderer->IsInScreenSpace()) overlays.push_back(renderer);
     }
     list.SetView({});
     DrawSorted(overlays, list);
@@ -44,21 +45,58 @@ void RenderSystem::BuildDrawList(DrawList& list) const {
 
 void RenderSystem::BuildDrawList(const Camera& camera, DrawList& list) const {
     list.Reset(camera.TargetSize());
-    DrawView(camera, Independent({_renderers.begin(), _renderers.end()}), list);
+    DrawView(camera, Drawable(), list);
 }
 
 std::vector<Renderer*> RenderSystem::Independent(std::vector<Renderer*> renderers) {
+    std::vector<const Renderer*> hosts;
+    for (const Renderer* renderer : renderers) {
+        if (renderer->Object().IsActiveSelf() && renderer->DrawsItsTree()) hosts.push_back(renderer);
+    }
+    WithoutGuests(hosts, renderers);
+    return renderers;
+}
+
+void RenderSystem::List(Renderer& renderer) {
+    if (std::exchange(renderer._isListed, true)) return;
+    renderer._listedAt = _listed.size();
+    _listed.push_back({renderer._serial, &renderer});
+    _isListTidy = false;
+}
+
+void RenderSystem::Unlist(Renderer& renderer) {
+    if (!std::exchange(renderer._isListed, false)) return;
+    _listed[renderer._listedAt].renderer = nullptr;
+    _isListTidy = false;
+}
+
+std::vector<Renderer*> RenderSystem::Drawable() const {
+    if (!std::exchange(_isListTidy, true)) {
+        std::erase_if(_listed, [](const Listed& entry) { return !entry.renderer; });
+        std::ranges::sort(_listed, {}, &Listed::serial);
+        for (std::size_t i = 0; i < _listed.size(); ++i) _listed[i].renderer->_listedAt = i;
+    }
+    // A guest is on an active object, and so is its host.
+    std::vector<Renderer*> running;
+    std::vector<const Renderer*> hosts;
+    for (const auto& [serial, renderer] : _listed) {
+        if (renderer->IsRunning()) running.push_back(renderer);
+        if (renderer->DrawsItsTree()) hosts.push_back(renderer);
+    }
+    WithoutGuests(hosts, running);
+    return running;
+}
+
+void RenderSystem::WithoutGuests(std::span<const Renderer* const> hosts, std::vector<Renderer*>& renderers) {
     std::vector<const Renderer*> guests;
-    for (const Renderer* host : renderers) {
-        if (!host->DrawsItsTree() || !host->Object().IsActiveSelf()) continue;
+    for (const Renderer* host : hosts) {
         for (const Handle<Renderer>& below : host->Object().GetComponentsInChildren<Renderer>()) {
             if (!below->DrawsItsTree()) guests.push_back(below.Get());
         }
     }
-    if (guests.empty()) return renderers;
+    if (guests.empty()) return;
     std::ranges::sort(guests);
     std::erase_if(renderers, [&](const Renderer* renderer) { return std::ranges::binary_search(guests, renderer); });
-    return renderers;
 }
 
 void RenderSystem::DrawView(const Camera& camera, std::span<Renderer* const> renderers, DrawList& list) const {
@@ -72,8 +110,7 @@ void RenderSystem::DrawView(const Camera& camera, std::span<Renderer* const> ren
 
     std::vector<Renderer*> seen;
     for (Renderer* renderer : renderers) {
-        if (!renderer->IsRunning() || !camera.Sees(renderer->Object().GetLayer())) continue;
-        if (renderer->IsInScreenSpace()) continue;
+        if (renderer->IsInScreenSpace() || !camera.Sees(renderer->Object().GetLayer())) continue;
         const std::optional<Rect> bounds = renderer->Bounds();
         if (!bounds || bounds->Overlaps(view)) seen.push_back(renderer);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <list>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -42,9 +42,25 @@ private:
     friend class Camera;
     friend class Renderer;
 
+    /// A renderer is listed while it is on an active object; most of them wait in pools, and are never looked at.
+    struct Listed {
+        std::uint64_t serial;
+        /// Null once it has left.
+        Renderer* renderer;
+    };
+
+    void List(Renderer& renderer);
+    void Unlist(Renderer& renderer);
+    /// The running renderers that no other draws as part of its tree, in the order in which they were made.
+    std::vector<Renderer*> Drawable() const;
+    static void WithoutGuests(std::span<const Renderer* const> hosts, std::vector<Renderer*>& renderers);
+    /// Of the running renderers that it is given.
     void DrawView(const Camera& camera, std::span<Renderer* const> renderers, DrawList& list) const;
 
-    std::list<Renderer*> _renderers;
+    /// In the order in which they were made, with no gaps, once `Drawable` has tidied it.
+    mutable std::vector<Listed> _listed;
+    mutable bool _isListTidy = true;
+    std::uint64_t _lastSerial = 0;
     std::vector<Camera*> _cameras;
     std::vector<std::shared_ptr<RenderTexture>> _spareTextures;
     unsigned _lastSeed = 0;

@@ -3,11 +3,15 @@
 #include "engine/drawing/RenderSystem.h"
 #include "engine/scene/Properties.h"
 
-Renderer::Renderer()
-    : _system(RenderSystem::Current()), _registration(_system->_renderers.insert(_system->_renderers.end(), this)) {}
+Renderer::Renderer() : _system(RenderSystem::Current()), _serial(++_system->_lastSerial) {}
 
 Renderer::~Renderer() {
-    if (_system) _system->_renderers.erase(_registration);
+    if (_system) _system->Unlist(*this);
+}
+
+void Renderer::OnActivityChanged(bool active) {
+    if (!_system) return;
+    active ? _system->List(*this) : _system->Unlist(*this);
 }
 
 void Renderer::Configure(const Properties& properties) {

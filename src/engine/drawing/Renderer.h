@@ -1,6 +1,7 @@
 #pragma once
 
-#include <list>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "engine/drawing/SortingLayer.h"
@@ -38,8 +39,16 @@ protected:
     void CopyState(const Component& original) override;
 
 private:
+    friend class RenderSystem;
+
+    void OnActivityChanged(bool active) override;
+
     SortingLayer _sortingLayer = SortingLayer::DEFAULT;
     int _sortingOrder = 0;
     Handle<RenderSystem> _system;
-    std::list<Renderer*>::iterator _registration;
+    /// Counts up as renderers are made, so that equals can be drawn in that order.
+    std::uint64_t _serial;
+    bool _isListed = false;
+    /// Its place among the system's active renderers, while listed.
+    std::size_t _listedAt = 0;
 };

@@ -37,6 +37,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::CatchUp() {
     const auto isActive = [this] { return _object->IsActive() && !_isDying; };
     if (isActive() && !std::exchange(_isAwake, true)) CallGuarded(&Component::Awake);
+    if (const bool active = isActive(); std::exchange(_isActive, active) != active) OnActivityChanged(active);
 
     const bool shouldRun = _isEnabled && isActive();
     if (std::exchange(_isRunning, shouldRun) == shouldRun) return;

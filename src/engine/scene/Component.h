@@ -89,7 +89,10 @@ private:
     virtual void LateUpdate() { Decline(UpdateHook::Late); }
     void Decline(UpdateHook hook) { _declined.set(static_cast<size_t>(hook)); }
 
-    /// Calls whichever of `Awake`, `OnEnable` and `OnDisable` the present flags ask for.
+    /// For the engine's own records: the component has come onto an active object, or left it or begun to die.
+    virtual void OnActivityChanged(bool /*active*/) {}
+
+    /// Calls whichever of `Awake`, `OnEnable`, `OnDisable` and `OnActivityChanged` the present flags ask for.
     void CatchUp();
     void CallGuarded(void (Component::*hook)());
     [[noreturn]] void FailOnMissingPart(std::string_view name, const std::type_info& type) const;
@@ -102,6 +105,8 @@ private:
     std::bitset<3> _declined;
     bool _isEnabled = true;
     bool _isAwake = false;
+    /// On an active object, and not dying, as last caught up.
+    bool _isActive = false;
     bool _isRunning = false;
     bool _hasStarted = false;
     bool _isDying = false;

@@ -47,6 +47,31 @@ TEST_F(RenderSystemTest, SortsByLayerThenOrderThenDepthThenAge) {
     EXPECT_EQ(top(), 'G');
 }
 
+TEST_F(RenderSystemTest, ARendererBelowAnInactiveObjectWaitsAndComesBackInItsPlace) {
+    const auto top = [] { return Sketch(Screenshot()).at(1); };
+    SceneObject& pool = SceneObject::Create();
+    pool.SetActive(false);
+    SpriteRenderer& red = Show(Red);
+    red.Object().SetParent(pool);
+    SpriteRenderer& green = Show(Green);
+    green.Object().SetParent(pool);
+    Show(Blue, {0, 0, 0.01f});
+    EXPECT_EQ(top(), 'B');
+
+    pool.SetActive(true);
+    EXPECT_EQ(top(), 'G');
+    green.SetEnabled(false);
+    EXPECT_EQ(top(), 'R');
+    red.Object().SetActive(false);
+    green.SetEnabled(true);
+    red.Object().SetActive(true);
+    EXPECT_EQ(top(), 'G');
+    green.Object().DestroyImmediate();
+    EXPECT_EQ(top(), 'R');
+    pool.DestroyImmediate();
+    EXPECT_EQ(top(), 'B');
+}
+
 TEST_F(RenderSystemTest, CamerasMapTheWorldAndSeeOnlyTheirLayers) {
     camera.Object().SetPosition(Vec2(100, 50));
     camera.SetOrthographicSize(2);
