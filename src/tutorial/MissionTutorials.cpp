@@ -536,8 +536,11 @@ void ModuleTutorialManager::ShowTutorialPopupMission7() {
 }
 
 void ModuleTutorialManager::OnPopupMission7Closed() {
+    // Harvesting rests while the hand shows, and comes back with the move: the bone pile is to be harvested next.
+    // Off first, as a hand that cannot show ends at once.
     SetHarvest(false);
-    GuideMove({{16, 16}, {17, 17}, {17, 15}}, {16, 16}, {17, 16}, E_Resource::TutorialAnimation_7, {}, FocusSize);
+    GuideMove({{16, 16}, {17, 17}, {17, 15}}, {16, 16}, {17, 16}, E_Resource::TutorialAnimation_7,
+              {this, [] { SetHarvest(true); }}, FocusSize);
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         for (const auto& object : CampEngine::GetCampObjects(Mission7DoubleTapChain, 0, false)) {
             if (object) object->ShowDoubleTabGuideGuid(10);
@@ -622,9 +625,9 @@ void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
 
 void ModuleTutorialManager::OnMission10StartTalked() {
     CampEngine::SetStateUnsuspended();
+    SetHarvest(false);
     GuideMove({{20, 17}, {22, 17}, {23, 17}, {21, 16}, {21, 15}}, {20, 17}, {21, 17}, E_Resource::TutorialAnimation_10,
               {this, [] { SetHarvest(true); }}, 0);
-    SetHarvest(false);
 }
 
 bool ModuleTutorialManager::CheckHealByMergeOn10(const QuestEvent& event) {

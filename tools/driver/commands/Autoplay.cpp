@@ -26,6 +26,10 @@ constexpr double HarvestSeconds = 6;
 /// Taps on an orb that does nothing, before a player turns to something else.
 constexpr int PatienceTaps = 3;
 constexpr int RetryTurns = 20;
+/// The camera's size at which a player sees enough of the board to play, and the most a player zooms out.
+constexpr double ComfortableSize = 500;
+constexpr double WidestSize = 1200;
+constexpr float ZoomOutNotches = -3;
 
 /// A player who does what the screen shows: reads the conversations, follows the hand, taps what is pointed at,
 /// bubbles, orbs and the angel, and otherwise merges three or more equal things, onto dead land where it can.
@@ -37,12 +41,14 @@ public:
     bool Act() {
         if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return false;
         // Now and then a player tries again what did not answer before.
-        if (++_turns % RetryTurns == 0) _orbTaps.clear();
+        if (++_turns % RetryTurns == 0) Forget();
         const std::pair<const char*, bool (Player::*)()> actions[] = {
-            {"read", &Player::ReadDialogue},   {"close", &Player::ClosePopup},   {"follow", &Player::FollowLesson},
-            {"angel", &Player::TapAngel},      {"bubble", &Player::TapBubble},   {"orb", &Player::UseOrb},
-            {"arrow", &Player::TapUnderArrow}, {"unlock", &Player::OpenArea},    {"pointed", &Player::TapPointedObject},
-            {"merge", &Player::Merge},         {"harvest", &Player::HarvestTree}};
+            {"read", &Player::ReadDialogue}, {"close", &Player::ClosePopup},
+            {"look", &Player::LookAround},   {"follow", &Player::FollowLesson},
+            {"angel", &Player::TapAngel},    {"bubble", &Player::TapBubble},
+            {"orb", &Player::UseOrb},        {"arrow", &Player::TapUnderArrow},
+            {"unlock", &Player::OpenArea},   {"pointed", &Player::TapPointedObject},
+            {"merge", &Player::Merge},       {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             if ((this->*action)()) {
                 _driver.Output() << "autoplay: " << name << '\n';
@@ -50,12 +56,18 @@ public:
             }
         }
         // With nothing else to do, a player tries again what did not answer before.
-        _orbTaps.clear();
+        Forget();
         return false;
     }
 
 private:
     using Object = Handle<CampObjectBase>;
+
+    void Forget() {
+        _orbTaps.clear();
+        _mergeTries.clear();
+        _lookedFrom.reset();
+    }
 
     bool ReadDialogue() {
         for (const char* button : {"next", "check"}) {
@@ -72,7 +84,25 @@ private:
     bool ClosePopup() {
         const std::string popup = _driver.State("popup").AsString();
         if (popup.empty() || popup == "Popup_Dialogue") return false;
+        _driver.Output() << "autoplay: leaving " << popup << '\n';
         _driver.Press(Key::Escape);
+        return true;
+    }
+
+    /// Zoomed in too far, or with dead land out of sight, a player zooms out.
+    bool LookAround() {
+        if (CampEngine::Mod_TutorialMgr().AnimationController().LimitControl()) return false;
+        const double size = _driver.State("camera.size").AsDouble();
+        const auto deadInView = [] {
+            return std::ranges::all_of(DeadCells(), [](const CampCell* cell) {
+                return cell->Isdisabled() || OpenScreenPoint(CellTouchWorld(*cell)).has_value();
+            });
+        };
+        if (size >= WidestSize || (size >= ComfortableSize && deadInView())) return false;
+        // A camera that did not answer the last turn of the wheel is held by something else.
+        if (_lookedFrom == size) return false;
+        _lookedFrom = size;
+        _driver.Send(WheelEvent{ZoomOutNotches});
         return true;
     }
 
@@ -182,25 +212,32 @@ private:
             if (IsMergeable(*object)) kinds[{object->ChainID(), object->Level()}].push_back(object);
         }
         for (auto& [kind, objects] : kinds) {
-            if (objects.size() < 3) continue;
+            if (objects.size() < 3 || _mergeTries[kind] >= PatienceTaps) continue;
             std::ranges::stable_partition(objects,
                                           [](const Object& object) { return object->Campcell()->IsRequiredHeal(); });
             std::erase_if(objects, [](const Object& object) { return !IsInView(*object); });
             if (objects.size() < 3) continue;
             const Object target = objects.front();
+            // One that stands beside the target already need not move, even when it cannot.
+            const auto partner = std::ranges::find_if(
+                objects, [&](const Object& object) { return object != target && IsBeside(*object, *target); });
+            const bool hasPartner = partner != objects.end();
             std::vector<Object> movable;
             for (const Object& object : objects) {
-                if (object != target && CanLift(*object)) movable.push_back(object);
+                if (object != target && (!hasPartner || object != *partner) && CanLift(*object)) {
+                    movable.push_back(object);
+                }
             }
-            if (movable.size() < 2) continue;
-            // The second joins the target first, unless it stands beside it already.
-            const Object& second = movable.front();
-            if (!IsBeside(*second, *target)) {
+            if (movable.size() < (hasPartner ? 1U : 2U)) continue;
+            // Otherwise a second joins the target first.
+            if (!hasPartner) {
+                const Object& second = movable.front();
                 const std::optional<Vec2Int> place = EmptyBeside(*target);
                 if (!place || !Drag(second->Campcell()->Pos(), *place)) continue;
                 _driver.Wait(0.5);
                 if (!target || !target->Campcell() || !movable.back() || !movable.back()->Campcell()) return true;
             }
+            ++_mergeTries[kind];
             return Drag(movable.back()->Campcell()->Pos(), target->Campcell()->Pos());
         }
         return false;
@@ -280,6 +317,9 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
+    /// Merges tried of each kind (chain and level), which a player gives up on when nothing comes of them.
+    std::map<std::pair<int, int>, int> _mergeTries;
+    std::optional<double> _lookedFrom;
     int _turns = 0;
 };
 
@@ -297,7 +337,8 @@ void Autoplay(Driver& driver, Arguments& arguments) {
     }
     Player player(driver);
     const double start = driver.State("seconds").AsDouble();
-    while (driver.State("missionLevel").AsInt() < level) {
+    int reached = driver.State("missionLevel").AsInt();
+    while (reached < level) {
         if (driver.State("seconds").AsDouble() - start > limit) {
             if (!mustReach) return;
             for (const char* key : {"popup", "dialogue", "tutorial", "island", "floating", "board"}) {
@@ -306,6 +347,11 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             throw DriveError(fmt::format("mission level {} was not reached within {} s", level, limit));
         }
         driver.Wait(player.Act() ? 0.6 : 1);
+        if (const int now = driver.State("missionLevel").AsInt(); now != reached) {
+            reached = now;
+            driver.Output() << fmt::format("autoplay: mission level {} after {:.0f} s\n", reached,
+                                           driver.State("seconds").AsDouble() - start);
+        }
     }
 }
 

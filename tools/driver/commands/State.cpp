@@ -17,15 +17,22 @@ void Until(Driver& driver, Arguments& arguments) {
     if (!driver.WaitUntil([&] { return condition.Holds(driver); }, seconds)) condition.Fail(driver);
 }
 
-void PrintState(Driver& driver, Arguments&) {
+void PrintState(Driver& driver, Arguments& arguments) {
     Json state;
-    for (const auto& [name, key] : Register<StateKey>::All()) state[name] = key.read(driver);
+    if (arguments.IsEmpty()) {
+        for (const auto& [name, key] : Register<StateKey>::All()) state[name] = key.read(driver);
+    }
+    while (!arguments.IsEmpty()) {
+        const std::string name = arguments.Word();
+        state[name] = driver.State(name);
+    }
     driver.Output() << state.Dump() << std::endl;
 }
 
 const Register<Command> ExpectCommand("expect", {"KEY OP VALUE", "assert a value; OP is == != < <= > >= has", Expect});
 const Register<Command> UntilCommand("until", {"KEY OP VALUE [within S]", "play until it is so (within 60)", Until});
-const Register<Command> StateCommand("state", {"", "print every key, as one line of JSON", PrintState});
+const Register<Command> StateCommand("state",
+                                     {"[KEY ...]", "print these keys, or every key, as one line of JSON", PrintState});
 
 const Register<StateKey> SceneKey("scene", {[](Driver&) { return World::Current().Scenes().Active().Name(); }});
 const Register<StateKey> SecondsKey("seconds",

@@ -48,7 +48,7 @@ constexpr float HatchlingSpread = 100;
 constexpr float HatchlingThrowSeconds = 2;
 
 constexpr int FirstHatchMission = 1;
-constexpr int SecondHatchMission = 3;
+constexpr int SecondHatchMission = 5;
 constexpr int SecondHatchCreatureID = 2500101;
 
 constexpr E_SFX MergeSounds[] = {E_SFX::tovo_sfx_object_merged_1, E_SFX::tovo_sfx_object_merged_2,
