@@ -1,11 +1,11 @@
 #include "rewards/CommunityRewardManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/Ambient.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "core/Global.h"
 #include "platform/Settings.h"
 #include "save/DataManager.h"
@@ -49,14 +49,12 @@ bool CommunityRewardManager::CheckRewardChestCodeMatch(int chestID, std::string_
 }
 
 std::string CommunityRewardManager::NormalizeCode(std::string_view typed) {
-    const auto first = typed.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const std::string_view trimmed = typed.substr(first, typed.find_last_not_of(" \t\r\n") - first + 1);
-    std::string code;
-    for (const char c : trimmed) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == ' ' || c == '-') code += static_cast<char>(std::tolower(u));
-    }
+    std::string code = Text::ToLower(Text::Trim(typed));
+    std::erase_if(code, [](char c) {
+        const bool isKept =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-';
+        return !isKept;
+    });
     return code;
 }
 

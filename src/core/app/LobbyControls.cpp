@@ -124,7 +124,6 @@ void Lobby::ReleaseHUD() {
     if (_uiDescription) _uiDescription->Release();
     if (_ccLeftSideButtons) _ccLeftSideButtons->Release();
     if (_ccRightSideButtons) _ccRightSideButtons->Release();
-    if (_uiDescription) _uiDescription->Release();
     if (_questButton) _questButton->Release();
     if (_lobbyCommons) _lobbyCommons->Release();
 }

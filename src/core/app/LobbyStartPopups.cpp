@@ -103,6 +103,7 @@ void Lobby::OpenDiamondPassPopups() {
         if (pass.GetRemainedRewardCount() > 0) Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
         return;
     }
+    // TODO(events/passes): the notice shows the pass's specification, as a forced showing.
     Popups().Show(E_Resource::DiamondPass_PopupNotice, PassPriority);
     Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
     Prefs::SetInt(key, 1);
@@ -114,6 +115,7 @@ void Lobby::OpenWeeklyPassPopups() {
     const std::string key = Text::Format("wp_noti_{0}", pass.CurrentPassID());
     if (Prefs::GetInt(key) != 1) {
         Prefs::SetInt(key, 1);
+        // TODO(events/passes): the notice shows the pass's specification, forced, from "Forced_Exposure".
         Popups().Show(E_Resource::WeeklyPass_PopupNotice, PassPriority);
     } else if (pass.IsMainPopupShown()) {
         return;

@@ -4,7 +4,6 @@
 
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
-#include "base/text/Text.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/config/GameConfig.h"
@@ -192,16 +191,6 @@ void PopupFanpage::SetObject(Handle<CampObjectBase> object, Callback<> onSuccess
     }
 }
 
-std::string PopupFanpage::CleanCode(std::string_view typed) {
-    std::string code = Text::ToLower(Text::Trim(typed));
-    std::erase_if(code, [](char c) {
-        const bool isKept =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-';
-        return !isKept;
-    });
-    return code;
-}
-
 void PopupFanpage::OnGoCommunity() {
     AppEventManager::Instance().SendFanpageCodeChestLinkClickedAppEvent(_chestId);
     const CodeChest& chest = CodeChestOf(_chestId);
@@ -216,7 +205,8 @@ void PopupFanpage::OnGoCommunity() {
 }
 
 void PopupFanpage::OnConfirm() {
-    if (!Global::CommunityRewardMgr().CheckRewardChestCodeMatch(_chestId, CleanCode(_input->Text()))) {
+    if (!Global::CommunityRewardMgr().CheckRewardChestCodeMatch(
+            _chestId, CommunityRewardManager::NormalizeCode(_input->Text()))) {
         _animator->Play("Coupon_Error");
         return;
     }

@@ -60,10 +60,6 @@ private:
 class PopupFanpage : public AbstractPopup {
 public:
     void SetObject(Handle<CampObjectBase> object, Callback<> onSuccess, Callback<> onFail);
-
-    /// Trimmed and in lower case, with only letters, digits, blanks and hyphens.
-    static std::string CleanCode(std::string_view typed);
-
     void AndroidBackButton() override { OnClose(); }
 
 private:

@@ -2,6 +2,7 @@
 #include "core/prompts/ReviewDelivationManager.h"
 #include "platform_sdk/ads/AdScenario.h"
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
+#include "rewards/CommunityRewardManager.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "support/CapturedLog.h"
@@ -73,7 +74,7 @@ TEST_F(SettingsPopupsTest, ACodeIsComparedTrimmedInLowerCaseWithoutPunctuation) 
     };
     for (const Case code :
          {Case{"  Spring-Time 22!  ", "spring-time 22"}, Case{"A.B,C", "abc"}, Case{"", ""}, Case{"ÄBC", "bc"}}) {
-        EXPECT_EQ(PopupFanpage::CleanCode(code.typed), code.compared) << code.typed;
+        EXPECT_EQ(CommunityRewardManager::NormalizeCode(code.typed), code.compared) << code.typed;
     }
 }
 
