@@ -72,6 +72,7 @@ void UIDescriptionBar::Bind() {
     textMain = Require<Label>("textMain");
     textSub = Require<Label>("textSub");
     imageObject = Require<Image>("imageObject");
+    imageHint = Require("imageHint");
     textQuestTitle = Require<Label>("textQuestTitle");
     textQuestDescription = Require<Label>("textQuestDescription");
     textQuestCount = Require<Label>("textQuestCount");
@@ -143,10 +144,15 @@ void UIDescriptionBar::ShowObjectInfo(const ObjectSpec& spec) {
     Redraw();
 }
 
+void UIDescriptionBar::ShowPicture(bool isShown) {
+    imageObject->Object().SetActive(isShown);
+    imageHint->SetActive(!isShown);
+}
+
 void UIDescriptionBar::ShowTexts(const ObjectSpec& spec) {
     textMain->SetText(NameAndLevel(spec));
     textSub->SetText(Utils::GetLocalString(spec.StrIdObjDesc));
-    imageObject->Object().SetActive(true);
+    ShowPicture(true);
 }
 
 void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
@@ -176,7 +182,7 @@ void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
     }
     textSub->SetText(sub);
     IconManager::Instance().SetIconIntoImage(*imageObject, spec->CreatureID, IconSize, IconSize);
-    imageObject->Object().SetActive(true);
+    ShowPicture(true);
     moduleFunctionButtons->SetButtonsForCreature(creature);
     SetInteractable(currentType);
     Redraw();
@@ -241,7 +247,7 @@ void UIDescriptionBar::CancelSelect() {
     }
     textMain->SetText(Utils::GetLocalString(DefaultHintString));
     textSub->SetText("");
-    imageObject->Object().SetActive(false);
+    ShowPicture(false);
     moduleFunctionButtons->Cancel();
     SetInteractable(currentType);
 }

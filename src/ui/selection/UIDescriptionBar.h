@@ -103,6 +103,7 @@ private:
     void SetQuestUI(const QuestBehaviour& quest);
     bool IsAbleChangeQuest(const QuestBehaviour& quest) const;
     void SetInteractable(E_DESCTYPE type);
+    void ShowPicture(bool isShown);
     void ShowTexts(const ObjectSpec& spec);
     void Redraw();
 
@@ -119,6 +120,8 @@ private:
     Handle<Label> textMain;
     Handle<Label> textSub;
     Handle<Image> imageObject;
+    /// Stands in the picture's place while nothing is selected.
+    Handle<SceneObject> imageHint;
     Handle<Label> textQuestTitle;
     Handle<Label> textQuestDescription;
     Handle<Label> textQuestCount;

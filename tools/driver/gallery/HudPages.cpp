@@ -28,8 +28,17 @@ void Show(SceneObject& hud, std::initializer_list<const char*> parts) {
     for (const char* part : parts) hud.FindDescendant(part)->SetActive(true);
 }
 
+/// The lobby some missions in, with a tree picked: the bar at the bottom names it and offers what may be done with it.
+GalleryPage SelectionPage() {
+    return {[](Driver& driver) {
+        driver.App().Start();
+        driver.Run("lobby\nskip-lessons\nmission 6\nopen-area 1\nwait 1\nput 15 17 1100103\nwait 0.5\ntap-cell 15 17");
+    }};
+}
+
 Pages HudPages() {
     Pages pages;
+    pages["Hud-Selection"] = SelectionPage();
     pages["Hud-Main"] = Gallery::Staged([] {
         SceneObject& hud = StageHud("mainPanel");
         Show(hud, {"btnCloudData", "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip", "btnDownload",
