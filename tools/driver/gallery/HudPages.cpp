@@ -36,9 +36,21 @@ GalleryPage SelectionPage() {
     }};
 }
 
+/// Close over the camp's first area once its clouds have gone: a seal with its timer, a locked chest, and the gauges
+/// over the areas still locked.
+GalleryPage WorldWidgetsPage() {
+    return {[](Driver& driver) {
+        driver.App().Start();
+        driver.Run(
+            "lobby\nskip-lessons\nopen-area 1\nwait 3\nput-seal 12 17 1100103\nput 15 17 1320201\n"
+            "look-at-cell 14 17 600");
+    }};
+}
+
 Pages HudPages() {
     Pages pages;
     pages["Hud-Selection"] = SelectionPage();
+    pages["World-Widgets"] = WorldWidgetsPage();
     pages["Hud-Main"] = Gallery::Staged([] {
         SceneObject& hud = StageHud("mainPanel");
         Show(hud, {"btnCloudData", "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip", "btnDownload",
