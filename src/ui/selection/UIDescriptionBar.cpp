@@ -72,7 +72,7 @@ void UIDescriptionBar::Bind() {
     textMain = Require<Label>("textMain");
     textSub = Require<Label>("textSub");
     imageObject = Require<Image>("imageObject");
-    hintPicture = Require("hintPicture");
+    imageHint = Require("imageHint");
     textQuestTitle = Require<Label>("textQuestTitle");
     textQuestDescription = Require<Label>("textQuestDescription");
     textQuestCount = Require<Label>("textQuestCount");
@@ -144,16 +144,15 @@ void UIDescriptionBar::ShowObjectInfo(const ObjectSpec& spec) {
     Redraw();
 }
 
+void UIDescriptionBar::ShowPicture(bool isShown) {
+    imageObject->Object().SetActive(isShown);
+    imageHint->SetActive(!isShown);
+}
+
 void UIDescriptionBar::ShowTexts(const ObjectSpec& spec) {
     textMain->SetText(NameAndLevel(spec));
     textSub->SetText(Utils::GetLocalString(spec.StrIdObjDesc));
     ShowPicture(true);
-}
-
-void UIDescriptionBar::ShowPicture(bool isShown) {
-    imageObject->Object().SetActive(isShown);
-    // With nothing selected, the slot shows a tapping hand, which the hint beside it explains.
-    hintPicture->SetActive(!isShown);
 }
 
 void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {

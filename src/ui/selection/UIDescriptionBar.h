@@ -103,8 +103,8 @@ private:
     void SetQuestUI(const QuestBehaviour& quest);
     bool IsAbleChangeQuest(const QuestBehaviour& quest) const;
     void SetInteractable(E_DESCTYPE type);
-    void ShowTexts(const ObjectSpec& spec);
     void ShowPicture(bool isShown);
+    void ShowTexts(const ObjectSpec& spec);
     void Redraw();
 
     void OnObjectEvent(CampObjectBase& object, EVT_OBJECT event);
@@ -120,7 +120,8 @@ private:
     Handle<Label> textMain;
     Handle<Label> textSub;
     Handle<Image> imageObject;
-    Handle<SceneObject> hintPicture;
+    /// Stands in the picture's place while nothing is selected.
+    Handle<SceneObject> imageHint;
     Handle<Label> textQuestTitle;
     Handle<Label> textQuestDescription;
     Handle<Label> textQuestCount;

@@ -1,4 +1,5 @@
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampUtility.h"
 #include "core/Global.h"
 #include "driver/Gallery.h"
 #include "engine/drawing/Camera.h"
@@ -6,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "save/player/SUserData.h"
 #include "tutorial/TutorialType.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
@@ -20,6 +22,7 @@ constexpr int SampleCreature = 1;
 constexpr int Emberkit = 2500201;
 constexpr int SamplePearls = 25;
 constexpr int SampleWakePrice = 11;
+constexpr double SampleIslandWait = 24 * 60 + 35;
 
 void StageBoard() {
     SceneObject::Create("WorldCamera").AddComponent<Camera>();
@@ -43,16 +46,24 @@ GalleryPage WakePage(bool freeWakeUsed, bool offersAd) {
     });
 }
 
+/// The next island a while away; the first call is free, later ones cost a video or pearls.
+GalleryPage BoosterPage(bool freeCallUsed) {
+    return Gallery::Staged([=] {
+        StageBoard();
+        CampUtility::SetNextMissionOpenTime(SampleIslandWait);
+        Global::DataMgr().CurUserData()->HasUsedFreeIslandUnlock = freeCallUsed;
+        PopupManager::Instance()
+            .Show<PopupMissionBooster>(E_Resource::Popup_Ads_IslandUnlock)
+            ->SetInfo({}, {}, SamplePearls);
+    });
+}
+
 const Register<GalleryPages> Pages_("Boosters", {[] {
                                         return Pages{
                                             {"PopupRoruzeAwake", WakePage(false, false)},
                                             {"PopupRoruzeAwake_Diamond", WakePage(true, false)},
-                                            {"PopupMissionBooster", Gallery::Staged([] {
-                                                 StageBoard();
-                                                 PopupManager::Instance()
-                                                     .Show<PopupMissionBooster>(E_Resource::Popup_Ads_IslandUnlock)
-                                                     ->SetInfo({}, {}, SamplePearls);
-                                             })},
+                                            {"PopupMissionBooster", BoosterPage(false)},
+                                            {"PopupMissionBooster_Paid", BoosterPage(true)},
                                             {"PopupIslandUnlock", Gallery::Staged([] {
                                                  PopupManager::Instance()
                                                      .Show<PopupIslandUnlock>(E_Resource::PopupIslandUnlock)

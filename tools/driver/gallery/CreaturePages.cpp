@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr const char* Collection = "lobby\nwait 1";
+/// A new player's island is full; the first area of the camp gives the eggs room.
+constexpr const char* Collection = "lobby\nopen-area 1\nwait 1";
 
 /// A player some way in: eggs of two kinds, creatures of a few chains, and what they have discovered.
 void FillCollection() {

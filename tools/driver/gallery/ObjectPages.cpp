@@ -1,9 +1,13 @@
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "core/Global.h"
-#include "core/config/GameConst.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -11,7 +15,6 @@
 #include "driver/Gallery.h"
 #include "engine/drawing/Camera.h"
 #include "save/DataManager.h"
-#include "save/objects/SCampObjectData.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "ui/popups/PopupManager.h"
@@ -33,6 +36,8 @@ constexpr int DiamondChestObject = 1320201;
 /// Its upgrade makes an object that makes others, so the rows show.
 constexpr int FishTank = 1111702;
 constexpr int Emberkit = 2500201;
+/// A seal holding this may be broken for a video instead of diamonds.
+constexpr int AdSealContents = 1100106;
 
 /// The board behind the popup, whose modules draw the pictures of objects.
 void StageBoard() {
@@ -52,32 +57,40 @@ Handle<CampObjectBase> StageObject(int objectID) {
     return objects.at(0);
 }
 
+/// A cell of the board for a new object; without a free one, the first object makes room.
+CampCell& FreeCell() {
+    CampBase& camp = *CampEngine::GetCamp();
+    if (const CellList free = camp.FindAllEmptyCells(); !free.empty()) return *free.front();
+    const Handle<CampObjectBase> first = camp.GetAllCampObjects().at(0);
+    CampCell& cell = *first->Campcell();
+    first->Despawn();
+    return cell;
+}
+
 /// The board, with a new object of this id on a cell of its own.
 Handle<CampObjectBase> StageNew(int objectID) {
     StageBoard();
-    CampBase& camp = *CampEngine::GetCamp();
-    CampCell* cell = nullptr;
-    if (const CellList free = camp.FindAllEmptyCells(); !free.empty()) {
-        cell = free.front();
-    } else {
-        const Handle<CampObjectBase> first = camp.GetAllCampObjects().at(0);
-        cell = first->Campcell();
-        first->Despawn();
-    }
-    return CampEngine::TrySpawnAndForceSetObjectToTargetCellBubblingGuranteed(cell, objectID, eAttachType::TEST);
+    return CampEngine::TrySpawnAndForceSetObjectToTargetCellBubblingGuranteed(&FreeCell(), objectID, eAttachType::TEST);
 }
 
-/// A seal with a young tree inside.
-Handle<CampObjectBase> StageSeal() {
-    const auto seal = StageNew(GameConst::MYSTERIOUS_SEAL_LV1_OBJ_ID);
-    seal->Data()->DimensionData = std::make_shared<DimesionDataToSave>();
-    seal->Data()->DimensionData->containedID = YoungTree;
-    return seal;
+/// A seal made as the board makes one, so that its price and its offer come from what it holds. A seal may take
+/// more than one cell, so it goes to the first free cell of the camp's first area that it fits at.
+Handle<CampObjectBase> StageSeal(int contents) {
+    StageBoard();
+    CampEngine::Mod_CampMgr().OpenCampArea(1, 0);
+    const Handle<CampObjectBase> seal = CampEngine::TryCreateMysteriousSeal(contents);
+    for (CampCell* cell : CampEngine::GetCamp()->FindAllEmptyCells()) {
+        if (seal && seal->TryAttachToActiveCampCellOnly(cell, eAttachType::TEST)) {
+            seal->RefreshPosition();
+            return seal;
+        }
+    }
+    throw std::runtime_error(fmt::format("no seal holding {} fits the board", contents));
 }
 
 GalleryPage SealPage(bool isAd) {
     return Gallery::Staged([isAd] {
-        const auto seal = StageSeal();
+        const auto seal = StageSeal(isAd ? AdSealContents : YoungTree);
         auto& popup = *PopupManager::Instance().Show<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
         popup.SetOjbect(*seal, *seal->GetConsumeBehaviour().As<DimensionConsume>(), {}, {}, isAd);
     });
@@ -85,7 +98,7 @@ GalleryPage SealPage(bool isAd) {
 
 GalleryPage SellPage(PopupObjectSell::MODE mode) {
     return Gallery::Staged([mode] {
-        const auto object = StageObject(YoungTree);
+        const auto object = StageNew(YoungTree);
         PopupManager::Instance().Show<PopupObjectSell>(E_Resource::PopupObjectSell)->SetObject(mode, *object, {}, {});
     });
 }
@@ -104,7 +117,7 @@ const Register<GalleryPages> Pages_(
             {"PopupMysteriousSealOpen", SealPage(false)},
             {"PopupMysteriousSealOpen_Ad", SealPage(true)},
             {"PopupObjectSell_Seal", Gallery::Staged([] {
-                 const auto seal = StageSeal();
+                 const auto seal = StageSeal(YoungTree);
                  PopupManager::Instance()
                      .Show<PopupObjectSell>(E_Resource::PopupObjectSell)
                      ->SetObject(PopupObjectSell::MODE::DUMP, *seal, {}, {});

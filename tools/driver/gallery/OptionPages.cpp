@@ -1,3 +1,4 @@
+#include "core/config/GameConfig.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "platform_sdk/ads/AdScenario.h"
@@ -12,16 +13,19 @@ PopupManager& Popups() {
     return PopupManager::Instance();
 }
 
-void ShowPanel(E_Resource popup, const char* panel) {
-    Popups().Show(popup)->Object().FindDescendant(panel)->SetActive(true);
+constexpr int SampleUserId = 104'273;
+
+/// The settings of a player who has logged in, with one of their panels open over them.
+void ShowOption(const char* panel) {
+    GameConfig::QX_UID = SampleUserId;
+    const auto popup = Popups().Show(E_Resource::PopupOption);
+    if (panel) popup->Object().FindDescendant(panel)->SetActive(true);
 }
 
-const Register<GalleryPage> Option("PopupOption", Gallery::Staged([] { Popups().Show(E_Resource::PopupOption); }));
-const Register<GalleryPage> OptionLanguages("PopupOption-languages", Gallery::Staged([] {
-                                                ShowPanel(E_Resource::PopupOption, "languagePanel");
-                                            }));
-const Register<GalleryPage> OptionCoupon("PopupOption-coupon",
-                                         Gallery::Staged([] { ShowPanel(E_Resource::PopupOption, "goCoupon"); }));
+const Register<GalleryPage> Option("PopupOption", Gallery::Staged([] { ShowOption(nullptr); }));
+const Register<GalleryPage> OptionLanguages("PopupOption-languages",
+                                            Gallery::Staged([] { ShowOption("languagePanel"); }));
+const Register<GalleryPage> OptionCoupon("PopupOption-coupon", Gallery::Staged([] { ShowOption("goCoupon"); }));
 const Register<GalleryPage> Review1("PopupReview_1", Gallery::Staged([] { Popups().Show(E_Resource::PopupReview_1); }));
 const Register<GalleryPage> Review2(
     "PopupReview_2", Gallery::Staged([] {
