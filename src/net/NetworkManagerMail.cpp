@@ -49,7 +49,8 @@ void NetworkManager::MailList(int creaturePower, std::span<const int> ownedMailI
 void NetworkManager::MailCheckReward(int mailId, Callback<bool> onSuccess, DelegateOnFail onFail) {
     const auto apply = [onSuccess](const MailCheckRewardRes& answer) { onSuccess(answer.data.is_read == 1); };
     const MailCheckRewardReq request{GameConfig::QX_UID, mailId};
-    SendAndWaitPacket(MakePacket<MailCheckRewardRes>(E_Packet::MAIL_CHECKREWARD, request, {}, onFail, apply), false);
+    SendAndWaitPacket(MakePacket<MailCheckRewardRes>(E_Packet::MAIL_CHECKREWARD, request, {}, std::move(onFail), apply),
+                      false);
 }
 
 void NetworkManager::MailEarnReward(int mailId) {
@@ -58,8 +59,8 @@ void NetworkManager::MailEarnReward(int mailId) {
 }
 
 void NetworkManager::SetCountryCode(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
-    Packet packet =
-        MakePacket<CountryCodeRes>(E_Packet::GET_COUNTRY_CODE, UserRequest{}, onSuccess, onFail, SaveCountry);
+    Packet packet = MakePacket<CountryCodeRes>(E_Packet::GET_COUNTRY_CODE, UserRequest{}, std::move(onSuccess),
+                                               std::move(onFail), SaveCountry);
     // This is an outside service, which is told nothing about the player.
     packet.data = nullptr;
     SendAndWaitPacket(std::move(packet));
