@@ -25,7 +25,7 @@ auto* FindValue(Map& map, const typename Map::key_type& key) {
 /// A copy of the value under a key of any kind of map, or the fallback.
 template <typename Map>
 typename Map::mapped_type ValueOr(const Map& map, const typename Map::key_type& key,
-                                  typename Map::mapped_type fallback = {}) {
+                                  const typename Map::mapped_type& fallback = {}) {
     const auto* value = FindValue(map, key);
     return value ? *value : fallback;
 }

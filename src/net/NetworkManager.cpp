@@ -104,7 +104,8 @@ bool NetworkManager::IsNetworkOn() const {
 }
 
 Subscription NetworkManager::RefreshConnect(Callback<> refreshAction) {
-    return Global::IRVMgr().RefreshSubject().Subscribe(_disposables, [refreshAction] { refreshAction(); });
+    return Global::IRVMgr().RefreshSubject().Subscribe(_disposables,
+                                                       [refreshAction = std::move(refreshAction)] { refreshAction(); });
 }
 
 void NetworkManager::SendAndWaitPacket(Packet packet, bool isCover, double timeoutSeconds) {

@@ -52,8 +52,8 @@ void NetworkManager::Auth(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
                           .ad_id = AdvertisingId(),
                           .app_ver = GameConfig::DEV_VERSION()};
     const auto apply = [this](const AuthRes& answer) { return ApplyLogin(answer.result); };
-    SendAndWaitPacket(MakePacket<AuthRes>(E_Packet::Auth, request, onSuccess, onFail, apply), true,
-                      LoginTimeoutSeconds);
+    SendAndWaitPacket(MakePacket<AuthRes>(E_Packet::Auth, request, std::move(onSuccess), std::move(onFail), apply),
+                      true, LoginTimeoutSeconds);
 }
 
 std::optional<ServerError> NetworkManager::ApplyLogin(const AuthResResult& result) {
@@ -81,17 +81,18 @@ std::optional<ServerError> NetworkManager::ApplyLogin(const AuthResResult& resul
 
 void NetworkManager::AuthSync(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
     if (GameConfig::QX_UID == GameConfig::NoUserId) {
-        Global::StartCoroutine(FailNextFrame(onFail, E_Error::BAD_REQUEST));
+        Global::StartCoroutine(FailNextFrame(std::move(onFail), E_Error::BAD_REQUEST));
         return;
     }
     const auto apply = [](const AuthSyncRes& answer) { return SwitchAccount(answer.uid, answer.token); };
     const AuthSyncReq request{GameConfig::QX_UID};
-    SendAndWaitPacket(MakePacket<AuthSyncRes>(E_Packet::AUTH_SYNC, request, onSuccess, onFail, apply), false);
+    SendAndWaitPacket(
+        MakePacket<AuthSyncRes>(E_Packet::AUTH_SYNC, request, std::move(onSuccess), std::move(onFail), apply), false);
 }
 
 void NetworkManager::AuthKey(Callback<const AuthKeyRes&> onSuccess, DelegateOnFail onFail) {
-    SendAndWaitPacket(
-        MakePacket<AuthKeyRes>(E_Packet::AUTH_KEY, AuthKeyReq{GameConfig::QX_UID}, {}, onFail, onSuccess));
+    SendAndWaitPacket(MakePacket<AuthKeyRes>(E_Packet::AUTH_KEY, AuthKeyReq{GameConfig::QX_UID}, {}, std::move(onFail),
+                                             std::move(onSuccess)));
 }
 
 void NetworkManager::AuthCheck(const std::string& key, Callback<const AuthCheckRes&> onSuccess, DelegateOnFail onFail) {
@@ -101,11 +102,12 @@ void NetworkManager::AuthCheck(const std::string& key, Callback<const AuthCheckR
         return error;
     };
     const AuthCheckReq request{GameConfig::QX_UID, key};
-    SendAndWaitPacket(MakePacket<AuthCheckRes>(E_Packet::AUTH_CHECK, request, {}, onFail, apply));
+    SendAndWaitPacket(MakePacket<AuthCheckRes>(E_Packet::AUTH_CHECK, request, {}, std::move(onFail), apply));
 }
 
 void NetworkManager::VersionRequest(DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool isCover) {
     const auto apply = [](const VersionRes& answer) { Global::ForcingUpdateMgr().ApplyVersions(answer.version); };
     const VersionReq request{Utility::GetPlatform()};
-    SendAndWaitPacket(MakePacket<VersionRes>(E_Packet::VERSION, request, onSuccess, onFail, apply), isCover);
+    SendAndWaitPacket(
+        MakePacket<VersionRes>(E_Packet::VERSION, request, std::move(onSuccess), std::move(onFail), apply), isCover);
 }

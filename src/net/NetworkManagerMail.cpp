@@ -26,8 +26,8 @@ NetworkManager::Packet CountryLookup(Callback<> onSuccess, Callback<ServerError>
         if (const auto mailbox = Global::DataMgr().CurMailData()) mailbox->ISOCode = answer.data.iso_code;
         if (onFound) onFound(answer.data.iso_code);
     };
-    NetworkManager::Packet packet =
-        MakePacket<CountryCodeRes>(PacketKind::GET_COUNTRY_CODE, UserRequest{}, onSuccess, onFail, apply);
+    NetworkManager::Packet packet = MakePacket<CountryCodeRes>(PacketKind::GET_COUNTRY_CODE, UserRequest{},
+                                                               std::move(onSuccess), std::move(onFail), apply);
     // This is an outside service, which is told nothing about the player.
     packet.data = nullptr;
     return packet;
@@ -59,7 +59,8 @@ void NetworkManager::MailList(int creaturePower, std::span<const int> ownedMailI
 void NetworkManager::MailCheckReward(int mailId, Callback<bool> onSuccess, DelegateOnFail onFail) {
     const auto apply = [onSuccess](const MailCheckRewardRes& answer) { onSuccess(answer.data.is_read == 1); };
     const MailCheckRewardReq request{GameConfig::QX_UID, mailId};
-    SendAndWaitPacket(MakePacket<MailCheckRewardRes>(E_Packet::MAIL_CHECKREWARD, request, {}, onFail, apply), false);
+    SendAndWaitPacket(MakePacket<MailCheckRewardRes>(E_Packet::MAIL_CHECKREWARD, request, {}, std::move(onFail), apply),
+                      false);
 }
 
 void NetworkManager::MailEarnReward(int mailId) {

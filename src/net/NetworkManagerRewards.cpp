@@ -15,29 +15,34 @@ void NetworkManager::SubscribeClaimRewardOnce(DelegateOnSuccess onSuccess, Deleg
         Global::DataMgr().RefreshSubscriptionInfo(answer.subscribe);
     };
     const UserSubscribeReq request{GameConfig::QX_UID};
-    SendAndWaitPacket(MakePacket<UserSubscribeRes>(E_Packet::SUBSCRIBE, request, onSuccess, onFail, apply));
+    SendAndWaitPacket(
+        MakePacket<UserSubscribeRes>(E_Packet::SUBSCRIBE, request, std::move(onSuccess), std::move(onFail), apply));
 }
 
 void NetworkManager::PeriodClaimRewardOnce(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
     const auto apply = [](const UserPeriodRes& answer) { Global::DataMgr().RefreshPeriodInfo(answer.period); };
     const UserPeriodReq request{GameConfig::QX_UID};
-    SendAndWaitPacket(MakePacket<UserPeriodRes>(E_Packet::PERIOD, request, onSuccess, onFail, apply));
+    SendAndWaitPacket(
+        MakePacket<UserPeriodRes>(E_Packet::PERIOD, request, std::move(onSuccess), std::move(onFail), apply));
 }
 
 void NetworkManager::UserCSList(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
     const auto apply = [](const UserCsListRes& answer) { UserCsManager::Instance().listCsInfo = answer.list; };
     const UserCSListReq request{GameConfig::QX_UID};
-    SendAndWaitPacket(MakePacket<UserCsListRes>(E_Packet::CS_LIST, request, onSuccess, onFail, apply), false);
+    SendAndWaitPacket(
+        MakePacket<UserCsListRes>(E_Packet::CS_LIST, request, std::move(onSuccess), std::move(onFail), apply), false);
 }
 
 void NetworkManager::UserCSReward(int id, int state, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
     const UserCSRewardReq request{GameConfig::QX_UID, id, state};
-    SendAndWaitPacket(MakePacket<UserCsRewardRes>(E_Packet::CS_REWARD, request, onSuccess, onFail), false);
+    SendAndWaitPacket(
+        MakePacket<UserCsRewardRes>(E_Packet::CS_REWARD, request, std::move(onSuccess), std::move(onFail)), false);
 }
 
 void NetworkManager::UserVipReward(int id, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
     const VipRewardReq request{GameConfig::QX_UID, id};
-    SendAndWaitPacket(MakePacket<VipRewardRes>(E_Packet::VIP_REWARD, request, onSuccess, onFail), false);
+    SendAndWaitPacket(MakePacket<VipRewardRes>(E_Packet::VIP_REWARD, request, std::move(onSuccess), std::move(onFail)),
+                      false);
 }
 
 void NetworkManager::CsVipRequest(const std::string& message, DelegateOnSuccess onSuccess, DelegateOnFail onFail,
@@ -49,7 +54,8 @@ void NetworkManager::CsVipRequest(const std::string& message, DelegateOnSuccess 
                            .os = device.operatingSystem,
                            .app = GameConfig::DEV_VERSION(),
                            .message = message};
-    SendAndWaitPacket(MakePacket<CsVipRes>(E_Packet::USER_CS_VIP, request, onSuccess, onFail), isCover);
+    SendAndWaitPacket(MakePacket<CsVipRes>(E_Packet::USER_CS_VIP, request, std::move(onSuccess), std::move(onFail)),
+                      isCover);
 }
 
 void NetworkManager::EventCoupon(const std::string& coupon, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
@@ -59,5 +65,7 @@ void NetworkManager::EventCoupon(const std::string& coupon, DelegateOnSuccess on
         EventCouponManager::Instance().listCouponInfo = answer.reward;
     };
     const EventCouponReq request{GameConfig::QX_UID, coupon};
-    SendAndWaitPacket(MakePacket<EventCouponRes>(E_Packet::EVENT_COUPON, request, onSuccess, onFail, apply), false);
+    SendAndWaitPacket(
+        MakePacket<EventCouponRes>(E_Packet::EVENT_COUPON, request, std::move(onSuccess), std::move(onFail), apply),
+        false);
 }

@@ -21,7 +21,8 @@ std::optional<ServerError> HandOverCloudCopy(const UserLoadRes& answer) {
 void NetworkManager::UserSave(const std::string& userdata, DelegateOnSuccess onSuccess, DelegateOnFail onFail,
                               bool isCover) {
     const UserSaveReq request{GameConfig::QX_UID, userdata};
-    SendAndWaitPacket(MakePacket<UserSaveRes>(E_Packet::USER_SAVE, request, onSuccess, onFail), isCover);
+    SendAndWaitPacket(MakePacket<UserSaveRes>(E_Packet::USER_SAVE, request, std::move(onSuccess), std::move(onFail)),
+                      isCover);
 }
 
 void NetworkManager::UserLoad(bool isCover) {
@@ -37,5 +38,7 @@ void NetworkManager::UserCampDataError(const std::string& type, const std::strin
 }
 
 void NetworkManager::CheckRequest(DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool isCover) {
-    SendAndWaitPacket(MakePacket<CheckRes>(E_Packet::CHECK, CheckReq{GameConfig::QX_UID}, onSuccess, onFail), isCover);
+    SendAndWaitPacket(
+        MakePacket<CheckRes>(E_Packet::CHECK, CheckReq{GameConfig::QX_UID}, std::move(onSuccess), std::move(onFail)),
+        isCover);
 }

@@ -1,6 +1,7 @@
 #include "platform/PreferenceFile.h"
 
 #include <charconv>
+#include <span>
 
 #include <fmt/format.h>
 

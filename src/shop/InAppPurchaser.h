@@ -40,11 +40,13 @@ public:
     const StoreProduct* GetProduct(std::string_view /*productId*/) const { return nullptr; }  // TODO(shop)
 
     // TODO(shop): the store's connection and the purchases that completed while the game was away.
+    // NOLINTBEGIN(performance-unnecessary-value-param): the store is to keep these callbacks.
     /// Connects to the store. `onCompletePurchase` hears of purchases that completed outside a purchase flow.
     void Initialize(Callback<bool> /*onInitialize*/, Callback<IAPSuccessResult> /*onCompletePurchase*/,
                     Callback<IAPFailResult> /*onFailPurchase*/) {}
     /// Runs when purchases that completed while away are ready to be granted. Ends with its owner.
     void AddValidPendingReciptsListner(Callback<> /*callback*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     int GetValidPendingReciptCount() const { return 0; }
     /// Takes the oldest of them.
     IAPSuccessResult GetNextPendingRecipt() { return {}; }

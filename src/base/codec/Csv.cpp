@@ -1,6 +1,7 @@
 #include "base/codec/Csv.h"
 
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

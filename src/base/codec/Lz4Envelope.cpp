@@ -1,6 +1,7 @@
 #include "base/codec/Lz4Envelope.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <lz4.h>
 

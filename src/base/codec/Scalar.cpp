@@ -20,6 +20,7 @@ template <class Number>
 Number ParseNumber(std::string_view text) {
     Number number{};
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads only up to end.
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc{} || stop != end || !std::isfinite(number)) {
         Refuse(text, std::is_integral_v<Number> ? "not a whole number" : "not a number");

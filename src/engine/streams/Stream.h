@@ -97,7 +97,7 @@ public:
                 StreamDetail::Call(handler, value);
             }
         };
-        const auto complete = [=] {
+        const auto complete = [subscription, onComplete = std::move(onComplete)] {
             subscription.Dispose();
             onComplete();
         };

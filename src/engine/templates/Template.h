@@ -34,7 +34,7 @@ public:
     /// The same, giving the root's `T`, which must be there.
     template <std::derived_from<Component> T>
     T& Instantiate(Handle<SceneObject> parent = nullptr) const {
-        SceneObject& root = InstantiateInactive(parent);
+        SceneObject& root = InstantiateInactive(std::move(parent));
         T* component = root.GetComponent<T>().Get();
         if (!component) FailOnRoot(root, typeid(T));
         Activate(root);

@@ -1,5 +1,7 @@
 #include "net/auth/AccessToken.h"
 
+#include <algorithm>
+
 #include "base/Ambient.h"
 #include "base/Guard.h"
 #include "base/text/Base64.h"

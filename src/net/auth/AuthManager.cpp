@@ -30,7 +30,7 @@ void AuthManager::LogIn() {
         _authRetryHandler->OnSuccess();
         Finish(_onInitComplete);
     };
-    NetworkManager::Instance().Auth({this, onSuccess}, {&*_authRetryHandler, &AuthRetryHandler::HandleError});
+    NetworkManager::Instance().Auth({this, onSuccess}, {&_authRetryHandler.value(), &AuthRetryHandler::HandleError});
 }
 
 void AuthManager::Finish(Callback<>& outcome) {

@@ -185,11 +185,13 @@ std::vector<AudioClipPtr> AddressableManager::LoadAssetsOverlapOnly<AudioClip>(c
 }
 
 // Instantiated here, so that the header's many users need not compile the codec.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a type.
 #define INSTANTIATE_FOR(Asset)                                                                                \
     template std::shared_ptr<const Asset> AddressableManager::LoadAsset<Asset>(const std::string&, bool);     \
     template Routine AddressableManager::LoadAssetAsync<Asset>(std::string, Callback<AssetPtr<Asset>>, bool); \
     template std::vector<std::shared_ptr<const Asset>> AddressableManager::LoadAssetsAll<Asset>(const Keys&); \
     template std::vector<std::shared_ptr<const Asset>> AddressableManager::LoadAssetsOverlapOnly<Asset>(const Keys&)
+// NOLINTEND(bugprone-macro-parentheses)
 INSTANTIATE_FOR(Bytes);
 INSTANTIATE_FOR(EventConfigContainer);
 INSTANTIATE_FOR(Template);

@@ -202,7 +202,7 @@ void AddressableManager::ApplyLocalAddressable() {
         const std::string prefix = "AddressableManager / DownloadResourcesInternal / ";
         SRLog::LogError(prefix + "업데이트 필요한 스킨 리소스가 있음");
         if (_downloadTargetMainData) SRLog::LogError(prefix + " - MainData");
-        for (const std::string& key : _downloadTargetSkinList) SRLog::LogError(prefix + " - " + key);
+        for (const std::string& key : _downloadTargetSkinList) SRLog::LogError(fmt::format("{} - {}", prefix, key));
     }
     _onComplete();
 }

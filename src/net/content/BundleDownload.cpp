@@ -5,7 +5,7 @@
 #include "base/Ambient.h"
 #include "net/content/ContentStore.h"
 
-BundleDownload::BundleDownload(const std::vector<Source>& sources, ContentStore& store, Lifetime storeLife)
+BundleDownload::BundleDownload(const std::vector<Source>& sources, ContentStore& store, const Lifetime& storeLife)
     : _transfers(sources.size()), _openCount(sources.size()) {
     for (std::size_t i = 0; i < sources.size(); ++i) {
         Transfer& transfer = _transfers[i];

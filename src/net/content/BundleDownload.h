@@ -23,7 +23,7 @@ public:
     static inline ProcessValue<std::string (*)(std::string)> InternalIdTransform{nullptr};
 
     /// `storeLife` says how long the store may be used.
-    BundleDownload(const std::vector<Source>& sources, ContentStore& store, Lifetime storeLife);
+    BundleDownload(const std::vector<Source>& sources, ContentStore& store, const Lifetime& storeLife);
     ~BundleDownload();
 
     bool IsDone() const { return _openCount == 0; }

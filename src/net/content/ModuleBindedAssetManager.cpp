@@ -134,7 +134,7 @@ Sprite ModuleBindedAssetManager::GetQuestImage(int name) const {
     return image ? *image : Sprite();
 }
 
-void ModuleBindedAssetManager::SetEventPref(Handle<SceneObject>& targetObj, Handle<SceneObject> parent,
+void ModuleBindedAssetManager::SetEventPref(Handle<SceneObject>& targetObj, const Handle<SceneObject>& parent,
                                             eEventPrefType eventPrefType, int eventID) {
     if (eventPrefType == eEventPrefType::NONE || !parent) return;
     if (HasEventArt(eventID)) {

@@ -39,7 +39,7 @@ public:
 
     /// Shows the event's piece of art under `parent` and leaves it, or an empty stand-in, in `targetObj`, which the
     /// caller keeps between calls.
-    void SetEventPref(Handle<SceneObject>& targetObj, Handle<SceneObject> parent, eEventPrefType eventPrefType,
+    void SetEventPref(Handle<SceneObject>& targetObj, const Handle<SceneObject>& parent, eEventPrefType eventPrefType,
                       int eventID = 0);
     /// The piece that was made for this parent, or else a new one; empty when the event has none.
     Handle<SceneObject> GetEventPrefab(SceneObject& parent, eEventPrefType eventPrefType, int eventID = 0);

@@ -82,7 +82,7 @@ void LocalLoader::MakeNewPlayer() {
 
 bool LocalLoader::LoadPreferences() {
     const auto read = [this](const ContainerKind& kind) {
-        const Reading reading = ReadPreference(kind);
+        Reading reading = ReadPreference(kind);
         if (!reading.isAbsent || !kind.IsOptional()) return reading;
         // The newest file is of the same save, and a new camp would replace its copy.
         const std::optional<Bytes> bytes = SaveStorage::NewestFileEntry(kind.key);
