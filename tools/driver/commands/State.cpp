@@ -57,7 +57,11 @@ void Until(Driver& driver, Arguments& arguments) {
     if (!driver.WaitUntil([&] { return condition.Holds(driver); }, seconds)) condition.Fail(driver);
 }
 
-void PrintState(Driver& driver, Arguments&) {
+void PrintState(Driver& driver, Arguments& arguments) {
+    if (!arguments.IsEmpty()) {
+        driver.Output() << driver.State(arguments.Word()).Dump() << std::endl;
+        return;
+    }
     Json state;
     for (const auto& [name, key] : Register<StateKey>::All()) state[name] = key.read(driver);
     driver.Output() << state.Dump() << std::endl;
@@ -65,7 +69,7 @@ void PrintState(Driver& driver, Arguments&) {
 
 const Register<Command> ExpectCommand("expect", {"KEY OP VALUE", "assert a value; OP is == != < <= > >= has", Expect});
 const Register<Command> UntilCommand("until", {"KEY OP VALUE [within S]", "play until it is so (within 60)", Until});
-const Register<Command> StateCommand("state", {"", "print every key, as one line of JSON", PrintState});
+const Register<Command> StateCommand("state", {"[KEY]", "print every key, or one, as one line of JSON", PrintState});
 
 const Register<StateKey> SceneKey("scene", {[](Driver&) { return World::Current().Scenes().Active().Name(); }});
 const Register<StateKey> SecondsKey("seconds",
