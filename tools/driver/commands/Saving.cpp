@@ -29,6 +29,15 @@ Json Saving(Driver&) {
     return saving;
 }
 
+/// Saves as a pause in the lobby would, but anywhere; fails when the game would not save.
+void Save(Driver&, Arguments&) {
+    if (!Global::Registered() || !Global::DataMgr().IsReady() || Global::DataMgr().IsSaveSuspended()) {
+        throw DriveError("the game does not save now");
+    }
+    Global::DataMgr().SaveAll(eSaveOrigin::CHEAT);
+}
+
+const Register<Command> SaveCommand("save", {"", "save the game now", Save});
 const Register<StateKey> ValuesKey("values", {Values});
 const Register<StateKey> SavingKey("saving", {Saving});
 
