@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioSource.h"
+#include "support/CapturedLog.h"
 #include "support/RecordingAudioOutput.h"
 #include "support/ShippedAudio.h"
 #include "support/WorldTest.h"
@@ -65,8 +66,11 @@ AudioClip ShortestShippedClip() {
     return **std::ranges::min_element(library.All(), {}, &AudioClip::length);
 }
 
-TEST(AudioOutputTest, WithNoDeviceItIsSilent) {
+TEST(AudioOutputTest, WithNoDeviceItIsSilentAndSaysSo) {
+    const Installed<LogSink, CapturedLog> log;
     EXPECT_EQ(OpenWithDriver("none")->Play(ShortestShippedClip(), false, 1), nullptr);
+    EXPECT_EQ(log.Count("No sound device, so the game is silent"), 1);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(AudioOutputTest, ADevicePlaysAnyNumberOfVoicesAndSkipsAMissingFile) {

@@ -2,6 +2,7 @@
 #include <span>
 
 #include "analytics/FirebaseWrapper.h"
+#include "base/Log.h"
 #include "base/text/Base64.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -88,7 +89,9 @@ void DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFr
     try {
         WriteDailyFile(file, requestFrom);
     } catch (const FileError& error) {
-        SRLog::LogException(error);
+        // A full disk or a folder that refuses writes: the last good file stays, and the player's log says why.
+        FirebaseWrapper::LogException(error);
+        Log::Error("The game is not saved. {}", error.what());
     }
 }
 

@@ -75,10 +75,11 @@ TEST_F(SavingTest, AFailedWriteCostsNoBackup) {
     NextDay();
     services.files.onOperation = [](std::string_view operation, const Path& path) {
         if (operation == "write" && Text::Contains(path.string(), "USERDATAFILE"))
-            throw FileError(operation, path, "Full");
+            throw FileError(operation, path, "No space left on device");
     };
     SaveStamped(6);
     EXPECT_THAT(FileNumbers(), ElementsAre(5, 4, 3, 2, 1));
+    EXPECT_EQ(services.log.Count("The game is not saved. Cannot write"), 1);
 
     services.files.onOperation = nullptr;
     SaveStamped(6);
