@@ -32,7 +32,9 @@ void Show(SceneObject& hud, std::initializer_list<const char*> parts) {
 GalleryPage SelectionPage() {
     return {[](Driver& driver) {
         driver.App().Start();
-        driver.Run("lobby\nskip-lessons\nmission 6\nopen-area 1\nwait 1\nput 15 17 1100103\nwait 0.5\ntap-cell 15 17");
+        driver.Run(
+            "lobby\nskip-lessons\nmission 6\nopen-area 1\nwait 1\nput 15 17 1100103\nlook-at-cell 15 17 750\nwait "
+            "0.5\ntap-cell 15 17");
     }};
 }
 
