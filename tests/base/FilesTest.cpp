@@ -4,6 +4,7 @@
 #include "base/files/BoundedLogFile.h"
 #include "base/files/DiskFileSystem.h"
 #include "base/files/MemoryFileSystem.h"
+#include "base/files/SharedFolderSync.h"
 #include "base/files/Zip.h"
 #include "support/FailingFileSystem.h"
 #include "support/TemporaryFolder.h"
@@ -74,6 +75,47 @@ TEST_F(FaultyFiles, WriteSyncsAroundTheRename) {
     };
     Files::WriteText("/d/f", "new");
     EXPECT_THAT(steps, ElementsAre("make/d", "write/d/f.tmp", "sync/d/f.tmp", "rename/d/f.tmp", "sync/d"));
+}
+
+TEST_F(FaultyFiles, FilesInASharedSyncAreInPlaceAtOnceAndTheirFoldersSyncedOnceAtTheEnd) {
+    std::vector<std::string> syncs;
+    files.onOperation = [&](std::string_view step, const Path& path) {
+        if (step == "sync") syncs.push_back(path.string());
+    };
+    {
+        SharedFolderSync outer;
+        {
+            SharedFolderSync inner;
+            Files::WriteText("/d/a", "1");
+            inner.Finish();
+        }
+        Files::WriteText("/d/b", "2");
+        Files::Move("/d/b", "/e/b");
+        EXPECT_EQ(Files::ReadText("/d/a"), "1");
+        EXPECT_THAT(syncs, ElementsAre("/d/a.tmp", "/d/b.tmp"));
+        outer.Finish();
+        EXPECT_THAT(syncs, ElementsAre("/d/a.tmp", "/d/b.tmp", "/d", "/e"));
+    }
+    Files::WriteText("/d/c", "3");
+    EXPECT_THAT(syncs, ElementsAre("/d/a.tmp", "/d/b.tmp", "/d", "/e", "/d/c.tmp", "/d"));
+}
+
+TEST_F(FaultyFiles, ASharedSyncThatFailsSaysSoOnceAndStillSyncsWhenCutShort) {
+    int folderSyncs = 0;
+    files.onOperation = [&](std::string_view step, const Path& path) { folderSyncs += step == "sync" && path == "/d"; };
+    {
+        SharedFolderSync sync;
+        Files::WriteText("/d/a", "new");
+        files.FailOnce(0);
+        EXPECT_THROW(sync.Finish(), FileError);
+        EXPECT_NO_THROW(sync.Finish());
+    }
+    {
+        SharedFolderSync sync;
+        Files::WriteText("/d/a", "newer");
+    }
+    EXPECT_EQ(folderSyncs, 2);
+    EXPECT_EQ(Files::ReadText("/d/a"), "newer");
 }
 
 TEST_F(FaultyFiles, WriteIsAllOrNothingWhereverItFails) {

@@ -1,13 +1,17 @@
 #include "base/files/FileSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "base/Ambient.h"
+#include "base/files/SharedFolderSync.h"
 #include "base/text/Text.h"
 
 namespace {
+
+SharedFolderSync* SharedSync = nullptr;
 
 FileSystem& Current() {
     return Ambient<FileSystem>::Get();
@@ -91,7 +95,7 @@ void Files::Write(const Path& file, ByteView bytes) {
         RemoveQuietly(temporary);
         throw;
     }
-    files.Sync(FolderOf(file));
+    SharedFolderSync::SyncFolder(FolderOf(file));
 }
 
 void Files::WriteText(const Path& file, std::string_view text) {
@@ -108,7 +112,7 @@ void Files::Copy(const Path& from, const Path& to) {
 void Files::Move(const Path& from, const Path& to) {
     MakeFolder(FolderOf(to));
     Current().Rename(from, to);
-    Current().Sync(FolderOf(to));
+    SharedFolderSync::SyncFolder(FolderOf(to));
 }
 
 void Files::Remove(const Path& path) {
@@ -117,6 +121,37 @@ void Files::Remove(const Path& path) {
 
 void Files::MakeFolder(const Path& folder) {
     Current().MakeFolder(folder);
+}
+
+SharedFolderSync::SharedFolderSync() : _outer(std::exchange(SharedSync, this)) {}
+
+SharedFolderSync::~SharedFolderSync() {
+    try {
+        Finish();
+    } catch (const FileError&) {
+        // Reported by the failure that skipped `Finish`, or by `Finish` itself.
+    }
+    SharedSync = _outer;
+}
+
+void SharedFolderSync::Finish() {
+    std::vector<Path> folders = std::exchange(_folders, {});
+    for (const Path& folder : folders) {
+        if (_outer) {
+            _outer->Defer(folder);
+        } else {
+            Current().Sync(folder);
+        }
+    }
+}
+
+void SharedFolderSync::SyncFolder(const Path& folder) {
+    if (SharedSync) return SharedSync->Defer(folder);
+    Current().Sync(folder);
+}
+
+void SharedFolderSync::Defer(const Path& folder) {
+    if (std::ranges::find(_folders, folder) == _folders.end()) _folders.push_back(folder);
 }
 
 bool Files::IsSafeRelativePath(std::string_view name) {

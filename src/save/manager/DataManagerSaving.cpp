@@ -3,6 +3,7 @@
 
 #include "analytics/FirebaseWrapper.h"
 #include "base/Log.h"
+#include "base/files/SharedFolderSync.h"
 #include "base/text/Base64.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -54,11 +55,19 @@ std::optional<Bytes> LastGoodBytes(const ContainerKind& kind) {
     return bytes && IsReadable(kind, *bytes) ? bytes : SaveStorage::NewestFileEntry(kind.key);
 }
 
+void ReportUnsaved(const FileError& error) {
+    FirebaseWrapper::LogException(error);
+    Log::Error("The game is not saved. {}", error.what());
+}
+
 }  // namespace
 
 void DataManager::SaveAll(eSaveOrigin requestFrom) {
     if (_isSaveSuspended || !IsReady()) return;
 
+    // The day's file and the preferences are each whole at every moment on their own, so their folder need only be
+    // synced once, when the save is over.
+    SharedFolderSync folderSync;
     FirebaseWrapper::Log(Text::Format("SaveAllUserDataOnce Start / Origin: {0}", requestFrom));
     SaveUserDataOnceInternal(eDataType::ALL, requestFrom);
     FirebaseWrapper::Log(Text::Format("SaveAllUserDataOnce Finish / Origin: {0}", requestFrom));
@@ -66,6 +75,11 @@ void DataManager::SaveAll(eSaveOrigin requestFrom) {
     SaveSpecification();
     // The preferences are read first, so after a crash an older copy there would hide the newer file.
     SaveStorage::FlushPreferences();
+    try {
+        folderSync.Finish();
+    } catch (const FileError& error) {
+        ReportUnsaved(error);
+    }
 }
 
 void DataManager::SaveUserDataInternal(eDataType type) {
@@ -90,8 +104,7 @@ void DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFr
         WriteDailyFile(file, requestFrom);
     } catch (const FileError& error) {
         // A full disk or a folder that refuses writes: the last good file stays, and the player's log says why.
-        FirebaseWrapper::LogException(error);
-        Log::Error("The game is not saved. {}", error.what());
+        ReportUnsaved(error);
     }
 }
 
