@@ -55,6 +55,10 @@ GameWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void GameWindow::ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 GameWindow::GameWindow(const std::string& title, Vec2Int size, bool isFullscreen)
     : _window(OpenWindow(title, size, isFullscreen), SDL_DestroyWindow),
       _renderer(Checked(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),

@@ -19,6 +19,10 @@ public:
     GameWindow(const std::string& title, Vec2Int size, bool isFullscreen);
     ~GameWindow();
 
+    /// Tells the player on the desktop, in a box of its own, and waits until it is closed. With no display it does
+    /// nothing, so whatever must not be lost goes to the log as well.
+    static void ShowError(const std::string& title, const std::string& text);
+
     /// What the player has done since the last call. It also brings the three flags up to date.
     std::vector<InputEvent> PollInput();
     bool HasFocus() const { return _hasFocus; }
