@@ -119,6 +119,34 @@ TEST_F(ShippedSkins, ACreatureBlinksNowAndThenAndNotInItsIcon) {
     EXPECT_FALSE(lids->IsActive());
 }
 
+// The wings of a creature that has them flap by themselves: nothing in the creature plays them.
+TEST_F(ShippedSkins, WingsFlapByThemselves) {
+    StartEngine();
+    const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    int winged = 0;
+    Handle<SceneObject> wing;
+    for (const int chain : Specs().GetCreatureChainIDs()) {
+        for (const auto& spec : Specs().TryGetCreatureChainList(chain)) {
+            const auto skin = assets.GetCreatureSkinWithoutCollider(spec->SkinName, spec->Level);
+            if (!skin->Object().FindDescendant("pivotWings")) {
+                skin->Object().DestroyImmediate();
+                continue;
+            }
+            ++winged;
+            if (!wing) wing = skin->Object().FindDescendant("pivotWings/wingBack");
+        }
+    }
+    EXPECT_GT(winged, 60);
+    ASSERT_TRUE(wing);
+
+    float widest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        widest = std::max(widest, std::abs(wing->LocalRotation()));
+    }
+    EXPECT_GT(widest, 5);
+}
+
 // Each relic sits on the head of every creature of the chain that it is made for.
 TEST_F(ShippedSkins, EveryCreatureThatARelicIsMadeForWearsIt) {
     StartEngine();
