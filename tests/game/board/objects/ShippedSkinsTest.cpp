@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "board/creatures/RelicItemData.h"
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/ObjectKinds.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -57,6 +59,107 @@ TEST_F(ShippedSkins, AWornPictureIsDrawnLargerThanItIsTouchedAndMeasuredAsDrawn)
     EXPECT_GT(drawn.Size().x, 40);
     EXPECT_FLOAT_EQ(drawn.Size().x / drawn.Size().y, 40.0f / 60);
     EXPECT_EQ(skin.TryGetSkinRect()->Size(), drawn.Size());
+}
+
+// What the nest, the paint and the first rag doll show, hide and tint is drawn in their skins.
+TEST_F(ShippedSkins, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursUse) {
+    StartEngine();
+    const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    const std::map<eChainType, std::vector<std::string>> partsOf{
+        {eChainType::NEST, {"pivotEggs/imgEgg (0)", "pivotEggs/imgEgg (1)", "pivotEggs/imgEgg (2)"}},
+        {eChainType::CREATURE_CAMP_DYE,
+         {"Img_Color", "Deco_Tag/Img_Color", "Deco_Tag/Deco/Img_Deco_1", "Deco_Tag/Deco/Img_Deco_2",
+          "Deco_Tag/Deco/Img_Deco_3", "Deco_Tag/Deco/Img_Deco_4", "Deco_Tag/Deco/Img_Deco_5"}},
+    };
+    std::map<eChainType, int> seen;
+    for (const int chain : Specs().GetChainIDs()) {
+        for (const auto& spec : Specs().TryGetObjectChainList(chain)) {
+            const auto parts = partsOf.find(spec->ChainType);
+            if (parts == partsOf.end()) continue;
+            const auto skin = assets.GetObjectSkinWithoutCollider(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
+            for (const std::string& part : parts->second) {
+                EXPECT_TRUE(skin->Object().Find(part)) << spec->ObjectID << " has no " << part;
+            }
+            skin->Object().DestroyImmediate();
+            ++seen[spec->ChainType];
+        }
+    }
+    EXPECT_GT(seen[eChainType::NEST], 40);
+    EXPECT_GT(seen[eChainType::CREATURE_CAMP_DYE], 20);
+
+    const auto doll = assets.GetObjectSkinWithoutCollider("CC_Doll", 1, false);
+    const Handle<SceneObject> bubble = doll->Object().Find("Doll_SpeechBubble");
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->IsActiveSelf());
+}
+
+// A creature shuts its eyes for a moment now and then, but never in a picture for an icon.
+TEST_F(ShippedSkins, ACreatureBlinksNowAndThenAndNotInItsIcon) {
+    StartEngine();
+    const auto& first = *Specs().TryGetCreatureChainList(5002).front();
+    const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkin(first.SkinName, first.Level);
+    const Handle<SceneObject> lids = skin->Object().FindDescendant("pivotEyes");
+    ASSERT_TRUE(lids);
+    EXPECT_FALSE(lids->IsActive());
+
+    int shut = 0;
+    int blinks = 0;
+    constexpr int Frames = 600;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const bool wasShut = lids->IsActive();
+        Step();
+        shut += lids->IsActive() ? 1 : 0;
+        blinks += !wasShut && lids->IsActive() ? 1 : 0;
+    }
+    EXPECT_GE(blinks, 2);
+    EXPECT_LT(shut, Frames / 10);
+
+    while (!lids->IsActive()) Step();
+    skin->ShowEyes(true);
+    EXPECT_FALSE(lids->IsActive());
+}
+
+// The wings of a creature that has them flap by themselves: nothing in the creature plays them.
+TEST_F(ShippedSkins, WingsFlapByThemselves) {
+    StartEngine();
+    const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    int winged = 0;
+    Handle<SceneObject> wing;
+    for (const int chain : Specs().GetCreatureChainIDs()) {
+        for (const auto& spec : Specs().TryGetCreatureChainList(chain)) {
+            const auto skin = assets.GetCreatureSkinWithoutCollider(spec->SkinName, spec->Level);
+            if (!skin->Object().FindDescendant("pivotWings")) {
+                skin->Object().DestroyImmediate();
+                continue;
+            }
+            ++winged;
+            if (!wing) wing = skin->Object().FindDescendant("pivotWings/wingBack");
+        }
+    }
+    EXPECT_GT(winged, 60);
+    ASSERT_TRUE(wing);
+
+    float widest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        widest = std::max(widest, std::abs(wing->LocalRotation()));
+    }
+    EXPECT_GT(widest, 5);
+}
+
+// Each relic sits on the head of every creature of the chain that it is made for.
+TEST_F(ShippedSkins, EveryCreatureThatARelicIsMadeForWearsIt) {
+    StartEngine();
+    for (const auto& [relic, data] : RelicData().RelicDict) {
+        for (const auto& spec : Specs().TryGetCreatureChainList(data.TargetChainID)) {
+            const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkin(spec->SkinName, spec->Level);
+            const Handle<SceneObject> pivot = skin->Object().FindDescendant("relicPivot");
+            ASSERT_TRUE(pivot) << spec->CreatureID << " has nowhere to wear " << relic;
+            skin->EquipRelic(relic);
+            EXPECT_EQ(pivot->ChildCount(), 1) << spec->CreatureID;
+            skin->Object().DestroyImmediate();
+        }
+    }
 }
 
 TEST_F(ShippedSkins, EveryCardPackTierHasAnIcon) {

@@ -29,6 +29,7 @@ constexpr int Sapling = 1100104;
 constexpr int CommunityChest = 1999001;
 constexpr int Orb = 1200101;
 constexpr int FireflyBox = 1330101;
+constexpr int Nest = 1600202;
 /// The event camp's tier reward of chain 106015.
 constexpr int TierReward = 310601501;
 
@@ -190,6 +191,27 @@ TEST_F(Consume, ADollsDelayedHealEndsWithTheDoll) {
     next->RefreshPosition();
     Drive("wait 3");
     EXPECT_EQ(At(20, 17), next);
+}
+
+// A nest shows as many of its eggs as it still holds, up to three, and lays the last with itself.
+TEST_F(Consume, ANestShowsTheEggsThatItStillHolds) {
+    Drive(fmt::format("put 20 17 {}\nwait 1", Nest));
+    const auto eggsShown = [] {
+        const SceneObject& skin = At(20, 17)->NewSkin()->Object();
+        int shown = 0;
+        for (int picture = 0; picture < 3; ++picture) {
+            shown += skin.Find(fmt::format("pivotEggs/imgEgg ({})", picture))->IsActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+    const int eggs = At(20, 17)->Data()->ConsumeData->remainConsumeCount;
+    ASSERT_GE(eggs, 3);
+    for (int left = eggs; left > 0; --left) {
+        ASSERT_TRUE(At(20, 17));
+        EXPECT_EQ(eggsShown(), std::min(left, 3)) << left << " left";
+        Drive("tap-cell 20 17\nwait 2");
+    }
+    EXPECT_FALSE(At(20, 17));
 }
 
 TEST_F(Consume, ATierRewardsDelayedLeaveEndsWithIt) {
