@@ -20,6 +20,10 @@ public:
         return _playing.emplace_back(Playing{std::move(timeline), Time::Now(), Time::RealNow()}).timeline;
     }
 
+    int LiveCount() const {
+        return static_cast<int>(std::ranges::count_if(_all, [](const auto& known) { return !known.expired(); }));
+    }
+
     template <typename Condition>
     void KillIf(Condition condition) {
         for (const auto& known : _all) {
@@ -87,6 +91,10 @@ void Kill(OwnedBy target) {
 
 void KillAll() {
     TweenSystem::Current().KillIf([](const Timeline&) { return true; });
+}
+
+int LiveCount() {
+    return TweenSystem::Current().LiveCount();
 }
 
 }  // namespace Tweens

@@ -27,6 +27,8 @@ Tween DelayedCall(float seconds, Callback<> callback);
 /// Kills the tweens and delayed calls of one target or owner. An object and its components are separate targets.
 void Kill(OwnedBy target);
 void KillAll();
+/// The tweens and delayed calls that are known and not yet over, also those inside sequences.
+int LiveCount();
 
 /// Not held between the two ends, but exact at both.
 template <typename T>
