@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampUtility.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -26,10 +29,16 @@ constexpr double HarvestSeconds = 6;
 /// Taps on an orb that does nothing, before a player turns to something else.
 constexpr int PatienceTaps = 3;
 constexpr int RetryTurns = 20;
+/// From this mission on, a player also puts one of a kind on a free cell beside land that heals only by a merge.
+constexpr int JoinMission = 10;
 /// The camera's size at which a player sees enough of the board to play, and the most a player zooms out.
 constexpr double ComfortableSize = 500;
 constexpr double WidestSize = 1200;
 constexpr float ZoomOutNotches = -3;
+/// A wait for the next island that a player spends away from the game, rather than watching it.
+constexpr int LongWaitSeconds = 10;
+/// The creature power at which new parts of the game open.
+constexpr std::array PowerGates{30, 100};
 
 /// A player who does what the screen shows: reads the conversations, follows the hand, taps what is pointed at,
 /// bubbles, orbs and the angel, and otherwise merges three or more equal things, onto dead land where it can.
@@ -43,12 +52,13 @@ public:
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) Forget();
         const std::pair<const char*, bool (Player::*)()> actions[] = {
-            {"read", &Player::ReadDialogue}, {"close", &Player::ClosePopup},
-            {"look", &Player::LookAround},   {"follow", &Player::FollowLesson},
-            {"angel", &Player::TapAngel},    {"bubble", &Player::TapBubble},
-            {"orb", &Player::UseOrb},        {"arrow", &Player::TapUnderArrow},
-            {"unlock", &Player::OpenArea},   {"pointed", &Player::TapPointedObject},
-            {"merge", &Player::Merge},       {"harvest", &Player::HarvestTree}};
+            {"read", &Player::ReadDialogue},  {"close", &Player::ClosePopup},
+            {"look", &Player::LookAround},    {"follow", &Player::FollowLesson},
+            {"angel", &Player::TapAngel},     {"bubble", &Player::TapBubble},
+            {"orb", &Player::UseOrb},         {"arrow", &Player::TapUnderArrow},
+            {"unlock", &Player::OpenArea},    {"pointed", &Player::TapPointedObject},
+            {"join", &Player::JoinGroup},     {"merge", &Player::Merge},
+            {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             if ((this->*action)()) {
                 _driver.Output() << "autoplay: " << name << '\n';
@@ -62,6 +72,14 @@ public:
 
 private:
     using Object = Handle<CampObjectBase>;
+
+    /// Those of a kind that touch a cell, directly or through each other, and how many of them stand on dead land.
+    struct Group {
+        int size = 0;
+        int dead = 0;
+        /// Healing more comes first, then merging more.
+        bool Better(const Group& other) const { return std::pair(dead, size) > std::pair(other.dead, other.size); }
+    };
 
     void Forget() {
         _orbTaps.clear();
@@ -243,6 +261,65 @@ private:
         return false;
     }
 
+    /// One of a kind, put on a free cell where it touches two or more of its own, one of them on dead land, merges
+    /// them all: so a player frees what stands where it cannot be lifted, even when those are not side by side.
+    bool JoinGroup() {
+        if (_driver.State("missionLevel").AsInt() < JoinMission) return false;
+        std::vector<Object> movers;
+        for (const Object& object : Objects()) {
+            if (IsMergeable(*object) && CanLift(*object) && IsInView(*object) &&
+                _mergeTries[{object->ChainID(), object->Level()}] < PatienceTaps) {
+                movers.push_back(object);
+            }
+        }
+        struct Join {
+            Object mover;
+            Vec2Int at;
+            Group group;
+        };
+        std::optional<Join> best;
+        for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            if (!cell->IsEmptyAndActive() || !OpenScreenPoint(CellTouchWorld(*cell))) continue;
+            for (const Object& mover : movers) {
+                const Group group = GroupAround(cell->Pos(), *mover);
+                if (group.size >= 2 && group.dead > 0 && (!best || group.Better(best->group))) {
+                    best = Join{mover, cell->Pos(), group};
+                }
+            }
+        }
+        if (!best) return false;
+        ++_mergeTries[{best->mover->ChainID(), best->mover->Level()}];
+        return Drag(best->mover->Campcell()->Pos(), best->at);
+    }
+
+    /// Those of the mover's kind, other than itself, that would touch it at the cell, directly or through each other.
+    static Group GroupAround(Vec2Int at, const CampObjectBase& mover) {
+        std::vector<Vec2Int> seen{at};
+        std::vector<Vec2Int> open{at};
+        Group group;
+        while (!open.empty()) {
+            const Vec2Int from = open.back();
+            open.pop_back();
+            for (const Vec2Int step : {Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}}) {
+                const Vec2Int next = from + step;
+                if (std::ranges::find(seen, next) != seen.end()) continue;
+                seen.push_back(next);
+                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(next);
+                const CampObjectBase* object = cell ? cell->Campobject().Get() : nullptr;
+                if (!object || object == &mover || !Equal(*object, mover) || !IsInSight(*cell)) continue;
+                ++group.size;
+                if (cell->IsRequiredHeal()) ++group.dead;
+                open.push_back(next);
+            }
+        }
+        return group;
+    }
+
+    /// Dead land shows what stands on it; clouds and closed land do not.
+    static bool IsInSight(const CampCell& cell) {
+        return !cell.Isdisabled() && !cell.IsClouded() && (!cell.Isclosed() || cell.IsRequiredHeal());
+    }
+
     static bool Equal(const CampObjectBase& a, const CampObjectBase& b) {
         return a.ChainID() == b.ChainID() && a.Level() == b.Level();
     }
@@ -266,7 +343,7 @@ private:
         const Vec2Int at = object.Campcell()->Pos();
         for (const Vec2Int step : {Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}}) {
             const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
-            if (cell && cell->IsEmpty() && !cell->Isdisabled() && !cell->Isclosed()) return at + step;
+            if (cell && cell->IsEmptyAndActive() && OpenScreenPoint(CellTouchWorld(*cell))) return at + step;
         }
         return std::nullopt;
     }
@@ -338,6 +415,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
     Player player(driver);
     const double start = driver.State("seconds").AsDouble();
     int reached = driver.State("missionLevel").AsInt();
+    auto nextPowerGate = PowerGates.begin();
     while (reached < level) {
         if (driver.State("seconds").AsDouble() - start > limit) {
             if (!mustReach) return;
@@ -346,11 +424,23 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             }
             throw DriveError(fmt::format("mission level {} was not reached within {} s", level, limit));
         }
-        driver.Wait(player.Act() ? 0.6 : 1);
+        if (player.Act()) {
+            driver.Wait(0.6);
+        } else if (const int wait = CampUtility::GetRemainedTimeForNextMissionOpen();
+                   wait > LongWaitSeconds && driver.State("island").IsNull()) {
+            driver.Output() << fmt::format("autoplay: away for {} s\n", wait);
+            driver.Skip(wait + 1);
+        } else {
+            driver.Wait(1);
+        }
+        const double played = driver.State("seconds").AsDouble() - start;
         if (const int now = driver.State("missionLevel").AsInt(); now != reached) {
             reached = now;
-            driver.Output() << fmt::format("autoplay: mission level {} after {:.0f} s\n", reached,
-                                           driver.State("seconds").AsDouble() - start);
+            driver.Output() << fmt::format("autoplay: mission level {} after {:.0f} s\n", reached, played);
+        }
+        const int power = CampEngine::IsInited() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0;
+        for (; nextPowerGate != PowerGates.end() && power >= *nextPowerGate; ++nextPowerGate) {
+            driver.Output() << fmt::format("autoplay: power {} after {:.0f} s\n", *nextPowerGate, played);
         }
     }
 }
