@@ -2,6 +2,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -35,6 +36,7 @@ constexpr int JoinMission = 10;
 constexpr double ComfortableSize = 500;
 constexpr double WidestSize = 1200;
 constexpr float ZoomOutNotches = -3;
+constexpr std::array Steps{Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}};
 /// A wait for the next island that a player spends away from the game, rather than watching it.
 constexpr int LongWaitSeconds = 10;
 /// The creature power at which new parts of the game open.
@@ -265,11 +267,10 @@ private:
     /// them all: so a player frees what stands where it cannot be lifted, even when those are not side by side.
     bool JoinGroup() {
         if (_driver.State("missionLevel").AsInt() < JoinMission) return false;
-        std::vector<Object> movers;
+        std::map<std::pair<int, int>, std::vector<Object>> movers;
         for (const Object& object : Objects()) {
-            if (IsMergeable(*object) && CanLift(*object) && IsInView(*object) &&
-                _mergeTries[{object->ChainID(), object->Level()}] < PatienceTaps) {
-                movers.push_back(object);
+            if (IsMergeable(*object) && CanLift(*object) && IsInView(*object)) {
+                movers[{object->ChainID(), object->Level()}].push_back(object);
             }
         }
         struct Join {
@@ -278,13 +279,24 @@ private:
             Group group;
         };
         std::optional<Join> best;
-        for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
-            if (!cell->IsEmptyAndActive() || !OpenScreenPoint(CellTouchWorld(*cell))) continue;
-            for (const Object& mover : movers) {
-                const Group group = GroupAround(cell->Pos(), *mover);
-                if (group.size >= 2 && group.dead > 0 && (!best || group.Better(best->group))) {
-                    best = Join{mover, cell->Pos(), group};
-                }
+        for (const CampCell* dead : DeadCells()) {
+            const Object& stuck = dead->Campobject();
+            if (!stuck || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
+            const std::pair<int, int> kind{stuck->ChainID(), stuck->Level()};
+            const auto found = movers.find(kind);
+            if (found == movers.end() || _mergeTries[kind] >= PatienceTaps) continue;
+            for (const Vec2Int step : Steps) {
+                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
+                if (!cell || !cell->IsEmptyAndActive() || !OpenScreenPoint(CellTouchWorld(*cell))) continue;
+                const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
+                // One from elsewhere adds to the group; one of its own only moves within it.
+                const auto outside = std::ranges::find_if(
+                    found->second, [&](const Object& mover) { return std::ranges::count(members, mover) == 0; });
+                const Object& mover = outside != found->second.end() ? *outside : found->second.front();
+                Group group{.size = static_cast<int>(members.size()) - (outside == found->second.end() ? 1 : 0)};
+                group.dead = static_cast<int>(std::ranges::count_if(
+                    members, [](const Object& member) { return member->Campcell()->IsRequiredHeal(); }));
+                if (group.size >= 2 && (!best || group.Better(best->group))) best = Join{mover, cell->Pos(), group};
             }
         }
         if (!best) return false;
@@ -292,27 +304,25 @@ private:
         return Drag(best->mover->Campcell()->Pos(), best->at);
     }
 
-    /// Those of the mover's kind, other than itself, that would touch it at the cell, directly or through each other.
-    static Group GroupAround(Vec2Int at, const CampObjectBase& mover) {
-        std::vector<Vec2Int> seen{at};
+    /// Those of a kind that touch a cell, directly or through each other.
+    static std::vector<Object> GroupAround(Vec2Int at, const CampObjectBase& kind) {
+        std::set<std::pair<int, int>> seen{{at.x, at.y}};
         std::vector<Vec2Int> open{at};
-        Group group;
+        std::vector<Object> members;
         while (!open.empty()) {
             const Vec2Int from = open.back();
             open.pop_back();
-            for (const Vec2Int step : {Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}}) {
+            for (const Vec2Int step : Steps) {
                 const Vec2Int next = from + step;
-                if (std::ranges::find(seen, next) != seen.end()) continue;
-                seen.push_back(next);
+                if (!seen.insert({next.x, next.y}).second) continue;
                 const CampCell* cell = CampEngine::GetCampCellOnCoordinate(next);
-                const CampObjectBase* object = cell ? cell->Campobject().Get() : nullptr;
-                if (!object || object == &mover || !Equal(*object, mover) || !IsInSight(*cell)) continue;
-                ++group.size;
-                if (cell->IsRequiredHeal()) ++group.dead;
+                const Object object = cell ? cell->Campobject() : Object();
+                if (!object || !Equal(*object, kind) || !IsInSight(*cell)) continue;
+                members.push_back(object);
                 open.push_back(next);
             }
         }
-        return group;
+        return members;
     }
 
     /// Dead land shows what stands on it; clouds and closed land do not.
@@ -341,7 +351,7 @@ private:
 
     static std::optional<Vec2Int> EmptyBeside(const CampObjectBase& object) {
         const Vec2Int at = object.Campcell()->Pos();
-        for (const Vec2Int step : {Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}}) {
+        for (const Vec2Int step : Steps) {
             const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
             if (cell && cell->IsEmptyAndActive() && OpenScreenPoint(CellTouchWorld(*cell))) return at + step;
         }
