@@ -85,6 +85,7 @@ private:
 
     void Forget() {
         _orbTaps.clear();
+        _bubbleTaps.clear();
         _mergeTries.clear();
         _lookedFrom.reset();
     }
@@ -158,7 +159,8 @@ private:
     bool TapBubble() {
         const auto& floating = CampEngine::Mod_FloatingObjectMgr().FloatingObjs();
         for (auto it = floating.rbegin(); it != floating.rend(); ++it) {
-            if (*it && TapWorld(Vec2((*it)->Position()))) return true;
+            // One that stays where it is after a few taps is left alone, as with orbs.
+            if (*it && ++_bubbleTaps[it->Get()] <= PatienceTaps && TapWorld(Vec2((*it)->Position()))) return true;
         }
         return false;
     }
@@ -267,10 +269,15 @@ private:
     /// them all: so a player frees what stands where it cannot be lifted, even when those are not side by side.
     bool JoinGroup() {
         if (_driver.State("missionLevel").AsInt() < JoinMission) return false;
+        // Only kinds that stand on dead land; finding what shows on the screen is slow.
         std::map<std::pair<int, int>, std::vector<Object>> movers;
+        for (const CampCell* dead : DeadCells()) {
+            if (const Object& stuck = dead->Campobject()) movers[{stuck->ChainID(), stuck->Level()}];
+        }
         for (const Object& object : Objects()) {
-            if (IsMergeable(*object) && CanLift(*object) && IsInView(*object)) {
-                movers[{object->ChainID(), object->Level()}].push_back(object);
+            const auto kind = movers.find({object->ChainID(), object->Level()});
+            if (kind != movers.end() && IsMergeable(*object) && CanLift(*object) && IsInView(*object)) {
+                kind->second.push_back(object);
             }
         }
         struct Join {
@@ -284,7 +291,7 @@ private:
             if (!stuck || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
             const std::pair<int, int> kind{stuck->ChainID(), stuck->Level()};
             const auto found = movers.find(kind);
-            if (found == movers.end() || _mergeTries[kind] >= PatienceTaps) continue;
+            if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
             for (const Vec2Int step : Steps) {
                 const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
                 if (!cell || !cell->IsEmptyAndActive() || !OpenScreenPoint(CellTouchWorld(*cell))) continue;
@@ -404,6 +411,7 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
+    std::map<const FloatingObj*, int> _bubbleTaps;
     /// Merges tried of each kind (chain and level), which a player gives up on when nothing comes of them.
     std::map<std::pair<int, int>, int> _mergeTries;
     std::optional<double> _lookedFrom;
