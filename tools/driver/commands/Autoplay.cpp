@@ -85,7 +85,7 @@ private:
 
     void Forget() {
         _orbTaps.clear();
-        _bubbleTaps.clear();
+        _idleBubbleTaps = 0;
         _mergeTries.clear();
         _lookedFrom.reset();
     }
@@ -156,11 +156,17 @@ private:
         return TapWorld(Vec2(angel->Object().Position()) + Middle);
     }
 
+    /// Bubbles that do not open, as when the board is full, are left alone until their number changes.
     bool TapBubble() {
         const auto& floating = CampEngine::Mod_FloatingObjectMgr().FloatingObjs();
+        if (floating.size() != _bubblesAtLastTap) _idleBubbleTaps = 0;
+        if (_idleBubbleTaps >= PatienceTaps) return false;
         for (auto it = floating.rbegin(); it != floating.rend(); ++it) {
-            // One that stays where it is after a few taps is left alone, as with orbs.
-            if (*it && ++_bubbleTaps[it->Get()] <= PatienceTaps && TapWorld(Vec2((*it)->Position()))) return true;
+            if (*it && TapWorld(Vec2((*it)->Position()))) {
+                _bubblesAtLastTap = floating.size();
+                ++_idleBubbleTaps;
+                return true;
+            }
         }
         return false;
     }
@@ -411,7 +417,9 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
-    std::map<const FloatingObj*, int> _bubbleTaps;
+    /// Taps on bubbles since their number last changed.
+    int _idleBubbleTaps = 0;
+    std::size_t _bubblesAtLastTap = 0;
     /// Merges tried of each kind (chain and level), which a player gives up on when nothing comes of them.
     std::map<std::pair<int, int>, int> _mergeTries;
     std::optional<double> _lookedFrom;
