@@ -86,6 +86,7 @@ private:
     void Forget() {
         _orbTaps.clear();
         _idleBubbleTaps = 0;
+        _unlockTaps = 0;
         _mergeTries.clear();
         _lookedFrom.reset();
     }
@@ -175,7 +176,7 @@ private:
     bool OpenArea() {
         const Handle<Widget> button = WidgetSearch::FindVisible("TabToUnlcokArea/tap");
         const std::optional<Vec2> centre = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
-        if (!centre || WidgetSearch::CoverOf(*button)) return false;
+        if (!centre || WidgetSearch::CoverOf(*button) || ++_unlockTaps > PatienceTaps) return false;
         _driver.Tap(*centre);
         return true;
     }
@@ -417,6 +418,7 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
+    int _unlockTaps = 0;
     /// Taps on bubbles since their number last changed.
     int _idleBubbleTaps = 0;
     std::size_t _bubblesAtLastTap = 0;
