@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampUtility.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -26,10 +30,17 @@ constexpr double HarvestSeconds = 6;
 /// Taps on an orb that does nothing, before a player turns to something else.
 constexpr int PatienceTaps = 3;
 constexpr int RetryTurns = 20;
+/// From this mission on, a player also puts one of a kind on a free cell beside land that heals only by a merge.
+constexpr int JoinMission = 10;
 /// The camera's size at which a player sees enough of the board to play, and the most a player zooms out.
 constexpr double ComfortableSize = 500;
 constexpr double WidestSize = 1200;
 constexpr float ZoomOutNotches = -3;
+constexpr std::array Steps{Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}};
+/// A wait for the next island that a player spends away from the game, rather than watching it.
+constexpr int LongWaitSeconds = 10;
+/// The creature power at which new parts of the game open.
+constexpr std::array PowerGates{30, 100};
 
 /// A player who does what the screen shows: reads the conversations, follows the hand, taps what is pointed at,
 /// bubbles, orbs and the angel, and otherwise merges three or more equal things, onto dead land where it can.
@@ -43,12 +54,13 @@ public:
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) Forget();
         const std::pair<const char*, bool (Player::*)()> actions[] = {
-            {"read", &Player::ReadDialogue}, {"close", &Player::ClosePopup},
-            {"look", &Player::LookAround},   {"follow", &Player::FollowLesson},
-            {"angel", &Player::TapAngel},    {"bubble", &Player::TapBubble},
-            {"orb", &Player::UseOrb},        {"arrow", &Player::TapUnderArrow},
-            {"unlock", &Player::OpenArea},   {"pointed", &Player::TapPointedObject},
-            {"merge", &Player::Merge},       {"harvest", &Player::HarvestTree}};
+            {"read", &Player::ReadDialogue},  {"close", &Player::ClosePopup},
+            {"look", &Player::LookAround},    {"follow", &Player::FollowLesson},
+            {"angel", &Player::TapAngel},     {"bubble", &Player::TapBubble},
+            {"orb", &Player::UseOrb},         {"arrow", &Player::TapUnderArrow},
+            {"unlock", &Player::OpenArea},    {"pointed", &Player::TapPointedObject},
+            {"join", &Player::JoinGroup},     {"merge", &Player::Merge},
+            {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             if ((this->*action)()) {
                 _driver.Output() << "autoplay: " << name << '\n';
@@ -63,8 +75,18 @@ public:
 private:
     using Object = Handle<CampObjectBase>;
 
+    /// Those of a kind that touch a cell, directly or through each other, and how many of them stand on dead land.
+    struct Group {
+        int size = 0;
+        int dead = 0;
+        /// Healing more comes first, then merging more.
+        bool Better(const Group& other) const { return std::pair(dead, size) > std::pair(other.dead, other.size); }
+    };
+
     void Forget() {
         _orbTaps.clear();
+        _idleBubbleTaps = 0;
+        _unlockTaps = 0;
         _mergeTries.clear();
         _lookedFrom.reset();
     }
@@ -135,10 +157,17 @@ private:
         return TapWorld(Vec2(angel->Object().Position()) + Middle);
     }
 
+    /// Bubbles that do not open, as when the board is full, are left alone until their number changes.
     bool TapBubble() {
         const auto& floating = CampEngine::Mod_FloatingObjectMgr().FloatingObjs();
+        if (floating.size() != _bubblesAtLastTap) _idleBubbleTaps = 0;
+        if (_idleBubbleTaps >= PatienceTaps) return false;
         for (auto it = floating.rbegin(); it != floating.rend(); ++it) {
-            if (*it && TapWorld(Vec2((*it)->Position()))) return true;
+            if (*it && TapWorld(Vec2((*it)->Position()))) {
+                _bubblesAtLastTap = floating.size();
+                ++_idleBubbleTaps;
+                return true;
+            }
         }
         return false;
     }
@@ -147,7 +176,7 @@ private:
     bool OpenArea() {
         const Handle<Widget> button = WidgetSearch::FindVisible("TabToUnlcokArea/tap");
         const std::optional<Vec2> centre = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
-        if (!centre || WidgetSearch::CoverOf(*button)) return false;
+        if (!centre || WidgetSearch::CoverOf(*button) || ++_unlockTaps > PatienceTaps) return false;
         _driver.Tap(*centre);
         return true;
     }
@@ -243,6 +272,78 @@ private:
         return false;
     }
 
+    /// One of a kind, put on a free cell where it touches two or more of its own, one of them on dead land, merges
+    /// them all: so a player frees what stands where it cannot be lifted, even when those are not side by side.
+    bool JoinGroup() {
+        if (_driver.State("missionLevel").AsInt() < JoinMission) return false;
+        // Only kinds that stand on dead land; finding what shows on the screen is slow.
+        std::map<std::pair<int, int>, std::vector<Object>> movers;
+        for (const CampCell* dead : DeadCells()) {
+            if (const Object& stuck = dead->Campobject()) movers[{stuck->ChainID(), stuck->Level()}];
+        }
+        for (const Object& object : Objects()) {
+            const auto kind = movers.find({object->ChainID(), object->Level()});
+            if (kind != movers.end() && IsMergeable(*object) && CanLift(*object) && IsInView(*object)) {
+                kind->second.push_back(object);
+            }
+        }
+        struct Join {
+            Object mover;
+            Vec2Int at;
+            Group group;
+        };
+        std::optional<Join> best;
+        for (const CampCell* dead : DeadCells()) {
+            const Object& stuck = dead->Campobject();
+            if (!stuck || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
+            const std::pair<int, int> kind{stuck->ChainID(), stuck->Level()};
+            const auto found = movers.find(kind);
+            if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
+            for (const Vec2Int step : Steps) {
+                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
+                if (!cell || !cell->IsEmptyAndActive() || !OpenScreenPoint(CellTouchWorld(*cell))) continue;
+                const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
+                // One from elsewhere adds to the group; one of its own only moves within it.
+                const auto outside = std::ranges::find_if(
+                    found->second, [&](const Object& mover) { return std::ranges::count(members, mover) == 0; });
+                const Object& mover = outside != found->second.end() ? *outside : found->second.front();
+                Group group{.size = static_cast<int>(members.size()) - (outside == found->second.end() ? 1 : 0)};
+                group.dead = static_cast<int>(std::ranges::count_if(
+                    members, [](const Object& member) { return member->Campcell()->IsRequiredHeal(); }));
+                if (group.size >= 2 && (!best || group.Better(best->group))) best = Join{mover, cell->Pos(), group};
+            }
+        }
+        if (!best) return false;
+        ++_mergeTries[{best->mover->ChainID(), best->mover->Level()}];
+        return Drag(best->mover->Campcell()->Pos(), best->at);
+    }
+
+    /// Those of a kind that touch a cell, directly or through each other.
+    static std::vector<Object> GroupAround(Vec2Int at, const CampObjectBase& kind) {
+        std::set<std::pair<int, int>> seen{{at.x, at.y}};
+        std::vector<Vec2Int> open{at};
+        std::vector<Object> members;
+        while (!open.empty()) {
+            const Vec2Int from = open.back();
+            open.pop_back();
+            for (const Vec2Int step : Steps) {
+                const Vec2Int next = from + step;
+                if (!seen.insert({next.x, next.y}).second) continue;
+                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(next);
+                const Object object = cell ? cell->Campobject() : Object();
+                if (!object || !Equal(*object, kind) || !IsInSight(*cell)) continue;
+                members.push_back(object);
+                open.push_back(next);
+            }
+        }
+        return members;
+    }
+
+    /// Dead land shows what stands on it; clouds and closed land do not.
+    static bool IsInSight(const CampCell& cell) {
+        return !cell.Isdisabled() && !cell.IsClouded() && (!cell.Isclosed() || cell.IsRequiredHeal());
+    }
+
     static bool Equal(const CampObjectBase& a, const CampObjectBase& b) {
         return a.ChainID() == b.ChainID() && a.Level() == b.Level();
     }
@@ -264,9 +365,9 @@ private:
 
     static std::optional<Vec2Int> EmptyBeside(const CampObjectBase& object) {
         const Vec2Int at = object.Campcell()->Pos();
-        for (const Vec2Int step : {Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}}) {
+        for (const Vec2Int step : Steps) {
             const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
-            if (cell && cell->IsEmpty() && !cell->Isdisabled() && !cell->Isclosed()) return at + step;
+            if (cell && cell->IsEmptyAndActive() && OpenScreenPoint(CellTouchWorld(*cell))) return at + step;
         }
         return std::nullopt;
     }
@@ -317,6 +418,10 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
+    int _unlockTaps = 0;
+    /// Taps on bubbles since their number last changed.
+    int _idleBubbleTaps = 0;
+    std::size_t _bubblesAtLastTap = 0;
     /// Merges tried of each kind (chain and level), which a player gives up on when nothing comes of them.
     std::map<std::pair<int, int>, int> _mergeTries;
     std::optional<double> _lookedFrom;
@@ -338,6 +443,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
     Player player(driver);
     const double start = driver.State("seconds").AsDouble();
     int reached = driver.State("missionLevel").AsInt();
+    auto nextPowerGate = PowerGates.begin();
     while (reached < level) {
         if (driver.State("seconds").AsDouble() - start > limit) {
             if (!mustReach) return;
@@ -346,11 +452,23 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             }
             throw DriveError(fmt::format("mission level {} was not reached within {} s", level, limit));
         }
-        driver.Wait(player.Act() ? 0.6 : 1);
+        if (player.Act()) {
+            driver.Wait(0.6);
+        } else if (const int wait = CampUtility::GetRemainedTimeForNextMissionOpen();
+                   wait > LongWaitSeconds && driver.State("island").IsNull()) {
+            driver.Output() << fmt::format("autoplay: away for {} s\n", wait);
+            driver.Skip(wait + 1);
+        } else {
+            driver.Wait(1);
+        }
+        const double played = driver.State("seconds").AsDouble() - start;
         if (const int now = driver.State("missionLevel").AsInt(); now != reached) {
             reached = now;
-            driver.Output() << fmt::format("autoplay: mission level {} after {:.0f} s\n", reached,
-                                           driver.State("seconds").AsDouble() - start);
+            driver.Output() << fmt::format("autoplay: mission level {} after {:.0f} s\n", reached, played);
+        }
+        const int power = CampEngine::IsInited() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0;
+        for (; nextPowerGate != PowerGates.end() && power >= *nextPowerGate; ++nextPowerGate) {
+            driver.Output() << fmt::format("autoplay: power {} after {:.0f} s\n", *nextPowerGate, played);
         }
     }
 }
