@@ -31,11 +31,10 @@ void ReadableOnBoard::Configure(const Properties& properties) {
 
 void ReadableOnBoard::OnRecycle() {
     _hasBase = false;
-    _isDisplaced = false;
 }
 
 void ReadableOnBoard::Restyle(WidgetStyle& style) const {
-    if (_isDisplaced) style.blocksHits = false;
+    style.picturesBlockHits = false;
 }
 
 void ReadableOnBoard::LateUpdate() {
@@ -46,26 +45,24 @@ void ReadableOnBoard::LateUpdate() {
 
     const Handle<Camera> camera = Camera::Main();
     const Handle<Widget> widget = Optional<Widget>();
-    _isDisplaced = false;
     if (!camera || !widget || _growFrom <= 0) return;
 
     const float grow = Maths::Clamp(camera->OrthographicSize() / _growFrom, 1.0f, std::max(1.0f, _growMost));
     object.SetLocalPosition(_basePosition);
     object.SetLocalScale(_baseScale * grow);
 
-    // The widget slides no farther than the HUD's bands are wide: out from under them, but never in from off the
-    // screen, so that it leaves the screen with its place.
+    // A widget that shows on the screen at all slides as far as it takes to stand clear of the HUD's bands; one that
+    // is wholly off the screen keeps its place, so that it leaves the screen with its land.
     const Rect view = camera->ViewRect();
     const Rect rect = widget->WorldRect();
     const float worldPerUnit = view.Size().y / Canvas::ScreenSize().y;
     const Rect clear{view.min + Vec2(ClearSide, ClearBottom) * worldPerUnit,
                      view.max - Vec2(ClearSide, ClearTop) * worldPerUnit};
-    const float across = ClearSide * worldPerUnit;
-    const Vec2 shift(Maths::Clamp(ShiftInto(rect.min.x, rect.max.x, clear.min.x, clear.max.x), -across, across),
-                     Maths::Clamp(ShiftInto(rect.min.y, rect.max.y, clear.min.y, clear.max.y), -ClearTop * worldPerUnit,
-                                  ClearBottom * worldPerUnit));
-    if (shift != Vec2(0)) object.SetPosition(object.Position() + Vec3(shift, 0));
-    _isDisplaced = shift != Vec2(0);
+    if (rect.Overlaps(view)) {
+        const Vec2 shift(ShiftInto(rect.min.x, rect.max.x, clear.min.x, clear.max.x),
+                         ShiftInto(rect.min.y, rect.max.y, clear.min.y, clear.max.y));
+        if (shift != Vec2(0)) object.SetPosition(object.Position() + Vec3(shift, 0));
+    }
     _shownPosition = object.LocalPosition();
     _shownScale = object.LocalScale();
 }

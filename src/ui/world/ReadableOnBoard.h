@@ -4,8 +4,8 @@
 
 /// Keeps a widget that stands on the board legible from every zoom: it grows as the camera draws back beyond
 /// `growFrom`, up to `growMost` times its size, and it slides out from under the HUD's bars and columns at the
-/// screen's edges. Moved off its place, it stands over land that is not its own, so a touch there
-/// goes through it to the board.
+/// screen's edges. It stands over land that may not be its own, so only its buttons take a touch: one on its pictures
+/// goes through to the board.
 ///
 /// Code may place or scale the widget at any time; that place and scale are where it starts from.
 ///
@@ -16,8 +16,6 @@ public:
     static constexpr float ClearTop = 100;
     static constexpr float ClearSide = 130;
     static constexpr float ClearBottom = 125;
-
-    bool IsDisplaced() const { return _isDisplaced; }
 
 private:
     void Configure(const Properties& properties) override;
@@ -34,5 +32,4 @@ private:
     Vec3 _shownPosition{0};
     Vec2 _shownScale{1};
     bool _hasBase = false;
-    bool _isDisplaced = false;
 };

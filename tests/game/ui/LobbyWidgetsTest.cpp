@@ -49,21 +49,33 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeGrowsFromAfarAndSlidesOutFromUnderTheHud) {
     camera.SetOrthographicSize(360);
     UIAreaUnlock& gauge = Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create());
     SceneObject& object = gauge.Object();
-    const auto hits = [&](Vec2 world) {
-        return static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(world)));
-    };
+    const Widget& widget = *object.GetComponent<Widget>();
 
     object.SetLocalPosition(Vec2(0, 0));
     Step();
     EXPECT_EQ(Vec2(object.Position()), Vec2(0, 0));
-    EXPECT_TRUE(hits({0, 0}));
 
-    // Under the top left buttons it moves right by the column's width and down by the bars' height, no farther,
-    // and lets a touch through to the land below.
-    object.SetLocalPosition(Vec2(-600, 300));
-    Step();
-    EXPECT_EQ(Vec2(object.Position()), Vec2(-600 + ReadableOnBoard::ClearSide, 300 - ReadableOnBoard::ClearTop));
-    EXPECT_FALSE(hits(Vec2(object.Position())));
+    // Under the top left buttons it slides right and down until it is clear of them, however far that is. Wholly off
+    // the screen, it keeps its place.
+    const Rect view = camera.ViewRect();
+    const struct {
+        Vec2 at;
+        Vec2 shownMin, shownMax;
+    } places[] = {
+        {{-600, 300},
+         {view.min.x + ReadableOnBoard::ClearSide, view.max.y - ReadableOnBoard::ClearTop - 128},
+         {view.min.x + ReadableOnBoard::ClearSide + 400, view.max.y - ReadableOnBoard::ClearTop}},
+        {{-780, 0},
+         {view.min.x + ReadableOnBoard::ClearSide, -64},
+         {view.min.x + ReadableOnBoard::ClearSide + 400, 64}},
+        {{-1200, 0}, {-1400, -64}, {-1000, 64}},
+    };
+    for (const auto& place : places) {
+        object.SetLocalPosition(place.at);
+        Step();
+        EXPECT_EQ(widget.WorldRect().min, place.shownMin) << place.at.x;
+        EXPECT_EQ(widget.WorldRect().max, place.shownMax) << place.at.x;
+    }
 
     // From afar it grows, to twice its size at most, and shrinks back as the camera comes near.
     object.SetLocalPosition(Vec2(0, 0));
@@ -73,6 +85,41 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeGrowsFromAfarAndSlidesOutFromUnderTheHud) {
         Step();
         EXPECT_FLOAT_EQ(object.LocalScale().x, scale) << size;
         EXPECT_EQ(Vec2(object.Position()), Vec2(0, 0)) << size;
+    }
+}
+
+// Wherever a widget on the board stands, in its place or slid from under the HUD, its buttons take a tap and the rest
+// of it lets the touch through to the land.
+TEST_F(LobbyWidgetsTest, OnlyTheButtonsOfAWidgetOnTheBoardStopATouch) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(360);
+    const auto hits = [&](const SceneObject& part) {
+        const Vec2 middle = part.GetComponent<Widget>()->WorldRect().Centre();
+        return static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(middle)));
+    };
+    const struct {
+        const char* name;
+        const char* button;
+        const char* picture;
+    } widgets[] = {
+        {"TabToUnlcokArea", "tap", nullptr}, {"TabToUnlcokPremium", "tap", nullptr},
+        {"UIAreaUnlock", "tap", "gaugebar"}, {"UIRemainTimer", "btnAd", nullptr},
+        {"PotionGauge", nullptr, "back"},
+    };
+    for (const auto& made : widgets) {
+        SceneObject& root = Template::Get(made.name).Instantiate(SceneObject::Create());
+        root.SetActive(true);
+        SceneObject& canvas = root.GetComponentInChildren<ReadableOnBoard>()->Object();
+        if (const Handle<SceneObject> button = made.button ? canvas.FindDescendant(made.button) : nullptr) {
+            button->SetActive(true);
+        }
+        for (const Vec2 at : {Vec2(0, 0), Vec2(-620, 330)}) {
+            canvas.SetPosition(Vec3(at, 0));
+            Step();
+            if (made.button) EXPECT_TRUE(hits(*canvas.FindDescendant(made.button))) << made.name << " at " << at.x;
+            if (made.picture) EXPECT_FALSE(hits(*canvas.FindDescendant(made.picture))) << made.name << " at " << at.x;
+        }
+        root.DestroyImmediate();
     }
 }
 
