@@ -22,6 +22,17 @@ float ShiftInto(float innerMin, float innerMax, float outerMin, float outerMax) 
     return 0;
 }
 
+/// How far a widget slides along one axis: wholly on the screen, all the way clear of the band; leaving it, no farther
+/// than it still shows (the band's width when that is more than the widget's), so that it goes out with its land.
+float Slide(float min, float max, float viewMin, float viewMax, float clearMin, float clearMax) {
+    const float shift = ShiftInto(min, max, clearMin, clearMax);
+    if (min >= viewMin && max <= viewMax) return shift;
+    const float shows = std::max(0.0f, std::min(max, viewMax) - std::max(min, viewMin));
+    const float band = shift > 0 ? clearMin - viewMin : viewMax - clearMax;
+    const float most = shows * std::max(1.0f, band / std::max(max - min, 1e-3f));
+    return std::clamp(shift, -most, most);
+}
+
 }  // namespace
 
 void ReadableOnBoard::Configure(const Properties& properties) {
@@ -54,17 +65,14 @@ void ReadableOnBoard::LateUpdate() {
     object.SetLocalPosition(_basePosition);
     object.SetLocalScale(_baseScale * scale);
 
-    // Wholly on the screen, the widget slides as far as it takes to stand clear of the HUD's bands. As it leaves the
-    // screen, the slide shrinks with the share of it that still shows, so that it goes out smoothly with its land.
+    // The widget slides out from under the HUD's bands while it shows, and leaves the screen smoothly with its land.
     const Rect view = camera->ViewRect();
     const Rect rect = ShownRect();
     const float worldPerUnit = view.Size().y / Canvas::ScreenSize().y;
     const Rect clear{view.min + Vec2(ClearSide, ClearBottom) * worldPerUnit,
                      view.max - Vec2(ClearSide, ClearTop) * worldPerUnit};
-    const Vec2 shows = glm::max(rect.Intersection(view).Size(), Vec2(0)) / glm::max(rect.Size(), Vec2(1e-3f));
-    const Vec2 shift = Vec2(ShiftInto(rect.min.x, rect.max.x, clear.min.x, clear.max.x),
-                            ShiftInto(rect.min.y, rect.max.y, clear.min.y, clear.max.y)) *
-                       std::min(shows.x, shows.y);
+    const Vec2 shift(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
+                     Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
     if (shift != Vec2(0)) object.SetPosition(object.Position() + Vec3(shift, 0));
     _shownPosition = object.LocalPosition();
     _shownScale = object.LocalScale();
