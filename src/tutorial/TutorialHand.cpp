@@ -32,7 +32,8 @@ Routine TutorialHand::Point() {
     const TutorialAnimationController& step = CampEngine::Mod_TutorialMgr().AnimationController();
     const Vec3 from = CampEngine::CellPositionToWorldPosition(step.MoveCell());
     const Vec2 path = Vec2(CampEngine::CellPositionToWorldPosition(step.TargetCell()) - from);
-    if (_target) _target->SetLocalPosition(path);
+    // The light lies on the target's ground, as the outline of a dragged object would.
+    if (_target) _target->SetLocalPosition(Vec2(CampEngine::CellMiddlePosition(step.TargetCell()) - from));
 
     while (true) {
         _hand->SetLocalPosition(Vec2(0));

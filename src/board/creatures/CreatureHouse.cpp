@@ -19,7 +19,6 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/creatures/HouseSpec.h"
-#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Template.h"
@@ -54,9 +53,8 @@ Handle<UIRemainTimer> CreatureHouse::MakeTimer() {
     // Skins drawn from a plain sprite have no place for the timer: it then stands over the roof, on the house itself,
     // and is kept from one life to the next.
     const Handle<ObjectSkin> skin = NewSkin();
-    const Handle<SpriteRenderer> renderer =
-        skin ? skin->Object().GetComponentInChildren<SpriteRenderer>(Search::All) : nullptr;
-    const float roof = renderer ? renderer->GetSprite().Size().y - renderer->GetSprite().Pivot().y : 0;
+    const std::optional<Rect> drawn = skin ? skin->TryGetSkinRect() : std::nullopt;
+    const float roof = drawn ? drawn->max.y : 0;
     SceneObject& pivot = Pivot().CreateChild("pivotUI");
     pivot.SetLocalPosition(Vec3(0, roof + TimerGap, 0));
     UIRemainTimer& timer = Template::Get("UIRemainTimer").Instantiate<UIRemainTimer>(pivot);

@@ -218,6 +218,10 @@ public:
     /// A cell's display position; its z is its y.
     static Vec3 CellPositionToWorldPosition(Vec2Int cell);
     static Vec3 CellPositionToWorldPosition(int x, int y) { return CellPositionToWorldPosition({x, y}); }
+    /// From a cell's display position to the middle of its ground.
+    static constexpr Vec2 CellMiddle{24, 55.4f};
+    /// The middle of a cell's ground, where its outline and what lights it are centred; its z is the cell's.
+    static Vec3 CellMiddlePosition(Vec2Int cell);
     /// May lie outside the camp.
     static Vec2Int WorldPositionToCellPosition(Vec3 world);
     /// The middle of the display positions of a footprint.

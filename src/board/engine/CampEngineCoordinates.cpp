@@ -30,6 +30,10 @@ Vec3 CampEngine::CellPositionToWorldPosition(Vec2Int cell) {
     return WithDepth(Steps(cell));
 }
 
+Vec3 CampEngine::CellMiddlePosition(Vec2Int cell) {
+    return CellPositionToWorldPosition(cell) + Vec3(CellMiddle, 0);
+}
+
 Vec2Int CampEngine::WorldPositionToCellPosition(Vec3 world) {
     const Vec2 point = Vec2(world) + DisplayOffset;
     return {Maths::FloorToInt((StepY.y * point.x - StepY.x * point.y) / CellArea),

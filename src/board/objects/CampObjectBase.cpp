@@ -16,9 +16,6 @@
 
 namespace {
 
-/// From a cell's display position to the middle of its ground.
-constexpr Vec2 CellMiddle{24, 55.4f};
-
 bool IsLoad(eAttachType type) {
     return type == eAttachType::LOAD_EVENT_CAMP || type == eAttachType::LOAD_MAIN_CAMP ||
            type == eAttachType::LOAD_CREATURE_CAMP;
@@ -50,7 +47,7 @@ void CampObjectBase::SetSpec(std::shared_ptr<ObjectSpec> spec) {
 
     // A skin stands, and is scaled and mirrored, in the middle of the footprint.
     const Vec2 middle = CampEngine::GetLumoraMiddlePosition(Vec3(0), ObjSize());
-    Require("ground")->SetLocalPosition(middle + CellMiddle);
+    Require("ground")->SetLocalPosition(middle + CampEngine::CellMiddle);
     InitSkin();
 }
 

@@ -32,6 +32,8 @@ public:
     Vec2 Size() const { return _size.value_or(_sprite.Size()); }
     void SetSize(std::optional<Vec2> size) { _size = size; }
 
+    /// The picture as it is drawn, around its pivot in the object's space: at its set size, before any mirroring.
+    Rect LocalRect() const;
     std::optional<Rect> Bounds() const override;
     void Draw(DrawList& list) override;
 
@@ -40,7 +42,6 @@ protected:
     void CopyState(const Component& original) override;
 
 private:
-    Rect LocalRect() const;
     Affine Placement() const;
 
     Sprite _sprite;

@@ -10,6 +10,8 @@ struct WidgetStyle {
     float grey = 0;
     bool isInteractable = true;
     bool blocksHits = true;
+    /// Off, only controls stop the pointer: a picture, a label or a frame lets it through to what lies below.
+    bool picturesBlockHits = true;
     /// Not handed down: keeps the picture and the pointer within the object's rectangle.
     bool clips = false;
     /// Not handed down: scales the picture around the rectangle's centre, and nothing but the picture.

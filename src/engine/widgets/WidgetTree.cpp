@@ -4,6 +4,7 @@
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/RenderSystem.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/controls/Control.h"
 
 namespace {
 
@@ -115,8 +116,9 @@ SceneObject* TopmostAt(SceneObject& object, const WidgetStyle& style, Vec2 point
         if (SceneObject* hit = TopmostAt(child, Restyled(style, child), point)) return hit;
     }
     bool blocks = false;
-    ForEachEnabled<WidgetComponent>(object,
-                                    [&](const WidgetComponent& component) { blocks |= component.BlocksHits(); });
+    ForEachEnabled<WidgetComponent>(object, [&](const WidgetComponent& component) {
+        blocks |= component.BlocksHits() && (style.picturesBlockHits || dynamic_cast<const Control*>(&component));
+    });
     return blocks && Covers(object, point) ? &object : nullptr;
 }
 

@@ -77,15 +77,6 @@ void StopParticles(const SceneObject& figure) {
     }
 }
 
-Rect WorldRect(const SpriteRenderer& renderer) {
-    const Sprite& sprite = renderer.GetSprite();
-    const Vec2 drawn = glm::all(glm::greaterThan(sprite.Size(), Vec2(0))) ? renderer.Size() / sprite.Size() : Vec2(1);
-    const Rect bounds{sprite.Bounds().min * drawn, sprite.Bounds().max * drawn};
-    const Vec2 scale = renderer.Object().Scale();
-    const Vec2 position = Vec2(renderer.Object().Position());
-    return {position + bounds.min * scale, position + bounds.max * scale};
-}
-
 }  // namespace
 
 void IconManager::CorvantaAwake() {
@@ -223,9 +214,9 @@ IconManager::Measure ObjectUIManager::TryGetObjectOptimizedSize(const SceneObjec
 IconManager::Measure IconManager::TryGetOptimizedSize2(const SceneObject& figure) {
     const auto renderers = figure.GetComponentsInChildren<SpriteRenderer>();
     if (renderers.empty()) return {};
-    Rect box = WorldRect(*renderers.front());
+    Rect box = *renderers.front()->Bounds();
     for (const auto& renderer : renderers) {
-        const Rect rect = WorldRect(*renderer);
+        const Rect rect = *renderer->Bounds();
         box = box.Including(rect.min).Including(rect.max);
     }
     // From the figure's origin, where the picture is taken around.

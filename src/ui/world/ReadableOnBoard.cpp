@@ -1,6 +1,7 @@
 #include "ui/world/ReadableOnBoard.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Maths.h"
 #include "engine/drawing/Camera.h"
@@ -21,21 +22,32 @@ float ShiftInto(float innerMin, float innerMax, float outerMin, float outerMax) 
     return 0;
 }
 
+/// How far a widget slides along one axis: wholly on the screen, all the way clear of the band; leaving it, no farther
+/// than it still shows (the band's width when that is more than the widget's), so that it goes out with its land.
+float Slide(float min, float max, float viewMin, float viewMax, float clearMin, float clearMax) {
+    const float shift = ShiftInto(min, max, clearMin, clearMax);
+    if (min >= viewMin && max <= viewMax) return shift;
+    const float shows = std::max(0.0f, std::min(max, viewMax) - std::max(min, viewMin));
+    const float band = shift > 0 ? clearMin - viewMin : viewMax - clearMax;
+    const float most = shows * std::max(1.0f, band / std::max(max - min, 1e-3f));
+    return std::clamp(shift, -most, most);
+}
+
 }  // namespace
 
 void ReadableOnBoard::Configure(const Properties& properties) {
     WidgetComponent::Configure(properties);
     properties.Read("growFrom", _growFrom);
     properties.Read("growMost", _growMost);
+    properties.Read("shrinkFrom", _shrinkFrom);
 }
 
 void ReadableOnBoard::OnRecycle() {
     _hasBase = false;
-    _isDisplaced = false;
 }
 
 void ReadableOnBoard::Restyle(WidgetStyle& style) const {
-    if (_isDisplaced) style.blocksHits = false;
+    style.picturesBlockHits = false;
 }
 
 void ReadableOnBoard::LateUpdate() {
@@ -45,27 +57,32 @@ void ReadableOnBoard::LateUpdate() {
     _hasBase = true;
 
     const Handle<Camera> camera = Camera::Main();
-    const Handle<Widget> widget = Optional<Widget>();
-    _isDisplaced = false;
-    if (!camera || !widget || _growFrom <= 0) return;
+    if (!camera || !Optional<Widget>() || _growFrom <= 0) return;
 
-    const float grow = Maths::Clamp(camera->OrthographicSize() / _growFrom, 1.0f, std::max(1.0f, _growMost));
+    const float size = camera->OrthographicSize();
+    float scale = Maths::Clamp(size / _growFrom, 1.0f, std::max(1.0f, _growMost));
+    if (_shrinkFrom > 0 && size < _shrinkFrom) scale = size / _shrinkFrom;
     object.SetLocalPosition(_basePosition);
-    object.SetLocalScale(_baseScale * grow);
+    object.SetLocalScale(_baseScale * scale);
 
-    // The widget slides no farther than the HUD's bands are wide: out from under them, but never in from off the
-    // screen, so that it leaves the screen with its place.
+    // The widget slides out from under the HUD's bands while it shows, and leaves the screen smoothly with its land.
     const Rect view = camera->ViewRect();
-    const Rect rect = widget->WorldRect();
+    const Rect rect = ShownRect();
     const float worldPerUnit = view.Size().y / Canvas::ScreenSize().y;
     const Rect clear{view.min + Vec2(ClearSide, ClearBottom) * worldPerUnit,
                      view.max - Vec2(ClearSide, ClearTop) * worldPerUnit};
-    const float across = ClearSide * worldPerUnit;
-    const Vec2 shift(Maths::Clamp(ShiftInto(rect.min.x, rect.max.x, clear.min.x, clear.max.x), -across, across),
-                     Maths::Clamp(ShiftInto(rect.min.y, rect.max.y, clear.min.y, clear.max.y), -ClearTop * worldPerUnit,
-                                  ClearBottom * worldPerUnit));
+    const Vec2 shift(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
+                     Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
     if (shift != Vec2(0)) object.SetPosition(object.Position() + Vec3(shift, 0));
-    _isDisplaced = shift != Vec2(0);
     _shownPosition = object.LocalPosition();
     _shownScale = object.LocalScale();
+}
+
+Rect ReadableOnBoard::ShownRect() const {
+    std::optional<Rect> bounds;
+    for (const Handle<Widget>& part : Object().GetComponentsInChildren<Widget>()) {
+        const Rect rect = part->WorldRect();
+        bounds = bounds ? bounds->Including(rect.min).Including(rect.max) : rect;
+    }
+    return bounds.value_or(Rect{});
 }

@@ -1,12 +1,16 @@
 #include "board/engine/CampEngine.h"
+#include "board/engine/cells/GridHighlight.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "support/PlayTest.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/PopupTutorial.h"
+#include "tutorial/TutorialHand.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -68,6 +72,17 @@ TEST_F(TutorialRoadTest, TheFirstMeetingTalksThenGuidesTheMergeOfTheEggs) {
         expect tutorial.to == [18,16]
         expect engineState == "IDLE")");
     EXPECT_TRUE(IsDone(TUTORIALMISSION1));
+
+    // The lit cell lies where the outline of an egg dragged onto it would.
+    const auto hands = World::Current().Scenes().FindAll<TutorialHand>();
+    ASSERT_EQ(hands.size(), 1u);
+    GridHighlight& outline = CampEngine::Module_gridHighlight();
+    outline.SetPosition(CampEngine::CellPositionToWorldPosition({18, 16}));
+    outline.Show(GridHighlight::STATE::NORMAL, eSizeType::ONE_ONE);
+    const Vec2 lit(hands[0]->Object().FindDescendant("target")->Position());
+    EXPECT_LT(glm::distance(lit, Vec2(outline.Object().GetComponentInChildren<SpriteRenderer>()->Object().Position())),
+              0.01f);
+    outline.Hide();
 
     // Another egg cannot go anywhere but where the hand points.
     Drive("drag-cell 18 15 18 16\nwait 1\nexpect-cell 18 15 1500201\nexpect tutorial.guiding == true");

@@ -43,36 +43,109 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeFillsByPowerAndIsFullWithNothingRequired) {
     }
 }
 
-// On a camera of size 360 at the origin a world unit is a pixel of the 1280 x 720 screen; the gauge is 400 x 128.
-TEST_F(LobbyWidgetsTest, TheAreaGaugeGrowsFromAfarAndSlidesOutFromUnderTheHud) {
+// On a camera of size 720 at the origin a world unit is two pixels of the 1280 x 720 screen; the gauge is 400 x 128.
+TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheHud) {
     Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(360);
+    camera.SetOrthographicSize(720);
     UIAreaUnlock& gauge = Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create());
     SceneObject& object = gauge.Object();
-    const auto hits = [&](Vec2 world) {
-        return static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(world)));
-    };
+    const Widget& widget = *object.GetComponent<Widget>();
 
     object.SetLocalPosition(Vec2(0, 0));
     Step();
     EXPECT_EQ(Vec2(object.Position()), Vec2(0, 0));
-    EXPECT_TRUE(hits({0, 0}));
 
-    // Under the top left buttons it moves right by the column's width and down by the bars' height, no farther,
-    // and lets a touch through to the land below.
-    object.SetLocalPosition(Vec2(-600, 300));
-    Step();
-    EXPECT_EQ(Vec2(object.Position()), Vec2(-600 + ReadableOnBoard::ClearSide, 300 - ReadableOnBoard::ClearTop));
-    EXPECT_FALSE(hits(Vec2(object.Position())));
+    // Wholly on the screen but under the top left buttons or the left column, it slides right and down until it is
+    // clear of them, with the bolt that stands 18 out of its left side. Wholly off the screen, it keeps its place.
+    const Rect view = camera.ViewRect();
+    const float left = view.min.x + 2 * ReadableOnBoard::ClearSide + 18;
+    const float top = view.max.y - 2 * ReadableOnBoard::ClearTop;
+    const struct {
+        Vec2 at;
+        Vec2 shownMin, shownMax;
+    } places[] = {
+        {{-1000, 560}, {left, top - 128}, {left + 400, top}},
+        {{-1050, 0}, {left, -64}, {left + 400, 64}},
+        {{-1600, 0}, {-1800, -64}, {-1400, 64}},
+    };
+    for (const auto& place : places) {
+        object.SetLocalPosition(place.at);
+        Step();
+        EXPECT_EQ(widget.WorldRect().min, place.shownMin) << place.at.x;
+        EXPECT_EQ(widget.WorldRect().max, place.shownMax) << place.at.x;
+    }
 
-    // From afar it grows, to twice its size at most, and shrinks back as the camera comes near.
+    // From afar it grows, to twice its size at most; near, it shrinks so that it covers no more of the screen than
+    // from a camera of size 500.
     object.SetLocalPosition(Vec2(0, 0));
-    const std::pair<float, float> zooms[] = {{900, 1}, {1350, 1.5f}, {2200, 2}, {360, 1}};
+    const std::pair<float, float> zooms[] = {{900, 1}, {1350, 1.5f}, {2200, 2}, {500, 1}, {200, 0.4f}};
     for (const auto& [size, scale] : zooms) {
         camera.SetOrthographicSize(size);
         Step();
         EXPECT_FLOAT_EQ(object.LocalScale().x, scale) << size;
         EXPECT_EQ(Vec2(object.Position()), Vec2(0, 0)) << size;
+    }
+}
+
+// A widget slides by all of what it shows, with the parts that stand out of its own rectangle: the timer's button
+// ends clear of the right-hand column. As its land leaves the screen it goes with it smoothly, never jumping.
+TEST_F(LobbyWidgetsTest, ATimerSlidesInFromTheRightWithItsButtonAndLeavesTheScreenSmoothly) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(360);
+    SceneObject& root = Template::Get("UIRemainTimer").Instantiate(SceneObject::Create());
+    root.SetActive(true);
+    SceneObject& canvas = root.GetComponentInChildren<ReadableOnBoard>()->Object();
+    SceneObject& button = *canvas.FindDescendant("btnAd");
+    button.SetActive(true);
+    const auto shown = [&](const SceneObject& part) { return part.GetComponent<Widget>()->WorldRect(); };
+
+    const Rect view = camera.ViewRect();
+    canvas.SetPosition(Vec3(view.max.x - 200, 0, 0));
+    Step();
+    EXPECT_FLOAT_EQ(shown(button).max.x, view.max.x - ReadableOnBoard::ClearSide);
+
+    constexpr float Pan = 10;
+    float lastLeft = shown(canvas).min.x;
+    for (float at = view.max.x - 200; at < view.max.x + 500; at += Pan) {
+        canvas.SetPosition(Vec3(at, 0, 0));
+        Step();
+        const float left = shown(canvas).min.x;
+        EXPECT_LE(std::abs(left - lastLeft), 3 * Pan) << at;
+        lastLeft = left;
+    }
+    EXPECT_GE(lastLeft, view.max.x);
+}
+
+// Wherever a widget on the board stands, in its place or slid from under the HUD, its controls take a tap and its
+// other pictures let the touch through to the land. The area gauge is a control as a whole.
+TEST_F(LobbyWidgetsTest, OnlyTheControlsOfAWidgetOnTheBoardStopATouch) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(360);
+    const auto hits = [&](const SceneObject& part) {
+        const Vec2 middle = part.GetComponent<Widget>()->WorldRect().Centre();
+        return static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(middle)));
+    };
+    const struct {
+        const char* name;
+        const char* takes;
+        const char* through;
+    } widgets[] = {
+        {"TabToUnlcokArea", "tap", nullptr},   {"TabToUnlcokPremium", "tap", nullptr},
+        {"UIAreaUnlock", "gaugebar", nullptr}, {"UIRemainTimer", "btnAd", "txtTimer"},
+        {"PotionGauge", nullptr, "back"},
+    };
+    for (const auto& made : widgets) {
+        SceneObject& root = Template::Get(made.name).Instantiate(SceneObject::Create());
+        root.SetActive(true);
+        SceneObject& canvas = root.GetComponentInChildren<ReadableOnBoard>()->Object();
+        if (made.takes) canvas.FindDescendant(made.takes)->SetActive(true);
+        for (const Vec2 at : {Vec2(0, 0), Vec2(-450, 280)}) {
+            canvas.SetPosition(Vec3(at, 0));
+            Step();
+            if (made.takes) EXPECT_TRUE(hits(*canvas.FindDescendant(made.takes))) << made.name << " at " << at.x;
+            if (made.through) EXPECT_FALSE(hits(*canvas.FindDescendant(made.through))) << made.name << " at " << at.x;
+        }
+        root.DestroyImmediate();
     }
 }
 

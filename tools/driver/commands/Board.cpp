@@ -75,7 +75,9 @@ void SetKeyValue(Driver&, Arguments& arguments) {
     Global::DataMgr().KeyValuePair()->SetValue(key, arguments.Word());
 }
 
-/// A set-up shortcut for scripts about something else: every lesson counts as played, so none holds the board.
+/// A set-up shortcut for scripts about something else: every lesson counts as played, so none holds the board. A new
+/// player's HUD holds back the currencies and some buttons until a first merge: after this they come with
+/// the next merge or a relaunch.
 void SkipLessons(Driver&, Arguments&) {
     for (const eTutorialType lesson : EnumValues<eTutorialType>())
         CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);

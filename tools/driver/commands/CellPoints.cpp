@@ -12,13 +12,6 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
 
-namespace {
-
-/// From a cell's display position to the middle of the area in which a finger picks that cell.
-constexpr Vec2 TouchAreaMiddle{24, 55.4f};
-
-}  // namespace
-
 CampCell& CellAt(int x, int y) {
     CampCell* cell = CampEngine::IsInited() ? CampEngine::GetCampCell(x, y) : nullptr;
     if (!cell) throw DriveError(fmt::format("there is no cell ({}, {})", x, y));
@@ -33,7 +26,7 @@ Vec2Int NearestCell(Vec2 world) {
 }
 
 Vec2 CellTouchWorld(const CampCell& cell) {
-    return Vec2(cell.DisplayPos()) + TouchAreaMiddle;
+    return Vec2(CampEngine::CellMiddlePosition(cell.Pos()));
 }
 
 std::optional<Vec2> OpenScreenPoint(Vec2 world) {

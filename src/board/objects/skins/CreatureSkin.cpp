@@ -53,7 +53,7 @@ void CreatureSkin::Initialize(RoruzeBase& creature) {
     SceneObject& pivot = creature.Pivot();
     Object().SetParent(pivot);
     Object().SetLocalPosition(Vec3(0));
-    const float height = _spriteRenderer ? _spriteRenderer->GetSprite().Size().y : 0;
+    const float height = _spriteRenderer ? _spriteRenderer->LocalRect().Size().y : 0;
     SceneObject& item = pivot.CreateChild("pivotItem");
     item.SetLocalPosition(Vec3(0, height + GameConst::CREATURE_HARVEST_ITEM_PIVOT_Y, 0));
     _pivotItem = item;
@@ -123,13 +123,8 @@ void CreatureSkin::PrepareToSnapshot() {
 }
 
 bool CreatureSkin::TryGetSkinRect(Rect& rect) const {
-    if (!_spriteRenderer || _spriteRenderer->GetSprite().Size() == Vec2(0)) {
-        rect = {};
-        return false;
-    }
-    const Sprite& sprite = _spriteRenderer->GetSprite();
-    rect = Rect::FromSize(-sprite.Pivot(), sprite.Size());
-    return true;
+    rect = _spriteRenderer ? _spriteRenderer->LocalRect() : Rect{};
+    return rect.Size() != Vec2(0);
 }
 
 std::vector<Handle<SpriteRenderer>> CreatureSkin::TryGetAllSpriteRenderers() const {

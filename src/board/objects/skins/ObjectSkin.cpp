@@ -207,9 +207,7 @@ Sprite ObjectSkin::GetSprite() const {
 std::optional<Rect> ObjectSkin::TryGetSkinRect() const {
     const Handle<SpriteRenderer> renderer = GetSpriteRenderer();
     if (!renderer || !renderer->GetSprite()) return std::nullopt;
-    const Sprite& sprite = renderer->GetSprite();
-    const Vec2 drawn = glm::all(glm::greaterThan(sprite.Size(), Vec2(0))) ? renderer->Size() / sprite.Size() : Vec2(1);
-    return Rect{sprite.Bounds().min * drawn, sprite.Bounds().max * drawn};
+    return renderer->LocalRect();
 }
 
 std::vector<Handle<SpriteRenderer>> ObjectSkin::TryGetAllSpriteRenderers() const {

@@ -19,9 +19,11 @@
 #include "board/objects/behaviours/HarvestBehaviour.h"
 #include "board/objects/consume/land/CreatureSilhouetteConsume.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
@@ -112,6 +114,10 @@ TEST_F(CreatureLifeTest, AnEggHatchesRoamsSleepsInAHouseAndWakesByTimeAcrossAQui
     EXPECT_EQ(creature->GetPosition().z, creature->GetPosition().y);
 
     const Handle<CreatureHouse> house = PutHouse();
+    // Its timer stands a little above the roof as the roof is drawn.
+    const Rect drawn = *house->NewSkin()->GetSpriteRenderer()->Bounds();
+    EXPECT_NEAR(house->Pivot().FindDescendant("pivotUI")->Position().y - drawn.max.y, 30 * house->Pivot().Scale().y,
+                0.5f);
     PutToSleep(creature);
     EXPECT_EQ(house->InSleepingCount(), 1);
     Drive("wait 1");
