@@ -139,7 +139,7 @@ Handle<CampObjectBase> ModuleObjectFactory::ImplSpawn(const std::shared_ptr<Obje
     if (record) object->Initialize(std::move(record));
     object->Object().SetActive(true);
 
-    if (spec->ChainType == eChainType::EGG && Global::DataMgr().CurUserData()->Missionlevel != FirstMission) {
+    if (spec->ChainType == eChainType::EGG && Global::DataMgr().MissionLevel() != FirstMission) {
         EventManager::TriggerSimpleEvent(SimpleEventType::EGG_MADE);
     }
     return object;
