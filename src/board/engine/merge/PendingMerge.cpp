@@ -73,7 +73,7 @@ bool PlaceOrBubble(CampObjectBase& object, CampCell* cell, const CampCell& origi
 }
 
 Handle<RoruzeBase> SpawnCreatureType(const CampCell& origin, int creatureID) {
-    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(creatureID);
+    Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(creatureID);
     if (!creature) {
         SRLog::LogErrorFormat("A merge could not make the creature {0}", creatureID);
         return nullptr;
