@@ -73,7 +73,8 @@ class ReactiveValue final : public StreamDetail::Source<T> {
 public:
     explicit ReactiveValue(T value = {}) { this->Listeners().current.emplace(std::move(value)); }
 
-    const T& Value() const { return this->Listeners().current.value(); }
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the constructor sets it, and nothing resets it.
+    const T& Value() const { return *this->Listeners().current; }
 
     void SetValue(T value) {
         if (value != Value()) SetValueAndForceNotify(std::move(value));
