@@ -36,6 +36,7 @@ std::optional<int> Dice::TryRollDice() const {
 
 std::vector<int> Dice::GetAllValues() const {
     std::vector<int> values;
+    values.reserve(_listRates.size());
     for (const DiceFaceInfo& face : _listRates) values.push_back(face.value);
     return values;
 }

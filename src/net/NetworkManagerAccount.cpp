@@ -96,7 +96,7 @@ void NetworkManager::AuthKey(Callback<const AuthKeyRes&> onSuccess, DelegateOnFa
 }
 
 void NetworkManager::AuthCheck(const std::string& key, Callback<const AuthCheckRes&> onSuccess, DelegateOnFail onFail) {
-    const auto apply = [onSuccess](const AuthCheckRes& answer) {
+    const auto apply = [onSuccess = std::move(onSuccess)](const AuthCheckRes& answer) {
         const std::optional<E_Error> error = SwitchAccount(answer.result.uid, answer.result.token);
         if (!error) onSuccess(answer);
         return error;

@@ -169,6 +169,7 @@ void RewardedManager::AddCreatureCampReward(const SubCreatureSilhouetteChestSpec
 void RewardedManager::AddMailReward(const SerializeMailData* mailData) {
     if (!mailData) return;
     std::vector<RewardData> entries;
+    entries.reserve(mailData->Items.size());
     for (const auto& item : mailData->Items) {
         entries.emplace_back(ObjectOrCreature(item.item_index, eRewardedType::SPECIALBUBBLE),
                              EventReward{item.item_index, item.item_count});

@@ -135,6 +135,8 @@ public:
     // copy replaces it.
 
     std::shared_ptr<SUserData> CurUserData() const;
+    /// The player's mission level, 0 before the player's record is loaded.
+    int MissionLevel() const;
     std::shared_ptr<UserMailData> CurMailData() const;
     std::shared_ptr<SEventData> CurUserEventData() const;
     std::shared_ptr<SSubCreatureCampData> CurSubCreatureCampData() const;

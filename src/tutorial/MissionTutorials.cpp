@@ -70,11 +70,6 @@ void SetHarvest(bool isOn) {
     CampEngine::Mod_CreatureMgr().SetHarvest(isOn);
 }
 
-int MissionLevel() {
-    const auto user = Global::DataMgr().CurUserData();
-    return user ? user->Missionlevel : 0;
-}
-
 void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
 }
@@ -278,7 +273,7 @@ void ModuleTutorialManager::StartFirstHarvestOnMission3() {
 
 void ModuleTutorialManager::StartFirstOrbConsumeOnMission3() {
     if (!Admit({TUTORIALMISSION3_Orb, CampGuard::NotInEventCamp, Marking::UpFront})) return;
-    if (MissionLevel() == 3) Ftue(FtueType::FTUE_12);
+    if (Global::DataMgr().MissionLevel() == 3) Ftue(FtueType::FTUE_12);
 }
 
 void ModuleTutorialManager::StartMission3ClearTutorial(Callback<> callback) {
@@ -489,7 +484,7 @@ void ModuleTutorialManager::ObservableTutorialToDoubleTab(int targetLevel) {
 }
 
 void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {
-    if (MissionLevel() != targetLevel) return _disposable.Dispose();
+    if (Global::DataMgr().MissionLevel() != targetLevel) return _disposable.Dispose();
 
     const auto trees = TreesOfLife();
     const CampBase* camp = CampEngine::GetCamp();
@@ -590,7 +585,7 @@ void ModuleTutorialManager::SetArrowMission8() {
 void ModuleTutorialManager::CollectChestIslandFirstTime() {
     if (!Admit({TutorialChestIslandCollect, CampGuard::MainCampOnly, Marking::UpFront})) return;
     AppEventManager::Instance().SendTutorialManaStone(ManaStoneType::GetTheReward);
-    if (MissionLevel() != 8) return;
+    if (Global::DataMgr().MissionLevel() != 8) return;
     Focus({15, 14}, {this, [this] {
                          CampEngine::SetStateSuspend();
                          Talk(DialogueType::Tutorial_ConsumeManaStone, Step(&ModuleTutorialManager::FinishTutorial));

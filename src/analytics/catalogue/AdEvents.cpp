@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -28,20 +29,12 @@ struct RewardAdAppEvent : AppEvent<RewardAdAppEvent> {
     }
 };
 
-int TotalCreaturePower() {
-    return CampEngine::Mod_CreatureMgr().Totalpower();
-}
-
-int TotalCreatureCount() {
-    return CampEngine::Mod_CreatureMgr().CountRoruze();
-}
-
 /// The mission-island summon and the creature wake-up popup. They do not wait for the social platform.
 template <typename Event>
 struct WakeUpEvent : AppEvent<Event, false> {
     void FillCreatures() {
-        this->Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
-        this->Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        this->Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
+        this->Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
 };
 

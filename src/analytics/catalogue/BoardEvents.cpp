@@ -5,6 +5,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -18,14 +19,6 @@
 #include "data/specs/shops/SoftCurrencyShopSpecs.h"
 
 namespace {
-
-int TotalCreaturePower() {
-    return CampEngine::Mod_CreatureMgr().Totalpower();
-}
-
-int TotalCreatureCount() {
-    return CampEngine::Mod_CreatureMgr().CountRoruze();
-}
 
 /// The bubbles that the player can pop: plain ones and those that hold a reward.
 int CountBubbles() {
@@ -90,8 +83,8 @@ struct AreaUnlockedEvent : AppEvent<AreaUnlockedEvent> {
     void Fill(int areaNumber) {
         SetInstallAndProgress(*this);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         Set("AREA_NUMBER", areaNumber);
         SetValueToSum(DaysSinceInstall());
     }
@@ -104,8 +97,8 @@ struct BegaviorDiscoverNewObjectEvent : AppEvent<BegaviorDiscoverNewObjectEvent>
         SetInstallAndProgress(*this);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         Set("OBJECT_ID", objectID);
         Set("OBJECT_CHAIN_ID", Utils::GetObjectChainID(objectID));
         Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
@@ -123,7 +116,7 @@ struct BehaviorRoruzeMergedEvent : AppEvent<BehaviorRoruzeMergedEvent> {
         SetYesNo("DID_MERGE_EGGS", Utils::IsEggByObjectID(objectID));
         Set("RESULT_COUNT", resultCount);
         Set("MERGE_TYPE", MergeLabel(mergeCount));
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("CREATURE_ID", objectID);
@@ -144,8 +137,8 @@ struct BehaviorEggPurchasedEvent : AppEvent<BehaviorEggPurchasedEvent> {
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("IS_EGG_OR_NEST", Utils::IsNest(objectID) ? "Nest" : "Egg");
         Set("CURRENCY_TYPE", priceInCoin != 0 ? "Coin" : priceInPearl != 0 ? "Pearl" : "Diamond");
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         Set("OBJECT_ID", objectID);
         Set("OBJECT_CHAIN_ID", Utils::GetObjectChainID(objectID));
         Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
@@ -164,7 +157,7 @@ struct ObjectMadeEvent : AppEvent<Event> {
         this->Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
         this->Set("OBJECT_ID", objectID);
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        this->Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        this->Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         SetInstallAndProgress(*this);
     }
 };
@@ -198,8 +191,8 @@ public:
         Set("TEMPLATE_NUMBER", templateID);
         Set("TOTAL_LIFE_ESSENCE_NEEDED", isAuto ? GetTrimmedHealAmount(totalHeal) : -1);
         SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         SendAppEvent(isBonusMission ? _bonusName : _name);
         return true;
     }
@@ -223,9 +216,7 @@ struct ObjectSoldOrDiscardedAppEvent : AppEvent<ObjectSoldOrDiscardedAppEvent> {
     void Fill(int priceInCoin, int objectID, int objectChainID, std::string_view /*objectChainName*/,
               std::string_view objectType) {
         SetInstallAndProgress(*this);
-        Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        SharedKeys::SetAreaAndCreatures(*this);
         Set("PRICE_IN_COIN", priceInCoin);
         Set("OBJECT_ID", objectID);
         Set("OBJECT_CHAIN_ID", objectChainID);
@@ -279,7 +270,7 @@ struct FloatingMagnet : AppEvent<FloatingMagnet> {
         Set("OBJECT_OVERLAP", overlap);
         Set("OBJECT_OVERLAP_COUNT", overlapCount);
         Set("PLAYER_COUNT_BUBBLES", bubbles);
-        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::IsConstructed() ? TotalCreaturePower() : 0);
+        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::IsConstructed() ? SharedKeys::TotalCreaturePower() : 0);
         SetParam(AppEvtParamType::MISSION_NUMBER);
         SetValueToSum(static_cast<float>(bubbles));
     }
@@ -330,7 +321,7 @@ struct CreationPackEarned : AppEvent<CreationPackEarned> {
         Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
         Set("OBJECT_ID", objectID);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
 };
 
@@ -340,7 +331,7 @@ struct SummonedMissionIslandNowAppEvent : AppEvent<SummonedMissionIslandNowAppEv
     void Fill(int /*remainTime*/, int usePearl, int prevPearl) {
         SetInstallAndProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         Set("PRICE_IN_PEARLS", usePearl);
         Set("PLAYER_PEARL_BALANCE_BEFORE_EVENT", prevPearl);
     }
@@ -363,8 +354,8 @@ struct MilestoneEvent : AppEvent<Event> {
     void FillBoard() {
         this->Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        this->Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
-        this->Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+        this->Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
+        this->Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -13,14 +14,6 @@
 #include "save/player/SUserData.h"
 
 namespace {
-
-int TotalCreaturePower() {
-    return CampEngine::Mod_CreatureMgr().Totalpower();
-}
-
-int TotalCreatureCount() {
-    return CampEngine::Mod_CreatureMgr().CountRoruze();
-}
 
 bool EverWatchedRewardAd() {
     return AppEventManager::Instance().IsShowRewardAd();
@@ -36,8 +29,8 @@ struct PromptEvent : AppEvent<Event> {
     void FillAsked(int countSoFar, bool withCreatureCount, int diamonds, const std::string& previousState) {
         this->Set("COUNT_REQUEST_SO_FAR", countSoFar);
         this->SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", EverWatchedRewardAd());
-        this->Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
-        if (withCreatureCount) this->Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+        this->Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
+        if (withCreatureCount) this->Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         this->Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", diamonds);
         this->Set("PREVIOUS_STATE", previousState);
     }
@@ -118,7 +111,7 @@ struct FanPageButtonAppEvent : AppEvent<FanPageButtonAppEvent> {
     void Fill() {
         SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
         SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
-        if (Global::DataMgr().CurUserEventData()) Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        if (Global::DataMgr().CurUserEventData()) Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
 };
 
@@ -127,8 +120,8 @@ template <typename Event>
 struct CommunityEvent : AppEvent<Event> {
     void FillHolder() {
         this->SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", EverWatchedRewardAd());
-        this->Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
-        this->Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+        this->Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
+        this->Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         this->Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", AppEventUtil::RequireUserData()->Diamond);
     }
     void Fill(int chestObjectID) {

@@ -6,6 +6,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
 #include "analytics/UserEngagementEvent.h"
+#include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -78,10 +79,6 @@ public:
     }
 };
 
-int TotalCreaturePower() {
-    return CampEngine::Mod_CreatureMgr().Totalpower();
-}
-
 /// The start and end of a spell of play.
 struct GamePlayStart : AppEvent<GamePlayStart, false> {
     static constexpr char APPEVENT_NAME[] = "game_play_start";
@@ -89,7 +86,7 @@ struct GamePlayStart : AppEvent<GamePlayStart, false> {
     void Fill(std::string_view source) {
         Set("entry_type", source);
         SetParam(AppEvtParamType::MISSION_NUMBER);
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
 };
 
@@ -104,7 +101,7 @@ struct GamePlayEnd : AppEvent<GamePlayEnd, false> {
         Set("last_action", state.Action);
         Set("exit_location", state.Location);
         SetParam(AppEvtParamType::MISSION_NUMBER);
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
 };
 
@@ -192,7 +189,7 @@ struct CloudSaveObjectCreatedAppEvent : AppEvent<CloudSaveObjectCreatedAppEvent>
         SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
         SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", diamonds);
     }
@@ -213,7 +210,7 @@ struct DailyPlayerStatus : AppEvent<DailyPlayerStatus> {
         Set("PLAYER_DAYS_SINCE_LAST_SESSION_END", AppEventUtil::RequireUserData()->CalcLastSessionDay());
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         SetYesNo("PLAYER_ELIGIBLE_FOR_EVENTS", eligibleForEvents);
-        Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", diamonds);
         Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", coins);

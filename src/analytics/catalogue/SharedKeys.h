@@ -16,11 +16,19 @@
 
 namespace SharedKeys {
 
+inline int TotalCreaturePower() {
+    return CampEngine::Mod_CreatureMgr().Totalpower();
+}
+
+inline int TotalCreatureCount() {
+    return CampEngine::Mod_CreatureMgr().CountRoruze();
+}
+
 /// "PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", "PLAYER_TOTAL_CREATURE_COUNT" and "PLAYER_TOTAL_CREATURE_POWER", in that order.
 inline void SetAreaAndCreatures(AppEventBase& event) {
     event.Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-    event.Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
-    event.Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+    event.Set("PLAYER_TOTAL_CREATURE_COUNT", TotalCreatureCount());
+    event.Set("PLAYER_TOTAL_CREATURE_POWER", TotalCreaturePower());
 }
 
 /// "OBJECT_CHAIN_ID", "OBJECT_CHAIN_NAME" and "OBJECT_LEVEL" of an object.

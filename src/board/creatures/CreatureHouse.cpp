@@ -331,7 +331,7 @@ void CreatureHouse::InitSleepAdFlag() {
 
 Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
     if (!_timer || !_timer->IsShowAdButton()) return nullptr;
-    const Handle<SceneObject> arrow = ShowArrowGuid();
+    Handle<SceneObject> arrow = ShowArrowGuid();
     if (!arrow) {
         SRLog::LogError("ShowArrowGuidForAdButton: Arrow skin is null.");
         return nullptr;

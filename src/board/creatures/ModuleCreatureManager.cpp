@@ -63,7 +63,7 @@ void ModuleCreatureManager::Release() {
 
 Handle<RoruzeBase> ModuleCreatureManager::MakeCreatureByID(int creatureID) {
     if (_isInitAwakeAd) InitSleepAdFlag();
-    const Handle<RoruzeBase> creature = ImplMakeCreature(creatureID, nullptr, true);
+    Handle<RoruzeBase> creature = ImplMakeCreature(creatureID, nullptr, true);
     if (!creature) return nullptr;
     creature->ShowNewCreatureEffect();
     if (CampEngine::IsCampFeverTime()) creature->ShowFeverTimeEffect();

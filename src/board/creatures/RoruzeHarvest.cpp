@@ -333,7 +333,7 @@ Routine RoruzeBase::Harvest() {
     StopListeningToTarget();
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         DecreaseStamina();
-        if (Global::DataMgr().CurUserData()->Missionlevel == HarvestTutorialMission) {
+        if (Global::DataMgr().MissionLevel() == HarvestTutorialMission) {
             CampEngine::Mod_TutorialMgr().StartFirstHarvestOnMission3();
         }
     }

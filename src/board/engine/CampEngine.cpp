@@ -190,7 +190,7 @@ bool CampEngine::TryMakeBubbledObjectReward(int objectID, eRewardPostion positio
     if (!spawnPoint) spawnPoint = WorldCamera().Object().Position();
     const Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID, 0, 0, 0);
     if (!object) return false;
-    Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(object, RewardBubbleRadius, *spawnPoint);
+    Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(object, RewardBubbleRadius, spawnPoint);
     return true;
 }
 

@@ -21,10 +21,11 @@ constexpr float DioramaExtraSize = 150;
 
 /// Hides the HUD until the announcement has played, then brings it back and calls `then`.
 void AnnounceWithoutHud(Announcement type, Callback<> then = {}) {
-    CampEngine::Mod_CanvasEffectMgr().PlayCanvasEffect(type, {CampEngine::Registered()->Life(), [then] {
-                                                                  CampEngine::DispatchUIEnableEvent(true);
-                                                                  then();
-                                                              }});
+    CampEngine::Mod_CanvasEffectMgr().PlayCanvasEffect(type,
+                                                       {CampEngine::Registered()->Life(), [then = std::move(then)] {
+                                                            CampEngine::DispatchUIEnableEvent(true);
+                                                            then();
+                                                        }});
     CampEngine::DispatchUIEnableEvent(false);
 }
 

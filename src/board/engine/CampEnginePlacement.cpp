@@ -104,7 +104,7 @@ Handle<CampObjectBase> ChooseObjectToMakeWay() {
 
 Handle<CampObjectBase> CampEngine::MakeAndDropFromShopBubblingGuranteed(int objectID, eAttachType attachType) {
     CampCell* pivot = HousePivot();
-    const Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
+    Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
     if (!object) return nullptr;
     if (!TryDropNear(*object, pivot, attachType)) Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
     return object;
@@ -115,7 +115,7 @@ Handle<CampObjectBase> CampEngine::MakeAndDropToCameraPositionFromShopBubblingGu
     CampCell* pivot =
         GetCampCellOnCoordinate(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(CameraPosition()));
     if (!pivot) pivot = HousePivot();
-    const Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
+    Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
     if (!object) return nullptr;
     if (!TryDropNear(*object, pivot, attachType)) Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
     return object;
@@ -123,7 +123,7 @@ Handle<CampObjectBase> CampEngine::MakeAndDropToCameraPositionFromShopBubblingGu
 
 Handle<CampObjectBase> CampEngine::MakeAndDropHouseWithPriorityDisplacement(int objectID, eAttachType attachType) {
     CampCell* pivot = HousePivot();
-    const Handle<CampObjectBase> house = Mod_ObjectFct().Make(objectID);
+    Handle<CampObjectBase> house = Mod_ObjectFct().Make(objectID);
     if (!house) return nullptr;
     if (TryDropNear(*house, pivot, attachType)) return house;
 

@@ -130,7 +130,7 @@ Handle<CampObjectBase> ModuleObjectFactory::CreateIsland(int objectID) {
 
 Handle<CampObjectBase> ModuleObjectFactory::ImplSpawn(const std::shared_ptr<ObjectSpec>& spec,
                                                       std::shared_ptr<SCampObjectData> record) {
-    const Handle<CampObjectBase> object = PopPooledObject(spec);
+    Handle<CampObjectBase> object = PopPooledObject(spec);
     if (!object) return nullptr;
     object->Object().SetParent(ObjectParent());
     object->Object().SetName(fmt::format("{}_{}", spec->ObjectID, _objSEQ++));
@@ -139,7 +139,7 @@ Handle<CampObjectBase> ModuleObjectFactory::ImplSpawn(const std::shared_ptr<Obje
     if (record) object->Initialize(std::move(record));
     object->Object().SetActive(true);
 
-    if (spec->ChainType == eChainType::EGG && Global::DataMgr().CurUserData()->Missionlevel != FirstMission) {
+    if (spec->ChainType == eChainType::EGG && Global::DataMgr().MissionLevel() != FirstMission) {
         EventManager::TriggerSimpleEvent(SimpleEventType::EGG_MADE);
     }
     return object;

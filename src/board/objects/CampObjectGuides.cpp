@@ -201,7 +201,7 @@ void CampObjectBase::ShowNewObjectEffect() {
 void CampObjectBase::CheckTutorialSelect() const {
     if (ObjectID() != SelectLessonObjectID || !IsArrowGuideShown()) return;
     if (CampEngine::CurrentCampType() != eCampType::MAIN) return;
-    if (Global::DataMgr().CurUserData()->Missionlevel == SelectLessonMission) {
+    if (Global::DataMgr().MissionLevel() == SelectLessonMission) {
         AppEventManager::Instance().SendTutorialFTUE(FtueType::FTUE_24);
     }
 }

@@ -47,8 +47,9 @@ WrapMode JointWrapMode(const Curve& a, const Curve& b) {
     return WrapMode::Clamp;
 }
 
-Callback<bool> EitherWay(const Callback<>& callback) {
-    return {callback.Life(), [callback](bool) { callback(); }};
+Callback<bool> EitherWay(Callback<> callback) {
+    Lifetime life = callback.Life();
+    return {std::move(life), [callback = std::move(callback)](bool) { callback(); }};
 }
 
 void ReturnEffect(const Handle<CampPoolItemContainer>& effect) {
@@ -62,7 +63,8 @@ void CampObjectBase::SetMoveTo(Vec3 displayPos, Callback<CampObjectBase&> onComp
     if (_skin && CampEngine::IsHoveringObject(*this)) _skin->SetSortOrder(GameConst::CAMPOBJECTBASE_TOP_SORTORDER);
     _displayPos = displayPos;
     _now->currentTween = Tweens::MoveLocal(Object(), displayPos, MoveSeconds);
-    if (onComplete) _now->currentTween.OnComplete({this, [this, onComplete] { onComplete(*this); }});
+    if (onComplete)
+        _now->currentTween.OnComplete({this, [this, onComplete = std::move(onComplete)] { onComplete(*this); }});
 }
 
 void CampObjectBase::ReturnToCampCell() {
@@ -159,7 +161,7 @@ void CampObjectBase::ScalePivot(Vec2 scale) {
 
 void CampObjectBase::DoCurveScaling(const Curve& curve, Callback<> onFinished) {
     const auto pose = [this, curve](float time) { ScalePivot(Vec2(curve.Evaluate(time))); };
-    _now->scaling.Play(curve.Length(), WrapMode::Clamp, pose, EitherWay(onFinished));
+    _now->scaling.Play(curve.Length(), WrapMode::Clamp, pose, EitherWay(std::move(onFinished)));
 }
 
 void CampObjectBase::DoCurveScaling(const Curve& curveX, const Curve& curveY, Callback<> onFinished) {
@@ -167,7 +169,7 @@ void CampObjectBase::DoCurveScaling(const Curve& curveX, const Curve& curveY, Ca
         ScalePivot({curveX.Evaluate(time), curveY.Evaluate(time)});
     };
     _now->scaling.Play(std::max(curveX.Length(), curveY.Length()), JointWrapMode(curveX, curveY), pose,
-                       EitherWay(onFinished));
+                       EitherWay(std::move(onFinished)));
 }
 
 void CampObjectBase::DoCurveMoving(Vec3 worldTarget, const Curve& curve, Callback<bool> onFinished) {

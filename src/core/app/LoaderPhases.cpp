@@ -144,7 +144,7 @@ Routine Loader::LoadData() {
 std::string Loader::IsPrevWinterEventPlay() {
     const DataManager& data = Global::DataMgr();
     const auto camp = data.CurUserEventData();
-    if (data.CurUserData()->Missionlevel <= UIRightSideButtons::EVENT_MIN_LEVEL || !data.AbleEvent()) return {};
+    if (data.MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL || !data.AbleEvent()) return {};
     if (!camp || camp->Objects.empty()) return {};
 
     const SpecManager& specs = Global::SpecMgr();

@@ -35,11 +35,6 @@ constexpr int DiamondPassNoticeLevel = 14;
 constexpr char OnAirTitle[] = "Quillmara";
 constexpr char OnAirText[] = "📺Join our Quillmara live stream NOW!📺 (Until 10pm EST/7pm PST)";
 
-int MissionLevel() {
-    const auto user = Global::DataMgr().CurUserData();
-    return user ? user->Missionlevel : 0;
-}
-
 PopupManager& Popups() {
     return PopupManager::Instance();
 }
@@ -99,7 +94,7 @@ void Lobby::OpenDiamondPassPopups() {
     ModuleDiamondPassManager& pass = CampEngine::Mod_DiamondPassMgr();
     if (!pass.IsDiamondPassRunning()) return;
     const std::string key = Text::Format("dp_noti_{0}", pass.CurrentPassID());
-    if (MissionLevel() < DiamondPassNoticeLevel || pass.HasPremiumPass() || Prefs::GetInt(key) == 1) {
+    if (Global::DataMgr().MissionLevel() < DiamondPassNoticeLevel || pass.HasPremiumPass() || Prefs::GetInt(key) == 1) {
         if (pass.GetRemainedRewardCount() > 0) Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
         return;
     }
@@ -125,7 +120,9 @@ void Lobby::OpenWeeklyPassPopups() {
 }
 
 void Lobby::OpenEventAnnouncement() {
-    if (MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL || !Global::DataMgr().IsEventPreJoinPeriod()) return;
+    if (Global::DataMgr().MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL ||
+        !Global::DataMgr().IsEventPreJoinPeriod())
+        return;
     const DateTime today = DateTime::Now();
     const std::string day = Text::Format("{0}_{1}", today.Month(), today.Day());
     if (Prefs::GetString("EV_SS") == day) return;
@@ -136,7 +133,7 @@ void Lobby::OpenEventAnnouncement() {
 void Lobby::OpenEventProgress() {
     DataManager& data = Global::DataMgr();
     const auto event = data.CurUserEventData();
-    const bool isOpen = MissionLevel() > UIRightSideButtons::EVENT_MIN_LEVEL && data.AbleEvent();
+    const bool isOpen = Global::DataMgr().MissionLevel() > UIRightSideButtons::EVENT_MIN_LEVEL && data.AbleEvent();
     if (!isOpen || (event && event->IsAllReward())) return CheckOnAirPopup();
 
     EventCampManager& events = Global::EventCampMgr();
@@ -153,7 +150,8 @@ void Lobby::OpenEventProgress() {
 
 void Lobby::CheckOnAirPopup() {
     const DateTime now = DateTime::UtcNow();
-    if (MissionLevel() >= DataManager::ONAIR_LEVEL && now >= DataManager::ONAIR_START && now < DataManager::ONAIR_END) {
+    if (Global::DataMgr().MissionLevel() >= DataManager::ONAIR_LEVEL && now >= DataManager::ONAIR_START &&
+        now < DataManager::ONAIR_END) {
         Popups().Show(E_Resource::PopupOnair);
     }
     if (now < DataManager::ONAIR_START) {

@@ -87,7 +87,7 @@ void PopupUserCSCheat::OnSave() {
     DataManager& data = Global::DataMgr();
     const std::string server = _toggleIsLive->IsOn() ? "<color=red>LIVE</color>" : "DEV";
     const int power = data.CreatureData() ? data.CreatureData()->CalcCreatureTotalPower() : 0;
-    const int mission = data.CurUserData() ? data.CurUserData()->Missionlevel : 0;
+    const int mission = data.MissionLevel();
     _savePanelText[0]->SetText(Text::Format(
         L("[{0}] {1} 유저에게 현재 데이터를 적용합니다.", "Apply current data to user [{0}] {1}."), server, *id));
     _savePanelText[1]->SetText(Text::Format(L("크리쳐파워: {0}", "Creature Power: {0}"), power));

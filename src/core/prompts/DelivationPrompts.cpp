@@ -38,11 +38,6 @@ void Store(std::string_view key, std::int64_t number) {
     Prefs::SetString(key, std::to_string(number));
 }
 
-int MissionLevel() {
-    const auto user = Global::DataMgr().CurUserData();
-    return user ? user->Missionlevel : 0;
-}
-
 /// The wait after `count` answers, or none when the count is out of the table.
 std::optional<std::int32_t> LaterWait(const std::array<std::int32_t, 5>& waits, int count) {
     if (count < 0 || count >= static_cast<int>(waits.size())) return std::nullopt;
@@ -66,7 +61,7 @@ bool ReviewDelivationManager::IsFirstReviewStep() const {
 }
 
 bool ReviewDelivationManager::IsAbleWoodSign() const {
-    if (MissionLevel() < ReviewMinMissionLevel) return false;
+    if (Global::DataMgr().MissionLevel() < ReviewMinMissionLevel) return false;
     if (_reviewStep == REVIEW_STEP::NONE) return true;
     if (_reviewStep != REVIEW_STEP::HATE && _reviewStep != REVIEW_STEP::LATER) return false;
     const auto wait = LaterWait(LATER_NEXT_TIME_ARR, _reviewCount);

@@ -70,7 +70,7 @@ protected:
     /// The same for a part that a template may leave out.
     template <typename T = SceneObject>
     Handle<T> Optional(std::string_view name = {}) const {
-        const Handle<SceneObject> part = name.empty() ? _object : _object->FindDescendant(name);
+        Handle<SceneObject> part = name.empty() ? _object : _object->FindDescendant(name);
         if constexpr (std::same_as<T, SceneObject>) {
             return part;
         } else {

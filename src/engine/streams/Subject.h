@@ -48,7 +48,7 @@ protected:
 
 private:
     explicit Source(std::shared_ptr<Audience<T>> audience)
-        : Stream<T>([audience](Sink<T> sink) {
+        : Stream<T>([audience](const Sink<T>& sink) {
               if (audience->isClosed) return;
               audience->Add(sink);
               if (const std::optional<T> current = audience->current) sink.Next(*current);
@@ -73,6 +73,7 @@ class ReactiveValue final : public StreamDetail::Source<T> {
 public:
     explicit ReactiveValue(T value = {}) { this->Listeners().current.emplace(std::move(value)); }
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the constructor sets it, and nothing resets it.
     const T& Value() const { return *this->Listeners().current; }
 
     void SetValue(T value) {

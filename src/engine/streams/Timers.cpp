@@ -55,7 +55,7 @@ namespace Streams {
 using namespace StreamDetail;
 
 Stream<int> Interval(double seconds, FirstTick first, TimeBase base) {
-    return Stream<int>([=](Sink<int> out) {
+    return Stream<int>([=](const Sink<int>& out) {
         int ticks = 0;
         if (first == FirstTick::AtOnce) out.Next(ticks++);
         Poll([=, due = Now(base) + seconds]() mutable {
@@ -69,7 +69,7 @@ Stream<int> Interval(double seconds, FirstTick first, TimeBase base) {
 }
 
 Stream<> Timer(double seconds, TimeBase base) {
-    return Stream<>([=](Sink<Unit> out) {
+    return Stream<>([=](const Sink<Unit>& out) {
         Poll([=, due = Now(base) + seconds] {
             if (HasCome(due, base)) {
                 out.Next({});

@@ -16,6 +16,7 @@ const Template* TemplateLibrary::Find(std::string_view name) const {
 std::vector<const Template*> TemplateLibrary::All() const {
     ReadFolder();
     std::vector<const Template*> all;
+    all.reserve(_templates.size());
     for (const auto& [name, entry] : _templates) all.push_back(&entry);
     return all;
 }

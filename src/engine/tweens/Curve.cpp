@@ -36,6 +36,7 @@ Curve::Curve(std::vector<Keyframe> keys, WrapMode postWrap) : _keys(std::move(ke
 Curve Curve::Read(const Properties& properties) {
     const std::vector<WrittenKey> written = ReadKeyList(properties);
     std::vector<Keyframe> keys;
+    keys.reserve(written.size());
     for (const WrittenKey& key : written) keys.push_back({key.time, ReadKeyNumber(properties, key.words[0])});
 
     for (size_t i = 0; i < keys.size(); ++i) {

@@ -61,8 +61,11 @@ void VideoPlayer::Update() {
 bool VideoPlayer::ShowPicture() {
     try {
         std::optional<Bitmap> picture = _decoder->PictureAt(_time);
-        if (picture && _picture) _picture->SetPixels(*std::move(picture));
-        if (picture && !_picture) _picture = std::make_shared<Texture>(*std::move(picture));
+        if (picture && _picture) {
+            _picture->SetPixels(*std::move(picture));
+        } else if (picture) {
+            _picture = std::make_shared<Texture>(*std::move(picture));
+        }
         return true;
     } catch (const std::runtime_error& error) {
         _decoder.reset();

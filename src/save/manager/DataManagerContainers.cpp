@@ -17,6 +17,11 @@ std::shared_ptr<SUserData> DataManager::CurUserData() const {
     return _userData ? _userData->Data : nullptr;
 }
 
+int DataManager::MissionLevel() const {
+    const auto user = CurUserData();
+    return user ? user->Missionlevel : 0;
+}
+
 std::shared_ptr<UserMailData> DataManager::CurMailData() const {
     return _userData ? _userData->Mail : nullptr;
 }

@@ -35,7 +35,7 @@ bool MPUserExperienceData::IsChainInfoUnlocked(int objectID) const {
 }
 
 bool MPUserExperienceData::AddNewDiscovered(int objectID) {
-    if (Global::DataMgr().CurUserData()->Missionlevel == LevelWithoutDiscoveries) return false;
+    if (Global::DataMgr().MissionLevel() == LevelWithoutDiscoveries) return false;
     if (IsAlreadyDiscoverd(objectID)) return false;
     Set(dictListObjectExp[objectID], DISCOVERED);
     EventManager::TriggerSimpleEvent(SimpleEventType::OBJECT_DISCOVERED);

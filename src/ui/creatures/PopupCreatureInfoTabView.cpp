@@ -162,6 +162,7 @@ std::vector<std::shared_ptr<ObjectSpec>> PopupCreatureInfoTabView::SortedEggSpec
         return a.power > b.power;
     });
     std::vector<std::shared_ptr<ObjectSpec>> sorted;
+    sorted.reserve(keyed.size());
     for (Keyed& entry : keyed) sorted.push_back(std::move(entry.spec));
     return sorted;
 }

@@ -22,11 +22,6 @@ namespace {
 constexpr auto SideHide = SimpleEventType::DEFAULT_LOBBY_SIDEBUTTONS_HIDE_REQUESTED;
 constexpr auto SideShow = SimpleEventType::DEFAULT_LOBBY_SIDEBUTTONS_SHOW_REQUESTED;
 
-int MissionLevel() {
-    const auto user = Global::DataMgr().CurUserData();
-    return user ? user->Missionlevel : 0;
-}
-
 bool Has(eEventCheckStatus status, eEventCheckStatus flag) {
     return (static_cast<int>(status) & static_cast<int>(flag)) != 0;
 }
@@ -106,7 +101,7 @@ void UIRightSideButtons::OnMissionCleared() {
 // The live event's buttons.
 
 void UIRightSideButtons::InitEventState() {
-    if (MissionLevel() <= EVENT_MIN_LEVEL) {
+    if (Global::DataMgr().MissionLevel() <= EVENT_MIN_LEVEL) {
         SetActive(_btnJoinEvent, false);
         SetActive(_oneTimeOffer, false);
         return;
@@ -142,7 +137,7 @@ void UIRightSideButtons::DisableEventButtons() {
 
 bool UIRightSideButtons::CanShowEventToggle() {
     return CampEngine::IsConstructed() && CampEngine::Mod_CreatureMgr().Totalpower() >= EVENT_TOGGLE_MIN_POWER &&
-           MissionLevel() > EVENT_TOGGLE_MIN_LEVEL;
+           Global::DataMgr().MissionLevel() > EVENT_TOGGLE_MIN_LEVEL;
 }
 
 void UIRightSideButtons::InitEventToggle() {

@@ -53,11 +53,6 @@ constexpr float FlyingDiamondScatter = 50;
 constexpr float FlyingDiamondSeconds = 1.0f;
 constexpr float CloudStateInterval = 1.0f;
 
-int MissionLevel() {
-    const auto user = Global::DataMgr().CurUserData();
-    return user ? user->Missionlevel : 0;
-}
-
 bool IsSaveSuspended() {
     return Global::DataMgr().IsSaveSuspended();
 }
@@ -250,7 +245,8 @@ void MainUITopBars::OnClickBtnOption() {
 // A new player meets the currencies with the first merge.
 
 void MainUITopBars::SetCheckFirstUser() {
-    if (MissionLevel() != 1 || CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIALMISSION1)) {
+    if (Global::DataMgr().MissionLevel() != 1 ||
+        CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIALMISSION1)) {
         return;
     }
     SetCurrencyVisible(false);
@@ -278,7 +274,7 @@ bool MainUITopBars::IsWeeklyPassPowerReached() const {
 }
 
 bool MainUITopBars::IsWeeklyPassLevelReached() const {
-    return MissionLevel() >= WEEKLYPASS_THRESHOLD_PURIFIEDCOUNT;
+    return Global::DataMgr().MissionLevel() >= WEEKLYPASS_THRESHOLD_PURIFIEDCOUNT;
 }
 
 void MainUITopBars::InitWeeklyPassButton() {

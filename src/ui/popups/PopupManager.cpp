@@ -62,7 +62,7 @@ void PopupManager::SetAsLastSibling(E_Resource id) {
 }
 
 Handle<AbstractPopup> PopupManager::ShowOrQueue(E_Resource id, int priority) {
-    const Handle<AbstractPopup> popup = FindOrCreate(id);
+    Handle<AbstractPopup> popup = FindOrCreate(id);
     if (!popup) return nullptr;
     popup->SetAsLastSibling();
     popup->_priority = priority;

@@ -58,7 +58,7 @@ void PlayClickSound(int objectID) {
 }
 
 std::string NameAndLevel(const ObjectSpec& spec) {
-    const std::string name = Utils::GetLocalString(spec.StrIdObjName);
+    std::string name = Utils::GetLocalString(spec.StrIdObjName);
     if (spec.StrIdLevel == 0) return name;
     return fmt::format("{} - {}", name, Utils::GetLocalString(spec.StrIdLevel));
 }

@@ -26,10 +26,6 @@ using namespace PlayerPrefsManager;
 constexpr int MaxActiveCreatures = 7;
 constexpr int LowestBoostedLevel = 3;
 
-int MissionLevel() {
-    return Global::DataMgr().CurUserData()->Missionlevel;
-}
-
 std::string Now() {
     return DateTime::Now().ToString(FeverBoostBoostController::TIME_FORMAT);
 }
@@ -66,7 +62,7 @@ bool FeverBoostBoostController::CheckFeverCondition() {
     const bool mainCampCalm = CampEngine::CurrentCampType() == eCampType::MAIN &&
                               CampEngine::Mod_BlackHoleMgr().GetState() == BlackHoleState::Disable;
     const bool dayCountLeft = IsDayCountLeft();
-    const bool newMissionLevel = MissionLevel() != GetInt(FEVER_ADS_ISLAND);
+    const bool newMissionLevel = Global::DataMgr().MissionLevel() != GetInt(FEVER_ADS_ISLAND);
     return someAwake && noEventPeriod && someFit && mainCampCalm && dayCountLeft && newMissionLevel;
 }
 
@@ -92,7 +88,7 @@ void FeverBoostBoostController::WatchedRewardAd(const Handle<RoruzeBase>& target
     if (IsAway(target->CurrentStateID())) ActiveCreature(target);
     SetString(FEVER_ADS_TIME, Now());
     SetInt(FEVER_ADS_COUNT, GetInt(FEVER_ADS_COUNT) + 1);
-    SetInt(FEVER_ADS_ISLAND, MissionLevel());
+    SetInt(FEVER_ADS_ISLAND, Global::DataMgr().MissionLevel());
     target->SetSoloFever(FeverTime);
 }
 

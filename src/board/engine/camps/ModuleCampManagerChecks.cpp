@@ -49,11 +49,6 @@ const std::vector<std::vector<int>> DioramaGroups = {
 const char* const DioramaGroupLogs[] = {"디오라마1번섬 체크", "디오라마2번섬 체크", "디오라마3번섬 체크",
                                         "디오라마4번섬 체크"};
 
-int MissionLevel() {
-    const auto user = Global::DataMgr().CurUserData();
-    return user ? user->Missionlevel : 0;
-}
-
 void FocusCamera(Vec3 at) {
     CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, at.x, at.y, HintCameraSize);
 }
@@ -82,11 +77,11 @@ void ModuleCampManager::CheckTutorialInterrupted() {
 
     // A quit while the island rose skips its opening lesson, which plays as the rise ends. Without the second
     // mission's, its first tree cannot even be picked up.
-    if (const Camp* main = GetMainCamp(); MissionLevel() >= 2 && main && main->IsInitMission()) {
+    if (const Camp* main = GetMainCamp(); Global::DataMgr().MissionLevel() >= 2 && main && main->IsInitMission()) {
         Tweens::DelayedCall(0.2f, {this, [] { Camp::StartMissionLesson(); }});
     }
 
-    switch (MissionLevel()) {
+    switch (Global::DataMgr().MissionLevel()) {
         case 1: {
             const bool areaOpen = data.IsAreaUnlocked(type, 0);
             if (!CampEngine::Mod_CreatureMgr().GetRoruzes(FirstCreatureChain).empty() && !areaOpen) {
@@ -145,7 +140,7 @@ void ModuleCampManager::PointAtManaStone() {
 
 void ModuleCampManager::CheckPlayerBeforeCompleteTutorial() {
     _checkPlayer.Dispose();
-    if (MissionLevel() <= 5) StartIdleWatch();
+    if (Global::DataMgr().MissionLevel() <= 5) StartIdleWatch();
 }
 
 // The creature camp: once-only repairs of what older versions saved.

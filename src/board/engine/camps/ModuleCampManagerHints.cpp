@@ -21,19 +21,14 @@ namespace {
 constexpr int LastGuidedMission = 5;
 constexpr float IdleSeconds = 10;
 
-int MissionLevel() {
-    const auto user = Global::DataMgr().CurUserData();
-    return user ? user->Missionlevel : 0;
-}
-
 }  // namespace
 
 void ModuleCampManager::IncreaseIdleHandlingCount() {
-    if (MissionLevel() <= LastGuidedMission) ++_idleHandlingCount;
+    if (Global::DataMgr().MissionLevel() <= LastGuidedMission) ++_idleHandlingCount;
 }
 
 void ModuleCampManager::DecreaseIdleHandlingCount() {
-    if (MissionLevel() <= LastGuidedMission) _idleHandlingCount = std::max(0, _idleHandlingCount - 1);
+    if (Global::DataMgr().MissionLevel() <= LastGuidedMission) _idleHandlingCount = std::max(0, _idleHandlingCount - 1);
 }
 
 void ModuleCampManager::StartIdleWatch() {
@@ -52,7 +47,7 @@ void ModuleCampManager::StartIdleWatch() {
 }
 
 void ModuleCampManager::ShowUserIdle() {
-    if (MissionLevel() > LastGuidedMission) {
+    if (Global::DataMgr().MissionLevel() > LastGuidedMission) {
         _checkPlayer.Dispose();
         return;
     }

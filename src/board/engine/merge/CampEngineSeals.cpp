@@ -39,7 +39,7 @@ Handle<CampObjectBase> CampEngine::TryCreateMysteriousSeal(int contentsID) {
         SRLog::LogErrorFormat("[차원의 항아리] 내용물 {0}의 가격이 0", contentsID);
         return nullptr;
     }
-    const Handle<CampObjectBase> seal = Mod_ObjectFct().Make(Utils::GetMyseriousSealID(terms->size));
+    Handle<CampObjectBase> seal = Mod_ObjectFct().Make(Utils::GetMyseriousSealID(terms->size));
     if (!seal) return nullptr;
     seal->GetConsumeBehaviour().As<DimensionConsume>()->SetContainedItem(contentsID);
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_made_lumora);

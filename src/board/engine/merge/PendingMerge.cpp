@@ -54,10 +54,6 @@ constexpr int SecondHatchCreatureID = 2500101;
 constexpr E_SFX MergeSounds[] = {E_SFX::tovo_sfx_object_merged_1, E_SFX::tovo_sfx_object_merged_2,
                                  E_SFX::tovo_sfx_object_merged_3};
 
-int MissionLevel() {
-    return Global::DataMgr().CurUserData()->Missionlevel;
-}
-
 /// With `clearFront` it keeps off the cells from which it would hide the origin, as long as there is another.
 CampCell* FindRoom(const CampObjectBase& object, const CampCell& origin, bool clearFront) {
     const CampBase& camp = *CampEngine::GetCamp();
@@ -77,7 +73,7 @@ bool PlaceOrBubble(CampObjectBase& object, CampCell* cell, const CampCell& origi
 }
 
 Handle<RoruzeBase> SpawnCreatureType(const CampCell& origin, int creatureID) {
-    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(creatureID);
+    Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(creatureID);
     if (!creature) {
         SRLog::LogErrorFormat("A merge could not make the creature {0}", creatureID);
         return nullptr;
@@ -95,7 +91,8 @@ void CheckMergeAppEvent(const ObjectSpec& made) {
 
 bool IsLureWanted() {
     const DataManager& data = Global::DataMgr();
-    if (MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL || !data.IsEventPreJoinPeriod()) return false;
+    if (Global::DataMgr().MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL || !data.IsEventPreJoinPeriod())
+        return false;
     return PlayerPrefsManager::GetInt(fmt::format("{}_{}", PlayerPrefsManager::EVENT_PREJOINED, data.GetEventUID())) !=
            1;
 }
@@ -201,7 +198,7 @@ void PendingMerge::CheckMakeMysteriousSeal(const ObjectSpec& contents) const {
 }
 
 void PendingMerge::HatchEggs() {
-    if (MissionLevel() == FirstHatchMission) {
+    if (Global::DataMgr().MissionLevel() == FirstHatchMission) {
         if (CampEngine::Mod_CreatureMgr().Totalpower() == 0) CampEngine::Mod_TutorialMgr().StartCreatureTutorial();
         PublishEggMergeAppEvent();
     }
@@ -242,7 +239,7 @@ void PendingMerge::PublishEggMergeAppEvent() const {
 }
 
 void PendingMerge::CheckEggMergeTutorial() const {
-    if (_campType == eCampType::MAIN && MissionLevel() == SecondHatchMission &&
+    if (_campType == eCampType::MAIN && Global::DataMgr().MissionLevel() == SecondHatchMission &&
         _result.listItems.front().objectID == SecondHatchCreatureID) {
         AppEventManager::Instance().SendTutorialFTUE(FtueType::FTUE_20);
     }

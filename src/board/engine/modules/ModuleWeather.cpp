@@ -23,7 +23,7 @@ constexpr int OriginalProbability = 1;
 constexpr int BoostProbability = 1;
 
 bool HasLevel() {
-    return Global::DataMgr().CurUserData()->Missionlevel > ModuleWeather::LimitLevel;
+    return Global::DataMgr().MissionLevel() > ModuleWeather::LimitLevel;
 }
 
 bool HasPower() {

@@ -42,14 +42,9 @@ bool IsTutorialAnimationPlay() {
     return Tutorials().IsTutorialAnimationPlay();
 }
 
-int MissionLevel() {
-    const auto user = Global::DataMgr().CurUserData();
-    return user ? user->Missionlevel : 0;
-}
-
 /// The first missions teach the drag with one object, and mission 5 with eggs.
 bool IsRefusedByTutorial(const CampObjectBase& object) {
-    const int level = MissionLevel();
+    const int level = Global::DataMgr().MissionLevel();
     if ((level == 1 || level == 2) && object.ObjectID() == TutorialObject &&
         !Tutorials().IsTutorialDone(eTutorialType::TUTORIALMISSION2)) {
         return true;

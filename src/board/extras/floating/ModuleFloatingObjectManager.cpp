@@ -152,7 +152,7 @@ Handle<FloatingObj> ModuleFloatingObjectManager::AddObject(eFloatingObjType type
                                                            bool isTutorial) {
     auto record = std::make_shared<SFloatingData>(type, spawnPos.x, spawnPos.y, spawnPos.z,
                                                   CampEngine::CurrentCampType(), objectDatas);
-    const Handle<FloatingObj> obj = CreateFloatingObj(record, isTutorial);
+    Handle<FloatingObj> obj = CreateFloatingObj(record, isTutorial);
     if (!obj) return nullptr;
     StillBubblesIfTooMany();
     Global::DataMgr().AddObj(record);

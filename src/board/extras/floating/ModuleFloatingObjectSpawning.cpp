@@ -39,10 +39,6 @@ constexpr float _seedDelay_0 = 60;
 constexpr float _seedDelay_1 = 120;
 constexpr float _seedDelay_2 = 300;
 
-int MissionLevel() {
-    return Global::DataMgr().CurUserData()->Missionlevel;
-}
-
 Vec3 Scatter(Vec3 point, float radius) {
     return Vec3(Vec2(point) + Random::InsideUnitCircle() * radius, 0);
 }
@@ -239,7 +235,7 @@ void ModuleFloatingObjectManager::InitAutoSpawn() {
 }
 
 void ModuleFloatingObjectManager::ReadyToAutoSpawn() {
-    if (MissionLevel() < SEED_START_LEVEL) return;
+    if (Global::DataMgr().MissionLevel() < SEED_START_LEVEL) return;
     ResetAutoSpawnDelay(eFloatingObjType::FLOWER_SEED);
     _eventBalloonDelayTime = EVENT_BALLOON_DELAY_TIME;
     _isReadyAutoSpawn = true;
@@ -251,7 +247,7 @@ void ModuleFloatingObjectManager::CheckAutoSpawn(float dt, eFloatingObjType type
 }
 
 void ModuleFloatingObjectManager::CheckAutoSpawnEventBalloon(float dt) {
-    if (MissionLevel() <= AdsMissionLevel || !Global::DataMgr().AbleEvent()) return;
+    if (Global::DataMgr().MissionLevel() <= AdsMissionLevel || !Global::DataMgr().AbleEvent()) return;
     if (_eventBalloonDelayTime <= 0) {
         if (AutoSpawn(eFloatingObjType::EVENT_BALLOON)) AppEventManager::Instance().EventBalloonObjectCreated();
         _eventBalloonDelayTime = EVENT_BALLOON_DELAY_TIME;
@@ -261,7 +257,7 @@ void ModuleFloatingObjectManager::CheckAutoSpawnEventBalloon(float dt) {
 }
 
 void ModuleFloatingObjectManager::CheckAutoSpawnSeed(float dt) {
-    if (MissionLevel() < SEED_START_LEVEL) return;
+    if (Global::DataMgr().MissionLevel() < SEED_START_LEVEL) return;
     if (_seedPhaseDelayTime > 0) {
         _seedPhaseDelayTime = std::max(0.0f, _seedPhaseDelayTime - dt);
     } else if (_seedSpawnInterval > 0) {
@@ -334,7 +330,8 @@ void ModuleFloatingObjectManager::ResetAdsDiamond(const std::string& now) {
 }
 
 bool ModuleFloatingObjectManager::IsAdsDiamondEnable() const {
-    return MissionLevel() > AdsMissionLevel && CountFloatingObjectType(eFloatingObjType::EVENT_BALLOON) == 0 &&
+    return Global::DataMgr().MissionLevel() > AdsMissionLevel &&
+           CountFloatingObjectType(eFloatingObjType::EVENT_BALLOON) == 0 &&
            CountFloatingObjectType(eFloatingObjType::ADS_BALLOON) == 0 && _adsDiamondSessionCount > 0;
 }
 

@@ -44,7 +44,7 @@ constexpr Vec2Int FirstLessonsCell{15, 14};
 constexpr int FirstTreeOfLife = 1100101;
 
 bool IsFirstMission() {
-    return Global::DataMgr().CurUserData()->Missionlevel == FirstMission;
+    return Global::DataMgr().MissionLevel() == FirstMission;
 }
 
 bool IsMagnetOn() {

@@ -129,7 +129,7 @@ void CampSkillThrowSilhouetteObject2::UpdateMe(float) {
 }
 
 void CampSkillThrowSilhouetteObject2::WaitStep(float seconds, Callback<> then) {
-    Tweens::DelayedCall(seconds, {&_steps, [this, then] {
+    Tweens::DelayedCall(seconds, {&_steps, [this, then = std::move(then)] {
                                       then();
                                       _bStepDone = true;
                                   }});

@@ -45,7 +45,7 @@ protected:
     /// The `T` of the part of the host's skin with this name or path; empty when there is no such skin or part.
     template <typename T = SceneObject>
     Handle<T> SkinPart(std::string_view name) const {
-        const Handle<SceneObject> part = FindSkinPart(name);
+        Handle<SceneObject> part = FindSkinPart(name);
         if constexpr (std::same_as<T, SceneObject>) {
             return part;
         } else {

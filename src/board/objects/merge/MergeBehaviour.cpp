@@ -30,10 +30,6 @@ constexpr int LargeMerge = 5;
 constexpr int FirstMissionWithBonus = 4;
 constexpr int FirstMission = 1;
 
-int MissionLevel() {
-    return Global::DataMgr().CurUserData()->Missionlevel;
-}
-
 /// Level 5 or 15: a good moment to ask something of the player.
 bool IsMilestone(const MergeResultItem& item) {
     return item.objectID % 10 == 5;
@@ -117,7 +113,7 @@ MergeResult MergeBehaviour::TryGetMergeResult(int count) {
     if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) AddCreatureCampExtras(result);
     AddSameLevelItems(result);
 
-    if (MissionLevel() < FirstMissionWithBonus) return result;
+    if (Global::DataMgr().MissionLevel() < FirstMissionWithBonus) return result;
     for (int slot = 0; slot < result.cntLvUp; ++slot) {
         const int bonusCount = RollBonusCount();
         result.cntBonus += bonusCount;
@@ -178,7 +174,7 @@ void EggMergeBehaviour::AddEggBonus(MergeResult& result) const {
     const bool isInEventCamp = CampEngine::CurrentCampType() == eCampType::EVENT;
     for (int slot = 0; slot < result.cntLvUp; ++slot) {
         const int bonusCount = RollBonusCount();
-        if (MissionLevel() == FirstMission) continue;
+        if (Global::DataMgr().MissionLevel() == FirstMission) continue;
         for (const int id : RollBonusObjects(bonusCount)) {
             if (!isInEventCamp || id != GameConst::EGGSHELL_LV1_OBJ_ID) result.listItems.push_back({.objectID = id});
         }

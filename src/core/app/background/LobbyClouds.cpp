@@ -40,6 +40,7 @@ void LobbyCloudCell::Configure(const Properties& properties) {
 std::vector<LobbyBGCloud> LobbyCloudCell::BindClouds(const Component& host,
                                                      const std::vector<std::pair<std::string, float>>& parts) {
     std::vector<LobbyBGCloud> clouds;
+    clouds.reserve(parts.size());
     for (const auto& [part, speed] : parts) clouds.push_back({host.Object().FindDescendant(part), speed});
     return clouds;
 }

@@ -17,7 +17,7 @@ namespace {
 
 template <typename T = SceneObject>
 Handle<T> Find(const SceneObject& root, std::string_view name) {
-    const Handle<SceneObject> part = root.FindDescendant(name);
+    Handle<SceneObject> part = root.FindDescendant(name);
     if (!part) throw std::runtime_error(fmt::format("{} has no part {}", root.Name(), name));
     if constexpr (std::same_as<T, SceneObject>) {
         return part;

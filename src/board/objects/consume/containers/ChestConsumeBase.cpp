@@ -99,7 +99,7 @@ void ChestConsumeBase::OnConsume(Callback<bool> onFinished) {
         consumeFinished(TrySpawnChestContents());
     }
 
-    if (Global::DataMgr().CurUserData()->Missionlevel > GuidedChestMission && chainID >= FirstGuidedChain &&
+    if (Global::DataMgr().MissionLevel() > GuidedChestMission && chainID >= FirstGuidedChain &&
         chainID <= LastGuidedChain) {
         CampEngine::Mod_TutorialMgr().CheckAndSetDone(eTutorialType::TUTO_22);
     }
@@ -183,7 +183,7 @@ void ChestConsumeBase::CheckMakeMysteriousSeal() {
 }
 
 bool ChestConsumeBase::CheckTutorial() const {
-    return Global::DataMgr().CurUserData()->Missionlevel == TutorialBubbleMission;
+    return Global::DataMgr().MissionLevel() == TutorialBubbleMission;
 }
 
 void ChestConsumeBase::OnSold() {

@@ -54,7 +54,7 @@ void OrbConsume::OnSpawn() {
 
 void OrbConsume::OnConsume(Callback<bool> onFinished) {
     if (isPoped) return;
-    const int mission = Global::DataMgr().CurUserData()->Missionlevel;
+    const int mission = Global::DataMgr().MissionLevel();
     if (std::ranges::count(OrbTutorialMissions, mission) > 0 &&
         CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) {
         return;
