@@ -61,6 +61,30 @@ TEST_F(ShippedSkins, AWornPictureIsDrawnLargerThanItIsTouchedAndMeasuredAsDrawn)
     EXPECT_EQ(skin.TryGetSkinRect()->Size(), drawn.Size());
 }
 
+// A template that draws its pictures larger keeps them so on the board, which sets the root's scale to 1, and in each
+// clone and new life of a pooled copy, without growing again. Its box is the one that the template gives.
+TEST_F(ShippedSkins, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDrawn) {
+    StartEngine();
+    for (const char* name : {"BambooNest_2", "CC_Dye_3", "CC_Doll_1"}) {
+        SCOPED_TRACE(name);
+        ObjectSkin& made = Template::Get(name).Instantiate<ObjectSkin>(SceneObject::Create());
+        SceneObject& clone = made.Object().Clone();
+        clone.Recycle();
+        clone.SetActive(true);
+        for (SceneObject* object : {&made.Object(), &clone}) {
+            object->SetLocalScale(1);
+            const ObjectSkin& skin = *object->GetComponent<ObjectSkin>();
+            const Rect drawn = *skin.GetSpriteRenderer()->Bounds();
+            const Vec2 picture = skin.GetSprite().Size();
+            EXPECT_FLOAT_EQ(drawn.Size().x, picture.x * 1.2f);
+            EXPECT_FLOAT_EQ(drawn.Size().y, picture.y * 1.2f);
+            EXPECT_EQ(skin.TryGetSkinRect()->Size(), drawn.Size());
+            // The parts over the main picture grow with it.
+            for (SceneObject* part : object->Children()) EXPECT_FLOAT_EQ(part->LocalScale().y, 1.2f) << part->Name();
+        }
+    }
+}
+
 // What the nest, the paint and the first rag doll show, hide and tint is drawn in their skins.
 TEST_F(ShippedSkins, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursUse) {
     StartEngine();
