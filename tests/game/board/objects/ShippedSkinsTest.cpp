@@ -117,28 +117,46 @@ TEST_F(ShippedSkins, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursU
     EXPECT_FALSE(bubble->IsActiveSelf());
 }
 
-// A creature shuts its eyes for a moment now and then, but never in a picture for an icon.
-TEST_F(ShippedSkins, ACreatureBlinksNowAndThenAndNotInItsIcon) {
+// Every creature shuts its eyes for a moment now and then by itself, while the lids that the code shows stay as the
+// code leaves them.
+TEST_F(ShippedSkins, EveryCreatureBlinksNowAndThenAndTheCodeAloneShutsItsEyes) {
     StartEngine();
-    const auto& first = *Specs().TryGetCreatureChainList(5002).front();
-    const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkin(first.SkinName, first.Level);
-    const Handle<SceneObject> lids = skin->Object().FindDescendant("pivotEyes");
-    ASSERT_TRUE(lids);
-    EXPECT_FALSE(lids->IsActive());
+    const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    for (const int chain : Specs().GetCreatureChainIDs()) {
+        for (const auto& spec : Specs().TryGetCreatureChainList(chain)) {
+            const auto skin = assets.GetCreatureSkinWithoutCollider(spec->SkinName, spec->Level);
+            EXPECT_TRUE(skin->Object().FindDescendant("pivotEyes")) << spec->CreatureID << " has no lids";
+            EXPECT_TRUE(skin->Object().FindDescendant("blink")) << spec->CreatureID << " does not blink";
+            skin->Object().DestroyImmediate();
+        }
+    }
 
+    const auto& first = *Specs().TryGetCreatureChainList(5002).front();
+    const auto skin = assets.GetCreatureSkin(first.SkinName, first.Level);
+    const Handle<SceneObject> lids = skin->Object().FindDescendant("pivotEyes");
+    const Handle<SceneObject> blink = skin->Object().FindDescendant("blink");
+    ASSERT_TRUE(lids && blink);
     int shut = 0;
     int blinks = 0;
+    int lidsShown = 0;
     constexpr int Frames = 600;
     for (int frame = 0; frame < Frames; ++frame) {
-        const bool wasShut = lids->IsActive();
+        const bool wasShut = blink->IsActive();
         Step();
-        shut += lids->IsActive() ? 1 : 0;
-        blinks += !wasShut && lids->IsActive() ? 1 : 0;
+        shut += blink->IsActive() ? 1 : 0;
+        blinks += !wasShut && blink->IsActive() ? 1 : 0;
+        lidsShown += lids->IsActive() ? 1 : 0;
     }
     EXPECT_GE(blinks, 2);
     EXPECT_LT(shut, Frames / 10);
+    EXPECT_EQ(lidsShown, 0);
 
-    while (!lids->IsActive()) Step();
+    skin->ShowEyes(false);
+    for (int frame = 0; frame < Frames; ++frame) {
+        Step();
+        lidsShown += lids->IsActive() ? 1 : 0;
+    }
+    EXPECT_EQ(lidsShown, Frames);
     skin->ShowEyes(true);
     EXPECT_FALSE(lids->IsActive());
 }
