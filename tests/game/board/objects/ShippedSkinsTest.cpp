@@ -117,6 +117,25 @@ TEST_F(ShippedSkins, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursU
     EXPECT_FALSE(bubble->IsActiveSelf());
 }
 
+// A find that holds what it has made has three slots in its mouth and a lip drawn over them.
+TEST_F(ShippedSkins, AHoldingFindHasSlotsInItsMouthUnderItsLip) {
+    StartEngine();
+    for (const char* name : {"SeedSack_1", "AcornBarrel_1", "PearlOyster_1"}) {
+        SCOPED_TRACE(name);
+        ObjectSkin& skin = Template::Get(name).Instantiate<ObjectSkin>(SceneObject::Create());
+        const Handle<SceneObject> slots = skin.Object().Find("pivotCharge");
+        ASSERT_TRUE(slots);
+        EXPECT_EQ(slots->ChildCount(), 3);
+        const Handle<SceneObject> lip = skin.Object().Find("imgUpper");
+        ASSERT_TRUE(lip);
+        const auto lipRenderer = lip->GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(lipRenderer && lipRenderer->GetSprite());
+        EXPECT_LT(lip->Position().z, slots->Position().z) << "the lip is not in front of the slots";
+        EXPECT_GT(lip->SiblingIndex(), slots->SiblingIndex());
+        skin.Object().DestroyImmediate();
+    }
+}
+
 // Every creature shuts its eyes for a moment now and then by itself, while the lids that the code shows stay as the
 // code leaves them.
 TEST_F(ShippedSkins, EveryCreatureBlinksNowAndThenAndTheCodeAloneShutsItsEyes) {
