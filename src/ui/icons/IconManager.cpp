@@ -162,6 +162,8 @@ std::optional<Sprite> IconManager::TryGetCreatureImage(const CreatureSpec& spec)
     if (const auto it = _dicImages.find(key); it != _dicImages.end()) return it->second;
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkinWithoutCollider(spec.SkinName, spec.Level);
     if (!skin) return std::nullopt;
+    skin->ShowEyes(true);
+    skin->PrepareToSnapshot();
     return Render(skin->Object(), key);
 }
 

@@ -45,6 +45,11 @@ Vec4 SkinColorOf(SkinColorType type) {
 
 void ObjectSkin::Configure(const Properties& properties) {
     properties.Read("isMissing", _isMissing);
+    properties.Read("drawnLarger", _isDrawnLarger);
+}
+
+void ObjectSkin::CopyState(const Component& original) {
+    _isDrawnLargerDone = static_cast<const ObjectSkin&>(original)._isDrawnLargerDone;
 }
 
 void ObjectSkin::Bind() {
@@ -56,6 +61,19 @@ void ObjectSkin::Bind() {
     _attention = Optional("EffLumoraAttention");
     _selectedHighlight = Optional("Img_select");
     _innerPivot = Optional("InnerObject_Pivot");
+    if (_isDrawnLarger && !std::exchange(_isDrawnLargerDone, true)) DrawLarger();
+}
+
+void ObjectSkin::DrawLarger() {
+    // Only the pictures grow: the box on the root is left as the template gives it.
+    if (const auto renderer = Object().GetComponent<SpriteRenderer>()) {
+        renderer->SetSize(renderer->Size() * DrawnLarger);
+    }
+    for (SceneObject* child : Object().Children()) {
+        const Vec3 position = child->LocalPosition();
+        child->SetLocalPosition(Vec3(Vec2(position) * DrawnLarger, position.z));
+        child->SetLocalScale(child->LocalScale() * DrawnLarger);
+    }
 }
 
 void ObjectSkin::Initialize(CampObjectBase& host) {

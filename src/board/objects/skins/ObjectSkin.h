@@ -19,7 +19,8 @@ class SpriteRenderer;
 /// `BnWSpriteRenderer` of its template, the first of which is its main sprite.
 ///
 /// Optional parts: "pivotEffIdle", "EffLumoraAttention", "Img_select", "InnerObject_Pivot", "imgLock", and an
-/// `Animator` and an `ObjectAnimatorController` on the root. Properties: `isMissing`.
+/// `Animator` and an `ObjectAnimatorController` on the root. Properties: `isMissing`, and `drawnLarger` for a template
+/// whose pictures are drawn larger than its box, as a worn picture is.
 class ObjectSkin final : public Component {
 public:
     static constexpr int NoRelic = -1;
@@ -86,8 +87,12 @@ private:
     };
 
     void Configure(const Properties& properties) override;
+    void CopyState(const Component& original) override;
     void Bind() override;
     void OnRecycle() override;
+
+    /// Grows the main picture and everything under the root, once for the life of the object and its clones.
+    void DrawLarger();
 
     void RememberParts(SceneObject& object);
     void RemoveStrangers(SceneObject& object);
@@ -105,5 +110,7 @@ private:
     std::vector<Part> _parts;
     Color _baseColor;
     bool _isMissing = false;
+    bool _isDrawnLarger = false;
+    bool _isDrawnLargerDone = false;
     int _relicId = NoRelic;
 };

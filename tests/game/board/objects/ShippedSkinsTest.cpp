@@ -61,6 +61,30 @@ TEST_F(ShippedSkins, AWornPictureIsDrawnLargerThanItIsTouchedAndMeasuredAsDrawn)
     EXPECT_EQ(skin.TryGetSkinRect()->Size(), drawn.Size());
 }
 
+// A template that draws its pictures larger keeps them so on the board, which sets the root's scale to 1, and in each
+// clone and new life of a pooled copy, without growing again. Its box is the one that the template gives.
+TEST_F(ShippedSkins, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDrawn) {
+    StartEngine();
+    for (const char* name : {"BambooNest_2", "CC_Dye_3", "CC_Doll_1"}) {
+        SCOPED_TRACE(name);
+        ObjectSkin& made = Template::Get(name).Instantiate<ObjectSkin>(SceneObject::Create());
+        SceneObject& clone = made.Object().Clone();
+        clone.Recycle();
+        clone.SetActive(true);
+        for (SceneObject* object : {&made.Object(), &clone}) {
+            object->SetLocalScale(1);
+            const ObjectSkin& skin = *object->GetComponent<ObjectSkin>();
+            const Rect drawn = *skin.GetSpriteRenderer()->Bounds();
+            const Vec2 picture = skin.GetSprite().Size();
+            EXPECT_FLOAT_EQ(drawn.Size().x, picture.x * 1.2f);
+            EXPECT_FLOAT_EQ(drawn.Size().y, picture.y * 1.2f);
+            EXPECT_EQ(skin.TryGetSkinRect()->Size(), drawn.Size());
+            // The parts over the main picture grow with it.
+            for (SceneObject* part : object->Children()) EXPECT_FLOAT_EQ(part->LocalScale().y, 1.2f) << part->Name();
+        }
+    }
+}
+
 // What the nest, the paint and the first rag doll show, hide and tint is drawn in their skins.
 TEST_F(ShippedSkins, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursUse) {
     StartEngine();
@@ -93,28 +117,65 @@ TEST_F(ShippedSkins, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursU
     EXPECT_FALSE(bubble->IsActiveSelf());
 }
 
-// A creature shuts its eyes for a moment now and then, but never in a picture for an icon.
-TEST_F(ShippedSkins, ACreatureBlinksNowAndThenAndNotInItsIcon) {
+// A find that holds what it has made has three slots in its mouth and a lip drawn over them.
+TEST_F(ShippedSkins, AHoldingFindHasSlotsInItsMouthUnderItsLip) {
     StartEngine();
-    const auto& first = *Specs().TryGetCreatureChainList(5002).front();
-    const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkin(first.SkinName, first.Level);
-    const Handle<SceneObject> lids = skin->Object().FindDescendant("pivotEyes");
-    ASSERT_TRUE(lids);
-    EXPECT_FALSE(lids->IsActive());
+    for (const char* name : {"SeedSack_1", "AcornBarrel_1", "PearlOyster_1"}) {
+        SCOPED_TRACE(name);
+        ObjectSkin& skin = Template::Get(name).Instantiate<ObjectSkin>(SceneObject::Create());
+        const Handle<SceneObject> slots = skin.Object().Find("pivotCharge");
+        ASSERT_TRUE(slots);
+        EXPECT_EQ(slots->ChildCount(), 3);
+        const Handle<SceneObject> lip = skin.Object().Find("imgUpper");
+        ASSERT_TRUE(lip);
+        const auto lipRenderer = lip->GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(lipRenderer && lipRenderer->GetSprite());
+        EXPECT_LT(lip->Position().z, slots->Position().z) << "the lip is not in front of the slots";
+        EXPECT_GT(lip->SiblingIndex(), slots->SiblingIndex());
+        skin.Object().DestroyImmediate();
+    }
+}
 
+// Every creature shuts its eyes for a moment now and then by itself, while the lids that the code shows stay as the
+// code leaves them.
+TEST_F(ShippedSkins, EveryCreatureBlinksNowAndThenAndTheCodeAloneShutsItsEyes) {
+    StartEngine();
+    const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    for (const int chain : Specs().GetCreatureChainIDs()) {
+        for (const auto& spec : Specs().TryGetCreatureChainList(chain)) {
+            const auto skin = assets.GetCreatureSkinWithoutCollider(spec->SkinName, spec->Level);
+            EXPECT_TRUE(skin->Object().FindDescendant("pivotEyes")) << spec->CreatureID << " has no lids";
+            EXPECT_TRUE(skin->Object().FindDescendant("blink")) << spec->CreatureID << " does not blink";
+            skin->Object().DestroyImmediate();
+        }
+    }
+
+    const auto& first = *Specs().TryGetCreatureChainList(5002).front();
+    const auto skin = assets.GetCreatureSkin(first.SkinName, first.Level);
+    const Handle<SceneObject> lids = skin->Object().FindDescendant("pivotEyes");
+    const Handle<SceneObject> blink = skin->Object().FindDescendant("blink");
+    ASSERT_TRUE(lids && blink);
     int shut = 0;
     int blinks = 0;
+    int lidsShown = 0;
     constexpr int Frames = 600;
     for (int frame = 0; frame < Frames; ++frame) {
-        const bool wasShut = lids->IsActive();
+        const bool wasShut = blink->IsActive();
         Step();
-        shut += lids->IsActive() ? 1 : 0;
-        blinks += !wasShut && lids->IsActive() ? 1 : 0;
+        shut += blink->IsActive() ? 1 : 0;
+        blinks += !wasShut && blink->IsActive() ? 1 : 0;
+        lidsShown += lids->IsActive() ? 1 : 0;
     }
     EXPECT_GE(blinks, 2);
     EXPECT_LT(shut, Frames / 10);
+    EXPECT_EQ(lidsShown, 0);
 
-    while (!lids->IsActive()) Step();
+    skin->ShowEyes(false);
+    for (int frame = 0; frame < Frames; ++frame) {
+        Step();
+        lidsShown += lids->IsActive() ? 1 : 0;
+    }
+    EXPECT_EQ(lidsShown, Frames);
     skin->ShowEyes(true);
     EXPECT_FALSE(lids->IsActive());
 }
