@@ -22,7 +22,7 @@ def load_soak():
 
 
 def saved_files(folder):
-    return {str(path): data for path, data in load_soak().save_files(folder).items()}
+    return {str(path): data for path, data in load_soak().save_files(folder, with_events=True).items()}
 
 
 def play(drive, script, seed, folder):
