@@ -2,6 +2,7 @@
 
 #include "base/Ambient.h"
 #include "base/Log.h"
+#include "base/files/SharedFolderSync.h"
 #include "base/time/Clock.h"
 
 namespace {
@@ -52,13 +53,21 @@ bool PreferenceStore::Flush() {
         if (_isDamagedFileInPlace) SetDamagedFileAside();
         Files::WriteText(_file, PreferenceFile::Write(_values));
     } catch (const FileError& error) {
-        if (!std::exchange(_hasReportedFailure, true)) Log::Error("The preferences are not saved. {}", error.what());
-        _writeDue = Now() + WriteDelay;
+        NoteUnsaved(error);
         return false;
     }
     _writeDue.reset();
     _hasReportedFailure = false;
+    // Written now, but lost to a power cut if its folder is not synced later on.
+    SharedFolderSync::AfterSync([this](const FileError* failure) {
+        if (failure) NoteUnsaved(*failure);
+    });
     return true;
+}
+
+void PreferenceStore::NoteUnsaved(const FileError& error) {
+    if (!std::exchange(_hasReportedFailure, true)) Log::Error("The preferences are not saved. {}", error.what());
+    _writeDue = Now() + WriteDelay;
 }
 
 void PreferenceStore::Tick() {

@@ -31,7 +31,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes any changes now. False when that failed; they are then kept and tried again later.
+    /// Writes any changes now. False when that failed; they are then kept and tried again later, as they are when a
+    /// shared sync of their folder fails afterwards.
     bool Flush();
     /// Called every frame.
     void Tick();
@@ -43,6 +44,8 @@ private:
     void MarkChanged();
     void Load();
     void SetDamagedFileAside();
+    /// Logs the first of a run of failures, and keeps the changes due for another try.
+    void NoteUnsaved(const FileError& error);
 
     Path _file;
     PreferenceFile::Values _values;

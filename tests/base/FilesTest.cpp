@@ -78,43 +78,52 @@ TEST_F(FaultyFiles, WriteSyncsAroundTheRename) {
 }
 
 TEST_F(FaultyFiles, FilesInASharedSyncAreInPlaceAtOnceAndTheirFoldersSyncedOnceAtTheEnd) {
-    std::vector<std::string> syncs;
+    std::vector<std::string> steps;
     files.onOperation = [&](std::string_view step, const Path& path) {
-        if (step == "sync") syncs.push_back(path.string());
+        if (step == "sync") steps.push_back(path.string());
     };
     {
-        SharedFolderSync outer;
-        {
-            SharedFolderSync inner;
-            Files::WriteText("/d/a", "1");
-            inner.Finish();
-        }
+        SharedFolderSync sync;
+        EXPECT_THROW(SharedFolderSync(), std::logic_error);
+        Files::WriteText("/d/a", "1");
         Files::WriteText("/d/b", "2");
         Files::Move("/d/b", "/e/b");
+        SharedFolderSync::AfterSync([&](const FileError* failure) { steps.push_back(failure ? "failed" : "synced"); });
         EXPECT_EQ(Files::ReadText("/d/a"), "1");
-        EXPECT_THAT(syncs, ElementsAre("/d/a.tmp", "/d/b.tmp"));
-        outer.Finish();
-        EXPECT_THAT(syncs, ElementsAre("/d/a.tmp", "/d/b.tmp", "/d", "/e"));
+        EXPECT_THAT(steps, ElementsAre("/d/a.tmp", "/d/b.tmp"));
+        sync.Finish();
+        EXPECT_THAT(steps, ElementsAre("/d/a.tmp", "/d/b.tmp", "/d", "/e", "synced"));
     }
+    steps.clear();
     Files::WriteText("/d/c", "3");
-    EXPECT_THAT(syncs, ElementsAre("/d/a.tmp", "/d/b.tmp", "/d", "/e", "/d/c.tmp", "/d"));
+    SharedFolderSync::AfterSync([&](const FileError* failure) { steps.push_back(failure ? "failed" : "synced"); });
+    EXPECT_THAT(steps, ElementsAre("/d/c.tmp", "/d", "synced"));
 }
 
-TEST_F(FaultyFiles, ASharedSyncThatFailsSaysSoOnceAndStillSyncsWhenCutShort) {
-    int folderSyncs = 0;
-    files.onOperation = [&](std::string_view step, const Path& path) { folderSyncs += step == "sync" && path == "/d"; };
+TEST_F(FaultyFiles, ASharedSyncThatFailsSyncsTheOtherFoldersSaysSoOnceAndIsQuietWhenCutShort) {
+    std::vector<std::string> steps;
+    files.onOperation = [&](std::string_view step, const Path& path) {
+        if (step == "sync" && path.extension() != ".tmp") steps.push_back(path.string());
+    };
+    const auto note = [&](const FileError* failure) { steps.push_back(failure ? "failed" : "synced"); };
     {
         SharedFolderSync sync;
         Files::WriteText("/d/a", "new");
+        Files::WriteText("/e/a", "new");
+        SharedFolderSync::AfterSync(note);
         files.FailOnce(0);
         EXPECT_THROW(sync.Finish(), FileError);
+        EXPECT_THAT(steps, ElementsAre("/d", "/e", "failed"));
         EXPECT_NO_THROW(sync.Finish());
     }
+    steps.clear();
     {
         SharedFolderSync sync;
         Files::WriteText("/d/a", "newer");
+        SharedFolderSync::AfterSync(note);
+        files.FailOnce(0);
     }
-    EXPECT_EQ(folderSyncs, 2);
+    EXPECT_THAT(steps, ElementsAre("/d", "failed"));
     EXPECT_EQ(Files::ReadText("/d/a"), "newer");
 }
 

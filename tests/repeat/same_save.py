@@ -3,6 +3,8 @@
   same_save.py DRIVE SCRIPT [SEED]
 """
 
+import importlib.machinery
+import importlib.util
 import json
 import subprocess
 import sys
@@ -10,15 +12,17 @@ import tempfile
 from pathlib import Path
 
 
+def load_soak():
+    """The soak script, whose filter of the saved files this shares."""
+    path = Path(__file__).resolve().parents[2] / "scripts" / "soak"
+    loader = importlib.machinery.SourceFileLoader("soak", str(path))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("soak", loader))
+    loader.exec_module(module)
+    return module
+
+
 def saved_files(folder):
-    """The saved state: not the logs, the lock, the queue of analytics events or the built-in server's database, nor
-    the device's id, which stands in for a password and so is made new by chance that no seed repeats."""
-    def is_saved(path):
-        parts = path.relative_to(folder).parts
-        names = (".lock", "backend.db", "AppEventRestore", "device-id")
-        is_other = {"logs", "Playlog"} & set(parts) or path.name.startswith(names)
-        return path.is_file() and not is_other
-    return {str(path.relative_to(folder)): path.read_bytes() for path in sorted(folder.rglob("*")) if is_saved(path)}
+    return {str(path): data for path, data in load_soak().save_files(folder, with_events=True).items()}
 
 
 def play(drive, script, seed, folder):
@@ -45,8 +49,9 @@ def main():
     with tempfile.TemporaryDirectory(prefix="same-save-") as work:
         first = play(drive, script, seed, Path(work) / "first")
         second = play(drive, script, seed, Path(work) / "second")
-    if not first:
-        sys.exit("the script saved nothing")
+    for run, files in (("first", first), ("second", second)):
+        if "preferences" not in files or not any(name.startswith("USERDATAFILE_") for name in files):
+            sys.exit(f"the {run} run saved no day's file or no preferences: {sorted(files)}")
     differences = []
     for name in sorted(set(first) | set(second)):
         if first.get(name) == second.get(name):

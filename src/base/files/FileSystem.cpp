@@ -1,6 +1,8 @@
 #include "base/files/FileSystem.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -11,7 +13,7 @@
 
 namespace {
 
-SharedFolderSync* SharedSync = nullptr;
+thread_local SharedFolderSync* SharedSync = nullptr;
 
 FileSystem& Current() {
     return Ambient<FileSystem>::Get();
@@ -123,7 +125,10 @@ void Files::MakeFolder(const Path& folder) {
     Current().MakeFolder(folder);
 }
 
-SharedFolderSync::SharedFolderSync() : _outer(std::exchange(SharedSync, this)) {}
+SharedFolderSync::SharedFolderSync() {
+    if (SharedSync) throw std::logic_error("Folder syncs cannot be shared twice over on one thread.");
+    SharedSync = this;
+}
 
 SharedFolderSync::~SharedFolderSync() {
     try {
@@ -131,23 +136,30 @@ SharedFolderSync::~SharedFolderSync() {
     } catch (const FileError&) {
         // Reported by the failure that skipped `Finish`, or by `Finish` itself.
     }
-    SharedSync = _outer;
+    SharedSync = nullptr;
 }
 
 void SharedFolderSync::Finish() {
-    std::vector<Path> folders = std::exchange(_folders, {});
-    for (const Path& folder : folders) {
-        if (_outer) {
-            _outer->Defer(folder);
-        } else {
+    std::optional<FileError> failure;
+    for (const Path& folder : std::exchange(_folders, {})) {
+        try {
             Current().Sync(folder);
+        } catch (const FileError& error) {
+            if (!failure) failure = error;
         }
     }
+    for (const Then& then : std::exchange(_waiting, {})) then(failure ? &*failure : nullptr);
+    if (failure) throw *failure;
 }
 
 void SharedFolderSync::SyncFolder(const Path& folder) {
     if (SharedSync) return SharedSync->Defer(folder);
     Current().Sync(folder);
+}
+
+void SharedFolderSync::AfterSync(Then then) {
+    if (!SharedSync) return then(nullptr);
+    SharedSync->_waiting.push_back(std::move(then));
 }
 
 void SharedFolderSync::Defer(const Path& folder) {

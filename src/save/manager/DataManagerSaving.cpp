@@ -65,15 +65,14 @@ void ReportUnsaved(const FileError& error) {
 void DataManager::SaveAll(eSaveOrigin requestFrom) {
     if (_isSaveSuspended || !IsReady()) return;
 
-    // The day's file and the preferences are each whole at every moment on their own, so their folder need only be
-    // synced once, when the save is over.
+    // The preferences load first and the day's file holds every container too, so each is a whole save on its own
+    // and either rename may reach the disk first: their folder need only be synced once, when the save is over.
     SharedFolderSync folderSync;
     FirebaseWrapper::Log(Text::Format("SaveAllUserDataOnce Start / Origin: {0}", requestFrom));
     SaveUserDataOnceInternal(eDataType::ALL, requestFrom);
     FirebaseWrapper::Log(Text::Format("SaveAllUserDataOnce Finish / Origin: {0}", requestFrom));
     PlayerPrefsManager::SetInt(PlayerPrefsManager::LAST_LOCAL_SAVE_OPTION, static_cast<int>(requestFrom));
     SaveSpecification();
-    // The preferences are read first, so after a crash an older copy there would hide the newer file.
     SaveStorage::FlushPreferences();
     try {
         folderSync.Finish();
@@ -132,9 +131,17 @@ void DataManager::WriteDailyFile(const SaveStoreFile& file, eSaveOrigin requestF
     }
 
     file.Write(SaveStorage::PathOf(DailyFile::NameOf(number)));
-    _isNewestFileDamaged = false;
     log.SaveLog();
-    for (std::size_t count = earlier.size(); count > KeptFiles; --count) {
-        Files::Remove(SaveStorage::PathOf(earlier[count - 1].name));
-    }
+    // Until the new file is sure to outlast a power cut, the oldest backup may be the newest that does.
+    SharedFolderSync::AfterSync([this, earlier](const FileError* failure) {
+        if (failure) return;
+        _isNewestFileDamaged = false;
+        try {
+            for (std::size_t count = earlier.size(); count > KeptFiles; --count) {
+                Files::Remove(SaveStorage::PathOf(earlier[count - 1].name));
+            }
+        } catch (const FileError& error) {
+            ReportUnsaved(error);
+        }
+    });
 }

@@ -87,6 +87,44 @@ TEST_F(SavingTest, AFailedWriteCostsNoBackup) {
     EXPECT_EQ(Files::Read(PathOf("USERDATAFILE_5")), yesterday);
 }
 
+TEST_F(SavingTest, AFailedFolderSyncCostsNoBackupAndLeavesThePreferencesToWrite) {
+    PlayDays(5);
+    NextDay();
+    const Path folder = PathOf(PreferencesFile).parent_path();
+    int preferenceWrites = 0;
+    bool isSyncFailing = true;
+    services.files.onOperation = [&](std::string_view operation, const Path& path) {
+        preferenceWrites += operation == "rename" && path == PathOf("preferences.tmp");
+        if (isSyncFailing && operation == "sync" && path == folder)
+            throw FileError(operation, path, "Input/output error");
+    };
+    SaveStamped(6);
+    EXPECT_THAT(FileNumbers(), ElementsAre(6, 5, 4, 3, 2, 1));
+    EXPECT_EQ(services.log.Count("The game is not saved. Cannot sync"), 1);
+    EXPECT_EQ(services.log.Count("The preferences are not saved. Cannot sync"), 1);
+
+    isSyncFailing = false;
+    preferenceWrites = 0;
+    services.Advance(PreferenceStore::WriteDelay.TotalSeconds());
+    EXPECT_EQ(preferenceWrites, 1);
+    NextDay();
+    SaveStamped(7);
+    EXPECT_THAT(FileNumbers(), ElementsAre(7, 6, 5, 4, 3));
+}
+
+TEST_F(SavingTest, SyncsTheFolderAfterTheLastRename) {
+    PlayDays(1);
+    std::vector<std::string> steps;
+    services.files.onOperation = [&](std::string_view operation, const Path& path) {
+        if (operation == "rename" || operation == "sync") steps.push_back(std::string(operation) + " " + path.string());
+    };
+    SaveStamped(2);
+    const auto renamed = std::ranges::find(steps, "rename " + PathOf("preferences.tmp").string());
+    ASSERT_NE(renamed, steps.end());
+    EXPECT_NE(std::ranges::find(steps, "rename " + PathOf("USERDATAFILE_1.tmp").string()), steps.end());
+    EXPECT_NE(std::find(renamed, steps.end(), "sync " + PathOf(PreferencesFile).parent_path().string()), steps.end());
+}
+
 TEST_F(SavingTest, AContainerThatCannotBeWrittenKeepsItsLastCopy) {
     PlayDays(1);
     Data().SetUserData(nullptr);
