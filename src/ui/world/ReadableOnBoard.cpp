@@ -59,7 +59,7 @@ void ReadableOnBoard::LateUpdate() {
 
     const float size = camera->OrthographicSize();
     float scale = Maths::Clamp(size / _growFrom, 1.0f, std::max(1.0f, _growMost));
-    if (_shrinkFrom > 0 && size < _shrinkFrom) scale = size / _shrinkFrom;
+    if (_shrinkFrom > 0) scale *= std::min(1.0f, size / _shrinkFrom);
     object.SetLocalPosition(_basePosition);
     object.SetLocalScale(_baseScale * scale);
 
