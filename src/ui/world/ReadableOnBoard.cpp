@@ -22,14 +22,12 @@ float ShiftInto(float innerMin, float innerMax, float outerMin, float outerMax) 
     return 0;
 }
 
-/// How far a widget slides along one axis: wholly on the screen, all the way clear of the band; leaving it, no farther
-/// than it still shows (the band's width when that is more than the widget's), so that it goes out with its land.
+/// How far a widget slides along one axis: all the way clear of the band, but never farther than its far side stands
+/// inside the screen. Near the edge it so moves at twice the pan, whatever its width, and it leaves the screen with
+/// its place.
 float Slide(float min, float max, float viewMin, float viewMax, float clearMin, float clearMax) {
     const float shift = ShiftInto(min, max, clearMin, clearMax);
-    if (min >= viewMin && max <= viewMax) return shift;
-    const float shows = std::max(0.0f, std::min(max, viewMax) - std::max(min, viewMin));
-    const float band = shift > 0 ? clearMin - viewMin : viewMax - clearMax;
-    const float most = shows * std::max(1.0f, band / std::max(max - min, 1e-3f));
+    const float most = std::max(0.0f, shift > 0 ? max - viewMin : viewMax - min);
     return std::clamp(shift, -most, most);
 }
 
@@ -61,7 +59,7 @@ void ReadableOnBoard::LateUpdate() {
 
     const float size = camera->OrthographicSize();
     float scale = Maths::Clamp(size / _growFrom, 1.0f, std::max(1.0f, _growMost));
-    if (_shrinkFrom > 0 && size < _shrinkFrom) scale = size / _shrinkFrom;
+    if (_shrinkFrom > 0) scale *= std::min(1.0f, size / _shrinkFrom);
     object.SetLocalPosition(_basePosition);
     object.SetLocalScale(_baseScale * scale);
 
@@ -79,10 +77,16 @@ void ReadableOnBoard::LateUpdate() {
 }
 
 Rect ReadableOnBoard::ShownRect() const {
+    // Each part as laid out, in this object's space: a part's own scale (a pulse, a pop) does not move the widget.
+    const SceneObject& object = Object();
     std::optional<Rect> bounds;
-    for (const Handle<Widget>& part : Object().GetComponentsInChildren<Widget>()) {
-        const Rect rect = part->WorldRect();
-        bounds = bounds ? bounds->Including(rect.min).Including(rect.max) : rect;
+    for (const Handle<Widget>& part : object.GetComponentsInChildren<Widget>()) {
+        Vec2 offset(0);
+        for (const SceneObject* at = &part->Object(); at && at != &object; at = at->Parent().Get())
+            offset += Vec2(at->LocalPosition());
+        const Rect rect = part->LocalRect();
+        const Rect laid{rect.min + offset, rect.max + offset};
+        bounds = bounds ? bounds->Including(laid.min).Including(laid.max) : laid;
     }
-    return bounds.value_or(Rect{});
+    return object.LocalToWorld().Bounds(bounds.value_or(Rect{}));
 }

@@ -3,10 +3,10 @@
 #include "engine/widgets/WidgetComponent.h"
 
 /// Keeps a widget that stands on the board legible from every zoom: it grows as the camera draws back beyond
-/// `growFrom`, up to `growMost` times its size; nearer than `shrinkFrom` it shrinks so that it covers no more of the
-/// screen than it does there. It slides out from under the HUD's bars and columns at the
-/// screen's edges. It stands over land that may not be its own, so only its buttons take a touch: one on its pictures
-/// goes through to the board.
+/// `growFrom`, up to `growMost` times its size; nearer than `shrinkFrom` it shrinks as well, so that it covers no more
+/// of the screen than it does there. It slides out from under the HUD's bars and columns at the screen's edges. It
+/// stands over land that may not be its own, so only its buttons take a touch: one on its pictures goes through to the
+/// board.
 ///
 /// Code may place or scale the widget at any time; that place and scale are where it starts from.
 ///

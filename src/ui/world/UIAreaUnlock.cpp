@@ -15,7 +15,7 @@ REGISTER_COMPONENT(UIAreaUnlock);
 
 namespace {
 
-/// The toast appears a little above the finger.
+/// The toast appears a little above where the finger came down.
 constexpr float ToastLift = 30;
 
 }  // namespace
@@ -42,7 +42,7 @@ void UIAreaUnlock::SetCurrentStatus(int currentvalue, int requiredvalue) {
 
 void UIAreaUnlock::OnTapped() {
     if (!ToastMessage::Instance()) return;
-    const Vec2 pointer = Input::PointerPosition() + Vec2(0, ToastLift);
+    const Vec2 pointer = Input::PressPosition() + Vec2(0, ToastLift);
     if (Camera::Main()) {
         ToastMessage::Show(ToastMessageType::AreaUnlockRequired, CampEngine::ScreenToWorldPoint(pointer));
     } else {

@@ -88,7 +88,9 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
 }
 
 // A widget slides by all of what it shows, with the parts that stand out of its own rectangle: the timer's button
-// ends clear of the right-hand column. As its land leaves the screen it goes with it smoothly, never jumping.
+// ends clear of the right-hand column and the bottom bar, and stays there while it pulses. As its land leaves the
+// screen, to the right or below (the timer is shorter than the bottom band), it goes with it smoothly, never racing
+// off.
 TEST_F(LobbyWidgetsTest, ATimerSlidesInFromTheRightWithItsButtonAndLeavesTheScreenSmoothly) {
     Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
     camera.SetOrthographicSize(360);
@@ -100,20 +102,39 @@ TEST_F(LobbyWidgetsTest, ATimerSlidesInFromTheRightWithItsButtonAndLeavesTheScre
     const auto shown = [&](const SceneObject& part) { return part.GetComponent<Widget>()->WorldRect(); };
 
     const Rect view = camera.ViewRect();
-    canvas.SetPosition(Vec3(view.max.x - 200, 0, 0));
+    canvas.SetPosition(Vec3(view.max.x - 200, view.min.y + 100, 0));
     Step();
-    EXPECT_FLOAT_EQ(shown(button).max.x, view.max.x - ReadableOnBoard::ClearSide);
+    const Vec2 slid(canvas.Position());
+    const float scale = canvas.LocalScale().x;
+    EXPECT_FLOAT_EQ(slid.x + (150 + 96) * scale, view.max.x - ReadableOnBoard::ClearSide);
+    EXPECT_NEAR(slid.y - 48 * scale, view.min.y + ReadableOnBoard::ClearBottom, 0.01f);  // the button is the taller
+    Play(0.5);                                                                           // the button is at its largest
+    EXPECT_GT(button.LocalScale().x, 1.05f);
+    EXPECT_EQ(Vec2(canvas.Position()), slid);
 
     constexpr float Pan = 10;
-    float lastLeft = shown(canvas).min.x;
-    for (float at = view.max.x - 200; at < view.max.x + 500; at += Pan) {
-        canvas.SetPosition(Vec3(at, 0, 0));
+    const struct {
+        Vec2 from, to;
+    } pans[] = {
+        {{view.max.x - 200, 0}, {view.max.x + 500, 0}},
+        {{0, view.min.y + 200}, {0, view.min.y - 100}},
+    };
+    for (const auto& pan : pans) {
+        const Vec2 step = glm::normalize(pan.to - pan.from) * Pan;
+        const int steps = static_cast<int>(std::lround(glm::length(pan.to - pan.from) / Pan));
+        canvas.SetPosition(Vec3(pan.from, 0));
         Step();
-        const float left = shown(canvas).min.x;
-        EXPECT_LE(std::abs(left - lastLeft), 3 * Pan) << at;
-        lastLeft = left;
+        Vec2 last = shown(canvas).Centre();
+        for (int i = 1; i <= steps; ++i) {
+            canvas.SetPosition(Vec3(pan.from + step * float(i), 0));
+            Step();
+            const Vec2 now = shown(canvas).Centre();
+            EXPECT_LE(glm::length(now - last), 2 * Pan + 0.01f) << pan.from.x << " step " << i;
+            last = now;
+        }
+        const Rect gone = shown(canvas);
+        EXPECT_TRUE(gone.min.x >= view.max.x || gone.max.y <= view.min.y) << pan.from.x;
     }
-    EXPECT_GE(lastLeft, view.max.x);
 }
 
 // Wherever a widget on the board stands, in its place or slid from under the HUD, its controls take a tap and its

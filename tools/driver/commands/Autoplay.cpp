@@ -117,7 +117,8 @@ private:
         const double size = _driver.State("camera.size").AsDouble();
         const auto deadInView = [] {
             return std::ranges::all_of(DeadCells(), [](const CampCell* cell) {
-                return cell->Isdisabled() || OpenScreenPoint(CellTouchWorld(*cell)).has_value();
+                return cell->Isdisabled() ||
+                       OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))).has_value();
             });
         };
         if (size >= WidestSize || (size >= ComfortableSize && deadInView())) return false;
@@ -301,7 +302,9 @@ private:
             if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
             for (const Vec2Int step : Steps) {
                 const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
-                if (!cell || !cell->IsEmptyAndActive() || !OpenScreenPoint(CellTouchWorld(*cell))) continue;
+                if (!cell || !cell->IsEmptyAndActive() ||
+                    !OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))))
+                    continue;
                 const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
                 // One from elsewhere adds to the group; one of its own only moves within it.
                 const auto outside = std::ranges::find_if(
@@ -355,7 +358,7 @@ private:
     static bool CanLift(const CampObjectBase& object) { return object.IsMoveable() && !object.Campcell()->IsLocked(); }
 
     static bool IsInView(const CampObjectBase& object) {
-        return OpenScreenPoint(CellTouchWorld(*object.Campcell())).has_value();
+        return OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(object.Campcell()->Pos()))).has_value();
     }
 
     static bool IsBeside(const CampObjectBase& a, const CampObjectBase& b) {
@@ -367,7 +370,8 @@ private:
         const Vec2Int at = object.Campcell()->Pos();
         for (const Vec2Int step : Steps) {
             const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
-            if (cell && cell->IsEmptyAndActive() && OpenScreenPoint(CellTouchWorld(*cell))) return at + step;
+            if (cell && cell->IsEmptyAndActive() && OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))))
+                return at + step;
         }
         return std::nullopt;
     }
@@ -398,7 +402,8 @@ private:
 
     /// Where its picture shows and no creature stands in front of it.
     bool TapObject(const CampObjectBase& object) {
-        for (const Vec2 world : {CellTouchWorld(*object.Campcell()), Vec2(object.GetCenterPosition())}) {
+        for (const Vec2 world :
+             {Vec2(CampEngine::CellMiddlePosition(object.Campcell()->Pos())), Vec2(object.GetCenterPosition())}) {
             if (!Collider::Pick(world, "Creature") && TapWorld(world)) return true;
         }
         return false;

@@ -25,10 +25,6 @@ Vec2Int NearestCell(Vec2 world) {
     return (*std::ranges::min_element(camp->Cells(), {}, distance))->Pos();
 }
 
-Vec2 CellTouchWorld(const CampCell& cell) {
-    return Vec2(CampEngine::CellMiddlePosition(cell.Pos()));
-}
-
 std::optional<Vec2> OpenScreenPoint(Vec2 world) {
     const Vec2 point = CampEngine::WorldCamera().WorldToScreen(world);
     const Vec2 screen(World::Current().ScreenSize());
@@ -38,7 +34,8 @@ std::optional<Vec2> OpenScreenPoint(Vec2 world) {
 }
 
 Vec2 CellPoint(int x, int y) {
-    const Vec2 point = CampEngine::WorldCamera().WorldToScreen(CellTouchWorld(CellAt(x, y)));
+    const Vec2 point =
+        CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition(CellAt(x, y).Pos())));
     const Vec2 screen(World::Current().ScreenSize());
     if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
         throw DriveError(fmt::format("cell ({}, {}) is off the screen, at {} {}", x, y, point.x, point.y));

@@ -10,8 +10,6 @@ class CampCell;
 CampCell& CellAt(int x, int y);
 /// The cell of the current camp whose display position is nearest to a point of the world.
 Vec2Int NearestCell(Vec2 world);
-/// The middle of the area in which a finger picks the cell, in the world.
-Vec2 CellTouchWorld(const CampCell& cell);
 /// Where a point of the world shows, when it is on the screen and not under a widget.
 std::optional<Vec2> OpenScreenPoint(Vec2 world);
 /// Where a finger would touch the cell: on the screen, and not under a widget. It throws otherwise.
