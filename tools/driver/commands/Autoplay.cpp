@@ -3,7 +3,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,7 @@
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Collider.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
@@ -41,6 +44,21 @@ constexpr std::array Steps{Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int
 constexpr int LongWaitSeconds = 10;
 /// The creature power at which new parts of the game open.
 constexpr std::array PowerGates{30, 100};
+/// The names of the widgets that a player looks for.
+constexpr std::array<std::string_view, 4> LookedFor{"next", "check", "tap", "tutorialArrow"};
+
+/// Whether a press lands on the board, by screen pixel. Nothing on the screen moves while a player decides, so
+/// what one look found holds until the next.
+std::map<std::pair<int, int>, bool> openPoints;
+
+/// A screen point for a point on the board, when it shows and nothing covers it.
+std::optional<Vec2> OpenPoint(Vec2 world) {
+    const Vec2 point = CampEngine::WorldCamera().WorldToScreen(world);
+    const std::pair pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    const auto [found, isNew] = openPoints.try_emplace(pixel);
+    if (isNew) found->second = OpenScreenPoint(world).has_value();
+    return found->second ? std::optional(point) : std::nullopt;
+}
 
 /// A player who does what the screen shows: reads the conversations, follows the hand, taps what is pointed at,
 /// bubbles, orbs and the angel, and otherwise merges three or more equal things, onto dead land where it can.
@@ -53,6 +71,7 @@ public:
         if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return false;
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) Forget();
+        LookAtScreen();
         const std::pair<const char*, bool (Player::*)()> actions[] = {
             {"read", &Player::ReadDialogue},  {"close", &Player::ClosePopup},
             {"look", &Player::LookAround},    {"follow", &Player::FollowLesson},
@@ -83,6 +102,18 @@ private:
         bool Better(const Group& other) const { return std::pair(dead, size) > std::pair(other.dead, other.size); }
     };
 
+    /// One look over the screen serves every question of a turn.
+    void LookAtScreen() {
+        openPoints.clear();
+        _widgets.clear();
+        for (Handle<Widget>& widget : World::Current().Scenes().FindAll<Widget>()) {
+            if (std::ranges::find(LookedFor, widget->Object().Name()) != LookedFor.end())
+                _widgets.push_back(std::move(widget));
+        }
+    }
+
+    Handle<Widget> Find(std::string_view path) const { return WidgetSearch::FindVisible(path, _widgets); }
+
     void Forget() {
         _orbTaps.clear();
         _idleBubbleTaps = 0;
@@ -93,7 +124,7 @@ private:
 
     bool ReadDialogue() {
         for (const char* button : {"next", "check"}) {
-            const Handle<Widget> widget = WidgetSearch::FindVisible(button);
+            const Handle<Widget> widget = Find(button);
             if (widget && !WidgetSearch::CoverOf(*widget)) {
                 _driver.Tap(WidgetSearch::ScreenCentre(*widget).value());
                 return true;
@@ -117,7 +148,7 @@ private:
         const double size = _driver.State("camera.size").AsDouble();
         const auto deadInView = [] {
             return std::ranges::all_of(DeadCells(), [](const CampCell* cell) {
-                return cell->Isdisabled() || OpenScreenPoint(CellTouchWorld(*cell)).has_value();
+                return cell->Isdisabled() || OpenPoint(CellTouchWorld(*cell)).has_value();
             });
         };
         if (size >= WidestSize || (size >= ComfortableSize && deadInView())) return false;
@@ -174,7 +205,7 @@ private:
 
     /// Land whose lock has opened shows a button over it.
     bool OpenArea() {
-        const Handle<Widget> button = WidgetSearch::FindVisible("TabToUnlcokArea/tap");
+        const Handle<Widget> button = Find("TabToUnlcokArea/tap");
         const std::optional<Vec2> centre = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
         if (!centre || WidgetSearch::CoverOf(*button) || ++_unlockTaps > PatienceTaps) return false;
         _driver.Tap(*centre);
@@ -183,7 +214,7 @@ private:
 
     /// A lesson's arrow over a button points down at it.
     bool TapUnderArrow() {
-        const Handle<Widget> arrow = WidgetSearch::FindVisible("tutorialArrow");
+        const Handle<Widget> arrow = Find("tutorialArrow");
         const std::optional<Vec2> centre = arrow ? WidgetSearch::ScreenCentre(*arrow) : std::nullopt;
         if (!centre) return false;
         constexpr float BelowArrow = 75;
@@ -301,7 +332,7 @@ private:
             if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
             for (const Vec2Int step : Steps) {
                 const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
-                if (!cell || !cell->IsEmptyAndActive() || !OpenScreenPoint(CellTouchWorld(*cell))) continue;
+                if (!cell || !cell->IsEmptyAndActive() || !OpenPoint(CellTouchWorld(*cell))) continue;
                 const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
                 // One from elsewhere adds to the group; one of its own only moves within it.
                 const auto outside = std::ranges::find_if(
@@ -355,7 +386,7 @@ private:
     static bool CanLift(const CampObjectBase& object) { return object.IsMoveable() && !object.Campcell()->IsLocked(); }
 
     static bool IsInView(const CampObjectBase& object) {
-        return OpenScreenPoint(CellTouchWorld(*object.Campcell())).has_value();
+        return OpenPoint(CellTouchWorld(*object.Campcell())).has_value();
     }
 
     static bool IsBeside(const CampObjectBase& a, const CampObjectBase& b) {
@@ -367,7 +398,7 @@ private:
         const Vec2Int at = object.Campcell()->Pos();
         for (const Vec2Int step : Steps) {
             const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
-            if (cell && cell->IsEmptyAndActive() && OpenScreenPoint(CellTouchWorld(*cell))) return at + step;
+            if (cell && cell->IsEmptyAndActive() && OpenPoint(CellTouchWorld(*cell))) return at + step;
         }
         return std::nullopt;
     }
@@ -391,7 +422,7 @@ private:
     }
 
     bool TapWorld(Vec2 world) {
-        const std::optional<Vec2> point = OpenScreenPoint(world);
+        const std::optional<Vec2> point = OpenPoint(world);
         if (point) _driver.Tap(*point);
         return point.has_value();
     }
@@ -419,6 +450,7 @@ private:
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
     int _unlockTaps = 0;
+    std::vector<Handle<Widget>> _widgets;
     /// Taps on bubbles since their number last changed.
     int _idleBubbleTaps = 0;
     std::size_t _bubblesAtLastTap = 0;
