@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,6 +25,7 @@
 #include "engine/input/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -120,6 +122,7 @@ private:
         _unlockTaps = 0;
         _mergeTries.clear();
         _lookedFrom.reset();
+        _draggedFrom.reset();
     }
 
     bool ReadDialogue() {
@@ -151,11 +154,40 @@ private:
                 return cell->Isdisabled() || OpenPoint(CellTouchWorld(*cell)).has_value();
             });
         };
+        if (BringBoardIntoView()) return true;
         if (size >= WidestSize || (size >= ComfortableSize && deadInView())) return false;
         // A camera that did not answer the last turn of the wheel is held by something else.
         if (_lookedFrom == size) return false;
         _lookedFrom = size;
         _driver.Send(WheelEvent{ZoomOutNotches});
+        return true;
+    }
+
+    /// With the middle of the board off the screen, as after the camera went to an island, a player drags the
+    /// view back over it from the middle of the screen.
+    bool BringBoardIntoView() {
+        const std::vector<Object> objects = Objects();
+        if (objects.empty()) return false;
+        Vec2 middle(0);
+        for (const Object& object : objects) middle += CellTouchWorld(*object->Campcell());
+        middle = middle / static_cast<float>(objects.size());
+        const Vec2 screen(World::Current().ScreenSize());
+        const Vec2 centre = screen / 2.0f;
+        const Vec2 away = CampEngine::WorldCamera().WorldToScreen(middle) - centre;
+        if (std::abs(away.x) < centre.x && std::abs(away.y) < centre.y) return false;
+        // A view that did not follow the last drag is held by something else.
+        if (_draggedFrom == away) return false;
+        _draggedFrom = away;
+        // A press on a widget or on a thing would not move the view.
+        if (WidgetSystem::Current().HitTest(centre)) return false;
+        const Vec2 under = CampEngine::WorldCamera().ScreenToWorld(centre);
+        if (const CampCell* cell = CampEngine::GetCamp()->GetCell(NearestCell(under)); cell && cell->Campobject()) {
+            return false;
+        }
+        const Vec2 step(std::clamp(-away.x, -screen.x / 3, screen.x / 3),
+                        std::clamp(-away.y, -screen.y / 3, screen.y / 3));
+        _driver.Drag(centre, centre + step);
+        _driver.Output() << "autoplay: the board is " << away.x << ' ' << away.y << " from the middle\n";
         return true;
     }
 
@@ -457,6 +489,7 @@ private:
     /// Merges tried of each kind (chain and level), which a player gives up on when nothing comes of them.
     std::map<std::pair<int, int>, int> _mergeTries;
     std::optional<double> _lookedFrom;
+    std::optional<Vec2> _draggedFrom;
     int _turns = 0;
 };
 
