@@ -36,8 +36,12 @@ bool IsHiddenFromAbove(const Widget& widget) {
 }  // namespace
 
 Handle<Widget> WidgetSearch::FindVisible(std::string_view path) {
+    return FindVisible(path, World::Current().Scenes().FindAll<Widget>());
+}
+
+Handle<Widget> WidgetSearch::FindVisible(std::string_view path, std::span<const Handle<Widget>> among) {
     Handle<Widget> covered;
-    for (const Handle<Widget>& widget : World::Current().Scenes().FindAll<Widget>()) {
+    for (const Handle<Widget>& widget : among) {
         if (!Matches(widget->Object(), path) || !IsVisible(*widget)) continue;
         if (!CoverOf(*widget)) return widget;
         covered = widget;

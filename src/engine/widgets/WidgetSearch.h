@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace WidgetSearch {
 /// A visible widget with this name or path, where each step of a path may be at any depth below the one before.
 /// Of several, the first that is not covered.
 Handle<Widget> FindVisible(std::string_view path);
+/// The same among these widgets only, for one who looks for several things on a screen that stands still.
+Handle<Widget> FindVisible(std::string_view path, std::span<const Handle<Widget>> among);
 
 /// Active on a running canvas, not faded out, and with its centre on the screen and inside every clip.
 bool IsVisible(const Widget& widget);

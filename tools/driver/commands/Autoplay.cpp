@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,7 +23,9 @@
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Collider.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -41,6 +46,21 @@ constexpr std::array Steps{Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int
 constexpr int LongWaitSeconds = 10;
 /// The creature power at which new parts of the game open.
 constexpr std::array PowerGates{30, 100};
+/// The names of the widgets that a player looks for.
+constexpr std::array<std::string_view, 4> LookedFor{"next", "check", "tap", "tutorialArrow"};
+
+/// Whether a press lands on the board, by screen pixel. Nothing on the screen moves while a player decides, so
+/// what one look found holds until the next.
+std::map<std::pair<int, int>, bool> openPoints;
+
+/// A screen point for a point on the board, when it shows and nothing covers it.
+std::optional<Vec2> OpenPoint(Vec2 world) {
+    const Vec2 point = CampEngine::WorldCamera().WorldToScreen(world);
+    const std::pair pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    const auto [found, isNew] = openPoints.try_emplace(pixel);
+    if (isNew) found->second = OpenScreenPoint(world).has_value();
+    return found->second ? std::optional(point) : std::nullopt;
+}
 
 /// A player who does what the screen shows: reads the conversations, follows the hand, taps what is pointed at,
 /// bubbles, orbs and the angel, and otherwise merges three or more equal things, onto dead land where it can.
@@ -53,6 +73,7 @@ public:
         if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return false;
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) Forget();
+        LookAtScreen();
         const std::pair<const char*, bool (Player::*)()> actions[] = {
             {"read", &Player::ReadDialogue},  {"close", &Player::ClosePopup},
             {"look", &Player::LookAround},    {"follow", &Player::FollowLesson},
@@ -83,17 +104,30 @@ private:
         bool Better(const Group& other) const { return std::pair(dead, size) > std::pair(other.dead, other.size); }
     };
 
+    /// One look over the screen serves every question of a turn.
+    void LookAtScreen() {
+        openPoints.clear();
+        _widgets.clear();
+        for (Handle<Widget>& widget : World::Current().Scenes().FindAll<Widget>()) {
+            if (std::ranges::find(LookedFor, widget->Object().Name()) != LookedFor.end())
+                _widgets.push_back(std::move(widget));
+        }
+    }
+
+    Handle<Widget> Find(std::string_view path) const { return WidgetSearch::FindVisible(path, _widgets); }
+
     void Forget() {
         _orbTaps.clear();
         _idleBubbleTaps = 0;
         _unlockTaps = 0;
         _mergeTries.clear();
         _lookedFrom.reset();
+        _draggedFrom.reset();
     }
 
     bool ReadDialogue() {
         for (const char* button : {"next", "check"}) {
-            const Handle<Widget> widget = WidgetSearch::FindVisible(button);
+            const Handle<Widget> widget = Find(button);
             if (widget && !WidgetSearch::CoverOf(*widget)) {
                 _driver.Tap(WidgetSearch::ScreenCentre(*widget).value());
                 return true;
@@ -117,15 +151,43 @@ private:
         const double size = _driver.State("camera.size").AsDouble();
         const auto deadInView = [] {
             return std::ranges::all_of(DeadCells(), [](const CampCell* cell) {
-                return cell->Isdisabled() ||
-                       OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))).has_value();
+                return cell->Isdisabled() || OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))).has_value();
             });
         };
+        if (BringBoardIntoView()) return true;
         if (size >= WidestSize || (size >= ComfortableSize && deadInView())) return false;
         // A camera that did not answer the last turn of the wheel is held by something else.
         if (_lookedFrom == size) return false;
         _lookedFrom = size;
         _driver.Send(WheelEvent{ZoomOutNotches});
+        return true;
+    }
+
+    /// With the middle of the board off the screen, as after the camera went to an island, a player drags the
+    /// view back over it from the middle of the screen.
+    bool BringBoardIntoView() {
+        const std::vector<Object> objects = Objects();
+        if (objects.empty()) return false;
+        Vec2 middle(0);
+        for (const Object& object : objects) middle += Vec2(CampEngine::CellMiddlePosition(object->Campcell()->Pos()));
+        middle = middle / static_cast<float>(objects.size());
+        const Vec2 screen(World::Current().ScreenSize());
+        const Vec2 centre = screen / 2.0f;
+        const Vec2 away = CampEngine::WorldCamera().WorldToScreen(middle) - centre;
+        if (std::abs(away.x) < centre.x && std::abs(away.y) < centre.y) return false;
+        // A view that did not follow the last drag is held by something else.
+        if (_draggedFrom == away) return false;
+        _draggedFrom = away;
+        // A press on a widget or on a thing would not move the view.
+        if (WidgetSystem::Current().HitTest(centre)) return false;
+        const Vec2 under = CampEngine::WorldCamera().ScreenToWorld(centre);
+        if (const CampCell* cell = CampEngine::GetCamp()->GetCell(NearestCell(under)); cell && cell->Campobject()) {
+            return false;
+        }
+        const Vec2 step(std::clamp(-away.x, -screen.x / 3, screen.x / 3),
+                        std::clamp(-away.y, -screen.y / 3, screen.y / 3));
+        _driver.Drag(centre, centre + step);
+        _driver.Output() << "autoplay: the board is " << away.x << ' ' << away.y << " from the middle\n";
         return true;
     }
 
@@ -175,7 +237,7 @@ private:
 
     /// Land whose lock has opened shows a button over it.
     bool OpenArea() {
-        const Handle<Widget> button = WidgetSearch::FindVisible("TabToUnlcokArea/tap");
+        const Handle<Widget> button = Find("TabToUnlcokArea/tap");
         const std::optional<Vec2> centre = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
         if (!centre || WidgetSearch::CoverOf(*button) || ++_unlockTaps > PatienceTaps) return false;
         _driver.Tap(*centre);
@@ -184,7 +246,7 @@ private:
 
     /// A lesson's arrow over a button points down at it.
     bool TapUnderArrow() {
-        const Handle<Widget> arrow = WidgetSearch::FindVisible("tutorialArrow");
+        const Handle<Widget> arrow = Find("tutorialArrow");
         const std::optional<Vec2> centre = arrow ? WidgetSearch::ScreenCentre(*arrow) : std::nullopt;
         if (!centre) return false;
         constexpr float BelowArrow = 75;
@@ -302,8 +364,7 @@ private:
             if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
             for (const Vec2Int step : Steps) {
                 const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
-                if (!cell || !cell->IsEmptyAndActive() ||
-                    !OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))))
+                if (!cell || !cell->IsEmptyAndActive() || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))))
                     continue;
                 const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
                 // One from elsewhere adds to the group; one of its own only moves within it.
@@ -358,7 +419,7 @@ private:
     static bool CanLift(const CampObjectBase& object) { return object.IsMoveable() && !object.Campcell()->IsLocked(); }
 
     static bool IsInView(const CampObjectBase& object) {
-        return OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(object.Campcell()->Pos()))).has_value();
+        return OpenPoint(Vec2(CampEngine::CellMiddlePosition(object.Campcell()->Pos()))).has_value();
     }
 
     static bool IsBeside(const CampObjectBase& a, const CampObjectBase& b) {
@@ -370,7 +431,7 @@ private:
         const Vec2Int at = object.Campcell()->Pos();
         for (const Vec2Int step : Steps) {
             const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
-            if (cell && cell->IsEmptyAndActive() && OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))))
+            if (cell && cell->IsEmptyAndActive() && OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))))
                 return at + step;
         }
         return std::nullopt;
@@ -395,7 +456,7 @@ private:
     }
 
     bool TapWorld(Vec2 world) {
-        const std::optional<Vec2> point = OpenScreenPoint(world);
+        const std::optional<Vec2> point = OpenPoint(world);
         if (point) _driver.Tap(*point);
         return point.has_value();
     }
@@ -424,12 +485,14 @@ private:
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
     int _unlockTaps = 0;
+    std::vector<Handle<Widget>> _widgets;
     /// Taps on bubbles since their number last changed.
     int _idleBubbleTaps = 0;
     std::size_t _bubblesAtLastTap = 0;
     /// Merges tried of each kind (chain and level), which a player gives up on when nothing comes of them.
     std::map<std::pair<int, int>, int> _mergeTries;
     std::optional<double> _lookedFrom;
+    std::optional<Vec2> _draggedFrom;
     int _turns = 0;
 };
 
