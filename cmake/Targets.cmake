@@ -33,6 +33,8 @@ endfunction()
 # quillmara_program(name [FOLDERS ...] [SOURCES ...] LINK libraries ...)
 function(quillmara_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SOURCES;LINK")
+  # Cleared first, or a list of the same name in the caller's folder would be compiled into the program again.
+  set(sources)
   if(arg_FOLDERS)
     quillmara_find_sources(sources ${arg_FOLDERS})
   endif()
