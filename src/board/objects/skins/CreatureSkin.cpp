@@ -1,10 +1,12 @@
 #include "board/objects/skins/CreatureSkin.h"
 
+#include <optional>
+#include <utility>
+
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureHarvestGauge.h"
 #include "board/objects/skins/ObjectSkin.h"
-#include "board/objects/skins/SkinSprite.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/config/GameConst.h"
@@ -14,6 +16,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "net/content/ModuleBindedAssetManager.h"
@@ -25,6 +28,10 @@ void CreatureSkin::Configure(const Properties& properties) {
     properties.Read("isSpine", _isSpine);
 }
 
+void CreatureSkin::CopyState(const Component& original) {
+    _isBoxFitted = static_cast<const CreatureSkin&>(original)._isBoxFitted;
+}
+
 void CreatureSkin::Bind() {
     _animatorBody = Optional<Animator>();
     _animatorWing = Optional<Animator>("pivotWings");
@@ -32,6 +39,7 @@ void CreatureSkin::Bind() {
     _relicPivot = Optional("relicPivot");
     _spriteRenderer = Object().GetComponentInChildren<SpriteRenderer>(Search::All);
     if (_pivotEyes) _pivotEyes->SetActive(false);
+    if (!std::exchange(_isBoxFitted, true)) FitBox();
     if (_animatorBody) {
         _animatorBody->OnEvent.Add(this, [this](const AnimationEvent& event) {
             if (const auto* text = std::get_if<std::string>(&event.argument)) AnimEvt(*text);
@@ -45,7 +53,23 @@ void CreatureSkin::Bind() {
 }
 
 void CreatureSkin::WearSprite(const Sprite& sprite) {
-    SetSkinSprite(Object(), sprite);
+    _spriteRenderer->SetSprite(sprite);
+    FitBox();
+}
+
+void CreatureSkin::FitBox() {
+    const Handle<BoxCollider> box = Object().GetComponent<BoxCollider>();
+    if (!box) return;
+    const Affine toSkin = Object().LocalToWorld().Inverse();
+    std::optional<Rect> drawn;
+    for (const Handle<SpriteRenderer>& renderer : TryGetAllSpriteRenderers()) {
+        if (!renderer->GetSprite()) continue;
+        const Rect rect = (toSkin * renderer->Object().LocalToWorld()).Bounds(renderer->LocalRect());
+        drawn = drawn ? drawn->Including(rect.min).Including(rect.max) : rect;
+    }
+    if (!drawn) return;
+    box->SetSize(drawn->Size());
+    box->SetOffset(drawn->Centre());
 }
 
 void CreatureSkin::Initialize(RoruzeBase& creature) {

@@ -85,6 +85,47 @@ TEST_F(ShippedSkins, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDr
     }
 }
 
+// A creature is touched just where it is drawn, wings and all, whatever its template draws: a shipped one, the
+// stand-by one and a plain picture, and a clone keeps the box.
+TEST_F(ShippedSkins, EveryCreatureIsTouchedWhereItIsDrawn) {
+    StartEngine();
+    const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    std::vector<Handle<CreatureSkin>> skins;
+    for (const int chain : Specs().GetCreatureChainIDs()) {
+        for (const auto& spec : Specs().TryGetCreatureChainList(chain)) {
+            skins.push_back(assets.GetCreatureSkin(spec->SkinName, spec->Level));
+        }
+    }
+    skins.push_back(Template::Get("UNKNOWN_Creature").Instantiate<CreatureSkin>(SceneObject::Create()));
+    CreatureSkin& plain = Template::Get("DefaultCreatureSkin").Instantiate<CreatureSkin>(SceneObject::Create());
+    plain.WearSprite(Sprite::FromBitmap(Bitmap(Vec2Int(40, 60)), 1));
+    skins.emplace_back(plain);
+    skins.emplace_back(skins.front()->Object().Clone().GetComponent<CreatureSkin>());
+
+    int widerThanBody = 0;
+    for (const Handle<CreatureSkin>& skin : skins) {
+        SCOPED_TRACE(skin->Object().Name());
+        std::optional<Rect> drawn;
+        for (const auto& renderer : skin->TryGetAllSpriteRenderers()) {
+            if (!renderer->GetSprite()) continue;
+            const Rect bounds = *renderer->Bounds();
+            drawn = drawn ? drawn->Including(bounds.min).Including(bounds.max) : bounds;
+        }
+        ASSERT_TRUE(drawn);
+        const Rect box = skin->Object().GetComponent<BoxCollider>()->Bounds();
+        for (const auto& [boxCorner, drawnCorner] : {std::pair(box.min, drawn->min), std::pair(box.max, drawn->max)}) {
+            EXPECT_NEAR(boxCorner.x, drawnCorner.x, 0.01);
+            EXPECT_NEAR(boxCorner.y, drawnCorner.y, 0.01);
+        }
+        Rect body;
+        skin->TryGetSkinRect(body);
+        widerThanBody += box.Size().x > body.Size().x + 1 ? 1 : 0;
+    }
+    // The wings of many stick out of their bodies.
+    EXPECT_GT(widerThanBody, 30);
+    EXPECT_EQ(plain.Object().GetComponent<BoxCollider>()->Size(), Vec2(40, 60));
+}
+
 // What the nest, the paint and the first rag doll show, hide and tint is drawn in their skins.
 TEST_F(ShippedSkins, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursUse) {
     StartEngine();
