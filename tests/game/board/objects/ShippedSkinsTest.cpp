@@ -126,6 +126,26 @@ TEST_F(ShippedSkins, EveryCreatureIsTouchedWhereItIsDrawn) {
     EXPECT_EQ(plain.Object().GetComponent<BoxCollider>()->Size(), Vec2(40, 60));
 }
 
+// A generator, also one with a template of its own, looks as large beside a plain picture as it would in its place.
+TEST_F(ShippedSkins, EveryGeneratorIsDrawnAsLargeAsAPlainPicture) {
+    StartEngine();
+    int generators = 0;
+    for (const int chain : Specs().GetChainIDs()) {
+        for (const auto& spec : Specs().TryGetObjectChainList(chain)) {
+            if (!spec->IsChargable) continue;
+            const auto skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,
+                                                                                            spec->IsUsingCommonRss);
+            const Vec2 drawn = skin->GetSpriteRenderer()->Bounds()->Size();
+            const Vec2 picture = skin->GetSprite().Size();
+            EXPECT_NEAR(drawn.x, picture.x * 1.2f, 0.01) << spec->ObjectID << " " << skin->Object().Name();
+            EXPECT_NEAR(drawn.y, picture.y * 1.2f, 0.01) << spec->ObjectID << " " << skin->Object().Name();
+            skin->Object().DestroyImmediate();
+            ++generators;
+        }
+    }
+    EXPECT_GT(generators, 30);
+}
+
 // What the nest, the paint and the first rag doll show, hide and tint is drawn in their skins.
 TEST_F(ShippedSkins, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursUse) {
     StartEngine();
