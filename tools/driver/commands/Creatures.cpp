@@ -2,10 +2,14 @@
 
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/ModuleRelic.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
+#include "engine/drawing/Camera.h"
 #include "save/creatures/SCreatureData.h"
 
 namespace {
@@ -28,12 +32,43 @@ void SetStamina(Driver&, Arguments& arguments) {
     creature->SetStamina(arguments.Integer());
 }
 
-/// A set-up shortcut: a new creature, as a shop would grant it.
+/// The open, empty cell given next, or else the one nearest the middle of the view.
+const CampCell& FreeCellArgument(Arguments& arguments) {
+    if (!arguments.IsEmpty()) {
+        const int x = arguments.Integer();
+        const int y = arguments.Integer();
+        const CampCell& cell = CellAt(x, y);
+        if (!cell.IsEmptyAndActive()) throw DriveError(fmt::format("cell ({}, {}) is not open and empty", x, y));
+        return cell;
+    }
+    const Vec2 middle(CampEngine::WorldCamera().Object().Position());
+    const auto distance = [middle](const CampCell* cell) { return glm::distance(Vec2(cell->DisplayPos()), middle); };
+    const CampCell* nearest = nullptr;
+    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (cell->IsEmptyAndActive() && (!nearest || distance(cell) < distance(nearest))) nearest = cell;
+    }
+    if (!nearest) throw DriveError("no cell is open and empty");
+    return *nearest;
+}
+
+/// A set-up shortcut: a new creature, as a shop would grant it, standing on a free cell.
 void GiveCreature(Driver&, Arguments& arguments) {
     const int creatureID = arguments.Integer();
-    const Handle<RoruzeBase> creature = Creatures().MakeCreatureByID(creatureID);
+    ModuleCreatureManager& creatures = Creatures();
+    const CampCell& cell = FreeCellArgument(arguments);
+    const Handle<RoruzeBase> creature = creatures.MakeCreatureByID(creatureID);
     if (!creature) throw DriveError(fmt::format("creature {} could not be made", creatureID));
     creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+    creature->SetPosition(cell.DisplayPos());
+}
+
+/// A set-up shortcut: a relic that is owned and worn by the creatures of its chain.
+void WearRelic(Driver&, Arguments& arguments) {
+    const int relicID = arguments.Integer();
+    ModuleRelic& relics = CampEngine::Mod_Relic();
+    if (!relics.GetRelicData(relicID)) throw DriveError(fmt::format("{} is no relic", relicID));
+    relics.AddRelic(relicID);
+    relics.EquipRelic(relicID);
 }
 
 Json CreatureCount(Driver&) {
@@ -88,8 +123,12 @@ Json HouseList(Driver&) {
 }
 
 const Register<Command> StaminaCommand("stamina", {"UID N", "set up: give a creature this much stamina", SetStamina});
-const Register<Command> GiveCreatureCommand("give-creature",
-                                            {"ID", "set up: a new creature, as a shop grants it", GiveCreature});
+const Register<Command> GiveCreatureCommand(
+    "give-creature",
+    {"ID [X Y]", "set up: a new creature, as a shop grants it, on a free cell near the view's middle or on X Y",
+     GiveCreature});
+const Register<Command> RelicCommand("relic",
+                                     {"ID", "set up: own a relic, worn by the creatures of its chain", WearRelic});
 const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
 const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
