@@ -1,12 +1,13 @@
 #include "board/objects/skins/CreatureSkin.h"
 
-#include <optional>
 #include <utility>
+#include <vector>
 
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureHarvestGauge.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/objects/skins/SkinSprite.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/config/GameConst.h"
@@ -58,18 +59,12 @@ void CreatureSkin::WearSprite(const Sprite& sprite) {
 }
 
 void CreatureSkin::FitBox() {
-    const Handle<BoxCollider> box = Object().GetComponent<BoxCollider>();
-    if (!box) return;
-    const Affine toSkin = Object().LocalToWorld().Inverse();
-    std::optional<Rect> drawn;
-    for (const Handle<SpriteRenderer>& renderer : TryGetAllSpriteRenderers()) {
-        if (!renderer->GetSprite()) continue;
-        const Rect rect = (toSkin * renderer->Object().LocalToWorld()).Bounds(renderer->LocalRect());
-        drawn = drawn ? drawn->Including(rect.min).Including(rect.max) : rect;
+    std::vector<Handle<SpriteRenderer>> drawn = TryGetAllSpriteRenderers();
+    // A relic that was taken off is kept, hidden, for the next time.
+    if (_relicSkin && !_relicSkin->Object().IsActiveSelf()) {
+        std::erase_if(drawn, [&](const auto& renderer) { return renderer->Object().IsWithin(_relicSkin->Object()); });
     }
-    if (!drawn) return;
-    box->SetSize(drawn->Size());
-    box->SetOffset(drawn->Centre());
+    FitSkinBox(Object(), drawn);
 }
 
 void CreatureSkin::Initialize(RoruzeBase& creature) {
@@ -125,14 +120,18 @@ void CreatureSkin::EquipRelic(int relicId) {
     }
     if (_relicSkin && _relicSkin->RelicID() == relicId) {
         _relicSkin->Object().SetActive(true);
-        return;
+    } else {
+        _relicSkin =
+            CampEngine::Mod_BindedAssetMgr().GetObjectSkin(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
+        if (_relicSkin) _relicSkin->InitializeRelic(*_relicPivot, relicId);
     }
-    _relicSkin = CampEngine::Mod_BindedAssetMgr().GetObjectSkin(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
-    if (_relicSkin) _relicSkin->InitializeRelic(*_relicPivot, relicId);
+    FitBox();
 }
 
 void CreatureSkin::UnequipRelic() {
-    if (_relicSkin) _relicSkin->Object().SetActive(false);
+    if (!_relicSkin) return;
+    _relicSkin->Object().SetActive(false);
+    FitBox();
 }
 
 void CreatureSkin::ShowEyes(bool show) {
