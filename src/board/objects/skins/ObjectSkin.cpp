@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
+#include "engine/widgets/Canvas.h"
 #include "save/objects/SCampObjectData.h"
 #include "tutorial/ModuleTutorialManager.h"
 
@@ -46,10 +47,11 @@ Vec4 SkinColorOf(SkinColorType type) {
 void ObjectSkin::Configure(const Properties& properties) {
     properties.Read("isMissing", _isMissing);
     properties.Read("drawnLarger", _isDrawnLarger);
+    properties.Read("fitBox", _isBoxFitted);
 }
 
 void ObjectSkin::CopyState(const Component& original) {
-    _isDrawnLargerDone = static_cast<const ObjectSkin&>(original)._isDrawnLargerDone;
+    _isShaped = static_cast<const ObjectSkin&>(original)._isShaped;
 }
 
 void ObjectSkin::Bind() {
@@ -61,18 +63,23 @@ void ObjectSkin::Bind() {
     _attention = Optional("EffLumoraAttention");
     _selectedHighlight = Optional("Img_select");
     _innerPivot = Optional("InnerObject_Pivot");
-    if (_isDrawnLarger && !std::exchange(_isDrawnLargerDone, true)) DrawLarger();
+    if (!std::exchange(_isShaped, true)) {
+        // The box is fitted first, so that it has the picture's own size, as a worn picture's box has.
+        if (_isBoxFitted) FitSkinBox(Object(), {GetSpriteRenderer()});
+        if (_isDrawnLarger) DrawLarger();
+    }
 }
 
 void ObjectSkin::DrawLarger() {
-    // Only the pictures grow: the box on the root is left as the template gives it.
+    // Only the pictures grow: the box on the root is left as it is. A widget over the picture moves up with it but
+    // keeps its size, as a widget elsewhere on the board has.
     if (const auto renderer = Object().GetComponent<SpriteRenderer>()) {
         renderer->SetSize(renderer->Size() * DrawnLarger);
     }
     for (SceneObject* child : Object().Children()) {
         const Vec3 position = child->LocalPosition();
         child->SetLocalPosition(Vec3(Vec2(position) * DrawnLarger, position.z));
-        child->SetLocalScale(child->LocalScale() * DrawnLarger);
+        if (!child->GetComponent<Canvas>()) child->SetLocalScale(child->LocalScale() * DrawnLarger);
     }
 }
 

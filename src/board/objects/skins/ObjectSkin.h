@@ -19,8 +19,9 @@ class SpriteRenderer;
 /// `BnWSpriteRenderer` of its template, the first of which is its main sprite.
 ///
 /// Optional parts: "pivotEffIdle", "EffLumoraAttention", "Img_select", "InnerObject_Pivot", "imgLock", and an
-/// `Animator` and an `ObjectAnimatorController` on the root. Properties: `isMissing`, and `drawnLarger` for a template
-/// whose pictures are drawn larger than its box, as a worn picture is.
+/// `Animator` and an `ObjectAnimatorController` on the root. Properties: `isMissing`, `drawnLarger` for a template
+/// whose pictures are drawn larger than its box, as a worn picture is, and `fitBox` for one whose box is fitted to its
+/// main picture instead of given.
 class ObjectSkin final : public Component {
 public:
     static constexpr int NoRelic = -1;
@@ -91,7 +92,7 @@ private:
     void Bind() override;
     void OnRecycle() override;
 
-    /// Grows the main picture and everything under the root, once for the life of the object and its clones.
+    /// Grows the main picture and the pictures under the root.
     void DrawLarger();
 
     void RememberParts(SceneObject& object);
@@ -111,6 +112,8 @@ private:
     Color _baseColor;
     bool _isMissing = false;
     bool _isDrawnLarger = false;
-    bool _isDrawnLargerDone = false;
+    bool _isBoxFitted = false;
+    /// The box is fitted and the pictures grown once for the life of the skin and its clones.
+    bool _isShaped = false;
     int _relicId = NoRelic;
 };

@@ -1,12 +1,31 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 
+/// Fits a skin's box collider around what these renderers draw, in the skin's own space, each picture where its
+/// renderer places it. The box is left as it is when none of them has a picture.
+inline void FitSkinBox(SceneObject& skin, const std::vector<Handle<SpriteRenderer>>& renderers) {
+    const Handle<BoxCollider> box = skin.GetComponent<BoxCollider>();
+    if (!box) return;
+    const Affine toSkin = skin.LocalToWorld().Inverse();
+    std::optional<Rect> drawn;
+    for (const Handle<SpriteRenderer>& renderer : renderers) {
+        if (!renderer->GetSprite()) continue;
+        const Rect rect = (toSkin * renderer->Placement()).Bounds(renderer->LocalRect());
+        drawn = drawn ? drawn->Including(rect.min).Including(rect.max) : rect;
+    }
+    if (!drawn) return;
+    box->SetSize(drawn->Size());
+    box->SetOffset(drawn->Centre());
+}
+
 /// Gives a skin's first renderer a picture, and fits the skin's box collider to it.
 inline void SetSkinSprite(SceneObject& skin, const Sprite& sprite) {
-    skin.GetComponentInChildren<SpriteRenderer>(Search::All)->SetSprite(sprite);
-    const Handle<BoxCollider> collider = skin.GetComponent<BoxCollider>();
-    collider->SetSize(sprite.Size());
-    collider->SetOffset(sprite.Size() / 2.0f - sprite.Pivot());
+    const Handle<SpriteRenderer> renderer = skin.GetComponentInChildren<SpriteRenderer>(Search::All);
+    renderer->SetSprite(sprite);
+    FitSkinBox(skin, {renderer});
 }

@@ -143,6 +143,8 @@ TEST_F(CreatureLifeTest, AnEggHatchesRoamsSleepsInAHouseAndWakesByTimeAcrossAQui
 
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
     const Handle<RoruzeBase> creature = Give();
+    // From afar, so that it walks to the tree and carries the result off to a free cell, rather than stand by them.
+    creature->SetPosition(Vec3(0));
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     const int stamina = creature->GetCurrentStemina();
     const CampCell& cell = EmptyCell();
