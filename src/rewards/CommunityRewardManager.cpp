@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/Ambient.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
@@ -27,7 +29,7 @@ MPKeyValuePair* Store() {
 }
 
 std::string StatusKeyOf(int chestID) {
-    return Text::Format(CommunityRewardManager::StatusKey, chestID);
+    return fmt::format(CommunityRewardManager::StatusKey, chestID);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ int GetRemainingMissionCount(int unlockMissionCount) {
 }
 
 std::string GetPurchasedOneTimeItemKey(std::string_view pid) {
-    return Text::Format("ONETIME_{0}", pid);
+    return fmt::format("ONETIME_{}", pid);
 }
 
 bool IsPurchasedOneTimeItem(std::string_view pid) {
