@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/Ambient.h"
+#include "base/text/Format.h"
 #include "base/time/Clock.h"
 #include "platform_sdk/util/Log.h"
 
