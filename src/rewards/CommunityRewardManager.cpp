@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "base/Ambient.h"
-#include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/Global.h"

@@ -233,7 +233,6 @@ Routine FriendRoruzeBase::NoticeAwakenTime() {
         co_await NextFrame();
     }
     Log::Info("[FriendRoruze] UID:{} SleepTimeInTicks 도달 - 수면 시작", UID());
-
     if (CurrentStateID() == STATE::IDLE) {
         SetStamina(0);
         Fire(TRANSITION::NO_STAMINA);

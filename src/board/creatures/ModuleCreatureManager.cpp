@@ -96,7 +96,6 @@ Handle<RoruzeBase> ModuleCreatureManager::ImplMakeCreature(int creatureID, std::
         CalculateTotalPower();
     } catch (const std::exception& error) {
         FirebaseWrapper::Log(fmt::format("ImplMakeCreature {}", creatureID));
-
         FirebaseWrapper::LogException(error);
     }
     return creature;

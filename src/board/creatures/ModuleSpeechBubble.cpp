@@ -20,7 +20,6 @@ void ModuleSpeechBubble::TriggerSpeechBubble(SpeechBubbleTriggerType type, int c
     const auto found = _speechBubbleData->SpeechData.find(key);
     if (found == _speechBubbleData->SpeechData.end()) {
         SRLog::TagError(LogHeader, fmt::format("({}, {}) not found in SpeechBubbleData", type, condition));
-
         return;
     }
     _scheduler.Registration(key, std::make_shared<const SpeechBubbleInfo>(found->second));

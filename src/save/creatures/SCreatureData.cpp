@@ -25,7 +25,6 @@ std::string SCreatureData::ToString() const {
     return fmt::format(
         "SCreatureData => UID : {}, CreatureID : {}, Stamina : {}, AwakeTimeInTicks : {}, HouseUID : {}, "
         "SleepDistrubed : {}",
-
         UID, CreatureID, Stamina, AwakeTimeInTicks.value_or(""), HouseUID, SleepDistrubed);
 }
 

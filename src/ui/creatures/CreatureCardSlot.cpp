@@ -104,7 +104,6 @@ void CreatureCardSlot::FillCreature(const RoruzeBase& creature) {
     const SpecManager& specs = Global::SpecMgr();
     textCreatureStemina->SetText(fmt::format("{} {}", specs.GetLocalString(StaminaText), spec.MaxStamina));
     textCreaturePower->SetText(fmt::format("{} {}", specs.GetLocalString(PowerText), spec.Power));
-
     textName->SetStringID(spec.StrIdName);
     textLevel->SetStringID(LevelTextBase + spec.Level);
 }

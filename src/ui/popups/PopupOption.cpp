@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
-#include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/Global.h"
@@ -133,7 +132,6 @@ void PopupOption::CorvantaAwake() {
     _btnCouponEntry->Object().SetActive(false);
     _txtVersion->SetText(
         Labelled(VersionLabelId, fmt::format("{} ({})", GameConfig::DEV_VERSION(), GameConfig::BUNDLE_VERSION_CODE())));
-
     WriteGameId();
 }
 

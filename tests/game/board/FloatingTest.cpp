@@ -35,7 +35,6 @@ class FloatingTest : public MainCampTest {
 protected:
     FloatingTest() {
         FillEmptyCells();
-
         _objectsBefore = SavedObjects().size();
     }
 

@@ -247,7 +247,6 @@ void CampSkillUnlockArea::TryGivePrejoinReward() {
     const int eventUID = Global::DataMgr().GetEventUID();
     const std::string joined = fmt::format("event_prejoined_{}", eventUID);
     const std::string rewarded = fmt::format("event_prejoined_rewarded_{}", eventUID);
-
     if (PlayerPrefsManager::GetInt(joined) != 1 || PlayerPrefsManager::GetInt(rewarded) == 1) return;
 
     if (const Handle<CampObjectBase> reward = CampEngine::Mod_ObjectFct().Make(PrejoinRewardObject)) {
