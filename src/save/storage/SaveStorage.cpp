@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "analytics/AppEventException.h"
 #include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
@@ -53,7 +55,7 @@ std::optional<Bytes> SaveStorage::NewestFileEntry(std::string_view key) {
 void SaveStorage::SaveByteToPref(ByteView bytes, std::string_view key) {
     if (!bytes.empty()) return PlayerPrefsManager::SetString(key, Base64::Encode(bytes));
 
-    FirebaseWrapper::Log(Text::Format("Save PlayerPrefs Exception : {0}", key));
+    FirebaseWrapper::Log(fmt::format("Save PlayerPrefs Exception : {}", key));
     FirebaseWrapper::SetCustomKey(fmt::format("SavePlayerPrefsException_{}", key), "There are no bytes to save");
     FirebaseWrapper::LogException(AppEventException("SavePlayerPrefsException"));
 }
