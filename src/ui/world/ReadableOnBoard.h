@@ -1,12 +1,22 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/widgets/WidgetComponent.h"
+
+class Camera;
 
 /// Keeps a widget that stands on the board legible from every zoom: it grows as the camera draws back beyond
 /// `growFrom`, up to `growMost` times its size; nearer than `shrinkFrom` it shrinks as well, so that it covers no more
-/// of the screen than it does there. It slides out from under the HUD's bars and columns at the screen's edges. It
-/// stands over land that may not be its own, so only its buttons take a touch: one on its pictures goes through to the
-/// board.
+/// of the screen than it does there. It slides out from under the HUD's bars and columns at the screen's edges, and
+/// out from under the board's other widgets. Where a band still covers it, it fades, and once half faded it takes no
+/// touch. It stands over land that may not be its own, so only its buttons take a touch: one on its pictures goes
+/// through to the board.
+///
+/// All of a world's widgets on the board are placed together once a frame, after the layout of the widgets. They are
+/// placed in the order of their places on the board, top row first and left to right, and each one gives way to those
+/// placed before it.
 ///
 /// Code may place or scale the widget at any time; that place and scale are where it starts from.
 ///
@@ -18,11 +28,24 @@ public:
     static constexpr float ClearSide = 130;
     static constexpr float ClearBottom = 125;
 
+    /// How much of the widget shows, from 1 down to 0 as a band comes over it.
+    float Alpha() const { return _alpha; }
+
 private:
+    friend class BoardWidgetLayout;
+
     void Configure(const Properties& properties) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnRecycle() override;
-    void LateUpdate() override;
     void Restyle(WidgetStyle& style) const override;
+
+    /// Takes up what the owner has set since the last frame, and puts the widget there at the scale for the camera.
+    /// False when there is nothing more to do for it.
+    bool Rest(const Handle<Camera>& camera);
+    /// Slides the widget clear of the bands and of `placed`, the widgets already placed this frame, and fades it by how
+    /// much the bands still cover; gives what it then shows.
+    Rect Place(const Rect& view, const Rect& clear, const std::vector<Rect>& placed);
     /// Around all of the widget that shows, with any parts that stand out of its own rectangle.
     Rect ShownRect() const;
 
@@ -36,4 +59,6 @@ private:
     Vec3 _shownPosition{0};
     Vec2 _shownScale{1};
     bool _hasBase = false;
+    float _alpha = 1;
+    std::optional<Owner> _listed;
 };

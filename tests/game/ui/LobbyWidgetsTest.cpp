@@ -87,6 +87,84 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
     }
 }
 
+// Two gauges over areas that meet at the left of the screen both slide out of the left column into the same stretch.
+// The higher place keeps its slide and the lower one stands just below it, whichever came first, frame after frame
+// and while the camera pans. Near the bottom bar the lower one goes above instead, where there is room.
+TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlaces) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(720);
+    const auto gauge = [] { return &Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create()); };
+    UIAreaUnlock* lower = gauge();
+    UIAreaUnlock* upper = gauge();
+    const auto shown = [](const UIAreaUnlock* made) { return made->Object().GetComponent<Widget>()->WorldRect(); };
+
+    const Rect view = camera.ViewRect();
+    const float left = view.min.x + 2 * ReadableOnBoard::ClearSide + 18;
+    const float bottom = view.min.y + 2 * ReadableOnBoard::ClearBottom;
+    const struct {
+        float upperAt, lowerAt;
+        float upperMin, lowerMin;
+    } stacks[] = {
+        {40, -40, -24, -152},                                    // 48 of overlap: the lower one moves down by that
+        {bottom + 104, bottom + 70, bottom + 40, bottom + 168},  // below the upper one it would end under the bar
+    };
+    for (const auto& stack : stacks) {
+        upper->Object().SetLocalPosition(Vec2(-1050, stack.upperAt));
+        lower->Object().SetLocalPosition(Vec2(-1050, stack.lowerAt));
+        for (int frame = 0; frame < 2; ++frame) {
+            Step();
+            EXPECT_EQ(shown(upper).min, Vec2(left, stack.upperMin)) << stack.upperAt << " frame " << frame;
+            EXPECT_EQ(shown(lower).min, Vec2(left, stack.lowerMin)) << stack.upperAt << " frame " << frame;
+            EXPECT_FALSE(shown(upper).Overlaps(shown(lower)));
+            EXPECT_GE(shown(lower).min.y, bottom);
+        }
+    }
+
+    upper->Object().SetLocalPosition(Vec2(-1050, 40));
+    lower->Object().SetLocalPosition(Vec2(-1050, -40));
+    Step();
+    constexpr float Pan = 10;
+    for (const Vec2 step : {Vec2(0, Pan), Vec2(-Pan, 0)}) {
+        for (int i = 0; i < 5; ++i) {
+            const Rect upperWas = shown(upper);
+            const Rect lowerWas = shown(lower);
+            camera.Object().SetPosition(camera.Object().Position() + Vec3(step, 0));
+            Step();
+            EXPECT_EQ(shown(lower).max.y, shown(upper).min.y) << i;
+            EXPECT_EQ(shown(lower).min.x, shown(upper).min.x) << i;
+            EXPECT_LE(glm::length(shown(upper).min - upperWas.min), 2 * Pan + 0.01f) << i;
+            EXPECT_LE(glm::length(shown(lower).min - lowerWas.min), 2 * Pan + 0.01f) << i;
+        }
+    }
+}
+
+// A gauge whose land is leaving the screen below cannot slide all the way clear of the bottom bar. It fades by how much
+// of it the bar covers, is gone before half of it is hidden, and once faded below half lets a touch through.
+TEST_F(LobbyWidgetsTest, AGaugeThatABandCoversFadesAndThenTakesNoTouch) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(720);
+    UIAreaUnlock& gauge = Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create());
+    const ReadableOnBoard& readable = *gauge.Object().GetComponent<ReadableOnBoard>();
+    const Widget& tap = *gauge.Object().FindDescendant("tap")->GetComponent<Widget>();
+
+    // The gauge is 128 high, the bar 250 of the world here: from a place 595 below the middle it can no longer slide
+    // clear, and every 10 lower leaves 20 more of it under the bar.
+    const struct {
+        float at;
+        float alpha;
+        bool tappable;
+    } places[] = {
+        {-595, 1, true}, {-600, 1 - 10.0f / 128 / 0.4f, true}, {-610, 1 - 30.0f / 128 / 0.4f, false}, {-640, 0, false}};
+    for (const auto& place : places) {
+        gauge.Object().SetLocalPosition(Vec2(0, place.at));
+        Step();
+        EXPECT_NEAR(readable.Alpha(), place.alpha, 0.001f) << place.at;
+        const Vec2 middle = tap.WorldRect().Centre();
+        EXPECT_EQ(static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(middle))), place.tappable)
+            << place.at;
+    }
+}
+
 // A widget slides by all of what it shows, with the parts that stand out of its own rectangle: the timer's button
 // ends clear of the right-hand column and the bottom bar, and stays there while it pulses. As its land leaves the
 // screen, to the right or below (the timer is shorter than the bottom band), it goes with it smoothly, never racing
