@@ -1,6 +1,7 @@
 #include "ui/world/ReadableOnBoard.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "base/Maths.h"
