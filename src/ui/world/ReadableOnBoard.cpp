@@ -1,6 +1,7 @@
 #include "ui/world/ReadableOnBoard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <tuple>
 
@@ -10,10 +11,19 @@
 #include "engine/scene/Properties.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/controls/Control.h"
 
 REGISTER_COMPONENT(ReadableOnBoard);
+
+/// A widget placed this frame: all of it that shows, and its place on the board.
+struct BoardWidget {
+    Rect shown;
+    Vec2 place;
+};
 
 namespace {
 
@@ -21,8 +31,6 @@ namespace {
 constexpr float Sliver = 0.01f;
 /// The share of a widget that a band covers when it has faded out.
 constexpr float CoveredWhenGone = 0.4f;
-/// Below this alpha the widget lets every touch through.
-constexpr float TappableAlpha = 0.5f;
 
 /// How far `inner` must move to lie inside `outer`; centred when it is the wider.
 float ShiftInto(float innerMin, float innerMax, float outerMin, float outerMax) {
@@ -52,38 +60,33 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 /// Where `rect` ends when it moves along one axis, one way, until it overlaps none of `placed`. It passes each of them
 /// at most once.
-Rect PushedClear(Rect rect, int axis, float sign, const std::vector<Rect>& placed) {
+Rect PushedClear(Rect rect, int axis, float sign, const std::vector<BoardWidget>& placed) {
     for (size_t round = 0; round < placed.size(); ++round) {
-        const auto blocker = std::ranges::find_if(placed, [&](const Rect& other) { return Overlap(rect, other); });
+        const auto blocker =
+            std::ranges::find_if(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
         if (blocker == placed.end()) break;
-        const float by = sign > 0 ? blocker->max[axis] - rect.min[axis] : blocker->min[axis] - rect.max[axis];
+        const float by =
+            sign > 0 ? blocker->shown.max[axis] - rect.min[axis] : blocker->shown.min[axis] - rect.max[axis];
         rect.min[axis] += by;
         rect.max[axis] += by;
     }
     return rect;
 }
 
-/// How far a widget moves to clear those placed before it. One that has slid out of a column moves up or down the
-/// column's stretch, one that has slid out of a bar along the bar; one in the open or in a corner, either way. Of
-/// those moves the shortest that keeps it inside the clear area, or else the shortest.
-Vec2 GiveWay(const Rect& rect, Vec2 slide, const Rect& clear, const std::vector<Rect>& placed) {
-    if (std::ranges::none_of(placed, [&](const Rect& other) { return Overlap(rect, other); })) return Vec2(0);
-    Vec2 best(0);
-    bool bestFits = false;
-    bool found = false;
-    for (const int axis : {0, 1}) {
-        if (slide[axis] != 0 && slide[1 - axis] == 0) continue;
-        for (const float sign : {-1.0f, 1.0f}) {
-            const Rect moved = PushedClear(rect, axis, sign, placed);
-            const Vec2 by = moved.min - rect.min;
-            const bool fits =
-                moved.min[axis] >= clear.min[axis] - Sliver && moved.max[axis] <= clear.max[axis] + Sliver;
-            if (!found || (fits && !bestFits) || (fits == bestFits && glm::length(by) < glm::length(best))) {
-                std::tie(best, bestFits, found) = std::tuple(by, fits, true);
-            }
-        }
-    }
-    return best;
+/// How far a widget whose place is `place` moves to clear those placed before it. It goes away from the place of the
+/// first one it overlaps: one that has slid out of a column down the column's stretch, one that has slid out of a bar
+/// along the bar, one in the open along the axis on which the two places lie the farther apart. The way hangs on the
+/// places alone, never on where the camera stands, so a widget keeps to its side of its neighbour while the camera
+/// pans or zooms; where that side runs under a band, the widget fades there.
+Vec2 GiveWay(const Rect& rect, Vec2 place, Vec2 slide, const std::vector<BoardWidget>& placed) {
+    const auto first =
+        std::ranges::find_if(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
+    if (first == placed.end()) return Vec2(0);
+    // The order puts a widget below those before it, or level with them and to the right.
+    const Vec2 apart = place - first->place;
+    const int axis = slide.x != 0 ? 1 : slide.y != 0 ? 0 : std::abs(apart.x) > std::abs(apart.y) ? 0 : 1;
+    const float sign = axis == 1 || apart.x < 0 ? -1.0f : 1.0f;
+    return PushedClear(rect, axis, sign, placed).min - rect.min;
 }
 
 /// How much of a widget shows: all of it while it is clear of the bands, and nothing once they cover
@@ -137,10 +140,10 @@ private:
         const float worldPerUnit = view.Size().y / Canvas::ScreenSize().y;
         const Rect clear{view.min + Vec2(ReadableOnBoard::ClearSide, ReadableOnBoard::ClearBottom) * worldPerUnit,
                          view.max - Vec2(ReadableOnBoard::ClearSide, ReadableOnBoard::ClearTop) * worldPerUnit};
-        std::vector<Rect> placed;
+        std::vector<BoardWidget> placed;
         for (const Resting& widget : resting) {
-            const Rect shown = widget.widget->Place(view, clear, placed);
-            if (shown.Overlaps(view)) placed.push_back(shown);
+            const Rect shown = widget.widget->Place(view, clear, widget.place, placed);
+            if (shown.Overlaps(view)) placed.push_back({shown, widget.place});
         }
     }
 
@@ -153,6 +156,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("growFrom", _growFrom);
     properties.Read("growMost", _growMost);
     properties.Read("shrinkFrom", _shrinkFrom);
+    properties.Read("glow", _glow);
 }
 
 void ReadableOnBoard::OnEnable() {
@@ -165,13 +169,12 @@ void ReadableOnBoard::OnDisable() {
 
 void ReadableOnBoard::OnRecycle() {
     _hasBase = false;
-    _alpha = 1;
+    _fade = {};
 }
 
 void ReadableOnBoard::Restyle(WidgetStyle& style) const {
     style.picturesBlockHits = false;
-    style.opacity *= _alpha;
-    if (_alpha < TappableAlpha) style.blocksHits = false;
+    FadeGroup::Fade(style, _fade);
 }
 
 bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
@@ -179,7 +182,7 @@ bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
     if (!_hasBase || object.LocalPosition() != _shownPosition) _basePosition = object.LocalPosition();
     if (!_hasBase || object.LocalScale() != _shownScale) _baseScale = object.LocalScale();
     _hasBase = true;
-    _alpha = 1;
+    _fade = {};
     if (!camera || !Optional<Widget>() || _growFrom <= 0) return false;
 
     const float size = camera->OrthographicSize();
@@ -190,7 +193,7 @@ bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
     return true;
 }
 
-Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, const std::vector<Rect>& placed) {
+Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed) {
     // The widget slides out from under the HUD's bands while it shows, and leaves the screen smoothly with its land.
     SceneObject& object = Object();
     const Rect rect = ShownRect();
@@ -198,12 +201,13 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, const std::vect
                Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
     Rect shown = Moved(rect, shift);
     if (shown.Overlaps(view)) {
-        const Vec2 way = GiveWay(shown, shift, clear, placed);
+        const Vec2 way = GiveWay(shown, place, shift, placed);
         shift += way;
         shown = Moved(shown, way);
     }
     if (shift != Vec2(0)) object.SetPosition(object.Position() + Vec3(shift, 0));
-    _alpha = Showing(shown, clear);
+    _fade.opacity = Showing(shown, clear);
+    _fade.blocksHits = _fade.opacity >= 1;
     _shownPosition = object.LocalPosition();
     _shownScale = object.LocalScale();
     return shown;
@@ -211,12 +215,18 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, const std::vect
 
 Rect ReadableOnBoard::ShownRect() const {
     // Each part as laid out, in this object's space: a part's own scale (a pulse, a pop) does not move the widget.
+    // Only what a player reads as the widget counts, its pictures, labels and controls, not the glow around it.
     const SceneObject& object = Object();
     std::optional<Rect> bounds;
     for (const Handle<Widget>& part : object.GetComponentsInChildren<Widget>()) {
+        if (!part->Object().GetComponent<Graphic>() && !part->Object().GetComponent<Control>()) continue;
         Vec2 offset(0);
-        for (const SceneObject* at = &part->Object(); at && at != &object; at = at->Parent().Get())
+        bool isGlow = false;
+        for (const SceneObject* at = &part->Object(); at && at != &object; at = at->Parent().Get()) {
             offset += Vec2(at->LocalPosition());
+            isGlow |= !_glow.empty() && at->Name() == _glow;
+        }
+        if (isGlow) continue;
         const Rect rect = part->LocalRect();
         const Rect laid{rect.min + offset, rect.max + offset};
         bounds = bounds ? bounds->Including(laid.min).Including(laid.max) : laid;
