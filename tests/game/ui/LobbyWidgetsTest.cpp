@@ -87,6 +87,106 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
     }
 }
 
+// Two gauges over areas that meet at the left of the screen both slide out of the left column into the same stretch.
+// The higher place keeps its slide and the lower one stands just below it, whichever came first, frame after frame.
+// It stays below while the camera pans the pair into the bottom bar, where it fades rather than jump above, and while
+// the camera draws back step by step.
+TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlaces) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(720);
+    const auto gauge = [] { return &Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create()); };
+    const auto shown = [](const UIAreaUnlock* made) { return made->Object().GetComponent<Widget>()->WorldRect(); };
+    const auto alpha = [](const UIAreaUnlock* made) { return made->Object().GetComponent<ReadableOnBoard>()->Alpha(); };
+    const Rect view = camera.ViewRect();
+    const float left = view.min.x + 2 * ReadableOnBoard::ClearSide + 18;
+
+    for (const bool lowerFirst : {true, false}) {
+        UIAreaUnlock* lower = lowerFirst ? gauge() : nullptr;
+        UIAreaUnlock* upper = gauge();
+        if (!lower) lower = gauge();
+        upper->Object().SetLocalPosition(Vec2(-1050, 40));
+        lower->Object().SetLocalPosition(Vec2(-1050, -40));
+        for (int frame = 0; frame < 2; ++frame) {
+            Step();
+            // 48 of overlap: the lower one moves down by that.
+            EXPECT_EQ(shown(upper).min, Vec2(left, -24)) << lowerFirst << " frame " << frame;
+            EXPECT_EQ(shown(lower).min, Vec2(left, -152)) << lowerFirst << " frame " << frame;
+        }
+        upper->Object().Destroy();
+        lower->Object().Destroy();
+        Step();
+    }
+
+    UIAreaUnlock* upper = gauge();
+    UIAreaUnlock* lower = gauge();
+    upper->Object().SetLocalPosition(Vec2(-1050, 40));
+    lower->Object().SetLocalPosition(Vec2(-1050, -40));
+    Step();
+    constexpr float Pan = 10;
+    bool faded = false;
+    for (int i = 0; i < 90 && shown(upper).Overlaps(camera.ViewRect()); ++i) {
+        const Rect upperWas = shown(upper);
+        const Rect lowerWas = shown(lower);
+        camera.Object().SetPosition(camera.Object().Position() + Vec3(0, Pan, 0));
+        Step();
+        if (shown(lower).Overlaps(camera.ViewRect())) EXPECT_LE(shown(lower).max.y, shown(upper).min.y) << i;
+        EXPECT_EQ(shown(lower).min.x, shown(upper).min.x) << i;
+        EXPECT_LE(glm::length(shown(upper).min - upperWas.min), 2 * Pan + 0.01f) << i;
+        EXPECT_LE(glm::length(shown(lower).min - lowerWas.min), 2 * Pan + 0.01f) << i;
+        EXPECT_LE(alpha(lower), alpha(upper)) << i;
+        faded |= alpha(lower) == 0 && alpha(upper) == 1;
+    }
+    EXPECT_TRUE(faded);
+
+    camera.Object().SetPosition(Vec3(0, 0, 0));
+    for (float size = 720; size <= 2000; size += 40) {
+        camera.SetOrthographicSize(size);
+        Step();
+        EXPECT_LE(shown(lower).max.y, shown(upper).min.y + 0.01f) << size;
+        EXPECT_EQ(shown(lower).min.x, shown(upper).min.x) << size;
+    }
+}
+
+// A widget whose land is leaving the screen below cannot slide all the way clear of the bottom bar. It fades by how
+// much of it the bar covers and is gone before half of it is hidden; once it has begun to fade it lets a touch
+// through. The padlock's glow is not part of it: while the button shows whole it takes a tap, its glow under the bar.
+TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(720);
+    const float clearBottom = camera.ViewRect().min.y + 2 * ReadableOnBoard::ClearBottom;
+    // The gauge is 128 high and the padlock's button 150, the bar 250 of the world here: from a place 595 below the
+    // middle neither can slide clear any more, and every 10 lower leaves 20 more under the bar.
+    const struct {
+        const char* name;
+        float height;
+    } widgets[] = {{"UIAreaUnlock", 128}, {"TabToUnlcokArea", 150}};
+    for (const auto& made : widgets) {
+        SceneObject& root = Template::Get(made.name).Instantiate(SceneObject::Create());
+        const ReadableOnBoard& readable = *root.GetComponent<ReadableOnBoard>();
+        const Widget& tap = *root.FindDescendant("tap")->GetComponent<Widget>();
+        const float under10 = 1 - 10 / made.height / 0.4f;
+        const std::pair<float, float> places[] = {{-595, 1}, {-600, under10}, {-610, 1 - 30 / made.height / 0.4f}};
+        for (const auto& [at, shows] : places) {
+            root.SetLocalPosition(Vec2(0, at));
+            Step();
+            EXPECT_NEAR(readable.Alpha(), shows, 0.001f) << made.name << " at " << at;
+            const Vec2 middle = tap.WorldRect().Centre();
+            EXPECT_EQ(static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(middle))), shows == 1)
+                << made.name << " at " << at;
+        }
+        root.SetLocalPosition(Vec2(0, -640));
+        Step();
+        EXPECT_EQ(readable.Alpha(), 0) << made.name;
+        if (const Handle<SceneObject> glow = root.FindDescendant("glow")) {
+            root.SetLocalPosition(Vec2(0, -595));
+            Step();
+            EXPECT_LT(glow->GetComponent<Widget>()->WorldRect().min.y, clearBottom);
+            EXPECT_EQ(readable.Alpha(), 1);
+        }
+        root.DestroyImmediate();
+    }
+}
+
 // A widget slides by all of what it shows, with the parts that stand out of its own rectangle: the timer's button
 // ends clear of the right-hand column and the bottom bar, and stays there while it pulses. As its land leaves the
 // screen, to the right or below (the timer is shorter than the bottom band), it goes with it smoothly, never racing
