@@ -1,6 +1,7 @@
 #include "platform/PreferenceFile.h"
 
 #include <charconv>
+#include <iterator>
 #include <span>
 
 #include <fmt/format.h>
@@ -13,18 +14,31 @@ namespace {
 constexpr std::string_view Header = "quillmara preferences 1";
 constexpr std::string_view EndMark = "end";
 
-std::string Escape(std::string_view text) {
-    return Text::Replace(Text::Replace(Text::Replace(text, "%", "%25"), "\t", "%09"), "\n", "%0A");
+/// Appends the text with each of its '%', tab and line end written as '%' and two hex digits.
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (std::size_t start = 0;;) {
+        const std::size_t special = text.find_first_of("%\t\n", start);
+        out.append(text.substr(start, special == std::string_view::npos ? special : special - start));
+        if (special == std::string_view::npos) return;
+        out += text[special] == '%' ? "%25" : text[special] == '\t' ? "%09" : "%0A";
+        start = special + 1;
+    }
 }
 
 std::string Unescape(std::string_view text) {
     return Text::Replace(Text::Replace(Text::Replace(text, "%0A", "\n"), "%09", "\t"), "%25", "%");
 }
 
-std::string Line(std::string_view key, const Value& value) {
-    if (const int* number = std::get_if<int>(&value)) return fmt::format("int\t{}\t{}\n", Escape(key), *number);
-    if (const float* number = std::get_if<float>(&value)) return fmt::format("float\t{}\t{}\n", Escape(key), *number);
-    return fmt::format("text\t{}\t{}\n", Escape(key), Escape(std::get<std::string>(value)));
+void AppendLine(std::string& out, std::string_view key, const Value& value) {
+    out += std::holds_alternative<int>(value) ? "int\t" : std::holds_alternative<float>(value) ? "float\t" : "text\t";
+    AppendEscaped(out, key);
+    out += '\t';
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+        AppendEscaped(out, *text);
+    } else {
+        std::visit([&](auto number) { fmt::format_to(std::back_inserter(out), "{}", number); }, value);
+    }
+    out += '\n';
 }
 
 /// Unlike `Text::TryParse`, takes back an infinite float: one odd value must not cost the whole file.
@@ -45,9 +59,17 @@ std::optional<Value> ReadValue(std::string_view kind, std::string_view text) {
 }  // namespace
 
 std::string Write(const Values& values) {
-    std::string text = fmt::format("{}\n", Header);
-    for (const auto& [key, value] : values) text += Line(key, value);
-    text += fmt::format("{}\n", EndMark);
+    // Room for the usual case, in which nothing needs escaping: the saved state is most of the file.
+    std::size_t size = Header.size() + EndMark.size() + 2;
+    for (const auto& [key, value] : values) {
+        const std::string* text = std::get_if<std::string>(&value);
+        size += key.size() + (text ? text->size() : 0) + 24;
+    }
+    std::string text;
+    text.reserve(size);
+    text.append(Header) += '\n';
+    for (const auto& [key, value] : values) AppendLine(text, key, value);
+    text.append(EndMark) += '\n';
     return text;
 }
 

@@ -286,8 +286,8 @@ private:
     void CreateInMemory(const ContainerKind& kind);
 
     void SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFrom);
-    /// Gives the bytes that it stored, if any.
-    std::optional<Bytes> SaveToPref(const ContainerKind& kind);
+    /// Gives the Base64 text that it stored, if any.
+    std::optional<std::string> SaveToPref(const ContainerKind& kind);
     /// Throws `FileError`.
     void WriteDailyFile(const SaveStoreFile& file, eSaveOrigin requestFrom);
 

@@ -1,8 +1,10 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "base/OrderedMap.h"
 #include "base/codec/Codec.h"
@@ -225,6 +227,32 @@ TEST(Json, KeepsMemberOrderAndAnswersForMissingValues) {
     EXPECT_EQ(json.Dump(), R"({"z":"é\n","a":2.5,"list":[true]})");
     EXPECT_EQ(Json::Parse(json.Dump(2)), json);
     EXPECT_EQ(json.Get("none").Get("deeper").AsInt(-1), -1);
+}
+
+TEST(Json, WritesWhatTheParserLibraryWrites) {
+    using Document = nlohmann::ordered_json;
+    const auto libraryText = [](const Document& document) {
+        return document.dump(-1, ' ', false, Document::error_handler_t::replace);
+    };
+    std::string many = "{";
+    for (int i = 0; i < 20; ++i) many += fmt::format(R"("k{}":{},)", i % 7, i);
+    many += R"("last":[]})";
+    const std::string texts[] = {
+        R"({"z":"é\n","a":2.5,"list":[true,false,null],"n":-9223372036854775808,"e":{},"l":[],"s":""})",
+        R"([0.1,1e300,-0.0,1.0,100000000000000000000.0,1.5e-7,3,-12,9223372036854775807])",
+        R"(["\"\\\/\b\f\n\r\t\u0001\u001f\u007f ~","\u00e9\u20ac\ud83d\ude00",{"\n":"\"a\""}])",
+        R"({"a":1,"b":{"c":2,"c":[3]},"a":{"x":null}})",
+        R"([[[{"x":[{}]}]],{"__type":"bytes","value":"AAEC+/9=="}])",
+        many,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Json::Parse(text).Dump(), libraryText(Document::parse(text)));
+    }
+    for (const std::string text : {"bad \xff byte", "cut \xe2\x82", "\x7f\x01"}) {
+        EXPECT_EQ(Json(Json::Array{text, Json::Object{{text, 0.1f}}}).Dump(),
+                  libraryText(Document::array({text, Document::object({{text, Json(0.1f).AsDouble()}})})));
+    }
 }
 
 TEST(Csv, ReadsByColumnNameAndWritesWhatItReads) {

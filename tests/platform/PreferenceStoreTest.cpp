@@ -21,6 +21,10 @@ TEST_F(Preferences, EveryKindOfValueSurvivesARelaunch) {
     Store().SetInt("gone", 1);
     Store().DeleteKey("gone");
     ASSERT_TRUE(Store().Flush());
+    const std::string escaped = "tab%09%2509 line%0Aend%0A" + std::string("\0\xFF ", 3);
+    EXPECT_EQ(AsText(*Files::ReadIfExists(file)),
+              "quillmara preferences 1\ntext\tempty\t\nfloat\tfloat\t0.1\nfloat\tinfinite\tinf\nint\tint\t-7\ntext\t" +
+                  escaped + "\t" + escaped + "\nend\n");
 
     Relaunch();
     EXPECT_EQ(Store().GetString(awkward), awkward);

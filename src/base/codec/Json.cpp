@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -112,7 +113,76 @@ std::optional<Json> Json::TryParse(std::string_view text) {
 }
 
 std::string Json::Dump(int indent) const {
-    return ToDocument(*this).dump(indent > 0 ? indent : -1, ' ', false, Document::error_handler_t::replace);
+    if (indent > 0) return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
+    std::string text;
+    DumpTo(text);
+    return text;
+}
+
+void Json::DumpTo(std::string& text) const {
+    if (const auto* members = std::get_if<Object>(&_value)) return DumpObject(*members, text);
+    if (const auto* elements = std::get_if<Array>(&_value)) {
+        text += '[';
+        for (const Json& element : *elements) {
+            if (&element != &elements->front()) text += ',';
+            element.DumpTo(text);
+        }
+        text += ']';
+    } else if (const auto* string = std::get_if<std::string>(&_value)) {
+        DumpString(*string, text);
+    } else if (const auto* integer = std::get_if<std::int64_t>(&_value)) {
+        text += fmt::format_int(*integer).c_str();
+    } else if (IsBool()) {
+        text += AsBool() ? "true" : "false";
+    } else if (IsNull()) {
+        text += "null";
+    } else {
+        // Reals keep the shortest digits that read back the same, in the parser's own spelling.
+        text += ToDocument(*this).dump();
+    }
+}
+
+void Json::DumpObject(const Object& members, std::string& text) {
+    // A name given twice is written once, where it first stands, with the value that came last.
+    constexpr std::size_t FewMembers = 8;
+    std::unordered_map<std::string_view, std::size_t> lastWithName;
+    if (members.size() > FewMembers) {
+        for (std::size_t index = 0; index < members.size(); ++index) lastWithName[members[index].first] = index;
+    }
+    const auto valueFor = [&](std::size_t index) -> const Json* {
+        const std::string& name = members[index].first;
+        if (members.size() > FewMembers) {
+            const std::size_t last = std::exchange(lastWithName.at(name), members.size());
+            return last == members.size() ? nullptr : &members[last].second;
+        }
+        const auto isName = [&](const auto& member) { return member.first == name; };
+        const auto start = members.begin() + static_cast<std::ptrdiff_t>(index);
+        if (std::any_of(members.begin(), start, isName)) return nullptr;
+        return &std::find_if(members.rbegin(), std::make_reverse_iterator(start), isName)->second;
+    };
+    text += '{';
+    bool isFirst = true;
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const Json* value = valueFor(index);
+        if (!value) continue;
+        if (!std::exchange(isFirst, false)) text += ',';
+        DumpString(members[index].first, text);
+        text += ':';
+        value->DumpTo(text);
+    }
+    text += '}';
+}
+
+void Json::DumpString(std::string_view string, std::string& text) {
+    const bool isPlain =
+        std::ranges::all_of(string, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (!isPlain) {
+        text += Document(string).dump(-1, ' ', false, Document::error_handler_t::replace);
+        return;
+    }
+    text += '"';
+    text += string;
+    text += '"';
 }
 
 bool Json::AsBool(bool fallback) const {

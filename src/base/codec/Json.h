@@ -73,5 +73,9 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    void DumpTo(std::string& text) const;
+    static void DumpObject(const Object& members, std::string& text);
+    static void DumpString(std::string_view string, std::string& text);
+
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> _value;
 };

@@ -95,10 +95,12 @@ void DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFr
     for (const eDataType type : SaveOrder) {
         const ContainerKind& kind = *ContainerKind::Find(type);
         const bool isInMask = (static_cast<int>(mask) & static_cast<int>(type)) != 0;
-        std::optional<Bytes> bytes = isInMask ? SaveToPref(kind) : std::nullopt;
-        // A file that lacks a container cannot be loaded.
-        if (!bytes) bytes = LastGoodBytes(kind);
-        if (bytes) file.Put(kind.key, *bytes);
+        if (std::optional<std::string> text = isInMask ? SaveToPref(kind) : std::nullopt) {
+            file.PutBase64(kind.key, std::move(*text));
+        } else if (const std::optional<Bytes> bytes = LastGoodBytes(kind)) {
+            // A file that lacks a container cannot be loaded.
+            file.Put(kind.key, *bytes);
+        }
     }
 
     try {
@@ -109,10 +111,10 @@ void DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFr
     }
 }
 
-std::optional<Bytes> DataManager::SaveToPref(const ContainerKind& kind) {
-    std::optional<Bytes> bytes = Serialize(kind, *this);
-    SaveStorage::SaveByteToPref(bytes ? ByteView(*bytes) : ByteView(), kind.key);
-    return bytes;
+std::optional<std::string> DataManager::SaveToPref(const ContainerKind& kind) {
+    const std::optional<Bytes> bytes = Serialize(kind, *this);
+    std::string text = SaveStorage::SaveByteToPref(bytes ? ByteView(*bytes) : ByteView(), kind.key);
+    return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 
 void DataManager::WriteDailyFile(const SaveStoreFile& file, eSaveOrigin requestFrom) {

@@ -52,12 +52,17 @@ std::optional<Bytes> SaveStorage::NewestFileEntry(std::string_view key) {
     }
 }
 
-void SaveStorage::SaveByteToPref(ByteView bytes, std::string_view key) {
-    if (!bytes.empty()) return PlayerPrefsManager::SetString(key, Base64::Encode(bytes));
+std::string SaveStorage::SaveByteToPref(ByteView bytes, std::string_view key) {
+    if (!bytes.empty()) {
+        std::string text = Base64::Encode(bytes);
+        PlayerPrefsManager::SetString(key, text);
+        return text;
+    }
 
     FirebaseWrapper::Log(fmt::format("Save PlayerPrefs Exception : {}", key));
     FirebaseWrapper::SetCustomKey(fmt::format("SavePlayerPrefsException_{}", key), "There are no bytes to save");
     FirebaseWrapper::LogException(AppEventException("SavePlayerPrefsException"));
+    return {};
 }
 
 bool SaveStorage::SaveFile(std::string_view key, std::string_view fileName, ByteView bytes) {

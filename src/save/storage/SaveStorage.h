@@ -23,8 +23,9 @@ bool HasStoredPlayer();
 /// The newest daily file's entry; nothing when it cannot be had.
 std::optional<Bytes> NewestFileEntry(std::string_view key);
 
-/// Empty bytes are reported, and leave the preference as it was.
-void SaveByteToPref(ByteView bytes, std::string_view key);
+/// Stores the bytes as Base64 and gives back that text. Empty bytes are reported, leave the preference as it was and
+/// give an empty text.
+std::string SaveByteToPref(ByteView bytes, std::string_view key);
 /// Writes a file of one entry. A failure is reported, and leaves the old file.
 bool SaveFile(std::string_view key, std::string_view fileName, ByteView bytes);
 void FlushPreferences();

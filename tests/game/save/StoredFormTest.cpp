@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "base/Crypto.h"
 #include "base/codec/Codec.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -9,6 +11,7 @@
 #include "save/logs/LocalLoadResult.h"
 #include "save/logs/LocalSaveLog.h"
 #include "save/logs/MPSpecification.h"
+#include "save/storage/SaveStoreFile.h"
 #include "support/FillRecord.h"
 #include "support/GameTest.h"
 
@@ -90,6 +93,34 @@ TEST_F(StoredFormTest, KnownBytes) {
     EXPECT_EQ(PlainHex(SVector3{1, 2.5f, 0}), "93 ca 3f 80 00 00 ca 40 20 00 00 ca 00 00 00 00");
     // Even the smallest container is wrapped: an array of two, led by an extension of type 98.
     EXPECT_THAT(PlainHex(StoredForm::Serialize(MPCampData())), testing::HasSubstr("92 cc d4 62 04"));
+}
+
+// Stored files are compared byte for byte (the same play gives the same save), so a faster writer must not move one
+// byte: the digests pin the bytes, and the file's text must also be what the JSON library would write for it.
+TEST_F(StoredFormTest, TheWrittenBytesStayAsTheyWere) {
+    MPCloudDataContainer all;
+    RecordFiller(3).Fill(all);
+    SaveStoreFile file;
+    const auto put = [&](const auto& container) { file.Put(container->FileName(), StoredForm::Serialize(*container)); };
+    put(all.UserData);
+    put(all.SystemContentsUserData);
+    put(all.CampData);
+    put(all.CampObjectData);
+    put(all.CreatureData);
+    put(all.FloatingObjDatas);
+    put(all.UserEventData);
+    put(all.UserBehaviourData);
+    put(all.KeyValuePairData);
+    put(all.UserExperienceData);
+    put(all.InAppPurchaseData);
+    put(all.RewardData);
+    put(all.SubCreatureCampData);
+    const auto digest = [](ByteView bytes) { return Crypto::ToHex(Crypto::Sha256(bytes)); };
+    EXPECT_EQ(digest(Codec::WriteMessagePack(Codec::RefTo(all))),
+              "281a6cfa65b9d59db4d70f803b4a52aa187b0f842224a1ce0263949f3dc7f136");
+    const std::string text = file.ToText();
+    EXPECT_EQ(digest(AsBytes(text)), "d5afb8320db6eee3a1c396e43555c9d0189cd9116f23c7e859e2a1c900ef9901");
+    EXPECT_TRUE(nlohmann::ordered_json::parse(text).dump() == text);
 }
 
 TEST_F(StoredFormTest, OlderRecordsKeepTheDefaultsOfWhatTheyLack) {
