@@ -59,12 +59,8 @@ void CreatureSkin::WearSprite(const Sprite& sprite) {
 }
 
 void CreatureSkin::FitBox() {
-    std::vector<Handle<SpriteRenderer>> drawn = TryGetAllSpriteRenderers();
-    // A relic that was taken off is kept, hidden, for the next time.
-    if (_relicSkin && !_relicSkin->Object().IsActiveSelf()) {
-        std::erase_if(drawn, [&](const auto& renderer) { return renderer->Object().IsWithin(_relicSkin->Object()); });
-    }
-    FitSkinBox(Object(), drawn);
+    // A relic that was taken off is kept, hidden, for the next time, and is left out as hidden.
+    FitSkinBox(Object(), TryGetAllSpriteRenderers());
 }
 
 void CreatureSkin::Initialize(RoruzeBase& creature) {

@@ -7,6 +7,7 @@
 #include "board/objects/skins/BnWSpriteRenderer.h"
 #include "board/objects/skins/ObjectAnimatorController.h"
 #include "board/objects/skins/SkinSprite.h"
+#include "core/SRLog.h"
 #include "core/config/GameConst.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/animation/Animator.h"
@@ -51,7 +52,9 @@ void ObjectSkin::Configure(const Properties& properties) {
 }
 
 void ObjectSkin::CopyState(const Component& original) {
-    _isShaped = static_cast<const ObjectSkin&>(original)._isShaped;
+    const auto& skin = static_cast<const ObjectSkin&>(original);
+    _isShaped = skin._isShaped;
+    _isDrawnLarger = skin._isDrawnLarger;
 }
 
 void ObjectSkin::Bind() {
@@ -64,10 +67,16 @@ void ObjectSkin::Bind() {
     _selectedHighlight = Optional("Img_select");
     _innerPivot = Optional("InnerObject_Pivot");
     if (!std::exchange(_isShaped, true)) {
-        // The box is fitted first, so that it has the picture's own size, as a worn picture's box has.
-        if (_isBoxFitted) FitSkinBox(Object(), {GetSpriteRenderer()});
         if (_isDrawnLarger) DrawLarger();
+        if (_isBoxFitted && !GetSpriteRenderer()) {
+            SRLog::LogErrorFormat("the skin {0} has no picture to fit its box to", Object().Name());
+        }
+        FitBox();
     }
+}
+
+void ObjectSkin::FitBox() {
+    if (_isBoxFitted) FitSkinBox(Object(), Object().GetComponentsInChildren<SpriteRenderer>(Search::All));
 }
 
 void ObjectSkin::DrawLarger() {
@@ -108,6 +117,7 @@ void ObjectSkin::InitializeRelic(SceneObject& pivot, int relicId) {
 void ObjectSkin::WearSprite(const Sprite& sprite) {
     SetSkinSprite(Object(), sprite);
     GetSpriteRenderer()->SetSize(sprite.Size() * DrawnLarger);
+    _isDrawnLarger = true;
 }
 
 void ObjectSkin::RememberParts(SceneObject& object) {
@@ -133,6 +143,7 @@ void ObjectSkin::OnRecycle() {
         }
     }
     SetColor(GameConst::SKIN_COLOR_NORMAL);
+    FitBox();
 }
 
 void ObjectSkin::RemoveStrangers(SceneObject& object) {

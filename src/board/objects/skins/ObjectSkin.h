@@ -20,8 +20,12 @@ class SpriteRenderer;
 ///
 /// Optional parts: "pivotEffIdle", "EffLumoraAttention", "Img_select", "InnerObject_Pivot", "imgLock", and an
 /// `Animator` and an `ObjectAnimatorController` on the root. Properties: `isMissing`, `drawnLarger` for a template
-/// whose pictures are drawn larger than its box, as a worn picture is, and `fitBox` for one whose box is fitted to its
-/// main picture instead of given.
+/// whose pictures are drawn larger than they are made, and `fitBox` for one whose box is fitted instead of given.
+///
+/// A fitted box covers all that the skin draws and shows, at its drawn size, and is fitted again when what it shows
+/// changes: it is for objects that rise above their cell, where a touch takes nothing from a neighbour. A given box,
+/// and the box of a worn picture, stays at the picture's own size when the picture is drawn larger: a grown picture
+/// overlaps the cells beside it, and a box of its own size leaves a touch between two neighbours to the nearer one.
 class ObjectSkin final : public Component {
 public:
     static constexpr int NoRelic = -1;
@@ -33,6 +37,12 @@ public:
 
     /// Makes the default skin show this picture, and be touched where it is.
     void WearSprite(const Sprite& sprite);
+    /// Fits a fitted box again, once the skin shows or hides a part, or holds another picture. Does nothing to a
+    /// given box.
+    void FitBox();
+    bool IsBoxFitted() const { return _isBoxFitted; }
+    /// Its pictures are drawn larger than they are made, as a worn picture is.
+    bool IsDrawnLarger() const { return _isDrawnLarger; }
 
     Handle<CampObjectBase> CampObject() const { return _campObject; }
     void SetHostObject(Handle<CampObjectBase> host) { _campObject = std::move(host); }

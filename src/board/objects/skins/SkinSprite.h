@@ -6,15 +6,26 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 
-/// Fits a skin's box collider around what these renderers draw, in the skin's own space, each picture where its
-/// renderer places it. The box is left as it is when none of them has a picture.
+/// Whether a renderer under a skin draws, whatever the skin itself is: it is enabled and no object between it and the
+/// skin is switched off.
+inline bool IsShownIn(const SpriteRenderer& renderer, const SceneObject& skin) {
+    if (!renderer.IsEnabled() || !renderer.GetSprite()) return false;
+    for (const SceneObject* object = &renderer.Object(); object && object != &skin; object = object->Parent().Get()) {
+        if (!object->IsActiveSelf()) return false;
+    }
+    return true;
+}
+
+/// Fits a skin's box collider around what these renderers draw and show, in the skin's own space, each picture at its
+/// drawn size where its renderer places it. A hidden renderer is left out. The box is left as it is when none of them
+/// shows a picture.
 inline void FitSkinBox(SceneObject& skin, const std::vector<Handle<SpriteRenderer>>& renderers) {
     const Handle<BoxCollider> box = skin.GetComponent<BoxCollider>();
     if (!box) return;
     const Affine toSkin = skin.LocalToWorld().Inverse();
     std::optional<Rect> drawn;
     for (const Handle<SpriteRenderer>& renderer : renderers) {
-        if (!renderer->GetSprite()) continue;
+        if (!renderer || !IsShownIn(*renderer, skin)) continue;
         const Rect rect = (toSkin * renderer->Placement()).Bounds(renderer->LocalRect());
         drawn = drawn ? drawn->Including(rect.min).Including(rect.max) : rect;
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -242,6 +243,16 @@ TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsL
     EXPECT_EQ(sleeper->CurrentStateID(), STATE::IDLE);
     EXPECT_TRUE(IsShown(*sleeper));
     EXPECT_EQ(house->InWatingCount(), 0);
+}
+
+// The set-up shortcuts: a creature needs no free cell, and only a relic is worn.
+TEST_F(CreatureLifeTest, TheDriverGivesACreatureOnAFullBoardAndWearsNothingButARelic) {
+    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (cell->IsEmptyAndActive()) Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), Tree));
+    }
+    ASSERT_TRUE(std::ranges::none_of(CampEngine::GetCamp()->Cells(), &CampCell::IsEmptyAndActive));
+    EXPECT_TRUE(Give());
+    EXPECT_THROW(Drive(fmt::format("relic {}", Emberkit)), DriveError);
 }
 
 TEST_F(CreatureLifeTest, TheWaitingCheckSendsTheSurplusInAndLetsOneOutAtATimeUntilSevenAreActive) {

@@ -4,6 +4,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/objects/skins/SkinSprite.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/ObjectKinds.h"
@@ -13,6 +14,7 @@
 #include "engine/input/Collider.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "support/BoardTest.h"
 #include "ui/icons/IconManager.h"
@@ -126,7 +128,7 @@ TEST_F(ShippedSkins, EveryCreatureIsTouchedWhereItIsDrawn) {
         SCOPED_TRACE(skin->Object().Name());
         std::optional<Rect> drawn;
         for (const auto& renderer : skin->TryGetAllSpriteRenderers()) {
-            if (!renderer->GetSprite()) continue;
+            if (!IsShownIn(*renderer, skin->Object())) continue;
             const Rect bounds = *renderer->Bounds();
             drawn = drawn ? drawn->Including(bounds.min).Including(bounds.max) : bounds;
         }
@@ -145,34 +147,66 @@ TEST_F(ShippedSkins, EveryCreatureIsTouchedWhereItIsDrawn) {
     EXPECT_EQ(plain.Object().GetComponent<BoxCollider>()->Size(), Vec2(40, 60));
 }
 
-// Every object is touched wherever its main picture is drawn, at the picture's own size for one drawn larger: the
-// tall ones too, whose box is fitted instead of given, and those given a box by their templates.
-TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItsMainPictureIsDrawn) {
+// Every object is touched wherever it is drawn. A fitted box covers all that its skin shows, at its drawn size, also
+// once it holds the picture that it waits for or shows the tick that is tapped; a given box covers the main picture at
+// its own size, on each axis.
+TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItIsDrawn) {
     StartEngine();
-    int tall = 0;
+    const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    const auto shown = [](const SceneObject& root) {
+        std::optional<Rect> drawn;
+        for (const auto& renderer : root.GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+            if (!IsShownIn(*renderer, root)) continue;
+            const Rect bounds = *renderer->Bounds();
+            drawn = drawn ? drawn->Including(bounds.min).Including(bounds.max) : bounds;
+        }
+        return *drawn;
+    };
+    const auto& held = Specs().TryGetObjectChainList(Specs().GetChainIDs().front()).back();
+    int tall = 0, refitted = 0;
     for (const int chain : Specs().GetChainIDs()) {
         for (const auto& spec : Specs().TryGetObjectChainList(chain)) {
-            const auto skin =
-                CampEngine::Mod_BindedAssetMgr().GetObjectSkin(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
+            const auto skin = assets.GetObjectSkin(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
             SceneObject& root = skin->Object();
+            SCOPED_TRACE(std::to_string(spec->ObjectID) + " " + root.Name());
             root.SetLocalScale(1);
-            const Rect drawn = *skin->GetSpriteRenderer()->Bounds();
-            const float larger = drawn.Size().y / skin->GetSprite().Size().y;
-            const Vec2 pivot(root.Position());
-            const Rect picture{pivot + (drawn.min - pivot) / larger, pivot + (drawn.max - pivot) / larger};
-            const Rect box = root.GetComponent<BoxCollider>()->Bounds();
-            // The chest island is touched at its chest and gauge, over the rock that is its main picture. A box that a
-            // template gives is rounded to whole units.
-            EXPECT_TRUE(root.Name() == "ChestIsland" || Covers(box, picture, 1))
-                << spec->ObjectID << " " << root.Name() << ": box " << box.min.x << " " << box.min.y << " " << box.max.x
-                << " " << box.max.y << ", picture " << picture.min.x << " " << picture.min.y << " " << picture.max.x
-                << " " << picture.max.y;
-            tall += picture.Size().y > 100 ? 1 : 0;
+            const auto box = [&] { return root.GetComponent<BoxCollider>()->Bounds(); };
+            Rect touched = shown(root);
+            if (root.Name() == "ChestIsland") {
+                // Touched at its chest and its gauge, which hangs below the rock that is its main picture.
+                touched = root.FindDescendant("sliderProgress")->GetComponent<Widget>()->WorldRect();
+            } else if (!skin->IsBoxFitted()) {
+                const Rect drawn = *skin->GetSpriteRenderer()->Bounds();
+                const Vec2 larger = skin->IsDrawnLarger() ? drawn.Size() / skin->GetSprite().Size() : Vec2(1);
+                const Vec2 pivot(root.Position());
+                // A box that a template gives is rounded to whole units.
+                touched = {pivot + (drawn.min - pivot) / larger, pivot + (drawn.max - pivot) / larger};
+                touched = {touched.min + 1.0f, touched.max - 1.0f};
+            }
+            EXPECT_TRUE(Covers(box(), touched))
+                << "box " << box().min.x << " " << box().min.y << " " << box().max.x << " " << box().max.y << ", drawn "
+                << touched.min.x << " " << touched.min.y << " " << touched.max.x << " " << touched.max.y;
+            tall += touched.Size().y > 100 ? 1 : 0;
+            // What a plinth waits for stands greyed on it, and a statue's tick bobs over it.
+            const Handle<SceneObject> wanted = root.Find("pivotSkin");
+            const Handle<SceneObject> tick = root.Find("imgQuestDone");
+            if (skin->IsBoxFitted() && (wanted || tick)) {
+                if (wanted)
+                    assets.GetObjectSkinWithoutCollider(held->SkinName, held->Level, held->IsUsingCommonRss)
+                        ->Object()
+                        .SetParent(*wanted);
+                if (tick) tick->SetActive(true);
+                skin->FitBox();
+                EXPECT_TRUE(Covers(box(), shown(root)));
+                EXPECT_GT(shown(root).max.y, touched.max.y + 10);
+                ++refitted;
+            }
             root.DestroyImmediate();
         }
     }
     // Taller than the box of a template that gives none, as the specials, statues and chests are.
     EXPECT_GT(tall, 50);
+    EXPECT_GT(refitted, 3);
 }
 
 // A generator, also one with a template of its own, looks as large beside a plain picture as it would in its place.
