@@ -203,20 +203,21 @@ TEST_F(LobbyWidgetsTest, APairThatGivesWayKeepsItsSideAsItStartsToSlide) {
 }
 
 // Slid to the edge of a band, a widget may end a float's rounding short of it, wherever the camera stands; it still
-// shows whole and takes a tap.
+// shows whole and takes a tap, at a zoom that grows it by no whole factor and from camera places a fraction apart.
 TEST_F(LobbyWidgetsTest, AWidgetSlidToABandsEdgeTakesATapWhereverTheCameraStands) {
     Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(720);
+    camera.SetOrthographicSize(913.7f);
     SceneObject& padlock = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+    padlock.SetLocalPosition(Vec2(-1354.3f, 0));
     const ReadableOnBoard& readable = *padlock.GetComponent<ReadableOnBoard>();
     const Widget& tap = *padlock.FindDescendant("tap")->GetComponent<Widget>();
-    for (int i = 0; i < 100; ++i) {
-        const Vec2 at(1010.13f + 0.37f * static_cast<float>(i), 0.71f * static_cast<float>(i));
+    for (int i = 0; i < 400; ++i) {
+        const Vec2 at(0.0731f * static_cast<float>(i), -0.0537f * static_cast<float>(i));
         camera.Object().SetPosition(Vec3(at, 0));
-        padlock.SetLocalPosition(at + Vec2(-1100, 0));
         Step();
-        EXPECT_EQ(readable.Alpha(), 1) << at.x;
-        EXPECT_TRUE(WidgetSystem::Current().HitTest(camera.WorldToScreen(tap.WorldRect().Centre()))) << at.x;
+        EXPECT_EQ(readable.Alpha(), 1) << at.x << ", " << at.y;
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(camera.WorldToScreen(tap.WorldRect().Centre())))
+            << at.x << ", " << at.y;
     }
 }
 
