@@ -74,27 +74,31 @@ Rect PushedClear(Rect rect, int axis, float sign, const std::vector<BoardWidget>
 }
 
 /// How far a widget whose place is `place` moves to clear those placed before it. It goes away from the place of the
-/// first one it overlaps: one that has slid out of a column down the column's stretch, one that has slid out of a bar
-/// along the bar, one in the open along the axis on which the two places lie the farther apart. The way hangs on the
-/// places alone, never on where the camera stands, so a widget keeps to its side of its neighbour while the camera
-/// pans or zooms; where that side runs under a band, the widget fades there.
-Vec2 GiveWay(const Rect& rect, Vec2 place, Vec2 slide, const std::vector<BoardWidget>& placed) {
+/// first one it overlaps, along the axis on which the two places lie the farther apart: down a column for places one
+/// above the other, beside it for places side by side. The way hangs on the places alone, never on where the camera
+/// stands or whether the widget slides, so a widget keeps to its side of its neighbour while the camera pans or zooms
+/// and only its slide changes; where that side runs under a band, the widget fades there.
+Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& placed) {
     const auto first =
         std::ranges::find_if(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
     if (first == placed.end()) return Vec2(0);
     // The order puts a widget below those before it, or level with them and to the right.
     const Vec2 apart = place - first->place;
-    const int axis = slide.x != 0 ? 1 : slide.y != 0 ? 0 : std::abs(apart.x) > std::abs(apart.y) ? 0 : 1;
+    const int axis = std::abs(apart.x) > std::abs(apart.y) ? 0 : 1;
     const float sign = axis == 1 || apart.x < 0 ? -1.0f : 1.0f;
     return PushedClear(rect, axis, sign, placed).min - rect.min;
 }
 
 /// How much of a widget shows: all of it while it is clear of the bands, and nothing once they cover
-/// `CoveredWhenGone` of it, so that it is gone before it is half hidden.
+/// `CoveredWhenGone` of it, so that it is gone before it is half hidden. A widget slid to a band's edge may end a
+/// sliver short of it, and is wholly shown.
 float Showing(const Rect& shown, const Rect& clear) {
     const Vec2 size = shown.Size();
     if (size.x <= 0 || size.y <= 0) return 1;
-    const Vec2 inside = glm::max(shown.Intersection(clear).Size(), Vec2(0));
+    Vec2 inside = glm::max(shown.Intersection(clear).Size(), Vec2(0));
+    for (int axis = 0; axis < 2; ++axis) {
+        if (size[axis] - inside[axis] < Sliver) inside[axis] = size[axis];
+    }
     const float covered = 1 - inside.x * inside.y / (size.x * size.y);
     return Maths::Clamp01(1 - covered / CoveredWhenGone);
 }
@@ -201,7 +205,7 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
                Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
     Rect shown = Moved(rect, shift);
     if (shown.Overlaps(view)) {
-        const Vec2 way = GiveWay(shown, place, shift, placed);
+        const Vec2 way = GiveWay(shown, place, placed);
         shift += way;
         shown = Moved(shown, way);
     }

@@ -138,12 +138,86 @@ TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlac
     }
     EXPECT_TRUE(faded);
 
+    // Each moves no more per step than twice the view's corner does.
     camera.Object().SetPosition(Vec3(0, 0, 0));
-    for (float size = 720; size <= 2000; size += 40) {
+    Step();
+    for (float size = 760; size <= 2000; size += 40) {
+        const Rect viewWas = camera.ViewRect();
+        const Rect upperWas = shown(upper);
+        const Rect lowerWas = shown(lower);
         camera.SetOrthographicSize(size);
         Step();
+        const float most = 2 * glm::length(camera.ViewRect().min - viewWas.min) + 0.01f;
         EXPECT_LE(shown(lower).max.y, shown(upper).min.y + 0.01f) << size;
         EXPECT_EQ(shown(lower).min.x, shown(upper).min.x) << size;
+        EXPECT_LE(glm::length(shown(upper).min - upperWas.min), most) << size;
+        EXPECT_LE(glm::length(shown(lower).min - lowerWas.min), most) << size;
+    }
+}
+
+// A pair that gives way to each other keeps to its side when it starts to slide out from under a band: one above the
+// other stays so as the pair reaches the top bar, side by side stays so as it reaches the left column, or as a pair
+// in the top bar reaches the corner. No step moves either more than twice the pan.
+TEST_F(LobbyWidgetsTest, APairThatGivesWayKeepsItsSideAsItStartsToSlide) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(720);
+    const auto shown = [](const SceneObject& made) { return made.GetComponent<Widget>()->WorldRect(); };
+    constexpr float Pan = 10;
+    const struct {
+        const char* name;
+        Vec2 first, second;
+        Vec2 pan;
+        bool below;
+    } pairs[] = {
+        {"open to bar", {0, 40}, {0, -40}, {0, -Pan}, true},
+        {"open to column", {-300, 0}, {0, 0}, {Pan, 0}, false},
+        {"bar to corner", {-300, 560}, {0, 560}, {Pan, 0}, false},
+    };
+    for (const auto& pair : pairs) {
+        camera.Object().SetPosition(Vec3(0, 0, 0));
+        SceneObject& first = Template::Get("UIAreaUnlock").Instantiate(SceneObject::Create());
+        SceneObject& second = Template::Get("UIAreaUnlock").Instantiate(SceneObject::Create());
+        first.SetLocalPosition(pair.first);
+        second.SetLocalPosition(pair.second);
+        Step();
+        bool slid = false;
+        for (int i = 0; i < 200 && shown(first).Overlaps(camera.ViewRect()); ++i) {
+            const Rect firstWas = shown(first);
+            const Rect secondWas = shown(second);
+            camera.Object().SetPosition(camera.Object().Position() + Vec3(pair.pan, 0));
+            Step();
+            EXPECT_LE(glm::length(shown(first).min - firstWas.min), 2 * Pan + 0.01f) << pair.name << " " << i;
+            EXPECT_LE(glm::length(shown(second).min - secondWas.min), 2 * Pan + 0.01f) << pair.name << " " << i;
+            if (!shown(second).Overlaps(camera.ViewRect())) continue;
+            if (pair.below)
+                EXPECT_LE(shown(second).max.y, shown(first).min.y + 0.01f) << pair.name << " " << i;
+            else
+                EXPECT_GE(shown(second).min.x, shown(first).max.x - 0.01f) << pair.name << " " << i;
+            // At rest it keeps its place in the world; sliding, it keeps its place on the screen.
+            slid |= glm::length(shown(first).min - firstWas.min - pair.pan) < 0.01f;
+        }
+        EXPECT_TRUE(slid) << pair.name;
+        first.DestroyImmediate();
+        second.DestroyImmediate();
+    }
+}
+
+// Slid to the edge of a band, a widget may end a float's rounding short of it, wherever the camera stands; it still
+// shows whole and takes a tap, at a zoom that grows it by no whole factor and from camera places a fraction apart.
+TEST_F(LobbyWidgetsTest, AWidgetSlidToABandsEdgeTakesATapWhereverTheCameraStands) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(913.7f);
+    SceneObject& padlock = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+    padlock.SetLocalPosition(Vec2(-1354.3f, 0));
+    const ReadableOnBoard& readable = *padlock.GetComponent<ReadableOnBoard>();
+    const Widget& tap = *padlock.FindDescendant("tap")->GetComponent<Widget>();
+    for (int i = 0; i < 400; ++i) {
+        const Vec2 at(0.0731f * static_cast<float>(i), -0.0537f * static_cast<float>(i));
+        camera.Object().SetPosition(Vec3(at, 0));
+        Step();
+        EXPECT_EQ(readable.Alpha(), 1) << at.x << ", " << at.y;
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(camera.WorldToScreen(tap.WorldRect().Centre())))
+            << at.x << ", " << at.y;
     }
 }
 
