@@ -18,6 +18,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
@@ -32,7 +33,7 @@
 namespace {
 
 constexpr double HarvestSeconds = 6;
-/// Taps on an orb that does nothing, before a player turns to something else.
+/// Taps on an orb or a button that does nothing, before a player turns to something else.
 constexpr int PatienceTaps = 3;
 constexpr int RetryTurns = 20;
 /// From this mission on, a player also puts one of a kind on a free cell beside land that heals only by a merge.
@@ -47,7 +48,7 @@ constexpr int LongWaitSeconds = 10;
 /// The creature power at which new parts of the game open.
 constexpr std::array PowerGates{30, 100};
 /// The names of the widgets that a player looks for.
-constexpr std::array<std::string_view, 4> LookedFor{"next", "check", "tap", "tutorialArrow"};
+constexpr std::array<std::string_view, 5> LookedFor{"next", "check", "tap", "tutorialArrow", "btnMerge"};
 
 /// Whether a press lands on the board, by screen pixel. Nothing on the screen moves while a player decides, so
 /// what one look found holds until the next.
@@ -74,14 +75,21 @@ public:
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) Forget();
         LookAtScreen();
-        const std::pair<const char*, bool (Player::*)()> actions[] = {
-            {"read", &Player::ReadDialogue},  {"close", &Player::ClosePopup},
-            {"look", &Player::LookAround},    {"follow", &Player::FollowLesson},
-            {"angel", &Player::TapAngel},     {"bubble", &Player::TapBubble},
-            {"orb", &Player::UseOrb},         {"arrow", &Player::TapUnderArrow},
-            {"unlock", &Player::OpenArea},    {"pointed", &Player::TapPointedObject},
-            {"join", &Player::JoinGroup},     {"merge", &Player::Merge},
-            {"harvest", &Player::HarvestTree}};
+        const std::pair<const char*, bool (Player::*)()> actions[] = {{"read", &Player::ReadDialogue},
+                                                                      {"close", &Player::ClosePopup},
+                                                                      {"bonus", &Player::StartBonusMission},
+                                                                      {"look", &Player::LookAround},
+                                                                      {"follow", &Player::FollowLesson},
+                                                                      {"angel", &Player::TapAngel},
+                                                                      {"chest", &Player::OpenChestIsland},
+                                                                      {"bubble", &Player::TapBubble},
+                                                                      {"orb", &Player::UseOrb},
+                                                                      {"arrow", &Player::TapUnderArrow},
+                                                                      {"unlock", &Player::OpenArea},
+                                                                      {"pointed", &Player::TapPointedObject},
+                                                                      {"join", &Player::JoinGroup},
+                                                                      {"merge", &Player::Merge},
+                                                                      {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             if ((this->*action)()) {
                 _driver.Output() << "autoplay: " << name << '\n';
@@ -119,7 +127,7 @@ private:
     void Forget() {
         _orbTaps.clear();
         _idleBubbleTaps = 0;
-        _unlockTaps = 0;
+        _buttonTaps.clear();
         _mergeTries.clear();
         _lookedFrom.reset();
         _draggedFrom.reset();
@@ -145,7 +153,7 @@ private:
         return true;
     }
 
-    /// Zoomed in too far, or with dead land out of sight, a player zooms out.
+    /// Zoomed in too far, or with dead land or an open padlock out of sight, a player zooms out.
     bool LookAround() {
         if (CampEngine::Mod_TutorialMgr().AnimationController().LimitControl()) return false;
         const double size = _driver.State("camera.size").AsDouble();
@@ -155,12 +163,25 @@ private:
             });
         };
         if (BringBoardIntoView()) return true;
-        if (size >= WidestSize || (size >= ComfortableSize && deadInView())) return false;
+        if (size >= WidestSize || (size >= ComfortableSize && deadInView() && !IsPadlockOutOfView())) return false;
         // A camera that did not answer the last turn of the wheel is held by something else.
         if (_lookedFrom == size) return false;
         _lookedFrom = size;
         _driver.Send(WheelEvent{ZoomOutNotches});
         return true;
+    }
+
+    /// Once the creatures' power opens an area, its padlock stands over it, and a player looks for it.
+    bool IsPadlockOutOfView() const {
+        const auto isPadlock = [](const SceneObject& tap) {
+            for (Handle<SceneObject> above = tap.Parent(); above; above = above->Parent()) {
+                if (above->Name() == "TabToUnlcokArea") return true;
+            }
+            return false;
+        };
+        return std::ranges::any_of(_widgets, [&](const Handle<Widget>& widget) {
+            return widget->Object().IsActive() && isPadlock(widget->Object()) && !WidgetSearch::IsVisible(*widget);
+        });
     }
 
     /// With the middle of the board off the screen, as after the camera went to an island, a player drags the
@@ -220,6 +241,25 @@ private:
         return TapWorld(Vec2(angel->Object().Position()) + Middle);
     }
 
+    /// With three islands cleared since the last bonus island, the next island waits until the black hole's button
+    /// starts a bonus one.
+    bool StartBonusMission() {
+        const Handle<Widget> button = Find("btnMerge");
+        if (!button || WidgetSearch::CoverOf(*button) || !IsPatient("bonus")) return false;
+        _driver.Tap(WidgetSearch::ScreenCentre(*button).value());
+        return true;
+    }
+
+    /// The chest island says "Tap to open!" once its mana is in.
+    bool OpenChestIsland() {
+        ChestIslandManager& island = ChestIslandManager::Instance();
+        Vec3 chest;
+        return island.IsCompleted() && island.GetPivotChest(chest) && IsPatient("chest") && TapWorld(Vec2(chest));
+    }
+
+    /// Whether a player taps a button once more that did not answer before.
+    bool IsPatient(std::string_view button) { return ++_buttonTaps[button] <= PatienceTaps; }
+
     /// Bubbles that do not open, as when the board is full, are left alone until their number changes.
     bool TapBubble() {
         const auto& floating = CampEngine::Mod_FloatingObjectMgr().FloatingObjs();
@@ -239,7 +279,7 @@ private:
     bool OpenArea() {
         const Handle<Widget> button = Find("TabToUnlcokArea/tap");
         const std::optional<Vec2> centre = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
-        if (!centre || WidgetSearch::CoverOf(*button) || ++_unlockTaps > PatienceTaps) return false;
+        if (!centre || WidgetSearch::CoverOf(*button) || !IsPatient("unlock")) return false;
         _driver.Tap(*centre);
         return true;
     }
@@ -484,7 +524,8 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
-    int _unlockTaps = 0;
+    /// Taps on each kind of button that did not make it go away.
+    std::map<std::string_view, int> _buttonTaps;
     std::vector<Handle<Widget>> _widgets;
     /// Taps on bubbles since their number last changed.
     int _idleBubbleTaps = 0;
@@ -530,11 +571,12 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             driver.Wait(1);
         }
         const double played = driver.State("seconds").AsDouble() - start;
+        const int power = CampEngine::IsInited() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0;
         if (const int now = driver.State("missionLevel").AsInt(); now != reached) {
             reached = now;
-            driver.Output() << fmt::format("autoplay: mission level {} after {:.0f} s\n", reached, played);
+            driver.Output() << fmt::format("autoplay: mission level {} after {:.0f} s, power {}\n", reached, played,
+                                           power);
         }
-        const int power = CampEngine::IsInited() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0;
         for (; nextPowerGate != PowerGates.end() && power >= *nextPowerGate; ++nextPowerGate) {
             driver.Output() << fmt::format("autoplay: power {} after {:.0f} s\n", *nextPowerGate, played);
         }
