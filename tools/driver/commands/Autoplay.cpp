@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "board/engine/camps/CampBase.h"
@@ -18,6 +19,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/ChargeBehaviourNew.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "driver/Driver.h"
@@ -27,6 +29,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "save/objects/SCampObjectData.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -89,6 +92,7 @@ public:
                                                                       {"pointed", &Player::TapPointedObject},
                                                                       {"join", &Player::JoinGroup},
                                                                       {"merge", &Player::Merge},
+                                                                      {"generator", &Player::UseIslandGenerator},
                                                                       {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             if ((this->*action)()) {
@@ -126,6 +130,7 @@ private:
 
     void Forget() {
         _orbTaps.clear();
+        _idleGeneratorTaps.clear();
         _idleBubbleTaps = 0;
         _buttonTaps.clear();
         _mergeTries.clear();
@@ -303,6 +308,24 @@ private:
             if (object->IsArrowGuideShown() && CampEngine::SelectedObject() != object) {
                 return TapObject(*object);
             }
+        }
+        return false;
+    }
+
+    /// A generator on the island gives what its land lacks, one tap at a time.
+    bool UseIslandGenerator() {
+        if (DeadCells().empty()) return false;
+        for (const Object& object : Objects()) {
+            if (!object->HasChargeBehaviour() || !object->GetChargeBehaviour()->IsTapable() ||
+                !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps) {
+                continue;
+            }
+            const auto charged = [&] { return object ? object->Data()->ChargeData->chargedItems.size() : 0; };
+            const std::size_t before = charged();
+            if (CampEngine::SelectedObject() != object && !TapObject(*object)) continue;
+            if (!object || !TapObject(*object)) continue;
+            if (charged() == before) ++_idleGeneratorTaps[object.Get()];
+            return true;
         }
         return false;
     }
@@ -524,6 +547,8 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
+    /// Taps on a generator that released nothing.
+    std::map<const CampObjectBase*, int> _idleGeneratorTaps;
     /// Taps on each kind of button that did not make it go away.
     std::map<std::string_view, int> _buttonTaps;
     std::vector<Handle<Widget>> _widgets;
