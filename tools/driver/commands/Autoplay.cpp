@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -149,11 +150,22 @@ private:
         return false;
     }
 
-    /// A popup that the lessons did not open is left by the back key.
+    /// A popup that the lessons did not open is left by the back key, or, when that does not leave it, by the answer
+    /// that asks for nothing.
     bool ClosePopup() {
         const std::string popup = _driver.State("popup").AsString();
         if (popup.empty() || popup == "Popup_Dialogue") return false;
         _driver.Output() << "autoplay: leaving " << popup << '\n';
+        if (std::exchange(_escapedPopup, popup) == popup) {
+            for (const char* answer : {"dislike", "later", "close"}) {
+                const Handle<Widget> button = WidgetSearch::FindVisible(answer);
+                if (button && !WidgetSearch::CoverOf(*button)) {
+                    _driver.Tap(WidgetSearch::ScreenCentre(*button).value());
+                    _escapedPopup.clear();
+                    return true;
+                }
+            }
+        }
         _driver.Press(Key::Escape);
         return true;
     }
@@ -320,7 +332,11 @@ private:
                 !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps) {
                 continue;
             }
-            const auto charged = [&] { return object ? object->Data()->ChargeData->chargedItems.size() : 0; };
+            // A limited generator goes once it has released all that it ever will.
+            const auto charged = [&]() -> std::size_t {
+                const auto& record = object ? object->Data() : nullptr;
+                return record && record->ChargeData ? record->ChargeData->chargedItems.size() : 0;
+            };
             const std::size_t before = charged();
             if (CampEngine::SelectedObject() != object && !TapObject(*object)) continue;
             if (!object || !TapObject(*object)) continue;
@@ -547,6 +563,8 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
+    /// The popup that the back key was last pressed on.
+    std::string _escapedPopup;
     /// Taps on a generator that released nothing.
     std::map<const CampObjectBase*, int> _idleGeneratorTaps;
     /// Taps on each kind of button that did not make it go away.
