@@ -324,14 +324,10 @@ private:
         return false;
     }
 
-    /// A generator on the island gives what its land lacks, one tap at a time; a find there is harvested for it.
+    /// A generator on the island gives what its land lacks, one tap at a time.
     bool UseIslandGenerator() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
-            if (object->ChainType() != eChainType::TREE_OF_LIFE && object->IsHarvestable() &&
-                Utils::IsOnMissionIsland(*object->Campcell()) && ++_idleGeneratorTaps[object.Get()] <= PatienceTaps) {
-                return DoubleTap(object);
-            }
             if (!object->HasChargeBehaviour() || !object->GetChargeBehaviour()->IsTapable() ||
                 !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps) {
                 continue;
@@ -569,7 +565,7 @@ private:
     std::map<const CampObjectBase*, int> _orbTaps;
     /// The popup that the back key was last pressed on.
     std::string _escapedPopup;
-    /// Taps on a generator that released nothing, and harvests asked of a find.
+    /// Taps on a generator that released nothing.
     std::map<const CampObjectBase*, int> _idleGeneratorTaps;
     /// Taps on each kind of button that did not make it go away.
     std::map<std::string_view, int> _buttonTaps;
