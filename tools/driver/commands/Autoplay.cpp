@@ -277,13 +277,15 @@ private:
     /// Whether a player taps a button once more that did not answer before.
     bool IsPatient(std::string_view button) { return ++_buttonTaps[button] <= PatienceTaps; }
 
-    /// Bubbles that do not open, as when the board is full, are left alone until their number changes.
+    /// Bubbles that do not open, as when the board is full, are left alone until their number changes. The balloon
+    /// that offers an advertisement only asks to watch one, so it is passed by.
     bool TapBubble() {
         const auto& floating = CampEngine::Mod_FloatingObjectMgr().FloatingObjs();
         if (floating.size() != _bubblesAtLastTap) _idleBubbleTaps = 0;
         if (_idleBubbleTaps >= PatienceTaps) return false;
         for (auto it = floating.rbegin(); it != floating.rend(); ++it) {
-            if (*it && TapWorld(Vec2((*it)->Position()))) {
+            if (!*it || (*it)->Type() == eFloatingObjType::ADS_BALLOON) continue;
+            if (TapWorld(Vec2((*it)->Position()))) {
                 _bubblesAtLastTap = floating.size();
                 ++_idleBubbleTaps;
                 return true;
