@@ -22,7 +22,10 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/ChargeBehaviourNew.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
+#include "core/Global.h"
 #include "core/pools/CampPoolItemContainer.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/objects/BehaviourSpecs.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
@@ -349,8 +352,24 @@ private:
     }
 
     /// With dead land left and nothing else to do, a tree of life gives orbs to those who harvest it.
+    /// A find on the island is harvested only for what stands on its dead land, as rocks from tusks, so that the
+    /// trees' orbs are not starved.
     bool HarvestTree() {
-        if (DeadCells().empty()) return false;
+        const std::vector<CampCell*> dead = DeadCells();
+        if (dead.empty()) return false;
+        std::set<int> wanted;
+        for (const CampCell* cell : dead) {
+            if (const Object& object = cell->Campobject(); object && Utils::IsOnMissionIsland(*cell))
+                wanted.insert(object->ChainID());
+        }
+        for (const Object& object : Objects()) {
+            if (object->ChainType() == eChainType::TREE_OF_LIFE || !object->IsHarvestable() ||
+                !Utils::IsOnMissionIsland(*object->Campcell()) || !Yields(*object, wanted) ||
+                ++_idleGeneratorTaps[object.Get()] > PatienceTaps) {
+                continue;
+            }
+            return DoubleTap(object);
+        }
         for (const Object& object : Objects()) {
             if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable()) return DoubleTap(object);
         }
@@ -530,6 +549,15 @@ private:
         return objects;
     }
 
+    static bool Yields(const CampObjectBase& find, const std::set<int>& chains) {
+        const auto spec = Global::SpecMgr().TryGetHarvestBehaviourSpec(find.ObjectID());
+        if (!spec) return false;
+        return std::ranges::any_of(spec->DiceResult.GetAllValues(), [&](int id) {
+            const auto made = Global::SpecMgr().TryGetObjectSpec(id);
+            return made && chains.contains(made->ChainID);
+        });
+    }
+
     static std::vector<CampCell*> DeadCells() { return CampEngine::GetCamp()->FineDeathUnlockedCell(); }
 
     bool Drag(Vec2Int from, Vec2Int to) {
@@ -543,9 +571,11 @@ private:
     }
 
     /// Where its picture shows and no creature stands in front of it.
+    /// One that the last tap took off the board, as a generator that has given all it had, is not there to tap.
     bool TapObject(const CampObjectBase& object) {
-        for (const Vec2 world :
-             {Vec2(CampEngine::CellMiddlePosition(object.Campcell()->Pos())), Vec2(object.GetCenterPosition())}) {
+        const CampCell* cell = object.Campcell();
+        if (!cell) return false;
+        for (const Vec2 world : {Vec2(CampEngine::CellMiddlePosition(cell->Pos())), Vec2(object.GetCenterPosition())}) {
             if (!Collider::Pick(world, "Creature") && TapWorld(world)) return true;
         }
         return false;
