@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/drawing/Camera.h"
+#include "engine/input/InputSystem.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/controls/Button.h"
 #include "support/GameTest.h"
 #include "ui/lobby/LobbyCSVReader.h"
 #include "ui/world/ReadableOnBoard.h"
@@ -341,6 +343,50 @@ TEST_F(LobbyWidgetsTest, OnlyTheControlsOfAWidgetOnTheBoardStopATouch) {
             if (made.through) EXPECT_FALSE(hits(*canvas.FindDescendant(made.through))) << made.name << " at " << at.x;
         }
         root.DestroyImmediate();
+    }
+}
+
+// The area's padlock, seen from the farthest camera with its land under the top bar, in its place or slid clear of
+// the bar, takes a tap at its shown middle: press, a frame, release, while it pulses and while the camera pans.
+TEST_F(LobbyWidgetsTest, TheAreaPadlockTakesATapFromAfarUnderTheTopBarAndWhileTheViewPans) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(1500);
+    SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+    root.SetActive(true);
+    SceneObject& canvas = root.GetComponentInChildren<ReadableOnBoard>()->Object();
+    SceneObject& tap = *canvas.FindDescendant("tap");
+    int clicks = 0;
+    tap.GetComponent<Button>()->OnClick.Add(&root, [&] { ++clicks; });
+
+    const Rect view = camera.ViewRect();
+    const struct {
+        Vec2 at;
+        Vec2 pan;
+    } cases[] = {
+        {{0, 0}, {0, 0}},
+        {{0, view.max.y - 150}, {0, 0}},
+        {{0, view.max.y + 40}, {0, 0}},
+        {{view.min.x + 200, view.max.y - 150}, {0, 0}},
+        {{0, view.max.y - 150}, {6, 0}},
+        {{0, view.max.y - 150}, {0, -6}},
+    };
+    for (const auto& c : cases) {
+        canvas.SetPosition(Vec3(c.at, 0));
+        Play(0.3);  // part way through the pulse
+        const auto pan = [&] {
+            camera.Object().SetPosition(camera.Object().Position() + Vec3(c.pan, 0));
+            Step();
+        };
+        const Vec2 middle = camera.WorldToScreen(tap.GetComponent<Widget>()->WorldRect().Centre());
+        const int before = clicks;
+        InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Press, middle});
+        pan();
+        pan();
+        InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Release, middle});
+        pan();
+        EXPECT_EQ(clicks, before + 1) << c.at.x << ' ' << c.at.y << " panning " << c.pan.x << ' ' << c.pan.y;
+        camera.Object().SetPosition(Vec3(0, 0, camera.Object().Position().z));
+        Step();
     }
 }
 
