@@ -347,7 +347,8 @@ TEST_F(LobbyWidgetsTest, OnlyTheControlsOfAWidgetOnTheBoardStopATouch) {
 }
 
 // The area's padlock, seen from the farthest camera with its land under the top bar, in its place or slid clear of
-// the bar, takes a tap at its shown middle: press, a frame, release, while it pulses and while the camera pans.
+// the bar and the column, takes a tap at its shown middle: press, a frame, release, while it pulses and while the
+// camera pans. (Nearer the edge it cannot stand clear, fades and takes no tap; the fade test covers that.)
 TEST_F(LobbyWidgetsTest, TheAreaPadlockTakesATapFromAfarUnderTheTopBarAndWhileTheViewPans) {
     Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
     camera.SetOrthographicSize(1500);
@@ -364,11 +365,10 @@ TEST_F(LobbyWidgetsTest, TheAreaPadlockTakesATapFromAfarUnderTheTopBarAndWhileTh
         Vec2 pan;
     } cases[] = {
         {{0, 0}, {0, 0}},
-        {{0, view.max.y - 150}, {0, 0}},
-        {{0, view.max.y + 40}, {0, 0}},
-        {{view.min.x + 200, view.max.y - 150}, {0, 0}},
-        {{0, view.max.y - 150}, {6, 0}},
-        {{0, view.max.y - 150}, {0, -6}},
+        {{0, view.max.y - 350}, {0, 0}},
+        {{view.min.x + 400, view.max.y - 350}, {0, 0}},
+        {{0, view.max.y - 350}, {6, 0}},
+        {{0, view.max.y - 350}, {0, -6}},
     };
     for (const auto& c : cases) {
         canvas.SetPosition(Vec3(c.at, 0));
