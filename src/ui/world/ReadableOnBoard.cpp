@@ -74,17 +74,20 @@ Rect PushedClear(Rect rect, int axis, float sign, const std::vector<BoardWidget>
 }
 
 /// How far a widget whose place is `place` moves to clear those placed before it. It goes away from the place of the
-/// first one it overlaps, along the axis on which the two places lie the farther apart: down a column for places one
-/// above the other, beside it for places side by side. The way hangs on the places alone, never on where the camera
-/// stands or whether the widget slides, so a widget keeps to its side of its neighbour while the camera pans or zooms
-/// and only its slide changes; where that side runs under a band, the widget fades there.
+/// first one it overlaps, along the axis on which the two places lie the farther apart for the widgets' size: down a
+/// column for places one above the other, beside it for places side by side. The way hangs on the places alone, never
+/// on where the camera stands or whether the widget slides, so a widget keeps to its side of its neighbour while the
+/// camera pans or zooms and only its slide changes; where that side runs under a band, the widget fades there.
 Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& placed) {
     const auto first =
         std::ranges::find_if(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
     if (first == placed.end()) return Vec2(0);
-    // The order puts a widget below those before it, or level with them and to the right.
+    // The order puts a widget below those before it, or level with them and to the right. Measured in widget sizes,
+    // the places lie farther apart on the axis on which the two meet last, whether the camera zooms or one slides
+    // toward the other, so the push starts from nothing there.
     const Vec2 apart = place - first->place;
-    const int axis = std::abs(apart.x) > std::abs(apart.y) ? 0 : 1;
+    const Vec2 size = glm::max((rect.Size() + first->shown.Size()) / 2.0f, Vec2(Sliver));
+    const int axis = std::abs(apart.x) / size.x > std::abs(apart.y) / size.y ? 0 : 1;
     const float sign = axis == 1 || apart.x < 0 ? -1.0f : 1.0f;
     return PushedClear(rect, axis, sign, placed).min - rect.min;
 }

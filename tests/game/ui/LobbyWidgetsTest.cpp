@@ -174,6 +174,8 @@ TEST_F(LobbyWidgetsTest, APairThatGivesWayKeepsItsSideAsItStartsToSlide) {
         {"open to bar", {0, 40}, {0, -40}, {0, -Pan}, true},
         {"open to column", {-300, 0}, {0, 0}, {Pan, 0}, false},
         {"bar to corner", {-300, 560}, {0, 560}, {Pan, 0}, false},
+        // Clear at rest, wider apart than a gauge is tall but closer than it is wide: the slide closes them up.
+        {"diagonal to bar", {0, 70}, {300, -70}, {0, -Pan}, true},
     };
     for (const auto& pair : pairs) {
         camera.Object().SetPosition(Vec3(0, 0, 0));
