@@ -140,20 +140,42 @@ TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlac
     }
     EXPECT_TRUE(faded);
 
-    // Each moves no more per step than twice the view's corner does.
-    camera.Object().SetPosition(Vec3(0, 0, 0));
-    Step();
-    for (float size = 760; size <= 2000; size += 40) {
-        const Rect viewWas = camera.ViewRect();
-        const Rect upperWas = shown(upper);
-        const Rect lowerWas = shown(lower);
-        camera.SetOrthographicSize(size);
+    upper->Object().DestroyImmediate();
+    lower->Object().DestroyImmediate();
+
+    // As the camera draws back, each moves no more per step than twice the view's corner does and the lower one keeps
+    // below, as far to the side of the upper one as at rest. The pair in the left column keeps its stretch; a pair
+    // clear at rest, wider apart than a gauge is tall but closer than it is wide, closes up as the gauges grow.
+    const struct {
+        const char* name;
+        Vec2 upper, lower;
+    } zoomed[] = {
+        {"column", {-1050, 40}, {-1050, -40}},
+        {"diagonal", {0, 70}, {300, -70}},
+    };
+    for (const auto& pair : zoomed) {
+        camera.Object().SetPosition(Vec3(0, 0, 0));
+        camera.SetOrthographicSize(720);
+        upper = gauge();
+        lower = gauge();
+        upper->Object().SetLocalPosition(pair.upper);
+        lower->Object().SetLocalPosition(pair.lower);
         Step();
-        const float most = 2 * glm::length(camera.ViewRect().min - viewWas.min) + 0.01f;
-        EXPECT_LE(shown(lower).max.y, shown(upper).min.y + 0.01f) << size;
-        EXPECT_EQ(shown(lower).min.x, shown(upper).min.x) << size;
-        EXPECT_LE(glm::length(shown(upper).min - upperWas.min), most) << size;
-        EXPECT_LE(glm::length(shown(lower).min - lowerWas.min), most) << size;
+        const float aside = shown(lower).min.x - shown(upper).min.x;
+        for (float size = 730; size <= 2000; size += 10) {
+            const Rect viewWas = camera.ViewRect();
+            const Rect upperWas = shown(upper);
+            const Rect lowerWas = shown(lower);
+            camera.SetOrthographicSize(size);
+            Step();
+            const float most = 2 * glm::length(camera.ViewRect().min - viewWas.min) + 0.01f;
+            EXPECT_LE(shown(lower).max.y, shown(upper).min.y + 0.01f) << pair.name << " " << size;
+            EXPECT_NEAR(shown(lower).min.x - shown(upper).min.x, aside, 0.01f) << pair.name << " " << size;
+            EXPECT_LE(glm::length(shown(upper).min - upperWas.min), most) << pair.name << " " << size;
+            EXPECT_LE(glm::length(shown(lower).min - lowerWas.min), most) << pair.name << " " << size;
+        }
+        upper->Object().DestroyImmediate();
+        lower->Object().DestroyImmediate();
     }
 }
 
@@ -206,19 +228,22 @@ TEST_F(LobbyWidgetsTest, APairThatGivesWayKeepsItsSideAsItStartsToSlide) {
     }
 }
 
-// Slid to the edge of a band, a widget may end a float's rounding short of it, wherever the camera stands; it still
-// shows whole and takes a tap, at a zoom that grows it by no whole factor and from camera places a fraction apart.
+// Slid to the edge of a band, a widget may end a float's rounding short of it; it still shows whole and takes a tap.
+// The rounding shows on a long slide toward a band's edge that lies near the world's origin, on the other side of it
+// from where the widget's edge was: here a gauge grown to twice its size, from the far camera, slides some 600 units
+// out of the left column to an edge at x 250, from camera places a fraction apart.
 TEST_F(LobbyWidgetsTest, AWidgetSlidToABandsEdgeTakesATapWhereverTheCameraStands) {
     Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(913.7f);
-    SceneObject& padlock = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
-    padlock.SetLocalPosition(Vec2(-1354.3f, 0));
-    const ReadableOnBoard& readable = *padlock.GetComponent<ReadableOnBoard>();
-    const Widget& tap = *padlock.FindDescendant("tap")->GetComponent<Widget>();
+    camera.SetOrthographicSize(1913.7f);
+    SceneObject& gauge = Template::Get("UIAreaUnlock").Instantiate(SceneObject::Create());
+    gauge.SetLocalPosition(Vec2(50.1f, 89.54f));
+    const ReadableOnBoard& readable = *gauge.GetComponent<ReadableOnBoard>();
+    const Widget& tap = *gauge.FindDescendant("gaugebar")->GetComponent<Widget>();
     for (int i = 0; i < 400; ++i) {
-        const Vec2 at(0.0731f * static_cast<float>(i), -0.0537f * static_cast<float>(i));
+        const Vec2 at(2961.175f + 0.0731f * static_cast<float>(i), -0.0537f * static_cast<float>(i));
         camera.Object().SetPosition(Vec3(at, 0));
         Step();
+        EXPECT_GT(gauge.Position().x, 50.1f + 500) << at.x << ", " << at.y;
         EXPECT_EQ(readable.Alpha(), 1) << at.x << ", " << at.y;
         EXPECT_TRUE(WidgetSystem::Current().HitTest(camera.WorldToScreen(tap.WorldRect().Centre())))
             << at.x << ", " << at.y;
