@@ -146,7 +146,7 @@ void RoruzeBase::OnRecycle() {
 }
 
 std::string RoruzeBase::ToString() const {
-    return fmt::format("Name : {}, STATE : {}, waitingOrdered : {}", Name(), EnumName(CurrentStateID()),
+    return fmt::format("Name : {}, STATE : {}, waitingOrdered : {}", Name(), CurrentStateID(),
                        _waitingOrdered ? "True" : "False");
 }
 

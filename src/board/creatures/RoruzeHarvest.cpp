@@ -229,7 +229,7 @@ void RoruzeBase::OnTargetEvent(CampObjectBase& object, int evt, bool isApproach)
         if (!_harvestTarget) {
             if (isApproach) {
                 SRLog::LogErrorFormat("_harvestTarget is null, instanceID: {0}, evt: {1}", object.Object().Name(),
-                                      EnumName(event));
+                                      event);
             }
             Fire(TRANSITION::TARGET_GONE);
         } else if (&object == &*_harvestTarget && EndsHarvest(event)) {

@@ -235,7 +235,7 @@ void CampObjectBase::DespawnByCCQuest(QuestType type) {
         const int containedID = Utils::MakeObjectID(quest->TargetID, quest->RewardLv, /*isMainCamp=*/false);
         LeaveSilhouette(origin, containedID, saved->targetID);
     } else {
-        SRLog::LogErrorFormat("QuestType : {0}", EnumName(type));
+        SRLog::LogErrorFormat("QuestType : {0}", type);
     }
     Despawn();
 }

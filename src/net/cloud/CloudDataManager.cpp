@@ -230,7 +230,7 @@ void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContai
 
 void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
     const std::string failure = fmt::format("Cloud / OnServerDataLoadFailed / serverDataLoadType: {0}, error: {1}",
-                                            NameOf(_serverDataLoadType), EnumName(error));
+                                            NameOf(_serverDataLoadType), error);
     Breadcrumb(failure);
     Log::Error("{}", failure);
     _lastLoadError = error;

@@ -94,7 +94,7 @@ std::string EventArtKey(eEventPrefType type, int eventID) {
     };
     const auto found = Prefixes.find(type);
     if (found != Prefixes.end()) return fmt::format("{}_Event{}", found->second, OrCurrentEvent(eventID));
-    SRLog::LogErrorFormat("Not Found Type Error => eventPrefType : {0}", EnumName(type));
+    SRLog::LogErrorFormat("Not Found Type Error => eventPrefType : {0}", type);
     return {};
 }
 
@@ -175,13 +175,13 @@ Handle<SceneObject> ModuleBindedAssetManager::GetEventPrefabDatas(SceneObject& p
                                                                   int eventID) {
     // The shipped art has no piece for the statue's fall.
     if (eventPrefType == eEventPrefType::EffForgottenStatueDestroy) {
-        SRLog::LogErrorFormat("Not Found Type Error => eventPrefType : {0}", EnumName(eventPrefType));
+        SRLog::LogErrorFormat("Not Found Type Error => eventPrefType : {0}", eventPrefType);
         return nullptr;
     }
     const std::string key = EventArtKey(eventPrefType, eventID);
     if (key.empty()) return nullptr;
     if (Template::Find(key)) return GetEventPrefab(parent, eventPrefType, eventID);
-    SRLog::LogErrorFormat("Not Found eventID => eventPrefType : {0}, eventID : {1}", EnumName(eventPrefType),
+    SRLog::LogErrorFormat("Not Found eventID => eventPrefType : {0}, eventID : {1}", eventPrefType,
                           OrCurrentEvent(eventID));
     return nullptr;
 }
