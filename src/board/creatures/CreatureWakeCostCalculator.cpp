@@ -47,7 +47,7 @@ std::vector<CreatureWakeCostCalculator::SleepCreature> CreatureWakeCostCalculato
         for (const SleepInfo& info : house->SleepingInfos()) {
             const auto found = byUID.find(info.creatureUID);
             if (found == byUID.end()) {
-                SRLog::LogErrorFormat("[CreatureWakeCostCalculator] Can't find creature with UID: {0}",
+                SRLog::LogErrorFormat("[CreatureWakeCostCalculator] Can't find creature with UID: {}",
                                       info.creatureUID);
                 continue;
             }

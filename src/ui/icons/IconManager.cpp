@@ -148,7 +148,7 @@ std::optional<Sprite> IconManager::TryGetCardPackIconByID(int id_) {
 std::optional<Sprite> IconManager::TryGetObjectImage(const ObjectSpec& spec, bool isLock,
                                                      const VariantAction& variantAction) {
     Init();
-    const std::string key = fmt::format("{}_{}", spec.ObjectID, isLock ? 1 : 0);
+    const std::string key = fmt::format(fmt::runtime(OBJECT_KEY_FORMAT), spec.ObjectID, isLock ? 1 : 0);
     if (const auto it = _dicImages.find(key); it != _dicImages.end()) return it->second;
     const auto figure = DressObjectFigure(spec, isLock, variantAction);
     if (!figure) return std::nullopt;
@@ -157,7 +157,7 @@ std::optional<Sprite> IconManager::TryGetObjectImage(const ObjectSpec& spec, boo
 
 std::optional<Sprite> IconManager::TryGetCreatureImage(const CreatureSpec& spec) {
     Init();
-    const std::string key = fmt::format("{}", spec.CreatureID);
+    const std::string key = fmt::format(fmt::runtime(CREATURE_KEY_FORMAT), spec.CreatureID);
     if (const auto it = _dicImages.find(key); it != _dicImages.end()) return it->second;
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkinWithoutCollider(spec.SkinName, spec.Level);
     if (!skin) return std::nullopt;

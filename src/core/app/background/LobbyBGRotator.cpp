@@ -39,7 +39,7 @@ void LobbyBGRotator::Initialize() {
         _backgroundFlipOffsetTransform = _backgroundFlipAnimator->Object();
         return;
     }
-    SRLog::LogErrorFormat("LobbyBGRotator : Failed to find background object for type {0}", _currentBackgroundType);
+    SRLog::LogErrorFormat("LobbyBGRotator : Failed to find background object for type {}", _currentBackgroundType);
 }
 
 void LobbyBGRotator::SetBackgroundImmediate(BackgroundType type) {
