@@ -214,7 +214,7 @@ void CampCell::SetCloudGridSkin() {
     const std::string cloudName = GetCloudSkinName();
     if (!_areaCloud.Take(cloudName, _displayPos)) return;
     SceneObject& cloud = _areaCloud.Object();
-    cloud.SetName(fmt::format("{} {}", fmt::format("[{}, {}]", _position.x, _position.y), cloudName));
+    cloud.SetName(fmt::format("[{}, {}] {}", _position.x, _position.y, cloudName));
     CampDisplayManager::Instance().AddCloud(cloud);
     cloud.SetPosition(_displayPos);
     SetSpriteRendererAlpha(cloud, 1);
