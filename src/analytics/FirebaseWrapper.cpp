@@ -47,7 +47,7 @@ private:
     }
 
     void ActivateRetrievedRemoteConfigValues(bool wasFetched) {
-        if (!wasFetched) return SRLog::LogErrorFormat("{0} incomplete: Status '{1}'", "FetchAsync", "Faulted");
+        if (!wasFetched) return SRLog::LogErrorFormat("{} incomplete: Status '{}'", "FetchAsync", "Faulted");
         RemoteConfig& config = Ambient<RemoteConfig>::Get();
         config.Activate();
         SetABTestData(config);

@@ -1,11 +1,12 @@
 #include "base/Color.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
+
+#include "base/Maths.h"
 
 std::optional<Color> Color::TryParse(std::string_view text) {
     if (!text.starts_with('#')) return std::nullopt;
@@ -25,6 +26,6 @@ std::optional<Color> Color::TryParse(std::string_view text) {
 }
 
 std::string Color::ToHex() const {
-    const auto byte = [](float channel) { return std::lround(std::clamp(channel, 0.0f, 1.0f) * 255); };
+    const auto byte = [](float channel) { return std::lround(Maths::Clamp01(channel) * 255); };
     return fmt::format("#{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
 }

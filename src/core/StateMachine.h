@@ -18,7 +18,7 @@ public:
 
     void AddTransition(TEnumTransition transition, TEnumState toState) {
         if (!_dicTransition.emplace(transition, toState).second) {
-            SRLog::LogErrorFormat("[Error] 이미 transition[{0}]이 있습니다. ", transition);
+            SRLog::LogErrorFormat("[Error] 이미 transition[{}]이 있습니다. ", transition);
         }
     }
 
@@ -48,7 +48,7 @@ public:
     StateType* AddNewState(TEnumState id) {
         const auto [entry, isNew] = _dicStates.try_emplace(id, id);
         if (isNew) return &entry->second;
-        SRLog::LogErrorFormat("[Error] 이미 StateID [{0}]이 있습니다. ", id);
+        SRLog::LogErrorFormat("[Error] 이미 StateID [{}]이 있습니다. ", id);
         return nullptr;
     }
 
@@ -91,7 +91,7 @@ public:
 private:
     StateType* FindOrComplain(TEnumState id) {
         StateType* state = TryGetState(id);
-        if (!state) SRLog::LogErrorFormat("[Error] 상태 ID[{0}]에 해당하는 상태가 존재 하지 않습니다,", id);
+        if (!state) SRLog::LogErrorFormat("[Error] 상태 ID[{}]에 해당하는 상태가 존재 하지 않습니다,", id);
         return state;
     }
 

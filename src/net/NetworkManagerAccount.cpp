@@ -35,7 +35,7 @@ std::optional<ServerError> TakeAccount(int uid, const std::string& token) {
 
 std::optional<ServerError> SwitchAccount(int uid, const std::string& token) {
     if (NamesAnAccount(uid, token)) return TakeAccount(uid, token);
-    SRLog::LogErrorFormat("The server's answer lacks the user id or the token / uid: {0}", uid);
+    SRLog::LogErrorFormat("The server's answer lacks the user id or the token / uid: {}", uid);
     return std::nullopt;
 }
 

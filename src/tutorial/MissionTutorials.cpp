@@ -91,7 +91,7 @@ std::vector<Handle<CampObjectBase>> TreesOfLife() {
 /// Releases an object as a bubble over a cell, with the arrow that asks for a tap.
 void OfferInBubble(int objectID, Vec2Int cell) {
     const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(objectID);
-    if (!object) return SRLog::LogErrorFormat("[ModuleTutorialManager] Cannot make {0}", objectID);
+    if (!object) return SRLog::LogErrorFormat("[ModuleTutorialManager] Cannot make {}", objectID);
     const auto bubble = CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(object, 0, At(cell));
     if (bubble) bubble->SetTutorialArrow(true);
 }

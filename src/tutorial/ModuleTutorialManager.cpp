@@ -127,7 +127,7 @@ void ModuleTutorialManager::OpenPicture(E_Resource popup, const std::string& pic
     const auto shown = PopupManager::Instance().Show<PopupTutorial>(popup);
     if (!shown) {
         // The lesson goes on as if the page had been closed, or it would hold the board for good.
-        SRLog::LogErrorFormat("[ModuleTutorialManager] No picture popup {0}", EnumName(popup));
+        SRLog::LogErrorFormat("[ModuleTutorialManager] No picture popup {}", popup);
         return onHide();
     }
     shown->SetImage(picture, isLast);

@@ -217,11 +217,7 @@ struct ObjectSoldOrDiscardedAppEvent : AppEvent<ObjectSoldOrDiscardedAppEvent> {
               std::string_view objectType) {
         SetInstallAndProgress(*this);
         SharedKeys::SetAreaAndCreatures(*this);
-        Set("PRICE_IN_COIN", priceInCoin);
-        Set("OBJECT_ID", objectID);
-        Set("OBJECT_CHAIN_ID", objectChainID);
-        Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
-        Set("OBJECT_TYPE", objectType);
+        SharedKeys::SetSoldObject(*this, priceInCoin, objectID, objectChainID, objectType);
         SetValueToSum(static_cast<float>(priceInCoin));
     }
 };

@@ -176,11 +176,7 @@ struct EventObjectSoldOrDiscardedAppEvent : EventCampEvent<EventObjectSoldOrDisc
         FillLastReward();
         FillCounters();
         FillSnapshot();
-        Set("PRICE_IN_COIN", priceInCoin);
-        Set("OBJECT_ID", objectID);
-        Set("OBJECT_CHAIN_ID", objectChainID);
-        Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
-        Set("OBJECT_TYPE", objectType);
+        SharedKeys::SetSoldObject(*this, priceInCoin, objectID, objectChainID, objectType);
         SetValueToSum(static_cast<float>(priceInCoin));
     }
 };

@@ -98,7 +98,7 @@ private:
     bool FillStep(Step currentType, const FunnelDescriptor<Step>& descriptor) {
         const std::string* label = FindValue(descriptor.StepDict, currentType);
         if (!label) {
-            SRLog::LogErrorFormat("[TutorialFunnelAppEvent] Invalid {0}: {1}", TypeName(typeid(Step)),
+            SRLog::LogErrorFormat("[TutorialFunnelAppEvent] Invalid {}: {}", TypeName(typeid(Step)),
                                   static_cast<int>(currentType));
             return false;
         }

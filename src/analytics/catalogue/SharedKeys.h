@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "analytics/AppEventUtil.h"
 #include "analytics/dispatch/AppEventBase.h"
@@ -36,6 +37,17 @@ inline void SetObjectChain(AppEventBase& event, int objectID) {
     event.Set("OBJECT_CHAIN_ID", Utils::GetObjectChainID(objectID));
     event.Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
     event.Set("OBJECT_LEVEL", Utils::GetObjectLevel(objectID));
+}
+
+/// "PRICE_IN_COIN", "OBJECT_ID", "OBJECT_CHAIN_ID", "OBJECT_CHAIN_NAME" and "OBJECT_TYPE" of an object sold or thrown
+/// away, in that order.
+inline void SetSoldObject(AppEventBase& event, int priceInCoin, int objectID, int objectChainID,
+                          std::string_view objectType) {
+    event.Set("PRICE_IN_COIN", priceInCoin);
+    event.Set("OBJECT_ID", objectID);
+    event.Set("OBJECT_CHAIN_ID", objectChainID);
+    event.Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
+    event.Set("OBJECT_TYPE", objectType);
 }
 
 /// Cut toward zero to hundredths: 12.3456 gives 12.34.

@@ -77,7 +77,7 @@ int CreatureHouse::CalcSleepingTime(const RoruzeBase& creature) const {
     const float bonus = _now.houseSpec ? _now.houseSpec->BonusStat : 0;
     const float speed = creature.RecoverySpeed() * (1 + bonus);
     if (speed <= 0) {
-        SRLog::LogErrorFormat("[CreatureHouse] 회복 속도가 0입니다. {0}", creature.Name());
+        SRLog::LogErrorFormat("[CreatureHouse] 회복 속도가 0입니다. {}", creature.Name());
         return CampEngineConfig::SLEEP_DEFAULT_SEC;
     }
     return static_cast<int>(static_cast<float>(CampEngineConfig::SLEEP_DEFAULT_SEC) / speed);
@@ -197,7 +197,7 @@ Routine CreatureHouse::Sleep() {
 void CreatureHouse::OnSleepFinished(int creatureUID) {
     const Handle<RoruzeBase> creature = FindCreature(creatureUID);
     if (!creature) {
-        SRLog::LogErrorFormat("[심각] 수면 종료한 크리처 UID:{0} 없음!", creatureUID);
+        SRLog::LogErrorFormat("[심각] 수면 종료한 크리처 UID:{} 없음!", creatureUID);
         return;
     }
     creature->SetSleepingHouseUID(0);
@@ -219,7 +219,7 @@ int CreatureHouse::AwakeAllCreaturesByMissonClear(int wakeupCount, bool isShowTo
         if (woken >= wanted) break;
         const Handle<RoruzeBase> creature = FindCreature(info.creatureUID);
         if (!creature) {
-            SRLog::LogErrorFormat("[심각] 수면 종료한 크리처 UID:{0} 없음!", info.creatureUID);
+            SRLog::LogErrorFormat("[심각] 수면 종료한 크리처 UID:{} 없음!", info.creatureUID);
             continue;
         }
         const Vec2 scatter = Random::InsideUnitCircle() * WakeScatterRadius;
@@ -241,7 +241,7 @@ void CreatureHouse::ForceWakeUpAllCreatures() {
     for (const SleepInfo& info : sleepers) {
         const Handle<RoruzeBase> creature = FindCreature(info.creatureUID);
         if (!creature) {
-            SRLog::LogErrorFormat("[심각] 수면중이던 크리처 UID:{0} 없음!", info.creatureUID);
+            SRLog::LogErrorFormat("[심각] 수면중이던 크리처 UID:{} 없음!", info.creatureUID);
             continue;
         }
         creature->SetSleepingHouseUID(0);

@@ -1,9 +1,9 @@
 #include "board/creatures/CreatureWakeCostCalculator.h"
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "base/Maths.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -47,7 +47,7 @@ std::vector<CreatureWakeCostCalculator::SleepCreature> CreatureWakeCostCalculato
         for (const SleepInfo& info : house->SleepingInfos()) {
             const auto found = byUID.find(info.creatureUID);
             if (found == byUID.end()) {
-                SRLog::LogErrorFormat("[CreatureWakeCostCalculator] Can't find creature with UID: {0}",
+                SRLog::LogErrorFormat("[CreatureWakeCostCalculator] Can't find creature with UID: {}",
                                       info.creatureUID);
                 continue;
             }
@@ -59,7 +59,7 @@ std::vector<CreatureWakeCostCalculator::SleepCreature> CreatureWakeCostCalculato
 
 int CreatureWakeCostCalculator::GetWakeCost(const SleepCreature& sleeper) {
     const auto full = static_cast<float>(sleeper.House->GetSleepTime(*sleeper.Roruze));
-    const float left = full >= 1 ? std::clamp(sleeper.SleepInfo->remainSec / full, 0.0f, 1.0f) : 0.0f;
+    const float left = full >= 1 ? Maths::Clamp01(sleeper.SleepInfo->remainSec / full) : 0.0f;
     const auto stamina = static_cast<float>(sleeper.Roruze->MaxStemina()) * STAMINA_PER_COST;
     return static_cast<int>(std::floor(std::pow(left, POWER_OFFSET) * stamina + MIN_WAKE_COST));
 }

@@ -81,8 +81,8 @@ void ModuleCreatureManager::RebuildSleepQueues() {
         if (!ParseTicks(data.AwakeTimeInTicks)) {
             creature->SetAwakeTick(TempAwakeSeconds);
             SRLog::LogErrorFormat(
-                "[ CreatureID : {0} ] long.TryPase(AwakeTimeInTicks) Failed! \n => Set TEMP DATA {1}sec, "
-                "AwakeTimeInTicks : {2}, remainsleeptime : {3}",
+                "[ CreatureID : {} ] long.TryPase(AwakeTimeInTicks) Failed! \n => Set TEMP DATA {}sec, "
+                "AwakeTimeInTicks : {}, remainsleeptime : {}",
                 data.CreatureID, TempAwakeSeconds, data.AwakeTimeInTicks.value_or(""), data.RemainSleepSec);
         }
         Handle<CreatureHouse> house = camp && data.HouseUID != 0 ? camp->TryGetHouseByUID(data.HouseUID) : nullptr;

@@ -72,7 +72,7 @@ void RoruzeBase::Initialize(std::shared_ptr<CreatureSpec> spec) {
 void RoruzeBase::InitSkin() {
     const Handle<CreatureSkin> skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkin(_spec->SkinName, _spec->Level);
     if (!skin) {
-        SRLog::LogErrorFormat("[RoruzeBase] 스킨이 없습니다. {0}", _spec->SkinName);
+        SRLog::LogErrorFormat("[RoruzeBase] 스킨이 없습니다. {}", _spec->SkinName);
         return;
     }
     _skin = skin;
@@ -146,7 +146,7 @@ void RoruzeBase::OnRecycle() {
 }
 
 std::string RoruzeBase::ToString() const {
-    return fmt::format("Name : {}, STATE : {}, waitingOrdered : {}", Name(), EnumName(CurrentStateID()),
+    return fmt::format("Name : {}, STATE : {}, waitingOrdered : {}", Name(), CurrentStateID(),
                        _waitingOrdered ? "True" : "False");
 }
 

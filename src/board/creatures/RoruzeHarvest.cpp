@@ -228,8 +228,7 @@ void RoruzeBase::OnTargetEvent(CampObjectBase& object, int evt, bool isApproach)
     try {
         if (!_harvestTarget) {
             if (isApproach) {
-                SRLog::LogErrorFormat("_harvestTarget is null, instanceID: {0}, evt: {1}", object.Object().Name(),
-                                      EnumName(event));
+                SRLog::LogErrorFormat("_harvestTarget is null, instanceID: {}, evt: {}", object.Object().Name(), event);
             }
             Fire(TRANSITION::TARGET_GONE);
         } else if (&object == &*_harvestTarget && EndsHarvest(event)) {

@@ -210,7 +210,7 @@ ePlacement CampEngine::SpawnAndMoveObjectToNearCell(CampCell* origin, int object
     if (!object) return ePlacement::NOT_MADE;
     if (!object->TryAttachToActiveCampCellOnly(target, attachType)) {
         SRLog::LogErrorFormat(
-            "[발생하면안됨] TrySpawnAndMoveObjectToNearCell 오브젝트 {0} 생성전에 배치가 가능 했으나 배치 불가 "
+            "[발생하면안됨] TrySpawnAndMoveObjectToNearCell 오브젝트 {} 생성전에 배치가 가능 했으나 배치 불가 "
             "판정됨. 생성된 오브젝트 파괴...",
             objectID);
         Bubble(object, GuaranteedBubbleRadius, origin->DisplayPos());
@@ -278,7 +278,7 @@ bool CampEngine::TryObjectMoveToTargetCellBubblingGuranteed(CampObjectBase& obje
     if (!origin) return TrySetObjectToCellBubblingGuranteed(object, cell, attachType);
     if (!cell || !object.TryAttachToActiveCampCellOnly(cell, attachType)) {
         SRLog::LogErrorFormat(
-            "[심각] ObjectMoveToTargetCell 오브젝트 {0}가 배치 보장 받은 셀 [{1},{2}] 배치에 실패 했습니다.",
+            "[심각] ObjectMoveToTargetCell 오브젝트 {}가 배치 보장 받은 셀 [{},{}] 배치에 실패 했습니다.",
             object.ObjectID(), cell ? cell->PosX() : -1, cell ? cell->PosY() : -1);
         Bubble(object, GuaranteedBubbleRadius, std::nullopt);
         return false;

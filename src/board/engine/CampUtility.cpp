@@ -25,7 +25,7 @@ std::optional<std::int64_t> ParseTicks(std::string_view text) {
 std::optional<double> SecondsUntil(std::string_view ticks, std::string_view caller) {
     const auto parsed = ParseTicks(ticks);
     if (!parsed) {
-        SRLog::LogErrorFormat("{0}() => long.TryParse Failed!", caller);
+        SRLog::LogErrorFormat("{}() => long.TryParse Failed!", caller);
         return std::nullopt;
     }
     return (DateTime(*parsed) - DateTime::Now()).TotalSeconds();

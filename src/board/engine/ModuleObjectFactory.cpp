@@ -35,7 +35,7 @@ constexpr float LostObjectBubbleRadius = 100;
 
 std::shared_ptr<ObjectSpec> FindSpec(int objectID) {
     auto spec = Global::SpecMgr().TryGetObjectSpec(objectID);
-    if (!spec) SRLog::LogErrorFormat("[ObjectFactory] 오브젝트 스펙을 찾을 수 없습니다. {0}", objectID);
+    if (!spec) SRLog::LogErrorFormat("[ObjectFactory] 오브젝트 스펙을 찾을 수 없습니다. {}", objectID);
     return spec;
 }
 
@@ -199,11 +199,11 @@ void ModuleObjectFactory::CheckWeiredObjects() {
         const std::string name = (object->NewSkin() ? object->NewSkin()->Object() : object->Object()).Name();
         const auto record = object->Data();
         if (!record) {
-            SRLog::LogErrorFormat("[WeiredObj] {0}'s data is null", name);
+            SRLog::LogErrorFormat("[WeiredObj] {}'s data is null", name);
             object->Despawn();
         } else if (record->PosX == SCampObjectData::NoCell && record->PosY == SCampObjectData::NoCell &&
                    !object->IsInBubble()) {
-            SRLog::LogErrorFormat("[WeiredObj] {0}'s position is missing.. warp by bubble!", name);
+            SRLog::LogErrorFormat("[WeiredObj] {}'s position is missing.. warp by bubble!", name);
             CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(*object, LostObjectBubbleRadius, std::nullopt);
         }
     }

@@ -149,13 +149,13 @@ bool CampObjectBase::ImplTryAttachToCell(CampCell* origin, eAttachType type, boo
         return false;
     };
     if (!origin) {
-        return fail("[CampObject][TryAttachToCampCell] 부착하려는 셀이 NULL입니다. ObjectID = {0}, Action = {1}");
+        return fail("[CampObject][TryAttachToCampCell] 부착하려는 셀이 NULL입니다. ObjectID = {}, Action = {}");
     }
     if (IsAssignedToCell()) {
-        return fail("[CampObject] TryAttachToCampCell 이미 캠프셀에 붙어있다. ObjectID =  {0}, Action = {1}");
+        return fail("[CampObject] TryAttachToCampCell 이미 캠프셀에 붙어있다. ObjectID =  {}, Action = {}");
     }
     std::vector<CampCell*> cells = Utils::TryGetEmptyCellWithSize(*origin, ObjSize(), activeCellOnly);
-    if (cells.empty()) return fail("[CampObject] 기준점 기준으로 셀 구하기 실패. ObjectID =  {0}, Action = {1}");
+    if (cells.empty()) return fail("[CampObject] 기준점 기준으로 셀 구하기 실패. ObjectID =  {}, Action = {}");
     if (!TryAssignToCampCells(std::move(cells), !IsLoad(type))) return false;
 
     if (const auto parent = ModuleObjectFactory::ObjectParent(); Object().Parent() != parent) {

@@ -58,8 +58,7 @@ void LeaveSilhouette(CampCell* cell, int containedID, int targetID) {
     if (silhouette->TryForceAttachToCampCell(cell, eAttachType::UNKNOWN)) return silhouette->AppearOnCell();
 
     const Vec2Int place = cell ? cell->Pos() : Vec2Int(SCampObjectData::NoCell);
-    SRLog::LogErrorFormat("[심각] 셀 언락 배치 실패  셀[{0},{1}] 오브젝트:{2}", place.x, place.y,
-                          silhouette->ObjectID());
+    SRLog::LogErrorFormat("[심각] 셀 언락 배치 실패  셀[{},{}] 오브젝트:{}", place.x, place.y, silhouette->ObjectID());
     CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(*silhouette, SilhouetteBubbleRadius, std::nullopt);
 }
 
@@ -235,7 +234,7 @@ void CampObjectBase::DespawnByCCQuest(QuestType type) {
         const int containedID = Utils::MakeObjectID(quest->TargetID, quest->RewardLv, /*isMainCamp=*/false);
         LeaveSilhouette(origin, containedID, saved->targetID);
     } else {
-        SRLog::LogErrorFormat("QuestType : {0}", EnumName(type));
+        SRLog::LogErrorFormat("QuestType : {}", type);
     }
     Despawn();
 }

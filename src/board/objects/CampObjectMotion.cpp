@@ -36,7 +36,7 @@ constexpr FlightCurves LumoraFlight{CurveType::OBJECT_LUMORAMERGE, CurveType::OB
 
 std::shared_ptr<const Curve> FindCurve(CurveType type) {
     auto curve = Global::SpecMgr().TryGetCurve(type);
-    if (!curve) SRLog::LogErrorFormat("There is no curve {0}", EnumName(type));
+    if (!curve) SRLog::LogErrorFormat("There is no curve {}", type);
     return curve;
 }
 

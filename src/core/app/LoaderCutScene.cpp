@@ -88,7 +88,7 @@ void LoaderCutScene::FetchVideo() {
 }
 
 void LoaderCutScene::OnVideoError(const std::string& message) {
-    SRLog::LogError(fmt::format("{} {}", ModuleName, message));
+    SRLog::LogErrorFormat("{} {}", ModuleName, message);
     _isReSeeking = false;
     if (Object().IsActive()) ShowBufferingPopup();
 }

@@ -284,7 +284,7 @@ void Lobby::OnPause(bool paused) {
 // Changing camps.
 
 void Lobby::ChangeCamp(eCampType target, std::optional<CampInitParam> param) {
-    Breadcrumb(fmt::format("Change Camp : {}", EnumName(target)));
+    Breadcrumb(fmt::format("Change Camp : {}", target));
     // The download of the event camp can take a while; a second request then would build the board twice.
     if (_isChangingCamp || target == _curCampType) return;
     _isChangingCamp = true;

@@ -263,7 +263,7 @@ void Lobby::OnPurchaseCompletedAway(const IAPSuccessResult& receipt) {
 
 void Lobby::OnValidPendingRecipts() {
     const int count = Global::IAPMgr().GetValidPendingReciptCount();
-    SRLog::LogErrorFormat("쌓여있는 펜딩 영수증 갯수 = {0}", count);
+    SRLog::LogErrorFormat("쌓여있는 펜딩 영수증 갯수 = {}", count);
     if (count > 0) GrantNextPendingPurchase();
 }
 
@@ -278,7 +278,7 @@ void Lobby::GrantNextPendingPurchase() {
         }
         const auto popup = PopupManager::Instance().Show<PopupItempayment>(E_Resource::PopupItempayment);
         if (!popup) {
-            SRLog::LogErrorFormat("Lobby: no popup to hand over {0}", receipt.productId);
+            SRLog::LogErrorFormat("Lobby: no popup to hand over {}", receipt.productId);
             return;
         }
         popup->SetData(receipt, {this, [this] {

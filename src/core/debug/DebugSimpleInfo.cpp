@@ -17,16 +17,15 @@ void DebugSimpleInfo::Configure(const Properties& properties) {
 }
 
 void DebugSimpleInfo::Update() {
-    std::string lines =
-        fmt::format("{0},{1},{2},{3},uid:{4}", "", _strServer, "aos", GameConfig::DEV_VERSION(), _strUID);
+    std::string lines = fmt::format("{},{},{},{},uid:{}", "", _strServer, "aos", GameConfig::DEV_VERSION(), _strUID);
     if (const auto* cloud = Global::Find<CloudDataManager>()) {
-        lines += fmt::format("\ncloud version : {0}, local version : {1}", cloud->AppliedCloudVersion(),
+        lines += fmt::format("\ncloud version : {}, local version : {}", cloud->AppliedCloudVersion(),
                              cloud->GetCloudDataVersion());
     }
     const auto* data = Global::Find<DataManager>();
     if (const auto user = data ? data->CurUserData() : nullptr) {
-        lines += fmt::format("\nclear Mission : {0}, clear bonus Mission : {1}", user->Missionlevel,
-                             user->BonusMissionLevel);
+        lines +=
+            fmt::format("\nclear Mission : {}, clear bonus Mission : {}", user->Missionlevel, user->BonusMissionLevel);
     }
     SetText(std::move(lines));
 }

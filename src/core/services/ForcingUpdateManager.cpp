@@ -21,7 +21,7 @@ bool HoldsThisVersion(const Version& range) {
     try {
         return Utils::CheckVersion(range.min_ver, range.max_ver, GameConfig::DEV_VERSION());
     } catch (const std::invalid_argument& error) {
-        SRLog::LogErrorFormat("Skipping a malformed range of versions: {0}", error.what());
+        SRLog::LogErrorFormat("Skipping a malformed range of versions: {}", error.what());
         return false;
     }
 }

@@ -50,7 +50,7 @@ void CheckCCQuestClear(const CampObjectBase& campObject) {
     if (!campObject.HasQuestBehaviour() || !record || !record->QuestData) return;
 
     const auto quest = Global::SpecMgr().TryGetQuestSpec(record->QuestData->qid);
-    if (!quest) return SRLog::LogErrorFormat("QuestSpec is null : qid({0})", record->QuestData->qid);
+    if (!quest) return SRLog::LogErrorFormat("QuestSpec is null : qid({})", record->QuestData->qid);
 
     const int target = MakeObjectID(quest->TargetID, quest->TargetLevel, /*isMainCamp=*/false);
     if (Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(target)) {

@@ -28,7 +28,7 @@ std::shared_ptr<ObjectSpec> TryGetObjectSpec(int objectID) {
 
 int MakeObjectIDByChainType(eChainType type, int level) {
     if (const std::optional<int> id = Global::SpecMgr().TryGetObjectSpecByChainType(type, level)) return *id;
-    SRLog::LogErrorFormat("[ MakeObjectIDByChainType ] : Not Found ObjectID, type : {0}, level : {1}", type, level);
+    SRLog::LogErrorFormat("[ MakeObjectIDByChainType ] : Not Found ObjectID, type : {}, level : {}", type, level);
     return 0;
 }
 
@@ -118,7 +118,7 @@ int GetMyseriousSealID(eSizeType size) {
 eConsumeType GetIntToConsumeType(int value) {
     const auto type = static_cast<eConsumeType>(value);
     if (IsEnumDefined(type)) return type;
-    SRLog::LogErrorFormat("[Error] {0}을 ConsumeType으로 변경할 수 없습니다.", value);
+    SRLog::LogErrorFormat("[Error] {}을 ConsumeType으로 변경할 수 없습니다.", value);
     return eConsumeType::NONE;
 }
 

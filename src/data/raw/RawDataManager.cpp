@@ -36,7 +36,7 @@ std::shared_ptr<Container> FirstReadable(const std::string& name, std::initializ
         try {
             if (const auto stored = source(name)) return std::make_shared<Container>(Codec::Decode<Container>(*stored));
         } catch (const std::runtime_error& error) {
-            SRLog::LogError(fmt::format("{} cannot be read: {}", name, error.what()));
+            SRLog::LogErrorFormat("{} cannot be read: {}", name, error.what());
         }
     }
     return nullptr;

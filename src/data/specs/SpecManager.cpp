@@ -106,7 +106,7 @@ std::shared_ptr<AreaData> SpecManager::GetAreaData(eCampType type, int areaID) {
         case eCampType::EVENT: return _eventCampSpec ? _eventCampSpec->GetAreaData(areaID) : nullptr;
         case eCampType::SUB_CREATURE: return GetCreatureCampAreaData(areaID);
     }
-    SRLog::LogErrorFormat("선언되지 않은 타입 {0}, areaID : {1} 입니다.", type, areaID);
+    SRLog::LogErrorFormat("선언되지 않은 타입 {}, areaID : {} 입니다.", type, areaID);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/Ambient.h"
+#include "base/Maths.h"
 #include "engine/scene/Time.h"
 
 void AudioSource::SetClip(AudioClipPtr clip) {
@@ -12,7 +13,7 @@ void AudioSource::SetClip(AudioClipPtr clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
-    _volume = std::clamp(volume, 0.0f, 1.0f);
+    _volume = Maths::Clamp01(volume);
     ApplyVolume();
 }
 

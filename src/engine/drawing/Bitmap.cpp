@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "base/Maths.h"
 #include "engine/drawing/CairoPainter.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::uint8_t ToByte(float share) {
 }  // namespace
 
 Pixel Pixel::From(Color color) {
-    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    const float alpha = Maths::Clamp01(color.a);
     const auto premultiplied = [alpha](float channel) { return ToByte(std::min(channel, 1.0f) * alpha); };
     return {premultiplied(color.b), premultiplied(color.g), premultiplied(color.r), ToByte(alpha)};
 }

@@ -122,10 +122,10 @@ Routine CloudDataManager::AutoSaveAfterWait() {
 // Loading.
 
 void CloudDataManager::ServerDataLoad(ServerDataLoadType type, Callback<bool, ServerError> callback, bool isCover) {
-    Breadcrumb(fmt::format("Cloud / ServerDataLoad / type: {0}, uid: {1}", NameOf(type), GameConfig::QX_UID.Get()));
+    Breadcrumb(fmt::format("Cloud / ServerDataLoad / type: {}, uid: {}", NameOf(type), GameConfig::QX_UID.Get()));
     if (_serverDataLoadType != LoadType::NONE) {
         const std::string refusal =
-            fmt::format("ServerDataLoad has already been called / old: ({0})", NameOf(_serverDataLoadType));
+            fmt::format("ServerDataLoad has already been called / old: ({})", NameOf(_serverDataLoadType));
         Breadcrumb(refusal);
         Log::Error("{}", refusal);
         CancelLoad(type, std::move(callback));
@@ -137,7 +137,7 @@ void CloudDataManager::ServerDataLoad(ServerDataLoadType type, Callback<bool, Se
 }
 
 void CloudDataManager::CancelLoad(ServerDataLoadType type, Callback<bool, ServerError> callback) {
-    Breadcrumb(fmt::format("Cloud / OnServerDataLoadCanceled / loadType: {0}", NameOf(type)));
+    Breadcrumb(fmt::format("Cloud / OnServerDataLoadCanceled / loadType: {}", NameOf(type)));
     _lastLoadError = ServerError::UNKNOWN;
     if (type == LoadType::ON_SAVE_BUTTON_CLICKED) {
         const Callback<> onFail = std::exchange(onCloudSignInFail, {});
@@ -180,7 +180,7 @@ void CloudDataManager::ServerDataLoad_ForDataSave(Callback<bool> callback) {
 }
 
 std::shared_ptr<MPCloudDataContainer> CloudDataManager::ParsingServerSaveData(const std::string& text) {
-    Breadcrumb(fmt::format("Cloud / ParsingServerSaveData / size: {0}", text.size()));
+    Breadcrumb(fmt::format("Cloud / ParsingServerSaveData / size: {}", text.size()));
     try {
         return MPCloudDataContainer::FromBase64(text);
     } catch (const std::exception& error) {
@@ -193,7 +193,7 @@ std::shared_ptr<MPCloudDataContainer> CloudDataManager::ParsingServerSaveData(co
 }
 
 void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContainer> copy) {
-    Breadcrumb(fmt::format("Cloud / OnServerDataLoadSuccess ({0}) / Version: {1}, SaveUTCTime: {2}",
+    Breadcrumb(fmt::format("Cloud / OnServerDataLoadSuccess ({}) / Version: {}, SaveUTCTime: {}",
                            NameOf(_serverDataLoadType), copy->DataInfo->Version, copy->DataInfo->SaveUTCTime));
     _checkCloudSaveData = std::move(copy);
     _isCloudLoaded = true;
@@ -229,8 +229,8 @@ void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContai
 }
 
 void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
-    const std::string failure = fmt::format("Cloud / OnServerDataLoadFailed / serverDataLoadType: {0}, error: {1}",
-                                            NameOf(_serverDataLoadType), EnumName(error));
+    const std::string failure = fmt::format("Cloud / OnServerDataLoadFailed / serverDataLoadType: {}, error: {}",
+                                            NameOf(_serverDataLoadType), error);
     Breadcrumb(failure);
     Log::Error("{}", failure);
     _lastLoadError = error;
@@ -360,10 +360,10 @@ void CloudDataManager::ServerDataSave(Callback<bool> callback, bool isCover) {
 
     const std::shared_ptr<MPCloudDataContainer> copy = MPCloudDataContainer::Capture(data);
     const MPCloudDataInfo& info = *copy->DataInfo;
-    Breadcrumb(fmt::format("Cloud / MakeGameServerSaveData / version: {0}, data: {1}", info.Version, info.SaveUTCTime));
+    Breadcrumb(fmt::format("Cloud / MakeGameServerSaveData / version: {}, data: {}", info.Version, info.SaveUTCTime));
     // Each upload answers for its own copy: overlapping ones must not report or apply each other's.
     const std::shared_ptr<MPCloudDataContainer> previous = std::exchange(_checkCloudSaveData, copy);
-    Breadcrumb(fmt::format("Cloud / SaveUserDataToGameServer / uid: {0}", GameConfig::QX_UID.Get()));
+    Breadcrumb(fmt::format("Cloud / SaveUserDataToGameServer / uid: {}", GameConfig::QX_UID.Get()));
 
     const Callback<> onSuccess{this, [this, copy, callback] {
                                    _isCloudSaved = true;

@@ -123,7 +123,7 @@ void PopupDataTransfer::OnAuthKeySuccess(const AuthKeyRes& answer) {
 }
 
 void PopupDataTransfer::OnAuthKeyFail(ServerError error) {
-    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnAuthKeyFail() / {0}", EnumName(error)));
+    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnAuthKeyFail() / {}", error));
     ShowOffline();
 }
 
@@ -153,7 +153,7 @@ void PopupDataTransfer::OnButtonSubmitKey() {
 }
 
 void PopupDataTransfer::OnAuthCheckSuccess(const AuthCheckRes& answer) {
-    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnAuthCheckSuccess() / {0}", answer.result.uid));
+    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnAuthCheckSuccess() / {}", answer.result.uid));
     CloudDataManager& cloud = Global::CloudDataMgr();
     // Until the player picks a side, nothing may overwrite the copy that was just brought over.
     cloud.SetTransferAwaitingChoice(true);
@@ -163,7 +163,7 @@ void PopupDataTransfer::OnAuthCheckSuccess(const AuthCheckRes& answer) {
 }
 
 void PopupDataTransfer::OnAuthCheckFail(ServerError error) {
-    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnAuthCheckFail() / {0}", EnumName(error)));
+    FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnAuthCheckFail() / {}", error));
     if (error == ServerError::INVALID_AUTH_CHECK_KEY) {
         PopupManager::Instance().Show(E_Resource::PopupDataTransferError, 0);
     } else {
@@ -173,7 +173,7 @@ void PopupDataTransfer::OnAuthCheckFail(ServerError error) {
 
 void PopupDataTransfer::OnServerDataLoad(bool success, ServerError error) {
     FirebaseWrapper::Log(
-        fmt::format("PopupDataTransfer / OnServerDataLoad() / {0}, {1}", success ? "True" : "False", EnumName(error)));
+        fmt::format("PopupDataTransfer / OnServerDataLoad() / {}, {}", success ? "True" : "False", error));
     if (!success) {
         ShowOffline();
         return;

@@ -108,7 +108,7 @@ AddressableManager::AssetPtr<Asset> AddressableManager::LoadListed(const AssetLo
     std::optional<Bytes> bytes = _store.Read(location);
     trail += "l";
     if (!bytes) {
-        if (!isMissing) SRLog::LogErrorFormat("Addressable Load Invalid : {0}", location.key);
+        if (!isMissing) SRLog::LogErrorFormat("Addressable Load Invalid : {}", location.key);
         return nullptr;
     }
     if constexpr (std::same_as<Asset, Template>) AddSpritesOfBundle(location.bundle);

@@ -61,7 +61,7 @@ std::optional<Catalogue> ReadCatalogue(const HttpResponse& answer) {
     try {
         return Catalogue::Parse(answer.body);
     } catch (const std::runtime_error& error) {
-        SRLog::LogError(fmt::format("The content server's catalogue is refused: {}", error.what()));
+        SRLog::LogErrorFormat("The content server's catalogue is refused: {}", error.what());
         return std::nullopt;
     }
 }
@@ -202,7 +202,7 @@ void AddressableManager::ApplyLocalAddressable() {
         const std::string prefix = "AddressableManager / DownloadResourcesInternal / ";
         SRLog::LogError(prefix + "업데이트 필요한 스킨 리소스가 있음");
         if (_downloadTargetMainData) SRLog::LogError(prefix + " - MainData");
-        for (const std::string& key : _downloadTargetSkinList) SRLog::LogError(fmt::format("{} - {}", prefix, key));
+        for (const std::string& key : _downloadTargetSkinList) SRLog::LogErrorFormat("{} - {}", prefix, key);
     }
     _onComplete();
 }

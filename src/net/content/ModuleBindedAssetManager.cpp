@@ -49,7 +49,7 @@ template <typename Skin>
 Handle<Skin> MakeSkin(const SkinKind& kind, const std::string& key) {
     try {
         if (const Handle<Skin> skin = MakeOwnSkin<Skin>(kind, key)) return skin;
-        SRLog::LogErrorFormat("스킨 {0}의 프리팹을 찾을 수 없습니다.", key);
+        SRLog::LogErrorFormat("스킨 {}의 프리팹을 찾을 수 없습니다.", key);
     } catch (const ContentError& error) {
         FirebaseWrapper::SetCustomKey(kind.crashKey, key);
         SRLog::LogException(error);
@@ -94,7 +94,7 @@ std::string EventArtKey(eEventPrefType type, int eventID) {
     };
     const auto found = Prefixes.find(type);
     if (found != Prefixes.end()) return fmt::format("{}_Event{}", found->second, OrCurrentEvent(eventID));
-    SRLog::LogErrorFormat("Not Found Type Error => eventPrefType : {0}", EnumName(type));
+    SRLog::LogErrorFormat("Not Found Type Error => eventPrefType : {}", type);
     return {};
 }
 
@@ -175,13 +175,13 @@ Handle<SceneObject> ModuleBindedAssetManager::GetEventPrefabDatas(SceneObject& p
                                                                   int eventID) {
     // The shipped art has no piece for the statue's fall.
     if (eventPrefType == eEventPrefType::EffForgottenStatueDestroy) {
-        SRLog::LogErrorFormat("Not Found Type Error => eventPrefType : {0}", EnumName(eventPrefType));
+        SRLog::LogErrorFormat("Not Found Type Error => eventPrefType : {}", eventPrefType);
         return nullptr;
     }
     const std::string key = EventArtKey(eventPrefType, eventID);
     if (key.empty()) return nullptr;
     if (Template::Find(key)) return GetEventPrefab(parent, eventPrefType, eventID);
-    SRLog::LogErrorFormat("Not Found eventID => eventPrefType : {0}, eventID : {1}", EnumName(eventPrefType),
+    SRLog::LogErrorFormat("Not Found eventID => eventPrefType : {}, eventID : {}", eventPrefType,
                           OrCurrentEvent(eventID));
     return nullptr;
 }

@@ -16,7 +16,7 @@ AdInfo TestAd() {
 
 void StandInAdMediation::ShowMediationDebugger() {
     Log::Info("Advertisements: one network, \"Test\", which plays the template TestAdvertisement; {}; failing: {}",
-              _isLoaded ? "a rewarded advertisement is loaded" : "nothing is loaded", EnumName(_failure));
+              _isLoaded ? "a rewarded advertisement is loaded" : "nothing is loaded", _failure);
 }
 
 void StandInAdMediation::LoadRewarded(std::string_view) {

@@ -45,8 +45,8 @@ void ReportFailure(std::string_view handler, const AdError& error) {
     const Json record =
         Json::Object{{"code", error.code}, {"message", error.message}, {"adLoadFailureInfo", error.loadFailureInfo}};
     Breadcrumb(fmt::format("{} / errorInfo: {}", handler, record.Dump()));
-    SRLog::LogErrorFormat("GoogleMobileAdsManager / {0}", handler);
-    SRLog::LogErrorFormat(" code: {0} / message: {1}", error.code, error.message);
+    SRLog::LogErrorFormat("GoogleMobileAdsManager / {}", handler);
+    SRLog::LogErrorFormat(" code: {} / message: {}", error.code, error.message);
     SRLog::LogError(" info: " + error.loadFailureInfo);
 }
 

@@ -101,7 +101,7 @@ bool SSubCreatureCampData::IsClearDioramaPatch(const std::vector<int>& areaIDs) 
 bool SSubCreatureCampData::IsCompleteDioramaArea(int dioramaID) const {
     const auto diorama = FindDiorama(DioramaDatas, dioramaID);
     if (!diorama) {
-        SRLog::LogErrorFormat("[ IsCompleteDioramaArea  ] dioramaID : {0} null", dioramaID);
+        SRLog::LogErrorFormat("[ IsCompleteDioramaArea  ] dioramaID : {} null", dioramaID);
         return false;
     }
     if (std::ssize(diorama->AreaIds) != Global::SpecMgr().TryGetDioramaAreaCount(dioramaID)) return false;

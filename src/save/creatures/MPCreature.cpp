@@ -19,7 +19,7 @@ int MPCreature::CalcCreatureTotalPower() const {
         if (const auto spec = Global::SpecMgr().TryGetCreatureSpec(creature->CreatureID)) {
             power = Maths::SaturatingAdd(power, spec->Power);
         } else {
-            SRLog::LogErrorFormat("[CampCreatureDataContainer] 크리처 스펙을 찾을 수 없습니다. {0}",
+            SRLog::LogErrorFormat("[CampCreatureDataContainer] 크리처 스펙을 찾을 수 없습니다. {}",
                                   creature->CreatureID);
         }
     }

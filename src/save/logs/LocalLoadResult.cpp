@@ -1,7 +1,7 @@
 #include "save/logs/LocalLoadResult.h"
 
 std::string LocalLoadResult::LoadLog() const {
-    return fmt::format("{0} / \n{1}", Result, _log);
+    return fmt::format("{} / \n{}", Result, _log);
 }
 
 LocalLoadResult& LocalLoadResult::Append(std::string_view text) {

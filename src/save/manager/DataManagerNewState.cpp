@@ -41,7 +41,7 @@ void RestorePreferences(const MPCloudDataInfo& info) {
 
 void DataManager::CreateUserData(eDataType type) {
     const ContainerKind* kind = ContainerKind::Find(type);
-    if (!kind) return SRLog::LogErrorFormat("[ CreateUserData ]Not Impl eDataType : {0}", type);
+    if (!kind) return SRLog::LogErrorFormat("[ CreateUserData ]Not Impl eDataType : {}", type);
     CreateInMemory(*kind);
     if (!_isSaveSuspended) SaveToPref(*kind);
 }

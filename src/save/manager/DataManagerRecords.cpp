@@ -8,7 +8,7 @@
 namespace {
 
 void LogUnknownCamp(std::string_view operation, eCampType campType, std::string_view detail = {}) {
-    SRLog::LogErrorFormat("[FAIL! - {0} ] 선언 되지 않은 캠프 타입 입니다. {1}{2}", operation, campType, detail);
+    SRLog::LogErrorFormat("[FAIL! - {} ] 선언 되지 않은 캠프 타입 입니다. {}{}", operation, campType, detail);
 }
 
 }  // namespace

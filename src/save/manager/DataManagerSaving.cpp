@@ -85,7 +85,7 @@ void DataManager::SaveAll(eSaveOrigin requestFrom) {
 
 void DataManager::SaveUserDataInternal(eDataType type) {
     const ContainerKind* kind = ContainerKind::Find(type);
-    if (!kind) return SRLog::LogErrorFormat("[ SaveUserData ]Not Impl eDataType : {0}", type);
+    if (!kind) return SRLog::LogErrorFormat("[ SaveUserData ]Not Impl eDataType : {}", type);
     if (_isSaveSuspended) return;
     if (const auto bytes = Serialize(*kind, *this)) SaveStorage::SaveFile(kind->key, kind->key, *bytes);
 }

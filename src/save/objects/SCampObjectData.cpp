@@ -24,7 +24,7 @@ void AddHarvest(SCampObjectData& object) {
     if (const auto harvest = Global::SpecMgr().TryGetHarvestBehaviourSpec(object.ObjectID)) {
         Make(object.HarvestData).remainHarvestCount = harvest->Limit;
     } else {
-        SRLog::LogErrorFormat("HarvestBehaviourSpec is null! => objectID : {0}", object.ObjectID);
+        SRLog::LogErrorFormat("HarvestBehaviourSpec is null! => objectID : {}", object.ObjectID);
     }
 }
 
@@ -33,7 +33,7 @@ void AddCharge(SCampObjectData& object, ObjectSpec& spec) {
         Make(object.ChargeData) = {.chargedItems = {ObjectChargeDataToSave::NotFilledYet},
                                    .remainChargeableCount = charge->Limit};
     } else {
-        SRLog::LogErrorFormat("[ERROR] TryGetChargeBehaviourSpec : {0}", object.ObjectID);
+        SRLog::LogErrorFormat("[ERROR] TryGetChargeBehaviourSpec : {}", object.ObjectID);
         spec.SetNoneIsChargable();
     }
 }
@@ -42,7 +42,7 @@ void AddSpawn(SCampObjectData& object) {
     if (const auto spawn = Global::SpecMgr().TryGetSpawnBehaviourSpec(object.ObjectID)) {
         Make(object.SpawnData).remainSpawnCount = spawn->Limit;
     } else {
-        SRLog::LogErrorFormat("SpawnBehaviourSpec is null! => objectID : {0}", object.ObjectID);
+        SRLog::LogErrorFormat("SpawnBehaviourSpec is null! => objectID : {}", object.ObjectID);
     }
 }
 

@@ -158,7 +158,7 @@ void SUserData::SetCreatureCampStatus(int status) {
 
 bool SUserData::TryAddCreatureCampBubble() {
     if (CCBubbleCount >= CCBubbleMax) {
-        SRLog::LogErrorFormat("크리쳐 캠프에 생성 가능한 버블 갯수({0} / {1})가 가득차 버블을 만들지 못합니다.",
+        SRLog::LogErrorFormat("크리쳐 캠프에 생성 가능한 버블 갯수({} / {})가 가득차 버블을 만들지 못합니다.",
                               CCBubbleCount, CCBubbleMax);
         return false;
     }

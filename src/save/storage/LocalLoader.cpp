@@ -28,7 +28,7 @@ constexpr eLocalLoadResult DailyFileFailures[] = {eLocalLoadResult::FAILED_NORMA
                                                   eLocalLoadResult::FAILED_NORMAL_4};
 
 void LogSourceFailure(std::string_view message) {
-    SRLog::LogError(fmt::format("<color=yellow>{}</color>", message));
+    SRLog::LogErrorFormat("<color=yellow>{}</color>", message);
     FirebaseWrapper::Log(message);
 }
 
@@ -168,7 +168,7 @@ void LocalLoader::LoadContainerFiles() {
         Take(reading);
         if (reading.container) continue;
         isWhole = false;
-        SRLog::LogError(fmt::format("{}{}", kind.fileFailureText, eFileLoadCode::NONE));
+        SRLog::LogErrorFormat("{}{}", kind.fileFailureText, eFileLoadCode::NONE);
         FirebaseWrapper::Log(fmt::format("{} FAIL => {}", kind.loaderName, eFileLoadCode::NONE));
     }
     ReportOlderForm(isWhole, eLocalLoadResult::SUCCESS_OLD_DATA_TYPE_1);

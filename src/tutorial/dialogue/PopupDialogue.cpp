@@ -94,7 +94,7 @@ void PopupDialogue::UpdateDialogue() {
 void PopupDialogue::SetIcon(DialogueType type) {
     _currentIconType = type;
     for (const auto& [key, icon] : _iconDict) icon->SetActive(key == type);
-    if (!_iconDict.contains(type)) SRLog::LogErrorFormat("[Dioalogue Popup] Not Set Icon {0}", EnumName(type));
+    if (!_iconDict.contains(type)) SRLog::LogErrorFormat("[Dioalogue Popup] Not Set Icon {}", type);
 }
 
 void PopupDialogue::SetAnimation(const DialogueData& data) {

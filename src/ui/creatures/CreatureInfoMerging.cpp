@@ -182,7 +182,7 @@ void PopupCreatureInfo::RollMergeBonus(const ObjectSpec& egg, CampCell* origin) 
 void PopupCreatureInfo::DeleteRoruze(int creatureid, int mergecount) {
     const auto spec = Global::SpecMgr().TryGetCreatureSpec(creatureid);
     if (!spec) {
-        SRLog::LogErrorFormat("[PopupCreatureInfo] No creature {0} to merge", creatureid);
+        SRLog::LogErrorFormat("[PopupCreatureInfo] No creature {} to merge", creatureid);
         return;
     }
     std::vector<Handle<RoruzeBase>> same;
@@ -224,7 +224,7 @@ std::vector<Handle<RoruzeBase>> PopupCreatureInfo::MakeCreatures(int creatureID,
     for (int i = 0; i < count; ++i) {
         const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(creatureID);
         if (!creature) {
-            SRLog::LogErrorFormat("[PopupCreatureInfo] Could not make the creature {0}", creatureID);
+            SRLog::LogErrorFormat("[PopupCreatureInfo] Could not make the creature {}", creatureID);
             continue;
         }
         creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);

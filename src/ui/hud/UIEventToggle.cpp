@@ -152,7 +152,7 @@ void UIEventToggle::OnEventCheck() {
         _eventCheckInitialized = true;
         RefreshAggregatedRedDot();
     } catch (const std::exception& error) {
-        SRLog::LogErrorFormat("[UIEventToggle] OnEventCheck exception: {0}", error.what());
+        SRLog::LogErrorFormat("[UIEventToggle] OnEventCheck exception: {}", error.what());
     }
 }
 

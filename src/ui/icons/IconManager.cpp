@@ -112,8 +112,8 @@ void IconManager::SetIconIntoImage(Image& target, int targetid_, int desiredx, i
 void IconManager::SetObjectIconIntoImageWithVariant(Image& target, int targetid_, const VariantAction& variantAction,
                                                     float desiredx, float desiredy) {
     if (!Utils::IsObjectID(targetid_)) {
-        return SRLog::LogError(
-            fmt::format("Failed IconManager::SetObjectIconIntoImageWithVariant : targetid_ => {}", targetid_));
+        return SRLog::LogErrorFormat("Failed IconManager::SetObjectIconIntoImageWithVariant : targetid_ => {}",
+                                     targetid_);
     }
     const auto picture = TryGetObjectIconByID(targetid_, true, variantAction);
     if (!picture) return target.SetSprite({});
@@ -127,14 +127,14 @@ std::optional<Sprite> IconManager::TryGetIconImage(int targetid_, bool isLock) {
 std::optional<Sprite> IconManager::TryGetObjectIconByID(int id_, bool isLock, const VariantAction& variantAction) {
     const auto spec = Global::SpecMgr().TryGetObjectSpec(id_);
     auto picture = spec ? TryGetObjectImage(*spec, isLock, variantAction) : std::nullopt;
-    if (!picture) SRLog::LogError(fmt::format("Not found TryGetObjectIconByID : targetid_ => {}", id_));
+    if (!picture) SRLog::LogErrorFormat("Not found TryGetObjectIconByID : targetid_ => {}", id_);
     return picture;
 }
 
 std::optional<Sprite> IconManager::TryGetCreatureIconByID(int id_) {
     const auto spec = Global::SpecMgr().TryGetCreatureSpec(id_);
     auto picture = spec ? TryGetCreatureImage(*spec) : std::nullopt;
-    if (!picture) SRLog::LogError(fmt::format("Not found TryGetCreatureIconByID : targetid_ => {}", id_));
+    if (!picture) SRLog::LogErrorFormat("Not found TryGetCreatureIconByID : targetid_ => {}", id_);
     return picture;
 }
 
@@ -148,7 +148,7 @@ std::optional<Sprite> IconManager::TryGetCardPackIconByID(int id_) {
 std::optional<Sprite> IconManager::TryGetObjectImage(const ObjectSpec& spec, bool isLock,
                                                      const VariantAction& variantAction) {
     Init();
-    const std::string key = fmt::format("{}_{}", spec.ObjectID, isLock ? 1 : 0);
+    const std::string key = fmt::format(fmt::runtime(OBJECT_KEY_FORMAT), spec.ObjectID, isLock ? 1 : 0);
     if (const auto it = _dicImages.find(key); it != _dicImages.end()) return it->second;
     const auto figure = DressObjectFigure(spec, isLock, variantAction);
     if (!figure) return std::nullopt;
@@ -157,7 +157,7 @@ std::optional<Sprite> IconManager::TryGetObjectImage(const ObjectSpec& spec, boo
 
 std::optional<Sprite> IconManager::TryGetCreatureImage(const CreatureSpec& spec) {
     Init();
-    const std::string key = fmt::format("{}", spec.CreatureID);
+    const std::string key = fmt::format(fmt::runtime(CREATURE_KEY_FORMAT), spec.CreatureID);
     if (const auto it = _dicImages.find(key); it != _dicImages.end()) return it->second;
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkinWithoutCollider(spec.SkinName, spec.Level);
     if (!skin) return std::nullopt;
@@ -256,12 +256,12 @@ void ObjectUIManager::SetObjectIntoImage(Image& target, int targetid_, const Ico
     if (!Utils::IsObjectID(targetid_)) {
         // A creature has no live figure in the interface: the element stays empty.
         if (!Global::SpecMgr().TryGetCreatureSpec(targetid_)) {
-            SRLog::LogError(fmt::format("Not found SetObjectIntoImage : targetid_ => {}", targetid_));
+            SRLog::LogErrorFormat("Not found SetObjectIntoImage : targetid_ => {}", targetid_);
         }
         return;
     }
     const auto spec = Global::SpecMgr().TryGetObjectSpec(targetid_);
-    if (!spec) return SRLog::LogError(fmt::format("Not found SetObjectIntoImage : targetid_ => {}", targetid_));
+    if (!spec) return SRLog::LogErrorFormat("Not found SetObjectIntoImage : targetid_ => {}", targetid_);
     const auto figure = IconManager::DressObjectFigure(*spec, isLock, variantAction);
     if (!figure) return;
 

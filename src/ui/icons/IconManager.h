@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/SingletonForGameObject.h"
 #include "engine/drawing/Sprite.h"
@@ -19,8 +20,9 @@ public:
     /// Changes a figure before it is drawn: an event's look, a special variant.
     using VariantAction = std::function<void(SceneObject& figure)>;
 
-    static constexpr const char* OBJECT_KEY_FORMAT = "{0}_{1}";
-    static constexpr const char* CREATURE_KEY_FORMAT = "{0}";
+    /// Keys of the kept pictures: an object's id and 1 for the locked look or 0; a creature's id.
+    static constexpr std::string_view OBJECT_KEY_FORMAT = "{}_{}";
+    static constexpr std::string_view CREATURE_KEY_FORMAT = "{}";
 
     void Init();
     void Clear() {}

@@ -86,13 +86,13 @@ Handle<SceneObject> UIObjectSkinDisplay::TryGetObjectSkin(int targetid,
     targetSize = offset = Vec2(0);
     const auto spec = Global::SpecMgr().TryGetObjectSpec(targetid);
     if (!spec) {
-        SRLog::LogError(fmt::format("UIObjectSetter / GetObjectSkin / 오브젝트 스펙 없음 => {}", targetid));
+        SRLog::LogErrorFormat("UIObjectSetter / GetObjectSkin / 오브젝트 스펙 없음 => {}", targetid);
         return nullptr;
     }
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,
                                                                                     spec->IsUsingCommonRss);
     if (!skin) {
-        SRLog::LogError(fmt::format("UIObjectSetter / GetObjectSkin / 오브젝트 스킨 없음 => {}", targetid));
+        SRLog::LogErrorFormat("UIObjectSetter / GetObjectSkin / 오브젝트 스킨 없음 => {}", targetid);
         return nullptr;
     }
     SceneObject& figure = skin->Object();
@@ -107,12 +107,12 @@ Handle<SceneObject> UIObjectSkinDisplay::TryGetCreatureSkin(int targetid) {
     targetSize = offset = Vec2(0);
     const auto spec = Global::SpecMgr().TryGetCreatureSpec(targetid);
     if (!spec) {
-        SRLog::LogError(fmt::format("UIObjectSetter / GetCreatureSkin / 크리쳐 스펙 없음 => {}", targetid));
+        SRLog::LogErrorFormat("UIObjectSetter / GetCreatureSkin / 크리쳐 스펙 없음 => {}", targetid);
         return nullptr;
     }
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkinWithoutCollider(spec->SkinName, spec->Level);
     if (!skin) {
-        SRLog::LogError(fmt::format("UIObjectSetter / GetCreatureSkin / 크리쳐 스킨 없음 => {}", targetid));
+        SRLog::LogErrorFormat("UIObjectSetter / GetCreatureSkin / 크리쳐 스킨 없음 => {}", targetid);
         return nullptr;
     }
     skin->SetAnimBool("idle", true);

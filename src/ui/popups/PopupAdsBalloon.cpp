@@ -80,7 +80,7 @@ void PopupAdsBalloon::OnCancelRewarded() {
 }
 
 void PopupAdsBalloon::OnFailRewarded(E_ADMobFailureCause cause) {
-    SRLog::LogErrorFormat("[PopupAdsBalloon] No video: {0}", cause);
+    SRLog::LogErrorFormat("[PopupAdsBalloon] No video: {}", cause);
     PopupAdsFail::Open(cause);
     AppEventManager::Instance().SendErrorNoAdsAvailableAppEvent(BalloonPlace);
     LetDrift();
@@ -131,7 +131,7 @@ void PopupChangeQuest::OnCancelRewarded() {
 }
 
 void PopupChangeQuest::OnFailRewarded(E_ADMobFailureCause cause) {
-    SRLog::LogErrorFormat("[PopupChangeQuest] No video: {0}", cause);
+    SRLog::LogErrorFormat("[PopupChangeQuest] No video: {}", cause);
     PopupAdsFail::Open(cause);
     AppEventManager::Instance().SendErrorNoAdsAvailableAppEvent(ChangeQuestPlace);
 }

@@ -114,7 +114,7 @@ void PopupCC_UnlockCreature::SetInfo(int creatureID, Callback<> callback) {
     _callback = std::move(callback);
     const auto spec = Global::SpecMgr().TryGetCreatureSpec(creatureID);
     if (!spec) {
-        SRLog::LogErrorFormat("PopupCC_UnlockCreature: no creature {0}", creatureID);
+        SRLog::LogErrorFormat("PopupCC_UnlockCreature: no creature {}", creatureID);
         Hide();
         return;
     }

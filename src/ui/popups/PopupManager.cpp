@@ -36,7 +36,7 @@ Handle<AbstractPopup> PopupManager::FindOrCreate(E_Resource id) {
 
     const Template* layout = Global::ResourceMgr().Get(id);
     if (!layout) {
-        SRLog::LogErrorFormat("ResourceManager::Get Failed! => {0}", id);
+        SRLog::LogErrorFormat("ResourceManager::Get Failed! => {}", id);
         return nullptr;
     }
     SceneObject& object = layout->InstantiateInactive(Object());

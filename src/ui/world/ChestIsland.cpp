@@ -29,7 +29,7 @@ void ChestIsland::SetAnimTrigger(const std::string& trigger) {
 void ChestIsland::UpdateProgress(int earned, int goal) {
     if (goal <= 0) {
         // A chest that asks for nothing is broken design data; the gauge keeps what it showed.
-        SRLog::LogErrorFormat("ChestIsland::UpdateProgress - goal {0}", goal);
+        SRLog::LogErrorFormat("ChestIsland::UpdateProgress - goal {}", goal);
         return;
     }
     const int shown = std::min(earned, goal);

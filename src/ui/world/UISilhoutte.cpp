@@ -150,7 +150,7 @@ void UIEventRewardSilhoutte::Bind() {
 }
 
 void UIEventRewardSilhoutte::OnRecycle() {
-    currentStatus = eShilhoutteUIStatus::NONE;
+    _currentStatus = eShilhoutteUIStatus::NONE;
     Clear();
 }
 
@@ -179,13 +179,13 @@ void UIEventRewardSilhoutte::UpdateStatus() {
     const auto status = StatusOf(
         host, saved, [](const CampBase& camp, int id) { return camp.IsObjectExists(id, /*activeCellOnly=*/true); });
     if (!status) return;
-    currentStatus = IsOnUnusableLand(*host) ? eShilhoutteUIStatus::NoTarget : *status;
-    Apply(Object(), *_goGive, *_goOpen, _silHouette, LookOf(currentStatus));
+    _currentStatus = IsOnUnusableLand(*host) ? eShilhoutteUIStatus::NoTarget : *status;
+    Apply(Object(), *_goGive, *_goOpen, _silHouette, LookOf(_currentStatus));
 }
 
 void UIEventRewardSilhoutte::OnClickUpgrade() {
-    if (currentStatus == eShilhoutteUIStatus::ReadyToOpen && _openCallback) return _openCallback();
-    if (currentStatus == eShilhoutteUIStatus::TargetExists && _giveCallback) _giveCallback();
+    if (_currentStatus == eShilhoutteUIStatus::ReadyToOpen && _openCallback) return _openCallback();
+    if (_currentStatus == eShilhoutteUIStatus::TargetExists && _giveCallback) _giveCallback();
 }
 
 // The creature camp's statues.

@@ -48,7 +48,7 @@ public:
     void Clear();
     void SetTargetSkin(ObjectSkin& skin);
     void UpdateStatus();
-    eShilhoutteUIStatus CurrentStatus() const { return currentStatus; }
+    eShilhoutteUIStatus CurrentStatus() const { return _currentStatus; }
 
 private:
     void Bind() override;
@@ -58,7 +58,7 @@ private:
     Handle<Button> _btnUpgrade;
     Handle<SceneObject> _goGive;
     Handle<SceneObject> _goOpen;
-    eShilhoutteUIStatus currentStatus = eShilhoutteUIStatus::NONE;
+    eShilhoutteUIStatus _currentStatus = eShilhoutteUIStatus::NONE;
     Callback<> _giveCallback;
     Callback<> _openCallback;
     Handle<CampObjectBase> _hostobj;

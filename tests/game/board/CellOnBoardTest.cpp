@@ -37,7 +37,7 @@ protected:
     }
 
     bool HasCloud(const std::string& name) const {
-        const std::string full = fmt::format("[{0}, {1}] {2}", closed->PosX(), closed->PosY(), name);
+        const std::string full = fmt::format("[{}, {}] {}", closed->PosX(), closed->PosY(), name);
         const Handle<SceneObject> cloud = CampDisplayManager::Instance().CloudContainer().Find(full);
         return cloud && cloud->IsActive();
     }

@@ -28,7 +28,7 @@ Pages DialoguePages() {
     for (const DialogueType type : EnumValues<DialogueType>()) {
         const int count = static_cast<int>(Quillmara::UI::Dialogue::DialoguePages(type).size());
         for (int page = 0; page < count; ++page) {
-            pages[fmt::format("Dialogue-{}-{}", EnumName(type), page + 1)] = DialoguePage(type, page);
+            pages[fmt::format("Dialogue-{}-{}", type, page + 1)] = DialoguePage(type, page);
         }
     }
     return pages;

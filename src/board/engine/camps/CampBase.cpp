@@ -81,7 +81,7 @@ bool CampBase::SetUserCell(std::shared_ptr<CampCellData> record) {
     }
     CampCell* cell = GetCell(record->x, record->y);
     if (!cell) {
-        SRLog::LogErrorFormat("[Camp][SetUserCell] CELL 이 없다. X = {0} Y = {1}", record->x, record->y);
+        SRLog::LogErrorFormat("[Camp][SetUserCell] CELL 이 없다. X = {} Y = {}", record->x, record->y);
         return false;
     }
     return cell->SetData(std::move(record));

@@ -234,5 +234,5 @@ void CampBase::StopWaitingCreature(const Handle<RoruzeBase>& target) {
         target->OnGoOut();
         return;
     }
-    SRLog::LogErrorFormat("Not found {0} at house", target->Object().Name());
+    SRLog::LogErrorFormat("Not found {} at house", target->Object().Name());
 }

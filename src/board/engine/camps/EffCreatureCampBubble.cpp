@@ -23,5 +23,5 @@ void EffCreatureCampBubble::SetInfo() {
     const auto user = Global::DataMgr().CurUserData();
     if (!user) return;
     _txtSub->SetText(
-        fmt::format("{0} ({1}/{2})", Utils::GetLocalString(BubblesStringID), user->CCBubbleCount, user->CCBubbleMax));
+        fmt::format("{} ({}/{})", Utils::GetLocalString(BubblesStringID), user->CCBubbleCount, user->CCBubbleMax));
 }

@@ -99,7 +99,7 @@ ModuleCampManager::Placement ModuleCampManager::PlaceLoadedObject(CampBase& camp
     CampCell* cell = camp.GetCell(record.PosX, record.PosY);
     if (!cell || !cell->IsEmpty()) cell = camp.FindNearestEmptyCellFromOrigin(cell, 0, 99999);
     if (!cell || cell->Isdisabled()) {
-        SRLog::LogErrorFormat("[ 배치 실패 ] cell == null({0}) or cell.isdisabled({1}), {2}({3},{4})",
+        SRLog::LogErrorFormat("[ 배치 실패 ] cell == null({}) or cell.isdisabled({}), {}({},{})",
                               Text::ToString(cell == nullptr), Text::ToString(cell != nullptr && cell->Isdisabled()),
                               record.ObjectID, record.PosX, record.PosY);
         return Placement::NoCell;
@@ -227,7 +227,7 @@ void ModuleCampManager::LoadMainCampObjects() {
 
     if (refilledSpawners > 0) {
         AppEventManager::Instance().SendInfiniteCooldown(refilledSpawners);
-        SRLog::LogErrorFormat("문제있는 오브젝트 수량: {0}", refilledSpawners);
+        SRLog::LogErrorFormat("문제있는 오브젝트 수량: {}", refilledSpawners);
     }
     MakeBubbles(bubbles, MainCampBubblePlace(*_mainTCamp));
 }
@@ -419,7 +419,7 @@ void ModuleCampManager::LoadSideCampObjects(CampBase& camp, eAttachType attachTy
                 break;
             case Placement::OutOfCamp:
                 if (isEvent) {
-                    SRLog::LogErrorFormat("[ 배치 실패 ] 오브젝트 좌표 이상. : ({0}, {1})", record->PosX, record->PosY);
+                    SRLog::LogErrorFormat("[ 배치 실패 ] 오브젝트 좌표 이상. : ({}, {})", record->PosX, record->PosY);
                 } else {
                     SRLog::LogError("[ 배치 실패 ] 오브젝트 좌표 이상.");
                 }

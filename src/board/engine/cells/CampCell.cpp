@@ -26,7 +26,7 @@ constexpr int MainCloudKinds = 4;
 constexpr int CreatureCloudKinds = 5;
 
 std::string PositionText(Vec2Int position) {
-    return fmt::format("[{0}, {1}]", position.x, position.y);
+    return fmt::format("[{}, {}]", position.x, position.y);
 }
 
 /// The string hash that picks a cloud's shape, so that a cell keeps its cloud from one start to the next.
@@ -159,7 +159,7 @@ bool CampCell::IsObjectHarvestableForDrag() const {
 std::string CampCell::GetTileAssetName() const {
     const int parity = (_position.x + _position.y) % 2;
     const auto ordinary = [parity] { return parity == 0 ? "DefaultGrid0" : "DefaultGrid1"; };
-    const auto areaLook = [&](const std::string& imageID) { return fmt::format("{0}_{1}", imageID, parity); };
+    const auto areaLook = [&](const std::string& imageID) { return fmt::format("{}_{}", imageID, parity); };
     switch (CampEngine::CurrentCampType()) {
         case eCampType::EVENT: {
             const auto spec = Global::SpecMgr().GetEventCampSpec();
@@ -192,12 +192,12 @@ std::string CampCell::GetCloudSkinName() const {
             if (spec && spec->IsPremiumArea(_position.x, _position.y)) return "CloudPremium_1";
             const bool isDiorama = spec && spec->IsDioramaArea(_position.x, _position.y);
             const int number = CloudNumber(_position, CreatureCloudKinds);
-            return isDiorama ? fmt::format("CC_DL_Cloud_{0}", number) : fmt::format("CC_Cloud_{0}", number);
+            return isDiorama ? fmt::format("CC_DL_Cloud_{}", number) : fmt::format("CC_Cloud_{}", number);
         }
         default: {
             const auto spec = Global::SpecMgr().CampSpec();
             if (spec && spec->IsPremiumArea(_position.x, _position.y)) return "CloudPremium_1";
-            return fmt::format("Cloud_{0}", CloudNumber(_position, MainCloudKinds));
+            return fmt::format("Cloud_{}", CloudNumber(_position, MainCloudKinds));
         }
     }
 }

@@ -143,7 +143,7 @@ bool CampCell::TrySetMissionCloud() {
     if (!_cloudedStatus && _cloudedStatus.Take("CloudedStatus", _displayPos)) _cloudedStatus.SetShown(false);
     if (!_missionCloud) {
         if (!_missionCloud.Take("MissionCloud", _displayPos)) return true;
-        _missionCloud.Object().SetName(fmt::format("[{0}, {1}] MissionCloud", _position.x, _position.y));
+        _missionCloud.Object().SetName(fmt::format("[{}, {}] MissionCloud", _position.x, _position.y));
         CampDisplayManager::Instance().AddCloud(_missionCloud.Object());
     }
     _missionCloud.Object().SetPosition(_displayPos);

@@ -124,7 +124,7 @@ void CampCell::CreateGrid() {
     const std::string assetName = GetTileAssetName();
     if (!_tile.Take(assetName, _displayPos)) return;
     SceneObject& tile = _tile.Object();
-    tile.SetName(fmt::format("[{0},{1}]{2}", _position.x, _position.y, assetName));
+    tile.SetName(fmt::format("[{},{}]{}", _position.x, _position.y, assetName));
     CampDisplayManager::Instance().AddGrid(tile);
     tile.SetPosition(_displayPos);
     tile.SetActive(false);
@@ -214,7 +214,7 @@ void CampCell::SetCloudGridSkin() {
     const std::string cloudName = GetCloudSkinName();
     if (!_areaCloud.Take(cloudName, _displayPos)) return;
     SceneObject& cloud = _areaCloud.Object();
-    cloud.SetName(fmt::format("{0} {1}", fmt::format("[{0}, {1}]", _position.x, _position.y), cloudName));
+    cloud.SetName(fmt::format("[{}, {}] {}", _position.x, _position.y, cloudName));
     CampDisplayManager::Instance().AddCloud(cloud);
     cloud.SetPosition(_displayPos);
     SetSpriteRendererAlpha(cloud, 1);

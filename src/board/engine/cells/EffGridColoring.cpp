@@ -8,7 +8,7 @@ REGISTER_COMPONENT(EffGridColoring);
 namespace {
 
 void PaintWith(SpriteRenderer& sprite, std::string_view paintData) {
-    if (const std::optional<Color> colour = Color::TryParse(fmt::format("#{0}", paintData))) sprite.SetColor(*colour);
+    if (const std::optional<Color> colour = Color::TryParse(fmt::format("#{}", paintData))) sprite.SetColor(*colour);
 }
 
 }  // namespace

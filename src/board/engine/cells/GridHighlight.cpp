@@ -51,7 +51,7 @@ void GridHighlight::Show(STATE state, eSizeType size) {
 void GridHighlight::ShowWithPainting(eSizeType size, std::string_view paintData) {
     InitGuide(STATE::PAINTING);
     const int shown = static_cast<int>(size) - 1;
-    const std::optional<Color> colour = Color::TryParse(fmt::format("#{0}", paintData));
+    const std::optional<Color> colour = Color::TryParse(fmt::format("#{}", paintData));
     for (int i = 0; i < static_cast<int>(_listPainting.size()); ++i) {
         _listPainting[i]->SetActive(i == shown);
         if (i != shown || !colour) continue;

@@ -157,7 +157,7 @@ void TileMono::RefreshMissionCellGrid(bool isBonusMission) {
 }
 
 void TileMono::DoPaintGrid(std::string_view paintData, int decoLv) {
-    const std::optional<Color> colour = Color::TryParse(fmt::format("#{0}", paintData));
+    const std::optional<Color> colour = Color::TryParse(fmt::format("#{}", paintData));
     if (!colour) return;
     for (const Part& part : _parts) {
         if (part.role == Role::Skin) part.sprite->SetColor(*colour);

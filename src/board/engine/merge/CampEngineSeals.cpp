@@ -22,10 +22,10 @@ std::optional<SealTerms> FindSealTerms(int contentsID) {
     if (Utils::IsObjectID(contentsID)) {
         if (const auto spec = specs.TryGetObjectSpec(contentsID))
             return SealTerms{spec->SizeType, spec->DimensionPrice};
-        SRLog::LogErrorFormat("[차원의 항아리] 오브젝트 {0} 정보 없음.", contentsID);
+        SRLog::LogErrorFormat("[차원의 항아리] 오브젝트 {} 정보 없음.", contentsID);
     } else {
         if (const auto spec = specs.TryGetCreatureSpec(contentsID)) return SealTerms{.price = spec->DimensionPrice};
-        SRLog::LogErrorFormat("[차원의 항아리] 크리처 {0} 정보 없음.", contentsID);
+        SRLog::LogErrorFormat("[차원의 항아리] 크리처 {} 정보 없음.", contentsID);
     }
     return std::nullopt;
 }
@@ -36,7 +36,7 @@ Handle<CampObjectBase> CampEngine::TryCreateMysteriousSeal(int contentsID) {
     const std::optional<SealTerms> terms = FindSealTerms(contentsID);
     if (!terms) return nullptr;
     if (terms->price == 0) {
-        SRLog::LogErrorFormat("[차원의 항아리] 내용물 {0}의 가격이 0", contentsID);
+        SRLog::LogErrorFormat("[차원의 항아리] 내용물 {}의 가격이 0", contentsID);
         return nullptr;
     }
     Handle<CampObjectBase> seal = Mod_ObjectFct().Make(Utils::GetMyseriousSealID(terms->size));

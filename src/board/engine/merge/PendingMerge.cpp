@@ -75,7 +75,7 @@ bool PlaceOrBubble(CampObjectBase& object, CampCell* cell, const CampCell& origi
 Handle<RoruzeBase> SpawnCreatureType(const CampCell& origin, int creatureID) {
     Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(creatureID);
     if (!creature) {
-        SRLog::LogErrorFormat("A merge could not make the creature {0}", creatureID);
+        SRLog::LogErrorFormat("A merge could not make the creature {}", creatureID);
         return nullptr;
     }
     creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
@@ -124,7 +124,7 @@ bool PendingMerge::Deliver() {
     if (std::exchange(_isDelivered, true) || !_origin) return false;
     if (_result.listItems.empty()) {
         RemoveMemberRecords();
-        SRLog::LogErrorFormat("mergeResult.listItems is zero : {0}", _count);
+        SRLog::LogErrorFormat("mergeResult.listItems is zero : {}", _count);
         return false;
     }
 
@@ -286,7 +286,7 @@ void PendingMerge::CheckEventGuide() {
     if (!setting) return;
     const int lureID = setting->EventLureObjectID();
     if (const int count = CampEngine::GetCamp()->CountObject(lureID); count > 0) {
-        SRLog::LogErrorFormat("[CheckEventGuid] 이미 있다 count = {0}", count);
+        SRLog::LogErrorFormat("[CheckEventGuid] 이미 있다 count = {}", count);
     } else if (Random::Range(0.f, 100.f) < LureChancePercent) {
         SpawnObjectType({.objectID = lureID}, /*clearFront=*/false);
         AppEventManager::Instance().EventNoticeObjectCreated();

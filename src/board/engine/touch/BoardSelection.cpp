@@ -165,7 +165,7 @@ void BoardSelection::ShowHighlight(const Handle<CampObjectBase>& object) const {
     if (object->ConsumeType() == eConsumeType::CREATURE_CAMP_DYE) {
         const auto spec = Global::SpecMgr().TryGetCreatureObjectSpec(object->ObjectID());
         if (!spec) {
-            SRLog::LogErrorFormat("[ERROR : CreatureDyeConsume] Init spec is NUll! -> objectID : {0}",
+            SRLog::LogErrorFormat("[ERROR : CreatureDyeConsume] Init spec is NUll! -> objectID : {}",
                                   object->ObjectID());
             return;
         }

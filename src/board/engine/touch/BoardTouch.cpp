@@ -107,7 +107,7 @@ bool HasEnabledCollider(const CampObjectBase& object) {
 void TouchCreature(const Collider& hit) {
     const Handle<CreatureSkin> skin = hit.Object().GetComponent<CreatureSkin>();
     if (!skin) {
-        SRLog::LogErrorFormat("[Erorr] 크리쳐 스킨{0}에서 스크립트 가져오기 실패!", hit.Object().Name());
+        SRLog::LogErrorFormat("[Erorr] 크리쳐 스킨{}에서 스크립트 가져오기 실패!", hit.Object().Name());
         return;
     }
     if (skin->IsMissing()) {
@@ -116,7 +116,7 @@ void TouchCreature(const Collider& hit) {
     }
     const Handle<RoruzeBase> creature = skin->Creature();
     if (!creature) {
-        SRLog::LogErrorFormat("[Erorr] 크리쳐 스킨{0}에게 크리쳐 오브젝트가 없습니다.", hit.Object().Name());
+        SRLog::LogErrorFormat("[Erorr] 크리쳐 스킨{}에게 크리쳐 오브젝트가 없습니다.", hit.Object().Name());
         return;
     }
     CampEngine::DeselectCurrentObject();
@@ -155,7 +155,7 @@ void BoardTouch::TouchCampObject(const Collider& hit) {
     const Handle<ObjectSkin> skin = SkinOf(hit, isDisabled);
     if (isDisabled) return;
     if (!skin) {
-        SRLog::LogErrorFormat("[Erorr] 오브젝트 스킨{0}에서 스크립트 가져오기 실패!", hit.Object().Name());
+        SRLog::LogErrorFormat("[Erorr] 오브젝트 스킨{}에서 스크립트 가져오기 실패!", hit.Object().Name());
         return;
     }
     if (skin->IsMissing()) {
@@ -164,7 +164,7 @@ void BoardTouch::TouchCampObject(const Collider& hit) {
     }
     const Handle<CampObjectBase> object = skin->CampObject();
     if (!object) {
-        SRLog::LogErrorFormat("[Erorr] 오브젝트 스킨{0}에게 할당된 오브젝트[{1}]가 없습니다.", hit.Object().Name(),
+        SRLog::LogErrorFormat("[Erorr] 오브젝트 스킨{}에게 할당된 오브젝트[{}]가 없습니다.", hit.Object().Name(),
                               skin->Object().Name());
         return;
     }

@@ -88,7 +88,7 @@ void FloatingObj::InitSkin() {
     if (!_skin) {
         const std::string name = TypeAssist::ToSkin(static_cast<int>(_data->Type));
         if (name.empty()) {
-            return SRLog::LogError(fmt::format("FloatingObject::InitSkin() Error Type : {}", EnumName(_data->Type)));
+            return SRLog::LogErrorFormat("FloatingObject::InitSkin() Error Type : {}", _data->Type);
         }
         const Template* prefab = CampEngine::Mod_BindedAssetMgr().GetAssetPrefab(name);
         if (!prefab) return;

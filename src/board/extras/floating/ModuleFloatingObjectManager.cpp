@@ -31,7 +31,7 @@ bool IsHollow(const std::shared_ptr<SFloatingData>& record) {
 bool HasEverySpec(const SFloatingData& record) {
     for (const auto& object : record.ObjectDatas) {
         if (object && !Global::SpecMgr().TryGetObjectSpec(object->ObjectID)) {
-            SRLog::LogErrorFormat("공중오브젝트 스폰 실패 / ObjectID {0} 스펙이 없음", object->ObjectID);
+            SRLog::LogErrorFormat("공중오브젝트 스폰 실패 / ObjectID {} 스펙이 없음", object->ObjectID);
             return false;
         }
     }

@@ -57,7 +57,7 @@ CampCell* MissionIsland::FindEmptyCell() const {
 bool MissionIsland::CheckCleared(Vec3& pos, int& cellIdx) const {
     if (Cells.empty()) {
         // Broken data: an island with nothing on it is done at once, and the angel stands in its middle.
-        SRLog::LogErrorFormat("Mission island {0} has no cells", UID);
+        SRLog::LogErrorFormat("Mission island {} has no cells", UID);
         pos = Utils::GetMissionIslandCenterPosition();
         cellIdx = 0;
     } else {
@@ -116,7 +116,7 @@ void MissionIsland::ReleaseMissionCloud(CampCell& cell) {
         object->RefreshPosition();
         return;
     }
-    SRLog::LogErrorFormat("[심각] 미션섬[{0},{1}]에 오브젝트{2} 배치실패! 미션 디자인 확인 필요!", cell.PosX(),
+    SRLog::LogErrorFormat("[심각] 미션섬[{},{}]에 오브젝트{} 배치실패! 미션 디자인 확인 필요!", cell.PosX(),
                           cell.PosY(), entry->ObjectID);
     CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(object, BubbleRadius);
 }

@@ -88,12 +88,12 @@ std::shared_ptr<QuestSpec> ModuleQuestManager::FindQuestSpecByCycle(int questCyc
     const SpecManager& specs = Global::SpecMgr();
     const auto cycle = specs.TryGetQuestGroupCycleSpec(questCycleID);
     if (!cycle) {
-        SRLog::LogErrorFormat("[퀘스트] 사이클 {0}의 그룹 정보가 없습니다.", questCycleID);
+        SRLog::LogErrorFormat("[퀘스트] 사이클 {}의 그룹 정보가 없습니다.", questCycleID);
         return nullptr;
     }
     const auto* group = specs.TryGetQuestSpecsByGroup(cycle->GroupID);
     if (!group) {
-        SRLog::LogErrorFormat("[퀘스트] 퀘스트 그룹 {0}에 속한 퀘스트들을 가져오는데 실패했습니다.", cycle->GroupID);
+        SRLog::LogErrorFormat("[퀘스트] 퀘스트 그룹 {}에 속한 퀘스트들을 가져오는데 실패했습니다.", cycle->GroupID);
         return nullptr;
     }
 
@@ -109,7 +109,7 @@ std::shared_ptr<QuestSpec> ModuleQuestManager::FindQuestSpecByCycle(int questCyc
     }
     const std::optional<int> rolled = dice.TryRollDice();
     if (!rolled) {
-        SRLog::LogErrorFormat("[퀘스트] 퀘스트 결정 실패! {0}", 0);
+        SRLog::LogErrorFormat("[퀘스트] 퀘스트 결정 실패! {}", 0);
         return nullptr;
     }
     const auto chosen = std::ranges::find_if(*group, [&](const auto& quest) { return quest->QuestID == *rolled; });

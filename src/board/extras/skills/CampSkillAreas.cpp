@@ -132,7 +132,7 @@ void CampSkillAreaBase::PlaceObject(const CellData& layout, CampCell& cell, cons
     if (!object) return;
 
     if (!object->TryForceAttachToCampCell(&cell, placing.attachType)) {
-        SRLog::LogErrorFormat("[심각] 셀 언락 배치 실패  셀[{0},{1}] 오브젝트:{2}", cell.PosX(), cell.PosY(),
+        SRLog::LogErrorFormat("[심각] 셀 언락 배치 실패  셀[{},{}] 오브젝트:{}", cell.PosX(), cell.PosY(),
                               layout.ObjectID);
         // In a bubble, the object is no longer this cell's to show.
         CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(object, BubbleRadius);

@@ -126,7 +126,7 @@ void ChargeBehaviourNew::ItemCharge() {
     // ever make.
     const std::optional<int> item = _chargeSpec->DiceResult.TryRollDice();
     if (!item)
-        return SRLog::LogErrorFormat("ChargeBehaviourNew: the table of {0} yields nothing", _chargeSpec->ObjectID);
+        return SRLog::LogErrorFormat("ChargeBehaviourNew: the table of {} yields nothing", _chargeSpec->ObjectID);
     record.chargedItems.push_back(*item);
 }
 

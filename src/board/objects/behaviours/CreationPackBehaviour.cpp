@@ -108,7 +108,7 @@ void CreationPackBehaviour::HandOutCreature(int creatureId) {
     const CampCell* cell = HostObject()->Campcell();
     const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(creatureId);
     if (!creature) {
-        SRLog::LogErrorFormat("CreationPack: the creature {0} could not be made", creatureId);
+        SRLog::LogErrorFormat("CreationPack: the creature {} could not be made", creatureId);
     } else if (cell) {
         creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
         const Vec3 from = cell->DisplayPos();

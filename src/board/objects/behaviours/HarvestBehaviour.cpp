@@ -29,7 +29,7 @@ void HarvestBehaviour::Initialize(CampObjectBase& host) {
     ObjectBehaviour::Initialize(host);
     _harvestSpec = Global::SpecMgr().TryGetHarvestBehaviourSpec(host.ObjectID());
     if (_harvestSpec) return;
-    SRLog::LogErrorFormat("HarvestBehaviourSpec is null! => hostObject.ObjectID : {0}", host.ObjectID());
+    SRLog::LogErrorFormat("HarvestBehaviourSpec is null! => hostObject.ObjectID : {}", host.ObjectID());
     RemoveImmediate();
 }
 

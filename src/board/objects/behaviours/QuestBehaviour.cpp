@@ -115,7 +115,7 @@ void QuestBehaviour::UpdateQuestData() {
             saved.qid = _questSpec->QuestID;
             _fixedQuestID = 0;
         } else {
-            SRLog::LogErrorFormat("_fixedQuestID FALSE : {0}", _fixedQuestID);
+            SRLog::LogErrorFormat("_fixedQuestID FALSE : {}", _fixedQuestID);
         }
     } else if (saved.qid != 0) {
         _questSpec = specs.TryGetQuestSpec(saved.qid);

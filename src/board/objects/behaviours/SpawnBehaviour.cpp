@@ -98,7 +98,7 @@ Routine SpawnBehaviour::Spawning() {
             RandomWaitSec = NewWait();
         } while (RandomWaitSec <= 0 && ++attempts < MaxAttemptsAFrame);
         if (RandomWaitSec <= 0) {
-            SRLog::LogErrorFormat("SpawnBehaviour: the waits of {0} are never above 0", _spawnSpec->ObjectID);
+            SRLog::LogErrorFormat("SpawnBehaviour: the waits of {} are never above 0", _spawnSpec->ObjectID);
             RandomWaitSec = 1;
         }
     }

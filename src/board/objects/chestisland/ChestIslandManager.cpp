@@ -188,7 +188,7 @@ void ChestIslandManager::OnClick() {
 void ChestIslandManager::OnChestCollect() {
     const int reqMana = _data->reqMana;
     if (!_data->IsEnoughMana(reqMana)) {
-        SRLog::LogErrorFormat("ChestIslandManager: the chest asks {0} mana and holds {1}", reqMana, _data->earnedMana);
+        SRLog::LogErrorFormat("ChestIslandManager: the chest asks {} mana and holds {}", reqMana, _data->earnedMana);
         return ChangeToCollecting();
     }
     const int chestID = _data->currentChestID;
@@ -226,7 +226,7 @@ bool ChestIslandManager::SelectNextChest(double& totalHours) {
     const int cycleID = _data->GetNextChestCycleID();
     const auto cycle = specs.TryGetManaChestCycleSpec(cycleID);
     if (!cycle) {
-        SRLog::LogErrorFormat("[ SelectNextChest::TryGetManaChestCycleSpec ] Invalid chestCycleID : {0} ", cycleID);
+        SRLog::LogErrorFormat("[ SelectNextChest::TryGetManaChestCycleSpec ] Invalid chestCycleID : {} ", cycleID);
         return false;
     }
     const SUserData& user = *Global::DataMgr().CurUserData();
@@ -236,14 +236,14 @@ bool ChestIslandManager::SelectNextChest(double& totalHours) {
         chest = specs.TryGetObjectSpec(Utils::MakeObjectID(cycle->ChestChainID, tried, true));
     }
     if (!chest) {
-        SRLog::LogErrorFormat("[ SelectNextChest::chestObjectSpec ] NullReference chest  ObjectSpec : {0} ",
+        SRLog::LogErrorFormat("[ SelectNextChest::chestObjectSpec ] NullReference chest  ObjectSpec : {} ",
                               Utils::MakeObjectID(cycle->ChestChainID, level, true));
         return false;
     }
     const int step = MakeSeqId(totalHours);
     const auto sequence = specs.TryGetManaStoneSequenceSpec(step);
     if (!sequence) {
-        SRLog::LogErrorFormat("[ SelectNextChest::TryGetManaStoneSequenceSpec ] Invalid seqID : {0} ", step);
+        SRLog::LogErrorFormat("[ SelectNextChest::TryGetManaStoneSequenceSpec ] Invalid seqID : {} ", step);
         return false;
     }
     Global::DataMgr().UserBehaviourData()->SetNextChest(chest->ObjectID, sequence->ReqMana, step);

@@ -111,7 +111,7 @@ void CreatureSkin::EquipRelic(int relicId) {
     if (!_relicPivot) return;
     const auto spec = Global::SpecMgr().TryGetObjectSpec(relicId);
     if (!spec) {
-        SRLog::LogErrorFormat("[ObjectFactory] 오브젝트 스펙을 찾을 수 없습니다. {0}", relicId);
+        SRLog::LogErrorFormat("[ObjectFactory] 오브젝트 스펙을 찾을 수 없습니다. {}", relicId);
         return;
     }
     if (_relicSkin && _relicSkin->RelicID() == relicId) {

@@ -69,7 +69,7 @@ void ObjectSkin::Bind() {
     if (!std::exchange(_isShaped, true)) {
         if (_isDrawnLarger) DrawLarger();
         if (_isBoxFitted && !GetSpriteRenderer()) {
-            SRLog::LogErrorFormat("the skin {0} has no picture to fit its box to", Object().Name());
+            SRLog::LogErrorFormat("the skin {} has no picture to fit its box to", Object().Name());
         }
         FitBox();
     }

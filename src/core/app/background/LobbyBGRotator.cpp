@@ -39,8 +39,7 @@ void LobbyBGRotator::Initialize() {
         _backgroundFlipOffsetTransform = _backgroundFlipAnimator->Object();
         return;
     }
-    SRLog::LogErrorFormat("LobbyBGRotator : Failed to find background object for type {0}",
-                          EnumName(_currentBackgroundType));
+    SRLog::LogErrorFormat("LobbyBGRotator : Failed to find background object for type {}", _currentBackgroundType);
 }
 
 void LobbyBGRotator::SetBackgroundImmediate(BackgroundType type) {

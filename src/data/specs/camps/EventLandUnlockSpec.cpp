@@ -18,6 +18,6 @@ void EventLandUnlockSpec::OverwriteSkinData(const Raw_EventLandUnlockData& row) 
 }
 
 std::string EventLandUnlockSpec::ToString() const {
-    return fmt::format("TileImageID : {0}, AreaCategory : {1}, LandColor : {2}, LandDeco : {3}", TileImageID,
-                       AreaCategory, LandColor, LandDeco);
+    return fmt::format("TileImageID : {}, AreaCategory : {}, LandColor : {}, LandDeco : {}", TileImageID, AreaCategory,
+                       LandColor, LandDeco);
 }

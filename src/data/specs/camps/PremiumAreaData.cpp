@@ -33,6 +33,6 @@ void PremiumAreaData::OnFailePurchase() {
 
 bool PremiumAreaData::FetchSpec() {
     if (!_spec) _spec = Global::SpecMgr().TryGetPremiumLandSpec(ID);
-    if (!_spec) SRLog::LogErrorFormat("PremiumLandSpec[{0}] is NUll", ID);
+    if (!_spec) SRLog::LogErrorFormat("PremiumLandSpec[{}] is NUll", ID);
     return _spec != nullptr;
 }

@@ -105,8 +105,8 @@ Vec2Int SubCreatureCampSpec::GetDioramaCenter(const std::vector<int>& areaIDs) c
 }
 
 std::string SubCreatureCampSpec::ToString() const {
-    return fmt::format("UID : {0}, TitleStringID : {1},\n", UID(), TitleStringID()) +
-           fmt::format("CamPos : {0}, CamBound : {1}, CamBoundMin : {2},\n", PointText(CamPos()), PointText(CamBound()),
+    return fmt::format("UID : {}, TitleStringID : {},\n", UID(), TitleStringID()) +
+           fmt::format("CamPos : {}, CamBound : {}, CamBoundMin : {},\n", PointText(CamPos()), PointText(CamBound()),
                        PointText(CamBoundMin())) +
-           fmt::format("BGM : {0}, Ambient : {1}, BGMLength : {2}", BGM(), Ambient(), BGMLength());
+           fmt::format("BGM : {}, Ambient : {}, BGMLength : {}", BGM(), Ambient(), BGMLength());
 }

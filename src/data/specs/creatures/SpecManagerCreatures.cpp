@@ -17,7 +17,7 @@ void SpecManager::InitCreatureSpec() {
         const int chainID = Utils::ParseObjectID(row.creatureID).chainID;
         const Raw_CreatureChainSpec* chain = FindRow(base->listCrtChain, &Raw_CreatureChainSpec::chainID, chainID);
         if (!chain) {
-            SRLog::LogErrorFormat("[Error] 체인 id {0}에 해당하는 Table_CreatureChainSpecRow 찾을 수 없습니다.",
+            SRLog::LogErrorFormat("[Error] 체인 id {}에 해당하는 Table_CreatureChainSpecRow 찾을 수 없습니다.",
                                   chainID);
             continue;
         }

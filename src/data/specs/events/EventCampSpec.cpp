@@ -30,7 +30,7 @@ void PlaceEggHolders(AreaData& area, int eventID, const EventSettingSpec& settin
 void EventCampSpec::ParseData() {
     const auto table = RawDataManager::Instance().GetEventRaws(_sheetType);
     if (!table) {
-        SRLog::LogErrorFormat("Not found EventRaws : {0}", _sheetType);
+        SRLog::LogErrorFormat("Not found EventRaws : {}", _sheetType);
         return;
     }
     for (const Raw_EventSettingSpec& row : table->listEventSettingSpec) EventSetting->AddData(row);
@@ -65,7 +65,7 @@ void EventCampSpec::ReadOffers(const RawEventDataContainer& table) {
     for (const Raw_EventIAPSpec& row : table.listEventOnetimeOfferSpec) {
         const auto offer = EventOnetimeOfferSpec::Parse(row);
         if (!DicEventIAPs.Add(offer->IID, offer)) {
-            SRLog::LogErrorFormat("[Error] EventOnetimeOfferSpec 중복된 ID가 존재합니다. [ID:{0}]", offer->IID);
+            SRLog::LogErrorFormat("[Error] EventOnetimeOfferSpec 중복된 ID가 존재합니다. [ID:{}]", offer->IID);
             return;
         }
         Global::SpecMgr().AddIAPPrice(offer->PID, offer->Price);
@@ -76,7 +76,7 @@ void EventCampSpec::ReadShop(const RawEventDataContainer& table) {
     for (const Raw_ObjectStoreSpec& row : table.listEventStore) {
         const auto offer = ObjectShopSpec::Parse(row);
         if (!DicEventShops.Add(offer->id, offer)) {
-            SRLog::LogErrorFormat("[Error] ObjectShopSpec 중복된 ID가 존재합니다. [ID:{0}]", offer->id);
+            SRLog::LogErrorFormat("[Error] ObjectShopSpec 중복된 ID가 존재합니다. [ID:{}]", offer->id);
             return;
         }
     }

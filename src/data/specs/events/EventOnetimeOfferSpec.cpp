@@ -30,6 +30,5 @@ void EventOnetimeOfferSpec::OverwriteSkinData(const Raw_EventIAPSpec& row) {
 }
 
 std::string EventOnetimeOfferSpec::ToString() const {
-    return fmt::format("iid : {0}, name : {1}, tag : {2}, price : {3}, pid : {4}", IID, StrIdName, StrIdTag, Price,
-                       PID);
+    return fmt::format("iid : {}, name : {}, tag : {}, price : {}, pid : {}", IID, StrIdName, StrIdTag, Price, PID);
 }

@@ -68,11 +68,11 @@ void EventSettingSpec::AddData(const Raw_EventSettingSpec& row) {
     if (row.key.empty() || std::ranges::count(IgnoredKeys, row.key) > 0) return;
 
     if (_specs.Contains(row.key)) {
-        SRLog::LogErrorFormat("[ EventSettingSpec::AddData - Failed ] More contains Key : {0}", row.key);
+        SRLog::LogErrorFormat("[ EventSettingSpec::AddData - Failed ] More contains Key : {}", row.key);
     } else if (const KnownKey* known = FindKey(row.key)) {
         _specs.Set(row.key, row.value, known->kind);
     } else {
-        SRLog::LogErrorFormat("[ EventSettingSpec::AddData - Failed ] Invalid Key : {0}, value : {1}", row.key,
+        SRLog::LogErrorFormat("[ EventSettingSpec::AddData - Failed ] Invalid Key : {}, value : {}", row.key,
                               row.value);
     }
 }
@@ -87,7 +87,7 @@ Color EventSettingSpec::ImgEventColor() const {
 }
 
 std::string EventSettingSpec::ToString() const {
-    return fmt::format("{0}, {1}, {2} \n{3}, {4}, {5} \n{6}, {7}, {8} \n{9}, {10}", EventUID(), EventQuestRewardID(),
+    return fmt::format("{}, {}, {} \n{}, {}, {} \n{}, {}, {} \n{}, {}", EventUID(), EventQuestRewardID(),
                        EventNameStringID(), EventCreatureScriptStringID(), EventStartStringID(), EventEndStringID(),
                        EventLureObjectID(), PointText(EventCameraPos()), EventIntervalName(), EventBGM(),
                        ImgEventColor().ToHex());

@@ -22,7 +22,7 @@ constexpr int FirstTheme = static_cast<int>(eEventType::PRINCESS);
 eEventType ThemeOf(int id) {
     const auto theme = static_cast<eEventType>(id);
     if (theme == eEventType::MAX_CNT) {
-        SRLog::LogErrorFormat("Event id {0} names no theme", id);
+        SRLog::LogErrorFormat("Event id {} names no theme", id);
         return eEventType::NONE;
     }
     return IsEnumDefined(theme) ? theme : eEventType::NONE;
@@ -95,7 +95,7 @@ void SpecManager::BuildCurrentEvent() {
 
     const bool wantsSkin = _curEventSkinSheet != _curEventSheet;
     const auto skin = wantsSkin ? tables.GetEventRaws(_curEventSkinSheet) : nullptr;
-    if (wantsSkin && !skin) SRLog::LogErrorFormat("Skin {0} is not loaded; the event goes without", _curEventSkinSheet);
+    if (wantsSkin && !skin) SRLog::LogErrorFormat("Skin {} is not loaded; the event goes without", _curEventSkinSheet);
 
     if (skin) _eventCampSpec->OverwriteSkinData(*skin);
     // After the skin's settings, which name the egg holders that go on the land.

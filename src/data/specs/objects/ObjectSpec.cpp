@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr fmt::format_string<int, std::string_view> MalformedDice = "[Error] ObjectSpec 확률주사위 구성 실패 {0} - {1}";
+constexpr fmt::format_string<int, std::string_view> MalformedDice = "[Error] ObjectSpec 확률주사위 구성 실패 {} - {}";
 
 /// Numbers separated by commas; none at all, and a log line, when one of them is no number.
 std::vector<int> ParseNumbers(std::string_view text, int objectID) {

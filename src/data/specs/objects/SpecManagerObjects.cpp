@@ -19,7 +19,7 @@ void SpecManager::InitObjectSpec(const std::vector<Raw_ObjectGeneralSpec>& gener
         if (const Raw_ChainSpec* chain = ValueOr(chains, chainID)) {
             AddObjectSpecToChain(ObjectSpec::Parse(*chain, row));
         } else {
-            SRLog::LogErrorFormat("[Error] 체인 id {0}에 해당하는 Table_ChainSpecRow를 찾을 수 없습니다.", chainID);
+            SRLog::LogErrorFormat("[Error] 체인 id {}에 해당하는 Table_ChainSpecRow를 찾을 수 없습니다.", chainID);
         }
     }
 

@@ -38,8 +38,8 @@ void DiamondPassSpec::SetQuests(const std::vector<Raw_DiamondPassQuestSpec>& row
     dicQuestSpec.Clear();
     for (const Raw_DiamondPassQuestSpec& row : rows) {
         if (!dicQuestSpec.Add(row.sqID, QuestSpec::ParseDiamondPassQuest(row))) {
-            SRLog::LogErrorFormat(
-                "[Error][DiamondPassMilestoneSpec][SetQuests] 중복된 QuestID가 존재합니다. [sqID:{0}]", row.sqID);
+            SRLog::LogErrorFormat("[Error][DiamondPassMilestoneSpec][SetQuests] 중복된 QuestID가 존재합니다. [sqID:{}]",
+                                  row.sqID);
         }
     }
 }

@@ -38,10 +38,10 @@ void WeeklyPassSpec::SetQuests(const std::vector<WeeklyPassQuestInfo>& quests) {
     for (const WeeklyPassQuestInfo& info : quests) {
         const auto quest = QuestSpec::ParseWeeklyPassQuest(info);
         if (!quest) {
-            SRLog::LogErrorFormat("[Error][WeeklyPassSpec][SetQuests] [SequenceID:{0}]의 변환에 실패했습니다.",
+            SRLog::LogErrorFormat("[Error][WeeklyPassSpec][SetQuests] [SequenceID:{}]의 변환에 실패했습니다.",
                                   info.SequenceID);
         } else if (!Quests.Add(quest->QuestID, quest)) {
-            SRLog::LogErrorFormat("[Error][WeeklyPassSpec][SetQuests] 중복된 QuestID가 존재합니다. [SequenceID:{0}]",
+            SRLog::LogErrorFormat("[Error][WeeklyPassSpec][SetQuests] 중복된 QuestID가 존재합니다. [SequenceID:{}]",
                                   quest->QuestID);
         }
     }

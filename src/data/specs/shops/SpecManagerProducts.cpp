@@ -133,7 +133,7 @@ std::shared_ptr<FireflyMagicBoxSpec> SpecManager::TryGetRandomFireflyMagicBoxSpe
         const int index = Utils::GetRandomIndexFromWeightedList(SegmentWeights[tier]);
         if (auto box = _dicFireflyMagicBox.Find(FireflyBoxIDs[index])) return box;
     }
-    SRLog::LogErrorFormat("IAP 세그먼트로부터 얻은 키값 데이터가 스펙에 없음! (iapTier: {0})", tier);
+    SRLog::LogErrorFormat("IAP 세그먼트로부터 얻은 키값 데이터가 스펙에 없음! (iapTier: {})", tier);
     return Random::Pick(TryGetFireflyMagicBoxList());
 }
 

@@ -29,7 +29,7 @@ void SpecManager::InitDailyStoreSlotSpec() {
     _dicDailyStoreItem.Clear();
     for (const Raw_DailyStoreItem& row : table->listDailyStoreItem) {
         if (!_dicDailyStoreItem.Add(row.itemID, DailyStoreItem::Parse(row))) {
-            SRLog::LogErrorFormat("Daily store item {0} is listed twice; the first stays", row.itemID);
+            SRLog::LogErrorFormat("Daily store item {} is listed twice; the first stays", row.itemID);
         }
     }
 

@@ -147,7 +147,7 @@ void PopupMissionBooster::OnAdCancel() {
 }
 
 void PopupMissionBooster::OnAdFail(E_ADMobFailureCause cause) {
-    Log::Error("[Mission Boost Popup] The video failed: {}", EnumName(cause));
+    Log::Error("[Mission Boost Popup] The video failed: {}", cause);
     PopupAdsFail::Open(cause);
     AppEventManager::Instance().SendErrorNoAdsAvailableAppEvent("Summon Forgotten Island");
 }

@@ -109,7 +109,7 @@ void PopupSubscribeNotice::OnWebPage() {
 
 void PopupSubscribeNotice::OnPause(bool paused) {
     const bool isShown = Object().IsActive();
-    SRLog::LogError(fmt::format("PopupSubscribeNotice pause {} clicked {} shown {}", paused, btnClicked, isShown));
+    SRLog::LogErrorFormat("PopupSubscribeNotice pause {} clicked {} shown {}", paused, btnClicked, isShown);
     if (paused || !isShown || !btnClicked) return;
     SRLog::LogError("Refresh");
     btnClicked = false;

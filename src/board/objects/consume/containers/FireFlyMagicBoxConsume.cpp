@@ -131,9 +131,9 @@ bool FireFlyMagicBoxConsume::TrySpawnChestContents() {
 
     std::vector<Handle<CampObjectBase>> made;
     bool isValuable = false;
-    logContents = fmt::format("[반딧불상자] 상자ID:{0} 내용물ID:{1} ", host.ObjectID(), spec->IID);
-    constexpr std::string_view PairLogs[] = {" 보상1 보상ID:{0}, 갯수:{1}", " 보상2 보상ID:{0}, 갯수:{1}",
-                                             " 보상3 보상ID:{0}, 갯수:{1}"};
+    logContents = fmt::format("[반딧불상자] 상자ID:{} 내용물ID:{} ", host.ObjectID(), spec->IID);
+    constexpr std::string_view PairLogs[] = {" 보상1 보상ID:{}, 갯수:{}", " 보상2 보상ID:{}, 갯수:{}",
+                                             " 보상3 보상ID:{}, 갯수:{}"};
     for (size_t pair = 0; pair < std::size(bonuses); ++pair) {
         const auto [id, count] = bonuses[pair];
         logContents += fmt::format(fmt::runtime(PairLogs[pair]), id, count);
@@ -142,8 +142,8 @@ bool FireFlyMagicBoxConsume::TrySpawnChestContents() {
             if (const auto object = CampEngine::Mod_ObjectFct().Make(id)) made.push_back(object);
         }
     }
-    logContents += fmt::format("  총 보상 갯수 ({0})개 ", made.size());
-    logContents += fmt::format("  높은 가치 포함 : {0} ", isValuable);
+    logContents += fmt::format("  총 보상 갯수 ({})개 ", made.size());
+    logContents += fmt::format("  높은 가치 포함 : {} ", isValuable);
 
     Global::SoundMgr().Sfx().Play(isValuable ? E_SFX::tovo_sfx_object_open_chest_valuable
                                              : E_SFX::tovo_sfx_object_open_chest_normal);

@@ -28,7 +28,7 @@ void NestConsume::Initialize(CampObjectBase& host) {
     ConsumeBehaviour::Initialize(host);
     nestSpec = Global::SpecMgr().TryGetNestSpec(host.ObjectID());
     if (!nestSpec) {
-        SRLog::LogErrorFormat("[Error] 알둥지 {0}의 스펙 정보가 없습니다.", host.ObjectID());
+        SRLog::LogErrorFormat("[Error] 알둥지 {}의 스펙 정보가 없습니다.", host.ObjectID());
         return RemoveImmediate();
     }
     for (int i = 0; i < EggPictures; ++i) {
@@ -42,7 +42,7 @@ void NestConsume::OnSpawn() {
     if (consume.remainConsumeCount < 1) {
         const std::optional<int> eggs = nestSpec->DiceEggCount.TryRollDice();
         if (!eggs) {
-            SRLog::LogErrorFormat("[Error] 알둥지 {0}의 최대 알 갯수 계산중 오류 발생 .", HostObject()->ObjectID());
+            SRLog::LogErrorFormat("[Error] 알둥지 {}의 최대 알 갯수 계산중 오류 발생 .", HostObject()->ObjectID());
             return RemoveImmediate();
         }
         consume.remainConsumeCount = *eggs;
@@ -66,7 +66,7 @@ void NestConsume::OnConsume(Callback<bool> onFinished) {
                                                                                   eAttachType::NEST_CONSUME_RELEASE);
         if (isReleased) EventManager::TriggerEvent(QuestEvent(QuestType::TAP_NEST, {.targetId = host.ChainID()}));
     } else {
-        SRLog::LogErrorFormat("[Error] 알둥지 {0}이 내보낼 알 결정 실패 ", host.ObjectID());
+        SRLog::LogErrorFormat("[Error] 알둥지 {}이 내보낼 알 결정 실패 ", host.ObjectID());
     }
     if (Record().ConsumeData->remainConsumeCount <= 1 && CampEngine::CurrentCampType() == eCampType::MAIN) {
         TryDropWoodSign();

@@ -9,7 +9,7 @@ public:
 
 protected:
     fmt::format_string<int> MissingSpecMessage() const override {
-        return "[Error] 마나스톤 {0}의 스펙 정보가 없습니다.";
+        return "[Error] 마나스톤 {}의 스펙 정보가 없습니다.";
     }
     void OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) override;
 };

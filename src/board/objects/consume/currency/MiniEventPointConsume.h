@@ -6,7 +6,7 @@
 class MiniEventPointConsume final : public SpecConsume {
 protected:
     fmt::format_string<int> MissingSpecMessage() const override {
-        return "[Error] 쁘띠이벤트 포인트 {0}의 스펙 정보가 없습니다.";
+        return "[Error] 쁘띠이벤트 포인트 {}의 스펙 정보가 없습니다.";
     }
     bool IsConfirmed() const override { return false; }
     void OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) override;

@@ -9,7 +9,7 @@ public:
     void OnConsume(Callback<bool> onFinished) override;
 
 protected:
-    fmt::format_string<int> MissingSpecMessage() const override { return "[Error] 오브 {0}의 스펙 정보가 없습니다."; }
+    fmt::format_string<int> MissingSpecMessage() const override { return "[Error] 오브 {}의 스펙 정보가 없습니다."; }
     void OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) override;
 
 private:

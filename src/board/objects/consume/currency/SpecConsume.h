@@ -13,7 +13,7 @@ public:
     void OnConsume(Callback<bool> onFinished) override;
 
 protected:
-    /// The error that names a missing record; "{0}" stands for the object id.
+    /// The error that names a missing record; its place stands for the object id.
     virtual fmt::format_string<int> MissingSpecMessage() const = 0;
     /// Whether this kind asks before it is used.
     virtual bool IsConfirmed() const { return true; }

@@ -34,7 +34,7 @@ std::vector<Vec2Int> PaintedOffsets(int range) {
 void CreatureDyeConsume::Init(int objectID) {
     _spec = Global::SpecMgr().TryGetCreatureObjectSpec(objectID);
     if (!_spec) {
-        SRLog::LogErrorFormat("[ERROR : CreatureDyeConsume] Init spec is NUll! -> objectID : {0}", objectID);
+        SRLog::LogErrorFormat("[ERROR : CreatureDyeConsume] Init spec is NUll! -> objectID : {}", objectID);
         return;
     }
     if (const std::optional<Color> color = Color::TryParse("#" + _spec->DyeColor_1)) {
@@ -75,7 +75,7 @@ void CreatureDyeConsume::DoPaint() {
     if (!origin) return UnSelect();
     // Without its record it paints nothing, and is used up all the same.
     if (!_spec)
-        SRLog::LogErrorFormat("[ERROR : CreatureDyeConsume] DoPaint spec is NUll! -> objectID : {0}",
+        SRLog::LogErrorFormat("[ERROR : CreatureDyeConsume] DoPaint spec is NUll! -> objectID : {}",
                               HostObject()->ObjectID());
 
     const auto saved = Global::DataMgr().CurSubCreatureCampData();

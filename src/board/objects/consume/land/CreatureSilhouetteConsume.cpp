@@ -81,7 +81,7 @@ void CreatureSilhouetteConsume::SetObjectSkin(int creatureID) {
         const auto skin =
             CampEngine::Mod_BindedAssetMgr().GetObjectSkin(fmt::format("CC_{}", spec->SkinName), level, false);
         if (!skin) {
-            SRLog::LogErrorFormat("skin is null! => skinName : {0}_{1}", spec->SkinName, level);
+            SRLog::LogErrorFormat("skin is null! => skinName : {}_{}", spec->SkinName, level);
         } else {
             skin->SetHostObject(HostObject());
             for (const auto& animator : skin->Object().GetComponentsInChildren<Animator>()) animator->SetEnabled(false);
@@ -96,7 +96,7 @@ void CreatureSilhouetteConsume::SetObjectSkin(int creatureID) {
             if (HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
         }
     } else {
-        SRLog::LogErrorFormat("CreatureSpec is null! => objectID : {0}", creatureID);
+        SRLog::LogErrorFormat("CreatureSpec is null! => objectID : {}", creatureID);
     }
     TestSilhouetteFinish();
 }

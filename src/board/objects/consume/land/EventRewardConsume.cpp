@@ -70,7 +70,7 @@ void EventRewardConsume::Initialize(CampObjectBase& host) {
     ConsumeBehaviour::Initialize(host);
     pivotSkin = SkinPart("pivotSkin");
     if (!pivotSkin) {
-        return SRLog::LogErrorFormat("[ EventRewardConsume ] ObjectID ({0}) pivotSkin 트랜스폼을 찾지 못했습니다.",
+        return SRLog::LogErrorFormat("[ EventRewardConsume ] ObjectID ({}) pivotSkin 트랜스폼을 찾지 못했습니다.",
                                      host.ObjectID());
     }
     innerObjectFrame = SkinPart<SpriteRenderer>("InnerObjectFrame");

@@ -81,7 +81,7 @@ void SilhouetteConsumeBase::UpdateSkin() {
     const int wanted = Saved().containedID;
     if (wanted == 0 || obSkin) return;
     const auto spec = Global::SpecMgr().TryGetObjectSpec(wanted);
-    if (!spec) return SRLog::LogErrorFormat("ObjectSpec is null! => objectID : {0}", wanted);
+    if (!spec) return SRLog::LogErrorFormat("ObjectSpec is null! => objectID : {}", wanted);
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,
                                                                                     spec->IsUsingCommonRss);
     if (!skin) return;
@@ -155,7 +155,7 @@ void SilhouetteConsumeBase::Given(Handle<CampObjectBase> givenObject) {
 
     if (givenObject && (givenObject->IsInBubble() || !givenObject->Data())) {
         // It went into a bubble on its way, where it stays; the silhouette is done all the same.
-        SRLog::LogErrorFormat("[실루엣] {0} 버블이 된 오브젝트를 받음", givenObject->ObjectID());
+        SRLog::LogErrorFormat("[실루엣] {} 버블이 된 오브젝트를 받음", givenObject->ObjectID());
     } else if (givenObject) {
         CampEngine::TrySetObjectToCellBubblingGuranteed(*givenObject, cell, eAttachType::SILHOUETTE_CONSUME);
     } else {

@@ -110,7 +110,7 @@ void ChargeReleaseConsume::ItemCharge() {
     if (const std::optional<int> id = chargeSpec->DiceResult.TryRollDice()) {
         data->chargedItems.push_back(*id);
     } else {
-        SRLog::LogErrorFormat("[충전] {0} 충전 주사위 실패", HostObject()->ObjectID());
+        SRLog::LogErrorFormat("[충전] {} 충전 주사위 실패", HostObject()->ObjectID());
     }
     if (chargeSpec->Limit != -1) --data->remainChargeableCount;
 }
@@ -131,7 +131,7 @@ bool ChargeReleaseConsume::TryItemReleaseOne() {
         }
     } else {
         // An item that makes nothing would keep the sign from ever emptying.
-        SRLog::LogErrorFormat("[충전] {0}의 아이템 {1} 정보 없음", host.ObjectID(), id);
+        SRLog::LogErrorFormat("[충전] {}의 아이템 {} 정보 없음", host.ObjectID(), id);
     }
     data->chargedItems.pop_back();
     return true;
