@@ -7,8 +7,8 @@
 
 #include "core/Dice.h"
 
-/// Reads a row's dice. A malformed text gives nothing and logs `errorFormat`, with the row's id as {0} and the text
-/// as {1}: one bad row must not stop the build.
+/// Reads a row's dice. A malformed text gives nothing and logs `errorFormat`, with the row's id and then the
+/// text: one bad row must not stop the build.
 std::optional<Dice> TryParseSpecDice(std::string_view text, fmt::format_string<int, std::string_view> errorFormat,
                                      int id);
 

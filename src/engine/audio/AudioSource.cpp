@@ -1,6 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "base/Ambient.h"

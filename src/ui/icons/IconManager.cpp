@@ -27,6 +27,12 @@
 
 namespace {
 
+/// A key of the kept pictures, from one of the key patterns.
+template <typename... Args>
+std::string Key(fmt::format_string<Args...> pattern, const Args&... args) {
+    return fmt::vformat(pattern, fmt::make_format_args(args...));
+}
+
 constexpr float PixelsPerUnit = 1;
 constexpr float IconFrameUnits = 4;
 constexpr int FirstCardPack = 400001;
@@ -148,7 +154,7 @@ std::optional<Sprite> IconManager::TryGetCardPackIconByID(int id_) {
 std::optional<Sprite> IconManager::TryGetObjectImage(const ObjectSpec& spec, bool isLock,
                                                      const VariantAction& variantAction) {
     Init();
-    const std::string key = fmt::format(fmt::runtime(OBJECT_KEY_FORMAT), spec.ObjectID, isLock ? 1 : 0);
+    const std::string key = Key(OBJECT_KEY_FORMAT, spec.ObjectID, isLock ? 1 : 0);
     if (const auto it = _dicImages.find(key); it != _dicImages.end()) return it->second;
     const auto figure = DressObjectFigure(spec, isLock, variantAction);
     if (!figure) return std::nullopt;
@@ -157,7 +163,7 @@ std::optional<Sprite> IconManager::TryGetObjectImage(const ObjectSpec& spec, boo
 
 std::optional<Sprite> IconManager::TryGetCreatureImage(const CreatureSpec& spec) {
     Init();
-    const std::string key = fmt::format(fmt::runtime(CREATURE_KEY_FORMAT), spec.CreatureID);
+    const std::string key = Key(CREATURE_KEY_FORMAT, spec.CreatureID);
     if (const auto it = _dicImages.find(key); it != _dicImages.end()) return it->second;
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkinWithoutCollider(spec.SkinName, spec.Level);
     if (!skin) return std::nullopt;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "core/SingletonForGameObject.h"
 #include "engine/drawing/Sprite.h"
 
@@ -21,8 +23,8 @@ public:
     using VariantAction = std::function<void(SceneObject& figure)>;
 
     /// Keys of the kept pictures: an object's id and 1 for the locked look or 0; a creature's id.
-    static constexpr std::string_view OBJECT_KEY_FORMAT = "{}_{}";
-    static constexpr std::string_view CREATURE_KEY_FORMAT = "{}";
+    static constexpr fmt::format_string<int, int> OBJECT_KEY_FORMAT = "{}_{}";
+    static constexpr fmt::format_string<int> CREATURE_KEY_FORMAT = "{}";
 
     void Init();
     void Clear() {}

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
+#include "base/Maths.h"
 #include "base/time/DateTime.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
@@ -167,8 +168,7 @@ Routine ModuleBlackHoleManager::Fade(float from, float to, bool isActive) {
     while (elapsed < BLACK_HOLE_SCALE_DURATION) {
         co_await NextFrame();
         elapsed += Time::Delta();
-        const float share = std::clamp(elapsed / BLACK_HOLE_SCALE_DURATION, 0.f, 1.f);
-        if (_goBlockhole) _goBlockhole->SetLocalScale(from + share * (to - from));
+        if (_goBlockhole) _goBlockhole->SetLocalScale(Maths::Lerp(from, to, elapsed / BLACK_HOLE_SCALE_DURATION));
     }
     if (_goBlockhole) _goBlockhole->SetLocalScale(to);
     if (isActive) {
