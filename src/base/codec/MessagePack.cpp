@@ -36,9 +36,9 @@ void WriteMap(PackWriter& out, Ref map) {
 }
 
 void WriteRecord(PackWriter& out, Ref record) {
-    const std::vector<Field> fields = FieldsOf(record);
-    out.ArrayHeader(fields.size());
-    for (const Field& field : fields) Write(out, field.value);
+    const std::span<const Slot> slots = SlotsOf(record);
+    out.ArrayHeader(slots.size());
+    for (const Slot& slot : slots) Write(out, At(record, slot));
 }
 
 void WriteUnion(PackWriter& out, Ref pointer) {
@@ -53,7 +53,7 @@ void Write(PackWriter& out, Ref value) {
     switch (value.GetKind()) {
         case Kind::Gap: return out.Nil();
         case Kind::Bool: return out.Bool(value.As<bool>());
-        case Kind::Integer: return out.Integer(value.Described<IntegerType>().get(value.object));
+        case Kind::Integer: return out.Integer(value.Described<IntegerType>().Get(value.object));
         case Kind::Float: return out.Float(value.As<float>());
         case Kind::Double: return out.Double(value.As<double>());
         case Kind::Text: return out.Text(value.As<std::string>());
@@ -117,7 +117,7 @@ private:
 
     void ReadInteger(Ref integer) {
         const std::int64_t number = _in.Integer();
-        if (!integer.Described<IntegerType>().set(integer.object, number)) {
+        if (!integer.Described<IntegerType>().Set(integer.object, number)) {
             throw Error(fmt::format("{} is out of range", number));
         }
     }
@@ -153,10 +153,10 @@ private:
             return false;
         }
         const std::size_t count = _in.ArrayHeader();
-        const std::vector<Field> fields = FieldsOf(record);
+        const std::span<const Slot> slots = SlotsOf(record);
         for (std::size_t key = 0; key < count; ++key) {
-            if (key < fields.size()) {
-                Read(fields[key].value, depth);
+            if (key < slots.size()) {
+                Read(At(record, slots[key]), depth);
             } else {
                 _in.Skip();
             }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <utility>
 
 #include <fmt/format.h>
@@ -140,7 +141,12 @@ void PackWriter::MapHeader(std::size_t count) {
 }
 
 void PackWriter::BigEndian(std::uint64_t value, int size) {
-    for (int i = size - 1; i >= 0; --i) _bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    static_assert(std::endian::native == std::endian::little);
+    assert(size >= 1 && size <= 8);
+    // The low bytes move to the top, swapped, so that the first `size` bytes in memory are the number's, high first.
+    const std::uint64_t swapped = __builtin_bswap64(value << (64 - 8 * size));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&swapped);
+    _bytes.insert(_bytes.end(), bytes, bytes + size);
 }
 
 void PackWriter::Marked(std::uint8_t marker, std::uint64_t value, int size) {
