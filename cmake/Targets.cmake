@@ -33,6 +33,9 @@ endfunction()
 # quillmara_program(name [FOLDERS ...] [SOURCES ...] LINK libraries ...)
 function(quillmara_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SOURCES;LINK")
+  # Cleared first, or a list of the same name in the caller's folder would be compiled into the program again.
+  # The tools' libraries are linked as plain archives, not whole: a file there that only registers itself is dropped.
+  set(sources)
   if(arg_FOLDERS)
     quillmara_find_sources(sources ${arg_FOLDERS})
   endif()

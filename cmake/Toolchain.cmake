@@ -27,6 +27,9 @@ add_compile_options(-Wno-deprecated-declarations)
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(QUILLMARA_DEVELOPER=$<BOOL:${QUILLMARA_DEVELOPER}>)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
+# Archives only point at their object files, so that a change to one file does not copy the whole game's objects.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 if(QUILLMARA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "base/text/Format.h"
 
 /// The developer log. An error here is one that the game has dealt with; it does not count as unhandled.
@@ -10,9 +12,10 @@ namespace SRLog {
 
 void LogError(std::string_view message);
 
+/// A fmt pattern, checked when built. A pattern kept for later is a `fmt::format_string` of the argument types.
 template <typename... Args>
-void LogErrorFormat(std::string_view format, const Args&... args) {
-    LogError(Text::Format(format, args...));
+void LogErrorFormat(fmt::format_string<Args...> format, const Args&... args) {
+    LogError(fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
 void TagError(std::string_view tag, std::string_view message);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/Ambient.h"
-#include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/Global.h"
@@ -27,7 +28,7 @@ MPKeyValuePair* Store() {
 }
 
 std::string StatusKeyOf(int chestID) {
-    return Text::Format(CommunityRewardManager::StatusKey, chestID);
+    return fmt::format(CommunityRewardManager::StatusKey, chestID);
 }
 
 }  // namespace

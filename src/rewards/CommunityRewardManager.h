@@ -16,7 +16,7 @@ class CommunityRewardManagerMono : public ModuleMonoBase {};
 class CommunityRewardManager : public GlobalModuleBase<CommunityRewardManagerMono> {
 public:
     static constexpr int AppearTimeIntervalHour = 22;
-    static constexpr char StatusKey[] = "CommunityChestRewardStatus_{0}";
+    static constexpr char StatusKey[] = "CommunityChestRewardStatus_{}";
     static constexpr char AppearTimeKey[] = "CommunityChestRewardLatestAppearTime";
 
     CommunityRewardManager();

@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "base/Ambient.h"
-#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -116,10 +115,11 @@ std::string StartTimeText(double seconds) {
 }
 
 /// The event camp's keys also name the event and the start of its run.
-std::string SpecialGoodsKey(std::string_view prefix, std::string_view eventPattern, const ObjectShopSpec& spec) {
+std::string SpecialGoodsKey(std::string_view prefix, const ObjectShopSpec& spec) {
     if (CampEngine::CurrentCampType() != eCampType::EVENT) return fmt::format("{}{}", prefix, spec.id);
     const DataManager& data = Global::DataMgr();
-    return Text::Format(eventPattern, data.GetEventUID(), StartTimeText(data.GetEventInfo().start_time), spec.id);
+    return fmt::format("{}_{}_{}_{}", prefix, data.GetEventUID(), StartTimeText(data.GetEventInfo().start_time),
+                       spec.id);
 }
 
 bool CanAfford(const EggShopSpec& spec) {
@@ -146,7 +146,7 @@ int GetRemainingMissionCount(int unlockMissionCount) {
 }
 
 std::string GetPurchasedOneTimeItemKey(std::string_view pid) {
-    return Text::Format("ONETIME_{0}", pid);
+    return fmt::format("ONETIME_{}", pid);
 }
 
 bool IsPurchasedOneTimeItem(std::string_view pid) {
@@ -244,7 +244,7 @@ bool CheckBuyableEggExisted() {
 }
 
 std::string GetSpecialGoodsPurchaseCountHistoryKey(const ObjectShopSpec& spec) {
-    return SpecialGoodsKey("sg_purchase", "sg_purchase_{0}_{1}_{2}", spec);
+    return SpecialGoodsKey("sg_purchase", spec);
 }
 
 int GetSpecialGoodsPurchaseCount(const ObjectShopSpec& spec) {
@@ -260,7 +260,7 @@ int GetSpecialGoodsCost(const ObjectShopSpec& spec) {
 }
 
 std::string GetSpecialGoodsUnlockKey(const ObjectShopSpec& spec) {
-    return SpecialGoodsKey("sg_unlock", "sg_unlock_{0}_{1}_{2}", spec);
+    return SpecialGoodsKey("sg_unlock", spec);
 }
 
 bool GetSpecialGoodsUnlockStatus(const ObjectShopSpec& spec) {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
-#include "base/text/Format.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -210,5 +209,5 @@ void ModuleTutorialManager::ShowCreatureCampWelcomePage(int page) {
 }
 
 void ModuleTutorialManager::ShowQObject(int step) {
-    OpenPicture(E_Resource::CC_tutorial, Text::Format("Img_CC_tutorial_Set_{0}", step), true, {});
+    OpenPicture(E_Resource::CC_tutorial, fmt::format("Img_CC_tutorial_Set_{}", step), true, {});
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/Guard.h"
 #include "engine/scene/Properties.h"
 #include "support/WorldTest.h"
@@ -6,7 +8,8 @@ namespace {
 
 /// Writes a letter for each hook, and runs `onAwake` from the first.
 struct Tracer : Component {
-    explicit Tracer(std::string& trace, std::function<void(Tracer&)> onAwake = {}) : trace(trace), onAwake(onAwake) {}
+    explicit Tracer(std::string& trace, std::function<void(Tracer&)> onAwake = {})
+        : trace(trace), onAwake(std::move(onAwake)) {}
 
     void Awake() override {
         trace += 'A';

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ constexpr const char* Chains = "tables/raw_BaseData/listObjChain.csv";
 constexpr const char* Objects = "tables/raw_BaseData/listObjGeneral/plants.csv";
 constexpr const char* Mission = "tables/raw_MainCampData/listMission/1.grid";
 constexpr const char* Settings = "tables/raw_EventData_101/listEventSettingSpec.csv";
+constexpr const char* FoxArt = "art/fox.svg";
 
 /// A small but complete content folder.
 class TableCompiler : public testing::Test {
@@ -39,6 +41,17 @@ protected:
         Write("art/tree.svg", R"(<svg><g class="sprite" id="Tree_1"/><g id="Tree_2"/></svg>)");
         Write("art/undrawn.txt", "# later\nTree_2\n");
         Write("sound/music/waltz.sound", "sound waltz\n  labels BGM\n");
+        Write("tables/raw_BaseData/listCrtChain.csv", "chainID,strIdChainName,skinName\n5002,7,Fox\n");
+        Write("tables/raw_BaseData/listCrtGeneral.csv",
+              "creatureID,strIdName,moveSpeed,harvestSpeed,recoverySpeed\n2500201,7,1,1,1\n2500202,7,1,1,1\n");
+        Write(FoxArt,
+              Sprites({"Fox_1", "FoxLids_1", "Fox_2", "FoxLids_2", "FoxWingBack_2", "FoxWingFront_2", "FoxUpper_2"}));
+    }
+
+    static std::string Sprites(std::initializer_list<std::string_view> names) {
+        std::string sheet = "<svg>";
+        for (const std::string_view name : names) sheet += fmt::format(R"(<g class="sprite" id="{}"/>)", name);
+        return sheet + "</svg>";
     }
 
     static std::vector<std::string> Compile() { return Tables::Compile("/c", "/out").Lines(); }
@@ -94,6 +107,10 @@ TEST_F(TableCompiler, RefusesWithFileLineAndReason) {
         {"tables/raw_BaseData/listQuest.csv", "qid,qType\n1,38", "listQuest.csv:2: error: qType: this kind is kept"},
         {"tables/raw_IAPData/listDiamondStore.csv", "iid,price,pid_aos\n1,4.99,quillmara_diamondpass_usd_10",
          "listDiamondStore.csv:2: error: pid_aos: the diamond pass sells this product itself"},
+        {FoxArt, Sprites({"Fox_1", "Fox_2", "FoxLids_2"}),
+         "listCrtChain.csv:2: error: creature 'Fox_1' has no lids to blink with; draw 'FoxLids_1'"},
+        {FoxArt, Sprites({"Fox_1", "FoxLids_1", "Fox_2", "FoxLids_2", "FoxWingBack_2", "FoxUpper_2"}),
+         "creature 'Fox_2' has only some of its wings; draw all of FoxWingBack_2, FoxWingFront_2, FoxUpper_2"},
     };
     for (const auto& [file, text, complaint] : cases) {
         WriteValidContent();

@@ -16,6 +16,8 @@ public:
 
     /// Whether `sprite`, which is `skin` itself or one of its levels, is drawn or is listed as still to be drawn.
     bool HasSkin(const std::string& skin, const std::string& sprite) const;
+    /// Whether a sprite or template of this name exists.
+    bool IsDrawn(const std::string& name) const { return _drawn.contains(name); }
     bool HasSound(const std::string& name) const { return _sounds.contains(name); }
 
 private:

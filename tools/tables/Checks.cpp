@@ -49,7 +49,10 @@ void CheckRow(RowCheck& check, const Raw_CreatureChainSpec& row) {
     const auto levels =
         LevelsOf(check.All().creatures, &Raw_CreatureGeneralSpec::creatureID, row.chainID, check.OwnTable());
     CheckNoGap(check, row.chainID, levels, levels.empty() ? 1 : *levels.rbegin());
-    for (const int level : levels) check.Skin(row.skinName, level);
+    for (const int level : levels) {
+        check.Skin(row.skinName, level);
+        check.CreatureParts(row.skinName, level);
+    }
 }
 
 void CheckMerge(RowCheck& check, const Raw_ObjectGeneralSpec& row, const Raw_ChainSpec& chain) {

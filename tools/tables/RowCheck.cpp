@@ -1,5 +1,10 @@
 #include "tables/RowCheck.h"
 
+#include <algorithm>
+#include <array>
+
+#include <fmt/ranges.h>
+
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 
@@ -69,6 +74,21 @@ void RowCheck::Skin(const std::string& skin, std::optional<int> level) {
     const std::string sprite = level ? fmt::format("{}_{}", skin, *level) : skin;
     if (!_all.assets.HasSkin(skin, sprite)) {
         Refuse(nullptr, fmt::format("there is no skin '{}'; draw it, or list it in art/undrawn.txt", sprite));
+    }
+}
+
+void RowCheck::CreatureParts(const std::string& family, int level) {
+    const auto part = [&](std::string_view name) { return fmt::format("{}{}_{}", family, name, level); };
+    const std::string picture = part("");
+    if (!_all.assets.IsDrawn(picture)) return;
+    if (const std::string lids = part("Lids"); !_all.assets.IsDrawn(lids)) {
+        Refuse(nullptr, fmt::format("creature '{}' has no lids to blink with; draw '{}'", picture, lids));
+    }
+    const std::array<std::string, 3> wings{part("WingBack"), part("WingFront"), part("Upper")};
+    const auto drawn = std::ranges::count_if(wings, [&](const std::string& name) { return _all.assets.IsDrawn(name); });
+    if (drawn != 0 && drawn != std::ssize(wings)) {
+        Refuse(nullptr, fmt::format("creature '{}' has only some of its wings; draw all of {}", picture,
+                                    fmt::join(wings, ", ")));
     }
 }
 

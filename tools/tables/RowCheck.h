@@ -46,6 +46,9 @@ public:
     void ListOfThings(const std::string& text);
     void Price(const std::string& text);
     void Skin(const std::string& skin, std::optional<int> level);
+    /// The parts that a drawn creature is made of besides its picture: the lids with which it blinks, and either no
+    /// wings or both, with what the picture draws over the near one.
+    void CreatureParts(const std::string& family, int level);
 
 private:
     Codec::Ref _row;

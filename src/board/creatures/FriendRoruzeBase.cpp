@@ -4,7 +4,6 @@
 
 #include "analytics/AppEventManager.h"
 #include "base/Log.h"
-#include "base/text/Format.h"
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
@@ -214,7 +213,7 @@ Routine FriendRoruzeBase::NoticeAwakenTime() {
     float sinceLog = 0;
     while (true) {
         if (IsSleepState(CurrentStateID())) {
-            Log::Info("{}", Text::Format("[FriendRoruze] UID:{0} 수면 상태 진입 - NoticeAwakenTime 중단", UID()));
+            Log::Info("[FriendRoruze] UID:{} 수면 상태 진입 - NoticeAwakenTime 중단", UID());
             co_return;
         }
         const std::optional<std::int64_t> end = VisitEnd();
@@ -228,12 +227,12 @@ Routine FriendRoruzeBase::NoticeAwakenTime() {
         if (sinceLog >= 1) {
             sinceLog = 0;
             const auto left = static_cast<std::int64_t>(TimeSpan(*end - now).TotalSeconds());
-            Log::Info("{}", Text::Format("[FriendRoruze] UID:{0} 남은 시간: {1:D2}:{2:D2}:{3:D2}", UID(), left / 3600,
-                                         left / 60 % 60, left % 60));
+            Log::Info("[FriendRoruze] UID:{} 남은 시간: {:02}:{:02}:{:02}", UID(), left / 3600, left / 60 % 60,
+                      left % 60);
         }
         co_await NextFrame();
     }
-    Log::Info("{}", Text::Format("[FriendRoruze] UID:{0} SleepTimeInTicks 도달 - 수면 시작", UID()));
+    Log::Info("[FriendRoruze] UID:{} SleepTimeInTicks 도달 - 수면 시작", UID());
     if (CurrentStateID() == STATE::IDLE) {
         SetStamina(0);
         Fire(TRANSITION::NO_STAMINA);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "analytics/FirebaseWrapper.h"
 #include "base/Random.h"
-#include "base/text/Format.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/FriendRoruzeBase.h"
 #include "board/creatures/RoruzeBase.h"
@@ -84,7 +85,7 @@ Handle<RoruzeBase> ModuleCreatureManager::ImplMakeCreature(int creatureID, std::
         creature = CampEngine::Mod_CreatureFct().CreateCreature(creatureID, std::move(record), enableDiscover);
         if (!creature) {
             FirebaseWrapper::Log(
-                Text::Format("ImplMakeCreature - CreateCreature returned null. creatureID:{0}", creatureID));
+                fmt::format("ImplMakeCreature - CreateCreature returned null. creatureID:{}", creatureID));
             return nullptr;
         }
         if (const Handle<CampDisplayManager> display = CampDisplayManager::Registered()) {
@@ -94,7 +95,7 @@ Handle<RoruzeBase> ModuleCreatureManager::ImplMakeCreature(int creatureID, std::
         _listRoruzes.push_back(creature);
         CalculateTotalPower();
     } catch (const std::exception& error) {
-        FirebaseWrapper::Log(Text::Format("ImplMakeCreature {0}", creatureID));
+        FirebaseWrapper::Log(fmt::format("ImplMakeCreature {}", creatureID));
         FirebaseWrapper::LogException(error);
     }
     return creature;

@@ -1,5 +1,7 @@
 #include "board/creatures/ModuleSpeechBubble.h"
 
+#include <fmt/format.h>
+
 #include "core/SRLog.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -17,8 +19,7 @@ void ModuleSpeechBubble::TriggerSpeechBubble(SpeechBubbleTriggerType type, int c
     const SpeechBubbleKey key{type, condition};
     const auto found = _speechBubbleData->SpeechData.find(key);
     if (found == _speechBubbleData->SpeechData.end()) {
-        SRLog::TagError(LogHeader,
-                        Text::Format("{0} not found in SpeechBubbleData", Text::Format("({0}, {1})", type, condition)));
+        SRLog::TagError(LogHeader, fmt::format("({}, {}) not found in SpeechBubbleData", type, condition));
         return;
     }
     _scheduler.Registration(key, std::make_shared<const SpeechBubbleInfo>(found->second));

@@ -338,6 +338,7 @@ Routine RoruzeBase::Harvest() {
         }
     }
     _harvestResultItem = _harvestTarget->TryGetHarvestedItem();
+    _dropStuck = false;
     if (CampEngine::CurrentCampType() == eCampType::EVENT) {
         if (const auto event = Global::DataMgr().CurUserEventData()) event->AddHavestCnt(1);
     }
@@ -444,7 +445,14 @@ bool RoruzeBase::TryDropItem(CampCell& cell) {
     for (const CampCell* covered : Utils::GetCellsWithSize(cell, item.ObjSize())) {
         if (covered->Campobject()) return false;
     }
-    if (!item.TryAttachToActiveCampCellOnly(&cell, eAttachType::CREATURE_FSM_DROP_ITEM)) return false;
+    // On a full board the nearest free land may be dead, and the creature tries it again every second: the failure
+    // is logged the first time only.
+    if (_dropStuck && Utils::TryGetEmptyCellWithSize(cell, item.ObjSize(), true).empty()) return false;
+    if (!item.TryAttachToActiveCampCellOnly(&cell, eAttachType::CREATURE_FSM_DROP_ITEM)) {
+        _dropStuck = true;
+        return false;
+    }
+    _dropStuck = false;
     item.SetMoveTo(cell.DisplayPos());
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_put_down);
     return true;

@@ -1,5 +1,7 @@
 #include "board/engine/ModuleCreatureFactory.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "analytics/FirebaseWrapper.h"
@@ -27,8 +29,9 @@ const Template* FindPrefab(const std::string& name) {
 }
 
 template <typename... Args>
-std::nullptr_t Fail(std::string_view format, const Args&... args) {
-    const std::string message = "ModuleCreatureFactory::CreateCreature => " + Text::Format(format, args...);
+std::nullptr_t Fail(fmt::format_string<Args...> format, Args&&... args) {
+    const std::string message =
+        "ModuleCreatureFactory::CreateCreature => " + fmt::format(format, std::forward<Args>(args)...);
     SRLog::LogError(message);
     FirebaseWrapper::Log(message);
     return nullptr;
@@ -59,11 +62,11 @@ void ModuleCreatureFactory::Init() {
 Handle<RoruzeBase> ModuleCreatureFactory::CreateCreature(int creatureID, std::shared_ptr<SCreatureData> record,
                                                          bool enableDiscover) {
     const auto spec = Global::SpecMgr().TryGetCreatureSpec(creatureID);
-    if (!spec) return Fail("크리처 스펙을 찾을 수 없습니다. {0}", creatureID);
+    if (!spec) return Fail("크리처 스펙을 찾을 수 없습니다. {}", creatureID);
     const Template* prefab = IsFriend(*spec) ? _prefabFriendCreature : _prefabCreature;
-    if (!prefab) return Fail("프리팹이 null입니다. creatureID:{0} chainID:{1}", creatureID, spec->ChainID);
+    if (!prefab) return Fail("프리팹이 null입니다. creatureID:{} chainID:{}", creatureID, spec->ChainID);
     if (!record) record = Global::DataMgr().AllocCampCreatureData(CampEngine::CurrentCampType(), *spec);
-    if (!record) return Fail("크리처 데이터를 만들 수 없습니다. {0}", creatureID);
+    if (!record) return Fail("크리처 데이터를 만들 수 없습니다. {}", creatureID);
 
     Handle<RoruzeBase> creature = TryGetPooledCreature(spec->CreatureID);
     if (creature) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/cells/CampCell.h"
@@ -142,8 +144,8 @@ bool CampObjectBase::TryForceAttachToCampCell(CampCell* origin, eAttachType type
 }
 
 bool CampObjectBase::ImplTryAttachToCell(CampCell* origin, eAttachType type, bool activeCellOnly) {
-    const auto fail = [&](std::string_view format) {
-        SRLog::LogErrorFormat(format, ObjectID(), EnumName(type));
+    const auto fail = [&](fmt::format_string<int, eAttachType> format) {
+        SRLog::LogErrorFormat(format, ObjectID(), type);
         return false;
     };
     if (!origin) {

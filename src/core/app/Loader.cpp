@@ -86,7 +86,7 @@ void Loader::SetGauge(float percentage) {
     _gaugeTween.Kill();
     _gaugeTween = Tweens::Value(this, _gauge->Value(), percentage / 100, GaugeSeconds, [this](float fill) {
         _gauge->SetValue(fill);
-        _textProgress->SetText(Text::Format("{0:P2}", fill));
+        _textProgress->SetText(Text::ToString(fill, "P2"));
     });
 }
 

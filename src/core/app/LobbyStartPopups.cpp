@@ -1,7 +1,8 @@
 // The popups that greet each session in the lobby, and the new login after the network comes back.
 #include <chrono>
 
-#include "base/text/Format.h"
+#include <fmt/format.h>
+
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
@@ -93,7 +94,7 @@ void Lobby::OpenSessionStartPopups() {
 void Lobby::OpenDiamondPassPopups() {
     ModuleDiamondPassManager& pass = CampEngine::Mod_DiamondPassMgr();
     if (!pass.IsDiamondPassRunning()) return;
-    const std::string key = Text::Format("dp_noti_{0}", pass.CurrentPassID());
+    const std::string key = fmt::format("dp_noti_{}", pass.CurrentPassID());
     if (Global::DataMgr().MissionLevel() < DiamondPassNoticeLevel || pass.HasPremiumPass() || Prefs::GetInt(key) == 1) {
         if (pass.GetRemainedRewardCount() > 0) Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
         return;
@@ -107,7 +108,7 @@ void Lobby::OpenDiamondPassPopups() {
 void Lobby::OpenWeeklyPassPopups() {
     ModuleWeeklyPassManager& pass = CampEngine::Mod_WeeklyPassMgr();
     if (!pass.IsUnlocked() || !pass.IsWeeklyPassRunning()) return;
-    const std::string key = Text::Format("wp_noti_{0}", pass.CurrentPassID());
+    const std::string key = fmt::format("wp_noti_{}", pass.CurrentPassID());
     if (Prefs::GetInt(key) != 1) {
         Prefs::SetInt(key, 1);
         // TODO(events/passes): the notice shows the pass's specification, forced, from "Forced_Exposure".
@@ -124,7 +125,7 @@ void Lobby::OpenEventAnnouncement() {
         !Global::DataMgr().IsEventPreJoinPeriod())
         return;
     const DateTime today = DateTime::Now();
-    const std::string day = Text::Format("{0}_{1}", today.Month(), today.Day());
+    const std::string day = fmt::format("{}_{}", today.Month(), today.Day());
     if (Prefs::GetString("EV_SS") == day) return;
     Popups().Show(E_Resource::Event_PopupNotice);
     Prefs::SetString("EV_SS", day);

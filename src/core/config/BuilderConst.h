@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "base/text/Format.h"
+#include <fmt/format.h>
+
+#include "base/time/DateTime.h"
 
 /// Names for the tools that package the game.
 namespace BuilderConst {
@@ -37,7 +39,7 @@ namespace BuilderUtils {
 
 /// The stamp in a package's file name: "[2021-6-2_12h_5m]".
 inline std::string ToName(DateTime time) {
-    return Text::Format("[{0}-{1}-{2}_{3}h_{4}m]", time.Year(), time.Month(), time.Day(), time.Hour(), time.Minute());
+    return fmt::format("[{}-{}-{}_{}h_{}m]", time.Year(), time.Month(), time.Day(), time.Hour(), time.Minute());
 }
 
 }  // namespace BuilderUtils

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "base/Crypto.h"
-#include "base/text/Format.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string RandomStringGenerator::RandomString(int length, std::string_view all
         if (alphabet.find(c) == std::string::npos) alphabet += c;
     }
     if (alphabet.size() > MaxAlphabet) {
-        throw std::invalid_argument(Text::Format("allowedChars may contain no more than {0} characters.", MaxAlphabet));
+        throw std::invalid_argument(fmt::format("allowedChars may contain no more than {} characters.", MaxAlphabet));
     }
 
     // Bytes past the last whole multiple of the alphabet would favour its first characters.

@@ -1,6 +1,7 @@
 #include "core/utils/DisplayTexts.h"
 
-#include "base/text/Format.h"
+#include <fmt/format.h>
+
 #include "core/Global.h"
 #include "core/utils/Classification.h"
 #include "core/utils/Ids.h"
@@ -54,7 +55,7 @@ std::string GetTargetTitle(int id, bool isWithLevel) {
     const std::optional<Naming> naming = NamingOf(id);
     if (!naming) return "UNKNOWN";
     const std::string name = GetLocalString(naming->nameID);
-    return isWithLevel ? Text::Format("{0}-{1}", name, GetLocalStringForCommonLevel(naming->level)) : name;
+    return isWithLevel ? fmt::format("{}-{}", name, GetLocalStringForCommonLevel(naming->level)) : name;
 }
 
 std::string GetAppEventObjType(int objectID) {

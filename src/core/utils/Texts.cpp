@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text/Format.h"
 #include "base/text/Utf8.h"
 #include "core/Global.h"
 #include "engine/scene/Time.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "base/Handle.h"
-#include "base/text/Format.h"
 
 class Label;
 
@@ -17,11 +16,6 @@ std::string GetThreeDigitSeperatedString(int number);
 }  // namespace Utils
 
 namespace Utility {
-
-template <typename... Args>
-std::string UseStringBuilder(std::string_view pattern, const Args&... args) {
-    return Text::Format(pattern, args...);
-}
 
 /// A text of more characters than the limit keeps one fewer than that, followed by "...".
 std::string LimitLengthString(std::string_view text, int limit);

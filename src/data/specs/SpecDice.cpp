@@ -4,7 +4,8 @@
 
 #include "core/SRLog.h"
 
-std::optional<Dice> TryParseSpecDice(std::string_view text, std::string_view errorFormat, int id) {
+std::optional<Dice> TryParseSpecDice(std::string_view text, fmt::format_string<int, std::string_view> errorFormat,
+                                     int id) {
     try {
         if (std::optional<Dice> dice = Dice::TryParse(text)) return dice;
     } catch (const std::invalid_argument&) {
@@ -14,6 +15,6 @@ std::optional<Dice> TryParseSpecDice(std::string_view text, std::string_view err
     return std::nullopt;
 }
 
-Dice ParseSpecDice(std::string_view text, std::string_view errorFormat, int id) {
+Dice ParseSpecDice(std::string_view text, fmt::format_string<int, std::string_view> errorFormat, int id) {
     return TryParseSpecDice(text, errorFormat, id).value_or(Dice());
 }

@@ -35,6 +35,8 @@ public:
     /// The picture as it is drawn, around its pivot in the object's space: at its set size, before any mirroring.
     Rect LocalRect() const;
     std::optional<Rect> Bounds() const override;
+    /// Where `LocalRect` is drawn in the world: the object's placement, mirrored as the flips say.
+    Affine Placement() const;
     void Draw(DrawList& list) override;
 
 protected:
@@ -42,8 +44,6 @@ protected:
     void CopyState(const Component& original) override;
 
 private:
-    Affine Placement() const;
-
     Sprite _sprite;
     Paint _paint;
     std::optional<Vec2> _size;

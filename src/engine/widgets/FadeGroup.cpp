@@ -9,10 +9,14 @@
 REGISTER_COMPONENT(FadeGroup);
 
 void FadeGroup::Restyle(WidgetStyle& style) const {
-    style.opacity *= Maths::Clamp01(_style.opacity);
-    style.grey = std::max(style.grey, _style.grey);
-    style.isInteractable &= _style.isInteractable;
-    style.blocksHits &= _style.blocksHits;
+    Fade(style, _style);
+}
+
+void FadeGroup::Fade(WidgetStyle& style, const WidgetStyle& group) {
+    style.opacity *= Maths::Clamp01(group.opacity);
+    style.grey = std::max(style.grey, group.grey);
+    style.isInteractable &= group.isInteractable;
+    style.blocksHits &= group.blocksHits;
 }
 
 void FadeGroup::Configure(const Properties& properties) {

@@ -17,6 +17,8 @@ public:
     void SetBlocksHits(bool blocks) { _style.blocksHits = blocks; }
 
     void Restyle(WidgetStyle& style) const override;
+    /// What an object and all below it take over from a group that fades, greys or shuts them off as `group` says.
+    static void Fade(WidgetStyle& style, const WidgetStyle& group);
 
 private:
     void Configure(const Properties& properties) override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "analytics/AppEventManager.h"
 #include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
@@ -29,10 +31,10 @@ std::string AddressableManager::DownloadSizeToString(std::int64_t size) {
     constexpr float GB = MB * KB;
     // Compared in single precision, like the number shown.
     const auto bytes = static_cast<float>(size);
-    if (bytes < KB) return Text::Format("{0} bytes", size);
-    if (bytes < MB) return Text::Format("{0:F2} KB", bytes / KB);
-    if (bytes < GB) return Text::Format("{0:F2} MB", bytes / MB);
-    return Text::Format("{0:F2} GB", bytes / GB);
+    if (bytes < KB) return fmt::format("{} bytes", size);
+    if (bytes < MB) return fmt::format("{} KB", Text::ToString(bytes / KB, "F2"));
+    if (bytes < GB) return fmt::format("{} MB", Text::ToString(bytes / MB, "F2"));
+    return fmt::format("{} GB", Text::ToString(bytes / GB, "F2"));
 }
 
 std::string AddressableManager::KeyText(const Keys& keys) {

@@ -30,7 +30,7 @@ AppEventSend::AppEventSend(int index, std::optional<std::string> userId, std::op
 const std::optional<std::string>& AppEventSend::GetAppSetID() {
     if (_appSetID && !_appSetID->empty()) return _appSetID;
     // The App Set ID belongs to one mobile platform's services; everywhere else the record goes without.
-    Log::Info("[AppSetId load fail] {0}\nMessage: {1}", "PlatformNotSupported",
+    Log::Info("[AppSetId load fail] {}\nMessage: {}", "PlatformNotSupported",
               "The App Set ID exists only on the mobile platform");
     return _appSetID;
 }

@@ -78,7 +78,7 @@ void VelmoraAnalyticsManager::RestoreSendEvent() {
         restored = _analyticsLocalBackUp->LoadRestoreData();
     } catch (const std::exception& error) {
         // The records in a damaged file are lost either way; the next save replaces it.
-        Log::Error("[VelmoraAnalyticsManager.RestoreSendEvent] The backup of the queue cannot be read: {0}",
+        Log::Error("[VelmoraAnalyticsManager.RestoreSendEvent] The backup of the queue cannot be read: {}",
                    error.what());
         _sendDataList.clear();
         return;

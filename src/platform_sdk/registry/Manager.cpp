@@ -18,7 +18,7 @@ Service* Manager::FindOrCreate(const std::type_info& type) {
 
 void Manager::AddInstance(const std::type_info& type, Entry entry) {
     if (Find(type)) return;
-    if (!entry.service) return Log::Error("{0} instance is null", TypeName(type));
+    if (!entry.service) return Log::Error("{} instance is null", TypeName(type));
     _managerTable[type] = std::move(entry);
 }
 
@@ -36,7 +36,7 @@ void Manager::CreateInstantInternal(const ManagerCreationInfo& info) {
         AddInstance(*info.To, {.service = info.Create()});
     } catch (const std::exception& error) {
         Log::Error(error);
-        Log::Error("Failed to create a {0} instance.", TypeName(*info.From));
+        Log::Error("Failed to create a {} instance.", TypeName(*info.From));
     }
 }
 

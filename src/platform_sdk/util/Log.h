@@ -2,11 +2,13 @@
 
 #include <exception>
 #include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "base/Log.h"
-#include "base/text/Format.h"
 
-/// The platform libraries' log. Given arguments, a message is a pattern with "{0}" places.
+/// The platform libraries' log. Given arguments, a message is a fmt pattern.
 namespace Velmora::Log {
 
 /// One level of the log, called like a function.
@@ -15,8 +17,8 @@ struct Channel {
     void operator()(const std::exception& error) const { ::Log::Write(level, error.what()); }
 
     template <typename First, typename... Rest>
-    void operator()(std::string_view pattern, const First& first, const Rest&... rest) const {
-        ::Log::Write(level, Text::Format(pattern, first, rest...));
+    void operator()(fmt::format_string<First, Rest...> pattern, First&& first, Rest&&... rest) const {
+        ::Log::Write(level, fmt::format(pattern, std::forward<First>(first), std::forward<Rest>(rest)...));
     }
 
     LogLevel level;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/Ambient.h"
+#include "base/text/Format.h"
 #include "base/time/Clock.h"
 #include "platform_sdk/util/Log.h"
 
@@ -14,8 +17,8 @@ constexpr int UnknownTime = -1;
 }  // namespace
 
 std::string TimelineManager::Timeline::ToString() const {
-    return Text::Format("[{0}]\nElapsedTime: {1} secs\nStartTime: {2}\nEndTime: {3}", Id,
-                        TimeSpan::FromMilliseconds(GetElapsedTime()).TotalSeconds(), StartTime, EndTime);
+    return fmt::format("[{}]\nElapsedTime: {} secs\nStartTime: {}\nEndTime: {}", Id,
+                       Text::ToString(TimeSpan::FromMilliseconds(GetElapsedTime()).TotalSeconds()), StartTime, EndTime);
 }
 
 TimelineManager::TimelineManager() : _startTime(Ambient<Clock>::Get().Monotonic()) {}

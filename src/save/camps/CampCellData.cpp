@@ -1,5 +1,7 @@
 #include "save/camps/CampCellData.h"
 
+#include <fmt/format.h>
+
 #include "base/text/Format.h"
 
 CampCellData::CampCellData(int areaSeq, int posX, int posY, bool needsHeal, int requiredHeal, bool disabled, bool dummy)
@@ -12,5 +14,6 @@ CampCellData::CampCellData(int areaSeq, int posX, int posY, bool needsHeal, int 
       intRequiredHeal(requiredHeal) {}
 
 std::string CampCellData::ToString() const {
-    return Text::Format("[{0}, {1}] areaid : {2}, isdisabled : {3}, isdummy : {4}", x, y, areaid, isdisabled, isdummy);
+    return fmt::format("[{}, {}] areaid : {}, isdisabled : {}, isdummy : {}", x, y, areaid, Text::ToString(isdisabled),
+                       Text::ToString(isdummy));
 }

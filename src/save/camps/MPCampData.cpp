@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "analytics/FirstSessionAppEvents.h"
 #include "base/text/Format.h"
 #include "core/Global.h"
@@ -19,7 +21,7 @@ constexpr int FirstSpecialAreaID = 9000;
 }  // namespace
 
 std::string CampMissionData::ToString() const {
-    return Text::Format("UID : {0}, isBonusMission : {1}", uid, _isBonusMission);
+    return fmt::format("UID : {}, isBonusMission : {}", uid, Text::ToString(_isBonusMission));
 }
 
 MPCampData::MPCampData() : ContainerBase(StorageKeys::USER_CAMP_DATA_FILENAME) {}

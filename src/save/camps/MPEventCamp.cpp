@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Maths.h"
-#include "base/text/Format.h"
 #include "base/time/DateTime.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -33,7 +32,7 @@ void Increase(int& counter, int amount) {
 MPEventCamp::MPEventCamp() : ContainerBase(StorageKeys::USER_EVENT_DATA_FILENAME) {}
 
 std::string SEventData::ToString() const {
-    return Text::Format("SEventData => Test {0}", 0);
+    return "SEventData => Test 0";
 }
 
 void SEventData::Clear() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/AppEventManager.h"
-#include "base/text/Format.h"
 #include "base/time/DateTime.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -34,7 +33,7 @@ void SCCDioramaData::Clear() {
 MPSubCreatureCamp::MPSubCreatureCamp() : ContainerBase(StorageKeys::USER_SUB_CREATURE_CAMP_FILENAME) {}
 
 std::string SSubCreatureCampData::ToString() const {
-    return Text::Format("SerializeDataBase => Test {0}", 0);
+    return "SerializeDataBase => Test 0";
 }
 
 void SSubCreatureCampData::Clear() {

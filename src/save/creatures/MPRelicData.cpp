@@ -1,13 +1,13 @@
 #include "save/creatures/MPRelicData.h"
 
-#include "base/text/Format.h"
+#include <fmt/format.h>
+
 #include "board/creatures/RelicItemData.h"
 
 SRelicData::SRelicData(const RelicItemData& data) : RelicID(data.ObjectID), CreatureID(data.TargetChainID) {}
 
 std::string SRelicData::ToString() const {
-    return Text::Format("ID : {0}, Target : {1}, EquippedCreatureChain : {2}", RelicID, CreatureID,
-                        EquippedCreatureChain);
+    return fmt::format("ID : {}, Target : {}, EquippedCreatureChain : {}", RelicID, CreatureID, EquippedCreatureChain);
 }
 
 void MPRelicData::AddRelic(const RelicItemData& data) {

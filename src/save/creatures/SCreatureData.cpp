@@ -1,6 +1,7 @@
 #include "save/creatures/SCreatureData.h"
 
-#include "base/text/Format.h"
+#include <fmt/format.h>
+
 #include "core/Global.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "save/DataManager.h"
@@ -21,9 +22,9 @@ SCreatureData::SCreatureData(const CreatureSpec& spec)
       FocusPinTargetObjectID(NoFocusPin) {}
 
 std::string SCreatureData::ToString() const {
-    return Text::Format(
-        "SCreatureData => UID : {0}, CreatureID : {1}, Stamina : {2}, AwakeTimeInTicks : {3}, HouseUID : {4}, "
-        "SleepDistrubed : {5}",
+    return fmt::format(
+        "SCreatureData => UID : {}, CreatureID : {}, Stamina : {}, AwakeTimeInTicks : {}, HouseUID : {}, "
+        "SleepDistrubed : {}",
         UID, CreatureID, Stamina, AwakeTimeInTicks.value_or(""), HouseUID, SleepDistrubed);
 }
 

@@ -1,5 +1,7 @@
 #include "save/features/UserMailData.h"
 
+#include <fmt/format.h>
+
 #include "base/text/Format.h"
 
 namespace {
@@ -14,7 +16,7 @@ std::string IdsOf(const Map& map) {
 }  // namespace
 
 std::string UserMailData::ToString() const {
-    return Text::Format("UserMailData: Mail Key: {0}, Read Key: {1}, Trigger Key: {2}, Earn Key: {3}, ISOCode: {4}",
-                        IdsOf(MailDictionary), IdsOf(ReadMailStatus), IdsOf(TriggerDictionary), IdsOf(EarnRewardList),
-                        ISOCode);
+    return fmt::format("UserMailData: Mail Key: {}, Read Key: {}, Trigger Key: {}, Earn Key: {}, ISOCode: {}",
+                       IdsOf(MailDictionary), IdsOf(ReadMailStatus), IdsOf(TriggerDictionary), IdsOf(EarnRewardList),
+                       ISOCode);
 }

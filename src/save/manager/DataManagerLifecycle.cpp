@@ -35,7 +35,7 @@ void DataManager::OnAppDestroy() {
         if (const auto container = kind.operations.get(*this)) {
             container->Clear();
         } else if (hasLoaded) {
-            Log::Warning("{}", Text::Format("MpDatas item value({0}) is null. Ready ? {1}", kind.type, isReady));
+            Log::Warning("MpDatas item value({}) is null. Ready ? {}", kind.type, Text::ToString(isReady));
         }
         kind.operations.set(*this, nullptr);
     }

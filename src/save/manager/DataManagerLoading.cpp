@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "analytics/AppEventException.h"
 #include "analytics/FirebaseWrapper.h"
 #include "base/Guard.h"
@@ -83,11 +85,11 @@ void DataManager::ReportLoadError() {
     const eLocalLoadResult code = _localLoadResult.Result;
     const std::string log = _localLoadResult.LoadLog();
     FirebaseWrapper::SetCustomKey("ERROR_LoadLocalFile_LoadLog", log);
-    FirebaseWrapper::LogException(AppEventException(Text::Format("ERROR_LoadLocalFile_{0}", code)));
+    FirebaseWrapper::LogException(AppEventException(fmt::format("ERROR_LoadLocalFile_{}", code)));
     SRLog::LogError("로컬파일 로드: " + log);
 
     if (_localLoadResult.HasCriticalLoadError()) CheckAndHandlingBackupUserDataLoadError();
-    Utils::TrySendSaveFilesToServer(Text::Format("loaderror_{0}", code), "");
+    Utils::TrySendSaveFilesToServer(fmt::format("loaderror_{}", code), "");
     SetReady(ReadyFlag::Ready);
 }
 

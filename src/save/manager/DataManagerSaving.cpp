@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <span>
 
+#include <fmt/format.h>
+
 #include "analytics/FirebaseWrapper.h"
 #include "base/Log.h"
 #include "base/files/SharedFolderSync.h"
@@ -68,9 +70,9 @@ void DataManager::SaveAll(eSaveOrigin requestFrom) {
     // The preferences load first and the day's file holds every container too, so each is a whole save on its own
     // and either rename may reach the disk first: their folder need only be synced once, when the save is over.
     SharedFolderSync folderSync;
-    FirebaseWrapper::Log(Text::Format("SaveAllUserDataOnce Start / Origin: {0}", requestFrom));
+    FirebaseWrapper::Log(fmt::format("SaveAllUserDataOnce Start / Origin: {}", requestFrom));
     SaveUserDataOnceInternal(eDataType::ALL, requestFrom);
-    FirebaseWrapper::Log(Text::Format("SaveAllUserDataOnce Finish / Origin: {0}", requestFrom));
+    FirebaseWrapper::Log(fmt::format("SaveAllUserDataOnce Finish / Origin: {}", requestFrom));
     PlayerPrefsManager::SetInt(PlayerPrefsManager::LAST_LOCAL_SAVE_OPTION, static_cast<int>(requestFrom));
     SaveSpecification();
     SaveStorage::FlushPreferences();

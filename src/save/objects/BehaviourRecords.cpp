@@ -1,9 +1,9 @@
 #include "save/objects/BehaviourRecords.h"
 
-#include "base/text/Format.h"
+#include <fmt/format.h>
 
 std::string ObjectQuestDataToSave::ToString() const {
-    return Text::Format("qid : {0}, progress : {1}, targetID : {2}", qid, progress, targetID);
+    return fmt::format("qid : {}, progress : {}, targetID : {}", qid, progress, targetID);
 }
 
 void CreatureSilhouetteDataToSave::Init(int id, int unlockAreaID, int leftoverObjectID, int rewardSetIndex) {

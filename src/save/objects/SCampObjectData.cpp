@@ -1,5 +1,7 @@
 #include "save/objects/SCampObjectData.h"
 
+#include <fmt/format.h>
+
 #include "base/text/Format.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -83,8 +85,8 @@ SCampObjectData::SCampObjectData(ObjectSpec& spec) : ObjectID(spec.ObjectID) {
 }
 
 std::string SCampObjectData::ToString() const {
-    return Text::Format("SCampObjectData => objectID : {0}, Pos : ({1},{2}), locked : {3}", ObjectID, PosX, PosY,
-                        IsLocked);
+    return fmt::format("SCampObjectData => objectID : {}, Pos : ({},{}), locked : {}", ObjectID, PosX, PosY,
+                       Text::ToString(IsLocked));
 }
 
 void SCampObjectData::Clear() {

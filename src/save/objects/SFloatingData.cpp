@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/text/Format.h"
 #include "core/Global.h"
 #include "core/config/GameConst.h"
@@ -56,11 +58,11 @@ SFloatingData::SFloatingData(eFloatingObjType type, float x, float y, float z, e
 }
 
 std::string SFloatingData::ToString() const {
-    return Text::Format(
-        "SFloatingData => _campType : {0}, eFloatingObjType : {1}, Pos : {2}, ObjectCnt : {3}, Overlapping : {4}, "
-        "OverlappingCnt : {5}",
-        CampType, Type, Text::Format("({0}, {1}, {2})", Pos.x, Pos.y, Pos.z), ObjectDatas.size(), Overlapping,
-        OverlappingData.size());
+    return fmt::format(
+        "SFloatingData => _campType : {}, eFloatingObjType : {}, Pos : ({}, {}, {}), ObjectCnt : {}, Overlapping : {}, "
+        "OverlappingCnt : {}",
+        CampType, Type, Text::ToString(Pos.x), Text::ToString(Pos.y), Text::ToString(Pos.z), ObjectDatas.size(),
+        Overlapping, OverlappingData.size());
 }
 
 void SFloatingData::Clear() {

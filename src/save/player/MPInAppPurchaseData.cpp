@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "base/text/Format.h"
+#include <fmt/format.h>
+
 #include "save/containers/StorageKeys.h"
 #include "shop/InAppPurchaser.h"
 
@@ -14,8 +15,7 @@ enum Tier { NoPurchase = 0, OneLand = 1, NoLand = 2, SeveralLands = 3, DiamondPa
 }  // namespace
 
 std::string InAppPurchaseResultData::ToString() const {
-    return Text::Format("orderID : {0}, time : {1}, price : {2}, productID : {3}", transactionID, time, price,
-                        productID);
+    return fmt::format("orderID : {}, time : {}, price : {}, productID : {}", transactionID, time, price, productID);
 }
 
 MPInAppPurchaseData::MPInAppPurchaseData() : ContainerBase(StorageKeys::INAPPPURCHASE_DATA_FILENAME) {}

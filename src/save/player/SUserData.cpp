@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "analytics/UserEngagementEvent.h"
 #include "base/Maths.h"
 #include "base/text/Format.h"
@@ -59,11 +61,11 @@ int DaysSince(std::int64_t localTicks) {
 }  // namespace
 
 std::string SUserData::ToString() const {
-    return Text::Format("SUserData => MissionLevel : {0}, BonusMissionLevel : {1}, ", Missionlevel, BonusMissionLevel) +
-           Text::Format("Coin : {0}, Pearl : {1}, Diamond : {2}, CreatureCampStatus : {3}, ", Coin, Pearl, Diamond,
-                        CreatureCampStatus) +
-           Text::Format("CCBubbleMax : {0}, CCBubbleCount : {1}, HasUsedFreeIslandUnlock : {2}", CCBubbleMax,
-                        CCBubbleCount, HasUsedFreeIslandUnlock);
+    return fmt::format(
+        "SUserData => MissionLevel : {}, BonusMissionLevel : {}, Coin : {}, Pearl : {}, Diamond : {}, "
+        "CreatureCampStatus : {}, CCBubbleMax : {}, CCBubbleCount : {}, HasUsedFreeIslandUnlock : {}",
+        Missionlevel, BonusMissionLevel, Coin, Pearl, Diamond, CreatureCampStatus, CCBubbleMax, CCBubbleCount,
+        Text::ToString(HasUsedFreeIslandUnlock));
 }
 
 void SUserData::SetDefaultData() {

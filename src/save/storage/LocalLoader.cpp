@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "analytics/AppEventException.h"
 #include "analytics/FirebaseWrapper.h"
 #include "base/TypeName.h"
@@ -204,13 +206,13 @@ Routine LocalLoader::LoadOldFiles() {
 void LocalLoader::ReportOlderForm(bool isLoaded, eLocalLoadResult successCode) {
     if (!isLoaded) {
         _result.SetLoadResult(eLocalLoadResult::FAILED_ALL);
-        return LogSourceFailure(Text::Format("로컬파일 로드 실패 (NEW_REPO: {0})", _isUseNewRepo));
+        return LogSourceFailure(fmt::format("로컬파일 로드 실패 (NEW_REPO: {})", Text::ToString(_isUseNewRepo)));
     }
     // The older forms have no creature camp.
     if (!_data.SubCreatureCampData()) CreateMissing(*ContainerKind::Find(eDataType::SUB_CREATURE_CAMP));
     _result.SetLoadSuccess(successCode);
     _data.SetReady(DataManager::ReadyFlag::Ready);
-    FirebaseWrapper::Log(Text::Format("로컬파일 로드 성공 (NEW_REPO: {0})", _isUseNewRepo));
+    FirebaseWrapper::Log(fmt::format("로컬파일 로드 성공 (NEW_REPO: {})", Text::ToString(_isUseNewRepo)));
 }
 
 void LocalLoader::SetFailure(eLocalLoadResult code) {
@@ -231,7 +233,7 @@ std::optional<Bytes> LocalLoader::LoadBytesFromPref(std::string_view key) {
     try {
         return Base64::Decode(PlayerPrefsManager::GetString(key));
     } catch (const std::exception& error) {
-        FirebaseWrapper::Log(Text::Format("Load PlayerPrefs Exception : {0}", key));
+        FirebaseWrapper::Log(fmt::format("Load PlayerPrefs Exception : {}", key));
         FirebaseWrapper::SetCustomKey(fmt::format("LoadPlayerPrefsException_{}", key), error.what());
         FirebaseWrapper::LogException(AppEventException("LoadPlayerPrefsException"));
         _result.Append("LoadBytesFromPref_ERROR: ").AppendLine(error.what());
@@ -276,7 +278,7 @@ std::optional<Bytes> LocalLoader::LoadFile(std::string_view key) {
         return file->Get(key);
     } catch (const std::exception& error) {
         _result.Append(file ? "Load Error: " : "Invalid Json: ").Append(error.what());
-        LogFailure(Text::Format(file ? "LoadFile Error key: {0}" : "LoadFile Error (Invalid Json) key: {0}", key));
+        LogFailure(fmt::format("LoadFile Error{} key: {}", file ? "" : " (Invalid Json)", key));
         return std::nullopt;
     }
 }
@@ -293,7 +295,7 @@ LocalLoader::Reading LocalLoader::LoadData(const ContainerKind& kind, ByteView b
 }
 
 void LocalLoader::SetFail_OldData(DataManager::ReadyFlag flag, eFileLoadCode code, const std::string& text) {
-    LogSourceFailure(Text::Format("오래된 로컬파일 로드 실패 ({0} / {1}): {2}", flag, code, text));
+    LogSourceFailure(fmt::format("오래된 로컬파일 로드 실패 ({} / {}): {}", flag, code, text));
     _result.AppendLine(fmt::format("OLD_{}_LoadFailed", flag)).SetLoadResult(eLocalLoadResult::FAILED_ALL);
 }
 

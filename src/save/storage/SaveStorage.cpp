@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "analytics/AppEventException.h"
 #include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
@@ -57,7 +59,7 @@ std::string SaveStorage::SaveByteToPref(ByteView bytes, std::string_view key) {
         return text;
     }
 
-    FirebaseWrapper::Log(Text::Format("Save PlayerPrefs Exception : {0}", key));
+    FirebaseWrapper::Log(fmt::format("Save PlayerPrefs Exception : {}", key));
     FirebaseWrapper::SetCustomKey(fmt::format("SavePlayerPrefsException_{}", key), "There are no bytes to save");
     FirebaseWrapper::LogException(AppEventException("SavePlayerPrefsException"));
     return {};

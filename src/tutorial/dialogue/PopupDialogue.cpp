@@ -1,5 +1,7 @@
 #include "tutorial/dialogue/PopupDialogue.h"
 
+#include <fmt/format.h>
+
 #include "base/text/Text.h"
 #include "core/SRLog.h"
 #include "core/app/Lobby.h"
@@ -79,7 +81,7 @@ void PopupDialogue::UpdateDialogue() {
 
     _titleText->SetText(Utils::GetLocalString(page.TitleId));
     _descriptionText->SetText(Utils::GetLocalString(page.DescriptionId));
-    _stateText->SetText(Text::Format("{0}/{1}", index + 1, count));
+    _stateText->SetText(fmt::format("{}/{}", index + 1, count));
     _typeText->SetText(Utils::GetLocalString(page.TypeId));
     SetIcon(page.IconType);
     SetAnimation(page);

@@ -1,6 +1,7 @@
 #include "ui/creatures/CreatureCardSlot.h"
 
-#include "base/text/Format.h"
+#include <fmt/format.h>
+
 #include "board/creatures/RoruzeBase.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
@@ -101,8 +102,8 @@ void CreatureCardSlot::FillCreature(const RoruzeBase& creature) {
     containerEggText->SetActive(false);
     containerCreatureText->SetActive(true);
     const SpecManager& specs = Global::SpecMgr();
-    textCreatureStemina->SetText(Text::Format("{0} {1}", specs.GetLocalString(StaminaText), spec.MaxStamina));
-    textCreaturePower->SetText(Text::Format("{0} {1}", specs.GetLocalString(PowerText), spec.Power));
+    textCreatureStemina->SetText(fmt::format("{} {}", specs.GetLocalString(StaminaText), spec.MaxStamina));
+    textCreaturePower->SetText(fmt::format("{} {}", specs.GetLocalString(PowerText), spec.Power));
     textName->SetStringID(spec.StrIdName);
     textLevel->SetStringID(LevelTextBase + spec.Level);
 }

@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "base/Random.h"
-#include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/AttachType.h"
@@ -153,8 +154,8 @@ void PopupCreatureInfo::CountDiscoveries() {
         discovered += CreatureHoldings::CountDiscovered(egg->ChainID);
     }
     textTotalPower->SetText(Utils::GetThreeDigitSeperatedString(CampEngine::Mod_CreatureMgr().Totalpower()));
-    textDiscovered->SetText(Text::Format("{0}/{1}", Utils::GetThreeDigitSeperatedString(discovered),
-                                         Utils::GetThreeDigitSeperatedString(total)));
+    textDiscovered->SetText(fmt::format("{}/{}", Utils::GetThreeDigitSeperatedString(discovered),
+                                        Utils::GetThreeDigitSeperatedString(total)));
 }
 
 void PopupCreatureInfo::ShowCreatureTab(int targetCreatureEggID) {

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "base/Color.h"
-#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -65,7 +64,7 @@ void DressDye(const SceneObject& figure, int objectID) {
     }
     if (spec->DyeDecoration == 0) return Deactivate(figure, "Deco_Tag");
     for (int i = 1; i <= DecorationCount; ++i) {
-        if (const auto deco = figure.Find(Text::Format("Deco_Tag/Deco/Img_Deco_{0}", i))) {
+        if (const auto deco = figure.Find(fmt::format("Deco_Tag/Deco/Img_Deco_{}", i))) {
             deco->SetActive(i == spec->DyeDecoration);
         }
     }

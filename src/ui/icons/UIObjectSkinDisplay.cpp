@@ -1,5 +1,7 @@
 #include "ui/icons/UIObjectSkinDisplay.h"
 
+#include <fmt/format.h>
+
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -84,13 +86,13 @@ Handle<SceneObject> UIObjectSkinDisplay::TryGetObjectSkin(int targetid,
     targetSize = offset = Vec2(0);
     const auto spec = Global::SpecMgr().TryGetObjectSpec(targetid);
     if (!spec) {
-        SRLog::LogError(Text::Format("UIObjectSetter / GetObjectSkin / 오브젝트 스펙 없음 => {0}", targetid));
+        SRLog::LogError(fmt::format("UIObjectSetter / GetObjectSkin / 오브젝트 스펙 없음 => {}", targetid));
         return nullptr;
     }
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,
                                                                                     spec->IsUsingCommonRss);
     if (!skin) {
-        SRLog::LogError(Text::Format("UIObjectSetter / GetObjectSkin / 오브젝트 스킨 없음 => {0}", targetid));
+        SRLog::LogError(fmt::format("UIObjectSetter / GetObjectSkin / 오브젝트 스킨 없음 => {}", targetid));
         return nullptr;
     }
     SceneObject& figure = skin->Object();
@@ -105,12 +107,12 @@ Handle<SceneObject> UIObjectSkinDisplay::TryGetCreatureSkin(int targetid) {
     targetSize = offset = Vec2(0);
     const auto spec = Global::SpecMgr().TryGetCreatureSpec(targetid);
     if (!spec) {
-        SRLog::LogError(Text::Format("UIObjectSetter / GetCreatureSkin / 크리쳐 스펙 없음 => {0}", targetid));
+        SRLog::LogError(fmt::format("UIObjectSetter / GetCreatureSkin / 크리쳐 스펙 없음 => {}", targetid));
         return nullptr;
     }
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkinWithoutCollider(spec->SkinName, spec->Level);
     if (!skin) {
-        SRLog::LogError(Text::Format("UIObjectSetter / GetCreatureSkin / 크리쳐 스킨 없음 => {0}", targetid));
+        SRLog::LogError(fmt::format("UIObjectSetter / GetCreatureSkin / 크리쳐 스킨 없음 => {}", targetid));
         return nullptr;
     }
     skin->SetAnimBool("idle", true);

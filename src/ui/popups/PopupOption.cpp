@@ -1,7 +1,8 @@
 #include "ui/popups/PopupOption.h"
 
+#include <fmt/format.h>
+
 #include "analytics/AppEventManager.h"
-#include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/Global.h"
@@ -74,7 +75,7 @@ bool IsSoundOn(const char* key) {
 }
 
 std::string Labelled(int labelId, std::string_view value) {
-    return Text::Format("{0} {1}", Utils::GetLocalString(labelId), value);
+    return fmt::format("{} {}", Utils::GetLocalString(labelId), value);
 }
 
 void CloseWithNotice(PopupOption& popup, E_SYSTEMNOTICE_TYPE notice) {
@@ -129,8 +130,8 @@ void PopupOption::BindSetting(Setting& setting, std::string_view name, void (Pop
 
 void PopupOption::CorvantaAwake() {
     _btnCouponEntry->Object().SetActive(false);
-    _txtVersion->SetText(Labelled(
-        VersionLabelId, Text::Format("{0} ({1})", GameConfig::DEV_VERSION(), GameConfig::BUNDLE_VERSION_CODE())));
+    _txtVersion->SetText(
+        Labelled(VersionLabelId, fmt::format("{} ({})", GameConfig::DEV_VERSION(), GameConfig::BUNDLE_VERSION_CODE())));
     WriteGameId();
 }
 

@@ -1,18 +1,36 @@
 #include "ui/world/ReadableOnBoard.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
 
 #include "base/Maths.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/controls/Control.h"
 
 REGISTER_COMPONENT(ReadableOnBoard);
 
+/// A widget placed this frame: all of it that shows, and its place on the board.
+struct BoardWidget {
+    Rect shown;
+    Vec2 place;
+};
+
 namespace {
+
+/// Less than this, in world units, is no overlap: it is what is left of a move by sums of floats.
+constexpr float Sliver = 0.01f;
+/// The share of a widget that a band covers when it has faded out.
+constexpr float CoveredWhenGone = 0.4f;
 
 /// How far `inner` must move to lie inside `outer`; centred when it is the wider.
 float ShiftInto(float innerMin, float innerMax, float outerMin, float outerMax) {
@@ -31,59 +49,191 @@ float Slide(float min, float max, float viewMin, float viewMax, float clearMin, 
     return std::clamp(shift, -most, most);
 }
 
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 common = a.Intersection(b).Size();
+    return common.x > Sliver && common.y > Sliver;
+}
+
+/// Where `rect` ends when it moves along one axis, one way, until it overlaps none of `placed`. It passes each of them
+/// at most once.
+Rect PushedClear(Rect rect, int axis, float sign, const std::vector<BoardWidget>& placed) {
+    for (size_t round = 0; round < placed.size(); ++round) {
+        const auto blocker =
+            std::ranges::find_if(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
+        if (blocker == placed.end()) break;
+        const float by =
+            sign > 0 ? blocker->shown.max[axis] - rect.min[axis] : blocker->shown.min[axis] - rect.max[axis];
+        rect.min[axis] += by;
+        rect.max[axis] += by;
+    }
+    return rect;
+}
+
+/// How far a widget whose place is `place` moves to clear those placed before it. It goes away from the place of the
+/// first one it overlaps, along the axis on which the two places lie the farther apart for the widgets' size: down a
+/// column for places one above the other, beside it for places side by side. The way hangs on the places alone, never
+/// on where the camera stands or whether the widget slides, so a widget keeps to its side of its neighbour while the
+/// camera pans or zooms and only its slide changes; where that side runs under a band, the widget fades there.
+Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& placed) {
+    const auto first =
+        std::ranges::find_if(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
+    if (first == placed.end()) return Vec2(0);
+    // The order puts a widget below those before it, or level with them and to the right. Measured in widget sizes,
+    // the places lie farther apart on the axis on which the two meet last, whether the camera zooms or one slides
+    // toward the other, so the push starts from nothing there.
+    const Vec2 apart = place - first->place;
+    const Vec2 size = glm::max((rect.Size() + first->shown.Size()) / 2.0f, Vec2(Sliver));
+    const int axis = std::abs(apart.x) / size.x > std::abs(apart.y) / size.y ? 0 : 1;
+    const float sign = axis == 1 || apart.x < 0 ? -1.0f : 1.0f;
+    return PushedClear(rect, axis, sign, placed).min - rect.min;
+}
+
+/// How much of a widget shows: all of it while it is clear of the bands, and nothing once they cover
+/// `CoveredWhenGone` of it, so that it is gone before it is half hidden. A widget slid to a band's edge may end a
+/// sliver short of it, and is wholly shown.
+float Showing(const Rect& shown, const Rect& clear) {
+    const Vec2 size = shown.Size();
+    if (size.x <= 0 || size.y <= 0) return 1;
+    Vec2 inside = glm::max(shown.Intersection(clear).Size(), Vec2(0));
+    for (int axis = 0; axis < 2; ++axis) {
+        if (size[axis] - inside[axis] < Sliver) inside[axis] = size[axis];
+    }
+    const float covered = 1 - inside.x * inside.y / (size.x * size.y);
+    return Maths::Clamp01(1 - covered / CoveredWhenGone);
+}
+
 }  // namespace
+
+/// Places a world's widgets on the board together, once they are laid out. The order is that of their places on the
+/// board, so it stays the same while the camera pans or zooms, and a frame in which nothing moved gives what the last
+/// one gave.
+class BoardWidgetLayout final : public WorldSystem {
+public:
+    // After the layout of the widgets, which the widget system brings into being first.
+    BoardWidgetLayout() : WorldSystem(FramePhase::Layout) { WidgetSystem::Current(); }
+
+    void Add(ReadableOnBoard& widget, Lifetime listed) { _listed.push_back({&widget, std::move(listed), _added++}); }
+
+private:
+    struct Listed {
+        ReadableOnBoard* widget;
+        Lifetime listed;
+        std::uint64_t serial;
+    };
+    struct Resting {
+        Vec2 place;
+        std::uint64_t serial;
+        ReadableOnBoard* widget;
+    };
+
+    void Tick() override {
+        std::erase_if(_listed, [](const Listed& listed) { return !listed.listed.IsAlive(); });
+        const Handle<Camera> camera = Camera::Main();
+        std::vector<Resting> resting;
+        for (const Listed& listed : _listed) {
+            if (listed.widget->Rest(camera))
+                resting.push_back({Vec2(listed.widget->Object().Position()), listed.serial, listed.widget});
+        }
+        if (resting.empty()) return;
+        std::ranges::sort(resting, [](const Resting& a, const Resting& b) {
+            return std::tuple(-a.place.y, a.place.x, a.serial) < std::tuple(-b.place.y, b.place.x, b.serial);
+        });
+
+        const Rect view = camera->ViewRect();
+        const float worldPerUnit = view.Size().y / Canvas::ScreenSize().y;
+        const Rect clear{view.min + Vec2(ReadableOnBoard::ClearSide, ReadableOnBoard::ClearBottom) * worldPerUnit,
+                         view.max - Vec2(ReadableOnBoard::ClearSide, ReadableOnBoard::ClearTop) * worldPerUnit};
+        std::vector<BoardWidget> placed;
+        for (const Resting& widget : resting) {
+            const Rect shown = widget.widget->Place(view, clear, widget.place, placed);
+            if (shown.Overlaps(view)) placed.push_back({shown, widget.place});
+        }
+    }
+
+    std::vector<Listed> _listed;
+    std::uint64_t _added = 0;
+};
 
 void ReadableOnBoard::Configure(const Properties& properties) {
     WidgetComponent::Configure(properties);
     properties.Read("growFrom", _growFrom);
     properties.Read("growMost", _growMost);
     properties.Read("shrinkFrom", _shrinkFrom);
+    properties.Read("glow", _glow);
+}
+
+void ReadableOnBoard::OnEnable() {
+    World::Current().System<BoardWidgetLayout>().Add(*this, _listed.emplace().Life());
+}
+
+void ReadableOnBoard::OnDisable() {
+    _listed.reset();
 }
 
 void ReadableOnBoard::OnRecycle() {
     _hasBase = false;
+    _fade = {};
 }
 
 void ReadableOnBoard::Restyle(WidgetStyle& style) const {
     style.picturesBlockHits = false;
+    FadeGroup::Fade(style, _fade);
 }
 
-void ReadableOnBoard::LateUpdate() {
+bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
     SceneObject& object = Object();
     if (!_hasBase || object.LocalPosition() != _shownPosition) _basePosition = object.LocalPosition();
     if (!_hasBase || object.LocalScale() != _shownScale) _baseScale = object.LocalScale();
     _hasBase = true;
-
-    const Handle<Camera> camera = Camera::Main();
-    if (!camera || !Optional<Widget>() || _growFrom <= 0) return;
+    _fade = {};
+    if (!camera || !Optional<Widget>() || _growFrom <= 0) return false;
 
     const float size = camera->OrthographicSize();
     float scale = Maths::Clamp(size / _growFrom, 1.0f, std::max(1.0f, _growMost));
     if (_shrinkFrom > 0) scale *= std::min(1.0f, size / _shrinkFrom);
     object.SetLocalPosition(_basePosition);
     object.SetLocalScale(_baseScale * scale);
+    return true;
+}
 
+Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed) {
     // The widget slides out from under the HUD's bands while it shows, and leaves the screen smoothly with its land.
-    const Rect view = camera->ViewRect();
+    SceneObject& object = Object();
     const Rect rect = ShownRect();
-    const float worldPerUnit = view.Size().y / Canvas::ScreenSize().y;
-    const Rect clear{view.min + Vec2(ClearSide, ClearBottom) * worldPerUnit,
-                     view.max - Vec2(ClearSide, ClearTop) * worldPerUnit};
-    const Vec2 shift(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
-                     Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
+    Vec2 shift(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
+               Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
+    Rect shown = Moved(rect, shift);
+    if (shown.Overlaps(view)) {
+        const Vec2 way = GiveWay(shown, place, placed);
+        shift += way;
+        shown = Moved(shown, way);
+    }
     if (shift != Vec2(0)) object.SetPosition(object.Position() + Vec3(shift, 0));
+    _fade.opacity = Showing(shown, clear);
+    _fade.blocksHits = _fade.opacity >= 1;
     _shownPosition = object.LocalPosition();
     _shownScale = object.LocalScale();
+    return shown;
 }
 
 Rect ReadableOnBoard::ShownRect() const {
     // Each part as laid out, in this object's space: a part's own scale (a pulse, a pop) does not move the widget.
+    // Only what a player reads as the widget counts, its pictures, labels and controls, not the glow around it.
     const SceneObject& object = Object();
     std::optional<Rect> bounds;
     for (const Handle<Widget>& part : object.GetComponentsInChildren<Widget>()) {
+        if (!part->Object().GetComponent<Graphic>() && !part->Object().GetComponent<Control>()) continue;
         Vec2 offset(0);
-        for (const SceneObject* at = &part->Object(); at && at != &object; at = at->Parent().Get())
+        bool isGlow = false;
+        for (const SceneObject* at = &part->Object(); at && at != &object; at = at->Parent().Get()) {
             offset += Vec2(at->LocalPosition());
+            isGlow |= !_glow.empty() && at->Name() == _glow;
+        }
+        if (isGlow) continue;
         const Rect rect = part->LocalRect();
         const Rect laid{rect.min + offset, rect.max + offset};
         bounds = bounds ? bounds->Including(laid.min).Including(laid.max) : laid;

@@ -1,16 +1,32 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/widgets/WidgetComponent.h"
+
+class Camera;
+struct BoardWidget;
 
 /// Keeps a widget that stands on the board legible from every zoom: it grows as the camera draws back beyond
 /// `growFrom`, up to `growMost` times its size; nearer than `shrinkFrom` it shrinks as well, so that it covers no more
-/// of the screen than it does there. It slides out from under the HUD's bars and columns at the screen's edges. It
-/// stands over land that may not be its own, so only its buttons take a touch: one on its pictures goes through to the
-/// board.
+/// of the screen than it does there. It slides out from under the HUD's bars and columns at the screen's edges, and
+/// out from under the board's other widgets. Where a band still covers it, it fades, and it takes a touch only while it
+/// shows whole: a widget that has begun to fade is on its way out, and lets every touch through to the board. It stands
+/// over land that may not be its own, so only its buttons take a touch: one on its pictures goes through to the board.
+///
+/// What counts as the widget, for the slide, for giving way and for the fade alike, is what a player reads as it: its
+/// pictures, labels and controls, not its own rectangle, nor the glow that lights the land around it.
+///
+/// All of a world's widgets on the board are placed together once a frame, after the layout of the widgets. They are
+/// placed in the order of their places on the board, top row first and left to right, and each one gives way to those
+/// placed before it, to the side that their places give.
 ///
 /// Code may place or scale the widget at any time; that place and scale are where it starts from.
 ///
-/// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`.
+/// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
+/// that only lights the land around the widget).
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// The HUD's bands, in units of the 1280 x 720 interface: the top bars, the button columns, the bar below.
@@ -18,17 +34,31 @@ public:
     static constexpr float ClearSide = 130;
     static constexpr float ClearBottom = 125;
 
+    /// How much of the widget shows, from 1 down to 0 as a band comes over it.
+    float Alpha() const { return _fade.opacity; }
+
 private:
+    friend class BoardWidgetLayout;
+
     void Configure(const Properties& properties) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnRecycle() override;
-    void LateUpdate() override;
     void Restyle(WidgetStyle& style) const override;
-    /// Around all of the widget that shows, with any parts that stand out of its own rectangle.
+
+    /// Takes up what the owner has set since the last frame, and puts the widget there at the scale for the camera.
+    /// False when there is nothing more to do for it.
+    bool Rest(const Handle<Camera>& camera);
+    /// Slides the widget, whose place on the board is `place`, clear of the bands and of `placed`, the widgets already
+    /// placed this frame, and fades it by how much the bands still cover; gives what it then shows.
+    Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed);
+    /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.
     Rect ShownRect() const;
 
     float _growFrom = 750;
     float _growMost = 2.5f;
     float _shrinkFrom = 500;
+    std::string _glow;
 
     /// What the owner last set, and what this component set on top of it.
     Vec3 _basePosition{0};
@@ -36,4 +66,7 @@ private:
     Vec3 _shownPosition{0};
     Vec2 _shownScale{1};
     bool _hasBase = false;
+    /// How much of it shows, and whether it takes a touch.
+    WidgetStyle _fade;
+    std::optional<Owner> _listed;
 };

@@ -22,8 +22,7 @@
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/objects/MPFloatingObj.h"
-#include "support/MainCampCells.h"
-#include "support/NewPlayerTest.h"
+#include "support/OpenPatchTest.h"
 
 namespace {
 
@@ -39,32 +38,17 @@ constexpr int BigHouse = 1110106;
 constexpr Vec2 TouchAreaMiddle{24, 55.4f};
 constexpr int FlungObject = 1110401;
 
-/// The main camp of the shipped layout, seen at the size of a returning player, with a patch of open land in the
-/// middle of the screen: x 15 to 20, y 13 to 17.
-class BoardTouchTest : public NewPlayerTest {
+/// The open patch, seen at the size of a returning player.
+class BoardTouchTest : public OpenPatchTest {
 public:
     BoardTouchTest() {
-        SceneObject::Create("WorldCamera").AddComponent<Camera>();
-        Step();
-        SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
-        Step();
-        CampEngine::Instance().Init(eCampType::MAIN);
-        Global::DataMgr().SetIsFirstPlayUser(false);
-        // The patch lies where the first mission island rises; the board is the test's alone.
-        if (Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp()) camp->ClearMission();
         CampEngine::SetWorldCameraModuleProperty(1600, 1900, ModuleCameraManager::StartSize);
-        for (int x = 15; x <= 20; ++x) {
-            for (int y = 13; y <= 17; ++y) OpenMain(x, y);
-        }
         EventManager::AddEventListener<CampEngineStageChangeEvent>(
             listener, [this](const CampEngineStageChangeEvent& event) { visited.push_back(event.campState); });
         Step();
     }
 
     static CampCell& Cell(int x, int y) { return *CampEngine::GetCampCell(x, y); }
-
-    static void OpenMain(int x, int y) { MainCampCells::Open(x, y); }
-    static Handle<CampObjectBase> Put(int x, int y, int objectID) { return MainCampCells::Put(x, y, objectID); }
 
     static int Holds(int x, int y) {
         const Handle<CampObjectBase>& object = Cell(x, y).Campobject();

@@ -12,7 +12,6 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/objects/ObjectSpec.h"
-#include "engine/drawing/Camera.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
@@ -21,7 +20,7 @@
 #include "save/objects/MPFloatingObj.h"
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
-#include "support/BoardTest.h"
+#include "support/MainCampTest.h"
 #include "ui/icons/IconManager.h"
 
 namespace {
@@ -32,16 +31,9 @@ constexpr int MysteriousSeal = 1903101;
 constexpr int Unknown = 1999999;
 
 /// The main camp of a new player, on the shipped design data. Its land is dead until a test opens some.
-class FloatingTest : public BoardTest {
+class FloatingTest : public MainCampTest {
 protected:
     FloatingTest() {
-        LoadShippedDesignData();
-        Global::DataMgr().CheckFirstPlayUser();
-        Global::StartCoroutine(Global::DataMgr().Initialize());
-        Step();
-        SceneObject::Create("WorldCamera").AddComponent<Camera>();
-        StartEngine();
-        Step();
         FillEmptyCells();
         _objectsBefore = SavedObjects().size();
     }

@@ -14,7 +14,6 @@
 
 namespace {
 
-using testing::Contains;
 using testing::HasSubstr;
 
 /// The developer scene, on its own, with the desktop's services behind its buttons.

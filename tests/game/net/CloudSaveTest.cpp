@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/PlayerPrefsManager.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"

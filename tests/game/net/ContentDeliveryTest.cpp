@@ -58,7 +58,7 @@ protected:
         const std::size_t reported = LoadingSteps().size();
         const Owner listener;
         std::vector<std::string> calls;
-        const auto note = [&](std::string name) {
+        const auto note = [&](const std::string& name) {
             return [&calls, name](auto...) {
                 if (calls.empty() || calls.back() != name || name == "complete") calls.push_back(name);
             };

@@ -1,5 +1,7 @@
 #include <random>
 
+#include <gmock/gmock.h>
+
 #include "game/save/SaveFolderTest.h"
 #include "save/containers/StorageKeys.h"
 #include "ui/popups/PopupManager.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/files/Zip.h"
 #include "base/text/Format.h"
 #include "game/save/SaveFolderTest.h"

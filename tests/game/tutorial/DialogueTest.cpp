@@ -12,7 +12,7 @@ protected:
     static DialogueManager& Dialogues() { return DialogueManager::Instance(); }
     static Handle<PopupDialogue> Popup() { return Popups().Get<PopupDialogue>(E_Resource::Popup_Dialogue); }
 
-    Callback<> Note(std::string word) {
+    Callback<> Note(const std::string& word) {
         return {owner, [this, word] { log += word + " "; }};
     }
     bool Shows(std::string_view button) { return Popup()->Object().FindDescendant(button)->IsActive(); }

@@ -6,11 +6,16 @@
 
 namespace {
 
-using GalleryTest = PlayTest;
+/// The pages are dealt out to a few tests, which run side by side: one test for them all took minutes.
+constexpr int Hands = 8;
 
-TEST_F(GalleryTest, EveryPageBuildsAndItsTextsFit) {
+class GalleryTest : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(GalleryTest, EveryPageBuildsAndItsTextsFit) {
     Game().LaunchBlank();
+    int index = 0;
     for (const auto& [name, page] : Gallery::AllPages()) {
+        if (index++ % Hands != GetParam()) continue;
         SCOPED_TRACE(name);
         Gallery::Open(Game(), page);
         for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
@@ -22,5 +27,7 @@ TEST_F(GalleryTest, EveryPageBuildsAndItsTextsFit) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Hand, GalleryTest, testing::Range(0, Hands));
 
 }  // namespace

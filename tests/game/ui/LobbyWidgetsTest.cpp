@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/drawing/Camera.h"
+#include "engine/input/InputSystem.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/controls/Button.h"
 #include "support/GameTest.h"
 #include "ui/lobby/LobbyCSVReader.h"
 #include "ui/world/ReadableOnBoard.h"
@@ -84,6 +86,182 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
         Step();
         EXPECT_FLOAT_EQ(object.LocalScale().x, scale) << size;
         EXPECT_EQ(Vec2(object.Position()), Vec2(0, 0)) << size;
+    }
+}
+
+// Two gauges over areas that meet at the left of the screen both slide out of the left column into the same stretch.
+// The higher place keeps its slide and the lower one stands just below it, whichever came first, frame after frame.
+// It stays below while the camera pans the pair into the bottom bar, where it fades rather than jump above, and while
+// the camera draws back step by step.
+TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlaces) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(720);
+    const auto gauge = [] { return &Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create()); };
+    const auto shown = [](const UIAreaUnlock* made) { return made->Object().GetComponent<Widget>()->WorldRect(); };
+    const auto alpha = [](const UIAreaUnlock* made) { return made->Object().GetComponent<ReadableOnBoard>()->Alpha(); };
+    const Rect view = camera.ViewRect();
+    const float left = view.min.x + 2 * ReadableOnBoard::ClearSide + 18;
+
+    for (const bool lowerFirst : {true, false}) {
+        UIAreaUnlock* lower = lowerFirst ? gauge() : nullptr;
+        UIAreaUnlock* upper = gauge();
+        if (!lower) lower = gauge();
+        upper->Object().SetLocalPosition(Vec2(-1050, 40));
+        lower->Object().SetLocalPosition(Vec2(-1050, -40));
+        for (int frame = 0; frame < 2; ++frame) {
+            Step();
+            // 48 of overlap: the lower one moves down by that.
+            EXPECT_EQ(shown(upper).min, Vec2(left, -24)) << lowerFirst << " frame " << frame;
+            EXPECT_EQ(shown(lower).min, Vec2(left, -152)) << lowerFirst << " frame " << frame;
+        }
+        upper->Object().Destroy();
+        lower->Object().Destroy();
+        Step();
+    }
+
+    UIAreaUnlock* upper = gauge();
+    UIAreaUnlock* lower = gauge();
+    upper->Object().SetLocalPosition(Vec2(-1050, 40));
+    lower->Object().SetLocalPosition(Vec2(-1050, -40));
+    Step();
+    constexpr float Pan = 10;
+    bool faded = false;
+    for (int i = 0; i < 90 && shown(upper).Overlaps(camera.ViewRect()); ++i) {
+        const Rect upperWas = shown(upper);
+        const Rect lowerWas = shown(lower);
+        camera.Object().SetPosition(camera.Object().Position() + Vec3(0, Pan, 0));
+        Step();
+        if (shown(lower).Overlaps(camera.ViewRect())) EXPECT_LE(shown(lower).max.y, shown(upper).min.y) << i;
+        EXPECT_EQ(shown(lower).min.x, shown(upper).min.x) << i;
+        EXPECT_LE(glm::length(shown(upper).min - upperWas.min), 2 * Pan + 0.01f) << i;
+        EXPECT_LE(glm::length(shown(lower).min - lowerWas.min), 2 * Pan + 0.01f) << i;
+        EXPECT_LE(alpha(lower), alpha(upper)) << i;
+        faded |= alpha(lower) == 0 && alpha(upper) == 1;
+    }
+    EXPECT_TRUE(faded);
+
+    // Each moves no more per step than twice the view's corner does.
+    camera.Object().SetPosition(Vec3(0, 0, 0));
+    Step();
+    for (float size = 760; size <= 2000; size += 40) {
+        const Rect viewWas = camera.ViewRect();
+        const Rect upperWas = shown(upper);
+        const Rect lowerWas = shown(lower);
+        camera.SetOrthographicSize(size);
+        Step();
+        const float most = 2 * glm::length(camera.ViewRect().min - viewWas.min) + 0.01f;
+        EXPECT_LE(shown(lower).max.y, shown(upper).min.y + 0.01f) << size;
+        EXPECT_EQ(shown(lower).min.x, shown(upper).min.x) << size;
+        EXPECT_LE(glm::length(shown(upper).min - upperWas.min), most) << size;
+        EXPECT_LE(glm::length(shown(lower).min - lowerWas.min), most) << size;
+    }
+}
+
+// A pair that gives way to each other keeps to its side when it starts to slide out from under a band: one above the
+// other stays so as the pair reaches the top bar, side by side stays so as it reaches the left column, or as a pair
+// in the top bar reaches the corner. No step moves either more than twice the pan.
+TEST_F(LobbyWidgetsTest, APairThatGivesWayKeepsItsSideAsItStartsToSlide) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(720);
+    const auto shown = [](const SceneObject& made) { return made.GetComponent<Widget>()->WorldRect(); };
+    constexpr float Pan = 10;
+    const struct {
+        const char* name;
+        Vec2 first, second;
+        Vec2 pan;
+        bool below;
+    } pairs[] = {
+        {"open to bar", {0, 40}, {0, -40}, {0, -Pan}, true},
+        {"open to column", {-300, 0}, {0, 0}, {Pan, 0}, false},
+        {"bar to corner", {-300, 560}, {0, 560}, {Pan, 0}, false},
+        // Clear at rest, wider apart than a gauge is tall but closer than it is wide: the slide closes them up.
+        {"diagonal to bar", {0, 70}, {300, -70}, {0, -Pan}, true},
+    };
+    for (const auto& pair : pairs) {
+        camera.Object().SetPosition(Vec3(0, 0, 0));
+        SceneObject& first = Template::Get("UIAreaUnlock").Instantiate(SceneObject::Create());
+        SceneObject& second = Template::Get("UIAreaUnlock").Instantiate(SceneObject::Create());
+        first.SetLocalPosition(pair.first);
+        second.SetLocalPosition(pair.second);
+        Step();
+        bool slid = false;
+        for (int i = 0; i < 200 && shown(first).Overlaps(camera.ViewRect()); ++i) {
+            const Rect firstWas = shown(first);
+            const Rect secondWas = shown(second);
+            camera.Object().SetPosition(camera.Object().Position() + Vec3(pair.pan, 0));
+            Step();
+            EXPECT_LE(glm::length(shown(first).min - firstWas.min), 2 * Pan + 0.01f) << pair.name << " " << i;
+            EXPECT_LE(glm::length(shown(second).min - secondWas.min), 2 * Pan + 0.01f) << pair.name << " " << i;
+            if (!shown(second).Overlaps(camera.ViewRect())) continue;
+            if (pair.below)
+                EXPECT_LE(shown(second).max.y, shown(first).min.y + 0.01f) << pair.name << " " << i;
+            else
+                EXPECT_GE(shown(second).min.x, shown(first).max.x - 0.01f) << pair.name << " " << i;
+            // At rest it keeps its place in the world; sliding, it keeps its place on the screen.
+            slid |= glm::length(shown(first).min - firstWas.min - pair.pan) < 0.01f;
+        }
+        EXPECT_TRUE(slid) << pair.name;
+        first.DestroyImmediate();
+        second.DestroyImmediate();
+    }
+}
+
+// Slid to the edge of a band, a widget may end a float's rounding short of it, wherever the camera stands; it still
+// shows whole and takes a tap, at a zoom that grows it by no whole factor and from camera places a fraction apart.
+TEST_F(LobbyWidgetsTest, AWidgetSlidToABandsEdgeTakesATapWhereverTheCameraStands) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(913.7f);
+    SceneObject& padlock = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+    padlock.SetLocalPosition(Vec2(-1354.3f, 0));
+    const ReadableOnBoard& readable = *padlock.GetComponent<ReadableOnBoard>();
+    const Widget& tap = *padlock.FindDescendant("tap")->GetComponent<Widget>();
+    for (int i = 0; i < 400; ++i) {
+        const Vec2 at(0.0731f * static_cast<float>(i), -0.0537f * static_cast<float>(i));
+        camera.Object().SetPosition(Vec3(at, 0));
+        Step();
+        EXPECT_EQ(readable.Alpha(), 1) << at.x << ", " << at.y;
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(camera.WorldToScreen(tap.WorldRect().Centre())))
+            << at.x << ", " << at.y;
+    }
+}
+
+// A widget whose land is leaving the screen below cannot slide all the way clear of the bottom bar. It fades by how
+// much of it the bar covers and is gone before half of it is hidden; once it has begun to fade it lets a touch
+// through. The padlock's glow is not part of it: while the button shows whole it takes a tap, its glow under the bar.
+TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(720);
+    const float clearBottom = camera.ViewRect().min.y + 2 * ReadableOnBoard::ClearBottom;
+    // The gauge is 128 high and the padlock's button 150, the bar 250 of the world here: from a place 595 below the
+    // middle neither can slide clear any more, and every 10 lower leaves 20 more under the bar.
+    const struct {
+        const char* name;
+        float height;
+    } widgets[] = {{"UIAreaUnlock", 128}, {"TabToUnlcokArea", 150}};
+    for (const auto& made : widgets) {
+        SceneObject& root = Template::Get(made.name).Instantiate(SceneObject::Create());
+        const ReadableOnBoard& readable = *root.GetComponent<ReadableOnBoard>();
+        const Widget& tap = *root.FindDescendant("tap")->GetComponent<Widget>();
+        const float under10 = 1 - 10 / made.height / 0.4f;
+        const std::pair<float, float> places[] = {{-595, 1}, {-600, under10}, {-610, 1 - 30 / made.height / 0.4f}};
+        for (const auto& [at, shows] : places) {
+            root.SetLocalPosition(Vec2(0, at));
+            Step();
+            EXPECT_NEAR(readable.Alpha(), shows, 0.001f) << made.name << " at " << at;
+            const Vec2 middle = tap.WorldRect().Centre();
+            EXPECT_EQ(static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(middle))), shows == 1)
+                << made.name << " at " << at;
+        }
+        root.SetLocalPosition(Vec2(0, -640));
+        Step();
+        EXPECT_EQ(readable.Alpha(), 0) << made.name;
+        if (const Handle<SceneObject> glow = root.FindDescendant("glow")) {
+            root.SetLocalPosition(Vec2(0, -595));
+            Step();
+            EXPECT_LT(glow->GetComponent<Widget>()->WorldRect().min.y, clearBottom);
+            EXPECT_EQ(readable.Alpha(), 1);
+        }
+        root.DestroyImmediate();
     }
 }
 
@@ -167,6 +345,50 @@ TEST_F(LobbyWidgetsTest, OnlyTheControlsOfAWidgetOnTheBoardStopATouch) {
             if (made.through) EXPECT_FALSE(hits(*canvas.FindDescendant(made.through))) << made.name << " at " << at.x;
         }
         root.DestroyImmediate();
+    }
+}
+
+// The area's padlock, seen from the farthest camera with its land under the top bar, in its place or slid clear of
+// the bar and the column, takes a tap at its shown middle: press, a frame, release, while it pulses and while the
+// camera pans. (Nearer the edge it cannot stand clear, fades and takes no tap; the fade test covers that.)
+TEST_F(LobbyWidgetsTest, TheAreaPadlockTakesATapFromAfarUnderTheTopBarAndWhileTheViewPans) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(1500);
+    SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+    root.SetActive(true);
+    SceneObject& canvas = root.GetComponentInChildren<ReadableOnBoard>()->Object();
+    SceneObject& tap = *canvas.FindDescendant("tap");
+    int clicks = 0;
+    tap.GetComponent<Button>()->OnClick.Add(&root, [&] { ++clicks; });
+
+    const Rect view = camera.ViewRect();
+    const struct {
+        Vec2 at;
+        Vec2 pan;
+    } cases[] = {
+        {{0, 0}, {0, 0}},
+        {{0, view.max.y - 350}, {0, 0}},
+        {{view.min.x + 400, view.max.y - 350}, {0, 0}},
+        {{0, view.max.y - 350}, {6, 0}},
+        {{0, view.max.y - 350}, {0, -6}},
+    };
+    for (const auto& c : cases) {
+        canvas.SetPosition(Vec3(c.at, 0));
+        Play(0.3);  // part way through the pulse
+        const auto pan = [&] {
+            camera.Object().SetPosition(camera.Object().Position() + Vec3(c.pan, 0));
+            Step();
+        };
+        const Vec2 middle = camera.WorldToScreen(tap.GetComponent<Widget>()->WorldRect().Centre());
+        const int before = clicks;
+        InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Press, middle});
+        pan();
+        pan();
+        InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Release, middle});
+        pan();
+        EXPECT_EQ(clicks, before + 1) << c.at.x << ' ' << c.at.y << " panning " << c.pan.x << ' ' << c.pan.y;
+        camera.Object().SetPosition(Vec3(0, 0, camera.Object().Position().z));
+        Step();
     }
 }
 

@@ -14,8 +14,7 @@
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/player/SUserData.h"
-#include "support/MainCampCells.h"
-#include "support/NewPlayerTest.h"
+#include "support/OpenPatchTest.h"
 #include "support/PlayTest.h"
 #include "ui/selection/ObjectSale.h"
 #include "ui/selection/UIDescriptionBar.h"
@@ -101,25 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
 constexpr int Sapling = 1100102;
 constexpr int YoungTree = 1100103;
 
-class MagnetTest : public NewPlayerTest {
+class MagnetTest : public OpenPatchTest {
 protected:
     MagnetTest() {
-        SceneObject::Create("WorldCamera").AddComponent<Camera>();
-        Step();
-        SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
-        Step();
-        CampEngine::Instance().Init(eCampType::MAIN);
-        Global::DataMgr().SetIsFirstPlayUser(false);
-        if (Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp()) camp->ClearMission();
-        for (int x = 15; x <= 20; ++x) {
-            for (int y = 13; y <= 17; ++y) OpenCell(x, y);
-        }
         magnet = Template::Get("UIObjectExtension").Instantiate().GetComponent<UIObjectExtension>();
         Step();
     }
-
-    static void OpenCell(int x, int y) { MainCampCells::Open(x, y); }
-    static Handle<CampObjectBase> Put(int x, int y, int objectID) { return MainCampCells::Put(x, y, objectID); }
 
     static int Distance(const CampObjectBase& a, const CampObjectBase& b) {
         return std::abs(a.Campcell()->PosX() - b.Campcell()->PosX()) +

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "board/engine/camps/CampBase.h"
@@ -18,7 +20,12 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/ChargeBehaviourNew.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
+#include "core/Global.h"
 #include "core/pools/CampPoolItemContainer.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/objects/BehaviourSpecs.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
@@ -26,13 +33,14 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "save/objects/SCampObjectData.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
 constexpr double HarvestSeconds = 6;
-/// Taps on an orb that does nothing, before a player turns to something else.
+/// Taps on an orb or a button that does nothing, before a player turns to something else.
 constexpr int PatienceTaps = 3;
 constexpr int RetryTurns = 20;
 /// From this mission on, a player also puts one of a kind on a free cell beside land that heals only by a merge.
@@ -47,7 +55,7 @@ constexpr int LongWaitSeconds = 10;
 /// The creature power at which new parts of the game open.
 constexpr std::array PowerGates{30, 100};
 /// The names of the widgets that a player looks for.
-constexpr std::array<std::string_view, 4> LookedFor{"next", "check", "tap", "tutorialArrow"};
+constexpr std::array<std::string_view, 5> LookedFor{"next", "check", "tap", "tutorialArrow", "btnMerge"};
 
 /// Whether a press lands on the board, by screen pixel. Nothing on the screen moves while a player decides, so
 /// what one look found holds until the next.
@@ -74,14 +82,22 @@ public:
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) Forget();
         LookAtScreen();
-        const std::pair<const char*, bool (Player::*)()> actions[] = {
-            {"read", &Player::ReadDialogue},  {"close", &Player::ClosePopup},
-            {"look", &Player::LookAround},    {"follow", &Player::FollowLesson},
-            {"angel", &Player::TapAngel},     {"bubble", &Player::TapBubble},
-            {"orb", &Player::UseOrb},         {"arrow", &Player::TapUnderArrow},
-            {"unlock", &Player::OpenArea},    {"pointed", &Player::TapPointedObject},
-            {"join", &Player::JoinGroup},     {"merge", &Player::Merge},
-            {"harvest", &Player::HarvestTree}};
+        const std::pair<const char*, bool (Player::*)()> actions[] = {{"read", &Player::ReadDialogue},
+                                                                      {"close", &Player::ClosePopup},
+                                                                      {"bonus", &Player::StartBonusMission},
+                                                                      {"look", &Player::LookAround},
+                                                                      {"follow", &Player::FollowLesson},
+                                                                      {"angel", &Player::TapAngel},
+                                                                      {"chest", &Player::OpenChestIsland},
+                                                                      {"bubble", &Player::TapBubble},
+                                                                      {"orb", &Player::UseOrb},
+                                                                      {"arrow", &Player::TapUnderArrow},
+                                                                      {"unlock", &Player::OpenArea},
+                                                                      {"pointed", &Player::TapPointedObject},
+                                                                      {"join", &Player::JoinGroup},
+                                                                      {"merge", &Player::Merge},
+                                                                      {"generator", &Player::UseIslandGenerator},
+                                                                      {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             if ((this->*action)()) {
                 _driver.Output() << "autoplay: " << name << '\n';
@@ -118,8 +134,9 @@ private:
 
     void Forget() {
         _orbTaps.clear();
+        _idleGeneratorTaps.clear();
         _idleBubbleTaps = 0;
-        _unlockTaps = 0;
+        _buttonTaps.clear();
         _mergeTries.clear();
         _lookedFrom.reset();
         _draggedFrom.reset();
@@ -136,16 +153,27 @@ private:
         return false;
     }
 
-    /// A popup that the lessons did not open is left by the back key.
+    /// A popup that the lessons did not open is left by the back key, or, when that does not leave it, by the answer
+    /// that asks for nothing.
     bool ClosePopup() {
         const std::string popup = _driver.State("popup").AsString();
         if (popup.empty() || popup == "Popup_Dialogue") return false;
         _driver.Output() << "autoplay: leaving " << popup << '\n';
+        if (std::exchange(_escapedPopup, popup) == popup) {
+            for (const char* answer : {"dislike", "later", "close"}) {
+                const Handle<Widget> button = WidgetSearch::FindVisible(answer);
+                if (button && !WidgetSearch::CoverOf(*button)) {
+                    _driver.Tap(WidgetSearch::ScreenCentre(*button).value());
+                    _escapedPopup.clear();
+                    return true;
+                }
+            }
+        }
         _driver.Press(Key::Escape);
         return true;
     }
 
-    /// Zoomed in too far, or with dead land out of sight, a player zooms out.
+    /// Zoomed in too far, or with dead land or an open padlock out of sight, a player zooms out.
     bool LookAround() {
         if (CampEngine::Mod_TutorialMgr().AnimationController().LimitControl()) return false;
         const double size = _driver.State("camera.size").AsDouble();
@@ -155,12 +183,25 @@ private:
             });
         };
         if (BringBoardIntoView()) return true;
-        if (size >= WidestSize || (size >= ComfortableSize && deadInView())) return false;
+        if (size >= WidestSize || (size >= ComfortableSize && deadInView() && !IsPadlockOutOfView())) return false;
         // A camera that did not answer the last turn of the wheel is held by something else.
         if (_lookedFrom == size) return false;
         _lookedFrom = size;
         _driver.Send(WheelEvent{ZoomOutNotches});
         return true;
+    }
+
+    /// Once the creatures' power opens an area, its padlock stands over it, and a player looks for it.
+    bool IsPadlockOutOfView() const {
+        const auto isPadlock = [](const SceneObject& tap) {
+            for (Handle<SceneObject> above = tap.Parent(); above; above = above->Parent()) {
+                if (above->Name() == "TabToUnlcokArea") return true;
+            }
+            return false;
+        };
+        return std::ranges::any_of(_widgets, [&](const Handle<Widget>& widget) {
+            return widget->Object().IsActive() && isPadlock(widget->Object()) && !WidgetSearch::IsVisible(*widget);
+        });
     }
 
     /// With the middle of the board off the screen, as after the camera went to an island, a player drags the
@@ -220,13 +261,34 @@ private:
         return TapWorld(Vec2(angel->Object().Position()) + Middle);
     }
 
-    /// Bubbles that do not open, as when the board is full, are left alone until their number changes.
+    /// With three islands cleared since the last bonus island, the next island waits until the black hole's button
+    /// starts a bonus one.
+    bool StartBonusMission() {
+        const Handle<Widget> button = Find("btnMerge");
+        if (!button || WidgetSearch::CoverOf(*button) || !IsPatient("bonus")) return false;
+        _driver.Tap(WidgetSearch::ScreenCentre(*button).value());
+        return true;
+    }
+
+    /// The chest island says "Tap to open!" once its mana is in.
+    bool OpenChestIsland() {
+        ChestIslandManager& island = ChestIslandManager::Instance();
+        Vec3 chest;
+        return island.IsCompleted() && island.GetPivotChest(chest) && IsPatient("chest") && TapWorld(Vec2(chest));
+    }
+
+    /// Whether a player taps a button once more that did not answer before.
+    bool IsPatient(std::string_view button) { return ++_buttonTaps[button] <= PatienceTaps; }
+
+    /// Bubbles that do not open, as when the board is full, are left alone until their number changes. The balloon
+    /// that offers an advertisement only asks to watch one, so it is passed by.
     bool TapBubble() {
         const auto& floating = CampEngine::Mod_FloatingObjectMgr().FloatingObjs();
         if (floating.size() != _bubblesAtLastTap) _idleBubbleTaps = 0;
         if (_idleBubbleTaps >= PatienceTaps) return false;
         for (auto it = floating.rbegin(); it != floating.rend(); ++it) {
-            if (*it && TapWorld(Vec2((*it)->Position()))) {
+            if (!*it || (*it)->Type() == eFloatingObjType::ADS_BALLOON) continue;
+            if (TapWorld(Vec2((*it)->Position()))) {
                 _bubblesAtLastTap = floating.size();
                 ++_idleBubbleTaps;
                 return true;
@@ -239,7 +301,7 @@ private:
     bool OpenArea() {
         const Handle<Widget> button = Find("TabToUnlcokArea/tap");
         const std::optional<Vec2> centre = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
-        if (!centre || WidgetSearch::CoverOf(*button) || ++_unlockTaps > PatienceTaps) return false;
+        if (!centre || WidgetSearch::CoverOf(*button) || !IsPatient("unlock")) return false;
         _driver.Tap(*centre);
         return true;
     }
@@ -267,9 +329,47 @@ private:
         return false;
     }
 
-    /// With dead land left and nothing else to do, a tree of life gives orbs to those who harvest it.
-    bool HarvestTree() {
+    /// A generator on the island gives what its land lacks, one tap at a time.
+    bool UseIslandGenerator() {
         if (DeadCells().empty()) return false;
+        for (const Object& object : Objects()) {
+            if (!object->HasChargeBehaviour() || !object->GetChargeBehaviour()->IsTapable() ||
+                !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps) {
+                continue;
+            }
+            // A limited generator goes once it has released all that it ever will.
+            const auto charged = [&]() -> std::size_t {
+                const auto& record = object ? object->Data() : nullptr;
+                return record && record->ChargeData ? record->ChargeData->chargedItems.size() : 0;
+            };
+            const std::size_t before = charged();
+            if (CampEngine::SelectedObject() != object && !TapObject(*object)) continue;
+            if (!object || !TapObject(*object)) continue;
+            if (charged() == before) ++_idleGeneratorTaps[object.Get()];
+            return true;
+        }
+        return false;
+    }
+
+    /// With dead land left and nothing else to do, a tree of life gives orbs to those who harvest it.
+    /// A find on the island is harvested only for what stands on its dead land, as rocks from tusks, so that the
+    /// trees' orbs are not starved.
+    bool HarvestTree() {
+        const std::vector<CampCell*> dead = DeadCells();
+        if (dead.empty()) return false;
+        std::set<int> wanted;
+        for (const CampCell* cell : dead) {
+            if (const Object& object = cell->Campobject(); object && Utils::IsOnMissionIsland(*cell))
+                wanted.insert(object->ChainID());
+        }
+        for (const Object& object : Objects()) {
+            if (object->ChainType() == eChainType::TREE_OF_LIFE || !object->IsHarvestable() ||
+                !Utils::IsOnMissionIsland(*object->Campcell()) || !Yields(*object, wanted) ||
+                ++_idleGeneratorTaps[object.Get()] > PatienceTaps) {
+                continue;
+            }
+            return DoubleTap(object);
+        }
         for (const Object& object : Objects()) {
             if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable()) return DoubleTap(object);
         }
@@ -449,6 +549,15 @@ private:
         return objects;
     }
 
+    static bool Yields(const CampObjectBase& find, const std::set<int>& chains) {
+        const auto spec = Global::SpecMgr().TryGetHarvestBehaviourSpec(find.ObjectID());
+        if (!spec) return false;
+        return std::ranges::any_of(spec->DiceResult.GetAllValues(), [&](int id) {
+            const auto made = Global::SpecMgr().TryGetObjectSpec(id);
+            return made && chains.contains(made->ChainID);
+        });
+    }
+
     static std::vector<CampCell*> DeadCells() { return CampEngine::GetCamp()->FineDeathUnlockedCell(); }
 
     bool Drag(Vec2Int from, Vec2Int to) {
@@ -462,9 +571,11 @@ private:
     }
 
     /// Where its picture shows and no creature stands in front of it.
+    /// One that the last tap took off the board, as a generator that has given all it had, is not there to tap.
     bool TapObject(const CampObjectBase& object) {
-        for (const Vec2 world :
-             {Vec2(CampEngine::CellMiddlePosition(object.Campcell()->Pos())), Vec2(object.GetCenterPosition())}) {
+        const CampCell* cell = object.Campcell();
+        if (!cell) return false;
+        for (const Vec2 world : {Vec2(CampEngine::CellMiddlePosition(cell->Pos())), Vec2(object.GetCenterPosition())}) {
             if (!Collider::Pick(world, "Creature") && TapWorld(world)) return true;
         }
         return false;
@@ -484,7 +595,12 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
-    int _unlockTaps = 0;
+    /// The popup that the back key was last pressed on.
+    std::string _escapedPopup;
+    /// Taps on a generator that released nothing.
+    std::map<const CampObjectBase*, int> _idleGeneratorTaps;
+    /// Taps on each kind of button that did not make it go away.
+    std::map<std::string_view, int> _buttonTaps;
     std::vector<Handle<Widget>> _widgets;
     /// Taps on bubbles since their number last changed.
     int _idleBubbleTaps = 0;
@@ -530,11 +646,12 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             driver.Wait(1);
         }
         const double played = driver.State("seconds").AsDouble() - start;
+        const int power = CampEngine::IsInited() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0;
         if (const int now = driver.State("missionLevel").AsInt(); now != reached) {
             reached = now;
-            driver.Output() << fmt::format("autoplay: mission level {} after {:.0f} s\n", reached, played);
+            driver.Output() << fmt::format("autoplay: mission level {} after {:.0f} s, power {}\n", reached, played,
+                                           power);
         }
-        const int power = CampEngine::IsInited() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0;
         for (; nextPowerGate != PowerGates.end() && power >= *nextPowerGate; ++nextPowerGate) {
             driver.Output() << fmt::format("autoplay: power {} after {:.0f} s\n", *nextPowerGate, played);
         }

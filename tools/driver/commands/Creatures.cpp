@@ -2,10 +2,15 @@
 
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/ModuleRelic.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "core/utils/Classification.h"
 #include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
+#include "engine/drawing/Camera.h"
 #include "save/creatures/SCreatureData.h"
 
 namespace {
@@ -28,12 +33,47 @@ void SetStamina(Driver&, Arguments& arguments) {
     creature->SetStamina(arguments.Integer());
 }
 
-/// A set-up shortcut: a new creature, as a shop would grant it.
+/// Where a given creature stands: on the cell given next, or else on the open, empty cell nearest the middle of the
+/// view, or on the nearest cell of all when none is free, since a creature needs no free cell.
+Vec3 StandingPlace(Arguments& arguments) {
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp) throw DriveError("there is no board");
+    if (!arguments.IsEmpty()) {
+        const int x = arguments.Integer();
+        return CellAt(x, arguments.Integer()).DisplayPos();
+    }
+    const Vec2 middle(CampEngine::WorldCamera().Object().Position());
+    const auto distance = [middle](const CampCell* cell) { return glm::distance(Vec2(cell->DisplayPos()), middle); };
+    const CampCell* nearest = nullptr;
+    const CampCell* nearestFree = nullptr;
+    for (const CampCell* cell : camp->Cells()) {
+        if (!nearest || distance(cell) < distance(nearest)) nearest = cell;
+        if (cell->IsEmptyAndActive() && (!nearestFree || distance(cell) < distance(nearestFree))) nearestFree = cell;
+    }
+    if (!nearest) throw DriveError("the board has no cells");
+    return (nearestFree ? nearestFree : nearest)->DisplayPos();
+}
+
+/// A set-up shortcut: a new creature, as a shop would grant it, standing on a cell near the view.
 void GiveCreature(Driver&, Arguments& arguments) {
     const int creatureID = arguments.Integer();
-    const Handle<RoruzeBase> creature = Creatures().MakeCreatureByID(creatureID);
+    ModuleCreatureManager& creatures = Creatures();
+    const Vec3 place = StandingPlace(arguments);
+    const Handle<RoruzeBase> creature = creatures.MakeCreatureByID(creatureID);
     if (!creature) throw DriveError(fmt::format("creature {} could not be made", creatureID));
     creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+    creature->SetPosition(place);
+}
+
+/// A set-up shortcut: a relic that is owned and worn by the creatures of its chain.
+void WearRelic(Driver&, Arguments& arguments) {
+    const int relicID = arguments.Integer();
+    if (!CampEngine::IsInited()) throw DriveError("there is no board");
+    ModuleRelic& relics = CampEngine::Mod_Relic();
+    if (!Utils::IsRelic(relicID) || !relics.GetRelicData(relicID))
+        throw DriveError(fmt::format("{} is no relic", relicID));
+    relics.AddRelic(relicID);
+    relics.EquipRelic(relicID);
 }
 
 Json CreatureCount(Driver&) {
@@ -88,8 +128,13 @@ Json HouseList(Driver&) {
 }
 
 const Register<Command> StaminaCommand("stamina", {"UID N", "set up: give a creature this much stamina", SetStamina});
-const Register<Command> GiveCreatureCommand("give-creature",
-                                            {"ID", "set up: a new creature, as a shop grants it", GiveCreature});
+const Register<Command> GiveCreatureCommand(
+    "give-creature",
+    {"ID [X Y]",
+     "set up: a new creature, as a shop grants it, on cell X Y or else on a free cell near the view's middle",
+     GiveCreature});
+const Register<Command> RelicCommand("relic",
+                                     {"ID", "set up: own a relic, worn by the creatures of its chain", WearRelic});
 const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
 const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});

@@ -6,8 +6,9 @@
 #include <limits>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "base/Random.h"
-#include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
@@ -200,7 +201,7 @@ void Camp::GenerateStartCluster(int templateID, const ClusterList& clusters, Cel
         for (const ClusterCellSpec& spec : cluster->listCells) {
             if (CampCell* cell = SetClusterCell(templateID, spec, cells)) made.push_back(cell);
         }
-        byCluster[Text::Format("{0}-{1}", cluster->mainID, cluster->subID)] = std::move(made);
+        byCluster[fmt::format("{}-{}", cluster->mainID, cluster->subID)] = std::move(made);
     }
 
     // The dead land of the whole island shares the budget in proportion to the template's energies.

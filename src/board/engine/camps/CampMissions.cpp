@@ -1,11 +1,12 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "analytics/AppEventManager.h"
 #include "analytics/FirebaseWrapper.h"
 #include "analytics/FunnelSteps.h"
 #include "analytics/UserEngagementEvent.h"
 #include "base/Log.h"
-#include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
@@ -632,7 +633,7 @@ void Camp::CheckFirebaseLogOnTutorial() const {
     const int level = User().Missionlevel;
     if (level > LastTutorialMission || Global::CloudDataMgr().IsCloudConflict) return;
     if (!Global::DataMgr().IsFirstPlayUser()) return;
-    FirebaseWrapper::AnalyticsLog(Text::Format("New_user_mission_{0}_cleared", level));
+    FirebaseWrapper::AnalyticsLog(fmt::format("New_user_mission_{}_cleared", level));
 }
 
 void Camp::CheckClearTutorial() const {

@@ -4,6 +4,7 @@
 #include "base/CallStack.h"
 #include "base/Random.h"
 #include "base/codec/Codec.h"
+#include "base/text/Format.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -98,8 +99,9 @@ ModuleCampManager::Placement ModuleCampManager::PlaceLoadedObject(CampBase& camp
     CampCell* cell = camp.GetCell(record.PosX, record.PosY);
     if (!cell || !cell->IsEmpty()) cell = camp.FindNearestEmptyCellFromOrigin(cell, 0, 99999);
     if (!cell || cell->Isdisabled()) {
-        SRLog::LogErrorFormat("[ 배치 실패 ] cell == null({0}) or cell.isdisabled({1}), {2}({3},{4})", cell == nullptr,
-                              cell != nullptr && cell->Isdisabled(), record.ObjectID, record.PosX, record.PosY);
+        SRLog::LogErrorFormat("[ 배치 실패 ] cell == null({0}) or cell.isdisabled({1}), {2}({3},{4})",
+                              Text::ToString(cell == nullptr), Text::ToString(cell != nullptr && cell->Isdisabled()),
+                              record.ObjectID, record.PosX, record.PosY);
         return Placement::NoCell;
     }
     if (!object.TryForceAttachToCampCell(cell, attachType)) return Placement::AttachFailed;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "base/Random.h"
-#include "base/text/Format.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampEngineConfig.h"
@@ -128,7 +127,7 @@ void FloatingObj::ShowCount() {
     if (!_textCount) return;
     const bool isStack = _data && _data->Overlapping >= 2;
     _canvas->SetActive(isStack);
-    if (isStack) _textCount->SetText(Text::Format("x {0}", _data->Overlapping));
+    if (isStack) _textCount->SetText(fmt::format("x {}", _data->Overlapping));
 }
 
 void FloatingObj::Spawn() {

@@ -106,7 +106,8 @@ void MissionIsland::ReleaseMissionCloud(CampCell& cell) {
     if (!cellID || !Specdata) return;
     const auto& entries = Specdata->MissionCells;
     const auto entry = std::ranges::find(entries, *cellID, &MissionCellSpec::CellID);
-    if (entry == entries.end()) return;
+    // A cell of the design with no object under its cloud opens empty.
+    if (entry == entries.end() || entry->ObjectID == 0) return;
 
     const Handle<CampObjectBase> object =
         CampEngine::Mod_ObjectFct().Make(entry->ObjectID, entry->FixedChestContentsID, entry->FixedQuestID, 0);

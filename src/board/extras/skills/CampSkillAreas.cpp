@@ -1,8 +1,9 @@
 #include "board/extras/skills/CampSkillAreas.h"
 
+#include <fmt/format.h>
+
 #include "analytics/FirebaseWrapper.h"
 #include "base/Random.h"
-#include "base/text/Format.h"
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
@@ -62,10 +63,10 @@ void ReportAreaFailure(const std::exception& error, eCampType campType, int area
         }
         FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / Global.SpecMgr", "SpecManager");
         FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / areaDatas",
-                                      area ? Text::Format("AreaData {0}", area->ID) : "null");
+                                      area ? fmt::format("AreaData {}", area->ID) : "null");
         if (area) {
             FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / areaDatas.Cells",
-                                          Text::Format("{0} cells", area->Cells.size()));
+                                          fmt::format("{} cells", area->Cells.size()));
         }
         FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / Global.DataMgr", "DataManager");
     }
@@ -244,8 +245,8 @@ void CampSkillUnlockArea::SignalEventAreaUnlock() {
 
 void CampSkillUnlockArea::TryGivePrejoinReward() {
     const int eventUID = Global::DataMgr().GetEventUID();
-    const std::string joined = Text::Format("{0}_{1}", "event_prejoined", eventUID);
-    const std::string rewarded = Text::Format("{0}_{1}", "event_prejoined_rewarded", eventUID);
+    const std::string joined = fmt::format("event_prejoined_{}", eventUID);
+    const std::string rewarded = fmt::format("event_prejoined_rewarded_{}", eventUID);
     if (PlayerPrefsManager::GetInt(joined) != 1 || PlayerPrefsManager::GetInt(rewarded) == 1) return;
 
     if (const Handle<CampObjectBase> reward = CampEngine::Mod_ObjectFct().Make(PrejoinRewardObject)) {

@@ -9,6 +9,7 @@
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -211,6 +212,8 @@ void QuestBehaviour::PrepareQuestCompleted() {
 void QuestBehaviour::ShowPreComplete(bool show) {
     if (_goPreCompleteEffect1) _goPreCompleteEffect1->SetActive(show);
     if (_goPreCompleteEffect2) _goPreCompleteEffect2->SetActive(show);
+    // The tick is tapped to open the statue.
+    if (HostObject() && HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
 }
 
 void QuestBehaviour::SetActiveInProgress(bool isActive) {

@@ -1,5 +1,8 @@
 #include "board/objects/skins/CreatureSkin.h"
 
+#include <utility>
+#include <vector>
+
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureHarvestGauge.h"
@@ -14,6 +17,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "net/content/ModuleBindedAssetManager.h"
@@ -25,6 +29,10 @@ void CreatureSkin::Configure(const Properties& properties) {
     properties.Read("isSpine", _isSpine);
 }
 
+void CreatureSkin::CopyState(const Component& original) {
+    _isBoxFitted = static_cast<const CreatureSkin&>(original)._isBoxFitted;
+}
+
 void CreatureSkin::Bind() {
     _animatorBody = Optional<Animator>();
     _animatorWing = Optional<Animator>("pivotWings");
@@ -32,6 +40,7 @@ void CreatureSkin::Bind() {
     _relicPivot = Optional("relicPivot");
     _spriteRenderer = Object().GetComponentInChildren<SpriteRenderer>(Search::All);
     if (_pivotEyes) _pivotEyes->SetActive(false);
+    if (!std::exchange(_isBoxFitted, true)) FitBox();
     if (_animatorBody) {
         _animatorBody->OnEvent.Add(this, [this](const AnimationEvent& event) {
             if (const auto* text = std::get_if<std::string>(&event.argument)) AnimEvt(*text);
@@ -45,7 +54,13 @@ void CreatureSkin::Bind() {
 }
 
 void CreatureSkin::WearSprite(const Sprite& sprite) {
-    SetSkinSprite(Object(), sprite);
+    _spriteRenderer->SetSprite(sprite);
+    FitBox();
+}
+
+void CreatureSkin::FitBox() {
+    // A relic that was taken off is kept, hidden, for the next time, and is left out as hidden.
+    FitSkinBox(Object(), TryGetAllSpriteRenderers());
 }
 
 void CreatureSkin::Initialize(RoruzeBase& creature) {
@@ -101,14 +116,18 @@ void CreatureSkin::EquipRelic(int relicId) {
     }
     if (_relicSkin && _relicSkin->RelicID() == relicId) {
         _relicSkin->Object().SetActive(true);
-        return;
+    } else {
+        _relicSkin =
+            CampEngine::Mod_BindedAssetMgr().GetObjectSkin(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
+        if (_relicSkin) _relicSkin->InitializeRelic(*_relicPivot, relicId);
     }
-    _relicSkin = CampEngine::Mod_BindedAssetMgr().GetObjectSkin(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
-    if (_relicSkin) _relicSkin->InitializeRelic(*_relicPivot, relicId);
+    FitBox();
 }
 
 void CreatureSkin::UnequipRelic() {
-    if (_relicSkin) _relicSkin->Object().SetActive(false);
+    if (!_relicSkin) return;
+    _relicSkin->Object().SetActive(false);
+    FitBox();
 }
 
 void CreatureSkin::ShowEyes(bool show) {

@@ -15,7 +15,8 @@ class SpriteRenderer;
 /// The look of a creature, on the root of its skin: it plays the body's animation for the creature, carries the
 /// pivot where a harvest and the harvest gauge ride, and wears the creature's relic.
 ///
-/// Properties: `isMissing`, `isSpine`. Parts: "pivotWings", "pivotEyes" and "relicPivot", all optional.
+/// Properties: `isMissing`, `isSpine`. Parts: "pivotWings", "pivotEyes" and "relicPivot", all optional. The box on the
+/// root is fitted around all that the skin draws, wings included, so that a creature is touched where it is seen.
 class CreatureSkin : public Component {
 public:
     /// Makes the default skin show this picture, and be touched where it is.
@@ -52,9 +53,15 @@ public:
 
 private:
     void Configure(const Properties& properties) override;
+    void CopyState(const Component& original) override;
     void Bind() override;
 
+    /// Sets the box around the drawn pictures at rest, in the skin's own space.
+    void FitBox();
+
     bool _isMissing = false;
+    /// Once for the skin and its clones, so that a pooled skin that comes back mid-flap keeps the box of its rest.
+    bool _isBoxFitted = false;
     bool _isSpine = false;
     Handle<RoruzeBase> _creature;
     Handle<Animator> _animatorBody;

@@ -7,11 +7,13 @@
 #include "board/objects/skins/BnWSpriteRenderer.h"
 #include "board/objects/skins/ObjectAnimatorController.h"
 #include "board/objects/skins/SkinSprite.h"
+#include "core/SRLog.h"
 #include "core/config/GameConst.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
+#include "engine/widgets/Canvas.h"
 #include "save/objects/SCampObjectData.h"
 #include "tutorial/ModuleTutorialManager.h"
 
@@ -46,10 +48,13 @@ Vec4 SkinColorOf(SkinColorType type) {
 void ObjectSkin::Configure(const Properties& properties) {
     properties.Read("isMissing", _isMissing);
     properties.Read("drawnLarger", _isDrawnLarger);
+    properties.Read("fitBox", _isBoxFitted);
 }
 
 void ObjectSkin::CopyState(const Component& original) {
-    _isDrawnLargerDone = static_cast<const ObjectSkin&>(original)._isDrawnLargerDone;
+    const auto& skin = static_cast<const ObjectSkin&>(original);
+    _isShaped = skin._isShaped;
+    _isDrawnLarger = skin._isDrawnLarger;
 }
 
 void ObjectSkin::Bind() {
@@ -61,18 +66,29 @@ void ObjectSkin::Bind() {
     _attention = Optional("EffLumoraAttention");
     _selectedHighlight = Optional("Img_select");
     _innerPivot = Optional("InnerObject_Pivot");
-    if (_isDrawnLarger && !std::exchange(_isDrawnLargerDone, true)) DrawLarger();
+    if (!std::exchange(_isShaped, true)) {
+        if (_isDrawnLarger) DrawLarger();
+        if (_isBoxFitted && !GetSpriteRenderer()) {
+            SRLog::LogErrorFormat("the skin {0} has no picture to fit its box to", Object().Name());
+        }
+        FitBox();
+    }
+}
+
+void ObjectSkin::FitBox() {
+    if (_isBoxFitted) FitSkinBox(Object(), Object().GetComponentsInChildren<SpriteRenderer>(Search::All));
 }
 
 void ObjectSkin::DrawLarger() {
-    // Only the pictures grow: the box on the root is left as the template gives it.
+    // Only the pictures grow: the box on the root is left as it is. A widget over the picture moves up with it but
+    // keeps its size, as a widget elsewhere on the board has.
     if (const auto renderer = Object().GetComponent<SpriteRenderer>()) {
         renderer->SetSize(renderer->Size() * DrawnLarger);
     }
     for (SceneObject* child : Object().Children()) {
         const Vec3 position = child->LocalPosition();
         child->SetLocalPosition(Vec3(Vec2(position) * DrawnLarger, position.z));
-        child->SetLocalScale(child->LocalScale() * DrawnLarger);
+        if (!child->GetComponent<Canvas>()) child->SetLocalScale(child->LocalScale() * DrawnLarger);
     }
 }
 
@@ -101,6 +117,7 @@ void ObjectSkin::InitializeRelic(SceneObject& pivot, int relicId) {
 void ObjectSkin::WearSprite(const Sprite& sprite) {
     SetSkinSprite(Object(), sprite);
     GetSpriteRenderer()->SetSize(sprite.Size() * DrawnLarger);
+    _isDrawnLarger = true;
 }
 
 void ObjectSkin::RememberParts(SceneObject& object) {
@@ -126,6 +143,7 @@ void ObjectSkin::OnRecycle() {
         }
     }
     SetColor(GameConst::SKIN_COLOR_NORMAL);
+    FitBox();
 }
 
 void ObjectSkin::RemoveStrangers(SceneObject& object) {

@@ -19,8 +19,13 @@ class SpriteRenderer;
 /// `BnWSpriteRenderer` of its template, the first of which is its main sprite.
 ///
 /// Optional parts: "pivotEffIdle", "EffLumoraAttention", "Img_select", "InnerObject_Pivot", "imgLock", and an
-/// `Animator` and an `ObjectAnimatorController` on the root. Properties: `isMissing`, and `drawnLarger` for a template
-/// whose pictures are drawn larger than its box, as a worn picture is.
+/// `Animator` and an `ObjectAnimatorController` on the root. Properties: `isMissing`, `drawnLarger` for a template
+/// whose pictures are drawn larger than they are made, and `fitBox` for one whose box is fitted instead of given.
+///
+/// A fitted box covers all that the skin draws and shows, at its drawn size, and is fitted again when what it shows
+/// changes: it is for objects that rise above their cell, where a touch takes nothing from a neighbour. A given box,
+/// and the box of a worn picture, stays at the picture's own size when the picture is drawn larger: a grown picture
+/// overlaps the cells beside it, and a box of its own size leaves a touch between two neighbours to the nearer one.
 class ObjectSkin final : public Component {
 public:
     static constexpr int NoRelic = -1;
@@ -32,6 +37,12 @@ public:
 
     /// Makes the default skin show this picture, and be touched where it is.
     void WearSprite(const Sprite& sprite);
+    /// Fits a fitted box again, once the skin shows or hides a part, or holds another picture. Does nothing to a
+    /// given box.
+    void FitBox();
+    bool IsBoxFitted() const { return _isBoxFitted; }
+    /// Its pictures are drawn larger than they are made, as a worn picture is.
+    bool IsDrawnLarger() const { return _isDrawnLarger; }
 
     Handle<CampObjectBase> CampObject() const { return _campObject; }
     void SetHostObject(Handle<CampObjectBase> host) { _campObject = std::move(host); }
@@ -91,7 +102,7 @@ private:
     void Bind() override;
     void OnRecycle() override;
 
-    /// Grows the main picture and everything under the root, once for the life of the object and its clones.
+    /// Grows the main picture and the pictures under the root.
     void DrawLarger();
 
     void RememberParts(SceneObject& object);
@@ -111,6 +122,8 @@ private:
     Color _baseColor;
     bool _isMissing = false;
     bool _isDrawnLarger = false;
-    bool _isDrawnLargerDone = false;
+    bool _isBoxFitted = false;
+    /// The box is fitted and the pictures grown once for the life of the skin and its clones.
+    bool _isShaped = false;
     int _relicId = NoRelic;
 };

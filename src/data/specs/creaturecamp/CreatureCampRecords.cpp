@@ -1,5 +1,7 @@
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 
+#include <fmt/format.h>
+
 #include "base/text/Format.h"
 #include "base/text/Text.h"
 #include "data/raw/CreatureCampRows.h"
@@ -27,10 +29,10 @@ std::shared_ptr<SubCreatureObjSpec> SubCreatureObjSpec::Parse(const Raw_Creature
 }
 
 std::string SubCreatureObjSpec::ToString() const {
-    return Text::Format("ObjectID : {0}, HealPower : {1}, IsFlippable : {2} \n", ObjectID, HealPower, IsFlippable) +
-           Text::Format("DyeColor_0 : {0}, DyeColor_1 : {1}, DyeDecoration : {2} \n", DyeColor_0, DyeColor_1,
-                        DyeDecoration) +
-           Text::Format("DyeRange : {0}", DyeRange);
+    return fmt::format(
+        "ObjectID : {}, HealPower : {}, IsFlippable : {} \nDyeColor_0 : {}, DyeColor_1 : {}, "
+        "DyeDecoration : {} \nDyeRange : {}",
+        ObjectID, HealPower, Text::ToString(IsFlippable), DyeColor_0, DyeColor_1, DyeDecoration, DyeRange);
 }
 
 std::shared_ptr<SubCreatureSilhouetteChestSpec> SubCreatureSilhouetteChestSpec::Parse(

@@ -1,5 +1,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 
+#include <fmt/format.h>
+
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/SRLog.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view MalformedDice = "[Error] ObjectSpec 확률주사위 구성 실패 {0} - {1}";
+constexpr fmt::format_string<int, std::string_view> MalformedDice = "[Error] ObjectSpec 확률주사위 구성 실패 {0} - {1}";
 
 /// Numbers separated by commas; none at all, and a log line, when one of them is no number.
 std::vector<int> ParseNumbers(std::string_view text, int objectID) {

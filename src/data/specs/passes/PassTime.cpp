@@ -1,7 +1,9 @@
 #include "data/specs/passes/PassTime.h"
 
+#include <fmt/format.h>
+
 #include "base/text/Format.h"
 
 std::string PassTime::ToString() const {
-    return Text::Format("UID={0}, START={1}, END={2}", uid, dateStart, dateEnd);
+    return fmt::format("UID={}, START={}, END={}", uid, dateStart, dateEnd);
 }

@@ -1,6 +1,7 @@
 #include "data/specs/quests/QuestSpec.h"
 
-#include "base/text/Format.h"
+#include <fmt/format.h>
+
 #include "data/raw/ProgressRows.h"
 #include "data/specs/SpecNumberList.h"
 #include "data/specs/quests/WeeklyPassQuestInfo.h"
@@ -68,6 +69,6 @@ void QuestSpec::OverwriteSkinData(const Raw_QuestSpec& raw) {
 }
 
 std::string QuestSpec::ToString() const {
-    return Text::Format("QuestID : {0}, QType : {1}, TargetID : {2}, TargetLevel : {3}", QuestID, QType, TargetID,
-                        TargetLevel);
+    return fmt::format("QuestID : {}, QType : {}, TargetID : {}, TargetLevel : {}", QuestID, QType, TargetID,
+                       TargetLevel);
 }

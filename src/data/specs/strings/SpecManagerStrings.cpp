@@ -1,4 +1,5 @@
-#include "base/text/Format.h"
+#include <fmt/format.h>
+
 #include "core/Global.h"
 #include "core/language/LocalizationManager.h"
 #include "data/raw/StringRows.h"
@@ -35,7 +36,7 @@ void SpecManager::AddString(const Raw_StringTable& raw) {
 
 std::string SpecManager::GetLocalString(int id) const {
     const auto entry = _dicStringTable.Find(id);
-    if (!entry) return Text::Format("UNKNOWN - {0}", id);
+    if (!entry) return fmt::format("UNKNOWN - {}", id);
     return TextIn(Global::LocalizationMgr().GetCurrentLanguage(), *entry);
 }
 

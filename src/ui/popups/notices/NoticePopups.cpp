@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -186,7 +188,7 @@ std::string Popup_NoticeDownload::SizeText(std::int64_t total, float progress) {
 }
 
 std::string Popup_NoticeDownload::ProgressText(float progress) {
-    return Text::Format("{0:P2}", progress);
+    return Text::ToString(progress, "P2");
 }
 
 void Popup_NoticeDownload::SetDescription(int step) {

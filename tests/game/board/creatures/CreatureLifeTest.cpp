@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -27,9 +28,11 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/objects/SCampObjectData.h"
+#include "support/CapturedLog.h"
 #include "support/PlayTest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/notices/NoticePopups.h"
@@ -44,6 +47,8 @@ constexpr int House = 1110101;
 constexpr int NightHouse = 1130101;
 /// Harvested in 3 s, for a seed.
 constexpr int Tree = 1100102;
+constexpr int Timber = 1110401;
+constexpr int InventoryIslandArea = 11112;
 
 /// The main camp of a new player, whose three lesson eggs stand ready to hatch.
 class CreatureLifeTest : public PlayTest {
@@ -143,6 +148,8 @@ TEST_F(CreatureLifeTest, AnEggHatchesRoamsSleepsInAHouseAndWakesByTimeAcrossAQui
 
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
     const Handle<RoruzeBase> creature = Give();
+    // From afar, so that it walks to the tree and carries the result off to a free cell, rather than stand by them.
+    creature->SetPosition(Vec3(0));
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     const int stamina = creature->GetCurrentStemina();
     const CampCell& cell = EmptyCell();
@@ -158,6 +165,36 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     EXPECT_EQ(State("objects").AsInt(), objects + 1);
     Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, OnAFullBoardTheCarriedResultWaitsAndTheFailedDropIsLoggedOnce) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& treeCell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", treeCell.PosX(), treeCell.PosY(), Tree));
+    const Handle<CampObjectBase> tree = treeCell.Campobject();
+    // Only free land that a creature may not use is left: a cell of the inventory island.
+    const auto fill = [this] {
+        for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            if (cell->IsEmptyAndActive()) Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), Timber));
+        }
+    };
+    const CellList& cells = CampEngine::GetCamp()->Cells();
+    const auto near = std::ranges::find_if(cells, [&](const CampCell* cell) {
+        const int distance = std::abs(cell->PosX() - treeCell.PosX()) + std::abs(cell->PosY() - treeCell.PosY());
+        return cell->IsEmptyAndActive() && distance == 3;
+    });
+    ASSERT_NE(near, cells.end());
+    (*near)->Celldata()->areaid = InventoryIslandArea;
+    fill();
+
+    const Installed<LogSink, CapturedLog> log;
+    creature->OnOrderHarvest(*tree);
+    EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+    fill();  // where the spent tree stood
+    EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_WAIT_DROP));
+    Drive("wait 20");
+    EXPECT_EQ(log.Count("기준점 기준으로 셀 구하기 실패"), 1) << "the creature keeps trying, and says so once";
 }
 
 TEST_F(CreatureLifeTest, ATrashedOrSelectedTargetEndsTheHarvestAndIsLetGo) {
@@ -240,6 +277,16 @@ TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsL
     EXPECT_EQ(sleeper->CurrentStateID(), STATE::IDLE);
     EXPECT_TRUE(IsShown(*sleeper));
     EXPECT_EQ(house->InWatingCount(), 0);
+}
+
+// The set-up shortcuts: a creature needs no free cell, and only a relic is worn.
+TEST_F(CreatureLifeTest, TheDriverGivesACreatureOnAFullBoardAndWearsNothingButARelic) {
+    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (cell->IsEmptyAndActive()) Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), Tree));
+    }
+    ASSERT_TRUE(std::ranges::none_of(CampEngine::GetCamp()->Cells(), &CampCell::IsEmptyAndActive));
+    EXPECT_TRUE(Give());
+    EXPECT_THROW(Drive(fmt::format("relic {}", Emberkit)), DriveError);
 }
 
 TEST_F(CreatureLifeTest, TheWaitingCheckSendsTheSurplusInAndLetsOneOutAtATimeUntilSevenAreActive) {

@@ -24,6 +24,7 @@
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
 #include "save/player/SUserData.h"
+#include "support/CapturedLog.h"
 #include "support/PlayTest.h"
 #include "tutorial/ModuleTutorialManager.h"
 
@@ -178,6 +179,7 @@ TEST_F(MissionIslandTest, ABonusIslandLiftsItsCloudsWaveByWave) {
     Main().StartMission(true);
     Drive(AfterRise);
     ASSERT_TRUE(Island().IsBonusMission());
+    const Installed<LogSink, CapturedLog> log;
 
     const auto cellsOfWave = [](int wave) {
         std::vector<CampCell*> cells;
@@ -206,6 +208,7 @@ TEST_F(MissionIslandTest, ABonusIslandLiftsItsCloudsWaveByWave) {
     Drive("wait 2.5");
     EXPECT_TRUE(std::ranges::none_of(Island().Cells, &CampCell::IsClouded));
     EXPECT_TRUE(std::ranges::any_of(second, [](const CampCell* cell) { return !cell->IsEmpty(); }));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty()) << "a cell with nothing under its cloud opens empty";
     Drive("expect errors == 0");
 }
 

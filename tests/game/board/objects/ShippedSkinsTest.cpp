@@ -4,6 +4,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/objects/skins/SkinSprite.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/ObjectKinds.h"
@@ -12,6 +13,8 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "support/BoardTest.h"
 #include "ui/icons/IconManager.h"
@@ -19,6 +22,12 @@
 namespace {
 
 using ShippedSkins = BoardTest;
+
+/// The outer rectangle holds the inner one, but for a little slack.
+bool Covers(const Rect& outer, const Rect& inner, float slack = 0.01f) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min + slack)) &&
+           glm::all(glm::greaterThanEqual(outer.max + slack, inner.max));
+}
 
 // The stand-by skin would show a parcel with a question mark instead of the thing.
 TEST_F(ShippedSkins, EveryObjectAndCreatureWearsItsOwnPicture) {
@@ -62,7 +71,7 @@ TEST_F(ShippedSkins, AWornPictureIsDrawnLargerThanItIsTouchedAndMeasuredAsDrawn)
 }
 
 // A template that draws its pictures larger keeps them so on the board, which sets the root's scale to 1, and in each
-// clone and new life of a pooled copy, without growing again. Its box is the one that the template gives.
+// clone and new life of a pooled copy, without growing again.
 TEST_F(ShippedSkins, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDrawn) {
     StartEngine();
     for (const char* name : {"BambooNest_2", "CC_Dye_3", "CC_Doll_1"}) {
@@ -83,6 +92,141 @@ TEST_F(ShippedSkins, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDr
             for (SceneObject* part : object->Children()) EXPECT_FLOAT_EQ(part->LocalScale().y, 1.2f) << part->Name();
         }
     }
+    // A widget over the picture, such as a price, keeps its size but moves up with the picture.
+    ObjectSkin& aquarium = Template::Get("Aquarium_1").Instantiate<ObjectSkin>(SceneObject::Create());
+    const Handle<SceneObject> price = aquarium.Object().Find("Ui_Upgrade");
+    ASSERT_TRUE(price && price->GetComponent<Canvas>());
+    EXPECT_EQ(price->LocalScale(), Vec2(1));
+    EXPECT_FLOAT_EQ(price->LocalPosition().y, 140 * 1.2f);
+    EXPECT_FLOAT_EQ(aquarium.Object().Find("pivotCharge")->LocalScale().y, 0.4f * 1.2f);
+}
+
+// A creature is touched just where it is drawn, wings and all, whatever its template draws: a shipped one, the
+// stand-by one and a plain picture, and a clone keeps the box.
+TEST_F(ShippedSkins, EveryCreatureIsTouchedWhereItIsDrawn) {
+    StartEngine();
+    const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    std::vector<Handle<CreatureSkin>> skins;
+    for (const int chain : Specs().GetCreatureChainIDs()) {
+        for (const auto& spec : Specs().TryGetCreatureChainList(chain)) {
+            skins.push_back(assets.GetCreatureSkin(spec->SkinName, spec->Level));
+        }
+    }
+    skins.push_back(Template::Get("UNKNOWN_Creature").Instantiate<CreatureSkin>(SceneObject::Create()));
+    CreatureSkin& plain = Template::Get("DefaultCreatureSkin").Instantiate<CreatureSkin>(SceneObject::Create());
+    plain.WearSprite(Sprite::FromBitmap(Bitmap(Vec2Int(40, 60)), 1));
+    skins.emplace_back(plain);
+    // A picture mirrored upside down hangs below its pivot.
+    CreatureSkin& flipped = Template::Get("DefaultCreatureSkin").Instantiate<CreatureSkin>(SceneObject::Create());
+    flipped.Object().GetComponentInChildren<SpriteRenderer>()->SetFlipY(true);
+    flipped.WearSprite(Sprite::FromBitmap(Bitmap(Vec2Int(40, 60)), 1));
+    skins.emplace_back(flipped);
+    skins.emplace_back(skins.front()->Object().Clone().GetComponent<CreatureSkin>());
+
+    int widerThanBody = 0;
+    for (const Handle<CreatureSkin>& skin : skins) {
+        SCOPED_TRACE(skin->Object().Name());
+        std::optional<Rect> drawn;
+        for (const auto& renderer : skin->TryGetAllSpriteRenderers()) {
+            if (!IsShownIn(*renderer, skin->Object())) continue;
+            const Rect bounds = *renderer->Bounds();
+            drawn = drawn ? drawn->Including(bounds.min).Including(bounds.max) : bounds;
+        }
+        ASSERT_TRUE(drawn);
+        const Rect box = skin->Object().GetComponent<BoxCollider>()->Bounds();
+        for (const auto& [boxCorner, drawnCorner] : {std::pair(box.min, drawn->min), std::pair(box.max, drawn->max)}) {
+            EXPECT_NEAR(boxCorner.x, drawnCorner.x, 0.01);
+            EXPECT_NEAR(boxCorner.y, drawnCorner.y, 0.01);
+        }
+        Rect body;
+        skin->TryGetSkinRect(body);
+        widerThanBody += box.Size().x > body.Size().x + 1 ? 1 : 0;
+    }
+    // The wings of many stick out of their bodies.
+    EXPECT_GT(widerThanBody, 30);
+    EXPECT_EQ(plain.Object().GetComponent<BoxCollider>()->Size(), Vec2(40, 60));
+}
+
+// Every object is touched wherever it is drawn. A fitted box covers all that its skin shows, at its drawn size, also
+// once it holds the picture that it waits for or shows the tick that is tapped; a given box covers the main picture at
+// its own size, on each axis.
+TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItIsDrawn) {
+    StartEngine();
+    const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
+    const auto shown = [](const SceneObject& root) {
+        std::optional<Rect> drawn;
+        for (const auto& renderer : root.GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+            if (!IsShownIn(*renderer, root)) continue;
+            const Rect bounds = *renderer->Bounds();
+            drawn = drawn ? drawn->Including(bounds.min).Including(bounds.max) : bounds;
+        }
+        return *drawn;
+    };
+    const auto& held = Specs().TryGetObjectChainList(Specs().GetChainIDs().front()).back();
+    int tall = 0, refitted = 0;
+    for (const int chain : Specs().GetChainIDs()) {
+        for (const auto& spec : Specs().TryGetObjectChainList(chain)) {
+            const auto skin = assets.GetObjectSkin(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
+            SceneObject& root = skin->Object();
+            SCOPED_TRACE(std::to_string(spec->ObjectID) + " " + root.Name());
+            root.SetLocalScale(1);
+            const auto box = [&] { return root.GetComponent<BoxCollider>()->Bounds(); };
+            Rect touched = shown(root);
+            if (root.Name() == "ChestIsland") {
+                // Touched at its chest and its gauge, which hangs below the rock that is its main picture.
+                touched = root.FindDescendant("sliderProgress")->GetComponent<Widget>()->WorldRect();
+            } else if (!skin->IsBoxFitted()) {
+                const Rect drawn = *skin->GetSpriteRenderer()->Bounds();
+                const Vec2 larger = skin->IsDrawnLarger() ? drawn.Size() / skin->GetSprite().Size() : Vec2(1);
+                const Vec2 pivot(root.Position());
+                // A box that a template gives is rounded to whole units.
+                touched = {pivot + (drawn.min - pivot) / larger, pivot + (drawn.max - pivot) / larger};
+                touched = {touched.min + 1.0f, touched.max - 1.0f};
+            }
+            EXPECT_TRUE(Covers(box(), touched))
+                << "box " << box().min.x << " " << box().min.y << " " << box().max.x << " " << box().max.y << ", drawn "
+                << touched.min.x << " " << touched.min.y << " " << touched.max.x << " " << touched.max.y;
+            tall += touched.Size().y > 100 ? 1 : 0;
+            // What a plinth waits for stands greyed on it, and a statue's tick bobs over it.
+            const Handle<SceneObject> wanted = root.Find("pivotSkin");
+            const Handle<SceneObject> tick = root.Find("imgQuestDone");
+            if (skin->IsBoxFitted() && (wanted || tick)) {
+                if (wanted)
+                    assets.GetObjectSkinWithoutCollider(held->SkinName, held->Level, held->IsUsingCommonRss)
+                        ->Object()
+                        .SetParent(*wanted);
+                if (tick) tick->SetActive(true);
+                skin->FitBox();
+                EXPECT_TRUE(Covers(box(), shown(root)));
+                EXPECT_GT(shown(root).max.y, touched.max.y + 10);
+                ++refitted;
+            }
+            root.DestroyImmediate();
+        }
+    }
+    // Taller than the box of a template that gives none, as the specials, statues and chests are.
+    EXPECT_GT(tall, 50);
+    EXPECT_GT(refitted, 3);
+}
+
+// A generator, also one with a template of its own, looks as large beside a plain picture as it would in its place.
+TEST_F(ShippedSkins, EveryGeneratorIsDrawnAsLargeAsAPlainPicture) {
+    StartEngine();
+    int generators = 0;
+    for (const int chain : Specs().GetChainIDs()) {
+        for (const auto& spec : Specs().TryGetObjectChainList(chain)) {
+            if (!spec->IsChargable) continue;
+            const auto skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,
+                                                                                            spec->IsUsingCommonRss);
+            const Vec2 drawn = skin->GetSpriteRenderer()->Bounds()->Size();
+            const Vec2 picture = skin->GetSprite().Size();
+            EXPECT_NEAR(drawn.x, picture.x * 1.2f, 0.01) << spec->ObjectID << " " << skin->Object().Name();
+            EXPECT_NEAR(drawn.y, picture.y * 1.2f, 0.01) << spec->ObjectID << " " << skin->Object().Name();
+            skin->Object().DestroyImmediate();
+            ++generators;
+        }
+    }
+    EXPECT_GT(generators, 30);
 }
 
 // What the nest, the paint and the first rag doll show, hide and tint is drawn in their skins.
@@ -208,7 +352,7 @@ TEST_F(ShippedSkins, WingsFlapByThemselves) {
     EXPECT_GT(widest, 5);
 }
 
-// Each relic sits on the head of every creature of the chain that it is made for.
+// Each relic sits on the head of every creature of the chain that it is made for, and is touched with it.
 TEST_F(ShippedSkins, EveryCreatureThatARelicIsMadeForWearsIt) {
     StartEngine();
     for (const auto& [relic, data] : RelicData().RelicDict) {
@@ -216,8 +360,17 @@ TEST_F(ShippedSkins, EveryCreatureThatARelicIsMadeForWearsIt) {
             const auto skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkin(spec->SkinName, spec->Level);
             const Handle<SceneObject> pivot = skin->Object().FindDescendant("relicPivot");
             ASSERT_TRUE(pivot) << spec->CreatureID << " has nowhere to wear " << relic;
+            const BoxCollider& box = *skin->Object().GetComponent<BoxCollider>();
+            const Rect bare = box.Bounds();
             skin->EquipRelic(relic);
             EXPECT_EQ(pivot->ChildCount(), 1) << spec->CreatureID;
+            // The box grows to take the relic in, and shrinks back once it is taken off.
+            const Rect worn = box.Bounds();
+            const Rect relicDrawn = *pivot->GetComponentInChildren<SpriteRenderer>()->Bounds();
+            EXPECT_TRUE(Covers(worn, relicDrawn)) << spec->CreatureID;
+            EXPECT_TRUE(Covers(worn, bare)) << spec->CreatureID;
+            skin->UnequipRelic();
+            EXPECT_EQ(box.Bounds(), bare) << spec->CreatureID;
             skin->Object().DestroyImmediate();
         }
     }

@@ -303,6 +303,8 @@ void DimensionConsume::UpdateSkin() {
         }
     }
     if (GameConst::MysteriousSealPriceHalf && HostObject()->ChainID() == TempleSealChain) price /= 2;
+    // What the seal holds is part of what the player taps.
+    if (goSkin && HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
 }
 
 std::optional<float> DimensionConsume::FittedScale(const std::optional<Rect>& skinRect) const {

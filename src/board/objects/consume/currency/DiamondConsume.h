@@ -5,6 +5,6 @@
 /// Pays out diamonds.
 class DiamondConsume final : public SpecConsume {
 protected:
-    std::string_view MissingSpecMessage() const override { return "[Error] 다이아 {0}의 스펙 정보가 없습니다."; }
+    fmt::format_string<int> MissingSpecMessage() const override { return "[Error] 다이아 {0}의 스펙 정보가 없습니다."; }
     void OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) override;
 };

@@ -8,6 +8,8 @@ public:
     void OnConsume(Callback<bool> onFinished) override;
 
 protected:
-    std::string_view MissingSpecMessage() const override { return "[Error] 마나스톤 {0}의 스펙 정보가 없습니다."; }
+    fmt::format_string<int> MissingSpecMessage() const override {
+        return "[Error] 마나스톤 {0}의 스펙 정보가 없습니다.";
+    }
     void OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) override;
 };

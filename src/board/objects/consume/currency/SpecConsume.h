@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <fmt/format.h>
 
 #include "board/objects/consume/ConsumeBehaviour.h"
 
@@ -14,7 +14,7 @@ public:
 
 protected:
     /// The error that names a missing record; "{0}" stands for the object id.
-    virtual std::string_view MissingSpecMessage() const = 0;
+    virtual fmt::format_string<int> MissingSpecMessage() const = 0;
     /// Whether this kind asks before it is used.
     virtual bool IsConfirmed() const { return true; }
     /// Ends with `onFinished(true)`.

@@ -92,6 +92,8 @@ void CreatureSilhouetteConsume::SetObjectSkin(int creatureID) {
             // The statue's picture is its only renderer: it stays on, and shows in black until the creature is found.
             skin->Object().SetLocalScale(1);
             _objSkin = skin;
+            // The creature on the pedestal is what the player taps.
+            if (HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
         }
     } else {
         SRLog::LogErrorFormat("CreatureSpec is null! => objectID : {0}", creatureID);
