@@ -18,6 +18,9 @@ template <class T>
 concept Record = requires { T::CodecNames; };
 
 template <class T>
+concept NeverNil = requires { T::CodecNeverNil; };
+
+template <class T>
 concept SharedPointer = std::is_same_v<T, std::shared_ptr<typename T::element_type>>;
 
 template <class T>
@@ -117,11 +120,18 @@ std::span<const Slot> Slots(void* record) {
 }
 
 template <class T>
-constexpr RecordType Fields() {
-    return {{Kind::Record, sizeof(T)}, Slots<T>, T::CodecNames, requires {T::CodecNeverNil;
+constexpr auto AfterReadOf() {
+    void (*afterRead)(void*) = nullptr;
+    if constexpr (requires(T& record) { record.CodecAfterRead(); }) {
+        afterRead = [](void* record) { Cast<T>(record).CodecAfterRead(); };
+    }
+    return afterRead;
 }
-};  // namespace Describe
-}  // namespace Codec
+
+template <class T>
+constexpr RecordType Fields() {
+    return {{Kind::Record, sizeof(T)}, Slots<T>, T::CodecNames, NeverNil<T>, AfterReadOf<T>()};
+}
 
 template <class T>
 constexpr auto Any() {

@@ -22,6 +22,9 @@
 /// record held by value at its defaults; wrap the member in `std::optional` where nil must be told apart. A nil record
 /// inside a list or map is dropped.
 ///
+/// A record that must set itself right after its fields were read (from any format, or copied into) declares
+/// `void CodecAfterRead()`.
+///
 /// The macro costs nothing until a source file encodes the record, for which it includes "base/codec/Codec.h".
 #define CODEC_FIELDS(...)                                        \
     static constexpr std::string_view CodecNames = #__VA_ARGS__; \

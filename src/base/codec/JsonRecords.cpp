@@ -88,6 +88,7 @@ void ReadRecord(const Json& json, Ref record, JsonMaps maps) {
             throw Error(fmt::format("{}: {}", field.name, error.what()));
         }
     }
+    AfterRead(record);
 }
 
 void ReadUnion(const Json& json, Ref pointer, JsonMaps maps) {

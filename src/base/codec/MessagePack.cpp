@@ -161,6 +161,7 @@ private:
                 _in.Skip();
             }
         }
+        AfterRead(record);
         return true;
     }
 

@@ -62,6 +62,7 @@ void CopyMap(Ref from, Ref to) {
 
 void CopyRecord(Ref from, Ref to) {
     for (const Slot& slot : SlotsOf(from)) CopyValue(At(from, slot), At(to, slot));
+    AfterRead(to);
 }
 
 void CopyUnion(Ref from, Ref to) {

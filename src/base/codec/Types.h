@@ -137,6 +137,8 @@ struct RecordType : Type {
     /// The field list as it was written, commas included.
     std::string_view names;
     bool neverNil;
+    /// Called after each read into a record of the type, when the type declares `void CodecAfterRead()`.
+    void (*afterRead)(void* record);
 };
 
 /// A shared pointer to a base class, stored with the key of the derived record that it points to. The base class
@@ -166,6 +168,11 @@ inline std::span<const Slot> SlotsOf(Ref record) {
 /// The field of a record that a slot describes.
 inline Ref At(Ref record, const Slot& slot) {
     return {static_cast<char*>(record.object) + slot.offset, slot.type};
+}
+
+/// Lets a record that was just read, copied into or filled set itself right.
+inline void AfterRead(Ref record) {
+    if (const auto afterRead = record.Described<RecordType>().afterRead) afterRead(record.object);
 }
 
 /// Lays out a record type's field list, as listed for one record at `record`, as slots.
