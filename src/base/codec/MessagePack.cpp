@@ -17,6 +17,7 @@ namespace {
 /// One byte of input can stand for a whole record of defaults, so the memory that it claims needs a bound of its own.
 constexpr std::size_t MaxDecodedSize = 256 << 20;
 constexpr std::size_t UnionLength = 2;
+constexpr std::size_t WriterStartSize = 32 << 10;
 
 void Write(PackWriter& out, Ref value);
 
@@ -186,6 +187,8 @@ private:
 
 Bytes WriteMessagePack(Ref value) {
     PackWriter out;
+    // Most of a save is a few large containers, which would otherwise grow the buffer from nothing many times over.
+    out.Reserve(WriterStartSize);
     Write(out, value);
     return out.Take();
 }

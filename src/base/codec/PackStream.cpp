@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <utility>
 
 #include <fmt/format.h>
@@ -111,12 +112,12 @@ void PackWriter::Text(std::string_view text) {
         const int step = UnsignedStep(text.size());
         Marked(Marker::Text8 + step, text.size(), Width(step));
     }
-    _bytes.insert(_bytes.end(), text.begin(), text.end());
+    Append(text.data(), text.size());
 }
 
 void PackWriter::Binary(ByteView bytes) {
     Marked(Marker::Binary32, bytes.size(), 4);
-    _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
+    Append(bytes.data(), bytes.size());
 }
 
 void PackWriter::Extension(std::int8_t type, ByteView body) {
@@ -127,7 +128,7 @@ void PackWriter::Extension(std::int8_t type, ByteView body) {
         Marked(Marker::Extension8 + step, body.size(), Width(step));
     }
     _bytes.push_back(type);
-    _bytes.insert(_bytes.end(), body.begin(), body.end());
+    Append(body.data(), body.size());
 }
 
 void PackWriter::ArrayHeader(std::size_t count) {
@@ -145,8 +146,13 @@ void PackWriter::BigEndian(std::uint64_t value, int size) {
     assert(size >= 1 && size <= 8);
     // The low bytes move to the top, swapped, so that the first `size` bytes in memory are the number's, high first.
     const std::uint64_t swapped = __builtin_bswap64(value << (64 - 8 * size));
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&swapped);
-    _bytes.insert(_bytes.end(), bytes, bytes + size);
+    Append(&swapped, size);
+}
+
+void PackWriter::Append(const void* data, std::size_t size) {
+    const std::size_t end = _bytes.size();
+    _bytes.resize(end + size);
+    std::memcpy(_bytes.data() + end, data, size);
 }
 
 void PackWriter::Marked(std::uint8_t marker, std::uint64_t value, int size) {
