@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <set>
 
@@ -257,6 +258,65 @@ TEST(Codec, TheDeepestValueThatReadsAlsoReadsAfterSaving) {
     Bytes deepest(Codec::MaxDepth, 0x91);
     deepest.push_back(0x90);
     EXPECT_NO_THROW(Read<Link>(Codec::Encode(Read<Link>(deepest))));
+}
+
+/// Notes each time it is told that it was read, and the value that it held then; neither is stored.
+struct Counted {
+    int value = 0;
+    int reads = 0;
+    int valueWhenRead = 0;
+
+    CODEC_FIELDS(value)
+    void CodecAfterRead() {
+        ++reads;
+        valueWhenRead = value;
+    }
+};
+
+struct HoldsCounted {
+    int id = 0;
+    Counted counted;
+
+    CODEC_FIELDS(id, counted)
+};
+
+TEST(Codec, EveryWayOfReadingARecordLetsItSetItselfOnceAfterItsFields) {
+    const HoldsCounted filled{.id = 1, .counted = {.value = 2}};
+    const struct {
+        const char* way;
+        std::function<Counted()> read;
+        int reads;
+    } cases[] = {
+        {"MessagePack", [&] { return Read<HoldsCounted>(Codec::Encode(filled)).counted; }, 1},
+        {"MessagePack nil", [] { return Read<HoldsCounted>({0x92, 1, 0xc0}).counted; }, 0},
+        {"JSON", [&] { return Codec::FromJsonText<HoldsCounted>(Codec::ToJsonText(filled)).counted; }, 1},
+        {"JSON null", [] { return Codec::FromJsonText<HoldsCounted>(R"({"counted":null})").counted; }, 0},
+        {"JSON absent", [] { return Codec::FromJsonText<HoldsCounted>("{}").counted; }, 0},
+        {"CSV row", [] { return Csv::Read<Counted>("value\n2").front(); }, 1},
+        {"CSV cell", [] { return Csv::Read<HoldsCounted>("id,counted\n1,2").front().counted; }, 1},
+        {"CSV empty cell", [] { return Csv::Read<HoldsCounted>("id,counted\n1,").front().counted; }, 0},
+        {"CSV field",
+         [] {
+             Counted counted;
+             Csv::SetField(Codec::RefTo(counted), "value", "2");
+             return counted;
+         },
+         1},
+        {"clone", [&] { return Codec::Clone(filled).counted; }, 1},
+        {"copy",
+         [&] {
+             HoldsCounted copy;
+             Codec::CopyFields(filled, copy);
+             return copy.counted;
+         },
+         1},
+    };
+    for (const auto& [way, read, reads] : cases) {
+        SCOPED_TRACE(way);
+        const Counted counted = read();
+        EXPECT_EQ(counted.reads, reads);
+        EXPECT_EQ(counted.valueWhenRead, reads == 0 ? 0 : 2);
+    }
 }
 
 TEST(Codec, JsonMatchesMembersByName) {

@@ -187,7 +187,8 @@ private:
 
 Bytes WriteMessagePack(Ref value) {
     PackWriter out;
-    // Most of a save is a few large containers, which would otherwise grow the buffer from nothing many times over.
+    // Every value written here starts with this room, whatever its size. A save is mostly a few large containers,
+    // which would otherwise grow the buffer from nothing many times over; a small value costs one roomy allocation.
     out.Reserve(WriterStartSize);
     Write(out, value);
     return out.Take();

@@ -150,6 +150,8 @@ void PackWriter::BigEndian(std::uint64_t value, int size) {
 }
 
 void PackWriter::Append(const void* data, std::size_t size) {
+    // An empty text or byte string may hand over a null pointer, which memcpy must not be given even for no bytes.
+    if (size == 0) return;
     const std::size_t end = _bytes.size();
     _bytes.resize(end + size);
     std::memcpy(_bytes.data() + end, data, size);
