@@ -1,8 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "base/codec/Fields.h"
 #include "base/time/DateTime.h"
@@ -28,14 +26,10 @@ public:
 
     std::string ToString() const { return Value().ToString(Format); }
 
-    // The fields are asked for before every read and write, so a text that was no date is stored again as the value
-    // that it left in place.
-    static constexpr std::string_view CodecNames = "text";
-    template <class CodecField>
-    std::vector<CodecField> CodecFields() {
-        Set(Value());
-        return {Codec::Named("text", _text)};
-    }
+    /// A text that was no date is stored again as the value that it left in place.
+    void CodecAfterRead() { Set(Value()); }
+
+    CODEC_FIELDS(Codec::Named("text", _text))
 
 private:
     DateTime _value;

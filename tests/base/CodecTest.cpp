@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <set>
 
@@ -117,6 +118,55 @@ TEST(Codec, IntegersTakeTheirShortestForm) {
     }
 }
 
+struct Widths {
+    std::int8_t i8 = 0;
+    std::uint8_t u8 = 0;
+    std::int16_t i16 = 0;
+    std::uint16_t u16 = 0;
+    std::int32_t i32 = 0;
+    std::uint32_t u32 = 0;
+    std::int64_t i64 = 0;
+    enum class Small : std::uint8_t { None, Last = 255 } small = Small::None;
+
+    CODEC_FIELDS(i8, u8, i16, u16, i32, u32, i64, small)
+    bool operator==(const Widths&) const = default;
+};
+
+/// Each width and sign keeps both of its limits, and refuses a number just past them.
+template <class Number>
+void ExpectLimits() {
+    using Limits = std::numeric_limits<Number>;
+    for (const Number number : {Limits::min(), Limits::max()}) {
+        EXPECT_EQ(Read<Number>(Codec::Encode(number)), number);
+    }
+    if constexpr (sizeof(Number) < 8) {
+        EXPECT_THROW(Read<Number>(Codec::Encode(std::int64_t{Limits::max()} + 1)), Codec::Error);
+        EXPECT_THROW(Read<Number>(Codec::Encode(std::int64_t{Limits::min()} - 1)), Codec::Error);
+    }
+}
+
+TEST(Codec, IntegersOfEveryWidthKeepTheirLimits) {
+    ExpectLimits<std::int8_t>();
+    ExpectLimits<std::uint8_t>();
+    ExpectLimits<std::int16_t>();
+    ExpectLimits<std::uint16_t>();
+    ExpectLimits<std::int32_t>();
+    ExpectLimits<std::uint32_t>();
+    ExpectLimits<std::int64_t>();
+
+    const Widths lows{INT8_MIN, 0, INT16_MIN, 0, INT32_MIN, 0, INT64_MIN, Widths::Small::None};
+    const Widths highs{INT8_MAX,  UINT8_MAX,  INT16_MAX, UINT16_MAX,
+                       INT32_MAX, UINT32_MAX, INT64_MAX, Widths::Small::Last};
+    for (const Widths& widths : {lows, highs}) {
+        EXPECT_EQ(Read<Widths>(Codec::Encode(widths)), widths);
+        EXPECT_EQ(Codec::FromJsonText<Widths>(Codec::ToJsonText(widths)), widths);
+        EXPECT_EQ(Codec::Clone(widths), widths);
+    }
+    EXPECT_EQ(Codec::ToJsonText(lows),
+              R"({"i8":-128,"u8":0,"i16":-32768,"u16":0,"i32":-2147483648,"u32":0,"i64":-9223372036854775808,)"
+              R"("small":0})");
+}
+
 TEST(Codec, LongListsTakeTheWideHeader) {
     const std::vector<int> list(65'536);
     const Bytes plain = Codec::WriteMessagePack(Codec::RefTo(list));
@@ -208,6 +258,65 @@ TEST(Codec, TheDeepestValueThatReadsAlsoReadsAfterSaving) {
     Bytes deepest(Codec::MaxDepth, 0x91);
     deepest.push_back(0x90);
     EXPECT_NO_THROW(Read<Link>(Codec::Encode(Read<Link>(deepest))));
+}
+
+/// Notes each time it is told that it was read, and the value that it held then; neither is stored.
+struct Counted {
+    int value = 0;
+    int reads = 0;
+    int valueWhenRead = 0;
+
+    CODEC_FIELDS(value)
+    void CodecAfterRead() {
+        ++reads;
+        valueWhenRead = value;
+    }
+};
+
+struct HoldsCounted {
+    int id = 0;
+    Counted counted;
+
+    CODEC_FIELDS(id, counted)
+};
+
+TEST(Codec, EveryWayOfReadingARecordLetsItSetItselfOnceAfterItsFields) {
+    const HoldsCounted filled{.id = 1, .counted = {.value = 2}};
+    const struct {
+        const char* way;
+        std::function<Counted()> read;
+        int reads;
+    } cases[] = {
+        {"MessagePack", [&] { return Read<HoldsCounted>(Codec::Encode(filled)).counted; }, 1},
+        {"MessagePack nil", [] { return Read<HoldsCounted>({0x92, 1, 0xc0}).counted; }, 0},
+        {"JSON", [&] { return Codec::FromJsonText<HoldsCounted>(Codec::ToJsonText(filled)).counted; }, 1},
+        {"JSON null", [] { return Codec::FromJsonText<HoldsCounted>(R"({"counted":null})").counted; }, 0},
+        {"JSON absent", [] { return Codec::FromJsonText<HoldsCounted>("{}").counted; }, 0},
+        {"CSV row", [] { return Csv::Read<Counted>("value\n2").front(); }, 1},
+        {"CSV cell", [] { return Csv::Read<HoldsCounted>("id,counted\n1,2").front().counted; }, 1},
+        {"CSV empty cell", [] { return Csv::Read<HoldsCounted>("id,counted\n1,").front().counted; }, 0},
+        {"CSV field",
+         [] {
+             Counted counted;
+             Csv::SetField(Codec::RefTo(counted), "value", "2");
+             return counted;
+         },
+         1},
+        {"clone", [&] { return Codec::Clone(filled).counted; }, 1},
+        {"copy",
+         [&] {
+             HoldsCounted copy;
+             Codec::CopyFields(filled, copy);
+             return copy.counted;
+         },
+         1},
+    };
+    for (const auto& [way, read, reads] : cases) {
+        SCOPED_TRACE(way);
+        const Counted counted = read();
+        EXPECT_EQ(counted.reads, reads);
+        EXPECT_EQ(counted.valueWhenRead, reads == 0 ? 0 : 2);
+    }
 }
 
 TEST(Codec, JsonMatchesMembersByName) {

@@ -44,8 +44,8 @@ private:
 
     /// A 64-bit field gets a number that needs its width.
     static void FillInteger(Codec::Ref integer, std::int64_t number) {
-        const auto set = integer.Described<Codec::IntegerType>().set;
-        if (!set(integer.object, number << 40)) set(integer.object, number);
+        const auto& type = integer.Described<Codec::IntegerType>();
+        if (!type.Set(integer.object, number << 40)) type.Set(integer.object, number);
     }
 
     void FillList(Codec::Ref list) {

@@ -92,6 +92,7 @@ void ParseCell(std::string_view cell, Ref value) {
             throw Codec::Error(fmt::format("'{}' should be {} values separated by commas", cell, fields.size()));
         }
         for (std::size_t i = 0; i < fields.size(); ++i) ParseScalar(pieces[i], fields[i].value);
+        AfterRead(value);
     } else {
         ParseScalar(cell, value);
     }
@@ -155,6 +156,7 @@ void AppendRow(const Row& header, const Row& row, Ref list) {
     list.Described<ListType>().add(list.object, [&](Ref record) {
         const std::vector<Field> fields = NamedFieldsOf(record);
         for (std::size_t i = 0; i < row.cells.size(); ++i) SetField(fields, header.cells[i], row.cells[i]);
+        AfterRead(record);
         return true;
     });
 }
@@ -169,6 +171,7 @@ std::vector<Row> Split(std::string_view text) {
 
 void SetField(Ref record, std::string_view column, std::string_view cell) {
     SetField(NamedFieldsOf(record), column, cell);
+    AfterRead(record);
 }
 
 std::vector<int> ReadRows(std::string_view text, Ref list, std::vector<Error>& errors) {

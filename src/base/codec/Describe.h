@@ -18,6 +18,9 @@ template <class T>
 concept Record = requires { T::CodecNames; };
 
 template <class T>
+concept NeverNil = requires { T::CodecNeverNil; };
+
+template <class T>
 concept SharedPointer = std::is_same_v<T, std::shared_ptr<typename T::element_type>>;
 
 template <class T>
@@ -51,13 +54,8 @@ template <class T>
 constexpr IntegerType Integer() {
     using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
     static_assert(std::in_range<std::int64_t>(std::numeric_limits<Number>::max()), "Store it as a std::int64_t");
-    return {{Kind::Integer, sizeof(T)},
-            [](void* integer) { return static_cast<std::int64_t>(Cast<T>(integer)); },
-            [](void* integer, std::int64_t number) {
-                if (!std::in_range<Number>(number)) return false;
-                Cast<T>(integer) = static_cast<T>(number);
-                return true;
-            }};
+    static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8);
+    return {{Kind::Integer, sizeof(T)}, std::is_signed_v<Number>};
 }
 
 template <class T>
@@ -115,12 +113,25 @@ constexpr MapType Map() {
 }
 
 template <class T>
-constexpr RecordType Fields() {
-    return {{Kind::Record, sizeof(T)}, [](void* record) { return Cast<T>(record).template CodecFields<Field>(); },
-            T::CodecNames, requires {T::CodecNeverNil;
+std::span<const Slot> Slots(void* record) {
+    static const std::vector<Slot> slots =
+        MakeSlots(Cast<T>(record).template CodecFields<Field>(), record, sizeof(T), T::CodecNames);
+    return slots;
 }
-};  // namespace Describe
-}  // namespace Codec
+
+template <class T>
+constexpr auto AfterReadOf() {
+    void (*afterRead)(void*) = nullptr;
+    if constexpr (requires(T& record) { record.CodecAfterRead(); }) {
+        afterRead = [](void* record) { Cast<T>(record).CodecAfterRead(); };
+    }
+    return afterRead;
+}
+
+template <class T>
+constexpr RecordType Fields() {
+    return {{Kind::Record, sizeof(T)}, Slots<T>, T::CodecNames, NeverNil<T>, AfterReadOf<T>()};
+}
 
 template <class T>
 constexpr auto Any() {

@@ -22,6 +22,15 @@
 /// record held by value at its defaults; wrap the member in `std::optional` where nil must be told apart. A nil record
 /// inside a list or map is dropped.
 ///
+/// The field list is taken once per record type, from the first record that asks, and kept as each member's offset
+/// within the record. So the list may hold only members of the record itself (its own or inherited, public or
+/// private), `Codec::Named` ones and `Codec::Gap`: never a static member, a global or a member of another object, which
+/// would not lie at the same offset in the next record. Nor may taking the list do anything else: it runs once, for
+/// whichever record happens to be first, and a debug build checks only that each offset falls inside the record.
+///
+/// A record that must set itself right after its fields were read (from any format, or copied into) declares
+/// `void CodecAfterRead()`; that, not the field list, is the place for work on each record.
+///
 /// The macro costs nothing until a source file encodes the record, for which it includes "base/codec/Codec.h".
 #define CODEC_FIELDS(...)                                        \
     static constexpr std::string_view CodecNames = #__VA_ARGS__; \

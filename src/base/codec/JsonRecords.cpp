@@ -48,7 +48,7 @@ void Expect(bool holds, std::string_view what) {
 void ReadInteger(const Json& json, Ref integer) {
     // Some writers give whole numbers as 5.0; those that a 64-bit integer cannot hold differ in their fallbacks.
     Expect(json.IsNumber() && json.AsInt64(0) == json.AsInt64(1), "an integer");
-    Expect(integer.Described<IntegerType>().set(integer.object, json.AsInt64()), "a smaller integer");
+    Expect(integer.Described<IntegerType>().Set(integer.object, json.AsInt64()), "a smaller integer");
 }
 
 bool ReadEntry(const Json& json, Ref entry, JsonMaps maps) {
@@ -88,6 +88,7 @@ void ReadRecord(const Json& json, Ref record, JsonMaps maps) {
             throw Error(fmt::format("{}: {}", field.name, error.what()));
         }
     }
+    AfterRead(record);
 }
 
 void ReadUnion(const Json& json, Ref pointer, JsonMaps maps) {
@@ -105,7 +106,7 @@ Json WriteJson(Ref value, JsonMaps maps) {
     switch (value.GetKind()) {
         case Kind::Gap: return nullptr;
         case Kind::Bool: return value.As<bool>();
-        case Kind::Integer: return value.Described<IntegerType>().get(value.object);
+        case Kind::Integer: return value.Described<IntegerType>().Get(value.object);
         case Kind::Float: return value.As<float>();
         case Kind::Double: return value.As<double>();
         case Kind::Text:

@@ -17,6 +17,7 @@ namespace {
 /// One byte of input can stand for a whole record of defaults, so the memory that it claims needs a bound of its own.
 constexpr std::size_t MaxDecodedSize = 256 << 20;
 constexpr std::size_t UnionLength = 2;
+constexpr std::size_t WriterStartSize = 32 << 10;
 
 void Write(PackWriter& out, Ref value);
 
@@ -36,9 +37,9 @@ void WriteMap(PackWriter& out, Ref map) {
 }
 
 void WriteRecord(PackWriter& out, Ref record) {
-    const std::vector<Field> fields = FieldsOf(record);
-    out.ArrayHeader(fields.size());
-    for (const Field& field : fields) Write(out, field.value);
+    const std::span<const Slot> slots = SlotsOf(record);
+    out.ArrayHeader(slots.size());
+    for (const Slot& slot : slots) Write(out, At(record, slot));
 }
 
 void WriteUnion(PackWriter& out, Ref pointer) {
@@ -53,7 +54,7 @@ void Write(PackWriter& out, Ref value) {
     switch (value.GetKind()) {
         case Kind::Gap: return out.Nil();
         case Kind::Bool: return out.Bool(value.As<bool>());
-        case Kind::Integer: return out.Integer(value.Described<IntegerType>().get(value.object));
+        case Kind::Integer: return out.Integer(value.Described<IntegerType>().Get(value.object));
         case Kind::Float: return out.Float(value.As<float>());
         case Kind::Double: return out.Double(value.As<double>());
         case Kind::Text: return out.Text(value.As<std::string>());
@@ -117,7 +118,7 @@ private:
 
     void ReadInteger(Ref integer) {
         const std::int64_t number = _in.Integer();
-        if (!integer.Described<IntegerType>().set(integer.object, number)) {
+        if (!integer.Described<IntegerType>().Set(integer.object, number)) {
             throw Error(fmt::format("{} is out of range", number));
         }
     }
@@ -153,14 +154,15 @@ private:
             return false;
         }
         const std::size_t count = _in.ArrayHeader();
-        const std::vector<Field> fields = FieldsOf(record);
+        const std::span<const Slot> slots = SlotsOf(record);
         for (std::size_t key = 0; key < count; ++key) {
-            if (key < fields.size()) {
-                Read(fields[key].value, depth);
+            if (key < slots.size()) {
+                Read(At(record, slots[key]), depth);
             } else {
                 _in.Skip();
             }
         }
+        AfterRead(record);
         return true;
     }
 
@@ -185,6 +187,9 @@ private:
 
 Bytes WriteMessagePack(Ref value) {
     PackWriter out;
+    // Every value written here starts with this room, whatever its size. A save is mostly a few large containers,
+    // which would otherwise grow the buffer from nothing many times over; a small value costs one roomy allocation.
+    out.Reserve(WriterStartSize);
     Write(out, value);
     return out.Take();
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
+#include <cstring>
 #include <utility>
 
 #include <fmt/format.h>
@@ -110,12 +112,12 @@ void PackWriter::Text(std::string_view text) {
         const int step = UnsignedStep(text.size());
         Marked(Marker::Text8 + step, text.size(), Width(step));
     }
-    _bytes.insert(_bytes.end(), text.begin(), text.end());
+    Append(text.data(), text.size());
 }
 
 void PackWriter::Binary(ByteView bytes) {
     Marked(Marker::Binary32, bytes.size(), 4);
-    _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
+    Append(bytes.data(), bytes.size());
 }
 
 void PackWriter::Extension(std::int8_t type, ByteView body) {
@@ -126,7 +128,7 @@ void PackWriter::Extension(std::int8_t type, ByteView body) {
         Marked(Marker::Extension8 + step, body.size(), Width(step));
     }
     _bytes.push_back(type);
-    _bytes.insert(_bytes.end(), body.begin(), body.end());
+    Append(body.data(), body.size());
 }
 
 void PackWriter::ArrayHeader(std::size_t count) {
@@ -140,7 +142,19 @@ void PackWriter::MapHeader(std::size_t count) {
 }
 
 void PackWriter::BigEndian(std::uint64_t value, int size) {
-    for (int i = size - 1; i >= 0; --i) _bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    static_assert(std::endian::native == std::endian::little);
+    assert(size >= 1 && size <= 8);
+    // The low bytes move to the top, swapped, so that the first `size` bytes in memory are the number's, high first.
+    const std::uint64_t swapped = __builtin_bswap64(value << (64 - 8 * size));
+    Append(&swapped, size);
+}
+
+void PackWriter::Append(const void* data, std::size_t size) {
+    // An empty text or byte string may hand over a null pointer, which memcpy must not be given even for no bytes.
+    if (size == 0) return;
+    const std::size_t end = _bytes.size();
+    _bytes.resize(end + size);
+    std::memcpy(_bytes.data() + end, data, size);
 }
 
 void PackWriter::Marked(std::uint8_t marker, std::uint64_t value, int size) {

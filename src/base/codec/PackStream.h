@@ -24,10 +24,12 @@ public:
     /// The low `size` bytes of a number, big-endian, with no marker.
     void BigEndian(std::uint64_t value, int size);
 
+    void Reserve(std::size_t size) { _bytes.reserve(size); }
     Bytes Take() { return std::move(_bytes); }
 
 private:
     void Marked(std::uint8_t marker, std::uint64_t value, int size);
+    void Append(const void* data, std::size_t size);
 
     Bytes _bytes;
 };

@@ -39,7 +39,7 @@ bool ParseBool(std::string_view text) {
 std::string FormatScalar(Ref value) {
     switch (value.GetKind()) {
         case Kind::Bool: return fmt::to_string(value.As<bool>());
-        case Kind::Integer: return fmt::to_string(value.Described<IntegerType>().get(value.object));
+        case Kind::Integer: return fmt::to_string(value.Described<IntegerType>().Get(value.object));
         case Kind::Float: return fmt::to_string(value.As<float>());
         case Kind::Double: return fmt::to_string(value.As<double>());
         case Kind::Text: return value.As<std::string>();
@@ -52,7 +52,7 @@ void ParseScalar(std::string_view text, Ref value) {
     switch (value.GetKind()) {
         case Kind::Bool: value.As<bool>() = ParseBool(text); break;
         case Kind::Integer:
-            if (!value.Described<IntegerType>().set(value.object, ParseNumber<std::int64_t>(text))) {
+            if (!value.Described<IntegerType>().Set(value.object, ParseNumber<std::int64_t>(text))) {
                 Refuse(text, "out of range");
             }
             break;

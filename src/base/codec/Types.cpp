@@ -1,5 +1,6 @@
 #include "base/codec/Types.h"
 
+#include <cassert>
 #include <string>
 
 #include "base/time/DateTime.h"
@@ -60,9 +61,8 @@ void CopyMap(Ref from, Ref to) {
 }
 
 void CopyRecord(Ref from, Ref to) {
-    const std::vector<Field> sources = FieldsOf(from);
-    const std::vector<Field> targets = FieldsOf(to);
-    for (std::size_t i = 0; i < sources.size(); ++i) CopyValue(sources[i].value, targets[i].value);
+    for (const Slot& slot : SlotsOf(from)) CopyValue(At(from, slot), At(to, slot));
+    AfterRead(to);
 }
 
 void CopyUnion(Ref from, Ref to) {
@@ -83,18 +83,36 @@ std::optional<std::pair<std::size_t, Ref>> UnionType::Active(void* pointer) cons
     return std::nullopt;
 }
 
+std::vector<Slot> MakeSlots(const std::vector<Field>& fields, const void* record, [[maybe_unused]] std::size_t size,
+                            std::string_view names) {
+    std::vector<Slot> slots;
+    slots.reserve(fields.size());
+    for (const Field& field : fields) {
+        const std::string_view written = TakeName(names);
+        const std::string_view name = field.name.empty() ? written : field.name;
+        if (field.value.GetKind() == Kind::Gap) {
+            slots.push_back({0, field.value.type, name});
+            continue;
+        }
+        // Every listed field is a member, so it lies at the same place in every record of the type.
+        const auto offset = static_cast<const char*>(field.value.object) - static_cast<const char*>(record);
+        assert(offset >= 0 && static_cast<std::size_t>(offset) < size);
+        slots.push_back({static_cast<std::size_t>(offset), field.value.type, name});
+    }
+    return slots;
+}
+
 std::vector<Field> FieldsOf(Ref record) {
-    return record.Described<RecordType>().fields(record.object);
+    std::vector<Field> fields;
+    for (const Slot& slot : SlotsOf(record)) fields.emplace_back(At(record, slot), slot.name);
+    return fields;
 }
 
 std::vector<Field> NamedFieldsOf(Ref record) {
-    std::vector<Field> fields = FieldsOf(record);
-    std::string_view names = record.Described<RecordType>().names;
-    for (Field& field : fields) {
-        const std::string_view written = TakeName(names);
-        if (field.name.empty()) field.name = written;
+    std::vector<Field> fields;
+    for (const Slot& slot : SlotsOf(record)) {
+        if (slot.type->kind != Kind::Gap) fields.emplace_back(At(record, slot), slot.name);
     }
-    std::erase_if(fields, [](const Field& field) { return field.value.GetKind() == Kind::Gap; });
     return fields;
 }
 
@@ -112,7 +130,7 @@ void CopyValue(Ref from, Ref to) {
         case Kind::Bool: return Assign<bool>(from, to);
         case Kind::Integer: {
             const auto& type = from.Described<IntegerType>();
-            type.set(to.object, type.get(from.object));
+            type.Set(to.object, type.Get(from.object));
             return;
         }
         case Kind::Float: return Assign<float>(from, to);

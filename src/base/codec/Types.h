@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/codec/Fields.h"
@@ -43,6 +46,7 @@ Ref RefTo(const T& value);
 /// One entry of a record's field list.
 struct Field {
     Field(GapMark);
+    Field(Ref value, std::string_view name) : value(value), name(name) {}
 
     template <class T>
     Field(const T& member) : value(RefTo(member)) {}
@@ -54,11 +58,45 @@ struct Field {
     std::string_view name;
 };
 
-/// Integers of every width, and enumerations.
+/// Integers of every width, and enumerations, read and written by their width and sign.
 struct IntegerType : Type {
-    std::int64_t (*get)(void* integer);
+    bool isSigned;
+
+    std::int64_t Get(void* integer) const {
+        switch (size) {
+            case 1: return isSigned ? Load<std::int8_t>(integer) : Load<std::uint8_t>(integer);
+            case 2: return isSigned ? Load<std::int16_t>(integer) : Load<std::uint16_t>(integer);
+            case 4: return isSigned ? Load<std::int32_t>(integer) : Load<std::uint32_t>(integer);
+            default: return isSigned ? Load<std::int64_t>(integer) : Load<std::uint64_t>(integer);
+        }
+    }
+
     /// False when the number does not fit.
-    bool (*set)(void* integer, std::int64_t number);
+    bool Set(void* integer, std::int64_t number) const {
+        switch (size) {
+            case 1: return isSigned ? Store<std::int8_t>(integer, number) : Store<std::uint8_t>(integer, number);
+            case 2: return isSigned ? Store<std::int16_t>(integer, number) : Store<std::uint16_t>(integer, number);
+            case 4: return isSigned ? Store<std::int32_t>(integer, number) : Store<std::uint32_t>(integer, number);
+            default: return isSigned ? Store<std::int64_t>(integer, number) : Store<std::uint64_t>(integer, number);
+        }
+    }
+
+private:
+    /// Widened here, so that both sides of a choice between signed and unsigned are already 64-bit and signed.
+    template <class Number>
+    static std::int64_t Load(void* integer) {
+        Number number;
+        std::memcpy(&number, integer, sizeof number);
+        return static_cast<std::int64_t>(number);
+    }
+
+    template <class Number>
+    static bool Store(void* integer, std::int64_t number) {
+        if (!std::in_range<Number>(number)) return false;
+        const auto narrow = static_cast<Number>(number);
+        std::memcpy(integer, &narrow, sizeof narrow);
+        return true;
+    }
 };
 
 /// Optionals and shared pointers.
@@ -86,11 +124,21 @@ struct MapType : Type {
     void (*add)(void* map, const std::function<bool(Ref key, Ref value)>& fill);
 };
 
+/// Where a record keeps one of its fields, and under which JSON and CSV name.
+struct Slot {
+    std::size_t offset;
+    const Type* type;
+    std::string_view name;
+};
+
 struct RecordType : Type {
-    std::vector<Field> (*fields)(void* record);
+    /// The record type's fields in key order, gaps included; made once, from the first record that asks.
+    std::span<const Slot> (*slots)(void* record);
     /// The field list as it was written, commas included.
     std::string_view names;
     bool neverNil;
+    /// Called after each read into a record of the type, when the type declares `void CodecAfterRead()`.
+    void (*afterRead)(void* record);
 };
 
 /// A shared pointer to a base class, stored with the key of the derived record that it points to. The base class
@@ -112,7 +160,26 @@ public:
     std::optional<std::pair<std::size_t, Ref>> Active(void* pointer) const;
 };
 
-/// A record's fields in key order, gaps included, without their names.
+/// A record's fields in key order, gaps included.
+inline std::span<const Slot> SlotsOf(Ref record) {
+    return record.Described<RecordType>().slots(record.object);
+}
+
+/// The field of a record that a slot describes.
+inline Ref At(Ref record, const Slot& slot) {
+    return {static_cast<char*>(record.object) + slot.offset, slot.type};
+}
+
+/// Lets a record that was just read, copied into or filled set itself right.
+inline void AfterRead(Ref record) {
+    if (const auto afterRead = record.Described<RecordType>().afterRead) afterRead(record.object);
+}
+
+/// Lays out a record type's field list, as listed for one record at `record`, as slots.
+std::vector<Slot> MakeSlots(const std::vector<Field>& fields, const void* record, std::size_t size,
+                            std::string_view names);
+
+/// A record's fields in key order, gaps included.
 std::vector<Field> FieldsOf(Ref record);
 
 /// A record's fields with their names, gaps left out.

@@ -98,6 +98,11 @@ TEST_F(UtilsTest, MapsGiveDefaultsForWhatTheyLack) {
     EXPECT_FALSE(Utils::GetValueToIntList(map, "y"));
 }
 
+struct Text {
+    std::string text;
+    CODEC_FIELDS(text)
+};
+
 TEST_F(UtilsTest, AStoredDateThatIsNoDateKeepsTheValue) {
     SerializableDateTime date(2021, 12, 24, 21);
     const auto read = [&](std::string_view json) {
@@ -108,6 +113,11 @@ TEST_F(UtilsTest, AStoredDateThatIsNoDateKeepsTheValue) {
     EXPECT_EQ(Codec::WriteJson(Codec::RefTo(date), Codec::JsonMaps::AsObjects).Dump(),
               R"({"text":"2021-12-24 21:00:00"})");
     EXPECT_EQ(read(R"({"text":"2024/2/3"})"), "2024-02-03 00:00:00");
+
+    // MessagePack goes by position, so a record of one text stands in for what was stored.
+    Codec::ReadMessagePack(Codec::WriteMessagePack(Codec::RefTo(Text{"later"})), Codec::RefTo(date));
+    EXPECT_EQ(Codec::WriteMessagePack(Codec::RefTo(date)),
+              Codec::WriteMessagePack(Codec::RefTo(Text{"2024-02-03 00:00:00"})));
 }
 
 TEST_F(UtilsTest, TheShippedBuildSettingsAreRead) {
