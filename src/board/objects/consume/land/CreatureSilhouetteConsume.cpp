@@ -93,7 +93,7 @@ void CreatureSilhouetteConsume::SetObjectSkin(int creatureID) {
             skin->Object().SetLocalScale(1);
             _objSkin = skin;
             // The creature on the pedestal is what the player taps.
-            if (HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
+            RefitBox();
         }
     } else {
         SRLog::LogErrorFormat("CreatureSpec is null! => objectID : {0}", creatureID);
@@ -138,9 +138,26 @@ void CreatureSilhouetteConsume::Update() {
 }
 
 Routine CreatureSilhouetteConsume::DiscoverMe() {
-    if (_disCoverMe) _disCoverMe->SetActive(true);
+    ShowDiscoverMe(true);
     co_await Seconds(HintShownSeconds);
-    if (_disCoverMe) _disCoverMe->SetActive(false);
+    ShowDiscoverMe(false);
+}
+
+void CreatureSilhouetteConsume::StopDiscoverMe() {
+    _discoverMe.Stop();
+    // A hint cut short, as when the creature is found while it shows, is not left standing.
+    if (_disCoverMe && _disCoverMe->IsActiveSelf()) ShowDiscoverMe(false);
+}
+
+void CreatureSilhouetteConsume::ShowDiscoverMe(bool show) {
+    if (!_disCoverMe) return;
+    _disCoverMe->SetActive(show);
+    // The hint rises over the creature, and is touched as the pedestal is while it shows.
+    RefitBox();
+}
+
+void CreatureSilhouetteConsume::RefitBox() const {
+    if (HostObject() && HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
 }
 
 void CreatureSilhouetteConsume::OnConsume(Callback<bool> /*onFinished*/) {

@@ -4,6 +4,7 @@
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/QuestBehaviour.h"
 #include "board/objects/consume/containers/CommunityRewardChestConsume.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
@@ -11,7 +12,9 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/quests/QuestSpec.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
@@ -22,6 +25,7 @@
 #include "save/objects/SFloatingData.h"
 #include "save/player/SUserData.h"
 #include "support/PlayTest.h"
+#include "support/SkinBounds.h"
 
 namespace {
 
@@ -32,6 +36,10 @@ constexpr int FireflyBox = 1330101;
 constexpr int Nest = 1600202;
 /// The event camp's tier reward of chain 106015.
 constexpr int TierReward = 310601501;
+/// A forgotten statue that holds a quest.
+constexpr int QuestStatue = 1102003;
+/// The creature camp's first pedestal, on (15, 8).
+constexpr int Pedestal = 390196101;
 
 /// The first island of a new player, with a few of its cells cleared for the test's objects.
 class Consume : public PlayTest {
@@ -304,5 +312,61 @@ TEST_F(Consume, APaidFireflyBoxStaysUnlockedAndItsNextTapGivesItsBonusesAndDiamo
     std::vector<int> bubbled;
     for (const Json& id : inBubbles.Elements()) bubbled.push_back(id.AsInt());
     EXPECT_EQ(bubbled, expected);
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+// A thing that rises above its cell is touched around all that it shows as that changes: a seal around what it holds,
+// a statue around the scroll of its task while the scroll shows and around the tick of the finished task, a pedestal
+// around the creature that stands on it.
+TEST_F(Consume, ATallThingIsTouchedAroundAllThatItShowsAsThatChanges) {
+    // A hint bobs a few units about the place where it stood when the box was fitted.
+    constexpr float Bob = 12;
+    const auto touchedWhereShown = [](const CampObjectBase& object) {
+        const SceneObject& skin = object.NewSkin()->Object();
+        return Covers(BoxOf(skin), ShownBounds(skin).value(), Bob);
+    };
+    const Handle<DimensionConsume> seal = PutSeal(17, 16, Sapling);
+    Drive("wait 1");
+    EXPECT_FALSE(seal->HostObject()->NewSkin()->Object().FindDescendant("pivotSkin")->Children().empty());
+    EXPECT_TRUE(touchedWhereShown(*seal->HostObject()));
+
+    Drive(fmt::format("put 16 16 {}\nwait 1", QuestStatue));
+    const Handle<CampObjectBase> statue = At(16, 16);
+    ASSERT_TRUE(statue && statue->GetQuestBehaviour());
+    const QuestBehaviour& quest = *statue->GetQuestBehaviour();
+    const QuestSpec& task = *quest.Spec();
+    const SceneObject& skin = statue->NewSkin()->Object();
+    const Vec2 bare = skin.GetComponent<BoxCollider>()->Size();
+    const auto progress = [&](int count) {
+        EventManager::TriggerEvent(
+            QuestEvent(task.QType, {.targetId = task.TargetID, .targetLevel = task.TargetLevel, .targetCount = count}));
+    };
+    progress(1);
+    ASSERT_EQ(quest.CurrentCount(), 1);
+    EXPECT_TRUE(skin.FindDescendant("imgInProgress")->IsActiveSelf());
+    EXPECT_TRUE(touchedWhereShown(*statue));
+    EXPECT_GT(skin.GetComponent<BoxCollider>()->Size().y, bare.y + 10);
+    Drive("wait 4");
+    EXPECT_FALSE(skin.FindDescendant("imgInProgress")->IsActiveSelf());
+    EXPECT_EQ(skin.GetComponent<BoxCollider>()->Size(), bare);
+    progress(task.GoalCount);
+    ASSERT_TRUE(quest.IsCleared());
+    EXPECT_TRUE(skin.FindDescendant("imgQuestDone")->IsActiveSelf());
+    EXPECT_TRUE(touchedWhereShown(*statue));
+    EXPECT_GT(skin.GetComponent<BoxCollider>()->Size().y, bare.y + 10);
+
+    Drive("camp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 4");
+    const Handle<CampObjectBase> pedestal = At(15, 8);
+    ASSERT_TRUE(pedestal);
+    ASSERT_EQ(pedestal->ObjectID(), Pedestal);
+    const SceneObject& stand = pedestal->NewSkin()->Object();
+    ASSERT_FALSE(stand.FindDescendant("pivotSkin")->Children().empty());
+    // Its hint rises for a few seconds now and then: the box follows it up and down.
+    const SceneObject& hint = *stand.FindDescendant("Discover");
+    const bool hinted = hint.IsActiveSelf();
+    EXPECT_TRUE(touchedWhereShown(*pedestal));
+    Drive("wait 3");
+    EXPECT_NE(hint.IsActiveSelf(), hinted);
+    EXPECT_TRUE(touchedWhereShown(*pedestal));
     EXPECT_EQ(State("errors").AsInt(), 0);
 }
