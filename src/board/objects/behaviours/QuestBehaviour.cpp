@@ -216,10 +216,6 @@ void QuestBehaviour::ShowPreComplete(bool show) {
     RefitBox();
 }
 
-void QuestBehaviour::RefitBox() const {
-    if (HostObject() && HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
-}
-
 void QuestBehaviour::SetActiveInProgress(bool isActive) {
     if (!_goInProgress) return;
     _goInProgress->SetActive(isActive);

@@ -59,8 +59,6 @@ private:
     void SetActiveInProgress(bool isActive);
     Routine HideInProgressLater();
     void ShowPreComplete(bool show);
-    /// Fits the statue's box again around what it shows over it now.
-    void RefitBox() const;
     void ShowEvtOccured();
     void HideEvtOccured();
 

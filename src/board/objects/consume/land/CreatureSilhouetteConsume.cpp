@@ -92,8 +92,6 @@ void CreatureSilhouetteConsume::SetObjectSkin(int creatureID) {
             // The statue's picture is its only renderer: it stays on, and shows in black until the creature is found.
             skin->Object().SetLocalScale(1);
             _objSkin = skin;
-            // The creature on the pedestal is what the player taps.
-            RefitBox();
         }
     } else {
         SRLog::LogErrorFormat("CreatureSpec is null! => objectID : {0}", creatureID);
@@ -111,6 +109,8 @@ void CreatureSilhouetteConsume::TestSilhouetteFinish() {
     if (_keyImage) _keyImage->SetActive(_status == eCCSilhoutteUIStatus::NONE);
     if (_uiBtn) _uiBtn->SetStatus(_status);
     if (_objSkin) _objSkin->SetSkinColor(isFinished ? SkinColorType::NORMAL : SkinColorType::BLACK);
+    // The creature on the pedestal, and the key while it is still to be found, are touched as the pedestal is.
+    RefitBox();
 }
 
 void CreatureSilhouetteConsume::Healed() {
@@ -154,10 +154,6 @@ void CreatureSilhouetteConsume::ShowDiscoverMe(bool show) {
     _disCoverMe->SetActive(show);
     // The hint rises over the creature, and is touched as the pedestal is while it shows.
     RefitBox();
-}
-
-void CreatureSilhouetteConsume::RefitBox() const {
-    if (HostObject() && HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
 }
 
 void CreatureSilhouetteConsume::OnConsume(Callback<bool> /*onFinished*/) {

@@ -32,8 +32,6 @@ private:
     void OnOpenRequested();
     Routine DiscoverMe();
     void ShowDiscoverMe(bool show);
-    /// Fits the pedestal's box again around what it shows now.
-    void RefitBox() const;
 
     Handle<SceneObject> _pivotSkin;
     Handle<ObjectSkin> _objSkin;
