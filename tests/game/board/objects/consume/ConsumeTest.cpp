@@ -8,6 +8,7 @@
 #include "board/objects/consume/containers/CommunityRewardChestConsume.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
+#include "board/objects/consume/land/CreatureSilhouetteConsume.h"
 #include "board/objects/consume/land/EventRewardConsume.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
@@ -23,6 +24,7 @@
 #include "save/objects/MPFloatingObj.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/objects/SFloatingData.h"
+#include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "support/PlayTest.h"
 #include "support/SkinBounds.h"
@@ -317,7 +319,7 @@ TEST_F(Consume, APaidFireflyBoxStaysUnlockedAndItsNextTapGivesItsBonusesAndDiamo
 
 // A thing that rises above its cell is touched around all that it shows as that changes: a seal around what it holds,
 // a statue around the scroll of its task while the scroll shows and around the tick of the finished task, a pedestal
-// around the creature that stands on it.
+// around the creature that stands on it and the hint that rises over it while the creature is still to be found.
 TEST_F(Consume, ATallThingIsTouchedAroundAllThatItShowsAsThatChanges) {
     // A hint bobs a few units about the place where it stood when the box was fitted.
     constexpr float Bob = 12;
@@ -355,18 +357,36 @@ TEST_F(Consume, ATallThingIsTouchedAroundAllThatItShowsAsThatChanges) {
     EXPECT_TRUE(touchedWhereShown(*statue));
     EXPECT_GT(skin.GetComponent<BoxCollider>()->Size().y, bare.y + 10);
 
-    Drive("camp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 4");
+    Drive("camp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 1");
     const Handle<CampObjectBase> pedestal = At(15, 8);
     ASSERT_TRUE(pedestal);
     ASSERT_EQ(pedestal->ObjectID(), Pedestal);
     const SceneObject& stand = pedestal->NewSkin()->Object();
     ASSERT_FALSE(stand.FindDescendant("pivotSkin")->Children().empty());
+    const auto standSize = [&] { return stand.GetComponent<BoxCollider>()->Size(); };
     // Its hint rises for a few seconds now and then: the box follows it up and down.
     const SceneObject& hint = *stand.FindDescendant("Discover");
-    const bool hinted = hint.IsActiveSelf();
+    ASSERT_FALSE(hint.IsActiveSelf());
     EXPECT_TRUE(touchedWhereShown(*pedestal));
+    const Vec2 plain = standSize();
     Drive("wait 3");
-    EXPECT_NE(hint.IsActiveSelf(), hinted);
+    ASSERT_TRUE(hint.IsActiveSelf());
     EXPECT_TRUE(touchedWhereShown(*pedestal));
+    EXPECT_GT(standSize().y, plain.y + 10);
+    Drive("wait 3");
+    EXPECT_FALSE(hint.IsActiveSelf());
+    EXPECT_EQ(standSize(), plain);
+    // The creature found while the hint shows takes the hint down with the key. Nothing is discovered at this mission
+    // level, so the discovery is written as one would leave it.
+    Drive(fmt::format("wait {}", CreatureSilhouetteConsume::DISCOVER_ME_TIME - 2.5));
+    ASSERT_TRUE(hint.IsActiveSelf());
+    Global::DataMgr().UserExperienceData()->dictListObjectExp[pedestal->Data()->CCSilhouetteData->containedID] =
+        EUserObjectExperience::DISCOVERED;
+    pedestal->GetConsumeBehaviour().As<CreatureSilhouetteConsume>()->TestSilhouetteFinish();
+    Drive("wait 0.1");
+    EXPECT_FALSE(stand.FindDescendant("Key_scale/imgKey")->IsActiveSelf());
+    EXPECT_FALSE(hint.IsActiveSelf());
+    EXPECT_TRUE(touchedWhereShown(*pedestal));
+    EXPECT_EQ(standSize(), plain);
     EXPECT_EQ(State("errors").AsInt(), 0);
 }
