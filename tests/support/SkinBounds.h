@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 #include "base/Geometry.h"
 #include "board/objects/skins/SkinSprite.h"
 #include "engine/input/Collider.h"
@@ -17,10 +20,16 @@ inline std::optional<Rect> ShownBounds(const SceneObject& skin) {
     return drawn;
 }
 
-/// The outer rectangle holds the inner one, but for a little slack.
-inline bool Covers(const Rect& outer, const Rect& inner, float slack = 0.01f) {
-    return glm::all(glm::lessThanEqual(outer.min, inner.min + slack)) &&
-           glm::all(glm::greaterThanEqual(outer.max + slack, inner.max));
+/// The outer rectangle holds the inner one, but for a little slack. A failure gives the corners of both.
+inline testing::AssertionResult Covers(const Rect& outer, const Rect& inner, float slack = 0.01f) {
+    if (glm::all(glm::lessThanEqual(outer.min, inner.min + slack)) &&
+        glm::all(glm::greaterThanEqual(outer.max + slack, inner.max))) {
+        return testing::AssertionSuccess();
+    }
+    const auto corners = [](const Rect& rect) {
+        return fmt::format("{} {} .. {} {}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+    };
+    return testing::AssertionFailure() << corners(outer) << " does not cover " << corners(inner);
 }
 
 /// The world rectangle of a skin's box.

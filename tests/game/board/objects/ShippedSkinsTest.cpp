@@ -1,7 +1,10 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "board/creatures/RelicItemData.h"
 #include "board/engine/CampEngine.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/objects/skins/SkinSprite.h"
@@ -28,13 +31,15 @@ namespace {
 
 using ShippedSkins = BoardTest;
 
-/// Every chest that the chest island may put up: the levels of its cycles' chains that a player's age and land reach.
+/// Every chest that the chest island may put up: the levels of its cycles' chains up to the one of the oldest player
+/// with the most land.
 std::vector<int> ChestIslandChests() {
-    constexpr int TopChestLevel = 4;
+    const int topLevel =
+        ChestIslandManager::GetChestLevel(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
     std::vector<int> chests;
     for (int cycle = 1; const auto spec = Global::SpecMgr().TryGetManaChestCycleSpec(cycle); ++cycle) {
         for (const auto& level : Global::SpecMgr().TryGetObjectChainList(spec->ChestChainID)) {
-            if (level->Level <= TopChestLevel) chests.push_back(level->ObjectID);
+            if (level->Level <= topLevel) chests.push_back(level->ObjectID);
         }
     }
     return chests;
@@ -172,23 +177,23 @@ TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItIsDrawn) {
             Rect touched = shown(root);
             if (root.Name() == "ChestIsland") {
                 // Touched at its gauge, which hangs below the rock that is its main picture, and at each chest that
-                // it may hold, as drawn.
+                // it may hold, as drawn there: without its padlock.
                 touched = root.FindDescendant("sliderProgress")->GetComponent<Widget>()->WorldRect();
                 const std::vector<int> chests = ChestIslandChests();
                 EXPECT_GE(chests.size(), 4u);
-                for (const int held : chests) {
-                    SCOPED_TRACE(held);
-                    const auto& chest = *Specs().TryGetObjectSpec(held);
+                for (const int chestID : chests) {
+                    SCOPED_TRACE(chestID);
+                    const auto& chest = *Specs().TryGetObjectSpec(chestID);
                     SceneObject& picture =
                         assets.GetObjectSkinWithoutCollider(chest.SkinName, chest.Level, chest.IsUsingCommonRss)
                             ->Object();
+                    if (const Handle<SceneObject> lock = picture.FindDescendant("Lock_scale/imgLock")) {
+                        lock->SetActive(false);
+                    }
                     picture.SetParent(*root.FindDescendant("pivotChest"));
                     picture.SetLocalPosition(Vec3(0));
                     picture.SetLocalScale(1);
-                    EXPECT_TRUE(Covers(box(), ShownBounds(picture).value()))
-                        << "box " << box().min.x << " " << box().min.y << " " << box().max.x << " " << box().max.y
-                        << ", chest " << ShownBounds(picture)->min.x << " " << ShownBounds(picture)->min.y << " "
-                        << ShownBounds(picture)->max.x << " " << ShownBounds(picture)->max.y;
+                    EXPECT_TRUE(Covers(box(), ShownBounds(picture).value()));
                     picture.DestroyImmediate();
                 }
             } else if (!skin->IsBoxFitted()) {
@@ -199,9 +204,7 @@ TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItIsDrawn) {
                 touched = {pivot + (drawn.min - pivot) / larger, pivot + (drawn.max - pivot) / larger};
                 touched = {touched.min + 1.0f, touched.max - 1.0f};
             }
-            EXPECT_TRUE(Covers(box(), touched))
-                << "box " << box().min.x << " " << box().min.y << " " << box().max.x << " " << box().max.y << ", drawn "
-                << touched.min.x << " " << touched.min.y << " " << touched.max.x << " " << touched.max.y;
+            EXPECT_TRUE(Covers(box(), touched));
             tall += touched.Size().y > 100 ? 1 : 0;
             // What a plinth waits for stands greyed on it, and a statue's tick bobs over it.
             const Handle<SceneObject> wanted = root.Find("pivotSkin");
