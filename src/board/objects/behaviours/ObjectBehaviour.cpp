@@ -16,6 +16,10 @@ SCampObjectData& ObjectBehaviour::Record() const {
     return *_record;
 }
 
+void ObjectBehaviour::RefitBox() const {
+    if (_host && _host->NewSkin()) _host->NewSkin()->FitBox();
+}
+
 Handle<SceneObject> ObjectBehaviour::FindSkinPart(std::string_view name) const {
     const Handle<ObjectSkin> skin = _host->NewSkin();
     return skin ? skin->Object().FindDescendant(name) : nullptr;

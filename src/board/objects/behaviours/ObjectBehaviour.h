@@ -41,6 +41,8 @@ protected:
     SCampObjectData& Record() const;
     /// False until the host has been given its record.
     bool HasRecord() const { return _record != nullptr; }
+    /// Fits the host's box again around what its skin shows now, for a part that is touched as the host is.
+    void RefitBox() const;
 
     /// The `T` of the part of the host's skin with this name or path; empty when there is no such skin or part.
     template <typename T = SceneObject>

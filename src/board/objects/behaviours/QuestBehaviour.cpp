@@ -213,12 +213,14 @@ void QuestBehaviour::ShowPreComplete(bool show) {
     if (_goPreCompleteEffect1) _goPreCompleteEffect1->SetActive(show);
     if (_goPreCompleteEffect2) _goPreCompleteEffect2->SetActive(show);
     // The tick is tapped to open the statue.
-    if (HostObject() && HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
+    RefitBox();
 }
 
 void QuestBehaviour::SetActiveInProgress(bool isActive) {
     if (!_goInProgress) return;
     _goInProgress->SetActive(isActive);
+    // The scroll over the statue is touched as the statue is, for as long as it shows.
+    RefitBox();
     if (!isActive) return;
     _inProgress.Stop();
     _inProgress = StartRoutine(HideInProgressLater());
@@ -226,7 +228,9 @@ void QuestBehaviour::SetActiveInProgress(bool isActive) {
 
 Routine QuestBehaviour::HideInProgressLater() {
     co_await Seconds(InProgressSeconds);
-    if (_goInProgress) _goInProgress->SetActive(false);
+    if (!_goInProgress) co_return;
+    _goInProgress->SetActive(false);
+    RefitBox();
 }
 
 void QuestBehaviour::ShowEvtOccured() {

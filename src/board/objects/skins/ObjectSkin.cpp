@@ -68,15 +68,18 @@ void ObjectSkin::Bind() {
     _innerPivot = Optional("InnerObject_Pivot");
     if (!std::exchange(_isShaped, true)) {
         if (_isDrawnLarger) DrawLarger();
-        if (_isBoxFitted && !GetSpriteRenderer()) {
-            SRLog::LogErrorFormat("the skin {} has no picture to fit its box to", Object().Name());
+        if (!FitBox()) {
+            if (Object().GetComponent<BoxCollider>()) {
+                SRLog::LogErrorFormat("the skin {} shows no picture to fit its box to", Object().Name());
+            } else {
+                SRLog::LogErrorFormat("the skin {} has no box to fit", Object().Name());
+            }
         }
-        FitBox();
     }
 }
 
-void ObjectSkin::FitBox() {
-    if (_isBoxFitted) FitSkinBox(Object(), Object().GetComponentsInChildren<SpriteRenderer>(Search::All));
+bool ObjectSkin::FitBox() {
+    return !_isBoxFitted || FitSkinBox(Object(), TryGetAllSpriteRenderers());
 }
 
 void ObjectSkin::DrawLarger() {

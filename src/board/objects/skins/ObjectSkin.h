@@ -38,8 +38,8 @@ public:
     /// Makes the default skin show this picture, and be touched where it is.
     void WearSprite(const Sprite& sprite);
     /// Fits a fitted box again, once the skin shows or hides a part, or holds another picture. Does nothing to a
-    /// given box.
-    void FitBox();
+    /// given box. False when the box is fitted and the skin shows nothing to fit it to, or has no box.
+    bool FitBox();
     bool IsBoxFitted() const { return _isBoxFitted; }
     /// Its pictures are drawn larger than they are made, as a worn picture is.
     bool IsDrawnLarger() const { return _isDrawnLarger; }

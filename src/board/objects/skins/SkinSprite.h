@@ -18,10 +18,10 @@ inline bool IsShownIn(const SpriteRenderer& renderer, const SceneObject& skin) {
 
 /// Fits a skin's box collider around what these renderers draw and show, in the skin's own space, each picture at its
 /// drawn size where its renderer places it. A hidden renderer is left out. The box is left as it is when none of them
-/// shows a picture.
-inline void FitSkinBox(SceneObject& skin, const std::vector<Handle<SpriteRenderer>>& renderers) {
+/// shows a picture, or the skin has no box: then it is false.
+inline bool FitSkinBox(SceneObject& skin, const std::vector<Handle<SpriteRenderer>>& renderers) {
     const Handle<BoxCollider> box = skin.GetComponent<BoxCollider>();
-    if (!box) return;
+    if (!box) return false;
     const Affine toSkin = skin.LocalToWorld().Inverse();
     std::optional<Rect> drawn;
     for (const Handle<SpriteRenderer>& renderer : renderers) {
@@ -29,9 +29,10 @@ inline void FitSkinBox(SceneObject& skin, const std::vector<Handle<SpriteRendere
         const Rect rect = (toSkin * renderer->Placement()).Bounds(renderer->LocalRect());
         drawn = drawn ? drawn->Including(rect.min).Including(rect.max) : rect;
     }
-    if (!drawn) return;
+    if (!drawn) return false;
     box->SetSize(drawn->Size());
     box->SetOffset(drawn->Centre());
+    return true;
 }
 
 /// Gives a skin's first renderer a picture, and fits the skin's box collider to it.

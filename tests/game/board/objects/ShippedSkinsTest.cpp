@@ -1,32 +1,48 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "board/creatures/RelicItemData.h"
 #include "board/engine/CampEngine.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/objects/skins/SkinSprite.h"
+#include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/ObjectKinds.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "data/specs/quests/CycleSpecs.h"
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "support/BoardTest.h"
+#include "support/CapturedLog.h"
+#include "support/SkinBounds.h"
 #include "ui/icons/IconManager.h"
 
 namespace {
 
 using ShippedSkins = BoardTest;
 
-/// The outer rectangle holds the inner one, but for a little slack.
-bool Covers(const Rect& outer, const Rect& inner, float slack = 0.01f) {
-    return glm::all(glm::lessThanEqual(outer.min, inner.min + slack)) &&
-           glm::all(glm::greaterThanEqual(outer.max + slack, inner.max));
+/// Every chest that the chest island may put up: the levels of its cycles' chains up to the one of the oldest player
+/// with the most land.
+std::vector<int> ChestIslandChests() {
+    const int topLevel =
+        ChestIslandManager::GetChestLevel(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    std::vector<int> chests;
+    for (int cycle = 1; const auto spec = Global::SpecMgr().TryGetManaChestCycleSpec(cycle); ++cycle) {
+        for (const auto& level : Global::SpecMgr().TryGetObjectChainList(spec->ChestChainID)) {
+            if (level->Level <= topLevel) chests.push_back(level->ObjectID);
+        }
+    }
+    return chests;
 }
 
 // The stand-by skin would show a parcel with a question mark instead of the thing.
@@ -126,12 +142,7 @@ TEST_F(ShippedSkins, EveryCreatureIsTouchedWhereItIsDrawn) {
     int widerThanBody = 0;
     for (const Handle<CreatureSkin>& skin : skins) {
         SCOPED_TRACE(skin->Object().Name());
-        std::optional<Rect> drawn;
-        for (const auto& renderer : skin->TryGetAllSpriteRenderers()) {
-            if (!IsShownIn(*renderer, skin->Object())) continue;
-            const Rect bounds = *renderer->Bounds();
-            drawn = drawn ? drawn->Including(bounds.min).Including(bounds.max) : bounds;
-        }
+        const std::optional<Rect> drawn = ShownBounds(skin->Object());
         ASSERT_TRUE(drawn);
         const Rect box = skin->Object().GetComponent<BoxCollider>()->Bounds();
         for (const auto& [boxCorner, drawnCorner] : {std::pair(box.min, drawn->min), std::pair(box.max, drawn->max)}) {
@@ -153,15 +164,7 @@ TEST_F(ShippedSkins, EveryCreatureIsTouchedWhereItIsDrawn) {
 TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItIsDrawn) {
     StartEngine();
     const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
-    const auto shown = [](const SceneObject& root) {
-        std::optional<Rect> drawn;
-        for (const auto& renderer : root.GetComponentsInChildren<SpriteRenderer>(Search::All)) {
-            if (!IsShownIn(*renderer, root)) continue;
-            const Rect bounds = *renderer->Bounds();
-            drawn = drawn ? drawn->Including(bounds.min).Including(bounds.max) : bounds;
-        }
-        return *drawn;
-    };
+    const auto shown = [](const SceneObject& root) { return ShownBounds(root).value(); };
     const auto& held = Specs().TryGetObjectChainList(Specs().GetChainIDs().front()).back();
     int tall = 0, refitted = 0;
     for (const int chain : Specs().GetChainIDs()) {
@@ -173,8 +176,26 @@ TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItIsDrawn) {
             const auto box = [&] { return root.GetComponent<BoxCollider>()->Bounds(); };
             Rect touched = shown(root);
             if (root.Name() == "ChestIsland") {
-                // Touched at its chest and its gauge, which hangs below the rock that is its main picture.
+                // Touched at its gauge, which hangs below the rock that is its main picture, and at each chest that
+                // it may hold, as drawn there: without its padlock.
                 touched = root.FindDescendant("sliderProgress")->GetComponent<Widget>()->WorldRect();
+                const std::vector<int> chests = ChestIslandChests();
+                EXPECT_GE(chests.size(), 4u);
+                for (const int chestID : chests) {
+                    SCOPED_TRACE(chestID);
+                    const auto& chest = *Specs().TryGetObjectSpec(chestID);
+                    SceneObject& picture =
+                        assets.GetObjectSkinWithoutCollider(chest.SkinName, chest.Level, chest.IsUsingCommonRss)
+                            ->Object();
+                    if (const Handle<SceneObject> lock = picture.FindDescendant("Lock_scale/imgLock")) {
+                        lock->SetActive(false);
+                    }
+                    picture.SetParent(*root.FindDescendant("pivotChest"));
+                    picture.SetLocalPosition(Vec3(0));
+                    picture.SetLocalScale(1);
+                    EXPECT_TRUE(Covers(box(), ShownBounds(picture).value()));
+                    picture.DestroyImmediate();
+                }
             } else if (!skin->IsBoxFitted()) {
                 const Rect drawn = *skin->GetSpriteRenderer()->Bounds();
                 const Vec2 larger = skin->IsDrawnLarger() ? drawn.Size() / skin->GetSprite().Size() : Vec2(1);
@@ -183,9 +204,7 @@ TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItIsDrawn) {
                 touched = {pivot + (drawn.min - pivot) / larger, pivot + (drawn.max - pivot) / larger};
                 touched = {touched.min + 1.0f, touched.max - 1.0f};
             }
-            EXPECT_TRUE(Covers(box(), touched))
-                << "box " << box().min.x << " " << box().min.y << " " << box().max.x << " " << box().max.y << ", drawn "
-                << touched.min.x << " " << touched.min.y << " " << touched.max.x << " " << touched.max.y;
+            EXPECT_TRUE(Covers(box(), touched));
             tall += touched.Size().y > 100 ? 1 : 0;
             // What a plinth waits for stands greyed on it, and a statue's tick bobs over it.
             const Handle<SceneObject> wanted = root.Find("pivotSkin");
@@ -207,6 +226,24 @@ TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItIsDrawn) {
     // Taller than the box of a template that gives none, as the specials, statues and chests are.
     EXPECT_GT(tall, 50);
     EXPECT_GT(refitted, 3);
+}
+
+// A skin that fits its box fits it around the pictures of its parts when its own has none, and says so when it shows
+// no picture at all.
+TEST_F(ShippedSkins, AFittedBoxTakesInThePartsAndASkinThatShowsNothingSaysSo) {
+    Ambient<TemplateLibrary>::Get().Add(R"(
+        <Template name="FittedAroundAPart">
+          <DefaultObjectSkin fitBox="true"><SpriteRenderer sprite="Icon_Key" position="0 100"/></DefaultObjectSkin>
+        </Template>
+        <Template name="FittedAroundNothing">
+          <DefaultObjectSkin fitBox="true"><SpriteRenderer sprite="Icon_Key" active="false"/></DefaultObjectSkin>
+        </Template>)");
+    const Installed<LogSink, CapturedLog> log;
+    SceneObject& part = Template::Get("FittedAroundAPart").Instantiate(SceneObject::Create());
+    EXPECT_EQ(BoxOf(part), ShownBounds(part).value());
+    EXPECT_TRUE(log.Errors().empty());
+    Template::Get("FittedAroundNothing").Instantiate(SceneObject::Create());
+    EXPECT_TRUE(log.Contains("the skin FittedAroundNothing shows no picture to fit its box to"));
 }
 
 // A generator, also one with a template of its own, looks as large beside a plain picture as it would in its place.

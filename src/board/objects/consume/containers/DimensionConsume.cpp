@@ -304,7 +304,7 @@ void DimensionConsume::UpdateSkin() {
     }
     if (GameConst::MysteriousSealPriceHalf && HostObject()->ChainID() == TempleSealChain) price /= 2;
     // What the seal holds is part of what the player taps.
-    if (goSkin && HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
+    if (goSkin) RefitBox();
 }
 
 std::optional<float> DimensionConsume::FittedScale(const std::optional<Rect>& skinRect) const {

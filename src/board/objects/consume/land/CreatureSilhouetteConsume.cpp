@@ -92,8 +92,6 @@ void CreatureSilhouetteConsume::SetObjectSkin(int creatureID) {
             // The statue's picture is its only renderer: it stays on, and shows in black until the creature is found.
             skin->Object().SetLocalScale(1);
             _objSkin = skin;
-            // The creature on the pedestal is what the player taps.
-            if (HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
         }
     } else {
         SRLog::LogErrorFormat("CreatureSpec is null! => objectID : {}", creatureID);
@@ -111,6 +109,8 @@ void CreatureSilhouetteConsume::TestSilhouetteFinish() {
     if (_keyImage) _keyImage->SetActive(_status == eCCSilhoutteUIStatus::NONE);
     if (_uiBtn) _uiBtn->SetStatus(_status);
     if (_objSkin) _objSkin->SetSkinColor(isFinished ? SkinColorType::NORMAL : SkinColorType::BLACK);
+    // The creature on the pedestal, and the key while it is still to be found, are touched as the pedestal is.
+    RefitBox();
 }
 
 void CreatureSilhouetteConsume::Healed() {
@@ -138,9 +138,22 @@ void CreatureSilhouetteConsume::Update() {
 }
 
 Routine CreatureSilhouetteConsume::DiscoverMe() {
-    if (_disCoverMe) _disCoverMe->SetActive(true);
+    ShowDiscoverMe(true);
     co_await Seconds(HintShownSeconds);
-    if (_disCoverMe) _disCoverMe->SetActive(false);
+    ShowDiscoverMe(false);
+}
+
+void CreatureSilhouetteConsume::StopDiscoverMe() {
+    _discoverMe.Stop();
+    // A hint cut short, as when the creature is found while it shows, is not left standing.
+    if (_disCoverMe && _disCoverMe->IsActiveSelf()) ShowDiscoverMe(false);
+}
+
+void CreatureSilhouetteConsume::ShowDiscoverMe(bool show) {
+    if (!_disCoverMe) return;
+    _disCoverMe->SetActive(show);
+    // The hint rises over the creature, and is touched as the pedestal is while it shows.
+    RefitBox();
 }
 
 void CreatureSilhouetteConsume::OnConsume(Callback<bool> /*onFinished*/) {

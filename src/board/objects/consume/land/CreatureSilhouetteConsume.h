@@ -24,12 +24,14 @@ public:
     void TestSilhouetteFinish();
     /// The land under it has healed.
     void Healed();
-    void StopDiscoverMe() { _discoverMe.Stop(); }
+    /// Ends the hint that the creature is still to be found, and takes it down if it shows.
+    void StopDiscoverMe();
 
 private:
     void Update() override;
     void OnOpenRequested();
     Routine DiscoverMe();
+    void ShowDiscoverMe(bool show);
 
     Handle<SceneObject> _pivotSkin;
     Handle<ObjectSkin> _objSkin;

@@ -90,7 +90,7 @@ void SilhouetteConsumeBase::UpdateSkin() {
     if (parent) skin->Object().SetParent(*parent);
     skin->Object().SetLocalPosition(Vec3{0});
     obSkin = skin;
-    if (HostObject()->NewSkin()) HostObject()->NewSkin()->FitBox();
+    RefitBox();
     ShowInMarker(*skin);
 }
 

@@ -4,14 +4,18 @@
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/QuestBehaviour.h"
 #include "board/objects/consume/containers/CommunityRewardChestConsume.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
+#include "board/objects/consume/land/CreatureSilhouetteConsume.h"
 #include "board/objects/consume/land/EventRewardConsume.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/quests/QuestSpec.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
@@ -20,8 +24,10 @@
 #include "save/objects/MPFloatingObj.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/objects/SFloatingData.h"
+#include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "support/PlayTest.h"
+#include "support/SkinBounds.h"
 
 namespace {
 
@@ -32,6 +38,10 @@ constexpr int FireflyBox = 1330101;
 constexpr int Nest = 1600202;
 /// The event camp's tier reward of chain 106015.
 constexpr int TierReward = 310601501;
+/// A forgotten statue that holds a quest.
+constexpr int QuestStatue = 1102003;
+/// The creature camp's first pedestal, on (15, 8).
+constexpr int Pedestal = 390196101;
 
 /// The first island of a new player, with a few of its cells cleared for the test's objects.
 class Consume : public PlayTest {
@@ -304,5 +314,79 @@ TEST_F(Consume, APaidFireflyBoxStaysUnlockedAndItsNextTapGivesItsBonusesAndDiamo
     std::vector<int> bubbled;
     for (const Json& id : inBubbles.Elements()) bubbled.push_back(id.AsInt());
     EXPECT_EQ(bubbled, expected);
+    EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+// A thing that rises above its cell is touched around all that it shows as that changes: a seal around what it holds,
+// a statue around the scroll of its task while the scroll shows and around the tick of the finished task, a pedestal
+// around the creature that stands on it and the hint that rises over it while the creature is still to be found.
+TEST_F(Consume, ATallThingIsTouchedAroundAllThatItShowsAsThatChanges) {
+    // A hint bobs a few units about the place where it stood when the box was fitted.
+    constexpr float Bob = 12;
+    const auto touchedWhereShown = [](const CampObjectBase& object) {
+        const SceneObject& skin = object.NewSkin()->Object();
+        return Covers(BoxOf(skin), ShownBounds(skin).value(), Bob);
+    };
+    const Handle<DimensionConsume> seal = PutSeal(17, 16, Sapling);
+    Drive("wait 1");
+    EXPECT_FALSE(seal->HostObject()->NewSkin()->Object().FindDescendant("pivotSkin")->Children().empty());
+    EXPECT_TRUE(touchedWhereShown(*seal->HostObject()));
+
+    Drive(fmt::format("put 16 16 {}\nwait 1", QuestStatue));
+    const Handle<CampObjectBase> statue = At(16, 16);
+    ASSERT_TRUE(statue && statue->GetQuestBehaviour());
+    const QuestBehaviour& quest = *statue->GetQuestBehaviour();
+    const QuestSpec& task = *quest.Spec();
+    const SceneObject& skin = statue->NewSkin()->Object();
+    const Vec2 bare = skin.GetComponent<BoxCollider>()->Size();
+    const auto progress = [&](int count) {
+        EventManager::TriggerEvent(
+            QuestEvent(task.QType, {.targetId = task.TargetID, .targetLevel = task.TargetLevel, .targetCount = count}));
+    };
+    progress(1);
+    ASSERT_EQ(quest.CurrentCount(), 1);
+    EXPECT_TRUE(skin.FindDescendant("imgInProgress")->IsActiveSelf());
+    EXPECT_TRUE(touchedWhereShown(*statue));
+    EXPECT_GT(skin.GetComponent<BoxCollider>()->Size().y, bare.y + 10);
+    Drive("wait 4");
+    EXPECT_FALSE(skin.FindDescendant("imgInProgress")->IsActiveSelf());
+    EXPECT_EQ(skin.GetComponent<BoxCollider>()->Size(), bare);
+    progress(task.GoalCount);
+    ASSERT_TRUE(quest.IsCleared());
+    EXPECT_TRUE(skin.FindDescendant("imgQuestDone")->IsActiveSelf());
+    EXPECT_TRUE(touchedWhereShown(*statue));
+    EXPECT_GT(skin.GetComponent<BoxCollider>()->Size().y, bare.y + 10);
+
+    Drive("camp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 1");
+    const Handle<CampObjectBase> pedestal = At(15, 8);
+    ASSERT_TRUE(pedestal);
+    ASSERT_EQ(pedestal->ObjectID(), Pedestal);
+    const SceneObject& stand = pedestal->NewSkin()->Object();
+    ASSERT_FALSE(stand.FindDescendant("pivotSkin")->Children().empty());
+    const auto standSize = [&] { return stand.GetComponent<BoxCollider>()->Size(); };
+    // Its hint rises for a few seconds now and then: the box follows it up and down.
+    const SceneObject& hint = *stand.FindDescendant("Discover");
+    ASSERT_FALSE(hint.IsActiveSelf());
+    EXPECT_TRUE(touchedWhereShown(*pedestal));
+    const Vec2 plain = standSize();
+    Drive("wait 3");
+    ASSERT_TRUE(hint.IsActiveSelf());
+    EXPECT_TRUE(touchedWhereShown(*pedestal));
+    EXPECT_GT(standSize().y, plain.y + 10);
+    Drive("wait 3");
+    EXPECT_FALSE(hint.IsActiveSelf());
+    EXPECT_EQ(standSize(), plain);
+    // The creature found while the hint shows takes the hint down with the key. Nothing is discovered at this mission
+    // level, so the discovery is written as one would leave it.
+    Drive(fmt::format("wait {}", CreatureSilhouetteConsume::DISCOVER_ME_TIME - 2.5));
+    ASSERT_TRUE(hint.IsActiveSelf());
+    Global::DataMgr().UserExperienceData()->dictListObjectExp[pedestal->Data()->CCSilhouetteData->containedID] =
+        EUserObjectExperience::DISCOVERED;
+    pedestal->GetConsumeBehaviour().As<CreatureSilhouetteConsume>()->TestSilhouetteFinish();
+    Drive("wait 0.1");
+    EXPECT_FALSE(stand.FindDescendant("Key_scale/imgKey")->IsActiveSelf());
+    EXPECT_FALSE(hint.IsActiveSelf());
+    EXPECT_TRUE(touchedWhereShown(*pedestal));
+    EXPECT_EQ(standSize(), plain);
     EXPECT_EQ(State("errors").AsInt(), 0);
 }
