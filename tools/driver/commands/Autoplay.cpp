@@ -329,7 +329,7 @@ private:
         return false;
     }
 
-    /// A generator on the island gives what its land lacks, one tap at a time.
+    /// While dead land is left, a generator on the island is tapped, one tap a turn, until a few taps release nothing.
     bool UseIslandGenerator() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
@@ -599,7 +599,7 @@ private:
     std::string _escapedPopup;
     /// Taps on a generator that released nothing.
     std::map<const CampObjectBase*, int> _idleGeneratorTaps;
-    /// Taps on each kind of button that did not make it go away.
+    /// Taps on each kind of button since the last retry, whatever came of them.
     std::map<std::string_view, int> _buttonTaps;
     std::vector<Handle<Widget>> _widgets;
     /// Taps on bubbles since their number last changed.
