@@ -33,7 +33,6 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
-#include "save/objects/SCampObjectData.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -55,7 +54,15 @@ constexpr int LongWaitSeconds = 10;
 /// The creature power at which new parts of the game open.
 constexpr std::array PowerGates{30, 100};
 /// The names of the widgets that a player looks for.
-constexpr std::array<std::string_view, 5> LookedFor{"next", "check", "tap", "tutorialArrow", "btnMerge"};
+constexpr std::array<std::string_view, 10> LookedFor{"next",    "check", "tap",   "tutorialArrow", "btnMerge",
+                                                     "dislike", "later", "close", "btnSell",       "buttonSell"};
+/// The area padlock's button, the black hole's, and the sale's in the selection bar and in its question.
+constexpr std::string_view PadlockButton = "TabToUnlcokArea/tap";
+constexpr std::string_view BonusButton = "BlackHole/btnMerge";
+constexpr std::string_view SellButton = "buttons/btnSell";
+constexpr std::string_view ConfirmSellButton = "sellPanel/buttonSell";
+/// How long a player watches for a button that a tap brings up.
+constexpr double ButtonWaitSeconds = 1;
 
 /// Whether a press lands on the board, by screen pixel. Nothing on the screen moves while a player decides, so
 /// what one look found holds until the next.
@@ -96,6 +103,7 @@ public:
                                                                       {"pointed", &Player::TapPointedObject},
                                                                       {"join", &Player::JoinGroup},
                                                                       {"merge", &Player::Merge},
+                                                                      {"sell", &Player::SellToMakeRoom},
                                                                       {"generator", &Player::UseIslandGenerator},
                                                                       {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
@@ -135,6 +143,8 @@ private:
     void Forget() {
         _orbTaps.clear();
         _idleGeneratorTaps.clear();
+        _findHarvests.clear();
+        _refusedSales.clear();
         _idleBubbleTaps = 0;
         _buttonTaps.clear();
         _mergeTries.clear();
@@ -153,15 +163,18 @@ private:
         return false;
     }
 
-    /// A popup that the lessons did not open is left by the back key, or, when that does not leave it, by the answer
-    /// that asks for nothing.
+    /// A popup that the lessons did not open is left by the back key first, each time it shows; when the back key
+    /// did not leave it by the next turn, by the answer that asks for nothing.
     bool ClosePopup() {
         const std::string popup = _driver.State("popup").AsString();
-        if (popup.empty() || popup == "Popup_Dialogue") return false;
+        if (popup.empty() || popup == "Popup_Dialogue") {
+            _escapedPopup.clear();
+            return false;
+        }
         _driver.Output() << "autoplay: leaving " << popup << '\n';
-        if (std::exchange(_escapedPopup, popup) == popup) {
+        if (_escapedPopup == popup) {
             for (const char* answer : {"dislike", "later", "close"}) {
-                const Handle<Widget> button = WidgetSearch::FindVisible(answer);
+                const Handle<Widget> button = Find(answer);
                 if (button && !WidgetSearch::CoverOf(*button)) {
                     _driver.Tap(WidgetSearch::ScreenCentre(*button).value());
                     _escapedPopup.clear();
@@ -169,6 +182,7 @@ private:
                 }
             }
         }
+        _escapedPopup = popup;
         _driver.Press(Key::Escape);
         return true;
     }
@@ -193,14 +207,9 @@ private:
 
     /// Once the creatures' power opens an area, its padlock stands over it, and a player looks for it.
     bool IsPadlockOutOfView() const {
-        const auto isPadlock = [](const SceneObject& tap) {
-            for (Handle<SceneObject> above = tap.Parent(); above; above = above->Parent()) {
-                if (above->Name() == "TabToUnlcokArea") return true;
-            }
-            return false;
-        };
-        return std::ranges::any_of(_widgets, [&](const Handle<Widget>& widget) {
-            return widget->Object().IsActive() && isPadlock(widget->Object()) && !WidgetSearch::IsVisible(*widget);
+        return std::ranges::any_of(_widgets, [](const Handle<Widget>& widget) {
+            return widget->Object().IsActive() && WidgetSearch::HasPath(widget->Object(), PadlockButton) &&
+                   !WidgetSearch::IsVisible(*widget);
         });
     }
 
@@ -264,7 +273,7 @@ private:
     /// With three islands cleared since the last bonus island, the next island waits until the black hole's button
     /// starts a bonus one.
     bool StartBonusMission() {
-        const Handle<Widget> button = Find("btnMerge");
+        const Handle<Widget> button = Find(BonusButton);
         if (!button || WidgetSearch::CoverOf(*button) || !IsPatient("bonus")) return false;
         _driver.Tap(WidgetSearch::ScreenCentre(*button).value());
         return true;
@@ -299,7 +308,7 @@ private:
 
     /// Land whose lock has opened shows a button over it.
     bool OpenArea() {
-        const Handle<Widget> button = Find("TabToUnlcokArea/tap");
+        const Handle<Widget> button = Find(PadlockButton);
         const std::optional<Vec2> centre = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
         if (!centre || WidgetSearch::CoverOf(*button) || !IsPatient("unlock")) return false;
         _driver.Tap(*centre);
@@ -329,7 +338,8 @@ private:
         return false;
     }
 
-    /// While dead land is left, a generator on the island is tapped, one tap a turn, until a few taps release nothing.
+    /// While dead land is left, a generator on the island is tapped twice a turn, until a few turns release nothing:
+    /// what it releases shows as a new thing on the board or a bubble.
     bool UseIslandGenerator() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
@@ -337,15 +347,13 @@ private:
                 !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps) {
                 continue;
             }
-            // A limited generator goes once it has released all that it ever will.
-            const auto charged = [&]() -> std::size_t {
-                const auto& record = object ? object->Data() : nullptr;
-                return record && record->ChargeData ? record->ChargeData->chargedItems.size() : 0;
+            // A limited generator goes once it has released all that it ever will, and is not counted then.
+            const auto others = [&] {
+                return Objects().size() - (object ? 1 : 0) + CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size();
             };
-            const std::size_t before = charged();
-            if (CampEngine::SelectedObject() != object && !TapObject(*object)) continue;
-            if (!object || !TapObject(*object)) continue;
-            if (charged() == before) ++_idleGeneratorTaps[object.Get()];
+            const std::size_t before = others();
+            if (!TapTwice(object)) continue;
+            if (object && others() <= before) ++_idleGeneratorTaps[object.Get()];
             return true;
         }
         return false;
@@ -365,7 +373,7 @@ private:
         for (const Object& object : Objects()) {
             if (object->ChainType() == eChainType::TREE_OF_LIFE || !object->IsHarvestable() ||
                 !Utils::IsOnMissionIsland(*object->Campcell()) || !Yields(*object, wanted) ||
-                ++_idleGeneratorTaps[object.Get()] > PatienceTaps) {
+                ++_findHarvests[object.Get()] > PatienceTaps) {
                 continue;
             }
             return DoubleTap(object);
@@ -377,11 +385,14 @@ private:
     }
 
     bool DoubleTap(const Object& object) {
-        if (!TapObject(*object) || !object || !TapObject(*object)) return false;
+        if (!TapTwice(object)) return false;
         // The creature walks over, and what it brings lands on the board.
         _driver.Wait(HarvestSeconds);
         return true;
     }
+
+    /// Two quick taps: a double tap on what is harvested, two releases from a generator. The first selects it.
+    bool TapTwice(const Object& object) { return TapObject(*object) && object && TapObject(*object); }
 
     /// Orbs heal the dead land they are used beside.
     bool UseOrb() {
@@ -433,6 +444,74 @@ private:
             return Drag(movable.back()->Campcell()->Pos(), target->Campcell()->Pos());
         }
         return false;
+    }
+
+    /// On a full board, where nothing merges, a player sells what is cheapest to lose: the lowest level, of a kind
+    /// with the most copies. What dead land holds, and the kinds below it that merge up to it, stay; so do houses,
+    /// eggs, what is tapped or harvested, and all on the mission island. The sell button shows in the selection bar
+    /// only for what the game lets go, and some ask once more.
+    bool SellToMakeRoom() {
+        if (!CampEngine::GetCamp()->FindAllEmptyCells().empty()) return false;
+        std::map<int, int> needed;
+        for (const CampCell* cell : DeadCells()) {
+            if (const Object& object = cell->Campobject(); object && IsInSight(*cell)) {
+                needed[object->ChainID()] = std::max(needed[object->ChainID()], object->Level());
+            }
+        }
+        std::map<std::pair<int, int>, int> copies;
+        std::vector<Object> offered;
+        for (const Object& object : Objects()) {
+            ++copies[{object->ChainID(), object->Level()}];
+            const auto need = needed.find(object->ChainID());
+            if (IsSaleable(*object) && !_refusedSales.contains(object->ObjectID()) &&
+                (need == needed.end() || object->Level() > need->second) && IsInView(*object)) {
+                offered.push_back(object);
+            }
+        }
+        if (offered.empty()) return false;
+        const auto cost = [&](const Object& object) {
+            return std::pair(object->Level(), -copies[{object->ChainID(), object->Level()}]);
+        };
+        const Object object = *std::ranges::min_element(offered, {}, cost);
+        const std::string what = fmt::format("{} at level {}, {} of its kind", object->ObjectID(), object->Level(),
+                                             copies[{object->ChainID(), object->Level()}]);
+        if (CampEngine::SelectedObject() != object && !TapObject(*object)) return false;
+        const Handle<Widget> sell = WaitForButton(SellButton);
+        if (!sell) {
+            _refusedSales.insert(object->ObjectID());
+            _driver.Output() << "autoplay: sell " << what << ": no sale\n";
+            return true;
+        }
+        _driver.Output() << "autoplay: sell " << what << '\n';
+        _driver.Tap(WidgetSearch::ScreenCentre(*sell).value());
+        if (object && _driver.State("popup").AsString() == "PopupObjectSell") {
+            if (const Handle<Widget> confirm = WaitForButton(ConfirmSellButton)) {
+                _driver.Tap(WidgetSearch::ScreenCentre(*confirm).value());
+            }
+        }
+        return true;
+    }
+
+    /// Sold only plain things that merge: nothing a player taps, harvests, opens or hatches, and no house.
+    static bool IsSaleable(const CampObjectBase& object) {
+        const eChainType chain = object.ChainType();
+        return object.IsMergeable() && CanLift(object) && !Utils::IsOnMissionIsland(*object.Campcell()) &&
+               chain != eChainType::EGG && chain != eChainType::CREATURE_HOUSE &&
+               chain != eChainType::NPC_CREATURE_HOUSE && chain != eChainType::TREE_OF_LIFE &&
+               !object.HasSingleTapAction() && !object.HasDoubleTapAction() && !object.HasQuestBehaviour();
+    }
+
+    /// After a tap, a player watches a moment for the button that it brings up.
+    Handle<Widget> WaitForButton(std::string_view path) {
+        Handle<Widget> button;
+        _driver.WaitUntil(
+            [&] {
+                LookAtScreen();
+                button = Find(path);
+                return button && !WidgetSearch::CoverOf(*button);
+            },
+            ButtonWaitSeconds);
+        return button && !WidgetSearch::CoverOf(*button) ? button : nullptr;
     }
 
     /// One of a kind, put on a free cell where it touches two or more of its own, one of them on dead land, merges
@@ -597,8 +676,12 @@ private:
     std::map<const CampObjectBase*, int> _orbTaps;
     /// The popup that the back key was last pressed on.
     std::string _escapedPopup;
-    /// Taps on a generator that released nothing.
+    /// Turns on a generator that released nothing.
     std::map<const CampObjectBase*, int> _idleGeneratorTaps;
+    /// Harvests of each find on the island.
+    std::map<const CampObjectBase*, int> _findHarvests;
+    /// The objects, by design id, for which the selection bar offered no sale.
+    std::set<int> _refusedSales;
     /// Taps on each kind of button since the last retry, whatever came of them.
     std::map<std::string_view, int> _buttonTaps;
     std::vector<Handle<Widget>> _widgets;
