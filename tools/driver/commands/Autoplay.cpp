@@ -435,7 +435,7 @@ private:
             // Otherwise a second joins the target first.
             if (!hasPartner) {
                 const Object& second = movable.front();
-                const std::optional<Vec2Int> place = EmptyBeside(*target);
+                const std::optional<Vec2Int> place = PlaceBeside(*target);
                 if (!place || !Drag(second->Campcell()->Pos(), *place)) continue;
                 _driver.Wait(0.5);
                 if (!target || !target->Campcell() || !movable.back() || !movable.back()->Campcell()) return true;
@@ -496,8 +496,7 @@ private:
     static bool IsSaleable(const CampObjectBase& object) {
         const eChainType chain = object.ChainType();
         return object.IsMergeable() && CanLift(object) && !Utils::IsOnMissionIsland(*object.Campcell()) &&
-               chain != eChainType::EGG && chain != eChainType::CREATURE_HOUSE &&
-               chain != eChainType::NPC_CREATURE_HOUSE && chain != eChainType::TREE_OF_LIFE &&
+               chain != eChainType::EGG && !IsHouse(object) && chain != eChainType::TREE_OF_LIFE &&
                !object.HasSingleTapAction() && !object.HasDoubleTapAction() && !object.HasQuestBehaviour();
     }
 
@@ -606,14 +605,26 @@ private:
         return std::abs(d.x) + std::abs(d.y) == 1;
     }
 
-    static std::optional<Vec2Int> EmptyBeside(const CampObjectBase& object) {
+    /// A free cell beside the object; on a full board, one whose thing the drop pushes aside into the cell that the
+    /// dragged one leaves.
+    static std::optional<Vec2Int> PlaceBeside(const CampObjectBase& object) {
         const Vec2Int at = object.Campcell()->Pos();
+        std::optional<Vec2Int> pushed;
         for (const Vec2Int step : Steps) {
             const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
-            if (cell && cell->IsEmptyAndActive() && OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))))
-                return at + step;
+            if (!cell || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())))) continue;
+            if (cell->IsEmptyAndActive()) return at + step;
+            const Object& occupant = cell->Campobject();
+            if (!pushed && occupant && occupant->Campcell() == cell && occupant->ObjSize() == Vec2Int(1, 1) &&
+                CanLift(*occupant) && !Equal(*occupant, object) && !IsHouse(*occupant)) {
+                pushed = at + step;
+            }
         }
-        return std::nullopt;
+        return CampEngine::GetCamp()->FindAllEmptyCells().empty() ? pushed : std::nullopt;
+    }
+
+    static bool IsHouse(const CampObjectBase& object) {
+        return object.ChainType() == eChainType::CREATURE_HOUSE || object.ChainType() == eChainType::NPC_CREATURE_HOUSE;
     }
 
     /// The objects on the board, once each, that stand in the open.
