@@ -105,6 +105,7 @@ public:
                                                                       {"merge", &Player::Merge},
                                                                       {"sell", &Player::SellToMakeRoom},
                                                                       {"generator", &Player::UseIslandGenerator},
+                                                                      {"pan", &Player::PanToIsland},
                                                                       {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             if ((this->*action)()) {
@@ -216,29 +217,89 @@ private:
     /// With the middle of the board off the screen, as after the camera went to an island, a player drags the
     /// view back over it from the middle of the screen.
     bool BringBoardIntoView() {
-        const std::vector<Object> objects = Objects();
-        if (objects.empty()) return false;
-        Vec2 middle(0);
-        for (const Object& object : objects) middle += Vec2(CampEngine::CellMiddlePosition(object->Campcell()->Pos()));
-        middle = middle / static_cast<float>(objects.size());
-        const Vec2 screen(World::Current().ScreenSize());
-        const Vec2 centre = screen / 2.0f;
-        const Vec2 away = CampEngine::WorldCamera().WorldToScreen(middle) - centre;
-        if (std::abs(away.x) < centre.x && std::abs(away.y) < centre.y) return false;
+        const std::optional<Vec2> away = AwayFromMiddle(ObjectPoints());
+        if (!away) return false;
+        const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
+        if (std::abs(away->x) < centre.x && std::abs(away->y) < centre.y) return false;
         // A view that did not follow the last drag is held by something else.
         if (_draggedFrom == away) return false;
         _draggedFrom = away;
         // A press on a widget or on a thing would not move the view.
-        if (WidgetSystem::Current().HitTest(centre)) return false;
-        const Vec2 under = CampEngine::WorldCamera().ScreenToWorld(centre);
-        if (const CampCell* cell = CampEngine::GetCamp()->GetCell(NearestCell(under)); cell && cell->Campobject()) {
+        if (!IsOpenLand(centre)) return false;
+        const Vec2 screen = centre * 2.0f;
+        const Vec2 step(std::clamp(-away->x, -screen.x / 3, screen.x / 3),
+                        std::clamp(-away->y, -screen.y / 3, screen.y / 3));
+        _driver.Drag(centre, centre + step);
+        _driver.Output() << "autoplay: the board is " << away->x << ' ' << away->y << " from the middle\n";
+        return true;
+    }
+
+    /// When the mission island's dead land or what stands on it lies under the buttons at the screen's edge or off
+    /// it, and nothing else is to do, a player slides the view once in each mission to bring the island nearer the
+    /// middle, keeping the board's middle well on the screen.
+    bool PanToIsland() {
+        const int mission = _driver.State("missionLevel").AsInt();
+        if (_pannedInMission == mission || CampEngine::Mod_TutorialMgr().AnimationController().LimitControl()) {
             return false;
         }
-        const Vec2 step(std::clamp(-away.x, -screen.x / 3, screen.x / 3),
-                        std::clamp(-away.y, -screen.y / 3, screen.y / 3));
-        _driver.Drag(centre, centre + step);
-        _driver.Output() << "autoplay: the board is " << away.x << ' ' << away.y << " from the middle\n";
-        return true;
+        std::vector<Vec2> island;
+        bool isHidden = false;
+        for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            if (!Utils::IsOnMissionIsland(*cell) || !IsInSight(*cell) ||
+                (!cell->Campobject() && !cell->IsRequiredHeal()))
+                continue;
+            island.emplace_back(CampEngine::CellMiddlePosition(cell->Pos()));
+            isHidden = isHidden || !OpenPoint(island.back());
+        }
+        const std::optional<Vec2> away = AwayFromMiddle(island);
+        if (!isHidden || !away) return false;
+        _pannedInMission = mission;
+        const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
+        const Vec2 most = centre / 2.0f;
+        Vec2 step = glm::clamp(-*away, -most, most);
+        if (const std::optional<Vec2> board = AwayFromMiddle(ObjectPoints())) {
+            const Vec2 room = centre * 0.75f;
+            step = glm::clamp(step, -room - *board, room - *board);
+        }
+        // Centred as well as it can be, the island is as much in view as it will be.
+        constexpr float Least = 40;
+        if (std::max(std::abs(step.x), std::abs(step.y)) < Least) return false;
+        // The finger goes down on open land or sky near the middle, where a press moves the view.
+        constexpr float Near = 80;
+        for (const Vec2 offset : {Vec2(0), Vec2(Near, 0), Vec2(-Near, 0), Vec2(0, Near), Vec2(0, -Near)}) {
+            if (!IsOpenLand(centre + offset)) continue;
+            constexpr double GlideSeconds = 0.6;
+            _driver.Drag(centre + offset, centre + offset + step, GlideSeconds);
+            _driver.Output() << "autoplay: the mission island is " << away->x << ' ' << away->y << " from the middle\n";
+            return true;
+        }
+        return false;
+    }
+
+    /// Whether a press at a screen point lands on open land or sky, where it moves the view, rather than on a widget,
+    /// a thing, a creature or a bubble.
+    static bool IsOpenLand(Vec2 point) {
+        if (WidgetSystem::Current().HitTest(point)) return false;
+        const Vec2 under = CampEngine::WorldCamera().ScreenToWorld(point);
+        if (Collider::Pick(under, "Creature") || Collider::Pick(under, "FloatingObj")) return false;
+        const CampCell* cell = CampEngine::GetCamp()->GetCell(NearestCell(under));
+        return !cell || !cell->Campobject();
+    }
+
+    /// How far the middle of points of the world shows from the middle of the screen, in screen pixels.
+    static std::optional<Vec2> AwayFromMiddle(const std::vector<Vec2>& points) {
+        if (points.empty()) return std::nullopt;
+        Vec2 middle(0);
+        for (const Vec2 point : points) middle += point;
+        const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
+        return CampEngine::WorldCamera().WorldToScreen(middle / static_cast<float>(points.size())) - centre;
+    }
+
+    static std::vector<Vec2> ObjectPoints() {
+        std::vector<Vec2> points;
+        for (const Object& object : Objects())
+            points.emplace_back(CampEngine::CellMiddlePosition(object->Campcell()->Pos()));
+        return points;
     }
 
     /// The hand shows a move; a dim lights the objects that may go together.
@@ -703,6 +764,8 @@ private:
     std::map<std::pair<int, int>, int> _mergeTries;
     std::optional<double> _lookedFrom;
     std::optional<Vec2> _draggedFrom;
+    /// The mission in which a player last slid the view toward the mission island.
+    std::optional<int> _pannedInMission;
     int _turns = 0;
 };
 
