@@ -9,16 +9,6 @@
 
 namespace {
 
-bool Matches(const SceneObject& object, std::string_view path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return object.Name() == path;
-    if (object.Name() != path.substr(slash + 1)) return false;
-    for (Handle<SceneObject> above = object.Parent(); above; above = above->Parent()) {
-        if (Matches(*above, path.substr(0, slash))) return true;
-    }
-    return false;
-}
-
 bool IsHiddenFromAbove(const Widget& widget) {
     const Vec2 centre = widget.WorldRect().Centre();
     bool isWithinClips = true;
@@ -35,6 +25,16 @@ bool IsHiddenFromAbove(const Widget& widget) {
 
 }  // namespace
 
+bool WidgetSearch::HasPath(const SceneObject& object, std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return object.Name() == path;
+    if (object.Name() != path.substr(slash + 1)) return false;
+    for (Handle<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        if (HasPath(*above, path.substr(0, slash))) return true;
+    }
+    return false;
+}
+
 Handle<Widget> WidgetSearch::FindVisible(std::string_view path) {
     return FindVisible(path, World::Current().Scenes().FindAll<Widget>());
 }
@@ -42,7 +42,7 @@ Handle<Widget> WidgetSearch::FindVisible(std::string_view path) {
 Handle<Widget> WidgetSearch::FindVisible(std::string_view path, std::span<const Handle<Widget>> among) {
     Handle<Widget> covered;
     for (const Handle<Widget>& widget : among) {
-        if (!Matches(widget->Object(), path) || !IsVisible(*widget)) continue;
+        if (!HasPath(widget->Object(), path) || !IsVisible(*widget)) continue;
         if (!CoverOf(*widget)) return widget;
         covered = widget;
     }

@@ -12,8 +12,9 @@ class Label;
 /// Finds widgets as a player sees them, for tests and for pointing at things.
 namespace WidgetSearch {
 
-/// A visible widget with this name or path, where each step of a path may be at any depth below the one before.
-/// Of several, the first that is not covered.
+/// Whether the object has this name or path, where each step of a path may be at any depth below the one before.
+bool HasPath(const SceneObject& object, std::string_view path);
+/// A visible widget with this name or path. Of several, the first that is not covered.
 Handle<Widget> FindVisible(std::string_view path);
 /// The same among these widgets only, for one who looks for several things on a screen that stands still.
 Handle<Widget> FindVisible(std::string_view path, std::span<const Handle<Widget>> among);

@@ -375,8 +375,9 @@ TEST_F(LobbyWidgetsTest, OnlyTheControlsOfAWidgetOnTheBoardStopATouch) {
 
 // The area's padlock, seen from the farthest camera with its land under the top bar, in its place or slid clear of
 // the bar and the column, takes a tap at its shown middle: press, a frame, release, while it pulses and while the
-// camera pans. (Nearer the edge it cannot stand clear, fades and takes no tap; the fade test covers that.)
-TEST_F(LobbyWidgetsTest, TheAreaPadlockTakesATapFromAfarUnderTheTopBarAndWhileTheViewPans) {
+// camera drifts a few units a frame (a slow drift only; a flick that carries the padlock from under the finger is not
+// covered). Nearer the edge it cannot stand clear, fades and takes no tap; the fade test covers that.
+TEST_F(LobbyWidgetsTest, TheAreaPadlockTakesATapFromAfarUnderTheTopBarAndWhileTheViewDriftsAFewUnits) {
     Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
     camera.SetOrthographicSize(1500);
     SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());

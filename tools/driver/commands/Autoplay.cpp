@@ -33,7 +33,6 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
-#include "save/objects/SCampObjectData.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -55,7 +54,15 @@ constexpr int LongWaitSeconds = 10;
 /// The creature power at which new parts of the game open.
 constexpr std::array PowerGates{30, 100};
 /// The names of the widgets that a player looks for.
-constexpr std::array<std::string_view, 5> LookedFor{"next", "check", "tap", "tutorialArrow", "btnMerge"};
+constexpr std::array<std::string_view, 10> LookedFor{"next",    "check", "tap",   "tutorialArrow", "btnMerge",
+                                                     "dislike", "later", "close", "btnSell",       "buttonSell"};
+/// The area padlock's button, the black hole's, and the sale's in the selection bar and in its question.
+constexpr std::string_view PadlockButton = "TabToUnlcokArea/tap";
+constexpr std::string_view BonusButton = "BlackHole/btnMerge";
+constexpr std::string_view SellButton = "buttons/btnSell";
+constexpr std::string_view ConfirmSellButton = "sellPanel/buttonSell";
+/// How long a player watches for a button that a tap brings up.
+constexpr double ButtonWaitSeconds = 1;
 
 /// Whether a press lands on the board, by screen pixel. Nothing on the screen moves while a player decides, so
 /// what one look found holds until the next.
@@ -96,7 +103,9 @@ public:
                                                                       {"pointed", &Player::TapPointedObject},
                                                                       {"join", &Player::JoinGroup},
                                                                       {"merge", &Player::Merge},
+                                                                      {"sell", &Player::SellToMakeRoom},
                                                                       {"generator", &Player::UseIslandGenerator},
+                                                                      {"pan", &Player::PanToIsland},
                                                                       {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             if ((this->*action)()) {
@@ -135,6 +144,8 @@ private:
     void Forget() {
         _orbTaps.clear();
         _idleGeneratorTaps.clear();
+        _findHarvests.clear();
+        _refusedSales.clear();
         _idleBubbleTaps = 0;
         _buttonTaps.clear();
         _mergeTries.clear();
@@ -153,15 +164,18 @@ private:
         return false;
     }
 
-    /// A popup that the lessons did not open is left by the back key, or, when that does not leave it, by the answer
-    /// that asks for nothing.
+    /// A popup that the lessons did not open is left by the back key first, each time it shows; when the back key
+    /// did not leave it by the next turn, by the answer that asks for nothing.
     bool ClosePopup() {
         const std::string popup = _driver.State("popup").AsString();
-        if (popup.empty() || popup == "Popup_Dialogue") return false;
+        if (popup.empty() || popup == "Popup_Dialogue") {
+            _escapedPopup.clear();
+            return false;
+        }
         _driver.Output() << "autoplay: leaving " << popup << '\n';
-        if (std::exchange(_escapedPopup, popup) == popup) {
+        if (_escapedPopup == popup) {
             for (const char* answer : {"dislike", "later", "close"}) {
-                const Handle<Widget> button = WidgetSearch::FindVisible(answer);
+                const Handle<Widget> button = Find(answer);
                 if (button && !WidgetSearch::CoverOf(*button)) {
                     _driver.Tap(WidgetSearch::ScreenCentre(*button).value());
                     _escapedPopup.clear();
@@ -169,6 +183,7 @@ private:
                 }
             }
         }
+        _escapedPopup = popup;
         _driver.Press(Key::Escape);
         return true;
     }
@@ -193,43 +208,98 @@ private:
 
     /// Once the creatures' power opens an area, its padlock stands over it, and a player looks for it.
     bool IsPadlockOutOfView() const {
-        const auto isPadlock = [](const SceneObject& tap) {
-            for (Handle<SceneObject> above = tap.Parent(); above; above = above->Parent()) {
-                if (above->Name() == "TabToUnlcokArea") return true;
-            }
-            return false;
-        };
-        return std::ranges::any_of(_widgets, [&](const Handle<Widget>& widget) {
-            return widget->Object().IsActive() && isPadlock(widget->Object()) && !WidgetSearch::IsVisible(*widget);
+        return std::ranges::any_of(_widgets, [](const Handle<Widget>& widget) {
+            return widget->Object().IsActive() && WidgetSearch::HasPath(widget->Object(), PadlockButton) &&
+                   !WidgetSearch::IsVisible(*widget);
         });
     }
 
     /// With the middle of the board off the screen, as after the camera went to an island, a player drags the
     /// view back over it from the middle of the screen.
     bool BringBoardIntoView() {
-        const std::vector<Object> objects = Objects();
-        if (objects.empty()) return false;
-        Vec2 middle(0);
-        for (const Object& object : objects) middle += Vec2(CampEngine::CellMiddlePosition(object->Campcell()->Pos()));
-        middle = middle / static_cast<float>(objects.size());
-        const Vec2 screen(World::Current().ScreenSize());
-        const Vec2 centre = screen / 2.0f;
-        const Vec2 away = CampEngine::WorldCamera().WorldToScreen(middle) - centre;
-        if (std::abs(away.x) < centre.x && std::abs(away.y) < centre.y) return false;
+        const std::optional<Vec2> away = AwayFromMiddle(ObjectPoints());
+        if (!away) return false;
+        const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
+        if (std::abs(away->x) < centre.x && std::abs(away->y) < centre.y) return false;
         // A view that did not follow the last drag is held by something else.
         if (_draggedFrom == away) return false;
         _draggedFrom = away;
         // A press on a widget or on a thing would not move the view.
-        if (WidgetSystem::Current().HitTest(centre)) return false;
-        const Vec2 under = CampEngine::WorldCamera().ScreenToWorld(centre);
-        if (const CampCell* cell = CampEngine::GetCamp()->GetCell(NearestCell(under)); cell && cell->Campobject()) {
+        if (!IsOpenLand(centre)) return false;
+        const Vec2 screen = centre * 2.0f;
+        const Vec2 step(std::clamp(-away->x, -screen.x / 3, screen.x / 3),
+                        std::clamp(-away->y, -screen.y / 3, screen.y / 3));
+        _driver.Drag(centre, centre + step);
+        _driver.Output() << "autoplay: the board is " << away->x << ' ' << away->y << " from the middle\n";
+        return true;
+    }
+
+    /// When the mission island's dead land or what stands on it lies under the buttons at the screen's edge or off
+    /// it, and nothing else is to do, a player slides the view once in each mission to bring the island nearer the
+    /// middle, keeping the board's middle well on the screen.
+    bool PanToIsland() {
+        const int mission = _driver.State("missionLevel").AsInt();
+        if (_pannedInMission == mission || CampEngine::Mod_TutorialMgr().AnimationController().LimitControl()) {
             return false;
         }
-        const Vec2 step(std::clamp(-away.x, -screen.x / 3, screen.x / 3),
-                        std::clamp(-away.y, -screen.y / 3, screen.y / 3));
-        _driver.Drag(centre, centre + step);
-        _driver.Output() << "autoplay: the board is " << away.x << ' ' << away.y << " from the middle\n";
-        return true;
+        std::vector<Vec2> island;
+        bool isHidden = false;
+        for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            if (!Utils::IsOnMissionIsland(*cell) || !IsInSight(*cell) ||
+                (!cell->Campobject() && !cell->IsRequiredHeal()))
+                continue;
+            island.emplace_back(CampEngine::CellMiddlePosition(cell->Pos()));
+            isHidden = isHidden || !OpenPoint(island.back());
+        }
+        const std::optional<Vec2> away = AwayFromMiddle(island);
+        if (!isHidden || !away) return false;
+        _pannedInMission = mission;
+        const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
+        const Vec2 most = centre / 2.0f;
+        Vec2 step = glm::clamp(-*away, -most, most);
+        if (const std::optional<Vec2> board = AwayFromMiddle(ObjectPoints())) {
+            const Vec2 room = centre * 0.75f;
+            step = glm::clamp(step, -room - *board, room - *board);
+        }
+        // Centred as well as it can be, the island is as much in view as it will be.
+        constexpr float Least = 40;
+        if (std::max(std::abs(step.x), std::abs(step.y)) < Least) return false;
+        // The finger goes down on open land or sky near the middle, where a press moves the view.
+        constexpr float Near = 80;
+        for (const Vec2 offset : {Vec2(0), Vec2(Near, 0), Vec2(-Near, 0), Vec2(0, Near), Vec2(0, -Near)}) {
+            if (!IsOpenLand(centre + offset)) continue;
+            constexpr double GlideSeconds = 0.6;
+            _driver.Drag(centre + offset, centre + offset + step, GlideSeconds);
+            _driver.Output() << "autoplay: the mission island is " << away->x << ' ' << away->y << " from the middle\n";
+            return true;
+        }
+        return false;
+    }
+
+    /// Whether a press at a screen point lands on open land or sky, where it moves the view, rather than on a widget,
+    /// a thing, a creature or a bubble.
+    static bool IsOpenLand(Vec2 point) {
+        if (WidgetSystem::Current().HitTest(point)) return false;
+        const Vec2 under = CampEngine::WorldCamera().ScreenToWorld(point);
+        if (Collider::Pick(under, "Creature") || Collider::Pick(under, "FloatingObj")) return false;
+        const CampCell* cell = CampEngine::GetCamp()->GetCell(NearestCell(under));
+        return !cell || !cell->Campobject();
+    }
+
+    /// How far the middle of points of the world shows from the middle of the screen, in screen pixels.
+    static std::optional<Vec2> AwayFromMiddle(const std::vector<Vec2>& points) {
+        if (points.empty()) return std::nullopt;
+        Vec2 middle(0);
+        for (const Vec2 point : points) middle += point;
+        const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
+        return CampEngine::WorldCamera().WorldToScreen(middle / static_cast<float>(points.size())) - centre;
+    }
+
+    static std::vector<Vec2> ObjectPoints() {
+        std::vector<Vec2> points;
+        for (const Object& object : Objects())
+            points.emplace_back(CampEngine::CellMiddlePosition(object->Campcell()->Pos()));
+        return points;
     }
 
     /// The hand shows a move; a dim lights the objects that may go together.
@@ -264,7 +334,7 @@ private:
     /// With three islands cleared since the last bonus island, the next island waits until the black hole's button
     /// starts a bonus one.
     bool StartBonusMission() {
-        const Handle<Widget> button = Find("btnMerge");
+        const Handle<Widget> button = Find(BonusButton);
         if (!button || WidgetSearch::CoverOf(*button) || !IsPatient("bonus")) return false;
         _driver.Tap(WidgetSearch::ScreenCentre(*button).value());
         return true;
@@ -299,7 +369,7 @@ private:
 
     /// Land whose lock has opened shows a button over it.
     bool OpenArea() {
-        const Handle<Widget> button = Find("TabToUnlcokArea/tap");
+        const Handle<Widget> button = Find(PadlockButton);
         const std::optional<Vec2> centre = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
         if (!centre || WidgetSearch::CoverOf(*button) || !IsPatient("unlock")) return false;
         _driver.Tap(*centre);
@@ -329,7 +399,8 @@ private:
         return false;
     }
 
-    /// A generator on the island gives what its land lacks, one tap at a time.
+    /// While dead land is left, a generator on the island is tapped twice a turn, until a few turns release nothing:
+    /// what it releases shows as a new thing on the board or a bubble.
     bool UseIslandGenerator() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
@@ -337,15 +408,13 @@ private:
                 !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps) {
                 continue;
             }
-            // A limited generator goes once it has released all that it ever will.
-            const auto charged = [&]() -> std::size_t {
-                const auto& record = object ? object->Data() : nullptr;
-                return record && record->ChargeData ? record->ChargeData->chargedItems.size() : 0;
+            // A limited generator goes once it has released all that it ever will, and is not counted then.
+            const auto others = [&] {
+                return Objects().size() - (object ? 1 : 0) + CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size();
             };
-            const std::size_t before = charged();
-            if (CampEngine::SelectedObject() != object && !TapObject(*object)) continue;
-            if (!object || !TapObject(*object)) continue;
-            if (charged() == before) ++_idleGeneratorTaps[object.Get()];
+            const std::size_t before = others();
+            if (!TapTwice(object)) continue;
+            if (object && others() <= before) ++_idleGeneratorTaps[object.Get()];
             return true;
         }
         return false;
@@ -365,7 +434,7 @@ private:
         for (const Object& object : Objects()) {
             if (object->ChainType() == eChainType::TREE_OF_LIFE || !object->IsHarvestable() ||
                 !Utils::IsOnMissionIsland(*object->Campcell()) || !Yields(*object, wanted) ||
-                ++_idleGeneratorTaps[object.Get()] > PatienceTaps) {
+                ++_findHarvests[object.Get()] > PatienceTaps) {
                 continue;
             }
             return DoubleTap(object);
@@ -377,11 +446,14 @@ private:
     }
 
     bool DoubleTap(const Object& object) {
-        if (!TapObject(*object) || !object || !TapObject(*object)) return false;
+        if (!TapTwice(object)) return false;
         // The creature walks over, and what it brings lands on the board.
         _driver.Wait(HarvestSeconds);
         return true;
     }
+
+    /// Two quick taps: a double tap on what is harvested, two releases from a generator. The first selects it.
+    bool TapTwice(const Object& object) { return TapObject(*object) && object && TapObject(*object); }
 
     /// Orbs heal the dead land they are used beside.
     bool UseOrb() {
@@ -424,7 +496,7 @@ private:
             // Otherwise a second joins the target first.
             if (!hasPartner) {
                 const Object& second = movable.front();
-                const std::optional<Vec2Int> place = EmptyBeside(*target);
+                const std::optional<Vec2Int> place = PlaceBeside(*target);
                 if (!place || !Drag(second->Campcell()->Pos(), *place)) continue;
                 _driver.Wait(0.5);
                 if (!target || !target->Campcell() || !movable.back() || !movable.back()->Campcell()) return true;
@@ -433,6 +505,73 @@ private:
             return Drag(movable.back()->Campcell()->Pos(), target->Campcell()->Pos());
         }
         return false;
+    }
+
+    /// On a full board, where nothing merges, a player sells what is cheapest to lose: the lowest level, of a kind
+    /// with the most copies. What dead land holds, and the kinds below it that merge up to it, stay; so do houses,
+    /// eggs, what is tapped or harvested, and all on the mission island. The sell button shows in the selection bar
+    /// only for what the game lets go, and some ask once more.
+    bool SellToMakeRoom() {
+        if (!CampEngine::GetCamp()->FindAllEmptyCells().empty()) return false;
+        std::map<int, int> needed;
+        for (const CampCell* cell : DeadCells()) {
+            if (const Object& object = cell->Campobject(); object && IsInSight(*cell)) {
+                needed[object->ChainID()] = std::max(needed[object->ChainID()], object->Level());
+            }
+        }
+        std::map<std::pair<int, int>, int> copies;
+        std::vector<Object> offered;
+        for (const Object& object : Objects()) {
+            ++copies[{object->ChainID(), object->Level()}];
+            const auto need = needed.find(object->ChainID());
+            if (IsSaleable(*object) && !_refusedSales.contains(object->ObjectID()) &&
+                (need == needed.end() || object->Level() > need->second) && IsInView(*object)) {
+                offered.push_back(object);
+            }
+        }
+        if (offered.empty()) return false;
+        const auto cost = [&](const Object& object) {
+            return std::pair(object->Level(), -copies[{object->ChainID(), object->Level()}]);
+        };
+        const Object object = *std::ranges::min_element(offered, {}, cost);
+        const std::string what = fmt::format("{} at level {}, {} of its kind", object->ObjectID(), object->Level(),
+                                             copies[{object->ChainID(), object->Level()}]);
+        if (CampEngine::SelectedObject() != object && !TapObject(*object)) return false;
+        const Handle<Widget> sell = WaitForButton(SellButton);
+        if (!sell) {
+            _refusedSales.insert(object->ObjectID());
+            _driver.Output() << "autoplay: sell " << what << ": no sale\n";
+            return true;
+        }
+        _driver.Output() << "autoplay: sell " << what << '\n';
+        _driver.Tap(WidgetSearch::ScreenCentre(*sell).value());
+        if (object && _driver.State("popup").AsString() == "PopupObjectSell") {
+            if (const Handle<Widget> confirm = WaitForButton(ConfirmSellButton)) {
+                _driver.Tap(WidgetSearch::ScreenCentre(*confirm).value());
+            }
+        }
+        return true;
+    }
+
+    /// Sold only plain things that merge: nothing a player taps, harvests, opens or hatches, and no house.
+    static bool IsSaleable(const CampObjectBase& object) {
+        const eChainType chain = object.ChainType();
+        return object.IsMergeable() && CanLift(object) && !Utils::IsOnMissionIsland(*object.Campcell()) &&
+               chain != eChainType::EGG && !IsHouse(object) && chain != eChainType::TREE_OF_LIFE &&
+               !object.HasSingleTapAction() && !object.HasDoubleTapAction() && !object.HasQuestBehaviour();
+    }
+
+    /// After a tap, a player watches a moment for the button that it brings up.
+    Handle<Widget> WaitForButton(std::string_view path) {
+        Handle<Widget> button;
+        _driver.WaitUntil(
+            [&] {
+                LookAtScreen();
+                button = Find(path);
+                return button && !WidgetSearch::CoverOf(*button);
+            },
+            ButtonWaitSeconds);
+        return button && !WidgetSearch::CoverOf(*button) ? button : nullptr;
     }
 
     /// One of a kind, put on a free cell where it touches two or more of its own, one of them on dead land, merges
@@ -527,14 +666,26 @@ private:
         return std::abs(d.x) + std::abs(d.y) == 1;
     }
 
-    static std::optional<Vec2Int> EmptyBeside(const CampObjectBase& object) {
+    /// A free cell beside the object; on a full board, one whose thing the drop pushes aside into the cell that the
+    /// dragged one leaves.
+    static std::optional<Vec2Int> PlaceBeside(const CampObjectBase& object) {
         const Vec2Int at = object.Campcell()->Pos();
+        std::optional<Vec2Int> pushed;
         for (const Vec2Int step : Steps) {
             const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
-            if (cell && cell->IsEmptyAndActive() && OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))))
-                return at + step;
+            if (!cell || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())))) continue;
+            if (cell->IsEmptyAndActive()) return at + step;
+            const Object& occupant = cell->Campobject();
+            if (!pushed && occupant && occupant->Campcell() == cell && occupant->ObjSize() == Vec2Int(1, 1) &&
+                CanLift(*occupant) && !Equal(*occupant, object) && !IsHouse(*occupant)) {
+                pushed = at + step;
+            }
         }
-        return std::nullopt;
+        return CampEngine::GetCamp()->FindAllEmptyCells().empty() ? pushed : std::nullopt;
+    }
+
+    static bool IsHouse(const CampObjectBase& object) {
+        return object.ChainType() == eChainType::CREATURE_HOUSE || object.ChainType() == eChainType::NPC_CREATURE_HOUSE;
     }
 
     /// The objects on the board, once each, that stand in the open.
@@ -597,9 +748,13 @@ private:
     std::map<const CampObjectBase*, int> _orbTaps;
     /// The popup that the back key was last pressed on.
     std::string _escapedPopup;
-    /// Taps on a generator that released nothing.
+    /// Turns on a generator that released nothing.
     std::map<const CampObjectBase*, int> _idleGeneratorTaps;
-    /// Taps on each kind of button that did not make it go away.
+    /// Harvests of each find on the island.
+    std::map<const CampObjectBase*, int> _findHarvests;
+    /// The objects, by design id, for which the selection bar offered no sale.
+    std::set<int> _refusedSales;
+    /// Taps on each kind of button since the last retry, whatever came of them.
     std::map<std::string_view, int> _buttonTaps;
     std::vector<Handle<Widget>> _widgets;
     /// Taps on bubbles since their number last changed.
@@ -609,6 +764,8 @@ private:
     std::map<std::pair<int, int>, int> _mergeTries;
     std::optional<double> _lookedFrom;
     std::optional<Vec2> _draggedFrom;
+    /// The mission in which a player last slid the view toward the mission island.
+    std::optional<int> _pannedInMission;
     int _turns = 0;
 };
 

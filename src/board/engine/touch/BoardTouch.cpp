@@ -144,6 +144,30 @@ Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
     return hit.Object().GetComponent<ObjectSkin>();
 }
 
+/// A tall picture reaches over the cells behind it. A finger on a cell that holds a thing of its own means that
+/// thing, so a board object's hit from a neighbour gives way to the box of the thing on the cell under the finger;
+/// over empty land the picture is still taken.
+void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
+    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
+    const Handle<CampObjectBase> own = under ? under->Campobject() : nullptr;
+    if (!own) return;
+    const Handle<ObjectSkin> ownSkin = own->NewSkin();
+    const Handle<Collider> ownBox = ownSkin ? ownSkin->Object().GetComponent<Collider>() : nullptr;
+    for (Handle<Collider>& hit : hits) {
+        if (hit->Tag() != "CampObject") continue;
+        bool isDisabled = false;
+        const Handle<ObjectSkin> skin = SkinOf(*hit, isDisabled);
+        const Handle<CampObjectBase> object = skin ? skin->CampObject() : nullptr;
+        if (!object || object == own) return;
+        if (ownBox && ownBox->IsEnabled()) {
+            hit = ownBox;
+        } else {
+            hits.erase(std::ranges::find(hits, hit));
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 void BoardTouch::StartDrag(CampObjectBase& object) {
@@ -202,7 +226,8 @@ void BoardTouch::HandleTouchBeganIdle() {
     CancelQuestInfo();
     const Vec3 world = CampEngine::GetTouchWorldPosition();
     _prevTouchPos = Vec3(Input::PointerPosition(), 0);
-    const std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(world));
+    std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(world));
+    PreferCellUnderFinger(hits);
     if (hits.empty()) {
         HandleTouchBeganCampCellIdle();
         return;
