@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -508,9 +510,10 @@ private:
     }
 
     /// On a full board, where nothing merges, a player sells what is cheapest to lose: the lowest level, of a kind
-    /// with the most copies. What dead land holds, and the kinds below it that merge up to it, stay; so do houses,
-    /// eggs, what is tapped or harvested, and all on the mission island. The sell button shows in the selection bar
-    /// only for what the game lets go, and some ask once more.
+    /// with the most copies. What dead land holds, and the kinds below it that merge up to it, even from another
+    /// chain, stay; so do houses, eggs, what is tapped or harvested, and all on the mission island. The sell button
+    /// shows in the selection bar only for what the game lets go, and some ask once more. The bar sells what is
+    /// selected, so the player taps it only while that is the one it chose.
     bool SellToMakeRoom() {
         if (!CampEngine::GetCamp()->FindAllEmptyCells().empty()) return false;
         std::map<int, int> needed;
@@ -523,9 +526,8 @@ private:
         std::vector<Object> offered;
         for (const Object& object : Objects()) {
             ++copies[{object->ChainID(), object->Level()}];
-            const auto need = needed.find(object->ChainID());
             if (IsSaleable(*object) && !_refusedSales.contains(object->ObjectID()) &&
-                (need == needed.end() || object->Level() > need->second) && IsInView(*object)) {
+                !IsNeeded(object->ObjectID(), needed) && IsInView(*object)) {
                 offered.push_back(object);
             }
         }
@@ -537,7 +539,8 @@ private:
         const std::string what = fmt::format("{} at level {}, {} of its kind", object->ObjectID(), object->Level(),
                                              copies[{object->ChainID(), object->Level()}]);
         if (CampEngine::SelectedObject() != object && !TapObject(*object)) return false;
-        const Handle<Widget> sell = WaitForButton(SellButton);
+        const Handle<Widget> sell =
+            WaitForButton(SellButton, [&] { return object && CampEngine::SelectedObject() == object; });
         if (!sell) {
             _refusedSales.insert(object->ObjectID());
             _driver.Output() << "autoplay: sell " << what << ": no sale\n";
@@ -553,6 +556,23 @@ private:
         return true;
     }
 
+    /// A kind that dead land calls for: of a chain it holds, at that level or below, or one whose merges lead there.
+    static bool IsNeeded(int objectID, const std::map<int, int>& needed) {
+        std::set<int> seen;
+        std::vector<int> next{objectID};
+        while (!next.empty()) {
+            const int id = next.back();
+            next.pop_back();
+            const auto spec = Global::SpecMgr().TryGetObjectSpec(id);
+            if (!spec || !seen.insert(id).second) continue;
+            if (const auto need = needed.find(spec->ChainID); need != needed.end() && spec->Level <= need->second) {
+                return true;
+            }
+            std::ranges::copy(spec->DiceMergeResult.GetAllValues(), std::back_inserter(next));
+        }
+        return false;
+    }
+
     /// Sold only plain things that merge: nothing a player taps, harvests, opens or hatches, and no house.
     static bool IsSaleable(const CampObjectBase& object) {
         const eChainType chain = object.ChainType();
@@ -561,17 +581,17 @@ private:
                !object.HasSingleTapAction() && !object.HasDoubleTapAction() && !object.HasQuestBehaviour();
     }
 
-    /// After a tap, a player watches a moment for the button that it brings up.
-    Handle<Widget> WaitForButton(std::string_view path) {
+    /// After a tap, a player watches a moment for the button that it brings up, while what it tapped for holds.
+    Handle<Widget> WaitForButton(std::string_view path, const std::function<bool()>& holds = [] { return true; }) {
         Handle<Widget> button;
-        _driver.WaitUntil(
+        const bool shown = _driver.WaitUntil(
             [&] {
                 LookAtScreen();
                 button = Find(path);
-                return button && !WidgetSearch::CoverOf(*button);
+                return button && !WidgetSearch::CoverOf(*button) && holds();
             },
             ButtonWaitSeconds);
-        return button && !WidgetSearch::CoverOf(*button) ? button : nullptr;
+        return shown ? button : nullptr;
     }
 
     /// One of a kind, put on a free cell where it touches two or more of its own, one of them on dead land, merges
