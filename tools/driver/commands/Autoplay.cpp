@@ -237,8 +237,8 @@ private:
     }
 
     /// When the mission island's dead land or what stands on it lies under the buttons at the screen's edge or off
-    /// it, and nothing else is to do, a player slides the view once in each mission to bring the island nearer the
-    /// middle, keeping the board's middle well on the screen.
+    /// it, a player slides the view once in each mission to bring the island nearer the middle, keeping the board's
+    /// middle well on the screen.
     bool PanToIsland() {
         const int mission = _driver.State("missionLevel").AsInt();
         if (_pannedInMission == mission || CampEngine::Mod_TutorialMgr().AnimationController().LimitControl()) {
@@ -255,7 +255,6 @@ private:
         }
         const std::optional<Vec2> away = AwayFromMiddle(island);
         if (!isHidden || !away) return false;
-        _pannedInMission = mission;
         const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
         const Vec2 most = centre / 2.0f;
         Vec2 step = glm::clamp(-*away, -most, most);
@@ -272,6 +271,7 @@ private:
             if (!IsOpenLand(centre + offset)) continue;
             constexpr double GlideSeconds = 0.6;
             _driver.Drag(centre + offset, centre + offset + step, GlideSeconds);
+            _pannedInMission = mission;
             _driver.Output() << "autoplay: the mission island is " << away->x << ' ' << away->y << " from the middle\n";
             return true;
         }
@@ -279,12 +279,14 @@ private:
     }
 
     /// Whether a press at a screen point lands on open land or sky, where it moves the view, rather than on a widget,
-    /// a thing, a creature or a bubble.
+    /// a thing's picture, a creature, the angel, the chest island or a bubble.
     static bool IsOpenLand(Vec2 point) {
         if (WidgetSystem::Current().HitTest(point)) return false;
         const Vec2 under = CampEngine::WorldCamera().ScreenToWorld(point);
-        if (Collider::Pick(under, "Creature") || Collider::Pick(under, "FloatingObj")) return false;
-        const CampCell* cell = CampEngine::GetCamp()->GetCell(NearestCell(under));
+        for (const char* tag : {"Creature", "MissionAngel", "FloatingObj", "ChestIsland", "CampObject"}) {
+            if (Collider::Pick(under, tag)) return false;
+        }
+        const CampCell* cell = CampEngine::GetCamp()->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(under, 0)));
         return !cell || !cell->Campobject();
     }
 

@@ -151,20 +151,23 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
     const Handle<CampObjectBase> own = under ? under->Campobject() : nullptr;
     if (!own) return;
-    const Handle<ObjectSkin> ownSkin = own->NewSkin();
-    const Handle<Collider> ownBox = ownSkin ? ownSkin->Object().GetComponent<Collider>() : nullptr;
-    for (Handle<Collider>& hit : hits) {
-        if (hit->Tag() != "CampObject") continue;
+    const std::string_view objectTag = PickedTags[static_cast<std::size_t>(Picked::CampObject)];
+    const auto isNeighbour = [&](const Handle<Collider>& hit) {
+        if (hit->Tag() != objectTag) return false;
         bool isDisabled = false;
         const Handle<ObjectSkin> skin = SkinOf(*hit, isDisabled);
         const Handle<CampObjectBase> object = skin ? skin->CampObject() : nullptr;
-        if (!object || object == own) return;
-        if (ownBox && ownBox->IsEnabled()) {
-            hit = ownBox;
-        } else {
-            hits.erase(std::ranges::find(hits, hit));
-        }
-        return;
+        return object && object != own;
+    };
+    const auto first = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == objectTag; });
+    if (first == hits.end() || !isNeighbour(*first)) return;
+    const Handle<ObjectSkin> ownSkin = own->NewSkin();
+    const Handle<Collider> ownBox = ownSkin ? ownSkin->Object().GetComponent<Collider>() : nullptr;
+    if (ownBox && ownBox->IsEnabled()) {
+        *first = ownBox;
+    } else {
+        // With no box of its own to take, no neighbour's picture may take the touch either.
+        std::erase_if(hits, isNeighbour);
     }
 }
 
