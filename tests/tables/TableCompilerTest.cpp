@@ -102,6 +102,8 @@ TEST_F(TableCompiler, RefusesWithFileLineAndReason) {
         {Mission, "map\no+fixedQuestID=4", "1.grid:2: error: fixedQuestID: there is no quest 4"},
         {Mission, "map\nd", "1.grid:2: error: objectID: a dead cell needs an object"},
         {Mission, "map\nd+energy=-1+objectID=1100102", "1.grid:2: error: objectID: only a merge heals this cell"},
+        {Chains, "chainID,totalChainCount,strIdChainName,skinName,chainType\n1001,2,7,Tree,3\n",
+         "1.grid:3: error: objectID: only a merge heals this cell, and no house can be dropped on the island"},
         {"tables/raw_BaseData/listSpawn.csv", "objID,maxTime,result\n1100101,0,\"1,1100102\"",
          "listSpawn.csv:2: error: maxTime: a spawner needs a time above 0"},
         {"tables/raw_BaseData/listQuest.csv", "qid,qType\n1,38", "listQuest.csv:2: error: qType: this kind is kept"},
