@@ -79,6 +79,15 @@ TEST_F(TableCompiler, WritesTablesThatTheGameReads) {
     EXPECT_FALSE(Files::Exists("/out/remote/raw_EventData_101.bytes"));
 }
 
+TEST_F(TableCompiler, ACellWithItsOwnIdRenumbersNoOther) {
+    Write(Mission, "map missionKeyMissionNumber=3\no  o+id=9  o\no\n");
+    ASSERT_THAT(Compile(), IsEmpty());
+    const auto camp = Codec::Decode<RawMainCampDataContainer>(Files::Read("/out/RawDatas/raw_MainCampData.bytes"));
+    std::vector<int> ids;
+    for (const Raw_MissionData& cell : camp.listMission) ids.push_back(cell.id);
+    EXPECT_THAT(ids, ElementsAre(1, 9, 2, 3));
+}
+
 TEST_F(TableCompiler, RefusesWithFileLineAndReason) {
     const std::string objects = "objID,mergeResult,mergeRandomResult,strIdDesc,harvestable\n1100102,-1\n";
     const std::tuple<const char*, std::string, const char*> cases[] = {
