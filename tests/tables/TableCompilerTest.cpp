@@ -79,6 +79,15 @@ TEST_F(TableCompiler, WritesTablesThatTheGameReads) {
     EXPECT_FALSE(Files::Exists("/out/remote/raw_EventData_101.bytes"));
 }
 
+TEST_F(TableCompiler, ACellWithItsOwnIdRenumbersNoOther) {
+    Write(Mission, "map missionKeyMissionNumber=3\no  o+id=9  o\no\n");
+    ASSERT_THAT(Compile(), IsEmpty());
+    const auto camp = Codec::Decode<RawMainCampDataContainer>(Files::Read("/out/RawDatas/raw_MainCampData.bytes"));
+    std::vector<int> ids;
+    for (const Raw_MissionData& cell : camp.listMission) ids.push_back(cell.id);
+    EXPECT_THAT(ids, ElementsAre(1, 9, 2, 3));
+}
+
 TEST_F(TableCompiler, RefusesWithFileLineAndReason) {
     const std::string objects = "objID,mergeResult,mergeRandomResult,strIdDesc,harvestable\n1100102,-1\n";
     const std::tuple<const char*, std::string, const char*> cases[] = {
@@ -102,6 +111,8 @@ TEST_F(TableCompiler, RefusesWithFileLineAndReason) {
         {Mission, "map\no+fixedQuestID=4", "1.grid:2: error: fixedQuestID: there is no quest 4"},
         {Mission, "map\nd", "1.grid:2: error: objectID: a dead cell needs an object"},
         {Mission, "map\nd+energy=-1+objectID=1100102", "1.grid:2: error: objectID: only a merge heals this cell"},
+        {Chains, "chainID,totalChainCount,strIdChainName,skinName,chainType\n1001,2,7,Tree,3\n",
+         "1.grid:3: error: objectID: only a merge heals this cell, and no house can be dropped on the island"},
         {"tables/raw_BaseData/listSpawn.csv", "objID,maxTime,result\n1100101,0,\"1,1100102\"",
          "listSpawn.csv:2: error: maxTime: a spawner needs a time above 0"},
         {"tables/raw_BaseData/listQuest.csv", "qid,qType\n1,38", "listQuest.csv:2: error: qType: this kind is kept"},

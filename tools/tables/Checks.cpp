@@ -9,6 +9,7 @@ namespace Tables {
 namespace {
 
 constexpr auto EggChainType = static_cast<eChainType>(12);
+constexpr auto CreatureHouseChainType = static_cast<eChainType>(3);
 constexpr int NeverMerges = -1;
 constexpr int GachaCurrency = 1;
 constexpr int LifeEssenceChain = 2001;
@@ -254,10 +255,19 @@ void CheckRow(RowCheck& check, const Raw_LandData& row) {
     CheckCell(check, row);
 }
 
+bool IsCreatureHouse(const Catalogue& all, int objectID, const Table& from) {
+    const auto* chain = all.chains.Find(ChainOf(objectID), from);
+    return chain && (*chain)->chainType == CreatureHouseChainType;
+}
+
 /// An island whose dead cell stands empty is laid out again at every load; land that only a merge heals needs
-/// something to merge on it.
+/// something to merge on it that more of its kind can join: no house may be dropped on an island's cells, so none can
+/// join a house there, under a cloud or not.
 void CheckRow(RowCheck& check, const OneOf<Raw_MissionData, Raw_BonusMissionData> auto& row) {
     CheckCell(check, row);
+    if (row.energy == MergeOnly && row.objectID != 0 && IsCreatureHouse(check.All(), row.objectID, check.OwnTable())) {
+        return check.Refuse(&row.objectID, "only a merge heals this cell, and no house can be dropped on the island");
+    }
     bool isClouded = row.isCoveredBy != 0;
     if constexpr (requires { row.unlockSequence; }) isClouded = isClouded || row.unlockSequence != 0;
     if (isClouded || row.energy == 0 || row.energy == NoCell) return;

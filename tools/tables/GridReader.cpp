@@ -34,6 +34,10 @@ void Apply(std::span<const std::string> settings, Codec::Ref row) {
     }
 }
 
+bool SetsId(std::span<const std::string> settings) {
+    return std::ranges::any_of(settings, [](std::string_view setting) { return setting.starts_with("id="); });
+}
+
 int& NumberField(Codec::Ref row, std::string_view name) {
     const std::vector<Codec::Field> fields = Codec::NamedFieldsOf(row);
     const auto field = std::ranges::find(fields, ColumnOf(row, name), &Codec::Field::name);
@@ -104,19 +108,24 @@ void GridReader::StartMap(std::span<const std::string> settings) {
 void GridReader::AddCell(const std::string& cell, int column) {
     const auto& type = _list.Described<Codec::ListType>();
     type.add(_list.object, [&](Codec::Ref row) {
-        NumberField(row, "id") = static_cast<int>(type.count(_list.object)) + 1;
+        NumberField(row, "id") = static_cast<int>(type.count(_list.object)) + 1 - _ownIds;
         Apply(_mapSettings, row);
         NumberField(row, "x") += column;
         NumberField(row, "y") += _mapRow;
+        bool hasOwnId = SetsId(_mapSettings);
         for (const std::string& part : Text::Split(cell, '+')) {
             if (Text::Contains(part, "=")) {
                 Apply({&part, 1}, row);
+                hasOwnId = hasOwnId || SetsId({&part, 1});
             } else if (const auto symbol = _legend.find(part); symbol != _legend.end()) {
                 Apply(symbol->second, row);
+                hasOwnId = hasOwnId || SetsId(symbol->second);
             } else {
                 throw Codec::Error(fmt::format("'{}' is not in the legend", part));
             }
         }
+        // A cell with an id of its own takes no place in the numbering, so adding one renumbers no other.
+        if (hasOwnId) ++_ownIds;
         return true;
     });
 }

@@ -33,6 +33,8 @@ private:
     std::map<std::string, Settings> _legend;
     Settings _mapSettings;
     int _mapRow = 0;
+    /// The cells read so far that gave their own id.
+    int _ownIds = 0;
 };
 
 }  // namespace Tables
