@@ -2,7 +2,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -512,10 +511,10 @@ private:
     }
 
     /// On a full board, where nothing merges, a player sells what is cheapest to lose: the lowest level, of a kind
-    /// with the most copies. What dead land holds, and the kinds below it that merge up to it, even from another
-    /// chain, stay; so do houses, eggs, what is tapped or harvested, and all on the mission island. The sell button
-    /// shows in the selection bar only for what the game lets go, and some ask once more. The bar sells what is
-    /// selected, so the player taps it only while that is the one it chose.
+    /// with the most copies. What dead land holds, and the levels of its chain below it, stay; so do houses, eggs, what
+    /// is tapped or harvested, and all on the mission island. The sell button shows in the selection bar only for what
+    /// the game lets go, and some ask once more. The bar sells what is selected, so the player taps it only while that
+    /// is the one it chose.
     bool SellToMakeRoom() {
         if (!CampEngine::GetCamp()->FindAllEmptyCells().empty()) return false;
         std::map<int, int> needed;
@@ -558,21 +557,12 @@ private:
         return true;
     }
 
-    /// A kind that dead land calls for: of a chain it holds, at that level or below, or one whose merges lead there.
+    /// A kind that dead land calls for: of a chain it holds, at that level or below.
     static bool IsNeeded(int objectID, const std::map<int, int>& needed) {
-        std::set<int> seen;
-        std::vector<int> next{objectID};
-        while (!next.empty()) {
-            const int id = next.back();
-            next.pop_back();
-            const auto spec = Global::SpecMgr().TryGetObjectSpec(id);
-            if (!spec || !seen.insert(id).second) continue;
-            if (const auto need = needed.find(spec->ChainID); need != needed.end() && spec->Level <= need->second) {
-                return true;
-            }
-            std::ranges::copy(spec->DiceMergeResult.GetAllValues(), std::back_inserter(next));
-        }
-        return false;
+        const auto spec = Global::SpecMgr().TryGetObjectSpec(objectID);
+        if (!spec) return false;
+        const auto need = needed.find(spec->ChainID);
+        return need != needed.end() && spec->Level <= need->second;
     }
 
     /// Sold only plain things that merge: nothing a player taps, harvests, opens or hatches, and no house.
