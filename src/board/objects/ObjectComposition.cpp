@@ -105,7 +105,7 @@ void AssignConsume(CampObjectBase& object) {
 }  // namespace
 
 CampObjectBase& AddMainComponent(SceneObject& object, const ObjectSpec& spec) {
-    if (spec.ChainType == eChainType::CREATURE_HOUSE || spec.ChainType == eChainType::NPC_CREATURE_HOUSE) {
+    if (IsCreatureHouseChain(spec.ChainType)) {
         return object.AddComponent<CreatureHouse>();
     }
     if (Global::SpecMgr().HasObjectUpgradeSpec(spec.ObjectID)) return object.AddComponent<Aquarium>();

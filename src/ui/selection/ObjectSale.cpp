@@ -27,10 +27,6 @@ constexpr int FirstArea = 1;
 /// Selling opens with this mission.
 constexpr int FirstSellingMission = 9;
 
-bool IsHouse(eChainType type) {
-    return type == eChainType::CREATURE_HOUSE || type == eChainType::NPC_CREATURE_HOUSE;
-}
-
 bool IsLockedChestKind(eConsumeType type) {
     return type == eConsumeType::LOCKED_CHEST || type == eConsumeType::FIREFLYMAGICBOX ||
            type == eConsumeType::EVENT_LOCKED_CHEST;
@@ -70,7 +66,7 @@ Facts FactsOf(const CampObjectBase& object) {
     const auto& record = object.Data();
     facts.isMysteriousSeal = record && Utils::IsMysteriousSeal(record->ObjectID);
     facts.isFallbackSkin = object.IsFallbackSkin();
-    facts.isCreatureHouse = IsHouse(object.ChainType());
+    facts.isCreatureHouse = IsCreatureHouseChain(object.ChainType());
     if (facts.isCreatureHouse) {
         if (const CampBase* camp = CampEngine::GetCamp()) {
             facts.houseCount = static_cast<int>(camp->TryGetAllCreatureHouse(CampBase::AnyCreatureChain).size());

@@ -27,10 +27,6 @@ REGISTER_COMPONENT(UIDescriptionBar_Module_Buttons);
 
 namespace {
 
-bool IsHouse(eChainType type) {
-    return type == eChainType::CREATURE_HOUSE || type == eChainType::NPC_CREATURE_HOUSE;
-}
-
 Vec3 ScreenPointOf(const Button& button) {
     return button.Object().Position();
 }
@@ -75,7 +71,7 @@ void UIDescriptionBar_Module_Buttons::SetButtonsForObject(CampObjectBase& object
     btnShowInfo->Object().SetActive(missionLevel != 1 && object.Spec()->IsShowChainList);
 
     const bool storable = CampEngine::CurrentCampType() == eCampType::MAIN && CampEngine::Mod_Inventory().IsOpen() &&
-                          object.ChainType() != eChainType::EGG && !IsHouse(object.ChainType()) &&
+                          object.ChainType() != eChainType::EGG && !IsCreatureHouseChain(object.ChainType()) &&
                           object.ConsumeType() != eConsumeType::DIMENSION && !object.HasQuestBehaviour();
     _buttonInventory->Object().SetActive(storable);
 }

@@ -696,9 +696,7 @@ private:
         return CampEngine::GetCamp()->FindAllEmptyCells().empty() ? pushed : std::nullopt;
     }
 
-    static bool IsHouse(const CampObjectBase& object) {
-        return object.ChainType() == eChainType::CREATURE_HOUSE || object.ChainType() == eChainType::NPC_CREATURE_HOUSE;
-    }
+    static bool IsHouse(const CampObjectBase& object) { return IsCreatureHouseChain(object.ChainType()); }
 
     /// The objects on the board, once each, that stand in the open.
     static std::vector<Object> Objects() {

@@ -168,9 +168,7 @@ CampObjectList CampBase::GetAllObjectsPerCell(
 
 std::vector<Handle<CreatureHouse>> CampBase::TryGetAllCreatureHouse(int creatureChainID) const {
     const auto takes = [creatureChainID](eChainType type) {
-        if (creatureChainID == AnyCreatureChain) {
-            return type == eChainType::CREATURE_HOUSE || type == eChainType::NPC_CREATURE_HOUSE;
-        }
+        if (creatureChainID == AnyCreatureChain) return IsCreatureHouseChain(type);
         if (creatureChainID == CreatureSpec::ID_CHAIN_FRIEND_NIGHT) return type == eChainType::NPC_CREATURE_HOUSE;
         return type == eChainType::CREATURE_HOUSE;
     };

@@ -61,3 +61,8 @@ NAMED_ENUM(eConsumeType,
     MAGICWAND = 27,
     MINIEVENT_POINT = 28);
 // clang-format on
+
+/// A house for creatures: the player's own or a visitor's.
+constexpr bool IsCreatureHouseChain(eChainType type) {
+    return type == eChainType::CREATURE_HOUSE || type == eChainType::NPC_CREATURE_HOUSE;
+}
