@@ -36,7 +36,10 @@ void AppTrackingTransparencyServerRequest::Send(const std::string& id, const std
 
 void AppTrackingTransparencyServerRequest::OnCompleted(const HttpResponse& response) {
     if (!response.IsSuccess()) {
-        SRLog::LogError(response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error);
+        if (response.error.empty())
+            SRLog::LogErrorFormat("HTTP {}", response.status);
+        else
+            SRLog::LogError(response.error);
         return _callback(false);
     }
     bool isEnabled = false;

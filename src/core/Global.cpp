@@ -60,7 +60,7 @@ Routine Global::LoadSceneAsync(std::string sceneName, LoadMode mode) {
 
 void Global::ChangeActiveScene(const std::string& sceneName, const Callback<>& onComplete) {
     const Handle<Scene> scene = Scenes().Find(sceneName);
-    if (!scene) return SRLog::LogError("Global::ChangeActiveScene => Fail to GetSceneByName : " + sceneName);
+    if (!scene) return SRLog::LogErrorFormat("Global::ChangeActiveScene => Fail to GetSceneByName : {}", sceneName);
 
     const Handle<Component> controller = FindController(*scene);
     Scenes().SetActive(*scene);

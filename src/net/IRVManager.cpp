@@ -18,7 +18,7 @@ void IRVManager::OnAppDestroy() {
 }
 
 void IRVManager::OnNetStatusChanged(NetStatus status) {
-    if (status == NetStatus::Error) SRLog::LogError("netStatusChanged() / error  = " + _verifier->LastError());
+    if (status == NetStatus::Error) SRLog::LogErrorFormat("netStatusChanged() / error  = {}", _verifier->LastError());
     _observers.Emit(status);
     _refreshSubject.OnNext();
 }

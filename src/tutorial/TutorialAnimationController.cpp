@@ -64,7 +64,7 @@ void TutorialAnimationController::Show(const std::string& templateName, Vec2Int 
     pools.ReleaseItem(_animationObject);
     _animationObject = pools.GetItem(templateName);
     if (!_animationObject) {
-        SRLog::LogError("[TutorialAnimationController] Missing container to prefab: " + templateName);
+        SRLog::LogErrorFormat("[TutorialAnimationController] Missing container to prefab: {}", templateName);
         return Reset();
     }
 

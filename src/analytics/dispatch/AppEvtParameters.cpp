@@ -48,7 +48,7 @@ AppEventValue ValueOf(AppEvtParamType type) {
 void AppEvtParameters::SetParam(AppEventBase::Parameters& dicParam, AppEvtParamType type) {
     AppEventValue value = ValueOf(type);
     if (std::holds_alternative<std::monostate>(value)) {
-        return SRLog::LogError("Appevent not handled!! " + std::string(EnumName(type)));
+        return SRLog::LogErrorFormat("Appevent not handled!! {}", type);
     }
     dicParam[std::string(EnumName(type))] = std::move(value);
 }

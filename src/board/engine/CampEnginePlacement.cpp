@@ -194,14 +194,14 @@ ePlacement CampEngine::SpawnAndMoveObjectToNearCell(CampCell* origin, int object
     if (!origin) return ePlacement::NOT_MADE;
     const auto spec = Global::SpecMgr().TryGetObjectSpec(objectID);
     if (!spec) {
-        SRLog::LogError("SpawnObjectToNearCell - 오브젝트 스펙 찾을 수 없음 " + std::to_string(objectID));
+        SRLog::LogErrorFormat("SpawnObjectToNearCell - 오브젝트 스펙 찾을 수 없음 {}", objectID);
         return ePlacement::NOT_MADE;
     }
     const bool excludeMissionCells = spec->ChainType == eChainType::CREATURE_HOUSE;
     CampCell* target =
         Camp().FindNearlistEmptyCellWithSize(origin, Utils::SizeTypeToVector2(spec->SizeType), excludeMissionCells);
     if (!target) {
-        SRLog::LogError("SpawnObjectToNearCell - 주변에 자리 없음 " + std::to_string(objectID));
+        SRLog::LogErrorFormat("SpawnObjectToNearCell - 주변에 자리 없음 {}", objectID);
         Mod_SkillMgr().AddCampNotEnoughCellEffectSkill(origin->DisplayPos());
         return ePlacement::NOT_MADE;
     }

@@ -50,7 +50,7 @@ void LocalizationText::SetStringID(int id) {
 }
 
 void LocalizationText::SetText(std::string text) {
-    if (_stringTableID != 0) return SRLog::LogError(Object().Name() + " set stringTableId");
+    if (_stringTableID != 0) return SRLog::LogErrorFormat("{} set stringTableId", Object().Name());
     Label::SetText(std::move(text));
     FitFontSize();
 }

@@ -47,7 +47,7 @@ std::shared_ptr<Container> FirstReadable(const std::string& name, std::initializ
 template <class Container>
 std::shared_ptr<Container> RawDataManager::DeSerialize(const std::string& name) const {
     auto table = FirstReadable<Container>(name, {FromDataFolder, FromShippedContent});
-    if (!table) SRLog::LogError(name + " is null");
+    if (!table) SRLog::LogErrorFormat("{} is null", name);
     return table;
 }
 

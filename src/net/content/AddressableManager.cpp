@@ -78,7 +78,7 @@ AddressableManager::Download AddressableManager::DownloadDependenciesAll(const K
     try {
         const auto assets = _store.Current().Locate(keys, KeyMerge::Union);
         if (assets.empty()) {
-            SRLog::LogError("Addressable DownloadDependencies InvalidKey (Union) : " + KeyText(keys));
+            SRLog::LogErrorFormat("Addressable DownloadDependencies InvalidKey (Union) : {}", KeyText(keys));
             report("Failed");
             return nullptr;
         }
@@ -97,7 +97,7 @@ AddressableManager::Download AddressableManager::DownloadDependenciesOverlapOnly
     try {
         const auto assets = _store.Current().Locate(keys, KeyMerge::Intersection);
         if (!assets.empty()) return StartDownload(assets);
-        SRLog::LogError("Addressable DownloadDependencies InvalidKey (Intersection) : " + KeyText(keys));
+        SRLog::LogErrorFormat("Addressable DownloadDependencies InvalidKey (Intersection) : {}", KeyText(keys));
     } catch (const std::runtime_error& error) {
         FirebaseWrapper::SetCustomKey("DownloadDependenciesOverlapOnly key", KeyText(keys));
         SRLog::LogException(error);

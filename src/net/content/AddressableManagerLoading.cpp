@@ -78,15 +78,15 @@ AddressableManager::AssetPtr<Asset> AddressableManager::LoadAsset(const std::str
         trail += "m";
         if (logError) {
             trail += "n";
-            SRLog::LogError("Addressable InvalidKey : " + key);
+            SRLog::LogErrorFormat("Addressable InvalidKey : {}", key);
         }
     } catch (const std::runtime_error& error) {
         trail += "o";
         FirebaseWrapper::SetCustomKey("AddressableLoadAsset key", key);
         FirebaseWrapper::SetCustomKey("AddressableLoadAsset debug", trail);
         SRLog::LogException(error);
-        SRLog::LogError("Key : " + key);
-        SRLog::LogError("debug : " + trail);
+        SRLog::LogErrorFormat("Key : {}", key);
+        SRLog::LogErrorFormat("debug : {}", trail);
     }
     return nullptr;
 }
@@ -101,7 +101,7 @@ AddressableManager::AssetPtr<Asset> AddressableManager::LoadListed(const AssetLo
         if (!download || download->IsDone()) download = StartDownload({&location, 1});
     } else if (isMissing) {
         trail += "gh";
-        SRLog::LogError("Addressable Cannot download from host : " + location.key);
+        SRLog::LogErrorFormat("Addressable Cannot download from host : {}", location.key);
     }
 
     trail += "jk";
@@ -134,7 +134,7 @@ Routine AddressableManager::LoadAssetAsync(std::string key, Callback<AssetPtr<As
         co_await Until([&] { return download->IsDone(); });
         if (!life.IsAlive()) co_return;
         if (!download->HasSucceeded()) {
-            if (logError) SRLog::LogError("Addressable Load Invalid : " + key);
+            if (logError) SRLog::LogErrorFormat("Addressable Load Invalid : {}", key);
             co_return;
         }
     }
@@ -150,9 +150,9 @@ std::vector<AddressableManager::AssetPtr<Asset>> AddressableManager::LoadAssets(
         auto locations = _store.Current().Locate(keys, merge);
         std::erase_if(locations, [](const AssetLocation& location) { return location.type != Form<Asset>::Type; });
         if (locations.empty()) {
-            SRLog::LogError("Addressable InvalidKey " + subject);
+            SRLog::LogErrorFormat("Addressable InvalidKey {}", subject);
         } else if (!IsNetworkOn() && !_store.MissingBundles(locations).empty()) {
-            SRLog::LogError("Addressable Cannot download from host " + subject);
+            SRLog::LogErrorFormat("Addressable Cannot download from host {}", subject);
         } else {
             std::string trail;
             for (const AssetLocation& location : locations) {

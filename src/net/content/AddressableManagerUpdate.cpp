@@ -200,8 +200,8 @@ void AddressableManager::ApplyLocalAddressable() {
     SetDownloadTargets();
     if (_hasDownloadTarget) {
         const std::string prefix = "AddressableManager / DownloadResourcesInternal / ";
-        SRLog::LogError(prefix + "업데이트 필요한 스킨 리소스가 있음");
-        if (_downloadTargetMainData) SRLog::LogError(prefix + " - MainData");
+        SRLog::LogErrorFormat("{}업데이트 필요한 스킨 리소스가 있음", prefix);
+        if (_downloadTargetMainData) SRLog::LogErrorFormat("{} - MainData", prefix);
         for (const std::string& key : _downloadTargetSkinList) SRLog::LogErrorFormat("{} - {}", prefix, key);
     }
     _onComplete();

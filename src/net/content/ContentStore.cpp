@@ -71,7 +71,7 @@ std::vector<Bundle> ContentStore::MissingBundles(std::span<const AssetLocation> 
 
 bool ContentStore::Store(const Bundle& bundle, ByteView bytes) {
     if (!bundle.Matches(bytes)) {
-        SRLog::LogError("The download of " + bundle.name + " is damaged");
+        SRLog::LogErrorFormat("The download of {} is damaged", bundle.name);
         return false;
     }
     return TryFiles([&] { Files::Write(CachedBundlesFolder() / bundle.hash, bytes); });
@@ -101,7 +101,7 @@ std::optional<std::vector<Zip::Entry>> ContentStore::Unpack(const Bundle& bundle
     if (!archive) return std::nullopt;
     if (bundle.Matches(*archive)) return Zip::Unpack(*archive);
 
-    SRLog::LogError("The stored copy of " + bundle.name + " is damaged");
+    SRLog::LogErrorFormat("The stored copy of {} is damaged", bundle.name);
     // Once it is gone it counts as missing, and is downloaded again.
     if (!FindShipped(bundle)) Files::Remove(FileOf(bundle));
     return std::nullopt;

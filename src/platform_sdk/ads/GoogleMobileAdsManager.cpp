@@ -47,7 +47,7 @@ void ReportFailure(std::string_view handler, const AdError& error) {
     Breadcrumb(fmt::format("{} / errorInfo: {}", handler, record.Dump()));
     SRLog::LogErrorFormat("GoogleMobileAdsManager / {}", handler);
     SRLog::LogErrorFormat(" code: {} / message: {}", error.code, error.message);
-    SRLog::LogError(" info: " + error.loadFailureInfo);
+    SRLog::LogErrorFormat(" info: {}", error.loadFailureInfo);
 }
 
 }  // namespace

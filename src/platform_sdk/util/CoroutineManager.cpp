@@ -22,7 +22,7 @@ void CoroutineManager::Awake() {
         _instance = this;
         return;
     }
-    Log::Error("Duplicate Coroutine Manager. " + Object().Name());
+    Log::Error("Duplicate Coroutine Manager. {}", Object().Name());
     Object().Destroy();
 }
 

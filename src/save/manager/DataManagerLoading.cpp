@@ -86,7 +86,7 @@ void DataManager::ReportLoadError() {
     const std::string log = _localLoadResult.LoadLog();
     FirebaseWrapper::SetCustomKey("ERROR_LoadLocalFile_LoadLog", log);
     FirebaseWrapper::LogException(AppEventException(fmt::format("ERROR_LoadLocalFile_{}", code)));
-    SRLog::LogError("로컬파일 로드: " + log);
+    SRLog::LogErrorFormat("로컬파일 로드: {}", log);
 
     if (_localLoadResult.HasCriticalLoadError()) CheckAndHandlingBackupUserDataLoadError();
     Utils::TrySendSaveFilesToServer(fmt::format("loaderror_{}", code), "");

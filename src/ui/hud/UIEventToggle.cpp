@@ -71,8 +71,7 @@ void UIEventToggle::Wire() {
             if (dynamic_cast<IEventRedDot*>(component.get())) source = Handle<Component>(component.get());
         }
         if (!source) {
-            SRLog::LogError("[UIEventToggle] " + std::string(object->Name()) + " (" + "SceneObject" +
-                            ") does not implement IEventRedDot");
+            SRLog::LogErrorFormat("[UIEventToggle] {} (SceneObject) does not implement IEventRedDot", object->Name());
             continue;
         }
         _redDots.push_back(source);

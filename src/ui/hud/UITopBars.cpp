@@ -411,7 +411,7 @@ void MainUITopBars::OnClickBtnDataSave() {
     switch (_cloudState) {
         case CLOUD_STATE::LOCAL_DATA_CHANGED:
         case CLOUD_STATE::DATA_SAVE_COMPLETE:
-            SRLog::LogError("OnClickBtnDataSave " + EnumName(_cloudState));
+            SRLog::LogErrorFormat("OnClickBtnDataSave {}", _cloudState);
             popups.ForceShow<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(E_POPUP_CLOUD_2_TYPE::CLOUD_SAVE);
             return;
         case CLOUD_STATE::HAS_DATA_CONFLICT: return ShowCloudChoice(false);

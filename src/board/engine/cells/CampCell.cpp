@@ -54,7 +54,7 @@ void CampCell::SetPlace(Vec2Int position, Vec3 displayPos) {
 bool CampCell::SetData(std::shared_ptr<CampCellData> record) {
     const bool hadNone = !_celldata;
     if (!hadNone) {
-        SRLog::LogError("[CampCell][SetData] 셀데이터가 이미 있네? 기존거 날려주자 \n" + _celldata->ToString());
+        SRLog::LogErrorFormat("[CampCell][SetData] 셀데이터가 이미 있네? 기존거 날려주자 \n{}", _celldata->ToString());
         Global::DataMgr().DeallocCampCellData(CampEngine::CurrentCampType(), _celldata);
     }
     _celldata = std::move(record);

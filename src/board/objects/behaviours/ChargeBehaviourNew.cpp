@@ -139,11 +139,11 @@ void ChargeBehaviourNew::CheckDataCompromised() {
     // Only a limited one holds all its items at once; an unlimited one keeps -1 as its count and fills over time.
     if (_chargeSpec->SpitType == ChargeSpitType::AT_ONCE && limit != Unlimited &&
         (record.remainChargeableCount != 0 || record.chargedItems.empty())) {
-        SRLog::LogError("데이터 오류 발견[한뱉, remain 오류] OBJECT NAME = " + name());
+        SRLog::LogErrorFormat("데이터 오류 발견[한뱉, remain 오류] OBJECT NAME = {}", name());
         isSound = false;
     }
     if (limit != Unlimited && limit < record.remainChargeableCount + static_cast<int>(record.chargedItems.size())) {
-        SRLog::LogError("데이터 오류 발견[총수치오류] OBJECT NAME = " + name());
+        SRLog::LogErrorFormat("데이터 오류 발견[총수치오류] OBJECT NAME = {}", name());
         isSound = false;
     }
     if (isSound) return;
@@ -357,7 +357,7 @@ void ChargeBehaviourNew::UpdateChargedItemDisplay() {
         const int itemID = record->chargedItems[i];
         const auto spec = Global::SpecMgr().TryGetObjectSpec(itemID);
         if (!spec) {
-            SRLog::LogError("차지된 아이템의 스펙 가져오기 실패 " + std::to_string(itemID));
+            SRLog::LogErrorFormat("차지된 아이템의 스펙 가져오기 실패 {}", itemID);
             continue;
         }
         skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,

@@ -55,7 +55,7 @@ bool SpawnBehaviour::IsInvalidObject() const {
     const CampObjectBase* host = HostObject().Get();
     if (!host || !host->Data() || !host->Data()->SpawnData) return false;
     if (host->Data()->SpawnData->remainSpawnCount != 0) return false;
-    SRLog::LogError("Invalid spawner: " + host->Object().Name());
+    SRLog::LogErrorFormat("Invalid spawner: {}", host->Object().Name());
     return true;
 }
 

@@ -11,7 +11,7 @@ void CampSettings::Set(const std::string& key, const std::string& value, Kind ki
     } else if (const auto number = Text::TryParse<int>(value)) {
         _values[key] = *number;
     } else {
-        SRLog::LogError("Parse Failed!! : " + key + ", " + value);
+        SRLog::LogErrorFormat("Parse Failed!! : {}, {}", key, value);
     }
 }
 

@@ -62,7 +62,7 @@ void SpecManager::AddIAPPrice(const std::string& pid, const std::string& price) 
     if (!_dicIAPPrice) return;
     SRLog::Assert(!pid.empty() && !price.empty(), "AddIAPPrice: empty product id or price");
     if (pid.empty() || !_dicIAPPrice->try_emplace(pid, price).second) {
-        SRLog::LogError("AddIAPPrice Dictionary 에 이미 등록되어 있는 Key 입니다. 확인부탁드려요! => " + pid);
+        SRLog::LogErrorFormat("AddIAPPrice Dictionary 에 이미 등록되어 있는 Key 입니다. 확인부탁드려요! => {}", pid);
     }
 }
 

@@ -88,7 +88,7 @@ void FireFlyMagicBoxConsume::OnConsume(Callback<bool> onFinished) {
     consumeFinished = std::move(onFinished);
     const int fid = Record().FireflymboxData ? Record().FireflymboxData->fid : 0;
     if (!SetSpec()) {
-        SRLog::LogError("반딧불상자 스펙 데이터 없음 fid = " + std::to_string(fid));
+        SRLog::LogErrorFormat("반딧불상자 스펙 데이터 없음 fid = {}", fid);
         return consumeFinished(false);
     }
     if (!Record().IsLocked) return consumeFinished(TrySpawnChestContents());
