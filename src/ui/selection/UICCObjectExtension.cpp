@@ -33,11 +33,11 @@ constexpr float PauseEffectSeconds = 1;
 }  // namespace
 
 void UICCObjectExtension::Bind() {
-    btnFlip = Require("btnFlip");
-    btnPause = Require("btnPause");
-    btnDye = Require("btnDye");
+    _btnFlip = Require("btnFlip");
+    _btnPause = Require("btnPause");
+    _btnDye = Require("btnDye");
     _btnSell = Require("btnSell");
-    dyeColor = Require<Image>("btnDye/dyeColor");
+    _dyeColor = Require<Image>("btnDye/dyeColor");
     _iconPause = Require("iconPause");
     _iconSell = Require("btnSell/iconSell");
     _iconTrash = Require("btnSell/iconTrash");
@@ -58,14 +58,14 @@ void UICCObjectExtension::Show(CampObjectBase& object, const SubCreatureObjSpec&
     const bool isStatue = object.IsStatueObject();
     Attach(object);
 
-    btnFlip->SetActive(record.IsFlippable);
-    btnPause->SetActive(object.HasChargeBehaviour() && !isStatue);
+    _btnFlip->SetActive(record.IsFlippable);
+    _btnPause->SetActive(object.HasChargeBehaviour() && !isStatue);
 
     const bool dyeable = IsDyeable(object);
     if (dyeable) {
-        if (const auto colour = Color::TryParse(fmt::format("#{}", record.DyeColor_1))) dyeColor->SetColor(*colour);
+        if (const auto colour = Color::TryParse(fmt::format("#{}", record.DyeColor_1))) _dyeColor->SetColor(*colour);
     }
-    btnDye->SetActive(dyeable && !isStatue);
+    _btnDye->SetActive(dyeable && !isStatue);
     _iconPause->SetActive(!isStatue && object.GetChargePause());
 
     const int price = object.Spec()->Price;
@@ -77,9 +77,9 @@ void UICCObjectExtension::Show(CampObjectBase& object, const SubCreatureObjSpec&
 
 void UICCObjectExtension::ShowTrashObject(CampObjectBase& object) {
     Attach(object);
-    btnFlip->SetActive(false);
-    btnPause->SetActive(false);
-    btnDye->SetActive(false);
+    _btnFlip->SetActive(false);
+    _btnPause->SetActive(false);
+    _btnDye->SetActive(false);
     _iconPause->SetActive(false);
     _btnSell->SetActive(true);
     _iconSell->SetActive(false);

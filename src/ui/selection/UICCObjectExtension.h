@@ -38,11 +38,11 @@ private:
     void OnTrashConfirmed();
     void OnSellCanceled();
 
-    Handle<SceneObject> btnFlip;
-    Handle<SceneObject> btnPause;
-    Handle<SceneObject> btnDye;
+    Handle<SceneObject> _btnFlip;
+    Handle<SceneObject> _btnPause;
+    Handle<SceneObject> _btnDye;
     Handle<SceneObject> _btnSell;
-    Handle<Image> dyeColor;
+    Handle<Image> _dyeColor;
     Handle<SceneObject> _iconPause;
     Handle<SceneObject> _iconSell;
     Handle<SceneObject> _iconTrash;

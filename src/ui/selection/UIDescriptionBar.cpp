@@ -66,45 +66,45 @@ std::string NameAndLevel(const ObjectSpec& spec) {
 }  // namespace
 
 void UIDescriptionBar::Bind() {
-    rootTransform = Require<Widget>("root");
-    btnShowAndHide = Require<Button>("btnShowAndHide");
-    rectShowAndHide = Require("btnShowAndHide/arrow");
-    textMain = Require<Label>("textMain");
-    textSub = Require<Label>("textSub");
-    imageObject = Require<Image>("imageObject");
-    imageHint = Require("imageHint");
-    textQuestTitle = Require<Label>("textQuestTitle");
-    textQuestDescription = Require<Label>("textQuestDescription");
-    textQuestCount = Require<Label>("textQuestCount");
-    textQuestRewardName = Require<Label>("textQuestRewardName");
-    textQuestRewardLevel = Require<Label>("textQuestRewardLevel");
-    imageQuest = Require<Image>("imageQuest");
-    moduleFunctionButtons = Require<UIDescriptionBar_Module_Buttons>("buttons");
-    canvasGroupNormalAll = Require<FadeGroup>("normal");
-    canvasGroupNormalPanelOnly = Require<FadeGroup>("normal/panel");
-    canvasGroupQuestAll = Require<FadeGroup>("quest");
-    btnShowChagneQuest = Require<Button>("btnShowChagneQuest");
+    _rootTransform = Require<Widget>("root");
+    _btnShowAndHide = Require<Button>("btnShowAndHide");
+    _rectShowAndHide = Require("btnShowAndHide/arrow");
+    _textMain = Require<Label>("textMain");
+    _textSub = Require<Label>("textSub");
+    _imageObject = Require<Image>("imageObject");
+    _imageHint = Require("imageHint");
+    _textQuestTitle = Require<Label>("textQuestTitle");
+    _textQuestDescription = Require<Label>("textQuestDescription");
+    _textQuestCount = Require<Label>("textQuestCount");
+    _textQuestRewardName = Require<Label>("textQuestRewardName");
+    _textQuestRewardLevel = Require<Label>("textQuestRewardLevel");
+    _imageQuest = Require<Image>("imageQuest");
+    _moduleFunctionButtons = Require<UIDescriptionBar_Module_Buttons>("buttons");
+    _canvasGroupNormalAll = Require<FadeGroup>("normal");
+    _canvasGroupNormalPanelOnly = Require<FadeGroup>("normal/panel");
+    _canvasGroupQuestAll = Require<FadeGroup>("quest");
+    _btnShowChagneQuest = Require<Button>("btnShowChagneQuest");
 }
 
 void UIDescriptionBar::Init() {
     // The lobby starts again after a restart of the run; the buttons and listeners stay bound once.
     if (!std::exchange(_isInited, true)) {
-        btnShowAndHide->OnClick.Add(this, &UIDescriptionBar::OnClickShowAndHide);
-        btnShowChagneQuest->OnClick.Add(this, &UIDescriptionBar::OnClickChangeQuest);
+        _btnShowAndHide->OnClick.Add(this, &UIDescriptionBar::OnClickShowAndHide);
+        _btnShowChagneQuest->OnClick.Add(this, &UIDescriptionBar::OnClickChangeQuest);
         EventManager::AddSimpleEventListner(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED, this,
                                             &UIDescriptionBar::OnHideRequested);
         EventManager::AddSimpleEventListner(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED, this,
                                             &UIDescriptionBar::OnShowRequested);
     }
-    moduleFunctionButtons->Init();
+    _moduleFunctionButtons->Init();
     InitChangeQuest();
     CancelSelect();
 }
 
 void UIDescriptionBar::Release() {
     if (!std::exchange(_isInited, false)) return;
-    btnShowAndHide->OnClick.Remove(this, &UIDescriptionBar::OnClickShowAndHide);
-    btnShowChagneQuest->OnClick.Remove(this, &UIDescriptionBar::OnClickChangeQuest);
+    _btnShowAndHide->OnClick.Remove(this, &UIDescriptionBar::OnClickShowAndHide);
+    _btnShowChagneQuest->OnClick.Remove(this, &UIDescriptionBar::OnClickChangeQuest);
     EventManager::RemoveSimpleEventListener(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED, this,
                                             &UIDescriptionBar::OnHideRequested);
     EventManager::RemoveSimpleEventListener(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED, this,
@@ -116,7 +116,7 @@ void UIDescriptionBar::OnDestroy() {
 }
 
 void UIDescriptionBar::Refresh() {
-    canvasGroupNormalAll->Object().SetActive(CampEngine::CurrentCampType() != eCampType::SUB_CREATURE);
+    _canvasGroupNormalAll->Object().SetActive(CampEngine::CurrentCampType() != eCampType::SUB_CREATURE);
 }
 
 // What is shown.
@@ -124,48 +124,48 @@ void UIDescriptionBar::Refresh() {
 void UIDescriptionBar::ShowCampObjectInfo(CampObjectBase& object) {
     CancelSelect();
     PlayClickSound(object.ObjectID());
-    currentObject = Handle<CampObjectBase>(object);
-    currentType = E_DESCTYPE::OBJECT;
+    _currentObject = Handle<CampObjectBase>(object);
+    _currentType = E_DESCTYPE::OBJECT;
     ShowTexts(*object.Spec());
-    IconManager::Instance().SetIconIntoImage(*imageObject, object.ObjectID(), IconSize, IconSize);
-    moduleFunctionButtons->SetButtonsForObject(object);
+    IconManager::Instance().SetIconIntoImage(*_imageObject, object.ObjectID(), IconSize, IconSize);
+    _moduleFunctionButtons->SetButtonsForObject(object);
     object.NotificationObjectEvt.Add(this, &UIDescriptionBar::OnObjectEvent);
-    SetInteractable(currentType);
+    SetInteractable(_currentType);
     Redraw();
 }
 
 void UIDescriptionBar::ShowObjectInfo(const ObjectSpec& spec) {
     CancelSelect();
     PlayTap();
-    currentType = E_DESCTYPE::OBJECT;
+    _currentType = E_DESCTYPE::OBJECT;
     ShowTexts(spec);
-    IconManager::Instance().SetIconIntoImage(*imageObject, spec.ObjectID, IconSize, IconSize);
-    SetInteractable(currentType);
+    IconManager::Instance().SetIconIntoImage(*_imageObject, spec.ObjectID, IconSize, IconSize);
+    SetInteractable(_currentType);
     Redraw();
 }
 
 void UIDescriptionBar::ShowPicture(bool isShown) {
-    imageObject->Object().SetActive(isShown);
-    imageHint->SetActive(!isShown);
+    _imageObject->Object().SetActive(isShown);
+    _imageHint->SetActive(!isShown);
 }
 
 void UIDescriptionBar::ShowTexts(const ObjectSpec& spec) {
-    textMain->SetText(NameAndLevel(spec));
-    textSub->SetText(Utils::GetLocalString(spec.StrIdObjDesc));
+    _textMain->SetText(NameAndLevel(spec));
+    _textSub->SetText(Utils::GetLocalString(spec.StrIdObjDesc));
     ShowPicture(true);
 }
 
 void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
     CancelSelect();
     PlayTap();
-    currentType = E_DESCTYPE::RORUZE;
-    currentCreature = Handle<RoruzeBase>(creature);
+    _currentType = E_DESCTYPE::RORUZE;
+    _currentCreature = Handle<RoruzeBase>(creature);
     const auto& spec = creature.Spec();
     if (!spec) {
         Log::Error("A creature without its design record was selected.");
         return;
     }
-    textMain->SetText(Utils::GetLocalString(spec->StrIdName));
+    _textMain->SetText(Utils::GetLocalString(spec->StrIdName));
     std::string sub;
     if (spec->ChainID != CreatureSpec::ID_CHAIN_FRIEND_NIGHT) {
         switch (CampEngine::CurrentCampType()) {
@@ -180,11 +180,11 @@ void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
             case eCampType::SUB_CREATURE: break;
         }
     }
-    textSub->SetText(sub);
-    IconManager::Instance().SetIconIntoImage(*imageObject, spec->CreatureID, IconSize, IconSize);
+    _textSub->SetText(sub);
+    IconManager::Instance().SetIconIntoImage(*_imageObject, spec->CreatureID, IconSize, IconSize);
     ShowPicture(true);
-    moduleFunctionButtons->SetButtonsForCreature(creature);
-    SetInteractable(currentType);
+    _moduleFunctionButtons->SetButtonsForCreature(creature);
+    SetInteractable(_currentType);
     Redraw();
 }
 
@@ -194,8 +194,8 @@ void UIDescriptionBar::ShowQuestInfo(CampObjectBase& object) {
     if (!quest) return;
     _currentQuestBehaviour = quest;
     PlayTap();
-    currentQuest = Handle<CampObjectBase>(object);
-    currentType = E_DESCTYPE::QUEST;
+    _currentQuest = Handle<CampObjectBase>(object);
+    _currentType = E_DESCTYPE::QUEST;
     SetQuestUI(*quest);
 }
 
@@ -203,15 +203,15 @@ void UIDescriptionBar::SetQuestUI(const QuestBehaviour& quest) {
     auto& specs = Global::SpecMgr();
     const int rewardID = Utils::MakeObjectIDByChainType(eChainType::ANCIENT_STATUE, quest.RewardLv());
     const auto reward = specs.TryGetObjectSpec(rewardID);
-    textQuestTitle->SetText(Utils::GetLocalString(quest.StrIdName()));
-    textQuestDescription->SetText(Utils::GetLocalString(quest.StrIdDesc()));
-    textQuestCount->SetText(fmt::format("{}/{}", quest.CurrentCount(), quest.GoalCount()));
-    textQuestRewardName->SetText(reward ? Utils::GetLocalString(reward->StrIdObjName) : "Undefined");
+    _textQuestTitle->SetText(Utils::GetLocalString(quest.StrIdName()));
+    _textQuestDescription->SetText(Utils::GetLocalString(quest.StrIdDesc()));
+    _textQuestCount->SetText(fmt::format("{}/{}", quest.CurrentCount(), quest.GoalCount()));
+    _textQuestRewardName->SetText(reward ? Utils::GetLocalString(reward->StrIdObjName) : "Undefined");
     // Without the reward's record its level is unknown: the line stays empty rather than stale.
-    textQuestRewardLevel->SetText(reward ? Utils::GetLocalString(reward->StrIdLevel) : "");
-    imageQuest->SetSprite(CampEngine::Mod_BindedAssetMgr().GetQuestImage(quest.ImageID()));
-    SetInteractable(currentType);
-    btnShowChagneQuest->Object().SetActive(IsAbleChangeQuest(quest));
+    _textQuestRewardLevel->SetText(reward ? Utils::GetLocalString(reward->StrIdLevel) : "");
+    _imageQuest->SetSprite(CampEngine::Mod_BindedAssetMgr().GetQuestImage(quest.ImageID()));
+    SetInteractable(_currentType);
+    _btnShowChagneQuest->Object().SetActive(IsAbleChangeQuest(quest));
     Redraw();
 }
 
@@ -222,38 +222,38 @@ bool UIDescriptionBar::IsAbleChangeQuest(const QuestBehaviour& quest) const {
 }
 
 bool UIDescriptionBar::IsChangeQuestShown() const {
-    return currentType == E_DESCTYPE::QUEST && btnShowChagneQuest->Object().IsActiveSelf();
+    return _currentType == E_DESCTYPE::QUEST && _btnShowChagneQuest->Object().IsActiveSelf();
 }
 
 void UIDescriptionBar::CancelSelect() {
-    switch (currentType) {
+    switch (_currentType) {
         case E_DESCTYPE::OBJECT:
-            if (currentObject) currentObject->NotificationObjectEvt.Remove(this, &UIDescriptionBar::OnObjectEvent);
-            currentObject = nullptr;
-            currentType = E_DESCTYPE::NONE;
+            if (_currentObject) _currentObject->NotificationObjectEvt.Remove(this, &UIDescriptionBar::OnObjectEvent);
+            _currentObject = nullptr;
+            _currentType = E_DESCTYPE::NONE;
             break;
         case E_DESCTYPE::RORUZE:
-            currentCreature = nullptr;
-            currentType = E_DESCTYPE::NONE;
+            _currentCreature = nullptr;
+            _currentType = E_DESCTYPE::NONE;
             break;
         case E_DESCTYPE::QUEST:
-            textQuestTitle->SetText("");
-            textQuestDescription->SetText("");
-            currentQuest = nullptr;
+            _textQuestTitle->SetText("");
+            _textQuestDescription->SetText("");
+            _currentQuest = nullptr;
             _currentQuestBehaviour = nullptr;
-            currentType = E_DESCTYPE::NONE;
+            _currentType = E_DESCTYPE::NONE;
             break;
         default: break;
     }
-    textMain->SetText(Utils::GetLocalString(DefaultHintString));
-    textSub->SetText("");
+    _textMain->SetText(Utils::GetLocalString(DefaultHintString));
+    _textSub->SetText("");
     ShowPicture(false);
-    moduleFunctionButtons->Cancel();
-    SetInteractable(currentType);
+    _moduleFunctionButtons->Cancel();
+    SetInteractable(_currentType);
 }
 
 void UIDescriptionBar::CancelQuestInfo() {
-    if (currentType == E_DESCTYPE::QUEST) CancelSelect();
+    if (_currentType == E_DESCTYPE::QUEST) CancelSelect();
 }
 
 void UIDescriptionBar::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
@@ -266,11 +266,11 @@ void UIDescriptionBar::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
 }
 
 std::string UIDescriptionBar::MainText() const {
-    return textMain->Text();
+    return _textMain->Text();
 }
 
 std::string UIDescriptionBar::SubText() const {
-    return textSub->Text();
+    return _textSub->Text();
 }
 
 // The two faces.
@@ -280,16 +280,16 @@ void UIDescriptionBar::SetInteractable(E_DESCTYPE type) {
         case E_DESCTYPE::NONE:
         case E_DESCTYPE::RORUZE:
         case E_DESCTYPE::OBJECT:
-            canvasGroupNormalAll->SetInteractable(true);
-            canvasGroupQuestAll->SetInteractable(false);
-            canvasGroupQuestAll->SetBlocksHits(false);
-            Tweens::Fade(*canvasGroupQuestAll, 0, FadeSeconds);
+            _canvasGroupNormalAll->SetInteractable(true);
+            _canvasGroupQuestAll->SetInteractable(false);
+            _canvasGroupQuestAll->SetBlocksHits(false);
+            Tweens::Fade(*_canvasGroupQuestAll, 0, FadeSeconds);
             break;
         case E_DESCTYPE::QUEST:
-            canvasGroupNormalAll->SetInteractable(false);
-            canvasGroupQuestAll->SetInteractable(true);
-            canvasGroupQuestAll->SetBlocksHits(true);
-            Tweens::Fade(*canvasGroupQuestAll, 1, FadeSeconds);
+            _canvasGroupNormalAll->SetInteractable(false);
+            _canvasGroupQuestAll->SetInteractable(true);
+            _canvasGroupQuestAll->SetBlocksHits(true);
+            Tweens::Fade(*_canvasGroupQuestAll, 1, FadeSeconds);
             break;
         default: break;
     }
@@ -297,30 +297,30 @@ void UIDescriptionBar::SetInteractable(E_DESCTYPE type) {
 
 void UIDescriptionBar::SetShow(E_DESCTYPE type) {
     switch (type) {
-        case E_DESCTYPE::QUEST: Tweens::Fade(*canvasGroupQuestAll, 1, FadeSeconds); break;
+        case E_DESCTYPE::QUEST: Tweens::Fade(*_canvasGroupQuestAll, 1, FadeSeconds); break;
         case E_DESCTYPE::NONE:
         case E_DESCTYPE::RORUZE:
-        case E_DESCTYPE::OBJECT: Tweens::Fade(*canvasGroupQuestAll, 0, FadeSeconds); break;
+        case E_DESCTYPE::OBJECT: Tweens::Fade(*_canvasGroupQuestAll, 0, FadeSeconds); break;
         default: break;
     }
 }
 
 void UIDescriptionBar::Redraw() {
-    rootTransform->RebuildLayout();
+    _rootTransform->RebuildLayout();
 }
 
 void UIDescriptionBar::OnClickShowAndHide() {
     _bShowingBar = !_bShowingBar;
-    FadeGroup& panel = *canvasGroupNormalPanelOnly;
+    FadeGroup& panel = *_canvasGroupNormalPanelOnly;
     panel.SetInteractable(_bShowingBar);
     if (_bShowingBar) panel.Object().SetActive(true);
     Tweens::Fade(panel, _bShowingBar ? 1.f : 0.f, FadeSeconds).OnComplete({this, [this] {
                                                                                if (!_bShowingBar)
-                                                                                   canvasGroupNormalPanelOnly->Object()
+                                                                                   _canvasGroupNormalPanelOnly->Object()
                                                                                        .SetActive(false);
                                                                            }});
-    const Vec2 scale = rectShowAndHide->LocalScale();
-    rectShowAndHide->SetLocalScale(Vec2(-scale.x, scale.y));
+    const Vec2 scale = _rectShowAndHide->LocalScale();
+    _rectShowAndHide->SetLocalScale(Vec2(-scale.x, scale.y));
 }
 
 // Hide requests: visible exactly while none is open.

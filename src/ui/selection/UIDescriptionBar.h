@@ -34,7 +34,7 @@ public:
     void SetVisibleInfoButton(bool visible);
     void Clear() {}
 
-    E_DESCTYPE CurrentMode() const { return currentMode; }
+    E_DESCTYPE CurrentMode() const { return _currentMode; }
     bool IsSellShown() const;
     bool IsTrashShown() const;
     bool IsInfoShown() const;
@@ -54,15 +54,15 @@ private:
     void OnTrashConfirmed();
     void OnTrashCanceled() {}
 
-    Handle<Button> btnShowInfo;
-    Handle<Button> btnTrash;
-    Handle<Button> btnSell;
-    Handle<Label> textPrice;
+    Handle<Button> _btnShowInfo;
+    Handle<Button> _btnTrash;
+    Handle<Button> _btnSell;
+    Handle<Label> _textPrice;
     Handle<Button> _buttonInventory;
-    Handle<SceneObject> objTouchBlock;
-    E_DESCTYPE currentMode = E_DESCTYPE::NONE;
-    Handle<CampObjectBase> currentObject;
-    Handle<RoruzeBase> currentCreature;
+    Handle<SceneObject> _objTouchBlock;
+    E_DESCTYPE _currentMode = E_DESCTYPE::NONE;
+    Handle<CampObjectBase> _currentObject;
+    Handle<RoruzeBase> _currentCreature;
     bool _isInited = false;
 };
 
@@ -87,9 +87,9 @@ public:
     void SetShowUIs();
     void SetShow(E_DESCTYPE type);
 
-    E_DESCTYPE CurrentType() const { return currentType; }
-    const Handle<CampObjectBase>& CurrentObject() const { return currentObject; }
-    UIDescriptionBar_Module_Buttons& Buttons() const { return *moduleFunctionButtons; }
+    E_DESCTYPE CurrentType() const { return _currentType; }
+    const Handle<CampObjectBase>& CurrentObject() const { return _currentObject; }
+    UIDescriptionBar_Module_Buttons& Buttons() const { return *_moduleFunctionButtons; }
     std::string MainText() const;
     std::string SubText() const;
     int ChangesLeft() const { return _adsChangeQuestCount; }
@@ -114,30 +114,30 @@ private:
     void OnHideRequested();
     void OnShowRequested();
 
-    Handle<Widget> rootTransform;
-    Handle<Button> btnShowAndHide;
-    Handle<SceneObject> rectShowAndHide;
-    Handle<Label> textMain;
-    Handle<Label> textSub;
-    Handle<Image> imageObject;
+    Handle<Widget> _rootTransform;
+    Handle<Button> _btnShowAndHide;
+    Handle<SceneObject> _rectShowAndHide;
+    Handle<Label> _textMain;
+    Handle<Label> _textSub;
+    Handle<Image> _imageObject;
     /// Stands in the picture's place while nothing is selected.
-    Handle<SceneObject> imageHint;
-    Handle<Label> textQuestTitle;
-    Handle<Label> textQuestDescription;
-    Handle<Label> textQuestCount;
-    Handle<Label> textQuestRewardName;
-    Handle<Label> textQuestRewardLevel;
-    Handle<Image> imageQuest;
-    Handle<UIDescriptionBar_Module_Buttons> moduleFunctionButtons;
+    Handle<SceneObject> _imageHint;
+    Handle<Label> _textQuestTitle;
+    Handle<Label> _textQuestDescription;
+    Handle<Label> _textQuestCount;
+    Handle<Label> _textQuestRewardName;
+    Handle<Label> _textQuestRewardLevel;
+    Handle<Image> _imageQuest;
+    Handle<UIDescriptionBar_Module_Buttons> _moduleFunctionButtons;
     bool _bShowingBar = true;
-    Handle<FadeGroup> canvasGroupNormalAll;
-    Handle<FadeGroup> canvasGroupNormalPanelOnly;
-    Handle<FadeGroup> canvasGroupQuestAll;
-    Handle<Button> btnShowChagneQuest;
-    E_DESCTYPE currentType = E_DESCTYPE::NONE;
-    Handle<RoruzeBase> currentCreature;
-    Handle<CampObjectBase> currentObject;
-    Handle<CampObjectBase> currentQuest;
+    Handle<FadeGroup> _canvasGroupNormalAll;
+    Handle<FadeGroup> _canvasGroupNormalPanelOnly;
+    Handle<FadeGroup> _canvasGroupQuestAll;
+    Handle<Button> _btnShowChagneQuest;
+    E_DESCTYPE _currentType = E_DESCTYPE::NONE;
+    Handle<RoruzeBase> _currentCreature;
+    Handle<CampObjectBase> _currentObject;
+    Handle<CampObjectBase> _currentQuest;
     Handle<QuestBehaviour> _currentQuestBehaviour;
     int _intHideRequestedCount = 0;
     int _adsChangeQuestCount = CHANGE_QUEST_MAX;

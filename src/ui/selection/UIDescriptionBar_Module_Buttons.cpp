@@ -34,19 +34,19 @@ Vec3 ScreenPointOf(const Button& button) {
 }  // namespace
 
 void UIDescriptionBar_Module_Buttons::Bind() {
-    btnShowInfo = Require<Button>("btnShowInfo");
-    btnTrash = Require<Button>("btnTrash");
-    btnSell = Require<Button>("btnSell");
-    textPrice = Require<Label>("btnSell/row/price");
+    _btnShowInfo = Require<Button>("btnShowInfo");
+    _btnTrash = Require<Button>("btnTrash");
+    _btnSell = Require<Button>("btnSell");
+    _textPrice = Require<Label>("btnSell/row/price");
     _buttonInventory = Require<Button>("buttonInventory");
-    objTouchBlock = Optional("touchBlock");
+    _objTouchBlock = Optional("touchBlock");
 }
 
 void UIDescriptionBar_Module_Buttons::Init() {
     if (std::exchange(_isInited, true)) return;
-    btnShowInfo->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnBtnShowInfo);
-    btnTrash->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnBtnTrash);
-    btnSell->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnBtnSell);
+    _btnShowInfo->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnBtnShowInfo);
+    _btnTrash->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnBtnTrash);
+    _btnSell->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnBtnSell);
     _buttonInventory->OnClick.Add(this, &UIDescriptionBar_Module_Buttons::OnClickInventory);
 }
 
@@ -56,19 +56,19 @@ void UIDescriptionBar_Module_Buttons::ShowRow(bool show) {
 
 void UIDescriptionBar_Module_Buttons::SetButtonsForObject(CampObjectBase& object) {
     Cancel();
-    currentMode = E_DESCTYPE::OBJECT;
-    currentObject = Handle<CampObjectBase>(object);
+    _currentMode = E_DESCTYPE::OBJECT;
+    _currentObject = Handle<CampObjectBase>(object);
     ShowRow(true);
 
     const ObjectSale::Offer offer = ObjectSale::OfferFor(ObjectSale::FactsOf(object));
-    btnSell->Object().SetActive(offer.sell);
-    btnTrash->Object().SetActive(offer.trash);
-    if (objTouchBlock) objTouchBlock->SetActive(offer.backdrop);
-    textPrice->SetText(std::to_string(offer.price));
+    _btnSell->Object().SetActive(offer.sell);
+    _btnTrash->Object().SetActive(offer.trash);
+    if (_objTouchBlock) _objTouchBlock->SetActive(offer.backdrop);
+    _textPrice->SetText(std::to_string(offer.price));
 
     const auto user = Global::DataMgr().CurUserData();
     const int missionLevel = user ? user->Missionlevel : 0;
-    btnShowInfo->Object().SetActive(missionLevel != 1 && object.Spec()->IsShowChainList);
+    _btnShowInfo->Object().SetActive(missionLevel != 1 && object.Spec()->IsShowChainList);
 
     const bool storable = CampEngine::CurrentCampType() == eCampType::MAIN && CampEngine::Mod_Inventory().IsOpen() &&
                           object.ChainType() != eChainType::EGG && !IsCreatureHouseChain(object.ChainType()) &&
@@ -78,46 +78,46 @@ void UIDescriptionBar_Module_Buttons::SetButtonsForObject(CampObjectBase& object
 
 void UIDescriptionBar_Module_Buttons::SetButtonsForCreature(RoruzeBase& creature) {
     Cancel();
-    currentMode = E_DESCTYPE::RORUZE;
-    currentCreature = Handle<RoruzeBase>(creature);
+    _currentMode = E_DESCTYPE::RORUZE;
+    _currentCreature = Handle<RoruzeBase>(creature);
     ShowRow(true);
-    btnSell->Object().SetActive(false);
-    btnTrash->Object().SetActive(false);
+    _btnSell->Object().SetActive(false);
+    _btnTrash->Object().SetActive(false);
     _buttonInventory->Object().SetActive(false);
-    if (objTouchBlock) objTouchBlock->SetActive(false);
+    if (_objTouchBlock) _objTouchBlock->SetActive(false);
     const auto& spec = creature.Spec();
-    btnShowInfo->Object().SetActive(spec && spec->ChainID != CreatureSpec::ID_CHAIN_FRIEND_NIGHT);
+    _btnShowInfo->Object().SetActive(spec && spec->ChainID != CreatureSpec::ID_CHAIN_FRIEND_NIGHT);
 }
 
 void UIDescriptionBar_Module_Buttons::Cancel() {
-    currentMode = E_DESCTYPE::NONE;
-    currentObject = nullptr;
-    currentCreature = nullptr;
+    _currentMode = E_DESCTYPE::NONE;
+    _currentObject = nullptr;
+    _currentCreature = nullptr;
     ShowRow(false);
     _buttonInventory->Object().SetActive(false);
 }
 
 void UIDescriptionBar_Module_Buttons::ClearButtonsForObject() {
-    if (currentMode != E_DESCTYPE::OBJECT) return;
-    currentObject = nullptr;
+    if (_currentMode != E_DESCTYPE::OBJECT) return;
+    _currentObject = nullptr;
     ShowRow(false);
 }
 
 void UIDescriptionBar_Module_Buttons::ClearButtonsForCreature() {
-    if (currentMode != E_DESCTYPE::RORUZE) return;
-    currentCreature = nullptr;
+    if (_currentMode != E_DESCTYPE::RORUZE) return;
+    _currentCreature = nullptr;
     ShowRow(false);
 }
 
 void UIDescriptionBar_Module_Buttons::ShowInventoryButtons() {
-    if (currentObject) SetButtonsForObject(*currentObject);
+    if (_currentObject) SetButtonsForObject(*_currentObject);
 }
 
 void UIDescriptionBar_Module_Buttons::ShowAllButtons(bool show) {
-    btnShowInfo->Object().SetActive(show);
-    btnTrash->Object().SetActive(show);
-    btnSell->Object().SetActive(show);
-    if (objTouchBlock) objTouchBlock->SetActive(show);
+    _btnShowInfo->Object().SetActive(show);
+    _btnTrash->Object().SetActive(show);
+    _btnSell->Object().SetActive(show);
+    if (_objTouchBlock) _objTouchBlock->SetActive(show);
 }
 
 void UIDescriptionBar_Module_Buttons::SetVisibleInventoryButton(bool visible) {
@@ -125,19 +125,19 @@ void UIDescriptionBar_Module_Buttons::SetVisibleInventoryButton(bool visible) {
 }
 
 void UIDescriptionBar_Module_Buttons::SetVisibleInfoButton(bool visible) {
-    btnShowInfo->Object().SetActive(visible);
+    _btnShowInfo->Object().SetActive(visible);
 }
 
 bool UIDescriptionBar_Module_Buttons::IsSellShown() const {
-    return Object().IsActiveSelf() && btnSell->Object().IsActiveSelf();
+    return Object().IsActiveSelf() && _btnSell->Object().IsActiveSelf();
 }
 
 bool UIDescriptionBar_Module_Buttons::IsTrashShown() const {
-    return Object().IsActiveSelf() && btnTrash->Object().IsActiveSelf();
+    return Object().IsActiveSelf() && _btnTrash->Object().IsActiveSelf();
 }
 
 bool UIDescriptionBar_Module_Buttons::IsInfoShown() const {
-    return Object().IsActiveSelf() && btnShowInfo->Object().IsActiveSelf();
+    return Object().IsActiveSelf() && _btnShowInfo->Object().IsActiveSelf();
 }
 
 bool UIDescriptionBar_Module_Buttons::IsInventoryShown() const {
@@ -145,17 +145,17 @@ bool UIDescriptionBar_Module_Buttons::IsInventoryShown() const {
 }
 
 std::string UIDescriptionBar_Module_Buttons::PriceText() const {
-    return textPrice->Text();
+    return _textPrice->Text();
 }
 
 // The buttons. The tap sound comes with each button.
 
 void UIDescriptionBar_Module_Buttons::OnBtnShowInfo() {
     int chain = 0;
-    if (currentMode == E_DESCTYPE::RORUZE && currentCreature && currentCreature->Spec()) {
-        chain = currentCreature->Spec()->CreatureID;
-    } else if (currentMode == E_DESCTYPE::OBJECT && currentObject) {
-        chain = currentObject->Spec()->ObjectID;
+    if (_currentMode == E_DESCTYPE::RORUZE && _currentCreature && _currentCreature->Spec()) {
+        chain = _currentCreature->Spec()->CreatureID;
+    } else if (_currentMode == E_DESCTYPE::OBJECT && _currentObject) {
+        chain = _currentObject->Spec()->ObjectID;
     } else {
         return;
     }
@@ -163,35 +163,35 @@ void UIDescriptionBar_Module_Buttons::OnBtnShowInfo() {
 }
 
 void UIDescriptionBar_Module_Buttons::OnBtnSell() {
-    if (currentMode == E_DESCTYPE::RORUZE) {
+    if (_currentMode == E_DESCTYPE::RORUZE) {
         Log::Error("[ERROR] 크리쳐판매는 지원하지 않습니다.");
         return;
     }
-    if (currentMode != E_DESCTYPE::OBJECT || !currentObject) return;
-    if (!currentObject->Spec()->IsNeedConfirmToSell) return OnSellConfirmed();
+    if (_currentMode != E_DESCTYPE::OBJECT || !_currentObject) return;
+    if (!_currentObject->Spec()->IsNeedConfirmToSell) return OnSellConfirmed();
     PopupManager::Instance()
         .Show<PopupObjectSell>(E_Resource::PopupObjectSell)
-        ->SetObject(PopupObjectSell::MODE::SELL, *currentObject,
+        ->SetObject(PopupObjectSell::MODE::SELL, *_currentObject,
                     {this, &UIDescriptionBar_Module_Buttons::OnSellConfirmed},
                     {this, &UIDescriptionBar_Module_Buttons::OnSellCanceled});
 }
 
 void UIDescriptionBar_Module_Buttons::OnBtnTrash() {
-    if (currentMode == E_DESCTYPE::RORUZE) {
+    if (_currentMode == E_DESCTYPE::RORUZE) {
         Log::Error("[ERROR] 크리쳐버리기는 지원하지 않습니다.");
         return;
     }
-    if (currentMode != E_DESCTYPE::OBJECT || !currentObject) return;
+    if (_currentMode != E_DESCTYPE::OBJECT || !_currentObject) return;
     PopupManager::Instance()
         .Show<PopupObjectSell>(E_Resource::PopupObjectSell)
-        ->SetObject(PopupObjectSell::MODE::DUMP, *currentObject,
+        ->SetObject(PopupObjectSell::MODE::DUMP, *_currentObject,
                     {this, &UIDescriptionBar_Module_Buttons::OnTrashConfirmed},
                     {this, &UIDescriptionBar_Module_Buttons::OnTrashCanceled});
 }
 
 void UIDescriptionBar_Module_Buttons::OnSellConfirmed() {
     // The object may have left the board while the question showed: then nothing is sold.
-    const Handle<CampObjectBase> object = currentObject;
+    const Handle<CampObjectBase> object = _currentObject;
     if (!object) return;
     int objectID = 0;
     int chainID = 0;
@@ -219,7 +219,7 @@ void UIDescriptionBar_Module_Buttons::OnSellConfirmed() {
 }
 
 void UIDescriptionBar_Module_Buttons::OnTrashConfirmed() {
-    const Handle<CampObjectBase> object = currentObject;
+    const Handle<CampObjectBase> object = _currentObject;
     if (!object) return;
     int objectID = 0;
     int chainID = 0;
@@ -257,11 +257,11 @@ void UIDescriptionBar_Module_Buttons::OnClickInventory() {
     if (!NetworkManager::Instance().IsNetworkOn()) {
         sound.Play(E_SFX::tovo_sfx_common_feedback_negative);
         ToastMessage::Show(ToastMessageType::DisConnectionInternet, ScreenPointOf(*_buttonInventory), true);
-    } else if (!currentObject || !currentObject->Campcell()) {
+    } else if (!_currentObject || !_currentObject->Campcell()) {
         sound.Play(E_SFX::tovo_sfx_common_tap_button);
     } else {
         auto& inventory = CampEngine::Mod_Inventory();
-        const Handle<CampObjectBase> object = currentObject;
+        const Handle<CampObjectBase> object = _currentObject;
         if (inventory.SaveObject(object->Data(), true)) {
             ToastMessage::Show(ToastMessageType::Save, object->GetCenterPosition());
             object->Terminate();
