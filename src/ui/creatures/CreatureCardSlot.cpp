@@ -34,22 +34,22 @@ constexpr int LargeMerge = 5;
 }  // namespace
 
 void CreatureCardSlot::Bind() {
-    textLevel = Require<LocalizationText>("textLevel");
-    textName = Require<LocalizationText>("textName");
-    textCreaturePower = Require<Label>("textCreaturePower");
-    textCreatureStemina = Require<Label>("textCreatureStemina");
-    imgIcon = Require<Image>("imgIcon");
-    btnImage = Require<Button>("btnImage");
-    containerMergeButtons = Require("containerMergeButtons");
-    btnMerge = Require<Button>("btnMerge");
-    textMerge3 = Require("textMerge3");
-    textMerge5 = Require("textMerge5");
-    containerCreatureText = Require("containerCreatureText");
-    containerEggText = Require("containerEggText");
-    cards_3 = Require("cards_3");
-    cards_5 = Require("cards_5");
-    btnMerge->OnClick.Add(this, &CreatureCardSlot::OnMergeButton);
-    btnImage->OnClick.Add(this, &CreatureCardSlot::OnIconButton);
+    _textLevel = Require<LocalizationText>("textLevel");
+    _textName = Require<LocalizationText>("textName");
+    _textCreaturePower = Require<Label>("textCreaturePower");
+    _textCreatureStemina = Require<Label>("textCreatureStemina");
+    _imgIcon = Require<Image>("imgIcon");
+    _btnImage = Require<Button>("btnImage");
+    _containerMergeButtons = Require("containerMergeButtons");
+    _btnMerge = Require<Button>("btnMerge");
+    _textMerge3 = Require("textMerge3");
+    _textMerge5 = Require("textMerge5");
+    _containerCreatureText = Require("containerCreatureText");
+    _containerEggText = Require("containerEggText");
+    _cards_3 = Require("cards_3");
+    _cards_5 = Require("cards_5");
+    _btnMerge->OnClick.Add(this, &CreatureCardSlot::OnMergeButton);
+    _btnImage->OnClick.Add(this, &CreatureCardSlot::OnIconButton);
 }
 
 void CreatureCardSlot::SetData(const PopupCreatureInfo::Data& data, MergeCallback onClick) {
@@ -73,39 +73,39 @@ void CreatureCardSlot::RefreshCellView() {
     } else {
         FillCreature(*_data.creature);
     }
-    IconManager::Instance().SetIconIntoImage(*imgIcon, targetID);
+    IconManager::Instance().SetIconIntoImage(*_imgIcon, _targetID);
 
     const bool canMerge = _onClick && _data.count >= SmallMerge && !IsMaxLevel();
-    containerMergeButtons->SetActive(canMerge);
-    textMerge5->SetActive(_data.count >= LargeMerge);
-    textMerge3->SetActive(_data.count < LargeMerge);
-    cards_3->SetActive(_data.count >= SmallMerge);
-    cards_5->SetActive(_data.count >= LargeMerge);
+    _containerMergeButtons->SetActive(canMerge);
+    _textMerge5->SetActive(_data.count >= LargeMerge);
+    _textMerge3->SetActive(_data.count < LargeMerge);
+    _cards_3->SetActive(_data.count >= SmallMerge);
+    _cards_5->SetActive(_data.count >= LargeMerge);
 }
 
 void CreatureCardSlot::FillEgg(const CampObjectBase& egg) {
     const ObjectSpec& spec = *egg.Spec();
-    targetID = spec.ObjectID;
+    _targetID = spec.ObjectID;
     _level = spec.Level;
     _isShowChainList = spec.IsShowChainList;
-    containerEggText->SetActive(true);
-    containerCreatureText->SetActive(false);
-    textName->SetStringID(spec.StrIdObjName);
-    textLevel->SetStringID(EggLevelText);
+    _containerEggText->SetActive(true);
+    _containerCreatureText->SetActive(false);
+    _textName->SetStringID(spec.StrIdObjName);
+    _textLevel->SetStringID(EggLevelText);
 }
 
 void CreatureCardSlot::FillCreature(const RoruzeBase& creature) {
     const CreatureSpec& spec = *creature.Spec();
-    targetID = spec.CreatureID;
+    _targetID = spec.CreatureID;
     _level = spec.Level;
     _isShowChainList = true;
-    containerEggText->SetActive(false);
-    containerCreatureText->SetActive(true);
+    _containerEggText->SetActive(false);
+    _containerCreatureText->SetActive(true);
     const SpecManager& specs = Global::SpecMgr();
-    textCreatureStemina->SetText(fmt::format("{} {}", specs.GetLocalString(StaminaText), spec.MaxStamina));
-    textCreaturePower->SetText(fmt::format("{} {}", specs.GetLocalString(PowerText), spec.Power));
-    textName->SetStringID(spec.StrIdName);
-    textLevel->SetStringID(LevelTextBase + spec.Level);
+    _textCreatureStemina->SetText(fmt::format("{} {}", specs.GetLocalString(StaminaText), spec.MaxStamina));
+    _textCreaturePower->SetText(fmt::format("{} {}", specs.GetLocalString(PowerText), spec.Power));
+    _textName->SetStringID(spec.StrIdName);
+    _textLevel->SetStringID(LevelTextBase + spec.Level);
 }
 
 bool CreatureCardSlot::IsMaxLevel() const {
@@ -113,18 +113,18 @@ bool CreatureCardSlot::IsMaxLevel() const {
 }
 
 bool CreatureCardSlot::IsMergeShown() const {
-    return containerMergeButtons->IsActiveSelf();
+    return _containerMergeButtons->IsActiveSelf();
 }
 
 void CreatureCardSlot::OnMergeButton() {
     if (_data.count < SmallMerge || IsMaxLevel()) return;
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
-    _onClick(targetID, _bEgg, _data.count);
+    _onClick(_targetID, _bEgg, _data.count);
 }
 
 void CreatureCardSlot::OnIconButton() {
     if (!_isShowChainList) return;
     if (const auto chain = PopupManager::Instance().ForceShow<PopupChainInfo>(E_Resource::PopupChainInfo)) {
-        chain->SetChain(targetID);
+        chain->SetChain(_targetID);
     }
 }

@@ -17,7 +17,7 @@ public:
     /// An egg above the second level, or a creature above the seventh.
     bool IsMaxLevel() const;
     void RefreshCellView() override;
-    int TargetID() const { return targetID; }
+    int TargetID() const { return _targetID; }
     bool IsMergeShown() const;
 
 private:
@@ -27,22 +27,22 @@ private:
     void FillEgg(const CampObjectBase& egg);
     void FillCreature(const RoruzeBase& creature);
 
-    Handle<LocalizationText> textLevel;
-    Handle<LocalizationText> textName;
-    Handle<Label> textCreaturePower;
-    Handle<Label> textCreatureStemina;
-    Handle<Image> imgIcon;
-    Handle<Button> btnImage;
-    Handle<SceneObject> containerMergeButtons;
-    Handle<Button> btnMerge;
-    Handle<SceneObject> textMerge3;
-    Handle<SceneObject> textMerge5;
-    Handle<SceneObject> containerCreatureText;
-    Handle<SceneObject> containerEggText;
-    Handle<SceneObject> cards_3;
-    Handle<SceneObject> cards_5;
+    Handle<LocalizationText> _textLevel;
+    Handle<LocalizationText> _textName;
+    Handle<Label> _textCreaturePower;
+    Handle<Label> _textCreatureStemina;
+    Handle<Image> _imgIcon;
+    Handle<Button> _btnImage;
+    Handle<SceneObject> _containerMergeButtons;
+    Handle<Button> _btnMerge;
+    Handle<SceneObject> _textMerge3;
+    Handle<SceneObject> _textMerge5;
+    Handle<SceneObject> _containerCreatureText;
+    Handle<SceneObject> _containerEggText;
+    Handle<SceneObject> _cards_3;
+    Handle<SceneObject> _cards_5;
 
-    int targetID = 0;
+    int _targetID = 0;
     bool _bEgg = false;
     int _level = 0;
     bool _isShowChainList = false;

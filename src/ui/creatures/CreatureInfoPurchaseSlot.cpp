@@ -52,27 +52,27 @@ void PlaySfx(E_SFX sound) {
 }  // namespace
 
 void CreatureInfoPurchaseSlot::Bind() {
-    textEggChainName = Require<LocalizationText>("textEggChainName");
-    imgIcon = Require<Image>("imgIcon");
-    btnIcon = Require<Button>("btnIcon");
-    containerTypeNormal = Require("containerTypeNormal");
-    btnBuy = Require<Button>("btnBuy");
-    textNormalDescription = Require<LocalizationText>("textNormalDescription");
-    textNormalPrice = Require<Label>("textNormalPrice");
-    containerIconCoin = Require("containerIconCoin");
-    containerIconDiamond = Require("containerIconDiamond");
-    containerTypeEtc = Require("containerTypeEtc");
-    textEtcFrom = Require<LocalizationText>("textEtcFrom");
-    containerLocker = Require("containerLocker");
-    textUnlockCondition = Require<Label>("textUnlockCondition");
+    _textEggChainName = Require<LocalizationText>("textEggChainName");
+    _imgIcon = Require<Image>("imgIcon");
+    _btnIcon = Require<Button>("btnIcon");
+    _containerTypeNormal = Require("containerTypeNormal");
+    _btnBuy = Require<Button>("btnBuy");
+    _textNormalDescription = Require<LocalizationText>("textNormalDescription");
+    _textNormalPrice = Require<Label>("textNormalPrice");
+    _containerIconCoin = Require("containerIconCoin");
+    _containerIconDiamond = Require("containerIconDiamond");
+    _containerTypeEtc = Require("containerTypeEtc");
+    _textEtcFrom = Require<LocalizationText>("textEtcFrom");
+    _containerLocker = Require("containerLocker");
+    _textUnlockCondition = Require<Label>("textUnlockCondition");
     _relicAlert = Require("relicAlert");
     _relicArrowAlert = Require("relicArrowAlert");
     _buttonCloset = Require<Button>("buttonCloset");
 }
 
 void CreatureInfoPurchaseSlot::Init() {
-    btnBuy->OnClick.Add(this, &CreatureInfoPurchaseSlot::OnBtnBuy);
-    btnIcon->OnClick.Add(this, &CreatureInfoPurchaseSlot::OnBtnIcon);
+    _btnBuy->OnClick.Add(this, &CreatureInfoPurchaseSlot::OnBtnBuy);
+    _btnIcon->OnClick.Add(this, &CreatureInfoPurchaseSlot::OnBtnIcon);
     _buttonCloset->OnClick.Add(this, &CreatureInfoPurchaseSlot::OnClickCloset);
 }
 
@@ -90,16 +90,16 @@ bool CreatureInfoPurchaseSlot::IsBuyable(const EggShopSpec& shop) {
 }
 
 void CreatureInfoPurchaseSlot::ShowVariant(SceneObject& variant) {
-    containerTypeNormal->SetActive(false);
-    containerTypeEtc->SetActive(false);
+    _containerTypeNormal->SetActive(false);
+    _containerTypeEtc->SetActive(false);
     variant.SetActive(true);
     Object().SetActive(true);
 }
 
 void CreatureInfoPurchaseSlot::ShowEgg(const ObjectSpec& egg) {
-    IconManager::Instance().SetIconIntoImage(*imgIcon, egg.ObjectID);
+    IconManager::Instance().SetIconIntoImage(*_imgIcon, egg.ObjectID);
     RefreshCloset(egg.ChainID);
-    textEggChainName->SetStringID(egg.StrIdObjName);
+    _textEggChainName->SetStringID(egg.StrIdObjName);
 }
 
 void CreatureInfoPurchaseSlot::SetBuyable(std::shared_ptr<ObjectSpec> egg, std::shared_ptr<EggShopSpec> shop) {
@@ -110,9 +110,9 @@ void CreatureInfoPurchaseSlot::SetBuyable(std::shared_ptr<ObjectSpec> egg, std::
     }
     _eggSpec = std::move(egg);
     _shopSpec = std::move(shop);
-    ShowVariant(*containerTypeNormal);
+    ShowVariant(*_containerTypeNormal);
     ShowEgg(*_eggSpec);
-    textNormalDescription->SetStringID(_eggSpec->StrIdObjDesc);
+    _textNormalDescription->SetStringID(_eggSpec->StrIdObjDesc);
     RefreshCost();
     RefreshLock();
 }
@@ -125,39 +125,39 @@ void CreatureInfoPurchaseSlot::SetNonBuyable(std::shared_ptr<ObjectSpec> egg) {
     }
     _eggSpec = std::move(egg);
     _shopSpec = nullptr;
-    ShowVariant(*containerTypeEtc);
+    ShowVariant(*_containerTypeEtc);
     ShowEgg(*_eggSpec);
     const int chain = _eggSpec->ChainID;
     if (const auto creature = FirstCreatureOf(chain)) {
-        textEtcFrom->SetStringID(creature->StrIdWhereToGet);
+        _textEtcFrom->SetStringID(creature->StrIdWhereToGet);
     } else if (chain >= FirstSourcedRandomChain && chain <= LastSourcedRandomChain) {
-        textEtcFrom->SetStringID(RandomEggSource);
+        _textEtcFrom->SetStringID(RandomEggSource);
     } else {
-        textEtcFrom->SetStringID(0);
-        textEtcFrom->SetText("Unknown");
+        _textEtcFrom->SetStringID(0);
+        _textEtcFrom->SetText("Unknown");
     }
-    containerLocker->SetActive(false);
-    isLocked = false;
+    _containerLocker->SetActive(false);
+    _isLocked = false;
 }
 
 void CreatureInfoPurchaseSlot::RefreshCost() {
     if (!_shopSpec) return;
-    realcost = ShopUtils::GetEggCost(*_shopSpec);
-    textNormalPrice->SetText(Utils::GetThreeDigitSeperatedString(realcost));
-    containerIconDiamond->SetActive(_shopSpec->CurrencyType == eCurrencyType::GEM_STONE);
-    containerIconCoin->SetActive(_shopSpec->CurrencyType == eCurrencyType::COIN);
+    _realcost = ShopUtils::GetEggCost(*_shopSpec);
+    _textNormalPrice->SetText(Utils::GetThreeDigitSeperatedString(_realcost));
+    _containerIconDiamond->SetActive(_shopSpec->CurrencyType == eCurrencyType::GEM_STONE);
+    _containerIconCoin->SetActive(_shopSpec->CurrencyType == eCurrencyType::COIN);
 }
 
 void CreatureInfoPurchaseSlot::RefreshLock() {
     if (!_shopSpec) return;
     const int remaining = ShopUtils::GetRemainingMissionCount(_shopSpec->UnlockMissionCount);
-    isLocked = _shopSpec->UnlockMissionCount != 0 && remaining > 0;
-    containerLocker->SetActive(isLocked);
-    if (isLocked) textUnlockCondition->SetText(std::to_string(remaining));
+    _isLocked = _shopSpec->UnlockMissionCount != 0 && remaining > 0;
+    _containerLocker->SetActive(_isLocked);
+    if (_isLocked) _textUnlockCondition->SetText(std::to_string(remaining));
 }
 
 bool CreatureInfoPurchaseSlot::IsBuyableShown() const {
-    return Object().IsActiveSelf() && containerTypeNormal->IsActiveSelf();
+    return Object().IsActiveSelf() && _containerTypeNormal->IsActiveSelf();
 }
 
 void CreatureInfoPurchaseSlot::RefreshCloset(int chainID) {
@@ -169,7 +169,7 @@ void CreatureInfoPurchaseSlot::RefreshCloset(int chainID) {
 }
 
 void CreatureInfoPurchaseSlot::OnBtnBuy() {
-    if (isLocked) return;
+    if (_isLocked) return;
     if (!_shopSpec || !_eggSpec) {
         // Nothing is charged for an offer whose records are missing.
         SRLog::LogError("[CreatureInfoPurchaseSlot] Refused to sell an egg without its records");
@@ -186,8 +186,8 @@ void CreatureInfoPurchaseSlot::OnBtnBuy() {
         return;
     }
     const bool inDiamonds = _shopSpec->CurrencyType == eCurrencyType::GEM_STONE;
-    AppEventManager::Instance().EggPurchased(_eggSpec->ObjectID, "Creature Info", inDiamonds ? realcost : 0,
-                                             inDiamonds ? 0 : realcost, 0);
+    AppEventManager::Instance().EggPurchased(_eggSpec->ObjectID, "Creature Info", inDiamonds ? _realcost : 0,
+                                             inDiamonds ? 0 : _realcost, 0);
     ShopUtils::SetIncrementEggPurchaseCount(*_shopSpec);
     BUY_REQUESTED.Emit(_eggSpec);
     RefreshCost();
@@ -199,21 +199,21 @@ bool CreatureInfoPurchaseSlot::TryCharge(const EggShopSpec& shop) {
     VelmoraAnalyticsManagerWrapper& analytics = VelmoraAnalyticsManagerWrapper::Instance();
     switch (shop.CurrencyType) {
         case eCurrencyType::GEM_STONE: {
-            if (user.Diamond < realcost) return false;
+            if (user.Diamond < _realcost) return false;
             const auto where =
                 _eggSpec->ChainType == eChainType::NEST ? DiamondSpent::WHERE::EggNest : DiamondSpent::WHERE::Egg;
-            AppEventManager::Instance().DiamondSpent(realcost, user.Diamond, where, _eggSpec->ObjectID);
-            analytics.LogCurrencySpend(CurrencyData::Diamond, "Egg", realcost);
-            user.SpendDiamond(realcost);
+            AppEventManager::Instance().DiamondSpent(_realcost, user.Diamond, where, _eggSpec->ObjectID);
+            analytics.LogCurrencySpend(CurrencyData::Diamond, "Egg", _realcost);
+            user.SpendDiamond(_realcost);
             if (CampEngine::CurrentCampType() == eCampType::EVENT) {
-                if (const auto event = Global::DataMgr().CurUserEventData()) event->AddEventDiamondSpend(realcost);
+                if (const auto event = Global::DataMgr().CurUserEventData()) event->AddEventDiamondSpend(_realcost);
             }
             return true;
         }
         case eCurrencyType::COIN:
-            if (user.Coin < realcost) return false;
-            analytics.LogCurrencySpend(CurrencyData::Coin, "Egg", realcost);
-            user.SpendCoin(realcost);
+            if (user.Coin < _realcost) return false;
+            analytics.LogCurrencySpend(CurrencyData::Coin, "Egg", _realcost);
+            user.SpendCoin(_realcost);
             return true;
         default: return false;
     }

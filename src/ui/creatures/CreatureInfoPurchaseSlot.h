@@ -26,8 +26,8 @@ public:
     /// Sold, but its creature is still to be discovered once the missions are done.
     static bool IsBuyable(const EggShopSpec& shop);
 
-    bool IsLocked() const { return isLocked; }
-    int RealCost() const { return realcost; }
+    bool IsLocked() const { return _isLocked; }
+    int RealCost() const { return _realcost; }
     bool IsBuyableShown() const;
 
     /// Raised once the price is paid; the popup puts the egg on the board.
@@ -44,25 +44,25 @@ private:
     void OnBtnIcon();
     void OnClickCloset();
 
-    Handle<LocalizationText> textEggChainName;
-    Handle<Image> imgIcon;
-    Handle<Button> btnIcon;
-    Handle<SceneObject> containerTypeNormal;
-    Handle<Button> btnBuy;
-    Handle<LocalizationText> textNormalDescription;
-    Handle<Label> textNormalPrice;
-    Handle<SceneObject> containerIconCoin;
-    Handle<SceneObject> containerIconDiamond;
-    Handle<SceneObject> containerTypeEtc;
-    Handle<LocalizationText> textEtcFrom;
-    Handle<SceneObject> containerLocker;
-    Handle<Label> textUnlockCondition;
+    Handle<LocalizationText> _textEggChainName;
+    Handle<Image> _imgIcon;
+    Handle<Button> _btnIcon;
+    Handle<SceneObject> _containerTypeNormal;
+    Handle<Button> _btnBuy;
+    Handle<LocalizationText> _textNormalDescription;
+    Handle<Label> _textNormalPrice;
+    Handle<SceneObject> _containerIconCoin;
+    Handle<SceneObject> _containerIconDiamond;
+    Handle<SceneObject> _containerTypeEtc;
+    Handle<LocalizationText> _textEtcFrom;
+    Handle<SceneObject> _containerLocker;
+    Handle<Label> _textUnlockCondition;
     Handle<SceneObject> _relicAlert;
     Handle<SceneObject> _relicArrowAlert;
     Handle<Button> _buttonCloset;
 
     std::shared_ptr<EggShopSpec> _shopSpec;
     std::shared_ptr<ObjectSpec> _eggSpec;
-    bool isLocked = false;
-    int realcost = 0;
+    bool _isLocked = false;
+    int _realcost = 0;
 };

@@ -80,24 +80,24 @@ std::vector<int> PopupCreatureInfo::SplitIntoCards(int count) {
 }
 
 void PopupCreatureInfo::Bind() {
-    textCoin = Require<Label>("textCoin/amount");
-    textPearl = Require<Label>("textPearl/amount");
-    textDiamond = Require<Label>("textDiamond/amount");
-    btnClose = Require<Button>("close");
-    btnBlocker = Require<Button>("btnBlocker");
-    textTotalPower = Require<Label>("textTotalPower");
-    textDiscovered = Require<Label>("textDiscovered");
-    buySlot = Require<CreatureInfoPurchaseSlot>("buySlot");
-    tabView = Require<PopupCreatureInfoTabView>("tabView");
-    scrollView = Require<RecyclingList>("cards/list");
+    _textCoin = Require<Label>("textCoin/amount");
+    _textPearl = Require<Label>("textPearl/amount");
+    _textDiamond = Require<Label>("textDiamond/amount");
+    _btnClose = Require<Button>("close");
+    _btnBlocker = Require<Button>("btnBlocker");
+    _textTotalPower = Require<Label>("textTotalPower");
+    _textDiscovered = Require<Label>("textDiscovered");
+    _buySlot = Require<CreatureInfoPurchaseSlot>("buySlot");
+    _tabView = Require<PopupCreatureInfoTabView>("tabView");
+    _scrollView = Require<RecyclingList>("cards/list");
     _cardTemplate = Require<CreatureCardSlot>("CreatureCardSlot");
     _emptyNote = Require("emptyNote");
-    atEffect = Require<Animator>("atEffect");
-    textCount = Require<Label>("textCount");
-    textEggName = Require<LocalizationText>("textEggName");
-    effDiamond = Require("effDiamond");
-    effEgg = Require("effEgg");
-    scrollView->SetSource(this);
+    _atEffect = Require<Animator>("atEffect");
+    _textCount = Require<Label>("textCount");
+    _textEggName = Require<LocalizationText>("textEggName");
+    _effDiamond = Require("effDiamond");
+    _effEgg = Require("effEgg");
+    _scrollView->SetSource(this);
 }
 
 void PopupCreatureInfo::CorvantaAwake() {
@@ -109,10 +109,10 @@ void PopupCreatureInfo::CorvantaAwake() {
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
         Hide();
     };
-    btnClose->OnClick.Add(this, close);
-    btnBlocker->OnClick.Add(this, close);
-    buySlot->Init();
-    buySlot->BUY_REQUESTED.Add(this, &PopupCreatureInfo::OnBuy);
+    _btnClose->OnClick.Add(this, close);
+    _btnBlocker->OnClick.Add(this, close);
+    _buySlot->Init();
+    _buySlot->BUY_REQUESTED.Add(this, &PopupCreatureInfo::OnBuy);
 }
 
 void PopupCreatureInfo::Show() {
@@ -135,14 +135,14 @@ void PopupCreatureInfo::Hide() {
 
 void PopupCreatureInfo::RefreshCurrencies() {
     const SUserData& user = User();
-    textCoin->SetText(Utils::GetThreeDigitSeperatedString(user.Coin));
-    textPearl->SetText(Utils::GetThreeDigitSeperatedString(user.Pearl));
-    textDiamond->SetText(Utils::GetThreeDigitSeperatedString(user.Diamond));
+    _textCoin->SetText(Utils::GetThreeDigitSeperatedString(user.Coin));
+    _textPearl->SetText(Utils::GetThreeDigitSeperatedString(user.Pearl));
+    _textDiamond->SetText(Utils::GetThreeDigitSeperatedString(user.Diamond));
 }
 
 void PopupCreatureInfo::ShowCreatureTabs() {
     KillCardTweens();
-    tabView->ShowTabView({this, &PopupCreatureInfo::OnCreatureTab});
+    _tabView->ShowTabView({this, &PopupCreatureInfo::OnCreatureTab});
     CountDiscoveries();
 }
 
@@ -153,23 +153,23 @@ void PopupCreatureInfo::CountDiscoveries() {
         total += CreatureHoldings::KindsPerChain;
         discovered += CreatureHoldings::CountDiscovered(egg->ChainID);
     }
-    textTotalPower->SetText(Utils::GetThreeDigitSeperatedString(CampEngine::Mod_CreatureMgr().Totalpower()));
-    textDiscovered->SetText(fmt::format("{}/{}", Utils::GetThreeDigitSeperatedString(discovered),
-                                        Utils::GetThreeDigitSeperatedString(total)));
+    _textTotalPower->SetText(Utils::GetThreeDigitSeperatedString(CampEngine::Mod_CreatureMgr().Totalpower()));
+    _textDiscovered->SetText(fmt::format("{}/{}", Utils::GetThreeDigitSeperatedString(discovered),
+                                         Utils::GetThreeDigitSeperatedString(total)));
 }
 
 void PopupCreatureInfo::ShowCreatureTab(int targetCreatureEggID) {
     const auto spec = Global::SpecMgr().TryGetObjectSpec(targetCreatureEggID);
-    if (spec) tabView->OnTabSelected(spec);
+    if (spec) _tabView->OnTabSelected(spec);
 }
 
 void PopupCreatureInfo::OnCreatureTab(std::shared_ptr<ObjectSpec> spec) {
     HideEffect();
     if (!spec) {
         SRLog::LogError("[PopupCreatureInfo] A tab without its egg record");
-        dataList.clear();
-        scrollView->ReloadData();
-        buySlot->Object().SetActive(false);
+        _dataList.clear();
+        _scrollView->ReloadData();
+        _buySlot->Object().SetActive(false);
         return;
     }
     _chainID = spec->ChainID;
@@ -180,9 +180,9 @@ void PopupCreatureInfo::OnCreatureTab(std::shared_ptr<ObjectSpec> spec) {
 void PopupCreatureInfo::ShowBuySlot(const std::shared_ptr<ObjectSpec>& eggSpec) {
     const auto offer = CreatureInfoPurchaseSlot::FindOffer(eggSpec->ObjectID);
     if (offer && CreatureInfoPurchaseSlot::IsBuyable(*offer)) {
-        buySlot->SetBuyable(eggSpec, offer);
+        _buySlot->SetBuyable(eggSpec, offer);
     } else {
-        buySlot->SetNonBuyable(eggSpec);
+        _buySlot->SetNonBuyable(eggSpec);
     }
 }
 
@@ -198,17 +198,17 @@ void PopupCreatureInfo::ShowCreatureCardList(int chainID, bool reload) {
             byLevel[creature->Level() - 1].push_back(creature);
         }
     }
-    dataList.clear();
+    _dataList.clear();
     const auto addEggs = [this](const std::vector<Handle<CampObjectBase>>& eggs) {
         for (const int count : SplitIntoCards(static_cast<int>(eggs.size()))) {
-            dataList.push_back({.type = DataType::EGG, .egg = eggs.front(), .count = count});
+            _dataList.push_back({.type = DataType::EGG, .egg = eggs.front(), .count = count});
         }
     };
     const auto addCreatures = [&](int firstLevel, int lastLevel) {
         for (int level = firstLevel; level <= lastLevel; ++level) {
             const auto& group = byLevel[level - 1];
             for (const int count : SplitIntoCards(static_cast<int>(group.size()))) {
-                dataList.push_back({.type = DataType::CREATURE, .creature = group.front(), .count = count});
+                _dataList.push_back({.type = DataType::CREATURE, .creature = group.front(), .count = count});
             }
         }
     };
@@ -216,16 +216,16 @@ void PopupCreatureInfo::ShowCreatureCardList(int chainID, bool reload) {
     addCreatures(1, 4);
     addEggs(holdings.eggs[1]);
     addCreatures(5, CreatureHoldings::CreatureLevels);
-    _emptyNote->SetActive(dataList.empty());
+    _emptyNote->SetActive(_dataList.empty());
 
     if (reload) {
         KillCardTweens();
-        scrollView->ReloadData();
+        _scrollView->ReloadData();
     }
 }
 
 int PopupCreatureInfo::GetNumberOfCells(RecyclingList& /*list*/) {
-    return static_cast<int>(dataList.size());
+    return static_cast<int>(_dataList.size());
 }
 
 float PopupCreatureInfo::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) {
@@ -234,7 +234,7 @@ float PopupCreatureInfo::GetCellViewSize(RecyclingList& /*list*/, int /*dataInde
 
 Handle<ListCell> PopupCreatureInfo::GetCellView(RecyclingList& list, int dataIndex) {
     CreatureCardSlot& card = list.TakeCell(*_cardTemplate);
-    card.SetData(dataList[dataIndex], {this, &PopupCreatureInfo::OnMergeButtonClicked});
+    card.SetData(_dataList[dataIndex], {this, &PopupCreatureInfo::OnMergeButtonClicked});
     return card;
 }
 
@@ -251,43 +251,43 @@ void PopupCreatureInfo::OnMergeButtonClicked(int targetid, bool isegg, int merge
 
 void PopupCreatureInfo::OnBuy(std::shared_ptr<ObjectSpec> eggspec) {
     if (!eggspec) return;
-    atEffect->Object().SetActive(true);
-    textCount->SetText("+1");
-    textEggName->SetStringID(eggspec->StrIdObjName);
-    effDiamond->SetActive(false);
-    effEgg->SetActive(true);
-    atEffect->Play("play");
+    _atEffect->Object().SetActive(true);
+    _textCount->SetText("+1");
+    _textEggName->SetStringID(eggspec->StrIdObjName);
+    _effDiamond->SetActive(false);
+    _effEgg->SetActive(true);
+    _atEffect->Play("play");
 
     const auto egg = CampEngine::MakeAndDropFromShopBubblingGuranteed(eggspec->ObjectID,
                                                                       eAttachType::CREATUREINFO_POPUP_EGG_PURCHASE);
     if (egg && egg->Campcell()) {
         CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchaseEffectSeconds,
                                              egg->Campcell()->DisplayPos());
-        if (dataList.size() < 2) {
+        if (_dataList.size() < 2) {
             ShowCreatureCardList(_chainID, true);
         } else {
-            PlayCardFlight(dataList.size(), egg);
+            PlayCardFlight(_dataList.size(), egg);
         }
     }
-    tabView->Refresh();
+    _tabView->Refresh();
 }
 
 void PopupCreatureInfo::PlayCardFlight(std::size_t cardsBefore, const Handle<CampObjectBase>& egg) {
-    const int index = scrollView->StartDataIndex();
-    const float offset = (scrollView->ScrollPosition() - scrollView->ScrollPositionOf(index)) / cellViewSize;
+    const int index = _scrollView->StartDataIndex();
+    const float offset = (_scrollView->ScrollPosition() - _scrollView->ScrollPositionOf(index)) / cellViewSize;
     ShowCreatureCardList(_chainID, false);
-    const int insertion = InsertionIndex(dataList);
-    scrollView->StopMovement();
+    const int insertion = InsertionIndex(_dataList);
+    _scrollView->StopMovement();
 
-    const bool grew = dataList.size() > cardsBefore;
-    if (!grew && doCount > 0) {
-        scrollView->ReloadData();
-        scrollView->JumpToDataIndex(index, offset);
+    const bool grew = _dataList.size() > cardsBefore;
+    if (!grew && _doCount > 0) {
+        _scrollView->ReloadData();
+        _scrollView->JumpToDataIndex(index, offset);
     }
     const int firstMoved = grew ? insertion : insertion + 1;
-    for (const Handle<ListCell>& cell : scrollView->ActiveCells()) {
+    for (const Handle<ListCell>& cell : _scrollView->ActiveCells()) {
         if (!cell || cell->DataIndex() < firstMoved) continue;
-        tweenerList_2.push_back(
+        _tweenerList_2.push_back(
             Tweens::MoveLocalBy(cell->Object(), {grew ? CardStride : -CardStride, 0}, CardFlightSeconds));
     }
 
@@ -295,17 +295,17 @@ void PopupCreatureInfo::PlayCardFlight(std::size_t cardsBefore, const Handle<Cam
     CreatureCardSlot& flying = Template::Get("CreatureCardSlot").Instantiate<CreatureCardSlot>(Object());
     flying.SetData({.type = DataType::EGG, .egg = egg, .count = 1}, {});
     Widget& card = Widget::Of(flying.Object());
-    card.SetHeight(Widget::Of(scrollView->Object()).Size().y);
-    flying.Object().SetPosition(buySlot->Object().Position());
-    const Rect list = Widget::Of(scrollView->Object()).WorldRect();
+    card.SetHeight(Widget::Of(_scrollView->Object()).Size().y);
+    flying.Object().SetPosition(_buySlot->Object().Position());
+    const Rect list = Widget::Of(_scrollView->Object()).WorldRect();
     const float along = insertion == 0
                             ? FirstCardLanding
-                            : scrollView->ScrollPositionOf(insertion) - scrollView->ScrollPosition() + CardLanding;
+                            : _scrollView->ScrollPositionOf(insertion) - _scrollView->ScrollPosition() + CardLanding;
     const Vec3 landing{list.min.x + along, list.Centre().y, flying.Object().Position().z};
-    ++doCount;
+    ++_doCount;
     const Handle<CreatureCardSlot> handle = flying;
     _flyingCards.push_back(handle);
-    tweenerList.push_back(
+    _tweenerList.push_back(
         Tweens::Move(flying.Object(), landing, CardFlightSeconds).OnComplete({this, [this, handle, index, offset] {
                                                                                   OnCardFlightArrived(handle, index,
                                                                                                       offset);
@@ -314,25 +314,25 @@ void PopupCreatureInfo::PlayCardFlight(std::size_t cardsBefore, const Handle<Cam
 
 void PopupCreatureInfo::OnCardFlightArrived(Handle<CreatureCardSlot> card, int index, float offset) {
     if (card) card->Object().Destroy();
-    if (--doCount > 0) return;
-    doCount = 0;
-    scrollView->ReloadData();
-    scrollView->JumpToDataIndex(index, offset);
+    if (--_doCount > 0) return;
+    _doCount = 0;
+    _scrollView->ReloadData();
+    _scrollView->JumpToDataIndex(index, offset);
 }
 
 void PopupCreatureInfo::HideEffect() {
-    atEffect->Object().SetActive(false);
+    _atEffect->Object().SetActive(false);
 }
 
 void PopupCreatureInfo::KillCardTweens() {
-    for (const Tween& tween : tweenerList) tween.Kill();
-    for (const Tween& tween : tweenerList_2) tween.Kill();
-    tweenerList.clear();
-    tweenerList_2.clear();
+    for (const Tween& tween : _tweenerList) tween.Kill();
+    for (const Tween& tween : _tweenerList_2) tween.Kill();
+    _tweenerList.clear();
+    _tweenerList_2.clear();
     // A card whose flight was cut short goes with it.
     for (const Handle<CreatureCardSlot>& card : _flyingCards) {
         if (card) card->Object().Destroy();
     }
     _flyingCards.clear();
-    doCount = 0;
+    _doCount = 0;
 }

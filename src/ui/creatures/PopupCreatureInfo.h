@@ -53,7 +53,7 @@ public:
     float GetCellViewSize(RecyclingList& list, int dataIndex) override;
     Handle<ListCell> GetCellView(RecyclingList& list, int dataIndex) override;
 
-    const std::vector<Data>& Cards() const { return dataList; }
+    const std::vector<Data>& Cards() const { return _dataList; }
     /// A card's merge, as its button asks for it.
     void OnMergeButtonClicked(int targetid, bool isegg, int mergecount);
 
@@ -82,32 +82,32 @@ private:
     void RollMergeBonus(const ObjectSpec& egg, CampCell* origin);
     void OpenCreatureCampQuest(CampCell* origin);
 
-    Handle<Label> textCoin;
-    Handle<Label> textPearl;
-    Handle<Label> textDiamond;
-    Handle<Button> btnClose;
-    Handle<Button> btnBlocker;
-    Handle<Label> textTotalPower;
-    Handle<Label> textDiscovered;
-    Handle<CreatureInfoPurchaseSlot> buySlot;
-    Handle<PopupCreatureInfoTabView> tabView;
-    Handle<RecyclingList> scrollView;
+    Handle<Label> _textCoin;
+    Handle<Label> _textPearl;
+    Handle<Label> _textDiamond;
+    Handle<Button> _btnClose;
+    Handle<Button> _btnBlocker;
+    Handle<Label> _textTotalPower;
+    Handle<Label> _textDiscovered;
+    Handle<CreatureInfoPurchaseSlot> _buySlot;
+    Handle<PopupCreatureInfoTabView> _tabView;
+    Handle<RecyclingList> _scrollView;
     Handle<CreatureCardSlot> _cardTemplate;
     Handle<SceneObject> _emptyNote;
 
     bool _isShowing = false;
     int _chainID = 0;
-    std::vector<Data> dataList;
+    std::vector<Data> _dataList;
     std::vector<Handle<CampObjectBase>> _listEggs;
     std::vector<Handle<RoruzeBase>> _listRoruzes;
-    int doCount = 0;
-    std::vector<Tween> tweenerList;
-    std::vector<Tween> tweenerList_2;
+    int _doCount = 0;
+    std::vector<Tween> _tweenerList;
+    std::vector<Tween> _tweenerList_2;
     std::vector<Handle<CreatureCardSlot>> _flyingCards;
 
-    Handle<Animator> atEffect;
-    Handle<Label> textCount;
-    Handle<LocalizationText> textEggName;
-    Handle<SceneObject> effDiamond;
-    Handle<SceneObject> effEgg;
+    Handle<Animator> _atEffect;
+    Handle<Label> _textCount;
+    Handle<LocalizationText> _textEggName;
+    Handle<SceneObject> _effDiamond;
+    Handle<SceneObject> _effEgg;
 };

@@ -38,19 +38,19 @@ std::string CountText(int count) {
 }  // namespace
 
 void CreatureTab::Bind() {
-    textNameOn = Require<LocalizationText>("containerOn/textName");
-    textNameOff = Require<LocalizationText>("containerOff/textName");
-    textCountOn = Require<Label>("containerOn/textCount");
-    textCountOff = Require<Label>("containerOff/textCount");
-    imageIconOn = Require<Image>("containerOn/holder/imageIcon");
-    imageIconOff = Require<Image>("containerOff/holder/imageIcon");
-    btnSelf = Require<Button>();
-    containerMergableOn = Require("containerOn/containerMergable");
-    containerMergableOff = Require("containerOff/containerMergable");
-    containerLock = Require("containerLock");
-    containerOn = Require("containerOn");
-    containerOff = Require("containerOff");
-    btnSelf->OnClick.Add(this, &CreatureTab::OnClick);
+    _textNameOn = Require<LocalizationText>("containerOn/textName");
+    _textNameOff = Require<LocalizationText>("containerOff/textName");
+    _textCountOn = Require<Label>("containerOn/textCount");
+    _textCountOff = Require<Label>("containerOff/textCount");
+    _imageIconOn = Require<Image>("containerOn/holder/imageIcon");
+    _imageIconOff = Require<Image>("containerOff/holder/imageIcon");
+    _btnSelf = Require<Button>();
+    _containerMergableOn = Require("containerOn/containerMergable");
+    _containerMergableOff = Require("containerOff/containerMergable");
+    _containerLock = Require("containerLock");
+    _containerOn = Require("containerOn");
+    _containerOff = Require("containerOff");
+    _btnSelf->OnClick.Add(this, &CreatureTab::OnClick);
 }
 
 void CreatureTab::SetData(std::shared_ptr<ObjectSpec> spec, PopupCreatureInfoTabView& parent) {
@@ -70,34 +70,34 @@ int CreatureTab::ObjectID() const {
 void CreatureTab::RefreshStatus() {
     if (!_spec) return;
     const int chain = _spec->ChainID;
-    totalType = CreatureHoldings::KindsPerChain;
-    totalDiscoveredType = CreatureHoldings::CountDiscovered(chain);
-    isDiscovered = totalDiscoveredType > 0;
-    isLocked = !isDiscovered;
-    isRandomEgg = PopupCreatureInfoTabView::IsRandomEgg(*_spec);
-    containerLock->SetActive(isLocked);
-    textCountOn->Object().SetActive(!isLocked);
-    textCountOff->Object().SetActive(!isLocked);
-    imageIconOff->Object().SetActive(!isLocked);
+    _totalType = CreatureHoldings::KindsPerChain;
+    _totalDiscoveredType = CreatureHoldings::CountDiscovered(chain);
+    _isDiscovered = _totalDiscoveredType > 0;
+    _isLocked = !_isDiscovered;
+    _isRandomEgg = PopupCreatureInfoTabView::IsRandomEgg(*_spec);
+    _containerLock->SetActive(_isLocked);
+    _textCountOn->Object().SetActive(!_isLocked);
+    _textCountOff->Object().SetActive(!_isLocked);
+    _imageIconOff->Object().SetActive(!_isLocked);
 
     const CreatureHoldings holdings = CreatureHoldings::Of(chain);
-    totalCount = holdings.Total();
-    isMergeable = holdings.IsMergeable();
-    containerMergableOff->SetActive(isMergeable);
-    containerMergableOn->SetActive(false);
-    textCountOn->SetText(CountText(totalCount));
-    textCountOff->SetText(CountText(totalCount));
+    _totalCount = holdings.Total();
+    _isMergeable = holdings.IsMergeable();
+    _containerMergableOff->SetActive(_isMergeable);
+    _containerMergableOn->SetActive(false);
+    _textCountOn->SetText(CountText(_totalCount));
+    _textCountOff->SetText(CountText(_totalCount));
 
-    ShowName(isLocked);
-    if (!isLocked) {
-        IconManager::Instance().SetIconIntoImage(*imageIconOn, _spec->ObjectID);
-        IconManager::Instance().SetIconIntoImage(*imageIconOff, _spec->ObjectID);
+    ShowName(_isLocked);
+    if (!_isLocked) {
+        IconManager::Instance().SetIconIntoImage(*_imageIconOn, _spec->ObjectID);
+        IconManager::Instance().SetIconIntoImage(*_imageIconOff, _spec->ObjectID);
     }
     RefreshCellView();
 }
 
 void CreatureTab::ShowName(bool locked) {
-    for (const Handle<LocalizationText>& name : {textNameOn, textNameOff}) {
+    for (const Handle<LocalizationText>& name : {_textNameOn, _textNameOff}) {
         if (locked) {
             name->SetStringID(0);
             name->SetText("???");
@@ -109,20 +109,20 @@ void CreatureTab::ShowName(bool locked) {
 
 void CreatureTab::RefreshCellView() {
     const bool selected = _parent && _spec && _parent->IsTabSelected(*_spec);
-    containerOn->SetActive(selected);
-    containerOff->SetActive(!selected);
+    _containerOn->SetActive(selected);
+    _containerOff->SetActive(!selected);
 }
 
 void CreatureTab::OnClick() {
-    if (isLocked || !_parent) return;
+    if (_isLocked || !_parent) return;
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
     _parent->OnTabSelected(_spec);
 }
 
 void PopupCreatureInfoTabView::Bind() {
-    scrollView = Require<RecyclingList>("list");
+    _scrollView = Require<RecyclingList>("list");
     _tabTemplate = Require<CreatureTab>("CreatureTab");
-    scrollView->SetSource(this);
+    _scrollView->SetSource(this);
 }
 
 bool PopupCreatureInfoTabView::IsTabUnlocked(const ObjectSpec& spec) {
@@ -169,32 +169,32 @@ std::vector<std::shared_ptr<ObjectSpec>> PopupCreatureInfoTabView::SortedEggSpec
 
 void PopupCreatureInfoTabView::ShowTabView(Callback<std::shared_ptr<ObjectSpec>> onCreatureTab) {
     _onCreatureTab = std::move(onCreatureTab);
-    dataList = SortedEggSpecs();
-    scrollView->ReloadData();
-    scrollView->JumpToDataIndex(prevDataIndex, prevOffset);
-    OnTabSelected(selectedItem);
+    _dataList = SortedEggSpecs();
+    _scrollView->ReloadData();
+    _scrollView->JumpToDataIndex(_prevDataIndex, _prevOffset);
+    OnTabSelected(_selectedItem);
 }
 
 void PopupCreatureInfoTabView::OnTabSelected(std::shared_ptr<ObjectSpec> spec) {
-    if (!spec && !dataList.empty())
-        spec = dataList[std::clamp(prevDataIndex, 0, static_cast<int>(dataList.size()) - 1)];
-    selectedItem = spec;
+    if (!spec && !_dataList.empty())
+        spec = _dataList[std::clamp(_prevDataIndex, 0, static_cast<int>(_dataList.size()) - 1)];
+    _selectedItem = spec;
     _onCreatureTab(spec);
-    scrollView->RefreshActiveCellViews();
+    _scrollView->RefreshActiveCellViews();
 }
 
 void PopupCreatureInfoTabView::Refresh() {
-    for (const Handle<ListCell>& cell : scrollView->ActiveCells()) {
+    for (const Handle<ListCell>& cell : _scrollView->ActiveCells()) {
         if (const auto tab = cell.As<CreatureTab>()) tab->RefreshStatus();
     }
 }
 
 bool PopupCreatureInfoTabView::IsTabSelected(const ObjectSpec& spec) const {
-    return selectedItem && selectedItem->ObjectID == spec.ObjectID;
+    return _selectedItem && _selectedItem->ObjectID == spec.ObjectID;
 }
 
 Handle<CreatureTab> PopupCreatureInfoTabView::TabOf(int chainID) const {
-    for (const Handle<ListCell>& cell : scrollView->ActiveCells()) {
+    for (const Handle<ListCell>& cell : _scrollView->ActiveCells()) {
         const auto tab = cell.As<CreatureTab>();
         if (tab && tab->ChainID() == chainID) return tab;
     }
@@ -202,12 +202,12 @@ Handle<CreatureTab> PopupCreatureInfoTabView::TabOf(int chainID) const {
 }
 
 void PopupCreatureInfoTabView::OnDisable() {
-    prevDataIndex = scrollView->StartDataIndex();
-    prevOffset = (scrollView->ScrollPosition() - scrollView->ScrollPositionOf(prevDataIndex)) / cellViewSize;
+    _prevDataIndex = _scrollView->StartDataIndex();
+    _prevOffset = (_scrollView->ScrollPosition() - _scrollView->ScrollPositionOf(_prevDataIndex)) / cellViewSize;
 }
 
 int PopupCreatureInfoTabView::GetNumberOfCells(RecyclingList& /*list*/) {
-    return static_cast<int>(dataList.size());
+    return static_cast<int>(_dataList.size());
 }
 
 float PopupCreatureInfoTabView::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) {
@@ -216,6 +216,6 @@ float PopupCreatureInfoTabView::GetCellViewSize(RecyclingList& /*list*/, int /*d
 
 Handle<ListCell> PopupCreatureInfoTabView::GetCellView(RecyclingList& list, int dataIndex) {
     CreatureTab& tab = list.TakeCell(*_tabTemplate);
-    tab.SetData(dataList[dataIndex], *this);
+    tab.SetData(_dataList[dataIndex], *this);
     return tab;
 }

@@ -24,36 +24,36 @@ public:
     const std::shared_ptr<ObjectSpec>& Spec() const { return _spec; }
     int ChainID() const;
     int ObjectID() const;
-    bool IsLocked() const { return isLocked; }
-    bool IsMergeable() const { return isMergeable; }
-    int TotalCount() const { return totalCount; }
+    bool IsLocked() const { return _isLocked; }
+    bool IsMergeable() const { return _isMergeable; }
+    int TotalCount() const { return _totalCount; }
 
 private:
     void Bind() override;
     void ShowName(bool locked);
 
-    Handle<LocalizationText> textNameOn;
-    Handle<LocalizationText> textNameOff;
-    Handle<Label> textCountOn;
-    Handle<Label> textCountOff;
-    Handle<Image> imageIconOn;
-    Handle<Image> imageIconOff;
-    Handle<Button> btnSelf;
-    Handle<SceneObject> containerMergableOn;
-    Handle<SceneObject> containerMergableOff;
-    Handle<SceneObject> containerLock;
-    Handle<SceneObject> containerOn;
-    Handle<SceneObject> containerOff;
+    Handle<LocalizationText> _textNameOn;
+    Handle<LocalizationText> _textNameOff;
+    Handle<Label> _textCountOn;
+    Handle<Label> _textCountOff;
+    Handle<Image> _imageIconOn;
+    Handle<Image> _imageIconOff;
+    Handle<Button> _btnSelf;
+    Handle<SceneObject> _containerMergableOn;
+    Handle<SceneObject> _containerMergableOff;
+    Handle<SceneObject> _containerLock;
+    Handle<SceneObject> _containerOn;
+    Handle<SceneObject> _containerOff;
 
     std::shared_ptr<ObjectSpec> _spec;
     Handle<PopupCreatureInfoTabView> _parent;
-    bool isDiscovered = false;
-    bool isRandomEgg = false;
-    bool isLocked = false;
-    bool isMergeable = false;
-    int totalCount = 0;
-    int totalType = 0;
-    int totalDiscoveredType = 0;
+    bool _isDiscovered = false;
+    bool _isRandomEgg = false;
+    bool _isLocked = false;
+    bool _isMergeable = false;
+    int _totalCount = 0;
+    int _totalType = 0;
+    int _totalDiscoveredType = 0;
 };
 
 /// The strip of egg-chain tabs. Unlocked chains come first, then random-egg chains with an egg on the board, then the
@@ -75,8 +75,8 @@ public:
     /// The egg chains in the order of the strip.
     static std::vector<std::shared_ptr<ObjectSpec>> SortedEggSpecs();
 
-    const std::vector<std::shared_ptr<ObjectSpec>>& Tabs() const { return dataList; }
-    const std::shared_ptr<ObjectSpec>& SelectedItem() const { return selectedItem; }
+    const std::vector<std::shared_ptr<ObjectSpec>>& Tabs() const { return _dataList; }
+    const std::shared_ptr<ObjectSpec>& SelectedItem() const { return _selectedItem; }
     Handle<CreatureTab> TabOf(int chainID) const;
 
     int GetNumberOfCells(RecyclingList& list) override;
@@ -87,11 +87,11 @@ private:
     void Bind() override;
     void OnDisable() override;
 
-    Handle<RecyclingList> scrollView;
+    Handle<RecyclingList> _scrollView;
     Handle<CreatureTab> _tabTemplate;
-    std::vector<std::shared_ptr<ObjectSpec>> dataList;
+    std::vector<std::shared_ptr<ObjectSpec>> _dataList;
     Callback<std::shared_ptr<ObjectSpec>> _onCreatureTab;
-    std::shared_ptr<ObjectSpec> selectedItem;
-    int prevDataIndex = 0;
-    float prevOffset = 0;
+    std::shared_ptr<ObjectSpec> _selectedItem;
+    int _prevDataIndex = 0;
+    float _prevOffset = 0;
 };

@@ -58,10 +58,10 @@ void ShowFirstCreatureIcon(Image& icon) {
 }  // namespace
 
 void PopupFeverTime::Bind() {
-    btnClose = BindButton("close", &PopupFeverTime::Close);
-    btnCancel = BindButton("btnCancel", &PopupFeverTime::Close);
-    btnFeverTime = BindButton("btnFeverTime", &PopupFeverTime::OnButtonFeverTime);
-    imgIcon = Require<Image>("imgIcon");
+    _btnClose = BindButton("close", &PopupFeverTime::Close);
+    _btnCancel = BindButton("btnCancel", &PopupFeverTime::Close);
+    _btnFeverTime = BindButton("btnFeverTime", &PopupFeverTime::OnButtonFeverTime);
+    _imgIcon = Require<Image>("imgIcon");
 }
 
 void PopupFeverTime::Close() {
@@ -70,12 +70,12 @@ void PopupFeverTime::Close() {
 }
 
 void PopupFeverTime::SetInfo(Callback<> callback) {
-    ShowFirstCreatureIcon(*imgIcon);
+    ShowFirstCreatureIcon(*_imgIcon);
     _successCallback = std::move(callback);
 }
 
 void PopupFeverTime::ShowCreatureIcon(const RoruzeBase* creature) {
-    ShowCreatureIconIn(*imgIcon, creature);
+    ShowCreatureIconIn(*_imgIcon, creature);
 }
 
 void PopupFeverTime::ShowRewardAds(E_ADMobRewardScenario scenario) {

@@ -26,10 +26,10 @@ protected:
     virtual void OnFailRewarded(E_ADMobFailureCause cause);
     void ShowRewardAds(E_ADMobRewardScenario scenario);
 
-    Handle<Button> btnClose;
-    Handle<Button> btnCancel;
-    Handle<Button> btnFeverTime;
-    Handle<Image> imgIcon;
+    Handle<Button> _btnClose;
+    Handle<Button> _btnCancel;
+    Handle<Button> _btnFeverTime;
+    Handle<Image> _imgIcon;
     Callback<> _successCallback;
 
 private:
