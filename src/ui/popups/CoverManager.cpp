@@ -67,13 +67,13 @@ void CoverManager::HideAll() {
 }
 
 void CoverManager::OpenSceneLoadingScreen() {
-    FadeLoadingScreen(0, 1, {this, [this] { OPEN_SCENELOADINGSCREEN_COMPLETE(); }});
+    FadeLoadingScreen(0, 1, {this, [this] { _openSceneLoadingScreenComplete(); }});
 }
 
 void CoverManager::CloseSceneLoadingScreen() {
     const auto finish = [this] {
         _sceneLoadingScreen->Object().SetActive(false);
-        CLOSE_SCENELOADINGSCREEN_COMPLETE();
+        _closeSceneLoadingScreenComplete();
     };
     FadeLoadingScreen(1, 0, {this, finish});
 }

@@ -52,8 +52,8 @@ public:
     void OpenSceneLoadingScreen();
     void CloseSceneLoadingScreen();
 
-    Callback<> OPEN_SCENELOADINGSCREEN_COMPLETE;
-    Callback<> CLOSE_SCENELOADINGSCREEN_COMPLETE;
+    Callback<> _openSceneLoadingScreenComplete;
+    Callback<> _closeSceneLoadingScreenComplete;
 
 private:
     void Bind() override;

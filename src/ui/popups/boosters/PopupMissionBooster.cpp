@@ -53,8 +53,8 @@ void PopupMissionBooster::Bind() {
     _txtPrice = Require<Label>("btnPearsMissionBooster/row/price");
     _normalUI = Require("normalUI");
     _freeUI = Require("freeUI");
-    btnAdsMissionBooster = Require("btnAdsMissionBooster");
-    btnPearsMissionBooster = Require("btnPearsMissionBooster");
+    _btnAdsMissionBooster = Require("btnAdsMissionBooster");
+    _btnPearsMissionBooster = Require("btnPearsMissionBooster");
     BindButton("close", &PopupMissionBooster::OnClose);
     BindButton("btnCancel", &PopupMissionBooster::OnClose);
     BindButton("btnAdsMissionBooster", &PopupMissionBooster::OnButtonAdsMissionBooster);
@@ -67,8 +67,8 @@ void PopupMissionBooster::SetInfo(Callback<> adsCallback, Callback<bool> pearCal
     _pearsCallback = std::move(pearCallback);
     _pearsCount = pearCount;
     _txtPrice->SetText(std::to_string(pearCount));
-    btnAdsMissionBooster->SetActive(true);
-    btnPearsMissionBooster->SetActive(true);
+    _btnAdsMissionBooster->SetActive(true);
+    _btnPearsMissionBooster->SetActive(true);
     _textDesc->SetStringID(DescriptionString);
 }
 

@@ -40,8 +40,8 @@ private:
     Handle<Label> _txtPrice;
     Handle<SceneObject> _normalUI;
     Handle<SceneObject> _freeUI;
-    Handle<SceneObject> btnAdsMissionBooster;
-    Handle<SceneObject> btnPearsMissionBooster;
+    Handle<SceneObject> _btnAdsMissionBooster;
+    Handle<SceneObject> _btnPearsMissionBooster;
     Callback<> _adsCallback;
     Callback<bool> _pearsCallback;
     int _remainTime = 0;

@@ -35,14 +35,14 @@ MPUserExperienceData* Experience() {
 }  // namespace
 
 void ChainInfoSlot::Bind() {
-    textName = Require<Label>("textName");
-    textLevel = Require<Label>("textLevel");
-    textDescription = Require<Label>("textDescription");
-    imgIcon = Require<Image>("imgIcon");
-    lockContainer = Require("lockContainer");
-    lockIconContainer = Require("lockContainer/lockIcon");
-    lockTextContainer = Require("lockContainer/lockText");
-    coverAT = Require<Animator>("cover");
+    _textName = Require<Label>("textName");
+    _textLevel = Require<Label>("textLevel");
+    _textDescription = Require<Label>("textDescription");
+    _imgIcon = Require<Image>("imgIcon");
+    _lockContainer = Require("lockContainer");
+    _lockIconContainer = Require("lockContainer/lockIcon");
+    _lockTextContainer = Require("lockContainer/lockText");
+    _coverAT = Require<Animator>("cover");
 }
 
 void ChainInfoSlot::Init() {
@@ -52,14 +52,14 @@ void ChainInfoSlot::Init() {
 
 void ChainInfoSlot::ReadStatus() {
     const MPUserExperienceData* experience = Experience();
-    isDiscovered = experience && experience->IsAlreadyDiscoverd(objectID);
-    isUnlocked = experience && experience->IsChainInfoUnlocked(objectID);
-    isShadow = false;
+    _isDiscovered = experience && experience->IsAlreadyDiscoverd(_objectID);
+    _isUnlocked = experience && experience->IsChainInfoUnlocked(_objectID);
+    _isShadow = false;
 }
 
 void ChainInfoSlot::SetObjectData(const ObjectSpec& spec) {
     Init();
-    objectID = spec.ObjectID;
+    _objectID = spec.ObjectID;
     ReadStatus();
     _strName = Utils::GetLocalString(spec.StrIdObjName);
     _strLevel = Utils::GetLocalString(spec.StrIdLevel);
@@ -70,7 +70,7 @@ void ChainInfoSlot::SetObjectData(const ObjectSpec& spec) {
 
 void ChainInfoSlot::SetCreatureEggInfo(const ObjectSpec& spec) {
     Init();
-    objectID = spec.ObjectID;
+    _objectID = spec.ObjectID;
     ReadStatus();
     _strName = Utils::GetLocalString(spec.StrIdObjName);
     _strLevel = _strName;
@@ -81,7 +81,7 @@ void ChainInfoSlot::SetCreatureEggInfo(const ObjectSpec& spec) {
 
 void ChainInfoSlot::SetCreatureData(const CreatureSpec& spec) {
     Init();
-    objectID = spec.CreatureID;
+    _objectID = spec.CreatureID;
     ReadStatus();
     _strName = Utils::GetLocalString(spec.StrIdName);
     _strLevel = Utils::GetLocalStringForCommonLevel(spec.Level);
@@ -92,46 +92,46 @@ void ChainInfoSlot::SetCreatureData(const CreatureSpec& spec) {
 }
 
 void ChainInfoSlot::ShowTexts() {
-    textName->SetText(isDiscovered ? _strName : Hidden);
-    textLevel->SetText(_strLevel);
-    textDescription->SetText(isDiscovered ? _strDescription : Hidden);
+    _textName->SetText(_isDiscovered ? _strName : Hidden);
+    _textLevel->SetText(_strLevel);
+    _textDescription->SetText(_isDiscovered ? _strDescription : Hidden);
 }
 
 void ChainInfoSlot::ShowIcon() {
-    const Vec2 size = imgIcon->Object().GetComponent<Widget>()->Size();
+    const Vec2 size = _imgIcon->Object().GetComponent<Widget>()->Size();
     const auto whole = [](float value) { return std::isinf(value) ? value : std::trunc(value); };
-    IconManager::Instance().SetIconIntoImage(*imgIcon, objectID, whole(size.x), whole(size.y));
+    IconManager::Instance().SetIconIntoImage(*_imgIcon, _objectID, whole(size.x), whole(size.y));
 }
 
 void ChainInfoSlot::SetSilhouette() {
-    isShadow = true;
-    textDescription->SetText(_strDescription);
+    _isShadow = true;
+    _textDescription->SetText(_strDescription);
 }
 
 void ChainInfoSlot::RefreshLockedStatus() {
-    if (isUnlocked) {
+    if (_isUnlocked) {
         _look = "Unlock";
-    } else if (isDiscovered) {
+    } else if (_isDiscovered) {
         _look = "ReadyToUnLock";
-    } else if (isShadow) {
+    } else if (_isShadow) {
         _look = "LockShadow";
     } else {
         _look = "LockEmpty";
     }
-    coverAT->SetTrigger(_look);
+    _coverAT->SetTrigger(_look);
     // A hinted level shows its outline only.
-    imgIcon->SetColor(_look == "LockShadow" ? ShadowColour : Color(1, 1, 1, 1));
+    _imgIcon->SetColor(_look == "LockShadow" ? ShadowColour : Color(1, 1, 1, 1));
 }
 
 void ChainInfoSlot::StopPulses() const {
-    if (tweenerScale) tweenerScale->Kill();
-    if (tweenerScale2) tweenerScale2->Kill();
+    if (_tweenerScale) _tweenerScale->Kill();
+    if (_tweenerScale2) _tweenerScale2->Kill();
 }
 
 void ChainInfoSlot::Clear() {
     StopPulses();
-    tweenerScale.reset();
-    tweenerScale2.reset();
+    _tweenerScale.reset();
+    _tweenerScale2.reset();
 }
 
 void ChainInfoSlot::TweenUnlockAnim() {
@@ -143,24 +143,24 @@ void ChainInfoSlot::TweenUnlockAnim() {
         part.SetLocalScale(0.9f);
         tween = Tweens::Scale(part, 1.1f, PulseSeconds).Ease(Ease::Linear).Yoyo();
     };
-    pulse(*lockIconContainer, tweenerScale);
-    pulse(*lockTextContainer, tweenerScale2);
+    pulse(*_lockIconContainer, _tweenerScale);
+    pulse(*_lockTextContainer, _tweenerScale2);
 }
 
 void ChainInfoSlot::OnUnlock() {
-    if (!isDiscovered || isUnlocked) return;
+    if (!_isDiscovered || _isUnlocked) return;
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_encyclopedia);
     StopPulses();
-    isUnlocked = true;
+    _isUnlocked = true;
     _look = "Unlock";
-    coverAT->SetTrigger("TaptoUnlock");
-    if (MPUserExperienceData* experience = Experience()) experience->UnlockChainInfo(objectID);
+    _coverAT->SetTrigger("TaptoUnlock");
+    if (MPUserExperienceData* experience = Experience()) experience->UnlockChainInfo(_objectID);
 }
 
 std::string ChainInfoSlot::NameText() const {
-    return textName->Text();
+    return _textName->Text();
 }
 
 std::string ChainInfoSlot::DescriptionText() const {
-    return textDescription->Text();
+    return _textDescription->Text();
 }

@@ -28,10 +28,10 @@ public:
     void OnUnlock();
     void SetUnlock() {}
 
-    bool IsDiscovered() const { return isDiscovered; }
-    bool IsUnlocked() const { return isUnlocked; }
-    bool IsShadow() const { return isShadow; }
-    int ObjectID() const { return objectID; }
+    bool IsDiscovered() const { return _isDiscovered; }
+    bool IsUnlocked() const { return _isUnlocked; }
+    bool IsShadow() const { return _isShadow; }
+    int ObjectID() const { return _objectID; }
     /// The name of the look that the cover shows.
     const std::string& Look() const { return _look; }
     std::string NameText() const;
@@ -44,24 +44,24 @@ private:
     void ShowIcon();
     void StopPulses() const;
 
-    Handle<Label> textName;
-    Handle<Label> textLevel;
-    Handle<Label> textDescription;
-    Handle<Image> imgIcon;
-    Handle<SceneObject> lockContainer;
-    Handle<SceneObject> lockIconContainer;
-    Handle<SceneObject> lockTextContainer;
-    Handle<Animator> coverAT;
-    bool isDiscovered = false;
-    bool isUnlocked = false;
-    bool isShadow = false;
-    int objectID = 0;
+    Handle<Label> _textName;
+    Handle<Label> _textLevel;
+    Handle<Label> _textDescription;
+    Handle<Image> _imgIcon;
+    Handle<SceneObject> _lockContainer;
+    Handle<SceneObject> _lockIconContainer;
+    Handle<SceneObject> _lockTextContainer;
+    Handle<Animator> _coverAT;
+    bool _isDiscovered = false;
+    bool _isUnlocked = false;
+    bool _isShadow = false;
+    int _objectID = 0;
     bool _bInit = false;
     std::string _strName;
     std::string _strLevel;
     std::string _strDescription;
     std::string _look;
     // A pulse once stopped stays stopped until the slot is cleared.
-    std::optional<Tween> tweenerScale;
-    std::optional<Tween> tweenerScale2;
+    std::optional<Tween> _tweenerScale;
+    std::optional<Tween> _tweenerScale2;
 };

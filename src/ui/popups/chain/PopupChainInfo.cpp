@@ -31,14 +31,14 @@ constexpr double SnapDelay = 0.01;
 }  // namespace
 
 void PopupChainInfo::Bind() {
-    textChainName = Require<Label>("ribbon/title");
-    slotsContainer = Require("slots/content");
-    slotsContainerRT = Require<Widget>("slots/content");
+    _textChainName = Require<Label>("ribbon/title");
+    _slotsContainer = Require("slots/content");
+    _slotsContainerRT = Require<Widget>("slots/content");
     _buttonRelic = Require("buttonRelic");
     BindButton("close", &PopupChainInfo::OnBtnClose);
     BindButton("buttonRelic", &PopupChainInfo::OnClickRelic);
     // The row is built anew for every chain.
-    for (SceneObject* child : slotsContainer->Children()) child->Destroy();
+    for (SceneObject* child : _slotsContainer->Children()) child->Destroy();
 }
 
 void PopupChainInfo::ClearRow() {
@@ -57,9 +57,9 @@ void PopupChainInfo::ClearRow() {
 
 Handle<ChainInfoSlot> PopupChainInfo::AddSlot() {
     if (!_listSlots.empty()) {
-        _listArrow.emplace_back(Template::Get("ChainInfoArrow").Instantiate(slotsContainer));
+        _listArrow.emplace_back(Template::Get("ChainInfoArrow").Instantiate(_slotsContainer));
     }
-    SceneObject& slot = Template::Get("ChainInfoSlot").Instantiate(slotsContainer);
+    SceneObject& slot = Template::Get("ChainInfoSlot").Instantiate(_slotsContainer);
     return _listSlots.emplace_back(slot.GetComponent<ChainInfoSlot>());
 }
 
@@ -68,13 +68,13 @@ void PopupChainInfo::SetChain(int id) {
     _chainId = Utils::ParseObjectID(id).chainID;
     const bool isCreatureChain = Utils::IsEggByObjectID(id) || !Utils::IsObjectID(id);
     isCreatureChain ? FillCreatureLayout() : FillObjectLayout();
-    textChainName->Object().GetComponent<Widget>()->RebuildLayout();
+    _textChainName->Object().GetComponent<Widget>()->RebuildLayout();
 }
 
 void PopupChainInfo::FillObjectLayout() {
     const auto& records = Global::SpecMgr().TryGetObjectChainList(_chainId);
     if (records.empty() || !records.front()) return;
-    textChainName->SetText(Utils::GetLocalString(records.front()->StrIdChainName));
+    _textChainName->SetText(Utils::GetLocalString(records.front()->StrIdChainName));
     const int shown = std::min(static_cast<int>(records.size()), records.front()->TotalChainCount);
     for (int i = 0; i < shown; ++i) {
         if (records[i]) AddSlot()->SetObjectData(*records[i]);
@@ -89,7 +89,7 @@ void PopupChainInfo::FillCreatureLayout() {
     if (eggs.empty()) return;
     const auto& creatures = specs.TryGetCreatureChainList(_chainId);
     if (!creatures.empty() && creatures.front()) {
-        textChainName->SetText(Utils::GetLocalString(creatures.front()->StrIdChainName));
+        _textChainName->SetText(Utils::GetLocalString(creatures.front()->StrIdChainName));
     }
     const int count = static_cast<int>(creatures.size());
     for (int k = 0; k < static_cast<int>(eggs.size()); ++k) {
@@ -127,8 +127,8 @@ Routine PopupChainInfo::Snap() {
     // The row moves so that the slot stands in the middle of the view.
     const Handle<SceneObject> view = Require("slots");
     const float shift = view->Position().x - target->Object().Position().x;
-    const Vec3 at = slotsContainer->LocalPosition();
-    slotsContainer->SetLocalPosition(Vec3(at.x + shift, at.y, at.z));
+    const Vec3 at = _slotsContainer->LocalPosition();
+    _slotsContainer->SetLocalPosition(Vec3(at.x + shift, at.y, at.z));
 }
 
 void PopupChainInfo::OnBtnClose() {

@@ -31,9 +31,9 @@ private:
     void OnBtnClose();
     void OnClickRelic();
 
-    Handle<Label> textChainName;
-    Handle<SceneObject> slotsContainer;
-    Handle<Widget> slotsContainerRT;
+    Handle<Label> _textChainName;
+    Handle<SceneObject> _slotsContainer;
+    Handle<Widget> _slotsContainerRT;
     Handle<SceneObject> _buttonRelic;
     int _chainId = 0;
     std::vector<Handle<ChainInfoSlot>> _listSlots;

@@ -72,14 +72,14 @@ void Restart() {
 // The pricing policy.
 
 void PopupNotice::Bind() {
-    textTitle = Require("ribbon")->GetComponentInChildren<LocalizationText>(Search::All);
+    _textTitle = Require("ribbon")->GetComponentInChildren<LocalizationText>(Search::All);
     BindButton("buttonOK", &PopupNotice::OnButtonClose);
     BindButton("close", &PopupNotice::OnButtonClose);
     BindButton("buttonWebPage", &PopupNotice::OnWebPage);
 }
 
 void PopupNotice::SetTitleText(int titleStringID) {
-    textTitle->SetStringID(titleStringID);
+    _textTitle->SetStringID(titleStringID);
 }
 
 void PopupNotice::OnButtonClose() {
@@ -103,16 +103,16 @@ void PopupSubscribeNotice::OnButtonClose() {
 }
 
 void PopupSubscribeNotice::OnWebPage() {
-    btnClicked = true;
+    _btnClicked = true;
     OutsidePages::OpenSubscriptionManagement(Sku, Package);
 }
 
 void PopupSubscribeNotice::OnPause(bool paused) {
     const bool isShown = Object().IsActive();
-    SRLog::LogErrorFormat("PopupSubscribeNotice pause {} clicked {} shown {}", paused, btnClicked, isShown);
-    if (paused || !isShown || !btnClicked) return;
+    SRLog::LogErrorFormat("PopupSubscribeNotice pause {} clicked {} shown {}", paused, _btnClicked, isShown);
+    if (paused || !isShown || !_btnClicked) return;
     SRLog::LogError("Refresh");
-    btnClicked = false;
+    _btnClicked = false;
     Restart();
 }
 
@@ -141,11 +141,11 @@ void Popup_Ads_Notice::OnButtonConfirm() {
     Hide();
 }
 
-Popup_Event_Notice::Popup_Event_Notice() : rewardIOS1384{{1522301, 3}, {1181201, 1}} {}
+Popup_Event_Notice::Popup_Event_Notice() : _rewardIOS1384{{1522301, 3}, {1181201, 1}} {}
 
 void Popup_Event_Notice::Bind() {
-    for (size_t i = 0; i < rewardIOS1384.size(); ++i) {
-        listIcons.push_back(Require<Image>(fmt::format("reward{}/icon", i)));
+    for (size_t i = 0; i < _rewardIOS1384.size(); ++i) {
+        _listIcons.push_back(Require<Image>(fmt::format("reward{}/icon", i)));
     }
     BindButton("close", &Popup_Event_Notice::OnButtonConfirm);
     BindButton("buttonConfirm", &Popup_Event_Notice::OnButtonConfirm);
@@ -157,14 +157,14 @@ void Popup_Event_Notice::Show() {
 }
 
 void Popup_Event_Notice::DrawIconImage() {
-    for (size_t i = 0; i < listIcons.size() && i < rewardIOS1384.size(); ++i) {
-        IconManager::Instance().SetIconIntoImage(*listIcons[i], rewardIOS1384[i].RewardObjectID);
+    for (size_t i = 0; i < _listIcons.size() && i < _rewardIOS1384.size(); ++i) {
+        IconManager::Instance().SetIconIntoImage(*_listIcons[i], _rewardIOS1384[i].RewardObjectID);
     }
 }
 
 void Popup_Event_Notice::OnButtonConfirm() {
     if (TakeOnce(EventRewardKey)) {
-        for (const EventReward& reward : rewardIOS1384) Global::RewardedMgr().AddEventReward(reward);
+        for (const EventReward& reward : _rewardIOS1384) Global::RewardedMgr().AddEventReward(reward);
         Global::DataMgr().CurUserData()->EarnDiamond(Diamonds);
     }
     Tap();
@@ -174,10 +174,10 @@ void Popup_Event_Notice::OnButtonConfirm() {
 // The download.
 
 void Popup_NoticeDownload::Bind() {
-    gauge = Require<Slider>("gauge");
-    txt_description = Require<Label>("txt_description");
-    txt_progress = Require<Label>("txt_progress");
-    txt_size = Require<Label>("txt_size");
+    _gauge = Require<Slider>("gauge");
+    _txt_description = Require<Label>("txt_description");
+    _txt_progress = Require<Label>("txt_progress");
+    _txt_size = Require<Label>("txt_size");
     SetApplyAndroidBackButton(false);
 }
 
@@ -192,11 +192,11 @@ std::string Popup_NoticeDownload::ProgressText(float progress) {
 }
 
 void Popup_NoticeDownload::SetDescription(int step) {
-    txt_description->SetText(fmt::format("{} ({} / {})", Utils::GetLocalString(DownloadString), step, DownloadSteps));
+    _txt_description->SetText(fmt::format("{} ({} / {})", Utils::GetLocalString(DownloadString), step, DownloadSteps));
 }
 
 void Popup_NoticeDownload::StartDownload(Callback<> onComplete) {
-    onDownloadComplete = std::move(onComplete);
+    _onDownloadComplete = std::move(onComplete);
     OnProgress(0);
     SetDescription(0);
     Global::AddressableManager().DownloadResources(
@@ -206,22 +206,22 @@ void Popup_NoticeDownload::StartDownload(Callback<> onComplete) {
 }
 
 void Popup_NoticeDownload::OnProgress(float progress) {
-    gauge->SetValue(progress);
-    txt_progress->SetText(ProgressText(progress));
-    const auto done = static_cast<std::int64_t>(static_cast<double>(downloadSize) * progress);
-    txt_size->SetText(fmt::format("{} / {}", AddressableManager::DownloadSizeToString(done), downloadSizeStr));
+    _gauge->SetValue(progress);
+    _txt_progress->SetText(ProgressText(progress));
+    const auto done = static_cast<std::int64_t>(static_cast<double>(_downloadSize) * progress);
+    _txt_size->SetText(fmt::format("{} / {}", AddressableManager::DownloadSizeToString(done), _downloadSizeStr));
 }
 
 void Popup_NoticeDownload::OnDataUpdateStart(std::int64_t size) {
-    downloadSize = size;
-    downloadSizeStr = AddressableManager::DownloadSizeToString(size);
+    _downloadSize = size;
+    _downloadSizeStr = AddressableManager::DownloadSizeToString(size);
     OnProgress(0);
     SetDescription(1);
 }
 
 void Popup_NoticeDownload::OnResourceUpdateStart(std::int64_t size) {
-    downloadSize = size;
-    downloadSizeStr = AddressableManager::DownloadSizeToString(size);
+    _downloadSize = size;
+    _downloadSizeStr = AddressableManager::DownloadSizeToString(size);
     OnProgress(0);
     SetDescription(2);
 }
@@ -229,7 +229,7 @@ void Popup_NoticeDownload::OnResourceUpdateStart(std::int64_t size) {
 void Popup_NoticeDownload::OnComplete() {
     // A download that went offline or lost a part leaves the flag clear, so that it is offered again.
     if (!Global::AddressableManager().IsDownloadIncomplete()) AddressableManager::DownloadedFromNitice = true;
-    std::exchange(onDownloadComplete, {})();
+    std::exchange(_onDownloadComplete, {})();
     SetDescription(DownloadSteps);
     Hide();
     Global::DataMgr().SaveAll(eSaveOrigin::SAVE_ADDRESSABLE_REFRESH);

@@ -26,7 +26,7 @@ private:
     void OnButtonClose();
     void OnWebPage();
 
-    Handle<LocalizationText> textTitle;
+    Handle<LocalizationText> _textTitle;
 };
 
 /// Offers the store's page to cancel the subscription. When the player comes back from it while the notice still
@@ -36,7 +36,7 @@ public:
     static constexpr const char* Sku = "quillmara_subscribe_1w_usd_0.99_01";
     static constexpr const char* Package = "com.corvanta.quillmara";
 
-    bool IsButtonClicked() const { return btnClicked; }
+    bool IsButtonClicked() const { return _btnClicked; }
 
 private:
     void Bind() override;
@@ -44,7 +44,7 @@ private:
     void OnButtonClose();
     void OnWebPage();
 
-    bool btnClicked = false;
+    bool _btnClicked = false;
 };
 
 /// The thank-you page after the advertising compensation.
@@ -78,14 +78,14 @@ private:
     void OnButtonConfirm();
     void DrawIconImage();
 
-    std::vector<Handle<Image>> listIcons;
-    std::vector<EventReward> rewardIOS1384;
+    std::vector<Handle<Image>> _listIcons;
+    std::vector<EventReward> _rewardIOS1384;
 };
 
 /// Brings the game's content up to date in three steps, with its progress, and then starts the game again.
 class Popup_NoticeDownload final : public AbstractPopup {
 public:
-    void StartDownload(Callback<> onDownloadComplete);
+    void StartDownload(Callback<> _onDownloadComplete);
 
     /// "1.50 MB / 3.00 MB" for half of three megabytes.
     static std::string SizeText(std::int64_t total, float progress);
@@ -103,13 +103,13 @@ private:
     void Bind() override;
     void SetDescription(int step);
 
-    Handle<Slider> gauge;
-    Handle<Label> txt_description;
-    Handle<Label> txt_progress;
-    Handle<Label> txt_size;
-    Callback<> onDownloadComplete;
-    std::int64_t downloadSize = 0;
-    std::string downloadSizeStr = "0 bytes";
+    Handle<Slider> _gauge;
+    Handle<Label> _txt_description;
+    Handle<Label> _txt_progress;
+    Handle<Label> _txt_size;
+    Callback<> _onDownloadComplete;
+    std::int64_t _downloadSize = 0;
+    std::string _downloadSizeStr = "0 bytes";
 };
 
 /// Tells the player that a feature needs the network. Every way of closing it sounds once.

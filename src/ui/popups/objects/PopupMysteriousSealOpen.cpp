@@ -57,15 +57,15 @@ int LevelOf(int id) {
 }  // namespace
 
 void PopupMysteriousSealOpen::Bind() {
-    buttonBuy = Require("buttonBuy");
-    buttonAds = Require("buttonAds");
-    textTimer = Require<Label>("timer/time");
-    textPrice = Require<Label>("buttonBuy/row/price");
-    firstDescription = Require<LocalizationText>("firstDescription");
-    secondDescription = Require<LocalizationText>("secondDescription");
-    textItemName = Require<Label>("textItemName");
-    for (size_t i = 0; i < listIconContainer.size(); ++i) {
-        listIconContainer[i] = Require<PopupMysteriousSealSlot>(fmt::format("slot{}", i));
+    _buttonBuy = Require("buttonBuy");
+    _buttonAds = Require("buttonAds");
+    _textTimer = Require<Label>("timer/time");
+    _textPrice = Require<Label>("buttonBuy/row/price");
+    _firstDescription = Require<LocalizationText>("firstDescription");
+    _secondDescription = Require<LocalizationText>("secondDescription");
+    _textItemName = Require<Label>("textItemName");
+    for (size_t i = 0; i < _listIconContainer.size(); ++i) {
+        _listIconContainer[i] = Require<PopupMysteriousSealSlot>(fmt::format("slot{}", i));
     }
     BindButton("close", &PopupMysteriousSealOpen::OnClose);
     BindButton("buttonBuy", &PopupMysteriousSealOpen::OnBuy);
@@ -74,30 +74,30 @@ void PopupMysteriousSealOpen::Bind() {
 
 void PopupMysteriousSealOpen::SetOjbect(CampObjectBase& object, DimensionConsume& dc, Callback<> onSuccess,
                                         Callback<> onFail, bool isAd) {
-    hostObject_ = Handle<CampObjectBase>(object);
-    dimensionConsume_ = Handle<DimensionConsume>(dc);
-    succesCallback = std::move(onSuccess);
-    failCallback = std::move(onFail);
+    _hostObject = Handle<CampObjectBase>(object);
+    _dimensionConsume = Handle<DimensionConsume>(dc);
+    _succesCallback = std::move(onSuccess);
+    _failCallback = std::move(onFail);
 
-    for (const auto& slot : listIconContainer) slot->Object().SetActive(false);
+    for (const auto& slot : _listIconContainer) slot->Object().SetActive(false);
     const auto& record = object.Data();
     _containedID = record && record->DimensionData ? record->DimensionData->containedID : 0;
     if (const int slot = ObjectIconPanels::SealSlotFor(object.Size()); slot >= 0 && _containedID != 0) {
-        listIconContainer[slot]->SetContext(_containedID);
+        _listIconContainer[slot]->SetContext(_containedID);
     }
     if (_containedID == 0) Log::Error("The seal {} has no record of what it holds.", object.ObjectID());
 
     DrawTimer();
     ShowName(_containedID);
 
-    price = dc.Price();
-    textPrice->SetText(Utils::GetThreeDigitSeperatedString(price));
+    _price = dc.Price();
+    _textPrice->SetText(Utils::GetThreeDigitSeperatedString(_price));
 
     const bool adOffered = isAd && dc.IsDimensionRvOptionEnabled();
-    buttonAds->SetActive(adOffered);
-    buttonBuy->SetActive(!adOffered);
-    firstDescription->SetStringID(isAd ? firstADDescriptionStringIndex : firstDescriptionStringIndex);
-    secondDescription->SetStringID(isAd ? secondADDescriptionStringIndex : secondDescriptionStringIndex);
+    _buttonAds->SetActive(adOffered);
+    _buttonBuy->SetActive(!adOffered);
+    _firstDescription->SetStringID(isAd ? firstADDescriptionStringIndex : firstDescriptionStringIndex);
+    _secondDescription->SetStringID(isAd ? secondADDescriptionStringIndex : secondDescriptionStringIndex);
 }
 
 void PopupMysteriousSealOpen::ShowName(int containedID) {
@@ -106,18 +106,18 @@ void PopupMysteriousSealOpen::ShowName(int containedID) {
         const auto spec = specs.TryGetObjectSpec(containedID);
         if (!spec) return;
         const std::string name = Utils::GetLocalString(spec->StrIdObjName);
-        textItemName->SetText(
+        _textItemName->SetText(
             spec->StrIdLevel != 0 ? fmt::format("{} ({})", name, Utils::GetLocalString(spec->StrIdLevel)) : name);
         return;
     }
     const auto creature = specs.TryGetCreatureSpec(containedID);
     if (!creature) return;
-    textItemName->SetText(fmt::format("{} ({})", Utils::GetLocalString(creature->StrIdName),
-                                      Utils::GetLocalString(CreatureLevelStrings + creature->Level)));
+    _textItemName->SetText(fmt::format("{} ({})", Utils::GetLocalString(creature->StrIdName),
+                                       Utils::GetLocalString(CreatureLevelStrings + creature->Level)));
 }
 
 bool PopupMysteriousSealOpen::CheckObject(const CampObjectBase& obj) const {
-    return hostObject_ && hostObject_.Get() == &obj;
+    return _hostObject && _hostObject.Get() == &obj;
 }
 
 // The timer.
@@ -130,7 +130,7 @@ std::string PopupMysteriousSealOpen::FormatTimer(float remainSeconds) {
 }
 
 void PopupMysteriousSealOpen::DrawTimer() {
-    if (dimensionConsume_) textTimer->SetText(FormatTimer(dimensionConsume_->RemainSec()));
+    if (_dimensionConsume) _textTimer->SetText(FormatTimer(_dimensionConsume->RemainSec()));
 }
 
 void PopupMysteriousSealOpen::Update() {
@@ -138,22 +138,22 @@ void PopupMysteriousSealOpen::Update() {
 }
 
 std::string PopupMysteriousSealOpen::TimerText() const {
-    return textTimer->Text();
+    return _textTimer->Text();
 }
 
 bool PopupMysteriousSealOpen::IsBuyShown() const {
-    return buttonBuy->IsActiveSelf();
+    return _buttonBuy->IsActiveSelf();
 }
 
 bool PopupMysteriousSealOpen::IsAdShown() const {
-    return buttonAds->IsActiveSelf();
+    return _buttonAds->IsActiveSelf();
 }
 
 // Leaving. The fail callback runs at most once for each filling.
 
 void PopupMysteriousSealOpen::RunFail() {
-    succesCallback = {};
-    std::exchange(failCallback, {})();
+    _succesCallback = {};
+    std::exchange(_failCallback, {})();
 }
 
 void PopupMysteriousSealOpen::OnClose() {
@@ -171,9 +171,9 @@ void PopupMysteriousSealOpen::OnBuy() {
     try {
         Buy();
     } catch (const std::exception& error) {
-        if (hostObject_) {
-            FirebaseWrapper::SetCustomKey("hostObject_", hostObject_->Object().Name());
-            if (const auto& record = hostObject_->Data()) {
+        if (_hostObject) {
+            FirebaseWrapper::SetCustomKey("hostObject_", _hostObject->Object().Name());
+            if (const auto& record = _hostObject->Data()) {
                 FirebaseWrapper::SetCustomKey("hostObject_.data", record->ToString());
                 if (record->DimensionData) {
                     FirebaseWrapper::SetCustomKey("hostObject_.data.DimensionData",
@@ -186,44 +186,44 @@ void PopupMysteriousSealOpen::OnBuy() {
 }
 
 void PopupMysteriousSealOpen::Buy() {
-    if (hostObject_ && !hostObject_->IsHasData() && hostObject_->Campcell()) {
+    if (_hostObject && !_hostObject->IsHasData() && _hostObject->Campcell()) {
         // A seal that lost its record takes back the saved one that stands on its cell.
-        const std::string& name = hostObject_->Object().Name();
+        const std::string& name = _hostObject->Object().Name();
         const int objectID = std::atoi(name.substr(0, name.find('_')).c_str());
-        const CampCell& cell = *hostObject_->Campcell();
+        const CampCell& cell = *_hostObject->Campcell();
         if (const auto& saved = Global::DataMgr().CampObjectData()) {
             for (const auto& record : saved->Datas) {
                 if (record && record->ObjectID == objectID && record->PosX == cell.PosX() &&
                     record->PosY == cell.PosY()) {
-                    hostObject_->Initialize(record);
+                    _hostObject->Initialize(record);
                     break;
                 }
             }
         }
-        if (!hostObject_->IsHasData()) {
+        if (!_hostObject->IsHasData()) {
             Hide();
-            hostObject_->DespawnByDimension();
+            _hostObject->DespawnByDimension();
             FirebaseWrapper::LogException(std::runtime_error("ERROR_PopupMysteriousSealOpen_DataNull"));
-            succesCallback = {};
-            failCallback = {};
+            _succesCallback = {};
+            _failCallback = {};
             return;
         }
     }
 
     SUserData& user = *Global::DataMgr().CurUserData();
-    if (user.IsEnoughToSpendDiamond(price)) {
+    if (user.IsEnoughToSpendDiamond(_price)) {
         if (const auto lobby = Lobby::Registered()) lobby->CancelInfo();
         const bool isEvent = CampEngine::CurrentCampType() == eCampType::EVENT;
         const auto where = isEvent ? DiamondSpent::WHERE::EventMysteriousSeal : DiamondSpent::WHERE::Mysterious;
-        AppEventManager::Instance().DiamondSpent(price, user.Diamond, where, _containedID);
+        AppEventManager::Instance().DiamondSpent(_price, user.Diamond, where, _containedID);
         VelmoraAnalyticsManagerWrapper::Instance().LogCurrencySpend(
-            CurrencyData::Diamond, isEvent ? "EventMysteriousSeal" : "Mysterious", price);
-        user.SpendDiamond(price);
+            CurrencyData::Diamond, isEvent ? "EventMysteriousSeal" : "Mysterious", _price);
+        user.SpendDiamond(_price);
         if (isEvent) {
-            if (const auto event = Global::DataMgr().CurUserEventData()) event->AddEventDiamondSpend(price);
+            if (const auto event = Global::DataMgr().CurUserEventData()) event->AddEventDiamondSpend(_price);
         }
-        failCallback = {};
-        std::exchange(succesCallback, {})();
+        _failCallback = {};
+        std::exchange(_succesCallback, {})();
         Hide();
         return;
     }
@@ -260,18 +260,18 @@ void PopupMysteriousSealOpen::OnAdComplete() {
     events.SendRvComplete(Placement);
     PlayerPrefsManager::SetInt(AdCountKey, 1);
     PlayerPrefsManager::SetString(AdTimeKey, DateTime::UtcNow().ToString(TimeFormat));
-    const bool sealKnown = hostObject_ && hostObject_->IsHasData() && hostObject_->Data()->DimensionData;
+    const bool sealKnown = _hostObject && _hostObject->IsHasData() && _hostObject->Data()->DimensionData;
     const int containedID = sealKnown ? _containedID : 0;
     events.SendRvRewardGrant(Placement, containedID, LevelOf(containedID));
     events.SendRewardAdAppEvent(Placement);
     if (const CampBase* camp = CampEngine::GetCamp()) {
         for (const Handle<CampObjectBase>& object : camp->GetAllCampObjects()) {
-            if (!object || object == hostObject_) continue;
+            if (!object || object == _hostObject) continue;
             if (const auto seal = object->GetConsumeBehaviour().As<DimensionConsume>()) seal->HideAdsButton();
         }
     }
-    failCallback = {};
-    std::exchange(succesCallback, {})();
+    _failCallback = {};
+    std::exchange(_succesCallback, {})();
 }
 
 void PopupMysteriousSealOpen::OnAdCancel() {

@@ -49,19 +49,19 @@ private:
     void OnAdFail(E_ADMobFailureCause cause);
     void RunFail();
 
-    Handle<SceneObject> buttonBuy;
-    Handle<SceneObject> buttonAds;
-    Handle<Label> textTimer;
-    Handle<Label> textPrice;
-    Handle<LocalizationText> firstDescription;
-    Handle<LocalizationText> secondDescription;
-    int price = 0;
-    Handle<Label> textItemName;
-    std::array<Handle<PopupMysteriousSealSlot>, 4> listIconContainer;
-    Handle<CampObjectBase> hostObject_;
-    Handle<DimensionConsume> dimensionConsume_;
+    Handle<SceneObject> _buttonBuy;
+    Handle<SceneObject> _buttonAds;
+    Handle<Label> _textTimer;
+    Handle<Label> _textPrice;
+    Handle<LocalizationText> _firstDescription;
+    Handle<LocalizationText> _secondDescription;
+    int _price = 0;
+    Handle<Label> _textItemName;
+    std::array<Handle<PopupMysteriousSealSlot>, 4> _listIconContainer;
+    Handle<CampObjectBase> _hostObject;
+    Handle<DimensionConsume> _dimensionConsume;
     /// The content's id, kept for the reports after the seal has gone.
     int _containedID = 0;
-    Callback<> succesCallback;
-    Callback<> failCallback;
+    Callback<> _succesCallback;
+    Callback<> _failCallback;
 };

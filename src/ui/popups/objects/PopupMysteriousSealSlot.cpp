@@ -9,14 +9,14 @@
 REGISTER_COMPONENT(PopupMysteriousSealSlot);
 
 void PopupMysteriousSealSlot::Bind() {
-    imgIcon = Require<Image>("icon");
-    rectIcon = Require<Widget>("icon");
+    _imgIcon = Require<Image>("icon");
+    _rectIcon = Require<Widget>("icon");
 }
 
 void PopupMysteriousSealSlot::SetContext(int contextID) {
-    if (originalSize == Vec2(0)) originalSize = rectIcon->Size();
-    rectIcon->SetSize(originalSize);
+    if (_originalSize == Vec2(0)) _originalSize = _rectIcon->Size();
+    _rectIcon->SetSize(_originalSize);
     Object().SetActive(true);
-    IconManager::Instance().SetIconIntoImage(*imgIcon, contextID, std::floor(originalSize.x),
-                                             std::floor(originalSize.y));
+    IconManager::Instance().SetIconIntoImage(*_imgIcon, contextID, std::floor(_originalSize.x),
+                                             std::floor(_originalSize.y));
 }

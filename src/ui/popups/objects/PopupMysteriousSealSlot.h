@@ -14,7 +14,7 @@ public:
 private:
     void Bind() override;
 
-    Handle<Image> imgIcon;
-    Handle<Widget> rectIcon;
-    Vec2 originalSize{0};
+    Handle<Image> _imgIcon;
+    Handle<Widget> _rectIcon;
+    Vec2 _originalSize{0};
 };

@@ -13,17 +13,17 @@ void PopupObjectConsume::Bind() {
 }
 
 void PopupObjectConsume::SetObject(CampObjectBase& object, Callback<> onSuccess, Callback<> onFail) {
-    succesCallback = std::move(onSuccess);
-    failCallback = std::move(onFail);
+    _succesCallback = std::move(onSuccess);
+    _failCallback = std::move(onFail);
     _icons.Show(object);
 }
 
 void PopupObjectConsume::OnConfirm() {
     Hide();
-    std::exchange(succesCallback, {})();
+    std::exchange(_succesCallback, {})();
 }
 
 void PopupObjectConsume::OnClose() {
     Hide();
-    std::exchange(failCallback, {})();
+    std::exchange(_failCallback, {})();
 }

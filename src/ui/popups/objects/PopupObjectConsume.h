@@ -18,6 +18,6 @@ private:
     void OnClose();
 
     ObjectIconPanels _icons;
-    Callback<> succesCallback;
-    Callback<> failCallback;
+    Callback<> _succesCallback;
+    Callback<> _failCallback;
 };

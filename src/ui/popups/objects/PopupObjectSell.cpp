@@ -26,8 +26,8 @@ void PopupObjectSell::Bind() {
 
 void PopupObjectSell::SetObject(MODE mode, CampObjectBase& object, Callback<> onSuccess, Callback<> onFail) {
     _mode = mode;
-    succesCallback = std::move(onSuccess);
-    failCallback = std::move(onFail);
+    _succesCallback = std::move(onSuccess);
+    _failCallback = std::move(onFail);
     _icons.Show(object);
     _sellPanel->SetActive(mode == MODE::SELL);
     _dumpPanel->SetActive(mode == MODE::DUMP);
@@ -36,10 +36,10 @@ void PopupObjectSell::SetObject(MODE mode, CampObjectBase& object, Callback<> on
 
 void PopupObjectSell::OnConfirm() {
     Hide();
-    std::exchange(succesCallback, {})();
+    std::exchange(_succesCallback, {})();
 }
 
 void PopupObjectSell::OnClose() {
     Hide();
-    std::exchange(failCallback, {})();
+    std::exchange(_failCallback, {})();
 }

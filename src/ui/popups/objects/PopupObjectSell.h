@@ -26,6 +26,6 @@ private:
     Handle<SceneObject> _sellPanel;
     Handle<SceneObject> _dumpPanel;
     MODE _mode = MODE::SELL;
-    Callback<> succesCallback;
-    Callback<> failCallback;
+    Callback<> _succesCallback;
+    Callback<> _failCallback;
 };

@@ -36,8 +36,8 @@ void ChestUnlockPopupBase::SetObject(CampObjectBase& object, std::shared_ptr<Che
                                      Callback<> onFail) {
     _chestID = object.ObjectID();
     _chestSpec = std::move(chestspec);
-    succesCallback = std::move(onSuccess);
-    failCallback = std::move(onFail);
+    _succesCallback = std::move(onSuccess);
+    _failCallback = std::move(onFail);
     if (!_chestSpec) {
         // Without the chest's record there is no price to show: nothing is offered for sale.
         Log::Error("The chest {} has no chest record.", _chestID);
@@ -69,14 +69,14 @@ void ChestUnlockPopupBase::OnBuy() {
     const ObjectPayment::Purpose purpose{"LockedChest", DiamondSpent::WHERE::LockedChest, _chestID,
                                          Purchases::PurchaseWHERE::CHEST};
     if (!ObjectPayment::TryPay(_chestSpec->UnlockCurrencyType, _chestSpec->UnlockPrice, purpose)) return;
-    failCallback = {};
-    std::exchange(succesCallback, {})();
+    _failCallback = {};
+    std::exchange(_succesCallback, {})();
 }
 
 void ChestUnlockPopupBase::OnClose() {
     Hide();
-    succesCallback = {};
-    std::exchange(failCallback, {})();
+    _succesCallback = {};
+    std::exchange(_failCallback, {})();
 }
 
 // The locked chest.

@@ -37,8 +37,8 @@ private:
     std::vector<Handle<SceneObject>> _currencyIcons;
     int _chestID = 0;
     std::shared_ptr<ChestSpec> _chestSpec;
-    Callback<> succesCallback;
-    Callback<> failCallback;
+    Callback<> _succesCallback;
+    Callback<> _failCallback;
 };
 
 /// Unlocks a locked chest at once, for its price.

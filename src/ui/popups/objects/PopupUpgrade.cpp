@@ -49,8 +49,8 @@ void PopupUpgrade::Bind() {
 
 void PopupUpgrade::SetInfo(int objectID, Callback<> success, Callback<> fail) {
     _objectID = objectID;
-    succesCallback = std::move(success);
-    failCallback = std::move(fail);
+    _succesCallback = std::move(success);
+    _failCallback = std::move(fail);
     auto& specs = Global::SpecMgr();
     _upgradeSpec = specs.TryGetObjectUpgradeSpec(objectID);
     _beforeSpec = specs.TryGetObjectSpec(objectID);
@@ -134,12 +134,12 @@ void PopupUpgrade::OnBuy() {
                                                            Global::DataMgr().CurUserData()->Diamond, _objectID,
                                                            _beforeSpec->Level, _beforeSpec->ChainID);
     }
-    failCallback = {};
-    std::exchange(succesCallback, {})();
+    _failCallback = {};
+    std::exchange(_succesCallback, {})();
 }
 
 void PopupUpgrade::OnClose() {
     Hide();
-    succesCallback = {};
-    std::exchange(failCallback, {})();
+    _succesCallback = {};
+    std::exchange(_failCallback, {})();
 }

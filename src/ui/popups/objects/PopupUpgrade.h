@@ -14,7 +14,7 @@ struct ObjectUpgradeSpec;
 /// Upgrades an object into the next one for a price, and shows what the upgraded object makes.
 class PopupUpgrade final : public AbstractPopup {
 public:
-    void SetInfo(int objectID, Callback<> succesCallback, Callback<> failCallback);
+    void SetInfo(int objectID, Callback<> _succesCallback, Callback<> _failCallback);
 
     /// Entry i of the currency pictures stands for `eCurrencyType` i + 1.
     int ShownCurrencyIcon() const;
@@ -46,6 +46,6 @@ private:
     int _objectID = 0;
     std::shared_ptr<ObjectUpgradeSpec> _upgradeSpec;
     std::shared_ptr<ObjectSpec> _beforeSpec;
-    Callback<> succesCallback;
-    Callback<> failCallback;
+    Callback<> _succesCallback;
+    Callback<> _failCallback;
 };
