@@ -215,7 +215,7 @@ void UIDiscoveryAlertButton::Bind() {
 }
 
 void UIDiscoveryAlertButton::Init() {
-    targetObjectIds.clear();
+    _targetObjectIds.clear();
     if (_btnSelf && !_isBound) {
         _btnSelf->OnClick.Add(this, &UIDiscoveryAlertButton::OnClick);
         _isBound = true;
@@ -235,22 +235,22 @@ void UIDiscoveryAlertButton::Release() {
 }
 
 void UIDiscoveryAlertButton::RefreshEntries() {
-    targetObjectIds.clear();
+    _targetObjectIds.clear();
     const auto experience = Global::DataMgr().UserExperienceData();
     if (experience) {
         for (const int id : experience->GetDiscoveryAlertList()) {
             const auto& chain = Global::SpecMgr().TryGetObjectChainList(Utils::ParseObjectID(id).chainID);
             if (chain.empty() || !chain.front() || !chain.front()->IsShowChainList) continue;
-            if (std::ranges::find(targetObjectIds, id) == targetObjectIds.end()) targetObjectIds.push_back(id);
+            if (std::ranges::find(_targetObjectIds, id) == _targetObjectIds.end()) _targetObjectIds.push_back(id);
         }
     }
-    Object().SetActive(!targetObjectIds.empty());
+    Object().SetActive(!_targetObjectIds.empty());
 }
 
 void UIDiscoveryAlertButton::OnClick() {
-    if (targetObjectIds.empty()) return;
+    if (_targetObjectIds.empty()) return;
     if (const auto chain = Popups().Show<PopupChainInfo>(E_Resource::PopupChainInfo)) {
-        chain->SetChain(targetObjectIds.front());
+        chain->SetChain(_targetObjectIds.front());
     }
 }
 

@@ -65,7 +65,7 @@ class UIDiscoveryAlertButton final : public Component {
 public:
     void Init();
     void Release();
-    const std::vector<int>& TargetObjectIds() const { return targetObjectIds; }
+    const std::vector<int>& TargetObjectIds() const { return _targetObjectIds; }
 
 private:
     void Bind() override;
@@ -75,7 +75,7 @@ private:
     void OnClick();
 
     Handle<Button> _btnSelf;
-    std::vector<int> targetObjectIds;
+    std::vector<int> _targetObjectIds;
     bool _isBound = false;
 };
 

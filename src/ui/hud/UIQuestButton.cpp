@@ -72,7 +72,7 @@ std::vector<Handle<CampObjectBase>> UIQuestButton::GetQuestBehaviourList() const
 std::vector<Handle<CampObjectBase>> UIQuestButton::GetQuestBehaviourSortedList() const {
     std::vector<Handle<CampObjectBase>> list = GetQuestBehaviourList();
     if (list.size() < 2) return list;
-    const CampObjectBase* latest = latestChangedQuestBehaviour.Get();
+    const CampObjectBase* latest = _latestChangedQuestBehaviour.Get();
     std::ranges::stable_sort(list, [latest](const Handle<CampObjectBase>& a, const Handle<CampObjectBase>& b) {
         const bool completeA = IsComplete(*a), completeB = IsComplete(*b);
         if (completeA != completeB) return completeA;
@@ -85,9 +85,9 @@ std::vector<Handle<CampObjectBase>> UIQuestButton::GetQuestBehaviourSortedList()
 
 bool UIQuestButton::HasCompleteQuest(std::optional<std::vector<Handle<CampObjectBase>>> list) {
     if (!list) list = GetQuestBehaviourList();
-    hasCompleteQuest =
+    _hasCompleteQuest =
         std::ranges::any_of(*list, [](const Handle<CampObjectBase>& statue) { return statue && IsComplete(*statue); });
-    return hasCompleteQuest;
+    return _hasCompleteQuest;
 }
 
 void UIQuestButton::Init() {
@@ -109,9 +109,9 @@ void UIQuestButton::Init() {
 }
 
 void UIQuestButton::Release() {
-    delayedCall.Stop();
+    _delayedCall.Stop();
     HideSelectedHighlight();
-    latestSelectedQuestBehaviour = {};
+    _latestSelectedQuestBehaviour = {};
     if (CampEngine::IsConstructed()) {
         auto& quests = CampEngine::Mod_QuestMgr();
         quests.RemoveQuestBehaviourCountChangeEventListner(this);
@@ -138,15 +138,15 @@ void UIQuestButton::SetButtonState() {
 void UIQuestButton::OnStatueCountChanged() {
     if (!CampEngine::IsConstructed()) return;
     // Several changes in one frame make one redraw, at its end.
-    delayedCall.Stop();
-    delayedCall = ::StartRoutine(&CampEngine::Instance(), [](Handle<UIQuestButton> button) -> Routine {
+    _delayedCall.Stop();
+    _delayedCall = ::StartRoutine(&CampEngine::Instance(), [](Handle<UIQuestButton> button) -> Routine {
         co_await EndOfFrame();
         if (button) button->SetButtonState();
     }(Handle<UIQuestButton>(this)));
 }
 
 void UIQuestButton::OnStatueProgressed(CampObjectBase& statue) {
-    latestChangedQuestBehaviour = Handle<CampObjectBase>(&statue);
+    _latestChangedQuestBehaviour = Handle<CampObjectBase>(&statue);
     if (HasCompleteQuest()) {
         _btnOnAnimator->SetBool(QuestDone, true);
     } else {
@@ -163,7 +163,7 @@ void UIQuestButton::ShowMainIcons(bool main) {
 
 void UIQuestButton::OnCampChanged(const CampChangeEvent& event) {
     HideSelectedHighlight();
-    latestSelectedQuestBehaviour = {};
+    _latestSelectedQuestBehaviour = {};
     if (event.campType != eCampType::EVENT) {
         ShowMainIcons(true);
         return;
@@ -181,20 +181,20 @@ void UIQuestButton::OnCampChanged(const CampChangeEvent& event) {
 
 void UIQuestButton::OnEngineStateChanged(const CampEngineStageChangeEvent& event) {
     if (event.campState != eEngineState::SUSPEND) return;
-    latestChangedQuestBehaviour = {};
-    latestSelectedIndex = -1;
+    _latestChangedQuestBehaviour = {};
+    _latestSelectedIndex = -1;
 }
 
 void UIQuestButton::OnSelected(const CampEngineSelectEvent& event) {
     if (event.campObj || event.floatingObj || event.creature) {
-        latestChangedQuestBehaviour = {};
-        latestSelectedIndex = -1;
+        _latestChangedQuestBehaviour = {};
+        _latestSelectedIndex = -1;
     }
     HideSelectedHighlight();
 }
 
 void UIQuestButton::HideSelectedHighlight() {
-    if (latestSelectedQuestBehaviour) latestSelectedQuestBehaviour->HideForgottenStatueSelectedHighlight();
+    if (_latestSelectedQuestBehaviour) _latestSelectedQuestBehaviour->HideForgottenStatueSelectedHighlight();
 }
 
 void UIQuestButton::OnClick() {
@@ -209,9 +209,9 @@ void UIQuestButton::OnClick() {
         AppEventManager::Instance().SendQuestStatueButtonAppEvent("No Quest");
         return;
     }
-    int index = std::max(latestSelectedIndex + 1, 0);
+    int index = std::max(_latestSelectedIndex + 1, 0);
     if (index >= static_cast<int>(sorted.size())) index = 0;
-    latestSelectedIndex = index;
+    _latestSelectedIndex = index;
     const Handle<CampObjectBase>& statue = sorted[index];
 
     HideSelectedHighlight();
@@ -223,7 +223,7 @@ void UIQuestButton::OnClick() {
         const Vec3 place = cell->DisplayPos();
         CampEngine::Mod_CameraMgr().SetTweenMoveMainCamera(CameraSeconds, place.x, place.y);
     }
-    latestSelectedQuestBehaviour = statue;
+    _latestSelectedQuestBehaviour = statue;
     statue->ShowForgottenStatueSelectedHighlight();
-    AppEventManager::Instance().SendQuestStatueButtonAppEvent(hasCompleteQuest ? "Quest Completed" : "Normal");
+    AppEventManager::Instance().SendQuestStatueButtonAppEvent(_hasCompleteQuest ? "Quest Completed" : "Normal");
 }

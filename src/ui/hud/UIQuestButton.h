@@ -58,9 +58,9 @@ private:
     Handle<SceneObject> _eventPrefItemOn;
     Handle<SceneObject> _eventPrefItemOff;
 
-    int latestSelectedIndex = -1;
-    RoutineHandle delayedCall;
-    Handle<CampObjectBase> latestChangedQuestBehaviour;
-    Handle<CampObjectBase> latestSelectedQuestBehaviour;
-    bool hasCompleteQuest = false;
+    int _latestSelectedIndex = -1;
+    RoutineHandle _delayedCall;
+    Handle<CampObjectBase> _latestChangedQuestBehaviour;
+    Handle<CampObjectBase> _latestSelectedQuestBehaviour;
+    bool _hasCompleteQuest = false;
 };

@@ -360,9 +360,9 @@ void MainUITopBars::ThrowDiamond(int count) {
 // The cloud button.
 
 void MainUITopBars::Update() {
-    checkTime += Time::Delta();
-    if (checkTime < CloudStateInterval) return;
-    checkTime = 0;
+    _checkTime += Time::Delta();
+    if (_checkTime < CloudStateInterval) return;
+    _checkTime = 0;
     SetBtnState();
 }
 

@@ -111,7 +111,7 @@ private:
     Handle<WeeklyPassButton> _weeklyPassButton;
 
     CLOUD_STATE _cloudState = CLOUD_STATE::NO_USE_CLOUD;
-    float checkTime = 0;
+    float _checkTime = 0;
 };
 
 /// The button that takes the player back to the main camp.
