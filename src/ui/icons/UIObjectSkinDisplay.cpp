@@ -50,7 +50,7 @@ void UIObjectSkinDisplay::OnEnable() {
 
 void UIObjectSkinDisplay::OnDisable() {
     StopAllRoutines();
-    timeSinceLastRender = 0;
+    _timeSinceLastRender = 0;
 }
 
 void UIObjectSkinDisplay::OnDestroy() {
@@ -70,20 +70,20 @@ bool UIObjectSkinDisplay::TrySetObject(int targetid, const IconManager::VariantA
     skin->SetLocalRotation(0);
     skin->SetLocalScale(1);
     const IconManager::Measure measure = ObjectUIManager::TryGetObjectOptimizedSize(*skin);
-    targetSize = measure.size;
-    offset = measure.offset;
+    _targetSize = measure.size;
+    _offset = measure.offset;
     skin->SetParent(ObjectPos());
-    skin->SetLocalPosition(Vec3(-offset, 0));
+    skin->SetLocalPosition(Vec3(-_offset, 0));
     skin->SetLocalRotation(0);
     skin->SetLocalScale(1);
     skin->SetLayerOfTree(Layer(LayerName));
-    targetObject = skin;
+    _targetObject = skin;
     return true;
 }
 
 Handle<SceneObject> UIObjectSkinDisplay::TryGetObjectSkin(int targetid,
                                                           const IconManager::VariantAction& variantAction) {
-    targetSize = offset = Vec2(0);
+    _targetSize = _offset = Vec2(0);
     const auto spec = Global::SpecMgr().TryGetObjectSpec(targetid);
     if (!spec) {
         SRLog::LogErrorFormat("UIObjectSetter / GetObjectSkin / 오브젝트 스펙 없음 => {}", targetid);
@@ -104,7 +104,7 @@ Handle<SceneObject> UIObjectSkinDisplay::TryGetObjectSkin(int targetid,
 }
 
 Handle<SceneObject> UIObjectSkinDisplay::TryGetCreatureSkin(int targetid) {
-    targetSize = offset = Vec2(0);
+    _targetSize = _offset = Vec2(0);
     const auto spec = Global::SpecMgr().TryGetCreatureSpec(targetid);
     if (!spec) {
         SRLog::LogErrorFormat("UIObjectSetter / GetCreatureSkin / 크리쳐 스펙 없음 => {}", targetid);
@@ -137,24 +137,24 @@ void UIObjectSkinDisplay::Release() {
 }
 
 void UIObjectSkinDisplay::DestroyObject() {
-    if (targetObject) targetObject->DestroyImmediate();
-    targetObject = nullptr;
+    if (_targetObject) _targetObject->DestroyImmediate();
+    _targetObject = nullptr;
 }
 
 void UIObjectSkinDisplay::Update() {
-    if (!targetObject) return;
-    timeSinceLastRender += Time::RealDelta();
-    if (timeSinceLastRender <= timeBetweenFrames) return;
-    timeSinceLastRender = 0;
+    if (!_targetObject) return;
+    _timeSinceLastRender += Time::RealDelta();
+    if (_timeSinceLastRender <= _timeBetweenFrames) return;
+    _timeSinceLastRender = 0;
     CaptureFrame();
 }
 
 void UIObjectSkinDisplay::CaptureFrame() {
     RenderSystem& system = RenderSystem::Current();
     // The image shows the last picture until this one is taken, so it goes back to the pool only now.
-    std::shared_ptr<RenderTexture> shown = std::exchange(_texture, system.TemporaryTexture(Vec2Int(targetSize)));
+    std::shared_ptr<RenderTexture> shown = std::exchange(_texture, system.TemporaryTexture(Vec2Int(_targetSize)));
     Camera& camera = TargetCamera();
-    camera.SetOrthographicSize(targetSize.y / 2);
+    camera.SetOrthographicSize(_targetSize.y / 2);
     camera.SetTargetTexture(_texture);
     camera.Render();
     _img->SetColor(Opaque);

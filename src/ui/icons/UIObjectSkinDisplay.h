@@ -25,9 +25,9 @@ public:
     void DestroyObject();
 
     /// The skin shown, if any.
-    Handle<SceneObject> TargetObject() const { return targetObject; }
+    Handle<SceneObject> TargetObject() const { return _targetObject; }
     /// The size of the picture, in units of the world and pixels of the texture alike.
-    Vec2 TargetSize() const { return targetSize; }
+    Vec2 TargetSize() const { return _targetSize; }
 
 private:
     void Bind() override;
@@ -45,11 +45,11 @@ private:
     Camera& TargetCamera();
 
     Handle<Image> _img;
-    float timeBetweenFrames = 1.0f / 24;
-    float timeSinceLastRender = 0;
-    Handle<SceneObject> targetObject;
-    Vec2 targetSize{0};
-    Vec2 offset{0};
+    float _timeBetweenFrames = 1.0f / 24;
+    float _timeSinceLastRender = 0;
+    Handle<SceneObject> _targetObject;
+    Vec2 _targetSize{0};
+    Vec2 _offset{0};
     Handle<Camera> _targetCamera;
     Handle<SceneObject> _container;
     Handle<SceneObject> _objectPos;
