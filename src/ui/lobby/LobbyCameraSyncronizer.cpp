@@ -7,8 +7,8 @@
 REGISTER_COMPONENT(LobbyCameraSyncronizer);
 
 void LobbyCameraSyncronizer::SetCameras(Handle<Camera> mine, Handle<Camera> target) {
-    myCamera = std::move(mine);
-    targetCamera = std::move(target);
+    _myCamera = std::move(mine);
+    _targetCamera = std::move(target);
 }
 
 void LobbyCameraSyncronizer::Configure(const Properties& properties) {
@@ -16,5 +16,5 @@ void LobbyCameraSyncronizer::Configure(const Properties& properties) {
 }
 
 void LobbyCameraSyncronizer::LateUpdate() {
-    if (SyncSize && targetCamera && myCamera) myCamera->SetOrthographicSize(targetCamera->OrthographicSize());
+    if (SyncSize && _targetCamera && _myCamera) _myCamera->SetOrthographicSize(_targetCamera->OrthographicSize());
 }

@@ -15,6 +15,6 @@ private:
     void Configure(const Properties& properties) override;
     void LateUpdate() override;
 
-    Handle<Camera> myCamera;
-    Handle<Camera> targetCamera;
+    Handle<Camera> _myCamera;
+    Handle<Camera> _targetCamera;
 };
