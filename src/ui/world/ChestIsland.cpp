@@ -13,17 +13,17 @@
 REGISTER_COMPONENT(ChestIsland);
 
 void ChestIsland::Bind() {
-    pivotChest = Require("pivotChest");
-    sliderProgress = Require<Slider>("sliderProgress");
-    txtProgress = Require<Label>("txtProgress");
-    goCollectText = Require("goCollectText");
-    animator = Optional<Animator>();
+    _pivotChest = Require("pivotChest");
+    _sliderProgress = Require<Slider>("sliderProgress");
+    _txtProgress = Require<Label>("txtProgress");
+    _goCollectText = Require("goCollectText");
+    _animator = Optional<Animator>();
 }
 
 void ChestIsland::SetAnimTrigger(const std::string& trigger) {
-    if (!lastAnimation.empty() && trigger.find(lastAnimation) != std::string::npos) return;
-    lastAnimation = trigger;
-    if (animator) animator->SetTrigger(trigger);
+    if (!_lastAnimation.empty() && trigger.find(_lastAnimation) != std::string::npos) return;
+    _lastAnimation = trigger;
+    if (_animator) _animator->SetTrigger(trigger);
 }
 
 void ChestIsland::UpdateProgress(int earned, int goal) {
@@ -33,18 +33,18 @@ void ChestIsland::UpdateProgress(int earned, int goal) {
         return;
     }
     const int shown = std::min(earned, goal);
-    txtProgress->SetText(fmt::format("{}/{}", shown, goal));
-    sliderProgress->SetValue(static_cast<float>(shown) / static_cast<float>(goal));
+    _txtProgress->SetText(fmt::format("{}/{}", shown, goal));
+    _sliderProgress->SetValue(static_cast<float>(shown) / static_cast<float>(goal));
 }
 
 void ChestIsland::ShowSlider(bool show) {
-    sliderProgress->Object().SetActive(show);
+    _sliderProgress->Object().SetActive(show);
 }
 
 void ChestIsland::ShowProgress(bool show) {
-    txtProgress->Object().SetActive(show);
+    _txtProgress->Object().SetActive(show);
 }
 
 void ChestIsland::ShowCollect(bool show) {
-    goCollectText->SetActive(show);
+    _goCollectText->SetActive(show);
 }

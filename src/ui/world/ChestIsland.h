@@ -12,7 +12,7 @@ class Slider;
 /// It shows what its manager tells it.
 class ChestIsland final : public Component {
 public:
-    SceneObject& PivotChest() const { return *pivotChest; }
+    SceneObject& PivotChest() const { return *_pivotChest; }
     /// A trigger that the last one already contains is not fired again.
     void SetAnimTrigger(const std::string& trigger);
     void UpdateProgress(int earned, int goal);
@@ -20,16 +20,16 @@ public:
     void ShowProgress(bool show);
     void ShowCollect(bool show);
 
-    const std::string& LastAnimation() const { return lastAnimation; }
+    const std::string& LastAnimation() const { return _lastAnimation; }
 
 private:
     void Bind() override;
-    void OnRecycle() override { lastAnimation.clear(); }
+    void OnRecycle() override { _lastAnimation.clear(); }
 
-    Handle<SceneObject> pivotChest;
-    Handle<Slider> sliderProgress;
-    Handle<Label> txtProgress;
-    Handle<SceneObject> goCollectText;
-    Handle<Animator> animator;
-    std::string lastAnimation;
+    Handle<SceneObject> _pivotChest;
+    Handle<Slider> _sliderProgress;
+    Handle<Label> _txtProgress;
+    Handle<SceneObject> _goCollectText;
+    Handle<Animator> _animator;
+    std::string _lastAnimation;
 };

@@ -21,12 +21,12 @@ constexpr float ToastLift = 30;
 }  // namespace
 
 void UIAreaUnlock::Configure(const Properties& properties) {
-    properties.Read("maxGaugeSize", maxGaugeSize);
+    properties.Read("maxGaugeSize", _maxGaugeSize);
 }
 
 void UIAreaUnlock::Bind() {
-    gaugebar = Require<Widget>("gaugebar");
-    text = Require<Label>("text");
+    _gaugebar = Require<Widget>("gaugebar");
+    _text = Require<Label>("text");
     Require<Button>("tap")->OnClick.Add(this, &UIAreaUnlock::OnTapped);
 }
 
@@ -35,9 +35,9 @@ void UIAreaUnlock::SetCurrentStatus(int currentvalue, int requiredvalue) {
     _requiredPower = requiredvalue;
     const float share = static_cast<float>(currentvalue) / static_cast<float>(requiredvalue);
     // Nothing required is a full gauge, not a division by zero.
-    const float width = requiredvalue == 0 ? maxGaugeSize : std::min(maxGaugeSize * share, maxGaugeSize);
-    gaugebar->SetWidth(width);
-    text->SetText(std::to_string(currentvalue) + "/" + std::to_string(requiredvalue));
+    const float width = requiredvalue == 0 ? _maxGaugeSize : std::min(_maxGaugeSize * share, _maxGaugeSize);
+    _gaugebar->SetWidth(width);
+    _text->SetText(std::to_string(currentvalue) + "/" + std::to_string(requiredvalue));
 }
 
 void UIAreaUnlock::OnTapped() {

@@ -17,10 +17,10 @@ private:
     void Bind() override;
     void OnTapped();
 
-    Handle<Widget> gaugebar;
-    Handle<Label> text;
+    Handle<Widget> _gaugebar;
+    Handle<Label> _text;
     /// The width of a full gauge.
-    float maxGaugeSize = 90;
+    float _maxGaugeSize = 90;
     int _areaId = 0;
     int _currentPower = 0;
     int _requiredPower = 0;

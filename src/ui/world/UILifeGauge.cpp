@@ -19,8 +19,8 @@ void UILifeGauge::Configure(const Properties& properties) {
 }
 
 void UILifeGauge::Bind() {
-    gaugebar = Require<Widget>("gaugebar");
-    text = Require<Label>("text");
+    _gaugebar = Require<Widget>("gaugebar");
+    _text = Require<Label>("text");
 }
 
 void UILifeGauge::OnRecycle() {
@@ -31,8 +31,8 @@ void UILifeGauge::OnRecycle() {
 
 void UILifeGauge::Refresh() {
     const int width = maxlife == 0 ? 0 : std::min(showinglife * FullWidth / maxlife, FullWidth);
-    gaugebar->SetWidth(static_cast<float>(width));
-    text->SetText(prefix + std::to_string(showinglife) + "/" + std::to_string(maxlife));
+    _gaugebar->SetWidth(static_cast<float>(width));
+    _text->SetText(prefix + std::to_string(showinglife) + "/" + std::to_string(maxlife));
 }
 
 void UILifeGauge::PlayClarifyAction(int targetlife) {

@@ -31,7 +31,7 @@ private:
     void Bind() override;
     void OnRecycle() override;
 
-    Handle<Widget> gaugebar;
-    Handle<Label> text;
+    Handle<Widget> _gaugebar;
+    Handle<Label> _text;
     Tween _gaugeTween;
 };

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(UIRemainTimer);
 REGISTER_COMPONENT(UIPotRemainTimer);
 
 void UIRemainTimer::Bind() {
-    txtTimer = Require<Label>("txtTimer");
+    _txtTimer = Require<Label>("txtTimer");
     _btnAd = Optional<Button>("btnAd");
     // Its template starts it and its button hidden: the owner shows it when there is something to count down.
     if (_btnAd) _btnAd->OnClick.Add(this, &UIRemainTimer::OnClickAd);
@@ -40,7 +40,7 @@ std::string UIRemainTimer::TimerText(int sec) {
 void UIRemainTimer::UpdateTimer(int sec) {
     if (sec == displayedSec) return;
     displayedSec = sec;
-    txtTimer->SetText(TimerText(sec));
+    _txtTimer->SetText(TimerText(sec));
 }
 
 void UIRemainTimer::SetCreatureAwakeAdButton(bool isShow, int uID) {

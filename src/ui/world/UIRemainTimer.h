@@ -29,7 +29,7 @@ protected:
 private:
     void OnClickAd();
 
-    Handle<Label> txtTimer;
+    Handle<Label> _txtTimer;
     Handle<Button> _btnAd;
     /// So that the first update always draws.
     int displayedSec = std::numeric_limits<int>::max();

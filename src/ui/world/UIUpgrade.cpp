@@ -13,7 +13,7 @@
 REGISTER_COMPONENT(UIUpgrade);
 
 void UIUpgrade::Bind() {
-    txtPrice = Require<Label>("txtPrice");
+    _txtPrice = Require<Label>("txtPrice");
     _btnUpgrade = Optional<Button>("btnUpgrade");
     _goCoin = Require("goCoin");
     _goPearl = Require("goPearl");
@@ -43,7 +43,7 @@ void UIUpgrade::SetObjectInfo(int objectID, Callback<> successCallback, Callback
 
 void UIUpgrade::UpdatePrice(int price) {
     displayedValue = price;
-    txtPrice->SetText(std::to_string(price));
+    _txtPrice->SetText(std::to_string(price));
 }
 
 void UIUpgrade::OnClickUpgrade() {

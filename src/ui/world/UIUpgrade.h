@@ -22,7 +22,7 @@ private:
     void OnRecycle() override;
     void OnClickUpgrade();
 
-    Handle<Label> txtPrice;
+    Handle<Label> _txtPrice;
     Handle<Button> _btnUpgrade;
     Handle<SceneObject> _goCoin;
     Handle<SceneObject> _goPearl;
