@@ -21,14 +21,14 @@ constexpr float UpgradeEffectSeconds = 10;
 
 void Aquarium::InitAquarium() {
     const Handle<SceneObject> tag = NewSkin() ? NewSkin()->Object().FindDescendant("Ui_Upgrade") : nullptr;
-    uiUpgrade = tag ? tag->GetComponent<UIUpgrade>() : nullptr;
-    if (!uiUpgrade) return;
-    uiUpgrade->SetObjectInfo(ObjectID(), {this, &Aquarium::OnSuccess}, {this, &Aquarium::OnFail});
+    _uiUpgrade = tag ? tag->GetComponent<UIUpgrade>() : nullptr;
+    if (!_uiUpgrade) return;
+    _uiUpgrade->SetObjectInfo(ObjectID(), {this, &Aquarium::OnSuccess}, {this, &Aquarium::OnFail});
     ShowPriceTag(false);
 }
 
 void Aquarium::ShowPriceTag(bool show) {
-    if (uiUpgrade) uiUpgrade->Object().SetActive(show);
+    if (_uiUpgrade) _uiUpgrade->Object().SetActive(show);
 }
 
 void Aquarium::OnSelect() {

@@ -19,5 +19,5 @@ private:
     void OnFail() {}
     void ShowPriceTag(bool show);
 
-    Handle<UIUpgrade> uiUpgrade;
+    Handle<UIUpgrade> _uiUpgrade;
 };

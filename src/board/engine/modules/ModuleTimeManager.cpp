@@ -26,10 +26,10 @@ void ModuleTimeManager::OnSecondElapsed() {
 void ModuleTimeManager::OnPause(bool paused) {
     if (paused) {
         _paused = true;
-        pauseTime = DateTime::Now();
+        _pauseTime = DateTime::Now();
     } else if (std::exchange(_paused, false)) {
         // By the clock, which goes on in the background; the frame clock does not. One set back counts nothing.
-        const double seconds = (DateTime::Now() - pauseTime).TotalSeconds();
+        const double seconds = (DateTime::Now() - _pauseTime).TotalSeconds();
         APP_RESUMED.Emit(static_cast<float>(std::max(0.0, seconds)));
     }
 }

@@ -27,6 +27,6 @@ private:
 
     bool _paused = false;
     /// In local time.
-    DateTime pauseTime;
+    DateTime _pauseTime;
     float _fSecondTick = 0;
 };

@@ -35,37 +35,37 @@ void ModuleQuestManager::OnQuestEventOccured(const QuestEvent& evt) {
 }
 
 void ModuleQuestManager::NotifyQuestEventOccured(const QuestEvent& evt) const {
-    const auto found = dicQuestEventNotifier.find(evt.questType);
-    if (found != dicQuestEventNotifier.end()) found->second.Emit(evt.questInfo);
+    const auto found = _dicQuestEventNotifier.find(evt.questType);
+    if (found != _dicQuestEventNotifier.end()) found->second.Emit(evt.questInfo);
 }
 
 void ModuleQuestManager::AddQuestBehaviour(CampObjectBase& obj) {
-    std::erase_if(questBehaviours, [](const Handle<CampObjectBase>& listed) { return !listed; });
+    std::erase_if(_questBehaviours, [](const Handle<CampObjectBase>& listed) { return !listed; });
     const Handle<CampObjectBase> handle = obj;
-    if (std::ranges::find(questBehaviours, handle) != questBehaviours.end()) return;
-    questBehaviours.push_back(handle);
-    questBehaviourCountChangeEventNotifier.Emit();
+    if (std::ranges::find(_questBehaviours, handle) != _questBehaviours.end()) return;
+    _questBehaviours.push_back(handle);
+    _questBehaviourCountChangeEventNotifier.Emit();
 }
 
 void ModuleQuestManager::RemoveQuestBehaviour(CampObjectBase& obj) {
-    const auto found = std::ranges::find(questBehaviours, Handle<CampObjectBase>(obj));
-    if (found == questBehaviours.end()) return;
-    questBehaviours.erase(found);
-    questBehaviourCountChangeEventNotifier.Emit();
+    const auto found = std::ranges::find(_questBehaviours, Handle<CampObjectBase>(obj));
+    if (found == _questBehaviours.end()) return;
+    _questBehaviours.erase(found);
+    _questBehaviourCountChangeEventNotifier.Emit();
 }
 
 void ModuleQuestManager::HealedQuestBehaviour(CampObjectBase& obj) {
-    if (std::ranges::find(questBehaviours, Handle<CampObjectBase>(obj)) != questBehaviours.end()) {
-        questBehaviourCountChangeEventNotifier.Emit();
+    if (std::ranges::find(_questBehaviours, Handle<CampObjectBase>(obj)) != _questBehaviours.end()) {
+        _questBehaviourCountChangeEventNotifier.Emit();
     }
 }
 
 void ModuleQuestManager::OnInitMissionComplete() {
-    questBehaviourCountChangeEventNotifier.Emit();
+    _questBehaviourCountChangeEventNotifier.Emit();
 }
 
 void ModuleQuestManager::AddQuestBehaviourProgress(CampObjectBase& obj) {
-    questBehaviourAddProgressEventNotifier.Emit(obj);
+    _questBehaviourAddProgressEventNotifier.Emit(obj);
 }
 
 std::shared_ptr<QuestSpec> ModuleQuestManager::TryGetNewQuest() {

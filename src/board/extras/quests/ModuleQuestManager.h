@@ -31,19 +31,19 @@ public:
 
     template <typename T, typename Method>
     void AddQuestEventListener(QuestType type, T* owner, Method method) {
-        dicQuestEventNotifier[type].Add(owner, method);
+        _dicQuestEventNotifier[type].Add(owner, method);
     }
     template <typename Method>
     void RemoveQuestEventListner(QuestType type, OwnedBy owner, Method method) {
-        if (const auto found = dicQuestEventNotifier.find(type); found != dicQuestEventNotifier.end()) {
+        if (const auto found = _dicQuestEventNotifier.find(type); found != _dicQuestEventNotifier.end()) {
             found->second.Remove(std::move(owner), method);
         }
     }
     /// Of every listener for the type; which listener is asked about makes no difference.
     template <typename... Listener>
     int GetQuestEventListenerCount(QuestType type, const Listener&... /*listener*/) const {
-        const auto found = dicQuestEventNotifier.find(type);
-        return found == dicQuestEventNotifier.end() ? 0 : found->second.Count();
+        const auto found = _dicQuestEventNotifier.find(type);
+        return found == _dicQuestEventNotifier.end() ? 0 : found->second.Count();
     }
     void NotifyQuestEventOccured(const QuestEvent& evt) const;
 
@@ -57,37 +57,37 @@ public:
     void OnInitMissionComplete();
     void AddQuestBehaviourProgress(CampObjectBase& obj);
     /// The objects that carry a quest, in the order they came onto the board.
-    const std::vector<Handle<CampObjectBase>>& GetQuestBehaviourObjectList() const { return questBehaviours; }
+    const std::vector<Handle<CampObjectBase>>& GetQuestBehaviourObjectList() const { return _questBehaviours; }
 
     // Statues came or went; one of them made progress. Removing by owner alone takes all that it added.
     void AddQuestBehaviourCountChangeEventListner(Callback<> listener) {
-        questBehaviourCountChangeEventNotifier.Add(std::move(listener));
+        _questBehaviourCountChangeEventNotifier.Add(std::move(listener));
     }
     void RemoveQuestBehaviourCountChangeEventListner(OwnedBy owner) {
-        questBehaviourCountChangeEventNotifier.RemoveAll(std::move(owner));
+        _questBehaviourCountChangeEventNotifier.RemoveAll(std::move(owner));
     }
     void AddQuestBehaviourAddProgressEventListner(Callback<CampObjectBase&> listener) {
-        questBehaviourAddProgressEventNotifier.Add(std::move(listener));
+        _questBehaviourAddProgressEventNotifier.Add(std::move(listener));
     }
     void RemoveQuestBehaviourAddProgressEventListner(OwnedBy owner) {
-        questBehaviourAddProgressEventNotifier.RemoveAll(std::move(owner));
+        _questBehaviourAddProgressEventNotifier.RemoveAll(std::move(owner));
     }
 
     template <typename T, typename Method>
     void AddQuestBehaviourCountChangeEventListner(T* owner, Method method) {
-        questBehaviourCountChangeEventNotifier.Add(owner, method);
+        _questBehaviourCountChangeEventNotifier.Add(owner, method);
     }
     template <typename Method>
     void RemoveQuestBehaviourCountChangeEventListner(OwnedBy owner, Method method) {
-        questBehaviourCountChangeEventNotifier.Remove(std::move(owner), method);
+        _questBehaviourCountChangeEventNotifier.Remove(std::move(owner), method);
     }
     template <typename T, typename Method>
     void AddQuestBehaviourAddProgressEventListner(T* owner, Method method) {
-        questBehaviourAddProgressEventNotifier.Add(owner, method);
+        _questBehaviourAddProgressEventNotifier.Add(owner, method);
     }
     template <typename Method>
     void RemoveQuestBehaviourAddProgressEventListner(OwnedBy owner, Method method) {
-        questBehaviourAddProgressEventNotifier.Remove(std::move(owner), method);
+        _questBehaviourAddProgressEventNotifier.Remove(std::move(owner), method);
     }
 
     // Quests.
@@ -100,8 +100,8 @@ public:
 private:
     void OnQuestEventOccured(const QuestEvent& evt);
 
-    std::map<QuestType, Signal<Info>> dicQuestEventNotifier;
-    Signal<> questBehaviourCountChangeEventNotifier;
-    Signal<CampObjectBase&> questBehaviourAddProgressEventNotifier;
-    std::vector<Handle<CampObjectBase>> questBehaviours;
+    std::map<QuestType, Signal<Info>> _dicQuestEventNotifier;
+    Signal<> _questBehaviourCountChangeEventNotifier;
+    Signal<CampObjectBase&> _questBehaviourAddProgressEventNotifier;
+    std::vector<Handle<CampObjectBase>> _questBehaviours;
 };

@@ -59,22 +59,22 @@ SFXPlayerUnity& Sfx() {
 // The trail's look.
 
 void OrbSetter::Bind() {
-    trail_Circle = Require("trail_Circle");
-    trail_Diamond = Require("trail_Diamond");
-    trail_Star = Require("trail_Star");
-    trail_Heart = Require("trail_Heart");
+    _trail_Circle = Require("trail_Circle");
+    _trail_Diamond = Require("trail_Diamond");
+    _trail_Star = Require("trail_Star");
+    _trail_Heart = Require("trail_Heart");
 }
 
 void OrbSetter::Initialize() {
-    for (const auto& trail : {trail_Circle, trail_Diamond, trail_Star, trail_Heart}) trail->SetActive(false);
+    for (const auto& trail : {_trail_Circle, _trail_Diamond, _trail_Star, _trail_Heart}) trail->SetActive(false);
 }
 
 void OrbSetter::SetOrbPower(int power) {
     Initialize();
-    const Handle<SceneObject>& shown = power >= 1 && power <= 16        ? trail_Circle
-                                       : power >= 17 && power <= 1000   ? trail_Diamond
-                                       : power >= 1001 && power <= 9300 ? trail_Star
-                                                                        : trail_Heart;
+    const Handle<SceneObject>& shown = power >= 1 && power <= 16        ? _trail_Circle
+                                       : power >= 17 && power <= 1000   ? _trail_Diamond
+                                       : power >= 1001 && power <= 9300 ? _trail_Star
+                                                                        : _trail_Heart;
     shown->SetActive(true);
 }
 

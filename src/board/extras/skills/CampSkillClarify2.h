@@ -20,10 +20,10 @@ public:
 private:
     void Bind() override;
 
-    Handle<SceneObject> trail_Circle;
-    Handle<SceneObject> trail_Diamond;
-    Handle<SceneObject> trail_Star;
-    Handle<SceneObject> trail_Heart;
+    Handle<SceneObject> _trail_Circle;
+    Handle<SceneObject> _trail_Diamond;
+    Handle<SceneObject> _trail_Star;
+    Handle<SceneObject> _trail_Heart;
 };
 
 /// Throws healing orbs from a cell to the nearest dead land. An orb pours its power into its cell a little every frame;

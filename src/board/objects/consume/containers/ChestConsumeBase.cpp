@@ -51,7 +51,7 @@ Vec3 CellPosition(const CampObjectBase& host) {
 
 void ChestConsumeBase::Initialize(CampObjectBase& host) {
     ConsumeBehaviour::Initialize(host);
-    atLock = SkinPart<Animator>("Lock_scale/imgLock");
+    _atLock = SkinPart<Animator>("Lock_scale/imgLock");
 }
 
 void ChestConsumeBase::OnSpawn() {
@@ -60,43 +60,43 @@ void ChestConsumeBase::OnSpawn() {
 }
 
 void ChestConsumeBase::InitializeLockImage(bool locked) {
-    if (!atLock) return;
+    if (!_atLock) return;
     if (locked) {
-        atLock->SetTrigger("idle");
+        _atLock->SetTrigger("idle");
     } else {
-        atLock->SetBool("openidle", true);
+        _atLock->SetBool("openidle", true);
     }
 }
 
 void ChestConsumeBase::SetActiveLockImage(bool locked) {
-    if (atLock) atLock->SetTrigger(locked ? "idle" : "open");
+    if (_atLock) _atLock->SetTrigger(locked ? "idle" : "open");
 }
 
 bool ChestConsumeBase::ChooseContents() {
-    if (chestSpec) return true;
+    if (_chestSpec) return true;
     const std::optional<int> id = ChestContents::ChooseRecordID(*HostObject()->Spec(), TakeFixedContents());
     if (!id) return false;
-    logChestSpecID = *id;
-    chestSpec = Global::SpecMgr().TryGetChestSpec(*id);
+    _logChestSpecID = *id;
+    _chestSpec = Global::SpecMgr().TryGetChestSpec(*id);
     return true;
 }
 
 void ChestConsumeBase::OnConsume(Callback<bool> onFinished) {
-    consumeFinished = std::move(onFinished);
-    if (!ChooseContents()) return consumeFinished(false);
+    _consumeFinished = std::move(onFinished);
+    if (!ChooseContents()) return _consumeFinished(false);
 
     // Opening may end the chest's life; what the tutorial check needs is taken first.
     const int chainID = HostObject()->ChainID();
     if (Record().IsLocked) {
-        if (chestSpec) {
+        if (_chestSpec) {
             ShowConfirmUI();
         } else {
-            consumeFinished(false);
+            _consumeFinished(false);
         }
     } else if (!IsEventChest() && std::ranges::count(ConfirmedChains, chainID) > 0) {
-        ConfirmThen({this, [this] { consumeFinished(TrySpawnChestContents()); }});
+        ConfirmThen({this, [this] { _consumeFinished(TrySpawnChestContents()); }});
     } else {
-        consumeFinished(TrySpawnChestContents());
+        _consumeFinished(TrySpawnChestContents());
     }
 
     if (Global::DataMgr().MissionLevel() > GuidedChestMission && chainID >= FirstGuidedChain &&
@@ -112,9 +112,9 @@ void ChestConsumeBase::ShowConfirmUI() {
     if (IsEventChest()) {
         const auto popup =
             popups.Show<PopupObjectUnlock_Event_PaidChest>(E_Resource::PopupObjectUnlock_Event_PaidChest);
-        if (popup) popup->SetObject(*HostObject(), chestSpec, success, fail);
+        if (popup) popup->SetObject(*HostObject(), _chestSpec, success, fail);
     } else if (const auto popup = popups.Show<PopupObjectUnlock>(E_Resource::PopupObjectUnlock)) {
-        popup->SetObject(*HostObject(), chestSpec, success, fail);
+        popup->SetObject(*HostObject(), _chestSpec, success, fail);
     }
 }
 
@@ -126,23 +126,23 @@ void ChestConsumeBase::OnUnlockSuccess() {
     SetActiveLockImage(false);
     // Unlocking spends no use: the open chest stays for the next tap.
     const Handle<CampObjectBase> host = HostObject();
-    consumeFinished(false);
+    _consumeFinished(false);
     if (host) Lobby::Instance().ShowObjectInfo(*host);
 }
 
 void ChestConsumeBase::OnUnlockFail() {
-    consumeFinished(false);
+    _consumeFinished(false);
 }
 
 bool ChestConsumeBase::TrySpawnChestContents() {
-    if (!chestSpec) return false;
+    if (!_chestSpec) return false;
     const CampObjectBase& host = *HostObject();
     CheckMakeMysteriousSeal();
 
-    const std::vector<int> ids = ChestContents::RollResultIDs(*chestSpec);
+    const std::vector<int> ids = ChestContents::RollResultIDs(*_chestSpec);
     const ChestContents::Made made = ChestContents::MakeAndAnnounce(ids);
-    logContents =
-        fmt::format("[상자] 상자ID:{} 내용물ID:{} 갯수:{}", host.ObjectID(), logChestSpecID, made.objects.size());
+    _logContents =
+        fmt::format("[상자] 상자ID:{} 내용물ID:{} 갯수:{}", host.ObjectID(), _logChestSpecID, made.objects.size());
 
     if (!IsEventChest() && CampEngine::CurrentCampType() == eCampType::EVENT &&
         host.ConsumeType() == eConsumeType::CHEST) {
@@ -153,7 +153,7 @@ bool ChestConsumeBase::TrySpawnChestContents() {
             CampEngine::Mod_SkillMgr().AddCampFX("EffEventChestOpen", EventShopEffectSeconds, host.GetPosition());
         }
     }
-    chestSpec = nullptr;
+    _chestSpec = nullptr;
 
     Vec3 origin = CellPosition(host);
     origin.y += BubbleRise;
@@ -162,9 +162,9 @@ bool ChestConsumeBase::TrySpawnChestContents() {
 }
 
 void ChestConsumeBase::CheckMakeMysteriousSeal() {
-    if (chestSpec->DimensionCount < 1) return;
-    if (chestSpec->DiceDimension.IsEmpty()) return SRLog::LogError("[상자] 차원의 항아리 대상 갯수 0");
-    const std::optional<int> contents = chestSpec->DiceDimension.TryRollDice();
+    if (_chestSpec->DimensionCount < 1) return;
+    if (_chestSpec->DiceDimension.IsEmpty()) return SRLog::LogError("[상자] 차원의 항아리 대상 갯수 0");
+    const std::optional<int> contents = _chestSpec->DiceDimension.TryRollDice();
     if (!contents) return SRLog::LogError("[상자] 차원의 항아리 내용물 선택 실패...");
 
     const Handle<CampObjectBase> seal = CampEngine::TryCreateMysteriousSeal(*contents);
@@ -198,12 +198,12 @@ void ChestConsumeBase::ReportDeal(DealWithChest::DEAL deal) {
     const Handle<CampObjectBase> host = HostObject();
     const eConsumeType lockedKind = IsEventChest() ? eConsumeType::EVENT_LOCKED_CHEST : eConsumeType::LOCKED_CHEST;
     if (!host || !host->Spec() || host->ConsumeType() != lockedKind) return;
-    if (!ChooseContents() || !chestSpec) return;
-    if (chestSpec->UnlockCurrencyType != eCurrencyType::GEM_STONE) return;
+    if (!ChooseContents() || !_chestSpec) return;
+    if (_chestSpec->UnlockCurrencyType != eCurrencyType::GEM_STONE) return;
     if (IsEventChest()) {
-        AppEventManager::Instance().DealWithChestEvent(deal, chestSpec->UnlockPrice, host->ObjectID());
+        AppEventManager::Instance().DealWithChestEvent(deal, _chestSpec->UnlockPrice, host->ObjectID());
     } else {
-        AppEventManager::Instance().DealWithChest(deal, chestSpec->UnlockPrice, host->ObjectID());
+        AppEventManager::Instance().DealWithChest(deal, _chestSpec->UnlockPrice, host->ObjectID());
     }
 }
 

@@ -40,9 +40,9 @@ private:
     bool CheckTutorial() const;
     void ReportDeal(DealWithChest::DEAL deal);
 
-    std::shared_ptr<ChestSpec> chestSpec;
-    Callback<bool> consumeFinished;
-    Handle<Animator> atLock;
-    int logChestSpecID = -1;
-    std::string logContents;
+    std::shared_ptr<ChestSpec> _chestSpec;
+    Callback<bool> _consumeFinished;
+    Handle<Animator> _atLock;
+    int _logChestSpecID = -1;
+    std::string _logContents;
 };

@@ -29,19 +29,19 @@ constexpr float SellEffectSeconds = 2;
 
 bool CommunityRewardChestConsume::RollContents() {
     const std::optional<int> id = ChestContents::ChooseRecordID(*HostObject()->Spec(), 0);
-    chestSpec = id ? Global::SpecMgr().TryGetChestSpec(*id) : nullptr;
-    return static_cast<bool>(chestSpec);
+    _chestSpec = id ? Global::SpecMgr().TryGetChestSpec(*id) : nullptr;
+    return static_cast<bool>(_chestSpec);
 }
 
 void CommunityRewardChestConsume::OnSpawn() {
     ConsumeBehaviour::OnSpawn();
-    isAlreadyUsed = false;
+    _isAlreadyUsed = false;
     if (!RollContents()) HostObject()->DespawnByConsume();
 }
 
 void CommunityRewardChestConsume::OnConsume(Callback<bool> onFinished) {
-    if (isAlreadyUsed) return;
-    consumeFinished = std::move(onFinished);
+    if (_isAlreadyUsed) return;
+    _consumeFinished = std::move(onFinished);
     ShowPopupLike();
 }
 
@@ -53,20 +53,20 @@ void CommunityRewardChestConsume::ShowPopupLike() {
 }
 
 void CommunityRewardChestConsume::OpenChest() {
-    if (isAlreadyUsed) return;
+    if (_isAlreadyUsed) return;
     StartRoutine(OpenChestInternal());
 }
 
 Routine CommunityRewardChestConsume::OpenChestInternal() {
-    if (!chestSpec && !RollContents()) {
+    if (!_chestSpec && !RollContents()) {
         HostObject()->DespawnByConsume();
-        consumeFinished(false);
+        _consumeFinished(false);
         co_return;
     }
     CampObjectBase& host = *HostObject();
     const bool isQuick = host.ObjectID() == QuickChestID;
-    const ChestContents::Made made = ChestContents::MakeAndAnnounce(ChestContents::RollResultIDs(*chestSpec));
-    chestSpec = nullptr;
+    const ChestContents::Made made = ChestContents::MakeAndAnnounce(ChestContents::RollResultIDs(*_chestSpec));
+    _chestSpec = nullptr;
     Vec3 origin = host.Campcell() ? host.Campcell()->DisplayPos() : host.GetPosition();
     origin.y += OriginRise;
     if (const Handle<ObjectSkin> skin = host.NewSkin()) {
@@ -75,7 +75,7 @@ Routine CommunityRewardChestConsume::OpenChestInternal() {
             controller->SetTrigger("open");
         }
     }
-    isAlreadyUsed = true;
+    _isAlreadyUsed = true;
 
     if (isQuick) {
         ChestContents::ThrowOut(made.objects, origin, ThrowScatter, QuickRise, false);
@@ -90,5 +90,5 @@ Routine CommunityRewardChestConsume::OpenChestInternal() {
     }
     CampEngine::Mod_SkillMgr().AddCampFX("EffSellObject", SellEffectSeconds, HostObject()->GetPosition());
     CampEngine::DeselectCurrentObject();
-    consumeFinished(true);
+    _consumeFinished(true);
 }

@@ -21,7 +21,7 @@ private:
     void OnConsumeCanceled() {}
     Routine OpenChestInternal();
 
-    std::shared_ptr<ChestSpec> chestSpec;
-    bool isAlreadyUsed = false;
-    Callback<bool> consumeFinished;
+    std::shared_ptr<ChestSpec> _chestSpec;
+    bool _isAlreadyUsed = false;
+    Callback<bool> _consumeFinished;
 };

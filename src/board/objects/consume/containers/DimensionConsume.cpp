@@ -55,12 +55,12 @@ float CreatureSkinScale(int level) {
 
 void DimensionConsume::Initialize(CampObjectBase& host) {
     TimedOfferConsume::Initialize(host);
-    uiAdsButton = SkinPart("pivotUI/Button_SpeechADS");
-    pivotSkin = SkinPart("pivotSkin");
+    _uiAdsButton = SkinPart("pivotUI/Button_SpeechADS");
+    _pivotSkin = SkinPart("pivotSkin");
     if (const Handle<ObjectSkin> skin = host.NewSkin()) {
-        animator = skin->Object().GetComponent<Animator>();
+        _animator = skin->Object().GetComponent<Animator>();
         // The breaking animation tells when to hide the contents and when it has ended.
-        if (animator) {
+        if (_animator) {
             AnimEvtHandler& relay = skin->Object().GetOrAddComponent<AnimEvtHandler>();
             relay.AnimEvtIntNotification = {this, &DimensionConsume::OnPopAnimFinished};
         }
@@ -96,7 +96,7 @@ void DimensionConsume::SetHighestOrderInLayer(int highestOrderInLayer,
 
 void DimensionConsume::OnSpawn() {
     TimedOfferConsume::OnSpawn();
-    isPoped = false;
+    _isPoped = false;
     isShowPurchasePopup = false;
     pendingTimeOver = false;
     const float duration = CampEngine::CurrentCampType() == eCampType::EVENT
@@ -110,7 +110,7 @@ void DimensionConsume::OnSpawn() {
 }
 
 void DimensionConsume::OnTimerStarted() {
-    if (animator) animator->SetTrigger("idle");
+    if (_animator) _animator->SetTrigger("idle");
 }
 
 void DimensionConsume::SetContainedItem(int id) {
@@ -141,11 +141,11 @@ bool DimensionConsume::IsDailyAdAvailable() {
 }
 
 void DimensionConsume::RefreshAdsButton() {
-    if (!uiAdsButton) return;
+    if (!_uiAdsButton) return;
     const bool enabled = IsDimensionRvOptionEnabled();
-    uiAdsButton->SetActive(enabled);
-    if (!enabled || std::exchange(isAdsButtonWired, true)) return;
-    if (const auto button = uiAdsButton->GetComponent<Button>()) {
+    _uiAdsButton->SetActive(enabled);
+    if (!enabled || std::exchange(_isAdsButtonWired, true)) return;
+    if (const auto button = _uiAdsButton->GetComponent<Button>()) {
         button->OnClick.Add(this, [this] {
             if (const Handle<CampObjectBase> host = HostObject()) host->OnConsume(/*isAd=*/true);
         });
@@ -153,10 +153,10 @@ void DimensionConsume::RefreshAdsButton() {
 }
 
 void DimensionConsume::HideAdsButton() {
-    if (!uiAdsButton) return;
-    uiAdsButton->SetActive(false);
-    if (const auto button = uiAdsButton->GetComponent<Button>()) button->OnClick.RemoveAll(this);
-    isAdsButtonWired = false;
+    if (!_uiAdsButton) return;
+    _uiAdsButton->SetActive(false);
+    if (const auto button = _uiAdsButton->GetComponent<Button>()) button->OnClick.RemoveAll(this);
+    _isAdsButtonWired = false;
 }
 
 void DimensionConsume::OnConsume(Callback<bool> onFinished) {
@@ -168,8 +168,8 @@ void DimensionConsume::OnAdConsume(Callback<bool> onFinished) {
 }
 
 void DimensionConsume::OpenPurchasePopup(Callback<bool> onFinished, bool isAd) {
-    if (isPoped) return;
-    consumeFinished = std::move(onFinished);
+    if (_isPoped) return;
+    _consumeFinished = std::move(onFinished);
     isShowPurchasePopup = true;
     const auto popup = PopupManager::Instance().Show<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
     if (!popup) return OnPurchaseFail();
@@ -178,7 +178,7 @@ void DimensionConsume::OpenPurchasePopup(Callback<bool> onFinished, bool isAd) {
 }
 
 void DimensionConsume::OnPurchaseSuccess() {
-    if (std::exchange(isPoped, true)) return;
+    if (std::exchange(_isPoped, true)) return;
     isShowPurchasePopup = false;
     pendingTimeOver = false;
     HideAdsButton();
@@ -199,29 +199,29 @@ Routine DimensionConsume::Pop() {
     co_await Seconds(PopDelaySeconds);
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_unlock_jar);
     // A seal that plays no breaking animation has nothing to wait for.
-    if (!animator) co_return FinishPop();
-    animator->SetTrigger("pop");
+    if (!_animator) co_return FinishPop();
+    _animator->SetTrigger("pop");
 }
 
 void DimensionConsume::OnPopAnimFinished(int step) {
-    if (!isPoped) return;
+    if (!_isPoped) return;
     if (step == 1) DestroyHeldSkin();
     if (step == 2) FinishPop();
 }
 
 void DimensionConsume::FinishPop() {
-    consumeFinished(false);
+    _consumeFinished(false);
     CleanUp();
 }
 
 void DimensionConsume::OnPurchaseFail() {
-    consumeFinished(false);
+    _consumeFinished(false);
     OnPurchasePopupClosed();
 }
 
 void DimensionConsume::OnTimeOver() {
     // A paid seal is breaking already, and goes when its animation ends.
-    if (isPoped) return;
+    if (_isPoped) return;
     if (HostObject() && HostObject()->Data() && HostObject()->Data()->DimensionData) {
         ReportDeal(static_cast<int>(DealWithMysterious::DEAL::Dismissed));
     }
@@ -242,7 +242,7 @@ void DimensionConsume::CleanUp() {
 }
 
 void DimensionConsume::SpawnContainedItem() {
-    if (std::exchange(isReleased, true)) return;
+    if (std::exchange(_isReleased, true)) return;
     CampObjectBase& host = *HostObject();
     const int contained = GetHostObjectContainedID();
     CampCell* cell = host.Campcell();
@@ -265,9 +265,9 @@ void DimensionConsume::SpawnContainedItem() {
 
 void DimensionConsume::UpdateSkin() {
     const int contained = GetHostObjectContainedID();
-    if (contained == 0 || goSkin) return;
+    if (contained == 0 || _goSkin) return;
     // A skin without its own frame for the contents shows them in its middle.
-    SceneObject* parent = pivotSkin ? pivotSkin.Get() : nullptr;
+    SceneObject* parent = _pivotSkin ? _pivotSkin.Get() : nullptr;
     if (!parent && HostObject()->NewSkin()) parent = &HostObject()->NewSkin()->Object();
     ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
     const SpecManager& specs = Global::SpecMgr();
@@ -275,19 +275,19 @@ void DimensionConsume::UpdateSkin() {
     if (Utils::IsObjectID(contained)) {
         const auto spec = specs.TryGetObjectSpec(contained);
         if (!spec) return;
-        price = spec->DimensionPrice;
+        _price = spec->DimensionPrice;
         const auto skin = assets.GetObjectSkinWithoutCollider(spec->SkinName, spec->Level, spec->IsUsingCommonRss);
         if (skin && parent) {
             skin->Object().SetParent(*parent);
             skin->Object().SetLocalPosition(Vec3{0});
             skin->Object().SetLocalScale(
                 FittedScale(skin->TryGetSkinRect()).value_or(spec->SizeType == eSizeType::ONE_ONE ? 0.9f : 0.7f));
-            goSkin = skin->Object();
+            _goSkin = skin->Object();
         }
     } else {
         const auto spec = specs.TryGetCreatureSpec(contained);
         if (!spec) return;
-        price = spec->DimensionPrice;
+        _price = spec->DimensionPrice;
         const auto skin = assets.GetCreatureSkinWithoutCollider(spec->SkinName, spec->Level);
         if (skin && parent) {
             SceneObject& object = skin->Object();
@@ -299,24 +299,24 @@ void DimensionConsume::UpdateSkin() {
             object.SetLocalScale(
                 FittedScale(hasRect ? std::optional(rect) : std::nullopt).value_or(CreatureSkinScale(spec->Level)));
             SetOrderInLayerToZero(object.GetComponentsInChildren<SpriteRenderer>());
-            goSkin = object;
+            _goSkin = object;
         }
     }
-    if (GameConst::MysteriousSealPriceHalf && HostObject()->ChainID() == TempleSealChain) price /= 2;
+    if (GameConst::MysteriousSealPriceHalf && HostObject()->ChainID() == TempleSealChain) _price /= 2;
     // What the seal holds is part of what the player taps.
-    if (goSkin) RefitBox();
+    if (_goSkin) RefitBox();
 }
 
 std::optional<float> DimensionConsume::FittedScale(const std::optional<Rect>& skinRect) const {
-    const Handle<Widget> room = pivotSkin ? pivotSkin->GetComponent<Widget>() : nullptr;
+    const Handle<Widget> room = _pivotSkin ? _pivotSkin->GetComponent<Widget>() : nullptr;
     if (!skinRect || !room || skinRect->Size().x <= 0 || skinRect->Size().y <= 0) return std::nullopt;
     const Vec2 fit = room->Size() / skinRect->Size();
     return std::min({fit.x, fit.y, 1.0f});
 }
 
 void DimensionConsume::DestroyHeldSkin() {
-    if (goSkin) goSkin->Destroy();
-    goSkin = nullptr;
+    if (_goSkin) _goSkin->Destroy();
+    _goSkin = nullptr;
 }
 
 void DimensionConsume::OnSold() {
@@ -331,8 +331,8 @@ void DimensionConsume::ReportDeal(int deal) const {
     const auto type = static_cast<DealWithMysterious::DEAL>(deal);
     const int contained = GetHostObjectContainedID();
     if (CampEngine::CurrentCampType() == eCampType::EVENT) {
-        AppEventManager::Instance().EventDealWithMysterious(type, price, contained);
+        AppEventManager::Instance().EventDealWithMysterious(type, _price, contained);
     } else {
-        AppEventManager::Instance().DealWithMysterious(type, price, contained);
+        AppEventManager::Instance().DealWithMysterious(type, _price, contained);
     }
 }

@@ -25,7 +25,7 @@ public:
     /// The object or creature id inside.
     int GetHostObjectContainedID() const;
     /// The diamonds that break the seal.
-    int Price() const { return price; }
+    int Price() const { return _price; }
     /// Its contents may be had for an advertisement now.
     bool IsDimensionRvOptionEnabled() const;
     /// One advertisement a UTC day, for all seals together.
@@ -62,13 +62,13 @@ private:
     void DestroyHeldSkin();
     void ReportDeal(int deal) const;
 
-    Callback<bool> consumeFinished;
-    Handle<SceneObject> uiAdsButton;
-    Handle<SceneObject> pivotSkin;
-    Handle<SceneObject> goSkin;
-    int price = 0;
-    Handle<Animator> animator;
-    bool isPoped = false;
-    bool isReleased = false;
-    bool isAdsButtonWired = false;
+    Callback<bool> _consumeFinished;
+    Handle<SceneObject> _uiAdsButton;
+    Handle<SceneObject> _pivotSkin;
+    Handle<SceneObject> _goSkin;
+    int _price = 0;
+    Handle<Animator> _animator;
+    bool _isPoped = false;
+    bool _isReleased = false;
+    bool _isAdsButtonWired = false;
 };

@@ -33,19 +33,19 @@ constexpr float BubbleRadius = 50;
 
 void FireFlyMagicBoxConsume::Initialize(CampObjectBase& host) {
     TimedOfferConsume::Initialize(host);
-    goLockImage = SkinPart("imgLock");
-    if (goLockImage) atLock = goLockImage->GetComponent<Animator>();
+    _goLockImage = SkinPart("imgLock");
+    if (_goLockImage) _atLock = _goLockImage->GetComponent<Animator>();
 }
 
 void FireFlyMagicBoxConsume::OnSpawn() {
     TimedOfferConsume::OnSpawn();
     isShowPurchasePopup = false;
     pendingTimeOver = false;
-    if (atLock) {
+    if (_atLock) {
         if (Record().IsLocked) {
-            atLock->SetTrigger("idle");
+            _atLock->SetTrigger("idle");
         } else {
-            atLock->SetBool("openidle", true);
+            _atLock->SetBool("openidle", true);
         }
     }
     if (!Record().IsLocked) {
@@ -62,10 +62,10 @@ bool FireFlyMagicBoxConsume::IsTimeLimited() const {
 }
 
 std::shared_ptr<FireflyMagicBoxSpec> FireFlyMagicBoxConsume::SetSpec() {
-    if (!ffmSpec && Record().FireflymboxData) {
-        ffmSpec = Global::SpecMgr().TryGetFireflyMagicBoxSpec(Record().FireflymboxData->fid);
+    if (!_ffmSpec && Record().FireflymboxData) {
+        _ffmSpec = Global::SpecMgr().TryGetFireflyMagicBoxSpec(Record().FireflymboxData->fid);
     }
-    return ffmSpec;
+    return _ffmSpec;
 }
 
 void FireFlyMagicBoxConsume::OnSold() {
@@ -85,13 +85,13 @@ void FireFlyMagicBoxConsume::OnTimeOver() {
 }
 
 void FireFlyMagicBoxConsume::OnConsume(Callback<bool> onFinished) {
-    consumeFinished = std::move(onFinished);
+    _consumeFinished = std::move(onFinished);
     const int fid = Record().FireflymboxData ? Record().FireflymboxData->fid : 0;
     if (!SetSpec()) {
         SRLog::LogErrorFormat("반딧불상자 스펙 데이터 없음 fid = {}", fid);
-        return consumeFinished(false);
+        return _consumeFinished(false);
     }
-    if (!Record().IsLocked) return consumeFinished(TrySpawnChestContents());
+    if (!Record().IsLocked) return _consumeFinished(TrySpawnChestContents());
 
     isShowPurchasePopup = true;
     const auto popup = PopupManager::Instance().Show<PopupPurchaseEggPieceBox>(E_Resource::PopupPurchaseEggPieceBox);
@@ -108,17 +108,17 @@ void FireFlyMagicBoxConsume::OnUnlockSuccess() {
     Record().IsLocked = false;
     SetActiveLockImage(false);
     const Handle<CampObjectBase> host = HostObject();
-    consumeFinished(false);
+    _consumeFinished(false);
     if (const auto lobby = Lobby::Registered(); lobby && host) lobby->ShowObjectInfo(*host);
 }
 
 void FireFlyMagicBoxConsume::OnUnlockFail() {
-    consumeFinished(false);
+    _consumeFinished(false);
     OnPurchasePopupClosed();
 }
 
 void FireFlyMagicBoxConsume::SetActiveLockImage(bool locked) {
-    if (atLock) atLock->SetTrigger(locked ? "idle" : "open");
+    if (_atLock) _atLock->SetTrigger(locked ? "idle" : "open");
 }
 
 bool FireFlyMagicBoxConsume::TrySpawnChestContents() {
@@ -131,19 +131,19 @@ bool FireFlyMagicBoxConsume::TrySpawnChestContents() {
 
     std::vector<Handle<CampObjectBase>> made;
     bool isValuable = false;
-    logContents = fmt::format("[반딧불상자] 상자ID:{} 내용물ID:{} ", host.ObjectID(), spec->IID);
+    _logContents = fmt::format("[반딧불상자] 상자ID:{} 내용물ID:{} ", host.ObjectID(), spec->IID);
     constexpr std::string_view PairLogs[] = {" 보상1 보상ID:{}, 갯수:{}", " 보상2 보상ID:{}, 갯수:{}",
                                              " 보상3 보상ID:{}, 갯수:{}"};
     for (size_t pair = 0; pair < std::size(bonuses); ++pair) {
         const auto [id, count] = bonuses[pair];
-        logContents += fmt::format(fmt::runtime(PairLogs[pair]), id, count);
+        _logContents += fmt::format(fmt::runtime(PairLogs[pair]), id, count);
         for (int i = 0; i < count; ++i) {
             if (Utils::IsValuableItem(id)) isValuable = true;
             if (const auto object = CampEngine::Mod_ObjectFct().Make(id)) made.push_back(object);
         }
     }
-    logContents += fmt::format("  총 보상 갯수 ({})개 ", made.size());
-    logContents += fmt::format("  높은 가치 포함 : {} ", isValuable);
+    _logContents += fmt::format("  총 보상 갯수 ({})개 ", made.size());
+    _logContents += fmt::format("  높은 가치 포함 : {} ", isValuable);
 
     Global::SoundMgr().Sfx().Play(isValuable ? E_SFX::tovo_sfx_object_open_chest_valuable
                                              : E_SFX::tovo_sfx_object_open_chest_normal);
@@ -154,6 +154,6 @@ bool FireFlyMagicBoxConsume::TrySpawnChestContents() {
     AppEventManager::Instance().DiamondEarn(spec->DiamondCount, user.Diamond, DiamondEarn::WHERE::PURCHASE);
     VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Diamond, "Purchase", spec->DiamondCount);
     user.EarnDiamond(spec->DiamondCount);
-    ffmSpec = nullptr;
+    _ffmSpec = nullptr;
     return true;
 }

@@ -22,17 +22,17 @@ public:
     void OnUnlockFail();
     bool TrySpawnChestContents();
     void SetActiveLockImage(bool locked);
-    void SetFixedContents(int id) { fixedContentsID = id; }
+    void SetFixedContents(int id) { _fixedContentsID = id; }
 
 private:
     void OnTimeOver() override;
     bool IsTimeLimited() const override;
     std::shared_ptr<FireflyMagicBoxSpec> SetSpec();
 
-    std::shared_ptr<FireflyMagicBoxSpec> ffmSpec;
-    int fixedContentsID = 0;
-    Callback<bool> consumeFinished;
-    Handle<SceneObject> goLockImage;
-    Handle<Animator> atLock;
-    std::string logContents;
+    std::shared_ptr<FireflyMagicBoxSpec> _ffmSpec;
+    int _fixedContentsID = 0;
+    Callback<bool> _consumeFinished;
+    Handle<SceneObject> _goLockImage;
+    Handle<Animator> _atLock;
+    std::string _logContents;
 };

@@ -26,13 +26,13 @@ constexpr float CollectEffectSeconds = 1.5f;
 
 void NestConsume::Initialize(CampObjectBase& host) {
     ConsumeBehaviour::Initialize(host);
-    nestSpec = Global::SpecMgr().TryGetNestSpec(host.ObjectID());
-    if (!nestSpec) {
+    _nestSpec = Global::SpecMgr().TryGetNestSpec(host.ObjectID());
+    if (!_nestSpec) {
         SRLog::LogErrorFormat("[Error] 알둥지 {}의 스펙 정보가 없습니다.", host.ObjectID());
         return RemoveImmediate();
     }
     for (int i = 0; i < EggPictures; ++i) {
-        if (const auto egg = SkinPart(fmt::format("pivotEggs/imgEgg ({})", i))) listImgEggs.push_back(egg);
+        if (const auto egg = SkinPart(fmt::format("pivotEggs/imgEgg ({})", i))) _listImgEggs.push_back(egg);
     }
 }
 
@@ -40,7 +40,7 @@ void NestConsume::OnSpawn() {
     // A new nest rolls its eggs once; a loaded one keeps those it has left.
     ObjectConsumeDataToSave& consume = *Record().ConsumeData;
     if (consume.remainConsumeCount < 1) {
-        const std::optional<int> eggs = nestSpec->DiceEggCount.TryRollDice();
+        const std::optional<int> eggs = _nestSpec->DiceEggCount.TryRollDice();
         if (!eggs) {
             SRLog::LogErrorFormat("[Error] 알둥지 {}의 최대 알 갯수 계산중 오류 발생 .", HostObject()->ObjectID());
             return RemoveImmediate();
@@ -51,17 +51,17 @@ void NestConsume::OnSpawn() {
 }
 
 void NestConsume::UpdateImages() {
-    if (listImgEggs.size() != EggPictures) return;
+    if (_listImgEggs.size() != EggPictures) return;
     const int left = Record().ConsumeData->remainConsumeCount;
-    listImgEggs[0]->SetActive(left > 2);
-    listImgEggs[1]->SetActive(left > 1);
-    listImgEggs[2]->SetActive(true);
+    _listImgEggs[0]->SetActive(left > 2);
+    _listImgEggs[1]->SetActive(left > 1);
+    _listImgEggs[2]->SetActive(true);
 }
 
 void NestConsume::OnConsume(Callback<bool> onFinished) {
     CampObjectBase& host = *HostObject();
     bool isReleased = false;
-    if (const std::optional<int> egg = nestSpec->DiceEggResult.TryRollDice()) {
+    if (const std::optional<int> egg = _nestSpec->DiceEggResult.TryRollDice()) {
         isReleased = CampEngine::TrySpawnAndMoveObjectToNearCellBubblingGuranteed(host.Campcell(), *egg,
                                                                                   eAttachType::NEST_CONSUME_RELEASE);
         if (isReleased) EventManager::TriggerEvent(QuestEvent(QuestType::TAP_NEST, {.targetId = host.ChainID()}));

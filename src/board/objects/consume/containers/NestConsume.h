@@ -20,7 +20,7 @@ private:
     void TryDropWoodSign();
 
     /// Unused: the eggs left are the saved use count.
-    int eggCount = 0;
-    std::shared_ptr<NestSpec> nestSpec;
-    std::vector<Handle<SceneObject>> listImgEggs;
+    int _eggCount = 0;
+    std::shared_ptr<NestSpec> _nestSpec;
+    std::vector<Handle<SceneObject>> _listImgEggs;
 };

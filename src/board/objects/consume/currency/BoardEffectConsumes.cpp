@@ -48,12 +48,12 @@ void ManaStoneConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool
 
 void OrbConsume::OnSpawn() {
     SpecConsume::OnSpawn();
-    isPoped = false;
+    _isPoped = false;
     if (const auto bubble = SkinPart(DollBubble)) bubble->SetActive(false);
 }
 
 void OrbConsume::OnConsume(Callback<bool> onFinished) {
-    if (isPoped) return;
+    if (_isPoped) return;
     const int mission = Global::DataMgr().MissionLevel();
     if (std::ranges::count(OrbTutorialMissions, mission) > 0 &&
         CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) {
@@ -65,9 +65,9 @@ void OrbConsume::OnConsume(Callback<bool> onFinished) {
 void OrbConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) {
     if (HostObject()->SkinNameContains(DollSkin)) {
         if (const Handle<SceneObject> bubble = SkinPart(DollBubble)) {
-            delayPopObject = bubble;
+            _delayPopObject = bubble;
             bubble->SetActive(true);
-            isPoped = true;
+            _isPoped = true;
             // Ends with this life: a doll that is merged or sold meanwhile heals nothing.
             StartRoutine(DollHeal(spec, std::move(onFinished)));
             return;
@@ -84,7 +84,7 @@ void OrbConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFi
 Routine OrbConsume::DollHeal(ConsumeSpec spec, Callback<bool> onFinished) {
     co_await Seconds(DollDelaySeconds);
     Heal(spec);
-    isPoped = false;
+    _isPoped = false;
     onFinished(true);
 }
 

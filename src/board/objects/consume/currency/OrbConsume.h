@@ -16,6 +16,6 @@ private:
     Routine DollHeal(ConsumeSpec spec, Callback<bool> onFinished);
     void Heal(const ConsumeSpec& spec);
 
-    Handle<SceneObject> delayPopObject;
-    bool isPoped = false;
+    Handle<SceneObject> _delayPopObject;
+    bool _isPoped = false;
 };

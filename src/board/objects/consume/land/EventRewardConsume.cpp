@@ -68,14 +68,14 @@ PictureSize Measure(SceneObject& picture) {
 
 void EventRewardConsume::Initialize(CampObjectBase& host) {
     ConsumeBehaviour::Initialize(host);
-    pivotSkin = SkinPart("pivotSkin");
-    if (!pivotSkin) {
+    _pivotSkin = SkinPart("pivotSkin");
+    if (!_pivotSkin) {
         return SRLog::LogErrorFormat("[ EventRewardConsume ] ObjectID ({}) pivotSkin 트랜스폼을 찾지 못했습니다.",
                                      host.ObjectID());
     }
-    innerObjectFrame = SkinPart<SpriteRenderer>("InnerObjectFrame");
+    _innerObjectFrame = SkinPart<SpriteRenderer>("InnerObjectFrame");
     for (int n = 1; n <= TierWidgets; ++n) {
-        if (const auto widget = SkinPart(fmt::format("Img_b/txt_num_{}", n))) listLevelObject.emplace(n, widget);
+        if (const auto widget = SkinPart(fmt::format("Img_b/txt_num_{}", n))) _listLevelObject.emplace(n, widget);
     }
 }
 
@@ -89,7 +89,7 @@ void EventRewardConsume::OnSpawn() {
 }
 
 void EventRewardConsume::OnDespawn() {
-    rewardSpec = nullptr;
+    _rewardSpec = nullptr;
     CleanUpSkin();
 }
 
@@ -98,13 +98,13 @@ void EventRewardConsume::OnInactiveTab() {
 }
 
 void EventRewardConsume::LookUpTier() {
-    if (rewardSpec) return;
+    if (_rewardSpec) return;
     const auto campSpec = Global::SpecMgr().GetEventCampSpec();
     const CampCell* cell = HostObject()->Campcell();
     if (!campSpec || !cell) return;
     for (const auto& row : campSpec->tierRewardSpec.TierRewards) {
         if (row && row->AreaID == cell->Areaid()) {
-            rewardSpec = row;
+            _rewardSpec = row;
             UpdateSkin();
             return;
         }
@@ -121,7 +121,7 @@ Routine EventRewardConsume::InitializeDelayedInternal() {
         const auto& tiers = campSpec->tierRewardSpec.TierRewards;
         const auto next =
             std::ranges::find_if(tiers, [&](const auto& row) { return row && !event->IsTierClaimed(row->Tier); });
-        if (next == tiers.end() || !rewardSpec || (*next)->Tier != rewardSpec->Tier) co_return;
+        if (next == tiers.end() || !_rewardSpec || (*next)->Tier != _rewardSpec->Tier) co_return;
         const Handle<SceneObject> arrow = HostObject()->ShowArrowGuid();
         if (arrow && HostObject()->Size() == eSizeType::TWO_TWO) arrow->SetLocalPosition(LargeArrowPosition);
     } catch (const std::exception& error) {
@@ -146,15 +146,15 @@ void EventRewardConsume::GiveEventRewards(std::string& log) {
     if (!campSpec || !event) return;
     log += "2 ";
     LookUpTier();
-    if (!rewardSpec) return;
+    if (!_rewardSpec) return;
     log += "3 ";
-    if (event->IsTierClaimed(rewardSpec->Tier)) return HostObject()->DespawnByGiveReward();
+    if (event->IsTierClaimed(_rewardSpec->Tier)) return HostObject()->DespawnByGiveReward();
     log += "4 ";
-    if (!event->IsGoalAreaActivated(rewardSpec->AreaID)) return;
+    if (!event->IsGoalAreaActivated(_rewardSpec->AreaID)) return;
     log += "5 ";
-    Global::RewardedMgr().AddEventReward({.RewardObjectID = rewardSpec->RewardID, .Count = rewardSpec->Count});
+    Global::RewardedMgr().AddEventReward({.RewardObjectID = _rewardSpec->RewardID, .Count = _rewardSpec->Count});
     log += "6 ";
-    event->AddClaimedTier(rewardSpec->Tier);
+    event->AddClaimedTier(_rewardSpec->Tier);
     log += "7 ";
     bool isLast = true;
     int index = 0;
@@ -169,18 +169,18 @@ void EventRewardConsume::GiveEventRewards(std::string& log) {
     CampObjectBase& host = *HostObject();
     if (const Handle<ObjectSkin> skin = host.NewSkin()) skin->SetAnimationTrigger("pop");
     host.HideArrowGuide();
-    if (goSkin) {
-        if (const auto collider = goSkin->GetComponent<Collider>()) collider->SetEnabled(false);
+    if (_goSkin) {
+        if (const auto collider = _goSkin->GetComponent<Collider>()) collider->SetEnabled(false);
     }
     log += "9 ";
     if (const auto popup = PopupManager::Instance().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward)) {
-        popup->SetInfo(*rewardSpec, host.ObjectID(), isLast, {this, &EventRewardConsume::OnRewardPopupClosed});
+        popup->SetInfo(*_rewardSpec, host.ObjectID(), isLast, {this, &EventRewardConsume::OnRewardPopupClosed});
     }
     log += "10 ";
     host.SetTerminated();
     host.ClearSelfData();
     log += "11 ";
-    AppEventManager::Instance().EventEarnedReward(rewardSpec->Point, rewardSpec->Tier);
+    AppEventManager::Instance().EventEarnedReward(_rewardSpec->Point, _rewardSpec->Tier);
     if (isLast) AppEventManager::Instance().EventGetAllRewardVtsDiamond();
     log += " END";
 }
@@ -192,13 +192,13 @@ void EventRewardConsume::OnRewardPopupClosed() {
 }
 
 void EventRewardConsume::UpdateSkin() {
-    if (!rewardSpec) return;
-    for (const auto& [tier, widget] : listLevelObject) widget->SetActive(tier == rewardSpec->Tier);
+    if (!_rewardSpec) return;
+    for (const auto& [tier, widget] : _listLevelObject) widget->SetActive(tier == _rewardSpec->Tier);
     CleanUpSkin();
-    if (!pivotSkin) return;
+    if (!_pivotSkin) return;
 
-    const Handle<SceneObject> picture = Utils::IsObjectID(rewardSpec->RewardID) ? SetObjectSkin(rewardSpec->RewardID)
-                                                                                : SetCreatureSkin(rewardSpec->RewardID);
+    const Handle<SceneObject> picture = Utils::IsObjectID(_rewardSpec->RewardID) ? SetObjectSkin(_rewardSpec->RewardID)
+                                                                                : SetCreatureSkin(_rewardSpec->RewardID);
     if (picture) FitPicture(*picture);
 }
 
@@ -222,18 +222,18 @@ Handle<SceneObject> EventRewardConsume::SetCreatureSkin(int creatureID) {
 }
 
 void EventRewardConsume::FitPicture(SceneObject& picture) {
-    const Vec2 frameScale = innerObjectFrame ? innerObjectFrame->Object().LocalScale() : Vec2{1};
-    const Vec3 framePosition = innerObjectFrame ? innerObjectFrame->Object().LocalPosition() : Vec3{0};
+    const Vec2 frameScale = _innerObjectFrame ? _innerObjectFrame->Object().LocalScale() : Vec2{1};
+    const Vec3 framePosition = _innerObjectFrame ? _innerObjectFrame->Object().LocalPosition() : Vec3{0};
     const PictureSize measured = Measure(picture);
     const float fit =
         std::min(frameScale.x * FrameUnits / measured.size.x, frameScale.y * FrameUnits / measured.size.y);
-    pivotSkin->SetLocalScale(rewardSpec->RewardSize == 0 ? fit : fit * rewardSpec->RewardSize);
-    pivotSkin->SetLocalPosition({framePosition.x + rewardSpec->RewardPosOffsetX - measured.offset.x * fit,
-                                 framePosition.y + rewardSpec->RewardPosOffsetY - measured.offset.y * fit,
+    _pivotSkin->SetLocalScale(_rewardSpec->RewardSize == 0 ? fit : fit * _rewardSpec->RewardSize);
+    _pivotSkin->SetLocalPosition({framePosition.x + _rewardSpec->RewardPosOffsetX - measured.offset.x * fit,
+                                 framePosition.y + _rewardSpec->RewardPosOffsetY - measured.offset.y * fit,
                                  PictureDepth});
-    picture.SetParent(*pivotSkin);
+    picture.SetParent(*_pivotSkin);
     picture.SetLocalScale(1);
-    goSkin = picture;
+    _goSkin = picture;
 
     // A touch on the picture reaches the reward object.
     if (const auto collider = picture.GetComponent<Collider>()) {
@@ -243,6 +243,6 @@ void EventRewardConsume::FitPicture(SceneObject& picture) {
 }
 
 void EventRewardConsume::CleanUpSkin() {
-    if (goSkin) goSkin->Destroy();
-    goSkin = nullptr;
+    if (_goSkin) _goSkin->Destroy();
+    _goSkin = nullptr;
 }

@@ -36,9 +36,9 @@ private:
     void FitPicture(SceneObject& picture);
     void CleanUpSkin();
 
-    std::shared_ptr<EventTierReward> rewardSpec;
-    Handle<SceneObject> pivotSkin;
-    std::map<int, Handle<SceneObject>> listLevelObject;
-    Handle<SceneObject> goSkin;
-    Handle<SpriteRenderer> innerObjectFrame;
+    std::shared_ptr<EventTierReward> _rewardSpec;
+    Handle<SceneObject> _pivotSkin;
+    std::map<int, Handle<SceneObject>> _listLevelObject;
+    Handle<SceneObject> _goSkin;
+    Handle<SpriteRenderer> _innerObjectFrame;
 };

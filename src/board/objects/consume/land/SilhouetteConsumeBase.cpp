@@ -33,10 +33,10 @@ constexpr float DoneEffectSeconds = 5;
 
 void SilhouetteConsumeBase::Initialize(CampObjectBase& host) {
     ConsumeBehaviour::Initialize(host);
-    pivotSkin = SkinPart("pivotSkin");
-    particleReady = SkinPart("PTC_ObjectReady");
-    if (particleReady) particleReady->SetActive(false);
-    keyAnimator = SkinPart<Animator>("Key_scale/imgKey");
+    _pivotSkin = SkinPart("pivotSkin");
+    _particleReady = SkinPart("PTC_ObjectReady");
+    if (_particleReady) _particleReady->SetActive(false);
+    _keyAnimator = SkinPart<Animator>("Key_scale/imgKey");
 }
 
 void SilhouetteConsumeBase::OnSpawn() {
@@ -48,14 +48,14 @@ void SilhouetteConsumeBase::OnSpawn() {
     EventManager::AddSimpleEventListner(SimpleEventType::EVENT_GOAL_AREA_ACTIVATED, this,
                                         &SilhouetteConsumeBase::OnGoalAreaActivated);
     BindMarker({this, &SilhouetteConsumeBase::OnGiveRequested});
-    isalreadygivenstarted = false;
+    _isalreadygivenstarted = false;
     _campChanged = true;
     UpdateSkin();
 }
 
 void SilhouetteConsumeBase::OnDespawn() {
-    if (obSkin) obSkin->Object().Destroy();
-    obSkin = nullptr;
+    if (_obSkin) _obSkin->Object().Destroy();
+    _obSkin = nullptr;
     ClearMarker();
     HideShilouetteStatus();
 }
@@ -67,7 +67,7 @@ void SilhouetteConsumeBase::Update() {
 }
 
 void SilhouetteConsumeBase::LightReady() {
-    if (particleReady) particleReady->SetActive(MarkerStatus() == eShilhoutteUIStatus::TargetExists);
+    if (_particleReady) _particleReady->SetActive(MarkerStatus() == eShilhoutteUIStatus::TargetExists);
 }
 
 void SilhouetteConsumeBase::SetContainedItem(int id, int targetAreaID) {
@@ -79,17 +79,17 @@ void SilhouetteConsumeBase::SetContainedItem(int id, int targetAreaID) {
 
 void SilhouetteConsumeBase::UpdateSkin() {
     const int wanted = Saved().containedID;
-    if (wanted == 0 || obSkin) return;
+    if (wanted == 0 || _obSkin) return;
     const auto spec = Global::SpecMgr().TryGetObjectSpec(wanted);
     if (!spec) return SRLog::LogErrorFormat("ObjectSpec is null! => objectID : {}", wanted);
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,
                                                                                     spec->IsUsingCommonRss);
     if (!skin) return;
-    SceneObject* parent = pivotSkin ? pivotSkin.Get() : nullptr;
+    SceneObject* parent = _pivotSkin ? _pivotSkin.Get() : nullptr;
     if (!parent && HostObject()->NewSkin()) parent = &HostObject()->NewSkin()->Object();
     if (parent) skin->Object().SetParent(*parent);
     skin->Object().SetLocalPosition(Vec3{0});
-    obSkin = skin;
+    _obSkin = skin;
     RefitBox();
     ShowInMarker(*skin);
 }
@@ -99,33 +99,33 @@ void SilhouetteConsumeBase::OnConsume(Callback<bool> /*onFinished*/) {
 }
 
 void SilhouetteConsumeBase::ShowShilouetteStatus() {
-    if (!silhouetteStatus) {
-        silhouetteStatus = CampEngine::Mod_PrefabFct().GetItem(IsEventRewardTwin() ? "EventRewardSilhouetteStatus2"
+    if (!_silhouetteStatus) {
+        _silhouetteStatus = CampEngine::Mod_PrefabFct().GetItem(IsEventRewardTwin() ? "EventRewardSilhouetteStatus2"
                                                                                    : "EventRewardSilhouetteStatus1");
     }
-    if (!silhouetteStatus) return;
+    if (!_silhouetteStatus) return;
     Vec3 position = HostObject()->GetCenterPosition();
     position.y += StatusRise;
-    silhouetteStatus->Object().SetPosition(position);
-    silhouetteStatus->Object().SetActive(true);
-    statusTween.Kill();
-    statusTween = Tweens::DelayedCall(StatusSeconds, {this, &SilhouetteConsumeBase::HideShilouetteStatus});
+    _silhouetteStatus->Object().SetPosition(position);
+    _silhouetteStatus->Object().SetActive(true);
+    _statusTween.Kill();
+    _statusTween = Tweens::DelayedCall(StatusSeconds, {this, &SilhouetteConsumeBase::HideShilouetteStatus});
 }
 
 void SilhouetteConsumeBase::HideShilouetteStatus() {
-    statusTween.Kill();
-    if (silhouetteStatus) silhouetteStatus->Object().SetActive(false);
+    _statusTween.Kill();
+    if (_silhouetteStatus) _silhouetteStatus->Object().SetActive(false);
 }
 
 void SilhouetteConsumeBase::OnGiveRequested() {
-    if (isalreadygivenstarted) return;
+    if (_isalreadygivenstarted) return;
     const Handle<CampObjectBase> object = FindObjectToGive();
     CampCell* cell = HostObject()->Campcell();
     if (!object || !cell) {
         if (!IsEventRewardTwin()) _campChanged = true;
         return;
     }
-    isalreadygivenstarted = true;
+    _isalreadygivenstarted = true;
     ModuleSkillManager& skills = CampEngine::Mod_SkillMgr();
     if (IsEventRewardTwin()) {
         skills.AddThrowSilhouetteObject(*cell, *object, static_cast<EventRewardSilhouetteConsume&>(*this));
@@ -139,7 +139,7 @@ void SilhouetteConsumeBase::Given(Handle<CampObjectBase> givenObject) {
     SilhouetteDataToSave& saved = Saved();
     saved.isTargetGiven = true;
     RefreshMarker();
-    if (keyAnimator) keyAnimator->SetTrigger("open");
+    if (_keyAnimator) _keyAnimator->SetTrigger("open");
     LightReady();
 
     const int containedID = saved.containedID;

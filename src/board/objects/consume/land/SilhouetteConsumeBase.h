@@ -50,14 +50,14 @@ private:
     void LeaveForOpenedArea();
     void LightReady();
 
-    Handle<SceneObject> pivotSkin;
-    Handle<ObjectSkin> obSkin;
-    Handle<CampPoolItemContainer> silhouetteStatus;
-    Tween statusTween;
-    Handle<SceneObject> particleReady;
-    Handle<Animator> keyAnimator;
+    Handle<SceneObject> _pivotSkin;
+    Handle<ObjectSkin> _obSkin;
+    Handle<CampPoolItemContainer> _silhouetteStatus;
+    Tween _statusTween;
+    Handle<SceneObject> _particleReady;
+    Handle<Animator> _keyAnimator;
     bool _campChanged = false;
-    bool isalreadygivenstarted = false;
+    bool _isalreadygivenstarted = false;
 };
 
 /// The marker operations of a silhouette, the same for each kind of marker over it.

@@ -73,7 +73,7 @@ void ChargeReleaseConsume::RealTimeCharging() {
         elapsed -= chargeSpec->MinTime;
         ItemCharge();
     }
-    realtimeElapsed = static_cast<int>(elapsed);
+    _realtimeElapsed = static_cast<int>(elapsed);
 }
 
 void ChargeReleaseConsume::StartCharging() {
@@ -87,9 +87,9 @@ Routine ChargeReleaseConsume::DoCharging() {
         remainChargingTime = static_cast<float>(
             Random::Range(chargeSpec->MinTime, std::max(chargeSpec->MinTime + 1, chargeSpec->MaxTime)));
         data->chargeStarTime = DateTime::Now().Ticks();
-        if (realtimeElapsed != -1) {
-            remainChargingTime -= static_cast<float>(realtimeElapsed);
-            realtimeElapsed = -1;
+        if (_realtimeElapsed != -1) {
+            remainChargingTime -= static_cast<float>(_realtimeElapsed);
+            _realtimeElapsed = -1;
         }
         do {
             co_await NextFrame();

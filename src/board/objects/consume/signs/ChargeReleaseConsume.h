@@ -41,7 +41,7 @@ private:
     Routine DoCharging();
 
     RoutineHandle _charging;
-    int realtimeElapsed = -1;
+    int _realtimeElapsed = -1;
     bool _bIsCharging = false;
     float remainChargingTime = std::numeric_limits<float>::max();
 };
