@@ -72,10 +72,10 @@ int CreaturePowerOf(const MPCloudDataContainer& copy) {
 void CloudDataManager::Initialize() {
     _isCloudLoaded = false;
     _isCloudSaved = false;
-    onCloudSignInSuccess = {};
-    onCloudSignInFail = {};
-    serverDataLoadCallback = {};
-    serverDataSaveCallback = {};
+    _onCloudSignInSuccess = {};
+    _onCloudSignInFail = {};
+    _serverDataLoadCallback = {};
+    _serverDataSaveCallback = {};
     _serverDataLoadType = LoadType::NONE;
 
     _appliedCloudVersion = PlayerPrefsManager::GetInt(PlayerPrefsManager::CLOUD_DATA_VERSION, 0);
@@ -132,7 +132,7 @@ void CloudDataManager::ServerDataLoad(ServerDataLoadType type, Callback<bool, Se
         return;
     }
     _serverDataLoadType = type;
-    serverDataLoadCallback = std::move(callback);
+    _serverDataLoadCallback = std::move(callback);
     NetworkManager::Instance().UserLoad(isCover);
 }
 
@@ -140,8 +140,8 @@ void CloudDataManager::CancelLoad(ServerDataLoadType type, Callback<bool, Server
     Breadcrumb(fmt::format("Cloud / OnServerDataLoadCanceled / loadType: {}", NameOf(type)));
     _lastLoadError = ServerError::UNKNOWN;
     if (type == LoadType::ON_SAVE_BUTTON_CLICKED) {
-        const Callback<> onFail = std::exchange(onCloudSignInFail, {});
-        onCloudSignInSuccess = {};
+        const Callback<> onFail = std::exchange(_onCloudSignInFail, {});
+        _onCloudSignInSuccess = {};
         onFail();
     }
     callback(false, ServerError::UNKNOWN);
@@ -152,15 +152,15 @@ void CloudDataManager::ServerDataLoad_OnSaveButtonClicked(Callback<> onSuccess, 
     Breadcrumb("Cloud / ServerDataLoad_OnSaveButtonClicked / callfrom: (" + callfrom + ")");
     if (_serverDataLoadType != LoadType::NONE) {
         // The running load keeps its own sign-in callbacks; the refusal goes to this one's alone.
-        Callback<> runningSuccess = std::exchange(onCloudSignInSuccess, std::move(onSuccess));
-        Callback<> runningFail = std::exchange(onCloudSignInFail, std::move(onFail));
+        Callback<> runningSuccess = std::exchange(_onCloudSignInSuccess, std::move(onSuccess));
+        Callback<> runningFail = std::exchange(_onCloudSignInFail, std::move(onFail));
         ServerDataLoad(LoadType::ON_SAVE_BUTTON_CLICKED, {}, true);
-        onCloudSignInSuccess = std::move(runningSuccess);
-        onCloudSignInFail = std::move(runningFail);
+        _onCloudSignInSuccess = std::move(runningSuccess);
+        _onCloudSignInFail = std::move(runningFail);
         return;
     }
-    onCloudSignInSuccess = std::move(onSuccess);
-    onCloudSignInFail = std::move(onFail);
+    _onCloudSignInSuccess = std::move(onSuccess);
+    _onCloudSignInFail = std::move(onFail);
     ServerDataLoad(LoadType::ON_SAVE_BUTTON_CLICKED, {}, true);
 }
 
@@ -175,7 +175,7 @@ void CloudDataManager::ServerDataLoad_ForDataSave(Callback<bool> callback) {
         callback(false);
         return;
     }
-    serverDataSaveCallback = std::move(callback);
+    _serverDataSaveCallback = std::move(callback);
     ServerDataLoad(LoadType::DATA_SAVE, {}, true);
 }
 
@@ -201,13 +201,13 @@ void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContai
     switch (_serverDataLoadType) {
         case LoadType::DATA_SAVE:
             if (AbleAutoUploadCloudData()) {
-                ServerDataSave(std::exchange(serverDataSaveCallback, {}), true);
+                ServerDataSave(std::exchange(_serverDataSaveCallback, {}), true);
                 NetworkManager::Instance().VersionRequest();
             } else {
                 AppEventManager::Instance().SendErrorCloudSaveFailed(
                     Reason::ETC,
                     "CloudDataManager.OnServerDataLoadSuccess() / type: DATA_SAVE, AbleAutoUploadCloudData: false");
-                std::exchange(serverDataSaveCallback, {})(false);
+                std::exchange(_serverDataSaveCallback, {})(false);
             }
             break;
         case LoadType::DATA_AUTOSAVE:
@@ -216,8 +216,8 @@ void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContai
             StartAutoSaveTimer();
             break;
         case LoadType::ON_SAVE_BUTTON_CLICKED: {
-            const Callback<> onSuccess = std::exchange(onCloudSignInSuccess, {});
-            onCloudSignInFail = {};
+            const Callback<> onSuccess = std::exchange(_onCloudSignInSuccess, {});
+            _onCloudSignInFail = {};
             onSuccess();
             break;
         }
@@ -240,14 +240,14 @@ void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
         case LoadType::DATA_SAVE:
             // With no copy on the server there is nothing to overwrite: upload, as the auto-save does.
             if (noCopyYet && AbleAutoUploadCloudData()) {
-                ServerDataSave(std::exchange(serverDataSaveCallback, {}), true);
+                ServerDataSave(std::exchange(_serverDataSaveCallback, {}), true);
             } else {
-                std::exchange(serverDataSaveCallback, {})(false);
+                std::exchange(_serverDataSaveCallback, {})(false);
             }
             break;
         case LoadType::ON_SAVE_BUTTON_CLICKED: {
-            const Callback<> onFail = std::exchange(onCloudSignInFail, {});
-            onCloudSignInSuccess = {};
+            const Callback<> onFail = std::exchange(_onCloudSignInFail, {});
+            _onCloudSignInSuccess = {};
             onFail();
             break;
         }
@@ -264,7 +264,7 @@ void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
 
 void CloudDataManager::EndLoad(bool success, ServerError error) {
     _serverDataLoadType = LoadType::NONE;
-    std::exchange(serverDataLoadCallback, {})(success, error);
+    std::exchange(_serverDataLoadCallback, {})(success, error);
     PopupManager::Instance().Hide(E_Resource::PopupCloud_Loading);
 }
 

@@ -107,12 +107,12 @@ private:
     bool _isCloudLoaded = false;
     bool _isCloudSaved = false;
     bool _isTransferAwaitingChoice = false;
-    Callback<> onCloudSignInSuccess;
-    Callback<> onCloudSignInFail;
+    Callback<> _onCloudSignInSuccess;
+    Callback<> _onCloudSignInFail;
     ServerDataLoadType _serverDataLoadType = ServerDataLoadType::NONE;
-    Callback<bool, ServerError> serverDataLoadCallback;
+    Callback<bool, ServerError> _serverDataLoadCallback;
     /// The upload callback of a `DATA_SAVE` load, until the load has ended.
-    Callback<bool> serverDataSaveCallback;
+    Callback<bool> _serverDataSaveCallback;
     ServerError _lastLoadError = ServerError::UNKNOWN;
     RoutineHandle _timer;
 };

@@ -190,7 +190,7 @@ void PopupCloud_4::SetData(const CloudPopupShowData& data, bool isForceLoad) {
     _localClearMissionIsland->SetText(fmt::format("{}", data.LocalClearMissionIsland));
     _localCreaturePower->SetText(fmt::format("{}", data.LocalCreaturePower));
 
-    isDisableLocalData = isForceLoad;
+    _isDisableLocalData = isForceLoad;
     _errorCover->SetActive(isForceLoad);
     // A button that cannot be used neither sounds nor acts.
     _useLocal->SetInteractable(!isForceLoad);
@@ -208,7 +208,7 @@ void PopupCloud_4::OnButtonUseCloud() {
 }
 
 void PopupCloud_4::OnButtonUseLocal() {
-    if (isDisableLocalData) return;
+    if (_isDisableLocalData) return;
     Popups().Show(E_Resource::PopupCloud_5, 1);
     Hide();
 }

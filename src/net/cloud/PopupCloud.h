@@ -67,7 +67,7 @@ private:
     Handle<Label> _localCreaturePower;
     Handle<SceneObject> _errorCover;
     Handle<Button> _useLocal;
-    bool isDisableLocalData = false;
+    bool _isDisableLocalData = false;
 };
 
 /// Asks whether the local state, kept over the cloud copy, goes up to the cloud.

@@ -41,47 +41,47 @@ void SetActiveIfChanged(SceneObject& panel, bool active) {
 }  // namespace
 
 void PopupDataTransfer::Bind() {
-    btnClose = BindButton("close", &PopupDataTransfer::OnButtonClose);
-    panel_main = Require("panel_main");
-    btn_main_dataMigration = BindButton("btn_main_dataMigration", &PopupDataTransfer::OnButtonDataMigration);
-    btn_main_getData = BindButton("btn_main_getData", &PopupDataTransfer::OnButtonGetData);
-    panel_dataMigration = Require("panel_dataMigration");
-    text_dataMigration_key = Require<Label>("text_dataMigration_key");
-    text_dataMigration_remainTime = Require<Label>("text_dataMigration_remainTime");
-    panel_getData = Require("panel_getData");
-    input_getData = Require<TextInput>("input_getData");
-    btn_getData = BindButton("btn_getData", &PopupDataTransfer::OnButtonSubmitKey);
+    _btnClose = BindButton("close", &PopupDataTransfer::OnButtonClose);
+    _panel_main = Require("panel_main");
+    _btn_main_dataMigration = BindButton("btn_main_dataMigration", &PopupDataTransfer::OnButtonDataMigration);
+    _btn_main_getData = BindButton("btn_main_getData", &PopupDataTransfer::OnButtonGetData);
+    _panel_dataMigration = Require("panel_dataMigration");
+    _text_dataMigration_key = Require<Label>("text_dataMigration_key");
+    _text_dataMigration_remainTime = Require<Label>("text_dataMigration_remainTime");
+    _panel_getData = Require("panel_getData");
+    _input_getData = Require<TextInput>("input_getData");
+    _btn_getData = BindButton("btn_getData", &PopupDataTransfer::OnButtonSubmitKey);
 }
 
 void PopupDataTransfer::SetView(ViewType type) {
-    currentType = type;
-    SetActiveIfChanged(*panel_main, type == ViewType::MAIN);
-    SetActiveIfChanged(*panel_dataMigration, type == ViewType::DATA_MIGRATION);
-    SetActiveIfChanged(*panel_getData, type == ViewType::GET_DATA);
+    _currentType = type;
+    SetActiveIfChanged(*_panel_main, type == ViewType::MAIN);
+    SetActiveIfChanged(*_panel_dataMigration, type == ViewType::DATA_MIGRATION);
+    SetActiveIfChanged(*_panel_getData, type == ViewType::GET_DATA);
     switch (type) {
         case ViewType::DATA_MIGRATION:
-            if (!key.empty() && keyExpireTime > DateTime::UtcNow()) {
+            if (!_key.empty() && _keyExpireTime > DateTime::UtcNow()) {
                 ShowKey();
             } else {
-                text_dataMigration_key->SetText("");
-                text_dataMigration_remainTime->SetText("");
+                _text_dataMigration_key->SetText("");
+                _text_dataMigration_remainTime->SetText("");
                 SaveDataBeforeLoadKey();
             }
             break;
-        case ViewType::GET_DATA: input_getData->SetText(""); break;
+        case ViewType::GET_DATA: _input_getData->SetText(""); break;
         case ViewType::MAIN: break;
     }
 }
 
 void PopupDataTransfer::Update() {
-    if (IsHide() || currentType != ViewType::DATA_MIGRATION || key.empty()) return;
-    const TimeSpan remaining = keyExpireTime - DateTime::UtcNow();
+    if (IsHide() || _currentType != ViewType::DATA_MIGRATION || _key.empty()) return;
+    const TimeSpan remaining = _keyExpireTime - DateTime::UtcNow();
     if (remaining <= TimeSpan()) {
         ForgetKey();
         SetView(ViewType::MAIN);
         return;
     }
-    text_dataMigration_remainTime->SetText(MinutesAndSeconds(remaining));
+    _text_dataMigration_remainTime->SetText(MinutesAndSeconds(remaining));
 }
 
 // The old device.
@@ -117,8 +117,8 @@ void PopupDataTransfer::OnAuthKeySuccess(const AuthKeyRes& answer) {
         return;
     }
     FirebaseWrapper::Log("PopupDataTransfer / OnAuthKeySuccess()");
-    key = answer.key;
-    keyExpireTime = DateTime::UtcNow().AddSeconds(answer.remain_time);
+    _key = answer.key;
+    _keyExpireTime = DateTime::UtcNow().AddSeconds(answer.remain_time);
     ShowKey();
 }
 
@@ -128,21 +128,21 @@ void PopupDataTransfer::OnAuthKeyFail(ServerError error) {
 }
 
 void PopupDataTransfer::ShowKey() {
-    text_dataMigration_key->SetText(key);
-    text_dataMigration_remainTime->SetText(MinutesAndSeconds(keyExpireTime - DateTime::UtcNow()));
+    _text_dataMigration_key->SetText(_key);
+    _text_dataMigration_remainTime->SetText(MinutesAndSeconds(_keyExpireTime - DateTime::UtcNow()));
 }
 
 void PopupDataTransfer::ForgetKey() {
-    key.clear();
-    keyExpireTime = {};
-    text_dataMigration_key->SetText("");
-    text_dataMigration_remainTime->SetText("");
+    _key.clear();
+    _keyExpireTime = {};
+    _text_dataMigration_key->SetText("");
+    _text_dataMigration_remainTime->SetText("");
 }
 
 // The new device.
 
 void PopupDataTransfer::OnButtonSubmitKey() {
-    const std::string typed = input_getData->Text();
+    const std::string typed = _input_getData->Text();
     if (typed.empty()) return;
     if (!IsNetworkOn()) {
         ShowOffline();

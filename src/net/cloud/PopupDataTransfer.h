@@ -39,19 +39,19 @@ private:
     void ShowKey();
     void ForgetKey();
 
-    Handle<Button> btnClose;
-    Handle<SceneObject> panel_main;
-    Handle<Button> btn_main_dataMigration;
-    Handle<Button> btn_main_getData;
-    Handle<SceneObject> panel_dataMigration;
-    Handle<Label> text_dataMigration_key;
-    Handle<Label> text_dataMigration_remainTime;
-    Handle<SceneObject> panel_getData;
-    Handle<TextInput> input_getData;
-    Handle<Button> btn_getData;
-    ViewType currentType = ViewType::MAIN;
-    std::string key;
-    DateTime keyExpireTime;
+    Handle<Button> _btnClose;
+    Handle<SceneObject> _panel_main;
+    Handle<Button> _btn_main_dataMigration;
+    Handle<Button> _btn_main_getData;
+    Handle<SceneObject> _panel_dataMigration;
+    Handle<Label> _text_dataMigration_key;
+    Handle<Label> _text_dataMigration_remainTime;
+    Handle<SceneObject> _panel_getData;
+    Handle<TextInput> _input_getData;
+    Handle<Button> _btn_getData;
+    ViewType _currentType = ViewType::MAIN;
+    std::string _key;
+    DateTime _keyExpireTime;
 };
 
 /// Tells that the typed key was not accepted.
