@@ -33,20 +33,20 @@ std::string StatusKeyOf(int chestID) {
 
 }  // namespace
 
-CommunityRewardManager::CommunityRewardManager() : chestIDList{AppearingChest} {
+CommunityRewardManager::CommunityRewardManager() : _chestIDList{AppearingChest} {
     const Settings* settings = Ambient<Settings>::TryGet();
     for (const auto& [id, word] : DefaultCodes) {
-        chestCode[id] = settings ? settings->GetString(fmt::format("community.code.{}", id), word) : std::string(word);
+        _chestCode[id] = settings ? settings->GetString(fmt::format("community.code.{}", id), word) : std::string(word);
     }
 }
 
 int CommunityRewardManager::GetAvailableRewardChestID() const {
-    return availableCodes.empty() ? 0 : availableCodes.front();
+    return _availableCodes.empty() ? 0 : _availableCodes.front();
 }
 
 bool CommunityRewardManager::CheckRewardChestCodeMatch(int chestID, std::string_view code) const {
-    const auto found = chestCode.find(chestID);
-    return found != chestCode.end() && found->second == code;
+    const auto found = _chestCode.find(chestID);
+    return found != _chestCode.end() && found->second == code;
 }
 
 std::string CommunityRewardManager::NormalizeCode(std::string_view typed) {
@@ -60,12 +60,12 @@ std::string CommunityRewardManager::NormalizeCode(std::string_view typed) {
 }
 
 void CommunityRewardManager::Initialize() {
-    availableCodes.clear();
+    _availableCodes.clear();
     MPKeyValuePair* store = Store();
-    for (const int id : chestIDList) {
+    for (const int id : _chestIDList) {
         int status = 0;
         if (store) store->TryGetValue(StatusKeyOf(id), status, 0);
-        if (status != 1) availableCodes.push_back(id);
+        if (status != 1) _availableCodes.push_back(id);
     }
     targetAppearTime = DateTime::MinValue();
     if (store) {
@@ -75,11 +75,11 @@ void CommunityRewardManager::Initialize() {
             }
         }
     }
-    initialized = true;
+    _initialized = true;
 }
 
 void CommunityRewardManager::SetRewardStep(int chestID) {
-    std::erase(availableCodes, chestID);
+    std::erase(_availableCodes, chestID);
     MPKeyValuePair* store = Store();
     const DateTime now = DateTime::Now();
     targetAppearTime = now.AddHours(AppearTimeIntervalHour);

@@ -31,13 +31,13 @@ public:
     void SetRewardStep(int chestID);
     void Initialize();
 
-    bool IsInitialized() const { return initialized; }
+    bool IsInitialized() const { return _initialized; }
     DateTime TargetAppearTime() const { return targetAppearTime; }
 
 private:
-    std::map<int, std::string> chestCode;
-    std::vector<int> chestIDList;
-    bool initialized = false;
-    std::vector<int> availableCodes;
+    std::map<int, std::string> _chestCode;
+    std::vector<int> _chestIDList;
+    bool _initialized = false;
+    std::vector<int> _availableCodes;
     DateTime targetAppearTime = DateTime::MinValue();
 };
