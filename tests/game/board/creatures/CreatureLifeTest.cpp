@@ -101,6 +101,22 @@ protected:
         return creature;
     }
 
+    /// Given a house and time, every one wakes: nobody sleeps for good, and nothing was logged as an error.
+    void ExpectEveryoneWakesInTime() {
+        const auto goingToSleep = [] {
+            const auto all = Creatures().TryGetAllCreatureList();
+            return std::ranges::any_of(all, [](const auto& c) {
+                return c->GetCurrentStemina() < 1 && c->CurrentStateID() != STATE::SLEEP_ING;
+            });
+        };
+        EXPECT_TRUE(PlayUntil([&] { return !goingToSleep(); }, 90));
+        Drive("skip 3000\nwait 2");
+        for (const Handle<RoruzeBase>& creature : Creatures().TryGetAllCreatureList()) {
+            EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
+        }
+        Drive("expect errors == 0");
+    }
+
     static bool IsShown(const RoruzeBase& creature) {
         return creature.Skin() && creature.Skin()->Object().IsActiveSelf();
     }
@@ -527,19 +543,8 @@ TEST_F(CreatureLifeTest, HousesSoldMergedMovedAndBubbledAndRestartsLoseDoubleOrS
         if (testing::Test::HasFailure()) return;
     }
 
-    // Given a house and time, every one wakes: nobody sleeps for good.
     if (houses().empty()) PutHouse();
-    const auto goingToSleep = [] {
-        const auto all = Creatures().TryGetAllCreatureList();
-        return std::ranges::any_of(
-            all, [](const auto& c) { return c->GetCurrentStemina() < 1 && c->CurrentStateID() != STATE::SLEEP_ING; });
-    };
-    EXPECT_TRUE(PlayUntil([&] { return !goingToSleep(); }, 90));
-    Drive("skip 3000\nwait 2");
-    for (const Handle<RoruzeBase>& creature : Creatures().TryGetAllCreatureList()) {
-        EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
-    }
-    Drive("expect errors == 0");
+    ExpectEveryoneWakesInTime();
 }
 
 TEST_F(CreatureLifeTest, TheRestartAfterNewContentKeepsEveryCreature) {
@@ -674,15 +679,5 @@ TEST_F(CreatureLifeTest, HousesMergedAndMovedByHandAndRestartsLoseDoubleOrStrand
     EXPECT_GT(moved, 0);
 
     if (houses().empty()) putHouse();
-    const auto goingToSleep = [] {
-        const auto all = Creatures().TryGetAllCreatureList();
-        return std::ranges::any_of(
-            all, [](const auto& c) { return c->GetCurrentStemina() < 1 && c->CurrentStateID() != STATE::SLEEP_ING; });
-    };
-    EXPECT_TRUE(PlayUntil([&] { return !goingToSleep(); }, 90));
-    Drive("skip 3000\nwait 2");
-    for (const Handle<RoruzeBase>& creature : Creatures().TryGetAllCreatureList()) {
-        EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
-    }
-    Drive("expect errors == 0");
+    ExpectEveryoneWakesInTime();
 }
