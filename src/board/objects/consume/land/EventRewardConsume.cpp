@@ -197,8 +197,9 @@ void EventRewardConsume::UpdateSkin() {
     CleanUpSkin();
     if (!_pivotSkin) return;
 
-    const Handle<SceneObject> picture = Utils::IsObjectID(_rewardSpec->RewardID) ? SetObjectSkin(_rewardSpec->RewardID)
-                                                                                : SetCreatureSkin(_rewardSpec->RewardID);
+    const Handle<SceneObject> picture = Utils::IsObjectID(_rewardSpec->RewardID)
+                                            ? SetObjectSkin(_rewardSpec->RewardID)
+                                            : SetCreatureSkin(_rewardSpec->RewardID);
     if (picture) FitPicture(*picture);
 }
 
@@ -229,8 +230,8 @@ void EventRewardConsume::FitPicture(SceneObject& picture) {
         std::min(frameScale.x * FrameUnits / measured.size.x, frameScale.y * FrameUnits / measured.size.y);
     _pivotSkin->SetLocalScale(_rewardSpec->RewardSize == 0 ? fit : fit * _rewardSpec->RewardSize);
     _pivotSkin->SetLocalPosition({framePosition.x + _rewardSpec->RewardPosOffsetX - measured.offset.x * fit,
-                                 framePosition.y + _rewardSpec->RewardPosOffsetY - measured.offset.y * fit,
-                                 PictureDepth});
+                                  framePosition.y + _rewardSpec->RewardPosOffsetY - measured.offset.y * fit,
+                                  PictureDepth});
     picture.SetParent(*_pivotSkin);
     picture.SetLocalScale(1);
     _goSkin = picture;

@@ -101,7 +101,7 @@ void SilhouetteConsumeBase::OnConsume(Callback<bool> /*onFinished*/) {
 void SilhouetteConsumeBase::ShowShilouetteStatus() {
     if (!_silhouetteStatus) {
         _silhouetteStatus = CampEngine::Mod_PrefabFct().GetItem(IsEventRewardTwin() ? "EventRewardSilhouetteStatus2"
-                                                                                   : "EventRewardSilhouetteStatus1");
+                                                                                    : "EventRewardSilhouetteStatus1");
     }
     if (!_silhouetteStatus) return;
     Vec3 position = HostObject()->GetCenterPosition();
