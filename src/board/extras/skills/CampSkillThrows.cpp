@@ -61,17 +61,17 @@ std::vector<Vec3> BentPath(Vec3 s, Vec3 e) {
 
 CampSkillThrowSilhouetteObject::CampSkillThrowSilhouetteObject(CampCell& origin, CampObjectBase& throwobject,
                                                                SilhouetteConsume& consume)
-    : origin(&origin), _throwobject(&throwobject), _consume(&consume) {}
+    : _origin(&origin), _throwobject(&throwobject), _consume(&consume) {}
 
 CampSkillThrowSilhouetteObject::CampSkillThrowSilhouetteObject(CampCell& origin, CampObjectBase& throwobject,
                                                                EventRewardSilhouetteConsume& consume)
-    : origin(&origin), _throwobject(&throwobject), _consume2(&consume) {}
+    : _origin(&origin), _throwobject(&throwobject), _consume2(&consume) {}
 
 void CampSkillThrowSilhouetteObject::UpdateMe(float) {
     if (IsDone()) return;
-    if (!throwcomplete) {
+    if (!_throwcomplete) {
         ThrowEffect();
-        throwcomplete = true;
+        _throwcomplete = true;
     } else if (!_throwTween.IsPlaying() && !_lightTween.IsPlaying()) {
         // The object went back to its pool in flight, and with it the flight.
         SRLog::LogError("CampSkillThrowSilhouetteObject: the thrown object is gone");
@@ -84,7 +84,7 @@ void CampSkillThrowSilhouetteObject::ThrowEffect() {
     CampObjectBase& object = *_throwobject;
     object.DetachFromCampCells();
     Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
-    _throwTween = FlyAlong(object.Object(), BentPath(object.GetPosition(), origin->DisplayPos()), FlightSeconds,
+    _throwTween = FlyAlong(object.Object(), BentPath(object.GetPosition(), _origin->DisplayPos()), FlightSeconds,
                            Global::SpecMgr().TryGetCurve(CurveType::THROW_SILHOUETTE))
                       .TiedTo(this)
                       .OnComplete({this, &CampSkillThrowSilhouetteObject::OnThrowComplete});
@@ -93,7 +93,7 @@ void CampSkillThrowSilhouetteObject::ThrowEffect() {
 void CampSkillThrowSilhouetteObject::OnThrowComplete() {
     _throwTween = {};
     Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
-    CampEngine::Mod_SkillMgr().AddCampFX(MatchEffect, MatchEffectSeconds, origin->DisplayPos());
+    CampEngine::Mod_SkillMgr().AddCampFX(MatchEffect, MatchEffectSeconds, _origin->DisplayPos());
     _lightTween = Tweens::DelayedCall(LightSeconds, {this, &CampSkillThrowSilhouetteObject::OnLightComplete});
 }
 
@@ -120,7 +120,7 @@ void CampSkillThrowSilhouetteObject::Kill() {
 
 CampSkillThrowSilhouetteObject2::CampSkillThrowSilhouetteObject2(CampCell& origin, CampObjectBase& throwobject,
                                                                  SilhouetteConsume& consume)
-    : origin(&origin), _throwobject(&throwobject), _consume(&consume) {}
+    : _origin(&origin), _throwobject(&throwobject), _consume(&consume) {}
 
 void CampSkillThrowSilhouetteObject2::UpdateMe(float) {
     if (IsDone() || !_bStepDone) return;
@@ -154,13 +154,13 @@ void CampSkillThrowSilhouetteObject2::RunStep(int step) {
                                        if (_throwobject) _throwobject->Hide();
                                    }});
         case 2:
-            CampEngine::SetTweenMoveWorldCameraModule(0.6f, origin->DisplayPos().x, origin->DisplayPos().y);
+            CampEngine::SetTweenMoveWorldCameraModule(0.6f, _origin->DisplayPos().x, _origin->DisplayPos().y);
             return WaitStep(0.8f);
         case 3:
             _throwobject->Reveal();
-            _throwobject->Object().SetPosition(origin->DisplayPos());
+            _throwobject->Object().SetPosition(_origin->DisplayPos());
             _throwobject->DoSpawnBehaviourTween();
-            CampEngine::Mod_SkillMgr().AddCampFX(MatchEffect, MatchEffectSeconds, origin->DisplayPos());
+            CampEngine::Mod_SkillMgr().AddCampFX(MatchEffect, MatchEffectSeconds, _origin->DisplayPos());
             return WaitStep(1.2f, {&_steps, [this] {
                                        CampEngine::SetTweenZoomWorldCameraModule(0.6f, _originalOrtho);
                                        if (_throwobject) _throwobject->Terminate();
@@ -182,46 +182,46 @@ void CampSkillThrowSilhouetteObject2::Kill() {
 // Mana.
 
 void ManaSetter::Bind() {
-    trail_123 = Require("trail_123");
-    trail_456 = Require("trail_456");
-    trail_789 = Require("trail_789");
-    spriteContainer = Require("spriteContainer");
+    _trail_123 = Require("trail_123");
+    _trail_456 = Require("trail_456");
+    _trail_789 = Require("trail_789");
+    _spriteContainer = Require("spriteContainer");
 }
 
 void ManaSetter::SetSprite(const ObjectSpec& spec) {
     Clear();
-    skin =
+    _skin =
         CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec.SkinName, spec.Level, spec.IsUsingCommonRss);
-    if (!skin) return;
-    skin->Object().SetParent(spriteContainer, Keep::Local);
-    skin->Object().SetLocalPosition(Vec3(0));
+    if (!_skin) return;
+    _skin->Object().SetParent(_spriteContainer, Keep::Local);
+    _skin->Object().SetLocalPosition(Vec3(0));
 }
 
 void ManaSetter::SetOrbLevel(int level) {
-    for (const auto& trail : {trail_123, trail_456, trail_789}) trail->SetActive(false);
+    for (const auto& trail : {_trail_123, _trail_456, _trail_789}) trail->SetActive(false);
     if (level <= 3) {
-        trail_123->SetActive(true);
+        _trail_123->SetActive(true);
     } else if (level <= 6) {
-        trail_456->SetActive(true);
+        _trail_456->SetActive(true);
     } else if (level <= 9) {
-        trail_789->SetActive(true);
+        _trail_789->SetActive(true);
     }
 }
 
 void ManaSetter::Clear() {
-    if (const Handle<ObjectSkin> made = std::exchange(skin, nullptr)) made->Object().Destroy();
+    if (const Handle<ObjectSkin> made = std::exchange(_skin, nullptr)) made->Object().Destroy();
 }
 
 CampSkillMana::CampSkillMana(CampCell& origin, int manaAmount, std::shared_ptr<ObjectSpec> hostspec)
-    : origin(&origin), manaAmount(manaAmount), hostspec(std::move(hostspec)) {}
+    : _origin(&origin), _manaAmount(manaAmount), _hostspec(std::move(hostspec)) {}
 
 void CampSkillMana::UpdateMe(float delta) {
-    if (throwcomplete || IsDone()) return;
+    if (_throwcomplete || IsDone()) return;
     _timer -= delta;
     if (_timer > 0) return;
     _timer = DELAY_BETWEEN_HEALING;
 
-    throwcomplete = true;
+    _throwcomplete = true;
     Vec3 pivot;
     if (ChestIslandManager::Instance().GetPivotChest(pivot)) return ThrowEffect(pivot);
     // Without the island to fly to, the stone's mana is still the player's.
@@ -231,12 +231,12 @@ void CampSkillMana::UpdateMe(float delta) {
 
 void CampSkillMana::ThrowEffect(Vec3 target) {
     _effect = SkillVisual(ManaTrail);
-    const Vec3 start = origin->DisplayPos();
+    const Vec3 start = _origin->DisplayPos();
     _effect.SetPosition(start);
     _setter = _effect.Get<ManaSetter>();
-    if (_setter && hostspec) {
-        _setter->SetSprite(*hostspec);
-        _setter->SetOrbLevel(hostspec->Level);
+    if (_setter && _hostspec) {
+        _setter->SetSprite(*_hostspec);
+        _setter->SetOrbLevel(_hostspec->Level);
     }
     Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
     if (!_effect) {
@@ -271,7 +271,7 @@ void CampSkillMana::OnLightComplete() {
 
 void CampSkillMana::Credit() {
     if (std::exchange(_credited, true)) return;
-    ChestIslandManager::Instance().OnEarnMana(manaAmount);
+    ChestIslandManager::Instance().OnEarnMana(_manaAmount);
 }
 
 void CampSkillMana::StopFlight() {
@@ -297,40 +297,40 @@ void CampSkillMana::Destroy() {
 
 void CurrencySkillSetter::Bind() {
     aniEffect = Object().GetComponent<Animator>();
-    textAmount = Require<Label>("textAmount");
-    iconCoin = Require("iconCoin");
-    iconJewel = Require("iconJewel");
-    iconPearl = Require("iconPearl");
+    _textAmount = Require<Label>("textAmount");
+    _iconCoin = Require("iconCoin");
+    _iconJewel = Require("iconJewel");
+    _iconPearl = Require("iconPearl");
     _eventPrefPanel = Require("eventPrefPanel");
 }
 
 void CurrencySkillSetter::SetAmount(int amount) {
-    textAmount->SetText("+" + Utils::GetThreeDigitSeperatedString(amount));
+    _textAmount->SetText("+" + Utils::GetThreeDigitSeperatedString(amount));
 }
 
 void CurrencySkillSetter::SetCurrencyType(eCurrencyType type) {
-    iconCoin->SetActive(type == eCurrencyType::COIN);
-    iconJewel->SetActive(type == eCurrencyType::GEM_STONE);
-    iconPearl->SetActive(type == eCurrencyType::PEARL);
+    _iconCoin->SetActive(type == eCurrencyType::COIN);
+    _iconJewel->SetActive(type == eCurrencyType::GEM_STONE);
+    _iconPearl->SetActive(type == eCurrencyType::PEARL);
     const bool isEvent = type == eCurrencyType::EVENT_CURRENCY;
     if (isEvent) CampEngine::Mod_BindedAssetMgr().SetEventPref(_eventPrefItem, _eventPrefPanel, _eventPrefType);
     _eventPrefPanel->SetActive(isEvent);
 }
 
-CampSkillCurrencyFX::CampSkillCurrencyFX(eCurrencyType type, int amount, Vec3 worldPos) : effectItem("Eff_Get") {
-    effectItem.SetPosition(worldPos + Vec3(0, GainHeight, 0));
-    setter = effectItem.Get<CurrencySkillSetter>();
-    if (!setter) return;
-    setter->SetAmount(amount);
-    setter->SetCurrencyType(type);
+CampSkillCurrencyFX::CampSkillCurrencyFX(eCurrencyType type, int amount, Vec3 worldPos) : _effectItem("Eff_Get") {
+    _effectItem.SetPosition(worldPos + Vec3(0, GainHeight, 0));
+    _setter = _effectItem.Get<CurrencySkillSetter>();
+    if (!_setter) return;
+    _setter->SetAmount(amount);
+    _setter->SetCurrencyType(type);
 }
 
 void CampSkillCurrencyFX::Ignite() {
-    if (setter && setter->aniEffect) setter->aniEffect->SetTrigger("play");
+    if (_setter && _setter->aniEffect) _setter->aniEffect->SetTrigger("play");
 }
 
 void CampSkillCurrencyFX::UpdateMe(float) {
-    if (!setter || !setter->aniEffect || setter->aniEffect->NormalizedTime() >= 1) Finish();
+    if (!_setter || !_setter->aniEffect || _setter->aniEffect->NormalizedTime() >= 1) Finish();
 }
 
 void CampSkillCurrencyFX::Kill() {
@@ -339,10 +339,10 @@ void CampSkillCurrencyFX::Kill() {
 }
 
 CampSkillCurrencyThrowFX::CampSkillCurrencyThrowFX(eCurrencyType type, const ObjectSpec& spec, Vec3 worldPos)
-    : effectItem(CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec.SkinName, spec.Level,
-                                                                               spec.IsUsingCommonRss)),
-      type(type) {
-    if (effectItem) effectItem->Object().SetPosition(worldPos);
+    : _effectItem(CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec.SkinName, spec.Level,
+                                                                                spec.IsUsingCommonRss)),
+      _type(type) {
+    if (_effectItem) _effectItem->Object().SetPosition(worldPos);
 }
 
 Vec3 CampSkillCurrencyThrowFX::GetTargetPosition(eCurrencyType type) {
@@ -351,8 +351,8 @@ Vec3 CampSkillCurrencyThrowFX::GetTargetPosition(eCurrencyType type) {
 }
 
 void CampSkillCurrencyThrowFX::Ignite() {
-    if (!effectItem) return Finish();
-    _throwTween = Tweens::Move(effectItem->Object(), GetTargetPosition(type), FlyInSeconds)
+    if (!_effectItem) return Finish();
+    _throwTween = Tweens::Move(_effectItem->Object(), GetTargetPosition(_type), FlyInSeconds)
                       .TiedTo(this)
                       .OnComplete({this, [this] {
                                        _throwTween = {};
@@ -362,7 +362,7 @@ void CampSkillCurrencyThrowFX::Ignite() {
 
 void CampSkillCurrencyThrowFX::UpdateMe(float) {
     // A look that was destroyed under the flight ends it.
-    if (!effectItem) Finish();
+    if (!_effectItem) Finish();
 }
 
 void CampSkillCurrencyThrowFX::Kill() {
@@ -372,5 +372,5 @@ void CampSkillCurrencyThrowFX::Kill() {
 }
 
 void CampSkillCurrencyThrowFX::Destroy() {
-    if (const Handle<ObjectSkin> skin = std::exchange(effectItem, nullptr)) skin->Object().DestroyImmediate();
+    if (const Handle<ObjectSkin> skin = std::exchange(_effectItem, nullptr)) skin->Object().DestroyImmediate();
 }

@@ -34,11 +34,11 @@ private:
     void OnThrowComplete();
     void OnLightComplete();
 
-    CampCell* origin;
+    CampCell* _origin;
     Handle<CampObjectBase> _throwobject;
     Handle<SilhouetteConsume> _consume;
     Handle<EventRewardSilhouetteConsume> _consume2;
-    bool throwcomplete = false;
+    bool _throwcomplete = false;
     Tween _throwTween;
     Tween _lightTween;
 };
@@ -56,7 +56,7 @@ private:
     void RunStep(int step);
     void WaitStep(float seconds, Callback<> then = {});
 
-    CampCell* origin;
+    CampCell* _origin;
     Handle<CampObjectBase> _throwobject;
     Handle<SilhouetteConsume> _consume;
     int _currentStep = 0;
@@ -76,11 +76,11 @@ public:
 private:
     void Bind() override;
 
-    Handle<SceneObject> trail_123;
-    Handle<SceneObject> trail_456;
-    Handle<SceneObject> trail_789;
-    Handle<SceneObject> spriteContainer;
-    Handle<ObjectSkin> skin;
+    Handle<SceneObject> _trail_123;
+    Handle<SceneObject> _trail_456;
+    Handle<SceneObject> _trail_789;
+    Handle<SceneObject> _spriteContainer;
+    Handle<ObjectSkin> _skin;
 };
 
 /// Flies the mana of a used stone to the chest island. The mana is credited exactly once, however the flight ends.
@@ -103,11 +103,11 @@ private:
     void Credit();
     void StopFlight();
 
-    CampCell* origin;
-    int manaAmount;
-    std::shared_ptr<ObjectSpec> hostspec;
+    CampCell* _origin;
+    int _manaAmount;
+    std::shared_ptr<ObjectSpec> _hostspec;
     float _timer = 0;
-    bool throwcomplete = false;
+    bool _throwcomplete = false;
     bool _credited = false;
     Tween _throwTween;
     Tween _lightTween;
@@ -125,10 +125,10 @@ public:
 private:
     void Bind() override;
 
-    Handle<Label> textAmount;
-    Handle<SceneObject> iconCoin;
-    Handle<SceneObject> iconJewel;
-    Handle<SceneObject> iconPearl;
+    Handle<Label> _textAmount;
+    Handle<SceneObject> _iconCoin;
+    Handle<SceneObject> _iconJewel;
+    Handle<SceneObject> _iconPearl;
     Handle<SceneObject> _eventPrefPanel;
     eEventPrefType _eventPrefType = eEventPrefType::EventIcon;
     Handle<SceneObject> _eventPrefItem;
@@ -142,11 +142,11 @@ public:
     void Ignite() override;
     void UpdateMe(float delta) override;
     void Kill() override;
-    void Destroy() override { effectItem.Release(); }
+    void Destroy() override { _effectItem.Release(); }
 
 private:
-    SkillVisual effectItem;
-    Handle<CurrencySkillSetter> setter;
+    SkillVisual _effectItem;
+    Handle<CurrencySkillSetter> _setter;
 };
 
 /// A copy of a used object's look that flies to its currency's bar at the top.
@@ -162,7 +162,7 @@ public:
     static Vec3 GetTargetPosition(eCurrencyType type);
 
 private:
-    Handle<ObjectSkin> effectItem;
-    eCurrencyType type;
+    Handle<ObjectSkin> _effectItem;
+    eCurrencyType _type;
     Tween _throwTween;
 };
