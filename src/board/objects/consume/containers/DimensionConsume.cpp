@@ -97,8 +97,8 @@ void DimensionConsume::SetHighestOrderInLayer(int highestOrderInLayer,
 void DimensionConsume::OnSpawn() {
     TimedOfferConsume::OnSpawn();
     _isPoped = false;
-    isShowPurchasePopup = false;
-    pendingTimeOver = false;
+    _isShowPurchasePopup = false;
+    _pendingTimeOver = false;
     const float duration = CampEngine::CurrentCampType() == eCampType::EVENT
                                ? GameConst::DURATION_SEC_MYSTERIOUS_SEAL_EVENT.Get()
                                : GameConst::DURATION_SEC_MYSTERIOUS_SEAL.Get();
@@ -170,7 +170,7 @@ void DimensionConsume::OnAdConsume(Callback<bool> onFinished) {
 void DimensionConsume::OpenPurchasePopup(Callback<bool> onFinished, bool isAd) {
     if (_isPoped) return;
     _consumeFinished = std::move(onFinished);
-    isShowPurchasePopup = true;
+    _isShowPurchasePopup = true;
     const auto popup = PopupManager::Instance().Show<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
     if (!popup) return OnPurchaseFail();
     popup->SetOjbect(*HostObject(), *this, {this, &DimensionConsume::OnPurchaseSuccess},
@@ -179,8 +179,8 @@ void DimensionConsume::OpenPurchasePopup(Callback<bool> onFinished, bool isAd) {
 
 void DimensionConsume::OnPurchaseSuccess() {
     if (std::exchange(_isPoped, true)) return;
-    isShowPurchasePopup = false;
-    pendingTimeOver = false;
+    _isShowPurchasePopup = false;
+    _pendingTimeOver = false;
     HideAdsButton();
     ShowTimer(false);
     HostObject()->UnselectObject();

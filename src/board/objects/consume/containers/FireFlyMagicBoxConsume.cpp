@@ -39,8 +39,8 @@ void FireFlyMagicBoxConsume::Initialize(CampObjectBase& host) {
 
 void FireFlyMagicBoxConsume::OnSpawn() {
     TimedOfferConsume::OnSpawn();
-    isShowPurchasePopup = false;
-    pendingTimeOver = false;
+    _isShowPurchasePopup = false;
+    _pendingTimeOver = false;
     if (_atLock) {
         if (Record().IsLocked) {
             _atLock->SetTrigger("idle");
@@ -93,7 +93,7 @@ void FireFlyMagicBoxConsume::OnConsume(Callback<bool> onFinished) {
     }
     if (!Record().IsLocked) return _consumeFinished(TrySpawnChestContents());
 
-    isShowPurchasePopup = true;
+    _isShowPurchasePopup = true;
     const auto popup = PopupManager::Instance().Show<PopupPurchaseEggPieceBox>(E_Resource::PopupPurchaseEggPieceBox);
     if (!popup) return OnUnlockFail();
     popup->SetObject(*HostObject(), *this, fid, {this, &FireFlyMagicBoxConsume::OnUnlockSuccess},
@@ -102,8 +102,8 @@ void FireFlyMagicBoxConsume::OnConsume(Callback<bool> onFinished) {
 
 void FireFlyMagicBoxConsume::OnUnlockSuccess() {
     ShowTimer(false);
-    isShowPurchasePopup = false;
-    pendingTimeOver = false;
+    _isShowPurchasePopup = false;
+    _pendingTimeOver = false;
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_unlock_chest);
     Record().IsLocked = false;
     SetActiveLockImage(false);

@@ -10,11 +10,11 @@
 
 void TimedOfferConsume::Initialize(CampObjectBase& host) {
     ConsumeBehaviour::Initialize(host);
-    uiRemainTimer = SkinPart<UIPotRemainTimer>("pivotUI/uiPotRemainTimer");
+    _uiRemainTimer = SkinPart<UIPotRemainTimer>("pivotUI/uiPotRemainTimer");
 }
 
 void TimedOfferConsume::ShowTimer(bool show) {
-    if (uiRemainTimer) uiRemainTimer->Object().SetActive(show);
+    if (_uiRemainTimer) _uiRemainTimer->Object().SetActive(show);
 }
 
 void TimedOfferConsume::CheckTimer(std::int64_t& spawnTime, float duration) {
@@ -23,10 +23,10 @@ void TimedOfferConsume::CheckTimer(std::int64_t& spawnTime, float duration) {
     if (elapsed < 0) {
         SRLog::LogError("시간 조작!");
         spawnTime = now.Ticks();
-        remainSec = duration;
+        _remainSec = duration;
     } else {
-        remainSec = static_cast<float>(duration - elapsed);
-        if (remainSec < 0) {
+        _remainSec = static_cast<float>(duration - elapsed);
+        if (_remainSec < 0) {
             if (Lobby::IsSceneStarted) return TimeOver();
             SRLog::LogError("씬 시작 대기!");
             StartRoutine(WaitForLobby());
@@ -42,7 +42,7 @@ void TimedOfferConsume::StartTimer() {
 }
 
 void TimedOfferConsume::UpdateTimer(float seconds) {
-    if (uiRemainTimer) uiRemainTimer->UpdateTimer(static_cast<int>(seconds));
+    if (_uiRemainTimer) _uiRemainTimer->UpdateTimer(static_cast<int>(seconds));
 }
 
 Routine TimedOfferConsume::WaitForLobby() {
@@ -53,35 +53,35 @@ Routine TimedOfferConsume::WaitForLobby() {
 Routine TimedOfferConsume::Countdown() {
     ShowTimer(true);
     while (true) {
-        if (remainSec < 0) {
+        if (_remainSec < 0) {
             if (IsTimeLimited()) TimeOver();
             co_return;
         }
-        UpdateTimer(remainSec);
+        UpdateTimer(_remainSec);
         co_await NextFrame();
-        remainSec -= Time::Delta();
+        _remainSec -= Time::Delta();
     }
 }
 
 void TimedOfferConsume::TimeOver() {
-    if (isShowPurchasePopup) {
-        pendingTimeOver = true;
+    if (_isShowPurchasePopup) {
+        _pendingTimeOver = true;
         return;
     }
     OnTimeOver();
 }
 
 void TimedOfferConsume::OnPurchasePopupClosed() {
-    isShowPurchasePopup = false;
-    if (std::exchange(pendingTimeOver, false)) TimeOver();
+    _isShowPurchasePopup = false;
+    if (std::exchange(_pendingTimeOver, false)) TimeOver();
 }
 
 void TimedOfferConsume::OnPause(bool paused) {
     // The device's steady clock, which counts the time in the background and ignores changes of the date.
     const double now = Ambient<Clock>::Get().Monotonic().TotalSeconds();
     if (paused) {
-        pauseStart = now;
+        _pauseStart = now;
     } else {
-        remainSec -= static_cast<float>(now - pauseStart);
+        _remainSec -= static_cast<float>(now - _pauseStart);
     }
 }

@@ -13,7 +13,7 @@ class TimedOfferConsume : public ConsumeBehaviour {
 public:
     void Initialize(CampObjectBase& host) override;
 
-    float RemainSec() const { return remainSec; }
+    float RemainSec() const { return _remainSec; }
     void ShowTimer(bool show);
     /// Shows the whole seconds.
     void UpdateTimer(float seconds);
@@ -34,11 +34,11 @@ protected:
     void OnPurchasePopupClosed();
     void OnPause(bool paused) override;
 
-    Handle<UIPotRemainTimer> uiRemainTimer;
-    float remainSec = 0;
-    double pauseStart = 0;
-    bool isShowPurchasePopup = false;
-    bool pendingTimeOver = false;
+    Handle<UIPotRemainTimer> _uiRemainTimer;
+    float _remainSec = 0;
+    double _pauseStart = 0;
+    bool _isShowPurchasePopup = false;
+    bool _pendingTimeOver = false;
 
     void StartTimer();
 

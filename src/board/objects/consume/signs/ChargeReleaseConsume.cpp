@@ -18,14 +18,14 @@
 
 void ChargeReleaseConsume::Initialize(CampObjectBase& host) {
     ConsumeBehaviour::Initialize(host);
-    chargeSpec = Global::SpecMgr().TryGetChargeBehaviourSpec(host.ObjectID());
-    if (!chargeSpec) RemoveImmediate();
+    _chargeSpec = Global::SpecMgr().TryGetChargeBehaviourSpec(host.ObjectID());
+    if (!_chargeSpec) RemoveImmediate();
 }
 
 void ChargeReleaseConsume::OnSpawn() {
-    data = Record().ChargeData;
-    if (data) {
-        HostObject()->SetConsumeCount(data->remainChargeableCount);
+    _data = Record().ChargeData;
+    if (_data) {
+        HostObject()->SetConsumeCount(_data->remainChargeableCount);
         RealTimeCharging();
         StartCharging();
     }
@@ -33,19 +33,19 @@ void ChargeReleaseConsume::OnSpawn() {
 }
 
 bool ChargeReleaseConsume::CanCharging() const {
-    if (!data || !chargeSpec) return false;
+    if (!_data || !_chargeSpec) return false;
     const auto held =
-        std::ranges::count_if(data->chargedItems, [](int id) { return id != ObjectChargeDataToSave::NotFilledYet; });
-    return held < chargeSpec->MaxChargeCount && (IsUnlimitable() || data->remainChargeableCount > 0);
+        std::ranges::count_if(_data->chargedItems, [](int id) { return id != ObjectChargeDataToSave::NotFilledYet; });
+    return held < _chargeSpec->MaxChargeCount && (IsUnlimitable() || _data->remainChargeableCount > 0);
 }
 
 bool ChargeReleaseConsume::IsHolding() const {
-    if (!data || data->chargedItems.empty()) return false;
-    return !(data->chargedItems.size() == 1 && data->chargedItems.front() == ObjectChargeDataToSave::NotFilledYet);
+    if (!_data || _data->chargedItems.empty()) return false;
+    return !(_data->chargedItems.size() == 1 && _data->chargedItems.front() == ObjectChargeDataToSave::NotFilledYet);
 }
 
 bool ChargeReleaseConsume::IsTapable() const {
-    return IsHolding() && chargeSpec->SpitType == ChargeSpitType::ONE_BY_ONE;
+    return IsHolding() && _chargeSpec->SpitType == ChargeSpitType::ONE_BY_ONE;
 }
 
 bool ChargeReleaseConsume::IsReadyToDespawn() const {
@@ -53,24 +53,24 @@ bool ChargeReleaseConsume::IsReadyToDespawn() const {
 }
 
 bool ChargeReleaseConsume::IsUnlimitable() const {
-    return chargeSpec && chargeSpec->Limit == -1;
+    return _chargeSpec && _chargeSpec->Limit == -1;
 }
 
 void ChargeReleaseConsume::RealTimeCharging() {
     if (!IsRealTimeCharging()) return;
-    auto elapsed = static_cast<std::int64_t>((DateTime::Now() - DateTime(data->chargeStarTime)).TotalSeconds());
+    auto elapsed = static_cast<std::int64_t>((DateTime::Now() - DateTime(_data->chargeStarTime)).TotalSeconds());
     if (elapsed < 0) {
         SRLog::LogError("디바이스 시간을 돌리셨네요.");
         AppEventManager::Instance().SendChangedDeviceTime();
     }
     // A table without a charge time would never stop catching up.
-    if (chargeSpec->MinTime <= 0) return;
-    while (elapsed > chargeSpec->MinTime) {
+    if (_chargeSpec->MinTime <= 0) return;
+    while (elapsed > _chargeSpec->MinTime) {
         if (!CanCharging()) {
             elapsed = -1;
             break;
         }
-        elapsed -= chargeSpec->MinTime;
+        elapsed -= _chargeSpec->MinTime;
         ItemCharge();
     }
     _realtimeElapsed = static_cast<int>(elapsed);
@@ -85,8 +85,8 @@ void ChargeReleaseConsume::StartCharging() {
 Routine ChargeReleaseConsume::DoCharging() {
     while (CanCharging()) {
         remainChargingTime = static_cast<float>(
-            Random::Range(chargeSpec->MinTime, std::max(chargeSpec->MinTime + 1, chargeSpec->MaxTime)));
-        data->chargeStarTime = DateTime::Now().Ticks();
+            Random::Range(_chargeSpec->MinTime, std::max(_chargeSpec->MinTime + 1, _chargeSpec->MaxTime)));
+        _data->chargeStarTime = DateTime::Now().Ticks();
         if (_realtimeElapsed != -1) {
             remainChargingTime -= static_cast<float>(_realtimeElapsed);
             _realtimeElapsed = -1;
@@ -98,26 +98,26 @@ Routine ChargeReleaseConsume::DoCharging() {
         if (!CanCharging()) break;
         ItemCharge();
         // A die without faces charges nothing, however long it runs.
-        if (chargeSpec->DiceResult.IsEmpty()) break;
+        if (_chargeSpec->DiceResult.IsEmpty()) break;
     }
     _bIsCharging = false;
 }
 
 void ChargeReleaseConsume::ItemCharge() {
-    if (data->chargedItems.size() == 1 && data->chargedItems.front() == ObjectChargeDataToSave::NotFilledYet) {
-        data->chargedItems.clear();
+    if (_data->chargedItems.size() == 1 && _data->chargedItems.front() == ObjectChargeDataToSave::NotFilledYet) {
+        _data->chargedItems.clear();
     }
-    if (const std::optional<int> id = chargeSpec->DiceResult.TryRollDice()) {
-        data->chargedItems.push_back(*id);
+    if (const std::optional<int> id = _chargeSpec->DiceResult.TryRollDice()) {
+        _data->chargedItems.push_back(*id);
     } else {
         SRLog::LogErrorFormat("[충전] {} 충전 주사위 실패", HostObject()->ObjectID());
     }
-    if (chargeSpec->Limit != -1) --data->remainChargeableCount;
+    if (_chargeSpec->Limit != -1) --_data->remainChargeableCount;
 }
 
 bool ChargeReleaseConsume::TryItemReleaseOne() {
-    if (data->chargedItems.empty()) return false;
-    const int id = data->chargedItems.back();
+    if (_data->chargedItems.empty()) return false;
+    const int id = _data->chargedItems.back();
     CampObjectBase& host = *HostObject();
     if (ModuleFloatingObjectManager::IsFloatingObject(id)) {
         const Vec2 margin = ModuleFloatingObjectManager::GetPositionMargin(id);
@@ -133,12 +133,12 @@ bool ChargeReleaseConsume::TryItemReleaseOne() {
         // An item that makes nothing would keep the sign from ever emptying.
         SRLog::LogErrorFormat("[충전] {}의 아이템 {} 정보 없음", host.ObjectID(), id);
     }
-    data->chargedItems.pop_back();
+    _data->chargedItems.pop_back();
     return true;
 }
 
 bool ChargeReleaseConsume::TryItemRelease() {
-    if (chargeSpec->SpitType != ChargeSpitType::ONE_BY_ONE || !TryItemReleaseOne()) return false;
+    if (_chargeSpec->SpitType != ChargeSpitType::ONE_BY_ONE || !TryItemReleaseOne()) return false;
     StartCharging();
     return true;
 }

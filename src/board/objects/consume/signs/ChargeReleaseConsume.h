@@ -33,8 +33,8 @@ protected:
     bool TryItemRelease();
     bool TryItemReleaseOne();
 
-    std::shared_ptr<ChargeBehaviourSpec> chargeSpec;
-    std::shared_ptr<ObjectChargeDataToSave> data;
+    std::shared_ptr<ChargeBehaviourSpec> _chargeSpec;
+    std::shared_ptr<ObjectChargeDataToSave> _data;
 
 private:
     bool IsHolding() const;
