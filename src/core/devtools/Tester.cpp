@@ -56,11 +56,11 @@ std::string Tester::FormatLine(LogLevel level, std::string_view message) {
 
 std::deque<std::string> Tester::Lines() const {
     const std::scoped_lock lock(_linesLock);
-    return logs;
+    return _logs;
 }
 
 void Tester::Bind() {
-    text_log = Require<Label>("text_log");
+    _text_log = Require<Label>("text_log");
     const std::array<std::pair<std::string_view, void (Tester::*)()>, 6> buttons{{
         {"btnAnalytics", &Tester::OnCheckAnalytics},
         {"btnAdsStart", &Tester::OnStartAds},
@@ -88,8 +88,8 @@ void Tester::OnDestroy() {
 void Tester::HandleLog(LogLevel level, std::string_view message) {
     {
         const std::scoped_lock lock(_linesLock);
-        logs.push_front(FormatLine(level, message));
-        if (logs.size() > MaxLines) logs.pop_back();
+        _logs.push_front(FormatLine(level, message));
+        if (_logs.size() > MaxLines) _logs.pop_back();
         _isTextStale = true;
     }
     // Other threads leave the label to the main loop's next frame.
@@ -101,17 +101,17 @@ void Tester::Update() {
 }
 
 void Tester::UpdateLogText() {
-    if (!text_log) return;
+    if (!_text_log) return;
     std::string text;
     {
         const std::scoped_lock lock(_linesLock);
-        for (const std::string& line : logs) {
+        for (const std::string& line : _logs) {
             if (!text.empty()) text += '\n';
             text += line;
         }
         _isTextStale = false;
     }
-    text_log->SetText(std::move(text));
+    _text_log->SetText(std::move(text));
 }
 
 Routine Tester::Log(std::string text) {

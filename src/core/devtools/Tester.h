@@ -50,10 +50,10 @@ private:
     void ListenToRewarded();
     void OnSocialInitialized();
 
-    Handle<Label> text_log;
+    Handle<Label> _text_log;
 
     mutable std::mutex _linesLock;
-    std::deque<std::string> logs;
+    std::deque<std::string> _logs;
     bool _isTextStale = false;
     std::thread::id _mainThread;
     std::optional<::Log::Subscription> _logSubscription;

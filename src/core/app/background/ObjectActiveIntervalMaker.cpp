@@ -14,14 +14,14 @@ void ObjectActiveIntervalMaker::Configure(const Properties& properties) {
 }
 
 void ObjectActiveIntervalMaker::Bind() {
-    intervalDataList.clear();
+    _intervalDataList.clear();
     for (const Entry& entry : _entries) {
-        intervalDataList.push_back({Object().FindDescendant(entry.part), entry.animationDelay, entry.interval});
+        _intervalDataList.push_back({Object().FindDescendant(entry.part), entry.animationDelay, entry.interval});
     }
 }
 
 void ObjectActiveIntervalMaker::OnEnable() {
-    for (const IntervalData& data : intervalDataList) {
+    for (const IntervalData& data : _intervalDataList) {
         if (!data.targetObject) continue;
         data.targetObject->SetActive(false);
         StartRoutine(RunInterval(data));
@@ -30,7 +30,7 @@ void ObjectActiveIntervalMaker::OnEnable() {
 
 void ObjectActiveIntervalMaker::OnDisable() {
     StopAllRoutines();
-    for (const IntervalData& data : intervalDataList) {
+    for (const IntervalData& data : _intervalDataList) {
         if (data.targetObject) data.targetObject->SetActive(false);
     }
 }

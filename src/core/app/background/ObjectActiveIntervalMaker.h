@@ -17,7 +17,7 @@ struct IntervalData {
 /// Properties: for each object an `<blink part="NAME" interval="SECONDS" animationDelay="SECONDS"/>`.
 class ObjectActiveIntervalMaker final : public Component {
 public:
-    const std::vector<IntervalData>& IntervalDataList() const { return intervalDataList; }
+    const std::vector<IntervalData>& IntervalDataList() const { return _intervalDataList; }
 
 private:
     struct Entry {
@@ -34,5 +34,5 @@ private:
     static Routine RunInterval(IntervalData data);
 
     std::vector<Entry> _entries;
-    std::vector<IntervalData> intervalDataList;
+    std::vector<IntervalData> _intervalDataList;
 };
