@@ -36,10 +36,11 @@ void AppTrackingTransparencyServerRequest::Send(const std::string& id, const std
 
 void AppTrackingTransparencyServerRequest::OnCompleted(const HttpResponse& response) {
     if (!response.IsSuccess()) {
-        if (response.error.empty())
+        if (response.error.empty()) {
             SRLog::LogErrorFormat("HTTP {}", response.status);
-        else
+        } else {
             SRLog::LogError(response.error);
+        }
         return _callback(false);
     }
     bool isEnabled = false;
