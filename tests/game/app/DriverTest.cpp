@@ -71,6 +71,8 @@ TEST_F(DriverTest, AFailedCommandSaysWhereAndWhy) {
         {"wait", "an argument is missing"},
         {"wait 0 0", "'0' is too much"},
         {"dance", "there is no such command"},
+        {"mission 0", "levels count from 1"},
+        {"bonus -1", "levels count from 1"},
     };
     for (const auto& [script, message] : failures) {
         EXPECT_THAT([&] { Drive(script); }, ThrowsMessage<DriveError>(HasSubstr(message)));

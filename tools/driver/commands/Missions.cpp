@@ -54,9 +54,16 @@ void HealIsland(Driver&, Arguments&) {
     }
 }
 
+/// Mission and bonus levels count from 1; level 0 would raise an island with no mission of its own.
+int Level(Arguments& arguments) {
+    const int level = arguments.Integer();
+    if (level < 1) throw DriveError("levels count from 1");
+    return level;
+}
+
 /// A set-up shortcut: the player stands at this mission level, and its island rises afresh.
 void StartMissionAt(Driver&, Arguments& arguments) {
-    const int level = arguments.Integer();
+    const int level = Level(arguments);
     Camp* camp = MainCamp();
     if (!camp) throw DriveError("the main camp is not built");
     Global::DataMgr().CurUserData()->Missionlevel = level;
@@ -65,7 +72,7 @@ void StartMissionAt(Driver&, Arguments& arguments) {
 
 /// A set-up shortcut: the player's next bonus island is number N, it is due, and it rises afresh.
 void StartBonusMissionAt(Driver&, Arguments& arguments) {
-    const int level = arguments.Integer();
+    const int level = Level(arguments);
     Camp* camp = MainCamp();
     if (!camp) throw DriveError("the main camp is not built");
     SUserData& user = *Global::DataMgr().CurUserData();
