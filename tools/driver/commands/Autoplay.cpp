@@ -105,6 +105,7 @@ public:
                                                                       {"join", &Player::JoinGroup},
                                                                       {"merge", &Player::Merge},
                                                                       {"sell", &Player::SellToMakeRoom},
+                                                                      {"gather", &Player::GatherForMerge},
                                                                       {"generator", &Player::UseIslandGenerator},
                                                                       {"pan", &Player::PanToIsland},
                                                                       {"harvest", &Player::HarvestTree}};
@@ -146,6 +147,7 @@ private:
         _orbTaps.clear();
         _idleGeneratorTaps.clear();
         _findHarvests.clear();
+        _gathers.clear();
         _refusedSales.clear();
         _idleBubbleTaps = 0;
         _buttonTaps.clear();
@@ -633,6 +635,66 @@ private:
         return Drag(best->mover->Campcell()->Pos(), best->at);
     }
 
+    /// Land that heals only by a merge wants three of what stands on it. When the board shows fewer of that kind, and
+    /// no lower level of its chain shows three to merge up (the merge move does that), a player gathers more of the
+    /// chain from what gives it, in the camp or on the island: harvests a find or a plant, or taps a generator, the
+    /// one that gives the highest level first. The join move then brings the level made over.
+    bool GatherForMerge() {
+        if (_driver.State("missionLevel").AsInt() < JoinMission) return false;
+        for (const CampCell* dead : DeadCells()) {
+            const Object& stuck = dead->Campobject();
+            if (!stuck || !dead->IsCompleteDead() || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
+            const int chain = stuck->ChainID();
+            bool isMadeUp = false;
+            for (int level = stuck->Level(); level >= 1 && !isMadeUp; --level) isMadeUp = Shown(chain, level) >= 3;
+            if (!isMadeUp && Gather(chain, stuck->Level())) return true;
+        }
+        return false;
+    }
+
+    /// How many of a kind show on the board, dead land included, where a merge can take them.
+    static int Shown(int chain, int level) {
+        return static_cast<int>(std::ranges::count_if(CampEngine::GetCamp()->Cells(), [&](const CampCell* cell) {
+            const Object& object = cell->Campobject();
+            return object && object->Campcell() == cell && IsInSight(*cell) && object->ChainID() == chain &&
+                   object->Level() == level && IsInView(*object);
+        }));
+    }
+
+    /// Harvests or taps what gives a chain below a level, each source a few times until the player tries again.
+    bool Gather(int chain, int below) {
+        std::optional<std::pair<int, Object>> best;
+        for (const Object& object : Objects()) {
+            if (_gathers[object.Get()] >= PatienceTaps || !IsInView(*object)) continue;
+            const int level = HighestGiven(*object, chain, below);
+            if (level > 0 && (!best || level > best->first)) best = {level, object};
+        }
+        if (!best) return false;
+        const Object& source = best->second;
+        ++_gathers[source.Get()];
+        _driver.Output() << fmt::format("autoplay: gather chain {} below level {} from {}\n", chain, below,
+                                        source->ObjectID());
+        return source->IsHarvestable() ? DoubleTap(source) : TapTwice(source);
+    }
+
+    /// The highest level below a bound of a chain that harvesting or tapping an object now gives, or 0.
+    static int HighestGiven(const CampObjectBase& source, int chain, int below) {
+        std::vector<int> made;
+        if (source.IsHarvestable()) {
+            if (const auto spec = Global::SpecMgr().TryGetHarvestBehaviourSpec(source.ObjectID()))
+                made = spec->DiceResult.GetAllValues();
+        } else if (source.HasChargeBehaviour() && source.GetChargeBehaviour()->IsTapable()) {
+            if (const auto spec = Global::SpecMgr().TryGetChargeBehaviourSpec(source.ObjectID()))
+                made = spec->DiceResult.GetAllValues();
+        }
+        int highest = 0;
+        for (const int id : made) {
+            const auto spec = Global::SpecMgr().TryGetObjectSpec(id);
+            if (spec && spec->ChainID == chain && spec->Level < below) highest = std::max(highest, spec->Level);
+        }
+        return highest;
+    }
+
     /// Those of a kind that touch a cell, directly or through each other.
     static std::vector<Object> GroupAround(Vec2Int at, const CampObjectBase& kind) {
         std::set<std::pair<int, int>> seen{{at.x, at.y}};
@@ -764,6 +826,8 @@ private:
     std::map<const CampObjectBase*, int> _idleGeneratorTaps;
     /// Harvests of each find on the island.
     std::map<const CampObjectBase*, int> _findHarvests;
+    /// Harvests and taps of each source of a chain that land healed only by a merge wants.
+    std::map<const CampObjectBase*, int> _gathers;
     /// The objects, by design id, for which the selection bar offered no sale.
     std::set<int> _refusedSales;
     /// Taps on each kind of button since the last retry, whatever came of them.
