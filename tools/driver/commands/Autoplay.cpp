@@ -90,6 +90,7 @@ public:
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) Forget();
         LookAtScreen();
+        NoteWantedByMerge();
         const std::pair<const char*, bool (Player::*)()> actions[] = {{"read", &Player::ReadDialogue},
                                                                       {"close", &Player::ClosePopup},
                                                                       {"bonus", &Player::StartBonusMission},
@@ -475,13 +476,21 @@ private:
     }
 
     /// Three or more equal things together, with the pivot on dead land when one of them stands there.
+    /// While land that heals only by a merge wants a chain at a level, a player keeps that level and those above it
+    /// as they are, for the join move to bring over. An island's ladder hides its next steps under clouds, which lift
+    /// only once the land in sight is healed, orbs' land too: merging its chain up elsewhere meanwhile would take the
+    /// third that the next step's pair needs.
     bool Merge() {
         std::map<std::pair<int, int>, std::vector<Object>> kinds;
         for (const Object& object : Objects()) {
             if (IsMergeable(*object)) kinds[{object->ChainID(), object->Level()}].push_back(object);
         }
+        // Between two steps of the ladder, the level that the last one wanted and those above wait for the next.
+        std::map<int, int> kept = _wantedByMerge;
+        for (const auto& [chain, level] : _ladder) kept.try_emplace(chain, level);
         for (auto& [kind, objects] : kinds) {
             if (objects.size() < 3 || _mergeTries[kind] >= PatienceTaps) continue;
+            if (const auto want = kept.find(kind.first); want != kept.end() && kind.second >= want->second) continue;
             std::ranges::stable_partition(objects,
                                           [](const Object& object) { return object->Campcell()->IsRequiredHeal(); });
             std::erase_if(objects, [](const Object& object) { return !IsInView(*object); });
@@ -640,16 +649,33 @@ private:
     /// chain from what gives it, in the camp or on the island: harvests a find or a plant, or taps a generator, the
     /// one that gives the highest level first. The join move then brings the level made over.
     bool GatherForMerge() {
-        if (_driver.State("missionLevel").AsInt() < JoinMission) return false;
-        for (const CampCell* dead : DeadCells()) {
-            const Object& stuck = dead->Campobject();
-            if (!stuck || !dead->IsCompleteDead() || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
-            const int chain = stuck->ChainID();
+        for (const auto& [chain, wanted] : _wantedByMerge) {
             bool isMadeUp = false;
-            for (int level = stuck->Level(); level >= 1 && !isMadeUp; --level) isMadeUp = Shown(chain, level) >= 3;
-            if (!isMadeUp && Gather(chain, stuck->Level())) return true;
+            for (int level = wanted; level >= 1 && !isMadeUp; --level) isMadeUp = Shown(chain, level) >= 3;
+            if (!isMadeUp && Gather(chain, wanted)) return true;
         }
         return false;
+    }
+
+    /// The lowest level of each chain that land in sight, healed only by a merge, holds; from the join mission on.
+    /// The mission island's ladder is remembered while its dead land lasts: the highest level it has wanted of each
+    /// chain.
+    void NoteWantedByMerge() {
+        _wantedByMerge.clear();
+        if (_driver.State("missionLevel").AsInt() < JoinMission) return;
+        bool isIslandDead = false;
+        for (const CampCell* dead : DeadCells()) {
+            isIslandDead = isIslandDead || Utils::IsOnMissionIsland(*dead);
+            const Object& stuck = dead->Campobject();
+            if (!stuck || !dead->IsCompleteDead() || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
+            const auto [entry, isNew] = _wantedByMerge.try_emplace(stuck->ChainID(), stuck->Level());
+            if (!isNew) entry->second = std::min(entry->second, stuck->Level());
+            if (Utils::IsOnMissionIsland(*dead)) {
+                int& rung = _ladder[stuck->ChainID()];
+                rung = std::max(rung, stuck->Level());
+            }
+        }
+        if (!isIslandDead) _ladder.clear();
     }
 
     /// How many of a kind show on the board, dead land included, where a merge can take them.
@@ -826,6 +852,10 @@ private:
     std::map<const CampObjectBase*, int> _idleGeneratorTaps;
     /// Harvests of each find on the island.
     std::map<const CampObjectBase*, int> _findHarvests;
+    /// The lowest level of each chain that land in sight, healed only by a merge, wants this turn.
+    std::map<int, int> _wantedByMerge;
+    /// The highest level of each chain that the mission island's land healed only by a merge has wanted so far.
+    std::map<int, int> _ladder;
     /// Harvests and taps of each source of a chain that land healed only by a merge wants.
     std::map<const CampObjectBase*, int> _gathers;
     /// The objects, by design id, for which the selection bar offered no sale.
