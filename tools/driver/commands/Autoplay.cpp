@@ -146,6 +146,7 @@ private:
 
     void Forget() {
         _orbTaps.clear();
+        _pointedTaps.clear();
         _idleGeneratorTaps.clear();
         _findHarvests.clear();
         _gathers.clear();
@@ -392,15 +393,14 @@ private:
         return true;
     }
 
-    /// An arrow or a double-tap sign over an object: select it, or double-tap it.
+    /// An arrow or a double-tap sign over an object: select it, or double-tap it. One that does not answer is left
+    /// alone until the player tries again.
     bool TapPointedObject() {
         for (const Object& object : Objects()) {
-            if (object->IsDoubleTabGuideShown() && object->IsHarvestable()) {
-                return DoubleTap(object);
-            }
-            if (object->IsArrowGuideShown() && CampEngine::SelectedObject() != object) {
-                return TapObject(*object);
-            }
+            const bool isDoubleTap = object->IsDoubleTabGuideShown() && object->IsHarvestable();
+            if (!isDoubleTap && (!object->IsArrowGuideShown() || CampEngine::SelectedObject() == object)) continue;
+            if (++_pointedTaps[object.Get()] > PatienceTaps) continue;
+            return isDoubleTap ? DoubleTap(object) : TapObject(*object);
         }
         return false;
     }
@@ -846,6 +846,8 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
+    /// Taps on each object that an arrow or a double-tap sign points at.
+    std::map<const CampObjectBase*, int> _pointedTaps;
     /// The popup that the back key was last pressed on.
     std::string _escapedPopup;
     /// Turns on a generator that released nothing.
