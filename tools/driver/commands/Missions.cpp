@@ -54,23 +54,32 @@ void HealIsland(Driver&, Arguments&) {
     }
 }
 
-/// A set-up shortcut: the player stands at this mission level, or bonus level, and its island rises afresh.
+/// A set-up shortcut: the player stands at this mission level, and its island rises afresh.
 void StartMissionAt(Driver&, Arguments& arguments) {
     const int level = arguments.Integer();
-    const bool isBonus = !arguments.IsEmpty();
-    if (isBonus && arguments.Word() != "bonus") throw DriveError("expected: mission N [bonus]");
+    Camp* camp = MainCamp();
+    if (!camp) throw DriveError("the main camp is not built");
+    Global::DataMgr().CurUserData()->Missionlevel = level;
+    camp->RestartMission(false);
+}
+
+/// A set-up shortcut: the player's next bonus island is number N, it is due, and it rises afresh.
+void StartBonusMissionAt(Driver&, Arguments& arguments) {
+    const int level = arguments.Integer();
     Camp* camp = MainCamp();
     if (!camp) throw DriveError("the main camp is not built");
     SUserData& user = *Global::DataMgr().CurUserData();
-    (isBonus ? user.BonusMissionLevel : user.Missionlevel) = level;
-    camp->RestartMission(isBonus);
+    user.Missionlevel = std::max(user.Missionlevel, SUserData::BONUS_MISSION_START_LEVEL + 1);
+    user.BonusMissionLevel = level;
+    user.BonusMissionCount = SUserData::BONUS_MISSION_COUNT_MAX;
+    camp->RestartMission(true);
 }
 
 const Register<StateKey> IslandKey("island", {Island});
 const Register<Command> HealIslandCommand("heal-island",
                                           {"", "heal the mission island's open dead cells at once", HealIsland});
-const Register<Command> MissionCommand("mission",
-                                       {"N [bonus]", "raise the island of mission level N, or bonus island N, afresh",
-                                        StartMissionAt});
+const Register<Command> MissionCommand("mission", {"N", "raise the island of mission level N afresh", StartMissionAt});
+const Register<Command> BonusCommand("bonus",
+                                     {"N", "raise bonus island N afresh, as if it were due", StartBonusMissionAt});
 
 }  // namespace
