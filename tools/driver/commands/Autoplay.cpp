@@ -618,25 +618,29 @@ private:
             Group group;
         };
         std::optional<Join> best;
-        for (const CampCell* dead : DeadCells()) {
-            const Object& stuck = dead->Campobject();
-            if (!stuck || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
-            const std::pair<int, int> kind{stuck->ChainID(), stuck->Level()};
-            const auto found = movers.find(kind);
-            if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
-            for (const Vec2Int step : Steps) {
-                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
-                if (!cell || !cell->IsEmptyAndActive() || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))))
-                    continue;
-                const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
-                // One from elsewhere adds to the group; one of its own only moves within it.
-                const auto outside = std::ranges::find_if(
-                    found->second, [&](const Object& mover) { return std::ranges::count(members, mover) == 0; });
-                const Object& mover = outside != found->second.end() ? *outside : found->second.front();
-                Group group{.size = static_cast<int>(members.size()) - (outside == found->second.end() ? 1 : 0)};
-                group.dead = static_cast<int>(std::ranges::count_if(
-                    members, [](const Object& member) { return member->Campcell()->IsRequiredHeal(); }));
-                if (group.size >= 2 && (!best || group.Better(best->group))) best = Join{mover, cell->Pos(), group};
+        // A free cell first; where none touches the dead land, a drop onto a neighbour of another kind pushes it aside.
+        for (const bool isPushing : {false, true}) {
+            if (best) break;
+            for (const CampCell* dead : DeadCells()) {
+                const Object& stuck = dead->Campobject();
+                if (!stuck || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
+                const std::pair<int, int> kind{stuck->ChainID(), stuck->Level()};
+                const auto found = movers.find(kind);
+                if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
+                for (const Vec2Int step : Steps) {
+                    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
+                    if (!cell || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())))) continue;
+                    if (!(isPushing ? IsPushable(*cell, *stuck) : cell->IsEmptyAndActive())) continue;
+                    const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
+                    // One from elsewhere adds to the group; one of its own only moves within it.
+                    const auto outside = std::ranges::find_if(
+                        found->second, [&](const Object& mover) { return std::ranges::count(members, mover) == 0; });
+                    const Object& mover = outside != found->second.end() ? *outside : found->second.front();
+                    Group group{.size = static_cast<int>(members.size()) - (outside == found->second.end() ? 1 : 0)};
+                    group.dead = static_cast<int>(std::ranges::count_if(
+                        members, [](const Object& member) { return member->Campcell()->IsRequiredHeal(); }));
+                    if (group.size >= 2 && (!best || group.Better(best->group))) best = Join{mover, cell->Pos(), group};
+                }
             }
         }
         if (!best) return false;
@@ -775,13 +779,17 @@ private:
             const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
             if (!cell || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())))) continue;
             if (cell->IsEmptyAndActive()) return at + step;
-            const Object& occupant = cell->Campobject();
-            if (!pushed && occupant && occupant->Campcell() == cell && occupant->ObjSize() == Vec2Int(1, 1) &&
-                CanLift(*occupant) && !Equal(*occupant, object) && !IsHouse(*occupant)) {
-                pushed = at + step;
-            }
+            if (!pushed && IsPushable(*cell, object)) pushed = at + step;
         }
         return CampEngine::GetCamp()->FindAllEmptyCells().empty() ? pushed : std::nullopt;
+    }
+
+    /// Whether a drop of this kind onto a cell of healthy land pushes aside what stands there.
+    static bool IsPushable(const CampCell& cell, const CampObjectBase& kind) {
+        const Object& occupant = cell.Campobject();
+        return occupant && occupant->Campcell() == &cell && !cell.IsRequiredHeal() && !cell.Isclosed() &&
+               occupant->ObjSize() == Vec2Int(1, 1) && CanLift(*occupant) && !Equal(*occupant, kind) &&
+               !IsHouse(*occupant);
     }
 
     static bool IsHouse(const CampObjectBase& object) {
