@@ -90,6 +90,7 @@ public:
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) Forget();
         LookAtScreen();
+        NoteWantedByMerge();
         const std::pair<const char*, bool (Player::*)()> actions[] = {{"read", &Player::ReadDialogue},
                                                                       {"close", &Player::ClosePopup},
                                                                       {"bonus", &Player::StartBonusMission},
@@ -105,6 +106,7 @@ public:
                                                                       {"join", &Player::JoinGroup},
                                                                       {"merge", &Player::Merge},
                                                                       {"sell", &Player::SellToMakeRoom},
+                                                                      {"gather", &Player::GatherForMerge},
                                                                       {"generator", &Player::UseIslandGenerator},
                                                                       {"pan", &Player::PanToIsland},
                                                                       {"harvest", &Player::HarvestTree}};
@@ -144,8 +146,10 @@ private:
 
     void Forget() {
         _orbTaps.clear();
+        _pointedTaps.clear();
         _idleGeneratorTaps.clear();
         _findHarvests.clear();
+        _gathers.clear();
         _refusedSales.clear();
         _idleBubbleTaps = 0;
         _buttonTaps.clear();
@@ -389,15 +393,14 @@ private:
         return true;
     }
 
-    /// An arrow or a double-tap sign over an object: select it, or double-tap it.
+    /// An arrow or a double-tap sign over an object: select it, or double-tap it. One that does not answer is left
+    /// alone until the player tries again.
     bool TapPointedObject() {
         for (const Object& object : Objects()) {
-            if (object->IsDoubleTabGuideShown() && object->IsHarvestable()) {
-                return DoubleTap(object);
-            }
-            if (object->IsArrowGuideShown() && CampEngine::SelectedObject() != object) {
-                return TapObject(*object);
-            }
+            const bool isDoubleTap = object->IsDoubleTabGuideShown() && object->IsHarvestable();
+            if (!isDoubleTap && (!object->IsArrowGuideShown() || CampEngine::SelectedObject() == object)) continue;
+            if (++_pointedTaps[object.Get()] > PatienceTaps) continue;
+            return isDoubleTap ? DoubleTap(object) : TapObject(*object);
         }
         return false;
     }
@@ -473,13 +476,21 @@ private:
     }
 
     /// Three or more equal things together, with the pivot on dead land when one of them stands there.
+    /// While land that heals only by a merge wants a chain at a level, a player keeps that level and those above it
+    /// as they are, for the join move to bring over. An island's ladder hides its next steps under clouds, which lift
+    /// only once the land in sight is healed, orbs' land too: merging its chain up elsewhere meanwhile would take the
+    /// third that the next step's pair needs.
     bool Merge() {
         std::map<std::pair<int, int>, std::vector<Object>> kinds;
         for (const Object& object : Objects()) {
             if (IsMergeable(*object)) kinds[{object->ChainID(), object->Level()}].push_back(object);
         }
+        // Between two steps of the ladder, the level that the last one wanted and those above wait for the next.
+        std::map<int, int> kept = _wantedByMerge;
+        for (const auto& [chain, level] : _ladder) kept.try_emplace(chain, level);
         for (auto& [kind, objects] : kinds) {
             if (objects.size() < 3 || _mergeTries[kind] >= PatienceTaps) continue;
+            if (const auto want = kept.find(kind.first); want != kept.end() && kind.second >= want->second) continue;
             std::ranges::stable_partition(objects,
                                           [](const Object& object) { return object->Campcell()->IsRequiredHeal(); });
             std::erase_if(objects, [](const Object& object) { return !IsInView(*object); });
@@ -607,30 +618,111 @@ private:
             Group group;
         };
         std::optional<Join> best;
-        for (const CampCell* dead : DeadCells()) {
-            const Object& stuck = dead->Campobject();
-            if (!stuck || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
-            const std::pair<int, int> kind{stuck->ChainID(), stuck->Level()};
-            const auto found = movers.find(kind);
-            if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
-            for (const Vec2Int step : Steps) {
-                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
-                if (!cell || !cell->IsEmptyAndActive() || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))))
-                    continue;
-                const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
-                // One from elsewhere adds to the group; one of its own only moves within it.
-                const auto outside = std::ranges::find_if(
-                    found->second, [&](const Object& mover) { return std::ranges::count(members, mover) == 0; });
-                const Object& mover = outside != found->second.end() ? *outside : found->second.front();
-                Group group{.size = static_cast<int>(members.size()) - (outside == found->second.end() ? 1 : 0)};
-                group.dead = static_cast<int>(std::ranges::count_if(
-                    members, [](const Object& member) { return member->Campcell()->IsRequiredHeal(); }));
-                if (group.size >= 2 && (!best || group.Better(best->group))) best = Join{mover, cell->Pos(), group};
+        // A free cell first; where none touches the dead land, a drop onto a neighbour of another kind pushes it aside.
+        for (const bool isPushing : {false, true}) {
+            if (best) break;
+            for (const CampCell* dead : DeadCells()) {
+                const Object& stuck = dead->Campobject();
+                if (!stuck || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
+                const std::pair<int, int> kind{stuck->ChainID(), stuck->Level()};
+                const auto found = movers.find(kind);
+                if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
+                for (const Vec2Int step : Steps) {
+                    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
+                    if (!cell || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())))) continue;
+                    if (!(isPushing ? IsPushable(*cell, *stuck) : cell->IsEmptyAndActive())) continue;
+                    const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
+                    // One from elsewhere adds to the group; one of its own only moves within it.
+                    const auto outside = std::ranges::find_if(
+                        found->second, [&](const Object& mover) { return std::ranges::count(members, mover) == 0; });
+                    const Object& mover = outside != found->second.end() ? *outside : found->second.front();
+                    Group group{.size = static_cast<int>(members.size()) - (outside == found->second.end() ? 1 : 0)};
+                    group.dead = static_cast<int>(std::ranges::count_if(
+                        members, [](const Object& member) { return member->Campcell()->IsRequiredHeal(); }));
+                    if (group.size >= 2 && (!best || group.Better(best->group))) best = Join{mover, cell->Pos(), group};
+                }
             }
         }
         if (!best) return false;
         ++_mergeTries[{best->mover->ChainID(), best->mover->Level()}];
         return Drag(best->mover->Campcell()->Pos(), best->at);
+    }
+
+    /// Land that heals only by a merge wants three of what stands on it. When the board shows fewer of that kind, and
+    /// no lower level of its chain shows three to merge up (the merge move does that), a player gathers more of the
+    /// chain from what gives it, in the camp or on the island: harvests a find or a plant, or taps a generator, the
+    /// one that gives the highest level first. The join move then brings the level made over.
+    bool GatherForMerge() {
+        for (const auto& [chain, wanted] : _wantedByMerge) {
+            bool isMadeUp = false;
+            for (int level = wanted; level >= 1 && !isMadeUp; --level) isMadeUp = Shown(chain, level) >= 3;
+            if (!isMadeUp && Gather(chain, wanted)) return true;
+        }
+        return false;
+    }
+
+    /// The lowest level of each chain that land in sight, healed only by a merge, holds; from the join mission on.
+    /// The mission island's ladder is remembered while its dead land lasts: the highest level it has wanted of each
+    /// chain.
+    void NoteWantedByMerge() {
+        _wantedByMerge.clear();
+        if (_driver.State("missionLevel").AsInt() < JoinMission) return;
+        bool isIslandDead = false;
+        for (const CampCell* dead : DeadCells()) {
+            isIslandDead = isIslandDead || Utils::IsOnMissionIsland(*dead);
+            const Object& stuck = dead->Campobject();
+            if (!stuck || !dead->IsCompleteDead() || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
+            const auto [entry, isNew] = _wantedByMerge.try_emplace(stuck->ChainID(), stuck->Level());
+            if (!isNew) entry->second = std::min(entry->second, stuck->Level());
+            if (Utils::IsOnMissionIsland(*dead)) {
+                int& rung = _ladder[stuck->ChainID()];
+                rung = std::max(rung, stuck->Level());
+            }
+        }
+        if (!isIslandDead) _ladder.clear();
+    }
+
+    /// How many of a kind show on the board, dead land included, where a merge can take them.
+    static int Shown(int chain, int level) {
+        return static_cast<int>(std::ranges::count_if(CampEngine::GetCamp()->Cells(), [&](const CampCell* cell) {
+            const Object& object = cell->Campobject();
+            return object && object->Campcell() == cell && IsInSight(*cell) && object->ChainID() == chain &&
+                   object->Level() == level && IsInView(*object);
+        }));
+    }
+
+    /// Harvests or taps what gives a chain below a level, each source a few times until the player tries again.
+    bool Gather(int chain, int below) {
+        std::optional<std::pair<int, Object>> best;
+        for (const Object& object : Objects()) {
+            if (_gathers[object.Get()] >= PatienceTaps || !IsInView(*object)) continue;
+            const int level = HighestGiven(*object, chain, below);
+            if (level > 0 && (!best || level > best->first)) best = {level, object};
+        }
+        if (!best) return false;
+        const Object& source = best->second;
+        ++_gathers[source.Get()];
+        _driver.Output() << fmt::format("autoplay: gather chain {} below level {} from {}\n", chain, below,
+                                        source->ObjectID());
+        return source->IsHarvestable() ? DoubleTap(source) : TapTwice(source);
+    }
+
+    /// The highest level below a bound of a chain that harvesting or tapping an object now gives, or 0.
+    static int HighestGiven(const CampObjectBase& source, int chain, int below) {
+        std::vector<int> made;
+        if (source.IsHarvestable()) {
+            if (const auto spec = Global::SpecMgr().TryGetHarvestBehaviourSpec(source.ObjectID()))
+                made = spec->DiceResult.GetAllValues();
+        } else if (source.HasChargeBehaviour() && source.GetChargeBehaviour()->IsTapable()) {
+            if (const auto spec = Global::SpecMgr().TryGetChargeBehaviourSpec(source.ObjectID()))
+                made = spec->DiceResult.GetAllValues();
+        }
+        int highest = 0;
+        for (const int id : made) {
+            const auto spec = Global::SpecMgr().TryGetObjectSpec(id);
+            if (spec && spec->ChainID == chain && spec->Level < below) highest = std::max(highest, spec->Level);
+        }
+        return highest;
     }
 
     /// Those of a kind that touch a cell, directly or through each other.
@@ -687,13 +779,17 @@ private:
             const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + step);
             if (!cell || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())))) continue;
             if (cell->IsEmptyAndActive()) return at + step;
-            const Object& occupant = cell->Campobject();
-            if (!pushed && occupant && occupant->Campcell() == cell && occupant->ObjSize() == Vec2Int(1, 1) &&
-                CanLift(*occupant) && !Equal(*occupant, object) && !IsHouse(*occupant)) {
-                pushed = at + step;
-            }
+            if (!pushed && IsPushable(*cell, object)) pushed = at + step;
         }
         return CampEngine::GetCamp()->FindAllEmptyCells().empty() ? pushed : std::nullopt;
+    }
+
+    /// Whether a drop of this kind onto a cell of healthy land pushes aside what stands there.
+    static bool IsPushable(const CampCell& cell, const CampObjectBase& kind) {
+        const Object& occupant = cell.Campobject();
+        return occupant && occupant->Campcell() == &cell && !cell.IsRequiredHeal() && !cell.Isclosed() &&
+               occupant->ObjSize() == Vec2Int(1, 1) && CanLift(*occupant) && !Equal(*occupant, kind) &&
+               !IsHouse(*occupant);
     }
 
     static bool IsHouse(const CampObjectBase& object) { return IsCreatureHouseChain(object.ChainType()); }
@@ -756,12 +852,20 @@ private:
 
     Driver& _driver;
     std::map<const CampObjectBase*, int> _orbTaps;
+    /// Taps on each object that an arrow or a double-tap sign points at.
+    std::map<const CampObjectBase*, int> _pointedTaps;
     /// The popup that the back key was last pressed on.
     std::string _escapedPopup;
     /// Turns on a generator that released nothing.
     std::map<const CampObjectBase*, int> _idleGeneratorTaps;
     /// Harvests of each find on the island.
     std::map<const CampObjectBase*, int> _findHarvests;
+    /// The lowest level of each chain that land in sight, healed only by a merge, wants this turn.
+    std::map<int, int> _wantedByMerge;
+    /// The highest level of each chain that the mission island's land healed only by a merge has wanted so far.
+    std::map<int, int> _ladder;
+    /// Harvests and taps of each source of a chain that land healed only by a merge wants.
+    std::map<const CampObjectBase*, int> _gathers;
     /// The objects, by design id, for which the selection bar offered no sale.
     std::set<int> _refusedSales;
     /// Taps on each kind of button since the last retry, whatever came of them.

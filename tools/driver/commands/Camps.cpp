@@ -55,6 +55,9 @@ const Register<StateKey> ObjectsKey("objects", {Objects});
 const Register<StateKey> MissionLevelKey("missionLevel", {[](Driver&) {
                                              return FromUser([](const SUserData& u) { return u.Missionlevel; });
                                          }});
+const Register<StateKey> BonusLevelKey("bonusLevel", {[](Driver&) {
+                                           return FromUser([](const SUserData& u) { return u.BonusMissionLevel; });
+                                       }});
 const Register<StateKey> CoinKey("coin", {[](Driver&) { return FromUser([](const SUserData& u) { return u.Coin; }); }});
 const Register<StateKey> PearlKey("pearl",
                                   {[](Driver&) { return FromUser([](const SUserData& u) { return u.Pearl; }); }});
