@@ -58,7 +58,7 @@ bool PreferenceStore::Flush() {
     }
     _writeDue.reset();
     _hasReportedFailure = false;
-    // Written now, but lost to a power cut if its folder is not synced later on.
+    // Written now, but within a save only put in place, and sure to outlast a power cut, once the save is over.
     SharedFolderSync::AfterSync([this](const FileError* failure) {
         if (failure) NoteUnsaved(*failure);
     });

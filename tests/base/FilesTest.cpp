@@ -77,30 +77,83 @@ TEST_F(FaultyFiles, WriteSyncsAroundTheRename) {
     EXPECT_THAT(steps, ElementsAre("make/d", "write/d/f.tmp", "sync/d/f.tmp", "rename/d/f.tmp", "sync/d"));
 }
 
-TEST_F(FaultyFiles, FilesInASharedSyncAreInPlaceAtOnceAndTheirFoldersSyncedOnceAtTheEnd) {
+TEST_F(FaultyFiles, FilesInASharedSyncArePutInPlaceOnlyOnceAllAreSynced) {
     std::vector<std::string> steps;
     files.onOperation = [&](std::string_view step, const Path& path) {
-        if (step == "sync") steps.push_back(path.string());
+        if (step == "sync" || step == "rename") steps.push_back(std::string(step) + path.string());
     };
+    Files::WriteText("/d/a", "0");
+    Files::WriteText("/d/m", "m");
+    steps.clear();
     {
         SharedFolderSync sync;
         EXPECT_THROW(SharedFolderSync(), std::logic_error);
         Files::WriteText("/d/a", "1");
         Files::WriteText("/d/b", "2");
-        Files::Move("/d/b", "/e/b");
+        Files::WriteText("/d/a", "3");
+        Files::Move("/d/m", "/e/m");
         SharedFolderSync::AfterSync([&](const FileError* failure) { steps.push_back(failure ? "failed" : "synced"); });
-        EXPECT_EQ(Files::ReadText("/d/a"), "1");
-        EXPECT_THAT(steps, ElementsAre("/d/a.tmp", "/d/b.tmp"));
+        EXPECT_EQ(Files::ReadText("/d/a"), "0");
+        EXPECT_FALSE(Files::Exists("/d/b"));
+        EXPECT_THAT(steps, ElementsAre("rename/d/m"));
         sync.Finish();
-        EXPECT_THAT(steps, ElementsAre("/d/a.tmp", "/d/b.tmp", "/d", "/e", "synced"));
+        EXPECT_THAT(steps, ElementsAre("rename/d/m", "sync/d/a.tmp", "sync/d/b.tmp", "rename/d/a.tmp", "rename/d/b.tmp",
+                                       "sync/e", "sync/d", "synced"));
     }
+    EXPECT_EQ(Files::ReadText("/d/a"), "3");
+    EXPECT_EQ(Files::ReadText("/d/b"), "2");
     steps.clear();
     Files::WriteText("/d/c", "3");
     SharedFolderSync::AfterSync([&](const FileError* failure) { steps.push_back(failure ? "failed" : "synced"); });
-    EXPECT_THAT(steps, ElementsAre("/d/c.tmp", "/d", "synced"));
+    EXPECT_THAT(steps, ElementsAre("sync/d/c.tmp", "rename/d/c.tmp", "sync/d", "synced"));
 }
 
-TEST_F(FaultyFiles, ASharedSyncThatFailsSyncsTheOtherFoldersSaysSoOnceAndIsQuietWhenCutShort) {
+TEST_F(FaultyFiles, ASharedSyncRenamesNothingUntilEveryCopyIsSynced) {
+    // A batch of two files, failing at each operation in turn: what each file then holds, old or new.
+    const struct {
+        const char* failing;
+        const char* a;
+        const char* b;
+    } cases[] = {{"make/d", "old", "new"},         {"write/d/a.tmp", "old", "new"},  {"make/e", "new", "old"},
+                 {"write/e/b.tmp", "new", "old"},  {"sync/d/a.tmp", "old", "old"},   {"sync/e/b.tmp", "old", "old"},
+                 {"rename/d/a.tmp", "old", "old"}, {"rename/e/b.tmp", "new", "old"}, {"sync/d", "new", "new"},
+                 {"sync/e", "new", "new"}};
+    for (const auto& [failing, a, b] : cases) {
+        SCOPED_TRACE(failing);
+        files.onOperation = nullptr;
+        Files::WriteText("/d/a", "old");
+        Files::WriteText("/e/b", "old");
+        bool hasFailed = false;
+        files.onOperation = [&](std::string_view step, const Path& path) {
+            if (std::string(step) + path.string() == failing) throw FileError(step, path, "Input/output error");
+        };
+        bool isReported = false;
+        {
+            SharedFolderSync sync;
+            for (const char* file : {"/d/a", "/e/b"}) {
+                try {
+                    Files::WriteText(file, "new");
+                } catch (const FileError&) {
+                    isReported = true;
+                }
+            }
+            SharedFolderSync::AfterSync([&](const FileError* failure) { hasFailed = failure != nullptr; });
+            try {
+                sync.Finish();
+            } catch (const FileError&) {
+                EXPECT_TRUE(hasFailed);
+                isReported = true;
+            }
+        }
+        EXPECT_TRUE(isReported);
+        files.onOperation = nullptr;
+        EXPECT_EQ(Files::ReadText("/d/a"), a);
+        EXPECT_EQ(Files::ReadText("/e/b"), b);
+        EXPECT_FALSE(Files::Exists("/d/a.tmp") || Files::Exists("/e/b.tmp"));
+    }
+}
+
+TEST_F(FaultyFiles, ASharedSyncThatFailsAFolderSyncsTheOthersSaysSoOnceAndIsQuietWhenCutShort) {
     std::vector<std::string> steps;
     files.onOperation = [&](std::string_view step, const Path& path) {
         if (step == "sync" && path.extension() != ".tmp") steps.push_back(path.string());
@@ -111,9 +164,10 @@ TEST_F(FaultyFiles, ASharedSyncThatFailsSyncsTheOtherFoldersSaysSoOnceAndIsQuiet
         Files::WriteText("/d/a", "new");
         Files::WriteText("/e/a", "new");
         SharedFolderSync::AfterSync(note);
-        files.FailOnce(0);
+        files.FailOnce(4);
         EXPECT_THROW(sync.Finish(), FileError);
         EXPECT_THAT(steps, ElementsAre("/d", "/e", "failed"));
+        EXPECT_EQ(Files::ReadText("/e/a"), "new");
         EXPECT_NO_THROW(sync.Finish());
     }
     steps.clear();
@@ -121,7 +175,7 @@ TEST_F(FaultyFiles, ASharedSyncThatFailsSyncsTheOtherFoldersSaysSoOnceAndIsQuiet
         SharedFolderSync sync;
         Files::WriteText("/d/a", "newer");
         SharedFolderSync::AfterSync(note);
-        files.FailOnce(0);
+        files.FailOnce(2);
     }
     EXPECT_THAT(steps, ElementsAre("/d", "failed"));
     EXPECT_EQ(Files::ReadText("/d/a"), "newer");

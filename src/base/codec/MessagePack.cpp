@@ -19,7 +19,26 @@ constexpr std::size_t MaxDecodedSize = 256 << 20;
 constexpr std::size_t UnionLength = 2;
 constexpr std::size_t WriterStartSize = 32 << 10;
 
-void Write(PackWriter& out, Ref value);
+void WriteHolder(PackWriter& out, Ref value);
+
+/// Writes any value. A save is mostly the small fields of records, so a scalar is written right here, within the loop
+/// over a record's fields or a list's elements; only a value that holds others costs a call.
+void Write(PackWriter& out, Ref value) {
+    switch (value.GetKind()) {
+        case Kind::Gap: return out.Nil();
+        case Kind::Bool: return out.Bool(value.As<bool>());
+        case Kind::Integer: return out.Integer(value.Described<IntegerType>().Get(value.object));
+        case Kind::Float: return out.Float(value.As<float>());
+        case Kind::Double: return out.Double(value.As<double>());
+        case Kind::Text: return out.Text(value.As<std::string>());
+        case Kind::Date: return WriteTimestamp(out, value.As<DateTime>());
+        case Kind::Nullable:
+        case Kind::List:
+        case Kind::Map:
+        case Kind::Record:
+        case Kind::Union: return WriteHolder(out, value);
+    }
+}
 
 void WriteList(PackWriter& out, Ref list) {
     const auto& type = list.Described<ListType>();
@@ -50,15 +69,9 @@ void WriteUnion(PackWriter& out, Ref pointer) {
     Write(out, active->second);
 }
 
-void Write(PackWriter& out, Ref value) {
+/// Kept apart from Write, so that Write stays small enough to be inlined into the loops that call it.
+[[gnu::noinline]] void WriteHolder(PackWriter& out, Ref value) {
     switch (value.GetKind()) {
-        case Kind::Gap: return out.Nil();
-        case Kind::Bool: return out.Bool(value.As<bool>());
-        case Kind::Integer: return out.Integer(value.Described<IntegerType>().Get(value.object));
-        case Kind::Float: return out.Float(value.As<float>());
-        case Kind::Double: return out.Double(value.As<double>());
-        case Kind::Text: return out.Text(value.As<std::string>());
-        case Kind::Date: return WriteTimestamp(out, value.As<DateTime>());
         case Kind::Nullable: {
             const std::optional<Ref> held = value.Described<NullableType>().get(value.object);
             return held ? Write(out, *held) : out.Nil();
@@ -67,6 +80,7 @@ void Write(PackWriter& out, Ref value) {
         case Kind::Map: return WriteMap(out, value);
         case Kind::Record: return WriteRecord(out, value);
         case Kind::Union: return WriteUnion(out, value);
+        default: return;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "base/codec/PackStream.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -13,53 +14,8 @@
 namespace Codec {
 namespace {
 
-/// The first byte of a value. Within a family, each marker doubles the width of the one before.
-namespace Marker {
-enum : std::uint8_t {
-    FixMap = 0x80,
-    FixArray = 0x90,
-    FixText = 0xa0,
-    Nil = 0xc0,
-    Unused,
-    False,
-    True,
-    Binary8,
-    Binary16,
-    Binary32,
-    Extension8,
-    Extension16,
-    Extension32,
-    Float32,
-    Float64,
-    Unsigned8,
-    Unsigned16,
-    Unsigned32,
-    Unsigned64,
-    Signed8,
-    Signed16,
-    Signed32,
-    Signed64,
-    FixExtension1,
-    FixExtension2,
-    FixExtension4,
-    FixExtension8,
-    FixExtension16,
-    Text8,
-    Text16,
-    Text32,
-    Array16,
-    Array32,
-    Map16,
-    Map32,
-    NegativeFixInteger,
-};
-}  // namespace Marker
-
-constexpr std::size_t MaxFixCount = 15;
 constexpr std::size_t MaxFixText = 31;
 constexpr std::size_t MaxFixExtension = 16;
-constexpr std::int64_t MinFixInteger = -32;
-constexpr std::int64_t MaxFixInteger = 127;
 
 constexpr std::array TokenNames{"nil",      "a bool",       "an integer", "a float", "a text",
                                 "a binary", "an extension", "an array",   "a map"};
@@ -83,16 +39,7 @@ int Width(int step) {
 
 }  // namespace
 
-void PackWriter::Nil() {
-    _bytes.push_back(Marker::Nil);
-}
-
-void PackWriter::Bool(bool value) {
-    _bytes.push_back(value ? Marker::True : Marker::False);
-}
-
-void PackWriter::Integer(std::int64_t value) {
-    if (value >= MinFixInteger && value <= MaxFixInteger) return BigEndian(value, 1);
+void PackWriter::WideInteger(std::int64_t value) {
     const int step = value < 0 ? SignedStep(value) : UnsignedStep(value);
     Marked((value < 0 ? Marker::Signed8 : Marker::Unsigned8) + step, value, Width(step));
 }
@@ -107,7 +54,7 @@ void PackWriter::Double(double value) {
 
 void PackWriter::Text(std::string_view text) {
     if (text.size() <= MaxFixText) {
-        _bytes.push_back(Marker::FixText + text.size());
+        Put(Marker::FixText + text.size());
     } else {
         const int step = UnsignedStep(text.size());
         Marked(Marker::Text8 + step, text.size(), Width(step));
@@ -122,22 +69,21 @@ void PackWriter::Binary(ByteView bytes) {
 
 void PackWriter::Extension(std::int8_t type, ByteView body) {
     if (body.size() <= MaxFixExtension && std::has_single_bit(body.size())) {
-        _bytes.push_back(Marker::FixExtension1 + std::countr_zero(body.size()));
+        Put(Marker::FixExtension1 + std::countr_zero(body.size()));
     } else {
         const int step = UnsignedStep(body.size());
         Marked(Marker::Extension8 + step, body.size(), Width(step));
     }
-    _bytes.push_back(type);
+    Put(type);
     Append(body.data(), body.size());
 }
 
-void PackWriter::ArrayHeader(std::size_t count) {
-    if (count <= MaxFixCount) return _bytes.push_back(Marker::FixArray + count);
+void PackWriter::LongArrayHeader(std::size_t count) {
     std::in_range<std::uint16_t>(count) ? Marked(Marker::Array16, count, 2) : Marked(Marker::Array32, count, 4);
 }
 
 void PackWriter::MapHeader(std::size_t count) {
-    if (count <= MaxFixCount) return _bytes.push_back(Marker::FixMap + count);
+    if (count <= MaxFixCount) return Put(Marker::FixMap + count);
     std::in_range<std::uint16_t>(count) ? Marked(Marker::Map16, count, 2) : Marked(Marker::Map32, count, 4);
 }
 
@@ -149,16 +95,12 @@ void PackWriter::BigEndian(std::uint64_t value, int size) {
     Append(&swapped, size);
 }
 
-void PackWriter::Append(const void* data, std::size_t size) {
-    // An empty text or byte string may hand over a null pointer, which memcpy must not be given even for no bytes.
-    if (size == 0) return;
-    const std::size_t end = _bytes.size();
-    _bytes.resize(end + size);
-    std::memcpy(_bytes.data() + end, data, size);
+void PackWriter::Grow(std::size_t size) {
+    _bytes.resize(std::max(2 * _bytes.size(), _used + size));
 }
 
 void PackWriter::Marked(std::uint8_t marker, std::uint64_t value, int size) {
-    _bytes.push_back(marker);
+    Put(marker);
     BigEndian(value, size);
 }
 

@@ -1,37 +1,118 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "base/Bytes.h"
 
 namespace Codec {
 
+/// The first byte of a value. Within a family, each marker doubles the width of the one before.
+namespace Marker {
+enum : std::uint8_t {
+    FixMap = 0x80,
+    FixArray = 0x90,
+    FixText = 0xa0,
+    Nil = 0xc0,
+    Unused,
+    False,
+    True,
+    Binary8,
+    Binary16,
+    Binary32,
+    Extension8,
+    Extension16,
+    Extension32,
+    Float32,
+    Float64,
+    Unsigned8,
+    Unsigned16,
+    Unsigned32,
+    Unsigned64,
+    Signed8,
+    Signed16,
+    Signed32,
+    Signed64,
+    FixExtension1,
+    FixExtension2,
+    FixExtension4,
+    FixExtension8,
+    FixExtension16,
+    Text8,
+    Text16,
+    Text32,
+    Array16,
+    Array32,
+    Map16,
+    Map32,
+    NegativeFixInteger,
+};
+}  // namespace Marker
+
+constexpr std::size_t MaxFixCount = 15;
+constexpr std::int64_t MinFixInteger = -32;
+constexpr std::int64_t MaxFixInteger = 127;
+
 /// Appends MessagePack values to a buffer, each in its shortest form.
 class PackWriter {
 public:
-    void Nil();
-    void Bool(bool value);
-    void Integer(std::int64_t value);
+    void Nil() { Put(Marker::Nil); }
+    void Bool(bool value) { Put(value ? Marker::True : Marker::False); }
+
+    void Integer(std::int64_t value) {
+        if (value >= MinFixInteger && value <= MaxFixInteger) return Put(static_cast<std::uint8_t>(value));
+        WideInteger(value);
+    }
+
     void Float(float value);
     void Double(double value);
     void Text(std::string_view text);
     /// Always with a 32-bit length, which is what readers of the LZ4 envelope expect.
     void Binary(ByteView bytes);
     void Extension(std::int8_t type, ByteView body);
-    void ArrayHeader(std::size_t count);
+
+    void ArrayHeader(std::size_t count) {
+        if (count <= MaxFixCount) return Put(Marker::FixArray + count);
+        LongArrayHeader(count);
+    }
+
     void MapHeader(std::size_t count);
     /// The low `size` bytes of a number, big-endian, with no marker.
     void BigEndian(std::uint64_t value, int size);
 
-    void Reserve(std::size_t size) { _bytes.reserve(size); }
-    Bytes Take() { return std::move(_bytes); }
+    void Reserve(std::size_t size) {
+        if (_bytes.size() < size) _bytes.resize(size);
+    }
+
+    Bytes Take() {
+        _bytes.resize(_used);
+        _used = 0;
+        return std::move(_bytes);
+    }
 
 private:
+    void WideInteger(std::int64_t value);
+    void LongArrayHeader(std::size_t count);
     void Marked(std::uint8_t marker, std::uint64_t value, int size);
-    void Append(const void* data, std::size_t size);
+    void Grow(std::size_t size);
 
+    void Put(std::uint8_t byte) {
+        if (_used == _bytes.size()) Grow(1);
+        _bytes[_used++] = byte;
+    }
+
+    void Append(const void* data, std::size_t size) {
+        // An empty text or byte string may hand over a null pointer, which memcpy must not be given even for no bytes.
+        if (size == 0) return;
+        if (_bytes.size() - _used < size) Grow(size);
+        std::memcpy(_bytes.data() + _used, data, size);
+        _used += size;
+    }
+
+    /// Written up to `_used`; the rest is room for what comes next.
     Bytes _bytes;
+    std::size_t _used = 0;
 };
 
 /// Takes MessagePack values from the front of a buffer. Every length is checked against what is left, and a value of

@@ -91,13 +91,12 @@ void Files::Write(const Path& file, ByteView bytes) {
     files.MakeFolder(FolderOf(file));
     try {
         files.Write(temporary, bytes);
-        files.Sync(temporary);
-        files.Rename(temporary, file);
+        SharedFolderSync::Replace(temporary, file);
     } catch (const FileError&) {
+        SharedFolderSync::Abandon(temporary);
         RemoveQuietly(temporary);
         throw;
     }
-    SharedFolderSync::SyncFolder(FolderOf(file));
 }
 
 void Files::WriteText(const Path& file, std::string_view text) {
@@ -141,15 +140,56 @@ SharedFolderSync::~SharedFolderSync() {
 
 void SharedFolderSync::Finish() {
     std::optional<FileError> failure;
+    const auto note = [&failure](const FileError& error) {
+        if (!failure) failure = error;
+    };
+    const std::vector<Held> held = std::exchange(_held, {});
+    for (const Held& entry : held) {
+        try {
+            Current().Sync(entry.copy);
+        } catch (const FileError& error) {
+            note(error);
+            break;
+        }
+    }
+    // Only once every new copy would outlast a power cut does any replace its file, so that a failure leaves the
+    // whole batch as it was.
+    for (const Held& entry : held) {
+        if (!failure) {
+            try {
+                Current().Rename(entry.copy, entry.file);
+                Defer(FolderOf(entry.file));
+                continue;
+            } catch (const FileError& error) {
+                note(error);
+            }
+        }
+        RemoveQuietly(entry.copy);
+    }
     for (const Path& folder : std::exchange(_folders, {})) {
         try {
             Current().Sync(folder);
         } catch (const FileError& error) {
-            if (!failure) failure = error;
+            note(error);
         }
     }
     for (const Then& then : std::exchange(_waiting, {})) then(failure ? &*failure : nullptr);
     if (failure) throw *failure;
+}
+
+void SharedFolderSync::Replace(const Path& copy, const Path& file) {
+    if (SharedSync) {
+        if (std::ranges::find(SharedSync->_held, copy, &Held::copy) == SharedSync->_held.end())
+            SharedSync->_held.push_back({copy, file});
+        return;
+    }
+    Current().Sync(copy);
+    Current().Rename(copy, file);
+    Current().Sync(FolderOf(file));
+}
+
+void SharedFolderSync::Abandon(const Path& copy) {
+    if (SharedSync) std::erase_if(SharedSync->_held, [&copy](const Held& other) { return other.copy == copy; });
 }
 
 void SharedFolderSync::SyncFolder(const Path& folder) {

@@ -68,7 +68,8 @@ void DataManager::SaveAll(eSaveOrigin requestFrom) {
     if (_isSaveSuspended || !IsReady()) return;
 
     // The preferences load first and the day's file holds every container too, so each is a whole save on its own
-    // and either rename may reach the disk first: their folder need only be synced once, when the save is over.
+    // and either rename may reach the disk first. Both new copies are synced together when the save is over, then
+    // put in place, and their folder synced once.
     SharedFolderSync folderSync;
     FirebaseWrapper::Log(fmt::format("SaveAllUserDataOnce Start / Origin: {}", requestFrom));
     SaveUserDataOnceInternal(eDataType::ALL, requestFrom);

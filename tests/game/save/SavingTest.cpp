@@ -114,17 +114,39 @@ TEST_F(SavingTest, AFailedFolderSyncCostsNoBackupAndLeavesThePreferencesToWrite)
     EXPECT_THAT(FileNumbers(), ElementsAre(7, 6, 5, 4, 3));
 }
 
-TEST_F(SavingTest, SyncsTheFolderAfterTheLastRename) {
+TEST_F(SavingTest, SyncsBothNewCopiesThenRenamesThemThenSyncsTheFolderOnce) {
     PlayDays(1);
     std::vector<std::string> steps;
     services.files.onOperation = [&](std::string_view operation, const Path& path) {
         if (operation == "rename" || operation == "sync") steps.push_back(std::string(operation) + " " + path.string());
     };
     SaveStamped(2);
-    const auto renamed = std::ranges::find(steps, "rename " + PathOf("preferences.tmp").string());
-    ASSERT_NE(renamed, steps.end());
-    EXPECT_NE(std::ranges::find(steps, "rename " + PathOf("USERDATAFILE_1.tmp").string()), steps.end());
-    EXPECT_NE(std::find(renamed, steps.end(), "sync " + PathOf(PreferencesFile).parent_path().string()), steps.end());
+    const std::string file = PathOf("USERDATAFILE_1.tmp").string();
+    const std::string preferences = PathOf("preferences.tmp").string();
+    EXPECT_THAT(steps, ElementsAre("sync " + file, "sync " + preferences, "rename " + file, "rename " + preferences,
+                                   "sync " + PathOf(PreferencesFile).parent_path().string()));
+}
+
+TEST_F(SavingTest, AFailedSyncOfTheSecondCopyLeavesBothOldFilesAndRenamesNothing) {
+    PlayDays(5);
+    NextDay();
+    const Folder before = Snapshot();
+    int renames = 0;
+    services.files.onOperation = [&](std::string_view operation, const Path& path) {
+        renames += operation == "rename";
+        if (operation == "sync" && path == PathOf("preferences.tmp"))
+            throw FileError(operation, path, "No space left on device");
+    };
+    SaveStamped(6);
+    EXPECT_EQ(renames, 0);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(services.log.Count("The game is not saved. Cannot sync"), 1);
+    EXPECT_EQ(services.log.Count("The preferences are not saved. Cannot sync"), 1);
+
+    services.files.onOperation = nullptr;
+    Start();
+    EXPECT_EQ(Stamp(), 5);
+    EXPECT_EQ(Result(), eLocalLoadResult::SUCCESS_PREF);
 }
 
 TEST_F(SavingTest, AContainerThatCannotBeWrittenKeepsItsLastCopy) {
