@@ -68,7 +68,8 @@ std::string ReadText(const Path& file);
 /// Nothing when the file is missing. One that is there and cannot be read still throws.
 std::optional<Bytes> ReadIfExists(const Path& file);
 
-/// Whatever goes wrong, the file holds either its old bytes or all the new ones. Makes its folder when needed.
+/// Whatever goes wrong, the file holds either its old bytes or all the new ones. Makes its folder when needed. While
+/// a `SharedFolderSync` lives the file keeps its old bytes until that one finishes.
 void Write(const Path& file, ByteView bytes);
 void WriteText(const Path& file, std::string_view text);
 /// Copies a file, or a folder with all in it, each file as safely as `Write`.

@@ -30,7 +30,8 @@ public:
 
     /// Syncs a written copy and renames it over its file now, or leaves both to the one that lives.
     static void Replace(const Path& copy, const Path& file);
-    /// A copy whose writing failed: the one that lives no longer puts it in place.
+    /// A copy whose writing failed: the one that lives no longer puts it in place. A file written twice in one batch
+    /// has one copy, so a second write that fails also drops the first: the file keeps the bytes it had before.
     static void Abandon(const Path& copy);
     /// Syncs a folder now, or leaves it to the one that lives.
     static void SyncFolder(const Path& folder);
