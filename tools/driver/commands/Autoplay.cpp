@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -446,9 +447,40 @@ private:
             return DoubleTap(object);
         }
         for (const Object& object : Objects()) {
-            if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable()) return DoubleTap(object);
+            if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable() && HasRoomNear(*object))
+                return DoubleTap(object);
         }
         return false;
+    }
+
+    /// What a harvest brings lands on the free cell nearest its source; where that is a cell of the inventory island,
+    /// which takes nothing dropped, the creature holds it and waits.
+    static bool HasRoomNear(const CampObjectBase& source) {
+        const CampCell* cell = CampEngine::GetCamp()->FindNearestEmptyCellFromOrigin(source.Campcell());
+        return cell && cell->IsEmptyAndActive();
+    }
+
+    static int SquaredSteps(const CampCell& a, const CampCell& b) {
+        const int dx = a.PosX() - b.PosX();
+        const int dy = a.PosY() - b.PosY();
+        return dx * dx + dy * dy;
+    }
+
+    /// With dead land left and every tree of life's harvest finding no cell, the cells that, once freed, would be
+    /// nearer a tree than the free cell its drops go to now: a player makes room there rather than harvest in vain.
+    /// Nothing when some tree has room, or none is there.
+    std::optional<std::vector<std::pair<const CampCell*, int>>> StuckTrees() const {
+        if (DeadCells().empty()) return std::nullopt;
+        std::vector<std::pair<const CampCell*, int>> trees;
+        for (const Object& object : Objects()) {
+            if (object->ChainType() != eChainType::TREE_OF_LIFE || !object->IsHarvestable()) continue;
+            if (HasRoomNear(*object)) return std::nullopt;
+            const CampCell* drop = CampEngine::GetCamp()->FindNearestEmptyCellFromOrigin(object->Campcell());
+            trees.emplace_back(object->Campcell(),
+                               drop ? SquaredSteps(*drop, *object->Campcell()) : std::numeric_limits<int>::max());
+        }
+        if (trees.empty()) return std::nullopt;
+        return trees;
     }
 
     bool DoubleTap(const Object& object) {
@@ -527,7 +559,14 @@ private:
     /// the game lets go, and some ask once more. The bar sells what is selected, so the player taps it only while that
     /// is the one it chose.
     bool SellToMakeRoom() {
-        if (!CampEngine::GetCamp()->FindAllEmptyCells().empty()) return false;
+        const auto stuck = StuckTrees();
+        if (!stuck && !CampEngine::GetCamp()->FindAllEmptyCells().empty()) return false;
+        // Freed where a stuck tree's drops would land, or anywhere on a full board.
+        const auto makesRoom = [&](const CampCell& cell) {
+            return !stuck || std::ranges::any_of(*stuck, [&](const auto& tree) {
+                return SquaredSteps(cell, *tree.first) < tree.second;
+            });
+        };
         std::map<int, int> needed;
         for (const CampCell* cell : DeadCells()) {
             if (const Object& object = cell->Campobject(); object && IsInSight(*cell)) {
@@ -539,7 +578,7 @@ private:
         for (const Object& object : Objects()) {
             ++copies[{object->ChainID(), object->Level()}];
             if (IsSaleable(*object) && !_refusedSales.contains(object->ObjectID()) &&
-                !IsNeeded(object->ObjectID(), needed) && IsInView(*object)) {
+                !IsNeeded(object->ObjectID(), needed) && IsInView(*object) && makesRoom(*object->Campcell())) {
                 offered.push_back(object);
             }
         }
