@@ -268,8 +268,6 @@ private:
     float _idleDuration = 0;
     bool _waitingOrdered = false;
     CampCell* _dropTargetCell = nullptr;
-    /// The carried result could not be put down where the creature took it, and that has been logged.
-    bool _dropStuck = false;
     Vec3 _pivotPos{0};
     bool _isRightDir = false;
     bool _showEmote = false;

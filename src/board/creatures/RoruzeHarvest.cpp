@@ -1,6 +1,7 @@
 // How a creature harvests: it walks to its target, works on it, and carries the result to a free cell beside others
 // of its kind. Every way out of the chain releases the target or puts the result down, so no object stays claimed.
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "base/time/DateTime.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -337,7 +338,6 @@ Routine RoruzeBase::Harvest() {
         }
     }
     _harvestResultItem = _harvestTarget->TryGetHarvestedItem();
-    _dropStuck = false;
     if (CampEngine::CurrentCampType() == eCampType::EVENT) {
         if (const auto event = Global::DataMgr().CurUserEventData()) event->AddHavestCnt(1);
     }
@@ -441,17 +441,17 @@ void RoruzeBase::ExitWaitDrop(TRANSITION transition) {
 
 bool RoruzeBase::TryDropItem(CampCell& cell) {
     CampObjectBase& item = *_harvestResultItem;
-    for (const CampCell* covered : Utils::GetCellsWithSize(cell, item.ObjSize())) {
-        if (covered->Campobject()) return false;
-    }
-    // On a full board the nearest free land may be dead, and the creature tries it again every second: the failure
-    // is logged the first time only.
-    if (_dropStuck && Utils::TryGetEmptyCellWithSize(cell, item.ObjSize(), true).empty()) return false;
-    if (!item.TryAttachToActiveCampCellOnly(&cell, eAttachType::CREATURE_FSM_DROP_ITEM)) {
-        _dropStuck = true;
+    const auto refuse = [&](std::string_view reason) {
+        // Every refusal says why; a creature that keeps its result looks for room again.
+        Log::Info("[Roruze] UID:{} cannot put object {} down at ({}, {}): {}", UID(), item.ObjectID(), cell.PosX(),
+                  cell.PosY(), reason);
         return false;
+    };
+    for (const CampCell* covered : Utils::GetCellsWithSize(cell, item.ObjSize())) {
+        if (covered->Campobject()) return refuse("the cell is taken");
     }
-    _dropStuck = false;
+    if (Utils::TryGetEmptyCellWithSize(cell, item.ObjSize(), true).empty()) return refuse("the land is not active");
+    if (!item.TryAttachToActiveCampCellOnly(&cell, eAttachType::CREATURE_FSM_DROP_ITEM)) return false;
     item.SetMoveTo(cell.DisplayPos());
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_put_down);
     return true;

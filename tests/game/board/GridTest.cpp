@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/BoardGeometry.h"
+#include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
 #include "data/specs/objects/ObjectKinds.h"
 #include "support/BoardTest.h"
+#include "support/MainCampTest.h"
 
 namespace {
 
 using Grid = BoardTest;
+/// The grid of its own beside a running main camp, whose factory makes objects from the shipped design data.
+using GridBesideABoard = MainCampTest;
+
+constexpr int Timber = 1110401;
 
 Vec2Int At(const CampCell* cell) {
     return cell ? cell->Pos() : Vec2Int(-99);
@@ -107,6 +114,28 @@ TEST_F(Grid, FarCellsAreBeyondTheNearestSearch) {
     // A squared distance of 10000 is past the search's bound, whatever the caller allows.
     EXPECT_EQ(wide.FindNearestEmptyCellFromOrigin(wide.GetCell(0, 0), 0, 99999), nullptr);
     EXPECT_EQ(At(wide.FindNearlistEmptyCellWithSize(wide.GetCell(0, 0), {1, 1}, false)), Vec2Int(0, 0));
+}
+
+TEST_F(GridBesideABoard, AHarvestIsDroppedOnlyWhereItCanBePutDown) {
+    // Nearer to (0, 0) than (2, 1) and (1, 2) lies only land where nothing can be put down.
+    Open(1, 0, [](CampCellData& record) { record.areaid = 11112; });
+    Open(0, 1, [](CampCellData& record) { record.CloudUnlockSequence = 1; });
+    Open(1, 1, [](CampCellData& record) { record.isRequiredHeal = true; });
+    Open(2, 0, [](CampCellData& record) { record.isDeactivated = true; });
+    Open(0, 2, [](CampCellData& record) { record.isdummy = true; });
+    Open(1, 2);
+    Open(2, 1);
+    const Handle<CampObjectBase> result = CampEngine::Mod_ObjectFct().Make(Timber);
+    ASSERT_TRUE(result);
+    result->Object().SetPosition(camp.GetCell(0, 0)->DisplayPos());
+
+    EXPECT_EQ(At(camp.FindHarvestObjectDropZone(*result)), Vec2Int(2, 1)) << "the earlier of the two nearest";
+    // The plain nearest search still takes the inventory island for free land, as its other callers expect.
+    EXPECT_EQ(At(camp.FindNearestEmptyCellFromOrigin(camp.GetCell(0, 0))), Vec2Int(1, 0));
+
+    camp.GetCell(2, 1)->Celldata()->areaid = 11112;
+    camp.GetCell(1, 2)->Celldata()->areaid = 11112;
+    EXPECT_EQ(camp.FindHarvestObjectDropZone(*result), nullptr) << "no room at all";
 }
 
 TEST_F(Grid, TheFrontOfACellIsTheBandBelowIt) {

@@ -198,14 +198,21 @@ CampCell* CampBase::FindRandomEmptyCellFromOrigin() const {
     return RandomOf(CellsWhere([](const CampCell& cell) { return IsCellEmpty(cell); }));
 }
 
-CampCell* CampBase::FindNearestEmptyCellFromOrigin(const CampCell* origin, int minDistance, int maxDistance) const {
-    if (!origin) return FindCenterEmptyCell();
+CampCell* CampBase::NearestOtherCell(const CampCell* origin, const std::function<bool(const CampCell&)>& accept,
+                                     int minDistance, int maxDistance) const {
+    if (!origin) {
+        // Without an origin the search starts from the corner (0, 0), as far as it ever reaches.
+        if (_arrayCells.empty()) return nullptr;
+        origin = _arrayCells.front();
+        minDistance = 0;
+        maxDistance = 99999;
+    }
     // The bound of 9999 keeps far cells out whatever the caller allows.
     const float reach = static_cast<float>(maxDistance) * static_cast<float>(maxDistance);
     const auto nearestFrom = [&](float least) {
         return Nearest(CellsWhere([&](const CampCell& cell) {
                            const float distance = SquaredDistance(cell, *origin);
-                           return &cell != origin && IsCellEmpty(cell) && distance >= least && distance <= reach;
+                           return &cell != origin && accept(cell) && distance >= least && distance <= reach;
                        }),
                        *origin, 9999);
     };
@@ -215,9 +222,12 @@ CampCell* CampBase::FindNearestEmptyCellFromOrigin(const CampCell* origin, int m
     return nearestFrom(0);
 }
 
+CampCell* CampBase::FindNearestEmptyCellFromOrigin(const CampCell* origin, int minDistance, int maxDistance) const {
+    return NearestOtherCell(origin, [](const CampCell& cell) { return IsCellEmpty(cell); }, minDistance, maxDistance);
+}
+
 CampCell* CampBase::FindCenterEmptyCell() const {
-    if (_arrayCells.empty()) return nullptr;
-    return FindNearestEmptyCellFromOrigin(_arrayCells.front(), 0, 99999);
+    return FindNearestEmptyCellFromOrigin(nullptr);
 }
 
 CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
@@ -233,8 +243,12 @@ CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
 
 CampCell* CampBase::FindHarvestObjectDropZone(const CampObjectBase& dropObject) const {
     if (CampCell* cell = FindCellBesideItsLike(dropObject)) return cell;
+    // Only where the whole result can be put down: free land may lie on the inventory island, which takes none.
+    const Vec2Int size = dropObject.ObjSize();
     const Vec2Int near = Utils::ConvertWorldPositionToNearlistCampCellCoordinate(dropObject.Object().Position());
-    return FindNearestEmptyCellFromOrigin(GetCell(near), 0, 99999);
+    return NearestOtherCell(
+        GetCell(near), [&](const CampCell& cell) { return cell.IsEmptyAndActive() && CheckSizeFit(cell, size, false); },
+        0, 99999);
 }
 
 CampCell* CampBase::FindFloatingObjectDropZone(const CampObjectBase& dropObject, Vec3 worldPosition) const {

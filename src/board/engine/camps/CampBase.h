@@ -75,7 +75,7 @@ public:
                                              int maxDistance = 99999) const;
     /// The free cell nearest to (0, 0), which is never that cell itself.
     CampCell* FindCenterEmptyCell() const;
-    /// Beside an equal object, else beside one of its chain, else near where it is.
+    /// Beside an equal object, else beside one of its chain, else the nearest cell where it can be put down.
     CampCell* FindHarvestObjectDropZone(const CampObjectBase& dropObject) const;
     /// Beside its like, else the cell under `worldPosition`, free or not.
     CampCell* FindFloatingObjectDropZone(const CampObjectBase& dropObject, Vec3 worldPosition) const;
@@ -130,6 +130,10 @@ protected:
 
 private:
     CampCell* FindCellBesideItsLike(const CampObjectBase& object) const;
+    /// The first of the strictly nearest cells that pass `accept`, other than the origin and less than 100 cells
+    /// away. Without an origin, from (0, 0) with the widest bounds.
+    CampCell* NearestOtherCell(const CampCell* origin, const std::function<bool(const CampCell&)>& accept,
+                               int minDistance, int maxDistance) const;
     /// The occupant of each matching cell, once for each cell.
     CampObjectList GetAllObjectsPerCell(const std::function<bool(const CampCell&, const CampObjectBase&)>& match) const;
 

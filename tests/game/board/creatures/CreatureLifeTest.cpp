@@ -183,34 +183,54 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     Drive("expect errors == 0");
 }
 
-TEST_F(CreatureLifeTest, OnAFullBoardTheCarriedResultWaitsAndTheFailedDropIsLoggedOnce) {
+TEST_F(CreatureLifeTest, OnAFullBoardTheCarriedResultWaitsForRoomAwayFromTheInventoryIslandAndDropsOnceACellFrees) {
     const Handle<RoruzeBase> creature = Give();
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     const CampCell& treeCell = EmptyCell();
     Drive(fmt::format("put {} {} {}", treeCell.PosX(), treeCell.PosY(), Tree));
     const Handle<CampObjectBase> tree = treeCell.Campobject();
-    // Only free land that a creature may not use is left: a cell of the inventory island.
-    const auto fill = [this] {
-        for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
-            if (cell->IsEmptyAndActive()) Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), Timber));
-        }
-    };
+    // Free land that a creature may not use: a cell of the inventory island.
     const CellList& cells = CampEngine::GetCamp()->Cells();
     const auto near = std::ranges::find_if(cells, [&](const CampCell* cell) {
         const int distance = std::abs(cell->PosX() - treeCell.PosX()) + std::abs(cell->PosY() - treeCell.PosY());
         return cell->IsEmptyAndActive() && distance == 3;
     });
     ASSERT_NE(near, cells.end());
-    (*near)->Celldata()->areaid = InventoryIslandArea;
-    fill();
+    CampCell& island = **near;
+    island.Celldata()->areaid = InventoryIslandArea;
+    const auto fill = [this](const CampCell* spare) {
+        for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            if (cell != spare && cell->IsEmptyAndActive()) {
+                Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), Timber));
+            }
+        }
+    };
+    // One cell is left for the result, far from the tree, and taken while the creature carries the result there.
+    const auto last = std::ranges::find_if(cells.rbegin(), cells.rend(),
+                                           [](const CampCell* cell) { return cell->IsEmptyAndActive(); });
+    ASSERT_NE(last, cells.rend());
+    CampCell& spare = **last;
+    fill(&spare);
 
     const Installed<LogSink, CapturedLog> log;
     creature->OnOrderHarvest(*tree);
     EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
-    fill();  // where the spent tree stood
+    fill(nullptr);
     EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_WAIT_DROP));
     Drive("wait 20");
-    EXPECT_EQ(log.Count("기준점 기준으로 셀 구하기 실패"), 1) << "the creature keeps trying, and says so once";
+    EXPECT_EQ(creature->CurrentStateID(), STATE::HARVEST_WAIT_DROP) << "it keeps the result while there is no room";
+    EXPECT_TRUE(island.IsEmpty());
+    EXPECT_EQ(log.Count("기준점 기준으로 셀 구하기 실패"), 0) << "it never tries the inventory island";
+    EXPECT_EQ(log.Count("cannot put object"), 1) << "the one refusal, where the cell was taken";
+    EXPECT_TRUE(log.Contains("the cell is taken"));
+
+    const int objects = State("objects").AsInt();
+    spare.Campobject()->Sell();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    EXPECT_TRUE(spare.Campobject()) << "the result, put down where the timber was sold";
+    EXPECT_EQ(State("objects").AsInt(), objects);
+    EXPECT_TRUE(island.IsEmpty());
+    Drive("expect errors == 0");
 }
 
 TEST_F(CreatureLifeTest, ATrashedOrSelectedTargetEndsTheHarvestAndIsLetGo) {
