@@ -60,7 +60,10 @@ void OpenArea(Driver& driver, Arguments& arguments) {
     const Handle<Button> padlock = area->ReadyItem().Object().GetComponentInChildren<Button>(Search::All);
     const Handle<Widget> button = padlock ? padlock->Object().GetComponent<Widget>() : nullptr;
     if (!button) throw DriveError(fmt::format("area {} shows no padlock", id));
-    const auto isReachable = [&] { return WidgetSearch::IsVisible(*button) && !WidgetSearch::CoverOf(*button); };
+    // The padlock goes back to its pool should the area stop being ready while the camera moves.
+    const auto isReachable = [&] {
+        return button && WidgetSearch::IsVisible(*button) && !WidgetSearch::CoverOf(*button);
+    };
     driver.Step();
     if (!isReachable()) {
         const Vec2Int cell = area->GetPositionCellForUI().Coodinate;
@@ -68,7 +71,7 @@ void OpenArea(Driver& driver, Arguments& arguments) {
         CampEngine::SetWorldCameraModuleProperty(place.x, place.y, CampEngine::WorldCamera().OrthographicSize());
     }
     if (!driver.WaitUntil(isReachable, 2)) {
-        const Handle<SceneObject> cover = WidgetSearch::CoverOf(*button);
+        const Handle<SceneObject> cover = button ? WidgetSearch::CoverOf(*button) : nullptr;
         throw DriveError(cover ? fmt::format("area {}'s padlock is covered by {}", id, cover->Path())
                                : fmt::format("area {}'s padlock is not on the screen", id));
     }
