@@ -60,6 +60,24 @@ TEST_F(AreaSkillsTest, AnUnlockIsSavedAtOnceThenShowsOneCellEveryFifthOfASecond)
 }
 
 // The area's dead cells each need five.
+// The driver opens an area as a player does, by a tap on its padlock, even where the camera looks elsewhere: the
+// area's gauge goes with it and the opening is reported. An area that is open, or that the camp lacks, is refused.
+TEST_F(AreaSkillsTest, TheDriverOpensAnAreaByATapOnItsPadlock) {
+    const std::shared_ptr<AreaData> area = Global::SpecMgr().GetAreaData(eCampType::MAIN, 2);
+    Drive("look-at-cell 30 30 600\nwait 1");
+    ASSERT_TRUE(area->IsShowStatus());
+    Drive("open-area 2");
+    EXPECT_TRUE(Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, 2));
+    EXPECT_FALSE(area->IsShowStatus());
+    EXPECT_FALSE(area->IsShowReady());
+    std::size_t reported = 0;
+    for (const Json& event : Game().App().Services().Local().analytics.Events()) {
+        if (event["name"].AsString() == "CAMP_AREA_UNLOCKED_10") ++reported;
+    }
+    EXPECT_EQ(reported, 1u);
+    for (const char* refused : {"open-area 2", "open-area 8999"}) EXPECT_THROW(Drive(refused), DriveError) << refused;
+}
+
 TEST_F(AreaSkillsTest, OrbsShareThePowerAndDropTheRemainder) {
     Drive("open-area 1\nuntil skillsRunning == false within 20");
     const int dead = HealNeeded();

@@ -45,7 +45,7 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeFillsByPowerAndIsFullWithNothingRequired) {
     }
 }
 
-// On a camera of size 720 at the origin a world unit is two pixels of the 1280 x 720 screen; the gauge is 400 x 128.
+// On a camera of size 720 at the origin a pixel of the 1280 x 720 screen is two world units; the gauge is 330 x 96.
 TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheHud) {
     Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
     camera.SetOrthographicSize(720);
@@ -66,9 +66,9 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
         Vec2 at;
         Vec2 shownMin, shownMax;
     } places[] = {
-        {{-1000, 560}, {left, top - 128}, {left + 400, top}},
-        {{-1050, 0}, {left, -64}, {left + 400, 64}},
-        {{-1600, 0}, {-1800, -64}, {-1400, 64}},
+        {{-1000, 560}, {left, top - 96}, {left + 330, top}},
+        {{-1050, 0}, {left, -48}, {left + 330, 48}},
+        {{-1600, 0}, {-1765, -48}, {-1435, 48}},
     };
     for (const auto& place : places) {
         object.SetLocalPosition(place.at);
@@ -110,9 +110,9 @@ TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlac
         lower->Object().SetLocalPosition(Vec2(-1050, -40));
         for (int frame = 0; frame < 2; ++frame) {
             Step();
-            // 48 of overlap: the lower one moves down by that.
-            EXPECT_EQ(shown(upper).min, Vec2(left, -24)) << lowerFirst << " frame " << frame;
-            EXPECT_EQ(shown(lower).min, Vec2(left, -152)) << lowerFirst << " frame " << frame;
+            // 16 of overlap: the lower one moves down by that.
+            EXPECT_EQ(shown(upper).min, Vec2(left, -8)) << lowerFirst << " frame " << frame;
+            EXPECT_EQ(shown(lower).min, Vec2(left, -104)) << lowerFirst << " frame " << frame;
         }
         upper->Object().Destroy();
         lower->Object().Destroy();
@@ -257,12 +257,12 @@ TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
     Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
     camera.SetOrthographicSize(720);
     const float clearBottom = camera.ViewRect().min.y + 2 * ReadableOnBoard::ClearBottom;
-    // The gauge is 128 high and the padlock's button 150, the bar 250 of the world here: from a place 595 below the
+    // The gauge is 96 high and the padlock's button 150, the bar 250 of the world here: from a place 595 below the
     // middle neither can slide clear any more, and every 10 lower leaves 20 more under the bar.
     const struct {
         const char* name;
         float height;
-    } widgets[] = {{"UIAreaUnlock", 128}, {"TabToUnlcokArea", 150}};
+    } widgets[] = {{"UIAreaUnlock", 96}, {"TabToUnlcokArea", 150}};
     for (const auto& made : widgets) {
         SceneObject& root = Template::Get(made.name).Instantiate(SceneObject::Create());
         const ReadableOnBoard& readable = *root.GetComponent<ReadableOnBoard>();

@@ -3,12 +3,22 @@
 #include "base/TypeName.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
-#include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/skills/CampSkillBase.h"
 #include "board/extras/skills/ModuleSkillManager.h"
+#include "core/Global.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/camps/AreaData.h"
+#include "data/specs/camps/AreaLists.h"
+#include "data/specs/camps/CampSpec.h"
+#include "data/specs/creaturecamp/SubCreatureCampSpec.h"
+#include "data/specs/events/EventCampSpec.h"
 #include "driver/Driver.h"
+#include "engine/drawing/Camera.h"
+#include "engine/widgets/WidgetSearch.h"
+#include "engine/widgets/controls/Button.h"
+#include "save/DataManager.h"
 
 namespace {
 
@@ -16,11 +26,59 @@ void RequireBoard() {
     if (!CampEngine::IsInited() || !CampEngine::GetCamp()) throw DriveError("there is no board");
 }
 
-void OpenArea(Driver&, Arguments& arguments) {
+/// The ordinary area of the camp on show; none for an id that it lacks.
+std::shared_ptr<AreaData> FindArea(int id) {
+    auto& specs = Global::SpecMgr();
+    switch (CampEngine::CurrentCampType()) {
+        case eCampType::EVENT: {
+            const auto spec = specs.GetEventCampSpec();
+            return spec ? AreaLists::Find(spec->listArea, id) : nullptr;
+        }
+        case eCampType::SUB_CREATURE: {
+            const auto spec = specs.CreatureCampSpec();
+            return spec ? spec->GetAreaData(id) : nullptr;
+        }
+        case eCampType::MAIN: break;
+    }
+    const auto spec = specs.CampSpec();
+    return spec ? AreaLists::Find(spec->Areas, id) : nullptr;
+}
+
+/// Opens an area as a player does, by a tap on its padlock, with the camera brought over it first where the padlock
+/// is off the screen. As a set-up, the padlock shows even while the creatures' power still falls short of the area.
+void OpenArea(Driver& driver, Arguments& arguments) {
     RequireBoard();
-    const int area = arguments.Integer();
-    const int snow = arguments.IsEmpty() ? 0 : arguments.Integer();
-    if (!CampEngine::Mod_CampMgr().OpenCampArea(area, snow)) throw DriveError(fmt::format("area {} is open", area));
+    const int id = arguments.Integer();
+    const std::shared_ptr<AreaData> area = FindArea(id);
+    if (!area || area->Cells.empty()) throw DriveError(fmt::format("the camp has no area {}", id));
+    if (Global::DataMgr().IsAreaUnlocked(CampEngine::CurrentCampType(), id)) {
+        throw DriveError(fmt::format("area {} is open", id));
+    }
+    if (!area->IsShowReady()) area->ShowReady();
+    if (!area->ReadyItem().IsHeld()) throw DriveError(fmt::format("area {} shows no padlock", id));
+
+    const Handle<Button> padlock = area->ReadyItem().Object().GetComponentInChildren<Button>(Search::All);
+    const Handle<Widget> button = padlock ? padlock->Object().GetComponent<Widget>() : nullptr;
+    if (!button) throw DriveError(fmt::format("area {} shows no padlock", id));
+    // The padlock goes back to its pool should the area stop being ready while the camera moves.
+    const auto isReachable = [&] {
+        return button && WidgetSearch::IsVisible(*button) && !WidgetSearch::CoverOf(*button);
+    };
+    driver.Step();
+    if (!isReachable()) {
+        const Vec2Int cell = area->GetPositionCellForUI().Coodinate;
+        const Vec3 place = CampEngine::CellPositionToWorldPosition(cell.x, cell.y);
+        CampEngine::SetWorldCameraModuleProperty(place.x, place.y, CampEngine::WorldCamera().OrthographicSize());
+    }
+    if (!driver.WaitUntil(isReachable, 2)) {
+        const Handle<SceneObject> cover = button ? WidgetSearch::CoverOf(*button) : nullptr;
+        throw DriveError(cover ? fmt::format("area {}'s padlock is covered by {}", id, cover->Path())
+                               : fmt::format("area {}'s padlock is not on the screen", id));
+    }
+    driver.Tap(WidgetSearch::ScreenCentre(*button).value());
+    if (!Global::DataMgr().IsAreaUnlocked(CampEngine::CurrentCampType(), id)) {
+        throw DriveError(fmt::format("area {}'s padlock took no tap", id));
+    }
 }
 
 void ThrowOrbs(Driver&, Arguments& arguments) {
@@ -82,8 +140,7 @@ Json HealNeeded(Driver&) {
     return needed;
 }
 
-const Register<Command> OpenAreaCommand("open-area",
-                                        {"N [SNOW]", "unlock an area of the camp, with snow to fall", OpenArea});
+const Register<Command> OpenAreaCommand("open-area", {"N", "tap the padlock of an area of the camp", OpenArea});
 const Register<Command> ThrowOrbsCommand("throw-orbs",
                                          {"X Y POWER SPLIT", "throw healing orbs from a cell", ThrowOrbs});
 const Register<Command> HealCellCommand("heal-cell", {"X Y", "set up: heal one dead cell at once", HealCell});

@@ -36,6 +36,8 @@ public:
     virtual void OnReadyButton();
 
     bool IsShowReady() const { return _readyItem.IsVisible(); }
+    /// The button that opens it, while it shows.
+    const AreaWidget& ReadyItem() const { return _readyItem; }
     bool IsShowStatus() const { return _statusItem.IsHeld(); }
     void ResetReady();
     void ResetStatus();
