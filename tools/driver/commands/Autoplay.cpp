@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -35,6 +36,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/WidgetTree.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -91,7 +93,7 @@ public:
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) Forget();
         LookAtScreen();
-        NoteWantedByMerge();
+        NoteNeeds();
         const std::pair<const char*, bool (Player::*)()> actions[] = {{"read", &Player::ReadDialogue},
                                                                       {"close", &Player::ClosePopup},
                                                                       {"bonus", &Player::StartBonusMission},
@@ -125,6 +127,10 @@ public:
 private:
     using Object = Handle<CampObjectBase>;
 
+    /// What dead land asks of a thing: nothing; its chain as material, at or below the level that the land holds, to
+    /// merge up and not to sell; or the very kind that the island's land healed only by a merge wants, kept as it is.
+    enum class Need { None, Material, Kept };
+
     /// Those of a kind that touch a cell, directly or through each other, and how many of them stand on dead land.
     struct Group {
         int size = 0;
@@ -151,6 +157,8 @@ private:
         _idleGeneratorTaps.clear();
         _findHarvests.clear();
         _gathers.clear();
+        _gatherCount = 0;
+        _padlockTaps.clear();
         _refusedSales.clear();
         _idleBubbleTaps = 0;
         _buttonTaps.clear();
@@ -375,13 +383,38 @@ private:
         return false;
     }
 
-    /// Land whose lock has opened shows a button over it.
+    /// Land whose lock has opened shows a button over it. Each is tapped a few times until the player tries again,
+    /// and all of them a few more; one still fading in, or near the screen's edge where the buttons stand, waits.
     bool OpenArea() {
-        const Handle<Widget> button = Find(PadlockButton);
-        const std::optional<Vec2> centre = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
-        if (!centre || WidgetSearch::CoverOf(*button) || !IsPatient("unlock")) return false;
-        _driver.Tap(*centre);
-        return true;
+        constexpr int AllPadlockTaps = 2 * PatienceTaps;
+        constexpr float EdgePixels = 60;
+        if (TotalOf(_padlockTaps) >= AllPadlockTaps) return false;
+        const Vec2 screen(World::Current().ScreenSize());
+        for (const Handle<Widget>& button : _widgets) {
+            if (!WidgetSearch::HasPath(button->Object(), PadlockButton) || !WidgetSearch::IsVisible(*button) ||
+                WidgetTree::StyleOf(button->Object()).opacity < 1 || WidgetSearch::CoverOf(*button)) {
+                continue;
+            }
+            const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*button);
+            if (!centre || centre->x < EdgePixels || centre->y < EdgePixels || centre->x > screen.x - EdgePixels ||
+                centre->y > screen.y - EdgePixels) {
+                continue;
+            }
+            const CampCell* cell = CampEngine::GetCamp()->GetCell(
+                CampEngine::WorldPositionToCellPosition(Vec3(CampEngine::WorldCamera().ScreenToWorld(*centre), 0)));
+            int& taps = _padlockTaps[cell ? cell->Areaid() : -1];
+            if (taps >= PatienceTaps) continue;
+            ++taps;
+            _driver.Tap(*centre);
+            return true;
+        }
+        return false;
+    }
+
+    static int TotalOf(const std::map<int, int>& counts) {
+        int total = 0;
+        for (const auto& [key, count] : counts) total += count;
+        return total;
     }
 
     /// A lesson's arrow over a button points down at it.
@@ -395,11 +428,12 @@ private:
     }
 
     /// An arrow or a double-tap sign over an object: select it, or double-tap it. One that does not answer is left
-    /// alone until the player tries again.
+    /// alone until the player tries again. What a tap would use up is held while dead land needs it.
     bool TapPointedObject() {
         for (const Object& object : Objects()) {
             const bool isDoubleTap = object->IsDoubleTabGuideShown() && object->IsHarvestable();
             if (!isDoubleTap && (!object->IsArrowGuideShown() || CampEngine::SelectedObject() == object)) continue;
+            if (!isDoubleTap && object->HasConsumeBehaviour() && NeedOf(*object) != Need::None) continue;
             if (++_pointedTaps[object.Get()] > PatienceTaps) continue;
             return isDoubleTap ? DoubleTap(object) : TapObject(*object);
         }
@@ -427,7 +461,8 @@ private:
         return false;
     }
 
-    /// With dead land left and nothing else to do, a tree of life gives orbs to those who harvest it.
+    /// With dead land left and nothing else to do, a tree of life gives orbs to those who harvest it, when there is
+    /// room for what it drops.
     /// A find on the island is harvested only for what stands on its dead land, as rocks from tusks, so that the
     /// trees' orbs are not starved.
     bool HarvestTree() {
@@ -441,13 +476,13 @@ private:
         for (const Object& object : Objects()) {
             if (object->ChainType() == eChainType::TREE_OF_LIFE || !object->IsHarvestable() ||
                 !Utils::IsOnMissionIsland(*object->Campcell()) || !Yields(*object, wanted) ||
-                ++_findHarvests[object.Get()] > PatienceTaps) {
+                !HasRoomForDrop(*object) || ++_findHarvests[object.Get()] > PatienceTaps) {
                 continue;
             }
             return DoubleTap(object);
         }
         for (const Object& object : Objects()) {
-            if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable() && HasRoomNear(*object))
+            if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable() && HasRoomForDrop(*object))
                 return DoubleTap(object);
         }
         return false;
@@ -455,7 +490,7 @@ private:
 
     /// What a harvest brings lands on the free cell nearest its source; where that is a cell of the inventory island,
     /// which takes nothing dropped, the creature holds it and waits.
-    static bool HasRoomNear(const CampObjectBase& source) {
+    static bool HasRoomForDrop(const CampObjectBase& source) {
         const CampCell* cell = CampEngine::GetCamp()->FindNearestEmptyCellFromOrigin(source.Campcell());
         return cell && cell->IsEmptyAndActive();
     }
@@ -474,7 +509,7 @@ private:
         std::vector<std::pair<const CampCell*, int>> trees;
         for (const Object& object : Objects()) {
             if (object->ChainType() != eChainType::TREE_OF_LIFE || !object->IsHarvestable()) continue;
-            if (HasRoomNear(*object)) return std::nullopt;
+            if (HasRoomForDrop(*object)) return std::nullopt;
             const CampCell* drop = CampEngine::GetCamp()->FindNearestEmptyCellFromOrigin(object->Campcell());
             trees.emplace_back(object->Campcell(),
                                drop ? SquaredSteps(*drop, *object->Campcell()) : std::numeric_limits<int>::max());
@@ -493,12 +528,12 @@ private:
     /// Two quick taps: a double tap on what is harvested, two releases from a generator. The first selects it.
     bool TapTwice(const Object& object) { return TapObject(*object) && object && TapObject(*object); }
 
-    /// Orbs heal the dead land they are used beside.
+    /// Orbs heal the dead land they are used beside; one that the island wants merged is kept.
     bool UseOrb() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
             if (object->ConsumeType() != eConsumeType::ORB || !object->HasConsumeBehaviour() ||
-                object->Campcell()->IsLocked()) {
+                object->Campcell()->IsLocked() || NeedOf(*object) == Need::Kept) {
                 continue;
             }
             // One that does not answer is left alone, as a player would give up on it.
@@ -508,25 +543,22 @@ private:
     }
 
     /// Three or more equal things together, with the pivot on dead land when one of them stands there.
-    /// While land that heals only by a merge wants a chain at a level, a player keeps that level and those above it
-    /// as they are, for the join move to bring over. An island's ladder hides its next steps under clouds, which lift
-    /// only once the land in sight is healed, orbs' land too: merging its chain up elsewhere meanwhile would take the
-    /// third that the next step's pair needs.
+    /// The kinds that the island's land healed only by a merge wants are kept as they are, for the join move to bring
+    /// over, and merged only onto that land. An island's ladder hides its next steps under clouds, which lift only once
+    /// the land in sight is healed, orbs' land too: merging a step's kind elsewhere meanwhile would take the third that
+    /// the next step's pair needs.
     bool Merge() {
         std::map<std::pair<int, int>, std::vector<Object>> kinds;
         for (const Object& object : Objects()) {
             if (IsMergeable(*object)) kinds[{object->ChainID(), object->Level()}].push_back(object);
         }
-        // Between two steps of the ladder, the level that the last one wanted and those above wait for the next.
-        std::map<int, int> kept = _wantedByMerge;
-        for (const auto& [chain, level] : _ladder) kept.try_emplace(chain, level);
         for (auto& [kind, objects] : kinds) {
             if (objects.size() < 3 || _mergeTries[kind] >= PatienceTaps) continue;
-            if (const auto want = kept.find(kind.first); want != kept.end() && kind.second >= want->second) continue;
+            const bool isKept = NeedOf(*objects.front()) == Need::Kept;
             std::ranges::stable_partition(objects,
                                           [](const Object& object) { return object->Campcell()->IsRequiredHeal(); });
             std::erase_if(objects, [](const Object& object) { return !IsInView(*object); });
-            if (objects.size() < 3) continue;
+            if (objects.size() < 3 || (isKept && !objects.front()->Campcell()->IsCompleteDead())) continue;
             const Object target = objects.front();
             // One that stands beside the target already need not move, even when it cannot.
             const auto partner = std::ranges::find_if(
@@ -567,18 +599,12 @@ private:
                 return SquaredSteps(cell, *tree.first) < tree.second;
             });
         };
-        std::map<int, int> needed;
-        for (const CampCell* cell : DeadCells()) {
-            if (const Object& object = cell->Campobject(); object && IsInSight(*cell)) {
-                needed[object->ChainID()] = std::max(needed[object->ChainID()], object->Level());
-            }
-        }
         std::map<std::pair<int, int>, int> copies;
         std::vector<Object> offered;
         for (const Object& object : Objects()) {
             ++copies[{object->ChainID(), object->Level()}];
-            if (IsSaleable(*object) && !_refusedSales.contains(object->ObjectID()) &&
-                !IsNeeded(object->ObjectID(), needed) && IsInView(*object) && makesRoom(*object->Campcell())) {
+            if (IsSaleable(*object) && NeedOf(*object) == Need::None && !_refusedSales.contains(object->ObjectID()) &&
+                IsInView(*object) && makesRoom(*object->Campcell())) {
                 offered.push_back(object);
             }
         }
@@ -607,14 +633,6 @@ private:
         return true;
     }
 
-    /// A kind that dead land calls for: of a chain it holds, at that level or below.
-    static bool IsNeeded(int objectID, const std::map<int, int>& needed) {
-        const auto spec = Global::SpecMgr().TryGetObjectSpec(objectID);
-        if (!spec) return false;
-        const auto need = needed.find(spec->ChainID);
-        return need != needed.end() && spec->Level <= need->second;
-    }
-
     /// Sold only plain things that merge: nothing a player taps, harvests, opens or hatches, and no house.
     static bool IsSaleable(const CampObjectBase& object) {
         const eChainType chain = object.ChainType();
@@ -637,7 +655,8 @@ private:
     }
 
     /// One of a kind, put on a free cell where it touches two or more of its own, one of them on dead land, merges
-    /// them all: so a player frees what stands where it cannot be lifted, even when those are not side by side.
+    /// them all: so a player frees what stands where it cannot be lifted, even when those are not side by side. Land
+    /// that stands alone gets one beside it first, and then the third.
     bool JoinGroup() {
         if (_driver.State("missionLevel").AsInt() < JoinMission) return false;
         // Only kinds that stand on dead land; finding what shows on the screen is slow.
@@ -658,6 +677,8 @@ private:
         };
         std::optional<Join> best;
         // A free cell first; where none touches the dead land, a drop onto a neighbour of another kind pushes it aside.
+        // Only when neither merges at once does lone land get the first of its pair, on a free cell.
+        std::optional<Join> pair;
         for (const bool isPushing : {false, true}) {
             if (best) break;
             for (const CampCell* dead : DeadCells()) {
@@ -666,8 +687,8 @@ private:
                 const std::pair<int, int> kind{stuck->ChainID(), stuck->Level()};
                 const auto found = movers.find(kind);
                 if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
-                for (const Vec2Int step : Steps) {
-                    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(dead->Pos() + step);
+                for (const Vec2Int at : Around(dead->Pos(), *stuck)) {
+                    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
                     if (!cell || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())))) continue;
                     if (!(isPushing ? IsPushable(*cell, *stuck) : cell->IsEmptyAndActive())) continue;
                     const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
@@ -678,76 +699,118 @@ private:
                     Group group{.size = static_cast<int>(members.size()) - (outside == found->second.end() ? 1 : 0)};
                     group.dead = static_cast<int>(std::ranges::count_if(
                         members, [](const Object& member) { return member->Campcell()->IsRequiredHeal(); }));
-                    if (group.size >= 2 && (!best || group.Better(best->group))) best = Join{mover, cell->Pos(), group};
+                    if (group.size >= 2) {
+                        if (!best || group.Better(best->group)) best = Join{mover, cell->Pos(), group};
+                        continue;
+                    }
+                    // Two that stand apart from land of their kind can come, one now and the third after.
+                    std::vector<Object> free;
+                    std::ranges::copy_if(found->second, std::back_inserter(free),
+                                         [&](const Object& other) { return !IsBesideLandOfItsKind(*other); });
+                    if (!isPushing && !pair && group.dead == 1 && free.size() >= 2) {
+                        pair = Join{free.front(), cell->Pos(), group};
+                    }
                 }
             }
         }
+        if (!best) best = pair;
         if (!best) return false;
+        _driver.Output() << fmt::format("autoplay: join {} from {} {} to {} {}\n", best->mover->ObjectID(),
+                                        best->mover->Campcell()->PosX(), best->mover->Campcell()->PosY(), best->at.x,
+                                        best->at.y);
         ++_mergeTries[{best->mover->ChainID(), best->mover->Level()}];
         return Drag(best->mover->Campcell()->Pos(), best->at);
     }
 
-    /// Land that heals only by a merge wants three of what stands on it. When the board shows fewer of that kind, and
-    /// no lower level of its chain shows three to merge up (the merge move does that), a player gathers more of the
-    /// chain from what gives it, in the camp or on the island: harvests a find or a plant, or taps a generator, the
-    /// one that gives the highest level first. The join move then brings the level made over.
+    /// Land that heals only by a merge wants three of what stands on it. When the board shows fewer of that kind that
+    /// a player can lift, and no lower level of its chain shows three to merge up (the merge move does that), a player
+    /// gathers more of the chain from what gives it, in the camp or on the island: harvests a find or a plant, or taps
+    /// a generator, the one that gives the highest level first. The join move then brings the level made over.
     bool GatherForMerge() {
+        constexpr int MostGathers = 2 * PatienceTaps;
+        if (_gatherCount >= MostGathers) return false;
         for (const auto& [chain, wanted] : _wantedByMerge) {
             bool isMadeUp = false;
-            for (int level = wanted; level >= 1 && !isMadeUp; --level) isMadeUp = Shown(chain, level) >= 3;
+            for (int level = wanted; level >= 1 && !isMadeUp; --level) isMadeUp = Liftable(chain, level) >= 3;
             if (!isMadeUp && Gather(chain, wanted)) return true;
         }
         return false;
     }
 
-    /// The lowest level of each chain that land in sight, healed only by a merge, holds; from the join mission on.
-    /// The mission island's ladder is remembered while its dead land lasts: the highest level it has wanted of each
-    /// chain.
-    void NoteWantedByMerge() {
+    /// What dead land in sight asks of the board this turn. From the join mission on, the levels that the mission or
+    /// bonus island's land healed only by a merge wants are kept as they are. While clouds still hide part of that
+    /// island, its ladder is remembered too: the highest level of each chain that its land has wanted.
+    void NoteNeeds() {
         _wantedByMerge.clear();
-        if (_driver.State("missionLevel").AsInt() < JoinMission) return;
-        bool isIslandDead = false;
+        _material.clear();
+        _kept.clear();
+        const bool isJoining = _driver.State("missionLevel").AsInt() >= JoinMission;
+        std::map<int, int>& ladder =
+            _ladders[{_driver.State("missionLevel").AsInt(), _driver.State("bonusLevel").AsInt()}];
         for (const CampCell* dead : DeadCells()) {
-            isIslandDead = isIslandDead || Utils::IsOnMissionIsland(*dead);
             const Object& stuck = dead->Campobject();
-            if (!stuck || !dead->IsCompleteDead() || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
+            if (!stuck || !IsInSight(*dead)) continue;
+            int& most = _material[stuck->ChainID()];
+            most = std::max(most, stuck->Level());
+            if (!isJoining || !dead->IsCompleteDead() || !IsMergeable(*stuck)) continue;
             const auto [entry, isNew] = _wantedByMerge.try_emplace(stuck->ChainID(), stuck->Level());
             if (!isNew) entry->second = std::min(entry->second, stuck->Level());
             if (Utils::IsOnMissionIsland(*dead)) {
-                int& rung = _ladder[stuck->ChainID()];
+                _kept.insert({stuck->ChainID(), stuck->Level()});
+                int& rung = ladder[stuck->ChainID()];
                 rung = std::max(rung, stuck->Level());
             }
         }
-        if (!isIslandDead) _ladder.clear();
+        const bool isClouded = std::ranges::any_of(CampEngine::GetCamp()->Cells(), [](const CampCell* cell) {
+            return Utils::IsOnMissionIsland(*cell) && !cell->Isdisabled() && cell->IsClouded();
+        });
+        if (isJoining && isClouded) {
+            for (const auto& [chain, level] : ladder) _kept.insert({chain, level});
+        }
     }
 
-    /// How many of a kind show on the board, dead land included, where a merge can take them.
-    static int Shown(int chain, int level) {
-        return static_cast<int>(std::ranges::count_if(CampEngine::GetCamp()->Cells(), [&](const CampCell* cell) {
-            const Object& object = cell->Campobject();
-            return object && object->Campcell() == cell && IsInSight(*cell) && object->ChainID() == chain &&
-                   object->Level() == level && IsInView(*object);
+    /// What the land in sight asks of an object: the kind that the island's merge-only land wants is kept as it is;
+    /// one of a chain that dead land holds, at that level or below, is material for it; the rest may go.
+    Need NeedOf(const CampObjectBase& object) const {
+        if (_kept.contains({object.ChainID(), object.Level()})) return Need::Kept;
+        const auto most = _material.find(object.ChainID());
+        return most != _material.end() && object.Level() <= most->second ? Need::Material : Need::None;
+    }
+
+    /// How many of a kind a player can lift where a merge can take them.
+    static int Liftable(int chain, int level) {
+        return static_cast<int>(std::ranges::count_if(Objects(), [&](const Object& object) {
+            return object->ChainID() == chain && object->Level() == level && CanLift(*object) && IsInView(*object);
         }));
     }
 
-    /// Harvests or taps what gives a chain below a level, each source a few times until the player tries again.
-    bool Gather(int chain, int below) {
+    /// Harvests or taps what gives a chain up to a level, each source a few times until the player tries again. A
+    /// generator with few uses that the land needs is not spent on it.
+    bool Gather(int chain, int upTo) {
         std::optional<std::pair<int, Object>> best;
         for (const Object& object : Objects()) {
             if (_gathers[object.Get()] >= PatienceTaps || !IsInView(*object)) continue;
-            const int level = HighestGiven(*object, chain, below);
+            if (!object->IsHarvestable() && !IsUnlimitable(*object) && NeedOf(*object) != Need::None) continue;
+            if (object->IsHarvestable() && !HasRoomForDrop(*object)) continue;
+            const int level = HighestGiven(*object, chain, upTo);
             if (level > 0 && (!best || level > best->first)) best = {level, object};
         }
         if (!best) return false;
         const Object& source = best->second;
         ++_gathers[source.Get()];
-        _driver.Output() << fmt::format("autoplay: gather chain {} below level {} from {}\n", chain, below,
+        ++_gatherCount;
+        _driver.Output() << fmt::format("autoplay: gather chain {} up to level {} from {}\n", chain, upTo,
                                         source->ObjectID());
         return source->IsHarvestable() ? DoubleTap(source) : TapTwice(source);
     }
 
-    /// The highest level below a bound of a chain that harvesting or tapping an object now gives, or 0.
-    static int HighestGiven(const CampObjectBase& source, int chain, int below) {
+    /// Whether a generator gives for ever, rather than a number of times.
+    static bool IsUnlimitable(const CampObjectBase& generator) {
+        return generator.HasChargeBehaviour() && generator.GetChargeBehaviour()->IsUnlimitable();
+    }
+
+    /// The highest level up to a bound of a chain that harvesting or tapping an object now gives, or 0.
+    static int HighestGiven(const CampObjectBase& source, int chain, int upTo) {
         std::vector<int> made;
         if (source.IsHarvestable()) {
             if (const auto spec = Global::SpecMgr().TryGetHarvestBehaviourSpec(source.ObjectID()))
@@ -759,9 +822,24 @@ private:
         int highest = 0;
         for (const int id : made) {
             const auto spec = Global::SpecMgr().TryGetObjectSpec(id);
-            if (spec && spec->ChainID == chain && spec->Level < below) highest = std::max(highest, spec->Level);
+            if (spec && spec->ChainID == chain && spec->Level <= upTo) highest = std::max(highest, spec->Level);
         }
         return highest;
+    }
+
+    /// The cells that touch dead land or those of its kind that touch it, directly or through each other.
+    static std::vector<Vec2Int> Around(Vec2Int dead, const CampObjectBase& kind) {
+        std::vector<Vec2Int> near;
+        std::vector<Vec2Int> from{dead};
+        for (const Object& member : GroupAround(dead, kind)) from.push_back(member->Campcell()->Pos());
+        for (const Vec2Int cell : from) {
+            for (const Vec2Int step : Steps) {
+                if (std::ranges::find(from, cell + step) == from.end() &&
+                    std::ranges::find(near, cell + step) == near.end())
+                    near.push_back(cell + step);
+            }
+        }
+        return near;
     }
 
     /// Those of a kind that touch a cell, directly or through each other.
@@ -804,6 +882,14 @@ private:
         return OpenPoint(Vec2(CampEngine::CellMiddlePosition(object.Campcell()->Pos()))).has_value();
     }
 
+    /// Whether it touches dead land that holds its own kind.
+    static bool IsBesideLandOfItsKind(const CampObjectBase& object) {
+        return std::ranges::any_of(Steps, [&](const Vec2Int step) {
+            const CampCell* cell = CampEngine::GetCampCellOnCoordinate(object.Campcell()->Pos() + step);
+            return cell && cell->IsRequiredHeal() && cell->Campobject() && Equal(*cell->Campobject(), object);
+        });
+    }
+
     static bool IsBeside(const CampObjectBase& a, const CampObjectBase& b) {
         const Vec2Int d = a.Campcell()->Pos() - b.Campcell()->Pos();
         return std::abs(d.x) + std::abs(d.y) == 1;
@@ -823,12 +909,16 @@ private:
         return CampEngine::GetCamp()->FindAllEmptyCells().empty() ? pushed : std::nullopt;
     }
 
-    /// Whether a drop of this kind onto a cell of healthy land pushes aside what stands there.
+    /// Whether a drop of this kind onto a cell of healthy land pushes aside what stands there: what the game lets a
+    /// drop move, but no house, and no generator or find of the island, which stand where the island put them.
     static bool IsPushable(const CampCell& cell, const CampObjectBase& kind) {
         const Object& occupant = cell.Campobject();
-        return occupant && occupant->Campcell() == &cell && !cell.IsRequiredHeal() && !cell.Isclosed() &&
-               occupant->ObjSize() == Vec2Int(1, 1) && CanLift(*occupant) && !Equal(*occupant, kind) &&
-               !IsHouse(*occupant);
+        if (!occupant || occupant->Campcell() != &cell || cell.IsLocked() || cell.IsInventoryIslandCell() ||
+            !cell.IsObjectMoveable() || occupant->ObjSize() != Vec2Int(1, 1) || Equal(*occupant, kind) ||
+            IsHouse(*occupant)) {
+            return false;
+        }
+        return !Utils::IsOnMissionIsland(cell) || (!occupant->HasChargeBehaviour() && !occupant->IsHarvestable());
     }
 
     static bool IsHouse(const CampObjectBase& object) { return IsCreatureHouseChain(object.ChainType()); }
@@ -901,10 +991,18 @@ private:
     std::map<const CampObjectBase*, int> _findHarvests;
     /// The lowest level of each chain that land in sight, healed only by a merge, wants this turn.
     std::map<int, int> _wantedByMerge;
-    /// The highest level of each chain that the mission island's land healed only by a merge has wanted so far.
-    std::map<int, int> _ladder;
-    /// Harvests and taps of each source of a chain that land healed only by a merge wants.
+    /// For each island, by mission and bonus level, the highest level of each chain that its land healed only by a
+    /// merge has wanted so far.
+    std::map<std::pair<int, int>, std::map<int, int>> _ladders;
+    /// The highest level of each chain that dead land in sight holds.
+    std::map<int, int> _material;
+    /// The kinds, by chain and level, that the island's land healed only by a merge wants kept as they are.
+    std::set<std::pair<int, int>> _kept;
+    /// Harvests and taps of each source of a chain that land healed only by a merge wants, and of all of them.
     std::map<const CampObjectBase*, int> _gathers;
+    int _gatherCount = 0;
+    /// Taps on each area's padlock, by area.
+    std::map<int, int> _padlockTaps;
     /// The objects, by design id, for which the selection bar offered no sale.
     std::set<int> _refusedSales;
     /// Taps on each kind of button since the last retry, whatever came of them.
