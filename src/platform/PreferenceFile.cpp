@@ -1,5 +1,6 @@
 #include "platform/PreferenceFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <span>
@@ -16,11 +17,13 @@ constexpr std::string_view EndMark = "end";
 
 /// Appends the text with each of its '%', tab and line end written as '%' and two hex digits.
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (std::size_t start = 0;;) {
-        const std::size_t special = text.find_first_of("%\t\n", start);
-        out.append(text.substr(start, special == std::string_view::npos ? special : special - start));
-        if (special == std::string_view::npos) return;
-        out += text[special] == '%' ? "%25" : text[special] == '\t' ? "%09" : "%0A";
+    const auto isSpecial = [](char letter) { return letter == '%' || letter == '\t' || letter == '\n'; };
+    // The saved state is long Base64 text with nothing to escape, so the plain stretches are found in one scan each.
+    for (auto start = text.begin();;) {
+        const auto special = std::find_if(start, text.end(), isSpecial);
+        out.append(start, special);
+        if (special == text.end()) return;
+        out += *special == '%' ? "%25" : *special == '\t' ? "%09" : "%0A";
         start = special + 1;
     }
 }

@@ -174,6 +174,31 @@ TEST(Codec, LongListsTakeTheWideHeader) {
     EXPECT_EQ(Read<std::vector<int>>(plain), list);
 }
 
+TEST(Codec, ListsOfSharedRecordsKeepTheirOrderAtEveryLength) {
+    // Around the few records that the writer fetches ahead, with a missing record among them from length 3 on.
+    for (int length = 0; length <= 9; ++length) {
+        std::vector<std::shared_ptr<Item>> shared;
+        std::vector<std::optional<Item>> held;
+        std::vector<int> ids;
+        for (int id = 0; id < length; ++id) {
+            if (id == 2) {
+                shared.push_back(nullptr);
+                held.emplace_back();
+                continue;
+            }
+            shared.push_back(std::make_shared<Item>(Item{id, fmt::format("item {}", id)}));
+            held.emplace_back(*shared.back());
+            ids.push_back(id);
+        }
+        SCOPED_TRACE(length);
+        const Bytes plain = Codec::WriteMessagePack(Codec::RefTo(shared));
+        EXPECT_EQ(plain, Codec::WriteMessagePack(Codec::RefTo(held)));
+        std::vector<int> read;
+        for (const auto& item : Read<std::vector<std::shared_ptr<Item>>>(plain)) read.push_back(item->id);
+        EXPECT_EQ(read, ids);
+    }
+}
+
 TEST(Codec, DatesUseAllThreeTimestampSizes) {
     const std::pair<const char*, Bytes> cases[] = {
         {R"("1970-01-01T00:00:01.0000000Z")", {0xd6, 0xff, 0, 0, 0, 1}},

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -29,6 +31,22 @@ concept UnionPointer =
 
 template <class T>
 concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
+
+/// How many elements ahead of a walk over a list of shared records their records are fetched.
+constexpr std::size_t PrefetchWindow = 4;
+/// The most of a record that is fetched ahead: enough for the fields that most records hold.
+constexpr std::size_t PrefetchedBytes = 256;
+constexpr std::size_t CacheLine = 64;
+
+/// Asks for the first bytes of a record to be brought into the cache, without waiting for them.
+template <class Record>
+void Prefetch(const Record* record) {
+    if (!record) return;
+    const auto* bytes = reinterpret_cast<const char*>(record);
+    for (std::size_t offset = 0; offset < std::min(sizeof(Record), PrefetchedBytes); offset += CacheLine) {
+        __builtin_prefetch(bytes + offset);
+    }
+}
 
 template <class T>
 T& Cast(void* object) {
@@ -84,7 +102,19 @@ constexpr ListType List() {
             Count<T>,
             Clear<T>,
             [](void* list, const std::function<void(Ref)>& visit) {
-                for (const Element& element : std::as_const(Cast<T>(list))) visit(RefTo(element));
+                const T& elements = Cast<T>(list);
+                if constexpr (SharedPointer<Element> && std::ranges::random_access_range<T>) {
+                    // Each record lies on the heap on its own and is seldom in the cache when a walk comes to it,
+                    // so the records a few places ahead are fetched while this one is visited.
+                    const std::size_t count = elements.size();
+                    for (std::size_t i = 0; i < std::min(count, PrefetchWindow); ++i) Prefetch(elements[i].get());
+                    for (std::size_t i = 0; i < count; ++i) {
+                        if (i + PrefetchWindow < count) Prefetch(elements[i + PrefetchWindow].get());
+                        visit(RefTo(elements[i]));
+                    }
+                } else {
+                    for (const Element& element : elements) visit(RefTo(element));
+                }
             },
             [](void* list, const std::function<bool(Ref)>& fill) {
                 Element element{};
