@@ -5,6 +5,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/FunnelSteps.h"
 #include "analytics/UserEngagementEvent.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -286,7 +287,7 @@ void PendingMerge::CheckEventGuide() {
     if (!setting) return;
     const int lureID = setting->EventLureObjectID();
     if (const int count = CampEngine::GetCamp()->CountObject(lureID); count > 0) {
-        SRLog::LogErrorFormat("[CheckEventGuid] 이미 있다 count = {}", count);
+        Log::Info("[CheckEventGuid] 이미 있다 count = {}", count);
     } else if (Random::Range(0.f, 100.f) < LureChancePercent) {
         SpawnObjectType({.objectID = lureID}, /*clearFront=*/false);
         AppEventManager::Instance().EventNoticeObjectCreated();
