@@ -1,9 +1,11 @@
 #include "driver/Gallery.h"
 
+#include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "data/raw/RawDataManager.h"
 #include "data/specs/SpecManager.h"
 #include "driver/Driver.h"
+#include "engine/drawing/Camera.h"
 #include "save/DataManager.h"
 
 namespace {
@@ -24,6 +26,12 @@ GalleryPage Gallery::Staged(std::function<void()> show) {
         driver.Step();
         show();
     }};
+}
+
+void Gallery::StageBoard() {
+    SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    CampEngine::Instance().Init(eCampType::MAIN);
 }
 
 std::map<std::string, GalleryPage> Gallery::AllPages() {

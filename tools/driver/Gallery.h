@@ -11,9 +11,17 @@
 ///     const Register<GalleryPage> Gift("PopupGift", Gallery::Staged([] { PopupGift::Open(5); }));
 namespace Gallery {
 
+/// A page whose screen no player meets as the game was started, such as the intro when there is no network: the
+/// gallery names it and goes on with the others.
+struct Unavailable : DriveError {
+    using DriveError::DriveError;
+};
+
 /// A page that is set up in front of a sky, with the managers, the design data, a new player's state, and the popup,
 /// toast and cover layers.
 GalleryPage Staged(std::function<void()> show);
+/// A new player's board behind a staged page, whose modules draw the pictures of objects.
+void StageBoard();
 
 std::map<std::string, GalleryPage> AllPages();
 /// Shows a page in a blank application, and lets it settle.

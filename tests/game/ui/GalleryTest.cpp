@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "base/text/Text.h"
+#include "core/utils/Classification.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "support/PlayTest.h"
+#include "ui/popups/chain/ChainInfoSlot.h"
 
 namespace {
 
@@ -29,5 +33,33 @@ TEST_P(GalleryTest, EveryPageBuildsAndItsTextsFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, GalleryTest, testing::Range(0, Hands));
+
+class GalleryPageTest : public PlayTest {
+protected:
+    void Open(const std::string& name) { Gallery::Open(Game(), Gallery::AllPages().at(name)); }
+};
+
+TEST_F(GalleryPageTest, StagedPagesShowTheProgressOfARealPlayer) {
+    Game().LaunchBlank();
+    // The creatures came out of an egg, so the egg has been found as well.
+    Open("PopupChainInfo_Creature");
+    const auto slots = World::Current().Scenes().FindAll<ChainInfoSlot>();
+    const auto egg =
+        std::ranges::find_if(slots, [](const auto& slot) { return Utils::IsEggByObjectID(slot->ObjectID()); });
+    ASSERT_NE(egg, slots.end());
+    EXPECT_TRUE((*egg)->IsDiscovered());
+    EXPECT_NE((*egg)->NameText(), "???");
+
+    // The quest button counts the statue on the board behind the HUD, as in the lobby.
+    Open("Hud-Main");
+    Drive("expect-text questButton/text_questCount 1");
+}
+
+TEST_F(GalleryPageTest, OfflineTheIntroIsPassedOverAndTheOtherPagesStillDraw) {
+    options.desktop.isOffline = true;
+    Game().LaunchBlank();
+    EXPECT_THROW(Open("Intro-1"), Gallery::Unavailable);
+    Open("Title");
+}
 
 }  // namespace

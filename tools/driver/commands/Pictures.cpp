@@ -26,10 +26,15 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
     const Path folder = arguments.Word();
     const std::string filter = arguments.IsEmpty() ? "" : Text::ToLower(arguments.Word());
     int count = 0;
+    int unavailable = 0;
     const auto drawIfWanted = [&](const std::string& name, const std::function<Bitmap()>& draw) {
         if (!Text::Contains(Text::ToLower(name), filter)) return;
         try {
             Save(draw(), folder / (name + ".png"));
+        } catch (const Gallery::Unavailable& why) {
+            driver.Output() << fmt::format("{}: not drawn, {}", name, why.what()) << std::endl;
+            ++unavailable;
+            return;
         } catch (const std::exception& error) {
             throw DriveError(fmt::format("{}: {}", name, error.what()));
         }
@@ -51,7 +56,7 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
     }
 
     driver.Relaunch();
-    if (count == 0) throw DriveError("no page has such a name");
+    if (count + unavailable == 0) throw DriveError("no page has such a name");
     driver.Output() << fmt::format("{} pictures in {}", count, folder.string()) << std::endl;
 }
 

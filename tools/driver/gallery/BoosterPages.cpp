@@ -1,8 +1,6 @@
-#include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "core/Global.h"
 #include "driver/Gallery.h"
-#include "engine/drawing/Camera.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
@@ -24,15 +22,9 @@ constexpr int SamplePearls = 25;
 constexpr int SampleWakePrice = 11;
 constexpr double SampleIslandWait = 24 * 60 + 35;
 
-void StageBoard() {
-    SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
-    CampEngine::Instance().Init(eCampType::MAIN);
-}
-
 GalleryPage WakePage(bool freeWakeUsed, bool offersAd) {
     return Gallery::Staged([=] {
-        StageBoard();
+        Gallery::StageBoard();
         if (freeWakeUsed) Global::DataMgr().KeyValuePair()->SetValue(EnumName(eTutorialType::TUTO_19_FREE), "99");
         const auto popup = PopupManager::Instance().Show<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
         popup->SetInfo(SampleCreature, offersAd);
@@ -49,7 +41,7 @@ GalleryPage WakePage(bool freeWakeUsed, bool offersAd) {
 /// The next island a while away; the first call is free, later ones cost a video or pearls.
 GalleryPage BoosterPage(bool freeCallUsed) {
     return Gallery::Staged([=] {
-        StageBoard();
+        Gallery::StageBoard();
         CampUtility::SetNextMissionOpenTime(SampleIslandWait);
         Global::DataMgr().CurUserData()->HasUsedFreeIslandUnlock = freeCallUsed;
         PopupManager::Instance()

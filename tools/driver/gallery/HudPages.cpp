@@ -1,4 +1,8 @@
 #include "base/Ambient.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/drawing/SpriteLibrary.h"
@@ -7,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIEventToggle.h"
+#include "ui/hud/UIQuestButton.h"
 #include "ui/popups/PopupCC.h"
 #include "ui/popups/PopupManager.h"
 
@@ -14,13 +19,28 @@ namespace {
 
 using Pages = std::map<std::string, GalleryPage>;
 
-/// The lobby's HUD without a board under it: every button that some player may see is shown, with real amounts.
+constexpr int QuestStatue = 1102001;
+
+/// A quest statue on the open land of a board, for the quest button to count as it does in the lobby.
+void StageQuest(SceneObject& hud) {
+    Gallery::StageBoard();
+    CampEngine::Mod_CampMgr().OpenCampArea(1, 0);
+    const CellList open = CampEngine::GetCamp()->FindAllEmptyCells();
+    if (!open.empty()) {
+        CampEngine::TrySpawnAndForceSetObjectToTargetCellBubblingGuranteed(open.front(), QuestStatue,
+                                                                           eAttachType::TEST);
+    }
+    hud.FindDescendant("questButton")->GetComponent<UIQuestButton>()->Init();
+}
+
+/// The lobby's HUD: every button that some player may see is shown, with real amounts.
 SceneObject& StageHud(std::string_view panel) {
     SceneObject& hud = Template::Get("LobbyHUD").Instantiate();
     for (const char* name : {"mainPanel", "eventPanel", "creatureCampPanel"}) {
         hud.FindDescendant(name)->SetActive(name == panel);
     }
     for (const auto& bar : hud.GetComponentsInChildren<UICurrencyBar>(Search::All)) bar->Init();
+    StageQuest(hud);
     return hud;
 }
 

@@ -11,9 +11,9 @@
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
-#include "engine/drawing/Camera.h"
 #include "save/DataManager.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
@@ -39,16 +39,9 @@ constexpr int Emberkit = 2500201;
 /// A seal holding this may be broken for a video instead of diamonds.
 constexpr int AdSealContents = 1100106;
 
-/// The board behind the popup, whose modules draw the pictures of objects.
-void StageBoard() {
-    SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
-    CampEngine::Instance().Init(eCampType::MAIN);
-}
-
 /// The board, with one object on it to ask about.
 Handle<CampObjectBase> StageObject(int objectID) {
-    StageBoard();
+    Gallery::StageBoard();
     // A new player's island has a few things on it; one of the kind asked for, if there is one.
     const CampObjectList objects = CampEngine::GetCamp()->GetAllCampObjects();
     for (const Handle<CampObjectBase>& object : objects) {
@@ -69,14 +62,14 @@ CampCell& FreeCell() {
 
 /// The board, with a new object of this id on a cell of its own.
 Handle<CampObjectBase> StageNew(int objectID) {
-    StageBoard();
+    Gallery::StageBoard();
     return CampEngine::TrySpawnAndForceSetObjectToTargetCellBubblingGuranteed(&FreeCell(), objectID, eAttachType::TEST);
 }
 
 /// A seal made as the board makes one, so that its price and its offer come from what it holds. A seal may take
 /// more than one cell, so it goes to the first free cell of the camp's first area that it fits at.
 Handle<CampObjectBase> StageSeal(int contents) {
-    StageBoard();
+    Gallery::StageBoard();
     CampEngine::Mod_CampMgr().OpenCampArea(1, 0);
     const Handle<CampObjectBase> seal = CampEngine::TryCreateMysteriousSeal(contents);
     for (CampCell* cell : CampEngine::GetCamp()->FindAllEmptyCells()) {
@@ -135,11 +128,11 @@ const Register<GalleryPages> Pages_(
                      ->SetObject(*object, Global::SpecMgr().TryGetChestSpec(DiamondChest), {}, {});
              })},
             {"PopupUpgrade", Gallery::Staged([] {
-                 StageBoard();
+                 Gallery::StageBoard();
                  PopupManager::Instance().Show<PopupUpgrade>(E_Resource::PopupUpgrade)->SetInfo(FishTank, {}, {});
              })},
             {"PopupChainInfo", Gallery::Staged([] {
-                 StageBoard();
+                 Gallery::StageBoard();
                  // The first two levels found and the first looked up; the third is hinted.
                  auto& experience = *Global::DataMgr().UserExperienceData();
                  Global::DataMgr().CurUserData()->SetMissionlevel(3);
@@ -149,12 +142,17 @@ const Register<GalleryPages> Pages_(
                  PopupManager::Instance().Show<PopupChainInfo>(E_Resource::PopupChainInfo)->SetChain(Sapling);
              })},
             {"PopupChainInfo_Creature", Gallery::Staged([] {
-                 StageBoard();
-                 // The first creature found and looked up, the second found: the row centres on the second.
+                 Gallery::StageBoard();
+                 // The egg and the first creature it hatched found and looked up, the second found: the row
+                 // centres on the second.
                  auto& experience = *Global::DataMgr().UserExperienceData();
                  Global::DataMgr().CurUserData()->SetMissionlevel(3);
-                 const auto& creatures =
-                     Global::SpecMgr().TryGetCreatureChainList(Utils::ParseObjectID(Emberkit).chainID);
+                 const SpecManager& specs = Global::SpecMgr();
+                 const int chain = Utils::ParseObjectID(Emberkit).chainID;
+                 const int egg = specs.TryGetObjectChainList(chain).at(0)->ObjectID;
+                 experience.AddNewDiscovered(egg);
+                 experience.UnlockChainInfo(egg);
+                 const auto& creatures = specs.TryGetCreatureChainList(chain);
                  for (size_t i = 0; i < 2 && i < creatures.size(); ++i) {
                      experience.AddNewDiscovered(creatures[i]->CreatureID);
                  }

@@ -1,8 +1,12 @@
+#include "core/app/SceneLoader.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
+
+/// Enough for every request of the start-up to time out.
+constexpr double PatienceSeconds = 600;
 
 /// The real start-up of a new player, as far as a script takes it.
 GalleryPage StartUp(std::string script) {
@@ -12,8 +16,23 @@ GalleryPage StartUp(std::string script) {
     }};
 }
 
+/// Only a new player with a network meets the intro; any other goes from the title straight to the lobby.
 GalleryPage IntroAt(double seconds) {
-    return StartUp(fmt::format("until intro == true\nwait {}", seconds));
+    return {[seconds](Driver& driver) {
+        driver.App().Start();
+        const auto isIntro = [&] { return driver.State("intro") == Json(true); };
+        const auto isPast = [&] {
+            return driver.State("scene") == Json(SceneLoader::LOBBY) && driver.State("loaderPhase").IsNull();
+        };
+        if (!driver.WaitUntil([&] { return isIntro() || isPast(); }, PatienceSeconds)) {
+            throw DriveError("the loader stays in phase " + driver.State("loaderPhase").Dump());
+        }
+        if (!isIntro()) {
+            throw Gallery::Unavailable(driver.State("online") == Json(true) ? "the player has seen the intro"
+                                                                            : "offline there is no intro");
+        }
+        driver.Run(fmt::format("wait {}", seconds));
+    }};
 }
 
 void ShowBuffering() {
