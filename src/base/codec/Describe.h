@@ -39,11 +39,11 @@ constexpr std::size_t PrefetchedBytes = 256;
 constexpr std::size_t CacheLine = 64;
 
 /// Asks for the first bytes of a record to be brought into the cache, without waiting for them.
-template <class Record>
-void Prefetch(const Record* record) {
+template <class Held>
+void Prefetch(const Held* record) {
     if (!record) return;
     const auto* bytes = reinterpret_cast<const char*>(record);
-    for (std::size_t offset = 0; offset < std::min(sizeof(Record), PrefetchedBytes); offset += CacheLine) {
+    for (std::size_t offset = 0; offset < std::min(sizeof(Held), PrefetchedBytes); offset += CacheLine) {
         __builtin_prefetch(bytes + offset);
     }
 }

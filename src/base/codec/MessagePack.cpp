@@ -21,8 +21,8 @@ constexpr std::size_t WriterStartSize = 32 << 10;
 
 void WriteHolder(PackWriter& out, Ref value);
 
-/// Writes any value. A save is mostly the small fields of records, so a scalar is written right here, within the loop
-/// over a record's fields or a list's elements; only a value that holds others costs a call.
+/// Writes any value. A save is mostly the small fields of records, so a scalar is written right here, in one call from
+/// the loop over a record's fields or a list's elements; only a value that holds others costs a second call.
 void Write(PackWriter& out, Ref value) {
     switch (value.GetKind()) {
         case Kind::Gap: return out.Nil();
@@ -69,7 +69,7 @@ void WriteUnion(PackWriter& out, Ref pointer) {
     Write(out, active->second);
 }
 
-/// Kept apart from Write, so that Write stays small enough to be inlined into the loops that call it.
+/// Kept apart from Write, so that Write stays small: it holds only the scalars' cases.
 [[gnu::noinline]] void WriteHolder(PackWriter& out, Ref value) {
     switch (value.GetKind()) {
         case Kind::Nullable: {
