@@ -47,9 +47,10 @@ void CampObjectBase::SetSpec(std::shared_ptr<ObjectSpec> spec) {
     if (!spec) return;
     _objectSpec = std::move(spec);
 
-    // A skin stands, and is scaled and mirrored, in the middle of the footprint.
-    const Vec2 middle = CampEngine::GetLumoraMiddlePosition(Vec3(0), ObjSize());
-    Require("ground")->SetLocalPosition(middle + CampEngine::CellMiddle);
+    // A skin stands, and is scaled and mirrored, in the middle of the footprint. It is as deep as that middle stands
+    // high, as a creature is as deep as its feet, so that of the two the one standing higher is drawn behind.
+    const Vec2 ground = Vec2(CampEngine::GetLumoraMiddlePosition(Vec3(0), ObjSize())) + CampEngine::CellMiddle;
+    Require("ground")->SetLocalPosition(Vec3(ground, ground.y));
     InitSkin();
 }
 

@@ -59,9 +59,9 @@ TEST_F(AreaSkillsTest, AnUnlockIsSavedAtOnceThenShowsOneCellEveryFifthOfASecond)
     EXPECT_TRUE(Skills().IsStable());
 }
 
-// The area's dead cells each need five.
-// The driver opens an area as a player does, by a tap on its padlock, even where the camera looks elsewhere: the
-// area's gauge goes with it and the opening is reported. An area that is open, or that the camp lacks, is refused.
+// In the main camp the driver opens an area as a player does, by a tap on its padlock, even where the camera looks
+// elsewhere: the area's gauge goes with it and the opening is reported. An area that is open, or that the camp lacks,
+// is refused.
 TEST_F(AreaSkillsTest, TheDriverOpensAnAreaByATapOnItsPadlock) {
     const std::shared_ptr<AreaData> area = Global::SpecMgr().GetAreaData(eCampType::MAIN, 2);
     Drive("look-at-cell 30 30 600\nwait 1");
@@ -78,6 +78,7 @@ TEST_F(AreaSkillsTest, TheDriverOpensAnAreaByATapOnItsPadlock) {
     for (const char* refused : {"open-area 2", "open-area 8999"}) EXPECT_THROW(Drive(refused), DriveError) << refused;
 }
 
+// The area's dead cells each need five.
 TEST_F(AreaSkillsTest, OrbsShareThePowerAndDropTheRemainder) {
     Drive("open-area 1\nuntil skillsRunning == false within 20");
     const int dead = HealNeeded();

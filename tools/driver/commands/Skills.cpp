@@ -3,6 +3,7 @@
 #include "base/TypeName.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/skills/CampSkillBase.h"
@@ -44,8 +45,10 @@ std::shared_ptr<AreaData> FindArea(int id) {
     return spec ? AreaLists::Find(spec->Areas, id) : nullptr;
 }
 
-/// Opens an area as a player does, by a tap on its padlock, with the camera brought over it first where the padlock
-/// is off the screen. As a set-up, the padlock shows even while the creatures' power still falls short of the area.
+/// Opens an area of the camp on show. In the main camp, where play shows a padlock over every closed area past the
+/// first, it taps that padlock, after bringing the camera over it where it is off the screen; as a set-up, the padlock
+/// shows even while the creatures' power still falls short of the area. Elsewhere (the first area, and the event and
+/// creature camps, which players open in other ways) it opens the area at once, as a set-up.
 void OpenArea(Driver& driver, Arguments& arguments) {
     RequireBoard();
     const int id = arguments.Integer();
@@ -54,15 +57,22 @@ void OpenArea(Driver& driver, Arguments& arguments) {
     if (Global::DataMgr().IsAreaUnlocked(CampEngine::CurrentCampType(), id)) {
         throw DriveError(fmt::format("area {} is open", id));
     }
+    if (CampEngine::CurrentCampType() != eCampType::MAIN || id == 0) {
+        if (!CampEngine::Mod_CampMgr().OpenCampArea(id, 0)) throw DriveError(fmt::format("area {} is open", id));
+        return;
+    }
     if (!area->IsShowReady()) area->ShowReady();
     if (!area->ReadyItem().IsHeld()) throw DriveError(fmt::format("area {} shows no padlock", id));
 
-    const Handle<Button> padlock = area->ReadyItem().Object().GetComponentInChildren<Button>(Search::All);
+    // The padlock goes back to its pool should the area stop being ready while the camera moves, and the pool may
+    // hand it on to another area: it is tapped only while this area still shows it.
+    const SceneObject* lock = &area->ReadyItem().Object();
+    const Handle<Button> padlock = lock->GetComponentInChildren<Button>(Search::All);
     const Handle<Widget> button = padlock ? padlock->Object().GetComponent<Widget>() : nullptr;
     if (!button) throw DriveError(fmt::format("area {} shows no padlock", id));
-    // The padlock goes back to its pool should the area stop being ready while the camera moves.
+    const auto isOwn = [&] { return area->IsShowReady() && &area->ReadyItem().Object() == lock && button; };
     const auto isReachable = [&] {
-        return button && WidgetSearch::IsVisible(*button) && !WidgetSearch::CoverOf(*button);
+        return isOwn() && WidgetSearch::IsVisible(*button) && !WidgetSearch::CoverOf(*button);
     };
     driver.Step();
     if (!isReachable()) {
@@ -71,7 +81,8 @@ void OpenArea(Driver& driver, Arguments& arguments) {
         CampEngine::SetWorldCameraModuleProperty(place.x, place.y, CampEngine::WorldCamera().OrthographicSize());
     }
     if (!driver.WaitUntil(isReachable, 2)) {
-        const Handle<SceneObject> cover = button ? WidgetSearch::CoverOf(*button) : nullptr;
+        if (!isOwn()) throw DriveError(fmt::format("area {}'s padlock went away while the camera moved", id));
+        const Handle<SceneObject> cover = WidgetSearch::CoverOf(*button);
         throw DriveError(cover ? fmt::format("area {}'s padlock is covered by {}", id, cover->Path())
                                : fmt::format("area {}'s padlock is not on the screen", id));
     }
@@ -140,7 +151,12 @@ Json HealNeeded(Driver&) {
     return needed;
 }
 
-const Register<Command> OpenAreaCommand("open-area", {"N", "tap the padlock of an area of the camp", OpenArea});
+const Register<Command> OpenAreaCommand(
+    "open-area", {"N",
+                  "open an area of the camp: in the main camp, tap its padlock (set up: the padlock shows even while "
+                  "the power falls short, and the camera moves over it); elsewhere and for area 0, set up: open it "
+                  "at once",
+                  OpenArea});
 const Register<Command> ThrowOrbsCommand("throw-orbs",
                                          {"X Y POWER SPLIT", "throw healing orbs from a cell", ThrowOrbs});
 const Register<Command> HealCellCommand("heal-cell", {"X Y", "set up: heal one dead cell at once", HealCell});
