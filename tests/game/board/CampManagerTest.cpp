@@ -259,6 +259,7 @@ TEST_F(FullCamp, ABoughtHouseThatNothingCanMakeWayForFloatsAndLeavesTheOtherHous
 }
 
 TEST_F(FullCamp, AShopItemIsNeverForcedOntoTheInventoryIslandAndFloatsWhenNoLandTakesIt) {
+    OpenCells(3);
     Build();
     CampBase& camp = *CampEngine::GetCamp();
     // The free cell nearest (0, 0) becomes inventory island land; one cell far off is left open for the item.
