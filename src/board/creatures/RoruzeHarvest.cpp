@@ -1,6 +1,8 @@
 // How a creature harvests: it walks to its target, works on it, and carries the result to a free cell beside others
 // of its kind. Every way out of the chain releases the target or puts the result down, so no object stays claimed.
 
+#include <vector>
+
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/time/DateTime.h"
@@ -447,7 +449,9 @@ bool RoruzeBase::TryDropItem(CampCell& cell) {
                   cell.PosY(), reason);
         return false;
     };
-    for (const CampCell* covered : Utils::GetCellsWithSize(cell, item.ObjSize())) {
+    const std::vector<CampCell*> footprint = Utils::TryGetCellsWithSize(cell, item.ObjSize());
+    if (footprint.empty()) return refuse("it reaches past the edge of the grid");
+    for (const CampCell* covered : footprint) {
         if (covered->Campobject()) return refuse("the cell is taken");
     }
     if (Utils::TryGetEmptyCellWithSize(cell, item.ObjSize(), true).empty()) return refuse("the land is not active");

@@ -147,9 +147,9 @@ CampEngine::DroppedItems CampEngine::MakeAndDropShopItemBubblingGuranteed(int ob
 
     DroppedItems dropped;
     for (int i = 0; i < count; ++i) {
-        CampCell* cell = Camp().FindCenterEmptyCell();
         const Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
         if (!object) continue;
+        CampCell* cell = Camp().FindNearestCellToPutDown(nullptr, object->ObjSize());
         if (!cell || !object->TryForceAttachToCampCell(cell, attachType)) {
             Bubble(object, ShopBubbleRadius, bubblePlace);
             continue;

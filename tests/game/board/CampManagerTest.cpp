@@ -21,6 +21,7 @@
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
 #include "support/NewPlayerTest.h"
+#include "support/ShippedObjects.h"
 
 namespace {
 
@@ -255,6 +256,31 @@ TEST_F(FullCamp, ABoughtHouseThatNothingCanMakeWayForFloatsAndLeavesTheOtherHous
     EXPECT_FALSE(house) << "the new house went into a bubble";
     EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(House));
     EXPECT_TRUE(std::ranges::all_of(houses, [](const auto& other) { return other && other->IsAssignedToCell(); }));
+}
+
+TEST_F(FullCamp, AShopItemIsNeverForcedOntoTheInventoryIslandAndFloatsWhenNoLandTakesIt) {
+    OpenCells(3);
+    Build();
+    CampBase& camp = *CampEngine::GetCamp();
+    // The free cell nearest (0, 0) becomes inventory island land; one cell far off is left open for the item.
+    CampCell* island = camp.FindCenterEmptyCell();
+    ASSERT_TRUE(island);
+    island->Celldata()->areaid = InventoryIslandArea;
+    const CellList& cells = camp.Cells();
+    const auto last = std::ranges::find_if(cells.rbegin(), cells.rend(),
+                                           [](const CampCell* cell) { return cell && cell->IsEmptyAndActive(); });
+    ASSERT_NE(last, cells.rend());
+    CampCell* spare = *last;
+    for (CampCell* cell : cells) {
+        if (cell && cell != spare && cell->IsEmptyAndActive()) Put(cell->Pos(), House);
+    }
+
+    const CampEngine::DroppedItems dropped =
+        CampEngine::MakeAndDropShopItemBubblingGuranteed(House, 2, eAttachType::TEST);
+    ASSERT_EQ(dropped.objects.size(), 1u) << "the second one found no room";
+    EXPECT_EQ(dropped.objects.front()->Campcell(), spare);
+    EXPECT_TRUE(island->IsEmpty());
+    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(House));
 }
 
 namespace {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "core/events/EventManager.h"
 #include "save/camps/CampCellData.h"
 #include "support/PlayTest.h"
+#include "support/ShippedObjects.h"
 
 namespace {
 
@@ -99,4 +103,34 @@ TEST_F(CellOnBoard, AMissionCloudKeepsItsCellClosedUntilItLifts) {
     Drive("wait 2.2");
     EXPECT_FALSE(HasCloud("MissionCloud"));
     EXPECT_FALSE(closed->Isclosed());
+}
+
+TEST_F(CellOnBoard, DeadLandHealedByAMergeUnderAMissionCloudTakesNothingUntilTheCloudLifts) {
+    OpenWith([](CampCellData& record) {
+        record.isRequiredHeal = true;
+        record.intRequiredHeal = 3;
+        record.CloudUnlockSequence = 1;
+    });
+    closed->InitGrid(false);
+    const auto putDown = [this] {
+        const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(Timber);
+        return object && object->TryAttachToActiveCampCellOnly(closed, eAttachType::TEST);
+    };
+
+    closed->ClarifyByMerge();
+    EXPECT_FALSE(closed->IsRequiredHeal());
+    EXPECT_EQ(heals, 1);
+    EXPECT_TRUE(closed->Isclosed()) << "healed, but still under its cloud";
+    EXPECT_FALSE(closed->IsEmptyAndActive());
+    EXPECT_FALSE(putDown()) << "no result lands under the cloud";
+    closed->ApplyData();
+    EXPECT_TRUE(closed->Isclosed()) << "the same after a reload";
+
+    closed->TryReleaseMissionCloud();
+    Drive("wait 2.2");
+    EXPECT_FALSE(closed->Isclosed());
+    EXPECT_TRUE(closed->IsEmptyAndActive());
+    EXPECT_TRUE(putDown());
+    closed->ApplyData();
+    EXPECT_FALSE(closed->Isclosed()) << "healed land after a reload";
 }

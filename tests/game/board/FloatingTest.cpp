@@ -21,11 +21,11 @@
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
 #include "support/MainCampTest.h"
+#include "support/ShippedObjects.h"
 #include "ui/icons/IconManager.h"
 
 namespace {
 
-constexpr int Timber = 1110401;
 constexpr int MysteriousSeal = 1903101;
 /// Known to no design table.
 constexpr int Unknown = 1999999;

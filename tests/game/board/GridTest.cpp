@@ -7,14 +7,13 @@
 #include "data/specs/objects/ObjectKinds.h"
 #include "support/BoardTest.h"
 #include "support/MainCampTest.h"
+#include "support/ShippedObjects.h"
 
 namespace {
 
 using Grid = BoardTest;
 /// The grid of its own beside a running main camp, whose factory makes objects from the shipped design data.
 using GridBesideABoard = MainCampTest;
-
-constexpr int Timber = 1110401;
 
 Vec2Int At(const CampCell* cell) {
     return cell ? cell->Pos() : Vec2Int(-99);
@@ -69,7 +68,7 @@ TEST_F(Grid, TheCentreSearchNeverGivesTheCornerItself) {
 }
 
 TEST_F(Grid, FreeAndEmptyAndActiveDifferOnTheInventoryIsland) {
-    CampCell& inventory = Open(0, 0, [](CampCellData& record) { record.areaid = 11112; });
+    CampCell& inventory = Open(0, 0, [](CampCellData& record) { record.areaid = InventoryIslandArea; });
     EXPECT_TRUE(CampBase::IsCellEmpty(inventory));
     EXPECT_FALSE(inventory.IsEmptyAndActive());
     EXPECT_EQ(camp.GetEmptyCell(0, 0), nullptr);
@@ -118,7 +117,7 @@ TEST_F(Grid, FarCellsAreBeyondTheNearestSearch) {
 
 TEST_F(GridBesideABoard, AHarvestIsDroppedOnlyWhereItCanBePutDown) {
     // Nearer to (0, 0) than (2, 1) and (1, 2) lies only land where nothing can be put down.
-    Open(1, 0, [](CampCellData& record) { record.areaid = 11112; });
+    Open(1, 0, [](CampCellData& record) { record.areaid = InventoryIslandArea; });
     Open(0, 1, [](CampCellData& record) { record.CloudUnlockSequence = 1; });
     Open(1, 1, [](CampCellData& record) { record.isRequiredHeal = true; });
     Open(2, 0, [](CampCellData& record) { record.isDeactivated = true; });
@@ -133,8 +132,8 @@ TEST_F(GridBesideABoard, AHarvestIsDroppedOnlyWhereItCanBePutDown) {
     // The plain nearest search still takes the inventory island for free land, as its other callers expect.
     EXPECT_EQ(At(camp.FindNearestEmptyCellFromOrigin(camp.GetCell(0, 0))), Vec2Int(1, 0));
 
-    camp.GetCell(2, 1)->Celldata()->areaid = 11112;
-    camp.GetCell(1, 2)->Celldata()->areaid = 11112;
+    camp.GetCell(2, 1)->Celldata()->areaid = InventoryIslandArea;
+    camp.GetCell(1, 2)->Celldata()->areaid = InventoryIslandArea;
     EXPECT_EQ(camp.FindHarvestObjectDropZone(*result), nullptr) << "no room at all";
 }
 

@@ -8,11 +8,11 @@
 #include "engine/widgets/Image.h"
 #include "support/BoardTest.h"
 #include "support/CapturedLog.h"
+#include "support/ShippedObjects.h"
 #include "ui/icons/UIObjectSkinDisplay.h"
 
 namespace {
 
-constexpr int Timber = 1110401;
 constexpr int BambooCreature = 2502901;
 /// Opened with a key.
 constexpr int DiamondChest = 1320201;

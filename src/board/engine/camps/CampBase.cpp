@@ -230,6 +230,13 @@ CampCell* CampBase::FindCenterEmptyCell() const {
     return FindNearestEmptyCellFromOrigin(nullptr);
 }
 
+CampCell* CampBase::FindNearestCellToPutDown(const CampCell* origin, Vec2Int size) const {
+    // Free land may lie on the inventory island, which takes none.
+    return NearestOtherCell(
+        origin, [&](const CampCell& cell) { return cell.IsEmptyAndActive() && CheckSizeFit(cell, size, false); }, 0,
+        99999);
+}
+
 CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
     const Vec2Int size = object.ObjSize();
     const bool excludeMissionCell = object.ChainType() == eChainType::CREATURE_HOUSE;
@@ -243,12 +250,8 @@ CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
 
 CampCell* CampBase::FindHarvestObjectDropZone(const CampObjectBase& dropObject) const {
     if (CampCell* cell = FindCellBesideItsLike(dropObject)) return cell;
-    // Only where the whole result can be put down: free land may lie on the inventory island, which takes none.
-    const Vec2Int size = dropObject.ObjSize();
     const Vec2Int near = Utils::ConvertWorldPositionToNearlistCampCellCoordinate(dropObject.Object().Position());
-    return NearestOtherCell(
-        GetCell(near), [&](const CampCell& cell) { return cell.IsEmptyAndActive() && CheckSizeFit(cell, size, false); },
-        0, 99999);
+    return FindNearestCellToPutDown(GetCell(near), dropObject.ObjSize());
 }
 
 CampCell* CampBase::FindFloatingObjectDropZone(const CampObjectBase& dropObject, Vec3 worldPosition) const {

@@ -75,6 +75,10 @@ public:
                                              int maxDistance = 99999) const;
     /// The free cell nearest to (0, 0), which is never that cell itself.
     CampCell* FindCenterEmptyCell() const;
+    /// The nearest other cell where an object of `size` can be put down: empty and active under its whole footprint,
+    /// so never the inventory island. The same bounds as `FindNearestEmptyCellFromOrigin`; without an origin, from
+    /// (0, 0).
+    CampCell* FindNearestCellToPutDown(const CampCell* origin, Vec2Int size) const;
     /// Beside an equal object, else beside one of its chain, else the nearest cell where it can be put down.
     CampCell* FindHarvestObjectDropZone(const CampObjectBase& dropObject) const;
     /// Beside its like, else the cell under `worldPosition`, free or not.
@@ -131,7 +135,8 @@ protected:
 private:
     CampCell* FindCellBesideItsLike(const CampObjectBase& object) const;
     /// The first of the strictly nearest cells that pass `accept`, other than the origin and less than 100 cells
-    /// away. Without an origin, from (0, 0) with the widest bounds.
+    /// away, and no nearer than `minDistance` when such a cell exists; otherwise the nearest at any distance up to
+    /// `maxDistance`. Without an origin, from (0, 0) with the widest bounds.
     CampCell* NearestOtherCell(const CampCell* origin, const std::function<bool(const CampCell&)>& accept,
                                int minDistance, int maxDistance) const;
     /// The occupant of each matching cell, once for each cell.

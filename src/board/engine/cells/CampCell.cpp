@@ -92,7 +92,12 @@ void CampCell::ApplyData() {
     _isDisabled = record.isdisabled;
     _isDummy = record.isdummy;
     _isDeactivated = record.isDeactivated;
-    _isClosed = _isDeactivated || _isRequiredHeal || _isDummy || _isDisabled || record.IsCloudedCell();
+    RefreshClosed();
+}
+
+void CampCell::RefreshClosed() {
+    // Healed land under a cloud stays shut until the cloud lifts, as it is after a reload.
+    _isClosed = _isDeactivated || _isRequiredHeal || _isDummy || _isDisabled || IsClouded();
 }
 
 void CampCell::MarkAsSunk() {

@@ -170,6 +170,8 @@ private:
     void ShowUnLockEffect(Vec3 position, bool isPremiumArea);
     void FadeOutAreaCloud(bool isPremiumArea, float seconds);
 
+    /// Derives `Isclosed` from the cell's state and its record.
+    void RefreshClosed();
     void CompleteHealBySkill();
     void OnHealingComplete();
     void ShowBonePileGuide();

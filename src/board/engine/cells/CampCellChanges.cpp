@@ -61,7 +61,7 @@ void CampCell::CompleteHealBySkill() {
     _isRequiredHeal = false;
     _celldata->isRequiredHeal = false;
     SetStatus();
-    _isClosed = _isDisabled;
+    RefreshClosed();
     ShowBonePileGuide();
     if (_campobject) {
         if (_campobject->HasQuestBehaviour()) CampEngine::Mod_QuestMgr().HealedQuestBehaviour(*_campobject);
@@ -104,7 +104,7 @@ void CampCell::ClarifyByMerge() {
         _celldata->intRequiredHeal = 0;
     }
     SetStatus();
-    _isClosed = _isDisabled;
+    RefreshClosed();
     RefreshObjectStatus(true);
     CLARIFIED.Emit(*this);
     if (wasCompleteDead) {

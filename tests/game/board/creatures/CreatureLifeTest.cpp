@@ -34,6 +34,7 @@
 #include "save/objects/SCampObjectData.h"
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
+#include "support/ShippedObjects.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/notices/NoticePopups.h"
 
@@ -47,8 +48,6 @@ constexpr int House = 1110101;
 constexpr int NightHouse = 1130101;
 /// Harvested in 3 s, for a seed.
 constexpr int Tree = 1100102;
-constexpr int Timber = 1110401;
-constexpr int InventoryIslandArea = 11112;
 
 /// The main camp of a new player, whose three lesson eggs stand ready to hatch.
 class CreatureLifeTest : public PlayTest {
@@ -217,10 +216,15 @@ TEST_F(CreatureLifeTest, OnAFullBoardTheCarriedResultWaitsForRoomAwayFromTheInve
     EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
     fill(nullptr);
     EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_WAIT_DROP));
-    Drive("wait 20");
-    EXPECT_EQ(creature->CurrentStateID(), STATE::HARVEST_WAIT_DROP) << "it keeps the result while there is no room";
-    EXPECT_TRUE(island.IsEmpty());
-    EXPECT_EQ(log.Count("기준점 기준으로 셀 구하기 실패"), 0) << "it never tries the inventory island";
+    // It keeps the result while there is no room, and never sets off for the island cell, where it could not put
+    // the result down.
+    int walks = 0;
+    for (int step = 0; step < 80; ++step) {
+        Drive("wait 0.25");
+        if (creature->CurrentStateID() != STATE::HARVEST_WAIT_DROP) ++walks;
+    }
+    EXPECT_EQ(walks, 0);
+    EXPECT_EQ(log.Count("the land is not active"), 0);
     EXPECT_EQ(log.Count("cannot put object"), 1) << "the one refusal, where the cell was taken";
     EXPECT_TRUE(log.Contains("the cell is taken"));
 
@@ -229,7 +233,6 @@ TEST_F(CreatureLifeTest, OnAFullBoardTheCarriedResultWaitsForRoomAwayFromTheInve
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     EXPECT_TRUE(spare.Campobject()) << "the result, put down where the timber was sold";
     EXPECT_EQ(State("objects").AsInt(), objects);
-    EXPECT_TRUE(island.IsEmpty());
     Drive("expect errors == 0");
 }
 

@@ -25,6 +25,7 @@
 #include "save/objects/SCampObjectData.h"
 #include "save/player/MPUserBehaviour.h"
 #include "support/BoardTest.h"
+#include "support/ShippedObjects.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr int AtOnceGenerator = 1420201;
 /// Snow, which melts into water.
 constexpr int Snow = 1402401;
 constexpr int Water = 1110501;
-constexpr int Timber = 1110401;
 
 /// The main camp of a new player, on the shipped design data, with its open land.
 class Behaviours : public BoardTest {
