@@ -691,12 +691,25 @@ private:
                     const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
                     if (!cell || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())))) continue;
                     if (!(isPushing ? IsPushable(*cell, *stuck) : cell->IsEmptyAndActive())) continue;
-                    const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
-                    // One from elsewhere adds to the group; one of its own only moves within it.
+                    std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
+                    // One from elsewhere adds to the group; one of its own only moves within it, and counts only
+                    // what it touches once it has left its cell.
                     const auto outside = std::ranges::find_if(
                         found->second, [&](const Object& mover) { return std::ranges::count(members, mover) == 0; });
-                    const Object& mover = outside != found->second.end() ? *outside : found->second.front();
-                    Group group{.size = static_cast<int>(members.size()) - (outside == found->second.end() ? 1 : 0)};
+                    Object mover = outside != found->second.end() ? *outside : Object();
+                    for (const Object& own : found->second) {
+                        if (mover) break;
+                        std::vector<Object> left = GroupAround(cell->Pos(), *stuck, own->Campcell()->Pos());
+                        if (left.size() + 1 >= members.size()) {
+                            mover = own;
+                            members = std::move(left);
+                        }
+                    }
+                    if (!mover) {
+                        mover = found->second.front();
+                        members = GroupAround(cell->Pos(), *stuck, mover->Campcell()->Pos());
+                    }
+                    Group group{.size = static_cast<int>(members.size())};
                     group.dead = static_cast<int>(std::ranges::count_if(
                         members, [](const Object& member) { return member->Campcell()->IsRequiredHeal(); }));
                     if (group.size >= 2) {
@@ -842,9 +855,10 @@ private:
         return near;
     }
 
-    /// Those of a kind that touch a cell, directly or through each other.
-    static std::vector<Object> GroupAround(Vec2Int at, const CampObjectBase& kind) {
+    /// Those of a kind that touch a cell, directly or through each other; with the one at `left` counted as gone.
+    static std::vector<Object> GroupAround(Vec2Int at, const CampObjectBase& kind, std::optional<Vec2Int> left = {}) {
         std::set<std::pair<int, int>> seen{{at.x, at.y}};
+        if (left) seen.insert({left->x, left->y});
         std::vector<Vec2Int> open{at};
         std::vector<Object> members;
         while (!open.empty()) {
