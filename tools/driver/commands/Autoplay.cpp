@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -475,48 +474,21 @@ private:
         }
         for (const Object& object : Objects()) {
             if (object->ChainType() == eChainType::TREE_OF_LIFE || !object->IsHarvestable() ||
-                !Utils::IsOnMissionIsland(*object->Campcell()) || !Yields(*object, wanted) ||
-                !HasRoomForDrop(*object) || ++_findHarvests[object.Get()] > PatienceTaps) {
+                !Utils::IsOnMissionIsland(*object->Campcell()) || !Yields(*object, wanted) || !HasRoomForDrop() ||
+                ++_findHarvests[object.Get()] > PatienceTaps) {
                 continue;
             }
             return DoubleTap(object);
         }
         for (const Object& object : Objects()) {
-            if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable() && HasRoomForDrop(*object))
+            if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable() && HasRoomForDrop())
                 return DoubleTap(object);
         }
         return false;
     }
 
-    /// What a harvest brings lands on the free cell nearest its source; where that is a cell of the inventory island,
-    /// which takes nothing dropped, the creature holds it and waits.
-    static bool HasRoomForDrop(const CampObjectBase& source) {
-        const CampCell* cell = CampEngine::GetCamp()->FindNearestEmptyCellFromOrigin(source.Campcell());
-        return cell && cell->IsEmptyAndActive();
-    }
-
-    static int SquaredSteps(const CampCell& a, const CampCell& b) {
-        const int dx = a.PosX() - b.PosX();
-        const int dy = a.PosY() - b.PosY();
-        return dx * dx + dy * dy;
-    }
-
-    /// With dead land left and every tree of life's harvest finding no cell, the cells that, once freed, would be
-    /// nearer a tree than the free cell its drops go to now: a player makes room there rather than harvest in vain.
-    /// Nothing when some tree has room, or none is there.
-    std::optional<std::vector<std::pair<const CampCell*, int>>> StuckTrees() const {
-        if (DeadCells().empty()) return std::nullopt;
-        std::vector<std::pair<const CampCell*, int>> trees;
-        for (const Object& object : Objects()) {
-            if (object->ChainType() != eChainType::TREE_OF_LIFE || !object->IsHarvestable()) continue;
-            if (HasRoomForDrop(*object)) return std::nullopt;
-            const CampCell* drop = CampEngine::GetCamp()->FindNearestEmptyCellFromOrigin(object->Campcell());
-            trees.emplace_back(object->Campcell(),
-                               drop ? SquaredSteps(*drop, *object->Campcell()) : std::numeric_limits<int>::max());
-        }
-        if (trees.empty()) return std::nullopt;
-        return trees;
-    }
+    /// What a harvest brings lands on some free cell of the land; with none, the game holds it back.
+    static bool HasRoomForDrop() { return !CampEngine::GetCamp()->FindAllEmptyCells().empty(); }
 
     bool DoubleTap(const Object& object) {
         if (!TapTwice(object)) return false;
@@ -591,20 +563,13 @@ private:
     /// the game lets go, and some ask once more. The bar sells what is selected, so the player taps it only while that
     /// is the one it chose.
     bool SellToMakeRoom() {
-        const auto stuck = StuckTrees();
-        if (!stuck && !CampEngine::GetCamp()->FindAllEmptyCells().empty()) return false;
-        // Freed where a stuck tree's drops would land, or anywhere on a full board.
-        const auto makesRoom = [&](const CampCell& cell) {
-            return !stuck || std::ranges::any_of(*stuck, [&](const auto& tree) {
-                return SquaredSteps(cell, *tree.first) < tree.second;
-            });
-        };
+        if (HasRoomForDrop()) return false;
         std::map<std::pair<int, int>, int> copies;
         std::vector<Object> offered;
         for (const Object& object : Objects()) {
             ++copies[{object->ChainID(), object->Level()}];
             if (IsSaleable(*object) && NeedOf(*object) == Need::None && !_refusedSales.contains(object->ObjectID()) &&
-                IsInView(*object) && makesRoom(*object->Campcell())) {
+                IsInView(*object)) {
                 offered.push_back(object);
             }
         }
@@ -804,7 +769,7 @@ private:
         for (const Object& object : Objects()) {
             if (_gathers[object.Get()] >= PatienceTaps || !IsInView(*object)) continue;
             if (!object->IsHarvestable() && !IsUnlimitable(*object) && NeedOf(*object) != Need::None) continue;
-            if (object->IsHarvestable() && !HasRoomForDrop(*object)) continue;
+            if (object->IsHarvestable() && !HasRoomForDrop()) continue;
             const int level = HighestGiven(*object, chain, upTo);
             if (level > 0 && (!best || level > best->first)) best = {level, object};
         }
