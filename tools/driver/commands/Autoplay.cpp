@@ -219,12 +219,20 @@ private:
         return true;
     }
 
-    /// Once the creatures' power opens an area, its padlock stands over it, and a player looks for it.
+    /// Once the creatures' power opens an area, its padlock stands over it, and a player looks for it: one near the
+    /// screen's edge, where the buttons stand, is not yet in view.
     bool IsPadlockOutOfView() const {
         return std::ranges::any_of(_widgets, [](const Handle<Widget>& widget) {
             return widget->Object().IsActive() && WidgetSearch::HasPath(widget->Object(), PadlockButton) &&
-                   !WidgetSearch::IsVisible(*widget);
+                   (!WidgetSearch::IsVisible(*widget) || IsNearEdge(WidgetSearch::ScreenCentre(*widget)));
         });
+    }
+
+    static bool IsNearEdge(const std::optional<Vec2>& point) {
+        constexpr float EdgePixels = 60;
+        const Vec2 screen(World::Current().ScreenSize());
+        return !point || point->x < EdgePixels || point->y < EdgePixels || point->x > screen.x - EdgePixels ||
+               point->y > screen.y - EdgePixels;
     }
 
     /// With the middle of the board off the screen, as after the camera went to an island, a player drags the
@@ -382,23 +390,19 @@ private:
         return false;
     }
 
-    /// Land whose lock has opened shows a button over it. Each is tapped a few times until the player tries again,
-    /// and all of them a few more; one still fading in, or near the screen's edge where the buttons stand, waits.
+    /// Land whose lock has opened shows a button over it. Each is tapped a few times, and all of them together twice
+    /// that, until the player tries again; one still fading in waits, and one near the screen's edge waits for the
+    /// zoom-out to bring it in.
     bool OpenArea() {
         constexpr int AllPadlockTaps = 2 * PatienceTaps;
-        constexpr float EdgePixels = 60;
         if (TotalOf(_padlockTaps) >= AllPadlockTaps) return false;
-        const Vec2 screen(World::Current().ScreenSize());
         for (const Handle<Widget>& button : _widgets) {
             if (!WidgetSearch::HasPath(button->Object(), PadlockButton) || !WidgetSearch::IsVisible(*button) ||
                 WidgetTree::StyleOf(button->Object()).opacity < 1 || WidgetSearch::CoverOf(*button)) {
                 continue;
             }
             const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*button);
-            if (!centre || centre->x < EdgePixels || centre->y < EdgePixels || centre->x > screen.x - EdgePixels ||
-                centre->y > screen.y - EdgePixels) {
-                continue;
-            }
+            if (IsNearEdge(centre)) continue;
             const CampCell* cell = CampEngine::GetCamp()->GetCell(
                 CampEngine::WorldPositionToCellPosition(Vec3(CampEngine::WorldCamera().ScreenToWorld(*centre), 0)));
             int& taps = _padlockTaps[cell ? cell->Areaid() : -1];
