@@ -901,7 +901,7 @@ private:
             IsHouse(*occupant)) {
             return false;
         }
-        return !Utils::IsOnMissionIsland(cell) || (!occupant->HasChargeBehaviour() && !occupant->IsHarvestable());
+        return !Utils::IsOnMissionIsland(cell) || (!occupant->HasChargeBehaviour() && !occupant->HasHarvestBehaviour());
     }
 
     static bool IsHouse(const CampObjectBase& object) { return IsCreatureHouseChain(object.ChainType()); }
