@@ -45,7 +45,8 @@ constexpr double HarvestSeconds = 6;
 /// Taps on an orb or a button that does nothing, before a player turns to something else.
 constexpr int PatienceTaps = 3;
 constexpr int RetryTurns = 20;
-/// From this mission on, a player also puts one of a kind on a free cell beside land that heals only by a merge.
+/// From this mission on, a player also brings one of a kind beside dead land that holds a mergeable piece of it, keeps
+/// what the island's land healed only by a merge wants, and gathers more of it.
 constexpr int JoinMission = 10;
 /// The camera's size at which a player sees enough of the board to play, and the most a player zooms out.
 constexpr double ComfortableSize = 500;
