@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -46,7 +45,8 @@ constexpr double HarvestSeconds = 6;
 /// Taps on an orb or a button that does nothing, before a player turns to something else.
 constexpr int PatienceTaps = 3;
 constexpr int RetryTurns = 20;
-/// From this mission on, a player also puts one of a kind on a free cell beside land that heals only by a merge.
+/// From this mission on, a player also brings one of a kind beside dead land that holds a mergeable piece of it, keeps
+/// what the island's land healed only by a merge wants, and gathers more of it.
 constexpr int JoinMission = 10;
 /// The camera's size at which a player sees enough of the board to play, and the most a player zooms out.
 constexpr double ComfortableSize = 500;
@@ -220,12 +220,20 @@ private:
         return true;
     }
 
-    /// Once the creatures' power opens an area, its padlock stands over it, and a player looks for it.
+    /// Once the creatures' power opens an area, its padlock stands over it, and a player looks for it: one near the
+    /// screen's edge, where the buttons stand, is not yet in view.
     bool IsPadlockOutOfView() const {
         return std::ranges::any_of(_widgets, [](const Handle<Widget>& widget) {
             return widget->Object().IsActive() && WidgetSearch::HasPath(widget->Object(), PadlockButton) &&
-                   !WidgetSearch::IsVisible(*widget);
+                   (!WidgetSearch::IsVisible(*widget) || IsNearEdge(WidgetSearch::ScreenCentre(*widget)));
         });
+    }
+
+    static bool IsNearEdge(const std::optional<Vec2>& point) {
+        constexpr float EdgePixels = 60;
+        const Vec2 screen(World::Current().ScreenSize());
+        return !point || point->x < EdgePixels || point->y < EdgePixels || point->x > screen.x - EdgePixels ||
+               point->y > screen.y - EdgePixels;
     }
 
     /// With the middle of the board off the screen, as after the camera went to an island, a player drags the
@@ -383,23 +391,19 @@ private:
         return false;
     }
 
-    /// Land whose lock has opened shows a button over it. Each is tapped a few times until the player tries again,
-    /// and all of them a few more; one still fading in, or near the screen's edge where the buttons stand, waits.
+    /// Land whose lock has opened shows a button over it. Each is tapped a few times, and all of them together twice
+    /// that, until the player tries again; one still fading in waits, and one near the screen's edge waits for the
+    /// zoom-out to bring it in.
     bool OpenArea() {
         constexpr int AllPadlockTaps = 2 * PatienceTaps;
-        constexpr float EdgePixels = 60;
         if (TotalOf(_padlockTaps) >= AllPadlockTaps) return false;
-        const Vec2 screen(World::Current().ScreenSize());
         for (const Handle<Widget>& button : _widgets) {
             if (!WidgetSearch::HasPath(button->Object(), PadlockButton) || !WidgetSearch::IsVisible(*button) ||
                 WidgetTree::StyleOf(button->Object()).opacity < 1 || WidgetSearch::CoverOf(*button)) {
                 continue;
             }
             const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*button);
-            if (!centre || centre->x < EdgePixels || centre->y < EdgePixels || centre->x > screen.x - EdgePixels ||
-                centre->y > screen.y - EdgePixels) {
-                continue;
-            }
+            if (IsNearEdge(centre)) continue;
             const CampCell* cell = CampEngine::GetCamp()->GetCell(
                 CampEngine::WorldPositionToCellPosition(Vec3(CampEngine::WorldCamera().ScreenToWorld(*centre), 0)));
             int& taps = _padlockTaps[cell ? cell->Areaid() : -1];
@@ -475,48 +479,21 @@ private:
         }
         for (const Object& object : Objects()) {
             if (object->ChainType() == eChainType::TREE_OF_LIFE || !object->IsHarvestable() ||
-                !Utils::IsOnMissionIsland(*object->Campcell()) || !Yields(*object, wanted) ||
-                !HasRoomForDrop(*object) || ++_findHarvests[object.Get()] > PatienceTaps) {
+                !Utils::IsOnMissionIsland(*object->Campcell()) || !Yields(*object, wanted) || !HasRoomForDrop() ||
+                ++_findHarvests[object.Get()] > PatienceTaps) {
                 continue;
             }
             return DoubleTap(object);
         }
         for (const Object& object : Objects()) {
-            if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable() && HasRoomForDrop(*object))
+            if (object->ChainType() == eChainType::TREE_OF_LIFE && object->IsHarvestable() && HasRoomForDrop())
                 return DoubleTap(object);
         }
         return false;
     }
 
-    /// What a harvest brings lands on the free cell nearest its source; where that is a cell of the inventory island,
-    /// which takes nothing dropped, the creature holds it and waits.
-    static bool HasRoomForDrop(const CampObjectBase& source) {
-        const CampCell* cell = CampEngine::GetCamp()->FindNearestEmptyCellFromOrigin(source.Campcell());
-        return cell && cell->IsEmptyAndActive();
-    }
-
-    static int SquaredSteps(const CampCell& a, const CampCell& b) {
-        const int dx = a.PosX() - b.PosX();
-        const int dy = a.PosY() - b.PosY();
-        return dx * dx + dy * dy;
-    }
-
-    /// With dead land left and every tree of life's harvest finding no cell, the cells that, once freed, would be
-    /// nearer a tree than the free cell its drops go to now: a player makes room there rather than harvest in vain.
-    /// Nothing when some tree has room, or none is there.
-    std::optional<std::vector<std::pair<const CampCell*, int>>> StuckTrees() const {
-        if (DeadCells().empty()) return std::nullopt;
-        std::vector<std::pair<const CampCell*, int>> trees;
-        for (const Object& object : Objects()) {
-            if (object->ChainType() != eChainType::TREE_OF_LIFE || !object->IsHarvestable()) continue;
-            if (HasRoomForDrop(*object)) return std::nullopt;
-            const CampCell* drop = CampEngine::GetCamp()->FindNearestEmptyCellFromOrigin(object->Campcell());
-            trees.emplace_back(object->Campcell(),
-                               drop ? SquaredSteps(*drop, *object->Campcell()) : std::numeric_limits<int>::max());
-        }
-        if (trees.empty()) return std::nullopt;
-        return trees;
-    }
+    /// What a harvest brings lands on some free cell of the land; with none, the game holds it back.
+    static bool HasRoomForDrop() { return !CampEngine::GetCamp()->FindAllEmptyCells().empty(); }
 
     bool DoubleTap(const Object& object) {
         if (!TapTwice(object)) return false;
@@ -591,20 +568,13 @@ private:
     /// the game lets go, and some ask once more. The bar sells what is selected, so the player taps it only while that
     /// is the one it chose.
     bool SellToMakeRoom() {
-        const auto stuck = StuckTrees();
-        if (!stuck && !CampEngine::GetCamp()->FindAllEmptyCells().empty()) return false;
-        // Freed where a stuck tree's drops would land, or anywhere on a full board.
-        const auto makesRoom = [&](const CampCell& cell) {
-            return !stuck || std::ranges::any_of(*stuck, [&](const auto& tree) {
-                return SquaredSteps(cell, *tree.first) < tree.second;
-            });
-        };
+        if (HasRoomForDrop()) return false;
         std::map<std::pair<int, int>, int> copies;
         std::vector<Object> offered;
         for (const Object& object : Objects()) {
             ++copies[{object->ChainID(), object->Level()}];
             if (IsSaleable(*object) && NeedOf(*object) == Need::None && !_refusedSales.contains(object->ObjectID()) &&
-                IsInView(*object) && makesRoom(*object->Campcell())) {
+                IsInView(*object)) {
                 offered.push_back(object);
             }
         }
@@ -691,12 +661,25 @@ private:
                     const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
                     if (!cell || !OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())))) continue;
                     if (!(isPushing ? IsPushable(*cell, *stuck) : cell->IsEmptyAndActive())) continue;
-                    const std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
-                    // One from elsewhere adds to the group; one of its own only moves within it.
+                    std::vector<Object> members = GroupAround(cell->Pos(), *stuck);
+                    // One from elsewhere adds to the group; one of its own only moves within it, and counts only
+                    // what it touches once it has left its cell.
                     const auto outside = std::ranges::find_if(
                         found->second, [&](const Object& mover) { return std::ranges::count(members, mover) == 0; });
-                    const Object& mover = outside != found->second.end() ? *outside : found->second.front();
-                    Group group{.size = static_cast<int>(members.size()) - (outside == found->second.end() ? 1 : 0)};
+                    Object mover = outside != found->second.end() ? *outside : Object();
+                    for (const Object& own : found->second) {
+                        if (mover) break;
+                        std::vector<Object> left = GroupAround(cell->Pos(), *stuck, own->Campcell()->Pos());
+                        if (left.size() + 1 >= members.size()) {
+                            mover = own;
+                            members = std::move(left);
+                        }
+                    }
+                    if (!mover) {
+                        mover = found->second.front();
+                        members = GroupAround(cell->Pos(), *stuck, mover->Campcell()->Pos());
+                    }
+                    Group group{.size = static_cast<int>(members.size())};
                     group.dead = static_cast<int>(std::ranges::count_if(
                         members, [](const Object& member) { return member->Campcell()->IsRequiredHeal(); }));
                     if (group.size >= 2) {
@@ -791,7 +774,7 @@ private:
         for (const Object& object : Objects()) {
             if (_gathers[object.Get()] >= PatienceTaps || !IsInView(*object)) continue;
             if (!object->IsHarvestable() && !IsUnlimitable(*object) && NeedOf(*object) != Need::None) continue;
-            if (object->IsHarvestable() && !HasRoomForDrop(*object)) continue;
+            if (object->IsHarvestable() && !HasRoomForDrop()) continue;
             const int level = HighestGiven(*object, chain, upTo);
             if (level > 0 && (!best || level > best->first)) best = {level, object};
         }
@@ -842,9 +825,10 @@ private:
         return near;
     }
 
-    /// Those of a kind that touch a cell, directly or through each other.
-    static std::vector<Object> GroupAround(Vec2Int at, const CampObjectBase& kind) {
+    /// Those of a kind that touch a cell, directly or through each other; with the one at `left` counted as gone.
+    static std::vector<Object> GroupAround(Vec2Int at, const CampObjectBase& kind, std::optional<Vec2Int> left = {}) {
         std::set<std::pair<int, int>> seen{{at.x, at.y}};
+        if (left) seen.insert({left->x, left->y});
         std::vector<Vec2Int> open{at};
         std::vector<Object> members;
         while (!open.empty()) {
@@ -918,7 +902,7 @@ private:
             IsHouse(*occupant)) {
             return false;
         }
-        return !Utils::IsOnMissionIsland(cell) || (!occupant->HasChargeBehaviour() && !occupant->IsHarvestable());
+        return !Utils::IsOnMissionIsland(cell) || (!occupant->HasChargeBehaviour() && !occupant->HasHarvestBehaviour());
     }
 
     static bool IsHouse(const CampObjectBase& object) { return IsCreatureHouseChain(object.ChainType()); }
