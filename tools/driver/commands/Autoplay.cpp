@@ -522,8 +522,8 @@ private:
     /// Three or more equal things together, with the pivot on dead land when one of them stands there.
     /// The kinds that the island's land healed only by a merge wants are kept as they are, for the join move to bring
     /// over, and merged only onto that land. An island's ladder hides its next steps under clouds, which lift only once
-    /// the land in sight is healed, orbs' land too: merging a step's kind elsewhere meanwhile would take the third that
-    /// the next step's pair needs.
+    /// the land in sight is healed, orbs' land too: merging what a step made elsewhere meanwhile would take the third
+    /// that the next step's pair needs.
     bool Merge() {
         std::map<std::pair<int, int>, std::vector<Object>> kinds;
         for (const Object& object : Objects()) {
@@ -722,7 +722,8 @@ private:
 
     /// What dead land in sight asks of the board this turn. From the join mission on, the levels that the mission or
     /// bonus island's land healed only by a merge wants are kept as they are. While clouds still hide part of that
-    /// island, its ladder is remembered too: the highest level of each chain that its land has wanted.
+    /// island, what its ladder's hidden next step needs is kept too: one level above the highest of each chain that its
+    /// land has wanted.
     void NoteNeeds() {
         _wantedByMerge.clear();
         _material.clear();
@@ -740,8 +741,9 @@ private:
             if (!isNew) entry->second = std::min(entry->second, stuck->Level());
             if (Utils::IsOnMissionIsland(*dead)) {
                 _kept.insert({stuck->ChainID(), stuck->Level()});
+                // The next step's pair waits for what this step's merge makes, one level up.
                 int& rung = ladder[stuck->ChainID()];
-                rung = std::max(rung, stuck->Level());
+                rung = std::max(rung, stuck->Level() + 1);
             }
         }
         const bool isClouded = std::ranges::any_of(CampEngine::GetCamp()->Cells(), [](const CampCell* cell) {
@@ -975,8 +977,8 @@ private:
     std::map<const CampObjectBase*, int> _findHarvests;
     /// The lowest level of each chain that land in sight, healed only by a merge, wants this turn.
     std::map<int, int> _wantedByMerge;
-    /// For each island, by mission and bonus level, the highest level of each chain that its land healed only by a
-    /// merge has wanted so far.
+    /// For each island, by mission and bonus level, the level of each chain that its ladder's hidden next step needs:
+    /// what a merge makes of the highest that its land healed only by a merge has wanted so far.
     std::map<std::pair<int, int>, std::map<int, int>> _ladders;
     /// The highest level of each chain that dead land in sight holds.
     std::map<int, int> _material;
