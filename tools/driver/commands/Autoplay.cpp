@@ -437,7 +437,7 @@ private:
         for (const Object& object : Objects()) {
             const bool isDoubleTap = object->IsDoubleTabGuideShown() && object->IsHarvestable();
             if (!isDoubleTap && (!object->IsArrowGuideShown() || CampEngine::SelectedObject() == object)) continue;
-            if (!isDoubleTap && object->HasConsumeBehaviour() && NeedOf(*object) != Need::None) continue;
+            if (!isDoubleTap && WouldSpendNeed(*object)) continue;
             if (++_pointedTaps[object.Get()] > PatienceTaps) continue;
             return isDoubleTap ? DoubleTap(object) : TapObject(*object);
         }
@@ -445,12 +445,13 @@ private:
     }
 
     /// While dead land is left, a generator on the island is tapped twice a turn, until a few turns release nothing:
-    /// what it releases shows as a new thing on the board or a bubble.
+    /// what it releases shows as a new thing on the board or a bubble. One that the land needs is not used up.
     bool UseIslandGenerator() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
             if (!object->HasChargeBehaviour() || !object->GetChargeBehaviour()->IsTapable() ||
-                !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps) {
+                !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps ||
+                WouldSpendNeed(*object)) {
                 continue;
             }
             // A limited generator goes once it has released all that it ever will, and is not counted then.
@@ -505,12 +506,12 @@ private:
     /// Two quick taps: a double tap on what is harvested, two releases from a generator. The first selects it.
     bool TapTwice(const Object& object) { return TapObject(*object) && object && TapObject(*object); }
 
-    /// Orbs heal the dead land they are used beside; one that the island wants merged is kept.
+    /// Orbs heal the dead land they are used beside; one that dead land needs is kept.
     bool UseOrb() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
             if (object->ConsumeType() != eConsumeType::ORB || !object->HasConsumeBehaviour() ||
-                object->Campcell()->IsLocked() || NeedOf(*object) == Need::Kept) {
+                object->Campcell()->IsLocked() || WouldSpendNeed(*object)) {
                 continue;
             }
             // One that does not answer is left alone, as a player would give up on it.
@@ -762,6 +763,14 @@ private:
         return most != _material.end() && object.Level() <= most->second ? Need::Material : Need::None;
     }
 
+    /// Whether a tap would use up what dead land needs, kept or as material: a consumable goes when it is used, and a
+    /// limited generator once it has released all that it ever will. A harvest leaves what is harvested.
+    bool WouldSpendNeed(const CampObjectBase& object) const {
+        const bool isUsedUp = !object.IsHarvestable() &&
+                              (object.HasConsumeBehaviour() || (object.HasChargeBehaviour() && !IsUnlimitable(object)));
+        return isUsedUp && NeedOf(object) != Need::None;
+    }
+
     /// How many of a kind a player can lift where a merge can take them.
     static int Liftable(int chain, int level) {
         return static_cast<int>(std::ranges::count_if(Objects(), [&](const Object& object) {
@@ -769,13 +778,12 @@ private:
         }));
     }
 
-    /// Harvests or taps what gives a chain up to a level, each source a few times until the player tries again. A
-    /// generator with few uses that the land needs is not spent on it.
+    /// Harvests or taps what gives a chain up to a level, each source a few times until the player tries again.
     bool Gather(int chain, int upTo) {
         std::optional<std::pair<int, Object>> best;
         for (const Object& object : Objects()) {
             if (_gathers[object.Get()] >= PatienceTaps || !IsInView(*object)) continue;
-            if (!object->IsHarvestable() && !IsUnlimitable(*object) && NeedOf(*object) != Need::None) continue;
+            if (WouldSpendNeed(*object)) continue;
             if (object->IsHarvestable() && !HasRoomForDrop()) continue;
             const int level = HighestGiven(*object, chain, upTo);
             if (level > 0 && (!best || level > best->first)) best = {level, object};
