@@ -139,6 +139,13 @@ private:
         bool Better(const Group& other) const { return std::pair(dead, size) > std::pair(other.dead, other.size); }
     };
 
+    /// What land healed only by a merge wants of a chain: its lowest level, and the most of the three that such land
+    /// of that level holds already (see `HeldBy`).
+    struct Want {
+        int level = 0;
+        int held = 0;
+    };
+
     /// One look over the screen serves every question of a turn.
     void LookAtScreen() {
         openPoints.clear();
@@ -706,17 +713,18 @@ private:
         return Drag(best->mover->Campcell()->Pos(), best->at);
     }
 
-    /// Land that heals only by a merge wants three of what stands on it. When the board shows fewer of that kind that
-    /// a player can lift, and no lower level of its chain shows three to merge up (the merge move does that), a player
-    /// gathers more of the chain from what gives it, in the camp or on the island: harvests a find or a plant, or taps
-    /// a generator, the one that gives the highest level first. The join move then brings the level made over.
+    /// Land that heals only by a merge wants three of what stands on it, those that stand on it among them. When the
+    /// board shows too few more of that kind that a player can lift, and no lower level of its chain shows three to
+    /// merge up (the merge move does that), a player gathers more of the chain from what gives it, in the camp or on
+    /// the island: harvests a find or a plant, or taps a generator, the one that gives the highest level first. The
+    /// join move then brings the level made over.
     bool GatherForMerge() {
         constexpr int MostGathers = 2 * PatienceTaps;
         if (_gatherCount >= MostGathers) return false;
         for (const auto& [chain, wanted] : _wantedByMerge) {
-            bool isMadeUp = false;
-            for (int level = wanted; level >= 1 && !isMadeUp; --level) isMadeUp = Liftable(chain, level) >= 3;
-            if (!isMadeUp && Gather(chain, wanted)) return true;
+            bool isMadeUp = Liftable(chain, wanted.level) + wanted.held >= 3;
+            for (int level = wanted.level - 1; level >= 1 && !isMadeUp; --level) isMadeUp = Liftable(chain, level) >= 3;
+            if (!isMadeUp && Gather(chain, wanted.level)) return true;
         }
         return false;
     }
@@ -738,8 +746,11 @@ private:
             int& most = _material[stuck->ChainID()];
             most = std::max(most, stuck->Level());
             if (!isJoining || !dead->IsCompleteDead() || !IsMergeable(*stuck)) continue;
-            const auto [entry, isNew] = _wantedByMerge.try_emplace(stuck->ChainID(), stuck->Level());
-            if (!isNew) entry->second = std::min(entry->second, stuck->Level());
+            const Want want{.level = stuck->Level(), .held = HeldBy(*dead)};
+            const auto [entry, isNew] = _wantedByMerge.try_emplace(stuck->ChainID(), want);
+            if (!isNew && want.level < entry->second.level) entry->second = want;
+            if (!isNew && want.level == entry->second.level)
+                entry->second.held = std::max(entry->second.held, want.held);
             if (Utils::IsOnMissionIsland(*dead)) {
                 _kept.insert({stuck->ChainID(), stuck->Level()});
                 // The next step's pair waits for what this step's merge makes, one level up.
@@ -753,6 +764,16 @@ private:
         if (isJoining && isClouded) {
             for (const auto& [chain, level] : ladder) _kept.insert({chain, level});
         }
+    }
+
+    /// How many of the three that land healed only by a merge wants stand there already, beyond those that a player
+    /// could lift, which are counted with the rest of their kind: its own and those that touch it, directly or through
+    /// each other, count up to two, as a third must still be dropped beside them.
+    static int HeldBy(const CampCell& dead) {
+        const std::vector<Object> group = GroupAround(dead.Pos(), *dead.Campobject());
+        const auto liftable =
+            std::ranges::count_if(group, [](const Object& member) { return CanLift(*member) && IsInView(*member); });
+        return std::min(2, 1 + static_cast<int>(group.size())) - static_cast<int>(liftable);
     }
 
     /// What the land in sight asks of an object: the kind that the island's merge-only land wants is kept as it is;
@@ -983,8 +1004,8 @@ private:
     std::map<const CampObjectBase*, int> _idleGeneratorTaps;
     /// Harvests of each find on the island.
     std::map<const CampObjectBase*, int> _findHarvests;
-    /// The lowest level of each chain that land in sight, healed only by a merge, wants this turn.
-    std::map<int, int> _wantedByMerge;
+    /// What land in sight, healed only by a merge, wants of each chain this turn.
+    std::map<int, Want> _wantedByMerge;
     /// For each island, by mission and bonus level, the level of each chain that its ladder's hidden next step needs:
     /// what a merge makes of the highest that its land healed only by a merge has wanted so far.
     std::map<std::pair<int, int>, std::map<int, int>> _ladders;
