@@ -139,8 +139,8 @@ private:
         bool Better(const Group& other) const { return std::pair(dead, size) > std::pair(other.dead, other.size); }
     };
 
-    /// What land healed only by a merge wants of a chain: its lowest level, and the most of the three that such land
-    /// of that level holds already (see `HeldBy`).
+    /// What land healed only by a merge wants of a chain: its lowest level, and what such land of that level holds
+    /// already beyond the pieces a player could lift (see `HeldBy`).
     struct Want {
         int level = 0;
         int held = 0;
@@ -748,8 +748,9 @@ private:
             if (!isJoining || !dead->IsCompleteDead() || !IsMergeable(*stuck)) continue;
             const Want want{.level = stuck->Level(), .held = HeldBy(*dead)};
             const auto [entry, isNew] = _wantedByMerge.try_emplace(stuck->ChainID(), want);
-            if (!isNew && want.level < entry->second.level) entry->second = want;
-            if (!isNew && want.level == entry->second.level)
+            if (!isNew && want.level < entry->second.level)
+                entry->second = want;
+            else if (!isNew && want.level == entry->second.level)
                 entry->second.held = std::max(entry->second.held, want.held);
             if (Utils::IsOnMissionIsland(*dead)) {
                 _kept.insert({stuck->ChainID(), stuck->Level()});
@@ -766,9 +767,10 @@ private:
         }
     }
 
-    /// How many of the three that land healed only by a merge wants stand there already, beyond those that a player
-    /// could lift, which are counted with the rest of their kind: its own and those that touch it, directly or through
-    /// each other, count up to two, as a third must still be dropped beside them.
+    /// How many of the three that land healed only by a merge wants stand there already: its own and those that touch
+    /// it, directly or through each other, count up to two, as a third must still be dropped beside them. Those of the
+    /// group that a player could lift are taken off again, since `Liftable` counts them with the rest of their kind,
+    /// so the figure can fall below zero; the sum of the two is what the land has.
     static int HeldBy(const CampCell& dead) {
         const std::vector<Object> group = GroupAround(dead.Pos(), *dead.Campobject());
         const auto liftable =
@@ -784,12 +786,20 @@ private:
         return most != _material.end() && object.Level() <= most->second ? Need::Material : Need::None;
     }
 
-    /// Whether a tap would use up what dead land needs, kept or as material: a consumable goes when it is used, and a
-    /// limited generator once it has released all that it ever will. A harvest leaves what is harvested.
+    /// Whether a tap could use up what dead land needs, kept or as material: a consumable goes when it is used, and a
+    /// limited generator or harvest once it has given all that it ever will. A player cannot see how much such a
+    /// source has left, so every tap of it is held, not only the last.
     bool WouldSpendNeed(const CampObjectBase& object) const {
-        const bool isUsedUp = !object.IsHarvestable() &&
-                              (object.HasConsumeBehaviour() || (object.HasChargeBehaviour() && !IsUnlimitable(object)));
-        return isUsedUp && NeedOf(object) != Need::None;
+        return CanRunOut(object) && NeedOf(object) != Need::None;
+    }
+
+    /// Whether tapping an object can make it go: a tap harvests what has a harvest, and else uses or releases.
+    static bool CanRunOut(const CampObjectBase& object) {
+        if (object.HasHarvestBehaviour()) {
+            const auto spec = Global::SpecMgr().TryGetHarvestBehaviourSpec(object.ObjectID());
+            return spec && spec->Limit != -1;
+        }
+        return object.HasConsumeBehaviour() || (object.HasChargeBehaviour() && !IsUnlimitable(object));
     }
 
     /// How many of a kind a player can lift where a merge can take them.
