@@ -139,6 +139,13 @@ private:
         bool Better(const Group& other) const { return std::pair(dead, size) > std::pair(other.dead, other.size); }
     };
 
+    /// What land healed only by a merge wants of a chain: its lowest level, and what such land of that level holds
+    /// already beyond the pieces a player could lift (see `HeldBy`).
+    struct Want {
+        int level = 0;
+        int held = 0;
+    };
+
     /// One look over the screen serves every question of a turn.
     void LookAtScreen() {
         openPoints.clear();
@@ -437,7 +444,7 @@ private:
         for (const Object& object : Objects()) {
             const bool isDoubleTap = object->IsDoubleTabGuideShown() && object->IsHarvestable();
             if (!isDoubleTap && (!object->IsArrowGuideShown() || CampEngine::SelectedObject() == object)) continue;
-            if (!isDoubleTap && object->HasConsumeBehaviour() && NeedOf(*object) != Need::None) continue;
+            if (!isDoubleTap && WouldSpendNeed(*object)) continue;
             if (++_pointedTaps[object.Get()] > PatienceTaps) continue;
             return isDoubleTap ? DoubleTap(object) : TapObject(*object);
         }
@@ -445,12 +452,13 @@ private:
     }
 
     /// While dead land is left, a generator on the island is tapped twice a turn, until a few turns release nothing:
-    /// what it releases shows as a new thing on the board or a bubble.
+    /// what it releases shows as a new thing on the board or a bubble. One that the land needs is not used up.
     bool UseIslandGenerator() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
             if (!object->HasChargeBehaviour() || !object->GetChargeBehaviour()->IsTapable() ||
-                !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps) {
+                !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps ||
+                WouldSpendNeed(*object)) {
                 continue;
             }
             // A limited generator goes once it has released all that it ever will, and is not counted then.
@@ -505,12 +513,12 @@ private:
     /// Two quick taps: a double tap on what is harvested, two releases from a generator. The first selects it.
     bool TapTwice(const Object& object) { return TapObject(*object) && object && TapObject(*object); }
 
-    /// Orbs heal the dead land they are used beside; one that the island wants merged is kept.
+    /// Orbs heal the dead land they are used beside; one that dead land needs is kept.
     bool UseOrb() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
             if (object->ConsumeType() != eConsumeType::ORB || !object->HasConsumeBehaviour() ||
-                object->Campcell()->IsLocked() || NeedOf(*object) == Need::Kept) {
+                object->Campcell()->IsLocked() || WouldSpendNeed(*object)) {
                 continue;
             }
             // One that does not answer is left alone, as a player would give up on it.
@@ -522,8 +530,8 @@ private:
     /// Three or more equal things together, with the pivot on dead land when one of them stands there.
     /// The kinds that the island's land healed only by a merge wants are kept as they are, for the join move to bring
     /// over, and merged only onto that land. An island's ladder hides its next steps under clouds, which lift only once
-    /// the land in sight is healed, orbs' land too: merging a step's kind elsewhere meanwhile would take the third that
-    /// the next step's pair needs.
+    /// the land in sight is healed, orbs' land too: merging what a step made elsewhere meanwhile would take the third
+    /// that the next step's pair needs.
     bool Merge() {
         std::map<std::pair<int, int>, std::vector<Object>> kinds;
         for (const Object& object : Objects()) {
@@ -705,24 +713,26 @@ private:
         return Drag(best->mover->Campcell()->Pos(), best->at);
     }
 
-    /// Land that heals only by a merge wants three of what stands on it. When the board shows fewer of that kind that
-    /// a player can lift, and no lower level of its chain shows three to merge up (the merge move does that), a player
-    /// gathers more of the chain from what gives it, in the camp or on the island: harvests a find or a plant, or taps
-    /// a generator, the one that gives the highest level first. The join move then brings the level made over.
+    /// Land that heals only by a merge wants three of what stands on it, those that stand on it among them. When the
+    /// board shows too few more of that kind that a player can lift, and no lower level of its chain shows three to
+    /// merge up (the merge move does that), a player gathers more of the chain from what gives it, in the camp or on
+    /// the island: harvests a find or a plant, or taps a generator, the one that gives the highest level first. The
+    /// join move then brings the level made over.
     bool GatherForMerge() {
         constexpr int MostGathers = 2 * PatienceTaps;
         if (_gatherCount >= MostGathers) return false;
         for (const auto& [chain, wanted] : _wantedByMerge) {
-            bool isMadeUp = false;
-            for (int level = wanted; level >= 1 && !isMadeUp; --level) isMadeUp = Liftable(chain, level) >= 3;
-            if (!isMadeUp && Gather(chain, wanted)) return true;
+            bool isMadeUp = Liftable(chain, wanted.level) + wanted.held >= 3;
+            for (int level = wanted.level - 1; level >= 1 && !isMadeUp; --level) isMadeUp = Liftable(chain, level) >= 3;
+            if (!isMadeUp && Gather(chain, wanted.level)) return true;
         }
         return false;
     }
 
     /// What dead land in sight asks of the board this turn. From the join mission on, the levels that the mission or
     /// bonus island's land healed only by a merge wants are kept as they are. While clouds still hide part of that
-    /// island, its ladder is remembered too: the highest level of each chain that its land has wanted.
+    /// island, what its ladder's hidden next step needs is kept too: one level above the highest of each chain that its
+    /// land has wanted.
     void NoteNeeds() {
         _wantedByMerge.clear();
         _material.clear();
@@ -736,12 +746,17 @@ private:
             int& most = _material[stuck->ChainID()];
             most = std::max(most, stuck->Level());
             if (!isJoining || !dead->IsCompleteDead() || !IsMergeable(*stuck)) continue;
-            const auto [entry, isNew] = _wantedByMerge.try_emplace(stuck->ChainID(), stuck->Level());
-            if (!isNew) entry->second = std::min(entry->second, stuck->Level());
+            const Want want{.level = stuck->Level(), .held = HeldBy(*dead)};
+            const auto [entry, isNew] = _wantedByMerge.try_emplace(stuck->ChainID(), want);
+            if (!isNew && want.level < entry->second.level)
+                entry->second = want;
+            else if (!isNew && want.level == entry->second.level)
+                entry->second.held = std::max(entry->second.held, want.held);
             if (Utils::IsOnMissionIsland(*dead)) {
                 _kept.insert({stuck->ChainID(), stuck->Level()});
+                // The next step's pair waits for what this step's merge makes, one level up.
                 int& rung = ladder[stuck->ChainID()];
-                rung = std::max(rung, stuck->Level());
+                rung = std::max(rung, stuck->Level() + 1);
             }
         }
         const bool isClouded = std::ranges::any_of(CampEngine::GetCamp()->Cells(), [](const CampCell* cell) {
@@ -752,12 +767,39 @@ private:
         }
     }
 
+    /// How many of the three that land healed only by a merge wants stand there already: its own and those that touch
+    /// it, directly or through each other, count up to two, as a third must still be dropped beside them. Those of the
+    /// group that a player could lift are taken off again, since `Liftable` counts them with the rest of their kind,
+    /// so the figure can fall below zero; the sum of the two is what the land has.
+    static int HeldBy(const CampCell& dead) {
+        const std::vector<Object> group = GroupAround(dead.Pos(), *dead.Campobject());
+        const auto liftable =
+            std::ranges::count_if(group, [](const Object& member) { return CanLift(*member) && IsInView(*member); });
+        return std::min(2, 1 + static_cast<int>(group.size())) - static_cast<int>(liftable);
+    }
+
     /// What the land in sight asks of an object: the kind that the island's merge-only land wants is kept as it is;
     /// one of a chain that dead land holds, at that level or below, is material for it; the rest may go.
     Need NeedOf(const CampObjectBase& object) const {
         if (_kept.contains({object.ChainID(), object.Level()})) return Need::Kept;
         const auto most = _material.find(object.ChainID());
         return most != _material.end() && object.Level() <= most->second ? Need::Material : Need::None;
+    }
+
+    /// Whether a tap could use up what dead land needs, kept or as material: a consumable goes when it is used, and a
+    /// limited generator or harvest once it has given all that it ever will. A player cannot see how much such a
+    /// source has left, so every tap of it is held, not only the last.
+    bool WouldSpendNeed(const CampObjectBase& object) const {
+        return CanRunOut(object) && NeedOf(object) != Need::None;
+    }
+
+    /// Whether tapping an object can make it go: a tap harvests what has a harvest, and else uses or releases.
+    static bool CanRunOut(const CampObjectBase& object) {
+        if (object.HasHarvestBehaviour()) {
+            const auto spec = Global::SpecMgr().TryGetHarvestBehaviourSpec(object.ObjectID());
+            return spec && spec->Limit != -1;
+        }
+        return object.HasConsumeBehaviour() || (object.HasChargeBehaviour() && !IsUnlimitable(object));
     }
 
     /// How many of a kind a player can lift where a merge can take them.
@@ -767,13 +809,12 @@ private:
         }));
     }
 
-    /// Harvests or taps what gives a chain up to a level, each source a few times until the player tries again. A
-    /// generator with few uses that the land needs is not spent on it.
+    /// Harvests or taps what gives a chain up to a level, each source a few times until the player tries again.
     bool Gather(int chain, int upTo) {
         std::optional<std::pair<int, Object>> best;
         for (const Object& object : Objects()) {
             if (_gathers[object.Get()] >= PatienceTaps || !IsInView(*object)) continue;
-            if (!object->IsHarvestable() && !IsUnlimitable(*object) && NeedOf(*object) != Need::None) continue;
+            if (WouldSpendNeed(*object)) continue;
             if (object->IsHarvestable() && !HasRoomForDrop()) continue;
             const int level = HighestGiven(*object, chain, upTo);
             if (level > 0 && (!best || level > best->first)) best = {level, object};
@@ -973,10 +1014,10 @@ private:
     std::map<const CampObjectBase*, int> _idleGeneratorTaps;
     /// Harvests of each find on the island.
     std::map<const CampObjectBase*, int> _findHarvests;
-    /// The lowest level of each chain that land in sight, healed only by a merge, wants this turn.
-    std::map<int, int> _wantedByMerge;
-    /// For each island, by mission and bonus level, the highest level of each chain that its land healed only by a
-    /// merge has wanted so far.
+    /// What land in sight, healed only by a merge, wants of each chain this turn.
+    std::map<int, Want> _wantedByMerge;
+    /// For each island, by mission and bonus level, the level of each chain that its ladder's hidden next step needs:
+    /// what a merge makes of the highest that its land healed only by a merge has wanted so far.
     std::map<std::pair<int, int>, std::map<int, int>> _ladders;
     /// The highest level of each chain that dead land in sight holds.
     std::map<int, int> _material;
