@@ -250,10 +250,6 @@ void CreatureHouse::ForceWakeUpAllCreatures() {
     ShowSleepingTimer(false);
 }
 
-void CreatureHouse::MakeWakeUp(RoruzeBase& creature) {
-    creature.OnWakeUp();
-}
-
 // Waiting.
 
 void CreatureHouse::AddWaitingCreatures(RoruzeBase& creature) {
