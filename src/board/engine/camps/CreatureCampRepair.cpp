@@ -11,6 +11,7 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/quests/QuestSpec.h"
 #include "engine/drawing/Camera.h"
@@ -46,8 +47,6 @@ constexpr std::array<Slot, 11> Slots{{
     {{38, 12}, 90100012, 901013, 3010, 390101302},
     {{36, 12}, 90100007, 901051, 3011, 390105102},
 }};
-
-constexpr int ForgottenStatueID = 390196001;
 
 using KeyOf = std::function<std::optional<int>(const CampObjectBase&)>;
 
@@ -144,7 +143,7 @@ bool IsForgottenStatueQuestCleared(int questID) {
 
 void PlaceForgottenStatue(CampCell& cell, const Slot& slot) {
     const Handle<CampObjectBase> statue =
-        CampEngine::Mod_ObjectFct().Make(ForgottenStatueID, 0, slot.questID, slot.questTargetID);
+        CampEngine::Mod_ObjectFct().Make(GameConst::OBJECT_FORGOTTENSTATUE_ID, 0, slot.questID, slot.questTargetID);
     if (!statue) return;
     if (statue->TryForceAttachToCampCell(&cell, eAttachType::UNKNOWN)) {
         statue->RefreshPosition();
@@ -189,7 +188,7 @@ void CheckWrongQuestForgottenStatue(CreatureCamp& camp) {
             if (!IsForgottenStatueQuestCleared(slot.questID)) PlaceForgottenStatue(*cell, slot);
             continue;
         }
-        if (occupant->ObjectID() == ForgottenStatueID) {
+        if (occupant->ObjectID() == GameConst::OBJECT_FORGOTTENSTATUE_ID) {
             if (const auto& record = occupant->Data(); record && record->QuestData) {
                 auto& quest = *record->QuestData;
                 if (quest.qid != slot.questID || quest.targetID != slot.questTargetID) {
