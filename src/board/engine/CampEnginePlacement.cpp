@@ -1,4 +1,5 @@
 #include <array>
+#include <stdexcept>
 
 #include "base/Random.h"
 #include "board/creatures/CreatureHouse.h"
@@ -72,6 +73,31 @@ bool TryDropNear(CampObjectBase& object, const CampCell* pivot, eAttachType atta
     return true;
 }
 
+/// Makes the object and drops it near the pivot; without room it floats where a shop's object does.
+Handle<CampObjectBase> MakeAndDropNear(int objectID, CampCell* pivot, eAttachType attachType) {
+    Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(objectID);
+    if (!object) return nullptr;
+    if (!TryDropNear(*object, pivot, attachType)) Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
+    return object;
+}
+
+/// Snaps the object onto the cell and shows it when `attach` takes it there. Else it floats: around the cell, as far
+/// as `refusedRadius`, or anywhere when there is no cell.
+template <typename Attach>
+bool SetOrBubble(CampObjectBase& object, CampCell* cell, float refusedRadius, Attach attach) {
+    if (!cell) {
+        Bubble(object, GuaranteedBubbleRadius, std::nullopt);
+        return false;
+    }
+    if (!attach(*cell)) {
+        Bubble(object, refusedRadius, cell->DisplayPos());
+        return false;
+    }
+    object.RefreshPosition();
+    object.PlayGenerate();
+    return true;
+}
+
 /// An object that may make way for a house: one the player could move, on open land, and no house itself.
 bool CanMakeWay(const CampObjectBase& object) {
     if (!object.IsMoveable() || object.ChainType() == eChainType::CREATURE_HOUSE) return false;
@@ -103,22 +129,14 @@ Handle<CampObjectBase> ChooseObjectToMakeWay() {
 }  // namespace
 
 Handle<CampObjectBase> CampEngine::MakeAndDropFromShopBubblingGuranteed(int objectID, eAttachType attachType) {
-    CampCell* pivot = HousePivot();
-    Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
-    if (!object) return nullptr;
-    if (!TryDropNear(*object, pivot, attachType)) Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
-    return object;
+    return MakeAndDropNear(objectID, HousePivot(), attachType);
 }
 
 Handle<CampObjectBase> CampEngine::MakeAndDropToCameraPositionFromShopBubblingGuranteed(int objectID,
                                                                                         eAttachType attachType) {
     CampCell* pivot =
         GetCampCellOnCoordinate(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(CameraPosition()));
-    if (!pivot) pivot = HousePivot();
-    Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
-    if (!object) return nullptr;
-    if (!TryDropNear(*object, pivot, attachType)) Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
-    return object;
+    return MakeAndDropNear(objectID, pivot ? pivot : HousePivot(), attachType);
 }
 
 Handle<CampObjectBase> CampEngine::MakeAndDropHouseWithPriorityDisplacement(int objectID, eAttachType attachType) {
@@ -245,32 +263,14 @@ Handle<CampObjectBase> CampEngine::TrySpawnAndForceSetObjectToTargetCellBubbling
 }
 
 bool CampEngine::TrySetObjectToCellBubblingGuranteed(CampObjectBase& object, CampCell* cell, eAttachType attachType) {
-    if (!cell) {
-        Bubble(object, GuaranteedBubbleRadius, std::nullopt);
-        return false;
-    }
-    if (!object.TryAttachToActiveCampCellOnly(cell, attachType)) {
-        Bubble(object, OccupiedCellBubbleRadius, cell->DisplayPos());
-        return false;
-    }
-    object.RefreshPosition();
-    object.PlayGenerate();
-    return true;
+    return SetOrBubble(object, cell, OccupiedCellBubbleRadius,
+                       [&](CampCell& to) { return object.TryAttachToActiveCampCellOnly(&to, attachType); });
 }
 
 bool CampEngine::TryForceSetObjectToCellBubblingGuranteed(CampObjectBase& object, CampCell* cell,
                                                           eAttachType attachType) {
-    if (!cell) {
-        Bubble(object, GuaranteedBubbleRadius, std::nullopt);
-        return false;
-    }
-    if (!object.TryForceAttachToCampCell(cell, attachType)) {
-        Bubble(object, GuaranteedBubbleRadius, cell->DisplayPos());
-        return false;
-    }
-    object.RefreshPosition();
-    object.PlayGenerate();
-    return true;
+    return SetOrBubble(object, cell, GuaranteedBubbleRadius,
+                       [&](CampCell& to) { return object.TryForceAttachToCampCell(&to, attachType); });
 }
 
 bool CampEngine::TryObjectMoveToTargetCellBubblingGuranteed(CampObjectBase& object, CampCell* origin, CampCell* cell,
