@@ -142,8 +142,9 @@ void ModuleCampManager::LoadMainCampCells() {
     for (const auto& record : cells) _mainTCamp->SetUserCell(record);
 
     if (const auto spec = Global::SpecMgr().CampSpec()) {
-        for (const LandData& land : spec->FetchCells)
+        for (const LandData& land : spec->FetchCells) {
             _mainTCamp->SetUserCell(land.GetCampCellData(false, 0, false, true));
+        }
     }
     _mainTCamp->InitGrid();
 }
