@@ -242,6 +242,8 @@ public:
 
     // The camera.
     static Camera& WorldCamera();
+    /// Where the scene's main camera looks, board or not; the world's origin while there is none.
+    static Vec3 MainCameraPosition();
     /// Whether the player can pan and zoom.
     static void SetTouchEnabled(bool enabled);
     static void SetWorldCameraModuleProperty(float x, float y, float size);

@@ -14,7 +14,6 @@
 #include "core/SRLog.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
-#include "engine/drawing/Camera.h"
 
 // Every object that is made here ends on a cell or in a bubble: a made object is never lost.
 
@@ -34,12 +33,6 @@ CampBase& Camp() {
     return *camp;
 }
 
-/// Where the world camera looks; the world's origin while there is none.
-Vec3 CameraPosition() {
-    const Handle<Camera> camera = Camera::Main();
-    return camera ? camera->Object().Position() : Vec3{0};
-}
-
 /// The cell of the house with the fewest sleepers, else the camp's first cell.
 CampCell* HousePivot() {
     if (const auto house = Camp().TryGetMostLessSleepHouse()) {
@@ -50,7 +43,7 @@ CampCell* HousePivot() {
 
 /// Where a shop's object floats when it finds no room: before the camera in the event camp, else at the pivot.
 std::optional<Vec3> ShopBubblePlace(const CampCell* pivot) {
-    if (CampEngine::CurrentCampType() == eCampType::EVENT) return CameraPosition();
+    if (CampEngine::CurrentCampType() == eCampType::EVENT) return CampEngine::MainCameraPosition();
     if (pivot) return pivot->DisplayPos();
     return std::nullopt;
 }
@@ -134,8 +127,8 @@ Handle<CampObjectBase> CampEngine::MakeAndDropFromShopBubblingGuranteed(int obje
 
 Handle<CampObjectBase> CampEngine::MakeAndDropToCameraPositionFromShopBubblingGuranteed(int objectID,
                                                                                         eAttachType attachType) {
-    CampCell* pivot =
-        GetCampCellOnCoordinate(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(CameraPosition()));
+    CampCell* pivot = GetCampCellOnCoordinate(
+        Utils::ConvertWorldPositionToNearlistCampCellCoordinate(CampEngine::MainCameraPosition()));
     return MakeAndDropNear(objectID, pivot ? pivot : HousePivot(), attachType);
 }
 

@@ -27,6 +27,11 @@ Camera& CampEngine::WorldCamera() {
     return *Camera::Main();
 }
 
+Vec3 CampEngine::MainCameraPosition() {
+    const Handle<Camera> camera = Camera::Main();
+    return camera ? camera->Object().Position() : Vec3{0};
+}
+
 void CampEngine::SetTouchEnabled(bool enabled) {
     if (ModuleCameraManager* module = CameraModule()) module->SetTouchEnabled(enabled);
 }

@@ -14,7 +14,6 @@
 #include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/quests/QuestSpec.h"
-#include "engine/drawing/Camera.h"
 #include "save/DataManager.h"
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/containers/MPKeyValuePair.h"
@@ -56,14 +55,8 @@ std::map<int, Vec2Int> TableOf(int Slot::* column) {
     return table;
 }
 
-/// Where the world camera looks; the world's origin while there is none.
-Vec3 CameraPosition() {
-    const Handle<Camera> camera = Camera::Main();
-    return camera ? camera->Object().Position() : Vec3{0};
-}
-
 void Bubble(const std::vector<Handle<CampObjectBase>>& displaced) {
-    if (!displaced.empty()) ModuleCampManager::MakeBubbles(displaced, CameraPosition());
+    if (!displaced.empty()) ModuleCampManager::MakeBubbles(displaced, CampEngine::MainCameraPosition());
 }
 
 /// An object that was taken off its cells and cannot have the slot goes back where it stood, or else into a bubble:
