@@ -397,7 +397,7 @@ private:
     void InitObservers();
     void OnTotalCreaturePowerChanged();
     Routine DioramaClearCoroutine(std::vector<int> areaIDs);
-    /// The flight of `PlayMoveAndZoomCamera`, and how far above its target it looks.
+    /// The flight of `PlayMoveAndZoomCamera`, which looks a little above its target.
     void MoveAndZoomTo(Vec3 target, float postDelay, Callback<> callback);
     Routine ShowAngelAfter(Vec3 displayPos, float delay);
     void SendFirstPlayLocalPush();
@@ -432,6 +432,5 @@ private:
     std::vector<std::shared_ptr<PendingMerge>> _pendingMerges;
 
     CameraFlight _moveAndZoom;
-    float cammove_y_offset = 0;
     RoutineHandle _dioramaCoroutine;
 };
