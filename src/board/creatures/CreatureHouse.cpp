@@ -271,7 +271,7 @@ void CreatureHouse::GoOutHighestLvCreature() {
         return (a ? a->Level() : INT32_MIN) < (b ? b->Level() : INT32_MIN);
     });
     if (best == _now.waiting.end()) return;
-    const Handle<RoruzeBase> creature = *best;
+    const Handle<RoruzeBase> creature = std::move(*best);
     _now.waiting.erase(best);
     if (creature) creature->OnGoOut();
 }

@@ -145,7 +145,7 @@ void FriendRoruzeBase::FireRoruzeBuffFinished() {
 
 void FriendRoruzeBase::ActivateFSM(STATE start) {
     const auto& record = GetCreatureData();
-    if (record && (!record->SleepTimeInTicks || record->SleepTimeInTicks->empty())) {
+    if (record && record->SleepTimeInTicks.value_or("").empty()) {
         SetSleepTick(FRIEND_VISIT_DURATION_SEC);
     }
     _lastState = STATE::UNKNOWN;

@@ -388,11 +388,10 @@ Routine RoruzeBase::CarryToDrop() {
     }
     if (CampCell* cell = _dropTargetCell) {
         co_await MoveTo(cell->DisplayPos(), CarryFactor);
-        if (!_harvestResultItem) {
-            Fire(TRANSITION::DROP_FAIL);
-        } else if (TryDropItem(*cell)) {
+        // The result may have gone while the creature walked.
+        if (_harvestResultItem && TryDropItem(*cell)) {
             Fire(TRANSITION::DROP_SUCCESS);
-        } else if (IsFocusedHarvestResult()) {
+        } else if (_harvestResultItem && IsFocusedHarvestResult()) {
             FloatAsFocusedBubble();
             Fire(TRANSITION::DROP_SUCCESS);
         } else {
