@@ -250,10 +250,6 @@ void CreatureHouse::ForceWakeUpAllCreatures() {
     ShowSleepingTimer(false);
 }
 
-void CreatureHouse::MakeWakeUp(RoruzeBase& creature) {
-    creature.OnWakeUp();
-}
-
 // Waiting.
 
 void CreatureHouse::AddWaitingCreatures(RoruzeBase& creature) {
@@ -275,7 +271,7 @@ void CreatureHouse::GoOutHighestLvCreature() {
         return (a ? a->Level() : INT32_MIN) < (b ? b->Level() : INT32_MIN);
     });
     if (best == _now.waiting.end()) return;
-    const Handle<RoruzeBase> creature = *best;
+    const Handle<RoruzeBase> creature = std::move(*best);
     _now.waiting.erase(best);
     if (creature) creature->OnGoOut();
 }

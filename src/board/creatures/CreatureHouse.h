@@ -28,7 +28,6 @@ public:
     const std::vector<SleepInfo>& SleepingInfos() const { return _now.sleeping; }
     /// The full sleep of the creature in this house, in whole seconds.
     int CalcSleepingTime(const RoruzeBase& creature) const;
-    int GetSleepTime(const RoruzeBase& creature) const { return CalcSleepingTime(creature); }
 
     /// A tired creature has come home.
     void AddSleepingCreature(RoruzeBase& creature);
@@ -39,7 +38,6 @@ public:
     int AwakeAllCreaturesByMissonClear(int wakeupCount, bool isShowToast);
     /// Every sleeper leaves, and keeps what is left of its sleep.
     void ForceWakeUpAllCreatures();
-    void MakeWakeUp(RoruzeBase& creature);
     /// Offers the advertisement for the creature, or, with `isSleep` false, ends its sleep at once.
     void SetSleepAd(bool isSleep, int uID);
     void InitSleepAdFlag();
@@ -58,7 +56,7 @@ public:
     void ShowSleepingTimer(bool show);
     void UpdateSleepingTimer(float remainSec);
     void OnPauseFinished(float totalpausedtimeinsec) { _now.pausedDeltaTime = totalpausedtimeinsec; }
-    /// The debug tools' switch: while it is on, a house shows its saved uid.
+    /// The debug tools' switch: while it is on, `ToggleDebugging` copies the saved uid onto the house.
     static inline bool debugToggle = false;
     void ToggleDebugging();
     /// Seconds for the next step of the sleep to skip.

@@ -37,10 +37,10 @@ int CreatureWakeCostCalculator::Result() const {
 }
 
 std::vector<CreatureWakeCostCalculator::SleepCreature> CreatureWakeCostCalculator::MatchSleepingCreatures(
-    const std::vector<Handle<RoruzeBase>>& dragons, const std::vector<Handle<CreatureHouse>>& houses) {
+    const std::vector<Handle<RoruzeBase>>& sleepers, const std::vector<Handle<CreatureHouse>>& houses) {
     std::map<int, Handle<RoruzeBase>> byUID;
-    for (const Handle<RoruzeBase>& dragon : dragons) {
-        if (dragon) byUID.emplace(dragon->UID(), dragon);
+    for (const Handle<RoruzeBase>& sleeper : sleepers) {
+        if (sleeper) byUID.emplace(sleeper->UID(), sleeper);
     }
     std::vector<SleepCreature> matched;
     for (const Handle<CreatureHouse>& house : houses) {
@@ -58,7 +58,7 @@ std::vector<CreatureWakeCostCalculator::SleepCreature> CreatureWakeCostCalculato
 }
 
 int CreatureWakeCostCalculator::GetWakeCost(const SleepCreature& sleeper) {
-    const auto full = static_cast<float>(sleeper.House->GetSleepTime(*sleeper.Roruze));
+    const auto full = static_cast<float>(sleeper.House->CalcSleepingTime(*sleeper.Roruze));
     const float left = full >= 1 ? Maths::Clamp01(sleeper.SleepInfo->remainSec / full) : 0.0f;
     const auto stamina = static_cast<float>(sleeper.Roruze->MaxStemina()) * STAMINA_PER_COST;
     return static_cast<int>(std::floor(std::pow(left, POWER_OFFSET) * stamina + MIN_WAKE_COST));

@@ -25,7 +25,7 @@ public:
 
     /// -1 when there is no sleeper or no house.
     int Result() const;
-    static std::vector<SleepCreature> MatchSleepingCreatures(const std::vector<Handle<RoruzeBase>>& dragons,
+    static std::vector<SleepCreature> MatchSleepingCreatures(const std::vector<Handle<RoruzeBase>>& sleepers,
                                                              const std::vector<Handle<CreatureHouse>>& houses);
     static int GetWakeCost(const SleepCreature& sleeper);
 };

@@ -1,9 +1,8 @@
 #include "board/creatures/FriendRoruzeBase.h"
 
-#include <charconv>
-
 #include "analytics/AppEventManager.h"
 #include "base/Log.h"
+#include "base/text/Parse.h"
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
@@ -21,12 +20,7 @@ using STATE = RoruzeBase::STATE;
 using TRANSITION = RoruzeBase::TRANSITION;
 
 std::optional<std::int64_t> ParseTicks(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return std::nullopt;
-    std::int64_t ticks = 0;
-    const char* end = text->data() + text->size();
-    const auto [last, error] = std::from_chars(text->data(), end, ticks);
-    if (error != std::errc{} || last != end) return std::nullopt;
-    return ticks;
+    return text ? Text::TryParse<std::int64_t>(*text) : std::nullopt;
 }
 
 std::int64_t NowTicks() {
@@ -151,7 +145,7 @@ void FriendRoruzeBase::FireRoruzeBuffFinished() {
 
 void FriendRoruzeBase::ActivateFSM(STATE start) {
     const auto& record = GetCreatureData();
-    if (record && (!record->SleepTimeInTicks || record->SleepTimeInTicks->empty())) {
+    if (record && record->SleepTimeInTicks.value_or("").empty()) {
         SetSleepTick(FRIEND_VISIT_DURATION_SEC);
     }
     _lastState = STATE::UNKNOWN;

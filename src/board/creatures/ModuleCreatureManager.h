@@ -155,7 +155,6 @@ private:
     void MarkHarvestCell(CampCell* cell);
     void ReleaseHarvestCell();
 
-    bool _bInited = false;
     int _totalpower = 0;
     int _totalpowerOnMain = 0;
     bool _isHarvestable = true;

@@ -28,7 +28,7 @@ constexpr float TurnThreshold = 0.1f;
 constexpr Vec3 HarvestArrowPosition{0, 100, 0};
 
 bool IsHarvestableForDrag(const CampCell* cell) {
-    return cell && cell->IsHarvestable() && cell->IsObjectHarvestableForDrag();
+    return cell && cell->IsObjectHarvestableForDrag();
 }
 
 void CancelInfo() {

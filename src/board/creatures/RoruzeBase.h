@@ -136,7 +136,6 @@ public:
     int Power() const;
     float RecoverySpeed() const;
     int MaxStemina() const;
-    int GetMaxStemina() const { return MaxStemina(); }
     /// Its name's string id, as text.
     std::string Name() const;
     int UID() const;
@@ -144,7 +143,6 @@ public:
     int GetCurrentStemina() const;
     int CurrentStamina() const { return GetCurrentStemina(); }
     void SetStamina(int stamina);
-    void SetCurrentStamina(int stamina) { SetStamina(stamina); }
     void DecreaseStamina();
     void RestoreStamina();
 

@@ -382,16 +382,16 @@ Routine RoruzeBase::CarryToDrop() {
     _harvestResultItem->Object().SetParent(pivot);
     _harvestResultItem->Object().SetLocalPosition(Vec3(0));
     if (!_dropTargetCell) {
-        if (CampBase* camp = CampEngine::GetCamp())
+        if (CampBase* camp = CampEngine::GetCamp()) {
             _dropTargetCell = camp->FindHarvestObjectDropZone(*_harvestResultItem);
+        }
     }
     if (CampCell* cell = _dropTargetCell) {
         co_await MoveTo(cell->DisplayPos(), CarryFactor);
-        if (!_harvestResultItem) {
-            Fire(TRANSITION::DROP_FAIL);
-        } else if (TryDropItem(*cell)) {
+        // The result may have gone while the creature walked.
+        if (_harvestResultItem && TryDropItem(*cell)) {
             Fire(TRANSITION::DROP_SUCCESS);
-        } else if (IsFocusedHarvestResult()) {
+        } else if (_harvestResultItem && IsFocusedHarvestResult()) {
             FloatAsFocusedBubble();
             Fire(TRANSITION::DROP_SUCCESS);
         } else {
@@ -436,8 +436,9 @@ Routine RoruzeBase::WaitForDropCell() {
 }
 
 void RoruzeBase::ExitWaitDrop(TRANSITION transition) {
-    if (transition != TRANSITION::DROP_ZONE_FOUND)
+    if (transition != TRANSITION::DROP_ZONE_FOUND) {
         PutDownCarriedResult(eAttachType::CREATURE_FSM_EXIT_WAIT_TO_DROP_HARVEST);
+    }
     StopMoving();
 }
 

@@ -7,7 +7,7 @@
 #include "analytics/UserInputSignal.h"
 #include "base/Guard.h"
 #include "board/creatures/CreatureHouse.h"
-#include "board/creatures/FeverBoostController.h"
+#include "board/creatures/fever/FeverBoostController.h"
 #include "board/engine/CampEngineModule.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"

@@ -242,9 +242,10 @@ public:
 
     // The camera.
     static Camera& WorldCamera();
+    /// Where the scene's main camera looks, board or not; the world's origin while there is none.
+    static Vec3 MainCameraPosition();
     /// Whether the player can pan and zoom.
     static void SetTouchEnabled(bool enabled);
-    static void SetTouchModuleEnabled(bool enabled) { SetTouchEnabled(enabled); }
     static void SetWorldCameraModuleProperty(float x, float y, float size);
     static void SetTweenMoveWorldCameraModule(float duration, float x, float y);
     static void SetTweenZoomWorldCameraModule(float duration, float size);
@@ -313,9 +314,6 @@ public:
 
     // The objects of the current camp. Level 0 stands for any; `filterDeadCell` keeps those on usable land.
     static Handle<CampObjectBase> FindLowestLevelObjectInChain(int chainID);
-    static Handle<CampObjectBase> FindLowestLevelObjectinChain(int chainID) {
-        return FindLowestLevelObjectInChain(chainID);
-    }
     static Objects GetCampObjects(int chainID, int level, bool filterDeadCell);
     static Objects GetCampObjectsFromChainType(eChainType chainType, int level, bool filterDeadCell);
     /// Those of the list that stand on usable land.
@@ -399,7 +397,7 @@ private:
     void InitObservers();
     void OnTotalCreaturePowerChanged();
     Routine DioramaClearCoroutine(std::vector<int> areaIDs);
-    /// The flight of `PlayMoveAndZoomCamera`, and how far above its target it looks.
+    /// The flight of `PlayMoveAndZoomCamera`, which looks a little above its target.
     void MoveAndZoomTo(Vec3 target, float postDelay, Callback<> callback);
     Routine ShowAngelAfter(Vec3 displayPos, float delay);
     void SendFirstPlayLocalPush();
@@ -434,6 +432,5 @@ private:
     std::vector<std::shared_ptr<PendingMerge>> _pendingMerges;
 
     CameraFlight _moveAndZoom;
-    float cammove_y_offset = 0;
     RoutineHandle _dioramaCoroutine;
 };

@@ -86,5 +86,5 @@ void CampEngine::PlayMoveAndZoomCamera(Vec3 target, float postDelay, Callback<> 
 void CampEngine::MoveAndZoomTo(Vec3 target, float postDelay, Callback<> callback) {
     CameraFlight flight = _moveAndZoom;
     flight.postDelay = postDelay;
-    SetCameraFocusMoveZoom(flight, target.x, target.y + cammove_y_offset, std::move(callback));
+    SetCameraFocusMoveZoom(flight, target.x, target.y + flight.moveYOffset, std::move(callback));
 }

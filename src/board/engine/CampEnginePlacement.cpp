@@ -1,4 +1,5 @@
 #include <array>
+#include <stdexcept>
 
 #include "base/Random.h"
 #include "board/creatures/CreatureHouse.h"
@@ -13,7 +14,6 @@
 #include "core/SRLog.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
-#include "engine/drawing/Camera.h"
 
 // Every object that is made here ends on a cell or in a bubble: a made object is never lost.
 
@@ -33,12 +33,6 @@ CampBase& Camp() {
     return *camp;
 }
 
-/// Where the world camera looks; the world's origin while there is none.
-Vec3 CameraPosition() {
-    const Handle<Camera> camera = Camera::Main();
-    return camera ? camera->Object().Position() : Vec3{0};
-}
-
 /// The cell of the house with the fewest sleepers, else the camp's first cell.
 CampCell* HousePivot() {
     if (const auto house = Camp().TryGetMostLessSleepHouse()) {
@@ -49,7 +43,7 @@ CampCell* HousePivot() {
 
 /// Where a shop's object floats when it finds no room: before the camera in the event camp, else at the pivot.
 std::optional<Vec3> ShopBubblePlace(const CampCell* pivot) {
-    if (CampEngine::CurrentCampType() == eCampType::EVENT) return CameraPosition();
+    if (CampEngine::CurrentCampType() == eCampType::EVENT) return CampEngine::MainCameraPosition();
     if (pivot) return pivot->DisplayPos();
     return std::nullopt;
 }
@@ -69,6 +63,31 @@ bool TryDropNear(CampObjectBase& object, const CampCell* pivot, eAttachType atta
     CampCell* cell = Camp().TryGetNearlistEmptyCellWithSize(pivot, object.ObjSize(), false, false);
     if (!cell || !object.TryForceAttachToCampCell(cell, attachType)) return false;
     DropFromAbove(object, *cell);
+    return true;
+}
+
+/// Makes the object and drops it near the pivot; without room it floats where a shop's object does.
+Handle<CampObjectBase> MakeAndDropNear(int objectID, CampCell* pivot, eAttachType attachType) {
+    Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(objectID);
+    if (!object) return nullptr;
+    if (!TryDropNear(*object, pivot, attachType)) Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
+    return object;
+}
+
+/// Snaps the object onto the cell and shows it when `attach` takes it there. Else it floats: around the cell, as far
+/// as `refusedRadius`, or anywhere when there is no cell.
+template <typename Attach>
+bool SetOrBubble(CampObjectBase& object, CampCell* cell, float refusedRadius, Attach attach) {
+    if (!cell) {
+        Bubble(object, GuaranteedBubbleRadius, std::nullopt);
+        return false;
+    }
+    if (!attach(*cell)) {
+        Bubble(object, refusedRadius, cell->DisplayPos());
+        return false;
+    }
+    object.RefreshPosition();
+    object.PlayGenerate();
     return true;
 }
 
@@ -103,22 +122,14 @@ Handle<CampObjectBase> ChooseObjectToMakeWay() {
 }  // namespace
 
 Handle<CampObjectBase> CampEngine::MakeAndDropFromShopBubblingGuranteed(int objectID, eAttachType attachType) {
-    CampCell* pivot = HousePivot();
-    Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
-    if (!object) return nullptr;
-    if (!TryDropNear(*object, pivot, attachType)) Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
-    return object;
+    return MakeAndDropNear(objectID, HousePivot(), attachType);
 }
 
 Handle<CampObjectBase> CampEngine::MakeAndDropToCameraPositionFromShopBubblingGuranteed(int objectID,
                                                                                         eAttachType attachType) {
-    CampCell* pivot =
-        GetCampCellOnCoordinate(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(CameraPosition()));
-    if (!pivot) pivot = HousePivot();
-    Handle<CampObjectBase> object = Mod_ObjectFct().Make(objectID);
-    if (!object) return nullptr;
-    if (!TryDropNear(*object, pivot, attachType)) Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
-    return object;
+    CampCell* pivot = GetCampCellOnCoordinate(
+        Utils::ConvertWorldPositionToNearlistCampCellCoordinate(CampEngine::MainCameraPosition()));
+    return MakeAndDropNear(objectID, pivot ? pivot : HousePivot(), attachType);
 }
 
 Handle<CampObjectBase> CampEngine::MakeAndDropHouseWithPriorityDisplacement(int objectID, eAttachType attachType) {
@@ -245,32 +256,14 @@ Handle<CampObjectBase> CampEngine::TrySpawnAndForceSetObjectToTargetCellBubbling
 }
 
 bool CampEngine::TrySetObjectToCellBubblingGuranteed(CampObjectBase& object, CampCell* cell, eAttachType attachType) {
-    if (!cell) {
-        Bubble(object, GuaranteedBubbleRadius, std::nullopt);
-        return false;
-    }
-    if (!object.TryAttachToActiveCampCellOnly(cell, attachType)) {
-        Bubble(object, OccupiedCellBubbleRadius, cell->DisplayPos());
-        return false;
-    }
-    object.RefreshPosition();
-    object.PlayGenerate();
-    return true;
+    return SetOrBubble(object, cell, OccupiedCellBubbleRadius,
+                       [&](CampCell& to) { return object.TryAttachToActiveCampCellOnly(&to, attachType); });
 }
 
 bool CampEngine::TryForceSetObjectToCellBubblingGuranteed(CampObjectBase& object, CampCell* cell,
                                                           eAttachType attachType) {
-    if (!cell) {
-        Bubble(object, GuaranteedBubbleRadius, std::nullopt);
-        return false;
-    }
-    if (!object.TryForceAttachToCampCell(cell, attachType)) {
-        Bubble(object, GuaranteedBubbleRadius, cell->DisplayPos());
-        return false;
-    }
-    object.RefreshPosition();
-    object.PlayGenerate();
-    return true;
+    return SetOrBubble(object, cell, GuaranteedBubbleRadius,
+                       [&](CampCell& to) { return object.TryForceAttachToCampCell(&to, attachType); });
 }
 
 bool CampEngine::TryObjectMoveToTargetCellBubblingGuranteed(CampObjectBase& object, CampCell* origin, CampCell* cell,

@@ -1,10 +1,10 @@
 #include "board/engine/CampUtility.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
 #include "base/Maths.h"
+#include "base/text/Parse.h"
 #include "base/time/DateTime.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -14,16 +14,9 @@ namespace {
 
 constexpr char NextMissionOpenTimeKey[] = "nmot";
 
-std::optional<std::int64_t> ParseTicks(std::string_view text) {
-    std::int64_t ticks = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return ticks;
-}
-
 /// Seconds from now until the ticks of a local time; 0, and logged, when the text is no number.
 std::optional<double> SecondsUntil(std::string_view ticks, std::string_view caller) {
-    const auto parsed = ParseTicks(ticks);
+    const auto parsed = Text::TryParse<std::int64_t>(ticks);
     if (!parsed) {
         SRLog::LogErrorFormat("{}() => long.TryParse Failed!", caller);
         return std::nullopt;

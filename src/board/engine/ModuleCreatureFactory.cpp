@@ -23,8 +23,9 @@ namespace {
 
 const Template* FindPrefab(const std::string& name) {
     const Template* prefab = CampEngine::Mod_BindedAssetMgr().GetAssetPrefab(name);
-    if (!prefab)
+    if (!prefab) {
         SRLog::LogErrorFormat("[ModuleCreatureFactory] '{}' 프리팹을 에셋 컨테이너에서 찾을 수 없습니다.", name);
+    }
     return prefab;
 }
 

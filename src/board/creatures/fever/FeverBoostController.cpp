@@ -1,4 +1,4 @@
-#include "board/creatures/FeverBoostController.h"
+#include "board/creatures/fever/FeverBoostController.h"
 
 #include <algorithm>
 
@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/utils/RandomPicks.h"
 #include "core/utils/Times.h"
@@ -21,10 +22,6 @@ namespace {
 
 using STATE = RoruzeBase::STATE;
 using namespace PlayerPrefsManager;
-
-/// The main camp keeps this many creatures at work; a woken one sends the others beyond it to wait.
-constexpr int MaxActiveCreatures = 7;
-constexpr int LowestBoostedLevel = 3;
 
 std::string Now() {
     return DateTime::Now().ToString(FeverBoostBoostController::TIME_FORMAT);
@@ -56,8 +53,8 @@ bool FeverBoostBoostController::CheckFeverCondition() {
     const bool someAwake = !creatures.CheckCreatureAllSleep();
     const bool noEventPeriod = Global::DataMgr().GetEventPeriodStatus() != eEventCheckStatus::PLAYABLE;
     const std::vector<Handle<RoruzeBase>> awake = creatures.TryGetAwakeCreatureList();
-    const bool someFit = std::ranges::any_of(awake, [](const Handle<RoruzeBase>& creature) {
-        return creature->Level() >= LowestBoostedLevel && creature->GetCurrentStemina() > 0;
+    const bool someFit = std::ranges::any_of(awake, [this](const Handle<RoruzeBase>& creature) {
+        return creature->Level() >= LevelCondition() && creature->GetCurrentStemina() > 0;
     });
     const bool mainCampCalm = CampEngine::CurrentCampType() == eCampType::MAIN &&
                               CampEngine::Mod_BlackHoleMgr().GetState() == BlackHoleState::Disable;
@@ -97,13 +94,11 @@ void FeverBoostBoostController::ActiveCreature(const Handle<RoruzeBase>& target)
     // The video has been watched and the day's boost spent: the target is woken and let out all the same.
     if (active.empty()) SRLog::LogError("Can't Get Activate Creature List!!");
     if (IsHomeward(target->CurrentStateID())) target->AWakeByWatchAd();
+    // The main camp keeps its most creatures at work, the woken one among them: the others beyond go to wait.
+    constexpr int Most = GameConst::MAXIMUM_ACTIVATE_CREATURE_COUNT;
     const int count = static_cast<int>(active.size());
-    if (count >= MaxActiveCreatures) {
-        for (const int index : GetRandom(count - (MaxActiveCreatures - 1), 0, count)) active[index]->OrderWaiting();
+    if (count >= Most) {
+        for (const int index : Utils::GetDistinctRandom(count - (Most - 1), 0, count)) active[index]->OrderWaiting();
     }
     if (CampBase* camp = CampEngine::GetCamp()) camp->StopWaitingCreature(target);
-}
-
-std::vector<int> FeverBoostBoostController::GetRandom(int length, int min, int max) {
-    return Utils::GetDistinctRandom(length, min, max);
 }

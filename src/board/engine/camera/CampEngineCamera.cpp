@@ -12,11 +12,24 @@ ModuleCameraManager* CameraModule() {
     return module.HasCamera() ? &module : nullptr;
 }
 
+/// Gives back the suspension that a scripted look took, then calls `onComplete`.
+Callback<> Unsuspending(Callback<> onComplete) {
+    return {&*CampEngine::Registered(), [onComplete = std::move(onComplete)] {
+                CampEngine::SetStateUnsuspended();
+                if (onComplete) onComplete();
+            }};
+}
+
 }  // namespace
 
 Camera& CampEngine::WorldCamera() {
     if (ModuleCameraManager* module = CameraModule()) return module->GetMainCamera();
     return *Camera::Main();
+}
+
+Vec3 CampEngine::MainCameraPosition() {
+    const Handle<Camera> camera = Camera::Main();
+    return camera ? camera->Object().Position() : Vec3{0};
 }
 
 void CampEngine::SetTouchEnabled(bool enabled) {
@@ -46,10 +59,7 @@ void CampEngine::SetCameraFocusOnPoint(float duration, float postDelay, float x,
     SetStateSuspend();
     SetTweenMoveWorldCameraModule(duration, x, y);
     if (size != KeepZoom) SetTweenZoomWorldCameraModule(duration, size);
-    Tweens::DelayedCall(duration + postDelay, {&*Registered(), [onComplete = std::move(onComplete)] {
-                                                   SetStateUnsuspended();
-                                                   if (onComplete) onComplete();
-                                               }});
+    Tweens::DelayedCall(duration + postDelay, Unsuspending(std::move(onComplete)));
 }
 
 void CampEngine::SetCameraFocusOnPointWithTween(float duration, float x, float y, float size, Ease ease,
@@ -57,10 +67,7 @@ void CampEngine::SetCameraFocusOnPointWithTween(float duration, float x, float y
     SetStateSuspend();
     SetTweenMoveWorldCameraModule(duration, x, y);
     if (size != KeepZoom) SetTweenZoomWorldCameraModuleWithEase(duration, size, ease);
-    Tweens::DelayedCall(duration, {&*Registered(), [onComplete = std::move(onComplete)] {
-                                       SetStateUnsuspended();
-                                       if (onComplete) onComplete();
-                                   }});
+    Tweens::DelayedCall(duration, Unsuspending(std::move(onComplete)));
 }
 
 void CampEngine::SetCameraFocusMoveZoom(const CameraFlight& flight, float x, float y, Callback<> onComplete) {
@@ -75,10 +82,6 @@ void CampEngine::SetCameraFocusMoveZoom(const CameraFlight& flight, float x, flo
         .AppendInterval(flight.moveDuration)
         .AppendCallback({engine, [flight] { SetTweenZoomWorldCameraModule(flight.zoomInDuration, flight.zoomInSize); }})
         .AppendInterval(flight.zoomInDuration + flight.postDelay)
-        .AppendCallback({engine,
-                         [onComplete = std::move(onComplete)] {
-                             SetStateUnsuspended();
-                             if (onComplete) onComplete();
-                         }})
+        .AppendCallback(Unsuspending(std::move(onComplete)))
         .InRealTime();
 }

@@ -44,10 +44,10 @@ void TouchCameraController::Update() {
     if (Input::PointerUp()) _isPressArmed = _isPanning = false;
     if (!_isTouchEnabled) return;
 
-    if (Input::CurrentPinch()) {
+    if (const std::optional<Pinch> pinch = Input::CurrentPinch()) {
         // A second finger ends the one-finger pan for good: lifting one of the two must not make the view jump.
         _isPressArmed = _isPanning = false;
-        PinchZoom(camera);
+        PinchZoom(camera, *pinch);
         return;
     }
     const bool isOverWidget = WidgetSystem::Current().IsPointerOverWidget();
@@ -73,8 +73,7 @@ void TouchCameraController::Pan(Camera& camera) {
     MoveTo(camera, camera.Object().Position() + Vec3(shift, 0));
 }
 
-void TouchCameraController::PinchZoom(Camera& camera) {
-    const Pinch pinch = *Input::CurrentPinch();
+void TouchCameraController::PinchZoom(Camera& camera, const Pinch& pinch) {
     if (pinch.distance <= 0 || pinch.previousDistance <= 0) return;
     const float size =
         Maths::Clamp(camera.OrthographicSize() * pinch.previousDistance / pinch.distance, _smallestSize, _largestSize);

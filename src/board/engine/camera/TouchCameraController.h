@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 class Camera;
+struct Pinch;
 
 /// Lets the player move the world camera: one finger pans, two fingers or the wheel zoom about the point under them.
 /// The camera's centre stays inside the boundary and a zoom by the player inside the limits, with no margin beyond
@@ -34,7 +35,7 @@ public:
 private:
     void Update() override;
     void Pan(Camera& camera);
-    void PinchZoom(Camera& camera);
+    void PinchZoom(Camera& camera, const Pinch& pinch);
     void WheelZoom(Camera& camera);
     /// Sets the size, and moves the camera so that the world point under `screenPoint` stays there.
     void ZoomAbout(Camera& camera, float size, Vec2 anchorScreenPoint, Vec2 screenPoint);

@@ -30,7 +30,6 @@ public:
     Camp();
     ~Camp() override;
 
-    void InitGrid() override;
     void Release() override;
     /// Shows which areas the creatures' power opens, and how near the next ones are.
     void OnTotalCreaturePowerChanged() override;

@@ -226,7 +226,7 @@ void CampBase::StopWaitingCreature(const Handle<RoruzeBase>& target) {
     if (houses.empty()) return;
     for (const Handle<CreatureHouse>& house : houses) {
         if (!house->RemoveWaitingCreature(*target)) continue;
-        if (target->Spec() && target->CurrentStamina() > target->Spec()->MaxStamina) {
+        if (target->Spec() && target->GetCurrentStemina() > target->Spec()->MaxStamina) {
             target->SetStamina(target->Spec()->MaxStamina);
         }
         target->OnGoOut();

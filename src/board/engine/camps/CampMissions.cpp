@@ -50,8 +50,6 @@ namespace {
 
 constexpr float BubbleRadius = 100;
 constexpr float WoodSignBubbleRadius = 50;
-constexpr int ReviewWoodSign = 1904001;
-constexpr int LikeWoodSign = 1904601;
 
 /// The angel comes this long after an island is found clear, and touches herself this long after she was asked for.
 constexpr float AngelDelay = 3;
@@ -109,10 +107,6 @@ void HideTreeDoubleTapGuides() {
 }  // namespace
 
 Camp::~Camp() = default;
-
-void Camp::InitGrid() {
-    for (CampCell* cell : Cells()) cell->InitGrid(false);
-}
 
 void Camp::Release() {
     CampBase::Release();
@@ -581,12 +575,12 @@ void Camp::PlaceWoodSign(CampCell* origin) {
     ReviewDelivationManager& review = Global::ReviewMgr();
     LikeDelivationManager& like = Global::LikeMgr();
     if (review.IsAbleWoodSign() && !review.IsFirstReviewStep() && CampEngine::CurrentCampType() == eCampType::MAIN) {
-        placeSign(ReviewWoodSign);
+        placeSign(GameConst::WOOD_SIGN_REVIEW_ID);
         AppEventManager::Instance().SendRatingObjectCreated(review.IsFirstReviewStep(), review.ReviewState(),
                                                             eRatingObjectCreatedPlacement::SPRING_GODDES_TAPPED);
         review.SetReviewStep(REVIEW_STEP::WOODSIGN);
     } else if (like.IsAbleWoodSign() && !like.IsFirstLikeStep()) {
-        placeSign(LikeWoodSign);
+        placeSign(GameConst::WOOD_SIGN_LIKE_ID);
         AppEventManager::Instance().SendFanPageObjectCreated(like.IsFirstLikeStep(), like.LikeState(),
                                                              eRatingObjectCreatedPlacement::SPRING_GODDES_TAPPED);
         like.SetLikeStep(LIKE_STEP::WOODSIGN);

@@ -6,17 +6,11 @@
 #include "board/engine/CampEngine.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "save/objects/BehaviourRecords.h"
 #include "save/objects/SCampObjectData.h"
-
-namespace {
-
-constexpr int SilhouetteObjectID = 1901001;
-constexpr int ForgottenStatueObjectID = 390196001;
-
-}  // namespace
 
 CreatureCamp::CreatureCamp() {
     if (const auto spec = Global::SpecMgr().CreatureCampSpec()) CreateCells(spec->CampWidth, spec->CampHeight);
@@ -47,20 +41,21 @@ void CreatureCamp::SendAccumulatedAppEvent() {
 
 int CreatureCamp::GetShilhouetteCount(int areaID) const {
     return static_cast<int>(OccupiedCellsWhere([areaID](const CampCell& cell, const CampObjectBase& object) {
-                                return object.ObjectID() == SilhouetteObjectID && cell.Areaid() == areaID &&
-                                       cell.IsCCStatueCell();
+                                return object.ObjectID() == GameConst::OBJECT_SILHOUETTE_ID &&
+                                       cell.Areaid() == areaID && cell.IsCCStatueCell();
                             }).size());
 }
 
 CellList CreatureCamp::GetForgottenStatueCell() const {
-    return OccupiedCellsWhere(
-        [](const CampCell&, const CampObjectBase& object) { return object.ObjectID() == ForgottenStatueObjectID; });
+    return OccupiedCellsWhere([](const CampCell&, const CampObjectBase& object) {
+        return object.ObjectID() == GameConst::OBJECT_FORGOTTENSTATUE_ID;
+    });
 }
 
 CellList CreatureCamp::GetDioramaSilhouetteStatueCell() const {
     return OccupiedCellsWhere([](const CampCell&, const CampObjectBase& object) {
         const auto& record = object.Data();
-        return object.ObjectID() == SilhouetteObjectID && record && record->SilhouetteData &&
+        return object.ObjectID() == GameConst::OBJECT_SILHOUETTE_ID && record && record->SilhouetteData &&
                record->SilhouetteData->unlockID != 0;
     });
 }

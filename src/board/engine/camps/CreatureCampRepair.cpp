@@ -11,9 +11,9 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/quests/QuestSpec.h"
-#include "engine/drawing/Camera.h"
 #include "save/DataManager.h"
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/containers/MPKeyValuePair.h"
@@ -47,8 +47,6 @@ constexpr std::array<Slot, 11> Slots{{
     {{36, 12}, 90100007, 901051, 3011, 390105102},
 }};
 
-constexpr int ForgottenStatueID = 390196001;
-
 using KeyOf = std::function<std::optional<int>(const CampObjectBase&)>;
 
 std::map<int, Vec2Int> TableOf(int Slot::* column) {
@@ -57,14 +55,8 @@ std::map<int, Vec2Int> TableOf(int Slot::* column) {
     return table;
 }
 
-/// Where the world camera looks; the world's origin while there is none.
-Vec3 CameraPosition() {
-    const Handle<Camera> camera = Camera::Main();
-    return camera ? camera->Object().Position() : Vec3{0};
-}
-
 void Bubble(const std::vector<Handle<CampObjectBase>>& displaced) {
-    if (!displaced.empty()) ModuleCampManager::MakeBubbles(displaced, CameraPosition());
+    if (!displaced.empty()) ModuleCampManager::MakeBubbles(displaced, CampEngine::MainCameraPosition());
 }
 
 /// An object that was taken off its cells and cannot have the slot goes back where it stood, or else into a bubble:
@@ -144,7 +136,7 @@ bool IsForgottenStatueQuestCleared(int questID) {
 
 void PlaceForgottenStatue(CampCell& cell, const Slot& slot) {
     const Handle<CampObjectBase> statue =
-        CampEngine::Mod_ObjectFct().Make(ForgottenStatueID, 0, slot.questID, slot.questTargetID);
+        CampEngine::Mod_ObjectFct().Make(GameConst::OBJECT_FORGOTTENSTATUE_ID, 0, slot.questID, slot.questTargetID);
     if (!statue) return;
     if (statue->TryForceAttachToCampCell(&cell, eAttachType::UNKNOWN)) {
         statue->RefreshPosition();
@@ -189,7 +181,7 @@ void CheckWrongQuestForgottenStatue(CreatureCamp& camp) {
             if (!IsForgottenStatueQuestCleared(slot.questID)) PlaceForgottenStatue(*cell, slot);
             continue;
         }
-        if (occupant->ObjectID() == ForgottenStatueID) {
+        if (occupant->ObjectID() == GameConst::OBJECT_FORGOTTENSTATUE_ID) {
             if (const auto& record = occupant->Data(); record && record->QuestData) {
                 auto& quest = *record->QuestData;
                 if (quest.qid != slot.questID || quest.targetID != slot.questTargetID) {

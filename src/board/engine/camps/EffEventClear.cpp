@@ -25,6 +25,7 @@ void EffEventClear::Bind() {
 void EffEventClear::ShowEventClear() {
     CampEngine::Mod_BindedAssetMgr().SetEventPref(_eventPrefItem, _eventPrefPanel, _eventPrefType);
     _anim->Play("FinalCreatureReward");
-    if (const auto setting = Global::SpecMgr().GetEventSetting())
+    if (const auto setting = Global::SpecMgr().GetEventSetting()) {
         _textEventTitle->SetStringID(setting->EventNameStringID());
+    }
 }

@@ -13,6 +13,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/config/GameConfig.h"
+#include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "engine/tweens/Tweens.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int TreeOfLifeLv1 = 1100101;
 constexpr int FirstCreatureChain = 5002;
 constexpr int Mission5Chain = 5001;
 /// The chains that point a player of mission 8 at a mana stone, in the order in which they are looked for.
@@ -77,11 +77,11 @@ void ModuleCampManager::CheckTutorialInterrupted() {
 
     // A quit while the island rose skips its opening lesson, which plays as the rise ends. Without the second
     // mission's, its first tree cannot even be picked up.
-    if (const Camp* main = GetMainCamp(); Global::DataMgr().MissionLevel() >= 2 && main && main->IsInitMission()) {
+    if (const Camp* main = GetMainCamp(); data.MissionLevel() >= 2 && main && main->IsInitMission()) {
         Tweens::DelayedCall(0.2f, {this, [] { Camp::StartMissionLesson(); }});
     }
 
-    switch (Global::DataMgr().MissionLevel()) {
+    switch (data.MissionLevel()) {
         case 1: {
             const bool areaOpen = data.IsAreaUnlocked(type, 0);
             if (!CampEngine::Mod_CreatureMgr().GetRoruzes(FirstCreatureChain).empty() && !areaOpen) {
@@ -92,7 +92,7 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             auto& floating = CampEngine::Mod_FloatingObjectMgr();
             if (!floating.GetFloatingListByType(eChainType::TREE_OF_LIFE).empty()) return;
             if (!camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0).empty()) return;
-            const Handle<CampObjectBase> tree = CampEngine::Mod_ObjectFct().Make(TreeOfLifeLv1);
+            const Handle<CampObjectBase> tree = CampEngine::Mod_ObjectFct().Make(GameConst::TUTORIAL_LIFE_OF_TREE_1);
             if (!tree) return;
             const Vec3 place = CampEngine::CellPositionToWorldPosition(15, 14);
             if (const auto bubble = floating.SpawnExceptionMakeBubble(tree, 0, place)) bubble->SetTutorialArrow(true);

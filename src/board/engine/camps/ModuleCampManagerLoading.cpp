@@ -33,7 +33,6 @@
 #include "data/specs/events/EventCampSpec.h"
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
-#include "engine/drawing/Camera.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPCampData.h"
@@ -54,12 +53,6 @@ constexpr float LoadBubbleRadius = 50;
 Vec3 MainCampBubblePlace(const CampBase& camp) {
     const auto house = camp.TryGetMostLessSleepHouse(CampBase::AnyCreatureChain);
     return house ? house->Object().Position() : Vec3{0};
-}
-
-/// Where the world camera looks; the world's origin while there is none.
-Vec3 CameraPosition() {
-    const Handle<Camera> camera = Camera::Main();
-    return camera ? camera->Object().Position() : Vec3{0};
 }
 
 /// The cells of a new record for each of the layout's unplayable cells.
@@ -142,8 +135,9 @@ void ModuleCampManager::LoadMainCampCells() {
     for (const auto& record : cells) _mainTCamp->SetUserCell(record);
 
     if (const auto spec = Global::SpecMgr().CampSpec()) {
-        for (const LandData& land : spec->FetchCells)
+        for (const LandData& land : spec->FetchCells) {
             _mainTCamp->SetUserCell(land.GetCampCellData(false, 0, false, true));
+        }
     }
     _mainTCamp->InitGrid();
 }
@@ -433,7 +427,7 @@ void ModuleCampManager::LoadSideCampObjects(CampBase& camp, eAttachType attachTy
                 break;
         }
     }
-    if (!bubbles.empty()) MakeBubbles(bubbles, CameraPosition());
+    if (!bubbles.empty()) MakeBubbles(bubbles, CampEngine::MainCameraPosition());
 }
 
 void ModuleCampManager::LoadEventCampCreatures() {

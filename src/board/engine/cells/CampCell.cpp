@@ -11,6 +11,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/CampSpec.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int InventoryIslandArea = 11112;
 constexpr int MainCloudKinds = 4;
 constexpr int CreatureCloudKinds = 5;
 
@@ -112,7 +112,7 @@ bool CampCell::IsClouded() const {
 }
 
 bool CampCell::IsInventoryIslandCell() const {
-    return _celldata && _celldata->areaid == InventoryIslandArea;
+    return _celldata && _celldata->areaid == GameConst::INVENTORY_ISLAND_AREA_ID;
 }
 
 bool CampCell::IsCCStatueCell() const {

@@ -32,6 +32,9 @@ constexpr float MainCloudFadeSeconds = 0.5f;
 constexpr float OtherCloudFadeSeconds = 0.9f;
 constexpr float UnlockEffectSeconds = 3;
 constexpr float PurifyEffectSeconds = 3;
+/// How long a goal area's lifting cloud plays, on a special cell of the event camp and elsewhere.
+constexpr float SpecialCloudLiftSeconds = 4;
+constexpr float CloudLiftSeconds = 2;
 constexpr const char* UnpaintedGround = "fff8e2";
 
 void SetSpriteRendererAlpha(SceneObject& object, float alpha) {
@@ -54,17 +57,11 @@ void PlayPooledEffect(const std::string& name, Vec3 position, float seconds) {
 void CampCell::InitGrid(bool isDynamicCell) {
     _isRaiseOnTop = false;
     if (!_celldata) {
-        SetDeadGridSkin();
-        SetCloudGridSkin();
+        InitNotYetOpenGrid();
         return;
     }
     if (!_isDisabled) {
-        if (_isRequiredHeal) {
-            SetDeadGridSkin();
-            SetDeadObject();
-        } else {
-            SetBaseGridSkin();
-        }
+        SetStatus();
         if (_isCompleteDead) ConstructCompleteDeadIndicator();
     } else if (_isDummy) {
         CreateGrid();
@@ -290,8 +287,9 @@ void CampCell::ShowUnLockEffect(Vec3 position, bool isPremiumArea) {
                 const std::string colour = spec->GetLandColor(_celldata->areaid);
                 const int decoLv = spec->GetLandDeco(_celldata->areaid);
                 const auto camp = Global::DataMgr().CurSubCreatureCampData();
-                if (camp && camp->TrySetCellPaint(_position.x, _position.y, colour, decoLv))
+                if (camp && camp->TrySetCellPaint(_position.x, _position.y, colour, decoLv)) {
                     DoPaintGrid(colour, decoLv);
+                }
             }
             effect = "EffCCUnlock";
             break;
@@ -345,9 +343,9 @@ bool CampCell::TryActivate() {
     _celldata->isDeactivated = false;
     ApplyData();
     if (_isEventCampSpecialCell) {
-        PlayPooledEffect("EffDeactivatedCloud2", _displayPos, 4);
+        PlayPooledEffect("EffDeactivatedCloud2", _displayPos, SpecialCloudLiftSeconds);
     } else {
-        PlayPooledEffect("EffDeactivatedCloud", _displayPos, 2);
+        PlayPooledEffect("EffDeactivatedCloud", _displayPos, CloudLiftSeconds);
     }
     _deactivatedCloud.Release();
     RefreshObjectStatus(true);

@@ -1,5 +1,6 @@
 #include "board/engine/cells/EffGridColoring.h"
 
+#include "board/engine/cells/TileMono.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -8,7 +9,7 @@ REGISTER_COMPONENT(EffGridColoring);
 namespace {
 
 void PaintWith(SpriteRenderer& sprite, std::string_view paintData) {
-    if (const std::optional<Color> colour = Color::TryParse(fmt::format("#{}", paintData))) sprite.SetColor(*colour);
+    if (const std::optional<Color> colour = TileMono::PaintColor(paintData)) sprite.SetColor(*colour);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "board/engine/cells/GridHighlight.h"
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/cells/TileMono.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "tutorial/ModuleTutorialManager.h"
@@ -51,7 +52,7 @@ void GridHighlight::Show(STATE state, eSizeType size) {
 void GridHighlight::ShowWithPainting(eSizeType size, std::string_view paintData) {
     InitGuide(STATE::PAINTING);
     const int shown = static_cast<int>(size) - 1;
-    const std::optional<Color> colour = Color::TryParse(fmt::format("#{}", paintData));
+    const std::optional<Color> colour = TileMono::PaintColor(paintData);
     for (int i = 0; i < static_cast<int>(_listPainting.size()); ++i) {
         _listPainting[i]->SetActive(i == shown);
         if (i != shown || !colour) continue;

@@ -156,8 +156,12 @@ void TileMono::RefreshMissionCellGrid(bool isBonusMission) {
     }
 }
 
+std::optional<Color> TileMono::PaintColor(std::string_view paintData) {
+    return Color::TryParse(fmt::format("#{}", paintData));
+}
+
 void TileMono::DoPaintGrid(std::string_view paintData, int decoLv) {
-    const std::optional<Color> colour = Color::TryParse(fmt::format("#{}", paintData));
+    const std::optional<Color> colour = PaintColor(paintData);
     if (!colour) return;
     for (const Part& part : _parts) {
         if (part.role == Role::Skin) part.sprite->SetColor(*colour);

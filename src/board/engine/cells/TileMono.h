@@ -31,6 +31,9 @@ public:
     void RaiseUpCell(bool isBonusMission, float delay);
     void RefreshMissionCellGrid(bool isBonusMission);
 
+    /// A paint is six hexadecimal digits; empty when it is no colour.
+    static std::optional<Color> PaintColor(std::string_view paintData);
+
     /// Does nothing when the paint is no colour. Level 0 has no decoration.
     void DoPaintGrid(std::string_view paintData, int decoLv);
     void SetCompleteDiorama();

@@ -20,8 +20,9 @@ struct SealTerms {
 std::optional<SealTerms> FindSealTerms(int contentsID) {
     const SpecManager& specs = Global::SpecMgr();
     if (Utils::IsObjectID(contentsID)) {
-        if (const auto spec = specs.TryGetObjectSpec(contentsID))
+        if (const auto spec = specs.TryGetObjectSpec(contentsID)) {
             return SealTerms{spec->SizeType, spec->DimensionPrice};
+        }
         SRLog::LogErrorFormat("[차원의 항아리] 오브젝트 {} 정보 없음.", contentsID);
     } else {
         if (const auto spec = specs.TryGetCreatureSpec(contentsID)) return SealTerms{.price = spec->DimensionPrice};

@@ -92,8 +92,9 @@ void CheckMergeAppEvent(const ObjectSpec& made) {
 
 bool IsLureWanted() {
     const DataManager& data = Global::DataMgr();
-    if (Global::DataMgr().MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL || !data.IsEventPreJoinPeriod())
+    if (data.MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL || !data.IsEventPreJoinPeriod()) {
         return false;
+    }
     return PlayerPrefsManager::GetInt(fmt::format("{}_{}", PlayerPrefsManager::EVENT_PREJOINED, data.GetEventUID())) !=
            1;
 }
@@ -164,8 +165,9 @@ void PendingMerge::SpawnObjects() {
             made.push_back(std::move(spec));
         }
     }
+    // Each result of the first one's kind rolls for a seal of its own.
     for (const auto& spec : made) {
-        if (spec == made.front()) CheckMakeMysteriousSeal(*spec);
+        if (spec->ObjectID == made.front()->ObjectID) CheckMakeMysteriousSeal(*spec);
     }
 }
 
@@ -179,8 +181,9 @@ std::shared_ptr<ObjectSpec> PendingMerge::SpawnObjectType(const MergeResultItem&
     const bool fitsAtOrigin = CampEngine::GetCamp()->CheckSizeFit(*_origin, object->ObjSize(), false);
     CampCell* cell = fitsAtOrigin ? _origin.Get() : FindRoom(*object, *_origin, clearFront);
     if (PlaceOrBubble(*object, cell, *_origin, eAttachType::SPAWN_MERGE_RESULT)) {
-        if (item.IsBonus)
+        if (item.IsBonus) {
             CampEngine::Mod_SkillMgr().AddCampFX("EffBonusObject", BonusEffectSeconds, cell->DisplayPos());
+        }
         _newObjects.push_back(object);
     }
     return spec;
@@ -256,8 +259,9 @@ void PendingMerge::CheckBonusClarify() const {
     }
     if (orbs == 0) return;
     const auto orb = Global::SpecMgr().TryGetConsumeSpec(Utils::MakeObjectIDByChainType(eChainType::LIFE_ESSENCE, 1));
-    for (; orb && orbs > 0; --orbs)
+    for (; orb && orbs > 0; --orbs) {
         CampEngine::Mod_SkillMgr().AddCampClarifySkill(*_origin, orb->Amount, orb->SplitCount);
+    }
 }
 
 void PendingMerge::CheckBonusClarify_CreatureCampOnly() const {

@@ -24,8 +24,9 @@ float ModuleAutoHarvestManager::Interval() {
     // Under the event camp's fever the creatures hardly rest.
     constexpr float FeverInterval = 1;
     if (CampEngine::CurrentCampType() == eCampType::EVENT) {
-        if (const auto event = Global::DataMgr().CurUserEventData(); event && event->IsFeverTime())
+        if (const auto event = Global::DataMgr().CurUserEventData(); event && event->IsFeverTime()) {
             return FeverInterval;
+        }
     }
     return GameConst::AUTO_HARVEST_INTERVAL;
 }

@@ -88,13 +88,9 @@ void OfferDownload() {
     PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::CONNECTION_LOST);
 }
 
-bool IsLocked(const CampCell& cell) {
-    return cell.IsRequiredHeal() || cell.Isdisabled() || cell.Isclosed();
-}
-
 /// Whether a touch on this cell's occupant drags it, rather than tapping the cell and panning.
 bool IsDraggableFrom(const CampCell& cell) {
-    return !cell.IsEmptyAndActive() && !IsLocked(cell) && !cell.IsObjectHeldByAreaDeadCell();
+    return !cell.IsEmptyAndActive() && !cell.IsLocked() && !cell.IsObjectHeldByAreaDeadCell();
 }
 
 bool HasEnabledCollider(const CampObjectBase& object) {
@@ -310,7 +306,6 @@ void BoardTouch::HandleTouchEnd() {
 void BoardTouch::EnterNavigate() {
     CampEngine::ChangeState(eEngineState::NAVIGATE);
     _navigated = false;
-    _navigatetimer = 0;
     _navigateStartCameraPosition = CameraPosition();
     _navigateStartCampCell = CampEngine::GetCampCellUnderMousePosition();
 }

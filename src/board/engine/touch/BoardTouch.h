@@ -39,7 +39,6 @@ private:
     Vec3 _prevCamPos{0};
     Vec3 _prevTouchPos{0};
     bool _navigated = false;
-    float _navigatetimer = 0;
     Vec3 _navigateStartCameraPosition{0};
     CampCell* _navigateStartCampCell = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/app/Lobby.h"
+#include "core/config/GameConst.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Ids.h"
 #include "engine/input/Input.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr int InventoryIslandArea = 11112;
-constexpr int TutorialObject = 1100101;
 constexpr float PreviewSeconds = 0.2f;
 constexpr float BubbleEffectSeconds = 1;
 constexpr float DropBubbleRadius = 50;
@@ -45,16 +44,12 @@ bool IsTutorialAnimationPlay() {
 /// The first missions teach the drag with one object, and mission 5 with eggs.
 bool IsRefusedByTutorial(const CampObjectBase& object) {
     const int level = Global::DataMgr().MissionLevel();
-    if ((level == 1 || level == 2) && object.ObjectID() == TutorialObject &&
+    if ((level == 1 || level == 2) && object.ObjectID() == GameConst::TUTORIAL_LIFE_OF_TREE_1 &&
         !Tutorials().IsTutorialDone(eTutorialType::TUTORIALMISSION2)) {
         return true;
     }
     return level == 5 && !Tutorials().IsTutorialDone(eTutorialType::TUTORIALMISSION5_2) &&
            object.ChainType() != eChainType::EGG;
-}
-
-bool IsLocked(const CampCell& cell) {
-    return cell.IsRequiredHeal() || cell.Isdisabled() || cell.Isclosed();
 }
 
 bool IsCreatureHouse(const CampObjectBase& object) {
@@ -207,7 +202,7 @@ void ObjectDrag::HandleTouchMoveHoveringObject() {
 
 bool ObjectDrag::IsRefused(const CampCell* target) const {
     if (!_isFreeMovingStarted || !target || target == _hoveringObjectPrevRealOrigin) return true;
-    if (IsLocked(*target) || target->IsCCStatueCell() || target->Areaid() == InventoryIslandArea) return true;
+    if (target->IsLocked() || target->IsCCStatueCell() || target->IsInventoryIslandCell()) return true;
     if (!target->IsObjectMoveable()) return true;
     const CampObjectBase& object = *_hoveringObject;
     if (IsCreatureHouse(object) && Utils::IsOnMissionIsland(*target)) return true;
@@ -221,7 +216,7 @@ bool ObjectDrag::CheckObjectCanPlace(const CampCell* origin) const {
     const std::vector<CampCell*> footprint = Utils::TryGetCellsWithSize(*origin, size);
     if (static_cast<int>(footprint.size()) != size.x * size.y) return false;
     return std::ranges::all_of(
-        footprint, [](const CampCell* cell) { return cell && !IsLocked(*cell) && cell->IsObjectMoveable(); });
+        footprint, [](const CampCell* cell) { return cell && !cell->IsLocked() && cell->IsObjectMoveable(); });
 }
 
 void ObjectDrag::UpdateFreeMoving() {
@@ -245,8 +240,9 @@ void ObjectDrag::CheckAndPushAbitOriginalObjectOnCampCell(CampCell& origin) {
             continue;
         }
         _previousPushedCampObject.push_back(occupant);
-        if (const CampCell* own = occupant->Campcell())
+        if (const CampCell* own = occupant->Campcell()) {
             occupant->SetMoveTo(own->DisplayPos() + Vec3(0, PushPreviewLift, 0));
+        }
     }
     _hoveringObject->SetMoveTo(origin.DisplayPos());
     _hoveringObject->HideDragToMergeGuide(false);

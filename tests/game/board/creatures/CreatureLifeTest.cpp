@@ -9,9 +9,9 @@
 #include "base/Random.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/CreatureWakeCostCalculator.h"
-#include "board/creatures/FeverBoostController.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
+#include "board/creatures/fever/FeverBoostController.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
@@ -473,7 +473,7 @@ TEST_F(CreatureLifeTest, TheHalfWayWaitForAdWakeUpsEndsWithinASession) {
 TEST_F(CreatureLifeTest, TheWakePriceGrowsWithTheRestLeftAndTheStaminaToGain) {
     const Handle<CreatureHouse> house = PutHouse();
     const Handle<RoruzeBase> creature = PutToSleep(Give());
-    const float full = static_cast<float>(house->GetSleepTime(*creature));
+    const float full = static_cast<float>(house->CalcSleepingTime(*creature));
     const int stamina = creature->MaxStemina();  // 6
     struct Case {
         float left;

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "board/creatures/FeverBoostController.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
+#include "board/creatures/fever/FeverBoostController.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/utils/RandomPicks.h"
 #include "save/player/SUserData.h"
 #include "support/GameTest.h"
 #include "support/MainCampTest.h"
@@ -70,12 +71,12 @@ using FeverDrawTest = GameTest;
 
 TEST_F(FeverDrawTest, DrawsDistinctIndexesInTheRange) {
     for (int round = 0; round < 20; ++round) {
-        const std::vector<int> drawn = FeverBoostBoostController::GetRandom(3, 0, 9);
+        const std::vector<int> drawn = Utils::GetDistinctRandom(3, 0, 9);
         ASSERT_EQ(drawn.size(), 3u);
         EXPECT_EQ(std::set(drawn.begin(), drawn.end()).size(), 3u);
         for (const int index : drawn) EXPECT_TRUE(index >= 0 && index < 9);
     }
-    EXPECT_EQ(FeverBoostBoostController::GetRandom(5, 0, 2).size(), 2u);
+    EXPECT_EQ(Utils::GetDistinctRandom(5, 0, 2).size(), 2u);
 }
 
 }  // namespace
