@@ -228,6 +228,11 @@ Vec2 ModuleFloatingObjectManager::GetPositionMargin(int type) {
     }
 }
 
+void ModuleFloatingObjectManager::ReleaseFrom(int type, Vec3 origin) {
+    const Vec2 margin = GetPositionMargin(type);
+    AddObject(static_cast<eFloatingObjType>(type), Vec3(Vec2(origin) + margin, 0));
+}
+
 // The sky.
 
 void ModuleFloatingObjectManager::InitAutoSpawn() {

@@ -319,10 +319,7 @@ bool ChargeBehaviourNew::TryItemReleaseOne() {
     CampObjectBase& host = *HostObject();
     const int id = CampEngine::Mod_Weather().GetBoostTab(host.ChainID(), Saved().chargedItems.back());
     if (ModuleFloatingObjectManager::IsFloatingObject(id)) {
-        const Vec2 margin = ModuleFloatingObjectManager::GetPositionMargin(id);
-        Vec3 place = host.Object().Position() + Vec3(margin, 0);
-        place.z = 0;
-        CampEngine::Mod_FloatingObjectMgr().AddObject(static_cast<eFloatingObjType>(id), place);
+        CampEngine::Mod_FloatingObjectMgr().ReleaseFrom(id, host.GetPosition());
     } else {
         const Lifetime life = Life();
         const ePlacement placed =

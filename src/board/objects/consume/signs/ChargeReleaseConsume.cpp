@@ -120,10 +120,7 @@ bool ChargeReleaseConsume::TryItemReleaseOne() {
     const int id = _data->chargedItems.back();
     CampObjectBase& host = *HostObject();
     if (ModuleFloatingObjectManager::IsFloatingObject(id)) {
-        const Vec2 margin = ModuleFloatingObjectManager::GetPositionMargin(id);
-        const Vec3 position = host.GetPosition();
-        CampEngine::Mod_FloatingObjectMgr().AddObject(static_cast<eFloatingObjType>(id),
-                                                      {position.x + margin.x, position.y + margin.y, 0});
+        CampEngine::Mod_FloatingObjectMgr().ReleaseFrom(id, host.GetPosition());
     } else if (Global::SpecMgr().TryGetObjectSpec(id)) {
         if (!CampEngine::TrySpawnAndMoveObjectToNearCellBubblingGuranteed(host.Campcell(), id,
                                                                           eAttachType::WOODSIGN_CONSUME_RELEASE)) {
