@@ -272,8 +272,7 @@ void DimensionConsume::UpdateSkin() {
     const int contained = GetHostObjectContainedID();
     if (contained == 0 || _goSkin) return;
     // A skin without its own frame for the contents shows them in its middle.
-    SceneObject* parent = _pivotSkin ? _pivotSkin.Get() : nullptr;
-    if (!parent && HostObject()->NewSkin()) parent = &HostObject()->NewSkin()->Object();
+    SceneObject* parent = PictureHolder(_pivotSkin);
     ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
     const SpecManager& specs = Global::SpecMgr();
 
