@@ -204,6 +204,10 @@ Vec3 CampObjectBase::GetCenterPosition() const {
     return GetPosition() + sum / static_cast<float>(_now->cells.size()) - Campcell()->DisplayPos();
 }
 
+Vec3 CampObjectBase::CellPosition() const {
+    return IsAssignedToCell() ? Campcell()->DisplayPos() : GetPosition();
+}
+
 bool CampObjectBase::IsRequiredHeal() const {
     return std::ranges::any_of(_now->cells,
                                [](const CampCell* cell) { return cell->IsRequiredHeal() || cell->IsDeactivated(); });

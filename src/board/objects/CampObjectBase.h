@@ -109,6 +109,8 @@ public:
     void RefreshPosition();
     /// The middle of its footprint, in the world.
     Vec3 GetCenterPosition() const;
+    /// Where its origin cell stands, or where it is itself while it has no cell.
+    Vec3 CellPosition() const;
     bool IsRequiredHeal() const;
     /// A cell calls this whenever its state or its occupant changes.
     void SetCellStatus(bool isDead, bool isLocked, bool enableDiscorver);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
+REGISTER_COMPONENT(FloatingHighlight);
+
 namespace {
 
 constexpr Vec3 RingOffset{0, -100, 0};
@@ -34,5 +36,3 @@ void FloatingHighlight::LateUpdate() {
     const Vec3 pivot = _pivot->Position();
     _goHighlight->SetPosition(Vec3(pivot.x + RingOffset.x, pivot.y + RingOffset.y, pivot.z + 0.1f));
 }
-
-REGISTER_COMPONENT(FloatingHighlight);

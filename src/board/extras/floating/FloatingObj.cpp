@@ -27,6 +27,8 @@
 #include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 
+REGISTER_COMPONENT(FloatingObj);
+
 namespace {
 
 constexpr float BurstSeconds = 1;
@@ -312,5 +314,3 @@ Routine FloatingObj::CheckFireflyBoxes() {
         co_await Seconds(FireflyCheckSeconds);
     }
 }
-
-REGISTER_COMPONENT(FloatingObj);

@@ -7,6 +7,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampEngineConfig.h"
+#include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
@@ -21,22 +22,13 @@
 #include "net/content/ModuleBindedAssetManager.h"
 #include "ui/icons/IconManager.h"
 
+REGISTER_COMPONENT(FloatingObjectSkin);
+
 namespace {
 
 constexpr std::array<int, FloatingObjectSkin::SealSizes> SealIDs{1903101, 1903201, 1903301, 1903401};
 constexpr int InnerSortingOrder = 2;
 constexpr float InnerCreatureHeight = 50;
-
-/// A sealed object without a box of its own: the wide ones fill more of the frame.
-float ObjectFallbackScale(const ObjectSpec& spec) {
-    return spec.SizeType == eSizeType::ONE_ONE ? 0.9f : 0.7f;
-}
-
-/// A sealed creature without a box: the higher levels of each tier are drawn larger.
-float CreatureFallbackScale(int level) {
-    constexpr std::array<float, 4> ByLevelModFour{0.55f, 0.85f, 0.75f, 0.65f};
-    return ByLevelModFour[static_cast<size_t>(((level % 4) + 4) % 4)];
-}
 
 std::vector<Handle<Renderer>> RenderersOf(const SceneObject& object) {
     std::vector<Handle<Renderer>> renderers;
@@ -96,7 +88,7 @@ void FloatingObjectSkin::SetInnerObjectSkin(int innerObjectID) {
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,
                                                                                     spec->IsUsingCommonRss);
     if (!skin) return;
-    Frame(skin->Object(), Vec3(0), ObjectFallbackScale(*spec));
+    Frame(skin->Object(), Vec3(0), DimensionConsume::FallbackObjectScale(*spec));
 }
 
 void FloatingObjectSkin::SetInnerCreatureSkin(int creatureID) {
@@ -106,7 +98,7 @@ void FloatingObjectSkin::SetInnerCreatureSkin(int creatureID) {
     if (!skin) return;
     for (const auto& animator : skin->Object().GetComponentsInChildren<Animator>(Search::All))
         animator->SetEnabled(false);
-    Frame(skin->Object(), Vec3(0, InnerCreatureHeight, 0), CreatureFallbackScale(spec->Level));
+    Frame(skin->Object(), Vec3(0, InnerCreatureHeight, 0), DimensionConsume::FallbackCreatureScale(spec->Level));
 }
 
 void FloatingObjectSkin::Frame(SceneObject& skin, Vec3 localPosition, float fallbackScale) {
@@ -130,5 +122,3 @@ void FloatingObjectSkin::SetOrderInLayer(const std::vector<Handle<Renderer>>& re
         if (renderer) renderer->SetSortingOrder(sortingOrder);
     }
 }
-
-REGISTER_COMPONENT(FloatingObjectSkin);

@@ -110,8 +110,8 @@ public:
 
     /// Whether an id that an object releases is a flake or a seed, rather than a board object.
     static bool IsFloatingObject(int type);
-    /// Where such a thing appears, from the object that releases it.
-    static Vec2 GetPositionMargin(int type);
+    /// Sends such a thing into the sky a little above `origin`, where the object that releases it stands.
+    void ReleaseFrom(int type, Vec3 origin);
 
     /// Starts the seeds and the event balloon, once the player is far enough.
     void ReadyToAutoSpawn();
@@ -127,6 +127,8 @@ public:
 private:
     /// Floating things stand in front of the board, at some depth of their own.
     static float RandomDepth();
+    /// Where a released flake or seed appears, from the object that releases it.
+    static Vec2 GetPositionMargin(int type);
     void CreateRoot();
     void RestoreSavedObjects();
     void StillBubblesIfTooMany();

@@ -50,17 +50,21 @@ std::vector<CellData> CellsOf(const std::shared_ptr<AreaData>& area) {
     return area ? area->Cells : std::vector<CellData>{};
 }
 
+/// The area's design record, or none when the lookup itself fails, as it may have done already.
+std::shared_ptr<AreaData> TryFindArea(eCampType campType, int areaid) {
+    try {
+        return Global::SpecMgr().GetAreaData(campType, areaid);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 /// What the crash reporter needs to tell why an area could not be read.
 void ReportAreaFailure(const std::exception& error, eCampType campType, int areaid) {
     const bool hasRoot = static_cast<bool>(Global::Registered());
     FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / Global.Instance", hasRoot ? "Global" : "null");
     if (hasRoot) {
-        // The lookup may be what failed.
-        std::shared_ptr<AreaData> area;
-        try {
-            area = Global::SpecMgr().GetAreaData(campType, areaid);
-        } catch (const std::exception&) {
-        }
+        const std::shared_ptr<AreaData> area = TryFindArea(campType, areaid);
         FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / Global.SpecMgr", "SpecManager");
         FirebaseWrapper::SetCustomKey("CampSkillUnlockArea.SetSkill / areaDatas",
                                       area ? fmt::format("AreaData {}", area->ID) : "null");

@@ -158,8 +158,7 @@ void ModuleSkillManager::AddCampCellImmunedEffectSkill(const CampCell& target) {
 }
 
 void ModuleSkillManager::AddCampNoMoreRoruzeEffectSkill(const CampObjectBase& campObject) {
-    const CampCell* cell = campObject.Campcell();
-    Add<CampSkillNoMoreRoruzeEffect>(cell ? cell->DisplayPos() : campObject.GetPosition());
+    Add<CampSkillNoMoreRoruzeEffect>(campObject.CellPosition());
 }
 
 void ModuleSkillManager::AddCampTooTiredEffectSkill(Component& creature) {

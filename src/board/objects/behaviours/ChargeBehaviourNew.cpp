@@ -18,7 +18,6 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/app/Lobby.h"
-#include "core/config/GameConst.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/BehaviourSpecs.h"
@@ -85,13 +84,7 @@ void ChargeBehaviourNew::OnDespawn() {
 }
 
 void ChargeBehaviourNew::SetSkinColor(SkinColorType type) {
-    if (_upperSkin) {
-        switch (type) {
-            case SkinColorType::COMPLETE_DEAD: _upperSkin->SetBnW(GameConst::SKIN_COLOR_COMPLETE_DEAD); break;
-            case SkinColorType::DEAD: _upperSkin->SetBnW(GameConst::SKIN_COLOR_DEAD); break;
-            default: _upperSkin->SetBnW(GameConst::SKIN_COLOR_NORMAL); break;
-        }
-    }
+    if (_upperSkin) _upperSkin->SetBnW(SkinColorOf(type));
     for (const auto& skin : _itemSkins) {
         if (skin) skin->SetSkinColor(type);
     }
@@ -290,12 +283,8 @@ void ChargeBehaviourNew::CheckBonusMissionTutorial() const {
 
 bool ChargeBehaviourNew::TryItemRelease() {
     const Lifetime life = Life();
-    bool isReleased = false;
-    if (_chargeSpec->SpitType == ChargeSpitType::ONE_BY_ONE) {
-        isReleased = TryItemReleaseOne();
-    } else {
-        while (TryItemReleaseOne()) isReleased = true;
-    }
+    const bool isReleased =
+        _chargeSpec->SpitType == ChargeSpitType::ONE_BY_ONE ? TryItemReleaseOne() : TryItemReleaseAll();
     if (!isReleased) return false;
     // The items that went out may have ended the generator's life on the way.
     if (!life.IsAlive() || !HostObject()) return true;
@@ -319,10 +308,7 @@ bool ChargeBehaviourNew::TryItemReleaseOne() {
     CampObjectBase& host = *HostObject();
     const int id = CampEngine::Mod_Weather().GetBoostTab(host.ChainID(), Saved().chargedItems.back());
     if (ModuleFloatingObjectManager::IsFloatingObject(id)) {
-        const Vec2 margin = ModuleFloatingObjectManager::GetPositionMargin(id);
-        Vec3 place = host.Object().Position() + Vec3(margin, 0);
-        place.z = 0;
-        CampEngine::Mod_FloatingObjectMgr().AddObject(static_cast<eFloatingObjType>(id), place);
+        CampEngine::Mod_FloatingObjectMgr().ReleaseFrom(id, host.GetPosition());
     } else {
         const Lifetime life = Life();
         const ePlacement placed =

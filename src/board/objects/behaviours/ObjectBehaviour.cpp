@@ -20,6 +20,12 @@ void ObjectBehaviour::RefitBox() const {
     if (_host && _host->NewSkin()) _host->NewSkin()->FitBox();
 }
 
+SceneObject* ObjectBehaviour::PictureHolder(const Handle<SceneObject>& frame) const {
+    if (frame) return frame.Get();
+    const Handle<ObjectSkin> skin = _host ? _host->NewSkin() : nullptr;
+    return skin ? &skin->Object() : nullptr;
+}
+
 Handle<SceneObject> ObjectBehaviour::FindSkinPart(std::string_view name) const {
     const Handle<ObjectSkin> skin = _host->NewSkin();
     return skin ? skin->Object().FindDescendant(name) : nullptr;

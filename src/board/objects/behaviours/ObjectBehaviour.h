@@ -43,6 +43,9 @@ protected:
     bool HasRecord() const { return _record != nullptr; }
     /// Fits the host's box again around what its skin shows now, for a part that is touched as the host is.
     void RefitBox() const;
+    /// Where a picture that the host holds goes: `frame`, or the host's skin itself when the skin has no such frame.
+    /// Null with neither.
+    SceneObject* PictureHolder(const Handle<SceneObject>& frame) const;
 
     /// The `T` of the part of the host's skin with this name or path; empty when there is no such skin or part.
     template <typename T = SceneObject>

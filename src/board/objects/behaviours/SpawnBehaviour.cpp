@@ -18,7 +18,6 @@
 #include "data/specs/objects/BehaviourSpecs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
-#include "save/objects/FloatingObjType.h"
 #include "save/objects/SCampObjectData.h"
 
 REGISTER_COMPONENT(SpawnBehaviour);
@@ -115,10 +114,7 @@ bool SpawnBehaviour::TrySpawnOnce() {
     if (!target) return false;
 
     if (ModuleFloatingObjectManager::IsFloatingObject(id)) {
-        const Vec2 margin = ModuleFloatingObjectManager::GetPositionMargin(id);
-        Vec3 place = host.Object().Position() + Vec3(margin, 0);
-        place.z = 0;
-        CampEngine::Mod_FloatingObjectMgr().AddObject(static_cast<eFloatingObjType>(id), place);
+        CampEngine::Mod_FloatingObjectMgr().ReleaseFrom(id, host.GetPosition());
         return false;
     }
     const Handle<CampObjectBase> alive = HostObject();

@@ -141,9 +141,10 @@ void CreatureSkin::PrepareToSnapshot() {
     if (_spriteRenderer) _spriteRenderer->SetEnabled(true);
 }
 
-bool CreatureSkin::TryGetSkinRect(Rect& rect) const {
-    rect = _spriteRenderer ? _spriteRenderer->LocalRect() : Rect{};
-    return rect.Size() != Vec2(0);
+std::optional<Rect> CreatureSkin::TryGetSkinRect() const {
+    const Rect rect = _spriteRenderer ? _spriteRenderer->LocalRect() : Rect{};
+    if (rect.Size() == Vec2(0)) return std::nullopt;
+    return rect;
 }
 
 std::vector<Handle<SpriteRenderer>> CreatureSkin::TryGetAllSpriteRenderers() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -44,8 +46,8 @@ public:
     void ShowEyes(bool show);
     /// Lets an icon picture show the still sprite of an animated creature.
     void PrepareToSnapshot();
-    /// False, with a zero rectangle, without a sprite.
-    bool TryGetSkinRect(Rect& rect) const;
+    /// The sprite's box around its pivot; none without a sprite.
+    std::optional<Rect> TryGetSkinRect() const;
     std::vector<Handle<SpriteRenderer>> TryGetAllSpriteRenderers() const;
     /// An event of the animation: "hide" hides the skin.
     void AnimEvt(const std::string& evtType);

@@ -18,17 +18,13 @@
 #include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(ObjectSkin);
+REGISTER_COMPONENT(BnWSpriteRenderer);
 
 namespace {
 
 /// A worn picture is drawn this much larger than the box that is touched, so that a thing reads at a glance from the
 /// usual zoom while a finger just past its cell still picks the neighbour there.
 constexpr float DrawnLarger = 1.2f;
-
-}  // namespace
-REGISTER_COMPONENT(BnWSpriteRenderer);
-
-namespace {
 
 void ShowPart(const Handle<SceneObject>& part, bool show) {
     if (part) part->SetActive(show);

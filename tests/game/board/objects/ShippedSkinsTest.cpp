@@ -149,8 +149,7 @@ TEST_F(ShippedSkins, EveryCreatureIsTouchedWhereItIsDrawn) {
             EXPECT_NEAR(boxCorner.x, drawnCorner.x, 0.01);
             EXPECT_NEAR(boxCorner.y, drawnCorner.y, 0.01);
         }
-        Rect body;
-        skin->TryGetSkinRect(body);
+        const Rect body = skin->TryGetSkinRect().value_or(Rect{});
         widerThanBody += box.Size().x > body.Size().x + 1 ? 1 : 0;
     }
     // The wings of many stick out of their bodies.

@@ -43,10 +43,6 @@ constexpr Vec2 ThrowScatter{200, 200};
 constexpr float SealBubbleRadius = 50;
 constexpr float EventShopEffectSeconds = 2;
 
-Vec3 CellPosition(const CampObjectBase& host) {
-    return host.Campcell() ? host.Campcell()->DisplayPos() : host.GetPosition();
-}
-
 }  // namespace
 
 void ChestConsumeBase::Initialize(CampObjectBase& host) {
@@ -155,7 +151,7 @@ bool ChestConsumeBase::TrySpawnChestContents() {
     }
     _chestSpec = nullptr;
 
-    Vec3 origin = CellPosition(host);
+    Vec3 origin = host.CellPosition();
     origin.y += BubbleRise;
     ChestContents::ThrowOut(made.objects, origin, ThrowScatter, 0, !IsEventChest() && CheckTutorial());
     return true;

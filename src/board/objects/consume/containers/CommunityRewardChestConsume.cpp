@@ -1,7 +1,6 @@
 #include "board/objects/consume/containers/CommunityRewardChestConsume.h"
 
 #include "board/engine/CampEngine.h"
-#include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/ChestContents.h"
@@ -67,7 +66,7 @@ Routine CommunityRewardChestConsume::OpenChestInternal() {
     const bool isQuick = host.ObjectID() == QuickChestID;
     const ChestContents::Made made = ChestContents::MakeAndAnnounce(ChestContents::RollResultIDs(*_chestSpec));
     _chestSpec = nullptr;
-    Vec3 origin = host.Campcell() ? host.Campcell()->DisplayPos() : host.GetPosition();
+    Vec3 origin = host.CellPosition();
     origin.y += OriginRise;
     if (const Handle<ObjectSkin> skin = host.NewSkin()) {
         if (const auto controller = skin->Object().GetComponent<ObjectAnimatorController>()) {

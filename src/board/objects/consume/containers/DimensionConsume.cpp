@@ -46,12 +46,17 @@ std::string CreatedEffect(eSizeType size) {
     }
 }
 
-float CreatureSkinScale(int level) {
+}  // namespace
+
+float DimensionConsume::FallbackObjectScale(const ObjectSpec& spec) {
+    return spec.SizeType == eSizeType::ONE_ONE ? 0.9f : 0.7f;
+}
+
+float DimensionConsume::FallbackCreatureScale(int level) {
+    // The higher levels of each tier are drawn larger.
     static constexpr float ByLevel[] = {0.55f, 0.85f, 0.75f, 0.65f};
     return ByLevel[((level % 4) + 4) % 4];
 }
-
-}  // namespace
 
 void DimensionConsume::Initialize(CampObjectBase& host) {
     TimedOfferConsume::Initialize(host);
@@ -267,8 +272,7 @@ void DimensionConsume::UpdateSkin() {
     const int contained = GetHostObjectContainedID();
     if (contained == 0 || _goSkin) return;
     // A skin without its own frame for the contents shows them in its middle.
-    SceneObject* parent = _pivotSkin ? _pivotSkin.Get() : nullptr;
-    if (!parent && HostObject()->NewSkin()) parent = &HostObject()->NewSkin()->Object();
+    SceneObject* parent = PictureHolder(_pivotSkin);
     ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
     const SpecManager& specs = Global::SpecMgr();
 
@@ -280,8 +284,7 @@ void DimensionConsume::UpdateSkin() {
         if (skin && parent) {
             skin->Object().SetParent(*parent);
             skin->Object().SetLocalPosition(Vec3{0});
-            skin->Object().SetLocalScale(
-                FittedScale(skin->TryGetSkinRect()).value_or(spec->SizeType == eSizeType::ONE_ONE ? 0.9f : 0.7f));
+            skin->Object().SetLocalScale(FittedScale(skin->TryGetSkinRect()).value_or(FallbackObjectScale(*spec)));
             _goSkin = skin->Object();
         }
     } else {
@@ -294,10 +297,7 @@ void DimensionConsume::UpdateSkin() {
             if (const auto animation = object.GetComponent<Animator>()) animation->SetEnabled(false);
             object.SetParent(*parent);
             object.SetLocalPosition(CreatureSkinOffset);
-            Rect rect;
-            const bool hasRect = skin->TryGetSkinRect(rect);
-            object.SetLocalScale(
-                FittedScale(hasRect ? std::optional(rect) : std::nullopt).value_or(CreatureSkinScale(spec->Level)));
+            object.SetLocalScale(FittedScale(skin->TryGetSkinRect()).value_or(FallbackCreatureScale(spec->Level)));
             SetOrderInLayerToZero(object.GetComponentsInChildren<SpriteRenderer>());
             _goSkin = object;
         }

@@ -7,6 +7,7 @@
 
 class Animator;
 class SpriteRenderer;
+struct ObjectSpec;
 
 /// A mysterious seal: it holds one object or creature for a limited time, and releases it for diamonds or, for one
 /// kind of content once a day, for an advertisement. Once it is paid for, its contents are out at once, so that no save
@@ -38,6 +39,10 @@ public:
     void SpawnContainedItemForAds() { SpawnContainedItem(); }
 
     void ShowCreatedEffect();
+    /// How large a held picture is drawn that no frame fits: a wide object smaller than a one-cell one, a creature by
+    /// its level.
+    static float FallbackObjectScale(const ObjectSpec& spec);
+    static float FallbackCreatureScale(int level);
     static void SetOrderInLayerToZero(const std::vector<Handle<SpriteRenderer>>& renderers);
     /// Shifts the renderers' orders so that the highest of them becomes `highestOrderInLayer`.
     static void SetHighestOrderInLayer(int highestOrderInLayer, const std::vector<Handle<SpriteRenderer>>& renderers);

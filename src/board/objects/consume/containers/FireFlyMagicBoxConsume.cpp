@@ -1,21 +1,21 @@
 #include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "board/engine/CampEngine.h"
-#include "board/engine/ModuleObjectFactory.h"
-#include "board/engine/cells/CampCell.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/containers/ChestContents.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/app/Lobby.h"
 #include "core/config/GameConst.h"
 #include "core/resources/E_Resource.h"
 #include "core/sound/SoundManager.h"
-#include "core/utils/Classification.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/animation/Animator.h"
@@ -129,26 +129,21 @@ bool FireFlyMagicBoxConsume::TrySpawnChestContents() {
                                            {spec->BonusID_2, spec->BonusCount_2},
                                            {spec->BonusID_3, spec->BonusCount_3}};
 
-    std::vector<Handle<CampObjectBase>> made;
-    bool isValuable = false;
+    std::vector<int> ids;
     _logContents = fmt::format("[반딧불상자] 상자ID:{} 내용물ID:{} ", host.ObjectID(), spec->IID);
     constexpr std::string_view PairLogs[] = {" 보상1 보상ID:{}, 갯수:{}", " 보상2 보상ID:{}, 갯수:{}",
                                              " 보상3 보상ID:{}, 갯수:{}"};
     for (size_t pair = 0; pair < std::size(bonuses); ++pair) {
         const auto [id, count] = bonuses[pair];
         _logContents += fmt::format(fmt::runtime(PairLogs[pair]), id, count);
-        for (int i = 0; i < count; ++i) {
-            if (Utils::IsValuableItem(id)) isValuable = true;
-            if (const auto object = CampEngine::Mod_ObjectFct().Make(id)) made.push_back(object);
-        }
+        ids.insert(ids.end(), std::max(count, 0), id);
     }
-    _logContents += fmt::format("  총 보상 갯수 ({})개 ", made.size());
-    _logContents += fmt::format("  높은 가치 포함 : {} ", isValuable);
-
-    Global::SoundMgr().Sfx().Play(isValuable ? E_SFX::tovo_sfx_object_open_chest_valuable
-                                             : E_SFX::tovo_sfx_object_open_chest_normal);
-    const Vec3 origin = host.Campcell() ? host.Campcell()->DisplayPos() : host.GetPosition();
-    if (!made.empty()) CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles(made, origin, BubbleRadius);
+    const ChestContents::Made made = ChestContents::MakeAndAnnounce(ids);
+    _logContents += fmt::format("  총 보상 갯수 ({})개 ", made.objects.size());
+    _logContents += fmt::format("  높은 가치 포함 : {} ", made.isValuable);
+    if (!made.objects.empty()) {
+        CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles(made.objects, host.CellPosition(), BubbleRadius);
+    }
 
     SUserData& user = *Global::DataMgr().CurUserData();
     AppEventManager::Instance().DiamondEarn(spec->DiamondCount, user.Diamond, DiamondEarn::WHERE::PURCHASE);

@@ -3,7 +3,6 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "board/engine/CampEngine.h"
-#include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/currency/CoinConsume.h"
@@ -30,8 +29,7 @@ constexpr std::string_view EventFakeStatueSkin = "Event_FakeStatue";
 /// The counter bump at the object's cell, and the coins or gems flying from it.
 void ShowEarning(const CampObjectBase& host, eCurrencyType currency, int amount, const ObjectSpec& look) {
     ModuleSkillManager& skills = CampEngine::Mod_SkillMgr();
-    const Vec3 cellPosition = host.Campcell() ? host.Campcell()->DisplayPos() : host.GetPosition();
-    skills.AddCampCurrencyFX(currency, amount, cellPosition);
+    skills.AddCampCurrencyFX(currency, amount, host.CellPosition());
     skills.AddCampSkillCurrencyThrowFX(currency, look, host.GetPosition());
 }
 

@@ -85,8 +85,7 @@ void CreatureSilhouetteConsume::SetObjectSkin(int creatureID) {
         } else {
             skin->SetHostObject(HostObject());
             for (const auto& animator : skin->Object().GetComponentsInChildren<Animator>()) animator->SetEnabled(false);
-            SceneObject* parent = _pivotSkin ? _pivotSkin.Get() : nullptr;
-            if (!parent && HostObject()->NewSkin()) parent = &HostObject()->NewSkin()->Object();
+            SceneObject* parent = PictureHolder(_pivotSkin);
             if (parent) skin->Object().SetParent(*parent);
             skin->Object().SetLocalPosition(Vec3{0});
             // The statue's picture is its only renderer: it stays on, and shows in black until the creature is found.

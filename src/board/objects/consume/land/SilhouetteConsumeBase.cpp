@@ -85,8 +85,7 @@ void SilhouetteConsumeBase::UpdateSkin() {
     const auto skin = CampEngine::Mod_BindedAssetMgr().GetObjectSkinWithoutCollider(spec->SkinName, spec->Level,
                                                                                     spec->IsUsingCommonRss);
     if (!skin) return;
-    SceneObject* parent = _pivotSkin ? _pivotSkin.Get() : nullptr;
-    if (!parent && HostObject()->NewSkin()) parent = &HostObject()->NewSkin()->Object();
+    SceneObject* parent = PictureHolder(_pivotSkin);
     if (parent) skin->Object().SetParent(*parent);
     skin->Object().SetLocalPosition(Vec3{0});
     _obSkin = skin;

@@ -105,7 +105,7 @@ void SilhouetteConsume::OpenArea(CampCell& cell, int containedID, int unlockID) 
         case eCampType::EVENT: return OpenEventArea(cell, containedID, unlockID);
         case eCampType::SUB_CREATURE: {
             if (const auto lobby = Lobby::Registered()) lobby->CancelObjectExtensionUI();
-            if (const auto statue = cell.Campobject()) statue->SetStatuObject();
+            if (const auto& statue = cell.Campobject()) statue->SetStatuObject();
             CheckDioramaClear(cell.Areaid());
             if (!CampEngine::Mod_CampMgr().OpenCampArea(unlockID, 0)) {
                 CampEngine::Mod_SkillMgr().AddCampSkillPatchArea(unlockID);

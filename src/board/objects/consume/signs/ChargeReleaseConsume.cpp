@@ -84,17 +84,17 @@ void ChargeReleaseConsume::StartCharging() {
 
 Routine ChargeReleaseConsume::DoCharging() {
     while (CanCharging()) {
-        remainChargingTime = static_cast<float>(
+        _remainChargingTime = static_cast<float>(
             Random::Range(_chargeSpec->MinTime, std::max(_chargeSpec->MinTime + 1, _chargeSpec->MaxTime)));
         _data->chargeStarTime = DateTime::Now().Ticks();
         if (_realtimeElapsed != -1) {
-            remainChargingTime -= static_cast<float>(_realtimeElapsed);
+            _remainChargingTime -= static_cast<float>(_realtimeElapsed);
             _realtimeElapsed = -1;
         }
         do {
             co_await NextFrame();
-            remainChargingTime -= Time::Delta();
-        } while (remainChargingTime > 0);
+            _remainChargingTime -= Time::Delta();
+        } while (_remainChargingTime > 0);
         if (!CanCharging()) break;
         ItemCharge();
         // A die without faces charges nothing, however long it runs.
@@ -120,10 +120,7 @@ bool ChargeReleaseConsume::TryItemReleaseOne() {
     const int id = _data->chargedItems.back();
     CampObjectBase& host = *HostObject();
     if (ModuleFloatingObjectManager::IsFloatingObject(id)) {
-        const Vec2 margin = ModuleFloatingObjectManager::GetPositionMargin(id);
-        const Vec3 position = host.GetPosition();
-        CampEngine::Mod_FloatingObjectMgr().AddObject(static_cast<eFloatingObjType>(id),
-                                                      {position.x + margin.x, position.y + margin.y, 0});
+        CampEngine::Mod_FloatingObjectMgr().ReleaseFrom(id, host.GetPosition());
     } else if (Global::SpecMgr().TryGetObjectSpec(id)) {
         if (!CampEngine::TrySpawnAndMoveObjectToNearCellBubblingGuranteed(host.Campcell(), id,
                                                                           eAttachType::WOODSIGN_CONSUME_RELEASE)) {
