@@ -45,11 +45,6 @@ public:
     std::optional<Vec2> box;
 };
 
-bool KeepsLockScale(eConsumeType type) {
-    return type == eConsumeType::LOCKED_CHEST || type == eConsumeType::FIREFLYMAGICBOX ||
-           type == eConsumeType::EVENT_LOCKED_CHEST;
-}
-
 void Deactivate(const SceneObject& figure, std::string_view path) {
     if (const auto part = figure.Find(path)) part->SetActive(false);
 }
@@ -190,6 +185,11 @@ std::optional<Sprite> IconManager::Render(SceneObject& figure, const std::string
     return picture;
 }
 
+bool IconManager::KeepsLockScale(eConsumeType type) {
+    return type == eConsumeType::LOCKED_CHEST || type == eConsumeType::FIREFLYMAGICBOX ||
+           type == eConsumeType::EVENT_LOCKED_CHEST;
+}
+
 Handle<SceneObject> IconManager::DressObjectFigure(const ObjectSpec& spec, bool isLock,
                                                    const VariantAction& variantAction) {
     const auto skin =
@@ -205,10 +205,7 @@ Handle<SceneObject> IconManager::DressObjectFigure(const ObjectSpec& spec, bool 
 
 IconManager::Measure IconManager::TryGetOptimizedSize(const SceneObject& figure) {
     StopParticles(figure);
-    if (const auto frame = figure.Find("IconFrame")) {
-        return {IconFrameUnits * frame->LocalScale(), Vec2(frame->Position())};
-    }
-    return TryGetOptimizedSize2(figure);
+    return ObjectUIManager::TryGetObjectOptimizedSize(figure);
 }
 
 IconManager::Measure ObjectUIManager::TryGetObjectOptimizedSize(const SceneObject& figure) {
