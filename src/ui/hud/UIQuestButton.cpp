@@ -177,8 +177,9 @@ void UIQuestButton::OnCampChanged(const CampChangeEvent& event) {
     assets.SetEventPref(_eventPrefItemOff, _eventPrefPanelOff, eEventPrefType::QuestBtn);
     SRLog::Assert(static_cast<bool>(_eventPrefItemOff), "UIQuestButton: no event art for the inactive face");
     if (_eventPrefItemOff) {
-        if (const auto image = _eventPrefItemOff->GetComponentInChildren<Image>(Search::All))
+        if (const auto image = _eventPrefItemOff->GetComponentInChildren<Image>(Search::All)) {
             image->SetColor(GreyedOut);
+        }
     }
 }
 

@@ -309,11 +309,10 @@ void UIDescriptionBar::OnClickShowAndHide() {
     FadeGroup& panel = *_canvasGroupNormalPanelOnly;
     panel.SetInteractable(_bShowingBar);
     if (_bShowingBar) panel.Object().SetActive(true);
-    Tweens::Fade(panel, _bShowingBar ? 1.f : 0.f, FadeSeconds).OnComplete({this, [this] {
-                                                                               if (!_bShowingBar)
-                                                                                   _canvasGroupNormalPanelOnly->Object()
-                                                                                       .SetActive(false);
-                                                                           }});
+    const auto hideWhenShut = [this] {
+        if (!_bShowingBar) _canvasGroupNormalPanelOnly->Object().SetActive(false);
+    };
+    Tweens::Fade(panel, _bShowingBar ? 1.f : 0.f, FadeSeconds).OnComplete({this, hideWhenShut});
     const Vec2 scale = _rectShowAndHide->LocalScale();
     _rectShowAndHide->SetLocalScale(Vec2(-scale.x, scale.y));
 }
