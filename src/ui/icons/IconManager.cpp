@@ -216,15 +216,15 @@ IconManager::Measure ObjectUIManager::TryGetObjectOptimizedSize(const SceneObjec
 }
 
 IconManager::Measure IconManager::TryGetOptimizedSize2(const SceneObject& figure) {
-    const auto renderers = figure.GetComponentsInChildren<SpriteRenderer>();
-    if (renderers.empty()) return {};
-    Rect box = *renderers.front()->Bounds();
-    for (const auto& renderer : renderers) {
-        const Rect rect = *renderer->Bounds();
-        box = box.Including(rect.min).Including(rect.max);
+    std::optional<Rect> box;
+    for (const auto& renderer : figure.GetComponentsInChildren<SpriteRenderer>()) {
+        const std::optional<Rect> rect = renderer->Bounds();
+        if (!rect) continue;
+        box = box ? box->Including(rect->min).Including(rect->max) : *rect;
     }
+    if (!box) return {};
     // From the figure's origin, where the picture is taken around.
-    Measure measure{box.Size(), box.Centre() - Vec2(figure.Position())};
+    Measure measure{box->Size(), box->Centre() - Vec2(figure.Position())};
     StopParticles(figure);
     return measure;
 }
