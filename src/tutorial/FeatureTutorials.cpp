@@ -4,7 +4,6 @@
 
 #include "analytics/AppEventManager.h"
 #include "board/creatures/CreatureHouse.h"
-#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/objects/CampObjectBase.h"
@@ -22,13 +21,8 @@ using enum eTutorialType;
 constexpr Vec2Int ManaStoneCell{8, 10};
 constexpr float ManaStoneFlight = 2;
 constexpr float ManaStoneHold = 0.3f;
-constexpr float FocusSize = 500;
 constexpr float PageGap = 0.2f;
 constexpr int WelcomePages = 5;
-
-void SetHarvest(bool isOn) {
-    CampEngine::Mod_CreatureMgr().SetHarvest(isOn);
-}
 
 AppEventManager& Events() {
     return AppEventManager::Instance();

@@ -1,7 +1,6 @@
 // The lessons of the first ten missions on the main camp. Each starts when its island has risen, talks, and then
 // guides the player's hand; the board stays suspended while a dialogue or a camera move shows.
 #include "analytics/AppEventManager.h"
-#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/CampBase.h"
@@ -42,7 +41,6 @@ constexpr int StatueLevel = 3;
 constexpr int FirstArea = 1;
 
 constexpr float FocusSeconds = 0.3f;
-constexpr float FocusSize = 500;
 constexpr float FirstMeetFlight = 1;
 constexpr float PurchasedEffectSeconds = 8;
 constexpr float SproutDelay = 5;
@@ -59,15 +57,12 @@ Vec3 At(Vec2Int cell) {
 /// The usual camera move: a short flight to the cell, a short hold, then `then`.
 void Focus(Vec2Int cell, Callback<> then = {}) {
     const Vec3 target = At(cell);
-    CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, target.x, target.y, FocusSize, std::move(then));
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, target.x, target.y, ModuleTutorialManager::FocusSize,
+                                      std::move(then));
 }
 
 void Ftue(FtueType step) {
     AppEventManager::Instance().SendTutorialFTUE(step);
-}
-
-void SetHarvest(bool isOn) {
-    CampEngine::Mod_CreatureMgr().SetHarvest(isOn);
 }
 
 void ShowPurchasedEffect(Vec2Int cell) {

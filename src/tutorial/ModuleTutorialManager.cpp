@@ -1,5 +1,6 @@
 #include "tutorial/ModuleTutorialManager.h"
 
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -61,6 +62,10 @@ bool ModuleTutorialManager::Passes(CampGuard guard) {
         case CampGuard::CreatureCampOnly: return camp == eCampType::SUB_CREATURE;
     }
     return false;
+}
+
+void ModuleTutorialManager::SetHarvest(bool isOn) {
+    CampEngine::Mod_CreatureMgr().SetHarvest(isOn);
 }
 
 bool ModuleTutorialManager::Admit(const Script& script) {

@@ -23,6 +23,9 @@ enum class E_Resource;
 /// waits in a queue, which lasts through changes of camp.
 class ModuleTutorialManager final : public CampEngineModule {
 public:
+    /// How far the camera zooms in on what a lesson points at.
+    static constexpr float FocusSize = 500;
+
     void Construct() override {}
     void Init() override { _bInited = true; }
     void Release() override { _bInited = false; }
@@ -108,6 +111,8 @@ private:
     };
 
     static bool Passes(CampGuard guard);
+    /// Lets the creatures harvest, or holds them while a lesson talks.
+    static void SetHarvest(bool isOn);
     /// Whether the tutorial is to run. One that is marked up front is done from here on.
     bool Admit(const Script& script);
     /// Runs an admitted tutorial's first step, or queues it while another plays. True when it ran.

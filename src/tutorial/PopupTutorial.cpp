@@ -24,9 +24,10 @@ void PopupTutorial::Bind() {
     _popupPanel = Require("popupPanel");
     _imageContainer = Require("imageContainer");
     _ccBtnText = Optional<LocalizationText>("buttonPlay/label");
-    if ((_buttonClose = Optional<Button>("buttonClose")))
-        _buttonClose->OnClick.Add(this, &PopupTutorial::OnButtonClose);
-    if ((_buttonPlay = Optional<Button>("buttonPlay"))) _buttonPlay->OnClick.Add(this, &PopupTutorial::OnButtonPlay);
+    _buttonClose = Optional<Button>("buttonClose");
+    _buttonPlay = Optional<Button>("buttonPlay");
+    if (_buttonClose) _buttonClose->OnClick.Add(this, &PopupTutorial::OnButtonClose);
+    if (_buttonPlay) _buttonPlay->OnClick.Add(this, &PopupTutorial::OnButtonPlay);
 }
 
 void PopupTutorial::SetImage(const std::string& pictureName, bool isLast) {

@@ -7,7 +7,7 @@
 namespace Quillmara::UI::Dialogue {
 
 // clang-format off
-/// The conversations of the first sessions. The same names key the speaker icons and the creature figures.
+/// The conversations of the first days of play. The same names key the speaker icons and the creature figures.
 NAMED_ENUM(DialogueType,
     None, Inventory, FreeIslandUnlock, FirstMeet, MakeCreature, Merge, TreeOfLife, Harvest, Tutorial_Clear_3,
     Tutorial_Start_4, Tutorial_Start_5, Tutorial_Pig_Creature, UnLockArea_1, Tutorial_Start_6, Tutorial_Start_7,

@@ -14,6 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "ui/creatures/CreatureHoldings.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/PopupChainInfo.h"
@@ -28,8 +29,6 @@ constexpr int StaminaText = 500058;
 /// The string of "Level n" is this plus n.
 constexpr int LevelTextBase = 10000;
 constexpr int HighestCreatureLevel = 7;
-constexpr int SmallMerge = 3;
-constexpr int LargeMerge = 5;
 
 }  // namespace
 
@@ -75,12 +74,12 @@ void CreatureCardSlot::RefreshCellView() {
     }
     IconManager::Instance().SetIconIntoImage(*_imgIcon, _targetID);
 
-    const bool canMerge = _onClick && _data.count >= SmallMerge && !IsMaxLevel();
+    const bool canMerge = _onClick && _data.count >= CreatureHoldings::SmallMerge && !IsMaxLevel();
     _containerMergeButtons->SetActive(canMerge);
-    _textMerge5->SetActive(_data.count >= LargeMerge);
-    _textMerge3->SetActive(_data.count < LargeMerge);
-    _cards_3->SetActive(_data.count >= SmallMerge);
-    _cards_5->SetActive(_data.count >= LargeMerge);
+    _textMerge5->SetActive(_data.count >= CreatureHoldings::LargeMerge);
+    _textMerge3->SetActive(_data.count < CreatureHoldings::LargeMerge);
+    _cards_3->SetActive(_data.count >= CreatureHoldings::SmallMerge);
+    _cards_5->SetActive(_data.count >= CreatureHoldings::LargeMerge);
 }
 
 void CreatureCardSlot::FillEgg(const CampObjectBase& egg) {
@@ -117,7 +116,7 @@ bool CreatureCardSlot::IsMergeShown() const {
 }
 
 void CreatureCardSlot::OnMergeButton() {
-    if (_data.count < SmallMerge || IsMaxLevel()) return;
+    if (_data.count < CreatureHoldings::SmallMerge || IsMaxLevel()) return;
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
     _onClick(_targetID, _bEgg, _data.count);
 }

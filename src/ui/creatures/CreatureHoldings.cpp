@@ -11,12 +11,6 @@
 #include "save/DataManager.h"
 #include "save/player/MPUserExperienceData.h"
 
-namespace {
-
-constexpr int SmallMerge = 3;
-
-}  // namespace
-
 CreatureHoldings CreatureHoldings::Of(int chainID) {
     CreatureHoldings holdings;
     for (int level = 1; level <= EggLevels; ++level) {

@@ -14,6 +14,9 @@ struct CreatureHoldings {
     static constexpr int CreatureLevels = 8;
     /// Two egg levels and eight creature levels.
     static constexpr int KindsPerChain = EggLevels + CreatureLevels;
+    /// A merge takes three equal items, or five for the larger result.
+    static constexpr int SmallMerge = 3;
+    static constexpr int LargeMerge = 5;
 
     static CreatureHoldings Of(int chainID);
     /// Of the ten eggs and creatures of the chain.

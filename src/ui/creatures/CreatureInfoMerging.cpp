@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int SmallMerge = 3;
-constexpr int LargeMerge = 5;
 constexpr const char* Where = "Creature Info";
 constexpr float ThrowRadius = 100;
 constexpr float ThrowSeconds = 2;
@@ -49,11 +47,11 @@ constexpr int CreatureCampQuestObject = 1102201;
 constexpr int CreatureCampQuestID = 5002;
 
 int ResultCount(int available) {
-    return available < LargeMerge ? 1 : 2;
+    return available < CreatureHoldings::LargeMerge ? 1 : 2;
 }
 
 int TakenCount(int available) {
-    return available < LargeMerge ? SmallMerge : LargeMerge;
+    return available < CreatureHoldings::LargeMerge ? CreatureHoldings::SmallMerge : CreatureHoldings::LargeMerge;
 }
 
 void RaiseQuest(QuestType type, int chainID, int count) {
@@ -63,7 +61,7 @@ void RaiseQuest(QuestType type, int chainID, int count) {
 void RaiseMergeQuests(QuestType kind, int chainID, int results, int taken) {
     RaiseQuest(kind, chainID, results);
     RaiseQuest(QuestType::MERGE, chainID, results);
-    if (taken < LargeMerge) return;
+    if (taken < CreatureHoldings::LargeMerge) return;
     RaiseQuest(QuestType::MERGE_5, chainID, 1);
     RaiseQuest(QuestType::MERGE_5_RESULT_COUNTED, chainID, 2);
 }
@@ -125,7 +123,7 @@ void PopupCreatureInfo::DeleteEgg(int objectid, int mergecount) {
         if (egg && egg->Level() == level) eggs.push_back(egg);
     }
     const int available = static_cast<int>(eggs.size());
-    if (available < SmallMerge) return;
+    if (available < CreatureHoldings::SmallMerge) return;
     const auto mergeSpec = Global::SpecMgr().TryGetEggMergeSpec(objectid);
     const auto eggSpec = Global::SpecMgr().TryGetObjectSpec(objectid);
     if (!mergeSpec || !eggSpec) {
@@ -190,7 +188,7 @@ void PopupCreatureInfo::DeleteRoruze(int creatureid, int mergecount) {
         if (creature && creature->Level() == spec->Level) same.push_back(creature);
     }
     const int available = static_cast<int>(same.size());
-    if (available < SmallMerge) return;
+    if (available < CreatureHoldings::SmallMerge) return;
 
     const int results = ResultCount(available);
     const int taken = TakenCount(available);

@@ -38,8 +38,6 @@ REGISTER_COMPONENT(PopupCreatureInfo);
 
 namespace {
 
-constexpr int SmallMerge = 3;
-constexpr int LargeMerge = 5;
 /// How long a bought egg glows on the board.
 constexpr float PurchaseEffectSeconds = 10;
 constexpr float CardFlightSeconds = 0.3f;
@@ -72,7 +70,9 @@ int InsertionIndex(const std::vector<PopupCreatureInfo::Data>& cards) {
 std::vector<int> PopupCreatureInfo::SplitIntoCards(int count) {
     std::vector<int> cards;
     while (count > 0) {
-        const int take = count >= LargeMerge ? LargeMerge : count >= SmallMerge ? SmallMerge : 1;
+        const int take = count >= CreatureHoldings::LargeMerge   ? CreatureHoldings::LargeMerge
+                         : count >= CreatureHoldings::SmallMerge ? CreatureHoldings::SmallMerge
+                                                                 : 1;
         cards.push_back(take);
         count -= take;
     }

@@ -176,8 +176,9 @@ void PopupCreatureInfoTabView::ShowTabView(Callback<std::shared_ptr<ObjectSpec>>
 }
 
 void PopupCreatureInfoTabView::OnTabSelected(std::shared_ptr<ObjectSpec> spec) {
-    if (!spec && !_dataList.empty())
+    if (!spec && !_dataList.empty()) {
         spec = _dataList[std::clamp(_prevDataIndex, 0, static_cast<int>(_dataList.size()) - 1)];
+    }
     _selectedItem = spec;
     _onCreatureTab(spec);
     _scrollView->RefreshActiveCellViews();

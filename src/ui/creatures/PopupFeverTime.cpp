@@ -1,13 +1,11 @@
 #include "ui/creatures/PopupFeverTime.h"
 
 #include "analytics/AppEventManager.h"
-#include "analytics/AppEventUtil.h"
 #include "base/Log.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
-#include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/app/Lobby.h"
 #include "core/sound/SoundManager.h"
@@ -29,11 +27,6 @@ namespace {
 
 void PlayTap() {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
-}
-
-void NoteWatchedAd() {
-    PlayerPrefsManager::SetInt(PlayerPrefsManager::IS_SHOW_REWARD_AD, 1);
-    AppEventUtil::AddShowRewardAdCount();
 }
 
 /// More fever for the event camp, and everyone is shown to have it.
@@ -91,7 +84,7 @@ void PopupFeverTime::OnButtonFeverTime() {
 }
 
 void PopupFeverTime::OnCompleteRewarded() {
-    NoteWatchedAd();
+    NoteRewardedVideoWatched();
     GiveEventFever(RewardedFeverSeconds);
     _successCallback();
 }
@@ -127,7 +120,7 @@ void PopupFeverBoost::OnButtonFeverTime() {
 }
 
 void PopupFeverBoost::OnCompleteRewarded() {
-    NoteWatchedAd();
+    NoteRewardedVideoWatched();
     AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::NORMAL_FEVERTIME);
     std::exchange(_successCallback, {})(_target);
 }

@@ -3,7 +3,6 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
-#include "board/engine/cells/CampCell.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
@@ -23,6 +22,7 @@
 #include "shop/SubscriptionProductManager.h"
 #include "shop/popups/PopupSubscriptionRewardClaim.h"
 #include "ui/creatures/PopupCreatureInfo.h"
+#include "ui/hud/UIQuestButton.h"
 #include "ui/popups/PopupCC.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -39,11 +39,13 @@ namespace {
 
 constexpr int CreatureInfoArea = 1;
 
-/// A statue whose place on the board can be reached: open land, healed.
-bool IsReachable(const CampObjectBase& statue) {
-    const CampCell* cell = statue.Campcell();
-    return cell && !cell->Isclosed() && !statue.IsRequiredHeal();
-}
+/// The news after which the collection may hold something new to merge.
+constexpr SimpleEventType MergeableChanges[] = {SimpleEventType::CREATUREPOWER_CHANGED, SimpleEventType::EGG_MADE,
+                                                SimpleEventType::TAP_BUBBLE, SimpleEventType::OBJECT_BUBBLED};
+/// The news after which the subscription's daily reward may have changed.
+constexpr SimpleEventType DailyRewardChanges[] = {SimpleEventType::SUBSCRIPTION_REWARD_READY,
+                                                  SimpleEventType::SUBSCRIPTION_REWARD_CHANGED,
+                                                  SimpleEventType::MAIN_SHOP_CLOSED};
 
 PopupManager& Popups() {
     return PopupManager::Instance();
@@ -109,7 +111,7 @@ void UICreatureCampButton::CheckQuest() {
     if (!CampEngine::IsConstructed()) return;
     bool ready = false;
     for (const Handle<CampObjectBase>& statue : CampEngine::Mod_QuestMgr().GetQuestBehaviourObjectList()) {
-        if (statue && IsReachable(*statue) &&
+        if (statue && UIQuestButton::IsReachable(*statue) &&
             statue->IsQuestBehaviourReadyToClearWithQuestType(QuestType::DISCORVER_CREATURE)) {
             ready = true;
             break;
@@ -150,8 +152,7 @@ void UICreatureInfoButton::Init() {
         _btnSelf->OnClick.Add(this, &UICreatureInfoButton::OnClick);
         _isBound = true;
     }
-    for (const auto type : {SimpleEventType::CREATUREPOWER_CHANGED, SimpleEventType::EGG_MADE,
-                            SimpleEventType::TAP_BUBBLE, SimpleEventType::OBJECT_BUBBLED}) {
+    for (const SimpleEventType type : MergeableChanges) {
         EventManager::AddSimpleEventListner(type, this, &UICreatureInfoButton::MarkForCheck);
     }
     RefreshVisibility();
@@ -159,8 +160,7 @@ void UICreatureInfoButton::Init() {
 }
 
 void UICreatureInfoButton::Release() {
-    for (const auto type : {SimpleEventType::CREATUREPOWER_CHANGED, SimpleEventType::EGG_MADE,
-                            SimpleEventType::TAP_BUBBLE, SimpleEventType::OBJECT_BUBBLED}) {
+    for (const SimpleEventType type : MergeableChanges) {
         EventManager::RemoveSimpleEventListener(type, this, &UICreatureInfoButton::MarkForCheck);
     }
     EventManager::RemoveSimpleEventListener(SimpleEventType::AREA_UNLOCKED, this,
@@ -300,8 +300,7 @@ void UIVipButton::Init() {
         _btnSelf->OnClick.Add(this, &UIVipButton::OnClick);
         _isBound = true;
     }
-    for (const auto type : {SimpleEventType::SUBSCRIPTION_REWARD_READY, SimpleEventType::SUBSCRIPTION_REWARD_CHANGED,
-                            SimpleEventType::MAIN_SHOP_CLOSED}) {
+    for (const SimpleEventType type : DailyRewardChanges) {
         EventManager::AddSimpleEventListner(type, this, &UIVipButton::Refresh);
     }
     auto& subscriptions = SubscriptionProductManager::Instance();
@@ -316,8 +315,7 @@ void UIVipButton::Init() {
 }
 
 void UIVipButton::Release() {
-    for (const auto type : {SimpleEventType::SUBSCRIPTION_REWARD_READY, SimpleEventType::SUBSCRIPTION_REWARD_CHANGED,
-                            SimpleEventType::MAIN_SHOP_CLOSED}) {
+    for (const SimpleEventType type : DailyRewardChanges) {
         EventManager::RemoveSimpleEventListener(type, this, &UIVipButton::Refresh);
     }
     SubscriptionProductManager::Instance().NotificationLoaded.RemoveAll(this);

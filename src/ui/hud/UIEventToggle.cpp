@@ -196,11 +196,11 @@ void UIEventToggle::ShowSpeechBubble(int stringKey, float autohideDuration) {
     if (_speechBubbleText) _speechBubbleText->SetText(Utils::GetLocalString(stringKey));
     _speechBubble->SetActive(true);
     _bubbleAutoHide.Kill();
-    if (autohideDuration > 0)
-        _bubbleAutoHide = Tweens::Pause(this, autohideDuration).OnComplete({this, [this] {
-                                                                                if (_speechBubble)
-                                                                                    _speechBubble->SetActive(false);
-                                                                            }});
+    if (autohideDuration <= 0) return;
+    const auto hide = [this] {
+        if (_speechBubble) _speechBubble->SetActive(false);
+    };
+    _bubbleAutoHide = Tweens::Pause(this, autohideDuration).OnComplete({this, hide});
 }
 
 void UIEventToggle::HideSpeechBubble() {

@@ -58,13 +58,16 @@ void UIQuestButton::Bind() {
     _eventPrefPanelOff = Require("eventPrefPanel_OFF");
 }
 
+bool UIQuestButton::IsReachable(const CampObjectBase& statue) {
+    const CampCell* cell = statue.Campcell();
+    return cell && !cell->Isclosed() && !statue.IsRequiredHeal();
+}
+
 std::vector<Handle<CampObjectBase>> UIQuestButton::GetQuestBehaviourList() const {
     std::vector<Handle<CampObjectBase>> list;
     if (!CampEngine::IsConstructed()) return list;
     for (const Handle<CampObjectBase>& statue : CampEngine::Mod_QuestMgr().GetQuestBehaviourObjectList()) {
-        if (!statue) continue;
-        const CampCell* cell = statue->Campcell();
-        if (cell && !cell->Isclosed() && !statue->IsRequiredHeal()) list.push_back(statue);
+        if (statue && IsReachable(*statue)) list.push_back(statue);
     }
     return list;
 }
@@ -174,8 +177,9 @@ void UIQuestButton::OnCampChanged(const CampChangeEvent& event) {
     assets.SetEventPref(_eventPrefItemOff, _eventPrefPanelOff, eEventPrefType::QuestBtn);
     SRLog::Assert(static_cast<bool>(_eventPrefItemOff), "UIQuestButton: no event art for the inactive face");
     if (_eventPrefItemOff) {
-        if (const auto image = _eventPrefItemOff->GetComponentInChildren<Image>(Search::All))
+        if (const auto image = _eventPrefItemOff->GetComponentInChildren<Image>(Search::All)) {
             image->SetColor(GreyedOut);
+        }
     }
 }
 

@@ -22,6 +22,8 @@ public:
     void Release();
     void SetButtonState();
 
+    /// A statue whose place on the board can be reached: open land, healed.
+    static bool IsReachable(const CampObjectBase& statue);
     /// The reachable statues, in the quest module's order.
     std::vector<Handle<CampObjectBase>> GetQuestBehaviourList() const;
     /// Complete ones first, then the one that progressed last, then by progress.

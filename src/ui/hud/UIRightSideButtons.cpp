@@ -1,5 +1,7 @@
 #include "ui/hud/UIRightSideButtons.h"
 
+#include <utility>
+
 #include "analytics/AppEventManager.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -101,26 +103,22 @@ void UIRightSideButtons::OnMissionCleared() {
 // The live event's buttons.
 
 void UIRightSideButtons::InitEventState() {
-    if (Global::DataMgr().MissionLevel() <= EVENT_MIN_LEVEL) {
-        SetActive(_btnJoinEvent, false);
-        SetActive(_oneTimeOffer, false);
-        return;
-    }
     auto& data = Global::DataMgr();
+    if (data.MissionLevel() <= EVENT_MIN_LEVEL) return DisableEventButtons();
     if (data.AbleEvent()) return EnableEventButtons();
+
+    // The first of these flags that the status carries decides; with none, the buttons stay as they are.
+    using Answer = void (UIRightSideButtons::*)();
+    constexpr std::pair<eEventCheckStatus, Answer> Answers[] = {
+        {eEventCheckStatus::FAIL_NETWORK, &UIRightSideButtons::DisableEventButtons},
+        {eEventCheckStatus::PLAYABLE, &UIRightSideButtons::EnableEventButtons},
+        {eEventCheckStatus::BEGIN_IN, &UIRightSideButtons::ShowJoinButtonOnly},
+        {eEventCheckStatus::EVENT_END, &UIRightSideButtons::DisableEventButtons},
+        {eEventCheckStatus::FAIL_CRERUTE_POWER, &UIRightSideButtons::EnableEventButtons},
+    };
     const eEventCheckStatus status = data.GetEventPeriodStatus();
-    if (Has(status, eEventCheckStatus::FAIL_NETWORK)) {
-        SetActive(_btnJoinEvent, false);
-        SetActive(_oneTimeOffer, false);
-    } else if (Has(status, eEventCheckStatus::PLAYABLE)) {
-        EnableEventButtons();
-    } else if (Has(status, eEventCheckStatus::BEGIN_IN)) {
-        SetActive(_btnJoinEvent, true);
-        SetActive(_oneTimeOffer, false);
-    } else if (Has(status, eEventCheckStatus::EVENT_END)) {
-        DisableEventButtons();
-    } else if (Has(status, eEventCheckStatus::FAIL_CRERUTE_POWER)) {
-        EnableEventButtons();
+    for (const auto& [flag, answer] : Answers) {
+        if (Has(status, flag)) return (this->*answer)();
     }
 }
 
@@ -128,6 +126,11 @@ void UIRightSideButtons::EnableEventButtons() {
     SetActive(_btnJoinEvent, true);
     // TODO(events/eventcamp): the join button's `CheckInit`, once the button is built.
     Refresh();
+}
+
+void UIRightSideButtons::ShowJoinButtonOnly() {
+    SetActive(_btnJoinEvent, true);
+    SetActive(_oneTimeOffer, false);
 }
 
 void UIRightSideButtons::DisableEventButtons() {

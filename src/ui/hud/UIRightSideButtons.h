@@ -32,6 +32,8 @@ private:
     void InitEventState();
     void EnableEventButtons();
     void DisableEventButtons();
+    /// Before the event starts: the way to join shows, the offer not yet.
+    void ShowJoinButtonOnly();
     void InitEventToggle();
     void InitLumoraCollectionButton();
     void OnLumoraCollectionPanel();

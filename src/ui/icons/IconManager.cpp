@@ -45,11 +45,6 @@ public:
     std::optional<Vec2> box;
 };
 
-bool KeepsLockScale(eConsumeType type) {
-    return type == eConsumeType::LOCKED_CHEST || type == eConsumeType::FIREFLYMAGICBOX ||
-           type == eConsumeType::EVENT_LOCKED_CHEST;
-}
-
 void Deactivate(const SceneObject& figure, std::string_view path) {
     if (const auto part = figure.Find(path)) part->SetActive(false);
 }
@@ -190,6 +185,11 @@ std::optional<Sprite> IconManager::Render(SceneObject& figure, const std::string
     return picture;
 }
 
+bool IconManager::KeepsLockScale(eConsumeType type) {
+    return type == eConsumeType::LOCKED_CHEST || type == eConsumeType::FIREFLYMAGICBOX ||
+           type == eConsumeType::EVENT_LOCKED_CHEST;
+}
+
 Handle<SceneObject> IconManager::DressObjectFigure(const ObjectSpec& spec, bool isLock,
                                                    const VariantAction& variantAction) {
     const auto skin =
@@ -205,10 +205,7 @@ Handle<SceneObject> IconManager::DressObjectFigure(const ObjectSpec& spec, bool 
 
 IconManager::Measure IconManager::TryGetOptimizedSize(const SceneObject& figure) {
     StopParticles(figure);
-    if (const auto frame = figure.Find("IconFrame")) {
-        return {IconFrameUnits * frame->LocalScale(), Vec2(frame->Position())};
-    }
-    return TryGetOptimizedSize2(figure);
+    return ObjectUIManager::TryGetObjectOptimizedSize(figure);
 }
 
 IconManager::Measure ObjectUIManager::TryGetObjectOptimizedSize(const SceneObject& figure) {
@@ -219,15 +216,15 @@ IconManager::Measure ObjectUIManager::TryGetObjectOptimizedSize(const SceneObjec
 }
 
 IconManager::Measure IconManager::TryGetOptimizedSize2(const SceneObject& figure) {
-    const auto renderers = figure.GetComponentsInChildren<SpriteRenderer>();
-    if (renderers.empty()) return {};
-    Rect box = *renderers.front()->Bounds();
-    for (const auto& renderer : renderers) {
-        const Rect rect = *renderer->Bounds();
-        box = box.Including(rect.min).Including(rect.max);
+    std::optional<Rect> box;
+    for (const auto& renderer : figure.GetComponentsInChildren<SpriteRenderer>()) {
+        const std::optional<Rect> rect = renderer->Bounds();
+        if (!rect) continue;
+        box = box ? box->Including(rect->min).Including(rect->max) : *rect;
     }
+    if (!box) return {};
     // From the figure's origin, where the picture is taken around.
-    Measure measure{box.Size(), box.Centre() - Vec2(figure.Position())};
+    Measure measure{box->Size(), box->Centre() - Vec2(figure.Position())};
     StopParticles(figure);
     return measure;
 }

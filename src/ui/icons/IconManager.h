@@ -12,6 +12,7 @@
 #include "engine/drawing/Sprite.h"
 
 class Image;
+enum class eConsumeType;
 struct CreatureSpec;
 struct ObjectSpec;
 
@@ -46,6 +47,8 @@ public:
     /// Fits the picture into the box that the element had when it first took one, or into the desired size.
     static void SetSpriteIntoImage(Image& target, const Sprite& picture, int desiredx, int desiredy);
 
+    /// Chests that are opened with a key keep the lock on their figure.
+    static bool KeepsLockScale(eConsumeType type);
     /// A figure without its collider, dressed as the interface shows it; empty without a skin.
     static Handle<SceneObject> DressObjectFigure(const ObjectSpec& spec, bool isLock,
                                                  const VariantAction& variantAction);

@@ -31,12 +31,6 @@ constexpr Color Opaque{1, 1, 1, 1};
 /// Each display's scene stands this far from the last, so that no camera sees another display's skin.
 constexpr float ContainerSpacing = 4096;
 
-/// Chests that are opened with a key show their lock.
-bool ShowsLock(eConsumeType type) {
-    return type == eConsumeType::LOCKED_CHEST || type == eConsumeType::FIREFLYMAGICBOX ||
-           type == eConsumeType::EVENT_LOCKED_CHEST;
-}
-
 }  // namespace
 
 void UIObjectSkinDisplay::Bind() {
@@ -96,7 +90,7 @@ Handle<SceneObject> UIObjectSkinDisplay::TryGetObjectSkin(int targetid,
         return nullptr;
     }
     SceneObject& figure = skin->Object();
-    if (!ShowsLock(spec->ConsumeType)) {
+    if (!IconManager::KeepsLockScale(spec->ConsumeType)) {
         if (const auto lock = figure.Find("Lock_scale")) lock->SetActive(false);
     }
     if (variantAction) variantAction(figure);

@@ -25,12 +25,12 @@ constexpr int BalloonReward = 1203101;
 constexpr char BalloonPlace[] = "Daily Store";
 constexpr char ChangeQuestPlace[] = "Change Quest";
 
-void CountRewardedVideo() {
+}  // namespace
+
+void NoteRewardedVideoWatched() {
     PlayerPrefsManager::SetInt(PlayerPrefsManager::IS_SHOW_REWARD_AD, 1);
     AppEventUtil::AddShowRewardAdCount();
 }
-
-}  // namespace
 
 // The balloon.
 
@@ -66,7 +66,7 @@ void PopupAdsBalloon::OnButtonShowAds() {
 }
 
 void PopupAdsBalloon::OnComplateRewarded() {
-    CountRewardedVideo();
+    NoteRewardedVideoWatched();
     CampEngine::TryMakeBubbledObjectReward(BalloonReward, eRewardPostion::CAMERA_CENTER);
     _callback(_obj);
     AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::ADS_DIAMOND_BALLOON);
@@ -115,7 +115,7 @@ void PopupChangeQuest::OnButtonChangeQuest() {
 }
 
 void PopupChangeQuest::OnComplateRewarded() {
-    CountRewardedVideo();
+    NoteRewardedVideoWatched();
     if (_currentQuestBehaviour) {
         _currentQuestBehaviour->ResetQuestInfo();
     } else {

@@ -9,6 +9,9 @@
 class FloatingObj;
 class QuestBehaviour;
 
+/// Notes that the player watched a rewarded video to its end, for the reports that count them.
+void NoteRewardedVideoWatched();
+
 /// Offers a diamond for watching a video, for the balloon that the player tapped. The balloon stands still while the
 /// offer is open, and drifts on unless the video is watched to its end.
 class PopupAdsBalloon : public AbstractPopup {

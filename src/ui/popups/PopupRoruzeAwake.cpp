@@ -1,7 +1,6 @@
 #include "ui/popups/PopupRoruzeAwake.h"
 
 #include "analytics/AppEventManager.h"
-#include "analytics/AppEventUtil.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/Log.h"
 #include "board/creatures/CreatureHouse.h"
@@ -11,7 +10,6 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "core/Global.h"
-#include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
@@ -111,8 +109,7 @@ void PopupRoruzeAwake::OnClickAD() {
 }
 
 void PopupRoruzeAwake::OnAdComplete() {
-    PlayerPrefsManager::SetInt("is_show_reward_ad", 1);
-    AppEventUtil::AddShowRewardAdCount();
+    NoteRewardedVideoWatched();
     AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::WAKE_UP_CREATURE);
     CampEngine::Mod_CreatureMgr().AwakeByWatchAd(_awakeRoruzeUID);
 }

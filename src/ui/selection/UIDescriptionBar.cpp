@@ -9,7 +9,6 @@
 #include "board/objects/behaviours/QuestBehaviour.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
-#include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Classification.h"
 #include "core/utils/DisplayTexts.h"
@@ -31,6 +30,8 @@ REGISTER_COMPONENT(UIDescriptionBar);
 
 namespace {
 
+constexpr auto DescriptionHide = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED;
+constexpr auto DescriptionShow = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED;
 constexpr int DefaultHintString = 510020;
 constexpr int StaminaString = 500058;
 constexpr int UnlimitedString = 510240;
@@ -91,10 +92,7 @@ void UIDescriptionBar::Init() {
     if (!std::exchange(_isInited, true)) {
         _btnShowAndHide->OnClick.Add(this, &UIDescriptionBar::OnClickShowAndHide);
         _btnShowChagneQuest->OnClick.Add(this, &UIDescriptionBar::OnClickChangeQuest);
-        EventManager::AddSimpleEventListner(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED, this,
-                                            &UIDescriptionBar::OnHideRequested);
-        EventManager::AddSimpleEventListner(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED, this,
-                                            &UIDescriptionBar::OnShowRequested);
+        ListenForHideRequests(DescriptionHide, DescriptionShow);
     }
     _moduleFunctionButtons->Init();
     InitChangeQuest();
@@ -105,10 +103,7 @@ void UIDescriptionBar::Release() {
     if (!std::exchange(_isInited, false)) return;
     _btnShowAndHide->OnClick.Remove(this, &UIDescriptionBar::OnClickShowAndHide);
     _btnShowChagneQuest->OnClick.Remove(this, &UIDescriptionBar::OnClickChangeQuest);
-    EventManager::RemoveSimpleEventListener(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED, this,
-                                            &UIDescriptionBar::OnHideRequested);
-    EventManager::RemoveSimpleEventListener(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED, this,
-                                            &UIDescriptionBar::OnShowRequested);
+    StopListeningForHideRequests(DescriptionHide, DescriptionShow);
 }
 
 void UIDescriptionBar::OnDestroy() {
@@ -314,29 +309,12 @@ void UIDescriptionBar::OnClickShowAndHide() {
     FadeGroup& panel = *_canvasGroupNormalPanelOnly;
     panel.SetInteractable(_bShowingBar);
     if (_bShowingBar) panel.Object().SetActive(true);
-    Tweens::Fade(panel, _bShowingBar ? 1.f : 0.f, FadeSeconds).OnComplete({this, [this] {
-                                                                               if (!_bShowingBar)
-                                                                                   _canvasGroupNormalPanelOnly->Object()
-                                                                                       .SetActive(false);
-                                                                           }});
+    const auto hideWhenShut = [this] {
+        if (!_bShowingBar) _canvasGroupNormalPanelOnly->Object().SetActive(false);
+    };
+    Tweens::Fade(panel, _bShowingBar ? 1.f : 0.f, FadeSeconds).OnComplete({this, hideWhenShut});
     const Vec2 scale = _rectShowAndHide->LocalScale();
     _rectShowAndHide->SetLocalScale(Vec2(-scale.x, scale.y));
-}
-
-// Hide requests: visible exactly while none is open.
-
-void UIDescriptionBar::SetShowUIs() {
-    Object().SetActive(_intHideRequestedCount == 0);
-}
-
-void UIDescriptionBar::OnHideRequested() {
-    ++_intHideRequestedCount;
-    SetShowUIs();
-}
-
-void UIDescriptionBar::OnShowRequested() {
-    --_intHideRequestedCount;
-    SetShowUIs();
 }
 
 // The daily quest changes.

@@ -4,6 +4,7 @@
 
 #include "board/objects/ObjectEvent.h"
 #include "engine/scene/Component.h"
+#include "ui/hud/UIHudGroup.h"
 
 class Button;
 class CampObjectBase;
@@ -68,8 +69,9 @@ private:
 
 /// The strip at the bottom of the lobby that tells what is selected on the board and offers the actions on it. Its
 /// normal face has a main and a sub line and the row of buttons; its quest face shows the quest of a selected statue,
-/// with a button that replaces the quest after a video, twice a day at most.
-class UIDescriptionBar : public Component {
+/// with a button that replaces the quest after a video, twice a day at most. Like the HUD's groups, it hides while
+/// any feature asks it to.
+class UIDescriptionBar : public UIHudGroup {
 public:
     static constexpr int CHANGE_QUEST_MAX = 2;
     static constexpr const char* TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
@@ -84,7 +86,6 @@ public:
     void ShowObjectInfo(const ObjectSpec& spec);
     void CancelSelect();
     void CancelQuestInfo();
-    void SetShowUIs();
     void SetShow(E_DESCTYPE type);
 
     E_DESCTYPE CurrentType() const { return _currentType; }
@@ -111,8 +112,6 @@ private:
     void OnClickShowAndHide();
     void OnClickChangeQuest();
     void OnQuestChanged();
-    void OnHideRequested();
-    void OnShowRequested();
 
     Handle<Widget> _rootTransform;
     Handle<Button> _btnShowAndHide;
@@ -139,7 +138,6 @@ private:
     Handle<CampObjectBase> _currentObject;
     Handle<CampObjectBase> _currentQuest;
     Handle<QuestBehaviour> _currentQuestBehaviour;
-    int _intHideRequestedCount = 0;
     int _adsChangeQuestCount = CHANGE_QUEST_MAX;
     std::string _adsChangeQuestTime;
     bool _isInited = false;

@@ -135,8 +135,9 @@ private:
         const Handle<Camera> camera = Camera::Main();
         std::vector<Resting> resting;
         for (const Listed& listed : _listed) {
-            if (listed.widget->Rest(camera))
+            if (listed.widget->Rest(camera)) {
                 resting.push_back({Vec2(listed.widget->Object().Position()), listed.serial, listed.widget});
+            }
         }
         if (resting.empty()) return;
         std::ranges::sort(resting, [](const Resting& a, const Resting& b) {

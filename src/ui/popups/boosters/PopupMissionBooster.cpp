@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/AppEventUtil.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/Log.h"
 #include "base/time/TimeSpan.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "core/Global.h"
-#include "core/PlayerPrefsManager.h"
 #include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
@@ -135,8 +133,7 @@ void PopupMissionBooster::OnButtonAdsMissionBooster() {
 }
 
 void PopupMissionBooster::OnAdComplete() {
-    PlayerPrefsManager::SetInt("is_show_reward_ad", 1);
-    AppEventUtil::AddShowRewardAdCount();
+    NoteRewardedVideoWatched();
     // The island may have risen while the video played: a summon now would wipe it and all that stands on it.
     if (!CampEngine::IsInitMission()) _adsCallback();
     AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::SUMMON_FORGOTTEN_ISLAND);

@@ -213,17 +213,18 @@ void Popup_NoticeDownload::OnProgress(float progress) {
 }
 
 void Popup_NoticeDownload::OnDataUpdateStart(std::int64_t size) {
-    _downloadSize = size;
-    _downloadSizeStr = AddressableManager::DownloadSizeToString(size);
-    OnProgress(0);
-    SetDescription(1);
+    BeginStep(1, size);
 }
 
 void Popup_NoticeDownload::OnResourceUpdateStart(std::int64_t size) {
+    BeginStep(2, size);
+}
+
+void Popup_NoticeDownload::BeginStep(int step, std::int64_t size) {
     _downloadSize = size;
     _downloadSizeStr = AddressableManager::DownloadSizeToString(size);
     OnProgress(0);
-    SetDescription(2);
+    SetDescription(step);
 }
 
 void Popup_NoticeDownload::OnComplete() {

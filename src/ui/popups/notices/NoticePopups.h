@@ -102,6 +102,8 @@ public:
 private:
     void Bind() override;
     void SetDescription(int step);
+    /// A step that downloads `size` bytes.
+    void BeginStep(int step, std::int64_t size);
 
     Handle<Slider> _gauge;
     Handle<Label> _txt_description;
