@@ -73,7 +73,7 @@ bool IsNamed(const std::string& sound) {
     return !sound.empty() && sound != "0";
 }
 
-float LengthOr80(int seconds) {
+float LengthOrDefault(int seconds) {
     return seconds == 0 ? DefaultEventLength : static_cast<float>(seconds);
 }
 
@@ -84,7 +84,7 @@ Playlist ChoosePlaylist() {
         case eCampType::EVENT: {
             const auto setting = specs.GetEventSetting();
             if (!setting) return {SideCampBGM, UsualLength, UsualGap};
-            const float length = LengthOr80(setting->EventBGMLength());
+            const float length = LengthOrDefault(setting->EventBGMLength());
             const auto event = Global::DataMgr().CurUserEventData();
             if (event && event->IsFeverTime()) return {FeverBGM, length, 0};
             if (IsNamed(setting->EventBGM())) return {setting->EventBGM(), length, 0};
@@ -93,7 +93,7 @@ Playlist ChoosePlaylist() {
         case eCampType::SUB_CREATURE: {
             const auto spec = specs.CreatureCampSpec();
             if (!spec) return {SideCampBGM, UsualLength, UsualGap};
-            const float length = LengthOr80(spec->BGMLength());
+            const float length = LengthOrDefault(spec->BGMLength());
             if (IsNamed(spec->BGM())) return {spec->BGM(), length, 0};
             return {SideCampBGM, length, 0};
         }
@@ -177,8 +177,7 @@ void Lobby::Show() {
     const auto player = Global::DataMgr().CurUserData();
     SetMagnetUI(!player || player->Missionlevel > MagnetMaxHiddenLevel);
     // The first merge of a new player opens the navigation lock; until then the lock is out of reach.
-    const auto user = Global::DataMgr().CurUserData();
-    if (user && user->Missionlevel == 1 &&
+    if (player && player->Missionlevel == 1 &&
         !CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIALMISSION1)) {
         if (_navigateLockButtons) _navigateLockButtons->SetActive(false);
         EventManager::AddEventListener(this, &Lobby::OnFirstMerge);
@@ -257,8 +256,8 @@ void Lobby::SendDailyPlayerStatus() {
         const DateTime last = DateTime::FromUnixSeconds(user->LastPlayerStatus);
         const DateTime now = DateTime::FromUnixSeconds(data.ServeUtcTime());
         if (last.Year() != now.Year() || last.Month() != now.Month() || last.Day() != now.Day()) {
-            const bool eligible = user->Missionlevel > 13 && CampEngine::Mod_CreatureMgr().Totalpower() > 29;
-            events.DailyPlayerStatusAppEvent(eligible, user->Diamond, user->Coin, user->Pearl);
+            // Eligible for events: the same bar as the reward on iOS.
+            events.DailyPlayerStatusAppEvent(IsIOSRewardAbled(), user->Diamond, user->Coin, user->Pearl);
             user->SetLastPlayerStatus(data.ServeUtcTime());
         }
     }

@@ -134,7 +134,7 @@ void Lobby::OpenEventAnnouncement() {
 void Lobby::OpenEventProgress() {
     DataManager& data = Global::DataMgr();
     const auto event = data.CurUserEventData();
-    const bool isOpen = Global::DataMgr().MissionLevel() > UIRightSideButtons::EVENT_MIN_LEVEL && data.AbleEvent();
+    const bool isOpen = data.MissionLevel() > UIRightSideButtons::EVENT_MIN_LEVEL && data.AbleEvent();
     if (!isOpen || (event && event->IsAllReward())) return CheckOnAirPopup();
 
     EventCampManager& events = Global::EventCampMgr();
