@@ -114,6 +114,9 @@ void RunStep(std::string_view breadcrumb, Step step) {
 
 }  // namespace
 
+Lobby::Lobby() = default;
+Lobby::~Lobby() = default;
+
 void Lobby::CorvantaAwake() {
     SceneBase::CorvantaAwake();
     Breadcrumb("Lobby Awaked");
