@@ -64,7 +64,7 @@ void AccessToken::LogIn() {
         _authRetryHandler->OnSuccess();
         SendHeldPackets();
     };
-    NetworkManager::Instance().Auth({this, onSuccess}, {&*_authRetryHandler, &AuthRetryHandler::HandleError});
+    NetworkManager::Instance().Auth({this, onSuccess}, {&_authRetryHandler.value(), &AuthRetryHandler::HandleError});
 }
 
 void AccessToken::SendHeldPackets() {
