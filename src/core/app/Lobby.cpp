@@ -11,6 +11,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
 #include "core/app/background/LobbyBGController.h"
+#include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/resources/E_Resource.h"
@@ -48,12 +49,12 @@ REGISTER_COMPONENT(Lobby);
 
 namespace {
 
-constexpr char MainCampBGM[] = "tovo_bgm_camp_01";
-constexpr char SideCampBGM[] = "tovo_bgm_camp_03";
-constexpr char FeverBGM[] = "tovo_bgm_fever";
+constexpr const auto& MainCampBGM = GameConst::BGM_tovo_bgm_camp_01;
+constexpr const auto& SideCampBGM = GameConst::BGM_tovo_bgm_camp_03;
+constexpr const auto& FeverBGM = GameConst::BGM_tovo_bgm_fever;
 constexpr char GachaBGM[] = "tovo_sfx_gachabgm";
-constexpr char DayAmbience[] = "tovo_ambi_day";
-constexpr char WindAmbience[] = "tovo_ambi_weather_windy";
+constexpr const auto& DayAmbience = GameConst::AMBI_tovo_ambi_day;
+constexpr const auto& WindAmbience = GameConst::AMBI_tovo_ambi_weather_windy;
 /// The magnet is taught in mission 5; until then it stays out of sight.
 constexpr int MagnetMaxHiddenLevel = 4;
 
