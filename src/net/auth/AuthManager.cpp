@@ -16,8 +16,9 @@ void AuthManager::Initialize(Callback<> onComplete, Callback<> onFail) {
     _onInitComplete = std::move(onComplete);
     _onInitFail = std::move(onFail);
     _curQXID = PlayerPrefsManager::GetInt(GameConst::KEY_QX_UID);
-    _authRetryHandler.emplace(Callback<>(this, &AuthManager::LogIn),
-                              Callback<ServerError>(this, [this](ServerError) { Finish(_onInitFail); }), false);
+    _authRetryHandler = std::make_unique<AuthRetryHandler>(
+        Callback<>(this, &AuthManager::LogIn),
+        Callback<ServerError>(this, [this](ServerError) { Finish(_onInitFail); }), false);
 
     if (NetworkManager::Instance().IsNetworkOn()) return LogIn();
     SetQXID(0);
@@ -31,7 +32,7 @@ void AuthManager::LogIn() {
         _authRetryHandler->OnSuccess();
         Finish(_onInitComplete);
     };
-    NetworkManager::Instance().Auth({this, onSuccess}, {&_authRetryHandler.value(), &AuthRetryHandler::HandleError});
+    NetworkManager::Instance().Auth({this, onSuccess}, {_authRetryHandler.get(), &AuthRetryHandler::HandleError});
 }
 
 void AuthManager::Finish(Callback<>& outcome) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "core/Singleton.h"
 #include "net/auth/AuthRetryHandler.h"
@@ -20,5 +20,5 @@ private:
     Callback<> _onInitComplete;
     Callback<> _onInitFail;
     int _curQXID = 0;
-    std::optional<AuthRetryHandler> _authRetryHandler;
+    std::unique_ptr<AuthRetryHandler> _authRetryHandler;
 };
