@@ -24,7 +24,7 @@ std::optional<ServerError> RefusalIn(const Json& answer, PacketKind kind);
 template <typename Response, typename Request, typename Apply>
 NetworkManager::Packet MakePacket(PacketKind kind, const Request& request, Callback<> onSuccess,
                                   Callback<ServerError> onFail, Apply apply) {
-    const auto receive = [kind, apply](const Json& answer) -> std::optional<ServerError> {
+    const auto receive = [kind, apply = std::move(apply)](const Json& answer) -> std::optional<ServerError> {
         const std::optional<Response> response = TryGetPacket<Response>(answer);
         if (!response) return ServerError::MALFORMED_RESPONSE;
         if (const auto refusal = RefusalIn(answer, kind)) return refusal;

@@ -26,7 +26,7 @@ Path FolderOf(const Path& path) {
 void RemoveQuietly(const Path& path) {
     try {
         Current().Remove(path);
-    } catch (const FileError&) {
+    } catch (const FileError&) {  // NOLINT(bugprone-empty-catch): nothing to do, as below
         // The error that led here is the one to report, and the next write replaces the leftover.
     }
 }
@@ -132,7 +132,7 @@ SharedFolderSync::SharedFolderSync() {
 SharedFolderSync::~SharedFolderSync() {
     try {
         Finish();
-    } catch (const FileError&) {
+    } catch (const FileError&) {  // NOLINT(bugprone-empty-catch): a destructor must not throw, and see below
         // Reported by the failure that skipped `Finish`, or by `Finish` itself.
     }
     SharedSync = nullptr;

@@ -41,7 +41,7 @@ void Add(const Archive& archive, const Entry& entry) {
     Source content = SourceOver(entry.bytes);
     const zip_int64_t index = zip_file_add(archive.get(), entry.name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
     Require(index >= 0, archive);
-    content.release();
+    content.release();  // NOLINT(bugprone-unused-return-value): the archive owns the source now
     Require(zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, HighestLevel) == 0, archive);
     Require(zip_file_set_dostime(archive.get(), index, 0, FixedDate, 0) == 0, archive);
 }
@@ -68,10 +68,11 @@ Bytes Pack(std::span<const Entry> entries) {
     Require(archive != nullptr, archive);
     for (const Entry& entry : entries) Add(archive, entry);
     Require(zip_close(archive.get()) == 0, archive);
-    archive.release();
+    archive.release();  // NOLINT(bugprone-unused-return-value): closing it has freed it
 
     Require(zip_source_open(output.get()) == 0, archive);
-    return ReadAll(output.get(), zip_source_read, SIZE_MAX).value();
+    if (auto packed = ReadAll(output.get(), zip_source_read, SIZE_MAX)) return *std::move(packed);
+    throw std::runtime_error("Cannot pack the archive: it cannot be read back");
 }
 
 std::optional<std::vector<Entry>> Unpack(ByteView bytes, std::size_t limit) {

@@ -167,7 +167,7 @@ std::string DateTime::ToString(std::string_view pattern) const {
 }
 
 std::string DateTime::ToIso(std::optional<TimeSpan> zoneOffset) const {
-    const std::string text = ToString("yyyy-MM-ddTHH:mm:ss.fffffff");
+    std::string text = ToString("yyyy-MM-ddTHH:mm:ss.fffffff");
     if (!zoneOffset) return text;
     if (*zoneOffset == TimeSpan::Zero()) return text + "Z";
     const char sign = *zoneOffset < TimeSpan::Zero() ? '-' : '+';

@@ -11,6 +11,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
 #include "core/app/background/LobbyBGController.h"
+#include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/resources/E_Resource.h"
@@ -48,12 +49,12 @@ REGISTER_COMPONENT(Lobby);
 
 namespace {
 
-constexpr char MainCampBGM[] = "tovo_bgm_camp_01";
-constexpr char SideCampBGM[] = "tovo_bgm_camp_03";
-constexpr char FeverBGM[] = "tovo_bgm_fever";
+constexpr const auto& MainCampBGM = GameConst::BGM_tovo_bgm_camp_01;
+constexpr const auto& SideCampBGM = GameConst::BGM_tovo_bgm_camp_03;
+constexpr const auto& FeverBGM = GameConst::BGM_tovo_bgm_fever;
 constexpr char GachaBGM[] = "tovo_sfx_gachabgm";
-constexpr char DayAmbience[] = "tovo_ambi_day";
-constexpr char WindAmbience[] = "tovo_ambi_weather_windy";
+constexpr const auto& DayAmbience = GameConst::AMBI_tovo_ambi_day;
+constexpr const auto& WindAmbience = GameConst::AMBI_tovo_ambi_weather_windy;
 /// The magnet is taught in mission 5; until then it stays out of sight.
 constexpr int MagnetMaxHiddenLevel = 4;
 
@@ -73,7 +74,7 @@ bool IsNamed(const std::string& sound) {
     return !sound.empty() && sound != "0";
 }
 
-float LengthOr80(int seconds) {
+float LengthOrDefault(int seconds) {
     return seconds == 0 ? DefaultEventLength : static_cast<float>(seconds);
 }
 
@@ -84,7 +85,7 @@ Playlist ChoosePlaylist() {
         case eCampType::EVENT: {
             const auto setting = specs.GetEventSetting();
             if (!setting) return {SideCampBGM, UsualLength, UsualGap};
-            const float length = LengthOr80(setting->EventBGMLength());
+            const float length = LengthOrDefault(setting->EventBGMLength());
             const auto event = Global::DataMgr().CurUserEventData();
             if (event && event->IsFeverTime()) return {FeverBGM, length, 0};
             if (IsNamed(setting->EventBGM())) return {setting->EventBGM(), length, 0};
@@ -93,7 +94,7 @@ Playlist ChoosePlaylist() {
         case eCampType::SUB_CREATURE: {
             const auto spec = specs.CreatureCampSpec();
             if (!spec) return {SideCampBGM, UsualLength, UsualGap};
-            const float length = LengthOr80(spec->BGMLength());
+            const float length = LengthOrDefault(spec->BGMLength());
             if (IsNamed(spec->BGM())) return {spec->BGM(), length, 0};
             return {SideCampBGM, length, 0};
         }
@@ -113,6 +114,9 @@ void RunStep(std::string_view breadcrumb, Step step) {
 }
 
 }  // namespace
+
+Lobby::Lobby() = default;
+Lobby::~Lobby() = default;
 
 void Lobby::CorvantaAwake() {
     SceneBase::CorvantaAwake();
@@ -177,8 +181,7 @@ void Lobby::Show() {
     const auto player = Global::DataMgr().CurUserData();
     SetMagnetUI(!player || player->Missionlevel > MagnetMaxHiddenLevel);
     // The first merge of a new player opens the navigation lock; until then the lock is out of reach.
-    const auto user = Global::DataMgr().CurUserData();
-    if (user && user->Missionlevel == 1 &&
+    if (player && player->Missionlevel == 1 &&
         !CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIALMISSION1)) {
         if (_navigateLockButtons) _navigateLockButtons->SetActive(false);
         EventManager::AddEventListener(this, &Lobby::OnFirstMerge);
@@ -257,8 +260,8 @@ void Lobby::SendDailyPlayerStatus() {
         const DateTime last = DateTime::FromUnixSeconds(user->LastPlayerStatus);
         const DateTime now = DateTime::FromUnixSeconds(data.ServeUtcTime());
         if (last.Year() != now.Year() || last.Month() != now.Month() || last.Day() != now.Day()) {
-            const bool eligible = user->Missionlevel > 13 && CampEngine::Mod_CreatureMgr().Totalpower() > 29;
-            events.DailyPlayerStatusAppEvent(eligible, user->Diamond, user->Coin, user->Pearl);
+            // Eligible for events: the same bar as the reward on iOS.
+            events.DailyPlayerStatusAppEvent(IsIOSRewardAbled(), user->Diamond, user->Coin, user->Pearl);
             user->SetLastPlayerStatus(data.ServeUtcTime());
         }
     }

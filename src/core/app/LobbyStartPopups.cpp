@@ -1,6 +1,4 @@
 // The popups that greet each session in the lobby, and the new login after the network comes back.
-#include <chrono>
-
 #include <fmt/format.h>
 
 #include "base/time/DateTime.h"
@@ -41,9 +39,6 @@ PopupManager& Popups() {
 }
 
 }  // namespace
-
-Lobby::Lobby() = default;
-Lobby::~Lobby() = default;
 
 void Lobby::CheckAndOpenSessionStartPopups() {
     if (Global::DataMgr().IsSaveSuspended()) {
@@ -134,7 +129,7 @@ void Lobby::OpenEventAnnouncement() {
 void Lobby::OpenEventProgress() {
     DataManager& data = Global::DataMgr();
     const auto event = data.CurUserEventData();
-    const bool isOpen = Global::DataMgr().MissionLevel() > UIRightSideButtons::EVENT_MIN_LEVEL && data.AbleEvent();
+    const bool isOpen = data.MissionLevel() > UIRightSideButtons::EVENT_MIN_LEVEL && data.AbleEvent();
     if (!isOpen || (event && event->IsAllReward())) return CheckOnAirPopup();
 
     EventCampManager& events = Global::EventCampMgr();

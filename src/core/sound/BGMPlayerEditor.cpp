@@ -2,10 +2,11 @@
 
 #include "base/text/Text.h"
 #include "core/YieldInstructionCache.h"
+#include "core/config/GameConst.h"
 
 namespace {
 
-constexpr std::string_view NoTrack = "NONE";
+constexpr std::string_view NoTrack = GameConst::BGM_NONE;
 constexpr float FadeTickTime = 0.1f;
 constexpr float FadeStep = 0.1f;
 

@@ -67,19 +67,19 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
         ApplyFinalPosition(targetPos);
     } else {
         _targetWorldPos = targetPos;
-        FollowTarget();
+        FollowTarget(targetPos);
     }
 }
 
 void ToastMessage::Update() {
     if (_screenToastMessage->IsDone()) return;
-    if (_targetWorldPos) FollowTarget();
+    if (_targetWorldPos) FollowTarget(*_targetWorldPos);
     _screenToastMessage->UpdateMe(Time::Delta());
 }
 
-void ToastMessage::FollowTarget() {
+void ToastMessage::FollowTarget(Vec2 target) {
     const Handle<Camera> camera = Camera::Main();
-    ApplyFinalPosition(camera ? camera->WorldToScreen(*_targetWorldPos) : *_targetWorldPos);
+    ApplyFinalPosition(camera ? camera->WorldToScreen(target) : target);
 }
 
 void ToastMessage::ApplyFinalPosition(Vec2 screenPos) {

@@ -30,7 +30,7 @@ private:
     void Update() override;
 
     void Begin(Vec3 targetPos, bool isUI, float scale);
-    void FollowTarget();
+    void FollowTarget(Vec2 target);
     void ApplyFinalPosition(Vec2 screenPos);
 
     static inline Handle<ToastMessage> _instance;

@@ -46,7 +46,7 @@ bool CheckFloatingObjectCount(const Handle<FloatingObj>& target, int count) {
 }
 
 void CheckCCQuestClear(const CampObjectBase& campObject) {
-    const auto record = campObject.Data();
+    const auto& record = campObject.Data();
     if (!campObject.HasQuestBehaviour() || !record || !record->QuestData) return;
 
     const auto quest = Global::SpecMgr().TryGetQuestSpec(record->QuestData->qid);

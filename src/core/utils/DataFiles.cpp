@@ -47,7 +47,7 @@ Routine LoadText(std::string path, Callback<const std::string&> onLoadComplete) 
     const auto keep = [&](const HttpResponse& response) { body = response.IsSuccess() ? response.body : ""; };
     Ambient<HttpClient>::Get().Send({.url = path}, {&waiting, keep});
     co_await Until([&] { return body.has_value(); });
-    onLoadComplete(*body);
+    onLoadComplete(*body);  // NOLINT(bugprone-unchecked-optional-access): the wait ends only once it is set
 }
 
 eFileLoadCode Parse(const std::string& stored, const std::function<bool(std::string_view)>& parse) {
@@ -88,7 +88,7 @@ RoutineHandle Utils::LoadDataFromPath(std::string path, Callback<const std::stri
     return Global::StartCoroutine(LoadText(std::move(path), std::move(onLoadComplete)));
 }
 
-RoutineHandle Utils::LoadTextFromCache(const std::string& fileName, std::function<bool(std::string_view)> parse,
+RoutineHandle Utils::LoadTextFromCache(const std::string& fileName, const std::function<bool(std::string_view)>& parse,
                                        Callback<eFileLoadCode, const std::string&> onLoadComplete) {
     const bool isWritable = Files::MayExist(WritablePath(fileName));
     const auto onText = [=](const std::string& text) {

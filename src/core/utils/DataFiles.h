@@ -41,7 +41,7 @@ RoutineHandle LoadDataFromPath(std::string path, Callback<const std::string&> on
 
 /// Loads a file from where `ExistsFile` looks, and hands its plain text to `parse`, which answers whether it held a
 /// record or throws. The callback gets the text as stored when the code is a failure.
-RoutineHandle LoadTextFromCache(const std::string& fileName, std::function<bool(std::string_view)> parse,
+RoutineHandle LoadTextFromCache(const std::string& fileName, const std::function<bool(std::string_view)>& parse,
                                 Callback<eFileLoadCode, const std::string&> onLoadComplete);
 
 template <class Record>

@@ -37,7 +37,7 @@ std::string Utils::GetDeviceInfoString() {
         add("OperatingSystem: ", device.operatingSystem);
         add("SystemMemorySize: ", device.memoryMegabytes);
         add("GraphicsMemorySize: ", device.graphicsMemoryMegabytes);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the report just ends, as below
         // Half a report is of more use than none.
     }
     return report;

@@ -50,8 +50,8 @@ void AccessToken::SavePacketAndRequestAccesToken(NetworkManager::Packet packet) 
     if (_renewal.IsAlive() || !game.IsAlive()) return;
 
     _renewal = game;
-    _authRetryHandler.emplace(Callback<>(this, &AccessToken::LogIn),
-                              Callback<ServerError>(this, &AccessToken::FailHeldPackets), true);
+    _authRetryHandler = std::make_unique<AuthRetryHandler>(
+        Callback<>(this, &AccessToken::LogIn), Callback<ServerError>(this, &AccessToken::FailHeldPackets), true);
     LogIn();
 }
 
@@ -64,7 +64,7 @@ void AccessToken::LogIn() {
         _authRetryHandler->OnSuccess();
         SendHeldPackets();
     };
-    NetworkManager::Instance().Auth({this, onSuccess}, {&*_authRetryHandler, &AuthRetryHandler::HandleError});
+    NetworkManager::Instance().Auth({this, onSuccess}, {_authRetryHandler.get(), &AuthRetryHandler::HandleError});
 }
 
 void AccessToken::SendHeldPackets() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,5 +44,5 @@ private:
     std::vector<NetworkManager::Packet> _listWaitPacketItem;
     /// Lasts while a renewal is under way, and no longer than the game that began it.
     Lifetime _renewal;
-    std::optional<AuthRetryHandler> _authRetryHandler;
+    std::unique_ptr<AuthRetryHandler> _authRetryHandler;
 };

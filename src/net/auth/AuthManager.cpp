@@ -6,6 +6,7 @@
 #include "base/time/DateTime.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/config/GameConfig.h"
+#include "core/config/GameConst.h"
 #include "net/auth/AccessToken.h"
 #include "platform/services/CrashReporter.h"
 #include "platform_sdk/identity/UserInformation.h"
@@ -14,9 +15,10 @@
 void AuthManager::Initialize(Callback<> onComplete, Callback<> onFail) {
     _onInitComplete = std::move(onComplete);
     _onInitFail = std::move(onFail);
-    _curQXID = PlayerPrefsManager::GetInt(UserIdKey);
-    _authRetryHandler.emplace(Callback<>(this, &AuthManager::LogIn),
-                              Callback<ServerError>(this, [this](ServerError) { Finish(_onInitFail); }), false);
+    _curQXID = PlayerPrefsManager::GetInt(GameConst::KEY_QX_UID);
+    _authRetryHandler = std::make_unique<AuthRetryHandler>(
+        Callback<>(this, &AuthManager::LogIn),
+        Callback<ServerError>(this, [this](ServerError) { Finish(_onInitFail); }), false);
 
     if (NetworkManager::Instance().IsNetworkOn()) return LogIn();
     SetQXID(0);
@@ -30,7 +32,7 @@ void AuthManager::LogIn() {
         _authRetryHandler->OnSuccess();
         Finish(_onInitComplete);
     };
-    NetworkManager::Instance().Auth({this, onSuccess}, {&_authRetryHandler.value(), &AuthRetryHandler::HandleError});
+    NetworkManager::Instance().Auth({this, onSuccess}, {_authRetryHandler.get(), &AuthRetryHandler::HandleError});
 }
 
 void AuthManager::Finish(Callback<>& outcome) {
@@ -45,7 +47,7 @@ void AuthManager::SetQXID(int uid) {
     const std::string text = std::to_string(uid);
     FirebaseWrapper::SetUserId(text);
     if (auto* user = Velmora::Manager::Get<Velmora::IUserInformation>()) user->SetUserId(text);
-    if (std::exchange(_curQXID, uid) != uid) PlayerPrefsManager::SetInt(UserIdKey, uid);
+    if (std::exchange(_curQXID, uid) != uid) PlayerPrefsManager::SetInt(GameConst::KEY_QX_UID, uid);
 }
 
 void AuthManager::ReportMissingId(int uid) const {

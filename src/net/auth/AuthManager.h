@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "core/Singleton.h"
 #include "net/auth/AuthRetryHandler.h"
@@ -8,9 +8,6 @@
 /// Logs in at start-up, and keeps the user id.
 class AuthManager : public Singleton<AuthManager> {
 public:
-    /// The preference, with the user's prefix, that holds the last user id.
-    static constexpr char UserIdKey[] = "QXUID";
-
     /// Calls exactly one of the two. Offline, the user id becomes 0 and `onFail` is called at once.
     void Initialize(Callback<> onComplete, Callback<> onFail);
     void SetQXID(int uid);
@@ -23,5 +20,5 @@ private:
     Callback<> _onInitComplete;
     Callback<> _onInitFail;
     int _curQXID = 0;
-    std::optional<AuthRetryHandler> _authRetryHandler;
+    std::unique_ptr<AuthRetryHandler> _authRetryHandler;
 };

@@ -1,6 +1,5 @@
 #include "net/cloud/CloudDataManager.h"
 
-#include <charconv>
 #include <exception>
 
 #include "analytics/AppEventException.h"
@@ -9,6 +8,7 @@
 #include "base/Ambient.h"
 #include "base/CallStack.h"
 #include "base/Log.h"
+#include "base/text/Parse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
@@ -29,26 +29,8 @@ namespace {
 using LoadType = CloudDataManager::ServerDataLoadType;
 using Reason = ErrorCloudSaveFailed::Reason;
 
-std::string_view NameOf(LoadType type) {
-    switch (type) {
-        case LoadType::NONE: return "NONE";
-        case LoadType::INITIALIZE: return "INITIALIZE";
-        case LoadType::DATA_TRANSFER: return "DATA_TRANSFER";
-        case LoadType::DATA_SAVE: return "DATA_SAVE";
-        case LoadType::DATA_AUTOSAVE: return "DATA_AUTOSAVE";
-        case LoadType::ON_SAVE_BUTTON_CLICKED: return "ON_SAVE_BUTTON_CLICKED";
-    }
-    return "UNKNOWN";
-}
-
 void Breadcrumb(std::string_view text) {
     FirebaseWrapper::Log(text);
-}
-
-std::int64_t ParseTicks(const std::string& text) {
-    std::int64_t ticks = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    return error == std::errc() && end == text.data() + text.size() ? ticks : 0;
 }
 
 /// The board, its camera and the main camp are up, so an upload captures a whole state.
@@ -80,7 +62,8 @@ void CloudDataManager::Initialize() {
 
     _appliedCloudVersion = PlayerPrefsManager::GetInt(PlayerPrefsManager::CLOUD_DATA_VERSION, 0);
     _appliedCloudSaveUTCTime =
-        ParseTicks(PlayerPrefsManager::GetString(PlayerPrefsManager::CLOUD_DATA_SAVE_UTC_TIME, "0"));
+        Text::TryParse<std::int64_t>(PlayerPrefsManager::GetString(PlayerPrefsManager::CLOUD_DATA_SAVE_UTC_TIME, "0"))
+            .value_or(0);
 
     if (NetworkManager::Instance().IsNetworkOn()) ServerDataLoad(LoadType::INITIALIZE, {}, true);
     StartAutoSaveTimer();
@@ -122,10 +105,10 @@ Routine CloudDataManager::AutoSaveAfterWait() {
 // Loading.
 
 void CloudDataManager::ServerDataLoad(ServerDataLoadType type, Callback<bool, ServerError> callback, bool isCover) {
-    Breadcrumb(fmt::format("Cloud / ServerDataLoad / type: {}, uid: {}", NameOf(type), GameConfig::QX_UID.Get()));
+    Breadcrumb(fmt::format("Cloud / ServerDataLoad / type: {}, uid: {}", type, GameConfig::QX_UID.Get()));
     if (_serverDataLoadType != LoadType::NONE) {
         const std::string refusal =
-            fmt::format("ServerDataLoad has already been called / old: ({})", NameOf(_serverDataLoadType));
+            fmt::format("ServerDataLoad has already been called / old: ({})", _serverDataLoadType);
         Breadcrumb(refusal);
         Log::Error("{}", refusal);
         CancelLoad(type, std::move(callback));
@@ -137,7 +120,7 @@ void CloudDataManager::ServerDataLoad(ServerDataLoadType type, Callback<bool, Se
 }
 
 void CloudDataManager::CancelLoad(ServerDataLoadType type, Callback<bool, ServerError> callback) {
-    Breadcrumb(fmt::format("Cloud / OnServerDataLoadCanceled / loadType: {}", NameOf(type)));
+    Breadcrumb(fmt::format("Cloud / OnServerDataLoadCanceled / loadType: {}", type));
     _lastLoadError = ServerError::UNKNOWN;
     if (type == LoadType::ON_SAVE_BUTTON_CLICKED) {
         const Callback<> onFail = std::exchange(_onCloudSignInFail, {});
@@ -193,8 +176,8 @@ std::shared_ptr<MPCloudDataContainer> CloudDataManager::ParsingServerSaveData(co
 }
 
 void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContainer> copy) {
-    Breadcrumb(fmt::format("Cloud / OnServerDataLoadSuccess ({}) / Version: {}, SaveUTCTime: {}",
-                           NameOf(_serverDataLoadType), copy->DataInfo->Version, copy->DataInfo->SaveUTCTime));
+    Breadcrumb(fmt::format("Cloud / OnServerDataLoadSuccess ({}) / Version: {}, SaveUTCTime: {}", _serverDataLoadType,
+                           copy->DataInfo->Version, copy->DataInfo->SaveUTCTime));
     _checkCloudSaveData = std::move(copy);
     _isCloudLoaded = true;
 
@@ -229,8 +212,8 @@ void CloudDataManager::OnServerDataLoadSuccess(std::shared_ptr<MPCloudDataContai
 }
 
 void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
-    const std::string failure = fmt::format("Cloud / OnServerDataLoadFailed / serverDataLoadType: {}, error: {}",
-                                            NameOf(_serverDataLoadType), error);
+    const std::string failure =
+        fmt::format("Cloud / OnServerDataLoadFailed / serverDataLoadType: {}, error: {}", _serverDataLoadType, error);
     Breadcrumb(failure);
     Log::Error("{}", failure);
     _lastLoadError = error;

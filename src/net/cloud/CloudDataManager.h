@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Callback.h"
+#include "base/EnumNames.h"
 #include "core/ModuleBase.h"
 #include "engine/routines/Routine.h"
 #include "net/cloud/CloudPopupShowData.h"
@@ -21,14 +22,7 @@ class CloudDataManagerMono : public ModuleMonoBase {};
 class CloudDataManager : public GlobalModuleBase<CloudDataManagerMono> {
 public:
     /// Why a load runs.
-    enum class ServerDataLoadType {
-        NONE = 0,
-        INITIALIZE = 1,
-        DATA_TRANSFER = 2,
-        DATA_SAVE = 3,
-        DATA_AUTOSAVE = 4,
-        ON_SAVE_BUTTON_CLICKED = 5,
-    };
+    NAMED_ENUM(ServerDataLoadType, NONE, INITIALIZE, DATA_TRANSFER, DATA_SAVE, DATA_AUTOSAVE, ON_SAVE_BUTTON_CLICKED);
 
     static constexpr double CLOUD_TIMER_SEC = 600.0;
 

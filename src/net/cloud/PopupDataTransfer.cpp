@@ -157,8 +157,7 @@ void PopupDataTransfer::OnAuthCheckSuccess(const AuthCheckRes& answer) {
     CloudDataManager& cloud = Global::CloudDataMgr();
     // Until the player picks a side, nothing may overwrite the copy that was just brought over.
     cloud.SetTransferAwaitingChoice(true);
-    cloud.ServerDataLoad_DataTransfer(
-        {&cloud, [this](bool success, ServerError error) { OnServerDataLoad(success, error); }});
+    cloud.ServerDataLoad_DataTransfer({&cloud, &PopupDataTransfer::OnServerDataLoad});
     Hide();
 }
 

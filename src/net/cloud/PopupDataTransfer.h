@@ -35,7 +35,8 @@ private:
     void OnAuthKeyFail(ServerError error);
     void OnAuthCheckSuccess(const AuthCheckRes& answer);
     void OnAuthCheckFail(ServerError error);
-    void OnServerDataLoad(bool success, ServerError error);
+    /// The answer comes after the popup has hidden itself, so this asks nothing of it.
+    static void OnServerDataLoad(bool success, ServerError error);
     void ShowKey();
     void ForgetKey();
 

@@ -125,6 +125,7 @@ Routine AddressableManager::UpdateCatalog() {
         {&waiting, [&](const HttpResponse& response) { answer = response; }});
     co_await Until([&] { return answer.has_value(); });
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the wait ends only once it is set.
     std::optional<Catalogue> offered = ReadCatalogue(*answer);
     if (!offered) {
         _isDownloadIncomplete = true;

@@ -1,7 +1,6 @@
 #include "core/app/background/LobbyBGController.h"
 
-#include <charconv>
-
+#include "base/text/Parse.h"
 #include "base/time/DateTime.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -35,12 +34,10 @@ bool IsAwakeInSave(int creatureID) {
     if (!creatures) return false;
     const auto record = std::ranges::find_if(creatures->Datas,
                                              [&](const auto& data) { return data && data->CreatureID == creatureID; });
-    if (record == creatures->Datas.end() || !(*record)->SleepTimeInTicks) return false;
-    const std::string& text = *(*record)->SleepTimeInTicks;
-    std::int64_t sleepUntil = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), sleepUntil);
-    if (error != std::errc() || end != text.data() + text.size()) return false;
-    return DateTime::Now().Ticks() < sleepUntil;
+    if (record == creatures->Datas.end()) return false;
+    const std::optional<std::string>& ticks = (*record)->SleepTimeInTicks;
+    const std::optional<std::int64_t> sleepUntil = ticks ? Text::TryParse<std::int64_t>(*ticks) : std::nullopt;
+    return sleepUntil && DateTime::Now().Ticks() < *sleepUntil;
 }
 
 }  // namespace
