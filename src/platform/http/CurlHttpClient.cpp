@@ -106,7 +106,7 @@ private:
         }
         if (_request.method == HttpMethod::Put) curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, "PUT");
         for (const auto& [name, value] : _request.headers) {
-            _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+            _headers = curl_slist_append(_headers, std::string(name).append(": ").append(value).c_str());
         }
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
     }
