@@ -75,7 +75,7 @@ void PreferenceStore::Tick() {
 }
 
 template <typename T>
-T PreferenceStore::Get(std::string_view key, T fallback) const {
+T PreferenceStore::Get(std::string_view key, const T& fallback) const {
     const auto found = _values.find(key);
     const T* value = found != _values.end() ? std::get_if<T>(&found->second) : nullptr;
     return value ? *value : fallback;

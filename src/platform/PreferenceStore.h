@@ -39,7 +39,7 @@ public:
 
 private:
     template <typename T>
-    T Get(std::string_view key, T fallback) const;
+    T Get(std::string_view key, const T& fallback) const;
     void Set(std::string_view key, PreferenceFile::Value value);
     void MarkChanged();
     void Load();

@@ -60,8 +60,9 @@ void Animator::SetBool(std::string_view name, bool value) {
 }
 
 void Animator::Play(std::string_view state) {
-    if (!HasState(state)) return;
-    Enter(*_controller->FindState(state));
+    const std::optional<size_t> found = _controller ? _controller->FindState(state) : std::nullopt;
+    if (!found) return;
+    Enter(*found);
     if (IsRunning()) Pose();
 }
 

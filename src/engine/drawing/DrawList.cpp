@@ -18,11 +18,6 @@ constexpr float GreySteps = 8;
 /// The texture coordinates at a rectangle's bottom left and top right.
 constexpr Rect WholeTexture{{0, 1}, {1, 0}};
 
-const Sprite& White() {
-    static const Sprite white = Sprite::FromBitmap(Bitmap({1, 1}, Pixel::From(Color{})));
-    return white;
-}
-
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
     const auto mix = [&](std::uint8_t Pixel::* channel) {
         return static_cast<std::uint8_t>(from.color.*channel + (to.color.*channel - from.color.*channel) * t + 0.5f);
@@ -189,11 +184,11 @@ void DrawList::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fi
 }
 
 void DrawList::DrawRect(const Rect& rect, const Affine& placement, const Paint& paint) {
-    DrawStretched(White(), rect, placement, paint);
+    DrawStretched(Sprite::White(), rect, placement, paint);
 }
 
 void DrawList::DrawQuad(const Sprite& sprite, std::array<Vertex, 4> corners) {
-    Add(Polygon(corners), Brush{(sprite ? sprite : White()).GetTexture(), _view, {}, 0, {}});
+    Add(Polygon(corners), Brush{(sprite ? sprite : Sprite::White()).GetTexture(), _view, {}, 0, {}});
 }
 
 DrawList::Brush DrawList::MakeBrush(const Sprite& sprite, Vec2 drawnSize, const Affine& placement,

@@ -13,3 +13,8 @@ Sprite Sprite::FromBitmap(Bitmap pixels, float pixelsPerUnit, std::string name) 
     const Rect bounds = Rect::Around(Vec2(0), Vec2(pixels.Size()) / pixelsPerUnit);
     return {std::make_shared<Texture>(std::move(pixels)), bounds, {}, std::move(name)};
 }
+
+const Sprite& Sprite::White() {
+    static const Sprite white = FromBitmap(Bitmap({1, 1}, Pixel::From(Color{})));
+    return white;
+}

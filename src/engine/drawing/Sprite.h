@@ -28,6 +28,8 @@ public:
 
     /// A sprite with its pivot at the centre.
     static Sprite FromBitmap(Bitmap pixels, float pixelsPerUnit = 1, std::string name = {});
+    /// One white pixel, which a tint gives any plain colour.
+    static const Sprite& White();
 
     const std::string& Name() const { return Shared().name; }
     const Rect& Bounds() const { return Shared().bounds; }

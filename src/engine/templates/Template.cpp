@@ -91,7 +91,8 @@ SceneObject& Template::BuildInto(SceneObject& root) const {
 }
 
 SceneObject& Template::Activate(SceneObject& root) const {
-    root.SetActive(StartsActive(*_blueprint));
+    // `BuildInto` has expanded the blueprint by now.
+    root.SetActive(_blueprint && StartsActive(*_blueprint));
     return root;
 }
 

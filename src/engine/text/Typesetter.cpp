@@ -60,8 +60,9 @@ void AddSpan(PangoAttrList* attributes, const MarkedText::Span& span, float line
         pango_attr_list_change(attributes, attribute);
     };
     const auto channel = [](float value) { return static_cast<guint16>(value * G_MAXUINT16); };
-    if (span.color)
+    if (span.color) {
         add(pango_attr_foreground_new(channel(span.color->r), channel(span.color->g), channel(span.color->b)));
+    }
     if (span.size) {
         add(pango_attr_size_new_absolute(ToPango(*span.size)));
         add(pango_attr_line_height_new_absolute(ToPango(*span.size * lineHeight)));

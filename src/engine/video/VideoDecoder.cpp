@@ -22,7 +22,7 @@ public:
                                       &Read, nullptr, &Seek)) {}
     MemoryInput(const MemoryInput&) = delete;
     ~MemoryInput() {
-        av_freep(&_context->buffer);
+        av_freep(static_cast<void*>(&_context->buffer));
         avio_context_free(&_context);
     }
 

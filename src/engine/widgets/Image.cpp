@@ -12,11 +12,6 @@ REGISTER_COMPONENT(Image);
 
 namespace {
 
-const Sprite& PlainSprite() {
-    static const Sprite white = Sprite::FromBitmap(Bitmap({1, 1}, Pixel::From(Color{})));
-    return white;
-}
-
 /// Greying works on a picture's own pixels, so a tint would put the colour back.
 Color Drained(Color tint, float amount) {
     const float brightness = (tint.r + tint.g + tint.b) / 3;
@@ -70,7 +65,7 @@ Rect Image::PictureRect() const {
 }
 
 void Image::Draw(DrawList& list, const WidgetStyle& style) {
-    const Sprite& sprite = _look.isPlain ? PlainSprite() : _look.sprite;
+    const Sprite& sprite = _look.isPlain ? Sprite::White() : _look.sprite;
     const Rect rect = PictureRect();
     const Vec2 mirror(_look.flipX ? -1 : 1, _look.flipY ? -1 : 1);
     const Affine placement = Object().LocalToWorld() * Affine::From(rect.Centre() * (1.0f - mirror), 0, mirror);

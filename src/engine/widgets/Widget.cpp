@@ -35,12 +35,12 @@ void Widget::SetSize(Vec2 size) {
 
 Vec2 Widget::AnchoredPosition() {
     FollowAnchors();
-    return Vec2(Object().LocalPosition()) - *_anchorPoint;
+    return Vec2(Object().LocalPosition()) - _anchorPoint.value_or(Vec2(0));
 }
 
 void Widget::SetAnchoredPosition(Vec2 position) {
     FollowAnchors();
-    const Vec2 local = *_anchorPoint + position;
+    const Vec2 local = _anchorPoint.value_or(Vec2(0)) + position;
     if (Vec2(Object().LocalPosition()) != local) Object().SetLocalPosition(local);
 }
 
@@ -70,8 +70,9 @@ void Widget::RebuildLayout() {
 
 void Widget::FollowAnchors() {
     // Before the first time, the object's position is the anchored one that a template gave it.
-    const Vec2 before = std::exchange(_anchorPoint, AnchorPoint()).value_or(Vec2(0));
-    if (before != *_anchorPoint) Object().SetLocalPosition(Vec2(Object().LocalPosition()) - before + *_anchorPoint);
+    const Vec2 point = AnchorPoint();
+    const Vec2 before = std::exchange(_anchorPoint, point).value_or(Vec2(0));
+    if (before != point) Object().SetLocalPosition(Vec2(Object().LocalPosition()) - before + point);
 }
 
 void Widget::OnParentChanged(Keep keep) {

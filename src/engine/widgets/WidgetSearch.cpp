@@ -1,7 +1,5 @@
 #include "engine/widgets/WidgetSearch.h"
 
-#include <algorithm>
-
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSystem.h"

@@ -25,8 +25,9 @@ std::string UrlPart(const std::string& url, CURLUPart part) {
 bool IsLoopback(const std::string& url) {
     const std::string host = UrlPart(url, CURLUPART_HOST);
     in_addr address{};
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1) {
         return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    }
     return host == "localhost" || host == "[::1]";
 }
 
@@ -105,7 +106,7 @@ private:
         }
         if (_request.method == HttpMethod::Put) curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, "PUT");
         for (const auto& [name, value] : _request.headers) {
-            _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+            _headers = curl_slist_append(_headers, std::string(name).append(": ").append(value).c_str());
         }
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
     }
@@ -143,8 +144,9 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 void CurlHttpClient::Start(RequestId id, HttpRequest request) {
-    if (const auto objection = Objection(request))
+    if (const auto objection = Objection(request)) {
         return Finish(id, HttpResponse::Failure(HttpOutcome::Error, *objection));
+    }
     _transfers[id] = std::make_unique<Transfer>(_multi, std::move(request));
 }
 

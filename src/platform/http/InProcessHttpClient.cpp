@@ -35,10 +35,10 @@ void InProcessHttpClient::Pump() {
     }
     for (const auto& [end, id] : due) {
         Exchange exchange = std::move(_exchanges.extract(id).mapped());
-        if (exchange.reply->delay > exchange.request.timeout) {
-            Finish(id, HttpResponse::Failure(HttpOutcome::TimedOut, "Timed out"));
-        } else {
+        if (exchange.reply && exchange.reply->delay <= exchange.request.timeout) {
             Finish(id, std::move(exchange.reply->response));
+        } else {
+            Finish(id, HttpResponse::Failure(HttpOutcome::TimedOut, "Timed out"));
         }
     }
 }

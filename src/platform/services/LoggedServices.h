@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "platform/services/CrashReporter.h"
 #include "platform/services/EventLog.h"
 #include "platform/services/EventServices.h"

@@ -2,6 +2,7 @@
 
 #include "base/Ambient.h"
 #include "base/codec/Codec.h"
+#include "base/text/Utf8.h"
 #include "platform/AppFolders.h"
 #include "platform_sdk/util/Log.h"
 
@@ -18,8 +19,7 @@ VelmoraAnalyticsLocalBackUp::VelmoraAnalyticsLocalBackUp()
 std::optional<std::vector<AppEventSend>> VelmoraAnalyticsLocalBackUp::LoadRestoreData() {
     const std::optional<Bytes> bytes = Files::ReadIfExists(_restoreFilePath);
     if (!bytes) return std::nullopt;
-    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    const std::string_view text = Utf8::WithoutByteOrderMark(AsText(*bytes));
     if (text.empty()) return std::nullopt;
 
     std::vector<AppEventSend> queue;

@@ -107,7 +107,8 @@ SdlRenderDevice::Source SdlRenderDevice::Upload(const DrawList::Batch& batch) {
         _atlas.Clear();
         slot = _atlas.Place(variant, padded.Size(), isShortLived);
     }
-    CopyPixels(padded, _page.get(), slot.value().corner);
+    if (!slot) throw std::runtime_error("A picture does not fit on an empty atlas page");
+    CopyPixels(padded, _page.get(), slot->corner);
     return OnPage(*slot);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/drawing/effects/ParticleEmitter.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/drawing/DrawList.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/widgets/WidgetComponent.h"
 
 /// A widget that answers the pointer, within its own rectangle and on whatever blocks hits below it.

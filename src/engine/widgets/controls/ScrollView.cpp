@@ -126,14 +126,13 @@ void ScrollView::Arrange() {
 void ScrollView::LateUpdate() {
     if (!_lastSeen) return;
     Arrange();
-    if (!_grip) Coast(Time::RealDelta());
+    if (!_grip) Coast(_lastSeen->position, Time::RealDelta());
     if (std::exchange(_reportedPosition, _lastSeen->position) == _lastSeen->position) return;
     Arrange();
     OnScrolled.Emit();
 }
 
-void ScrollView::Coast(float seconds) {
-    const float from = _lastSeen->position;
+void ScrollView::Coast(float from, float seconds) {
     float position = from;
     if (_wheelTarget) {
         const float target = Clamped(*_wheelTarget);

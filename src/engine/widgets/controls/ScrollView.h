@@ -66,7 +66,8 @@ private:
     void EndDrag() override { _grip.reset(); }
     bool HandleWheel(float notches) override;
 
-    void Coast(float seconds);
+    /// Moves on from `from`, the position last seen.
+    void Coast(float from, float seconds);
     void MoveTo(float position);
     float Clamped(float position);
     /// How much longer the content is than the window.

@@ -1,7 +1,5 @@
 #include "engine/widgets/controls/Toggle.h"
 
-#include <algorithm>
-
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 
