@@ -103,7 +103,7 @@ int Deliver(const RewardData& entry, std::array<CampEngine::Objects, GroupCount>
 
 void RewardedManager::Queue(std::vector<RewardData> entries) {
     const auto& queue = Global::DataMgr().RewardData();
-    for (auto& entry : entries) queue->Add(std::make_shared<RewardData>(std::move(entry)));
+    for (const RewardData& entry : entries) queue->Add(std::make_shared<RewardData>(entry));
     if (CampEngine::CurrentCampType() == eCampType::MAIN) GetHasReward();
 }
 
