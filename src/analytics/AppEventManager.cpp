@@ -141,7 +141,7 @@ bool AppEventManager::IsFirstSessionGoingOn() const {
 // Attribution.
 
 void AppEventManager::SendMissionClear10(int mission) {
-    if (mission == AttributedMission) SendSingularMissionClear10(mission);
+    SendSingularMissionClear10(mission);
 }
 
 void AppEventManager::SendSingularMissionClear10(int mission) {
@@ -164,7 +164,7 @@ void AppEventManager::SendSingularCompletePurchase(const StoreProduct& product) 
 }
 
 void AppEventManager::SendAreaUnlock(int area) {
-    if (area != 0 && area <= LastAttributedArea) SendSingularAreaUnlock(area);
+    SendSingularAreaUnlock(area);
 }
 
 void AppEventManager::SendSingularAreaUnlock(int area) {

@@ -1,10 +1,9 @@
 #include "analytics/AppEventUtil.h"
 
-#include <charconv>
-
 #include "analytics/AppEventManager.h"
 #include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
+#include "base/text/Parse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
@@ -206,13 +205,12 @@ void AppEventUtil::AddShowRewardAdCount() {
 int AppEventUtil::GetDaysSinceLastPurchase() {
     const std::string text = Preferences().GetString(DaysLastPurchaseKey);
     if (text.empty()) return -1;
-    std::int64_t ticks = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    const std::optional<std::int64_t> ticks = Text::TryParse<std::int64_t>(text);
+    if (!ticks) {
         SRLog::LogError("GetDaysSinceLastPurchase() => long.TryParse Failed!");
         return -1;
     }
-    return WholeDaysSince(DateTime(ticks));
+    return WholeDaysSince(DateTime(*ticks));
 }
 
 void AppEventUtil::SetDayLastPurchase() {

@@ -74,26 +74,30 @@ void DumpEntries(std::string& out, const Context& collection, int level) {
     }
 }
 
+/// A value under its head line at `level`. A null record or collection is the caller's to set out.
+void DumpValue(std::string& out, int level, std::string_view head, const Context& value) {
+    switch (value.GetShape()) {
+        case Shape::Record: DumpBlock(out, level, head, [&] { DumpFields(out, value, level + 1); }); break;
+        case Shape::Array: DumpBlock(out, level, head, [&] { DumpEntries(out, value, level); }); break;
+        case Shape::Collection:
+            DumpBlock(out, level, fmt::format("{} (Count:{})", head, value.Parts().size()),
+                      [&] { DumpEntries(out, value, level); });
+            break;
+        // Written as it always was, without a line break of its own.
+        case Shape::OtherGeneric: out += Indent(level) + std::string(head) + "=" + value.Text(); break;
+        case Shape::Plain: out += Line(level, std::string(head) + "=" + value.Text()); break;
+    }
+}
+
 void DumpFields(std::string& out, const Context& record, int level) {
     for (const auto& [name, field] : record.Parts()) {
         const std::string head = fmt::format("({}){}", field.Type(), name);
-        switch (field.GetShape()) {
-            case Shape::Record:
-                if (field.IsNull()) {
-                    out += Line(level, head + "=null");
-                } else {
-                    DumpBlock(out, level, head, [&] { DumpFields(out, field, level + 1); });
-                }
-                break;
-            case Shape::Array: DumpBlock(out, level, head, [&] { DumpEntries(out, field, level); }); break;
-            case Shape::Collection:
-                if (field.IsNull()) break;
-                DumpBlock(out, level, fmt::format("{} (Count:{})", head, field.Parts().size()),
-                          [&] { DumpEntries(out, field, level); });
-                break;
-            // Written as it always was, without a line break of its own.
-            case Shape::OtherGeneric: out += Indent(level) + head + "=" + field.Text(); break;
-            case Shape::Plain: out += Line(level, head + "=" + field.Text()); break;
+        // A null record says so; a null list or map is left out.
+        const bool isNull = field.IsNull();
+        if (isNull && field.GetShape() == Shape::Record) {
+            out += Line(level, head + "=null");
+        } else if (!(isNull && field.GetShape() == Shape::Collection)) {
+            DumpValue(out, level, head, field);
         }
     }
 }
@@ -104,17 +108,8 @@ std::string DumpContexts(const std::vector<Context>& contexts) {
         const Context& context = contexts[index];
         if (context.IsNull()) {
             out += fmt::format("parameter[{}]이 null입니다\n", index);
-            continue;
-        }
-        switch (context.GetShape()) {
-            case Shape::Record: DumpBlock(out, 0, context.Type(), [&] { DumpFields(out, context, 1); }); break;
-            case Shape::Array: DumpBlock(out, 0, context.Type(), [&] { DumpEntries(out, context, 0); }); break;
-            case Shape::Collection:
-                DumpBlock(out, 0, fmt::format("{} (Count:{})", context.Type(), context.Parts().size()),
-                          [&] { DumpEntries(out, context, 0); });
-                break;
-            case Shape::OtherGeneric: out += context.Type() + "=" + context.Text(); break;
-            case Shape::Plain: out += Line(0, context.Type() + "=" + context.Text()); break;
+        } else {
+            DumpValue(out, 0, context.Type(), context);
         }
     }
     return out;

@@ -103,9 +103,7 @@ private:
             return Shape::Array;
         } else if constexpr (Optional<T>) {
             return Shape::OtherGeneric;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            return Shape::Plain;
-        } else if constexpr (requires { typename T::value_type; }) {
+        } else if constexpr (!std::is_same_v<T, std::string> && requires { typename T::value_type; }) {
             return Shape::Collection;
         } else {
             return Shape::Plain;

@@ -101,9 +101,9 @@ int Deliver(const RewardData& entry, std::array<CampEngine::Objects, GroupCount>
 
 }  // namespace
 
-void RewardedManager::Queue(std::vector<RewardData> entries) {
+void RewardedManager::Queue(const std::vector<RewardData>& entries) {
     const auto& queue = Global::DataMgr().RewardData();
-    for (auto& entry : entries) queue->Add(std::make_shared<RewardData>(std::move(entry)));
+    for (const RewardData& entry : entries) queue->Add(std::make_shared<RewardData>(entry));
     if (CampEngine::CurrentCampType() == eCampType::MAIN) GetHasReward();
 }
 
@@ -127,7 +127,7 @@ void RewardedManager::AddStarterPackReward(const std::vector<int>& rewardList, c
         const int count = i < rewardCount.size() ? rewardCount[i] : 0;
         entries.emplace_back(ObjectOrCreature(rewardList[i], eRewardedType::BUBBLE), EventReward{rewardList[i], count});
     }
-    Queue(std::move(entries));
+    Queue(entries);
 }
 
 void RewardedManager::AddStarterPackReward(const IdCounts& rewardList, DiamondEarn::WHERE where,
@@ -142,7 +142,7 @@ void RewardedManager::AddStarterPackReward(const IdCounts& rewardList, DiamondEa
             entries.emplace_back(ObjectOrCreature(id, eRewardedType::BUBBLE), EventReward{id, count});
         }
     }
-    Queue(std::move(entries));
+    Queue(entries);
 }
 
 void RewardedManager::AddCreatureCampReward(const SubCreatureSilhouetteChestSpec& spec) {
@@ -163,7 +163,7 @@ void RewardedManager::AddCreatureCampReward(const SubCreatureSilhouetteChestSpec
         }
     }
     for (const int sealed : spec.DimensionObjectIDs) add(eRewardedType::DIMENSIONCONSUME_BUBBLE, sealed);
-    Queue(std::move(entries));
+    Queue(entries);
 }
 
 void RewardedManager::AddMailReward(const SerializeMailData* mailData) {
@@ -174,7 +174,7 @@ void RewardedManager::AddMailReward(const SerializeMailData* mailData) {
         entries.emplace_back(ObjectOrCreature(item.item_index, eRewardedType::SPECIALBUBBLE),
                              EventReward{item.item_index, item.item_count});
     }
-    if (!entries.empty()) Queue(std::move(entries));
+    if (!entries.empty()) Queue(entries);
 }
 
 void RewardedManager::AddGachaRewardFromPurchase(const std::vector<GachaPackShopRewardSpec>& rewardData) {
@@ -189,7 +189,7 @@ void RewardedManager::AddGachaRewardFromPurchase(const std::vector<GachaPackShop
                                  EventReward{reward.RewardID, reward.RewardCount});
         }
     }
-    Queue(std::move(entries));
+    Queue(entries);
 }
 
 void RewardedManager::GrantDiamonds(int count, DiamondEarn::WHERE where, const std::string& source) {

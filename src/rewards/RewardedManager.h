@@ -39,6 +39,6 @@ public:
     void GetHasReward();
 
 private:
-    void Queue(std::vector<RewardData> entries);
+    void Queue(const std::vector<RewardData>& entries);
     static void GrantDiamonds(int count, DiamondEarn::WHERE where, const std::string& source);
 };

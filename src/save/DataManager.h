@@ -24,7 +24,6 @@ class SerializeDataBase;
 struct CampCellData;
 struct ContainerKind;
 struct CreatureSpec;
-struct DailyFile;
 struct EventDataInfo;
 struct MPCampData;
 struct MPCampObject;

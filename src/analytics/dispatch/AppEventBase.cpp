@@ -98,7 +98,8 @@ void AppEventBase::SendAppEventToMergeServer(std::string_view eventName, std::op
 }
 
 void AppEventBase::SendAppEventToFirebaseLogException(std::string_view eventName) {
-    for (const auto& [key, value] : _params)
+    for (const auto& [key, value] : _params) {
         FirebaseWrapper::SetCustomKey(fmt::format("{}_{}", eventName, key), Text(value));
+    }
     FirebaseWrapper::LogException(AppEventException(std::string(eventName), CallStackText()));
 }

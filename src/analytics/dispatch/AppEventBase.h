@@ -44,7 +44,7 @@ public:
 
     /// Replaces an earlier value of the key. An enumeration is stored as its name.
     template <typename Value>
-    void Set(const std::string& key, Value value) {
+    void Set(const std::string& key, const Value& value) {
         if constexpr (std::is_enum_v<Value>) {
             _params[key] = std::string(EnumName(value));
         } else if constexpr (std::is_convertible_v<Value, std::string_view> && !std::is_same_v<Value, std::nullptr_t>) {

@@ -182,8 +182,9 @@ void UserObjectExperienceWrapper::SetExp(E_UserObjectExperience type, bool on) {
 }
 
 UserExperienceDataContainer::UserExperienceDataContainer(const MPUserExperienceData& data) {
-    for (const auto& [id, experience] : data.dictListObjectExp)
+    for (const auto& [id, experience] : data.dictListObjectExp) {
         listObjectExp.push_back({id, static_cast<int>(experience)});
+    }
 }
 
 void SystemContentsUserDataContainer::Reset() {

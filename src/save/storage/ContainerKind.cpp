@@ -19,7 +19,8 @@ constexpr ContainerKind::Operations OperationsOf() {
     return {
         .make = []() -> Pointer { return std::make_shared<Container>(); },
         .get = [](const DataManager& data) -> Pointer { return (data.*Get)(); },
-        .set = [](DataManager& data, Pointer value) { (data.*Set)(std::static_pointer_cast<Container>(value)); },
+        .set = [](DataManager& data,
+                  Pointer value) { (data.*Set)(std::static_pointer_cast<Container>(std::move(value))); },
         .serialize =
             [](const ContainerBase& value) { return StoredForm::Serialize(static_cast<const Container&>(value)); },
         .deserialize = [](ByteView stored) -> Pointer { return StoredForm::Deserialize<Container>(stored); },

@@ -187,7 +187,7 @@ Routine LocalLoader::LoadOldFiles() {
             if (code != eFileLoadCode::SUCCESS && code != eFileLoadCode::SUCCESS_NEWUSER) {
                 SetFail_OldData(kind.readyFlag, code, text);
             }
-            Take({&kind, container ? container : file.ConvertDefault()});
+            Take({&kind, container ? std::move(container) : file.ConvertDefault()});
         };
         co_await Utils::LoadDataFromCache<ContainerBase>(std::string(file.name), {this, onLoaded}, file.convert);
     }

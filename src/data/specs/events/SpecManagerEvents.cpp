@@ -132,8 +132,9 @@ void SpecManager::AddEventGuide(const RawEventDataContainer& table, const Raw_Ch
 
     const int id = guide->ObjectID;
     if (guide->IsChargable) AddFirstRow(_dicChargeBehaviourSpec, table.listCharge, &Raw_ObjectTapSpec::objID, id);
-    if (guide->IsHarvestable)
+    if (guide->IsHarvestable) {
         AddFirstRow(_dicHarvestBehaviourSpec, table.listHarvest, &Raw_ObjectHarvestSpec::objID, id);
+    }
     if (guide->IsSpawnable) AddFirstRow(_dicSpawnBehaviourSpec, table.listSpawn, &Raw_ObjectSpawnSpec::objID, id);
     if (guide->IsGrowable) AddFirstRow(_dicObjectGrowSpec, table.listObjectGrowSpec, &Raw_ObjectGrowSpec::objectID, id);
 }

@@ -1,5 +1,6 @@
-#include "analytics/AppEventManager.h"
 #include "analytics/UserEngagementEvent.h"
+
+#include "analytics/AppEventManager.h"
 #include "analytics/UserInputSignal.h"
 #include "board/engine/CampEngine.h"
 #include "engine/routines/Routine.h"
