@@ -79,8 +79,9 @@ void SetKeyValue(Driver&, Arguments& arguments) {
 /// player's HUD holds back the currencies and some buttons until a first merge: after this they come with
 /// the next merge or a relaunch.
 void SkipLessons(Driver&, Arguments&) {
-    for (const eTutorialType lesson : EnumValues<eTutorialType>())
+    for (const eTutorialType lesson : EnumValues<eTutorialType>()) {
         CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+    }
 }
 
 Json EngineState(Driver&) {

@@ -70,8 +70,9 @@ void WearRelic(Driver&, Arguments& arguments) {
     const int relicID = arguments.Integer();
     if (!CampEngine::IsInited()) throw DriveError("there is no board");
     ModuleRelic& relics = CampEngine::Mod_Relic();
-    if (!Utils::IsRelic(relicID) || !relics.GetRelicData(relicID))
+    if (!Utils::IsRelic(relicID) || !relics.GetRelicData(relicID)) {
         throw DriveError(fmt::format("{} is no relic", relicID));
+    }
     relics.AddRelic(relicID);
     relics.EquipRelic(relicID);
 }

@@ -18,8 +18,9 @@ GalleryPage DialoguePage(DialogueType type, int page) {
     return Gallery::Staged([=] {
         DialogueManager::Instance().ShowDialogue(type, {}, true, true);
         const auto popup = PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue);
-        for (int turn = 0; turn < page; ++turn)
+        for (int turn = 0; turn < page; ++turn) {
             popup->Object().FindDescendant("next")->GetComponent<Button>()->OnClick.Emit();
+        }
     });
 }
 
