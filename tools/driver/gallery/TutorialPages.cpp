@@ -36,7 +36,7 @@ Pages DialoguePages() {
 }
 
 /// The pictures come from the board's pools, which the stage lacks: the page puts its picture in by hand.
-GalleryPage PicturePage(E_Resource popup, std::string picture) {
+GalleryPage PicturePage(E_Resource popup, const std::string& picture) {
     return Gallery::Staged([=] {
         const auto shown = PopupManager::Instance().Show<PopupTutorial>(popup);
         Template::Get(picture).Instantiate(shown->Object().FindDescendant("imageContainer"));
