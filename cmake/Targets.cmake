@@ -34,13 +34,13 @@ endfunction()
 function(quillmara_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SOURCES;LINK")
   # Cleared first, or a list of the same name in the caller's folder would be compiled into the program again.
-  # The tools' libraries are linked as plain archives, not whole: a file there that only registers itself is dropped.
   set(sources)
   if(arg_FOLDERS)
     quillmara_find_sources(sources ${arg_FOLDERS})
   endif()
   add_executable(${name} ${sources} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LINK})
-  # Components and routes register themselves, and often no code refers to them: keep every object file.
+  # Components, routes and the driver's commands register themselves, and often no code refers to them: keep every
+  # object file of these. The content compilers' libraries stay plain archives, so nothing of theirs may only register.
   set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,engine,platform,game,backend,app,driver")
 endfunction()

@@ -19,8 +19,9 @@ class AnyFileSystem : public testing::Test {
 protected:
     std::vector<std::string> Tree() {
         std::vector<std::string> names;
-        for (const FileInfo& file : Files::ListTree(root.Root()))
+        for (const FileInfo& file : Files::ListTree(root.Root())) {
             names.push_back(file.path.lexically_relative(root.Root()));
+        }
         return names;
     }
 

@@ -66,8 +66,9 @@ TEST_F(Services, EachEventIsOneLineWhateverItHolds) {
 }
 
 TEST_F(Services, OnlyWebAndMailLinksAreOpened) {
-    for (const char* url : {"", "file:///etc/passwd", "--help", "/bin/sh", "https://a\nb"})
+    for (const char* url : {"", "file:///etc/passwd", "--help", "/bin/sh", "https://a\nb"}) {
         EXPECT_FALSE(links.Open(url));
+    }
     EXPECT_TRUE(links.Open("mailto:help@example.com"));
     EXPECT_THAT(links.Opened(), testing::ElementsAre("mailto:help@example.com"));
 }

@@ -11,8 +11,7 @@
 /// data folder.
 class BackendProcess {
 public:
-    explicit BackendProcess(const Path& dataFolder, std::vector<std::string> arguments = {})
-        : _databaseFile(dataFolder / "backend.db") {
+    explicit BackendProcess(const Path& dataFolder, std::vector<std::string> arguments = {}) {
         std::filesystem::create_directories(dataFolder);
         arguments.insert(arguments.begin(), {"--port", "0", "--data-dir", dataFolder});
         _process.emplace(ChildProcess::Program("quillmara-backend"), std::move(arguments), dataFolder / "backend.log");
@@ -22,11 +21,8 @@ public:
     }
 
     const std::string& Url() const { return _url; }
-    /// Where a test plants its records, as the operator would.
-    const Path& DatabaseFile() const { return _databaseFile; }
 
 private:
-    Path _databaseFile;
     std::optional<ChildProcess> _process;
     std::string _url;
 };

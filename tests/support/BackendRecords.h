@@ -70,9 +70,6 @@ public:
         _db.Execute("REPLACE INTO saves VALUES (?, ?, ?)", {uid, DateTime::UtcNow().ToIso(), content});
     }
 
-    /// The one user id that the backend has given out.
-    int OnlyUid() { return _db.QueryOne("SELECT uid FROM users")->Get("uid").AsInt(); }
-
 private:
     std::optional<Database> _own;
     Database& _db;

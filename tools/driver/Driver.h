@@ -62,6 +62,7 @@ public:
     ManualClock& GetClock() { return _clock; }
     /// Chance for the driver's own use, which leaves the game's undisturbed.
     RandomSource& Chance() { return _chance; }
+    /// A program at the other end of a pipe may be waiting for a line: flush what it must see at once.
     std::ostream& Output() { return _output; }
 
 private:

@@ -34,6 +34,14 @@ void Gallery::StageBoard() {
     CampEngine::Instance().Init(eCampType::MAIN);
 }
 
+GalleryPage Gallery::Played(std::string script, std::function<void()> show) {
+    return {[script = std::move(script), show = std::move(show)](Driver& driver) {
+        driver.App().Start();
+        driver.Run(script);
+        if (show) show();
+    }};
+}
+
 std::map<std::string, GalleryPage> Gallery::AllPages() {
     std::map<std::string, GalleryPage> pages(Register<GalleryPage>::All().begin(), Register<GalleryPage>::All().end());
     for (const auto& [name, family] : Register<GalleryPages>::All()) pages.merge(family.list());

@@ -22,6 +22,8 @@ struct Unavailable : DriveError {
 GalleryPage Staged(std::function<void()> show);
 /// A new player's board behind a staged page, whose modules draw the pictures of objects.
 void StageBoard();
+/// The real start-up of a new player, as far as a script of commands takes it; `show` adds what the script cannot.
+GalleryPage Played(std::string script, std::function<void()> show = {});
 
 std::map<std::string, GalleryPage> AllPages();
 /// Shows a page in a blank application, and lets it settle.

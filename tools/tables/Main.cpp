@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/Ambient.h"
 #include "base/files/DiskFileSystem.h"
@@ -9,14 +10,13 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "usage: table-compiler CONTENT-SOURCE-FOLDER OUTPUT-FOLDER\n");
         return 2;
     }
-    DiskFileSystem disk;
-    const Ambient<FileSystem>::Scope files(disk);
+    const Installed<FileSystem, DiskFileSystem> files;
     try {
         const Tables::Problems problems = Tables::Compile(argv[1], argv[2]);
         for (const std::string& line : problems.Lines()) fmt::print(stderr, "{}\n", line);
-        return problems.Lines().empty() ? 0 : 1;
+        return problems.Lines().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "table-compiler: {}\n", error.what());
-        return 1;
+        return EXIT_FAILURE;
     }
 }

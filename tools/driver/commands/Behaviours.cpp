@@ -10,6 +10,7 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/CampSpec.h"
 #include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
@@ -71,7 +72,7 @@ Json::Object SavedBehaviours(const CampObjectBase& object) {
 
 /// Every object on the board that has a behaviour with saved state, by its pivot cell.
 Json Behaviours(Driver&) {
-    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    const CampBase* camp = CurrentCamp();
     if (!camp) return {};
     Json::Object all;
     for (const CampCell* cell : camp->Cells()) {

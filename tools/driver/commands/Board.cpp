@@ -79,8 +79,9 @@ void SetKeyValue(Driver&, Arguments& arguments) {
 /// player's HUD holds back the currencies and some buttons until a first merge: after this they come with
 /// the next merge or a relaunch.
 void SkipLessons(Driver&, Arguments&) {
-    for (const eTutorialType lesson : EnumValues<eTutorialType>())
+    for (const eTutorialType lesson : EnumValues<eTutorialType>()) {
         CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+    }
 }
 
 Json EngineState(Driver&) {
@@ -96,7 +97,7 @@ Json CameraView(Driver&) {
 
 /// Each object on the board once, at its pivot cell: [x, y, id].
 Json BoardObjects(Driver&) {
-    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    const CampBase* camp = CurrentCamp();
     if (!camp) return {};
     Json::Array objects;
     for (const CampCell* cell : camp->Cells()) {
@@ -110,7 +111,7 @@ Json BoardObjects(Driver&) {
 
 /// The cells on which an object could be put: [x, y] each.
 Json EmptyCells(Driver&) {
-    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    const CampBase* camp = CurrentCamp();
     if (!camp) return {};
     Json::Array cells;
     for (const CampCell* cell : camp->Cells()) {
@@ -121,7 +122,7 @@ Json EmptyCells(Driver&) {
 
 /// The paint of each cell that is painted in another colour than the land's own, by cell: [colour, decoration].
 Json PaintedCells(Driver&) {
-    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    const CampBase* camp = CurrentCamp();
     if (!camp) return {};
     const std::string unpainted = CampCellData().CellPaint;
     Json::Object cells;

@@ -12,6 +12,19 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
 
+namespace {
+
+bool IsOnScreen(Vec2 point) {
+    const Vec2 screen(World::Current().ScreenSize());
+    return point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
+}
+
+}  // namespace
+
+const CampBase* CurrentCamp() {
+    return CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+}
+
 CampCell& CellAt(int x, int y) {
     CampCell* cell = CampEngine::IsInited() ? CampEngine::GetCampCell(x, y) : nullptr;
     if (!cell) throw DriveError(fmt::format("there is no cell ({}, {})", x, y));
@@ -19,7 +32,7 @@ CampCell& CellAt(int x, int y) {
 }
 
 Vec2Int NearestCell(Vec2 world) {
-    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    const CampBase* camp = CurrentCamp();
     if (!camp || camp->Cells().empty()) throw DriveError("there is no board");
     const auto distance = [world](const CampCell* cell) { return glm::distance(Vec2(cell->DisplayPos()), world); };
     return (*std::ranges::min_element(camp->Cells(), {}, distance))->Pos();
@@ -27,17 +40,14 @@ Vec2Int NearestCell(Vec2 world) {
 
 std::optional<Vec2> OpenScreenPoint(Vec2 world) {
     const Vec2 point = CampEngine::WorldCamera().WorldToScreen(world);
-    const Vec2 screen(World::Current().ScreenSize());
-    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) return std::nullopt;
-    if (WidgetSystem::Current().HitTest(point)) return std::nullopt;
+    if (!IsOnScreen(point) || WidgetSystem::Current().HitTest(point)) return std::nullopt;
     return point;
 }
 
 Vec2 CellPoint(int x, int y) {
     const Vec2 point =
         CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition(CellAt(x, y).Pos())));
-    const Vec2 screen(World::Current().ScreenSize());
-    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+    if (!IsOnScreen(point)) {
         throw DriveError(fmt::format("cell ({}, {}) is off the screen, at {} {}", x, y, point.x, point.y));
     }
     if (const Handle<SceneObject> cover = WidgetSystem::Current().HitTest(point)) {

@@ -4,7 +4,11 @@
 
 #include "base/Geometry.h"
 
+class CampBase;
 class CampCell;
+
+/// The current camp, or null while there is no board.
+const CampBase* CurrentCamp();
 
 /// The cell of the current camp at a grid position; it throws when there is none.
 CampCell& CellAt(int x, int y);

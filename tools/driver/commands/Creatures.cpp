@@ -36,7 +36,7 @@ void SetStamina(Driver&, Arguments& arguments) {
 /// Where a given creature stands: on the cell given next, or else on the open, empty cell nearest the middle of the
 /// view, or on the nearest cell of all when none is free, since a creature needs no free cell.
 Vec3 StandingPlace(Arguments& arguments) {
-    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    const CampBase* camp = CurrentCamp();
     if (!camp) throw DriveError("there is no board");
     if (!arguments.IsEmpty()) {
         const int x = arguments.Integer();
@@ -70,8 +70,9 @@ void WearRelic(Driver&, Arguments& arguments) {
     const int relicID = arguments.Integer();
     if (!CampEngine::IsInited()) throw DriveError("there is no board");
     ModuleRelic& relics = CampEngine::Mod_Relic();
-    if (!Utils::IsRelic(relicID) || !relics.GetRelicData(relicID))
+    if (!Utils::IsRelic(relicID) || !relics.GetRelicData(relicID)) {
         throw DriveError(fmt::format("{} is no relic", relicID));
+    }
     relics.AddRelic(relicID);
     relics.EquipRelic(relicID);
 }
@@ -115,7 +116,7 @@ Json CreatureStates(Driver&) {
 
 /// Each house: [x, y, sleepers, waiting, seconds left to its current sleeper].
 Json HouseList(Driver&) {
-    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    const CampBase* camp = CurrentCamp();
     if (!camp) return {};
     Json::Array list;
     for (const Handle<CreatureHouse>& house : camp->TryGetAllCreatureHouse()) {

@@ -1,6 +1,5 @@
 #include "core/app/Lobby.h"
 #include "driver/Driver.h"
-#include "driver/Registry.h"
 
 namespace {
 
@@ -8,7 +7,7 @@ namespace {
 void ThrowDiamonds(Driver&, Arguments& arguments) {
     const int count = arguments.Integer();
     const auto lobby = Lobby::Registered();
-    if (!lobby) throw DriveError("no lobby");
+    if (!lobby) throw DriveError("there is no lobby");
     lobby->ThrowDiamond(count);
 }
 

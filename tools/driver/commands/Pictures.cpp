@@ -32,7 +32,7 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
         try {
             Save(draw(), folder / (name + ".png"));
         } catch (const Gallery::Unavailable& why) {
-            driver.Output() << fmt::format("{}: not drawn, {}", name, why.what()) << std::endl;
+            driver.Output() << fmt::format("{}: not drawn, {}", name, why.what()) << '\n' << std::flush;
             ++unavailable;
             return;
         } catch (const std::exception& error) {
@@ -57,7 +57,7 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
 
     driver.Relaunch();
     if (count + unavailable == 0) throw DriveError("no page has such a name");
-    driver.Output() << fmt::format("{} pictures in {}", count, folder.string()) << std::endl;
+    driver.Output() << fmt::format("{} pictures in {}", count, folder.string()) << '\n' << std::flush;
 }
 
 /// A template whose name starts with "Gallery" is a page, loaded as a scene.

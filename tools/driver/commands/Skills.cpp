@@ -16,6 +16,7 @@
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventCampSpec.h"
 #include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/controls/Button.h"
@@ -142,7 +143,7 @@ Json Skills(Driver&) {
 
 /// The heal that the open dead land still waits for.
 Json HealNeeded(Driver&) {
-    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    const CampBase* camp = CurrentCamp();
     if (!camp) return {};
     int needed = 0;
     for (const CampCell* cell : camp->FineDeathUnlockedCell()) {

@@ -26,7 +26,7 @@ void PrintState(Driver& driver, Arguments& arguments) {
         const std::string name = arguments.Word();
         state[name] = driver.State(name);
     }
-    driver.Output() << state.Dump() << std::endl;
+    driver.Output() << state.Dump() << '\n' << std::flush;
 }
 
 const Register<Command> ExpectCommand("expect", {"KEY OP VALUE", "assert a value; OP is == != < <= > >= has", Expect});

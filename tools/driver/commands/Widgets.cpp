@@ -37,7 +37,7 @@ void ExpectText(Driver&, Arguments& arguments) {
 
 /// For a program that plays the game through the driver and needs what the screen says, such as a transfer key.
 void PrintText(Driver& driver, Arguments& arguments) {
-    driver.Output() << VisibleLabel(arguments.Word()).Text() << std::endl;
+    driver.Output() << VisibleLabel(arguments.Word()).Text() << '\n' << std::flush;
 }
 
 Json Overflows(Driver&) {

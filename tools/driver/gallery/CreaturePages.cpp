@@ -49,15 +49,6 @@ void FillCollection() {
     }
 }
 
-/// The lobby, and then whatever the page puts up.
-GalleryPage InLobby(std::string script, std::function<void()> show) {
-    return {[script = std::move(script), show = std::move(show)](Driver& driver) {
-        driver.App().Start();
-        driver.Run(script);
-        show();
-    }};
-}
-
 PopupManager& Popups() {
     return PopupManager::Instance();
 }
@@ -108,11 +99,11 @@ void ShowSkinDisplays() {
     }
 }
 
-const Register<GalleryPage> Relics("PopupRelicInfo", InLobby(Collection, ShowRelics));
-const Register<GalleryPage> FeverTime("Popup_Ads_FeverTime", InLobby(Collection, ShowFeverTime));
-const Register<GalleryPage> FeverSale("Popup_Ads_FeverTime_Sale", InLobby(Collection, ShowFeverSale));
-const Register<GalleryPage> FeverBoost("Popup_Ads_FeverBoost", InLobby(Collection, ShowFeverBoost));
-const Register<GalleryPage> Creatures("PopupCreatureInfo", InLobby(Collection, ShowCollection));
-const Register<GalleryPage> SkinDisplays("UIObjectSkinDisplay", InLobby(Collection, ShowSkinDisplays));
+const Register<GalleryPage> Relics("PopupRelicInfo", Gallery::Played(Collection, ShowRelics));
+const Register<GalleryPage> FeverTime("Popup_Ads_FeverTime", Gallery::Played(Collection, ShowFeverTime));
+const Register<GalleryPage> FeverSale("Popup_Ads_FeverTime_Sale", Gallery::Played(Collection, ShowFeverSale));
+const Register<GalleryPage> FeverBoost("Popup_Ads_FeverBoost", Gallery::Played(Collection, ShowFeverBoost));
+const Register<GalleryPage> Creatures("PopupCreatureInfo", Gallery::Played(Collection, ShowCollection));
+const Register<GalleryPage> SkinDisplays("UIObjectSkinDisplay", Gallery::Played(Collection, ShowSkinDisplays));
 
 }  // namespace

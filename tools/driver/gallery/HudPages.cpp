@@ -49,30 +49,19 @@ void Show(SceneObject& hud, std::initializer_list<const char*> parts) {
 }
 
 /// The lobby some missions in, with a tree picked: the bar at the bottom names it and offers what may be done with it.
-GalleryPage SelectionPage() {
-    return {[](Driver& driver) {
-        driver.App().Start();
-        driver.Run(
-            "lobby\nskip-lessons\nmission 6\nopen-area 1\nwait 1\nput 15 17 1100103\nlook-at-cell 15 17 750\nwait "
-            "0.5\ntap-cell 15 17");
-    }};
-}
+constexpr char Selection[] =
+    "lobby\nskip-lessons\nmission 6\nopen-area 1\nwait 1\nput 15 17 1100103\nlook-at-cell 15 17 750\nwait 0.5\n"
+    "tap-cell 15 17";
 
 /// Close over the camp's first area once its clouds have gone: a seal with its timer, a locked chest, and the gauges
 /// over the areas still locked.
-GalleryPage WorldWidgetsPage() {
-    return {[](Driver& driver) {
-        driver.App().Start();
-        driver.Run(
-            "lobby\nskip-lessons\nopen-area 1\nwait 3\nput-seal 12 17 1100103\nput 15 17 1320201\n"
-            "look-at-cell 14 17 600");
-    }};
-}
+constexpr char WorldWidgets[] =
+    "lobby\nskip-lessons\nopen-area 1\nwait 3\nput-seal 12 17 1100103\nput 15 17 1320201\nlook-at-cell 14 17 600";
 
 Pages HudPages() {
     Pages pages;
-    pages["Hud-Selection"] = SelectionPage();
-    pages["World-Widgets"] = WorldWidgetsPage();
+    pages["Hud-Selection"] = Gallery::Played(Selection);
+    pages["World-Widgets"] = Gallery::Played(WorldWidgets);
     pages["Hud-Main"] = Gallery::Staged([] {
         SceneObject& hud = StageHud("mainPanel");
         Show(hud, {"btnCloudData", "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip", "btnDownload",

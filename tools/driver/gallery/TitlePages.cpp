@@ -8,14 +8,6 @@ namespace {
 /// Enough for every request of the start-up to time out.
 constexpr double PatienceSeconds = 600;
 
-/// The real start-up of a new player, as far as a script takes it.
-GalleryPage StartUp(std::string script) {
-    return {[script = std::move(script)](Driver& driver) {
-        driver.App().Start();
-        driver.Run(script);
-    }};
-}
-
 /// Only a new player with a network meets the intro; any other goes from the title straight to the lobby.
 GalleryPage IntroAt(double seconds) {
     return {[seconds](Driver& driver) {
@@ -39,7 +31,7 @@ void ShowBuffering() {
     PopupManager::Instance().Show(E_Resource::Popup_Video_Buffering);
 }
 
-const Register<GalleryPage> Title("Title", StartUp("until loaderPhase == INIT_SDK"));
+const Register<GalleryPage> Title("Title", Gallery::Played("until loaderPhase == INIT_SDK"));
 const Register<GalleryPage> Bloom("Intro-1", IntroAt(1.5));
 const Register<GalleryPage> Hush("Intro-2", IntroAt(5.6));
 const Register<GalleryPage> Eggs("Intro-3", IntroAt(7.2));

@@ -18,8 +18,9 @@ GalleryPage DialoguePage(DialogueType type, int page) {
     return Gallery::Staged([=] {
         DialogueManager::Instance().ShowDialogue(type, {}, true, true);
         const auto popup = PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue);
-        for (int turn = 0; turn < page; ++turn)
+        for (int turn = 0; turn < page; ++turn) {
             popup->Object().FindDescendant("next")->GetComponent<Button>()->OnClick.Emit();
+        }
     });
 }
 
@@ -35,7 +36,7 @@ Pages DialoguePages() {
 }
 
 /// The pictures come from the board's pools, which the stage lacks: the page puts its picture in by hand.
-GalleryPage PicturePage(E_Resource popup, std::string picture) {
+GalleryPage PicturePage(E_Resource popup, const std::string& picture) {
     return Gallery::Staged([=] {
         const auto shown = PopupManager::Instance().Show<PopupTutorial>(popup);
         Template::Get(picture).Instantiate(shown->Object().FindDescendant("imageContainer"));
