@@ -33,11 +33,11 @@ constexpr float MagnetFlightSeconds = 1;
 constexpr int AdsMissionLevel = 13;
 // The waits before a wave of seeds: the first with at most two free creatures or more; the later ones with up to
 // three, up to ten, or more.
-constexpr float SeedFirstDelayFew = 0;
-constexpr float SeedFirstDelayMany = 30;
-constexpr float SeedDelayFew = 60;
-constexpr float SeedDelaySome = 120;
-constexpr float SeedDelayMany = 300;
+constexpr float _seedFirstDelay_0 = 0;
+constexpr float _seedFirstDelay_1 = 30;
+constexpr float _seedDelay_0 = 60;
+constexpr float _seedDelay_1 = 120;
+constexpr float _seedDelay_2 = 300;
 
 Vec3 Scatter(Vec3 point, float radius) {
     return Vec3(Vec2(point) + Random::InsideUnitCircle() * radius, 0);
@@ -284,11 +284,11 @@ void ModuleFloatingObjectManager::PrepareSeedWave() {
     _seedCurPhaseSpawnCount = Random::Range(SEED_COUNT_MIN, SEED_COUNT_MAX);
     const int freeCreatures = CampEngine::Mod_CreatureMgr().TryGetActiveCreatureCount();
     if (_seedSpawnPhase == 0) {
-        _seedPhaseDelayTime = freeCreatures > 2 ? SeedFirstDelayMany : SeedFirstDelayFew;
+        _seedPhaseDelayTime = freeCreatures > 2 ? _seedFirstDelay_1 : _seedFirstDelay_0;
     } else if (freeCreatures <= 3) {
-        _seedPhaseDelayTime = SeedDelayFew;
+        _seedPhaseDelayTime = _seedDelay_0;
     } else {
-        _seedPhaseDelayTime = freeCreatures <= 10 ? SeedDelaySome : SeedDelayMany;
+        _seedPhaseDelayTime = freeCreatures <= 10 ? _seedDelay_1 : _seedDelay_2;
     }
 }
 

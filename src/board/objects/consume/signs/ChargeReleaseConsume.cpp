@@ -84,17 +84,17 @@ void ChargeReleaseConsume::StartCharging() {
 
 Routine ChargeReleaseConsume::DoCharging() {
     while (CanCharging()) {
-        _remainChargingTime = static_cast<float>(
+        remainChargingTime = static_cast<float>(
             Random::Range(_chargeSpec->MinTime, std::max(_chargeSpec->MinTime + 1, _chargeSpec->MaxTime)));
         _data->chargeStarTime = DateTime::Now().Ticks();
         if (_realtimeElapsed != -1) {
-            _remainChargingTime -= static_cast<float>(_realtimeElapsed);
+            remainChargingTime -= static_cast<float>(_realtimeElapsed);
             _realtimeElapsed = -1;
         }
         do {
             co_await NextFrame();
-            _remainChargingTime -= Time::Delta();
-        } while (_remainChargingTime > 0);
+            remainChargingTime -= Time::Delta();
+        } while (remainChargingTime > 0);
         if (!CanCharging()) break;
         ItemCharge();
         // A die without faces charges nothing, however long it runs.

@@ -43,5 +43,5 @@ private:
     RoutineHandle _charging;
     int _realtimeElapsed = -1;
     bool _bIsCharging = false;
-    float _remainChargingTime = std::numeric_limits<float>::max();
+    float remainChargingTime = std::numeric_limits<float>::max();
 };
