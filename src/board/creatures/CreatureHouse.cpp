@@ -250,6 +250,10 @@ void CreatureHouse::ForceWakeUpAllCreatures() {
     ShowSleepingTimer(false);
 }
 
+void CreatureHouse::MakeWakeUp(RoruzeBase& creature) {
+    creature.OnWakeUp();
+}
+
 // Waiting.
 
 void CreatureHouse::AddWaitingCreatures(RoruzeBase& creature) {

@@ -28,6 +28,7 @@ public:
     const std::vector<SleepInfo>& SleepingInfos() const { return _now.sleeping; }
     /// The full sleep of the creature in this house, in whole seconds.
     int CalcSleepingTime(const RoruzeBase& creature) const;
+    int GetSleepTime(const RoruzeBase& creature) const { return CalcSleepingTime(creature); }
 
     /// A tired creature has come home.
     void AddSleepingCreature(RoruzeBase& creature);
@@ -38,6 +39,7 @@ public:
     int AwakeAllCreaturesByMissonClear(int wakeupCount, bool isShowToast);
     /// Every sleeper leaves, and keeps what is left of its sleep.
     void ForceWakeUpAllCreatures();
+    void MakeWakeUp(RoruzeBase& creature);
     /// Offers the advertisement for the creature, or, with `isSleep` false, ends its sleep at once.
     void SetSleepAd(bool isSleep, int uID);
     void InitSleepAdFlag();

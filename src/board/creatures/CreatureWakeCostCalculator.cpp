@@ -58,7 +58,7 @@ std::vector<CreatureWakeCostCalculator::SleepCreature> CreatureWakeCostCalculato
 }
 
 int CreatureWakeCostCalculator::GetWakeCost(const SleepCreature& sleeper) {
-    const auto full = static_cast<float>(sleeper.House->CalcSleepingTime(*sleeper.Roruze));
+    const auto full = static_cast<float>(sleeper.House->GetSleepTime(*sleeper.Roruze));
     const float left = full >= 1 ? Maths::Clamp01(sleeper.SleepInfo->remainSec / full) : 0.0f;
     const auto stamina = static_cast<float>(sleeper.Roruze->MaxStemina()) * STAMINA_PER_COST;
     return static_cast<int>(std::floor(std::pow(left, POWER_OFFSET) * stamina + MIN_WAKE_COST));

@@ -20,6 +20,10 @@ void ModuleCreatureWaitingManager::Release() {
     _waiting.Stop();
 }
 
+std::vector<int> ModuleCreatureWaitingManager::GetRandom(int length, int min, int max) {
+    return Utils::GetDistinctRandom(length, min, max);
+}
+
 Routine ModuleCreatureWaitingManager::CheckWaiting() {
     constexpr int Most = GameConst::MAXIMUM_ACTIVATE_CREATURE_COUNT;
     while (true) {
@@ -30,7 +34,7 @@ Routine ModuleCreatureWaitingManager::CheckWaiting() {
         const int count = static_cast<int>(active.size());
         if (count == 0) continue;
         if (count > Most) {
-            for (const int index : Utils::GetDistinctRandom(count - Most, 0, count)) active[index]->OrderWaiting();
+            for (const int index : GetRandom(count - Most, 0, count)) active[index]->OrderWaiting();
         } else if (count < Most && _creatureMaxCount > Most) {
             if (CampBase* camp = CampEngine::GetCamp()) camp->StopWaitingHighestLVCreature();
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "board/engine/CampEngineModule.h"
 
 /// Keeps the main camp from having more than seven free creatures: every few seconds it sends the surplus to wait in
@@ -10,6 +12,9 @@ public:
     void Init() override;
     void Release() override;
     void Destroy() override {}
+
+    /// `length` distinct numbers from `min` up to, not including, `max`.
+    static std::vector<int> GetRandom(int length, int min, int max);
 
 private:
     Routine CheckWaiting();

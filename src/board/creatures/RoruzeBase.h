@@ -136,6 +136,7 @@ public:
     int Power() const;
     float RecoverySpeed() const;
     int MaxStemina() const;
+    int GetMaxStemina() const { return MaxStemina(); }
     /// Its name's string id, as text.
     std::string Name() const;
     int UID() const;
@@ -143,6 +144,7 @@ public:
     int GetCurrentStemina() const;
     int CurrentStamina() const { return GetCurrentStemina(); }
     void SetStamina(int stamina);
+    void SetCurrentStamina(int stamina) { SetStamina(stamina); }
     void DecreaseStamina();
     void RestoreStamina();
 

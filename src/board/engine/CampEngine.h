@@ -246,6 +246,7 @@ public:
     static Vec3 MainCameraPosition();
     /// Whether the player can pan and zoom.
     static void SetTouchEnabled(bool enabled);
+    static void SetTouchModuleEnabled(bool enabled) { SetTouchEnabled(enabled); }
     static void SetWorldCameraModuleProperty(float x, float y, float size);
     static void SetTweenMoveWorldCameraModule(float duration, float x, float y);
     static void SetTweenZoomWorldCameraModule(float duration, float size);
@@ -314,6 +315,9 @@ public:
 
     // The objects of the current camp. Level 0 stands for any; `filterDeadCell` keeps those on usable land.
     static Handle<CampObjectBase> FindLowestLevelObjectInChain(int chainID);
+    static Handle<CampObjectBase> FindLowestLevelObjectinChain(int chainID) {
+        return FindLowestLevelObjectInChain(chainID);
+    }
     static Objects GetCampObjects(int chainID, int level, bool filterDeadCell);
     static Objects GetCampObjectsFromChainType(eChainType chainType, int level, bool filterDeadCell);
     /// Those of the list that stand on usable land.

@@ -98,7 +98,11 @@ void FeverBoostBoostController::ActiveCreature(const Handle<RoruzeBase>& target)
     constexpr int Most = GameConst::MAXIMUM_ACTIVATE_CREATURE_COUNT;
     const int count = static_cast<int>(active.size());
     if (count >= Most) {
-        for (const int index : Utils::GetDistinctRandom(count - (Most - 1), 0, count)) active[index]->OrderWaiting();
+        for (const int index : GetRandom(count - (Most - 1), 0, count)) active[index]->OrderWaiting();
     }
     if (CampBase* camp = CampEngine::GetCamp()) camp->StopWaitingCreature(target);
+}
+
+std::vector<int> FeverBoostBoostController::GetRandom(int length, int min, int max) {
+    return Utils::GetDistinctRandom(length, min, max);
 }

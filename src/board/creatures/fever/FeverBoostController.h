@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Handle.h"
 #include "base/Owner.h"
 
@@ -43,6 +45,9 @@ public:
     bool CheckFeverCondition() override;
     void RefreshDayAdCondition() override;
     void WatchedRewardAd(const Handle<RoruzeBase>& target) override;
+
+    /// `length` distinct numbers in [min, max).
+    static std::vector<int> GetRandom(int length, int min, int max);
 
 private:
     static void ActiveCreature(const Handle<RoruzeBase>& target);

@@ -16,6 +16,8 @@ public:
     /// Counts at most one second; the rest of a long frame is carried over.
     void UpdateEventCamp(float dt);
 
+    /// Nothing raises it; the resume tells how long the pause was.
+    Signal<> APP_PAUSED;
     /// When the game comes back from the background, with the seconds of the pause.
     Signal<float> APP_RESUMED;
 
