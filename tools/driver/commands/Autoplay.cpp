@@ -114,6 +114,8 @@ public:
                                                                       {"pan", &Player::PanToIsland},
                                                                       {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
+            // The game may have restarted while an earlier action waited; what this turn saw is gone with it.
+            if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return false;
             if ((this->*action)()) {
                 _driver.Output() << "autoplay: " << name << '\n';
                 return true;
@@ -456,7 +458,8 @@ private:
     bool UseIslandGenerator() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
-            if (!object->HasChargeBehaviour() || !object->GetChargeBehaviour()->IsTapable() ||
+            // A tap lets the game run on, and what stood later in the list may have gone meanwhile.
+            if (!object || !object->HasChargeBehaviour() || !object->GetChargeBehaviour()->IsTapable() ||
                 !Utils::IsOnMissionIsland(*object->Campcell()) || _idleGeneratorTaps[object.Get()] >= PatienceTaps ||
                 WouldSpendNeed(*object)) {
                 continue;
@@ -517,7 +520,8 @@ private:
     bool UseOrb() {
         if (DeadCells().empty()) return false;
         for (const Object& object : Objects()) {
-            if (object->ConsumeType() != eConsumeType::ORB || !object->HasConsumeBehaviour() ||
+            // As with the generators, an earlier tap may have taken this one away.
+            if (!object || object->ConsumeType() != eConsumeType::ORB || !object->HasConsumeBehaviour() ||
                 object->Campcell()->IsLocked() || WouldSpendNeed(*object)) {
                 continue;
             }
