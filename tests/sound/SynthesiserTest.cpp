@@ -7,8 +7,9 @@
 
 namespace {
 
-Score Read(const std::string& statements) {
-    std::istringstream text("instrument sine\n tone attack=0.05\nsound test\n" + statements);
+/// `settings` stand before the sound, and so hold for the whole file.
+Score Read(const std::string& statements, const std::string& settings = "") {
+    std::istringstream text(settings + "instrument sine\n tone attack=0.05\nsound test\n" + statements);
     Kit kit;
     std::vector<Score> scores;
     ReadRecipes(text, "a.sound", kit, scores);
@@ -51,6 +52,13 @@ TEST(SynthesiserTest, AClipHasItsLoudnessButNeverClipsOrClicks) {
     EXPECT_LT(Peak(loud), 0.64);
     EXPECT_EQ(loud.front().left, 0);
     EXPECT_EQ(loud.back().left, 0);
+}
+
+TEST(SynthesiserTest, ALoopLastsItsBeatsAtTheTempoOfItsSound) {
+    EXPECT_EQ(Read("tempo 120\nloop 4").loopSeconds, 2);
+    EXPECT_EQ(Read("loop 4\ntempo 120").loopSeconds, 2);
+    EXPECT_EQ(Read("tempo 240", "loop 4\n").loopSeconds, 1);
+    EXPECT_EQ(Read("", "loop 4\ntempo 30\n").loopSeconds, 8);
 }
 
 TEST(SynthesiserTest, ANoteRunsSmoothlyOverTheSeamOfALoop) {

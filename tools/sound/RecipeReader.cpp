@@ -117,9 +117,15 @@ public:
         ReadSetting(keyword, words);
     }
 
+    /// Sets what depends on the tempo that the sound has at its end.
+    void EndSound() {
+        if (_isInSound) _scores.back().loopSeconds = _pulse.Seconds(_loopBeats);
+    }
+
 private:
     Score& CurrentScore() { return _isInSound ? _scores.back() : _defaults; }
     Pulse& CurrentPulse() { return _isInSound ? _pulse : _defaultPulse; }
+    double& CurrentLoopBeats() { return _isInSound ? _loopBeats : _defaultLoopBeats; }
 
     void ReadSetting(std::string_view keyword, Words words) {
         if (keyword == "labels") {
@@ -129,7 +135,7 @@ private:
         } else if (keyword == "reverb") {
             for (const std::string& word : words) SetOption(CurrentScore().room, RoomOptions, word);
         } else if (keyword == "loop") {
-            CurrentScore().loopSeconds = CurrentPulse().Seconds(ParseNumber(Only(words), 0.1, 1000));
+            CurrentLoopBeats() = ParseNumber(Only(words), 0.1, 1000);
         } else if (keyword == "tempo") {
             CurrentPulse().tempo = ParseNumber(Only(words), 20, 1000);
         } else if (keyword == "meter") {
@@ -162,8 +168,10 @@ private:
             throw RecipeError("a sound's name may hold only letters, digits and '_'");
         }
         if (std::ranges::count(_scores, name, &Score::name) > 0) throw RecipeError("'{}' is defined twice", name);
+        EndSound();
         _scores.emplace_back(_defaults).name = name;
         _pulse = _defaultPulse;
+        _loopBeats = _defaultLoopBeats;
         _instrument = nullptr;
         _isInSound = true;
     }
@@ -191,6 +199,9 @@ private:
     Score _defaults;
     Pulse _defaultPulse;
     Pulse _pulse;
+    /// Kept in beats until the sound ends, as its tempo may change after the loop is set.
+    double _defaultLoopBeats = 0;
+    double _loopBeats = 0;
     std::shared_ptr<Instrument> _instrument;
     bool _isInSound = false;
 };
@@ -206,4 +217,5 @@ void ReadRecipes(std::istream& text, const std::filesystem::path& file, Kit& kit
             throw RecipeError("{}:{}: {}", file.string(), statement.line, error.what());
         }
     }
+    reader.EndSound();
 }
