@@ -30,6 +30,7 @@ TEST(SynthesiserTest, MistakesGiveFileLineAndReason) {
         {"play sine step=1/0 = C4", "a.sound:4: 1/0 is not between 0.001 and 100"},
         {"play sine pattern=3 = C4+E4", "a.sound:4: the pattern asks for note 3 of a smaller chord"},
         {"play sine speed=2 = C4", "a.sound:4: there is no option 'speed' here"},
+        {"play sine repeat=1.5 = C4", "a.sound:4: repeat=1.5 is not a whole number"},
         {"sound test", "a.sound:4: 'test' is defined twice"},
     };
     for (const auto& mistake : cases) {

@@ -1,6 +1,7 @@
 #include "sound/RecipeReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <sstream>
 
@@ -191,6 +192,7 @@ private:
                 SetOption(part, PartOptions, word);
             }
         }
+        if (part.repeat != std::floor(part.repeat)) throw RecipeError("repeat={:g} is not a whole number", part.repeat);
         Perform(part, _pulse, _scores.back().notes);
     }
 
