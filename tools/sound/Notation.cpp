@@ -1,5 +1,6 @@
 #include "sound/Notation.h"
 
+#include <cctype>
 #include <charconv>
 #include <ranges>
 
@@ -16,8 +17,8 @@ double ParsePitch(std::string_view text) {
     constexpr std::string_view Octave = "C D EF G A B";
     const bool isSharp = text.size() == 3 && text[1] == '#';
     const bool isFlat = text.size() == 3 && text[1] == 'b';
-    const bool isWellFormed =
-        (text.size() == 2 || isSharp || isFlat) && Octave.find(text[0]) != Octave.npos && std::isdigit(text.back());
+    const bool isWellFormed = (text.size() == 2 || isSharp || isFlat) && Octave.find(text[0]) != Octave.npos &&
+                              std::isdigit(static_cast<unsigned char>(text.back()));
     if (!isWellFormed) throw RecipeError("'{}' is not a pitch such as C4, F#5 or Bb3", text);
     return Octave.size() * (text.back() - '0' + 1) + Octave.find(text[0]) + isSharp - isFlat;
 }

@@ -1,6 +1,7 @@
 #include "sound/RecipeReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <sstream>
