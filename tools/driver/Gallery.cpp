@@ -44,7 +44,12 @@ GalleryPage Gallery::Played(std::string script, std::function<void()> show) {
 
 std::map<std::string, GalleryPage> Gallery::AllPages() {
     std::map<std::string, GalleryPage> pages(Register<GalleryPage>::All().begin(), Register<GalleryPage>::All().end());
-    for (const auto& [name, family] : Register<GalleryPages>::All()) pages.merge(family.list());
+    for (const auto& [name, family] : Register<GalleryPages>::All()) {
+        // merge leaves behind the pages whose names are already taken.
+        auto more = family.list();
+        pages.merge(more);
+        if (!more.empty()) throw std::logic_error(more.begin()->first + " in " + name + " is registered twice");
+    }
     return pages;
 }
 
