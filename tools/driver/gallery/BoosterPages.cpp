@@ -50,18 +50,18 @@ GalleryPage BoosterPage(bool freeCallUsed) {
     });
 }
 
-const Register<GalleryPages> Pages_("Boosters", {[] {
-                                        return Pages{
-                                            {"PopupRoruzeAwake", WakePage(false, false)},
-                                            {"PopupRoruzeAwake_Diamond", WakePage(true, false)},
-                                            {"PopupMissionBooster", BoosterPage(false)},
-                                            {"PopupMissionBooster_Paid", BoosterPage(true)},
-                                            {"PopupIslandUnlock", Gallery::Staged([] {
-                                                 PopupManager::Instance()
-                                                     .Show<PopupIslandUnlock>(E_Resource::PopupIslandUnlock)
-                                                     ->SetInfo({}, SamplePearls);
-                                             })},
-                                        };
-                                    }});
+const Register<GalleryPages> Boosters("boosters", {[] {
+                                          return Pages{
+                                              {"PopupRoruzeAwake", WakePage(false, false)},
+                                              {"PopupRoruzeAwake_Diamond", WakePage(true, false)},
+                                              {"PopupMissionBooster", BoosterPage(false)},
+                                              {"PopupMissionBooster_Paid", BoosterPage(true)},
+                                              {"PopupIslandUnlock", Gallery::Staged([] {
+                                                   PopupManager::Instance()
+                                                       .Show<PopupIslandUnlock>(E_Resource::PopupIslandUnlock)
+                                                       ->SetInfo({}, SamplePearls);
+                                               })},
+                                          };
+                                      }});
 
 }  // namespace

@@ -16,8 +16,8 @@ GalleryPage Plain(E_Resource id) {
     return Gallery::Staged([id] { PopupManager::Instance().Show<Popup>(id); });
 }
 
-const Register<GalleryPages> Pages_(
-    "Notices", {[] {
+const Register<GalleryPages> Notices(
+    "notices", {[] {
         return Pages{
             {"PopupNotice", Gallery::Staged([] {
                  PopupManager::Instance().Show<PopupNotice>(E_Resource::PopupNotice)->SetTitleText(PricingTitle);

@@ -96,8 +96,8 @@ GalleryPage SellPage(PopupObjectSell::MODE mode) {
     });
 }
 
-const Register<GalleryPages> Pages_(
-    "ObjectActions", {[] {
+const Register<GalleryPages> ObjectActions(
+    "object actions", {[] {
         return Pages{
             {"PopupObjectSell", SellPage(PopupObjectSell::MODE::SELL)},
             {"PopupObjectSell_Dump", SellPage(PopupObjectSell::MODE::DUMP)},

@@ -18,7 +18,7 @@ GalleryPage DataErrorPage(E_SYSTEMNOTICE_USERDATAERROR_TYPE subtype, bool withCl
     });
 }
 
-Pages NoticePages() {
+Pages SystemNoticePages() {
     Pages pages;
     for (const auto type : EnumValues<E_SYSTEMNOTICE_TYPE>()) {
         pages["Notice-" + EnumName(type)] = Gallery::Staged([=] { PopupSystemNotice::Open(type); });
@@ -46,7 +46,7 @@ void ShowLetterBox() {
 }
 
 const Register<GalleryPage> LetterBox("LetterBox", Gallery::Staged(ShowLetterBox));
-const Register<GalleryPages> Notices("notices", {NoticePages});
+const Register<GalleryPages> SystemNotices("system notices", {SystemNoticePages});
 const Register<GalleryPages> Toasts("toasts", {ToastPages});
 const Register<GalleryPage> Cover("Cover", Gallery::Staged(ShowCover));
 

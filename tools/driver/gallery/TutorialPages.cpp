@@ -60,6 +60,6 @@ Pages PicturePages() {
 }
 
 const Register<GalleryPages> Dialogues("dialogues", {DialoguePages});
-const Register<GalleryPages> Pictures("tutorial-pictures", {PicturePages});
+const Register<GalleryPages> Pictures("tutorial pictures", {PicturePages});
 
 }  // namespace
