@@ -42,8 +42,8 @@ GalleryPage Gallery::Played(std::string script, std::function<void()> show) {
     }};
 }
 
-std::map<std::string, GalleryPage> Gallery::AllPages() {
-    std::map<std::string, GalleryPage> pages(Register<GalleryPage>::All().begin(), Register<GalleryPage>::All().end());
+GalleryPageMap Gallery::AllPages() {
+    GalleryPageMap pages(Register<GalleryPage>::All().begin(), Register<GalleryPage>::All().end());
     for (const auto& [name, family] : Register<GalleryPages>::All()) {
         // merge leaves behind the pages whose names are already taken.
         auto more = family.list();

@@ -25,7 +25,7 @@ void StageBoard();
 /// The real start-up of a new player, as far as a script of commands takes it; `show` adds what the script cannot.
 GalleryPage Played(std::string script, std::function<void()> show = {});
 
-std::map<std::string, GalleryPage> AllPages();
+GalleryPageMap AllPages();
 /// Shows a page in a blank application, and lets it settle.
 void Open(Driver& driver, const GalleryPage& page);
 

@@ -49,7 +49,9 @@ struct GalleryPage {
     std::function<void(Driver&)> show;
 };
 
+using GalleryPageMap = std::map<std::string, GalleryPage>;
+
 /// Pages that are not known until the content is loaded, by name.
 struct GalleryPages {
-    std::function<std::map<std::string, GalleryPage>()> list;
+    std::function<GalleryPageMap()> list;
 };

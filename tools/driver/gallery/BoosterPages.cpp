@@ -14,8 +14,6 @@
 
 namespace {
 
-using Pages = std::map<std::string, GalleryPage>;
-
 constexpr int SampleCreature = 1;
 constexpr int Emberkit = 2500201;
 constexpr int SamplePearls = 25;
@@ -51,7 +49,7 @@ GalleryPage BoosterPage(bool freeCallUsed) {
 }
 
 const Register<GalleryPages> Boosters("boosters", {[] {
-                                          return Pages{
+                                          return GalleryPageMap{
                                               {"PopupRoruzeAwake", WakePage(false, false)},
                                               {"PopupRoruzeAwake_Diamond", WakePage(true, false)},
                                               {"PopupMissionBooster", BoosterPage(false)},

@@ -6,8 +6,6 @@
 
 namespace {
 
-using Pages = std::map<std::string, GalleryPage>;
-
 /// Saved a day ago, with a few more islands than this device.
 CloudPopupShowData Summary() {
     return {.CloudSaveUTCTime = DateTime::UtcNow().AddSeconds(-86'400).Ticks(),
@@ -18,41 +16,42 @@ CloudPopupShowData Summary() {
             .SaveVersion = 12};
 }
 
-PopupManager& Popups() {
-    return PopupManager::Instance();
-}
-
-Pages CloudPages() {
-    Pages pages;
-    pages["Cloud-Connect"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupCloud_1); });
+GalleryPageMap CloudPages() {
+    GalleryPageMap pages;
+    pages["Cloud-Connect"] = Gallery::Staged([] { PopupManager::Instance().Show(E_Resource::PopupCloud_1); });
     for (const auto type : EnumValues<E_POPUP_CLOUD_2_TYPE>()) {
-        pages["Cloud-Confirm-" + EnumName(type)] =
-            Gallery::Staged([=] { Popups().Show<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(type); });
+        pages["Cloud-Confirm-" + EnumName(type)] = Gallery::Staged(
+            [=] { PopupManager::Instance().Show<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(type); });
     }
     for (const auto type : EnumValues<E_POPUP_CLOUD_3_TYPE>()) {
-        pages["Cloud-Result-" + EnumName(type)] =
-            Gallery::Staged([=] { Popups().Show<PopupCloud_3>(E_Resource::PopupCloud_3)->SetType(type); });
+        pages["Cloud-Result-" + EnumName(type)] = Gallery::Staged(
+            [=] { PopupManager::Instance().Show<PopupCloud_3>(E_Resource::PopupCloud_3)->SetType(type); });
     }
-    pages["Cloud-Choice"] =
-        Gallery::Staged([] { Popups().Show<PopupCloud_4>(E_Resource::PopupCloud_4)->SetData(Summary(), false); });
-    pages["Cloud-Choice-forced"] =
-        Gallery::Staged([] { Popups().Show<PopupCloud_4>(E_Resource::PopupCloud_4)->SetData(Summary(), true); });
-    pages["Cloud-KeepLocal"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupCloud_5); });
+    pages["Cloud-Choice"] = Gallery::Staged(
+        [] { PopupManager::Instance().Show<PopupCloud_4>(E_Resource::PopupCloud_4)->SetData(Summary(), false); });
+    pages["Cloud-Choice-forced"] = Gallery::Staged(
+        [] { PopupManager::Instance().Show<PopupCloud_4>(E_Resource::PopupCloud_4)->SetData(Summary(), true); });
+    pages["Cloud-KeepLocal"] = Gallery::Staged([] { PopupManager::Instance().Show(E_Resource::PopupCloud_5); });
     pages["Cloud-Support"] = Gallery::Staged([] {
         CloudPopupShowData support = Summary();
         support.IsCSData = true;
-        Popups().Show<PopupCloud_6>(E_Resource::PopupCloud_6)->SetData(support);
+        PopupManager::Instance().Show<PopupCloud_6>(E_Resource::PopupCloud_6)->SetData(support);
     });
     for (const bool isLoading : {true, false}) {
-        pages[isLoading ? "Cloud-Loading" : "Cloud-Saving"] = Gallery::Staged(
-            [=] { Popups().Show<PopupCloud_Loading>(E_Resource::PopupCloud_Loading)->SetData(isLoading, 3600, {}); });
+        pages[isLoading ? "Cloud-Loading" : "Cloud-Saving"] = Gallery::Staged([=] {
+            PopupManager::Instance()
+                .Show<PopupCloud_Loading>(E_Resource::PopupCloud_Loading)
+                ->SetData(isLoading, 3600, {});
+        });
     }
     for (const auto view : {PopupDataTransfer::ViewType::MAIN, PopupDataTransfer::ViewType::GET_DATA}) {
-        pages["Transfer-" + EnumName(view)] =
-            Gallery::Staged([=] { Popups().Show<PopupDataTransfer>(E_Resource::PopupDataTransfer)->SetView(view); });
+        pages["Transfer-" + EnumName(view)] = Gallery::Staged(
+            [=] { PopupManager::Instance().Show<PopupDataTransfer>(E_Resource::PopupDataTransfer)->SetView(view); });
     }
-    pages["Transfer-Error"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupDataTransferError); });
-    pages["Transfer-Offline"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupDataTransferOffline); });
+    pages["Transfer-Error"] =
+        Gallery::Staged([] { PopupManager::Instance().Show(E_Resource::PopupDataTransferError); });
+    pages["Transfer-Offline"] =
+        Gallery::Staged([] { PopupManager::Instance().Show(E_Resource::PopupDataTransferOffline); });
     return pages;
 }
 

@@ -49,35 +49,31 @@ void FillCollection() {
     }
 }
 
-PopupManager& Popups() {
-    return PopupManager::Instance();
-}
-
 void ShowRelics() {
     FillCollection();
     ModuleRelic& relics = CampEngine::Mod_Relic();
     relics.AddRelic(1490001);
-    Popups().ForceShow<PopupRelicInfo>(E_Resource::PopupRelicInfo)->SetChain(5310);
+    PopupManager::Instance().ForceShow<PopupRelicInfo>(E_Resource::PopupRelicInfo)->SetChain(5310);
 }
 
 void ShowFeverTime() {
     FillCollection();
-    Popups().Show<PopupFeverTime>(E_Resource::Popup_Ads_FeverTime)->SetInfo({});
+    PopupManager::Instance().Show<PopupFeverTime>(E_Resource::Popup_Ads_FeverTime)->SetInfo({});
 }
 
 void ShowFeverSale() {
     FillCollection();
-    Popups().Show<PopupFeverTimeSale>(E_Resource::Popup_Ads_FeverTime_Sale)->SetInfo({});
+    PopupManager::Instance().Show<PopupFeverTimeSale>(E_Resource::Popup_Ads_FeverTime_Sale)->SetInfo({});
 }
 
 void ShowFeverBoost() {
     FillCollection();
-    Popups().Show<PopupFeverBoost>(E_Resource::Popup_Ads_FeverBoost)->SetInfo(3, {});
+    PopupManager::Instance().Show<PopupFeverBoost>(E_Resource::Popup_Ads_FeverBoost)->SetInfo(3, {});
 }
 
 void ShowCollection() {
     FillCollection();
-    Popups().Show<PopupCreatureInfo>(E_Resource::PopupCreatureInfo)->ShowCreatureTab(1500201);
+    PopupManager::Instance().Show<PopupCreatureInfo>(E_Resource::PopupCreatureInfo)->ShowCreatureTab(1500201);
 }
 
 /// Live pictures of a generator, a creature and a locked chest, side by side on paper.

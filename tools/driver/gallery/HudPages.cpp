@@ -17,8 +17,6 @@
 
 namespace {
 
-using Pages = std::map<std::string, GalleryPage>;
-
 constexpr int QuestStatue = 1102001;
 
 /// A quest statue on the open land of a board, for the quest button to count as it does in the lobby.
@@ -58,8 +56,8 @@ constexpr char Selection[] =
 constexpr char WorldWidgets[] =
     "lobby\nskip-lessons\nopen-area 1\nwait 3\nput-seal 12 17 1100103\nput 15 17 1320201\nlook-at-cell 14 17 600";
 
-Pages HudPages() {
-    Pages pages;
+GalleryPageMap HudPages() {
+    GalleryPageMap pages;
     pages["Hud-Selection"] = Gallery::Played(Selection);
     pages["World-Widgets"] = Gallery::Played(WorldWidgets);
     pages["Hud-Main"] = Gallery::Staged([] {
@@ -87,23 +85,20 @@ Pages HudPages() {
     return pages;
 }
 
-PopupManager& Popups() {
-    return PopupManager::Instance();
-}
-
-Pages CreatureCampPopupPages() {
-    Pages pages;
+GalleryPageMap CreatureCampPopupPages() {
+    GalleryPageMap pages;
     for (const bool isIcon : {true, false}) {
-        pages[isIcon ? "CC-Invitation" : "CC-Invitation-statue"] = Gallery::Staged(
-            [=] { Popups().Show<Popup_GOCreaturesCamp>(E_Resource::Popup_GOCreaturesCamp)->SetObject(isIcon); });
+        pages[isIcon ? "CC-Invitation" : "CC-Invitation-statue"] = Gallery::Staged([=] {
+            PopupManager::Instance().Show<Popup_GOCreaturesCamp>(E_Resource::Popup_GOCreaturesCamp)->SetObject(isIcon);
+        });
     }
-    pages["CC-ComingSoon"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupCC_Commingsoon); });
-    pages["CC-Donation"] =
-        Gallery::Staged([] { Popups().Show<PopupCC_Donation>(E_Resource::PopupCC_Donation)->SetCallback({}); });
-    pages["CC-UnlockArea"] = Gallery::Staged([] { Popups().Show(E_Resource::PopupCC_UnlockArea); });
+    pages["CC-ComingSoon"] = Gallery::Staged([] { PopupManager::Instance().Show(E_Resource::PopupCC_Commingsoon); });
+    pages["CC-Donation"] = Gallery::Staged(
+        [] { PopupManager::Instance().Show<PopupCC_Donation>(E_Resource::PopupCC_Donation)->SetCallback({}); });
+    pages["CC-UnlockArea"] = Gallery::Staged([] { PopupManager::Instance().Show(E_Resource::PopupCC_UnlockArea); });
     // Filled by hand: the creature's picture is drawn from the board, which the stage has not.
     pages["CC-UnlockCreature"] = Gallery::Staged([] {
-        const auto popup = Popups().Show(E_Resource::PopupCC_UnlockCreature);
+        const auto popup = PopupManager::Instance().Show(E_Resource::PopupCC_UnlockCreature);
         popup->Object().FindDescendant("textName")->GetComponent<Label>()->SetText("Lv. 3  Emberkit");
         popup->Object()
             .FindDescendant("imgCreatureIcon")

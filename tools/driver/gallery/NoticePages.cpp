@@ -6,8 +6,6 @@
 
 namespace {
 
-using Pages = std::map<std::string, GalleryPage>;
-
 constexpr int PricingTitle = 610400;
 constexpr std::int64_t SampleDownload = 3145728;
 
@@ -18,7 +16,7 @@ GalleryPage Plain(E_Resource id) {
 
 const Register<GalleryPages> Notices(
     "notices", {[] {
-        return Pages{
+        return GalleryPageMap{
             {"PopupNotice", Gallery::Staged([] {
                  PopupManager::Instance().Show<PopupNotice>(E_Resource::PopupNotice)->SetTitleText(PricingTitle);
              })},

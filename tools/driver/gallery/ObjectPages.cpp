@@ -27,8 +27,6 @@
 
 namespace {
 
-using Pages = std::map<std::string, GalleryPage>;
-
 constexpr int YoungTree = 1100103;
 constexpr int Sapling = 1100101;
 constexpr int DiamondChest = 3202;
@@ -98,7 +96,7 @@ GalleryPage SellPage(PopupObjectSell::MODE mode) {
 
 const Register<GalleryPages> ObjectActions(
     "object actions", {[] {
-        return Pages{
+        return GalleryPageMap{
             {"PopupObjectSell", SellPage(PopupObjectSell::MODE::SELL)},
             {"PopupObjectSell_Dump", SellPage(PopupObjectSell::MODE::DUMP)},
             {"PopupObjectConsume", Gallery::Staged([] {

@@ -6,8 +6,6 @@
 
 namespace {
 
-using Pages = std::map<std::string, GalleryPage>;
-
 GalleryPage DataErrorPage(E_SYSTEMNOTICE_USERDATAERROR_TYPE subtype, bool withCloudGuide) {
     return Gallery::Staged([=] {
         const auto notice = PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::UserDataError);
@@ -18,8 +16,8 @@ GalleryPage DataErrorPage(E_SYSTEMNOTICE_USERDATAERROR_TYPE subtype, bool withCl
     });
 }
 
-Pages SystemNoticePages() {
-    Pages pages;
+GalleryPageMap SystemNoticePages() {
+    GalleryPageMap pages;
     for (const auto type : EnumValues<E_SYSTEMNOTICE_TYPE>()) {
         pages["Notice-" + EnumName(type)] = Gallery::Staged([=] { PopupSystemNotice::Open(type); });
     }
@@ -28,8 +26,8 @@ Pages SystemNoticePages() {
     return pages;
 }
 
-Pages ToastPages() {
-    Pages pages;
+GalleryPageMap ToastPages() {
+    GalleryPageMap pages;
     for (const auto type : EnumValues<ToastMessageType>()) {
         pages["Toast-" + EnumName(type)] = Gallery::Staged([=] { ToastMessage::Show(type); });
     }

@@ -10,7 +10,6 @@
 
 namespace {
 
-using Pages = std::map<std::string, GalleryPage>;
 using namespace Quillmara::UI::Dialogue;
 
 /// A conversation, turned to one of its pages.
@@ -24,8 +23,8 @@ GalleryPage DialoguePage(DialogueType type, int page) {
     });
 }
 
-Pages DialoguePages() {
-    Pages pages;
+GalleryPageMap DialoguePages() {
+    GalleryPageMap pages;
     for (const DialogueType type : EnumValues<DialogueType>()) {
         const int count = static_cast<int>(Quillmara::UI::Dialogue::DialoguePages(type).size());
         for (int page = 0; page < count; ++page) {
@@ -43,8 +42,8 @@ GalleryPage PicturePage(E_Resource popup, const std::string& picture) {
     });
 }
 
-Pages PicturePages() {
-    Pages pages;
+GalleryPageMap PicturePages() {
+    GalleryPageMap pages;
     for (const char* picture : {"img_tutorial_025", "img_tutorial_025_1"}) {
         pages[std::string("TutorialPicture-") + picture] = PicturePage(E_Resource::PopupTutorial, picture);
     }
