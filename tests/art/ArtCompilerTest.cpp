@@ -1,10 +1,10 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "art/ArtCompiler.h"
 #include "art/SourceFile.h"
+#include "base/files/TemporaryFolder.h"
 #include "engine/drawing/Texture.h"
 
 namespace {
@@ -19,7 +19,6 @@ protected:
         std::ofstream(folder / "shared/palette.css") << ".red { fill: url(#red); }";
         Write("shared/parts", R"(<defs><linearGradient id="red"><stop stop-color="#f00"/></linearGradient></defs>)");
     }
-    ~ArtCompilerTest() override { std::filesystem::remove_all(folder); }
 
     /// The body begins on line 2.
     std::filesystem::path Write(const std::string& sheet, std::string_view body) {
@@ -28,8 +27,8 @@ protected:
         return file;
     }
 
-    const std::filesystem::path folder = testing::TempDir() + "art-" + std::to_string(getpid());
-    const ArtCompiler compiler{folder};
+    const TemporaryFolder folder;
+    const ArtCompiler compiler{folder.Root()};
 };
 
 TEST_F(ArtCompilerTest, SpritesKeepTheirPivotWhereverTheyLieOnTheSheet) {

@@ -5,9 +5,9 @@
 #include "base/files/DiskFileSystem.h"
 #include "base/files/MemoryFileSystem.h"
 #include "base/files/SharedFolderSync.h"
+#include "base/files/TemporaryFolder.h"
 #include "base/files/Zip.h"
 #include "support/FailingFileSystem.h"
-#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files/TemporaryFolder.h"
 #include "platform/DesktopServices.h"
-#include "support/TemporaryFolder.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -18,8 +18,6 @@ protected:
         Files::WriteText(folders.config / "settings.conf", text);
         Relaunch();
     }
-
-    Owner owner;
 };
 
 TEST_F(Services, SettingsOverrideTheCallersDefaults) {

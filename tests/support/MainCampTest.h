@@ -10,11 +10,7 @@
 class MainCampTest : public BoardTest {
 protected:
     MainCampTest() {
-        LoadShippedDesignData();
-        Global::DataMgr().CheckFirstPlayUser();
-        Global::StartCoroutine(Global::DataMgr().Initialize());
         Step();
-        SceneObject::Create("WorldCamera").AddComponent<Camera>();
         StartEngine();
         Step();
     }

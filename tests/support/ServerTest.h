@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/config/GameConfig.h"
-#include "engine/templates/TemplateLibrary.h"
 #include "net/NetworkManager.h"
 #include "net/auth/AuthManager.h"
 #include "support/FaultyNetwork.h"
@@ -50,7 +49,6 @@ protected:
         return found;
     }
 
-    Installed<TemplateLibrary> templates{services.folders.content / "templates"};
     Backend backend{{}, services.folders.content};
     NetworkFaults faults;
     Installed<HttpClient, FaultyNetwork> network{backend, faults};

@@ -1,15 +1,16 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include "base/files/TemporaryFolder.h"
 #include "engine/drawing/Pictures.h"
 #include "engine/drawing/SpriteIndex.h"
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/drawing/Texture.h"
 
 TEST(SpriteLibrary, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
-    const std::filesystem::path folder = testing::TempDir() + "sprites-" + std::to_string(getpid());
+    const TemporaryFolder root;
+    const std::filesystem::path folder = root / "sprites";
     EXPECT_THROW(SpriteLibrary{folder}, std::runtime_error);
 
     const std::string png = Bitmap({2, 1}, Pixel::From(Green)).ToPng();
@@ -25,5 +26,4 @@ TEST(SpriteLibrary, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
 
     std::ofstream(folder / "trees.pixels", std::ios::binary) << "---" << png;
     EXPECT_EQ(Sketch(*leaf.GetTexture()->Pixels()), "GG");
-    std::filesystem::remove_all(folder);
 }

@@ -15,9 +15,9 @@ namespace {
 using BackgroundType = LobbyBGRotator::BackgroundType;
 
 /// The lobby's sky as the scene has it, without a board behind it.
-class LobbyBackground : public GameTest {
+class LobbyBackgroundTest : public GameTest {
 protected:
-    LobbyBackground() : controller(Template::Get("LobbyBackground").Instantiate<LobbyBGController>()) {
+    LobbyBackgroundTest() : controller(Template::Get("LobbyBackground").Instantiate<LobbyBGController>()) {
         Step();
         controller.Initialize(eCampType::MAIN);
     }
@@ -30,7 +30,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LobbyBackground, TheSkyReachesBothSidesOfEveryScreen) {
+TEST_F(LobbyBackgroundTest, TheSkyReachesBothSidesOfEveryScreen) {
     Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
     const Vec2Int screens[] = {{960, 720}, {1280, 720}, {1680, 720}, {2560, 1080}};
     for (const Vec2Int screen : screens) {
@@ -48,7 +48,7 @@ TEST_F(LobbyBackground, TheSkyReachesBothSidesOfEveryScreen) {
     }
 }
 
-TEST_F(LobbyBackground, TheSkyTurnsOnlyToAnotherTime) {
+TEST_F(LobbyBackgroundTest, TheSkyTurnsOnlyToAnotherTime) {
     LobbyBGRotator& rotator = Rotator();
     ASSERT_TRUE(rotator.IsValid());
     EXPECT_TRUE(Part("Normal_Day").IsActiveSelf());
@@ -67,7 +67,7 @@ TEST_F(LobbyBackground, TheSkyTurnsOnlyToAnotherTime) {
     EXPECT_EQ(Part("Love_Night").LocalRotation(), 0);
 }
 
-TEST_F(LobbyBackground, ACloudThatLeavesOnTheRightComesBackOnTheLeft) {
+TEST_F(LobbyBackgroundTest, ACloudThatLeavesOnTheRightComesBackOnTheLeft) {
     SceneObject& cloud = Part("clouds/cloud2");
     ASSERT_TRUE(Part("clouds").IsActive());
     EXPECT_FALSE(Part("weatherClouds").IsActive());
@@ -84,7 +84,7 @@ TEST_F(LobbyBackground, ACloudThatLeavesOnTheRightComesBackOnTheLeft) {
     EXPECT_FALSE(Part("weatherClouds").IsActive());
 }
 
-TEST_F(LobbyBackground, TheSunFlareSwingsBetweenItsLimits) {
+TEST_F(LobbyBackgroundTest, TheSunFlareSwingsBetweenItsLimits) {
     const struct {
         double swing;
         float degrees;
@@ -94,7 +94,7 @@ TEST_F(LobbyBackground, TheSunFlareSwingsBetweenItsLimits) {
     }
 }
 
-TEST_F(LobbyBackground, AGlintBlinksHiddenFirst) {
+TEST_F(LobbyBackgroundTest, AGlintBlinksHiddenFirst) {
     SceneObject& glint = Part("glints/glint1");
     EXPECT_FALSE(glint.IsActiveSelf());
     Play(6.2);

@@ -94,7 +94,7 @@ TEST_F(CoreTest, DiceNeverShowAFaceWithoutWeight) {
     EXPECT_THROW(Dice::TryParse("x,1"), std::invalid_argument);
 }
 
-TEST(Ids, SplitByTheirDigits) {
+TEST_F(CoreTest, IdsSplitByTheirDigits) {
     EXPECT_EQ(Utils::ParseObjectID(1203103).chainID, 2031);
     EXPECT_EQ(Utils::ParseObjectID(311201205).chainID, 112012);
     EXPECT_EQ(Utils::ParseObjectID(5).level, 5);
@@ -106,7 +106,7 @@ TEST(Ids, SplitByTheirDigits) {
     for (const int id : {2503701, 10000000, 203101, -1}) EXPECT_FALSE(Utils::IsObjectID(id)) << id;
 }
 
-TEST(Versions, CompareByTheirNumbersAndNotByTheirCodes) {
+TEST_F(CoreTest, VersionsCompareByTheirNumbersAndNotByTheirCodes) {
     EXPECT_EQ(Utils::GetBundleCode("1.10.0"), 11000);
     EXPECT_EQ(Utils::GetBundleCode("0.9.12"), 912);
     EXPECT_TRUE(Utils::CheckVersion("1.0.0", "2.0.0", "1.10.0"));

@@ -22,16 +22,16 @@ std::string TextOf(const std::shared_ptr<const Container>& table) {
     return table->listStringTable.empty() ? "" : table->listStringTable.front().English;
 }
 
-class RawData : public testing::Test {
+class RawDataManagerTest : public testing::Test {
 protected:
-    RawData() { _services.folders.content = "/shipped"; }
-    ~RawData() override { ProcessState::Reset(); }
+    RawDataManagerTest() { _services.folders.content = "/shipped"; }
+    ~RawDataManagerTest() override { ProcessState::Reset(); }
 
     TestServices _services;
     RawDataManager& _tables = RawDataManager::Instance();
 };
 
-TEST_F(RawData, MissingTablesAreLoggedAndEmpty) {
+TEST_F(RawDataManagerTest, MissingTablesAreLoggedAndEmpty) {
     EXPECT_FALSE(_tables.IsReady());
     _tables.Initialize();
     EXPECT_TRUE(_tables.IsReady());
@@ -41,7 +41,7 @@ TEST_F(RawData, MissingTablesAreLoggedAndEmpty) {
     EXPECT_TRUE(_tables.GetCurrentEventObjectRaws(Winter).empty());
 }
 
-TEST_F(RawData, TheDataFolderWinsUnlessItsCopyIsDamaged) {
+TEST_F(RawDataManagerTest, TheDataFolderWinsUnlessItsCopyIsDamaged) {
     Files::Write("/shipped/RawDatas/raw_StringData.bytes", TableSaying<RawStringDataContainer>("shipped"));
     ASSERT_TRUE(_tables.Serialize("raw_StringData",
                                   Codec::Decode<RawStringDataContainer>(TableSaying<RawStringDataContainer>("own"))));
@@ -56,7 +56,7 @@ TEST_F(RawData, TheDataFolderWinsUnlessItsCopyIsDamaged) {
     EXPECT_EQ(_services.log.Count("raw_StringData cannot be read"), 2);
 }
 
-TEST_F(RawData, AnEventTableReplacesItsPlaceholderAndThenStays) {
+TEST_F(RawDataManagerTest, AnEventTableReplacesItsPlaceholderAndThenStays) {
     _tables.InitializeEventDataAddressable();
     EXPECT_EQ(_tables.GetAllEventRaws().size(), 24u);
     EXPECT_THAT(_services.log.Errors(), testing::IsEmpty());
@@ -68,7 +68,7 @@ TEST_F(RawData, AnEventTableReplacesItsPlaceholderAndThenStays) {
     }
 }
 
-TEST_F(RawData, TheWinterReplacementOutlastsDownloadsAndMissingFiles) {
+TEST_F(RawDataManagerTest, TheWinterReplacementOutlastsDownloadsAndMissingFiles) {
     Files::Write("/data/raw_EventData_112.bytes", TableSaying<RawEventDataContainer>("usual"));
     Files::Write("/shipped/RawDatas/raw_winterEventData_82.bytes", TableSaying<RawEventDataContainer>("mended"));
     _tables.InitializeEventDataAddressable();
@@ -79,7 +79,7 @@ TEST_F(RawData, TheWinterReplacementOutlastsDownloadsAndMissingFiles) {
     EXPECT_EQ(_tables.GetEventRaws(Winter)->FileName(), "raw_EventData_112");
 }
 
-TEST(RawContainers, AreKnownByTheirUnionKeyAndKeepThePassQuestsThird) {
+TEST_F(RawDataManagerTest, ContainersAreKnownByTheirUnionKeyAndKeepThePassQuestsThird) {
     // [4, [nil, [], [[9], nil]]]
     const Bytes stored{0x92, 4, 0x93, 0xc0, 0x90, 0x92, 0x91, 9, 0xc0};
     const auto table = Codec::Decode<std::shared_ptr<BaseDataContainer>>(stored);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "base/files/TemporaryFolder.h"
@@ -20,9 +21,14 @@ protected:
         Drain();
     }
 
-    /// Waits in real time for all that is under way.
+    /// Waits in real time for all that is under way, long enough for a build under the sanitizers.
     void Drain() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (curl.PendingCount() > 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the backend did not answer";
+                return;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             curl.Poll();
         }

@@ -11,6 +11,8 @@ using testing::ElementsAre;
 
 namespace {
 
+using NewPlayerSavingTest = NewPlayerTest;
+
 class SavingTest : public SaveFolderTest {
 protected:
     static std::shared_ptr<SCampObjectData> AddObject(int id) {
@@ -23,7 +25,7 @@ protected:
     static int Footprint(int id) { return ValueOr(Data().Specification().data, id); }
 };
 
-TEST_F(NewPlayerTest, StartsReadyWithTheStartingState) {
+TEST_F(NewPlayerSavingTest, StartsReadyWithTheStartingState) {
     EXPECT_TRUE(Data().IsReady());
     EXPECT_TRUE(Data().IsFirstPlayUser());
     EXPECT_EQ(Data().LoadResult().Result, eLocalLoadResult::SUCCESS_NEWUSER);

@@ -5,6 +5,8 @@
 namespace {
 
 using ServerInfoTest = NewPlayerTest;
+/// Without a player: the schedule is worked out from its container alone.
+using BareServerInfoTest = GameTest;
 
 TEST_F(ServerInfoTest, TheServersClockRunsOnFromTheLogin) {
     services.clock.AdvanceSeconds(500);
@@ -49,7 +51,7 @@ TEST_F(ServerInfoTest, EventDataIsDatedOnArrival) {
     EXPECT_EQ(end, DateTime::UtcNow().AddSeconds(90));
 }
 
-TEST_F(GameTest, TheEventScheduleRotatesAndAnnouncesUnderTenDaysAhead) {
+TEST_F(BareServerInfoTest, TheEventScheduleRotatesAndAnnouncesUnderTenDaysAhead) {
     EventConfigContainer config;
     const auto after = [&](double days) { return config.EventAt(config.eventStartDate.AddDays(days)); };
 

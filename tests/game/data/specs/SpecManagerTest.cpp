@@ -23,6 +23,8 @@ using testing::IsEmpty;
 using testing::Pointee;
 
 using SpecManagerTest = DesignDataTest;
+/// Without `Global`, so that no manager exists yet.
+using BareSpecManagerTest = GameTest;
 
 TEST_F(SpecManagerTest, LookupsAnswerBeforeTheFirstBuild) {
     EXPECT_FALSE(Specs().HasBlacklistKey(1));
@@ -246,7 +248,7 @@ TEST_F(SpecManagerTest, TextsFollowTheLanguageAndFallBackOnEnglish) {
     }
 }
 
-TEST_F(GameTest, TextsAreEmptyBeforeTheManagersExist) {
+TEST_F(BareSpecManagerTest, TextsAreEmptyBeforeTheManagersExist) {
     EXPECT_EQ(Utils::GetLocalString(1), "");
 }
 
