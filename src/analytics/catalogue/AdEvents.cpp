@@ -21,8 +21,7 @@ struct RewardAdAppEvent : AppEvent<RewardAdAppEvent> {
     void Fill(eAdPlacement type, int beforeCount, int /*showCount*/) {
         Set("PLACEMENT", TypeAssist::ToName(type));
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
         Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeCount);

@@ -3,6 +3,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
 #include "analytics/FeatureAppEvents.h"
+#include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "base/Ambient.h"
 #include "base/EnumNames.h"
@@ -18,10 +19,6 @@ namespace {
 /// What most faults carry: the player's progress, and afterwards whether this is their first session.
 template <typename Event>
 struct ErrorEvent : AppEvent<Event> {
-    void FillProgress() {
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-    }
     void FillPlayer() {
         this->Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
@@ -35,7 +32,7 @@ struct ErrorNoAdsAvailableAppEvent : ErrorEvent<ErrorNoAdsAvailableAppEvent> {
     void Fill(std::string_view place) {
         SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
         SetParam(AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT);
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("PLACEMENT", place);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
@@ -46,7 +43,7 @@ struct ErrorInfiniteCoolDown : ErrorEvent<ErrorInfiniteCoolDown> {
     static constexpr char APPEVENT_NAME[] = "ERROR_INFINITE_COOLDOWN_3";
 
     void Fill(int invalidSpawnerCount) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("COUNT_OF_INFINITE_OBJECTS_SPAWN", invalidSpawnerCount);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         SetValueToSum(static_cast<float>(invalidSpawnerCount));
@@ -57,7 +54,7 @@ struct ErrorLoadAutoMission : ErrorEvent<ErrorLoadAutoMission> {
     static constexpr char APPEVENT_NAME[] = "ERROR_LOAD_AUTO_MISSION_1";
 
     void Fill(eLoadAutoMission errorCode) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("REASON_OF_FAIL", errorCode);
         FillPlayer();
     }
@@ -67,7 +64,7 @@ struct ErrorRequireHealLand : ErrorEvent<ErrorRequireHealLand> {
     static constexpr char APPEVENT_NAME[] = "ERROR_REQUIRE_HEAL_LAND_1";
 
     void Fill(int missionLevel, bool isBonus, int posX, int posY, int objectID, int originID) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("MISSION_LEVEL", missionLevel);
         SetYesNo("IS_BONUS", isBonus);
         Set("POS_X", posX);
@@ -82,7 +79,7 @@ struct ErrorRequireHealLand : ErrorEvent<ErrorRequireHealLand> {
 template <typename Event>
 struct SaveFileLoadError : ErrorEvent<Event> {
     void FillFile(std::string_view fileName, eFileLoadCode errorCode) {
-        this->FillProgress();
+        SharedKeys::SetProgress(*this);
         this->Set("FILE_NAME", fileName);
         this->Set("REASON_OF_FAIL", errorCode);
     }
@@ -110,7 +107,7 @@ struct ErrorLoadSaveBackupFile_2 : ErrorEvent<ErrorLoadSaveBackupFile_2> {
     static constexpr char APPEVENT_NAME[] = "ERROR_WHILE_LOADING_SAVE_BACKUP_FILE_2";
 
     void Fill() {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
     }
 };
@@ -119,7 +116,7 @@ struct ErrorRestoreCloudWhileLoading : ErrorEvent<ErrorRestoreCloudWhileLoading>
     static constexpr char APPEVENT_NAME[] = "ERROR_RESTORE_CLOUD_WHILE_LOADING_1";
 
     void Fill(std::string_view reasonOfFail, std::string_view fileNames) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("FILE_NAME", fileNames);
         Set("REASON_OF_FAIL", reasonOfFail);
         FillPlayer();
@@ -132,7 +129,7 @@ struct ErrorWhileSavingFile : ErrorEvent<ErrorWhileSavingFile> {
     void Fill(std::string_view fileName, std::string_view requestFrom, std::string_view errorCode,
               std::string_view secondaryReason) {
         const std::string secondary = secondaryReason.empty() ? "NONE" : std::string(secondaryReason);
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("FILE_NAME", fileName);
         Set("REQUEST_SAVE_FROM", requestFrom);
         Set("REASON_OF_FAIL", errorCode);
@@ -149,7 +146,7 @@ struct PurchaseErrorEvent : ErrorEvent<Event> {
     void FillProduct(const StoreProduct& product) {
         this->SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
         this->SetParam(AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT);
-        this->FillProgress();
+        SharedKeys::SetProgress(*this);
         this->Set("PRICE_IN_DOLLAR", InAppPurchaser::GetProductSpecPrice(product));
         this->Set("PRODUCT_ID_INTERNAL", product.id);
         this->Set("PRODUCT_TYPE", InAppPurchaser::GetProductTypeString(product));
@@ -198,7 +195,7 @@ struct ChangedDeviceTimeAppEvent : ErrorEvent<ChangedDeviceTimeAppEvent> {
     static constexpr char APPEVENT_NAME[] = " PLAYER_CHANGED_DEVICE_TIME_1";
 
     void Fill() {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
     }

@@ -117,8 +117,7 @@ struct FirstTimePurchase : PurchaseEventBase<FirstTimePurchase> {
     void Fill(int beforeDiamond, int earnDiamond, std::string_view priceDollar, Purchases::PurchaseWHERE where,
               int position, std::string_view innerID, Purchases::TYPE type) {
         SetValueToSum(ReadPrice(priceDollar).value_or(0));
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
         SetParam(AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT);
         SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_LAST_PURCHASE);

@@ -127,8 +127,7 @@ struct LoadingAppEvent : AppEvent<LoadingAppEvent> {
 template <typename Event>
 struct CloudSaveEvent : AppEvent<Event> {
     void Fill() {
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         this->Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         this->SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
@@ -156,8 +155,7 @@ struct ErrorCloudSaveFailedEvent : AppEvent<ErrorCloudSaveFailedEvent> {
     static constexpr char APPEVENT_NAME[] = "ERROR_CLOUD_SAVE_FAILED_1";
 
     void Fill(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         Set("REASON_OF_FAIL", ReasonText(reason));
         Set("DEBUG", debug);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
@@ -186,8 +184,7 @@ struct CloudSaveObjectCreatedAppEvent : AppEvent<CloudSaveObjectCreatedAppEvent>
     static constexpr char APPEVENT_NAME[] = "CLOUD_SAVE_OBJECT_CREATED_10";
 
     void Fill(int diamonds) {
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
         Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
