@@ -131,6 +131,7 @@ void AppEventManager::SendRewardAdAppEvent(eAdPlacement placement) {
     if (!_hasInit) return;
     // Counted whatever becomes of the event.
     ++_rewardAdShowCount;
+    // The record is read inside `Guarded`, not through `SendKept`, so that its absence never reaches the caller.
     Guarded([&] {
         Kept<RewardAdAppEvent>().MakeAndFlushEvent(placement, AppEventUtil::RequireUserData()->Diamond,
                                                    _rewardAdShowCount);

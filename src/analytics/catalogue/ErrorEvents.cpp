@@ -16,9 +16,12 @@
 
 namespace {
 
-/// What most faults carry: the player's progress, and afterwards whether this is their first session.
+/// What most faults carry: the player's progress, and afterwards whether this is their first session. Most also reach
+/// the crash reporter.
 template <typename Event>
 struct ErrorEvent : AppEvent<Event> {
+    static constexpr bool ReportsCrash = true;
+
     void FillPlayer() {
         this->Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
@@ -105,6 +108,7 @@ struct ErrorLoadSaveBackupFile : SaveFileLoadError<ErrorLoadSaveBackupFile> {
 
 struct ErrorLoadSaveBackupFile_2 : ErrorEvent<ErrorLoadSaveBackupFile_2> {
     static constexpr char APPEVENT_NAME[] = "ERROR_WHILE_LOADING_SAVE_BACKUP_FILE_2";
+    static constexpr bool ReportsCrash = false;
 
     void Fill() {
         SharedKeys::SetProgress(*this);
@@ -186,6 +190,7 @@ struct ErrorIOSPurchasingResponse : PurchaseErrorEvent<ErrorIOSPurchasingRespons
 /// Reported by its name alone.
 struct ErrorCompletingIOSPurchase : AppEvent<ErrorCompletingIOSPurchase> {
     static constexpr char APPEVENT_NAME[] = "ERROR_COMPLETING_IOS_PURCHASE";
+    static constexpr bool ReportsCrash = true;
 
     void Fill() {}
 };
@@ -193,6 +198,7 @@ struct ErrorCompletingIOSPurchase : AppEvent<ErrorCompletingIOSPurchase> {
 /// The device's clock was set back behind a charge that had started.
 struct ChangedDeviceTimeAppEvent : ErrorEvent<ChangedDeviceTimeAppEvent> {
     static constexpr char APPEVENT_NAME[] = " PLAYER_CHANGED_DEVICE_TIME_1";
+    static constexpr bool ReportsCrash = false;
 
     void Fill() {
         SharedKeys::SetProgress(*this);
@@ -204,36 +210,28 @@ struct ChangedDeviceTimeAppEvent : ErrorEvent<ChangedDeviceTimeAppEvent> {
 }  // namespace
 
 void AppEventManager::SendErrorNoAdsAvailableAppEvent(std::string_view place) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorNoAdsAvailableAppEvent>(true).MakeAndFlushEvent(place); });
+    SendKept<ErrorNoAdsAvailableAppEvent>(place);
 }
 
 void AppEventManager::SendInfiniteCooldown(int invalidSpawnerCount) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorInfiniteCoolDown>(true).MakeAndFlushEvent(invalidSpawnerCount); });
+    SendKept<ErrorInfiniteCoolDown>(invalidSpawnerCount);
 }
 
 void AppEventManager::SendErrorLoadAutoMission(eLoadAutoMission errorCode) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorLoadAutoMission>(true).MakeAndFlushEvent(errorCode); });
+    SendKept<ErrorLoadAutoMission>(errorCode);
 }
 
 void AppEventManager::SendRequreHealLand(int missionLevel, bool isBonus, int posX, int posY, int objectID,
                                          int originID) {
-    if (!_hasInit) return;
-    Guarded([&] {
-        Kept<ErrorRequireHealLand>(true).MakeAndFlushEvent(missionLevel, isBonus, posX, posY, objectID, originID);
-    });
+    SendKept<ErrorRequireHealLand>(missionLevel, isBonus, posX, posY, objectID, originID);
 }
 
 void AppEventManager::SendErrorLoadSaveFile(DataManager::ReadyFlag flag, eFileLoadCode errorCode) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorLoadSaveFile>(true).MakeAndFlushEvent(EnumName(flag), errorCode); });
+    SendKept<ErrorLoadSaveFile>(EnumName(flag), errorCode);
 }
 
 void AppEventManager::SendErrorLoadSaveBackupFile(DataManager::ReadyFlag flag, eFileLoadCode errorCode) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorLoadSaveBackupFile>(true).MakeAndFlushEvent(EnumName(flag), errorCode); });
+    SendKept<ErrorLoadSaveBackupFile>(EnumName(flag), errorCode);
 }
 
 void AppEventManager::SendErrorLoadSaveBackupFile_2() {
@@ -241,15 +239,12 @@ void AppEventManager::SendErrorLoadSaveBackupFile_2() {
 }
 
 void AppEventManager::SendRestoreCloudWhileLoading(std::string_view reasonOfFail, std::string_view fileNames) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorRestoreCloudWhileLoading>(true).MakeAndFlushEvent(reasonOfFail, fileNames); });
+    SendKept<ErrorRestoreCloudWhileLoading>(reasonOfFail, fileNames);
 }
 
 void AppEventManager::SendErrorWhileSavingFile(std::string_view fileName, std::string_view requestFrom,
                                                std::string_view errorCode, std::string_view secondaryReason) {
-    if (!_hasInit) return;
-    Guarded(
-        [&] { Kept<ErrorWhileSavingFile>(true).MakeAndFlushEvent(fileName, requestFrom, errorCode, secondaryReason); });
+    SendKept<ErrorWhileSavingFile>(fileName, requestFrom, errorCode, secondaryReason);
 }
 
 void AppEventManager::SendChangedDeviceTime() {
@@ -257,19 +252,18 @@ void AppEventManager::SendChangedDeviceTime() {
 }
 
 void AppEventManager::ErrorPendingPurchaseExist(const StoreProduct* product) {
-    if (!_hasInit || !product) return;
-    Guarded([&] { Kept<::ErrorPendingPurchaseExist>(true).MakeAndFlushEvent(*product); });
+    if (!product) return;
+    SendKept<::ErrorPendingPurchaseExist>(*product);
 }
 
 void AppEventManager::ErrorIOSPurchasingResponse(const StoreProduct* product, bool isError,
                                                  std::string_view failureReason) {
-    if (!_hasInit || !product) return;
-    Guarded([&] { Kept<::ErrorIOSPurchasingResponse>(true).MakeAndFlushEvent(*product, isError, failureReason); });
+    if (!product) return;
+    SendKept<::ErrorIOSPurchasingResponse>(*product, isError, failureReason);
 }
 
 void AppEventManager::ErrorCompletingPurchase(const StoreProduct*, std::string_view) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorCompletingIOSPurchase>(true).MakeAndFlushEvent(); });
+    SendKept<ErrorCompletingIOSPurchase>();
 }
 
 void ETCUnopendBoxLeftAppEvent::Fill(int level) {

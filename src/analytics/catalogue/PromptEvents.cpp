@@ -217,6 +217,8 @@ int Diamonds() {
 
 }  // namespace
 
+// The prompt senders read the diamonds inside `Guarded`, not through `SendKept`, so that a missing record goes to the
+// crash reporter instead of the caller.
 void AppEventManager::SendRatingObjectCreated(bool /*isFirstTimeRequest*/, REVIEW_STATE state,
                                               eRatingObjectCreatedPlacement placement) {
     if (!_hasInit) return;

@@ -148,11 +148,13 @@ struct CloudSaveGameLoaded : CloudSaveEvent<CloudSaveGameLoaded> {
 
 struct CloudSaveFailed : CloudSaveEvent<CloudSaveFailed> {
     static constexpr char APPEVENT_NAME[] = "CLOUD_SAVE_FAILED";
+    static constexpr bool ReportsCrash = true;
 };
 
 /// Only the failures that are not the player's network reach the crash reporter.
 struct ErrorCloudSaveFailedEvent : AppEvent<ErrorCloudSaveFailedEvent> {
     static constexpr char APPEVENT_NAME[] = "ERROR_CLOUD_SAVE_FAILED_1";
+    static constexpr bool ReportsCrash = true;
 
     void Fill(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {
         SharedKeys::SetProgress(*this);
@@ -265,13 +267,11 @@ void AppEventManager::SendCloudSaveGameLoaded() {
 }
 
 void AppEventManager::SendCloudSaveFailed() {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<::CloudSaveFailed>(true).MakeAndFlushEvent(); });
+    SendKept<::CloudSaveFailed>();
 }
 
 void AppEventManager::SendErrorCloudSaveFailed(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorCloudSaveFailedEvent>(true).MakeAndFlushEvent(reason, debug); });
+    SendKept<ErrorCloudSaveFailedEvent>(reason, debug);
 }
 
 void AppEventManager::SendCloudSaveObjectCreated() {
