@@ -1,8 +1,5 @@
 // The events of the application's sessions: the first session, the daily status and the cloud copy.
 
-#include <algorithm>
-#include <climits>
-
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
 #include "analytics/UserEngagementEvent.h"
@@ -42,7 +39,7 @@ struct SecondSessionStartedEvent : AppEvent<SecondSessionStartedEvent> {
     static constexpr char APPEVENT_NAME[] = "SECOND_SESSION_STARTED";
 
     void Fill(DateTime previous, DateTime now) {
-        const int seconds = static_cast<int>(std::clamp<double>((now - previous).TotalSeconds(), INT_MIN, INT_MAX));
+        const int seconds = SharedKeys::WholeSeconds((now - previous).TotalSeconds());
         Set("TIME_PASSED_SINCE_LEFT_IN_SEC", seconds);
         Set("TIME_PASSED_SINCE_LEFT_IN_MIN", seconds / 60);
         Set("TIME_PASSED_SINCE_LEFT_IN_HOUR", seconds / 60 / 60);

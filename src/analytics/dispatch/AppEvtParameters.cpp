@@ -11,9 +11,7 @@ namespace {
 constexpr const char* WeekdayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 std::string Weekday(DateTime date) {
-    // The first day of the calendar was a Monday.
-    const auto days = date.Ticks() / TimeSpan::TicksPerDay;
-    return WeekdayNames[(days + 1) % 7];
+    return WeekdayNames[static_cast<int>(date.DayOfWeek())];
 }
 
 AppEventValue ValueOf(AppEvtParamType type) {
