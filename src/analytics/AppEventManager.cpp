@@ -116,8 +116,7 @@ void AppEventManager::RecordSessionOverTime() {
 }
 
 void AppEventManager::SetLastSessionTime() {
-    const DataManager* data = Global::Find<DataManager>();
-    if (const auto user = data ? data->CurUserData() : nullptr) user->SetLastsessiontime(DateTime::Now().Ticks());
+    if (const auto user = AppEventUtil::FindUserData()) user->SetLastsessiontime(DateTime::Now().Ticks());
 }
 
 void AppEventManager::CheckAndPublishSecondSession() {

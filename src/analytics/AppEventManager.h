@@ -368,13 +368,14 @@ private:
     void setLeanplumAppevenName();
     bool IsFirstSessionGoingOn() const;
 
-    /// The one event object of its kind, made on first use.
+    /// The one event object of its kind, made on first use. A fault that the crash reporter should see as well says
+    /// so with `static constexpr bool ReportsCrash = true`.
     template <typename Event>
-    Event& Kept(bool logFirebaseException = false) {
+    Event& Kept() {
         auto& event = _keptEvents[typeid(Event)];
         if (!event) {
             event = std::make_unique<Event>();
-            event->SetLogFirebaseException(logFirebaseException);
+            if constexpr (requires { Event::ReportsCrash; }) event->SetLogFirebaseException(Event::ReportsCrash);
         }
         return static_cast<Event&>(*event);
     }

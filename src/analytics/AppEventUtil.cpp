@@ -39,15 +39,9 @@ void AddToInt(const char* key) {
     Preferences().SetInt(key, Preferences().GetInt(key) + 1);
 }
 
-/// The player's record, or null while there is none.
-std::shared_ptr<SUserData> FindUser() {
-    const DataManager* data = Global::Find<DataManager>();
-    return data ? data->CurUserData() : nullptr;
-}
-
 /// The date of the first play; the first day of the calendar without one.
 DateTime InstallTime() {
-    const auto user = FindUser();
+    const auto user = AppEventUtil::FindUserData();
     return user ? DateTime(user->Newmembertime) : DateTime();
 }
 
@@ -66,8 +60,13 @@ void ReportMissingLink(std::initializer_list<std::pair<const char*, bool>> chain
 
 }  // namespace
 
+std::shared_ptr<SUserData> AppEventUtil::FindUserData() {
+    const DataManager* data = Global::Find<DataManager>();
+    return data ? data->CurUserData() : nullptr;
+}
+
 std::shared_ptr<SUserData> AppEventUtil::RequireUserData() {
-    if (auto user = FindUser()) return user;
+    if (auto user = AppEventUtil::FindUserData()) return user;
     throw std::runtime_error("There is no player record");
 }
 
@@ -94,7 +93,7 @@ double AppEventUtil::GetElapseSinceSpecificDateInSecondWithPoint(DateTime date) 
 }
 
 int AppEventUtil::GetDaysSinceInstall() {
-    const auto user = FindUser();
+    const auto user = AppEventUtil::FindUserData();
     if (!user || user->Newmembertime == 0) return 0;
     return WholeDaysSince(DateTime(user->Newmembertime));
 }

@@ -21,6 +21,9 @@ struct PurchaseInfo {
 };
 inline ProcessValue<PurchaseInfo> purchaseInfo;
 
+/// The player's record, or null while there is none.
+std::shared_ptr<SUserData> FindUserData();
+
 /// The player's record; throws while there is none.
 std::shared_ptr<SUserData> RequireUserData();
 

@@ -21,8 +21,7 @@ struct RewardAdAppEvent : AppEvent<RewardAdAppEvent> {
     void Fill(eAdPlacement type, int beforeCount, int /*showCount*/) {
         Set("PLACEMENT", TypeAssist::ToName(type));
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
         Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeCount);
@@ -132,6 +131,7 @@ void AppEventManager::SendRewardAdAppEvent(eAdPlacement placement) {
     if (!_hasInit) return;
     // Counted whatever becomes of the event.
     ++_rewardAdShowCount;
+    // The record is read inside `Guarded`, not through `SendKept`, so that its absence never reaches the caller.
     Guarded([&] {
         Kept<RewardAdAppEvent>().MakeAndFlushEvent(placement, AppEventUtil::RequireUserData()->Diamond,
                                                    _rewardAdShowCount);

@@ -27,12 +27,6 @@ int CountBubbles() {
            floating.CountFloatingObjectType(eFloatingObjType::BUBBLE_REWARD);
 }
 
-/// The two parameters that most board events open with.
-void SetInstallAndProgress(AppEventBase& event) {
-    event.SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-    event.SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-}
-
 float DaysSinceInstall() {
     return static_cast<float>(AppEventUtil::GetDaysSinceInstall());
 }
@@ -81,7 +75,7 @@ struct AreaUnlockedEvent : AppEvent<AreaUnlockedEvent> {
     static constexpr char APPEVENT_NAME[] = "CAMP_AREA_UNLOCKED_10";
 
     void Fill(int areaNumber) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
@@ -94,7 +88,7 @@ struct BegaviorDiscoverNewObjectEvent : AppEvent<BegaviorDiscoverNewObjectEvent>
     static constexpr char APPEVENT_NAME[] = "BEHAVIOR_DISCOVER_NEW_OBJECT_10";
 
     void Fill(int objectID) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
@@ -111,7 +105,7 @@ struct BehaviorRoruzeMergedEvent : AppEvent<BehaviorRoruzeMergedEvent> {
     static constexpr char APPEVENT_NAME[] = "BEHAVIOR_CREATURE_MERGED_10";
 
     void Fill(int objectID, std::string_view where, int resultCount, int resultLevel, int mergeCount) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("WHERE", where);
         SetYesNo("DID_MERGE_EGGS", Utils::IsEggByObjectID(objectID));
         Set("RESULT_COUNT", resultCount);
@@ -131,7 +125,7 @@ struct BehaviorEggPurchasedEvent : AppEvent<BehaviorEggPurchasedEvent> {
     static constexpr char APPEVENT_NAME[] = "BEHAVIOR_EGG_PURCHASED_10";
 
     void Fill(int objectID, std::string_view where, int priceInDiamond, int priceInCoin, int priceInPearl) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("WHERE", where);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
@@ -158,7 +152,7 @@ struct ObjectMadeEvent : AppEvent<Event> {
         this->Set("OBJECT_ID", objectID);
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         this->Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
     }
 };
 
@@ -215,7 +209,7 @@ struct ObjectSoldOrDiscardedAppEvent : AppEvent<ObjectSoldOrDiscardedAppEvent> {
 
     void Fill(int priceInCoin, int objectID, int objectChainID, std::string_view /*objectChainName*/,
               std::string_view objectType) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         SharedKeys::SetAreaAndCreatures(*this);
         SharedKeys::SetSoldObject(*this, priceInCoin, objectID, objectChainID, objectType);
         SetValueToSum(static_cast<float>(priceInCoin));
@@ -226,7 +220,7 @@ struct ObjectStorePurchasedAnItem : AppEvent<ObjectStorePurchasedAnItem> {
     static constexpr char APPEVENT_NAME[] = "OBJECT_STORE_PURCHASED_AN_ITEM_10";
 
     void Fill(const ObjectShopSpec& spec, int slotSequence, int beforeDiamondCount, int priceInDiamond) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeDiamondCount);
         Set("CURRENCY_TYPE", ShopCurrencyLabel(spec.currencyType));
@@ -244,7 +238,7 @@ struct ObjectUpgraded : AppEvent<ObjectUpgraded> {
 
     void Fill(bool isDiamond, int price_in_diamond, int beforeDiamondCount, int objectID, int objectLevel,
               int chainID) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeDiamondCount);
         Set("CURRENCY_TYPE", isDiamond ? "Diamond" : "Coin");
@@ -277,7 +271,7 @@ struct PlayerBubbleCnt : AppEvent<PlayerBubbleCnt> {
 
     void Fill() {
         const int bubbles = CountBubbles();
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_COUNT_BUBBLES", bubbles);
         Set("PLAYER_BUBBLE_STATE", BubbleBand(bubbles));
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
@@ -290,7 +284,7 @@ struct QuestStatueButtonAppEvent : AppEvent<QuestStatueButtonAppEvent> {
     static constexpr char APPEVENT_NAME[] = "TAP_QUEST_STATUE_BUTTON_10";
 
     void Fill(std::string_view buttonStatus) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("CURRENT_STATE", buttonStatus);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
@@ -312,7 +306,7 @@ struct CreationPackEarned : AppEvent<CreationPackEarned> {
     static constexpr char APPEVENT_NAME[] = "CREATION_PACK_EARNED_10";
 
     void Fill(int objectID, bool isLumora) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         SetYesNo("IS_LUMORA", isLumora);
         Set("OBJECT_CHAIN_NAME", Utils::GetObjectChainName(objectID));
         Set("OBJECT_ID", objectID);
@@ -325,7 +319,7 @@ struct SummonedMissionIslandNowAppEvent : AppEvent<SummonedMissionIslandNowAppEv
     static constexpr char APPEVENT_NAME[] = "SUMMONED_MISSION_ISLAND_NOW_10";
 
     void Fill(int /*remainTime*/, int usePearl, int prevPearl) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         Set("PRICE_IN_PEARLS", usePearl);
@@ -359,7 +353,7 @@ struct AllCreatureSleep : MilestoneEvent<AllCreatureSleep> {
     static constexpr char APPEVENT_NAME[] = "BEHAVIOR_ALL_CREATURES_ASLEEP_10";
 
     void Fill() {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         FillBoard();
     }
 };
@@ -368,7 +362,7 @@ struct EarnChestIslandChest : MilestoneEvent<EarnChestIslandChest> {
     static constexpr char APPEVENT_NAME[] = "EARN_CHEST_ISLAND_CHEST_10";
 
     void Fill(int chestCycle, double totalHours, int step) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("CHEST_CYCLE_NUMBER", chestCycle);
         Set("MANA_STONE_STEP", step);
         FillBoard();
@@ -380,7 +374,7 @@ struct QuestCleared : MilestoneEvent<QuestCleared> {
     static constexpr char APPEVENT_NAME[] = "QUEST_CLEARED_10";
 
     void Fill(int questID) {
-        SetInstallAndProgress(*this);
+        SharedKeys::SetProgress(*this);
         Set("QUEST_ID", questID);
         FillBoard();
     }

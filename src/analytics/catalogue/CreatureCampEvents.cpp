@@ -31,13 +31,9 @@ int CountCreatureCampBubbles() {
 /// What every event of the creature camp opens with: the player's progress and creatures.
 template <typename Event>
 struct CreatureCampEvent : AppEvent<Event> {
-    void FillProgress() {
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-    }
     void FillCreatures() { SharedKeys::SetAreaAndCreatures(*this); }
     void FillShared() {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         FillCreatures();
     }
     /// Stores a count under its key and sums it too.
@@ -72,7 +68,7 @@ struct CCAreaUnlockedAppEvent : CreatureCampEvent<CCAreaUnlockedAppEvent> {
     static constexpr char APPEVENT_NAME[] = "CC_AREA_UNLOCKED_10";
 
     void Fill(int areaID, int containedObjectID) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("AREA_NUMBER", areaID);
         Set("SILHOUETTE_OBJECT_ID", containedObjectID);
         FillCreatures();
@@ -83,7 +79,7 @@ struct CCDioramaDonatingAppEvent : CreatureCampEvent<CCDioramaDonatingAppEvent> 
     static constexpr char APPEVENT_NAME[] = "CC_DIORAMA_DONATING_10";
 
     void Fill(int dioramaID, bool isFirstDonating) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("DIORAMA_ID", dioramaID);
         SetYesNo("IS_FIRST_TIME", isFirstDonating);
         FillCreatures();
@@ -94,7 +90,7 @@ struct CCDioramaDoneAppEvent : CreatureCampEvent<CCDioramaDoneAppEvent> {
     static constexpr char APPEVENT_NAME[] = "CC_DIORAMA_DONE_10";
 
     void Fill(int dioramaID, int clearHours) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("DIORAMA_ID", dioramaID);
         SetCounted("DIORAMA_TIME_SINCE_FIRST_DONATION", clearHours);
         FillCreatures();
@@ -105,7 +101,7 @@ struct CCDecoPurchaseAppEvent : CreatureCampEvent<CCDecoPurchaseAppEvent> {
     static constexpr char APPEVENT_NAME[] = "CC_DECO_STORE_PURCHASED_AN_ITEM_10";
 
     void Fill(const CreatureCampShopSpec& spec, int price, int sequence) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", AppEventUtil::RequireUserData()->Diamond);
         Set("PRICE_IN_DIAMONDS", price);
@@ -155,8 +151,7 @@ struct CCBehaviorRotatingAppEvent : CCBehaviourCountEvent<CCBehaviorRotatingAppE
 /// The keys that both stores of the creature camp report of a purchase.
 void FillStorePurchase(AppEventBase& event, const CreatureCampShopSpec& spec, int beforeDiamond, int priceInDiamonds,
                        int slotSequence) {
-    event.SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-    event.SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+    SharedKeys::SetProgress(event);
     event.Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
     event.Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeDiamond);
     event.SetYesNo("IS_DIAMOND_ITEM", spec.CurrencyType == eCurrencyType::GEM_STONE);

@@ -19,8 +19,7 @@ namespace {
 /// What the player has paid and how far they have come.
 void SetSpendingAndProgress(AppEventBase& event) {
     event.SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
-    event.SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-    event.SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+    SharedKeys::SetProgress(event);
 }
 
 /// The id, chain and level of the object that a deal is about.
@@ -165,8 +164,7 @@ struct DailyStorePurchasedAnItemEvent : AppEvent<DailyStorePurchasedAnItemEvent>
 
     void Fill(int pearlBalance, eCurrencyType currencyType, int price, int itemID, int sequence,
               const ObjectSpec& spec) {
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("PLAYER_PEARL_BALANCE_BEFORE_EVENT", pearlBalance);
         Set("CURRENCY_TYPE", currencyType == eCurrencyType::GEM_STONE ? "Diamond" : "Pearl");
@@ -185,8 +183,7 @@ struct DailyStorePurchasedAllEvent : AppEvent<DailyStorePurchasedAllEvent> {
     static constexpr char APPEVENT_NAME[] = "DAILY_STORE_PURCHASED_ALL_10";
 
     void Fill(int pearlBalance) {
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("PLAYER_PEARL_BALANCE_BEFORE_EVENT", pearlBalance);
     }

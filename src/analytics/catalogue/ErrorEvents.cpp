@@ -3,6 +3,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
 #include "analytics/FeatureAppEvents.h"
+#include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "base/Ambient.h"
 #include "base/EnumNames.h"
@@ -15,13 +16,12 @@
 
 namespace {
 
-/// What most faults carry: the player's progress, and afterwards whether this is their first session.
+/// What most faults carry: the player's progress, and afterwards whether this is their first session. Most also reach
+/// the crash reporter.
 template <typename Event>
 struct ErrorEvent : AppEvent<Event> {
-    void FillProgress() {
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-    }
+    static constexpr bool ReportsCrash = true;
+
     void FillPlayer() {
         this->Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
@@ -35,7 +35,7 @@ struct ErrorNoAdsAvailableAppEvent : ErrorEvent<ErrorNoAdsAvailableAppEvent> {
     void Fill(std::string_view place) {
         SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
         SetParam(AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT);
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("PLACEMENT", place);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
@@ -46,7 +46,7 @@ struct ErrorInfiniteCoolDown : ErrorEvent<ErrorInfiniteCoolDown> {
     static constexpr char APPEVENT_NAME[] = "ERROR_INFINITE_COOLDOWN_3";
 
     void Fill(int invalidSpawnerCount) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("COUNT_OF_INFINITE_OBJECTS_SPAWN", invalidSpawnerCount);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         SetValueToSum(static_cast<float>(invalidSpawnerCount));
@@ -57,7 +57,7 @@ struct ErrorLoadAutoMission : ErrorEvent<ErrorLoadAutoMission> {
     static constexpr char APPEVENT_NAME[] = "ERROR_LOAD_AUTO_MISSION_1";
 
     void Fill(eLoadAutoMission errorCode) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("REASON_OF_FAIL", errorCode);
         FillPlayer();
     }
@@ -67,7 +67,7 @@ struct ErrorRequireHealLand : ErrorEvent<ErrorRequireHealLand> {
     static constexpr char APPEVENT_NAME[] = "ERROR_REQUIRE_HEAL_LAND_1";
 
     void Fill(int missionLevel, bool isBonus, int posX, int posY, int objectID, int originID) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("MISSION_LEVEL", missionLevel);
         SetYesNo("IS_BONUS", isBonus);
         Set("POS_X", posX);
@@ -82,7 +82,7 @@ struct ErrorRequireHealLand : ErrorEvent<ErrorRequireHealLand> {
 template <typename Event>
 struct SaveFileLoadError : ErrorEvent<Event> {
     void FillFile(std::string_view fileName, eFileLoadCode errorCode) {
-        this->FillProgress();
+        SharedKeys::SetProgress(*this);
         this->Set("FILE_NAME", fileName);
         this->Set("REASON_OF_FAIL", errorCode);
     }
@@ -108,9 +108,10 @@ struct ErrorLoadSaveBackupFile : SaveFileLoadError<ErrorLoadSaveBackupFile> {
 
 struct ErrorLoadSaveBackupFile_2 : ErrorEvent<ErrorLoadSaveBackupFile_2> {
     static constexpr char APPEVENT_NAME[] = "ERROR_WHILE_LOADING_SAVE_BACKUP_FILE_2";
+    static constexpr bool ReportsCrash = false;
 
     void Fill() {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
     }
 };
@@ -119,7 +120,7 @@ struct ErrorRestoreCloudWhileLoading : ErrorEvent<ErrorRestoreCloudWhileLoading>
     static constexpr char APPEVENT_NAME[] = "ERROR_RESTORE_CLOUD_WHILE_LOADING_1";
 
     void Fill(std::string_view reasonOfFail, std::string_view fileNames) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("FILE_NAME", fileNames);
         Set("REASON_OF_FAIL", reasonOfFail);
         FillPlayer();
@@ -132,7 +133,7 @@ struct ErrorWhileSavingFile : ErrorEvent<ErrorWhileSavingFile> {
     void Fill(std::string_view fileName, std::string_view requestFrom, std::string_view errorCode,
               std::string_view secondaryReason) {
         const std::string secondary = secondaryReason.empty() ? "NONE" : std::string(secondaryReason);
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("FILE_NAME", fileName);
         Set("REQUEST_SAVE_FROM", requestFrom);
         Set("REASON_OF_FAIL", errorCode);
@@ -149,7 +150,7 @@ struct PurchaseErrorEvent : ErrorEvent<Event> {
     void FillProduct(const StoreProduct& product) {
         this->SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
         this->SetParam(AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT);
-        this->FillProgress();
+        SharedKeys::SetProgress(*this);
         this->Set("PRICE_IN_DOLLAR", InAppPurchaser::GetProductSpecPrice(product));
         this->Set("PRODUCT_ID_INTERNAL", product.id);
         this->Set("PRODUCT_TYPE", InAppPurchaser::GetProductTypeString(product));
@@ -189,6 +190,7 @@ struct ErrorIOSPurchasingResponse : PurchaseErrorEvent<ErrorIOSPurchasingRespons
 /// Reported by its name alone.
 struct ErrorCompletingIOSPurchase : AppEvent<ErrorCompletingIOSPurchase> {
     static constexpr char APPEVENT_NAME[] = "ERROR_COMPLETING_IOS_PURCHASE";
+    static constexpr bool ReportsCrash = true;
 
     void Fill() {}
 };
@@ -196,9 +198,10 @@ struct ErrorCompletingIOSPurchase : AppEvent<ErrorCompletingIOSPurchase> {
 /// The device's clock was set back behind a charge that had started.
 struct ChangedDeviceTimeAppEvent : ErrorEvent<ChangedDeviceTimeAppEvent> {
     static constexpr char APPEVENT_NAME[] = " PLAYER_CHANGED_DEVICE_TIME_1";
+    static constexpr bool ReportsCrash = false;
 
     void Fill() {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
     }
@@ -207,36 +210,28 @@ struct ChangedDeviceTimeAppEvent : ErrorEvent<ChangedDeviceTimeAppEvent> {
 }  // namespace
 
 void AppEventManager::SendErrorNoAdsAvailableAppEvent(std::string_view place) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorNoAdsAvailableAppEvent>(true).MakeAndFlushEvent(place); });
+    SendKept<ErrorNoAdsAvailableAppEvent>(place);
 }
 
 void AppEventManager::SendInfiniteCooldown(int invalidSpawnerCount) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorInfiniteCoolDown>(true).MakeAndFlushEvent(invalidSpawnerCount); });
+    SendKept<ErrorInfiniteCoolDown>(invalidSpawnerCount);
 }
 
 void AppEventManager::SendErrorLoadAutoMission(eLoadAutoMission errorCode) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorLoadAutoMission>(true).MakeAndFlushEvent(errorCode); });
+    SendKept<ErrorLoadAutoMission>(errorCode);
 }
 
 void AppEventManager::SendRequreHealLand(int missionLevel, bool isBonus, int posX, int posY, int objectID,
                                          int originID) {
-    if (!_hasInit) return;
-    Guarded([&] {
-        Kept<ErrorRequireHealLand>(true).MakeAndFlushEvent(missionLevel, isBonus, posX, posY, objectID, originID);
-    });
+    SendKept<ErrorRequireHealLand>(missionLevel, isBonus, posX, posY, objectID, originID);
 }
 
 void AppEventManager::SendErrorLoadSaveFile(DataManager::ReadyFlag flag, eFileLoadCode errorCode) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorLoadSaveFile>(true).MakeAndFlushEvent(EnumName(flag), errorCode); });
+    SendKept<ErrorLoadSaveFile>(EnumName(flag), errorCode);
 }
 
 void AppEventManager::SendErrorLoadSaveBackupFile(DataManager::ReadyFlag flag, eFileLoadCode errorCode) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorLoadSaveBackupFile>(true).MakeAndFlushEvent(EnumName(flag), errorCode); });
+    SendKept<ErrorLoadSaveBackupFile>(EnumName(flag), errorCode);
 }
 
 void AppEventManager::SendErrorLoadSaveBackupFile_2() {
@@ -244,15 +239,12 @@ void AppEventManager::SendErrorLoadSaveBackupFile_2() {
 }
 
 void AppEventManager::SendRestoreCloudWhileLoading(std::string_view reasonOfFail, std::string_view fileNames) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorRestoreCloudWhileLoading>(true).MakeAndFlushEvent(reasonOfFail, fileNames); });
+    SendKept<ErrorRestoreCloudWhileLoading>(reasonOfFail, fileNames);
 }
 
 void AppEventManager::SendErrorWhileSavingFile(std::string_view fileName, std::string_view requestFrom,
                                                std::string_view errorCode, std::string_view secondaryReason) {
-    if (!_hasInit) return;
-    Guarded(
-        [&] { Kept<ErrorWhileSavingFile>(true).MakeAndFlushEvent(fileName, requestFrom, errorCode, secondaryReason); });
+    SendKept<ErrorWhileSavingFile>(fileName, requestFrom, errorCode, secondaryReason);
 }
 
 void AppEventManager::SendChangedDeviceTime() {
@@ -260,19 +252,18 @@ void AppEventManager::SendChangedDeviceTime() {
 }
 
 void AppEventManager::ErrorPendingPurchaseExist(const StoreProduct* product) {
-    if (!_hasInit || !product) return;
-    Guarded([&] { Kept<::ErrorPendingPurchaseExist>(true).MakeAndFlushEvent(*product); });
+    if (!product) return;
+    SendKept<::ErrorPendingPurchaseExist>(*product);
 }
 
 void AppEventManager::ErrorIOSPurchasingResponse(const StoreProduct* product, bool isError,
                                                  std::string_view failureReason) {
-    if (!_hasInit || !product) return;
-    Guarded([&] { Kept<::ErrorIOSPurchasingResponse>(true).MakeAndFlushEvent(*product, isError, failureReason); });
+    if (!product) return;
+    SendKept<::ErrorIOSPurchasingResponse>(*product, isError, failureReason);
 }
 
 void AppEventManager::ErrorCompletingPurchase(const StoreProduct*, std::string_view) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorCompletingIOSPurchase>(true).MakeAndFlushEvent(); });
+    SendKept<ErrorCompletingIOSPurchase>();
 }
 
 void ETCUnopendBoxLeftAppEvent::Fill(int level) {

@@ -52,8 +52,7 @@ template <typename Event>
 struct EventCampEvent : AppEvent<Event> {
     /// The player's progress, then the running event and its skin.
     void FillEvent() {
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         FillIds();
     }
     void FillIds() {
@@ -282,8 +281,7 @@ struct EventEndedAppEvent : EventCampEvent<EventEndedAppEvent> {
 
     void Fill() {
         const auto event = RequireEventData();
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         Set("EVENT_ID", ThreeDigits(event->EventUID));
         Set("EVENT_SKIN_ID", ThreeDigits(Global::DataMgr().GetEventSkinUID()));
         const int lastReward = Global::EventCampMgr().RewardClaimedCount();

@@ -29,13 +29,9 @@ std::shared_ptr<MPGachaData::GachaUserData> RequireGachaUser() {
 /// Most gacha events tell the player's progress first and their area and creatures last.
 template <typename Event>
 struct GachaAppEvent : AppEvent<Event, false> {
-    void FillProgress() {
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-    }
     void FillCurrency(int amount, int beforeCurrency) {
         this->SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         this->Set("HOW_MANY_CURRENCY", amount);
         this->Set("PLAYER_CURRENCY_BALANCE_BEFORE_EVENT", beforeCurrency);
     }
@@ -67,7 +63,7 @@ struct GachaQuestClearedAppEvent : GachaAppEvent<GachaQuestClearedAppEvent> {
     static constexpr char APPEVENT_NAME[] = "GATCHA_QUEST_CLEARED";
 
     void Fill(const MPGachaData::GachaUserData& user, int day, GachaQuestType type, int gachaCount) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("STAGE_INDEX", day);
         Set("QUEST_TYPE", type);
         Set("GATCHA_PROGRESS_NOW", user.GachaCurrentStep);
@@ -80,7 +76,7 @@ struct GachaProgressClearedAppEvent : GachaAppEvent<GachaProgressClearedAppEvent
     static constexpr char APPEVENT_NAME[] = "GATCHA_PROGRESS_CLEARED";
 
     void Fill(const GachaRewardData& result, int gachaCount) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("GATCHA_PROGRESS_COMPLETE", RequireGachaUser()->GachaCurrentStep - 1);
         Set("reward_id", result.RewardId);
         Set("EVENT_GATCHA_COUNT", gachaCount);
@@ -117,7 +113,7 @@ struct GachaFinalRewardEarnAppEvent : GachaAppEvent<GachaFinalRewardEarnAppEvent
     static constexpr char APPEVENT_NAME[] = "GATCHA_FINAL_REWARD_EARNED";
 
     void Fill(int gachaCount, const IGachaBaseData* currentGachaData) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("TOTAL_PROGRESS_CLEARED", RequireGachaUser()->GachaCurrentStep - 1);
         Set("EVENT_GATCHA_COUNT", gachaCount);
         if (currentGachaData) {
@@ -140,7 +136,7 @@ struct GachaEventEndAppEvent : GachaAppEvent<GachaEventEndAppEvent> {
 
     void Fill(const MPGachaData::GachaUserData& user) {
         const auto quest = [&](GachaQuestType type) { return ValueOr(user.QuestData, type); };
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("EVENT_LAST_REWARD_PROGRESS", std::min(user.GachaCurrentStep, FinalStep));
         Set("EVENT_LIMITED_REWARD_COUNT", LimitedRewardCount(user));
         Set("EVENT_GATCHA_COUNT", quest(GachaQuestType::Gacha));

@@ -14,11 +14,6 @@
 
 namespace {
 
-void FillProgress(AppEventBase& event) {
-    event.SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-    event.SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-}
-
 /// The diamonds spent in the running event, if it has a record.
 std::optional<int> EventDiamondSpend() {
     const auto event = Global::DataMgr().CurUserEventData();
@@ -42,14 +37,14 @@ struct MiniEventAppEvent : AppEvent<MiniEventAppEvent, false> {
 }  // namespace
 
 void PetitEarnedReward::Fill(int rewardStep) {
-    FillProgress(*this);
+    SharedKeys::SetProgress(*this);
     Set("EVENT_REWARD_STEP", rewardStep);
     SharedKeys::SetAreaAndCreatures(*this);
     SetValueToSum(static_cast<float>(rewardStep));
 }
 
 void PetitGetAllReward::Fill() {
-    FillProgress(*this);
+    SharedKeys::SetProgress(*this);
     SharedKeys::SetAreaAndCreatures(*this);
     if (const auto spent = EventDiamondSpend()) {
         SetValueToSum(static_cast<float>(*spent));
@@ -62,7 +57,7 @@ void PetitStorePurchasedAnItem::Fill(int currentRewardStep, int beforeDiamond, i
                                      int slotSequence) {
     Set("EVENT_LAST_REWARD_CLAIMED", currentRewardStep);
     Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
-    FillProgress(*this);
+    SharedKeys::SetProgress(*this);
     Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
     Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeDiamond);
     Set("ITEM_PRICE_IN_DIAMONDS", priceInDiamonds);
@@ -77,7 +72,7 @@ void PetitVisitShop::Fill(int currentRewardStep) {
     } else {
         Log::Warning("The mini event's shop has no event record to tell its diamonds from");
     }
-    FillProgress(*this);
+    SharedKeys::SetProgress(*this);
     SharedKeys::SetAreaAndCreatures(*this);
 }
 

@@ -42,10 +42,6 @@ struct DiamondPassPurchases : AppEvent<DiamondPassPurchases> {
 /// pass tells whether its premium pass is held and how long the season has run.
 template <typename Event>
 struct SeasonQuestEvent : AppEvent<Event, false> {
-    void FillProgress() {
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-    }
     void FillPremium() { this->SetYesNo("IS_DIAMOND_PASS_ACTIVATED", DiamondPass().HasPremiumPass()); }
     void SumSeasonDays() { this->SetValueToSum(DiamondPass().GetDaysSinceFirstQuestProgress()); }
 };
@@ -54,7 +50,7 @@ struct SeasonQuestStarted : SeasonQuestEvent<SeasonQuestStarted> {
     static constexpr char APPEVENT_NAME[] = "SEASON_QUEST_STARTED_10";
 
     void Fill() {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         SharedKeys::SetAreaAndCreatures(*this);
     }
 };
@@ -63,7 +59,7 @@ struct SeasonQuestCompleteAQuest : SeasonQuestEvent<SeasonQuestCompleteAQuest> {
     static constexpr char APPEVENT_NAME[] = "SEASON_QUEST_COMPLETE_A_QUEST_10";
 
     void Fill(int milestoneIndex) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("STEP", milestoneIndex + 1);
         SharedKeys::SetAreaAndCreatures(*this);
         SumSeasonDays();
@@ -74,7 +70,7 @@ struct SeasonQuestCompleteAllQuest : SeasonQuestEvent<SeasonQuestCompleteAllQues
     static constexpr char APPEVENT_NAME[] = "SEASON_QUEST_COMPLETE_ALL_QUEST_10";
 
     void Fill() {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         FillPremium();
         SharedKeys::SetAreaAndCreatures(*this);
         SumSeasonDays();
@@ -85,7 +81,7 @@ struct SeasonQuestGotAReward : SeasonQuestEvent<SeasonQuestGotAReward> {
     static constexpr char APPEVENT_NAME[] = "SEASON_QUEST_GOT_A_REWARD_10";
 
     void Fill(int milestoneIndex, bool isPremiumPass) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("SEASON_QUEST_REWARD_STEP",
             fmt::format("{} {:02}", isPremiumPass ? "DIAMOND PASS" : "FREE PASS", milestoneIndex + 1));
         FillPremium();

@@ -22,10 +22,6 @@ bool EverWatchedRewardAd() {
 /// What a prompt's events share: how often the player was asked, who they are, and what they answered before.
 template <typename Event>
 struct PromptEvent : AppEvent<Event> {
-    void FillProgress() {
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-    }
     void FillAsked(int countSoFar, bool withCreatureCount, int diamonds, const std::string& previousState) {
         this->Set("COUNT_REQUEST_SO_FAR", countSoFar);
         this->SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", EverWatchedRewardAd());
@@ -86,7 +82,7 @@ struct FanPageObjectCreatedAppEvent : PromptEvent<FanPageObjectCreatedAppEvent> 
     static constexpr char APPEVENT_NAME[] = "FANPAGE_OBJECT_CREATED_10";
 
     void Fill(int diamonds, LIKE_STATE state, eRatingObjectCreatedPlacement placement) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("PLACEMENT", TypeAssist::ToName(placement));
         FillAsked(LikeCount(), true, diamonds, TypeAssist::ToName(state));
     }
@@ -97,7 +93,7 @@ struct FanPagePopupCvrAppEvent : PromptEvent<FanPagePopupCvrAppEvent> {
 
     void Fill(eFanPagePlayerInteraction type, eStarRatingCloseBuy closeType, int diamonds, bool goToMarket,
               LIKE_STATE state) {
-        FillProgress();
+        SharedKeys::SetProgress(*this);
         Set("INTERACTION", TypeAssist::ToName(type));
         Set("CLOSED_BY", TypeAssist::ToName(closeType));
         FillAsked(LikeCount(), false, diamonds, TypeAssist::ToName(state));
@@ -125,8 +121,7 @@ struct CommunityEvent : AppEvent<Event> {
         this->Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", AppEventUtil::RequireUserData()->Diamond);
     }
     void Fill(int chestObjectID) {
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         this->Set("OBJECT_ID", std::to_string(chestObjectID));
         FillHolder();
     }
@@ -148,8 +143,7 @@ struct FanpagePopupMoveToFacebookAppEvent : CommunityEvent<FanpagePopupMoveToFac
     static constexpr char APPEVENT_NAME[] = "FANPAGE_POPUP_MOVE_TO_FACEBOOK_10";
 
     void Fill() {
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         FillHolder();
     }
 };
@@ -196,8 +190,7 @@ struct TapContactUsButtonAppEvent : AppEvent<TapContactUsButtonAppEvent> {
     static constexpr char APPEVENT_NAME[] = "TAP_CONTACT_US_BUTTON_10";
 
     void Fill() {
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", EverWatchedRewardAd());
@@ -224,6 +217,8 @@ int Diamonds() {
 
 }  // namespace
 
+// The prompt senders read the diamonds inside `Guarded`, not through `SendKept`, so that a missing record goes to the
+// crash reporter instead of the caller.
 void AppEventManager::SendRatingObjectCreated(bool /*isFirstTimeRequest*/, REVIEW_STATE state,
                                               eRatingObjectCreatedPlacement placement) {
     if (!_hasInit) return;

@@ -117,8 +117,7 @@ struct FirstTimePurchase : PurchaseEventBase<FirstTimePurchase> {
     void Fill(int beforeDiamond, int earnDiamond, std::string_view priceDollar, Purchases::PurchaseWHERE where,
               int position, std::string_view innerID, Purchases::TYPE type) {
         SetValueToSum(ReadPrice(priceDollar).value_or(0));
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
         SetParam(AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT);
         SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_LAST_PURCHASE);
@@ -130,6 +129,7 @@ struct FirstTimePurchase : PurchaseEventBase<FirstTimePurchase> {
 /// Also reaches the crash reporter. A fault while filling costs only the keys that follow it.
 struct ErrorPurchaseParsePriceFailed : AppEvent<ErrorPurchaseParsePriceFailed> {
     static constexpr char APPEVENT_NAME[] = "ERROR_PURCHASE_PARSE_PRICE_FAILED";
+    static constexpr bool ReportsCrash = true;
 
     void Fill(std::string_view priceDollar, Purchases::PurchaseWHERE where, std::string_view innerID,
               Purchases::TYPE type, std::string_view specJson) {
@@ -253,10 +253,7 @@ void AppEventManager::FirstPurchases(std::string_view productId, int beforeDiamo
 void AppEventManager::SendErrorPurchaseParsePriceFailed(std::string_view priceDollar, Purchases::PurchaseWHERE where,
                                                         std::string_view innerID, Purchases::TYPE type,
                                                         std::string_view specJson) {
-    if (!_hasInit) return;
-    Guarded([&] {
-        Kept<ErrorPurchaseParsePriceFailed>(true).MakeAndFlushEvent(priceDollar, where, innerID, type, specJson);
-    });
+    SendKept<ErrorPurchaseParsePriceFailed>(priceDollar, where, innerID, type, specJson);
 }
 
 void AppEventManager::IsSubscriber(std::string_view productType) {

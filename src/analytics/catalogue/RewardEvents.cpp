@@ -64,8 +64,7 @@ struct MailAppEvent : AppEvent<Event, false> {
     template <typename... Args>
     void Fill(Args&&... args) {
         static_cast<Event&>(*this).FillOwn(std::forward<Args>(args)...);
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         this->Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
     }
 };

@@ -1,8 +1,5 @@
 // The events of the application's sessions: the first session, the daily status and the cloud copy.
 
-#include <algorithm>
-#include <climits>
-
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
 #include "analytics/UserEngagementEvent.h"
@@ -42,7 +39,7 @@ struct SecondSessionStartedEvent : AppEvent<SecondSessionStartedEvent> {
     static constexpr char APPEVENT_NAME[] = "SECOND_SESSION_STARTED";
 
     void Fill(DateTime previous, DateTime now) {
-        const int seconds = static_cast<int>(std::clamp<double>((now - previous).TotalSeconds(), INT_MIN, INT_MAX));
+        const int seconds = SharedKeys::WholeSeconds((now - previous).TotalSeconds());
         Set("TIME_PASSED_SINCE_LEFT_IN_SEC", seconds);
         Set("TIME_PASSED_SINCE_LEFT_IN_MIN", seconds / 60);
         Set("TIME_PASSED_SINCE_LEFT_IN_HOUR", seconds / 60 / 60);
@@ -127,8 +124,7 @@ struct LoadingAppEvent : AppEvent<LoadingAppEvent> {
 template <typename Event>
 struct CloudSaveEvent : AppEvent<Event> {
     void Fill() {
-        this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        this->SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         this->Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
         this->SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
@@ -149,15 +145,16 @@ struct CloudSaveGameLoaded : CloudSaveEvent<CloudSaveGameLoaded> {
 
 struct CloudSaveFailed : CloudSaveEvent<CloudSaveFailed> {
     static constexpr char APPEVENT_NAME[] = "CLOUD_SAVE_FAILED";
+    static constexpr bool ReportsCrash = true;
 };
 
 /// Only the failures that are not the player's network reach the crash reporter.
 struct ErrorCloudSaveFailedEvent : AppEvent<ErrorCloudSaveFailedEvent> {
     static constexpr char APPEVENT_NAME[] = "ERROR_CLOUD_SAVE_FAILED_1";
+    static constexpr bool ReportsCrash = true;
 
     void Fill(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         Set("REASON_OF_FAIL", ReasonText(reason));
         Set("DEBUG", debug);
         Set("IS_FIRST_SESSION", AppEventUtil::GetStrIsFirstSession());
@@ -186,8 +183,7 @@ struct CloudSaveObjectCreatedAppEvent : AppEvent<CloudSaveObjectCreatedAppEvent>
     static constexpr char APPEVENT_NAME[] = "CLOUD_SAVE_OBJECT_CREATED_10";
 
     void Fill(int diamonds) {
-        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
-        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+        SharedKeys::SetProgress(*this);
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
         Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
@@ -268,13 +264,11 @@ void AppEventManager::SendCloudSaveGameLoaded() {
 }
 
 void AppEventManager::SendCloudSaveFailed() {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<::CloudSaveFailed>(true).MakeAndFlushEvent(); });
+    SendKept<::CloudSaveFailed>();
 }
 
 void AppEventManager::SendErrorCloudSaveFailed(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {
-    if (!_hasInit) return;
-    Guarded([&] { Kept<ErrorCloudSaveFailedEvent>(true).MakeAndFlushEvent(reason, debug); });
+    SendKept<ErrorCloudSaveFailedEvent>(reason, debug);
 }
 
 void AppEventManager::SendCloudSaveObjectCreated() {

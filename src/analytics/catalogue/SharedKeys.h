@@ -25,6 +25,12 @@ inline int TotalCreatureCount() {
     return CampEngine::Mod_CreatureMgr().CountRoruze();
 }
 
+/// The player's progress: "PLAYER_DAYS_SINCE_INSTALL", then "PLAYER_LAST_MISSION_CLEARED".
+inline void SetProgress(AppEventBase& event) {
+    event.SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
+    event.SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
+}
+
 /// "PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", "PLAYER_TOTAL_CREATURE_COUNT" and "PLAYER_TOTAL_CREATURE_POWER", in that order.
 inline void SetAreaAndCreatures(AppEventBase& event) {
     event.Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());

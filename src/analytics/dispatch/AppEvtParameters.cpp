@@ -10,15 +10,8 @@ namespace {
 
 constexpr const char* WeekdayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-std::shared_ptr<SUserData> FindUser() {
-    const DataManager* data = Global::Find<DataManager>();
-    return data ? data->CurUserData() : nullptr;
-}
-
 std::string Weekday(DateTime date) {
-    // The first day of the calendar was a Monday.
-    const auto days = date.Ticks() / TimeSpan::TicksPerDay;
-    return WeekdayNames[(days + 1) % 7];
+    return WeekdayNames[static_cast<int>(date.DayOfWeek())];
 }
 
 AppEventValue ValueOf(AppEvtParamType type) {
@@ -29,7 +22,7 @@ AppEventValue ValueOf(AppEvtParamType type) {
         case TIME_STAMP_DAY: return Weekday(DateTime::Now());
         case PLAYER_DAYS_SINCE_INSTALL: return AppEventUtil::GetDaysSinceInstall();
         case PLAYER_LAST_MISSION_CLEARED: {
-            const auto user = FindUser();
+            const auto user = AppEventUtil::FindUserData();
             return user ? user->Missionlevel - 1 : 0;
         }
         case MISSION_NUMBER: return AppEventUtil::GetIntCurrentMissionLevel();

@@ -29,7 +29,8 @@ public:
 
     /// Builds the main camp's records and the creature camp's.
     void Initialize();
-    /// Builds them anew from fresh rows. The event's records are gone until `ReInitEventData`.
+    /// Builds them anew from fresh rows. The creature camp's shops, objects, chests and dioramas keep their first
+    /// records. The event's records are gone until `ReInitEventData`.
     void ReInitCampSpec();
     /// Every build has run, the event's too.
     bool IsReady() const { return _readyFlag == ReadyFlag::Ready; }

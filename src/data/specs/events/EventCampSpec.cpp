@@ -66,6 +66,7 @@ void EventCampSpec::ReadOffers(const RawEventDataContainer& table) {
         const auto offer = EventOnetimeOfferSpec::Parse(row);
         if (!DicEventIAPs.Add(offer->IID, offer)) {
             SRLog::LogErrorFormat("[Error] EventOnetimeOfferSpec 중복된 ID가 존재합니다. [ID:{}]", offer->IID);
+            // This row and all later ones are left out.
             return;
         }
         Global::SpecMgr().AddIAPPrice(offer->PID, offer->Price);
@@ -77,6 +78,7 @@ void EventCampSpec::ReadShop(const RawEventDataContainer& table) {
         const auto offer = ObjectShopSpec::Parse(row);
         if (!DicEventShops.Add(offer->id, offer)) {
             SRLog::LogErrorFormat("[Error] ObjectShopSpec 중복된 ID가 존재합니다. [ID:{}]", offer->id);
+            // This row and all later ones are left out.
             return;
         }
     }
