@@ -15,8 +15,8 @@ struct AttendanceAppEvent : AppEvent<AttendanceAppEvent, false> {
     static constexpr char APPEVENT_NAME[] = "DAILY_Reward";
 
     void Fill(int day) {
-        Set("progress", std::to_string(day));
         SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
+        Set("progress", std::to_string(day));
     }
 };
 

@@ -1,5 +1,6 @@
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "analytics/AppEventManager.h"
@@ -32,11 +33,13 @@
 
 namespace {
 
-/// One send, the name that it must reach the analytics service under, and some of the keys it must carry.
+/// One send, the name that it must reach the analytics service under, and some of the keys it must carry; where
+/// `order` is given, every key of the send in the order they were added.
 struct CatalogueRow {
     const char* name;
     std::function<void(AppEventManager&)> send;
     std::vector<std::pair<const char*, const char*>> keys;
+    std::vector<std::string> order = {};
 };
 
 class AppEventCatalogueTest : public BoardTest {
@@ -89,6 +92,10 @@ protected:
             for (const auto& [key, value] : row.keys) {
                 EXPECT_EQ(sent.back()[key].AsString(), value) << row.name << " " << key;
             }
+            if (row.order.empty()) continue;
+            std::vector<std::string> order;
+            for (const auto& [key, value] : sent.back().Members()) order.push_back(key);
+            EXPECT_EQ(order, row.order) << row.name;
         }
     }
 };
@@ -685,7 +692,10 @@ TEST_F(AppEventCatalogueTest, RewardAndMailEventsCarryTheirNamesAndKeys) {
     mail.MailID = 44;
     mail.FilterData = {{101, "winter"}, {102, "5"}};
     ExpectRows({
-        {"DAILY_Reward", [](auto& m) { m.SendAttendanceCanClaimReward(3); }, {{"progress", "3"}}},
+        {"DAILY_Reward",
+         [](auto& m) { m.SendAttendanceCanClaimReward(3); },
+         {{"progress", "3"}},
+         {"PLAYER_DAYS_SINCE_INSTALL", "progress", "DEVICE_PLATFORM", "DID_PLAYER_EVER_PAY", "PLAYER_QX_ID"}},
         {"Inventory_Store",
          [](auto& m) { m.SendInventoryStore(0.25f, 1000203); },
          {{"Capacity_status", "0.25"}, {"OBJECT_ID", "1000203"}, {"OBJECT_LEVEL", "3"}}},
