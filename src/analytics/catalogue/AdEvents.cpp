@@ -19,9 +19,10 @@ struct RewardAdAppEvent : AppEvent<RewardAdAppEvent> {
     static constexpr char APPEVENT_NAME[] = "REWARD_AD_WATCHING_COMPLETED_10";
 
     void Fill(eAdPlacement type, int beforeCount, int /*showCount*/) {
+        SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
         Set("PLACEMENT", TypeAssist::ToName(type));
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
-        SharedKeys::SetProgress(*this);
+        SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
         Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
         Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeCount);
