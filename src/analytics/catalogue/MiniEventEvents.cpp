@@ -55,9 +55,10 @@ void PetitGetAllReward::Fill() {
 
 void PetitStorePurchasedAnItem::Fill(int currentRewardStep, int beforeDiamond, int priceInDiamonds, int rewardObjectID,
                                      int slotSequence) {
+    SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
     Set("EVENT_LAST_REWARD_CLAIMED", currentRewardStep);
     Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
-    SharedKeys::SetProgress(*this);
+    SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
     Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
     Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeDiamond);
     Set("ITEM_PRICE_IN_DIAMONDS", priceInDiamonds);
@@ -66,13 +67,14 @@ void PetitStorePurchasedAnItem::Fill(int currentRewardStep, int beforeDiamond, i
 }
 
 void PetitVisitShop::Fill(int currentRewardStep) {
+    SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
     Set("EVENT_LAST_REWARD_CLAIMED", currentRewardStep);
     if (const auto spent = EventDiamondSpend()) {
         Set("EVENT_DIAMOND_SPENT_ALREADY", *spent);
     } else {
         Log::Warning("The mini event's shop has no event record to tell its diamonds from");
     }
-    SharedKeys::SetProgress(*this);
+    SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
     SharedKeys::SetAreaAndCreatures(*this);
 }
 
