@@ -26,10 +26,6 @@
 
 namespace {
 
-constexpr int MysteriousSeal = 1903101;
-/// Known to no design table.
-constexpr int Unknown = 1999999;
-
 /// The main camp of a new player, on the shipped design data. Its land is dead until a test opens some.
 class FloatingTest : public MainCampTest {
 protected:

@@ -13,6 +13,7 @@
 #include "save/camps/CampCellData.h"
 #include "save/player/MPUserExperienceData.h"
 #include "support/PlayTest.h"
+#include "support/ShippedObjects.h"
 #include "ui/creatures/PopupCreatureInfo.h"
 #include "ui/popups/PopupManager.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 using STATE = RoruzeBase::STATE;
 
-constexpr int EmberkitEgg = 1500201;
 constexpr int EmberkitChain = 5002;
 constexpr int AdultEmberkit = 2500204;
 /// Its merges may leave a mysterious seal besides the next level.

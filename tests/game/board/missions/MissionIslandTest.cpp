@@ -26,6 +26,7 @@
 #include "save/player/SUserData.h"
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
+#include "support/ShippedObjects.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 namespace {
@@ -34,7 +35,6 @@ namespace {
 constexpr int PlainMission = 12;
 /// A level with no designed island, so that one is generated.
 constexpr int GeneratedMission = 500;
-constexpr int FirstTree = 1100101;
 /// The rise of an island, and a little more.
 constexpr char AfterRise[] = "wait 3.5";
 
@@ -131,7 +131,7 @@ TEST_F(MissionIslandTest, ASavedIslandThatLostAnObjectOfItsDeadLandRisesAfresh) 
 }
 
 TEST_F(MissionIslandTest, TheFirstLessonsEndWithTheirTreesButBonusIslandsDoNot) {
-    const Handle<CampObjectBase> tree = CampEngine::Mod_ObjectFct().Make(FirstTree);
+    const Handle<CampObjectBase> tree = CampEngine::Mod_ObjectFct().Make(LifeSprout);
     ASSERT_TRUE(tree);
     const Vec3 farAway = CampEngine::CellPositionToWorldPosition(2, 2);
 
