@@ -32,8 +32,6 @@ using enum eEngineState;
 using testing::ElementsAreArray;
 
 constexpr int BigHouse = 1110106;
-/// From a cell's display position to the middle of its touch area.
-constexpr Vec2 TouchAreaMiddle{24, 55.4f};
 
 /// The open patch, seen at the size of a returning player.
 class BoardTouchTest : public OpenPatchTest {
@@ -53,7 +51,7 @@ public:
     }
 
     static Vec2 At(int x, int y) {
-        return CampEngine::WorldCamera().WorldToScreen(Vec2(Cell(x, y).DisplayPos()) + TouchAreaMiddle);
+        return CampEngine::WorldCamera().WorldToScreen(Vec2(Cell(x, y).DisplayPos()) + CampEngine::CellMiddle);
     }
 
     void Feed(InputEvent event) {
@@ -311,7 +309,8 @@ TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {
 TEST_F(BoardTouchTest, AFlungBubbleKeepsItsRecordAndTheFirstLessonsSendItBack) {
     auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Timber));
     const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
-        eFloatingObjType::BUBBLE, Cell(18, 15).DisplayPos() + Vec3(TouchAreaMiddle, 0), SFloatingData::Objects{record});
+        eFloatingObjType::BUBBLE, Cell(18, 15).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+        SFloatingData::Objects{record});
     ASSERT_TRUE(bubble);
     const auto saved = bubble->Data();
 
