@@ -27,7 +27,6 @@
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -42,10 +41,8 @@ constexpr char AfterRise[] = "wait 3.5";
 class MissionIslandTest : public PlayTest {
 protected:
     MissionIslandTest() {
-        Drive("lobby");
         // The islands' lessons are played elsewhere; here they would hold the board with their dialogues.
-        for (const eTutorialType lesson : EnumValues<eTutorialType>())
-            CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+        Drive("lobby\nskip-lessons");
     }
 
     static Camp& Main() { return *CampEngine::Mod_CampMgr().GetMainCamp(); }
