@@ -16,6 +16,7 @@
 #include "save/objects/MPCampObject.h"
 #include "support/FailingFileSystem.h"
 #include "support/PlayTest.h"
+#include "support/SentEvents.h"
 #include "ui/hud/FeatureButtons.h"
 
 namespace {
@@ -76,10 +77,9 @@ protected:
     /// The steps of content updates that were reported, in order.
     std::vector<std::string> LoadingSteps() {
         std::vector<std::string> steps;
-        for (const Json& event : Game().App().Services().Local().analytics.Events()) {
-            if (event["name"].AsString() == "loading_app_event") {
-                steps.push_back(event["parameters"]["Loading_Type"].AsString());
-            }
+        for (const Json& parameters :
+             ParametersOf(Game().App().Services().Local().analytics.Events(), "loading_app_event")) {
+            steps.push_back(parameters["Loading_Type"].AsString());
         }
         return steps;
     }
