@@ -9,6 +9,7 @@
 #include "net/cloud/PopupCloud.h"
 #include "net/cloud/PopupDataTransfer.h"
 #include "save/containers/MPCloudDataContainer.h"
+#include "support/BackendRecords.h"
 #include "support/ServerTest.h"
 #include "ui/hud/UITopBars.h"
 #include "ui/popups/PopupManager.h"
@@ -68,15 +69,7 @@ protected:
     }
 
     /// The version stored on the server; 0 without a readable copy.
-    int StoredVersion() {
-        const auto row = backend.Db().QueryOne("SELECT content FROM saves WHERE uid = ?", {Uid()});
-        if (!row) return 0;
-        try {
-            return MPCloudDataContainer::FromBase64(row->Get("content").AsString())->DataInfo->Version;
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
+    int StoredVersion() { return BackendRecords(backend.Db()).CloudCopyVersion(Uid()); }
 
     /// A load from the server, played until it has ended: "true", or "false" and the error.
     std::string Load(LoadType type = LoadType::INITIALIZE) {
