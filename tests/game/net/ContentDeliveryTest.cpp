@@ -198,7 +198,7 @@ TEST_F(ContentDeliveryTest, ANewScheduleAppliesOnceItHasArrivedAndTheShippedOneU
     EXPECT_TRUE(Global::DataMgr().HasEventInfo());
     const int shippedSequence = Global::DataMgr().GetEventInfo().seq;
 
-    Json schedule = Json::Parse(Files::ReadText(Folders().content / "remote/EventConfig/EventConfigContainer.json"));
+    Json schedule = Json::Parse(Files::ReadText("content/remote/EventConfig/EventConfigContainer.json"));
     schedule["eventStartSequence"] = schedule["eventStartSequence"].AsInt() + 1000;
     std::erase_if(offered.assets, [](const AssetLocation& asset) { return asset.Carries("EventConfig"); });
     const Catalogue::Asset asset{"EventConfigContainer", AssetType::Record, ToBytes(schedule.Dump())};
