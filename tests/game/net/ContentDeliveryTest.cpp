@@ -198,6 +198,7 @@ TEST_F(ContentDeliveryTest, ANewScheduleAppliesOnceItHasArrivedAndTheShippedOneU
     EXPECT_TRUE(Global::DataMgr().HasEventInfo());
     const int shippedSequence = Global::DataMgr().GetEventInfo().seq;
 
+    // The content folder holds the schedule only inside its bundle, so its source is read from the source tree.
     Json schedule = Json::Parse(Files::ReadText("content/remote/EventConfig/EventConfigContainer.json"));
     schedule["eventStartSequence"] = schedule["eventStartSequence"].AsInt() + 1000;
     std::erase_if(offered.assets, [](const AssetLocation& asset) { return asset.Carries("EventConfig"); });
