@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "support/ChildProcess.h"
 
@@ -26,3 +29,16 @@ private:
     std::optional<ChildProcess> _process;
     std::string _url;
 };
+
+/// Makes a self-signed certificate for 127.0.0.1 and its key in `folder`, and gives the backend's options that serve
+/// it. No client trusts it.
+inline std::vector<std::string> SelfSignedCertificate(const Path& folder) {
+    const std::string certificate = folder / "certificate.pem";
+    const std::string key = folder / "key.pem";
+    const std::string make = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+        certificate, key);
+    if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl made no certificate");
+    return {"--cert", certificate, "--key", key};
+}

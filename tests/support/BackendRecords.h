@@ -8,11 +8,13 @@
 #include "base/codec/Codec.h"
 #include "net/packets/MailPackets.h"
 #include "net/packets/SupportPackets.h"
+#include "save/containers/MPCloudDataContainer.h"
 #include "save/server/EventDataInfo.h"
 #include "save/server/ServerInfo.h"
 
 /// Puts records into a backend's database from outside, as its operator would: the backend's routes only ever serve
-/// them. It works on a test's own backend and on the file of a running `quillmara-backend` alike.
+/// them, and reads back what they wrote. It works on a test's own backend and on the file of a running
+/// `quillmara-backend` alike.
 class BackendRecords {
 public:
     explicit BackendRecords(Database& database) : _db(database) {}
@@ -68,6 +70,17 @@ public:
     /// The Base64 text of a cloud copy, or anything else that the server is to hand out as one.
     void CloudCopy(int uid, const std::string& content) {
         _db.Execute("REPLACE INTO saves VALUES (?, ?, ?)", {uid, DateTime::UtcNow().ToIso(), content});
+    }
+
+    /// The version of the player's cloud copy; 0 without a readable copy.
+    int CloudCopyVersion(int uid) {
+        const auto row = _db.QueryOne("SELECT content FROM saves WHERE uid = ?", {uid});
+        if (!row) return 0;
+        try {
+            return MPCloudDataContainer::FromBase64(row->Get("content").AsString())->DataInfo->Version;
+        } catch (const std::exception&) {
+            return 0;
+        }
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "data/raw/RawDataManager.h"
 #include "data/specs/SpecManager.h"
+#include "save/DataManager.h"
 #include "support/DesignRows.h"
 #include "support/GameTest.h"
 
@@ -13,6 +14,13 @@ protected:
     DesignDataTest() { Global::Instance(); }
 
     static SpecManager& Specs() { return Global::SpecMgr(); }
+    static DataManager& Data() { return Global::DataMgr(); }
+
+    /// Loads whatever is stored, as the game does at its start.
+    static void LoadSavedState() {
+        Data().CheckFirstPlayUser();
+        Global::StartCoroutine(Data().Initialize());
+    }
 
     /// May be called again after a change to `rows`; as in the game, an event's table is loaded only once.
     void LoadDesignData() {

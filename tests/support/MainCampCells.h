@@ -29,6 +29,20 @@ inline void Open(int x, int y) {
     cell.ApplyData();
 }
 
+/// Opens the first cells of the grid that are dead land with nothing on them, until `empty` cells of the camp are
+/// open and free.
+inline void OpenDeadLand(int empty) {
+    CampBase& camp = *CampEngine::GetCamp();
+    for (const CampCell* cell : camp.Cells()) {
+        if (camp.GetEmptyCellCount() >= empty) return;
+        if (!cell->Celldata() || cell->Isdummy() || cell->IsInventoryIslandCell() || cell->IsEmptyAndActive() ||
+            cell->Campobject()) {
+            continue;
+        }
+        Open(cell->PosX(), cell->PosY());
+    }
+}
+
 /// A new object on the cell, or in a bubble beside it.
 inline Handle<CampObjectBase> Put(int x, int y, int objectID) {
     return CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(CampEngine::GetCampCell(x, y), objectID,

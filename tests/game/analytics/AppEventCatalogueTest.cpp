@@ -22,14 +22,13 @@
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
 #include "platform/services/StoreProduct.h"
 #include "platform_sdk/ads/AdPlacement.h"
-#include "platform_sdk/analytics/VelmoraAnalyticsManager.h"
-#include "platform_sdk/registry/Manager.h"
 #include "save/EventInfo.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/features/UserMailData.h"
 #include "save/player/FirstTimeUserData.h"
 #include "shop/offers/ModuleBlackFriday.h"
 #include "support/BoardTest.h"
+#include "support/SentEvents.h"
 
 namespace {
 
@@ -55,11 +54,7 @@ protected:
 
     /// Every send of that name that the analytics service took, in order.
     std::vector<Json> Analytics(std::string_view name) const {
-        std::vector<Json> found;
-        for (const Json& event : services.local->analytics.Events()) {
-            if (event["name"].AsString() == name) found.push_back(event["parameters"]);
-        }
-        return found;
+        return ParametersOf(services.local->analytics.Events(), name);
     }
 
     std::size_t AttributedCount(std::string_view name) const {
@@ -74,14 +69,6 @@ protected:
             return event["name"].AsString() == "error" &&
                    event["parameters"]["stackTrace"].AsString().find(mark) != std::string::npos;
         });
-    }
-
-    static std::vector<std::string> Forwarded() {
-        const auto* client = static_cast<Velmora::Analytics::VelmoraAnalyticsManager*>(
-            Velmora::Manager::Get<Velmora::Analytics::IVelmoraAnalyticsManager>());
-        std::vector<std::string> names;
-        for (const auto& record : client->Queue()) names.push_back(record.EventData.EventName);
-        return names;
     }
 
     void ExpectRows(const std::vector<CatalogueRow>& rows) {

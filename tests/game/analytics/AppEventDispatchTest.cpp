@@ -10,9 +10,9 @@
 #include "platform/services/StoreProduct.h"
 #include "platform_sdk/ads/AdPlacement.h"
 #include "platform_sdk/analytics/VelmoraAnalyticsManager.h"
-#include "platform_sdk/registry/Manager.h"
 #include "save/player/SUserData.h"
 #include "support/NewPlayerTest.h"
+#include "support/SentEvents.h"
 
 namespace {
 
@@ -39,24 +39,9 @@ protected:
 
     /// The last event of that name that the analytics service took, or null.
     std::optional<Json> Analytics(std::string_view name) const {
-        std::optional<Json> found;
-        for (const Json& event : services.local->analytics.Events()) {
-            if (event["name"].AsString() == name) found = event["parameters"];
-        }
-        return found;
-    }
-
-    /// Our own back end's client, whose queue holds what was forwarded.
-    static const Velmora::Analytics::VelmoraAnalyticsManager& Client() {
-        return *static_cast<Velmora::Analytics::VelmoraAnalyticsManager*>(
-            Velmora::Manager::Get<Velmora::Analytics::IVelmoraAnalyticsManager>());
-    }
-
-    /// The names of the events that wait for our own back end.
-    static std::vector<std::string> Forwarded() {
-        std::vector<std::string> names;
-        for (const auto& record : Client().Queue()) names.push_back(record.EventData.EventName);
-        return names;
+        const std::vector<Json> found = ParametersOf(services.local->analytics.Events(), name);
+        if (found.empty()) return std::nullopt;
+        return found.back();
     }
 
     std::vector<std::string> CrashKeys() const {
@@ -112,7 +97,7 @@ TEST_F(AppEventDispatchTest, ForwardedParametersKeepTheirKind) {
     event.Set("VALUETOSUM", 9);
     event.SendAppEvent("DAILY_PLAYER_STATUS_10");
 
-    const auto& params = *Client().Queue().back().EventParams;
+    const auto& params = *AnalyticsClient().Queue().back().EventParams;
     const auto find = [&](std::string_view key) {
         return *std::ranges::find(params, key, &Velmora::Analytics::EventParam::Key);
     };
@@ -133,7 +118,7 @@ TEST_F(AppEventDispatchTest, AnAbsentValueIsBlankForTheServiceAndCostsOnlyTheCra
     const std::optional<Json> sent = Analytics("DAILY_PLAYER_STATUS_10");
     ASSERT_TRUE(sent);
     EXPECT_EQ((*sent)["MISSING"].AsString(), "");
-    const auto& params = *Client().Queue().back().EventParams;
+    const auto& params = *AnalyticsClient().Queue().back().EventParams;
     EXPECT_EQ(std::ranges::find(params, "MISSING", &Velmora::Analytics::EventParam::Key)->StringValue, "Null");
     const std::vector<std::string> keys = CrashKeys();
     EXPECT_NE(std::ranges::find(keys, "DAILY_PLAYER_STATUS_10_COUNT"), keys.end());
@@ -152,7 +137,7 @@ TEST_F(AppEventDispatchTest, OurOwnBackEndHearsOfMoneyUnderItsFixedNames) {
     wrapper.LogCurrencyEarned(CurrencyData::Pearl, AppEventLogConst::SellObject, 2);
     wrapper.LogPurchaseFailedEvent({.id = "pack", .storeSpecificId = "store.pack", .isoCurrencyCode = "USD"}, "Busy");
 
-    const auto& queue = Client().Queue();
+    const auto& queue = AnalyticsClient().Queue();
     ASSERT_GE(queue.size(), 4u);
     std::vector<std::string> names;
     for (auto record = queue.end() - 4; record != queue.end(); ++record) names.push_back(record->EventData.EventName);

@@ -10,6 +10,7 @@
 #include "platform_sdk/util/TimelineManager.h"
 #include "save/player/FirstTimeUserData.h"
 #include "support/NewPlayerTest.h"
+#include "support/SentEvents.h"
 
 namespace {
 
@@ -32,19 +33,11 @@ protected:
     }
 
     std::vector<Json> Sent(std::string_view name) const {
-        std::vector<Json> found;
-        for (const Json& event : services.local->analytics.Events()) {
-            if (event["name"].AsString() == name) found.push_back(event["parameters"]);
-        }
-        return found;
+        return ParametersOf(services.local->analytics.Events(), name);
     }
 
     std::vector<Json> Attributed(std::string_view name) const {
-        std::vector<Json> found;
-        for (const Json& event : services.local->attribution.Events()) {
-            if (event["name"].AsString() == name) found.push_back(event["parameters"]);
-        }
-        return found;
+        return ParametersOf(services.local->attribution.Events(), name);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "platform/services/EventLog.h"
 #include "platform_sdk/ads/AdPlacement.h"
 #include "support/PlayTest.h"
+#include "support/SentEvents.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ protected:
     /// The values of one key of the events of that name, in order.
     std::vector<std::string> Values(std::string_view file, std::string_view name, std::string_view key) {
         std::vector<std::string> values;
-        for (const Json& event : Logged(file)) {
-            if (event["name"].AsString() == name) values.push_back(event["parameters"][key].AsString());
-        }
+        for (const Json& parameters : ParametersOf(Logged(file), name)) values.push_back(parameters[key].AsString());
         return values;
     }
 

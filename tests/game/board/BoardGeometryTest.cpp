@@ -57,7 +57,7 @@ TEST_F(BoardGeometry, APointIsOverLandOnlyWhereATileShows) {
     const Vec3 beyond = CampEngine::CellPositionToWorldPosition(last + Vec2Int(40, 40));
     EXPECT_EQ(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(beyond), last);
     for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
-        const Vec3 middle = cell->DisplayPos() + Vec3(24, 55.4f, 0);
+        const Vec3 middle = cell->DisplayPos() + Vec3(CampEngine::CellMiddle, 0);
         ASSERT_EQ(CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(middle)), cell);
         ASSERT_EQ(Utils::TryGetIsUnderCampCell(middle), cell->IsActiveGrid()) << cell->PosX() << "," << cell->PosY();
     }

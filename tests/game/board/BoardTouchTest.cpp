@@ -23,6 +23,7 @@
 #include "save/camps/CampCellData.h"
 #include "save/objects/MPFloatingObj.h"
 #include "support/OpenPatchTest.h"
+#include "support/ShippedObjects.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ using Action = FingerEvent::Action;
 using enum eEngineState;
 using testing::ElementsAreArray;
 
-constexpr int Sapling = 1100102;
-constexpr int YoungTree = 1100103;
-constexpr int Coin = 1110301;
 constexpr int BigHouse = 1110106;
-/// From a cell's display position to the middle of its touch area.
-constexpr Vec2 TouchAreaMiddle{24, 55.4f};
-constexpr int FlungObject = 1110401;
 
 /// The open patch, seen at the size of a returning player.
 class BoardTouchTest : public OpenPatchTest {
@@ -56,7 +51,7 @@ public:
     }
 
     static Vec2 At(int x, int y) {
-        return CampEngine::WorldCamera().WorldToScreen(Vec2(Cell(x, y).DisplayPos()) + TouchAreaMiddle);
+        return CampEngine::WorldCamera().WorldToScreen(Vec2(Cell(x, y).DisplayPos()) + CampEngine::CellMiddle);
     }
 
     void Feed(InputEvent event) {
@@ -154,7 +149,7 @@ const Sequence Sequences[] = {
 };
 
 TEST_P(TouchSequence, ReachesItsStatesAndLeavesTheBoardWhole) {
-    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
     visited.clear();
     GetParam().input(*this);
     Play(0.5);
@@ -189,7 +184,7 @@ TEST_F(BoardTouchTest, SuspensionsCountAndAClearLeavesTheCounterBelowZero) {
 }
 
 TEST_F(BoardTouchTest, ATapSelectsAndTheNextTapOnTheSameObjectDeselects) {
-    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
     const Vec2 point = At(17, 15);
     Press(point);
     Release(point);
@@ -203,57 +198,57 @@ TEST_F(BoardTouchTest, ATapSelectsAndTheNextTapOnTheSameObjectDeselects) {
 }
 
 TEST_F(BoardTouchTest, ATapOnEmptyLandMovesTheSelectedObjectThereUnlessTheViewMoved) {
-    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
     Press(At(17, 15));
     Release(At(17, 15));
     // A pan is no tap: the selection stays where it is.
     Drag(At(19, 15), At(19, 15) + Vec2(60, 0));
-    EXPECT_EQ(Holds(17, 15), Sapling);
+    EXPECT_EQ(Holds(17, 15), LifeSapling);
     ASSERT_EQ(CampEngine::SelectedObject(), sapling);
 
     Press(At(19, 15));
     Release(At(19, 15));
     Play(0.5);
-    EXPECT_EQ(Holds(19, 15), Sapling);
+    EXPECT_EQ(Holds(19, 15), LifeSapling);
     EXPECT_EQ(Holds(17, 15), 0);
     EXPECT_EQ(Shown(sapling), Home(19, 15));
     EXPECT_FALSE(CampEngine::SelectedObject());
 }
 
 TEST_F(BoardTouchTest, ADropPushesTheOccupantAsideAndACancelPutsItBack) {
-    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
-    const Handle<CampObjectBase> coin = Put(18, 15, Coin);
-    const Vec2 coinHome = Home(18, 15);
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
+    const Handle<CampObjectBase> grass = Put(18, 15, GrassBlades);
+    const Vec2 grassHome = Home(18, 15);
 
-    // Over the coin, it rises to show that it would make way.
+    // Over the grass, it rises to show that it would make way.
     Press(At(17, 15));
     MoveTo(At(17, 15), At(18, 15));
     Play(0.3);
-    EXPECT_EQ(Shown(coin), coinHome + Vec2(0, ObjectDrag::PushPreviewLift));
+    EXPECT_EQ(Shown(grass), grassHome + Vec2(0, ObjectDrag::PushPreviewLift));
     // The outline of the cells where it would land follows it.
     const GridHighlight& highlight = CampEngine::Module_gridHighlight();
     EXPECT_TRUE(highlight.Object().IsActive());
-    EXPECT_EQ(Vec2(highlight.Object().Position()), coinHome);
-    // A popup cancels the drag: both go back at once, the coin to its place on the ground.
+    EXPECT_EQ(Vec2(highlight.Object().Position()), grassHome);
+    // A popup cancels the drag: both go back at once, the grass to its place on the ground.
     CampEngine::SetStateSuspend();
     Play(0.3);
-    EXPECT_EQ(Shown(coin), coinHome);
+    EXPECT_EQ(Shown(grass), grassHome);
     EXPECT_EQ(Shown(sapling), Home(17, 15));
     Release(At(18, 15));
     CampEngine::SetStateUnsuspended();
 
     Drag(At(17, 15), At(18, 15));
     Play(0.3);
-    EXPECT_EQ(Holds(18, 15), Sapling);
+    EXPECT_EQ(Holds(18, 15), LifeSapling);
     EXPECT_EQ(Holds(17, 15), 0);
-    ASSERT_TRUE(coin->IsAssignedToCell());
-    const Vec2Int pushed = coin->Campcell()->Pos();
+    ASSERT_TRUE(grass->IsAssignedToCell());
+    const Vec2Int pushed = grass->Campcell()->Pos();
     EXPECT_LE(std::abs(pushed.x - 18) + std::abs(pushed.y - 15), 2) << "next to the drop";
-    EXPECT_EQ(Shown(coin), Vec2(coin->Campcell()->DisplayPos()));
+    EXPECT_EQ(Shown(grass), Vec2(grass->Campcell()->DisplayPos()));
 }
 
 TEST_F(BoardTouchTest, AnObjectFollowsTheFingerUntilItTakesAnotherCell) {
-    const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
     const Vec2 grab = At(17, 15);
     const auto world = [](Vec2 screen) { return Vec2(CampEngine::ScreenToWorldPoint(screen)); };
 
@@ -275,21 +270,21 @@ TEST_F(BoardTouchTest, AnObjectFollowsTheFingerUntilItTakesAnotherCell) {
 TEST_F(BoardTouchTest, TheOnlyHouseIsNeverPushedAsideHoweverManyCellsItCovers) {
     const Handle<CampObjectBase> house = Put(18, 15, BigHouse);
     ASSERT_EQ(house->Campcells().size(), 4u);
-    Put(16, 15, Sapling);
+    Put(16, 15, LifeSapling);
     Drag(At(16, 15), At(19, 16));
     Play(0.5);
-    EXPECT_EQ(Holds(16, 15), Sapling);
+    EXPECT_EQ(Holds(16, 15), LifeSapling);
     EXPECT_EQ(house->Campcell(), &Cell(18, 15));
     EXPECT_EQ(Shown(house), Home(18, 15));
 }
 
 TEST_F(BoardTouchTest, ADropBesideTwoEqualsMergesTheThree) {
-    Put(16, 15, Sapling);
-    Put(16, 16, Sapling);
-    Put(19, 14, Sapling);
+    Put(16, 15, LifeSapling);
+    Put(16, 16, LifeSapling);
+    Put(19, 14, LifeSapling);
     Drag(At(19, 14), At(17, 15));
     Play(2);
-    EXPECT_EQ(Holds(17, 15), YoungTree);
+    EXPECT_EQ(Holds(17, 15), BlossomingLifeTree);
     EXPECT_EQ(Holds(16, 15), 0);
     EXPECT_EQ(Holds(16, 16), 0);
     EXPECT_EQ(Holds(19, 14), 0);
@@ -312,9 +307,10 @@ TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {
 }  // namespace
 
 TEST_F(BoardTouchTest, AFlungBubbleKeepsItsRecordAndTheFirstLessonsSendItBack) {
-    auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(FlungObject));
+    auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Timber));
     const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
-        eFloatingObjType::BUBBLE, Cell(18, 15).DisplayPos() + Vec3(TouchAreaMiddle, 0), SFloatingData::Objects{record});
+        eFloatingObjType::BUBBLE, Cell(18, 15).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+        SFloatingData::Objects{record});
     ASSERT_TRUE(bubble);
     const auto saved = bubble->Data();
 

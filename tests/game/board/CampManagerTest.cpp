@@ -25,12 +25,6 @@
 
 namespace {
 
-constexpr int TreeOfLife = 1100101;
-/// The first of the chains that make way for a bought house.
-constexpr int Grass = 1110301;
-constexpr int MysteriousSeal = 1903101;
-constexpr int House = 1110101;
-
 /// A new player's main camp, built by the engine from whatever the test saves first.
 class CampManager : public NewPlayerTest {
 protected:
@@ -107,9 +101,9 @@ TEST_F(CampManager, ANewPlayerStartsTheFirstMissionOnAnEmptyCamp) {
 
 TEST_F(CampManager, EverySavedObjectFindsACellAndTheLaterOfTwoKeepsItsOwn) {
     const auto open = OpenCells(3);
-    const auto first = Save(TreeOfLife, open[0]);
-    const auto second = Save(TreeOfLife, open[1]);
-    const auto crowding = Save(TreeOfLife, open[1]);
+    const auto first = Save(LifeSprout, open[0]);
+    const auto second = Save(LifeSprout, open[1]);
+    const auto crowding = Save(LifeSprout, open[1]);
 
     // The records are taken from the last: `crowding` keeps its cell, `second` goes to the nearest free cell (the
     // earlier of two at one step), and `first` finds its own cell taken by then.
@@ -125,14 +119,14 @@ TEST_F(CampManager, EverySavedObjectFindsACellAndTheLaterOfTwoKeepsItsOwn) {
 TEST_F(CampManager, BrokenRecordsAreSkippedAndTheRestLoad) {
     const auto open = OpenCells(2);
     ASSERT_EQ(open.size(), 2u);
-    Save(TreeOfLife, open[0]);
+    Save(LifeSprout, open[0]);
     auto& records = Data().CampObjectData()->Datas;
     records.push_back(nullptr);
     auto unknown = std::make_shared<SCampObjectData>();
     unknown->ObjectID = 123;
     unknown->SetPos(open[1].x, open[1].y);
     records.push_back(unknown);
-    Save(TreeOfLife, open[1]);
+    Save(LifeSprout, open[1]);
 
     Build();
     EXPECT_EQ(ObjectsOnBoard(), 2);
@@ -143,33 +137,33 @@ TEST_F(CampManager, BrokenRecordsAreSkippedAndTheRestLoad) {
 TEST_F(CampManager, AnObjectOutsideTheGridFloatsInABubbleAndASealInASealBubble) {
     const auto open = OpenCells(1);
     ASSERT_EQ(open.size(), 1u);
-    Save(Grass, {-5, 400});
+    Save(GrassBlades, {-5, 400});
     Save(MysteriousSeal, {-6, 400});
-    Save(TreeOfLife, open[0]);
+    Save(LifeSprout, open[0]);
 
     Build();
     EXPECT_EQ(ObjectsOnBoard(), 1);
     EXPECT_TRUE(On(open[0]));
     const auto& floating = CampEngine::Mod_FloatingObjectMgr();
-    EXPECT_TRUE(floating.IsExistsObj(Grass));
+    EXPECT_TRUE(floating.IsExistsObj(GrassBlades));
     EXPECT_TRUE(floating.IsExistsObj(MysteriousSeal));
     EXPECT_EQ(floating.CountFloatingObjectType(eFloatingObjType::BUBBLE_DIMENSIONCONSUME), 1);
 }
 
 TEST_F(CampManager, CampChangesBuildTheCampAnewEachTime) {
     const auto open = OpenCells(1);
-    Save(TreeOfLife, open.at(0));
+    Save(LifeSprout, open.at(0));
     Build();
     for (int i = 0; i < 3; ++i) Rebuild();
     EXPECT_EQ(ObjectsOnBoard(), 1);
     const auto& records = Data().CampObjectData()->Datas;
-    EXPECT_EQ(std::ranges::count(records, TreeOfLife, [](const auto& record) { return record->ObjectID; }), 1);
+    EXPECT_EQ(std::ranges::count(records, LifeSprout, [](const auto& record) { return record->ObjectID; }), 1);
 }
 
 TEST_F(CampManager, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToTheMissions) {
     const CampCell* none = nullptr;
     SCampObjectData saved;
-    saved.ObjectID = TreeOfLife;
+    saved.ObjectID = LifeSprout;
     EXPECT_EQ(ModuleCampManager::CheckMissionCell(none, nullptr, false, saved), nullptr);
 
     // A cell of the island that only a merge heals, under a saved object that merges no further.
@@ -181,14 +175,14 @@ TEST_F(CampManager, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToTheMiss
     ground->intRequiredHeal = MissionEnergy::CompletelyDead;
     cell->SetData(ground);
 
-    const int alive = TreeOfLife;
+    const int alive = LifeSprout;
     const int dead = 1401101;
     ASSERT_EQ(Global::SpecMgr().TryGetObjectSpec(dead)->MergeResultObjectID, -1);
     MissionSpec mission;
     mission.MissionID = 3;
     MissionCellSpec missionCell;
     missionCell.Coordinate = cell->Pos();
-    missionCell.ObjectID = 1100102;
+    missionCell.ObjectID = LifeSapling;
     mission.MissionCells.push_back(missionCell);
 
     saved.SetPos(cell->PosX(), cell->PosY());
@@ -197,7 +191,7 @@ TEST_F(CampManager, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToTheMiss
     saved.ObjectID = dead;
     const auto replacement = ModuleCampManager::CheckMissionCell(cell, &mission, false, saved);
     ASSERT_NE(replacement, nullptr);
-    EXPECT_EQ(replacement->ObjectID, 1100102);
+    EXPECT_EQ(replacement->ObjectID, LifeSapling);
     EXPECT_EQ(Vec2Int(replacement->PosX, replacement->PosY), cell->Pos());
     ground->intRequiredHeal = 3;
     EXPECT_EQ(ModuleCampManager::CheckMissionCell(cell, &mission, false, saved), nullptr) << "orbs can heal it";
@@ -232,15 +226,15 @@ protected:
 TEST_F(FullCamp, ABoughtHousePushesTheLowestObjectOfTheFirstListedChainIntoABubble) {
     const auto open = OpenCells(3);
     Build();
-    const auto higher = Put(open[0], Grass + 1);
-    const auto lowest = Put(open[1], Grass);
-    const auto tree = Put(open[2], TreeOfLife);
-    FillEveryFreeCell(House);
+    const auto higher = Put(open[0], GrassBlades + 1);
+    const auto lowest = Put(open[1], GrassBlades);
+    const auto tree = Put(open[2], LifeSprout);
+    FillEveryFreeCell(LeafTent);
 
-    const auto house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(House, eAttachType::TEST);
+    const auto house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(LeafTent, eAttachType::TEST);
     ASSERT_TRUE(house);
     EXPECT_FALSE(lowest) << "the lowest grass left the board, though the tree of life stands lower";
-    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(Grass));
+    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(GrassBlades));
     EXPECT_EQ(house->Campcell(), CampEngine::GetCampCell(open[1].x, open[1].y));
     ASSERT_TRUE(higher && tree);
     EXPECT_EQ(higher->Campcell(), CampEngine::GetCampCell(open[0].x, open[0].y));
@@ -249,12 +243,12 @@ TEST_F(FullCamp, ABoughtHousePushesTheLowestObjectOfTheFirstListedChainIntoABubb
 
 TEST_F(FullCamp, ABoughtHouseThatNothingCanMakeWayForFloatsAndLeavesTheOtherHousesBe) {
     Build();
-    FillEveryFreeCell(House);
+    FillEveryFreeCell(LeafTent);
     const auto houses = CampEngine::GetCamp()->GetAllCampObjects();
 
-    const auto house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(House, eAttachType::TEST);
+    const auto house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(LeafTent, eAttachType::TEST);
     EXPECT_FALSE(house) << "the new house went into a bubble";
-    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(House));
+    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(LeafTent));
     EXPECT_TRUE(std::ranges::all_of(houses, [](const auto& other) { return other && other->IsAssignedToCell(); }));
 }
 
@@ -272,15 +266,15 @@ TEST_F(FullCamp, AShopItemIsNeverForcedOntoTheInventoryIslandAndFloatsWhenNoLand
     ASSERT_NE(last, cells.rend());
     CampCell* spare = *last;
     for (CampCell* cell : cells) {
-        if (cell && cell != spare && cell->IsEmptyAndActive()) Put(cell->Pos(), House);
+        if (cell && cell != spare && cell->IsEmptyAndActive()) Put(cell->Pos(), LeafTent);
     }
 
     const CampEngine::DroppedItems dropped =
-        CampEngine::MakeAndDropShopItemBubblingGuranteed(House, 2, eAttachType::TEST);
+        CampEngine::MakeAndDropShopItemBubblingGuranteed(LeafTent, 2, eAttachType::TEST);
     ASSERT_EQ(dropped.objects.size(), 1u) << "the second one found no room";
     EXPECT_EQ(dropped.objects.front()->Campcell(), spare);
     EXPECT_TRUE(island->IsEmpty());
-    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(House));
+    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(LeafTent));
 }
 
 namespace {
@@ -349,7 +343,7 @@ TEST_F(CreatureCampRepairs, TheQuestRepairMendsValuesAndSkipsSlotsWithoutLand) {
 
 TEST_F(CampManager, AMergeStillInFlightLandsBeforeTheCampIsReleased) {
     const auto open = OpenCells(3);
-    for (const Vec2Int at : open) Save(TreeOfLife, at);
+    for (const Vec2Int at : open) Save(LifeSprout, at);
     Build();
     std::vector<Handle<CampObjectBase>> group;
     for (const Vec2Int at : open) group.push_back(On(at));
@@ -361,8 +355,8 @@ TEST_F(CampManager, AMergeStillInFlightLandsBeforeTheCampIsReleased) {
     const auto count = [&](int id) {
         return std::ranges::count_if(records, [&](const auto& record) { return record && record->ObjectID == id; });
     };
-    EXPECT_EQ(count(TreeOfLife), 0);
-    EXPECT_GE(count(1100102), 1);
+    EXPECT_EQ(count(LifeSprout), 0);
+    EXPECT_GE(count(LifeSapling), 1);
 }
 
 TEST_F(CampManager, TheNextMissionsOpeningTimeCountsDownAndSurvivesBadText) {

@@ -20,15 +20,12 @@
 #include "save/objects/MPFloatingObj.h"
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
+#include "support/MainCampCells.h"
 #include "support/MainCampTest.h"
 #include "support/ShippedObjects.h"
 #include "ui/icons/IconManager.h"
 
 namespace {
-
-constexpr int MysteriousSeal = 1903101;
-/// Known to no design table.
-constexpr int Unknown = 1999999;
 
 /// The main camp of a new player, on the shipped design data. Its land is dead until a test opens some.
 class FloatingTest : public MainCampTest {
@@ -60,24 +57,11 @@ protected:
     static const RecordList<SCampObjectData>& SavedObjects() { return Global::DataMgr().CampObjectData()->Datas; }
     static size_t Spawned() { return CampEngine::Mod_ObjectFct().SpawnedObjects().size(); }
 
-    /// Heals `count` cells, the first ones of the grid that are land.
-    void OpenCells(int count) {
-        _opened = Camp().GetEmptyCellCount();
-        for (const CampCell* cell : Camp().Cells()) {
-            if (Camp().GetEmptyCellCount() >= _opened + count) break;
-            if (!cell->Celldata() || cell->Isdummy() || cell->IsInventoryIslandCell() || cell->IsEmptyAndActive()) {
-                continue;
-            }
-            auto record = std::make_shared<CampCellData>(*cell->Celldata());
-            record->isRequiredHeal = false;
-            record->isdisabled = false;
-            record->isDeactivated = false;
-            record->isdummy = false;
-            record->CloudUnlockSequence = 0;
-            Camp().SetUserCell(record);
-        }
-        _opened += count;
-        ASSERT_EQ(Camp().GetEmptyCellCount(), _opened);
+    /// Heals `count` more cells, the first ones of the grid that are dead land.
+    static void OpenCells(int count) {
+        const int open = Camp().GetEmptyCellCount() + count;
+        MainCampCells::OpenDeadLand(open);
+        ASSERT_EQ(Camp().GetEmptyCellCount(), open);
     }
 
     static std::shared_ptr<SCampObjectData> NewRecord(int objectID = Timber) {
@@ -99,7 +83,6 @@ protected:
     }
 
 private:
-    int _opened = 0;
     size_t _objectsBefore = 0;
 };
 

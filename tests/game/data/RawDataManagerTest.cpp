@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "base/codec/Codec.h"
 #include "data/raw/RawDataManager.h"
@@ -24,59 +23,59 @@ std::string TextOf(const std::shared_ptr<const Container>& table) {
 
 class RawDataManagerTest : public testing::Test {
 protected:
-    RawDataManagerTest() { _services.folders.content = "/shipped"; }
+    RawDataManagerTest() { services.folders.content = "/shipped"; }
     ~RawDataManagerTest() override { ProcessState::Reset(); }
 
-    TestServices _services;
-    RawDataManager& _tables = RawDataManager::Instance();
+    TestServices services;
+    RawDataManager& tables = RawDataManager::Instance();
 };
 
 TEST_F(RawDataManagerTest, MissingTablesAreLoggedAndEmpty) {
-    EXPECT_FALSE(_tables.IsReady());
-    _tables.Initialize();
-    EXPECT_TRUE(_tables.IsReady());
-    EXPECT_EQ(_services.log.Count(" is null"), 6);
+    EXPECT_FALSE(tables.IsReady());
+    tables.Initialize();
+    EXPECT_TRUE(tables.IsReady());
+    EXPECT_EQ(services.log.Count(" is null"), 6);
     EXPECT_EQ(RawDataManager::RawSubCCDataContainer()->FileName(), "raw_CreatureSubData");
-    EXPECT_EQ(_tables.GetEventRaws(Winter), nullptr);
-    EXPECT_TRUE(_tables.GetCurrentEventObjectRaws(Winter).empty());
+    EXPECT_EQ(tables.GetEventRaws(Winter), nullptr);
+    EXPECT_TRUE(tables.GetCurrentEventObjectRaws(Winter).empty());
 }
 
 TEST_F(RawDataManagerTest, TheDataFolderWinsUnlessItsCopyIsDamaged) {
     Files::Write("/shipped/RawDatas/raw_StringData.bytes", TableSaying<RawStringDataContainer>("shipped"));
-    ASSERT_TRUE(_tables.Serialize("raw_StringData",
-                                  Codec::Decode<RawStringDataContainer>(TableSaying<RawStringDataContainer>("own"))));
-    _tables.Initialize();
+    ASSERT_TRUE(tables.Serialize("raw_StringData",
+                                 Codec::Decode<RawStringDataContainer>(TableSaying<RawStringDataContainer>("own"))));
+    tables.Initialize();
     EXPECT_EQ(TextOf(RawDataManager::RawStringData()), "own");
 
     Files::WriteText("/data/raw_StringData.bytes", "damaged");
-    _tables.InitializeMainDataAddressable();
+    tables.InitializeMainDataAddressable();
     EXPECT_EQ(TextOf(RawDataManager::RawStringData()), "own");
-    _tables.Initialize();
+    tables.Initialize();
     EXPECT_EQ(TextOf(RawDataManager::RawStringData()), "shipped");
-    EXPECT_EQ(_services.log.Count("raw_StringData cannot be read"), 2);
+    EXPECT_EQ(services.log.Count("raw_StringData cannot be read"), 2);
 }
 
 TEST_F(RawDataManagerTest, AnEventTableReplacesItsPlaceholderAndThenStays) {
-    _tables.InitializeEventDataAddressable();
-    EXPECT_EQ(_tables.GetAllEventRaws().size(), 24u);
-    EXPECT_THAT(_services.log.Errors(), testing::IsEmpty());
+    tables.InitializeEventDataAddressable();
+    EXPECT_EQ(tables.GetAllEventRaws().size(), 24u);
+    EXPECT_THAT(services.log.Errors(), testing::IsEmpty());
 
     for (const char* text : {"first", "second"}) {
         Files::Write("/data/raw_EventData_112.bytes", TableSaying<RawEventDataContainer>(text));
-        _tables.InitializeEventDataAddressable();
-        EXPECT_EQ(TextOf(_tables.GetEventRaws(Winter)), "first");
+        tables.InitializeEventDataAddressable();
+        EXPECT_EQ(TextOf(tables.GetEventRaws(Winter)), "first");
     }
 }
 
 TEST_F(RawDataManagerTest, TheWinterReplacementOutlastsDownloadsAndMissingFiles) {
     Files::Write("/data/raw_EventData_112.bytes", TableSaying<RawEventDataContainer>("usual"));
     Files::Write("/shipped/RawDatas/raw_winterEventData_82.bytes", TableSaying<RawEventDataContainer>("mended"));
-    _tables.InitializeEventDataAddressable();
-    _tables.OverrideDataError("raw_winterEventData_82");
-    _tables.OverrideDataError("raw_winterEventData_84");
-    _tables.InitializeEventDataAddressable();
-    EXPECT_EQ(TextOf(_tables.GetEventRaws(Winter)), "mended");
-    EXPECT_EQ(_tables.GetEventRaws(Winter)->FileName(), "raw_EventData_112");
+    tables.InitializeEventDataAddressable();
+    tables.OverrideDataError("raw_winterEventData_82");
+    tables.OverrideDataError("raw_winterEventData_84");
+    tables.InitializeEventDataAddressable();
+    EXPECT_EQ(TextOf(tables.GetEventRaws(Winter)), "mended");
+    EXPECT_EQ(tables.GetEventRaws(Winter)->FileName(), "raw_EventData_112");
 }
 
 TEST_F(RawDataManagerTest, ContainersAreKnownByTheirUnionKeyAndKeepThePassQuestsThird) {

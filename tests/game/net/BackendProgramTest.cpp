@@ -83,14 +83,7 @@ TEST_F(BackendProgramTest, ASaveOutlastsTheProgramAndOpensOnlyToItsOwnersToken) 
 }
 
 TEST_F(BackendProgramTest, AServerWithAnUntrustedCertificateIsRefused) {
-    const std::string certificate = folder / "certificate.pem";
-    const std::string key = folder / "key.pem";
-    const std::string makeSelfSigned = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-        certificate, key);
-    ASSERT_EQ(std::system(makeSelfSigned.c_str()), 0);
-    Connect({"--cert", certificate, "--key", key});
+    Connect(SelfSignedCertificate(folder.Root()));
 
     EXPECT_FALSE(Net().IsNetworkOn());
     EXPECT_TRUE(Text::Contains(Global::IRVMgr().Verifier().LastError(), "certificate"));

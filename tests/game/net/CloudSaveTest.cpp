@@ -9,6 +9,7 @@
 #include "net/cloud/PopupCloud.h"
 #include "net/cloud/PopupDataTransfer.h"
 #include "save/containers/MPCloudDataContainer.h"
+#include "support/BackendRecords.h"
 #include "support/ServerTest.h"
 #include "ui/hud/UITopBars.h"
 #include "ui/popups/PopupManager.h"
@@ -68,21 +69,20 @@ protected:
     }
 
     /// The version stored on the server; 0 without a readable copy.
-    int StoredVersion() {
-        const auto row = backend.Db().QueryOne("SELECT content FROM saves WHERE uid = ?", {Uid()});
-        if (!row) return 0;
-        try {
-            return MPCloudDataContainer::FromBase64(row->Get("content").AsString())->DataInfo->Version;
-        } catch (const std::exception&) {
-            return 0;
-        }
+    int StoredVersion() { return BackendRecords(backend.Db()).CloudCopyVersion(Uid()); }
+
+    /// A load from the server, played until it has ended: "true", or "false" and the error.
+    std::string Load(LoadType type = LoadType::INITIALIZE) {
+        Outcome load;
+        Cloud().ServerDataLoad(
+            type, {load, [&](bool ok, ServerError error) { load.calls = ok ? "true" : "false " + EnumName(error); }},
+            true);
+        return Await(load);
     }
 
-    /// Plays until `calls` holds something, for at most two minutes.
-    std::string AwaitCalls(const std::string& calls) {
-        for (double waited = 0; calls.empty() && waited < 120; waited += FrameSeconds) Step();
-        Step(3);
-        return calls;
+    /// Plays until the game sees the network, for at most 600 frames.
+    void AwaitNetwork() {
+        for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
     }
 
     void Click(E_Resource popup, std::string_view button) {
@@ -121,25 +121,21 @@ TEST_F(CloudSaveTest, EachLoadTypeAgainstEachPlantedCopy) {
         SCOPED_TRACE(static_cast<int>(expected.planted));
         for (const LoadType type : {LoadType::INITIALIZE, LoadType::DATA_TRANSFER}) {
             Plant(expected.planted);
-            std::string load;
-            Cloud().ServerDataLoad(
-                type, {owner, [&](bool ok, ServerError error) { load = ok ? "true" : "false " + EnumName(error); }},
-                true);
-            EXPECT_EQ(AwaitCalls(load), expected.load);
+            EXPECT_EQ(Load(type), expected.load);
             EXPECT_EQ(Cloud().CurrentLoadType(), LoadType::NONE);
         }
 
         Plant(expected.planted);
-        std::string signIn;
+        Outcome signIn;
         Cloud().ServerDataLoad_OnSaveButtonClicked(
-            {owner, [&] { signIn = "success"; }},
-            {owner, [&] { signIn = "fail " + EnumName(Cloud().LastLoadError()); }}, "test");
-        EXPECT_EQ(AwaitCalls(signIn), expected.signIn);
+            {signIn, [&] { signIn.calls = "success"; }},
+            {signIn, [&] { signIn.calls = "fail " + EnumName(Cloud().LastLoadError()); }}, "test");
+        EXPECT_EQ(Await(signIn), expected.signIn);
 
         Plant(expected.planted);
-        std::string forSave;
-        Cloud().ServerDataLoad_ForDataSave({owner, [&](bool ok) { forSave = ok ? "true" : "false"; }});
-        EXPECT_EQ(AwaitCalls(forSave), expected.forSave);
+        Outcome forSave;
+        Cloud().ServerDataLoad_ForDataSave({forSave, [&](bool ok) { forSave.calls = ok ? "true" : "false"; }});
+        EXPECT_EQ(Await(forSave), expected.forSave);
         EXPECT_EQ(StoredVersion(), expected.storedAfterSave);
         EXPECT_EQ(Cloud().IsCloudVersionConflict(false), expected.conflict);
 
@@ -157,9 +153,7 @@ TEST_F(CloudSaveTest, AnUnreadableCopyIsReportedUnderItsOwnName) {
     ASSERT_FALSE(reason.empty());
 
     Plant(Planted::Corrupt);
-    std::string load;
-    Cloud().ServerDataLoad(LoadType::INITIALIZE, {owner, [&](bool ok, ServerError) { load = ok ? "ok" : "no"; }}, true);
-    ASSERT_EQ(AwaitCalls(load), "no");
+    ASSERT_EQ(Load(), "false UNKNOWN");
     const std::vector<Json> events = services.local->crashReporter.Events();
     const auto report = std::ranges::find(events, "LOAD_USERDATA_FROM_GAMESERVER_PARSE_FAILED",
                                           [](const Json& event) { return event["parameters"]["message"].AsString(); });
@@ -170,14 +164,12 @@ TEST_F(CloudSaveTest, AnUnreadableCopyIsReportedUnderItsOwnName) {
 
 TEST_F(CloudSaveTest, AFailedUploadRestoresTheHeldCopyAndLeavesNoConflict) {
     Plant(Planted::Own);
-    std::string load;
-    Cloud().ServerDataLoad(LoadType::INITIALIZE, {owner, [&](bool ok, ServerError) { load = ok ? "ok" : "no"; }}, true);
-    ASSERT_EQ(AwaitCalls(load), "ok");
+    ASSERT_EQ(Load(), "true");
 
     faults.byPath["/v1/save"] = Fault::Refuse();
-    std::string saved;
-    Cloud().ServerDataSave({owner, [&](bool ok) { saved = ok ? "true" : "false"; }}, false);
-    EXPECT_EQ(AwaitCalls(saved), "false");
+    Outcome saved;
+    Cloud().ServerDataSave({saved, [&](bool ok) { saved.calls = ok ? "true" : "false"; }}, false);
+    EXPECT_EQ(Await(saved), "false");
     EXPECT_FALSE(Cloud().IsCloudSaved());
     EXPECT_FALSE(Cloud().IsCloudVersionConflict(false));
     EXPECT_TRUE(Cloud().AbleAutoUploadCloudData());
@@ -248,9 +240,7 @@ TEST_F(CloudSaveTest, ASecondCloudButtonLoadLeavesTheRunningOneItsCallbacks) {
 
 TEST_F(CloudSaveTest, PurchasesOnlySaveLocallyWhileTheCloudCopyIsUndecided) {
     Plant(Planted::Newer);
-    std::string load;
-    Cloud().ServerDataLoad(LoadType::INITIALIZE, {owner, [&](bool ok, ServerError) { load = ok ? "ok" : "no"; }}, true);
-    ASSERT_EQ(AwaitCalls(load), "ok");
+    ASSERT_EQ(Load(), "true");
     ASSERT_TRUE(Cloud().IsCloudVersionConflict(false));
 
     requests.clear();
@@ -259,9 +249,7 @@ TEST_F(CloudSaveTest, PurchasesOnlySaveLocallyWhileTheCloudCopyIsUndecided) {
     EXPECT_TRUE(RequestsTo("/v1/save").empty());
 
     Plant(Planted::Own);
-    load.clear();
-    Cloud().ServerDataLoad(LoadType::INITIALIZE, {owner, [&](bool ok, ServerError) { load = ok ? "ok" : "no"; }}, true);
-    ASSERT_EQ(AwaitCalls(load), "ok");
+    ASSERT_EQ(Load(), "true");
     Cloud().SetTransferAwaitingChoice(true);
     Cloud().ServerDataSaveAfterPurchase();
     Play(2);
@@ -276,9 +264,7 @@ TEST_F(CloudSaveTest, PurchasesOnlySaveLocallyWhileTheCloudCopyIsUndecided) {
 
 TEST_F(CloudSaveTest, KeepingTheLocalStateUploadsItAndEndsTheConflict) {
     Plant(Planted::Newer);
-    std::string load;
-    Cloud().ServerDataLoad(LoadType::INITIALIZE, {owner, [&](bool ok, ServerError) { load = ok ? "ok" : "no"; }}, true);
-    ASSERT_EQ(AwaitCalls(load), "ok");
+    ASSERT_EQ(Load(), "true");
 
     Popups().Show<PopupCloud_4>(E_Resource::PopupCloud_4)->SetData(Cloud().GetCloudPopupShowData(), false);
     Step(3);
@@ -294,9 +280,7 @@ TEST_F(CloudSaveTest, KeepingTheLocalStateUploadsItAndEndsTheConflict) {
 
 TEST_F(CloudSaveTest, TheChoiceOffersTheCloudCopyOnlyThroughAConfirmation) {
     Plant(Planted::Newer);
-    std::string load;
-    Cloud().ServerDataLoad(LoadType::INITIALIZE, {owner, [&](bool ok, ServerError) { load = ok ? "ok" : "no"; }}, true);
-    ASSERT_EQ(AwaitCalls(load), "ok");
+    ASSERT_EQ(Load(), "true");
 
     // Forced: the local side does nothing at all.
     Popups().Show<PopupCloud_4>(E_Resource::PopupCloud_4)->SetData(Cloud().GetCloudPopupShowData(), true);
@@ -326,10 +310,6 @@ TEST_F(CloudSaveTest, ASupportCopyIsShownOnItsOwnPopupWithoutAWayOut) {
     EXPECT_EQ(support->Object().FindDescendant("textSaveTime")->GetComponent<Label>()->Text(), "Saved: -");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(CloudSaveTest, TheCloudButtonOffersAnUploadOnlyWhenTheServerHoldsNoCopy) {
     struct Case {
         std::function<void()> prepare;
@@ -340,7 +320,7 @@ TEST_F(CloudSaveTest, TheCloudButtonOffersAnUploadOnlyWhenTheServerHoldsNoCopy) 
         {[&] { Plant(Planted::Corrupt); }, E_Resource::PopupCloud_3},
         {[&] { faults.byPath["/v1/load"] = Fault::Refuse().Times(1); }, E_Resource::PopupCloud_3},
     };
-    for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
+    AwaitNetwork();
     auto& bars = Template::Get("MainTopBars").Instantiate<MainUITopBars>(SceneObject::Create());
     ASSERT_EQ(bars.CloudState(), MainUITopBars::CLOUD_STATE::NO_USE_CLOUD);
     for (const Case& expected : cases) {
@@ -359,10 +339,6 @@ TEST_F(CloudSaveTest, TheCloudButtonOffersAnUploadOnlyWhenTheServerHoldsNoCopy) 
     EXPECT_EQ(StoredVersion(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 class DataTransferTest : public CloudSaveTest {
 protected:
     Handle<PopupDataTransfer> Open(PopupDataTransfer::ViewType view) {
@@ -377,7 +353,7 @@ protected:
 };
 
 TEST_F(DataTransferTest, TheOldDeviceUploadsOnceAndShowsItsKeyUntilItRunsOut) {
-    for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
+    AwaitNetwork();
     auto popup = Open(PopupDataTransfer::ViewType::DATA_MIGRATION);
     const std::string key = TextOf(popup, "text_dataMigration_key");
     EXPECT_FALSE(key.empty());
@@ -396,7 +372,7 @@ TEST_F(DataTransferTest, TheOldDeviceUploadsOnceAndShowsItsKeyUntilItRunsOut) {
 }
 
 TEST_F(DataTransferTest, ATypedKeyLeadsToTheChoiceOrToTheRightFailure) {
-    for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
+    AwaitNetwork();
     const int uid = Uid();
     /// Types the key, and answers with the popup that comes up once the transfer popup is out of the way.
     const auto submit = [&](const std::string& typed) {

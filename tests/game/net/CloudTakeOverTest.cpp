@@ -36,10 +36,7 @@ protected:
     }
 
     /// The version on the server; 0 without a readable copy.
-    int StoredVersion() {
-        const auto row = Server().Db().QueryOne("SELECT content FROM saves WHERE uid = ?", {GameConfig::QX_UID.Get()});
-        return row ? MPCloudDataContainer::FromBase64(row->Get("content").AsString())->DataInfo->Version : 0;
-    }
+    int StoredVersion() { return BackendRecords(Server().Db()).CloudCopyVersion(GameConfig::QX_UID); }
 
     int RowsIn(Sql count) { return Server().Db().QueryOne(count)->Get("count").AsInt(); }
 

@@ -16,6 +16,7 @@
 #include "save/objects/MPCampObject.h"
 #include "support/FailingFileSystem.h"
 #include "support/PlayTest.h"
+#include "support/SentEvents.h"
 #include "ui/hud/FeatureButtons.h"
 
 namespace {
@@ -76,10 +77,9 @@ protected:
     /// The steps of content updates that were reported, in order.
     std::vector<std::string> LoadingSteps() {
         std::vector<std::string> steps;
-        for (const Json& event : Game().App().Services().Local().analytics.Events()) {
-            if (event["name"].AsString() == "loading_app_event") {
-                steps.push_back(event["parameters"]["Loading_Type"].AsString());
-            }
+        for (const Json& parameters :
+             ParametersOf(Game().App().Services().Local().analytics.Events(), "loading_app_event")) {
+            steps.push_back(parameters["Loading_Type"].AsString());
         }
         return steps;
     }
@@ -198,6 +198,7 @@ TEST_F(ContentDeliveryTest, ANewScheduleAppliesOnceItHasArrivedAndTheShippedOneU
     EXPECT_TRUE(Global::DataMgr().HasEventInfo());
     const int shippedSequence = Global::DataMgr().GetEventInfo().seq;
 
+    // The content folder holds the schedule only inside its bundle, so its source is read from the source tree.
     Json schedule = Json::Parse(Files::ReadText("content/remote/EventConfig/EventConfigContainer.json"));
     schedule["eventStartSequence"] = schedule["eventStartSequence"].AsInt() + 1000;
     std::erase_if(offered.assets, [](const AssetLocation& asset) { return asset.Carries("EventConfig"); });

@@ -82,14 +82,7 @@ TEST_F(TwoDevicesTest, ASaveMovesByKeyAndEitherSideOfAConflictCanWin) {
 }
 
 TEST_F(TwoDevicesTest, AServerWithAnUntrustedCertificateIsNeverSpokenTo) {
-    const std::string certificate = folder / "certificate.pem";
-    const std::string key = folder / "key.pem";
-    const std::string makeSelfSigned = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-        certificate, key);
-    ASSERT_EQ(std::system(makeSelfSigned.c_str()), 0);
-    BackendProcess server(folder / "server", {"--cert", certificate, "--key", key});
+    BackendProcess server(folder / "server", SelfSignedCertificate(folder.Root()));
     ASSERT_TRUE(server.Url().starts_with("https://"));
 
     GameProcess game = Device("game", "2026-05-01T10:00:00Z", server.Url());

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "game/save/SaveFolderTest.h"
 #include "save/containers/StorageKeys.h"
+#include "support/SaveFolderTest.h"
 #include "ui/popups/PopupManager.h"
 
 using testing::ElementsAre;

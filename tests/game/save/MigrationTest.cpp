@@ -1,7 +1,7 @@
 #include "core/app/Loader.h"
 #include "core/utils/DataFiles.h"
-#include "game/save/SaveFolderTest.h"
 #include "save/legacy/LegacyContainers.h"
+#include "support/SaveFolderTest.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "base/files/Zip.h"
 #include "base/text/Format.h"
-#include "game/save/SaveFolderTest.h"
 #include "save/containers/MPCloudDataContainer.h"
 #include "save/logs/MPSpecification.h"
 #include "support/NewPlayerTest.h"
+#include "support/SaveFolderTest.h"
 
 using testing::ElementsAre;
 

@@ -8,6 +8,7 @@
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "support/PlayTest.h"
+#include "support/ShippedObjects.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/PopupTutorial.h"
 #include "tutorial/TutorialHand.h"
@@ -148,9 +149,9 @@ TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
     // Mission 4 talks only after a merge of five.
     Tutorials().StartMission4Tutorial();
     Drive("wait 1");
-    Merge(QuestType::MERGE, 1100101);
+    Merge(QuestType::MERGE, LifeSprout);
     Drive("wait 0.5\nexpect dialogue == null");
-    Merge(QuestType::MERGE_5, 1100101);
+    Merge(QuestType::MERGE_5, LifeSprout);
     FinishDialogue(3);
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
 

@@ -12,7 +12,9 @@
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/player/MPUserExperienceData.h"
+#include "support/MainCampCells.h"
 #include "support/PlayTest.h"
+#include "support/ShippedObjects.h"
 #include "ui/creatures/PopupCreatureInfo.h"
 #include "ui/popups/PopupManager.h"
 
@@ -20,7 +22,6 @@ namespace {
 
 using STATE = RoruzeBase::STATE;
 
-constexpr int EmberkitEgg = 1500201;
 constexpr int EmberkitChain = 5002;
 constexpr int AdultEmberkit = 2500204;
 /// Its merges may leave a mysterious seal besides the next level.
@@ -31,28 +32,11 @@ class CreatureCollectionTest : public PlayTest {
 protected:
     void SetUp() override {
         Drive("lobby");
-        OpenCells(14);
+        MainCampCells::OpenDeadLand(14);
     }
 
     static CampBase& Camp() { return *CampEngine::GetCamp(); }
     static ModuleCreatureManager& Creatures() { return CampEngine::Mod_CreatureMgr(); }
-
-    static void OpenCells(int count) {
-        for (const CampCell* cell : Camp().Cells()) {
-            if (Camp().GetEmptyCellCount() >= count) break;
-            if (!cell->Celldata() || cell->Isdummy() || cell->IsInventoryIslandCell() || cell->IsEmptyAndActive()) {
-                continue;
-            }
-            if (cell->Campobject()) continue;
-            auto record = std::make_shared<CampCellData>(*cell->Celldata());
-            record->isRequiredHeal = false;
-            record->isdisabled = false;
-            record->isDeactivated = false;
-            record->isdummy = false;
-            record->CloudUnlockSequence = 0;
-            Camp().SetUserCell(record);
-        }
-    }
 
     static void PutEggs(int count) {
         const auto cells = Camp().FindAllEmptyCells();

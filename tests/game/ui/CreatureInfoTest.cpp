@@ -10,6 +10,7 @@
 #include "save/player/SUserData.h"
 #include "shop/ShopUtils.h"
 #include "support/MainCampTest.h"
+#include "support/ShippedObjects.h"
 #include "ui/creatures/CreatureInfoPurchaseSlot.h"
 #include "ui/creatures/PopupCreatureInfo.h"
 #include "ui/popups/PopupManager.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int EmberkitEgg = 1500201;
 /// Sold for diamonds, once a creature is discovered.
 constexpr int BambooEgg = 1502901;
 constexpr int BambooCreature = 2502901;

@@ -16,7 +16,6 @@
 #include "support/NewPlayerTest.h"
 #include "support/PlayTest.h"
 #include "support/WorldTest.h"
-#include "tutorial/ModuleTutorialManager.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIHudGroup.h"
@@ -173,18 +172,14 @@ TEST_F(HudTest, TheWayHomeAndTheDiamondCounterAnswerOneTapOnce) {
 }
 
 TEST_F(HudTest, TheCreatureCampsSwitchesExcludeEachOtherAndACampChangeFreesTheView) {
-    Drive("lobby");
     // The lessons on the lock and on the creature camp would cover the switches.
-    for (const eTutorialType lesson : EnumValues<eTutorialType>())
-        CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+    Drive("lobby\nskip-lessons");
     const Handle<Lobby> lobby = Lobby::Registered();
     lobby->OnNavigateLock();
     ASSERT_TRUE(lobby->IsNavigateLocked());
     EXPECT_TRUE(HudPart("lockOverlay").IsActiveSelf());
 
     // The creature camp's welcome and the notices queued behind it would cover its buttons.
-    for (const eTutorialType lesson : EnumValues<eTutorialType>())
-        CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
     Drive("camp SUB_CREATURE\nwait 2");
     for (int i = 0; i < 3; ++i) {
         PopupManager::Instance().HideAll();

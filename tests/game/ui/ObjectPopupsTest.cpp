@@ -19,6 +19,7 @@
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "support/PopupTest.h"
+#include "support/ShippedObjects.h"
 #include "ui/popups/boosters/PopupMissionBooster.h"
 #include "ui/popups/chain/ChainInfoSlot.h"
 #include "ui/popups/chain/PopupChainInfo.h"
@@ -163,7 +164,7 @@ TEST_F(ObjectPopupTest, CompensationIsGivenOncePerSave) {
 }
 
 TEST_F(ObjectPopupTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundLevelOnce) {
-    const int Chain = Utils::ParseObjectID(1100101).chainID;  // the tree of life
+    const int Chain = Utils::ParseObjectID(LifeSprout).chainID;
     auto& experience = *Global::DataMgr().UserExperienceData();
     User().SetMissionlevel(3);
     experience.AddNewDiscovered(Utils::MakeObjectID(Chain, 3));

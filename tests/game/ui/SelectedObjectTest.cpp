@@ -16,6 +16,7 @@
 #include "save/player/SUserData.h"
 #include "support/OpenPatchTest.h"
 #include "support/PlayTest.h"
+#include "support/ShippedObjects.h"
 #include "ui/selection/ObjectSale.h"
 #include "ui/selection/UIDescriptionBar.h"
 #include "ui/selection/UIObjectExtension.h"
@@ -97,9 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The magnet, on the patch of open land of the shipped main camp.
 
-constexpr int Sapling = 1100102;
-constexpr int YoungTree = 1100103;
-
 class MagnetTest : public OpenPatchTest {
 protected:
     MagnetTest() {
@@ -121,10 +119,10 @@ protected:
 };
 
 TEST_F(MagnetTest, PullsFarEqualsBesideTheSelectedOneAndLeavesTheRest) {
-    const auto selected = Put(15, 13, Sapling);
-    const auto far = Put(20, 17, Sapling);
-    const auto beside = Put(16, 13, Sapling);
-    const auto otherLevel = Put(20, 13, YoungTree);
+    const auto selected = Put(15, 13, LifeSapling);
+    const auto far = Put(20, 17, LifeSapling);
+    const auto beside = Put(16, 13, LifeSapling);
+    const auto otherLevel = Put(20, 13, BlossomingLifeTree);
     ASSERT_TRUE(selected && far && beside && otherLevel);
 
     magnet->Show(*selected);
@@ -139,14 +137,14 @@ TEST_F(MagnetTest, PullsFarEqualsBesideTheSelectedOneAndLeavesTheRest) {
 
 TEST_F(MagnetTest, AnObjectNearerThanEveryFreePlaceStays) {
     // The only free cells beside the selected one are taken, so the nearest free place lies beyond the equal one.
-    const auto selected = Put(15, 13, Sapling);
-    Put(16, 13, YoungTree);
-    Put(15, 14, YoungTree);
-    const auto near = Put(16, 14, Sapling);
+    const auto selected = Put(15, 13, LifeSapling);
+    Put(16, 13, BlossomingLifeTree);
+    Put(15, 14, BlossomingLifeTree);
+    const auto near = Put(16, 14, LifeSapling);
     ASSERT_TRUE(selected && near);
     for (int x = 15; x <= 20; ++x) {
         for (int y = 13; y <= 17; ++y) {
-            if (CampEngine::GetCampCell(x, y)->IsEmpty()) Put(x, y, YoungTree);
+            if (CampEngine::GetCampCell(x, y)->IsEmpty()) Put(x, y, BlossomingLifeTree);
         }
     }
     CampEngine::GetCampCell(20, 17)->Campobject()->Despawn();
@@ -158,12 +156,12 @@ TEST_F(MagnetTest, AnObjectNearerThanEveryFreePlaceStays) {
 }
 
 TEST_F(MagnetTest, HidesWhenItsObjectMergesOrLeaves) {
-    const auto selected = Put(15, 13, Sapling);
+    const auto selected = Put(15, 13, LifeSapling);
     magnet->Show(*selected);
     selected->OnObjectEvt(EVT_OBJECT::MERGED);
     EXPECT_FALSE(magnet->IsShown());
 
-    const auto other = Put(17, 13, Sapling);
+    const auto other = Put(17, 13, LifeSapling);
     magnet->Show(*other);
     other->Despawn();
     Step();

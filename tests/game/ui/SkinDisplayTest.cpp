@@ -14,10 +14,6 @@
 namespace {
 
 constexpr int BambooCreature = 2502901;
-/// Opened with a key.
-constexpr int DiamondChest = 1320201;
-/// Known to no design table.
-constexpr int Unknown = 1999999;
 
 class SkinDisplayTest : public BoardTest {
 protected:

@@ -44,10 +44,7 @@ using STATE = RoruzeBase::STATE;
 
 constexpr int Emberkit = 2500201;
 constexpr int EmberkitSleepSeconds = 300;
-constexpr int House = 1110101;
 constexpr int NightHouse = 1130101;
-/// Harvested in 3 s, for a seed.
-constexpr int Tree = 1100102;
 
 /// The main camp of a new player, whose three lesson eggs stand ready to hatch.
 class CreatureLifeTest : public PlayTest {
@@ -65,7 +62,7 @@ protected:
 
     Handle<CreatureHouse> PutHouse() {
         const CampCell& cell = EmptyCell();
-        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), House));
+        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LeafTent));
         return cell.Campobject().As<CreatureHouse>();
     }
 
@@ -168,7 +165,7 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     const int stamina = creature->GetCurrentStemina();
     const CampCell& cell = EmptyCell();
-    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), Tree));
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
     const Handle<CampObjectBase> tree = cell.Campobject();
     const int objects = State("objects").AsInt();
 
@@ -186,7 +183,7 @@ TEST_F(CreatureLifeTest, OnAFullBoardTheCarriedResultWaitsForRoomAwayFromTheInve
     const Handle<RoruzeBase> creature = Give();
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     const CampCell& treeCell = EmptyCell();
-    Drive(fmt::format("put {} {} {}", treeCell.PosX(), treeCell.PosY(), Tree));
+    Drive(fmt::format("put {} {} {}", treeCell.PosX(), treeCell.PosY(), LifeSapling));
     const Handle<CampObjectBase> tree = treeCell.Campobject();
     // Free land that a creature may not use: a cell of the inventory island.
     const CellList& cells = CampEngine::GetCamp()->Cells();
@@ -241,7 +238,7 @@ TEST_F(CreatureLifeTest, ATrashedOrSelectedTargetEndsTheHarvestAndIsLetGo) {
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     for (const bool trash : {false, true}) {
         const CampCell& cell = EmptyCell();
-        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), Tree));
+        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
         const Handle<CampObjectBase> tree = cell.Campobject();
         creature->OnOrderHarvest(*tree);
         ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
@@ -321,7 +318,7 @@ TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsL
 // The set-up shortcuts: a creature needs no free cell, and only a relic is worn.
 TEST_F(CreatureLifeTest, TheDriverGivesACreatureOnAFullBoardAndWearsNothingButARelic) {
     for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
-        if (cell->IsEmptyAndActive()) Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), Tree));
+        if (cell->IsEmptyAndActive()) Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), LifeSapling));
     }
     ASSERT_TRUE(std::ranges::none_of(CampEngine::GetCamp()->Cells(), &CampCell::IsEmptyAndActive));
     EXPECT_TRUE(Give());

@@ -4,6 +4,7 @@
 #include "board/creatures/ModuleSpeechBubble.h"
 #include "save/creatures/MPCreature.h"
 #include "support/MainCampTest.h"
+#include "support/ShippedObjects.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ TEST_F(RelicTest, EachChainHasOneRelicThatCountsOnceOwnedAndIsNewUntilSeen) {
 
     EXPECT_FALSE(Relics().HasRelicOnCreature(SunmaneChain));
     EXPECT_FALSE(Relics().IsNewRelic(SunmaneChain));
-    Relics().AddRelic(1100101);  // no relic
-    Relics().AddRelic(1490009);  // a relic's chain, but no such relic
+    Relics().AddRelic(LifeSprout);  // no relic
+    Relics().AddRelic(1490009);     // a relic's chain, but no such relic
     EXPECT_TRUE(Saved().RelicDatas.empty());
 
     Relics().AddRelic(SunCrown);

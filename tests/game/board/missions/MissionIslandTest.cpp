@@ -26,7 +26,7 @@
 #include "save/player/SUserData.h"
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
-#include "tutorial/ModuleTutorialManager.h"
+#include "support/ShippedObjects.h"
 
 namespace {
 
@@ -34,7 +34,6 @@ namespace {
 constexpr int PlainMission = 12;
 /// A level with no designed island, so that one is generated.
 constexpr int GeneratedMission = 500;
-constexpr int FirstTree = 1100101;
 /// The rise of an island, and a little more.
 constexpr char AfterRise[] = "wait 3.5";
 
@@ -42,10 +41,8 @@ constexpr char AfterRise[] = "wait 3.5";
 class MissionIslandTest : public PlayTest {
 protected:
     MissionIslandTest() {
-        Drive("lobby");
         // The islands' lessons are played elsewhere; here they would hold the board with their dialogues.
-        for (const eTutorialType lesson : EnumValues<eTutorialType>())
-            CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+        Drive("lobby\nskip-lessons");
     }
 
     static Camp& Main() { return *CampEngine::Mod_CampMgr().GetMainCamp(); }
@@ -131,7 +128,7 @@ TEST_F(MissionIslandTest, ASavedIslandThatLostAnObjectOfItsDeadLandRisesAfresh) 
 }
 
 TEST_F(MissionIslandTest, TheFirstLessonsEndWithTheirTreesButBonusIslandsDoNot) {
-    const Handle<CampObjectBase> tree = CampEngine::Mod_ObjectFct().Make(FirstTree);
+    const Handle<CampObjectBase> tree = CampEngine::Mod_ObjectFct().Make(LifeSprout);
     ASSERT_TRUE(tree);
     const Vec3 farAway = CampEngine::CellPositionToWorldPosition(2, 2);
 

@@ -211,7 +211,7 @@ TEST_F(Behaviours, SnowMeltsAfterItsTimeOnHealthyLandAndResumesFromTheSavedSecon
 }
 
 TEST_F(Behaviours, TheSpawnerChoosesAmongTheNearestFreeCellsOnly) {
-    const auto spawner = Place(1100104);
+    const auto spawner = Place(FruitingLifeTree);
     const Handle<SpawnBehaviour> spawn = spawner->GetSpawnBehaviour();
     ASSERT_TRUE(spawn);
     const CampCell* origin = spawner->Campcell();
@@ -225,7 +225,7 @@ TEST_F(Behaviours, TheSpawnerChoosesAmongTheNearestFreeCellsOnly) {
 }
 
 TEST_F(Behaviours, ASpawnerDropsObjectsAroundItself) {
-    const auto spawner = Place(1100104);
+    const auto spawner = Place(FruitingLifeTree);
     const auto& saved = spawner->Data()->SpawnData;
     ASSERT_TRUE(saved);
     const size_t before = SavedObjects();

@@ -27,11 +27,11 @@
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "support/PlayTest.h"
+#include "support/ShippedObjects.h"
 #include "support/SkinBounds.h"
 
 namespace {
 
-constexpr int Sapling = 1100104;
 constexpr int CommunityChest = 1999001;
 constexpr int Orb = 1200101;
 constexpr int FireflyBox = 1330101;
@@ -104,34 +104,34 @@ TEST_F(Consume, WithoutConfirmationAnObjectThatWouldAskPaysAtOnce) {
 }
 
 TEST_F(Consume, APaidSealReleasesItsContentsBeforeItBreaks) {
-    const Handle<DimensionConsume> seal = PutSeal(17, 16, Sapling);
+    const Handle<DimensionConsume> seal = PutSeal(17, 16, FruitingLifeTree);
     ASSERT_TRUE(seal);
-    const int saplings = Saved(Sapling);
+    const int trees = Saved(FruitingLifeTree);
     seal->OnPurchaseSuccess();
     // Nothing waits for the animation: a save now finds the sapling and no seal.
     ASSERT_TRUE(At(17, 16));
-    EXPECT_EQ(At(17, 16)->ObjectID(), Sapling);
-    EXPECT_EQ(Saved(Sapling), saplings + 1);
-    EXPECT_EQ(Saved(1903101), 0);
+    EXPECT_EQ(At(17, 16)->ObjectID(), FruitingLifeTree);
+    EXPECT_EQ(Saved(FruitingLifeTree), trees + 1);
+    EXPECT_EQ(Saved(MysteriousSeal), 0);
 
     // A second answer of the popup releases nothing more.
     if (seal) seal->OnPurchaseSuccess();
     Drive("wait 2\nrelaunch\nuntil scene == Lobby within 3\nwait 2");
-    EXPECT_EQ(Saved(Sapling), saplings + 1);
-    EXPECT_EQ(Saved(1903101), 0);
+    EXPECT_EQ(Saved(FruitingLifeTree), trees + 1);
+    EXPECT_EQ(Saved(MysteriousSeal), 0);
     EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
 TEST_F(Consume, ASealLastsAnHourAcrossAQuitAndThenGoesWithItsContents) {
-    const Handle<DimensionConsume> seal = PutSeal(17, 16, Sapling);
-    const int saplings = Saved(Sapling);
+    const Handle<DimensionConsume> seal = PutSeal(17, 16, FruitingLifeTree);
+    const int trees = Saved(FruitingLifeTree);
     Drive("skip 3000\nwait 1");
-    EXPECT_EQ(Saved(1903101), 1);
+    EXPECT_EQ(Saved(MysteriousSeal), 1);
     ASSERT_TRUE(seal);
     EXPECT_NEAR(seal->RemainSec(), 599, 3);
     Drive("relaunch 700\nuntil scene == Lobby within 3\nwait 3");
-    EXPECT_EQ(Saved(1903101), 0);
-    EXPECT_EQ(Saved(Sapling), saplings);
+    EXPECT_EQ(Saved(MysteriousSeal), 0);
+    EXPECT_EQ(Saved(FruitingLifeTree), trees);
 }
 
 TEST_F(Consume, AnInterruptedCommunityChestKeepsItsContentsInBubblesAndNotItself) {
@@ -151,7 +151,6 @@ TEST_F(Consume, AnInterruptedCommunityChestKeepsItsContentsInBubblesAndNotItself
 }
 
 TEST_F(Consume, AChestFromThePoolForgetsTheContentsOfItsLastLife) {
-    constexpr int DiamondChest = 1320201;
     constexpr int CoinContents = 3203;
     // Pinned to coin contents, it asks for coins; then it floats away, and its instance goes back to the pool.
     const Handle<CampObjectBase> pinned = CampEngine::Mod_ObjectFct().Make(DiamondChest, CoinContents);
@@ -261,7 +260,7 @@ TEST_F(Consume, ASealShowsWhatItHoldsInsideItsVeilUnderItsTimeAndOffersAnAdOnlyF
         Vec2Int cell;
     };
     // Only the tree of life's sixth level may be had for an advertisement.
-    for (const Case row : {Case{Sapling, false, {17, 16}}, Case{1100106, true, {20, 17}}}) {
+    for (const Case row : {Case{FruitingLifeTree, false, {17, 16}}, Case{1100106, true, {20, 17}}}) {
         SCOPED_TRACE(row.contents);
         const Handle<DimensionConsume> seal = PutSeal(row.cell.x, row.cell.y, row.contents);
         ASSERT_TRUE(seal);
@@ -327,7 +326,7 @@ TEST_F(Consume, ATallThingIsTouchedAroundAllThatItShowsAsThatChanges) {
         const SceneObject& skin = object.NewSkin()->Object();
         return Covers(BoxOf(skin), ShownBounds(skin).value(), Bob);
     };
-    const Handle<DimensionConsume> seal = PutSeal(17, 16, Sapling);
+    const Handle<DimensionConsume> seal = PutSeal(17, 16, FruitingLifeTree);
     Drive("wait 1");
     EXPECT_FALSE(seal->HostObject()->NewSkin()->Object().FindDescendant("pivotSkin")->Children().empty());
     EXPECT_TRUE(touchedWhereShown(*seal->HostObject()));

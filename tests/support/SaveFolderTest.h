@@ -5,7 +5,6 @@
 
 #include "base/text/Base64.h"
 #include "core/PlayerPrefsManager.h"
-#include "save/DataManager.h"
 #include "save/containers/Containers.h"
 #include "save/storage/ContainerKind.h"
 #include "save/storage/SaveStorage.h"
@@ -17,7 +16,6 @@ class SaveFolderTest : public DesignDataTest {
 protected:
     using Folder = std::map<std::string, Bytes>;
 
-    static DataManager& Data() { return Global::DataMgr(); }
     static eLocalLoadResult Result() { return Data().LoadResult().Result; }
     static Path PathOf(std::string_view name) { return SaveStorage::PathOf(name); }
 
@@ -28,8 +26,7 @@ protected:
         services.Relaunch();
         Global::Instance();
         beforeLoad();
-        Data().CheckFirstPlayUser();
-        Global::StartCoroutine(Data().Initialize());
+        LoadSavedState();
         ASSERT_TRUE(Data().IsReady());
     }
 
