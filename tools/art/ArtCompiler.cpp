@@ -66,9 +66,9 @@ void ArtCompiler::WriteIndex(std::span<const std::string> sheets, const std::fil
 Bitmap ArtCompiler::DrawIcon(const std::string& sheet, std::string_view sprite, int side) const {
     const Sheet parsed(SourceOf(sheet), SharedFolder());
     const auto source = std::ranges::find(parsed.Sprites(), sprite, &SpriteSource::name);
-    if (source == parsed.Sprites().end()) throw ArtError(SourceOf(sheet), 0, fmt::format("No sprite '{}'", sprite));
+    if (source == parsed.Sprites().end()) throw ArtError(SourceOf(sheet), 1, fmt::format("no sprite '{}'", sprite));
     if (!source->box || source->box->Size().x != source->box->Size().y) {
-        source->place.Fail(fmt::format("The icon '{}' needs a square data-box", sprite));
+        source->place.Fail(fmt::format("the icon '{}' needs a square data-box", sprite));
     }
     SpriteSource scaled = *source;
     scaled.pixelsPerUnit = static_cast<float>(side) / source->box->Size().x;

@@ -56,9 +56,7 @@ double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Every call to SDL_RenderGeometry in the program comes here first, so that the same triangles can be drawn again
-// through SDL alone.
-
+/// One call to SDL_RenderGeometry, kept so that its triangles can be drawn again.
 struct DrawCall {
     SDL_Renderer* renderer;
     SDL_Texture* texture;
@@ -78,6 +76,8 @@ GeometryCall SdlGeometry() {
 
 }  // namespace
 
+// Every call to SDL_RenderGeometry in the program comes here first, so that the same triangles can be drawn again
+// through SDL alone.
 extern "C" int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                                   int vertexCount, const int* indices, int indexCount) {
     if (CallCount == Calls.size()) Calls.emplace_back();

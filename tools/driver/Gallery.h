@@ -8,7 +8,8 @@
 
 /// The pages that `gallery` draws, and in which a test looks for text that does not fit.
 ///
-///     const Register<GalleryPage> Gift("PopupGift", Gallery::Staged([] { PopupGift::Open(5); }));
+///     void ShowBuffering() { PopupManager::Instance().Show(E_Resource::Popup_Video_Buffering); }
+///     const Register<GalleryPage> Buffering("PopupVideoBuffering", Gallery::Staged(ShowBuffering));
 namespace Gallery {
 
 /// A page whose screen no player meets as the game was started, such as the intro when there is no network: the

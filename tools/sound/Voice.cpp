@@ -143,11 +143,17 @@ void AddLayer(Samples& samples, const Layer& layer, const Voicing& voicing, auto
     }
 }
 
+/// Seeds a note's noise from the note itself, so that it sounds the same each time it is rendered, and notes of another
+/// pitch or length get other noise. Any mix of the two would do; this one rounds their sum as if it were seconds.
+std::uint64_t NoiseSeed(const Voicing& voicing) {
+    return FrameCount(voicing.pitch + voicing.seconds);
+}
+
 }  // namespace
 
 Samples RenderVoice(const Voicing& voicing) {
     Samples samples;
-    std::uint64_t seed = FrameCount(voicing.pitch + voicing.seconds);
+    std::uint64_t seed = NoiseSeed(voicing);
     for (const Layer& layer : *voicing.instrument) {
         if (layer.source == Source::Tone) {
             AddLayer(samples, layer, voicing, ToneSource(layer));

@@ -34,23 +34,28 @@ void SetStamina(Driver&, Arguments& arguments) {
 }
 
 /// Where a given creature stands: on the cell given next, or else on the open, empty cell nearest the middle of the
-/// view, or on the nearest cell of all when none is free, since a creature needs no free cell.
+/// view, or on the nearest land when none is free, since a creature needs no free cell. Land is a cell whose tile
+/// shows, as for the board's test of what a creature's shadow falls on; the rest of the grid is sky.
 Vec3 StandingPlace(Arguments& arguments) {
     const CampBase* camp = CurrentCamp();
     if (!camp) throw DriveError("there is no board");
     if (!arguments.IsEmpty()) {
         const int x = arguments.Integer();
-        return CellAt(x, arguments.Integer()).DisplayPos();
+        const int y = arguments.Integer();
+        const CampCell& cell = CellAt(x, y);
+        if (!cell.IsActiveGrid()) throw DriveError(fmt::format("cell ({}, {}) is not land", x, y));
+        return cell.DisplayPos();
     }
     const Vec2 middle(CampEngine::WorldCamera().Object().Position());
     const auto distance = [middle](const CampCell* cell) { return glm::distance(Vec2(cell->DisplayPos()), middle); };
     const CampCell* nearest = nullptr;
     const CampCell* nearestFree = nullptr;
     for (const CampCell* cell : camp->Cells()) {
+        if (!cell->IsActiveGrid()) continue;
         if (!nearest || distance(cell) < distance(nearest)) nearest = cell;
         if (cell->IsEmptyAndActive() && (!nearestFree || distance(cell) < distance(nearestFree))) nearestFree = cell;
     }
-    if (!nearest) throw DriveError("the board has no cells");
+    if (!nearest) throw DriveError("the board has no land");
     return (nearestFree ? nearestFree : nearest)->DisplayPos();
 }
 
@@ -132,7 +137,7 @@ const Register<Command> StaminaCommand("stamina", {"UID N", "set up: give a crea
 const Register<Command> GiveCreatureCommand(
     "give-creature",
     {"ID [X Y]",
-     "set up: a new creature, as a shop grants it, on cell X Y or else on a free cell near the view's middle",
+     "set up: a new creature, as a shop grants it, on land cell X Y or else on a free cell near the view's middle",
      GiveCreature});
 const Register<Command> RelicCommand("relic",
                                      {"ID", "set up: own a relic, worn by the creatures of its chain", WearRelic});

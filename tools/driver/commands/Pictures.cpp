@@ -61,9 +61,9 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
 }
 
 /// A template whose name starts with "Gallery" is a page, loaded as a scene.
-std::map<std::string, GalleryPage> TemplatePages() {
+GalleryPageMap TemplatePages() {
     constexpr std::string_view Prefix = "Gallery";
-    std::map<std::string, GalleryPage> pages;
+    GalleryPageMap pages;
     for (const Template* entry : Ambient<TemplateLibrary>::Get().All()) {
         const std::string& name = entry->Name();
         if (!name.starts_with(Prefix) || entry->NeedsArguments()) continue;

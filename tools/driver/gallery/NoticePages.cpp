@@ -1,6 +1,4 @@
-#include "board/engine/CampEngine.h"
 #include "driver/Gallery.h"
-#include "engine/drawing/Camera.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/notices/NoticePopups.h"
 
@@ -25,9 +23,7 @@ const Register<GalleryPages> Notices(
             {"Popup_Ads_Notice", Plain<Popup_Ads_Notice>(E_Resource::Popup_Ads_Notice)},
             {"Popup_Event_Notice", Gallery::Staged([] {
                  // The pictures of the rewards are drawn by the board's modules.
-                 SceneObject::Create("WorldCamera").AddComponent<Camera>();
-                 SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
-                 CampEngine::Instance().Init(eCampType::MAIN);
+                 Gallery::StageBoard();
                  PopupManager::Instance().Show<Popup_Event_Notice>(E_Resource::Popup_Event_Notice);
              })},
             {"Popup_NoticeDownload", Gallery::Staged([] {

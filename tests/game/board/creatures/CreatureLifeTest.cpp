@@ -315,13 +315,25 @@ TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsL
     EXPECT_EQ(house->InWatingCount(), 0);
 }
 
-// The set-up shortcuts: a creature needs no free cell, and only a relic is worn.
-TEST_F(CreatureLifeTest, TheDriverGivesACreatureOnAFullBoardAndWearsNothingButARelic) {
-    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+// The set-up shortcuts: a creature needs no free cell but stands on land, and only a relic is worn.
+TEST_F(CreatureLifeTest, TheDriverGivesACreatureOnAFullBoardOnLandAndWearsNothingButARelic) {
+    const auto& cells = CampEngine::GetCamp()->Cells();
+    for (const CampCell* cell : cells) {
         if (cell->IsEmptyAndActive()) Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), LifeSapling));
     }
-    ASSERT_TRUE(std::ranges::none_of(CampEngine::GetCamp()->Cells(), &CampCell::IsEmptyAndActive));
-    EXPECT_TRUE(Give());
+    ASSERT_TRUE(std::ranges::none_of(cells, &CampCell::IsEmptyAndActive));
+    const auto sky = std::ranges::find_if_not(cells, &CampCell::IsActiveGrid);
+    ASSERT_NE(sky, cells.end());
+    EXPECT_THROW(Drive(fmt::format("give-creature {} {} {}", Emberkit, (*sky)->PosX(), (*sky)->PosY())), DriveError);
+
+    // With the view's middle over the sky, the nearest land takes it.
+    Drive(fmt::format("look-at-cell {} {} 500", (*sky)->PosX(), (*sky)->PosY()));
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(creature);
+    const auto standing = std::ranges::find_if(
+        cells, [&](const CampCell* cell) { return Vec2(cell->DisplayPos()) == Vec2(creature->GetPosition()); });
+    ASSERT_NE(standing, cells.end());
+    EXPECT_TRUE((*standing)->IsActiveGrid()) << (*standing)->PosX() << " " << (*standing)->PosY();
     EXPECT_THROW(Drive(fmt::format("relic {}", Emberkit)), DriveError);
 }
 
