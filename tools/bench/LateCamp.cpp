@@ -1,6 +1,7 @@
 #include "bench/LateCamp.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -57,19 +58,26 @@ int PlantFor(int index) {
     return chain * 100 + level;
 }
 
-void AddObjects(int count) {
-    std::vector<CampCell*> empty;
+/// The cells that pass the test, nearest the middle of the view first.
+template <typename Test>
+std::vector<CampCell*> CellsNearMiddle(Test test) {
+    std::vector<CampCell*> cells;
     for (CampCell* cell : Board().Cells()) {
-        if (cell->IsEmptyAndActive()) empty.push_back(cell);
-    }
-    if (std::cmp_less(empty.size(), count)) {
-        throw DriveError(fmt::format("{} objects do not fit on {} empty cells", count, empty.size()));
+        if (std::invoke(test, *cell)) cells.push_back(cell);
     }
     const Vec2 middle = ViewMiddle();
-    std::ranges::sort(empty, {}, [middle](const CampCell* cell) {
+    std::ranges::sort(cells, {}, [middle](const CampCell* cell) {
         const Vec2 offset = Vec2(cell->DisplayPos()) - middle;
         return glm::dot(offset, offset);
     });
+    return cells;
+}
+
+void AddObjects(int count) {
+    const std::vector<CampCell*> empty = CellsNearMiddle(&CampCell::IsEmptyAndActive);
+    if (std::cmp_less(empty.size(), count)) {
+        throw DriveError(fmt::format("{} objects do not fit on {} empty cells", count, empty.size()));
+    }
     for (int i = 0; i < count; ++i) {
         if (!CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(empty[i], PlantFor(i), eAttachType::TEST)) {
             throw DriveError(fmt::format("object {} could not be put down", PlantFor(i)));
@@ -77,7 +85,10 @@ void AddObjects(int count) {
     }
 }
 
+/// Each on its own piece of land near the view, where the player would see them wander.
 void AddCreatures(int count) {
+    const std::vector<CampCell*> land = CellsNearMiddle(&CampCell::IsActiveGrid);
+    if (land.empty()) throw DriveError("the board has no land");
     ModuleCreatureManager& creatures = CampEngine::Mod_CreatureMgr();
     for (int i = 0; i < count; ++i) {
         const int chain = CreatureChains[i % std::size(CreatureChains)];
@@ -85,6 +96,7 @@ void AddCreatures(int count) {
         const Handle<RoruzeBase> creature = creatures.MakeCreatureByID(chain * 100 + level);
         if (!creature) throw DriveError(fmt::format("creature {} could not be made", chain * 100 + level));
         creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+        creature->SetPosition(land[static_cast<std::size_t>(i) % land.size()]->DisplayPos());
     }
 }
 
