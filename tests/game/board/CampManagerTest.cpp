@@ -362,7 +362,7 @@ TEST_F(CampManager, AMergeStillInFlightLandsBeforeTheCampIsReleased) {
         return std::ranges::count_if(records, [&](const auto& record) { return record && record->ObjectID == id; });
     };
     EXPECT_EQ(count(TreeOfLife), 0);
-    EXPECT_GE(count(1100102), 1);
+    EXPECT_EQ(count(1100102), 1) << "three trees make one of the next level, once";
 }
 
 TEST_F(CampManager, TheNextMissionsOpeningTimeCountsDownAndSurvivesBadText) {
