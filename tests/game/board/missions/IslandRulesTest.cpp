@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include <gmock/gmock.h>
@@ -61,9 +62,13 @@ TEST(IslandRules, QuestPiecesAddUpToTheDrawnBand) {
 
     // Whatever band is drawn, the pieces never overshoot it.
     for (int cells = 1; cells <= 12; ++cells) {
-        const auto pieces = Camp::GetListQuestObjects(cells);
-        EXPECT_EQ(static_cast<int>(pieces.size()), cells);
-        EXPECT_LE(TotalScore(pieces), 13);
+        for (int band = std::max(cells, 8); band <= 13; ++band) {
+            random.QueueIntegers({band});
+            const auto pieces = Camp::GetListQuestObjects(cells);
+            EXPECT_EQ(static_cast<int>(pieces.size()), cells);
+            EXPECT_LE(TotalScore(pieces), band) << cells << " cells";
+            EXPECT_TRUE(random.IsUsedUp());
+        }
     }
 }
 
