@@ -235,8 +235,8 @@ TEST_F(Behaviours, ASpawnerDropsObjectsAroundItself) {
 
 TEST_F(Behaviours, ThePlacementOfAnObjectThatEndsInABubbleCountsAsHandedOut) {
     FillBoard();
-    CampCell* origin = Camp().FindAllEmptyCells().empty() ? CampEngine::GetCampCell(18, 15) : nullptr;
-    ASSERT_NE(origin, nullptr);
+    ASSERT_TRUE(Camp().FindAllEmptyCells().empty());
+    CampCell* origin = CampEngine::GetCampCell(18, 15);
     EXPECT_EQ(CampEngine::SpawnAndMoveObjectToNearCell(origin, Timber, eAttachType::TEST), ePlacement::NOT_MADE);
     const size_t bubbles = CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size();
     EXPECT_EQ(CampEngine::SpawnAndMoveObjectToTargetCell(origin, origin, Timber, eAttachType::TEST),
@@ -332,10 +332,6 @@ TEST_F(Behaviours, AChestGivenOnAFullBoardBecomesOneBubble) {
     island.OnClick();
     EXPECT_EQ(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size(), bubbles + 1);
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(Behaviours, AnObjectDestroyedInTheMiddleOfItsMotionLeavesNoMotionBehind) {
     // As when a restart takes the board down while a new object still grows into view.
