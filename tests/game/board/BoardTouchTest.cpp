@@ -309,8 +309,6 @@ TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {
     EXPECT_EQ(CampEngine::Mod_CameraMgr().GetClampToCampBoundary({9000, -9000, 7}), Vec3(5200, -500, 7));
 }
 
-}  // namespace
-
 TEST_F(BoardTouchTest, AFlungBubbleKeepsItsRecordAndTheFirstLessonsSendItBack) {
     auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(FlungObject));
     const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
@@ -331,3 +329,5 @@ TEST_F(BoardTouchTest, AFlungBubbleKeepsItsRecordAndTheFirstLessonsSendItBack) {
     EXPECT_FLOAT_EQ(saved->Pos.x, bubble->Position().x);
     EXPECT_FLOAT_EQ(saved->Pos.y, bubble->Position().y);
 }
+
+}  // namespace
