@@ -179,8 +179,8 @@ protected:
 
 TEST_F(DescriptionBarTest, ShowsTheSelectionAndItsActionsAndClearsOnMerge) {
     Drive(
-        "lobby\nskip-lessons\nwait 5\nput 17 16 1100103\nwait "
-        "1\ntap-cell 17 16\nwait 1");
+        "lobby\nskip-lessons\nwait 5\n"
+        "put 17 16 1100103\nwait 1\ntap-cell 17 16\nwait 1");
     ASSERT_EQ(Bar().CurrentType(), E_DESCTYPE::OBJECT);
     const Handle<CampObjectBase> object = Bar().CurrentObject();
     ASSERT_TRUE(object);

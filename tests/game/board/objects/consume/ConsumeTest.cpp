@@ -48,8 +48,8 @@ class Consume : public PlayTest {
 protected:
     void SetUp() override {
         Drive(
-            "lobby\nskip-lessons\nwait 5\ndrag-cell 19 16 18 16\nwait "
-            "2");
+            "lobby\nskip-lessons\nwait 5\n"
+            "drag-cell 19 16 18 16\nwait 2");
     }
 
     static Handle<CampObjectBase> At(int x, int y) { return CampEngine::GetCampCell(x, y)->Campobject(); }
