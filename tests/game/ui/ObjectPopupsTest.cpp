@@ -200,12 +200,12 @@ TEST_F(BoardPopupTest, AVideoThatEndsAfterTheIslandRoseSummonsNothing) {
     ASSERT_TRUE(CampEngine::IsInitMission());
     int summons = 0;
     Owner owner;
-    PlayerPrefsManager::SetInt("is_show_reward_ad", 0);
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::IS_SHOW_REWARD_AD, 0);
     Global::DataMgr().CurUserData()->HasUsedFreeIslandUnlock = true;
     const auto booster = PopupManager::Instance().Show<PopupMissionBooster>(E_Resource::Popup_Ads_IslandUnlock);
     booster->SetInfo({&owner, [&] { ++summons; }}, {&owner, [](bool) {}}, 5);
     Drive("wait 1\nclick btnAdsMissionBooster\nwait 10");
-    EXPECT_EQ(PlayerPrefsManager::GetInt("is_show_reward_ad"), 1) << "the video was watched";
+    EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::IS_SHOW_REWARD_AD), 1) << "the video was watched";
     EXPECT_EQ(summons, 0);
 }
 
