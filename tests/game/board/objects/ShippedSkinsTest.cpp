@@ -31,6 +31,9 @@ namespace {
 
 using ShippedSkins = BoardTest;
 
+/// How much larger than its picture a skin drawn larger shows.
+constexpr float DrawnLarger = 1.2f;
+
 /// Every chest that the chest island may put up: the levels of its cycles' chains up to the one of the oldest player
 /// with the most land.
 std::vector<int> ChestIslandChests() {
@@ -101,11 +104,12 @@ TEST_F(ShippedSkins, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDr
             const ObjectSkin& skin = *object->GetComponent<ObjectSkin>();
             const Rect drawn = *skin.GetSpriteRenderer()->Bounds();
             const Vec2 picture = skin.GetSprite().Size();
-            EXPECT_FLOAT_EQ(drawn.Size().x, picture.x * 1.2f);
-            EXPECT_FLOAT_EQ(drawn.Size().y, picture.y * 1.2f);
+            EXPECT_FLOAT_EQ(drawn.Size().x, picture.x * DrawnLarger);
+            EXPECT_FLOAT_EQ(drawn.Size().y, picture.y * DrawnLarger);
             EXPECT_EQ(skin.TryGetSkinRect()->Size(), drawn.Size());
             // The parts over the main picture grow with it.
-            for (SceneObject* part : object->Children()) EXPECT_FLOAT_EQ(part->LocalScale().y, 1.2f) << part->Name();
+            for (SceneObject* part : object->Children())
+                EXPECT_FLOAT_EQ(part->LocalScale().y, DrawnLarger) << part->Name();
         }
     }
     // A widget over the picture, such as a price, keeps its size but moves up with the picture.
@@ -113,8 +117,8 @@ TEST_F(ShippedSkins, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDr
     const Handle<SceneObject> price = aquarium.Object().Find("Ui_Upgrade");
     ASSERT_TRUE(price && price->GetComponent<Canvas>());
     EXPECT_EQ(price->LocalScale(), Vec2(1));
-    EXPECT_FLOAT_EQ(price->LocalPosition().y, 140 * 1.2f);
-    EXPECT_FLOAT_EQ(aquarium.Object().Find("pivotCharge")->LocalScale().y, 0.4f * 1.2f);
+    EXPECT_FLOAT_EQ(price->LocalPosition().y, 140 * DrawnLarger);
+    EXPECT_FLOAT_EQ(aquarium.Object().Find("pivotCharge")->LocalScale().y, 0.4f * DrawnLarger);
 }
 
 // A creature is touched just where it is drawn, wings and all, whatever its template draws: a shipped one, the
@@ -256,8 +260,8 @@ TEST_F(ShippedSkins, EveryGeneratorIsDrawnAsLargeAsAPlainPicture) {
                                                                                             spec->IsUsingCommonRss);
             const Vec2 drawn = skin->GetSpriteRenderer()->Bounds()->Size();
             const Vec2 picture = skin->GetSprite().Size();
-            EXPECT_NEAR(drawn.x, picture.x * 1.2f, 0.01) << spec->ObjectID << " " << skin->Object().Name();
-            EXPECT_NEAR(drawn.y, picture.y * 1.2f, 0.01) << spec->ObjectID << " " << skin->Object().Name();
+            EXPECT_NEAR(drawn.x, picture.x * DrawnLarger, 0.01) << spec->ObjectID << " " << skin->Object().Name();
+            EXPECT_NEAR(drawn.y, picture.y * DrawnLarger, 0.01) << spec->ObjectID << " " << skin->Object().Name();
             skin->Object().DestroyImmediate();
             ++generators;
         }
