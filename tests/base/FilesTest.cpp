@@ -184,13 +184,22 @@ TEST_F(FaultyFiles, ASharedSyncThatFailsAFolderSyncsTheOthersSaysSoOnceAndIsQuie
 
 TEST_F(FaultyFiles, WriteIsAllOrNothingWhereverItFails) {
     for (const auto fail : {&FailingFileSystem::FailOnce, &FailingFileSystem::FailFrom}) {
-        for (int passing = 0; passing < 5; ++passing) {
+        // Each step of the write fails in turn, until the write gets through without a failure.
+        for (int passing = 0;; ++passing) {
             Files::WriteText("/d/f", "old");
             (files.*fail)(passing);
-            EXPECT_THROW(Files::WriteText("/d/f", "new"), FileError);
+            bool threw = false;
+            try {
+                Files::WriteText("/d/f", "new");
+            } catch (const FileError&) {
+                threw = true;
+            }
             files.Heal();
+            EXPECT_EQ(threw, files.HasFailed()) << "after " << passing << " steps";
             EXPECT_THAT(Files::ReadText("/d/f"), testing::AnyOf("old", "new"));
+            if (!files.HasFailed()) break;
         }
+        EXPECT_EQ(Files::ReadText("/d/f"), "new");
     }
 }
 
