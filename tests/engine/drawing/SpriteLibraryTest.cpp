@@ -8,6 +8,8 @@
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/drawing/Texture.h"
 
+namespace {
+
 TEST(SpriteLibrary, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
     const TemporaryFolder root;
     const std::filesystem::path folder = root / "sprites";
@@ -27,3 +29,5 @@ TEST(SpriteLibrary, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
     std::ofstream(folder / "trees.pixels", std::ios::binary) << "---" << png;
     EXPECT_EQ(Sketch(*leaf.GetTexture()->Pixels()), "GG");
 }
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "support/WidgetTest.h"
 
+namespace {
+
 using LayoutTest = WidgetTest;
 
 TEST_F(LayoutTest, AnchorsFollowTheScreenAndKeepADirectMove) {
@@ -95,3 +97,5 @@ TEST_F(LayoutTest, SpritesAreDrawnInTreeOrderFadedAndClipped) {
     EXPECT_EQ(screen.At(78, 36), Pixel::From({0, 0, 1}));
     EXPECT_EQ(screen.At(120, 10), Pixel::From({0, 0, 0}));
 }
+
+}  // namespace
