@@ -97,13 +97,14 @@ protected:
         for (received.clear(); !response; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
             _client.Poll();
             if (connection < 0) connection = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK);
+            if (connection < 0) continue;
             for (char byte; read(connection, &byte, 1) == 1;) received += byte;
             if (answer.empty() || !received.ends_with("\r\n\r\n" + request.body)) continue;
             send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
             shutdown(connection, SHUT_WR);
             answer.clear();
         }
-        close(connection);
+        if (connection >= 0) close(connection);
         return *response;
     }
 
