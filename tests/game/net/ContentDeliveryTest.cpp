@@ -255,8 +255,6 @@ TEST(DownloadSizeTest, IsWrittenInTheLargestUnitThatFits) {
     EXPECT_EQ(AddressableManager::DownloadSizeToString((1 << 30) - 1), "1.00 GB");
 }
 
-}  // namespace
-
 /// The download button of the HUD, which the lobby sets up when it starts.
 class DownloadButtonTest : public ContentDeliveryTest {
 protected:
@@ -280,3 +278,5 @@ TEST_F(DownloadButtonTest, OffersWhatIsMissingAndHidesForTheRunOnceItIsDownloade
     EXPECT_TRUE(HasKeepsakeSkin());
     EXPECT_FALSE(IsButtonShown());
 }
+
+}  // namespace
