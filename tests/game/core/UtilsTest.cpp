@@ -98,7 +98,7 @@ TEST_F(UtilsTest, MapsGiveDefaultsForWhatTheyLack) {
     EXPECT_FALSE(Utils::GetValueToIntList(map, "y"));
 }
 
-struct Text {
+struct TextRecord {
     std::string text;
     CODEC_FIELDS(text)
 };
@@ -115,9 +115,9 @@ TEST_F(UtilsTest, AStoredDateThatIsNoDateKeepsTheValue) {
     EXPECT_EQ(read(R"({"text":"2024/2/3"})"), "2024-02-03 00:00:00");
 
     // MessagePack goes by position, so a record of one text stands in for what was stored.
-    Codec::ReadMessagePack(Codec::WriteMessagePack(Codec::RefTo(Text{"later"})), Codec::RefTo(date));
+    Codec::ReadMessagePack(Codec::WriteMessagePack(Codec::RefTo(TextRecord{"later"})), Codec::RefTo(date));
     EXPECT_EQ(Codec::WriteMessagePack(Codec::RefTo(date)),
-              Codec::WriteMessagePack(Codec::RefTo(Text{"2024-02-03 00:00:00"})));
+              Codec::WriteMessagePack(Codec::RefTo(TextRecord{"2024-02-03 00:00:00"})));
 }
 
 TEST_F(UtilsTest, TheShippedBuildSettingsAreRead) {
