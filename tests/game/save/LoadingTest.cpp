@@ -95,7 +95,7 @@ TEST_F(LoadingTest, DamagedPreferenceCopiesAreNotReplacedByBlankOnes) {
 
     Start();
     EXPECT_EQ(Result(), eLocalLoadResult::FAILED_ALL);
-    EXPECT_EQ(Data().MpDatas().size(), 13);
+    EXPECT_EQ(Data().MpDatas().size(), ContainerKind::All().size());
     Data().OnAppQuit();
     Flush();
     for (const ContainerKind& kind : ContainerKind::All())

@@ -30,7 +30,7 @@ TEST_F(NewPlayerSavingTest, StartsReadyWithTheStartingState) {
     EXPECT_TRUE(Data().IsFirstPlayUser());
     EXPECT_EQ(Data().LoadResult().Result, eLocalLoadResult::SUCCESS_NEWUSER);
     EXPECT_EQ(Data().CurUserData()->Diamond, 110);
-    EXPECT_EQ(Data().MpDatas().size(), 13);
+    EXPECT_EQ(Data().MpDatas().size(), ContainerKind::All().size());
     EXPECT_TRUE(Data().CheckLocalData());
 }
 
