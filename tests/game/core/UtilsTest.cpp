@@ -80,8 +80,9 @@ TEST_F(UtilsTest, TextsAreCutBetweenCharacters) {
 TEST_F(UtilsTest, EnumsGoByTheirExactNames) {
     using Utility::E_DeviceQuality;
     EXPECT_EQ(Utility::TryConvertEnumToEnum<E_DeviceQuality>("High"), E_DeviceQuality::High);
-    for (const char* text : {"high", "2", "7", " High"})
+    for (const char* text : {"high", "2", "7", " High"}) {
         EXPECT_FALSE(Utility::TryConvertEnumToEnum<E_DeviceQuality>(text));
+    }
     EXPECT_EQ(Utility::TryConvertEnumToEnum<LIKE_STATE>(REVIEW_STATE::LATER), LIKE_STATE::LATER);
 
     EXPECT_EQ(TypeAssist::ToName(eAdPlacement::NORMAL_FEVERTIME), "NORMAL_FEVERTIME");

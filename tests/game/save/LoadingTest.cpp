@@ -98,8 +98,9 @@ TEST_F(LoadingTest, DamagedPreferenceCopiesAreNotReplacedByBlankOnes) {
     EXPECT_EQ(Data().MpDatas().size(), ContainerKind::All().size());
     Data().OnAppQuit();
     Flush();
-    for (const ContainerKind& kind : ContainerKind::All())
+    for (const ContainerKind& kind : ContainerKind::All()) {
         EXPECT_EQ(PlayerPrefsManager::GetString(kind.key), "not Base64!");
+    }
 }
 
 TEST_F(LoadingTest, AReadErrorNeverMakesANewPlayer) {
