@@ -193,7 +193,7 @@ TEST_F(CloudSaveTest, OverlappingUploadsEachAnswerTheirOwnCaller) {
     Cloud().ServerDataSave({owner, [&](bool ok) { calls += ok ? "second " : "second-failed "; }}, false);
     Play(5);
     // The second left last but arrived first; each caller hears of its own upload once.
-    EXPECT_THAT(calls, testing::AnyOf("first second ", "second first "));
+    EXPECT_EQ(calls, "second first ");
     EXPECT_EQ(Cloud().AppliedCloudVersion(), AppliedVersion + 1);
     EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::CLOUD_DATA_VERSION), AppliedVersion + 1);
 }

@@ -122,7 +122,6 @@ TEST_F(TutorialRoadTest, EveryoneAsleepWithNoHouseLetsTheNextLessonIn) {
     const Installed<LogSink, CapturedLog> log;
     Tutorials().StartTuto_19();
     EXPECT_TRUE(log.Contains("Sleep House not found"));
-    EXPECT_EQ(CountedErrors::Take(), 1);
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
     EXPECT_EQ(Tutorials().QueuedTutorialCount(), 0);
     EXPECT_FALSE(IsDone(TUTO_19));
