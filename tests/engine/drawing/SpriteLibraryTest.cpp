@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(SpriteLibrary, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
+TEST(SpriteLibraryTest, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
     const TemporaryFolder root;
     const std::filesystem::path folder = root / "sprites";
     EXPECT_THROW(SpriteLibrary{folder}, std::runtime_error);

@@ -73,7 +73,7 @@ TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {
     }
 }
 
-TEST(MarkupTest, OnlyKnownTagsAreTags) {
+TEST(MarkupLayoutTest, OnlyKnownTagsAreTags) {
     const MarkedText text = ParseMarkup("1 < 2 & <color=#FF0000>red <b>hot</color> <color=no></i><x>");
     EXPECT_EQ(text.plain, "1 < 2 & red hot <color=no></i><x>");
     ASSERT_EQ(text.spans.size(), 2u);

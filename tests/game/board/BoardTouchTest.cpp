@@ -103,7 +103,7 @@ struct Sequence {
     std::vector<eEngineState> visited;
 };
 
-class TouchSequence : public BoardTouchTest, public testing::WithParamInterface<Sequence> {};
+class SequenceBoardTouchTest : public BoardTouchTest, public testing::WithParamInterface<Sequence> {};
 
 // A sapling stands on (17, 15) in each; the camera is still wherever it ends.
 const Sequence Sequences[] = {
@@ -153,7 +153,7 @@ const Sequence Sequences[] = {
      {NAVIGATE, PINCHING, SUSPEND, IDLE}},
 };
 
-TEST_P(TouchSequence, ReachesItsStatesAndLeavesTheBoardWhole) {
+TEST_P(SequenceBoardTouchTest, ReachesItsStatesAndLeavesTheBoardWhole) {
     const Handle<CampObjectBase> sapling = Put(17, 15, Sapling);
     visited.clear();
     GetParam().input(*this);
@@ -168,7 +168,7 @@ TEST_P(TouchSequence, ReachesItsStatesAndLeavesTheBoardWhole) {
               GetParam().name == std::string("DragAnObject") ? Vec2Int(19, 16) : Vec2Int(17, 15));
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, TouchSequence, testing::ValuesIn(Sequences),
+INSTANTIATE_TEST_SUITE_P(Board, SequenceBoardTouchTest, testing::ValuesIn(Sequences),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTouchTest, SuspensionsCountAndAClearLeavesTheCounterBelowZero) {

@@ -363,7 +363,7 @@ TEST_F(CloudSaveTest, TheCloudButtonOffersAnUploadOnlyWhenTheServerHoldsNoCopy) 
 
 namespace {
 
-class DataTransferTest : public CloudSaveTest {
+class DataTransferCloudSaveTest : public CloudSaveTest {
 protected:
     Handle<PopupDataTransfer> Open(PopupDataTransfer::ViewType view) {
         const auto popup = Popups().Show<PopupDataTransfer>(E_Resource::PopupDataTransfer);
@@ -376,7 +376,7 @@ protected:
     }
 };
 
-TEST_F(DataTransferTest, TheOldDeviceUploadsOnceAndShowsItsKeyUntilItRunsOut) {
+TEST_F(DataTransferCloudSaveTest, TheOldDeviceUploadsOnceAndShowsItsKeyUntilItRunsOut) {
     for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
     auto popup = Open(PopupDataTransfer::ViewType::DATA_MIGRATION);
     const std::string key = TextOf(popup, "text_dataMigration_key");
@@ -395,7 +395,7 @@ TEST_F(DataTransferTest, TheOldDeviceUploadsOnceAndShowsItsKeyUntilItRunsOut) {
     EXPECT_TRUE(popup->Object().FindDescendant("panel_main")->IsActive());
 }
 
-TEST_F(DataTransferTest, ATypedKeyLeadsToTheChoiceOrToTheRightFailure) {
+TEST_F(DataTransferCloudSaveTest, ATypedKeyLeadsToTheChoiceOrToTheRightFailure) {
     for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
     const int uid = Uid();
     /// Types the key, and answers with the popup that comes up once the transfer popup is out of the way.

@@ -162,7 +162,7 @@ TEST_F(StoredFormTest, TheSaveLogKeepsFiveEntriesAndForgivesDamage) {
     }
 }
 
-TEST(LocalLoadResultTest, ASuccessAfterAFailureKeepsTheFailureCode) {
+TEST(LocalLoadResultStoredFormTest, ASuccessAfterAFailureKeepsTheFailureCode) {
     LocalLoadResult result;
     EXPECT_TRUE(result.HasLoadError());
     result.SetLoadResult(eLocalLoadResult::FAILED_PREF);
@@ -171,7 +171,7 @@ TEST(LocalLoadResultTest, ASuccessAfterAFailureKeepsTheFailureCode) {
     EXPECT_EQ(result.LoadLog(), "FAILED_PREF / \nab /\n");
 }
 
-TEST(FootprintTest, AnIdGoesWithItsLastOne) {
+TEST(FootprintStoredFormTest, AnIdGoesWithItsLastOne) {
     MPSpecification footprint;
     footprint.Add(7);
     footprint.Add(7);

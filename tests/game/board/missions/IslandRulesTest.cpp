@@ -15,7 +15,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-TEST(IslandRules, PurificationSpreadsOutFromTheAngel) {
+TEST(IslandRulesTest, PurificationSpreadsOutFromTheAngel) {
     struct Case {
         int count;
         int start;
@@ -40,7 +40,7 @@ int TotalScore(const std::vector<int>& pieces) {
                            [](int sum, int piece) { return sum + Camp::GetQuestObjectScore(piece); });
 }
 
-TEST(IslandRules, QuestPiecesAddUpToTheDrawnBand) {
+TEST(IslandRulesTest, QuestPiecesAddUpToTheDrawnBand) {
     Installed<RandomSource, ScriptedRandom> random;
 
     // More than twelve cells keep the plainest piece, and draw nothing.
@@ -72,7 +72,7 @@ TEST(IslandRules, QuestPiecesAddUpToTheDrawnBand) {
     }
 }
 
-TEST(IslandRules, QuestDiceHoldThePiecesOfTheScoresAsked) {
+TEST(IslandRulesTest, QuestDiceHoldThePiecesOfTheScoresAsked) {
     const auto faces = [](const Dice& dice) {
         std::vector<std::pair<int, int>> out;
         for (const DiceFaceInfo& face : dice.Faces()) out.emplace_back(face.rate, face.value);
@@ -85,7 +85,7 @@ TEST(IslandRules, QuestDiceHoldThePiecesOfTheScoresAsked) {
     EXPECT_EQ(Camp::GetQuestObjectScore(4242), 1);
 }
 
-TEST(IslandRules, DeadLandSharesTheHealBudgetInTens) {
+TEST(IslandRulesTest, DeadLandSharesTheHealBudgetInTens) {
     struct Case {
         int budget;
         int energySum;
