@@ -95,7 +95,7 @@ T Read(Bytes bytes) {
     return Codec::Decode<T>(bytes);
 }
 
-TEST(Codec, EveryKindSurvivesMessagePackJsonAndCloning) {
+TEST(CodecTest, EveryKindSurvivesMessagePackJsonAndCloning) {
     const World world = Filled();
     EXPECT_EQ(Codec::ToJsonText(world), FilledJson);
     EXPECT_EQ(Codec::ToJsonText(Read<World>(Codec::Encode(world))), FilledJson);
@@ -107,7 +107,7 @@ TEST(Codec, EveryKindSurvivesMessagePackJsonAndCloning) {
     EXPECT_EQ(Codec::ToJsonText(copy), FilledJson);
 }
 
-TEST(Codec, IntegersTakeTheirShortestForm) {
+TEST(CodecTest, IntegersTakeTheirShortestForm) {
     const std::pair<std::int64_t, Bytes> cases[] = {
         {127, {0x7f}}, {128, {0xcc, 0x80}}, {256, {0xcd, 1, 0}},        {65536, {0xce, 0, 1, 0, 0}},
         {-32, {0xe0}}, {-33, {0xd0, 0xdf}}, {-129, {0xd1, 0xff, 0x7f}}, {1LL << 32, {0xcf, 0, 0, 0, 1, 0, 0, 0, 0}},
@@ -145,7 +145,7 @@ void ExpectLimits() {
     }
 }
 
-TEST(Codec, IntegersOfEveryWidthKeepTheirLimits) {
+TEST(CodecTest, IntegersOfEveryWidthKeepTheirLimits) {
     ExpectLimits<std::int8_t>();
     ExpectLimits<std::uint8_t>();
     ExpectLimits<std::int16_t>();
@@ -167,14 +167,14 @@ TEST(Codec, IntegersOfEveryWidthKeepTheirLimits) {
               R"("small":0})");
 }
 
-TEST(Codec, LongListsTakeTheWideHeader) {
+TEST(CodecTest, LongListsTakeTheWideHeader) {
     const std::vector<int> list(65'536);
     const Bytes plain = Codec::WriteMessagePack(Codec::RefTo(list));
     EXPECT_THAT(std::span(plain).first(5), ElementsAre(0xdd, 0, 1, 0, 0));
     EXPECT_EQ(Read<std::vector<int>>(plain), list);
 }
 
-TEST(Codec, ListsOfSharedRecordsKeepTheirOrderAtEveryLength) {
+TEST(CodecTest, ListsOfSharedRecordsKeepTheirOrderAtEveryLength) {
     // Around the few records that the writer fetches ahead, with a missing record among them from length 3 on.
     for (int length = 0; length <= 9; ++length) {
         std::vector<std::shared_ptr<Item>> shared;
@@ -199,7 +199,7 @@ TEST(Codec, ListsOfSharedRecordsKeepTheirOrderAtEveryLength) {
     }
 }
 
-TEST(Codec, DatesUseAllThreeTimestampSizes) {
+TEST(CodecTest, DatesUseAllThreeTimestampSizes) {
     const std::pair<const char*, Bytes> cases[] = {
         {R"("1970-01-01T00:00:01.0000000Z")", {0xd6, 0xff, 0, 0, 0, 1}},
         {R"("1970-01-01T00:00:01.0000001Z")", {0xd7, 0xff, 0, 0, 0x01, 0x90, 0, 0, 0, 1}},
@@ -212,7 +212,7 @@ TEST(Codec, DatesUseAllThreeTimestampSizes) {
     EXPECT_THROW(Read<DateTime>({0xc7, 12, 0xff, 0, 0, 0, 0, 0x7f, 0, 0, 0, 0, 0, 0, 0}), Codec::Error);
 }
 
-TEST(Codec, OlderNewerAndNilDataReads) {
+TEST(CodecTest, OlderNewerAndNilDataReads) {
     EXPECT_EQ(Read<Point>({0x91, 1}), (Point{1, 7}));
     EXPECT_THAT(Read<std::vector<Point>>({0x92, 0x93, 1, 2, 0x81, 0xa1, 'k', 0x91, 0xc0, 0x91, 3}),
                 ElementsAre(Point{1, 2}, Point{3, 7}));
@@ -223,7 +223,7 @@ TEST(Codec, OlderNewerAndNilDataReads) {
     EXPECT_EQ(Read<std::shared_ptr<Shape>>({0x92, 9, 0x91, 1}), nullptr);
 }
 
-TEST(Codec, WrongShapesAreErrors) {
+TEST(CodecTest, WrongShapesAreErrors) {
     EXPECT_THROW(Read<int>({0xca, 0, 0, 0, 0}), Codec::Error);
     EXPECT_THROW(Read<int>({0xce, 0x80, 0, 0, 0}), Codec::Error);
     EXPECT_THROW(Read<bool>({1}), Codec::Error);
@@ -234,7 +234,7 @@ TEST(Codec, WrongShapesAreErrors) {
                 ThrowsMessage<Codec::Error>("Invalid Union data was detected. Type:global::Shape"));
 }
 
-TEST(Codec, OnlyTinyValuesStayOutOfTheEnvelope) {
+TEST(CodecTest, OnlyTinyValuesStayOutOfTheEnvelope) {
     EXPECT_EQ(Codec::Encode(std::string(61, 'a')).size(), 63u);
     const Bytes wrapped = Codec::Encode(std::string(62, 'a'));
     EXPECT_THAT(std::span(wrapped).first(5), ElementsAre(0x92, 0xd4, 98, 64, 0xc6));
@@ -244,7 +244,7 @@ TEST(Codec, OnlyTinyValuesStayOutOfTheEnvelope) {
     EXPECT_EQ(Read<std::string>(Codec::Encode(severalChunks)), severalChunks);
 }
 
-TEST(Codec, CutOversizedAndDeepInputIsRefused) {
+TEST(CodecTest, CutOversizedAndDeepInputIsRefused) {
     for (const Bytes& whole : {Codec::Encode(Filled()), Codec::WriteMessagePack(Codec::RefTo(Filled()))}) {
         for (std::size_t size = 0; size < whole.size(); ++size) {
             EXPECT_THROW(Codec::Decode<World>(std::span(whole).first(size)), Codec::Error) << size;
@@ -265,7 +265,7 @@ struct Bulky {
     CODEC_FIELDS()
 };
 
-TEST(Codec, AFewBytesCannotClaimHugeMemory) {
+TEST(CodecTest, AFewBytesCannotClaimHugeMemory) {
     // A map of 3,000 empty records. They share one key, so that the test itself needs little memory.
     Bytes entries{0xde, 0x0b, 0xb8};
     for (int i = 0; i < 3000; ++i) entries.insert(entries.end(), {0, 0x90});
@@ -279,7 +279,7 @@ struct Link {
     CODEC_FIELDS(next, values)
 };
 
-TEST(Codec, TheDeepestValueThatReadsAlsoReadsAfterSaving) {
+TEST(CodecTest, TheDeepestValueThatReadsAlsoReadsAfterSaving) {
     Bytes deepest(Codec::MaxDepth, 0x91);
     deepest.push_back(0x90);
     EXPECT_NO_THROW(Read<Link>(Codec::Encode(Read<Link>(deepest))));
@@ -305,7 +305,7 @@ struct HoldsCounted {
     CODEC_FIELDS(id, counted)
 };
 
-TEST(Codec, EveryWayOfReadingARecordLetsItSetItselfOnceAfterItsFields) {
+TEST(CodecTest, EveryWayOfReadingARecordLetsItSetItselfOnceAfterItsFields) {
     const HoldsCounted filled{.id = 1, .counted = {.value = 2}};
     const struct {
         const char* way;
@@ -344,7 +344,7 @@ TEST(Codec, EveryWayOfReadingARecordLetsItSetItselfOnceAfterItsFields) {
     }
 }
 
-TEST(Codec, JsonMatchesMembersByName) {
+TEST(CodecTest, JsonMatchesMembersByName) {
     EXPECT_EQ(Codec::FromJsonText<Item>(R"({"other":[1],"name":null,"id":4.0})"), Item{4});
     EXPECT_THAT([] { Codec::FromJsonText<Item>(R"({"path":[{"x":"1"}]})"); },
                 ThrowsMessage<Codec::Error>("path: x: expected an integer"));
@@ -354,7 +354,7 @@ TEST(Codec, JsonMatchesMembersByName) {
     EXPECT_TRUE(Codec::FromJsonText<World>(FilledJson, Codec::JsonMaps::Omitted).bags.empty());
 }
 
-TEST(Json, KeepsMemberOrderAndAnswersForMissingValues) {
+TEST(JsonCodecTest, KeepsMemberOrderAndAnswersForMissingValues) {
     Json json = Json::Object{{"z", "é\n"}, {"a", 1}};
     json["list"].Add(true);
     json["a"] = 2.5;
@@ -363,7 +363,7 @@ TEST(Json, KeepsMemberOrderAndAnswersForMissingValues) {
     EXPECT_EQ(json.Get("none").Get("deeper").AsInt(-1), -1);
 }
 
-TEST(Json, WritesWhatTheParserLibraryWrites) {
+TEST(JsonCodecTest, WritesWhatTheParserLibraryWrites) {
     using Document = nlohmann::ordered_json;
     const auto libraryText = [](const Document& document) {
         return document.dump(-1, ' ', false, Document::error_handler_t::replace);
@@ -389,13 +389,13 @@ TEST(Json, WritesWhatTheParserLibraryWrites) {
     }
 }
 
-TEST(Csv, ReadsByColumnNameAndWritesWhatItReads) {
+TEST(CsvCodecTest, ReadsByColumnNameAndWritesWhatItReads) {
     const auto items = Csv::Read<Item>("# items\r\nname,id,path\r\n\"a,\"\"b\"\"\nc\",1,\"1,2/3,4\"\r\n\r\n,2");
     EXPECT_THAT(items, ElementsAre(Item{1, "a,\"b\"\nc", 1, {{1, 2}, {3, 4}}}, Item{2}));
     EXPECT_EQ(Csv::Read<Item>(Csv::Write(items)), items);
 }
 
-TEST(Csv, FaultsCarryTheirLine) {
+TEST(CsvCodecTest, FaultsCarryTheirLine) {
     const std::tuple<const char*, int, const char*> cases[] = {
         {"#\nid,size", 2, "unknown column 'size'"}, {"name,id\n\"a\nb\",1\nc,1x", 4, "id: '1x' is not a whole number"},
         {"id\n3000000000", 2, "out of range"},      {"id\n1,2", 2, "needs quotes"},

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(DateTime, CountsTicksFromYearOne) {
+TEST(DateTimeTest, CountsTicksFromYearOne) {
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
     EXPECT_EQ(DateTime().ToString(), "01/01/0001 00:00:00");
     EXPECT_EQ(DateTime::MaxValue().ToIso(), "9999-12-31T23:59:59.9999999");
@@ -16,21 +16,21 @@ TEST(DateTime, CountsTicksFromYearOne) {
     EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
 }
 
-TEST(DateTime, ArithmeticKeepsToTheCalendar) {
+TEST(DateTimeTest, ArithmeticKeepsToTheCalendar) {
     EXPECT_EQ(DateTime(2024, 1, 31, 8).AddMonths(1), DateTime(2024, 2, 29, 8));
     EXPECT_EQ(DateTime(2024, 1, 31).AddMonths(-2), DateTime(2023, 11, 30));
     EXPECT_EQ(DateTime().AddHours(-9), DateTime::MinValue());
     EXPECT_EQ(DateTime(2024, 1, 1).AddSeconds(1e300), DateTime::MaxValue());
 }
 
-TEST(TimeSpan, PartsTruncateTowardZero) {
+TEST(TimeSpanDateTimeTest, PartsTruncateTowardZero) {
     const TimeSpan span = TimeSpan::FromSeconds(-93'784.5);
     EXPECT_EQ(std::tuple(span.Days(), span.Hours(), span.Minutes(), span.Seconds()), std::tuple(-1, -2, -3, -4));
     EXPECT_EQ(span.TotalSeconds(), -93'784.5);
     EXPECT_EQ(span.ToString(), "-1.02:03:04.5000000");
 }
 
-TEST(DateTime, ReadsWhatItWrites) {
+TEST(DateTimeTest, ReadsWhatItWrites) {
     const DateTime time(2024, 3, 9, 17, 5, 6);
     for (const char* pattern : {"yyyy-MM-dd HH:mm:ss", "yyyy.MM.dd HH:mm:ss", "MM/dd/yyyy HH:mm:ss"}) {
         EXPECT_EQ(DateTime::TryParse(time.ToString(pattern)), time) << pattern;
@@ -47,7 +47,7 @@ TEST(DateTime, ReadsWhatItWrites) {
     }
 }
 
-TEST(DateTime, LocalTimeFollowsTheInstalledClock) {
+TEST(DateTimeTest, LocalTimeFollowsTheInstalledClock) {
     ManualClock clock(DateTime(2024, 1, 1, 20), TimeSpan::FromHours(9));
     const Ambient<Clock>::Scope scope(clock);
     EXPECT_EQ(DateTime::Now(), DateTime(2024, 1, 2, 5));

@@ -16,7 +16,7 @@ NAMED_ENUM(NeverAsked, One);
 
 static_assert(NamedEnum<Fruit> && NamedEnum<Basket::State> && !NamedEnum<Plain> && !NamedEnum<int>);
 
-TEST(EnumNames, NamesFollowTheCompilersValues) {
+TEST(EnumNamesTest, NamesFollowTheCompilersValues) {
     using enum Fruit;
     EXPECT_THAT(EnumValues<Fruit>(), testing::ElementsAre(NONE, APPLE, PEAR, BLOOD_ORANGE, WATER_MELON, PASSION_FRUIT,
                                                           DRAGON_FRUIT, STAR_FRUIT));
@@ -25,7 +25,7 @@ TEST(EnumNames, NamesFollowTheCompilersValues) {
     EXPECT_FALSE(IsEnumDefined(Fruit{7}));
 }
 
-TEST(EnumNames, ParsesNamesAndNumbers) {
+TEST(EnumNamesTest, ParsesNamesAndNumbers) {
     EXPECT_EQ(TryParseEnum<Fruit>(" PEAR "), Fruit::PEAR);
     EXPECT_EQ(TryParseEnum<Fruit>("DEFAULT"), Fruit::APPLE);
     EXPECT_EQ(TryParseEnum<Fruit>("10"), Fruit::BLOOD_ORANGE);

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 /// The memory form stands in for the disk in most tests, so both must pass the same ones.
 template <typename Form>
-class AnyFileSystem : public testing::Test {
+class AnyFileSystemFilesTest : public testing::Test {
 protected:
     std::vector<std::string> Tree() {
         std::vector<std::string> names;
@@ -30,9 +30,9 @@ protected:
 };
 
 using Forms = testing::Types<DiskFileSystem, MemoryFileSystem>;
-TYPED_TEST_SUITE(AnyFileSystem, Forms);
+TYPED_TEST_SUITE(AnyFileSystemFilesTest, Forms);
 
-TYPED_TEST(AnyFileSystem, WritesCopiesMovesAndRemoves) {
+TYPED_TEST(AnyFileSystemFilesTest, WritesCopiesMovesAndRemoves) {
     const TemporaryFolder& root = this->root;
     Files::WriteText(root / "a/b/one", "a longer text");
     Files::WriteText(root / "a/b/one", "1");
@@ -51,7 +51,7 @@ TYPED_TEST(AnyFileSystem, WritesCopiesMovesAndRemoves) {
     EXPECT_TRUE(Files::List(root / "deep").empty());
 }
 
-TYPED_TEST(AnyFileSystem, RefusesWhatCannotBeDone) {
+TYPED_TEST(AnyFileSystemFilesTest, RefusesWhatCannotBeDone) {
     const TemporaryFolder& root = this->root;
     Files::WriteText(root / "folder/file", "x");
     EXPECT_THROW(Files::Read(root / "missing"), FileError);
@@ -63,13 +63,13 @@ TYPED_TEST(AnyFileSystem, RefusesWhatCannotBeDone) {
     EXPECT_THAT(this->Tree(), ElementsAre("folder/file"));
 }
 
-class FaultyFiles : public testing::Test {
+class FaultyFilesTest : public testing::Test {
 protected:
     MemoryFileSystem memory;
     Installed<FileSystem, FailingFileSystem> files{memory};
 };
 
-TEST_F(FaultyFiles, WriteSyncsAroundTheRename) {
+TEST_F(FaultyFilesTest, WriteSyncsAroundTheRename) {
     std::vector<std::string> steps;
     files.onOperation = [&](std::string_view step, const Path& path) {
         steps.push_back(std::string(step) + path.string());
@@ -78,7 +78,7 @@ TEST_F(FaultyFiles, WriteSyncsAroundTheRename) {
     EXPECT_THAT(steps, ElementsAre("make/d", "write/d/f.tmp", "sync/d/f.tmp", "rename/d/f.tmp", "sync/d"));
 }
 
-TEST_F(FaultyFiles, FilesInASharedSyncArePutInPlaceOnlyOnceAllAreSynced) {
+TEST_F(FaultyFilesTest, FilesInASharedSyncArePutInPlaceOnlyOnceAllAreSynced) {
     std::vector<std::string> steps;
     files.onOperation = [&](std::string_view step, const Path& path) {
         if (step == "sync" || step == "rename") steps.push_back(std::string(step) + path.string());
@@ -109,7 +109,7 @@ TEST_F(FaultyFiles, FilesInASharedSyncArePutInPlaceOnlyOnceAllAreSynced) {
     EXPECT_THAT(steps, ElementsAre("sync/d/c.tmp", "rename/d/c.tmp", "sync/d", "synced"));
 }
 
-TEST_F(FaultyFiles, ASharedSyncRenamesNothingUntilEveryCopyIsSynced) {
+TEST_F(FaultyFilesTest, ASharedSyncRenamesNothingUntilEveryCopyIsSynced) {
     // A batch of two files, failing at each operation in turn: what each file then holds, old or new.
     const struct {
         const char* failing;
@@ -154,7 +154,7 @@ TEST_F(FaultyFiles, ASharedSyncRenamesNothingUntilEveryCopyIsSynced) {
     }
 }
 
-TEST_F(FaultyFiles, ASharedSyncThatFailsAFolderSyncsTheOthersSaysSoOnceAndIsQuietWhenCutShort) {
+TEST_F(FaultyFilesTest, ASharedSyncThatFailsAFolderSyncsTheOthersSaysSoOnceAndIsQuietWhenCutShort) {
     std::vector<std::string> steps;
     files.onOperation = [&](std::string_view step, const Path& path) {
         if (step == "sync" && path.extension() != ".tmp") steps.push_back(path.string());
@@ -182,19 +182,28 @@ TEST_F(FaultyFiles, ASharedSyncThatFailsAFolderSyncsTheOthersSaysSoOnceAndIsQuie
     EXPECT_EQ(Files::ReadText("/d/a"), "newer");
 }
 
-TEST_F(FaultyFiles, WriteIsAllOrNothingWhereverItFails) {
+TEST_F(FaultyFilesTest, WriteIsAllOrNothingWhereverItFails) {
     for (const auto fail : {&FailingFileSystem::FailOnce, &FailingFileSystem::FailFrom}) {
-        for (int passing = 0; passing < 5; ++passing) {
+        // Each step of the write fails in turn, until the write gets through without a failure.
+        for (int passing = 0;; ++passing) {
             Files::WriteText("/d/f", "old");
             (files.*fail)(passing);
-            EXPECT_THROW(Files::WriteText("/d/f", "new"), FileError);
+            bool threw = false;
+            try {
+                Files::WriteText("/d/f", "new");
+            } catch (const FileError&) {
+                threw = true;
+            }
             files.Heal();
+            EXPECT_EQ(threw, files.HasFailed()) << "after " << passing << " steps";
             EXPECT_THAT(Files::ReadText("/d/f"), testing::AnyOf("old", "new"));
+            if (!files.HasFailed()) break;
         }
+        EXPECT_EQ(Files::ReadText("/d/f"), "new");
     }
 }
 
-TEST_F(FaultyFiles, LogStaysBoundedAcrossRunsAndFailures) {
+TEST_F(FaultyFilesTest, LogStaysBoundedAcrossRunsAndFailures) {
     for (const char* line : {"one", "two", "six", "ten", "end"}) BoundedLogFile("/logs/log", 8).Append(line);
     BoundedLogFile log("/logs/log", 8);
     EXPECT_THAT(log.ReadLines(), ElementsAre("six", "ten", "end"));
@@ -205,14 +214,14 @@ TEST_F(FaultyFiles, LogStaysBoundedAcrossRunsAndFailures) {
     EXPECT_THAT(log.ReadLines(), ElementsAre("end", "far too"));
 }
 
-TEST(Files, NamesFromOutsideStayInside) {
+TEST(FilesTest, NamesFromOutsideStayInside) {
     EXPECT_TRUE(Files::IsSafeRelativePath("skins/a..b.png"));
     for (const char* name : {"", "/etc/x", "../x", "a/../../x", "a\\b", "a/", "."}) {
         EXPECT_FALSE(Files::IsSafeRelativePath(name)) << name;
     }
 }
 
-TEST(Zip, KeepsOrderAndRefusesDamageAndBombs) {
+TEST(ZipFilesTest, KeepsOrderAndRefusesDamageAndBombs) {
     const std::vector<Zip::Entry> entries = {{"z", Bytes(100'000, 7)}, {"empty", {}}, {"a/я", ToBytes("text")}};
     Bytes archive = Zip::Pack(entries);
     EXPECT_LT(archive.size(), 1000u);

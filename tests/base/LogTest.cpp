@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(Log, AListenerHearsEveryThreadWhileItLivesButNotWhatItWritesItself) {
+TEST(LogTest, AListenerHearsEveryThreadWhileItLivesButNotWhatItWritesItself) {
     std::vector<std::string> heard;
     {
         const Log::Subscription subscription([&](LogLevel level, std::string_view line) {

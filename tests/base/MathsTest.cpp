@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Maths, StopsAtTheLimits) {
+TEST(MathsTest, StopsAtTheLimits) {
     EXPECT_EQ(Maths::SaturatingCast<int>(2147483648.0f), INT_MAX);
     EXPECT_EQ(Maths::SaturatingCast<std::int64_t>(-INFINITY), INT64_MIN);
     EXPECT_EQ(Maths::FloorToInt(NAN), 0);
@@ -19,12 +19,12 @@ TEST(Maths, StopsAtTheLimits) {
     EXPECT_EQ(Maths::SaturatingMultiply(INT_MAX, -2), INT_MIN);
 }
 
-TEST(Random, ASeedGivesTheSameDrawsEverywhere) {
+TEST(RandomMathsTest, ASeedGivesTheSameDrawsEverywhere) {
     SeededRandom random(0);
     EXPECT_EQ(random.NextInteger(0, std::int64_t{1} << 32), 0x7B1DCDAF);
 }
 
-TEST(Random, KeepsToItsRanges) {
+TEST(RandomMathsTest, KeepsToItsRanges) {
     Installed<RandomSource, ScriptedRandom> random;
     random.QueueIntegers({99});
     EXPECT_EQ(Random::Range(5, 5), 5);
@@ -43,7 +43,7 @@ TEST(Random, KeepsToItsRanges) {
     EXPECT_EQ(items, (std::vector{2, 3, 1}));
 }
 
-TEST(OrderedMap, ValuesCanBeChangedInPlace) {
+TEST(OrderedMapMathsTest, ValuesCanBeChangedInPlace) {
     OrderedMap<int, int> map = {{9, 1}, {2, 2}, {5, 3}};
     map.erase(9);
     *FindValue(map, 2) = 7;

@@ -12,7 +12,7 @@ struct Listener : Owner {
     std::string& heard;
 };
 
-TEST(Signal, RemovalTakesTheNewestOfEqualListeners) {
+TEST(SignalTest, RemovalTakesTheNewestOfEqualListeners) {
     std::string heard;
     Listener listener(heard);
     Signal<> signal;
@@ -24,7 +24,7 @@ TEST(Signal, RemovalTakesTheNewestOfEqualListeners) {
     EXPECT_EQ(heard, "ab");
 }
 
-TEST(Signal, DispatchesOverASnapshotButSkipsTheDead) {
+TEST(SignalTest, DispatchesOverASnapshotButSkipsTheDead) {
     std::string heard;
     Listener first(heard), removed(heard);
     auto dying = std::make_unique<Listener>(heard);
@@ -43,7 +43,7 @@ TEST(Signal, DispatchesOverASnapshotButSkipsTheDead) {
     EXPECT_EQ(heard, "ab");
 }
 
-TEST(Callback, MayReplaceItselfWhileItRuns) {
+TEST(CallbackSignalTest, MayReplaceItselfWhileItRuns) {
     Owner owner;
     std::string heard;
     Callback<> callback;
@@ -56,7 +56,7 @@ TEST(Callback, MayReplaceItselfWhileItRuns) {
     EXPECT_EQ(heard.size(), 40u);
 }
 
-TEST(Handle, GoesEmptyWithANewLife) {
+TEST(HandleSignalTest, GoesEmptyWithANewLife) {
     std::string heard;
     Listener listener(heard);
     const Handle<Listener> handle = listener;

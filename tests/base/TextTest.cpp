@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Text, FormatsNumbers) {
+TEST(TextTest, FormatsNumbers) {
     const std::tuple<Text::FormatArg, const char*, const char*> cases[] = {
         {5, "D2", "05"},
         {-5, "D3", "-005"},
@@ -32,13 +32,13 @@ TEST(Text, FormatsNumbers) {
     for (const auto& [value, format, expected] : cases) EXPECT_EQ(Text::ToString(value, format), expected) << format;
 }
 
-TEST(Text, FillsPlacesAndLeavesBadOnes) {
+TEST(TextTest, FillsPlacesAndLeavesBadOnes) {
     EXPECT_EQ(Text::Format("{1:D2}:{0} {2} {{{0}}}", "a", 7, true), "07:a True {a}");
     EXPECT_EQ(Text::Format("[{0,3}][{0,-3}] {1:HH:mm}", "я", DateTime(2024, 1, 2, 3, 4)), "[  я][я  ] 03:04");
     EXPECT_EQ(Text::Format("{1} {x} {0} {", "{0}"), "{1} {x} {0} {");
 }
 
-TEST(Text, ParsesWholeTextsOnly) {
+TEST(TextTest, ParsesWholeTextsOnly) {
     EXPECT_EQ(Text::TryParse<int>(" +12 "), 12);
     EXPECT_EQ(Text::TryParse<float>("-1.5e2"), -150.0f);
     EXPECT_EQ(Text::TryParse<bool>("TRUE"), true);
@@ -47,7 +47,7 @@ TEST(Text, ParsesWholeTextsOnly) {
     EXPECT_THROW(Text::Parse<int>("x"), std::invalid_argument);
 }
 
-TEST(Text, SplitsKeepingEmptyPieces) {
+TEST(TextTest, SplitsKeepingEmptyPieces) {
     EXPECT_THAT(Text::Split(",a,,b,", ','), testing::ElementsAre("", "a", "", "b", ""));
     EXPECT_THAT(Text::Split("", ','), testing::ElementsAre(""));
     EXPECT_EQ(Text::Replace("aXXbXX", "XX", "XXX"), "aXXXbXXX");
@@ -55,7 +55,7 @@ TEST(Text, SplitsKeepingEmptyPieces) {
     EXPECT_EQ(Text::EscapeUrl("A b&é"), "A%20b%26%C3%A9");
 }
 
-TEST(Utf8, CountsCodePointsAndSurvivesBadBytes) {
+TEST(Utf8TextTest, CountsCodePointsAndSurvivesBadBytes) {
     EXPECT_EQ(Utf8::Decode("aя語😀"), U"aя語😀");
     EXPECT_EQ(Utf8::Substring("aя語😀", 1), "я語😀");
     for (const char* bad : {"\x80", "\xC0\xAF", "\xE8\xAA", "\xED\xA0\x80", "\xFF"}) EXPECT_FALSE(Utf8::IsValid(bad));

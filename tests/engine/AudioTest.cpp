@@ -12,13 +12,13 @@
 
 namespace {
 
-class AudioSourceTest : public WorldTest {
+class SourceAudioTest : public WorldTest {
 protected:
     AudioClipPtr clip = std::make_shared<const AudioClip>("tune", 2.0f);
     AudioSource& source = SceneObject::Create().AddComponent<AudioSource>();
 };
 
-TEST_F(AudioSourceTest, WithNoOutputAClipStillPlaysForItsLengthOrLoops) {
+TEST_F(SourceAudioTest, WithNoOutputAClipStillPlaysForItsLengthOrLoops) {
     source.SetClip(clip);
     source.Play();
     Play(1.9);
@@ -34,7 +34,7 @@ TEST_F(AudioSourceTest, WithNoOutputAClipStillPlaysForItsLengthOrLoops) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioSourceTest, OneShotsOverlapAndFollowTheirSource) {
+TEST_F(SourceAudioTest, OneShotsOverlapAndFollowTheirSource) {
     RecordingAudioOutput output;
     source.SetLoops(true);
     source.SetVolume(0.5f);
@@ -66,14 +66,14 @@ AudioClip ShortestShippedClip() {
     return **std::ranges::min_element(library.All(), {}, &AudioClip::length);
 }
 
-TEST(AudioOutputTest, WithNoDeviceItIsSilentAndSaysSo) {
+TEST(OutputAudioTest, WithNoDeviceItIsSilentAndSaysSo) {
     const Installed<LogSink, CapturedLog> log;
     EXPECT_EQ(OpenWithDriver("none")->Play(ShortestShippedClip(), false, 1), nullptr);
     EXPECT_EQ(log.Count("No sound device, so the game is silent"), 1);
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST(AudioOutputTest, ADevicePlaysAnyNumberOfVoicesAndSkipsAMissingFile) {
+TEST(OutputAudioTest, ADevicePlaysAnyNumberOfVoicesAndSkipsAMissingFile) {
     const AudioClip clip = ShortestShippedClip();
     std::vector<std::unique_ptr<AudioVoice>> voices;
     const std::unique_ptr<AudioOutput> output = OpenWithDriver("dummy");

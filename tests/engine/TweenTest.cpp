@@ -26,7 +26,7 @@ Curve CurveOf(std::string keys, std::string wrap = "Clamp") {
     return Curve::Read(properties);
 }
 
-TEST(EaseTest, EveryEaseIsContinuousFromZeroToOne) {
+TEST(EaseTweenTest, EveryEaseIsContinuousFromZeroToOne) {
     constexpr int Steps = 2000;
     for (const Ease ease : EnumValues<Ease>()) {
         for (int i = 0; i < Steps; ++i) {
@@ -39,7 +39,7 @@ TEST(EaseTest, EveryEaseIsContinuousFromZeroToOne) {
     EXPECT_NEAR(Eased(Ease::OutBounce, 1.5f / 2.75f), 0.75f, 1e-4);
 }
 
-TEST(CurveTest, FollowsKeysTangentsAndWrap) {
+TEST(CurveTweenTest, FollowsKeysTangentsAndWrap) {
     EXPECT_FLOAT_EQ(CurveOf("0: 0 2, 2: 4 2").Evaluate(0.5f), 1);
     EXPECT_FLOAT_EQ(CurveOf("0: 0 2, 2: 4 2").Evaluate(9), 4);
     EXPECT_FLOAT_EQ(CurveOf("0: 0 2, 2: 4 2", "Loop").Evaluate(2.5f), 1);

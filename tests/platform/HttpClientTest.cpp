@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Http : public testing::Test, protected TestServices {
+class HttpClientTest : public testing::Test, protected TestServices {
 protected:
     HttpClient::RequestId Get(const std::string& path, Callback<HttpProgress> onProgress = {}) {
         const auto record = [this, path](const HttpResponse& response) {
@@ -26,7 +26,7 @@ protected:
     std::vector<std::string> ends;
 };
 
-TEST_F(Http, EachRequestEndsOnceAndOnlyInAPoll) {
+TEST_F(HttpClientTest, EachRequestEndsOnceAndOnlyInAPoll) {
     http.Answer("/slow", "", 200, TimeSpan::FromSeconds(5));
     http.Answer("/quick", "", 500, TimeSpan::FromSeconds(1));
     http.ReplyOnce("/silent", FakeHttpClient::Reply::Never());
@@ -45,7 +45,7 @@ TEST_F(Http, EachRequestEndsOnceAndOnlyInAPoll) {
     EXPECT_EQ(http.PendingCount(), 0);
 }
 
-TEST_F(Http, ARequestOutlivesItsOwner) {
+TEST_F(HttpClientTest, ARequestOutlivesItsOwner) {
     Get("/save");
     owner.RenewLife();
     Tick();
@@ -53,7 +53,7 @@ TEST_F(Http, ARequestOutlivesItsOwner) {
     EXPECT_TRUE(ends.empty());
 }
 
-TEST_F(Http, ACallbackMaySendAgainOrThrow) {
+TEST_F(HttpClientTest, ACallbackMaySendAgainOrThrow) {
     http.SetHasNetwork(false);
     http.Send({}, {owner, [&](const HttpResponse&) {
                        Get("/retry");
@@ -67,7 +67,7 @@ TEST_F(Http, ACallbackMaySendAgainOrThrow) {
     EXPECT_EQ(ends.back(), "/retry Error");
 }
 
-TEST_F(Http, ProgressIsReportedWhenItChanges) {
+TEST_F(HttpClientTest, ProgressIsReportedWhenItChanges) {
     http.Answer("/file", "12345678", 200, TimeSpan::FromSeconds(4));
     std::vector<std::int64_t> received;
     Get("/file", {owner, [&](HttpProgress progress) { received.push_back(progress.receivedBytes); }});
@@ -76,7 +76,7 @@ TEST_F(Http, ProgressIsReportedWhenItChanges) {
 }
 
 /// The real client against a listening socket that the test serves between polls.
-class Curl : public testing::Test {
+class CurlHttpClientTest : public testing::Test {
 protected:
     void SetUp() override {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -97,13 +97,14 @@ protected:
         for (received.clear(); !response; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
             _client.Poll();
             if (connection < 0) connection = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK);
+            if (connection < 0) continue;
             for (char byte; read(connection, &byte, 1) == 1;) received += byte;
             if (answer.empty() || !received.ends_with("\r\n\r\n" + request.body)) continue;
             send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
             shutdown(connection, SHUT_WR);
             answer.clear();
         }
-        close(connection);
+        if (connection >= 0) close(connection);
         return *response;
     }
 
@@ -116,7 +117,7 @@ private:
     Owner _owner;
 };
 
-TEST_F(Curl, CarriesARequestAndItsAnswer) {
+TEST_F(CurlHttpClientTest, CarriesARequestAndItsAnswer) {
     const HttpResponse response =
         Exchange({HttpMethod::Put, url, {{"Authorization", "Bearer x"}}, std::string("a\0b", 3)},
                  "HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nno");
@@ -125,13 +126,13 @@ TEST_F(Curl, CarriesARequestAndItsAnswer) {
               std::tuple(HttpOutcome::Finished, 404, "no"));
 }
 
-TEST_F(Curl, AnAnswerCutShortOrMissingIsAFailure) {
+TEST_F(CurlHttpClientTest, AnAnswerCutShortOrMissingIsAFailure) {
     EXPECT_EQ(Exchange({.url = url}, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf").outcome, HttpOutcome::Error);
     EXPECT_THAT(Exchange({.url = url, .timeout = TimeSpan::FromMilliseconds(50)}).outcome,
                 testing::AnyOf(HttpOutcome::TimedOut, HttpOutcome::ConnectionTimedOut));
 }
 
-TEST_F(Curl, RefusesWhatIsUnsafe) {
+TEST_F(CurlHttpClientTest, RefusesWhatIsUnsafe) {
     for (const char* remote :
          {"http://example.invalid/", "http://127.0.0.1.example.invalid/", "http://localhost@example.invalid/"}) {
         EXPECT_THAT(Exchange({.url = remote}).error, HasSubstr("this machine only"));

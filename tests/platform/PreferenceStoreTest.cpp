@@ -4,14 +4,14 @@
 
 namespace {
 
-class Preferences : public testing::Test, protected TestServices {
+class PreferenceStoreTest : public testing::Test, protected TestServices {
 protected:
     static PreferenceStore& Store() { return Ambient<PreferenceStore>::Get(); }
 
     const Path file = folders.data / "preferences";
 };
 
-TEST_F(Preferences, EveryKindOfValueSurvivesARelaunch) {
+TEST_F(PreferenceStoreTest, EveryKindOfValueSurvivesARelaunch) {
     const std::string awkward("tab\t%09 line\nend\n\0\xFF ", 20);
     Store().SetString(awkward, awkward);
     Store().SetString("empty", "");
@@ -35,7 +35,7 @@ TEST_F(Preferences, EveryKindOfValueSurvivesARelaunch) {
     EXPECT_FALSE(Store().HasKey("gone"));
 }
 
-TEST_F(Preferences, SteadyChangesAreWrittenInBatches) {
+TEST_F(PreferenceStoreTest, SteadyChangesAreWrittenInBatches) {
     int writes = 0;
     files.onOperation = [&](std::string_view operation, const Path&) { writes += operation == "write"; };
     for (int second = 0; second < 4; ++second) {
@@ -49,7 +49,7 @@ TEST_F(Preferences, SteadyChangesAreWrittenInBatches) {
     EXPECT_EQ(Store().GetInt("second"), 3);
 }
 
-TEST_F(Preferences, ADeadDiskIsReportedOnceAndRetried) {
+TEST_F(PreferenceStoreTest, ADeadDiskIsReportedOnceAndRetried) {
     Store().SetInt("coins", 5);
     files.FailFrom(0);
     EXPECT_FALSE(Store().Flush());
@@ -62,7 +62,7 @@ TEST_F(Preferences, ADeadDiskIsReportedOnceAndRetried) {
     EXPECT_EQ(Store().GetInt("coins"), 5);
 }
 
-TEST_F(Preferences, AFileCutShortAnywhereIsKeptAside) {
+TEST_F(PreferenceStoreTest, AFileCutShortAnywhereIsKeptAside) {
     Store().SetInt("coins", 12345);
     Store().Flush();
     const std::string whole = Files::ReadText(file);
@@ -75,7 +75,7 @@ TEST_F(Preferences, AFileCutShortAnywhereIsKeptAside) {
     EXPECT_TRUE(log.Contains("damaged"));
 }
 
-TEST_F(Preferences, AnUnreadableFileIsNeverOverwritten) {
+TEST_F(PreferenceStoreTest, AnUnreadableFileIsNeverOverwritten) {
     Files::WriteText(file, "precious");
     files.onOperation = [&](std::string_view operation, const Path& path) {
         if (path == file && operation != "examine") throw FileError(operation, path, "Input/output error");

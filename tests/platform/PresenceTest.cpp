@@ -2,6 +2,8 @@
 
 #include "platform/window/Presence.h"
 
+namespace {
+
 TEST(PresenceTest, OneSwitchOfWindowGivesOneNoticeEachWay) {
     // A letter is a tenth of a second: in front, unfocused, or minimised.
     const std::pair<std::string_view, std::string_view> cases[] = {
@@ -20,3 +22,5 @@ TEST(PresenceTest, OneSwitchOfWindowGivesOneNoticeEachWay) {
         EXPECT_EQ(notices, expected) << steps;
     }
 }
+
+}  // namespace

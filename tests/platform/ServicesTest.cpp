@@ -12,7 +12,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
-class Services : public testing::Test, protected TestServices {
+class ServicesTest : public testing::Test, protected TestServices {
 protected:
     void UseSettings(std::string_view text) {
         Files::WriteText(folders.config / "settings.conf", text);
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(Services, SettingsOverrideTheCallersDefaults) {
+TEST_F(ServicesTest, SettingsOverrideTheCallersDefaults) {
     Relaunch();
     EXPECT_EQ(local->settings.GetString("server", "default"), "default");
 
@@ -30,7 +30,7 @@ TEST_F(Services, SettingsOverrideTheCallersDefaults) {
     EXPECT_EQ(local->settings.GetInt("tries", 1), 3);
 }
 
-TEST_F(Services, ASettingsErrorNamesTheLineAndNotTheValue) {
+TEST_F(ServicesTest, ASettingsErrorNamesTheLineAndNotTheValue) {
     const auto isClear = ThrowsMessage<SettingsError>(AllOf(HasSubstr("settings.conf:2"), Not(HasSubstr("hunter2"))));
     EXPECT_THAT([&] { UseSettings("a = 1\nkey hunter2\n"); }, isClear);
     EXPECT_THAT([&] { UseSettings("a = 1\nkey hunter2==\n"); }, isClear);
@@ -39,7 +39,7 @@ TEST_F(Services, ASettingsErrorNamesTheLineAndNotTheValue) {
     EXPECT_THAT([&] { local->settings.GetInt("tries", 0); }, isClear);
 }
 
-TEST_F(Services, RemoteValuesShowOnlyAfterActivation) {
+TEST_F(ServicesTest, RemoteValuesShowOnlyAfterActivation) {
     UseSettings("remote.price = half");
     RemoteConfig& config = local->remoteConfig;
     config.SetDefault("price", "full");
@@ -51,7 +51,7 @@ TEST_F(Services, RemoteValuesShowOnlyAfterActivation) {
     EXPECT_EQ(config.GetString("icon"), "plain");
 }
 
-TEST_F(Services, EachEventIsOneLineWhateverItHolds) {
+TEST_F(ServicesTest, EachEventIsOneLineWhateverItHolds) {
     local->attribution.SetGlobalProperty("session", "first", false);
     local->attribution.SetGlobalProperty("session", "second", false);
     local->attribution.LogEvent("ping", {{"text", "two\nlines"}});
@@ -63,7 +63,7 @@ TEST_F(Services, EachEventIsOneLineWhateverItHolds) {
     EXPECT_EQ(local->crashReporter.Events().size(), 1u);
 }
 
-TEST_F(Services, OnlyWebAndMailLinksAreOpened) {
+TEST_F(ServicesTest, OnlyWebAndMailLinksAreOpened) {
     for (const char* url : {"", "file:///etc/passwd", "--help", "/bin/sh", "https://a\nb"}) {
         EXPECT_FALSE(links.Open(url));
     }
@@ -71,7 +71,7 @@ TEST_F(Services, OnlyWebAndMailLinksAreOpened) {
     EXPECT_THAT(links.Opened(), testing::ElementsAre("mailto:help@example.com"));
 }
 
-TEST_F(Services, TheDesktopOpenerGetsALinkAsOneArgument) {
+TEST_F(ServicesTest, TheDesktopOpenerGetsALinkAsOneArgument) {
     const TemporaryFolder folder;
     disk.Write(folder / "opener", AsBytes("#!/bin/sh\nprintf '%s %s' $# \"$1\" > $0.part; mv $0.part $0.out\n"));
     std::filesystem::permissions(folder / "opener", std::filesystem::perms::owner_all);
@@ -85,7 +85,7 @@ TEST_F(Services, TheDesktopOpenerGetsALinkAsOneArgument) {
     EXPECT_FALSE(DesktopLinkOpener(folder / "missing").Open(url));
 }
 
-TEST(Locale, ReadsCommonSpellings) {
+TEST(LocaleServicesTest, ReadsCommonSpellings) {
     for (const auto& [code, tag] :
          {std::pair{"ja_JP.UTF-8", "ja-JP"}, {"DE", "de"}, {"zh-Hant", "zh-TW"}, {"es-419", "es"}}) {
         EXPECT_EQ(Locale::TryParse(code).value().Tag(), tag);
@@ -93,7 +93,7 @@ TEST(Locale, ReadsCommonSpellings) {
     for (const char* code : {"", "C.UTF-8", "POSIX", "12"}) EXPECT_FALSE(Locale::TryParse(code)) << code;
 }
 
-TEST(DesktopServices, OneGameAtATimeKeepsItsIdentityInTheFolder) {
+TEST(DesktopServicesTest, OneGameAtATimeKeepsItsIdentityInTheFolder) {
     const TemporaryFolder folder;
     const DesktopOptions options{
         .dataDir = folder / "game", .language = "ru", .isOffline = true, .startUtc = DateTime(2030, 5, 1, 12)};

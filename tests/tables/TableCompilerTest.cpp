@@ -23,9 +23,9 @@ constexpr const char* Settings = "tables/raw_EventData_101/listEventSettingSpec.
 constexpr const char* FoxArt = "art/fox.svg";
 
 /// A small but complete content folder.
-class TableCompiler : public testing::Test {
+class TableCompilerTest : public testing::Test {
 protected:
-    TableCompiler() { WriteValidContent(); }
+    TableCompilerTest() { WriteValidContent(); }
 
     static void Write(const Path& file, std::string_view text) { Files::WriteText("/c" / file, text); }
 
@@ -60,7 +60,7 @@ protected:
     Ambient<FileSystem>::Scope _files{_memory};
 };
 
-TEST_F(TableCompiler, WritesTablesThatTheGameReads) {
+TEST_F(TableCompilerTest, WritesTablesThatTheGameReads) {
     ASSERT_THAT(Compile(), IsEmpty());
 
     const auto strings = Codec::Decode<RawStringDataContainer>(Files::Read("/out/RawDatas/raw_StringData.bytes"));
@@ -79,7 +79,7 @@ TEST_F(TableCompiler, WritesTablesThatTheGameReads) {
     EXPECT_FALSE(Files::Exists("/out/remote/raw_EventData_101.bytes"));
 }
 
-TEST_F(TableCompiler, ACellWithItsOwnIdRenumbersNoOther) {
+TEST_F(TableCompilerTest, ACellWithItsOwnIdRenumbersNoOther) {
     Write(Mission, "map missionKeyMissionNumber=3\no  o+id=9  o\no\n");
     ASSERT_THAT(Compile(), IsEmpty());
     const auto camp = Codec::Decode<RawMainCampDataContainer>(Files::Read("/out/RawDatas/raw_MainCampData.bytes"));
@@ -88,7 +88,7 @@ TEST_F(TableCompiler, ACellWithItsOwnIdRenumbersNoOther) {
     EXPECT_THAT(ids, ElementsAre(1, 9, 2, 3));
 }
 
-TEST_F(TableCompiler, RefusesWithFileLineAndReason) {
+TEST_F(TableCompilerTest, RefusesWithFileLineAndReason) {
     const std::string objects = "objID,mergeResult,mergeRandomResult,strIdDesc,harvestable\n1100102,-1\n";
     const std::tuple<const char*, std::string, const char*> cases[] = {
         {Chains, "chainID,colour\n", "listObjChain.csv:1: error: unknown column 'colour'"},
@@ -131,13 +131,13 @@ TEST_F(TableCompiler, RefusesWithFileLineAndReason) {
     }
 }
 
-TEST_F(TableCompiler, ATemplateServesAsASkin) {
+TEST_F(TableCompilerTest, ATemplateServesAsASkin) {
     Write("art/undrawn.txt", "");
     Write("templates/skins/tree.xml", R"(<Template name="Other"/><Template name="Tree_2"><Object/></Template>)");
     EXPECT_THAT(Compile(), IsEmpty());
 }
 
-TEST_F(TableCompiler, AnEventCannotCountOnAnotherEvent) {
+TEST_F(TableCompilerTest, AnEventCannotCountOnAnotherEvent) {
     Write("tables/raw_EventData_102/listStringTable.csv", "id,English\n102000001,Bakery\n");
     Write(Settings, "key,value\nEVENT_NAME_STRING_ID,102000001\n");
     EXPECT_THAT(Compile(), ElementsAre(HasSubstr("there is no string 102000001")));

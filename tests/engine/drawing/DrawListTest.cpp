@@ -10,7 +10,7 @@ namespace {
 
 constexpr Rect Square{{0, 0}, {4, 4}};
 
-TEST(DrawList, FillsShowTheirShare) {
+TEST(DrawListTest, FillsShowTheirShare) {
     const std::pair<Fill, const char*> cases[] = {
         {{FillMethod::Horizontal, 0.25f}, "R.../R.../R.../R..."},
         {{FillMethod::Horizontal, 0.5f, true}, "..RR/..RR/..RR/..RR"},
@@ -28,7 +28,7 @@ TEST(DrawList, FillsShowTheirShare) {
     }
 }
 
-TEST(DrawList, NineSliceKeepsItsBordersAndClipsNest) {
+TEST(DrawListTest, NineSliceKeepsItsBordersAndClipsNest) {
     Bitmap pixels({3, 3}, Pixel::From(Red));
     pixels.At(1, 1) = Pixel::From(Green);
     pixels.At(0, 0) = Pixel::From(Blue);
@@ -47,7 +47,7 @@ TEST(DrawList, NineSliceKeepsItsBordersAndClipsNest) {
     EXPECT_EQ(Sketch(RenderToBitmap(list)), "BR.../RG.../RG..B/.....");
 }
 
-TEST(DrawList, TranslucentAndAdditivePaintTouchEachPixelOnceInOneBatch) {
+TEST(DrawListTest, TranslucentAndAdditivePaintTouchEachPixelOnceInOneBatch) {
     DrawList list({4, 4}, Blue);
     list.DrawRect(Square, {}, {.tint = Red.WithAlpha(0.5f)});
     list.DrawRect(Square, Affine::From({2, -4}, 45, Vec2(3)), {.tint = Green, .blend = Blend::Additive});
@@ -57,7 +57,7 @@ TEST(DrawList, TranslucentAndAdditivePaintTouchEachPixelOnceInOneBatch) {
     for (const Pixel pixel : picture.Pixels()) EXPECT_EQ(pixel, (Pixel{.b = 127, .g = 255, .r = 128, .a = 255}));
 }
 
-TEST(DrawList, GreyLeansToVioletAndFactorsOfZeroGiveBlack) {
+TEST(DrawListTest, GreyLeansToVioletAndFactorsOfZeroGiveBlack) {
     const auto greyed = [](Greying grey) {
         DrawList list({4, 4});
         list.DrawStretched(SolidSprite({1, 1}, {0.57f, 0.82f, 0.37f}), Square, {}, {.grey = grey});
@@ -69,7 +69,7 @@ TEST(DrawList, GreyLeansToVioletAndFactorsOfZeroGiveBlack) {
     EXPECT_EQ(greyed({1, Vec3(0)}), Pixel{.a = 255});
 }
 
-TEST(DrawList, FinePatternsAverageOutWhenDrawnSmall) {
+TEST(DrawListTest, FinePatternsAverageOutWhenDrawnSmall) {
     Bitmap stripes({64, 64}, Pixel{.a = 255});
     for (std::size_t i = 0; i < stripes.Pixels().size(); i += 4) stripes.Pixels()[i] = Pixel::From(Red);
     DrawList list({4, 4});
@@ -77,7 +77,7 @@ TEST(DrawList, FinePatternsAverageOutWhenDrawnSmall) {
     EXPECT_NEAR(RenderToBitmap(list).At(1, 1).r, 64, 1);
 }
 
-TEST(Atlas, MakesRoomOnlyAtTheCostOfWhatIsIdle) {
+TEST(AtlasDrawListTest, MakesRoomOnlyAtTheCostOfWhatIsIdle) {
     const auto newVariant = [] { return TextureVariant({.texture = SolidSprite({1, 1}).GetTexture()}); };
     const TextureVariant busy = newVariant();
     const TextureVariant idle = newVariant();

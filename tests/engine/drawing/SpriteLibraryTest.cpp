@@ -8,7 +8,9 @@
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/drawing/Texture.h"
 
-TEST(SpriteLibrary, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
+namespace {
+
+TEST(SpriteLibraryTest, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
     const TemporaryFolder root;
     const std::filesystem::path folder = root / "sprites";
     EXPECT_THROW(SpriteLibrary{folder}, std::runtime_error);
@@ -27,3 +29,5 @@ TEST(SpriteLibrary, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
     std::ofstream(folder / "trees.pixels", std::ios::binary) << "---" << png;
     EXPECT_EQ(Sketch(*leaf.GetTexture()->Pixels()), "GG");
 }
+
+}  // namespace

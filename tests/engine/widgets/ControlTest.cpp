@@ -33,8 +33,6 @@ struct Numbers : Owner, ListSource {
     Handle<ListCell> ending;
 };
 
-}  // namespace
-
 TEST_F(ControlTest, OnlyAWholePressOnAnUncoveredUsableButtonClicks) {
     Show("<FadeGroup name='group'><Button name='ok'/></FadeGroup><Image name='cover' color='#00000000'/>");
     CountClicks(Part<Button>("ok"));
@@ -183,3 +181,5 @@ TEST_F(ControlTest, AListKeepsOnlyTheCellsInSightAndClampsItsJumps) {
         EXPECT_TRUE(list.ActiveCells().empty());
     }
 }
+
+}  // namespace

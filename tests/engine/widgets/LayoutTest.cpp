@@ -5,6 +5,8 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "support/WidgetTest.h"
 
+namespace {
+
 using LayoutTest = WidgetTest;
 
 TEST_F(LayoutTest, AnchorsFollowTheScreenAndKeepADirectMove) {
@@ -71,7 +73,7 @@ TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {
     }
 }
 
-TEST(MarkupTest, OnlyKnownTagsAreTags) {
+TEST(MarkupLayoutTest, OnlyKnownTagsAreTags) {
     const MarkedText text = ParseMarkup("1 < 2 & <color=#FF0000>red <b>hot</color> <color=no></i><x>");
     EXPECT_EQ(text.plain, "1 < 2 & red hot <color=no></i><x>");
     ASSERT_EQ(text.spans.size(), 2u);
@@ -95,3 +97,5 @@ TEST_F(LayoutTest, SpritesAreDrawnInTreeOrderFadedAndClipped) {
     EXPECT_EQ(screen.At(78, 36), Pixel::From({0, 0, 1}));
     EXPECT_EQ(screen.At(120, 10), Pixel::From({0, 0, 0}));
 }
+
+}  // namespace

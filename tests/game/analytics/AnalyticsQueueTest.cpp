@@ -28,8 +28,7 @@ protected:
     }
 
     std::shared_ptr<VelmoraAnalyticsConfig> MakeConfig() const {
-        auto made = std::make_shared<VelmoraAnalyticsConfig>(config);
-        return made;
+        return std::make_shared<VelmoraAnalyticsConfig>(config);
     }
 
     /// The names of the events that reached the server, in order, whether it took them or not.

@@ -212,9 +212,9 @@ TEST_F(AppEventDispatchTest, AnErrorInsideASenderNeverReachesItsCaller) {
     EXPECT_EQ(services.local->crashReporter.Events().back()["name"].AsString(), "error");
 }
 
-class BlacklistTest : public DesignDataTest {};
+class BlacklistAppEventDispatchTest : public DesignDataTest {};
 
-TEST_F(BlacklistTest, AListedPlayerSendsNothingAnywhere) {
+TEST_F(BlacklistAppEventDispatchTest, AListedPlayerSendsNothingAnywhere) {
     rows.base.listBlackListSpec = {{.id = 1, .uid = 77}};
     LoadDesignData();
     FirebaseWrapper::Initialize();
@@ -227,7 +227,7 @@ TEST_F(BlacklistTest, AListedPlayerSendsNothingAnywhere) {
     EXPECT_TRUE(services.local->crashReporter.Events().empty());
 }
 
-TEST(AppEventExceptionTest, ItsTraceNamesTheReportAboveTheCalls) {
+TEST(ExceptionAppEventDispatchTest, ItsTraceNamesTheReportAboveTheCalls) {
     EXPECT_EQ(
         AppEventException("Report").StackTrace(),
         "Non-fatal Exception: java.lang.Exception: AppEventException : Report\n       at AppEventException.Report()\n");

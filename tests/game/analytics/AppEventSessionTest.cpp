@@ -156,7 +156,7 @@ TEST_F(AppEventSessionTest, AttributionHearsOfTheTenthMissionAndTheFirstThirtyAr
     EXPECT_EQ(Attributed("ad_revenue")[0]["currency"].AsString(), "USD");
 }
 
-class PlaylogTest : public AppEventSessionTest {
+class PlaylogAppEventSessionTest : public AppEventSessionTest {
 protected:
     static PlaylogManager& Playlogs() { return Global::PlaylogMgr(); }
     std::string LogText() const {
@@ -165,7 +165,7 @@ protected:
     }
 };
 
-TEST_F(PlaylogTest, EachStretchOfPlayIsALineOfTheDaysFile) {
+TEST_F(PlaylogAppEventSessionTest, EachStretchOfPlayIsALineOfTheDaysFile) {
     Playlogs().OnAppPause(true);
     EXPECT_EQ(LogText(), "") << "nothing to measure before the saved data is loaded";
 
@@ -207,7 +207,7 @@ struct Visit {
     CODEC_FIELDS(at, counts, spots, missing, nowhere, seen)
 };
 
-TEST_F(PlaylogTest, ContextsAreSetOutWithTheirTypes) {
+TEST_F(PlaylogAppEventSessionTest, ContextsAreSetOutWithTheirTypes) {
     Playlog::WriteLog("x", {Visit{}, nullptr, 5, std::vector<std::string>{"a"}, std::array<Spot, 1>{}});
     const std::string dump =
         "Visit\n{\n"

@@ -98,7 +98,7 @@ TEST_F(DriverTest, ClickPressesAWidgetUnlessItIsHiddenOrCovered) {
     Drive("click light\nexpect-text light Lit up");
 }
 
-TEST(CommandLineTest, ABadOptionIsOneLineAndNothingRuns) {
+TEST(CommandLineDriverTest, ABadOptionIsOneLineAndNothingRuns) {
     for (const char* option :
          {"--size=12", "--size=0x0", "--lang=?", "--now=noon", "--seed=-1", "--server=x", "--no"}) {
         const char* arguments[] = {"game", option};

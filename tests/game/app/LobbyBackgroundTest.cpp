@@ -28,8 +28,6 @@ protected:
     LobbyBGController& controller;
 };
 
-}  // namespace
-
 TEST_F(LobbyBackgroundTest, TheSkyReachesBothSidesOfEveryScreen) {
     Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
     const Vec2Int screens[] = {{960, 720}, {1280, 720}, {1680, 720}, {2560, 1080}};
@@ -102,3 +100,5 @@ TEST_F(LobbyBackgroundTest, AGlintBlinksHiddenFirst) {
     Play(1.2);
     EXPECT_FALSE(glint.IsActiveSelf());
 }
+
+}  // namespace

@@ -10,8 +10,6 @@ namespace {
 
 using LobbyTest = PlayTest;
 
-}  // namespace
-
 TEST_F(LobbyTest, ARequestWhileTheCampChangesIsIgnored) {
     Drive("lobby");
     const Handle<Lobby> lobby = Lobby::Registered();
@@ -57,3 +55,5 @@ TEST_F(LobbyTest, CampChangesLeaveNoListenersBehind) {
     EXPECT_EQ(EventManager::Listeners<QuestEvent>().Count(), questListeners);
     EXPECT_EQ(State("camp"), Json("MAIN"));
 }
+
+}  // namespace

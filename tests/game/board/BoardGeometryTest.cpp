@@ -9,7 +9,7 @@
 namespace {
 
 /// The shared rules of rectangles, neighbours and positions, on the main camp of a new player.
-class BoardGeometry : public PlayTest {
+class BoardGeometryTest : public PlayTest {
 protected:
     void SetUp() override { Drive("lobby"); }
 
@@ -18,7 +18,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BoardGeometry, IndexesAndBoundsAreThoseOfTheCurrentCamp) {
+TEST_F(BoardGeometryTest, IndexesAndBoundsAreThoseOfTheCurrentCamp) {
     const int width = CampEngine::CampWidth();
     const int height = CampEngine::CampHeight();
     ASSERT_GT(width, 3);
@@ -30,7 +30,7 @@ TEST_F(BoardGeometry, IndexesAndBoundsAreThoseOfTheCurrentCamp) {
     EXPECT_FALSE(Utils::IsInBoundary(0, height));
 }
 
-TEST_F(BoardGeometry, NeighboursAndFootprintsStopAtTheBorders) {
+TEST_F(BoardGeometryTest, NeighboursAndFootprintsStopAtTheBorders) {
     const int width = CampEngine::CampWidth();
     EXPECT_EQ(Utils::GetNearCells(Cell(0, 0)).size(), 2u);
     const std::vector<CampCell*> sides = Utils::GetNearCells(Cell(3, 3));
@@ -48,7 +48,7 @@ TEST_F(BoardGeometry, NeighboursAndFootprintsStopAtTheBorders) {
     EXPECT_EQ(square[1]->Pos(), Vec2Int(1, 2)) << "column by column";
 }
 
-TEST_F(BoardGeometry, APointIsOverLandOnlyWhereATileShows) {
+TEST_F(BoardGeometryTest, APointIsOverLandOnlyWhereATileShows) {
     const Vec3 farLeft(-5000, 300, 0);
     EXPECT_EQ(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(farLeft).x, 0);
     EXPECT_FALSE(Utils::TryGetIsUnderCampCell(farLeft));
@@ -63,7 +63,7 @@ TEST_F(BoardGeometry, APointIsOverLandOnlyWhereATileShows) {
     }
 }
 
-TEST_F(BoardGeometry, RunningNumbersGoRoundGrowingSquares) {
+TEST_F(BoardGeometryTest, RunningNumbersGoRoundGrowingSquares) {
     const Vec2Int expected[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}};
     for (int number = 1; number <= 9; ++number) {
         const CampCell* cell = Utils::GetCampCellBySizeUID(number);
@@ -72,7 +72,7 @@ TEST_F(BoardGeometry, RunningNumbersGoRoundGrowingSquares) {
     }
 }
 
-TEST_F(BoardGeometry, TheMissionIslandIsTheLayoutsBlock) {
+TEST_F(BoardGeometryTest, TheMissionIslandIsTheLayoutsBlock) {
     const Vec2Int origin = CampEngineConfig::MissionIslandOrigin();
     EXPECT_TRUE(Utils::IsOnMissionIsland(Cell(origin.x, origin.y)));
     EXPECT_TRUE(Utils::IsOnMissionIsland(Cell(origin.x + 9, origin.y + 9)));

@@ -98,7 +98,7 @@ struct Sequence {
     std::vector<eEngineState> visited;
 };
 
-class TouchSequence : public BoardTouchTest, public testing::WithParamInterface<Sequence> {};
+class SequenceBoardTouchTest : public BoardTouchTest, public testing::WithParamInterface<Sequence> {};
 
 // A sapling stands on (17, 15) in each; the camera is still wherever it ends.
 const Sequence Sequences[] = {
@@ -148,7 +148,7 @@ const Sequence Sequences[] = {
      {NAVIGATE, PINCHING, SUSPEND, IDLE}},
 };
 
-TEST_P(TouchSequence, ReachesItsStatesAndLeavesTheBoardWhole) {
+TEST_P(SequenceBoardTouchTest, ReachesItsStatesAndLeavesTheBoardWhole) {
     const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
     visited.clear();
     GetParam().input(*this);
@@ -163,7 +163,7 @@ TEST_P(TouchSequence, ReachesItsStatesAndLeavesTheBoardWhole) {
               GetParam().name == std::string("DragAnObject") ? Vec2Int(19, 16) : Vec2Int(17, 15));
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, TouchSequence, testing::ValuesIn(Sequences),
+INSTANTIATE_TEST_SUITE_P(Board, SequenceBoardTouchTest, testing::ValuesIn(Sequences),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTouchTest, SuspensionsCountAndAClearLeavesTheCounterBelowZero) {
@@ -304,8 +304,6 @@ TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {
     EXPECT_EQ(CampEngine::Mod_CameraMgr().GetClampToCampBoundary({9000, -9000, 7}), Vec3(5200, -500, 7));
 }
 
-}  // namespace
-
 TEST_F(BoardTouchTest, AFlungBubbleKeepsItsRecordAndTheFirstLessonsSendItBack) {
     auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Timber));
     const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
@@ -327,3 +325,5 @@ TEST_F(BoardTouchTest, AFlungBubbleKeepsItsRecordAndTheFirstLessonsSendItBack) {
     EXPECT_FLOAT_EQ(saved->Pos.x, bubble->Position().x);
     EXPECT_FLOAT_EQ(saved->Pos.y, bubble->Position().y);
 }
+
+}  // namespace

@@ -26,14 +26,14 @@
 namespace {
 
 /// A new player's main camp, built by the engine from whatever the test saves first.
-class CampManager : public NewPlayerTest {
+class CampManagerTest : public NewPlayerTest {
 protected:
-    CampManager() {
+    CampManagerTest() {
         SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
         Step();
     }
 
-    ~CampManager() override {
+    ~CampManagerTest() override {
         if (CampEngine::IsInited()) CampEngine::Instance().Release();
     }
 
@@ -87,7 +87,7 @@ private:
 
 }  // namespace
 
-TEST_F(CampManager, ANewPlayerStartsTheFirstMissionOnAnEmptyCamp) {
+TEST_F(CampManagerTest, ANewPlayerStartsTheFirstMissionOnAnEmptyCamp) {
     Data().CurUserData()->SetMissionlevel(0);
     Build();
     ASSERT_NE(CampEngine::Mod_CampMgr().GetMainCamp(), nullptr);
@@ -99,7 +99,7 @@ TEST_F(CampManager, ANewPlayerStartsTheFirstMissionOnAnEmptyCamp) {
     EXPECT_EQ(CampEngine::Mod_CampMgr().GetCamp(), nullptr);
 }
 
-TEST_F(CampManager, EverySavedObjectFindsACellAndTheLaterOfTwoKeepsItsOwn) {
+TEST_F(CampManagerTest, EverySavedObjectFindsACellAndTheLaterOfTwoKeepsItsOwn) {
     const auto open = OpenCells(3);
     const auto first = Save(LifeSprout, open[0]);
     const auto second = Save(LifeSprout, open[1]);
@@ -116,7 +116,7 @@ TEST_F(CampManager, EverySavedObjectFindsACellAndTheLaterOfTwoKeepsItsOwn) {
     EXPECT_EQ(Vec2Int(first->PosX, first->PosY), open[2]) << "the record follows the object";
 }
 
-TEST_F(CampManager, BrokenRecordsAreSkippedAndTheRestLoad) {
+TEST_F(CampManagerTest, BrokenRecordsAreSkippedAndTheRestLoad) {
     const auto open = OpenCells(2);
     ASSERT_EQ(open.size(), 2u);
     Save(LifeSprout, open[0]);
@@ -134,7 +134,7 @@ TEST_F(CampManager, BrokenRecordsAreSkippedAndTheRestLoad) {
     EXPECT_TRUE(On(open[1]));
 }
 
-TEST_F(CampManager, AnObjectOutsideTheGridFloatsInABubbleAndASealInASealBubble) {
+TEST_F(CampManagerTest, AnObjectOutsideTheGridFloatsInABubbleAndASealInASealBubble) {
     const auto open = OpenCells(1);
     ASSERT_EQ(open.size(), 1u);
     Save(GrassBlades, {-5, 400});
@@ -150,7 +150,7 @@ TEST_F(CampManager, AnObjectOutsideTheGridFloatsInABubbleAndASealInASealBubble) 
     EXPECT_EQ(floating.CountFloatingObjectType(eFloatingObjType::BUBBLE_DIMENSIONCONSUME), 1);
 }
 
-TEST_F(CampManager, CampChangesBuildTheCampAnewEachTime) {
+TEST_F(CampManagerTest, CampChangesBuildTheCampAnewEachTime) {
     const auto open = OpenCells(1);
     Save(LifeSprout, open.at(0));
     Build();
@@ -160,7 +160,7 @@ TEST_F(CampManager, CampChangesBuildTheCampAnewEachTime) {
     EXPECT_EQ(std::ranges::count(records, LifeSprout, [](const auto& record) { return record->ObjectID; }), 1);
 }
 
-TEST_F(CampManager, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToTheMissions) {
+TEST_F(CampManagerTest, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToTheMissions) {
     const CampCell* none = nullptr;
     SCampObjectData saved;
     saved.ObjectID = LifeSprout;
@@ -200,7 +200,7 @@ TEST_F(CampManager, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToTheMiss
 namespace {
 
 /// The main camp with every free cell that has land taken, so that a bought house finds no room.
-class FullCamp : public CampManager {
+class FullCampManagerTest : public CampManagerTest {
 protected:
     void FillEveryFreeCell(int objectID) {
         for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
@@ -223,7 +223,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FullCamp, ABoughtHousePushesTheLowestObjectOfTheFirstListedChainIntoABubble) {
+TEST_F(FullCampManagerTest, ABoughtHousePushesTheLowestObjectOfTheFirstListedChainIntoABubble) {
     const auto open = OpenCells(3);
     Build();
     const auto higher = Put(open[0], GrassBlades + 1);
@@ -241,7 +241,7 @@ TEST_F(FullCamp, ABoughtHousePushesTheLowestObjectOfTheFirstListedChainIntoABubb
     EXPECT_EQ(tree->Campcell(), CampEngine::GetCampCell(open[2].x, open[2].y));
 }
 
-TEST_F(FullCamp, ABoughtHouseThatNothingCanMakeWayForFloatsAndLeavesTheOtherHousesBe) {
+TEST_F(FullCampManagerTest, ABoughtHouseThatNothingCanMakeWayForFloatsAndLeavesTheOtherHousesBe) {
     Build();
     FillEveryFreeCell(LeafTent);
     const auto houses = CampEngine::GetCamp()->GetAllCampObjects();
@@ -252,7 +252,7 @@ TEST_F(FullCamp, ABoughtHouseThatNothingCanMakeWayForFloatsAndLeavesTheOtherHous
     EXPECT_TRUE(std::ranges::all_of(houses, [](const auto& other) { return other && other->IsAssignedToCell(); }));
 }
 
-TEST_F(FullCamp, AShopItemIsNeverForcedOntoTheInventoryIslandAndFloatsWhenNoLandTakesIt) {
+TEST_F(FullCampManagerTest, AShopItemIsNeverForcedOntoTheInventoryIslandAndFloatsWhenNoLandTakesIt) {
     OpenCells(3);
     Build();
     CampBase& camp = *CampEngine::GetCamp();
@@ -280,7 +280,7 @@ TEST_F(FullCamp, AShopItemIsNeverForcedOntoTheInventoryIslandAndFloatsWhenNoLand
 namespace {
 
 /// The creature camp, with land at the diorama slots that a test names.
-class CreatureCampRepairs : public CampManager {
+class RepairsCampManagerTest : public CampManagerTest {
 protected:
     CreatureCamp& Camp(std::initializer_list<Vec2Int> land) {
         CampEngine::Instance().Init(eCampType::SUB_CREATURE);
@@ -304,7 +304,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CreatureCampRepairs, TwoStatuesOnEachOthersSlotsSwap) {
+TEST_F(RepairsCampManagerTest, TwoStatuesOnEachOthersSlotsSwap) {
     CreatureCamp& camp = Camp({{28, 13}, {30, 13}});
     const auto lion = Place(camp, 390100202, {30, 13});
     const auto owl = Place(camp, 390100102, {28, 13});
@@ -317,7 +317,7 @@ TEST_F(CreatureCampRepairs, TwoStatuesOnEachOthersSlotsSwap) {
     EXPECT_EQ(owl->Campcell(), camp.GetCell(30, 13));
 }
 
-TEST_F(CreatureCampRepairs, AStatueThatCannotReachItsSlotKeepsItsPlace) {
+TEST_F(RepairsCampManagerTest, AStatueThatCannotReachItsSlotKeepsItsPlace) {
     // Its slot (28, 13) has no land yet: the statue must not be left on no cell at all.
     CreatureCamp& camp = Camp({{30, 13}, {29, 11}});
     const auto lion = Place(camp, 390100202, {29, 11});
@@ -328,7 +328,7 @@ TEST_F(CreatureCampRepairs, AStatueThatCannotReachItsSlotKeepsItsPlace) {
     EXPECT_EQ(lion->Campcell(), camp.GetCell(29, 11));
 }
 
-TEST_F(CreatureCampRepairs, TheQuestRepairMendsValuesAndSkipsSlotsWithoutLand) {
+TEST_F(RepairsCampManagerTest, TheQuestRepairMendsValuesAndSkipsSlotsWithoutLand) {
     CreatureCamp& camp = Camp({{29, 11}});
     const auto statue = Place(camp, 390196001, {29, 11}, 90100004, 0);
     ASSERT_TRUE(statue->Data()->QuestData);
@@ -341,7 +341,7 @@ TEST_F(CreatureCampRepairs, TheQuestRepairMendsValuesAndSkipsSlotsWithoutLand) {
     EXPECT_EQ(camp.GetAllCampObjects().size(), before);
 }
 
-TEST_F(CampManager, AMergeStillInFlightLandsBeforeTheCampIsReleased) {
+TEST_F(CampManagerTest, AMergeStillInFlightLandsBeforeTheCampIsReleased) {
     const auto open = OpenCells(3);
     for (const Vec2Int at : open) Save(LifeSprout, at);
     Build();
@@ -356,10 +356,10 @@ TEST_F(CampManager, AMergeStillInFlightLandsBeforeTheCampIsReleased) {
         return std::ranges::count_if(records, [&](const auto& record) { return record && record->ObjectID == id; });
     };
     EXPECT_EQ(count(LifeSprout), 0);
-    EXPECT_GE(count(LifeSapling), 1);
+    EXPECT_EQ(count(LifeSapling), 1) << "three trees make one of the next level, once";
 }
 
-TEST_F(CampManager, TheNextMissionsOpeningTimeCountsDownAndSurvivesBadText) {
+TEST_F(CampManagerTest, TheNextMissionsOpeningTimeCountsDownAndSurvivesBadText) {
     CampUtility::SetNextMissionOpenTime(90);
     EXPECT_EQ(CampUtility::GetRemainedTimeForNextMissionOpen(), 90);
     services.clock.AdvanceSeconds(180);

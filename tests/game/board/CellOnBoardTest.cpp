@@ -15,7 +15,7 @@
 namespace {
 
 /// A cell of the main camp that a new player has not opened yet, opened here by hand.
-class CellOnBoard : public PlayTest {
+class CellOnBoardTest : public PlayTest {
 protected:
     void SetUp() override {
         Drive("lobby");
@@ -53,7 +53,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CellOnBoard, AnUnlockBlowsItsCloudAwayAndOpensTheLand) {
+TEST_F(CellOnBoardTest, AnUnlockBlowsItsCloudAwayAndOpensTheLand) {
     const std::string cloud = closed->GetCloudSkinName();
     EXPECT_TRUE(HasCloud(cloud));
     OpenWith([](CampCellData&) {});
@@ -63,7 +63,7 @@ TEST_F(CellOnBoard, AnUnlockBlowsItsCloudAwayAndOpensTheLand) {
     EXPECT_TRUE(closed->IsActiveGrid());
 }
 
-TEST_F(CellOnBoard, OrbsHealDeadLandOnceTheyReachItsNeed) {
+TEST_F(CellOnBoardTest, OrbsHealDeadLandOnceTheyReachItsNeed) {
     OpenWith([](CampCellData& record) {
         record.isRequiredHeal = true;
         record.intRequiredHeal = 3;
@@ -89,7 +89,7 @@ TEST_F(CellOnBoard, OrbsHealDeadLandOnceTheyReachItsNeed) {
     EXPECT_EQ(clarified, 1);
 }
 
-TEST_F(CellOnBoard, AMissionCloudKeepsItsCellClosedUntilItLifts) {
+TEST_F(CellOnBoardTest, AMissionCloudKeepsItsCellClosedUntilItLifts) {
     OpenWith([](CampCellData& record) {
         record.CloudUnlockSequence = 2;
         record.CellID = 7;
@@ -105,7 +105,7 @@ TEST_F(CellOnBoard, AMissionCloudKeepsItsCellClosedUntilItLifts) {
     EXPECT_FALSE(closed->Isclosed());
 }
 
-TEST_F(CellOnBoard, DeadLandHealedByAMergeUnderAMissionCloudTakesNothingUntilTheCloudLifts) {
+TEST_F(CellOnBoardTest, DeadLandHealedByAMergeUnderAMissionCloudTakesNothingUntilTheCloudLifts) {
     OpenWith([](CampCellData& record) {
         record.isRequiredHeal = true;
         record.intRequiredHeal = 3;

@@ -10,9 +10,11 @@
 
 namespace {
 
-class Cell : public BoardTest {
+using BoardCellTest = BoardTest;
+
+class CellTest : public BoardTest {
 protected:
-    Cell() { StartEngine(); }
+    CellTest() { StartEngine(); }
 
     /// Counts the quest events of one kind.
     int Count(QuestType type) const { return static_cast<int>(std::ranges::count(_quests, type)); }
@@ -29,7 +31,7 @@ private:
 
 }  // namespace
 
-TEST_F(Cell, TakesItsStateFromTheRecord) {
+TEST_F(CellTest, TakesItsStateFromTheRecord) {
     struct Case {
         const char* name;
         void (*change)(CampCellData&);
@@ -58,7 +60,7 @@ TEST_F(Cell, TakesItsStateFromTheRecord) {
     EXPECT_TRUE(camp.GetCell(5, 4)->Isdisabled()) << "a cell of an area that is not open";
 }
 
-TEST_F(Cell, NamesItsTileAndCloudAfterItsPlace) {
+TEST_F(CellTest, NamesItsTileAndCloudAfterItsPlace) {
     Open(3, 4, [](CampCellData& r) { r.isMissionCell = true; });
     Open(2, 2);
     EXPECT_EQ(camp.GetCell(3, 4)->GetTileAssetName(), "MissionGrid1");
@@ -68,7 +70,7 @@ TEST_F(Cell, NamesItsTileAndCloudAfterItsPlace) {
     EXPECT_EQ(camp.GetCell(0, 0)->GetCloudSkinName(), "Cloud_3");
 }
 
-TEST_F(Cell, AMergeHealsCompleteDeadLandThatOrbsCannot) {
+TEST_F(CellTest, AMergeHealsCompleteDeadLandThatOrbsCannot) {
     CampCell& cell = Open(1, 1, [](CampCellData& r) { r.isRequiredHeal = true, r.intRequiredHeal = -1; });
     cell.InitGrid(false);
     cell.ClarifyBySkill(100);
@@ -92,7 +94,7 @@ TEST_F(Cell, AMergeHealsCompleteDeadLandThatOrbsCannot) {
     EXPECT_EQ(Count(QuestType::HEAL), 1);
 }
 
-TEST_F(Cell, ShowsItsLandAsTilesGreyWhileDead) {
+TEST_F(CellTest, ShowsItsLandAsTilesGreyWhileDead) {
     CampCell& dead = Open(1, 1, [](CampCellData& r) { r.isRequiredHeal = true, r.intRequiredHeal = 4; });
     CampCell& healthy = Open(2, 1);
     CampCell& closed = Open(3, 1, [](CampCellData& r) { r.isdisabled = true; });
@@ -110,7 +112,7 @@ TEST_F(Cell, ShowsItsLandAsTilesGreyWhileDead) {
     EXPECT_FALSE(dead.TryGetTile());
 }
 
-TEST_F(Cell, ATapShowsTheGaugeOfDeadLandForAWhileAndASecondTapClosesIt) {
+TEST_F(CellTest, ATapShowsTheGaugeOfDeadLandForAWhileAndASecondTapClosesIt) {
     CampCell& cell = Open(1, 1, [](CampCellData& r) { r.isRequiredHeal = true, r.intRequiredHeal = 4; });
     cell.InitGrid(false);
     const auto gaugeShown = [this] { return !world.Scenes().Active().FindAll<UILifeGauge>().empty(); };
@@ -124,7 +126,7 @@ TEST_F(Cell, ATapShowsTheGaugeOfDeadLandForAWhileAndASecondTapClosesIt) {
     EXPECT_FALSE(gaugeShown());
 }
 
-TEST_F(BoardTest, TheCreatureCampNamesItsOwnTilesAndClouds) {
+TEST_F(BoardCellTest, TheCreatureCampNamesItsOwnTilesAndClouds) {
     StartEngine(eCampType::SUB_CREATURE);
     // Area 0 has no look of its own.
     EXPECT_EQ(camp.GetCell(1, 0)->GetTileAssetName(), "CreatureGrid_2");
@@ -133,7 +135,7 @@ TEST_F(BoardTest, TheCreatureCampNamesItsOwnTilesAndClouds) {
     EXPECT_TRUE(CampCell::IsEventCamp());
 }
 
-TEST_F(Cell, DeactivatedLandWaitsUnderItsCloudUntilItsGoalAreaIsActivated) {
+TEST_F(CellTest, DeactivatedLandWaitsUnderItsCloudUntilItsGoalAreaIsActivated) {
     CampCell& cell = Open(2, 2, [](CampCellData& r) { r.isDeactivated = true; });
     cell.InitGrid(false);
     EXPECT_TRUE(cell.Isclosed());
@@ -152,7 +154,7 @@ TEST_F(Cell, DeactivatedLandWaitsUnderItsCloudUntilItsGoalAreaIsActivated) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(Cell, ATileShowsItsSideWhereNoTileLiesToTheLeftOrBelow) {
+TEST_F(CellTest, ATileShowsItsSideWhereNoTileLiesToTheLeftOrBelow) {
     OpenAll();
     for (const int x : {0, 1, 2}) camp.GetCell(x, 0)->Celldata()->isdisabled = true;
     camp.GetCell(2, 0)->Celldata()->isdummy = true;
@@ -166,7 +168,7 @@ TEST_F(Cell, ATileShowsItsSideWhereNoTileLiesToTheLeftOrBelow) {
     EXPECT_TRUE(camp.HasNoFrontCellI(*camp.GetCell(3, 0))) << "the bottom row";
 }
 
-TEST_F(Cell, EveryItemThatShowsACellCanBeTakenFromThePools) {
+TEST_F(CellTest, EveryItemThatShowsACellCanBeTakenFromThePools) {
     for (const char* name : {"PotionGauge", "CompleteDeadStatus2", "CloudedStatus", "MissionCloud", "DeactivatedCloud",
                              "DeactivatedCloud2", "Eff_Deadland_aura", "EffPurifyObject", "EffPurify_2",
                              "EffSnowUnlock", "EffPremiumUnlock", "EffEventUnlock", "EffCCUnlock",

@@ -11,9 +11,9 @@
 
 namespace {
 
-using Grid = BoardTest;
+using GridTest = BoardTest;
 /// The grid of its own beside a running main camp, whose factory makes objects from the shipped design data.
-using GridBesideABoard = MainCampTest;
+using BesideABoardGridTest = MainCampTest;
 
 Vec2Int At(const CampCell* cell) {
     return cell ? cell->Pos() : Vec2Int(-99);
@@ -21,7 +21,7 @@ Vec2Int At(const CampCell* cell) {
 
 }  // namespace
 
-TEST_F(Grid, IsBuiltRowByRowWithEachCellInItsPlace) {
+TEST_F(GridTest, IsBuiltRowByRowWithEachCellInItsPlace) {
     ASSERT_EQ(camp.Cells().size(), 30u);
     EXPECT_EQ(camp.Cells()[7]->Pos(), Vec2Int(1, 1));
     const CampCell& last = *camp.Cells().back();
@@ -32,7 +32,7 @@ TEST_F(Grid, IsBuiltRowByRowWithEachCellInItsPlace) {
     EXPECT_FALSE(camp.IsCellEmpty(-1, 0));
 }
 
-TEST_F(Grid, ARecordGoesToItsCellOnceAndOnlyInsideTheGrid) {
+TEST_F(GridTest, ARecordGoesToItsCellOnceAndOnlyInsideTheGrid) {
     auto outside = std::make_shared<CampCellData>();
     outside->x = 9;
     EXPECT_FALSE(camp.SetUserCell(outside));
@@ -50,7 +50,7 @@ TEST_F(Grid, ARecordGoesToItsCellOnceAndOnlyInsideTheGrid) {
     EXPECT_TRUE(cell.IsRequiredHeal());
 }
 
-TEST_F(Grid, NearestSearchesPreferTheEarlierCellOnATie) {
+TEST_F(GridTest, NearestSearchesPreferTheEarlierCellOnATie) {
     OpenAll();
     const CampCell& origin = *camp.GetCell(2, 2);
     // (2, 1), (1, 2), (3, 2) and (2, 3) are all one step away; (2, 1) comes first in the rows.
@@ -61,13 +61,13 @@ TEST_F(Grid, NearestSearchesPreferTheEarlierCellOnATie) {
     EXPECT_EQ(At(camp.TryGetNearlistEmptyCellWithSize(&origin, {1, 1}, false, true)), Vec2Int(2, 3));
 }
 
-TEST_F(Grid, TheCentreSearchNeverGivesTheCornerItself) {
+TEST_F(GridTest, TheCentreSearchNeverGivesTheCornerItself) {
     OpenAll();
     EXPECT_EQ(At(camp.FindCenterEmptyCell()), Vec2Int(1, 0));
     EXPECT_EQ(At(camp.FindNearestEmptyCellFromOrigin(nullptr)), Vec2Int(1, 0));
 }
 
-TEST_F(Grid, FreeAndEmptyAndActiveDifferOnTheInventoryIsland) {
+TEST_F(GridTest, FreeAndEmptyAndActiveDifferOnTheInventoryIsland) {
     CampCell& inventory = Open(0, 0, [](CampCellData& record) { record.areaid = InventoryIslandArea; });
     EXPECT_TRUE(CampBase::IsCellEmpty(inventory));
     EXPECT_FALSE(inventory.IsEmptyAndActive());
@@ -76,7 +76,7 @@ TEST_F(Grid, FreeAndEmptyAndActiveDifferOnTheInventoryIsland) {
     EXPECT_TRUE(camp.FindAllEmptyCells().empty());
 }
 
-TEST_F(Grid, AFootprintFitsOnlyOnOpenCellsInsideTheGrid) {
+TEST_F(GridTest, AFootprintFitsOnlyOnOpenCellsInsideTheGrid) {
     OpenAll();
     CampCell& dead = *camp.GetCell(1, 1);
     dead.Celldata()->isRequiredHeal = true;
@@ -93,7 +93,7 @@ TEST_F(Grid, AFootprintFitsOnlyOnOpenCellsInsideTheGrid) {
     EXPECT_EQ(fits.front()->Pos(), Vec2Int(2, 0));
 }
 
-TEST_F(Grid, ASideSearchLooksAtTheFourNeighboursOnly) {
+TEST_F(GridTest, ASideSearchLooksAtTheFourNeighboursOnly) {
     Open(1, 2);
     Open(4, 4);
     const CampCell& origin = Open(2, 2);
@@ -103,7 +103,7 @@ TEST_F(Grid, ASideSearchLooksAtTheFourNeighboursOnly) {
     EXPECT_EQ(At(camp.FindPushableEmptyCell(camp.GetCell(4, 2), {1, 1}, false)), Vec2Int(2, 2));
 }
 
-TEST_F(Grid, FarCellsAreBeyondTheNearestSearch) {
+TEST_F(GridTest, FarCellsAreBeyondTheNearestSearch) {
     TestCamp wide(102, 1);
     for (const int x : {0, 101}) {
         auto record = std::make_shared<CampCellData>();
@@ -115,7 +115,7 @@ TEST_F(Grid, FarCellsAreBeyondTheNearestSearch) {
     EXPECT_EQ(At(wide.FindNearlistEmptyCellWithSize(wide.GetCell(0, 0), {1, 1}, false)), Vec2Int(0, 0));
 }
 
-TEST_F(GridBesideABoard, AHarvestIsDroppedOnlyWhereItCanBePutDown) {
+TEST_F(BesideABoardGridTest, AHarvestIsDroppedOnlyWhereItCanBePutDown) {
     // Nearer to (0, 0) than (2, 1) and (1, 2) lies only land where nothing can be put down.
     Open(1, 0, [](CampCellData& record) { record.areaid = InventoryIslandArea; });
     Open(0, 1, [](CampCellData& record) { record.CloudUnlockSequence = 1; });
@@ -137,7 +137,7 @@ TEST_F(GridBesideABoard, AHarvestIsDroppedOnlyWhereItCanBePutDown) {
     EXPECT_EQ(camp.FindHarvestObjectDropZone(*result), nullptr) << "no room at all";
 }
 
-TEST_F(Grid, TheFrontOfACellIsTheBandBelowIt) {
+TEST_F(GridTest, TheFrontOfACellIsTheBandBelowIt) {
     const CampCell& pivot = *camp.GetCell(3, 4);
     EXPECT_TRUE(CampBase::IsFront(pivot, *camp.GetCell(0, 1)));
     EXPECT_TRUE(CampBase::IsFront(pivot, pivot));
@@ -145,7 +145,7 @@ TEST_F(Grid, TheFrontOfACellIsTheBandBelowIt) {
     EXPECT_FALSE(CampBase::IsFront(*camp.GetCell(3, 3), pivot)) << "above";
 }
 
-TEST(SizeTypeTest, EachFootprintHasItsExtentAndAnyOtherValueIsOneCell) {
+TEST(SizeTypeGridTest, EachFootprintHasItsExtentAndAnyOtherValueIsOneCell) {
     EXPECT_EQ(Utils::SizeTypeToVector2(eSizeType::ONE_ONE), Vec2Int(1, 1));
     EXPECT_EQ(Utils::SizeTypeToVector2(eSizeType::TWO_ONE), Vec2Int(2, 1));
     EXPECT_EQ(Utils::SizeTypeToVector2(eSizeType::ONE_TWO), Vec2Int(1, 2));

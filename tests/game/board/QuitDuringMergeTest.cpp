@@ -48,13 +48,13 @@ void RemoveTrees() {
     }
 }
 
-class QuitDuringMerge : public PlayTest {};
+class QuitDuringMergeTest : public PlayTest {};
 
 }  // namespace
 
 // The members leave the board at the drop and the result comes a little later. Wherever the quit falls in between,
 // the next launch finds either the three saplings or the young tree, never neither and never both.
-TEST_F(QuitDuringMerge, NoTreeIsLostOrDoubledWhateverFrameTheQuitFalls) {
+TEST_F(QuitDuringMergeTest, NoTreeIsLostOrDoubledWhateverFrameTheQuitFalls) {
     Drive("lobby\nskip-lessons\nwait 3");
     // The result lands 18 frames after the drop.
     constexpr int LastFrame = 30;

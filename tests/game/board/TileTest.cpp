@@ -8,7 +8,7 @@
 
 namespace {
 
-class Tile : public GameTest {
+class TileTest : public GameTest {
 protected:
     TileMono& Make(const std::string& name) {
         tile = Template::Get(name).Instantiate();
@@ -26,7 +26,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Tile, APaintColoursTheGroundAndShowsOneDecoration) {
+TEST_F(TileTest, APaintColoursTheGroundAndShowsOneDecoration) {
     TileMono& mono = Make("CreatureGrid_1");
     mono.DoPaintGrid("ff0000", 2);
     EXPECT_EQ(Sprite("skin").GetColor(), (Color{1, 0, 0, 1}));
@@ -43,7 +43,7 @@ TEST_F(Tile, APaintColoursTheGroundAndShowsOneDecoration) {
     for (int level = 1; level <= 5; ++level) EXPECT_FALSE(IsShown(fmt::format("decoration_{}", level)));
 }
 
-TEST_F(Tile, ASinkingTileHidesItsGroundAtOnceAndFadesThePurifiedOneAfterAWait) {
+TEST_F(TileTest, ASinkingTileHidesItsGroundAtOnceAndFadesThePurifiedOneAfterAWait) {
     TileMono& mono = Make("MissionGrid0");
     mono.DropCell(0.3f);
     EXPECT_FALSE(IsShown("skin"));
@@ -55,7 +55,7 @@ TEST_F(Tile, ASinkingTileHidesItsGroundAtOnceAndFadesThePurifiedOneAfterAWait) {
     EXPECT_TRUE(IsShown("Img_Side")) << "the cliff is no ground";
 }
 
-TEST_F(Tile, DeadLandGreysEverySpriteAndHealthyLandGetsItsOwnLookBack) {
+TEST_F(TileTest, DeadLandGreysEverySpriteAndHealthyLandGetsItsOwnLookBack) {
     TileMono& mono = Make("DefaultGrid0");
     const Greying own = Sprite("skin").Grey();
     mono.SetMono();
@@ -67,7 +67,7 @@ TEST_F(Tile, DeadLandGreysEverySpriteAndHealthyLandGetsItsOwnLookBack) {
     EXPECT_EQ(Sprite("skin").Grey(), own);
 }
 
-TEST_F(Tile, TheHighlightShowsOneOutlineOfTheStateAndSize) {
+TEST_F(TileTest, TheHighlightShowsOneOutlineOfTheStateAndSize) {
     tile = Template::Get("GridHighlight").Instantiate();
     Step();
     GridHighlight& highlight = *tile->GetComponent<GridHighlight>();

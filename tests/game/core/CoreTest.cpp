@@ -37,7 +37,7 @@ TEST_F(CoreTest, DestroyingADuplicateLeavesTheRegisteredSingleton) {
 
 TEST_F(CoreTest, GlobalMakesItsManagersAndASingleLoadReleasesThem) {
     services.local->settings.Set("remote.AncientTemple_JarPrice", "half");
-    EXPECT_EQ(Global::Instance().Object().ChildCount(), 21);
+    EXPECT_EQ(Global::Instance().Object().ChildCount(), 21) << "one child for each manager, a fixed set";
     Step();
     EXPECT_TRUE(world.Scenes().Find("Lobby"));
     EXPECT_EQ(services.local->preferences.GetString("LocalUser_ADID"), Global::AdID());

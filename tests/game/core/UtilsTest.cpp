@@ -80,8 +80,9 @@ TEST_F(UtilsTest, TextsAreCutBetweenCharacters) {
 TEST_F(UtilsTest, EnumsGoByTheirExactNames) {
     using Utility::E_DeviceQuality;
     EXPECT_EQ(Utility::TryConvertEnumToEnum<E_DeviceQuality>("High"), E_DeviceQuality::High);
-    for (const char* text : {"high", "2", "7", " High"})
+    for (const char* text : {"high", "2", "7", " High"}) {
         EXPECT_FALSE(Utility::TryConvertEnumToEnum<E_DeviceQuality>(text));
+    }
     EXPECT_EQ(Utility::TryConvertEnumToEnum<LIKE_STATE>(REVIEW_STATE::LATER), LIKE_STATE::LATER);
 
     EXPECT_EQ(TypeAssist::ToName(eAdPlacement::NORMAL_FEVERTIME), "NORMAL_FEVERTIME");
@@ -98,7 +99,7 @@ TEST_F(UtilsTest, MapsGiveDefaultsForWhatTheyLack) {
     EXPECT_FALSE(Utils::GetValueToIntList(map, "y"));
 }
 
-struct Text {
+struct TextRecord {
     std::string text;
     CODEC_FIELDS(text)
 };
@@ -115,9 +116,9 @@ TEST_F(UtilsTest, AStoredDateThatIsNoDateKeepsTheValue) {
     EXPECT_EQ(read(R"({"text":"2024/2/3"})"), "2024-02-03 00:00:00");
 
     // MessagePack goes by position, so a record of one text stands in for what was stored.
-    Codec::ReadMessagePack(Codec::WriteMessagePack(Codec::RefTo(Text{"later"})), Codec::RefTo(date));
+    Codec::ReadMessagePack(Codec::WriteMessagePack(Codec::RefTo(TextRecord{"later"})), Codec::RefTo(date));
     EXPECT_EQ(Codec::WriteMessagePack(Codec::RefTo(date)),
-              Codec::WriteMessagePack(Codec::RefTo(Text{"2024-02-03 00:00:00"})));
+              Codec::WriteMessagePack(Codec::RefTo(TextRecord{"2024-02-03 00:00:00"})));
 }
 
 TEST_F(UtilsTest, TheShippedBuildSettingsAreRead) {

@@ -69,7 +69,7 @@ TEST_F(BackendProgramTest, ASaveOutlastsTheProgramAndOpensOnlyToItsOwnersToken) 
 
     Connect();
     EXPECT_TRUE(Net().IsNetworkOn());
-    EXPECT_TRUE(Load(owner, ownersToken)["content"] == copy);
+    EXPECT_TRUE(Load(owner, ownersToken)["content"] == copy) << "300 000 letters, too many to print";
 
     ASSERT_EQ(LogInAs("thief"), "ok");
     const std::string thiefsToken = AccessToken::Instance().Authorization();

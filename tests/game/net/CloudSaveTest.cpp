@@ -185,7 +185,7 @@ TEST_F(CloudSaveTest, OverlappingUploadsEachAnswerTheirOwnCaller) {
     Cloud().ServerDataSave({owner, [&](bool ok) { calls += ok ? "second " : "second-failed "; }}, false);
     Play(5);
     // The second left last but arrived first; each caller hears of its own upload once.
-    EXPECT_THAT(calls, testing::AnyOf("first second ", "second first "));
+    EXPECT_EQ(calls, "second first ");
     EXPECT_EQ(Cloud().AppliedCloudVersion(), AppliedVersion + 1);
     EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::CLOUD_DATA_VERSION), AppliedVersion + 1);
 }
@@ -339,7 +339,7 @@ TEST_F(CloudSaveTest, TheCloudButtonOffersAnUploadOnlyWhenTheServerHoldsNoCopy) 
     EXPECT_EQ(StoredVersion(), 0);
 }
 
-class DataTransferTest : public CloudSaveTest {
+class DataTransferCloudSaveTest : public CloudSaveTest {
 protected:
     Handle<PopupDataTransfer> Open(PopupDataTransfer::ViewType view) {
         const auto popup = Popups().Show<PopupDataTransfer>(E_Resource::PopupDataTransfer);
@@ -352,7 +352,7 @@ protected:
     }
 };
 
-TEST_F(DataTransferTest, TheOldDeviceUploadsOnceAndShowsItsKeyUntilItRunsOut) {
+TEST_F(DataTransferCloudSaveTest, TheOldDeviceUploadsOnceAndShowsItsKeyUntilItRunsOut) {
     AwaitNetwork();
     auto popup = Open(PopupDataTransfer::ViewType::DATA_MIGRATION);
     const std::string key = TextOf(popup, "text_dataMigration_key");
@@ -371,7 +371,7 @@ TEST_F(DataTransferTest, TheOldDeviceUploadsOnceAndShowsItsKeyUntilItRunsOut) {
     EXPECT_TRUE(popup->Object().FindDescendant("panel_main")->IsActive());
 }
 
-TEST_F(DataTransferTest, ATypedKeyLeadsToTheChoiceOrToTheRightFailure) {
+TEST_F(DataTransferCloudSaveTest, ATypedKeyLeadsToTheChoiceOrToTheRightFailure) {
     AwaitNetwork();
     const int uid = Uid();
     /// Types the key, and answers with the popup that comes up once the transfer popup is out of the way.

@@ -248,7 +248,7 @@ TEST_F(ContentDeliveryTest, EventArtIsMadeOncePerParentAndGivesWayToAStandIn) {
     EXPECT_TRUE(shown == art && art->IsActive());
 }
 
-TEST(DownloadSizeTest, IsWrittenInTheLargestUnitThatFits) {
+TEST(DownloadSizeContentDeliveryTest, IsWrittenInTheLargestUnitThatFits) {
     EXPECT_EQ(AddressableManager::DownloadSizeToString(1023), "1023 bytes");
     EXPECT_EQ(AddressableManager::DownloadSizeToString(1536), "1.50 KB");
     EXPECT_EQ(AddressableManager::DownloadSizeToString(1 << 20), "1.00 MB");
@@ -256,10 +256,8 @@ TEST(DownloadSizeTest, IsWrittenInTheLargestUnitThatFits) {
     EXPECT_EQ(AddressableManager::DownloadSizeToString((1 << 30) - 1), "1.00 GB");
 }
 
-}  // namespace
-
 /// The download button of the HUD, which the lobby sets up when it starts.
-class DownloadButtonTest : public ContentDeliveryTest {
+class DownloadButtonContentDeliveryTest : public ContentDeliveryTest {
 protected:
     static bool IsButtonShown() {
         const auto buttons = World::Current().Scenes().FindAll<UIResourceDownloadButton>(Search::All);
@@ -267,7 +265,7 @@ protected:
     }
 };
 
-TEST_F(DownloadButtonTest, OffersWhatIsMissingAndHidesForTheRunOnceItIsDownloaded) {
+TEST_F(DownloadButtonContentDeliveryTest, OffersWhatIsMissingAndHidesForTheRunOnceItIsDownloaded) {
     const auto object = std::make_shared<SCampObjectData>();
     object->ObjectID = Keepsake;
     Global::DataMgr().CampObjectData()->Add(object);
@@ -281,3 +279,5 @@ TEST_F(DownloadButtonTest, OffersWhatIsMissingAndHidesForTheRunOnceItIsDownloade
     EXPECT_TRUE(HasKeepsakeSkin());
     EXPECT_FALSE(IsButtonShown());
 }
+
+}  // namespace

@@ -35,9 +35,9 @@ protected:
     }
 };
 
-class DamagedFolderTest : public LoadingTest, public testing::WithParamInterface<Damage> {};
+class DamagedFolderLoadingTest : public LoadingTest, public testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedFolderTest, AnyOneFileCanBeLost) {
+TEST_P(DamagedFolderLoadingTest, AnyOneFileCanBeLost) {
     PlayDays(3);
     const Folder good = Snapshot();
     for (const auto& [name, bytes] : good) {
@@ -50,7 +50,7 @@ TEST_P(DamagedFolderTest, AnyOneFileCanBeLost) {
     }
 }
 
-TEST_P(DamagedFolderTest, TheNewestReadableCopyIsLoaded) {
+TEST_P(DamagedFolderLoadingTest, TheNewestReadableCopyIsLoaded) {
     PlayDays(4);
     Harm(PreferencesFile, GetParam());
     for (int day = 4; day > 1; --day) {
@@ -62,7 +62,7 @@ TEST_P(DamagedFolderTest, TheNewestReadableCopyIsLoaded) {
     EXPECT_EQ(Result(), GetParam() == Damage::Deleted ? eLocalLoadResult::SUCCESS : eLocalLoadResult::FAILED_NORMAL_2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedFolderTest, testing::ValuesIn(EnumValues<Damage>()));
+INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedFolderLoadingTest, testing::ValuesIn(EnumValues<Damage>()));
 
 TEST_F(LoadingTest, WithNoFileReadableNothingIsOverwritten) {
     PlayDays(3);
@@ -95,11 +95,12 @@ TEST_F(LoadingTest, DamagedPreferenceCopiesAreNotReplacedByBlankOnes) {
 
     Start();
     EXPECT_EQ(Result(), eLocalLoadResult::FAILED_ALL);
-    EXPECT_EQ(Data().MpDatas().size(), 13);
+    EXPECT_EQ(Data().MpDatas().size(), ContainerKind::All().size());
     Data().OnAppQuit();
     Flush();
-    for (const ContainerKind& kind : ContainerKind::All())
+    for (const ContainerKind& kind : ContainerKind::All()) {
         EXPECT_EQ(PlayerPrefsManager::GetString(kind.key), "not Base64!");
+    }
 }
 
 TEST_F(LoadingTest, AReadErrorNeverMakesANewPlayer) {
@@ -143,7 +144,7 @@ TEST_F(LoadingTest, AnyDamagedOrMissingPreferenceGivesWayToTheDailyFile) {
 }
 
 /// The event camp and the creature camp: each is made new only when no source has a readable copy.
-class SideCampTest : public LoadingTest, public testing::WithParamInterface<std::string_view> {
+class SideCampLoadingTest : public LoadingTest, public testing::WithParamInterface<std::string_view> {
 protected:
     static bool IsNew() {
         return GetParam() == StorageKeys::USER_EVENT_DATA_FILENAME
@@ -152,7 +153,7 @@ protected:
     }
 };
 
-TEST_P(SideCampTest, ASideCampThatNoSourceHasIsMadeNew) {
+TEST_P(SideCampLoadingTest, ASideCampThatNoSourceHasIsMadeNew) {
     const std::string_view key = GetParam();
     PlayDays(2);
     DamagePreference(key);
@@ -171,7 +172,7 @@ TEST_P(SideCampTest, ASideCampThatNoSourceHasIsMadeNew) {
     EXPECT_EQ(Files::ReadText(PathOf("USERDATAFILE_2")), damaged);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachSideCamp, SideCampTest,
+INSTANTIATE_TEST_SUITE_P(EachSideCamp, SideCampLoadingTest,
                          testing::Values(std::string_view(StorageKeys::USER_EVENT_DATA_FILENAME),
                                          std::string_view(StorageKeys::USER_SUB_CREATURE_CAMP_FILENAME)));
 

@@ -30,7 +30,7 @@ TEST_F(NewPlayerSavingTest, StartsReadyWithTheStartingState) {
     EXPECT_TRUE(Data().IsFirstPlayUser());
     EXPECT_EQ(Data().LoadResult().Result, eLocalLoadResult::SUCCESS_NEWUSER);
     EXPECT_EQ(Data().CurUserData()->Diamond, 110);
-    EXPECT_EQ(Data().MpDatas().size(), 13);
+    EXPECT_EQ(Data().MpDatas().size(), ContainerKind::All().size());
     EXPECT_TRUE(Data().CheckLocalData());
 }
 
@@ -171,9 +171,9 @@ TEST_F(SavingTest, QuittingSaves) {
 }
 
 /// Whether the save is a day's first, and whether the failure lasts.
-class InterruptedSaveTest : public SaveFolderTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+class InterruptedSavingTest : public SaveFolderTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
 
-TEST_P(InterruptedSaveTest, LeavesTheOldStateOrTheNewWhole) {
+TEST_P(InterruptedSavingTest, LeavesTheOldStateOrTheNewWhole) {
     const auto [isNewDay, isLasting] = GetParam();
     PlayDays(5);
     const Folder good = Snapshot();
@@ -200,7 +200,7 @@ TEST_P(InterruptedSaveTest, LeavesTheOldStateOrTheNewWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOperation, InterruptedSaveTest, testing::Combine(testing::Bool(), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(EveryOperation, InterruptedSavingTest, testing::Combine(testing::Bool(), testing::Bool()));
 
 TEST_F(SavingTest, TheFootprintFollowsTheMainCampAndSurvivesDamage) {
     PlayDays(1);

@@ -28,10 +28,10 @@ template <class Container>
 void ExpectStored(const std::shared_ptr<Container>& container, int unionKey, std::string_view storageKey) {
     SCOPED_TRACE(storageKey);
     const auto loaded = StoredForm::Deserialize<Container>(StoredForm::Serialize(*container));
-    EXPECT_TRUE(Codec::ToJsonText(*loaded) == Codec::ToJsonText(*container));
+    EXPECT_EQ(Codec::ToJsonText(*loaded), Codec::ToJsonText(*container));
     EXPECT_EQ(loaded->FileName(), storageKey);
-    EXPECT_TRUE(PlainHex(std::shared_ptr<ContainerBase>(container)) ==
-                fmt::format("92 {:02x} {}", unionKey, PlainHex(*container)));
+    EXPECT_EQ(PlainHex(std::shared_ptr<ContainerBase>(container)),
+              fmt::format("92 {:02x} {}", unionKey, PlainHex(*container)));
 }
 
 TEST_F(StoredFormTest, EveryFieldOfEveryContainerSurvivesSaveAndLoad) {
@@ -79,7 +79,7 @@ TEST_F(StoredFormTest, TheCloudCopyHoldsEveryFieldAndSharesNone) {
     ++all.CampData->listCells[0]->x;
     const auto fetched = MPCloudDataContainer::FromBase64(copy->ToBase64());
 
-    EXPECT_TRUE(Codec::ToJsonText(*fetched) == expected);
+    EXPECT_TRUE(Codec::ToJsonText(*fetched) == expected) << "the whole save, too long to print";
     EXPECT_GT(fetched->SystemContentsUserData->miniEvent->currentPoint, 0);
     EXPECT_EQ(fetched->DataInfo->Version, 5);
     EXPECT_EQ(fetched->DataInfo->TotalSpentDollar, "1234.5");
@@ -120,7 +120,7 @@ TEST_F(StoredFormTest, TheWrittenBytesStayAsTheyWere) {
               "281a6cfa65b9d59db4d70f803b4a52aa187b0f842224a1ce0263949f3dc7f136");
     const std::string text = file.ToText();
     EXPECT_EQ(digest(AsBytes(text)), "d5afb8320db6eee3a1c396e43555c9d0189cd9116f23c7e859e2a1c900ef9901");
-    EXPECT_TRUE(nlohmann::ordered_json::parse(text).dump() == text);
+    EXPECT_TRUE(nlohmann::ordered_json::parse(text).dump() == text) << "the whole save, too long to print";
 }
 
 TEST_F(StoredFormTest, OlderRecordsKeepTheDefaultsOfWhatTheyLack) {
@@ -162,7 +162,7 @@ TEST_F(StoredFormTest, TheSaveLogKeepsFiveEntriesAndForgivesDamage) {
     }
 }
 
-TEST(LocalLoadResultTest, ASuccessAfterAFailureKeepsTheFailureCode) {
+TEST(LocalLoadResultStoredFormTest, ASuccessAfterAFailureKeepsTheFailureCode) {
     LocalLoadResult result;
     EXPECT_TRUE(result.HasLoadError());
     result.SetLoadResult(eLocalLoadResult::FAILED_PREF);
@@ -171,7 +171,7 @@ TEST(LocalLoadResultTest, ASuccessAfterAFailureKeepsTheFailureCode) {
     EXPECT_EQ(result.LoadLog(), "FAILED_PREF / \nab /\n");
 }
 
-TEST(FootprintTest, AnIdGoesWithItsLastOne) {
+TEST(FootprintStoredFormTest, AnIdGoesWithItsLastOne) {
     MPSpecification footprint;
     footprint.Add(7);
     footprint.Add(7);

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "support/CapturedLog.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
 #include "tutorial/ModuleTutorialManager.h"
@@ -116,9 +117,14 @@ TEST_F(TutorialRoadTest, TheTreeMergeClearsMissionTwoEvenAfterItsLessonWasInterr
 }
 
 TEST_F(TutorialRoadTest, EveryoneAsleepWithNoHouseLetsTheNextLessonIn) {
-    Drive("lobby");
+    // No other lesson holds the turn or talks, so this one plays at once.
+    Drive("lobby\nskip-lessons");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTO_19", "");
+    const Installed<LogSink, CapturedLog> log;
     Tutorials().StartTuto_19();
+    EXPECT_TRUE(log.Contains("Sleep House not found"));
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+    EXPECT_EQ(Tutorials().QueuedTutorialCount(), 0);
     EXPECT_FALSE(IsDone(TUTO_19));
 }
 

@@ -12,7 +12,7 @@ TEST_F(CreatureCampPopupsTest, EveryWayOutOfTheAreaPopupOpensTheArea) {
     int opened = 0;
     const auto popup = Popups().Show<PopupCC_UnlockArea>(E_Resource::PopupCC_UnlockArea);
     popup->SetInfo({popup.Get(), [&] { ++opened; }});
-    for (const char* way : {"click btnOk", "click close", "key Escape"}) {
+    for (const char* way : {"click btnOk", "click close", "key escape"}) {
         Popups().Show(E_Resource::PopupCC_UnlockArea);
         Drive("wait 0.5");
         Drive(way);
@@ -37,7 +37,7 @@ TEST_F(CreatureCampPopupsTest, TheSwitchHoldsWhicheverButtonFollowsAndOnlyOkGive
     // It comes up with the switch off again, which stores the answer at once.
     open();
     EXPECT_FALSE(PopupCC_Donation::IsQuestionOff());
-    Drive("key Escape\nwait 0.5");
+    Drive("key escape\nwait 0.5");
     EXPECT_EQ(given, 0);
     open();
     Drive("click btnOk\nwait 0.5");

@@ -22,7 +22,7 @@ namespace {
 constexpr int BambooEgg = 1502901;
 constexpr int BambooCreature = 2502901;
 
-TEST(CreatureCardsTest, AGroupBecomesCardsOfFiveThenThreeThenOne) {
+TEST(CardsCreatureInfoTest, AGroupBecomesCardsOfFiveThenThreeThenOne) {
     struct Case {
         int items;
         std::vector<int> cards;
@@ -33,9 +33,9 @@ TEST(CreatureCardsTest, AGroupBecomesCardsOfFiveThenThreeThenOne) {
     }
 }
 
-class PurchaseSlotTest : public MainCampTest {
+class PurchaseSlotCreatureInfoTest : public MainCampTest {
 protected:
-    PurchaseSlotTest() {
+    PurchaseSlotCreatureInfoTest() {
         _slot = Template::Get("CreatureInfoPurchaseSlot").Instantiate<CreatureInfoPurchaseSlot>();
         _slot->Init();
         _slot->BUY_REQUESTED.Add(Lifetime::Forever(),
@@ -51,7 +51,7 @@ protected:
     std::vector<int> _bought;
 };
 
-TEST_F(PurchaseSlotTest, BuyingChargesThePriceAndCountsLikeTheEggShop) {
+TEST_F(PurchaseSlotCreatureInfoTest, BuyingChargesThePriceAndCountsLikeTheEggShop) {
     User().Missionlevel = 10;
     User().Coin = 45;
     Offer(EmberkitEgg);
@@ -71,7 +71,7 @@ TEST_F(PurchaseSlotTest, BuyingChargesThePriceAndCountsLikeTheEggShop) {
     EXPECT_EQ(ShopUtils::GetEggPurchaseCount(*CreatureInfoPurchaseSlot::FindOffer(EmberkitEgg)), 1);
 }
 
-TEST_F(PurchaseSlotTest, ALockedEggShowsTheMissionsToGoAndSellsNothing) {
+TEST_F(PurchaseSlotCreatureInfoTest, ALockedEggShowsTheMissionsToGoAndSellsNothing) {
     User().Missionlevel = 3;
     User().BonusMissionLevel = 0;
     User().Coin = 1000;
@@ -86,7 +86,7 @@ TEST_F(PurchaseSlotTest, ALockedEggShowsTheMissionsToGoAndSellsNothing) {
     EXPECT_FALSE(_slot->IsLocked());
 }
 
-TEST_F(PurchaseSlotTest, AnEggThatWaitsForItsCreatureIsNotForSaleOnceItsMissionsAreDone) {
+TEST_F(PurchaseSlotCreatureInfoTest, AnEggThatWaitsForItsCreatureIsNotForSaleOnceItsMissionsAreDone) {
     const auto offer = CreatureInfoPurchaseSlot::FindOffer(BambooEgg);
     ASSERT_TRUE(offer);
     User().Missionlevel = 5;
@@ -97,7 +97,7 @@ TEST_F(PurchaseSlotTest, AnEggThatWaitsForItsCreatureIsNotForSaleOnceItsMissions
     EXPECT_TRUE(CreatureInfoPurchaseSlot::IsBuyable(*offer));
 }
 
-TEST_F(PurchaseSlotTest, AnOfferWithoutItsRecordsIsRefused) {
+TEST_F(PurchaseSlotCreatureInfoTest, AnOfferWithoutItsRecordsIsRefused) {
     User().Coin = 1000;
     _slot->SetBuyable(Egg(EmberkitEgg), nullptr);
     _slot->OnBtnBuy();
@@ -106,7 +106,7 @@ TEST_F(PurchaseSlotTest, AnOfferWithoutItsRecordsIsRefused) {
     EXPECT_FALSE(_slot->IsBuyableShown());
 }
 
-TEST_F(PurchaseSlotTest, TheEggsPictureOpensItsChainOverWhatShows) {
+TEST_F(PurchaseSlotCreatureInfoTest, TheEggsPictureOpensItsChainOverWhatShows) {
     PopupManager& popups = PopupManager::Instance();
     popups.Show(E_Resource::PopupNotice);
     Offer(EmberkitEgg);

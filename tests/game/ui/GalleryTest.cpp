@@ -34,12 +34,12 @@ TEST_P(GalleryTest, EveryPageBuildsAndItsTextsFit) {
 
 INSTANTIATE_TEST_SUITE_P(Hand, GalleryTest, testing::Range(0, Hands));
 
-class GalleryPageTest : public PlayTest {
+class PageGalleryTest : public PlayTest {
 protected:
     void Open(const std::string& name) { Gallery::Open(Game(), Gallery::AllPages().at(name)); }
 };
 
-TEST_F(GalleryPageTest, StagedPagesShowTheProgressOfARealPlayer) {
+TEST_F(PageGalleryTest, StagedPagesShowTheProgressOfARealPlayer) {
     Game().LaunchBlank();
     // The creatures came out of an egg, so the egg has been found as well.
     Open("PopupChainInfo_Creature");
@@ -55,7 +55,7 @@ TEST_F(GalleryPageTest, StagedPagesShowTheProgressOfARealPlayer) {
     Drive("expect-text questButton/text_questCount 1");
 }
 
-TEST_F(GalleryPageTest, OfflineTheIntroIsPassedOverAndTheOtherPagesStillDraw) {
+TEST_F(PageGalleryTest, OfflineTheIntroIsPassedOverAndTheOtherPagesStillDraw) {
     options.desktop.isOffline = true;
     Game().LaunchBlank();
     EXPECT_THROW(Open("Intro-1"), Gallery::Unavailable);

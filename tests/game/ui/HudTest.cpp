@@ -27,9 +27,9 @@ namespace {
 constexpr auto Hide = SimpleEventType::DEFAULT_LOBBY_SIDEBUTTONS_HIDE_REQUESTED;
 constexpr auto Show = SimpleEventType::DEFAULT_LOBBY_SIDEBUTTONS_SHOW_REQUESTED;
 
-using HudVisibilityTest = WorldTest;
+using VisibilityHudTest = WorldTest;
 
-TEST_F(HudVisibilityTest, AGroupShowsExactlyWhileNoHideRequestIsOutstanding) {
+TEST_F(VisibilityHudTest, AGroupShowsExactlyWhileNoHideRequestIsOutstanding) {
     const struct {
         std::vector<SimpleEventType> requests;
         int count;
@@ -56,9 +56,9 @@ TEST_F(HudVisibilityTest, AGroupShowsExactlyWhileNoHideRequestIsOutstanding) {
     }
 }
 
-class CurrencyBarTest : public NewPlayerTest {
+class CurrencyBarHudTest : public NewPlayerTest {
 protected:
-    CurrencyBarTest() : bars(Template::Get("MainTopBars").Instantiate(SceneObject::Create())) {}
+    CurrencyBarHudTest() : bars(Template::Get("MainTopBars").Instantiate(SceneObject::Create())) {}
 
     template <typename Bar>
     Bar& Get(std::string_view name) {
@@ -74,7 +74,7 @@ protected:
     SceneObject& bars;
 };
 
-TEST_F(CurrencyBarTest, AGainCountsUpWithASparkleAndRaisesTheRecordOnceItEnds) {
+TEST_F(CurrencyBarHudTest, AGainCountsUpWithASparkleAndRaisesTheRecordOnceItEnds) {
     SUserData& user = *Data().CurUserData();
     user.SetCoin(0);
     user.SetMaxcoin(0);
@@ -113,7 +113,7 @@ TEST_F(CurrencyBarTest, AGainCountsUpWithASparkleAndRaisesTheRecordOnceItEnds) {
     coins.Release();
 }
 
-TEST_F(CurrencyBarTest, NewsOfAnUnchangedBalanceStartsNoCount) {
+TEST_F(CurrencyBarHudTest, NewsOfAnUnchangedBalanceStartsNoCount) {
     UIPearlBar& pearls = Get<UIPearlBar>("pearlBar");
     pearls.Init();
     const std::string before = Shown("pearlBar");

@@ -17,6 +17,13 @@ namespace {
 
 using LobbyWidgetsTest = GameTest;
 
+/// The camera that the board's widgets are laid out for, showing so many units from the middle to the top.
+Camera& MakeWorldCamera(float size) {
+    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
+    camera.SetOrthographicSize(size);
+    return camera;
+}
+
 float GaugeWidth(const Component& widget) {
     return widget.Object().FindDescendant("gaugebar")->GetComponent<Widget>()->Size().x;
 }
@@ -47,8 +54,7 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeFillsByPowerAndIsFullWithNothingRequired) {
 
 // On a camera of size 720 at the origin a pixel of the 1280 x 720 screen is two world units; the gauge is 330 x 96.
 TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheHud) {
-    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(720);
+    Camera& camera = MakeWorldCamera(720);
     UIAreaUnlock& gauge = Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create());
     SceneObject& object = gauge.Object();
     const Widget& widget = *object.GetComponent<Widget>();
@@ -94,8 +100,7 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
 // It stays below while the camera pans the pair into the bottom bar, where it fades rather than jump above, and while
 // the camera draws back step by step.
 TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlaces) {
-    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(720);
+    Camera& camera = MakeWorldCamera(720);
     const auto gauge = [] { return &Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create()); };
     const auto shown = [](const UIAreaUnlock* made) { return made->Object().GetComponent<Widget>()->WorldRect(); };
     const auto alpha = [](const UIAreaUnlock* made) { return made->Object().GetComponent<ReadableOnBoard>()->Alpha(); };
@@ -183,8 +188,7 @@ TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlac
 // other stays so as the pair reaches the top bar, side by side stays so as it reaches the left column, or as a pair
 // in the top bar reaches the corner. No step moves either more than twice the pan.
 TEST_F(LobbyWidgetsTest, APairThatGivesWayKeepsItsSideAsItStartsToSlide) {
-    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(720);
+    Camera& camera = MakeWorldCamera(720);
     const auto shown = [](const SceneObject& made) { return made.GetComponent<Widget>()->WorldRect(); };
     constexpr float Pan = 10;
     const struct {
@@ -233,8 +237,7 @@ TEST_F(LobbyWidgetsTest, APairThatGivesWayKeepsItsSideAsItStartsToSlide) {
 // from where the widget's edge was: here a gauge grown to twice its size, from the far camera, slides some 600 units
 // out of the left column to an edge at x 250, from camera places a fraction apart.
 TEST_F(LobbyWidgetsTest, AWidgetSlidToABandsEdgeTakesATapWhereverTheCameraStands) {
-    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(1913.7f);
+    Camera& camera = MakeWorldCamera(1913.7f);
     SceneObject& gauge = Template::Get("UIAreaUnlock").Instantiate(SceneObject::Create());
     gauge.SetLocalPosition(Vec2(50.1f, 89.54f));
     const ReadableOnBoard& readable = *gauge.GetComponent<ReadableOnBoard>();
@@ -254,8 +257,7 @@ TEST_F(LobbyWidgetsTest, AWidgetSlidToABandsEdgeTakesATapWhereverTheCameraStands
 // much of it the bar covers and is gone before half of it is hidden; once it has begun to fade it lets a touch
 // through. The padlock's glow is not part of it: while the button shows whole it takes a tap, its glow under the bar.
 TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
-    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(720);
+    Camera& camera = MakeWorldCamera(720);
     const float clearBottom = camera.ViewRect().min.y + 2 * ReadableOnBoard::ClearBottom;
     // The gauge is 96 high and the padlock's button 150, the bar 250 of the world here: from a place 595 below the
     // middle neither can slide clear any more, and every 10 lower leaves 20 more under the bar.
@@ -295,8 +297,7 @@ TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
 // screen, to the right or below (the timer is shorter than the bottom band), it goes with it smoothly, never racing
 // off.
 TEST_F(LobbyWidgetsTest, ATimerSlidesInFromTheRightWithItsButtonAndLeavesTheScreenSmoothly) {
-    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(360);
+    Camera& camera = MakeWorldCamera(360);
     SceneObject& root = Template::Get("UIRemainTimer").Instantiate(SceneObject::Create());
     root.SetActive(true);
     SceneObject& canvas = root.GetComponentInChildren<ReadableOnBoard>()->Object();
@@ -343,8 +344,7 @@ TEST_F(LobbyWidgetsTest, ATimerSlidesInFromTheRightWithItsButtonAndLeavesTheScre
 // Wherever a widget on the board stands, in its place or slid from under the HUD, its controls take a tap and its
 // other pictures let the touch through to the land. The area gauge is a control as a whole.
 TEST_F(LobbyWidgetsTest, OnlyTheControlsOfAWidgetOnTheBoardStopATouch) {
-    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(360);
+    Camera& camera = MakeWorldCamera(360);
     const auto hits = [&](const SceneObject& part) {
         const Vec2 middle = part.GetComponent<Widget>()->WorldRect().Centre();
         return static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(middle)));
@@ -378,8 +378,7 @@ TEST_F(LobbyWidgetsTest, OnlyTheControlsOfAWidgetOnTheBoardStopATouch) {
 // camera drifts a few units a frame (a slow drift only; a flick that carries the padlock from under the finger is not
 // covered). Nearer the edge it cannot stand clear, fades and takes no tap; the fade test covers that.
 TEST_F(LobbyWidgetsTest, TheAreaPadlockTakesATapFromAfarUnderTheTopBarAndWhileTheViewDriftsAFewUnits) {
-    Camera& camera = SceneObject::Create("WorldCamera").AddComponent<Camera>();
-    camera.SetOrthographicSize(1500);
+    Camera& camera = MakeWorldCamera(1500);
     SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
     root.SetActive(true);
     SceneObject& canvas = root.GetComponentInChildren<ReadableOnBoard>()->Object();

@@ -35,24 +35,24 @@ struct TimeCase {
     const char* text;
 };
 
-TEST(ObjectPopupTexts, SealTimerShowsTheTwoLargestPartsWithoutDays) {
+TEST(TextsObjectPopupsTest, SealTimerShowsTheTwoLargestPartsWithoutDays) {
     for (const TimeCase c : {TimeCase{3725, "1h 2m"}, {59, "59s"}, {60, "1m 0s"}, {-5, "0s"}, {90061, "1h 1m"}}) {
         EXPECT_EQ(PopupMysteriousSealOpen::FormatTimer(c.seconds), c.text) << c.seconds;
     }
 }
 
-TEST(ObjectPopupTexts, BoosterCountdownKeepsDays) {
+TEST(TextsObjectPopupsTest, BoosterCountdownKeepsDays) {
     for (const TimeCase c : {TimeCase{90061, "1d 1h 1m"}, {3601, "1h 0m 1s"}, {61, "1m 1s"}, {59, "59s"}, {0, "0s"}}) {
         EXPECT_EQ(PopupMissionBooster::FormatCountdown(static_cast<int>(c.seconds)), c.text) << c.seconds;
     }
 }
 
-TEST(ObjectPopupTexts, DownloadShowsItsShareOfTheSize) {
+TEST(TextsObjectPopupsTest, DownloadShowsItsShareOfTheSize) {
     EXPECT_EQ(Popup_NoticeDownload::SizeText(3145728, 0.5f), "1.50 MB / 3.00 MB");
     EXPECT_EQ(Popup_NoticeDownload::ProgressText(0.5f), "50.00 %");
 }
 
-TEST(ObjectPopupTexts, PaidChestCountsEachContentOnceUpToItsSlots) {
+TEST(TextsObjectPopupsTest, PaidChestCountsEachContentOnceUpToItsSlots) {
     ChestSpec chest;
     for (const int value : {11, 11, 12, 11, 13, 14}) chest.DiceResult.AddDiceRate({1, value});
     const auto bonuses = PopupObjectUnlock_Event_PaidChest::CountBonuses(chest, 3);
@@ -63,7 +63,7 @@ TEST(ObjectPopupTexts, PaidChestCountsEachContentOnceUpToItsSlots) {
 }
 
 /// The popups of board objects, over a new player's board.
-class ObjectPopupTest : public PopupTest {
+class ObjectPopupsTest : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
@@ -87,7 +87,7 @@ protected:
     Callback<> onFail{&owner, [this] { ++failures; }};
 };
 
-TEST_F(ObjectPopupTest, SellConfirmsOnceAndCancelFails) {
+TEST_F(ObjectPopupsTest, SellConfirmsOnceAndCancelFails) {
     const auto sell = Popups().Show<PopupObjectSell>(E_Resource::PopupObjectSell);
     sell->SetObject(PopupObjectSell::MODE::DUMP, *object, onSuccess, onFail);
     EXPECT_TRUE(sell->Object().FindDescendant("dumpPanel")->IsActiveSelf());
@@ -104,7 +104,7 @@ TEST_F(ObjectPopupTest, SellConfirmsOnceAndCancelFails) {
     EXPECT_EQ(failures, 1);
 }
 
-TEST_F(ObjectPopupTest, ChestPaysBeforeSuccessAndShortageRunsNeither) {
+TEST_F(ObjectPopupsTest, ChestPaysBeforeSuccessAndShortageRunsNeither) {
     auto chest = std::make_shared<ChestSpec>();
     chest->UnlockCurrencyType = eCurrencyType::PEARL;
     chest->UnlockPrice = 10;
@@ -129,7 +129,7 @@ TEST_F(ObjectPopupTest, ChestPaysBeforeSuccessAndShortageRunsNeither) {
     EXPECT_EQ(successes, 2);
 }
 
-TEST_F(ObjectPopupTest, SealFailsOnceHoweverItIsLeft) {
+TEST_F(ObjectPopupsTest, SealFailsOnceHoweverItIsLeft) {
     CampCell* cell = object->Campcell();
     object->Despawn();
     const auto seal = CampEngine::TrySpawnAndForceSetObjectToTargetCellBubblingGuranteed(
@@ -153,7 +153,7 @@ TEST_F(ObjectPopupTest, SealFailsOnceHoweverItIsLeft) {
     EXPECT_EQ(successes, 0);
 }
 
-TEST_F(ObjectPopupTest, CompensationIsGivenOncePerSave) {
+TEST_F(ObjectPopupsTest, CompensationIsGivenOncePerSave) {
     const int before = User().Diamond;
     for (int i = 0; i < 2; ++i) {
         const auto notice = Popups().Show<Popup_Ads_Notice>(E_Resource::Popup_Ads_Notice);
@@ -163,7 +163,7 @@ TEST_F(ObjectPopupTest, CompensationIsGivenOncePerSave) {
     EXPECT_EQ(User().Diamond, before + Popup_Ads_Notice::Diamonds);
 }
 
-TEST_F(ObjectPopupTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundLevelOnce) {
+TEST_F(ObjectPopupsTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundLevelOnce) {
     const int Chain = Utils::ParseObjectID(LifeSprout).chainID;
     auto& experience = *Global::DataMgr().UserExperienceData();
     User().SetMissionlevel(3);
@@ -192,25 +192,25 @@ TEST_F(ObjectPopupTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundLe
 }
 
 /// The same popups over the board of a new player who has had the lessons.
-class BoardPopupTest : public PlayTest {
+class BoardObjectPopupsTest : public PlayTest {
 protected:
-    BoardPopupTest() { Drive("lobby\nskip-lessons\nwait 3"); }
+    BoardObjectPopupsTest() { Drive("lobby\nskip-lessons\nwait 3"); }
 };
 
-TEST_F(BoardPopupTest, AVideoThatEndsAfterTheIslandRoseSummonsNothing) {
+TEST_F(BoardObjectPopupsTest, AVideoThatEndsAfterTheIslandRoseSummonsNothing) {
     ASSERT_TRUE(CampEngine::IsInitMission());
     int summons = 0;
     Owner owner;
-    PlayerPrefsManager::SetInt("is_show_reward_ad", 0);
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::IS_SHOW_REWARD_AD, 0);
     Global::DataMgr().CurUserData()->HasUsedFreeIslandUnlock = true;
     const auto booster = PopupManager::Instance().Show<PopupMissionBooster>(E_Resource::Popup_Ads_IslandUnlock);
     booster->SetInfo({&owner, [&] { ++summons; }}, {&owner, [](bool) {}}, 5);
     Drive("wait 1\nclick btnAdsMissionBooster\nwait 10");
-    EXPECT_EQ(PlayerPrefsManager::GetInt("is_show_reward_ad"), 1) << "the video was watched";
+    EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::IS_SHOW_REWARD_AD), 1) << "the video was watched";
     EXPECT_EQ(summons, 0);
 }
 
-TEST_F(BoardPopupTest, OnlyComingBackFromTheSubscriptionPageStartsAgainAndTheCreaturesStay) {
+TEST_F(BoardObjectPopupsTest, OnlyComingBackFromTheSubscriptionPageStartsAgainAndTheCreaturesStay) {
     Drive("give-creature 2500201\ngive-creature 2500201");
     const int creatures = CampEngine::Mod_CreatureMgr().CountRoruze();
     ASSERT_GT(creatures, 0);

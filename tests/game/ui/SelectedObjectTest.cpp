@@ -53,9 +53,9 @@ void PrintTo(const OfferCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class OfferTable : public testing::TestWithParam<OfferCase> {};
+class OfferTableSelectedObjectTest : public testing::TestWithParam<OfferCase> {};
 
-TEST_P(OfferTable, OffersSellOrTrashByPriceKindAndProgress) {
+TEST_P(OfferTableSelectedObjectTest, OffersSellOrTrashByPriceKindAndProgress) {
     const OfferCase& c = GetParam();
     const ObjectSale::Offer offer = ObjectSale::OfferFor(c.facts);
     EXPECT_EQ(offer.price, c.price);
@@ -64,7 +64,7 @@ TEST_P(OfferTable, OffersSellOrTrashByPriceKindAndProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SelectedObject, OfferTable,
+    SelectedObject, OfferTableSelectedObjectTest,
     testing::Values(
         OfferCase{"Kept", Open(-1), -1, false, false}, OfferCase{"Free", Open(0), 0, false, true},
         OfferCase{"Priced", Open(5), 5, true, false}, OfferCase{"PricedBeforeMissionNine", Open(5, 8), 5, false, false},
@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The magnet, on the patch of open land of the shipped main camp.
 
-class MagnetTest : public OpenPatchTest {
+class MagnetSelectedObjectTest : public OpenPatchTest {
 protected:
-    MagnetTest() {
+    MagnetSelectedObjectTest() {
         magnet = Template::Get("UIObjectExtension").Instantiate().GetComponent<UIObjectExtension>();
         Step();
     }
@@ -118,7 +118,7 @@ protected:
     Handle<UIObjectExtension> magnet;
 };
 
-TEST_F(MagnetTest, PullsFarEqualsBesideTheSelectedOneAndLeavesTheRest) {
+TEST_F(MagnetSelectedObjectTest, PullsFarEqualsBesideTheSelectedOneAndLeavesTheRest) {
     const auto selected = Put(15, 13, LifeSapling);
     const auto far = Put(20, 17, LifeSapling);
     const auto beside = Put(16, 13, LifeSapling);
@@ -135,7 +135,7 @@ TEST_F(MagnetTest, PullsFarEqualsBesideTheSelectedOneAndLeavesTheRest) {
     EXPECT_EQ(otherLevel->Campcell()->PosY(), 13);
 }
 
-TEST_F(MagnetTest, AnObjectNearerThanEveryFreePlaceStays) {
+TEST_F(MagnetSelectedObjectTest, AnObjectNearerThanEveryFreePlaceStays) {
     // The only free cells beside the selected one are taken, so the nearest free place lies beyond the equal one.
     const auto selected = Put(15, 13, LifeSapling);
     Put(16, 13, BlossomingLifeTree);
@@ -155,7 +155,7 @@ TEST_F(MagnetTest, AnObjectNearerThanEveryFreePlaceStays) {
     EXPECT_EQ(near->Campcell()->PosY(), 14);
 }
 
-TEST_F(MagnetTest, HidesWhenItsObjectMergesOrLeaves) {
+TEST_F(MagnetSelectedObjectTest, HidesWhenItsObjectMergesOrLeaves) {
     const auto selected = Put(15, 13, LifeSapling);
     magnet->Show(*selected);
     selected->OnObjectEvt(EVT_OBJECT::MERGED);
@@ -170,15 +170,15 @@ TEST_F(MagnetTest, HidesWhenItsObjectMergesOrLeaves) {
 
 // The bar in the running game.
 
-class DescriptionBarTest : public PlayTest {
+class DescriptionBarSelectedObjectTest : public PlayTest {
 protected:
     UIDescriptionBar& Bar() { return *Lobby::Registered()->DescriptionBar(); }
 };
 
-TEST_F(DescriptionBarTest, ShowsTheSelectionAndItsActionsAndClearsOnMerge) {
+TEST_F(DescriptionBarSelectedObjectTest, ShowsTheSelectionAndItsActionsAndClearsOnMerge) {
     Drive(
-        "lobby\nskip-lessons\nwait 5\nput 17 16 1100103\nwait "
-        "1\ntap-cell 17 16\nwait 1");
+        "lobby\nskip-lessons\nwait 5\n"
+        "put 17 16 1100103\nwait 1\ntap-cell 17 16\nwait 1");
     ASSERT_EQ(Bar().CurrentType(), E_DESCTYPE::OBJECT);
     const Handle<CampObjectBase> object = Bar().CurrentObject();
     ASSERT_TRUE(object);
@@ -197,7 +197,7 @@ TEST_F(DescriptionBarTest, ShowsTheSelectionAndItsActionsAndClearsOnMerge) {
     EXPECT_FALSE(Bar().Buttons().IsSellShown() || Bar().Buttons().IsTrashShown());
 }
 
-TEST_F(DescriptionBarTest, HideRequestsAreCounted) {
+TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {
     Drive("lobby\nwait 1");
     for (int i = 0; i < 2; ++i)
         EventManager::TriggerSimpleEvent(SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED);

@@ -1,4 +1,5 @@
 #include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/prompts/ReviewDelivationManager.h"
 #include "platform_sdk/ads/AdScenario.h"
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
@@ -23,26 +24,26 @@ bool Shows(const AbstractPopup& popup, std::string_view part) {
 }
 
 TEST_F(SettingsPopupsTest, ANewPlayersOptionsAreWrittenOnFirstShowAndEachSwitchStoresAtOnce) {
-    EXPECT_FALSE(Store().TryGetValue("merge_combo"));
+    EXPECT_FALSE(Store().TryGetValue(PlayerPrefsManager::OPTION_MERGE_COMBO));
     const auto options = Popups().Show(E_Resource::PopupOption);
     Drive("wait 0.5");
-    EXPECT_EQ(Store().TryGetValue("merge_overlap"), "0");
-    EXPECT_EQ(Store().TryGetValue("merge_combo"), "0");
-    EXPECT_EQ(Store().TryGetValue("consume_confirm"), "1");
+    EXPECT_EQ(Store().TryGetValue(PlayerPrefsManager::OPTION_MERGE_OVERLAP), "0");
+    EXPECT_EQ(Store().TryGetValue(PlayerPrefsManager::OPTION_MERGE_COMBO), "0");
+    EXPECT_EQ(Store().TryGetValue(PlayerPrefsManager::OPTION_CONSUME_CONFIRM), "1");
     EXPECT_TRUE(Shows(*options, "_btnBgmOn"));
     EXPECT_TRUE(Shows(*options, "_btnMergeComboOff"));
     EXPECT_TRUE(Shows(*options, "_btnObjectConsumeConfirmOn"));
 
     Drive("click _btnMergeComboOff\nclick _btnObjectConsumeConfirmOn");
-    EXPECT_EQ(Store().TryGetValue("merge_combo"), "1");
-    EXPECT_EQ(Store().TryGetValue("consume_confirm"), "0");
+    EXPECT_EQ(Store().TryGetValue(PlayerPrefsManager::OPTION_MERGE_COMBO), "1");
+    EXPECT_EQ(Store().TryGetValue(PlayerPrefsManager::OPTION_CONSUME_CONFIRM), "0");
     EXPECT_TRUE(Shows(*options, "_btnMergeComboOn"));
 
     // A word other than "1" reads as off; the language panel always starts closed.
     Drive("click btnSelectLanguageOn\nclick btnFrench");
     EXPECT_TRUE(Shows(*options, "languagePanel"));
     Drive("click buttonClose\nwait 0.5");
-    Store().SetValue("merge_combo", "yes");
+    Store().SetValue(PlayerPrefsManager::OPTION_MERGE_COMBO, "yes");
     Popups().Show(E_Resource::PopupOption);
     Drive("wait 0.5");
     EXPECT_TRUE(Shows(*options, "_btnMergeComboOff"));

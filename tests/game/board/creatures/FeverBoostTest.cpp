@@ -67,9 +67,9 @@ TEST_F(FeverBoostTest, ThreeBoostsADayAndOneForEachMissionLevel) {
     EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::FEVER_ADS_COUNT), 0);
 }
 
-using FeverDrawTest = GameTest;
+using DrawFeverBoostTest = GameTest;
 
-TEST_F(FeverDrawTest, DrawsDistinctIndexesInTheRange) {
+TEST_F(DrawFeverBoostTest, DrawsDistinctIndexesInTheRange) {
     for (int round = 0; round < 20; ++round) {
         const std::vector<int> drawn = Utils::GetDistinctRandom(3, 0, 9);
         ASSERT_EQ(drawn.size(), 3u);

@@ -107,7 +107,7 @@ TEST_F(SpeechBubbleTest, AKeyOutsideTheTableIsLoggedAndAFixedBubbleWaitsForItsCh
     EXPECT_TRUE(Speech().IsScheduled(Relic, 1));
 }
 
-TEST(SpeechBubbleInfoTest, ChainsBeyondTheTextsUseTheDefault) {
+TEST(InfoSpeechBubbleTest, ChainsBeyondTheTextsUseTheDefault) {
     const SpeechBubbleData table;
     const SpeechBubbleInfo& info = table.SpeechData.at({DiamondPass, 1});
     EXPECT_EQ(info.GetSpeechID(0), 510709);

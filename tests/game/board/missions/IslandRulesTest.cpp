@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include <gmock/gmock.h>
@@ -14,7 +15,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-TEST(IslandRules, PurificationSpreadsOutFromTheAngel) {
+TEST(IslandRulesTest, PurificationSpreadsOutFromTheAngel) {
     struct Case {
         int count;
         int start;
@@ -39,7 +40,7 @@ int TotalScore(const std::vector<int>& pieces) {
                            [](int sum, int piece) { return sum + Camp::GetQuestObjectScore(piece); });
 }
 
-TEST(IslandRules, QuestPiecesAddUpToTheDrawnBand) {
+TEST(IslandRulesTest, QuestPiecesAddUpToTheDrawnBand) {
     Installed<RandomSource, ScriptedRandom> random;
 
     // More than twelve cells keep the plainest piece, and draw nothing.
@@ -61,13 +62,17 @@ TEST(IslandRules, QuestPiecesAddUpToTheDrawnBand) {
 
     // Whatever band is drawn, the pieces never overshoot it.
     for (int cells = 1; cells <= 12; ++cells) {
-        const auto pieces = Camp::GetListQuestObjects(cells);
-        EXPECT_EQ(static_cast<int>(pieces.size()), cells);
-        EXPECT_LE(TotalScore(pieces), 13);
+        for (int band = std::max(cells, 8); band <= 13; ++band) {
+            random.QueueIntegers({band});
+            const auto pieces = Camp::GetListQuestObjects(cells);
+            EXPECT_EQ(static_cast<int>(pieces.size()), cells);
+            EXPECT_LE(TotalScore(pieces), band) << cells << " cells";
+            EXPECT_TRUE(random.IsUsedUp());
+        }
     }
 }
 
-TEST(IslandRules, QuestDiceHoldThePiecesOfTheScoresAsked) {
+TEST(IslandRulesTest, QuestDiceHoldThePiecesOfTheScoresAsked) {
     const auto faces = [](const Dice& dice) {
         std::vector<std::pair<int, int>> out;
         for (const DiceFaceInfo& face : dice.Faces()) out.emplace_back(face.rate, face.value);
@@ -80,7 +85,7 @@ TEST(IslandRules, QuestDiceHoldThePiecesOfTheScoresAsked) {
     EXPECT_EQ(Camp::GetQuestObjectScore(4242), 1);
 }
 
-TEST(IslandRules, DeadLandSharesTheHealBudgetInTens) {
+TEST(IslandRulesTest, DeadLandSharesTheHealBudgetInTens) {
     struct Case {
         int budget;
         int energySum;

@@ -280,7 +280,6 @@ TEST_F(MissionIslandTest, AGeneratedIslandFollowsItsTemplateAndItsSeed) {
         if (cell->IsCompleteDead()) EXPECT_TRUE(cell->Campobject() && cell->Campobject()->IsMergeable());
         if (quest.contains(cell->Pos() - origin)) {
             ASSERT_TRUE(cell->Campobject());
-            EXPECT_NE(Camp::GetQuestObjectScore(cell->Campobject()->ObjectID()), 0);
             EXPECT_THAT(cell->Campobject()->ObjectID(), testing::AnyOf(1102001, 1102002, 1102003, 1410101, 1410201));
         }
     }

@@ -38,9 +38,9 @@ constexpr int Snow = 1402401;
 constexpr int Water = 1110501;
 
 /// The main camp of a new player, on the shipped design data, with its open land.
-class Behaviours : public BoardTest {
+class BehavioursTest : public BoardTest {
 protected:
-    Behaviours() {
+    BehavioursTest() {
         // A block of healthy land, saved before the camp is built.
         for (int x = 2; x < 8; ++x) {
             for (int y = 2; y < 5; ++y) {
@@ -92,7 +92,7 @@ protected:
     static size_t SavedObjects() { return Global::DataMgr().CampObjectData()->Datas.size(); }
 };
 
-TEST_F(Behaviours, ANewGeneratorStartsFullByItsKindOfRelease) {
+TEST_F(BehavioursTest, ANewGeneratorStartsFullByItsKindOfRelease) {
     ChargeBehaviourSpec& oneByOne = ChargeSpec(OneByOneGenerator);
     oneByOne.MaxChargeCount = 3;
     oneByOne.Limit = 10;
@@ -105,7 +105,7 @@ TEST_F(Behaviours, ANewGeneratorStartsFullByItsKindOfRelease) {
     EXPECT_EQ(Charged(atOnce).remainChargeableCount, 0);
 }
 
-TEST_F(Behaviours, ATapReleasesTheNewestItemOrEverythingAndAUsedUpGeneratorGoes) {
+TEST_F(BehavioursTest, ATapReleasesTheNewestItemOrEverythingAndAUsedUpGeneratorGoes) {
     ChargeBehaviourSpec& oneByOne = ChargeSpec(OneByOneGenerator);
     oneByOne.MaxChargeCount = 3;
     oneByOne.Limit = 10;
@@ -123,7 +123,7 @@ TEST_F(Behaviours, ATapReleasesTheNewestItemOrEverythingAndAUsedUpGeneratorGoes)
     EXPECT_FALSE(atOnce) << "a limited generator that has given all goes";
 }
 
-TEST_F(Behaviours, AFullBoardReleasesNothing) {
+TEST_F(BehavioursTest, AFullBoardReleasesNothing) {
     const auto atOnce = Place(AtOnceGenerator);
     FillBoard();
     const size_t before = SavedObjects();
@@ -132,7 +132,7 @@ TEST_F(Behaviours, AFullBoardReleasesNothing) {
     EXPECT_EQ(SavedObjects(), before);
 }
 
-TEST_F(Behaviours, AGeneratorChargesOverPlayAndResumesItsChargeAfterALoad) {
+TEST_F(BehavioursTest, AGeneratorChargesOverPlayAndResumesItsChargeAfterALoad) {
     ChargeBehaviourSpec& spec = ChargeSpec(OneByOneGenerator);
     spec.MaxChargeCount = 2;
     spec.Limit = -1;
@@ -161,7 +161,7 @@ TEST_F(Behaviours, AGeneratorChargesOverPlayAndResumesItsChargeAfterALoad) {
     EXPECT_TRUE(slots->Children()[2]->Children().empty());
 }
 
-TEST_F(Behaviours, AnUnlimitedAtOnceGeneratorKeepsItsItemsOnALoad) {
+TEST_F(BehavioursTest, AnUnlimitedAtOnceGeneratorKeepsItsItemsOnALoad) {
     ChargeBehaviourSpec& spec = ChargeSpec(AtOnceGenerator);
     spec.Limit = -1;
     auto generator = Place(AtOnceGenerator);
@@ -174,7 +174,7 @@ TEST_F(Behaviours, AnUnlimitedAtOnceGeneratorKeepsItsItemsOnALoad) {
     EXPECT_EQ(Charged(generator).chargedItems, items);
 }
 
-TEST_F(Behaviours, ABrokenLimitedRecordIsRefilledAsNew) {
+TEST_F(BehavioursTest, ABrokenLimitedRecordIsRefilledAsNew) {
     auto generator = Place(AtOnceGenerator);
     generator->Data()->ChargeData->remainChargeableCount = 3;
     generator = Reload(generator);
@@ -182,7 +182,7 @@ TEST_F(Behaviours, ABrokenLimitedRecordIsRefilledAsNew) {
     EXPECT_EQ(Charged(generator).remainChargeableCount, 0);
 }
 
-TEST_F(Behaviours, AGeneratorWhoseTableYieldsNothingChargesNothingAndHoldsNoFrame) {
+TEST_F(BehavioursTest, AGeneratorWhoseTableYieldsNothingChargesNothingAndHoldsNoFrame) {
     ChargeBehaviourSpec& spec = ChargeSpec(OneByOneGenerator);
     spec.DiceResult = Dice();
     spec.MaxChargeCount = 2;
@@ -195,7 +195,7 @@ TEST_F(Behaviours, AGeneratorWhoseTableYieldsNothingChargesNothingAndHoldsNoFram
     EXPECT_FALSE(generator->PlaySingleTabAction()) << "nothing to release, so the tap is left over";
 }
 
-TEST_F(Behaviours, SnowMeltsAfterItsTimeOnHealthyLandAndResumesFromTheSavedSeconds) {
+TEST_F(BehavioursTest, SnowMeltsAfterItsTimeOnHealthyLandAndResumesFromTheSavedSeconds) {
     const float growTime = Global::SpecMgr().TryGetGrowBehaviourSpec(Snow)->GrowTime;
     auto snow = Place(Snow);
     CampCell* cell = snow->Campcell();
@@ -210,7 +210,7 @@ TEST_F(Behaviours, SnowMeltsAfterItsTimeOnHealthyLandAndResumesFromTheSavedSecon
     EXPECT_EQ(cell->Campobject()->ObjectID(), Water);
 }
 
-TEST_F(Behaviours, TheSpawnerChoosesAmongTheNearestFreeCellsOnly) {
+TEST_F(BehavioursTest, TheSpawnerChoosesAmongTheNearestFreeCellsOnly) {
     const auto spawner = Place(FruitingLifeTree);
     const Handle<SpawnBehaviour> spawn = spawner->GetSpawnBehaviour();
     ASSERT_TRUE(spawn);
@@ -224,7 +224,7 @@ TEST_F(Behaviours, TheSpawnerChoosesAmongTheNearestFreeCellsOnly) {
     }
 }
 
-TEST_F(Behaviours, ASpawnerDropsObjectsAroundItself) {
+TEST_F(BehavioursTest, ASpawnerDropsObjectsAroundItself) {
     const auto spawner = Place(FruitingLifeTree);
     const auto& saved = spawner->Data()->SpawnData;
     ASSERT_TRUE(saved);
@@ -233,10 +233,10 @@ TEST_F(Behaviours, ASpawnerDropsObjectsAroundItself) {
     EXPECT_GT(SavedObjects(), before);
 }
 
-TEST_F(Behaviours, ThePlacementOfAnObjectThatEndsInABubbleCountsAsHandedOut) {
+TEST_F(BehavioursTest, ThePlacementOfAnObjectThatEndsInABubbleCountsAsHandedOut) {
     FillBoard();
-    CampCell* origin = Camp().FindAllEmptyCells().empty() ? CampEngine::GetCampCell(18, 15) : nullptr;
-    ASSERT_NE(origin, nullptr);
+    ASSERT_TRUE(Camp().FindAllEmptyCells().empty());
+    CampCell* origin = CampEngine::GetCampCell(18, 15);
     EXPECT_EQ(CampEngine::SpawnAndMoveObjectToNearCell(origin, Timber, eAttachType::TEST), ePlacement::NOT_MADE);
     const size_t bubbles = CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size();
     EXPECT_EQ(CampEngine::SpawnAndMoveObjectToTargetCell(origin, origin, Timber, eAttachType::TEST),
@@ -244,7 +244,7 @@ TEST_F(Behaviours, ThePlacementOfAnObjectThatEndsInABubbleCountsAsHandedOut) {
     EXPECT_EQ(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size(), bubbles + 1);
 }
 
-TEST_F(Behaviours, TheQuestCycleMovesOnWithEveryAttempt) {
+TEST_F(BehavioursTest, TheQuestCycleMovesOnWithEveryAttempt) {
     MPUserBehaviour& saved = *Global::DataMgr().UserBehaviourData();
     const int cycles = Global::SpecMgr().GetQuestCycleCount();
     ASSERT_GT(cycles, 1);
@@ -254,7 +254,7 @@ TEST_F(Behaviours, TheQuestCycleMovesOnWithEveryAttempt) {
     EXPECT_EQ(saved.questCycleIndex, 0) << "the last cycle was asked, and the next request starts with the first";
 }
 
-TEST_F(Behaviours, QuestNewsReachItsListenersInOrderAndRemovingTakesTheNewest) {
+TEST_F(BehavioursTest, QuestNewsReachItsListenersInOrderAndRemovingTakesTheNewest) {
     struct Listener : Owner {
         std::vector<int> heard;
         void Hear(QuestEvent::Info info) { heard.push_back(info.targetCount); }
@@ -274,7 +274,7 @@ TEST_F(Behaviours, QuestNewsReachItsListenersInOrderAndRemovingTakesTheNewest) {
 
 // The chest island.
 
-TEST_F(Behaviours, TheNextChestAsksForMoreTheFasterTheLastFilled) {
+TEST_F(BehavioursTest, TheNextChestAsksForMoreTheFasterTheLastFilled) {
     const struct {
         int step;
         double hours;
@@ -291,7 +291,7 @@ TEST_F(Behaviours, TheNextChestAsksForMoreTheFasterTheLastFilled) {
     EXPECT_EQ(ChestIslandManager::GetChestLevel(200, 200), 2);
 }
 
-TEST_F(Behaviours, AFullChestOpensOnceAndCarriesTheRestOfTheManaOver) {
+TEST_F(BehavioursTest, AFullChestOpensOnceAndCarriesTheRestOfTheManaOver) {
     ChestIslandManager& island = ChestIslandManager::Instance();
     const auto& saved = Global::DataMgr().UserBehaviourData()->chestIsland;
     EXPECT_EQ(island.State(), ChestIslandManager::CHEST_STATE::DEACTIVATED);
@@ -321,7 +321,7 @@ TEST_F(Behaviours, AFullChestOpensOnceAndCarriesTheRestOfTheManaOver) {
     EXPECT_EQ(SavedObjects(), before + 1) << "a chest that is filling gives nothing";
 }
 
-TEST_F(Behaviours, AChestGivenOnAFullBoardBecomesOneBubble) {
+TEST_F(BehavioursTest, AChestGivenOnAFullBoardBecomesOneBubble) {
     ChestIslandManager& island = ChestIslandManager::Instance();
     island.ActivateChestIsland();
     island.OnEarnMana(Global::DataMgr().UserBehaviourData()->chestIsland->reqMana);
@@ -333,11 +333,7 @@ TEST_F(Behaviours, AChestGivenOnAFullBoardBecomesOneBubble) {
     EXPECT_EQ(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size(), bubbles + 1);
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(Behaviours, AnObjectDestroyedInTheMiddleOfItsMotionLeavesNoMotionBehind) {
+TEST_F(BehavioursTest, AnObjectDestroyedInTheMiddleOfItsMotionLeavesNoMotionBehind) {
     // As when a restart takes the board down while a new object still grows into view.
     const Handle<CampObjectBase> object = Place(Timber);
     object->PlayGenerate();

@@ -29,7 +29,10 @@
 
 namespace {
 
-using ShippedSkins = BoardTest;
+using ShippedSkinsTest = BoardTest;
+
+/// How much larger than its picture a skin drawn larger shows.
+constexpr float DrawnLarger = 1.2f;
 
 /// Every chest that the chest island may put up: the levels of its cycles' chains up to the one of the oldest player
 /// with the most land.
@@ -46,7 +49,7 @@ std::vector<int> ChestIslandChests() {
 }
 
 // The stand-by skin would show a parcel with a question mark instead of the thing.
-TEST_F(ShippedSkins, EveryObjectAndCreatureWearsItsOwnPicture) {
+TEST_F(ShippedSkinsTest, EveryObjectAndCreatureWearsItsOwnPicture) {
     StartEngine();
     const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
     int objects = 0;
@@ -75,7 +78,7 @@ TEST_F(ShippedSkins, EveryObjectAndCreatureWearsItsOwnPicture) {
 }
 
 // Drawn larger than it is touched, a thing is measured as drawn wherever it is framed: in a bubble, a seal, an icon.
-TEST_F(ShippedSkins, AWornPictureIsDrawnLargerThanItIsTouchedAndMeasuredAsDrawn) {
+TEST_F(ShippedSkinsTest, AWornPictureIsDrawnLargerThanItIsTouchedAndMeasuredAsDrawn) {
     ObjectSkin& skin = Template::Get("DefaultObjectSkin").Instantiate<ObjectSkin>(SceneObject::Create());
     skin.WearSprite(Sprite::FromBitmap(Bitmap(Vec2Int(40, 60)), 1));
 
@@ -88,7 +91,7 @@ TEST_F(ShippedSkins, AWornPictureIsDrawnLargerThanItIsTouchedAndMeasuredAsDrawn)
 
 // A template that draws its pictures larger keeps them so on the board, which sets the root's scale to 1, and in each
 // clone and new life of a pooled copy, without growing again.
-TEST_F(ShippedSkins, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDrawn) {
+TEST_F(ShippedSkinsTest, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDrawn) {
     StartEngine();
     for (const char* name : {"BambooNest_2", "CC_Dye_3", "CC_Doll_1"}) {
         SCOPED_TRACE(name);
@@ -101,11 +104,12 @@ TEST_F(ShippedSkins, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDr
             const ObjectSkin& skin = *object->GetComponent<ObjectSkin>();
             const Rect drawn = *skin.GetSpriteRenderer()->Bounds();
             const Vec2 picture = skin.GetSprite().Size();
-            EXPECT_FLOAT_EQ(drawn.Size().x, picture.x * 1.2f);
-            EXPECT_FLOAT_EQ(drawn.Size().y, picture.y * 1.2f);
+            EXPECT_FLOAT_EQ(drawn.Size().x, picture.x * DrawnLarger);
+            EXPECT_FLOAT_EQ(drawn.Size().y, picture.y * DrawnLarger);
             EXPECT_EQ(skin.TryGetSkinRect()->Size(), drawn.Size());
             // The parts over the main picture grow with it.
-            for (SceneObject* part : object->Children()) EXPECT_FLOAT_EQ(part->LocalScale().y, 1.2f) << part->Name();
+            for (SceneObject* part : object->Children())
+                EXPECT_FLOAT_EQ(part->LocalScale().y, DrawnLarger) << part->Name();
         }
     }
     // A widget over the picture, such as a price, keeps its size but moves up with the picture.
@@ -113,13 +117,13 @@ TEST_F(ShippedSkins, ATemplatedPictureIsDrawnLargerThanItsBoxOnceAndMeasuredAsDr
     const Handle<SceneObject> price = aquarium.Object().Find("Ui_Upgrade");
     ASSERT_TRUE(price && price->GetComponent<Canvas>());
     EXPECT_EQ(price->LocalScale(), Vec2(1));
-    EXPECT_FLOAT_EQ(price->LocalPosition().y, 140 * 1.2f);
-    EXPECT_FLOAT_EQ(aquarium.Object().Find("pivotCharge")->LocalScale().y, 0.4f * 1.2f);
+    EXPECT_FLOAT_EQ(price->LocalPosition().y, 140 * DrawnLarger);
+    EXPECT_FLOAT_EQ(aquarium.Object().Find("pivotCharge")->LocalScale().y, 0.4f * DrawnLarger);
 }
 
 // A creature is touched just where it is drawn, wings and all, whatever its template draws: a shipped one, the
 // stand-by one and a plain picture, and a clone keeps the box.
-TEST_F(ShippedSkins, EveryCreatureIsTouchedWhereItIsDrawn) {
+TEST_F(ShippedSkinsTest, EveryCreatureIsTouchedWhereItIsDrawn) {
     StartEngine();
     const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
     std::vector<Handle<CreatureSkin>> skins;
@@ -160,7 +164,7 @@ TEST_F(ShippedSkins, EveryCreatureIsTouchedWhereItIsDrawn) {
 // Every object is touched wherever it is drawn. A fitted box covers all that its skin shows, at its drawn size, also
 // once it holds the picture that it waits for or shows the tick that is tapped; a given box covers the main picture at
 // its own size, on each axis.
-TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItIsDrawn) {
+TEST_F(ShippedSkinsTest, EveryObjectIsTouchedWhereItIsDrawn) {
     StartEngine();
     const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
     const auto shown = [](const SceneObject& root) { return ShownBounds(root).value(); };
@@ -229,7 +233,7 @@ TEST_F(ShippedSkins, EveryObjectIsTouchedWhereItIsDrawn) {
 
 // A skin that fits its box fits it around the pictures of its parts when its own has none, and says so when it shows
 // no picture at all.
-TEST_F(ShippedSkins, AFittedBoxTakesInThePartsAndASkinThatShowsNothingSaysSo) {
+TEST_F(ShippedSkinsTest, AFittedBoxTakesInThePartsAndASkinThatShowsNothingSaysSo) {
     Ambient<TemplateLibrary>::Get().Add(R"(
         <Template name="FittedAroundAPart">
           <DefaultObjectSkin fitBox="true"><SpriteRenderer sprite="Icon_Key" position="0 100"/></DefaultObjectSkin>
@@ -246,7 +250,7 @@ TEST_F(ShippedSkins, AFittedBoxTakesInThePartsAndASkinThatShowsNothingSaysSo) {
 }
 
 // A generator, also one with a template of its own, looks as large beside a plain picture as it would in its place.
-TEST_F(ShippedSkins, EveryGeneratorIsDrawnAsLargeAsAPlainPicture) {
+TEST_F(ShippedSkinsTest, EveryGeneratorIsDrawnAsLargeAsAPlainPicture) {
     StartEngine();
     int generators = 0;
     for (const int chain : Specs().GetChainIDs()) {
@@ -256,8 +260,8 @@ TEST_F(ShippedSkins, EveryGeneratorIsDrawnAsLargeAsAPlainPicture) {
                                                                                             spec->IsUsingCommonRss);
             const Vec2 drawn = skin->GetSpriteRenderer()->Bounds()->Size();
             const Vec2 picture = skin->GetSprite().Size();
-            EXPECT_NEAR(drawn.x, picture.x * 1.2f, 0.01) << spec->ObjectID << " " << skin->Object().Name();
-            EXPECT_NEAR(drawn.y, picture.y * 1.2f, 0.01) << spec->ObjectID << " " << skin->Object().Name();
+            EXPECT_NEAR(drawn.x, picture.x * DrawnLarger, 0.01) << spec->ObjectID << " " << skin->Object().Name();
+            EXPECT_NEAR(drawn.y, picture.y * DrawnLarger, 0.01) << spec->ObjectID << " " << skin->Object().Name();
             skin->Object().DestroyImmediate();
             ++generators;
         }
@@ -266,7 +270,7 @@ TEST_F(ShippedSkins, EveryGeneratorIsDrawnAsLargeAsAPlainPicture) {
 }
 
 // What the nest, the paint and the first rag doll show, hide and tint is drawn in their skins.
-TEST_F(ShippedSkins, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursUse) {
+TEST_F(ShippedSkinsTest, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursUse) {
     StartEngine();
     const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
     const std::map<eChainType, std::vector<std::string>> partsOf{
@@ -298,7 +302,7 @@ TEST_F(ShippedSkins, NestsPaintsAndTheFirstDollCarryThePartsThatTheirBehavioursU
 }
 
 // A find that holds what it has made has three slots in its mouth and a lip drawn over them.
-TEST_F(ShippedSkins, AHoldingFindHasSlotsInItsMouthUnderItsLip) {
+TEST_F(ShippedSkinsTest, AHoldingFindHasSlotsInItsMouthUnderItsLip) {
     StartEngine();
     for (const char* name : {"SeedSack_1", "AcornBarrel_1", "PearlOyster_1"}) {
         SCOPED_TRACE(name);
@@ -318,7 +322,7 @@ TEST_F(ShippedSkins, AHoldingFindHasSlotsInItsMouthUnderItsLip) {
 
 // Every creature shuts its eyes for a moment now and then by itself, while the lids that the code shows stay as the
 // code leaves them.
-TEST_F(ShippedSkins, EveryCreatureBlinksNowAndThenAndTheCodeAloneShutsItsEyes) {
+TEST_F(ShippedSkinsTest, EveryCreatureBlinksNowAndThenAndTheCodeAloneShutsItsEyes) {
     StartEngine();
     const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
     for (const int chain : Specs().GetCreatureChainIDs()) {
@@ -361,7 +365,7 @@ TEST_F(ShippedSkins, EveryCreatureBlinksNowAndThenAndTheCodeAloneShutsItsEyes) {
 }
 
 // The wings of a creature that has them flap by themselves: nothing in the creature plays them.
-TEST_F(ShippedSkins, WingsFlapByThemselves) {
+TEST_F(ShippedSkinsTest, WingsFlapByThemselves) {
     StartEngine();
     const ModuleBindedAssetManager& assets = CampEngine::Mod_BindedAssetMgr();
     int winged = 0;
@@ -389,7 +393,7 @@ TEST_F(ShippedSkins, WingsFlapByThemselves) {
 }
 
 // Each relic sits on the head of every creature of the chain that it is made for, and is touched with it.
-TEST_F(ShippedSkins, EveryCreatureThatARelicIsMadeForWearsIt) {
+TEST_F(ShippedSkinsTest, EveryCreatureThatARelicIsMadeForWearsIt) {
     StartEngine();
     for (const auto& [relic, data] : RelicData().RelicDict) {
         for (const auto& spec : Specs().TryGetCreatureChainList(data.TargetChainID)) {
@@ -412,7 +416,7 @@ TEST_F(ShippedSkins, EveryCreatureThatARelicIsMadeForWearsIt) {
     }
 }
 
-TEST_F(ShippedSkins, EveryCardPackTierHasAnIcon) {
+TEST_F(ShippedSkinsTest, EveryCardPackTierHasAnIcon) {
     StartEngine();
     constexpr int FirstCardPack = 400001;
     for (int pack = FirstCardPack; pack < FirstCardPack + 5; ++pack) {

@@ -68,10 +68,7 @@ TEST_F(CampLayoutTest, AnEventKeepsItsLayoutUnderASkin) {
     skin.listRewardSpec = {{.tier = 1, .pt = 99, .rwd = 200}, {.tier = 4}};
     skin.listEventOnetimeOfferSpec = {{.iid = 5, .bonusCount_1 = 1, .bonusID_2 = 300, .bonusCount_2 = 3}};
     LoadDesignData();
-    EventInfo info;
-    info.id = 101;
-    info.skin_id = 102;
-    Specs().SetCurrentEvent(info);
+    Specs().SetCurrentEvent({.id = 101, .skin_id = 102});
     Specs().ReInitEventData();
 
     const auto camp = Specs().GetEventCampSpec();
@@ -102,9 +99,7 @@ TEST_F(CampLayoutTest, TheEventShopStopsReadingAtARepeatedId) {
     event.listEventStore = {{.iid = 5, .oid = 50}, {.iid = 6}, {.iid = 5, .oid = 51}, {.iid = 7}};
     event.listEventOnetimeOfferSpec = {{.iid = 1, .pid_aos = "same"}, {.iid = 2, .pid_aos = "same"}};
     LoadDesignData();
-    EventInfo info;
-    info.id = 101;
-    Specs().SetCurrentEvent(info);
+    Specs().SetCurrentEvent({.id = 101});
     Specs().ReInitEventData();
 
     const auto shop = Specs().TryGetEventShopList();

@@ -77,9 +77,9 @@ TEST_F(MissionSpecsTest, NeitherStartDrawGivesAnOrb) {
 }
 
 /// Levels 1 to 5 of the chains 1001 and 1002.
-class ObjectPoolTest : public GameTest {
+class ObjectPoolMissionSpecsTest : public GameTest {
 protected:
-    ObjectPoolTest() {
+    ObjectPoolMissionSpecsTest() {
         for (const int chain : {1001, 1002}) {
             for (int level = 1; level <= 5; ++level) {
                 pool.AddValue({.objectID = Utils::MakeObjectID(chain, level), .type = 1, .weight = 1});
@@ -91,7 +91,7 @@ protected:
     LevelTemplateObjectPoolSpec pool{{.boardLevel = [this](int chain) { return board[chain]; }}};
 };
 
-TEST_F(ObjectPoolTest, ObjectsStayBelowThePlayersBestUnlessThereAreNone) {
+TEST_F(ObjectPoolMissionSpecsTest, ObjectsStayBelowThePlayersBestUnlessThereAreNone) {
     const auto drawMany = [this] {
         std::set<int> drawn;
         for (int i = 0; i < 200; ++i) drawn.insert(*pool.TryPoolObjectIDUserHasApplied(NORMAL_DEAD, 3));
@@ -102,7 +102,7 @@ TEST_F(ObjectPoolTest, ObjectsStayBelowThePlayersBestUnlessThereAreNone) {
     EXPECT_THAT(drawMany(), ElementsAre(1100101, 1100102));
 }
 
-TEST_F(ObjectPoolTest, TheChainDrawSettlesForTheLongestOnOffer) {
+TEST_F(ObjectPoolMissionSpecsTest, TheChainDrawSettlesForTheLongestOnOffer) {
     EXPECT_FALSE(pool.TryPoolChainUserHasApplied(NORMAL_DEAD, 3, 4, {}));
     board = {{1001, 5}, {1002, 6}};
     services.random.QueueIntegers({0, 0, 1});

@@ -23,8 +23,6 @@ protected:
         Global::DataMgr().SetUserExperienceData(std::make_shared<MPUserExperienceData>());
     }
 
-    void SetNow(DateTime utc) { services.clock.SetUtcNow(utc); }
-
     std::shared_ptr<MPSystemContentsData> contents = std::make_shared<MPSystemContentsData>();
     std::shared_ptr<MPInAppPurchaseData> purchases = std::make_shared<MPInAppPurchaseData>();
 };
@@ -107,7 +105,7 @@ TEST_F(ShopsAndPassesTest, TheDiamondPassFollowsTheCalendar) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.now.ToString());
-        SetNow(expected.now);
+        services.clock.SetUtcNow(expected.now);
         LoadDesignData();
         const auto season = Specs().TryGetScheduledDiamondPassSpec();
         EXPECT_EQ(season->uid, expected.uid);
@@ -124,26 +122,26 @@ TEST_F(ShopsAndPassesTest, TheDiamondPassFollowsTheCalendar) {
 
 TEST_F(ShopsAndPassesTest, TheWeeklyPassMovesOnOneTickAfterItsEnd) {
     LoadDesignData();
-    SetNow({2026, 4, 22});
+    services.clock.SetUtcNow({2026, 4, 22});
     const auto first = Specs().TryGetScheduledWeeklyPassSpec();
     EXPECT_NE(first->TryGetQuestSpec(first->Milestones.at(9)->qid), nullptr);
 
     const DateTime end(2026, 4, 24, 12);
-    SetNow(end);
+    services.clock.SetUtcNow(end);
     EXPECT_EQ(first->GetStatus(), WeeklyPassSpec::StatusType::Running);
-    SetNow(end.AddTicks(1));
+    services.clock.SetUtcNow(end.AddTicks(1));
     EXPECT_EQ(Specs().TryGetScheduledWeeklyPassSpec()->uid, 1);
-    SetNow({2026, 5, 2});
+    services.clock.SetUtcNow({2026, 5, 2});
     EXPECT_EQ(Specs().TryGetScheduledWeeklyPassSpec(), nullptr);
 }
 
 TEST_F(ShopsAndPassesTest, ACollectionSeasonLastsUntilItsReset) {
     const LumoraCollectionSeasonSpec season{.ResetAtUTC = LumoraCollectionSeasonSpec::ParseCsvDate(202606281200)};
-    SetNow({2026, 6, 25, 12});
+    services.clock.SetUtcNow({2026, 6, 25, 12});
     EXPECT_TRUE(season.HasEnoughTimeLeftForNewUser());
-    SetNow({2026, 6, 25, 12, 0, 1});
+    services.clock.SetUtcNow({2026, 6, 25, 12, 0, 1});
     EXPECT_FALSE(season.HasEnoughTimeLeftForNewUser());
-    SetNow({2026, 6, 28, 12});
+    services.clock.SetUtcNow({2026, 6, 28, 12});
     EXPECT_FALSE(season.IsActive());
     EXPECT_THROW(LumoraCollectionSeasonSpec::ParseCsvDate(202613011200), std::out_of_range);
 }

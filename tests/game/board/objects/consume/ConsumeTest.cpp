@@ -44,12 +44,12 @@ constexpr int QuestStatue = 1102003;
 constexpr int Pedestal = 390196101;
 
 /// The first island of a new player, with a few of its cells cleared for the test's objects.
-class Consume : public PlayTest {
+class ConsumeTest : public PlayTest {
 protected:
     void SetUp() override {
         Drive(
-            "lobby\nskip-lessons\nwait 5\ndrag-cell 19 16 18 16\nwait "
-            "2");
+            "lobby\nskip-lessons\nwait 5\n"
+            "drag-cell 19 16 18 16\nwait 2");
     }
 
     static Handle<CampObjectBase> At(int x, int y) { return CampEngine::GetCampCell(x, y)->Campobject(); }
@@ -71,7 +71,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Consume, CurrenciesPayTheirAmountOnceAndAreUsedUp) {
+TEST_F(ConsumeTest, CurrenciesPayTheirAmountOnceAndAreUsedUp) {
     struct Case {
         int objectID;
         std::string_view balance;
@@ -88,7 +88,7 @@ TEST_F(Consume, CurrenciesPayTheirAmountOnceAndAreUsedUp) {
     }
 }
 
-TEST_F(Consume, AMissingConfirmationOptionIsStoredAsAsking) {
+TEST_F(ConsumeTest, AMissingConfirmationOptionIsStoredAsAsking) {
     MPKeyValuePair& options = *Global::DataMgr().KeyValuePair();
     options.RemoveKey(PlayerPrefsManager::OPTION_CONSUME_CONFIRM);
     // A plain coin never asks, whatever the option says.
@@ -97,13 +97,13 @@ TEST_F(Consume, AMissingConfirmationOptionIsStoredAsAsking) {
     EXPECT_EQ(State("coin").AsInt(), 71);
 }
 
-TEST_F(Consume, WithoutConfirmationAnObjectThatWouldAskPaysAtOnce) {
+TEST_F(ConsumeTest, WithoutConfirmationAnObjectThatWouldAskPaysAtOnce) {
     Drive("set-value consume_confirm 0\nput 17 16 1210108\nwait 1\ntap-cell 17 16\nwait 2");
     EXPECT_GT(State("coin").AsInt(), 70);
     EXPECT_FALSE(At(17, 16));
 }
 
-TEST_F(Consume, APaidSealReleasesItsContentsBeforeItBreaks) {
+TEST_F(ConsumeTest, APaidSealReleasesItsContentsBeforeItBreaks) {
     const Handle<DimensionConsume> seal = PutSeal(17, 16, FruitingLifeTree);
     ASSERT_TRUE(seal);
     const int trees = Saved(FruitingLifeTree);
@@ -122,7 +122,7 @@ TEST_F(Consume, APaidSealReleasesItsContentsBeforeItBreaks) {
     EXPECT_EQ(State("errors").AsInt(), 0);
 }
 
-TEST_F(Consume, ASealLastsAnHourAcrossAQuitAndThenGoesWithItsContents) {
+TEST_F(ConsumeTest, ASealLastsAnHourAcrossAQuitAndThenGoesWithItsContents) {
     const Handle<DimensionConsume> seal = PutSeal(17, 16, FruitingLifeTree);
     const int trees = Saved(FruitingLifeTree);
     Drive("skip 3000\nwait 1");
@@ -134,7 +134,7 @@ TEST_F(Consume, ASealLastsAnHourAcrossAQuitAndThenGoesWithItsContents) {
     EXPECT_EQ(Saved(FruitingLifeTree), trees);
 }
 
-TEST_F(Consume, AnInterruptedCommunityChestKeepsItsContentsInBubblesAndNotItself) {
+TEST_F(ConsumeTest, AnInterruptedCommunityChestKeepsItsContentsInBubblesAndNotItself) {
     const Handle<CampObjectBase> chest = CampEngine::Mod_ObjectFct().Make(CommunityChest);
     ASSERT_TRUE(chest);
     ASSERT_TRUE(chest->TryAttachToActiveCampCellOnly(CampEngine::GetCampCell(17, 16), eAttachType::UNKNOWN));
@@ -150,7 +150,7 @@ TEST_F(Consume, AnInterruptedCommunityChestKeepsItsContentsInBubblesAndNotItself
     EXPECT_EQ(Bubbles(), opened);
 }
 
-TEST_F(Consume, AChestFromThePoolForgetsTheContentsOfItsLastLife) {
+TEST_F(ConsumeTest, AChestFromThePoolForgetsTheContentsOfItsLastLife) {
     constexpr int CoinContents = 3203;
     // Pinned to coin contents, it asks for coins; then it floats away, and its instance goes back to the pool.
     const Handle<CampObjectBase> pinned = CampEngine::Mod_ObjectFct().Make(DiamondChest, CoinContents);
@@ -171,7 +171,7 @@ TEST_F(Consume, AChestFromThePoolForgetsTheContentsOfItsLastLife) {
 }
 
 // A delay that an object starts must end with that object: its pooled instance may already be something else.
-TEST_F(Consume, ADollsDelayedHealEndsWithTheDoll) {
+TEST_F(ConsumeTest, ADollsDelayedHealEndsWithTheDoll) {
     const auto dollAt = [this](int x, int y) {
         Drive(fmt::format("put {} {} {}\nwait 1", x, y, Orb));
         SceneObject& skin = At(x, y)->NewSkin()->Object();
@@ -203,7 +203,7 @@ TEST_F(Consume, ADollsDelayedHealEndsWithTheDoll) {
 }
 
 // A nest shows as many of its eggs as it still holds, up to three, and lays the last with itself.
-TEST_F(Consume, ANestShowsTheEggsThatItStillHolds) {
+TEST_F(ConsumeTest, ANestShowsTheEggsThatItStillHolds) {
     Drive(fmt::format("put 20 17 {}\nwait 1", Nest));
     const auto eggsShown = [] {
         const SceneObject& skin = At(20, 17)->NewSkin()->Object();
@@ -223,7 +223,7 @@ TEST_F(Consume, ANestShowsTheEggsThatItStillHolds) {
     EXPECT_FALSE(At(20, 17));
 }
 
-TEST_F(Consume, ATierRewardsDelayedLeaveEndsWithIt) {
+TEST_F(ConsumeTest, ATierRewardsDelayedLeaveEndsWithIt) {
     const auto put = [](int x, int y) {
         const Handle<CampObjectBase> reward = CampEngine::Mod_ObjectFct().Make(TierReward);
         EXPECT_TRUE(reward);
@@ -253,7 +253,7 @@ TEST_F(Consume, ATierRewardsDelayedLeaveEndsWithIt) {
     EXPECT_EQ(At(20, 17), next);
 }
 
-TEST_F(Consume, ASealShowsWhatItHoldsInsideItsVeilUnderItsTimeAndOffersAnAdOnlyForOneContent) {
+TEST_F(ConsumeTest, ASealShowsWhatItHoldsInsideItsVeilUnderItsTimeAndOffersAnAdOnlyForOneContent) {
     struct Case {
         int contents;
         bool offersAd;
@@ -282,7 +282,7 @@ TEST_F(Consume, ASealShowsWhatItHoldsInsideItsVeilUnderItsTimeAndOffersAnAdOnlyF
 }
 
 // The store is not on this board: its answer is given here as a purchase would give it.
-TEST_F(Consume, APaidFireflyBoxStaysUnlockedAndItsNextTapGivesItsBonusesAndDiamonds) {
+TEST_F(ConsumeTest, APaidFireflyBoxStaysUnlockedAndItsNextTapGivesItsBonusesAndDiamonds) {
     Drive(fmt::format("put 17 16 {}\nwait 1", FireflyBox));
     const Handle<CampObjectBase> box = At(17, 16);
     ASSERT_TRUE(box);
@@ -319,7 +319,7 @@ TEST_F(Consume, APaidFireflyBoxStaysUnlockedAndItsNextTapGivesItsBonusesAndDiamo
 // A thing that rises above its cell is touched around all that it shows as that changes: a seal around what it holds,
 // a statue around the scroll of its task while the scroll shows and around the tick of the finished task, a pedestal
 // around the creature that stands on it and the hint that rises over it while the creature is still to be found.
-TEST_F(Consume, ATallThingIsTouchedAroundAllThatItShowsAsThatChanges) {
+TEST_F(ConsumeTest, ATallThingIsTouchedAroundAllThatItShowsAsThatChanges) {
     // A hint bobs a few units about the place where it stood when the box was fitted.
     constexpr float Bob = 12;
     const auto touchedWhereShown = [](const CampObjectBase& object) {
