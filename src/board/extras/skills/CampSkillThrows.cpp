@@ -216,11 +216,7 @@ CampSkillMana::CampSkillMana(CampCell& origin, int manaAmount, std::shared_ptr<O
     : _origin(&origin), _manaAmount(manaAmount), _hostspec(std::move(hostspec)) {}
 
 void CampSkillMana::UpdateMe(float delta) {
-    if (_throwcomplete || IsDone()) return;
-    _timer -= delta;
-    if (_timer > 0) return;
-    _timer = DELAY_BETWEEN_HEALING;
-
+    if (_throwcomplete || IsDone() || !TimerFires(_timer, delta, DELAY_BETWEEN_HEALING)) return;
     _throwcomplete = true;
     Vec3 pivot;
     if (ChestIslandManager::Instance().GetPivotChest(pivot)) return ThrowEffect(pivot);
