@@ -24,7 +24,6 @@ public:
     static constexpr float BLACK_HOLE_SCALE_DURATION = 1.0f;
     static constexpr int MISSION_BOOSTER_MAX = 3;
     static constexpr const char* TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
-    static constexpr float FullScale = 550;
 
     void Construct() override;
     void Init() override;
