@@ -43,10 +43,6 @@ constexpr float GainHeight = 100;
 constexpr float BarDrop = 70;
 constexpr float FlyInSeconds = 0.4f;
 
-SFXPlayerUnity& Sfx() {
-    return Global::SoundMgr().Sfx();
-}
-
 /// From `s` to `e`, bent to a random side by a fifth of the way, and lifted halfway by half the change in depth.
 std::vector<Vec3> BentPath(Vec3 s, Vec3 e) {
     const Heading heading = HeadingOf(Vec2(s), Vec2(e));
@@ -75,7 +71,7 @@ void CampSkillThrowSilhouetteObject::UpdateMe(float) {
     } else if (!_throwTween.IsPlaying() && !_lightTween.IsPlaying()) {
         // The object went back to its pool in flight, and with it the flight.
         SRLog::LogError("CampSkillThrowSilhouetteObject: the thrown object is gone");
-        Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+        Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
         Finish();
     }
 }
@@ -83,7 +79,7 @@ void CampSkillThrowSilhouetteObject::UpdateMe(float) {
 void CampSkillThrowSilhouetteObject::ThrowEffect() {
     CampObjectBase& object = *_throwobject;
     object.DetachFromCampCells();
-    Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
     _throwTween = FlyAlong(object.Object(), BentPath(object.GetPosition(), _origin->DisplayPos()), FlightSeconds,
                            Global::SpecMgr().TryGetCurve(CurveType::THROW_SILHOUETTE))
                       .TiedTo(this)
@@ -92,7 +88,7 @@ void CampSkillThrowSilhouetteObject::ThrowEffect() {
 
 void CampSkillThrowSilhouetteObject::OnThrowComplete() {
     _throwTween = {};
-    Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
     CampEngine::Mod_SkillMgr().AddCampFX(MatchEffect, MatchEffectSeconds, _origin->DisplayPos());
     _lightTween = Tweens::DelayedCall(LightSeconds, {this, &CampSkillThrowSilhouetteObject::OnLightComplete});
 }
@@ -111,7 +107,7 @@ void CampSkillThrowSilhouetteObject::Kill() {
     }
     if (_throwTween.IsPlaying()) {
         _throwTween.Kill();
-        Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+        Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
     }
     Destroy();
 }
@@ -234,7 +230,7 @@ void CampSkillMana::ThrowEffect(Vec3 target) {
         _setter->SetSprite(*_hostspec);
         _setter->SetOrbLevel(_hostspec->Level);
     }
-    Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
     if (!_effect) {
         _throwTween = Tweens::Pause(this, FlightSeconds).OnComplete({this, &CampSkillMana::OnThrowComplete});
         return;
@@ -272,7 +268,7 @@ void CampSkillMana::Credit() {
 
 void CampSkillMana::StopFlight() {
     _throwTween.Kill();
-    Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
 }
 
 void CampSkillMana::Kill() {
