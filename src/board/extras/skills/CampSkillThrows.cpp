@@ -38,6 +38,7 @@ constexpr float MatchEffectSeconds = 5;
 constexpr char MatchEffect[] = "EffEventSilhouetteMatch";
 constexpr char ManaTrail[] = "EffManaStoneTrail";
 constexpr char ManaCollectEffect[] = "EffManaStoneCollect";
+constexpr float ManaCollectSeconds = 5;
 /// The gain is shown above the place of the gain, and the fly-in ends below the bar.
 constexpr float GainHeight = 100;
 constexpr float BarDrop = 70;
@@ -250,7 +251,7 @@ void CampSkillMana::OnThrowComplete() {
         Finish();
         return;
     }
-    CampEngine::Mod_SkillMgr().AddCampFX(ManaCollectEffect, MatchEffectSeconds, pivot);
+    CampEngine::Mod_SkillMgr().AddCampFX(ManaCollectEffect, ManaCollectSeconds, pivot);
     _lightTween = Tweens::DelayedCall(LightSeconds, {this, &CampSkillMana::OnLightComplete});
 }
 
