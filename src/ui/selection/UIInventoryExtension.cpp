@@ -44,7 +44,7 @@ void UIInventoryExtension::OnClickInventory() {
         sound.Play(E_SFX::tovo_sfx_common_feedback_negative);
         ToastMessage::Show(ToastMessageType::DisConnectionInternet, here);
     } else if (!_currentObject || !_currentObject->Campcell()) {
-        sound.Play(E_SFX::tovo_sfx_common_tap_button);
+        Global::SoundMgr().PlayTap();
     } else {
         auto& inventory = CampEngine::Mod_Inventory();
         if (inventory.SaveObject(_currentObject->Data(), true)) {

@@ -117,7 +117,7 @@ void UIObjectExtension::OnMagnetButtonClicked() {
         Hide();
         return;
     }
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    Global::SoundMgr().PlayTap();
     if (_currentObject && _currentObject->Campcell()) {
         GatherObject();
     } else if (_currentFloatingObject) {

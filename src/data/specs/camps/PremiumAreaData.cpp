@@ -14,7 +14,7 @@ int PremiumAreaData::GetOpenConditionCount() {
 }
 
 void PremiumAreaData::OnReadyButton() {
-    PlayTapSound();
+    Global::SoundMgr().PlayTap();
     if (!FetchSpec()) return;
 
     const auto popup = PopupManager::Instance().Show<PopupPremiumLandPurchase>(E_Resource::PopupPremiumLandPurchase);
