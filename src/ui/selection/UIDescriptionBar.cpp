@@ -248,12 +248,7 @@ void UIDescriptionBar::CancelQuestInfo() {
 }
 
 void UIDescriptionBar::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
-    switch (event) {
-        case EVT_OBJECT::MERGED:
-        case EVT_OBJECT::BUBBLED:
-        case EVT_OBJECT::TERMINATED: CancelSelect(); break;
-        default: break;
-    }
+    if (EndsSelection(event)) CancelSelect();
 }
 
 std::string UIDescriptionBar::MainText() const {

@@ -29,12 +29,7 @@ bool UIInventoryExtension::CheckInvalidObject(const CampObjectBase& object) {
 }
 
 void UIInventoryExtension::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
-    switch (event) {
-        case EVT_OBJECT::MERGED:
-        case EVT_OBJECT::BUBBLED:
-        case EVT_OBJECT::TERMINATED: Hide(); break;
-        default: break;
-    }
+    if (EndsSelection(event)) Hide();
 }
 
 void UIInventoryExtension::OnClickInventory() {

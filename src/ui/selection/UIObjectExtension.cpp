@@ -104,12 +104,7 @@ void UIObjectExtension::Follow() {
 }
 
 void UIObjectExtension::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
-    switch (event) {
-        case EVT_OBJECT::MERGED:
-        case EVT_OBJECT::BUBBLED:
-        case EVT_OBJECT::TERMINATED: Hide(); break;
-        default: break;
-    }
+    if (EndsSelection(event)) Hide();
 }
 
 void UIObjectExtension::OnMagnetButtonClicked() {
