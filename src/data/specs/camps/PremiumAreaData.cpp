@@ -4,6 +4,7 @@
 
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "shop/popups/PopupPremiumLandPurchase.h"
