@@ -11,6 +11,7 @@
 #include "board/objects/behaviours/SpawnBehaviour.h"
 #include "board/objects/consume/ConsumeBehaviour.h"
 #include "board/objects/merge/MergeBehaviour.h"
+#include "core/utils/Classification.h"
 #include "save/objects/SCampObjectData.h"
 
 namespace {
@@ -39,8 +40,7 @@ bool CampObjectBase::HasCreationPackBehaviourForTap() const {
 }
 
 bool CampObjectBase::HasChestConsumeBehaviour() const {
-    return Consumes(eConsumeType::CHEST) || Consumes(eConsumeType::LOCKED_CHEST) ||
-           Consumes(eConsumeType::EVENT_LOCKED_CHEST);
+    return _now->consume && (ConsumeType() == eConsumeType::CHEST || Utils::IsLockedChestType(ConsumeType()));
 }
 
 MergeResult CampObjectBase::GetMergetResult(int count) {

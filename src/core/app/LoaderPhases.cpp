@@ -211,7 +211,7 @@ void Loader::MarkNewRepository() {
 
 void Loader::OnClickBtnPlay() {
     MarkNewRepository();
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    Global::SoundMgr().PlayTap();
     AppEventManager& events = AppEventManager::Instance();
     events.FtueFunnel(FtueFunnelAppEvent::GAME_START_BUTTON_TOUCHED);
     Global::ChangeActiveScene(SceneLoader::LOBBY, {this, [this] { StartRoutine(FadeOut()); }});

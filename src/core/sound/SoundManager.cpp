@@ -71,6 +71,10 @@ AmbiencePlayer& SoundManager::Ambience() {
     return *_ambience;
 }
 
+void SoundManager::PlayTap() {
+    Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+}
+
 void SoundManager::LoadLocalClips() {
     Bgm().AddAudioClips(LoadClips({"Local", "BGM"}));
     Ambience().AddAudioClips(LoadClips({"Local", "AMBI"}));

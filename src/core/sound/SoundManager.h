@@ -26,6 +26,8 @@ public:
     BGMPlayerEditor& Bgm();
     SFXPlayerUnity& Sfx();
     AmbiencePlayer& Ambience();
+    /// The common tap of a button.
+    void PlayTap();
 
     void LoadLocalClips();
     /// Adds an event's music and ambience.

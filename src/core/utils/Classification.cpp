@@ -106,6 +106,14 @@ bool IsValuableItem(int id) {
     return object && (object->ChainType == eChainType::GEM_STONE || object->Level > HighestCommonLevel);
 }
 
+bool IsLockedChestType(eConsumeType type) {
+    return type == eConsumeType::LOCKED_CHEST || type == eConsumeType::EVENT_LOCKED_CHEST;
+}
+
+bool IsOpenedWithKey(eConsumeType type) {
+    return IsLockedChestType(type) || type == eConsumeType::FIREFLYMAGICBOX;
+}
+
 int GetMyseriousSealID(eSizeType size) {
     switch (size) {
         case eSizeType::ONE_TWO: return GameConst::MYSTERIOUS_SEAL_LV2_OBJ_ID;

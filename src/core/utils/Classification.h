@@ -35,6 +35,11 @@ bool IsLumoraID(int objectID);
 /// An egg, a diamond, or an object above level 3.
 bool IsValuableItem(int id);
 
+/// A locked chest, the plain or the live event's kind: it starts locked, and once unlocked it no longer merges.
+bool IsLockedChestType(eConsumeType type);
+/// A locked chest or a firefly box: the kinds that are opened with a key.
+bool IsOpenedWithKey(eConsumeType type);
+
 /// The seal that holds an object of this size.
 int GetMyseriousSealID(eSizeType size);
 /// Logs and gives `NONE` for a number that names no kind.

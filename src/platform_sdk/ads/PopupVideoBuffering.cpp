@@ -17,7 +17,7 @@ void PopupVideoBuffering::SetCallback(Callback<> watchCallback, Callback<> skipC
 }
 
 void PopupVideoBuffering::Answer(const Callback<>& choice) {
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    Global::SoundMgr().PlayTap();
     choice();
     if (!IsHide()) Hide();
 }

@@ -117,7 +117,7 @@ bool CreatureCardSlot::IsMergeShown() const {
 
 void CreatureCardSlot::OnMergeButton() {
     if (_data.count < CreatureHoldings::SmallMerge || IsMaxLevel()) return;
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    Global::SoundMgr().PlayTap();
     _onClick(_targetID, _bEgg, _data.count);
 }
 

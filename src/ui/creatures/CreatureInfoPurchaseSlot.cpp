@@ -45,10 +45,6 @@ SUserData& User() {
     return *Global::DataMgr().CurUserData();
 }
 
-void PlaySfx(E_SFX sound) {
-    Global::SoundMgr().Sfx().Play(sound);
-}
-
 }  // namespace
 
 void CreatureInfoPurchaseSlot::Bind() {
@@ -175,9 +171,9 @@ void CreatureInfoPurchaseSlot::OnBtnBuy() {
         SRLog::LogError("[CreatureInfoPurchaseSlot] Refused to sell an egg without its records");
         return;
     }
-    PlaySfx(E_SFX::tovo_sfx_common_tap_button);
+    Global::SoundMgr().PlayTap();
     if (!TryCharge(*_shopSpec)) {
-        PlaySfx(E_SFX::tovo_sfx_common_feedback_negative);
+        Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
         if (_shopSpec->CurrencyType == eCurrencyType::GEM_STONE) {
             PopupSoftCurrencyShortage::ShowDiamond();
         } else {
@@ -191,7 +187,7 @@ void CreatureInfoPurchaseSlot::OnBtnBuy() {
     ShopUtils::SetIncrementEggPurchaseCount(*_shopSpec);
     BUY_REQUESTED.Emit(_eggSpec);
     RefreshCost();
-    PlaySfx(E_SFX::tovo_common_usecoin);
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_usecoin);
 }
 
 bool CreatureInfoPurchaseSlot::TryCharge(const EggShopSpec& shop) {

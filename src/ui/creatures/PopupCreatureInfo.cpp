@@ -106,7 +106,7 @@ void PopupCreatureInfo::CorvantaAwake() {
         EventManager::AddSimpleEventListner(currency, this, &PopupCreatureInfo::RefreshCurrencies);
     }
     const auto close = [this] {
-        Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+        Global::SoundMgr().PlayTap();
         Hide();
     };
     _btnClose->OnClick.Add(this, close);

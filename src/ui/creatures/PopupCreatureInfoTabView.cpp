@@ -115,7 +115,7 @@ void CreatureTab::RefreshCellView() {
 
 void CreatureTab::OnClick() {
     if (_isLocked || !_parent) return;
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    Global::SoundMgr().PlayTap();
     _parent->OnTabSelected(_spec);
 }
 

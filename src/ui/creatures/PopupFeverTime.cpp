@@ -25,10 +25,6 @@ REGISTER_COMPONENT(PopupFeverTimeSale);
 
 namespace {
 
-void PlayTap() {
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
-}
-
 /// More fever for the event camp, and everyone is shown to have it.
 void GiveEventFever(int seconds) {
     if (const auto event = Global::DataMgr().CurUserEventData()) event->SetFeverTime(seconds);
@@ -58,7 +54,7 @@ void PopupFeverTime::Bind() {
 }
 
 void PopupFeverTime::Close() {
-    PlayTap();
+    Global::SoundMgr().PlayTap();
     Hide();
 }
 
@@ -78,7 +74,7 @@ void PopupFeverTime::ShowRewardAds(E_ADMobRewardScenario scenario) {
 }
 
 void PopupFeverTime::OnButtonFeverTime() {
-    PlayTap();
+    Global::SoundMgr().PlayTap();
     ShowRewardAds(E_ADMobRewardScenario::EVENT_FEVERTIME);
     Hide();
 }
@@ -114,7 +110,7 @@ void PopupFeverBoost::OnButtonFeverTime() {
         SRLog::LogError("Fever target is null");
         return;
     }
-    PlayTap();
+    Global::SoundMgr().PlayTap();
     ShowRewardAds(E_ADMobRewardScenario::NORMAL_FEVERTIME);
     Hide();
 }
@@ -136,7 +132,7 @@ void PopupFeverBoost::OnFailRewarded(E_ADMobFailureCause cause) {
 }
 
 void PopupFeverTimeSale::OnButtonFeverTime() {
-    PlayTap();
+    Global::SoundMgr().PlayTap();
     GiveEventFever(SaleFeverSeconds);
     _successCallback();
     Hide();

@@ -405,7 +405,7 @@ void MainUITopBars::CheckAppVersion() {
 
 void MainUITopBars::OnClickBtnDataSave() {
     if (!NetworkManager::Instance().IsNetworkOn()) return ShowUploadFailure(2);
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    Global::SoundMgr().PlayTap();
 
     auto& popups = PopupManager::Instance();
     switch (_cloudState) {

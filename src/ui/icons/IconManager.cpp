@@ -11,6 +11,7 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/utils/Classification.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
@@ -186,8 +187,7 @@ std::optional<Sprite> IconManager::Render(SceneObject& figure, const std::string
 }
 
 bool IconManager::KeepsLockScale(eConsumeType type) {
-    return type == eConsumeType::LOCKED_CHEST || type == eConsumeType::FIREFLYMAGICBOX ||
-           type == eConsumeType::EVENT_LOCKED_CHEST;
+    return Utils::IsOpenedWithKey(type);
 }
 
 Handle<SceneObject> IconManager::DressObjectFigure(const ObjectSpec& spec, bool isLock,

@@ -7,6 +7,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "core/Global.h"
+#include "core/utils/Classification.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
@@ -27,11 +28,6 @@ constexpr int FirstArea = 1;
 /// Selling opens with this mission.
 constexpr int FirstSellingMission = 9;
 
-bool IsLockedChestKind(eConsumeType type) {
-    return type == eConsumeType::LOCKED_CHEST || type == eConsumeType::FIREFLYMAGICBOX ||
-           type == eConsumeType::EVENT_LOCKED_CHEST;
-}
-
 }  // namespace
 
 Offer OfferFor(const Facts& facts) {
@@ -45,7 +41,7 @@ Offer OfferFor(const Facts& facts) {
     // The last house of the camp stays.
     if (facts.isCreatureHouse && facts.houseCount > 0 && facts.houseCount < 2) canSell = canTrash = false;
 
-    if (IsLockedChestKind(facts.consumeType) && !facts.isLocked) canSell = canTrash = false;
+    if (Utils::IsOpenedWithKey(facts.consumeType) && !facts.isLocked) canSell = canTrash = false;
     if (facts.consumeType == eConsumeType::COMMUNITY_REWARD_CHEST) {
         canSell = false;
         canTrash = facts.isOldCommunityChest;

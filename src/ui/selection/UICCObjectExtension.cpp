@@ -103,12 +103,7 @@ void UICCObjectExtension::LateUpdate() {
 }
 
 void UICCObjectExtension::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
-    switch (event) {
-        case EVT_OBJECT::MERGED:
-        case EVT_OBJECT::BUBBLED:
-        case EVT_OBJECT::TERMINATED: Hide(); break;
-        default: break;
-    }
+    if (EndsSelection(event)) Hide();
 }
 
 bool UICCObjectExtension::IsDyeable(const CampObjectBase& object) {

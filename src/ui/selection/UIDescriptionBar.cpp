@@ -46,15 +46,11 @@ constexpr int FirstDuck = 1103101;
 constexpr int DuckCount = 5;
 constexpr int DuckSoundOffset = 1103060;
 
-void PlayTap() {
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
-}
-
 void PlayClickSound(int objectID) {
     if (objectID >= FirstDuck && objectID < FirstDuck + DuckCount) {
         Global::SoundMgr().Sfx().Play(static_cast<E_SFX>(objectID - DuckSoundOffset));
     } else {
-        PlayTap();
+        Global::SoundMgr().PlayTap();
     }
 }
 
@@ -131,7 +127,7 @@ void UIDescriptionBar::ShowCampObjectInfo(CampObjectBase& object) {
 
 void UIDescriptionBar::ShowObjectInfo(const ObjectSpec& spec) {
     CancelSelect();
-    PlayTap();
+    Global::SoundMgr().PlayTap();
     _currentType = E_DESCTYPE::OBJECT;
     ShowTexts(spec);
     IconManager::Instance().SetIconIntoImage(*_imageObject, spec.ObjectID, IconSize, IconSize);
@@ -152,7 +148,7 @@ void UIDescriptionBar::ShowTexts(const ObjectSpec& spec) {
 
 void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
     CancelSelect();
-    PlayTap();
+    Global::SoundMgr().PlayTap();
     _currentType = E_DESCTYPE::RORUZE;
     _currentCreature = Handle<RoruzeBase>(creature);
     const auto& spec = creature.Spec();
@@ -188,7 +184,7 @@ void UIDescriptionBar::ShowQuestInfo(CampObjectBase& object) {
     const Handle<QuestBehaviour> quest = object.GetQuestBehaviour();
     if (!quest) return;
     _currentQuestBehaviour = quest;
-    PlayTap();
+    Global::SoundMgr().PlayTap();
     _currentQuest = Handle<CampObjectBase>(object);
     _currentType = E_DESCTYPE::QUEST;
     SetQuestUI(*quest);
@@ -252,12 +248,7 @@ void UIDescriptionBar::CancelQuestInfo() {
 }
 
 void UIDescriptionBar::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
-    switch (event) {
-        case EVT_OBJECT::MERGED:
-        case EVT_OBJECT::BUBBLED:
-        case EVT_OBJECT::TERMINATED: CancelSelect(); break;
-        default: break;
-    }
+    if (EndsSelection(event)) CancelSelect();
 }
 
 std::string UIDescriptionBar::MainText() const {

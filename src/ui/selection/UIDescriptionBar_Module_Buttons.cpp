@@ -258,7 +258,7 @@ void UIDescriptionBar_Module_Buttons::OnClickInventory() {
         sound.Play(E_SFX::tovo_sfx_common_feedback_negative);
         ToastMessage::Show(ToastMessageType::DisConnectionInternet, ScreenPointOf(*_buttonInventory), true);
     } else if (!_currentObject || !_currentObject->Campcell()) {
-        sound.Play(E_SFX::tovo_sfx_common_tap_button);
+        Global::SoundMgr().PlayTap();
     } else {
         auto& inventory = CampEngine::Mod_Inventory();
         const Handle<CampObjectBase> object = _currentObject;

@@ -29,12 +29,7 @@ bool UIInventoryExtension::CheckInvalidObject(const CampObjectBase& object) {
 }
 
 void UIInventoryExtension::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
-    switch (event) {
-        case EVT_OBJECT::MERGED:
-        case EVT_OBJECT::BUBBLED:
-        case EVT_OBJECT::TERMINATED: Hide(); break;
-        default: break;
-    }
+    if (EndsSelection(event)) Hide();
 }
 
 void UIInventoryExtension::OnClickInventory() {
@@ -44,7 +39,7 @@ void UIInventoryExtension::OnClickInventory() {
         sound.Play(E_SFX::tovo_sfx_common_feedback_negative);
         ToastMessage::Show(ToastMessageType::DisConnectionInternet, here);
     } else if (!_currentObject || !_currentObject->Campcell()) {
-        sound.Play(E_SFX::tovo_sfx_common_tap_button);
+        Global::SoundMgr().PlayTap();
     } else {
         auto& inventory = CampEngine::Mod_Inventory();
         if (inventory.SaveObject(_currentObject->Data(), true)) {

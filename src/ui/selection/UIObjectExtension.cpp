@@ -104,12 +104,7 @@ void UIObjectExtension::Follow() {
 }
 
 void UIObjectExtension::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
-    switch (event) {
-        case EVT_OBJECT::MERGED:
-        case EVT_OBJECT::BUBBLED:
-        case EVT_OBJECT::TERMINATED: Hide(); break;
-        default: break;
-    }
+    if (EndsSelection(event)) Hide();
 }
 
 void UIObjectExtension::OnMagnetButtonClicked() {
@@ -117,7 +112,7 @@ void UIObjectExtension::OnMagnetButtonClicked() {
         Hide();
         return;
     }
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    Global::SoundMgr().PlayTap();
     if (_currentObject && _currentObject->Campcell()) {
         GatherObject();
     } else if (_currentFloatingObject) {

@@ -18,7 +18,7 @@ public:
     /// The timer and its advertisement button are both on screen.
     bool IsShowAdButton() const;
 
-    /// How `UpdateTimer` writes a number of seconds.
+    /// How `UpdateTimer` writes a number of seconds; the seal's purchase popup shows its time the same way.
     static std::string TimerText(int sec);
 
 protected:

@@ -30,23 +30,6 @@
 
 namespace {
 
-struct TimeCase {
-    float seconds;
-    const char* text;
-};
-
-TEST(TextsObjectPopupsTest, SealTimerShowsTheTwoLargestPartsWithoutDays) {
-    for (const TimeCase c : {TimeCase{3725, "1h 2m"}, {59, "59s"}, {60, "1m 0s"}, {-5, "0s"}, {90061, "1h 1m"}}) {
-        EXPECT_EQ(PopupMysteriousSealOpen::FormatTimer(c.seconds), c.text) << c.seconds;
-    }
-}
-
-TEST(TextsObjectPopupsTest, BoosterCountdownKeepsDays) {
-    for (const TimeCase c : {TimeCase{90061, "1d 1h 1m"}, {3601, "1h 0m 1s"}, {61, "1m 1s"}, {59, "59s"}, {0, "0s"}}) {
-        EXPECT_EQ(PopupMissionBooster::FormatCountdown(static_cast<int>(c.seconds)), c.text) << c.seconds;
-    }
-}
-
 TEST(TextsObjectPopupsTest, DownloadShowsItsShareOfTheSize) {
     EXPECT_EQ(Popup_NoticeDownload::SizeText(3145728, 0.5f), "1.50 MB / 3.00 MB");
     EXPECT_EQ(Popup_NoticeDownload::ProgressText(0.5f), "50.00 %");

@@ -71,7 +71,8 @@ TEST_F(WorldWidgetsTest, TheMissionCountdownAndTheBoosterPrice) {
     const struct {
         int sec;
         const char* text;
-    } countdowns[] = {{0, "0s"}, {59, "59s"}, {125, "2m 5s"}, {5400, "1h 30m 0s"}, {90061, "1d 1h 1m"}};
+    } countdowns[] = {{0, "0s"},          {59, "59s"},         {61, "1m 1s"},      {125, "2m 5s"},
+                      {3601, "1h 0m 1s"}, {5400, "1h 30m 0s"}, {90061, "1d 1h 1m"}};
     for (const auto& c : countdowns) EXPECT_EQ(ModuleBlackHoleManager::CountdownText(c.sec), c.text) << c.sec;
 
     const struct {

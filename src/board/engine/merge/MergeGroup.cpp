@@ -6,6 +6,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/utils/Classification.h"
 #include "save/objects/SCampObjectData.h"
 
 namespace {
@@ -59,9 +60,7 @@ private:
 bool MergeGroup::CanMerge(const CampObjectBase& object) {
     const bool isEgg = object.ChainType() == eChainType::EGG && object.GetMergeBehaviour();
     if (!object.IsHasData() || !(object.IsMergeable() || isEgg)) return false;
-    const bool hasLock =
-        object.ConsumeType() == eConsumeType::LOCKED_CHEST || object.ConsumeType() == eConsumeType::EVENT_LOCKED_CHEST;
-    return !hasLock || object.Data()->IsLocked;
+    return !Utils::IsLockedChestType(object.ConsumeType()) || object.Data()->IsLocked;
 }
 
 MergeGroup MergeGroup::Find(CampObjectBase& pivot, const CampCell& origin, const Objects& exclude) {

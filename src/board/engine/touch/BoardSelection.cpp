@@ -12,16 +12,12 @@
 #include "core/app/Lobby.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/utils/Classification.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "save/objects/SCampObjectData.h"
 
 namespace {
-
-bool IsLockedChestKind(const CampObjectBase& object) {
-    return object.ConsumeType() == eConsumeType::LOCKED_CHEST ||
-           object.ConsumeType() == eConsumeType::EVENT_LOCKED_CHEST;
-}
 
 /// An object that merges into nothing can only be swapped when it is an egg; an unlocked chest no longer merges.
 GridHighlight::STATE HighlightState(const CampObjectBase& object) {
@@ -29,7 +25,8 @@ GridHighlight::STATE HighlightState(const CampObjectBase& object) {
         return object.ChainType() == eChainType::EGG ? GridHighlight::STATE::NORMAL
                                                      : GridHighlight::STATE::NON_SWAPPABLE;
     }
-    const bool isUnlockedChest = IsLockedChestKind(object) && object.IsHasData() && !object.Data()->IsLocked;
+    const bool isUnlockedChest =
+        Utils::IsLockedChestType(object.ConsumeType()) && object.IsHasData() && !object.Data()->IsLocked;
     return isUnlockedChest ? GridHighlight::STATE::NON_SWAPPABLE : GridHighlight::STATE::NORMAL;
 }
 

@@ -40,6 +40,8 @@ Vec2Int IslandCentre() {
     return {origin.x + CampEngineConfig::MISSION_ISLAND_WIDTH / 2,
             origin.y + CampEngineConfig::MISSION_ISLAND_LENGTH / 2};
 }
+/// The black hole's size when it has grown in.
+constexpr float FullScale = 550;
 constexpr float SlotSeconds = 0.75f;
 constexpr double StartBonusMissionSeconds = 1.25;
 constexpr float NextMissionDelaySeconds = 3;

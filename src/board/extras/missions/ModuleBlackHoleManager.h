@@ -24,7 +24,6 @@ public:
     static constexpr float BLACK_HOLE_SCALE_DURATION = 1.0f;
     static constexpr int MISSION_BOOSTER_MAX = 3;
     static constexpr const char* TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
-    static constexpr float FullScale = 550;
 
     void Construct() override;
     void Init() override;
@@ -56,7 +55,7 @@ public:
     BlackHoleState GetState() const { return IsBlackHoleShown() ? BlackHoleState::Enable : BlackHoleState::Disable; }
     bool IsBonusMissionSlotShown() const { return _goSlotRoot && _goSlotRoot->IsActive(); }
     const std::string& MissionBoosterTime() const { return _missionBoosterTime; }
-    /// "1d 2h 3m", "1h 30m 0s", "2m 5s" or "59s"; "0s" below one second.
+    /// "1d 2h 3m", "1h 30m 0s", "2m 5s" or "59s"; "0s" below one second. The booster popup counts down the same way.
     static std::string CountdownText(int sec);
     /// The pearls that call the next island that many seconds early.
     static int MissionBoosterPrice(int secondsLeft, int bonusMissionLevel, int missionLevel);

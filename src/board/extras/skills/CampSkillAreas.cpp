@@ -93,15 +93,6 @@ void CampSkillAreaBase::Kill() {
     Finish();
 }
 
-bool CampSkillAreaBase::TimerFires(float delta) {
-    // Frame times do not add up exactly; a step is due in the frame that reaches its time.
-    constexpr float Rounding = 1e-5f;
-    _timer -= delta;
-    if (_timer > Rounding) return false;
-    _timer = DELAY_BETWEEN_HEALING;
-    return true;
-}
-
 void CampSkillAreaBase::PreSetData(const Placing& placing) {
     const eCampType campType = CampEngine::CurrentCampType();
     std::vector<std::pair<const CellData*, CampCell*>> recorded;
@@ -192,7 +183,7 @@ void CampSkillUnlockArea::Ignite() {
 }
 
 void CampSkillUnlockArea::UpdateMe(float delta) {
-    if (IsDone() || !TimerFires(delta)) return;
+    if (IsDone() || !TimerFires(_timer, delta, DELAY_BETWEEN_HEALING)) return;
     if (CampCell* cell = GetNextCell()) return UnlockCell(*cell);
 
     ShowTutorial();
@@ -280,7 +271,7 @@ void CampSkillPatchArea::Ignite() {
 }
 
 void CampSkillPatchArea::UpdateMe(float delta) {
-    if (IsDone() || !TimerFires(delta)) return;
+    if (IsDone() || !TimerFires(_timer, delta, DELAY_BETWEEN_HEALING)) return;
     if (CampCell* cell = GetNextCell()) return cell->SetUnlock(false);
     Finish();
 }
@@ -310,7 +301,7 @@ void CampSkillUnlockGoalArea::Ignite() {
 }
 
 void CampSkillUnlockGoalArea::UpdateMe(float delta) {
-    if (IsDone() || !TimerFires(delta)) return;
+    if (IsDone() || !TimerFires(_timer, delta, DELAY_BETWEEN_HEALING)) return;
     if (CampCell* cell = GetNextCell()) return cell->SetDeactivated();
     Finish();
 }
@@ -337,10 +328,8 @@ void CampSkillActivateGoalArea::UpdateMe(float delta) {
         while (CampCell* cell = GetNextCell()) cell->TryActivate();
         return FinishAndSave();
     }
-    _timer -= delta;
-    if (_timer > 0) return;
     // One cell in every frame.
-    _timer = 0;
+    if (!TimerFires(_timer, delta, 0)) return;
     if (CampCell* cell = GetNextCell()) {
         cell->TryActivate();
         return;
@@ -380,7 +369,7 @@ void CampSkillUnlockPremiumArea::Ignite() {
 }
 
 void CampSkillUnlockPremiumArea::UpdateMe(float delta) {
-    if (IsDone() || !TimerFires(delta)) return;
+    if (IsDone() || !TimerFires(_timer, delta, DELAY_BETWEEN_HEALING)) return;
     if (CampCell* cell = GetNextCell()) {
         if (_isCreatureCamp) {
             cell->TryActivate();

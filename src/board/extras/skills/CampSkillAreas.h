@@ -37,8 +37,6 @@ protected:
     void PreSetData(const Placing& placing);
     /// Lifts the goal cloud from the records there are.
     void PrepareActivation();
-    /// Counts down; true when a step is due, and then waits the delay again.
-    bool TimerFires(float delta);
 
     int _areaid;
     std::vector<CellData> _targetDatas;

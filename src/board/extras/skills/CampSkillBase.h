@@ -20,6 +20,15 @@ public:
 
 protected:
     void Finish() { _isDone = true; }
+    /// Counts `timer` down; true in the frame that reaches its time, and then the timer waits `reset` again.
+    static bool TimerFires(float& timer, float delta, float reset) {
+        // Frame times do not add up exactly; a step is due in the frame that reaches its time.
+        constexpr float Rounding = 1e-5f;
+        timer -= delta;
+        if (timer > Rounding) return false;
+        timer = reset;
+        return true;
+    }
 
 private:
     bool _isDone = false;

@@ -50,10 +50,6 @@ const Curve& FlyingTimeCurve() {
     return curve;
 }
 
-SFXPlayerUnity& Sfx() {
-    return Global::SoundMgr().Sfx();
-}
-
 }  // namespace
 
 // The trail's look.
@@ -217,7 +213,7 @@ void CampSkillClarify2::ClarifyOrb::Throw() {
     const Vec2 middle = from + heading.dir * heading.length * _sideDIstancePivotInPercentage / 100.f +
                         heading.normal * _sideDistanceBaseFactor * side * bend / 100.f;
 
-    Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
     const float seconds = CalculateFlyingTime() * (1 + Random::Range(0.f, _flyingTimeAdditionalTimePercent) / 100.f);
     if (!effectcontainer) {
         // Without its picture the orb still heals, on time.
@@ -237,7 +233,7 @@ void CampSkillClarify2::ClarifyOrb::OnThrowComplete(float duration) {
         CampEngine::Mod_TutorialMgr().ShowMainCellHealTutorial();
     }
     _throwTween = {};
-    Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
 
     int missing = targetcell->RequiredHealCnt() - targetcell->HealRealCnt();
     if (missing < 1) missing = UnknownNeed;
@@ -302,7 +298,7 @@ void CampSkillClarify2::ClarifyOrb::StopTween() {
 void CampSkillClarify2::ClarifyOrb::Kill() {
     StopTween();
     _healing.Stop();
-    Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
     Destroy();
 }
 

@@ -38,14 +38,11 @@ constexpr float MatchEffectSeconds = 5;
 constexpr char MatchEffect[] = "EffEventSilhouetteMatch";
 constexpr char ManaTrail[] = "EffManaStoneTrail";
 constexpr char ManaCollectEffect[] = "EffManaStoneCollect";
+constexpr float ManaCollectSeconds = 5;
 /// The gain is shown above the place of the gain, and the fly-in ends below the bar.
 constexpr float GainHeight = 100;
 constexpr float BarDrop = 70;
 constexpr float FlyInSeconds = 0.4f;
-
-SFXPlayerUnity& Sfx() {
-    return Global::SoundMgr().Sfx();
-}
 
 /// From `s` to `e`, bent to a random side by a fifth of the way, and lifted halfway by half the change in depth.
 std::vector<Vec3> BentPath(Vec3 s, Vec3 e) {
@@ -75,7 +72,7 @@ void CampSkillThrowSilhouetteObject::UpdateMe(float) {
     } else if (!_throwTween.IsPlaying() && !_lightTween.IsPlaying()) {
         // The object went back to its pool in flight, and with it the flight.
         SRLog::LogError("CampSkillThrowSilhouetteObject: the thrown object is gone");
-        Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+        Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
         Finish();
     }
 }
@@ -83,7 +80,7 @@ void CampSkillThrowSilhouetteObject::UpdateMe(float) {
 void CampSkillThrowSilhouetteObject::ThrowEffect() {
     CampObjectBase& object = *_throwobject;
     object.DetachFromCampCells();
-    Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
     _throwTween = FlyAlong(object.Object(), BentPath(object.GetPosition(), _origin->DisplayPos()), FlightSeconds,
                            Global::SpecMgr().TryGetCurve(CurveType::THROW_SILHOUETTE))
                       .TiedTo(this)
@@ -92,7 +89,7 @@ void CampSkillThrowSilhouetteObject::ThrowEffect() {
 
 void CampSkillThrowSilhouetteObject::OnThrowComplete() {
     _throwTween = {};
-    Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
     CampEngine::Mod_SkillMgr().AddCampFX(MatchEffect, MatchEffectSeconds, _origin->DisplayPos());
     _lightTween = Tweens::DelayedCall(LightSeconds, {this, &CampSkillThrowSilhouetteObject::OnLightComplete});
 }
@@ -111,7 +108,7 @@ void CampSkillThrowSilhouetteObject::Kill() {
     }
     if (_throwTween.IsPlaying()) {
         _throwTween.Kill();
-        Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+        Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
     }
     Destroy();
 }
@@ -216,11 +213,7 @@ CampSkillMana::CampSkillMana(CampCell& origin, int manaAmount, std::shared_ptr<O
     : _origin(&origin), _manaAmount(manaAmount), _hostspec(std::move(hostspec)) {}
 
 void CampSkillMana::UpdateMe(float delta) {
-    if (_throwcomplete || IsDone()) return;
-    _timer -= delta;
-    if (_timer > 0) return;
-    _timer = DELAY_BETWEEN_HEALING;
-
+    if (_throwcomplete || IsDone() || !TimerFires(_timer, delta, DELAY_BETWEEN_HEALING)) return;
     _throwcomplete = true;
     Vec3 pivot;
     if (ChestIslandManager::Instance().GetPivotChest(pivot)) return ThrowEffect(pivot);
@@ -238,7 +231,7 @@ void CampSkillMana::ThrowEffect(Vec3 target) {
         _setter->SetSprite(*_hostspec);
         _setter->SetOrbLevel(_hostspec->Level);
     }
-    Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().PlayLoop(E_SFX::tovo_sfx_heal_moving);
     if (!_effect) {
         _throwTween = Tweens::Pause(this, FlightSeconds).OnComplete({this, &CampSkillMana::OnThrowComplete});
         return;
@@ -258,7 +251,7 @@ void CampSkillMana::OnThrowComplete() {
         Finish();
         return;
     }
-    CampEngine::Mod_SkillMgr().AddCampFX(ManaCollectEffect, MatchEffectSeconds, pivot);
+    CampEngine::Mod_SkillMgr().AddCampFX(ManaCollectEffect, ManaCollectSeconds, pivot);
     _lightTween = Tweens::DelayedCall(LightSeconds, {this, &CampSkillMana::OnLightComplete});
 }
 
@@ -276,7 +269,7 @@ void CampSkillMana::Credit() {
 
 void CampSkillMana::StopFlight() {
     _throwTween.Kill();
-    Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
+    Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);
 }
 
 void CampSkillMana::Kill() {

@@ -89,7 +89,7 @@ void AreaData::ShowReady() {
 }
 
 void AreaData::OnReadyButton() {
-    PlayTapSound();
+    Global::SoundMgr().PlayTap();
     ResetReady();
     if (CampEngine::Mod_CampMgr().OpenCampArea(ID, SnowflakeCount)) AppEventManager::Instance().AreaUnlock(ID);
 }
@@ -105,8 +105,4 @@ void AreaData::ResetStatus() {
 void AreaData::Clear() {
     ResetStatus();
     ResetReady();
-}
-
-void AreaData::PlayTapSound() {
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
 }

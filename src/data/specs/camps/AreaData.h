@@ -55,7 +55,6 @@ public:
 
 protected:
     virtual std::string ReadyButtonTemplate() const { return "TabToUnlcokArea"; }
-    static void PlayTapSound();
 
     AreaWidget _readyItem;
 

@@ -4,6 +4,7 @@
 
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "shop/popups/PopupPremiumLandPurchase.h"
@@ -14,7 +15,7 @@ int PremiumAreaData::GetOpenConditionCount() {
 }
 
 void PremiumAreaData::OnReadyButton() {
-    PlayTapSound();
+    Global::SoundMgr().PlayTap();
     if (!FetchSpec()) return;
 
     const auto popup = PopupManager::Instance().Show<PopupPremiumLandPurchase>(E_Resource::PopupPremiumLandPurchase);

@@ -5,9 +5,9 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/Log.h"
-#include "base/time/TimeSpan.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
+#include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -75,7 +75,7 @@ void PopupMissionBooster::Show() {
     _progressSec = 0;
     _curSec = static_cast<float>(CampUtility::GetRemainedTimeForNextMissionOpen());
     if (_curSec > 0) _remainTime = static_cast<int>(_curSec / 60 / 10) * 10;
-    _textTime->SetText(FormatCountdown(static_cast<int>(_curSec)));
+    _textTime->SetText(ModuleBlackHoleManager::CountdownText(static_cast<int>(_curSec)));
     RefreshPanels();
 }
 
@@ -90,20 +90,6 @@ bool PopupMissionBooster::IsFreeShown() const {
     return _freeUI->IsActiveSelf();
 }
 
-std::string PopupMissionBooster::FormatCountdown(int seconds) {
-    if (seconds < 1) return "0s";
-    const TimeSpan left = TimeSpan::FromSeconds(seconds);
-    const int days = static_cast<int>(left.TotalDays());
-    if (days >= 1) return fmt::format("{}d {}h {}m", days, left.Hours(), left.Minutes());
-    if (left.Hours() >= 1) return fmt::format("{}h {}m {}s", left.Hours(), left.Minutes(), left.Seconds());
-    if (left.Minutes() < 1) return fmt::format("{}s", left.Seconds());
-    return fmt::format("{}m {}s", left.Minutes(), left.Seconds());
-}
-
-std::string PopupMissionBooster::CountdownText() const {
-    return _textTime->Text();
-}
-
 void PopupMissionBooster::Update() {
     if (_curSec < 0) return;
     _curSec -= Time::Delta();
@@ -114,7 +100,7 @@ void PopupMissionBooster::Update() {
 void PopupMissionBooster::UpdateTimer(int wholeSeconds) {
     if (wholeSeconds == _progressSec) return;
     _progressSec = wholeSeconds;
-    _textTime->SetText(FormatCountdown(wholeSeconds));
+    _textTime->SetText(ModuleBlackHoleManager::CountdownText(wholeSeconds));
     if (wholeSeconds < 1) {
         _curSec = -1;
         Hide();

@@ -17,9 +17,6 @@ public:
     void SetInfo(Callback<> adsCallback, Callback<bool> pearCallback, int pearCount);
     void Show() override;
 
-    /// "1d 1h 1m", "1h 0m 1s", "1m 1s" or "59s"; "0s" below one second.
-    static std::string FormatCountdown(int seconds);
-    std::string CountdownText() const;
     bool IsFreeShown() const;
 
 private:

@@ -55,10 +55,6 @@ bool TakeOnce(const char* key) {
     return true;
 }
 
-void Tap() {
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
-}
-
 /// Leaves the lobby and starts the game again, as after new content or a changed subscription. The creatures are let
 /// go without touching their saved records, which the new start loads again.
 void Restart() {
@@ -137,7 +133,7 @@ void Popup_Ads_Notice::OnButtonConfirm() {
         Global::DataMgr().CurUserData()->EarnDiamond(Diamonds);
         PopupManager::Instance().Show<PopupSubscribeNotice_2>(E_Resource::PopupSubscribeNotice_2);
     }
-    Tap();
+    Global::SoundMgr().PlayTap();
     Hide();
 }
 
@@ -167,7 +163,7 @@ void Popup_Event_Notice::OnButtonConfirm() {
         for (const EventReward& reward : _rewardIOS1384) Global::RewardedMgr().AddEventReward(reward);
         Global::DataMgr().CurUserData()->EarnDiamond(Diamonds);
     }
-    Tap();
+    Global::SoundMgr().PlayTap();
     Hide();
 }
 
@@ -245,7 +241,7 @@ void PopupDisconnectNetwork::CorvantaAwake() {
 
 void PopupDisconnectNetwork::OnHide() {
     AbstractPopup::OnHide();
-    Tap();
+    Global::SoundMgr().PlayTap();
 }
 
 // The live stream.

@@ -1,5 +1,7 @@
 #include "ui/popups/objects/PopupMysteriousSealOpen.h"
 
+#include <algorithm>
+
 #include "analytics/AppEventManager.h"
 #include "analytics/FirebaseWrapper.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
@@ -37,6 +39,7 @@
 #include "ui/popups/objects/ObjectIconPanels.h"
 #include "ui/popups/objects/ObjectPayment.h"
 #include "ui/popups/objects/PopupMysteriousSealSlot.h"
+#include "ui/world/UIRemainTimer.h"
 
 REGISTER_COMPONENT(PopupMysteriousSealOpen);
 
@@ -122,23 +125,15 @@ bool PopupMysteriousSealOpen::CheckObject(const CampObjectBase& obj) const {
 
 // The timer.
 
-std::string PopupMysteriousSealOpen::FormatTimer(float remainSeconds) {
-    const TimeSpan left = TimeSpan::FromSeconds(remainSeconds);
-    if (left.Hours() >= 1) return fmt::format("{}h {}m", left.Hours(), left.Minutes());
-    if (left.Minutes() < 1) return fmt::format("{}s", std::max(left.Seconds(), 0));
-    return fmt::format("{}m {}s", left.Minutes(), left.Seconds());
-}
-
 void PopupMysteriousSealOpen::DrawTimer() {
-    if (_dimensionConsume) _textTimer->SetText(FormatTimer(_dimensionConsume->RemainSec()));
+    // The same text as the seal's own timer; a seal past its time reads "0s".
+    if (_dimensionConsume) {
+        _textTimer->SetText(UIRemainTimer::TimerText(std::max(static_cast<int>(_dimensionConsume->RemainSec()), 0)));
+    }
 }
 
 void PopupMysteriousSealOpen::Update() {
     DrawTimer();
-}
-
-std::string PopupMysteriousSealOpen::TimerText() const {
-    return _textTimer->Text();
 }
 
 bool PopupMysteriousSealOpen::IsBuyShown() const {

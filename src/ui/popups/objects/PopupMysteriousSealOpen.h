@@ -27,9 +27,6 @@ public:
     bool CheckObject(const CampObjectBase& obj) const;
     void AndroidBackButton() override;
 
-    /// "1h 2m", "1m 0s" or "59s", of the seconds left; days are not shown.
-    static std::string FormatTimer(float remainSeconds);
-    std::string TimerText() const;
     bool IsBuyShown() const;
     bool IsAdShown() const;
 
