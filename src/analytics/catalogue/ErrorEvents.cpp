@@ -203,7 +203,7 @@ struct ChangedDeviceTimeAppEvent : ErrorEvent<ChangedDeviceTimeAppEvent> {
     void Fill() {
         SharedKeys::SetProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
     }
 };
 
