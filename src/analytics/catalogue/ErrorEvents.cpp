@@ -173,10 +173,7 @@ struct ErrorIOSPurchasingResponse : PurchaseErrorEvent<ErrorIOSPurchasingRespons
     static constexpr char APPEVENT_NAME[] = "ERROR_IOS_PURCHASING_RESPONSE_1";
 
     void MakeAndFlushEvent(const StoreProduct& product, bool isError, std::string_view failureReason) {
-        const bool reportsCrash = LogsFirebaseException();
-        if (failureReason == "UserCancelled") SetLogFirebaseException(false);
-        AppEvent::MakeAndFlushEvent(product, isError, failureReason);
-        SetLogFirebaseException(reportsCrash);
+        MakeAndFlushUnreportedIf(failureReason == "UserCancelled", product, isError, failureReason);
     }
 
     void Fill(const StoreProduct& product, bool isError, std::string_view failureReason) {

@@ -163,10 +163,7 @@ struct ErrorCloudSaveFailedEvent : AppEvent<ErrorCloudSaveFailedEvent> {
     }
 
     void MakeAndFlushEvent(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {
-        const bool reportsCrash = LogsFirebaseException();
-        if (reason == ErrorCloudSaveFailed::Reason::Offline) SetLogFirebaseException(false);
-        AppEvent::MakeAndFlushEvent(reason, debug);
-        SetLogFirebaseException(reportsCrash);
+        MakeAndFlushUnreportedIf(reason == ErrorCloudSaveFailed::Reason::Offline, reason, debug);
     }
 
 private:
