@@ -7,6 +7,7 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/config/GameConfig.h"
 #include "data/specs/SpecManager.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr char TotalSpentDollarKey[] = "TOTAL_SPENT_DOLLAR";
 constexpr char TotalPurchaseCountKey[] = "TOTAL_PURCHASE_COUNT";
 constexpr char MoveToDiamondShortageKey[] = "TOTAL_MOVETODIAMOND_SHORTAGE";
-constexpr char ShowRewardAdCountKey[] = "is_show_reward_ad";
 constexpr char DaysLastPurchaseKey[] = "DAYS_LAST_PURCHASE";
 
 ProcessValue<bool> hasInitialized{false};
@@ -194,11 +194,11 @@ void AppEventUtil::AddMoveToDiamondShopDueToShortageCount() {
 }
 
 int AppEventUtil::GetShowRewardAdCount() {
-    return Preferences().GetInt(ShowRewardAdCountKey);
+    return Preferences().GetInt(PlayerPrefsManager::IS_SHOW_REWARD_AD);
 }
 
 void AppEventUtil::AddShowRewardAdCount() {
-    AddToInt(ShowRewardAdCountKey);
+    AddToInt(PlayerPrefsManager::IS_SHOW_REWARD_AD);
 }
 
 int AppEventUtil::GetDaysSinceLastPurchase() {

@@ -29,3 +29,11 @@ typename Map::mapped_type ValueOr(const Map& map, const typename Map::key_type& 
     const auto* value = FindValue(map, key);
     return value ? *value : fallback;
 }
+
+/// The value under a key of any kind of map, or an empty value that lives as long as the program.
+template <typename Map>
+const typename Map::mapped_type& ValueOrEmpty(const Map& map, const typename Map::key_type& key) {
+    static const typename Map::mapped_type Empty{};
+    const auto* value = FindValue(map, key);
+    return value ? *value : Empty;
+}

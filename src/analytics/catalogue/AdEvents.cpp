@@ -23,8 +23,8 @@ struct RewardAdAppEvent : AppEvent<RewardAdAppEvent> {
         Set("PLACEMENT", TypeAssist::ToName(type));
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
         SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeCount);
     }
 };

@@ -13,7 +13,7 @@ namespace {
 /// The temple's events. Its announcement and opening tell the mission and the creatures' power.
 template <typename Event>
 struct AncientTempleEvent : AppEvent<Event, false> {
-    void FillPower() { this->Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower()); }
+    void FillPower() { this->Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower()); }
 };
 
 struct ShowNotice : AncientTempleEvent<ShowNotice> {
@@ -127,8 +127,8 @@ struct CollectionEnter : AppEvent<CollectionEnter, false> {
         Set("current_season_id", currentSeasonID);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         const bool hasCreatures = CampEngine::IsConstructed();
-        Set("PLAYER_TOTAL_CREATURE_COUNT", hasCreatures ? CampEngine::Mod_CreatureMgr().CountRoruze() : 0);
-        Set("PLAYER_TOTAL_CREATURE_POWER", hasCreatures ? CampEngine::Mod_CreatureMgr().Totalpower() : 0);
+        Set("PLAYER_TOTAL_CREATURE_COUNT", hasCreatures ? SharedKeys::TotalCreatureCount() : 0);
+        Set("PLAYER_TOTAL_CREATURE_POWER", hasCreatures ? SharedKeys::TotalCreaturePower() : 0);
     }
 };
 

@@ -24,7 +24,7 @@ struct ChestEventAppEvent : AppEvent<Event, false> {
     }
     void SetBaseParams() {
         this->Set(UNLOCKABLE_MAX, AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        this->Set(CREATURE_COUNT, CampEngine::Mod_CreatureMgr().CountRoruze());
+        this->Set(CREATURE_COUNT, SharedKeys::TotalCreatureCount());
         this->SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
     }
     void FillProduct(const StoreProduct& product) {
@@ -38,7 +38,7 @@ struct ShowNotice : ChestEventAppEvent<ShowNotice> {
 
     void FillOwn() {
         SetParam(AppEvtParamType::MISSION_NUMBER);
-        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
 };
 

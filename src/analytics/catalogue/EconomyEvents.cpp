@@ -95,8 +95,7 @@ struct DiamondEarnEvent : AppEvent<DiamondEarnEvent> {
         Set("HOW_MANY_DIAMONDS", earnCount);
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", prevCount);
         Set("EARNED_BY", EarnedBy(where));
-        Set("PLAYER_TOTAL_CREATURE_POWER",
-            CampEngine::IsConstructed() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0);
+        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::IsConstructed() ? SharedKeys::TotalCreaturePower() : 0);
         SetValueToSum(static_cast<float>(earnCount));
     }
 };
@@ -107,8 +106,8 @@ struct DiamondSpentEvent : AppEvent<DiamondSpentEvent> {
     void Fill(int spentCount, int beforeCount, DiamondSpent::WHERE where, int objectID) {
         SetSpendingAndProgress(*this);
         Set("HOW_MANY_DIAMONDS", spentCount);
-        Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
-        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeCount);
         Set("EVENT_LAST_REWARD_CLAIMED", Global::EventCampMgr().LastRewardClaimed());
         Set("CATEGORY", SpentOn(where));

@@ -173,10 +173,7 @@ struct ErrorIOSPurchasingResponse : PurchaseErrorEvent<ErrorIOSPurchasingRespons
     static constexpr char APPEVENT_NAME[] = "ERROR_IOS_PURCHASING_RESPONSE_1";
 
     void MakeAndFlushEvent(const StoreProduct& product, bool isError, std::string_view failureReason) {
-        const bool reportsCrash = LogsFirebaseException();
-        if (failureReason == "UserCancelled") SetLogFirebaseException(false);
-        AppEvent::MakeAndFlushEvent(product, isError, failureReason);
-        SetLogFirebaseException(reportsCrash);
+        MakeAndFlushUnreportedIf(failureReason == "UserCancelled", product, isError, failureReason);
     }
 
     void Fill(const StoreProduct& product, bool isError, std::string_view failureReason) {
@@ -203,7 +200,7 @@ struct ChangedDeviceTimeAppEvent : ErrorEvent<ChangedDeviceTimeAppEvent> {
     void Fill() {
         SharedKeys::SetProgress(*this);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
     }
 };
 

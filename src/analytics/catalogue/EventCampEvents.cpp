@@ -76,7 +76,7 @@ struct EventCampEvent : AppEvent<Event> {
         this->Set("EVENT_COUNT_CREATURE", creatures);
     }
     void FillCounters(const SEventData& event) {
-        FillCounters(event, event.EventDiamondSpend, CampEngine::Mod_CreatureMgr().CountRoruze());
+        FillCounters(event, event.EventDiamondSpend, SharedKeys::TotalCreatureCount());
     }
     void FillCounters() { FillCounters(*RequireEventData()); }
     /// Whether the player is far enough on for events, as the lure and the balloon see it.
@@ -84,8 +84,8 @@ struct EventCampEvent : AppEvent<Event> {
         const auto user = AppEventUtil::RequireUserData();
         this->SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
         this->SetYesNo("PLAYER_ELIGIBLE_FOR_EVENTS", user->Missionlevel > UIRightSideButtons::EVENT_MIN_LEVEL &&
-                                                         CampEngine::Mod_CreatureMgr().Totalpower() >= 30);
-        this->Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+                                                         SharedKeys::TotalCreaturePower() >= 30);
+        this->Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
     void FillDiamonds() { this->Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", AppEventUtil::RequireUserData()->Diamond); }
 };
@@ -96,7 +96,7 @@ struct EventInvitationEvent : EventCampEvent<Event> {
     void Fill() {
         this->FillEvent();
         this->FillInvitation();
-        this->Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+        this->Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         this->FillDiamonds();
     }
 };
@@ -224,7 +224,7 @@ struct EventDealEvent : EventCampEvent<Event> {
         this->Set("PRICE_IN_DIAMONDS", price);
         this->FillLastReward();
         this->FillCounters(*event, bought ? event->EventDiamondSpend - price : event->EventDiamondSpend,
-                           CampEngine::Mod_CreatureMgr().CountRoruze());
+                           SharedKeys::TotalCreatureCount());
         this->SetValueToSum(bought ? 1 : 0);
     }
 };
@@ -247,7 +247,7 @@ struct DealWithChestEventAppEvent : EventDealEvent<DealWithChestEventAppEvent> {
         FillDeal(deal, price);
         Set("OBJECT_ID", chestID);
         SharedKeys::SetObjectChain(*this, chestID);
-        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
 };
 

@@ -46,7 +46,7 @@ struct GachaEventTeaserShow : GachaAppEvent<GachaEventTeaserShow> {
 
     void Fill() {
         SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
 };
 

@@ -28,8 +28,8 @@ struct MiniEventAppEvent : AppEvent<MiniEventAppEvent, false> {
         Set("Current_Point", currentPoint);
         Set("Claimed_Reward", fmt::format("{}", fmt::join(claimedRewards, ",")));
         SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
-        Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
-        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
+        Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
     }
 };
@@ -57,7 +57,7 @@ void PetitStorePurchasedAnItem::Fill(int currentRewardStep, int beforeDiamond, i
                                      int slotSequence) {
     SetParam(AppEvtParamType::PLAYER_DAYS_SINCE_INSTALL);
     Set("EVENT_LAST_REWARD_CLAIMED", currentRewardStep);
-    Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+    Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     SetParam(AppEvtParamType::PLAYER_LAST_MISSION_CLEARED);
     Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
     Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeDiamond);

@@ -65,7 +65,7 @@ struct MailAppEvent : AppEvent<Event, false> {
     void Fill(Args&&... args) {
         static_cast<Event&>(*this).FillOwn(std::forward<Args>(args)...);
         SharedKeys::SetProgress(*this);
-        this->Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::Mod_CreatureMgr().Totalpower());
+        this->Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
 };
 

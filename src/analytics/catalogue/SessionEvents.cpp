@@ -163,10 +163,7 @@ struct ErrorCloudSaveFailedEvent : AppEvent<ErrorCloudSaveFailedEvent> {
     }
 
     void MakeAndFlushEvent(ErrorCloudSaveFailed::Reason reason, std::string_view debug) {
-        const bool reportsCrash = LogsFirebaseException();
-        if (reason == ErrorCloudSaveFailed::Reason::Offline) SetLogFirebaseException(false);
-        AppEvent::MakeAndFlushEvent(reason, debug);
-        SetLogFirebaseException(reportsCrash);
+        MakeAndFlushUnreportedIf(reason == ErrorCloudSaveFailed::Reason::Offline, reason, debug);
     }
 
 private:
@@ -186,7 +183,7 @@ struct CloudSaveObjectCreatedAppEvent : AppEvent<CloudSaveObjectCreatedAppEvent>
         SharedKeys::SetProgress(*this);
         SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
         Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", diamonds);
     }
 };
@@ -207,7 +204,7 @@ struct DailyPlayerStatus : AppEvent<DailyPlayerStatus> {
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
         SetYesNo("PLAYER_ELIGIBLE_FOR_EVENTS", eligibleForEvents);
         Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
-        Set("PLAYER_TOTAL_CREATURE_COUNT", CampEngine::Mod_CreatureMgr().CountRoruze());
+        Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", diamonds);
         Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", coins);
         Set("PLAYER_PEARL_BALANCE_BEFORE_EVENT", pearls);

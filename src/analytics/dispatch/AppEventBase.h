@@ -93,6 +93,15 @@ public:
 protected:
     void SetValueToSum(float value) { _valueToSum = value; }
 
+    /// Sends as `MakeAndFlushEvent` does, but with no crash report for this send when `unreported`.
+    template <typename... Args>
+    void MakeAndFlushUnreportedIf(bool unreported, Args&&... args) {
+        const bool reportsCrash = LogsFirebaseException();
+        if (unreported) SetLogFirebaseException(false);
+        AppEvent::MakeAndFlushEvent(std::forward<Args>(args)...);
+        SetLogFirebaseException(reportsCrash);
+    }
+
 private:
     std::optional<float> _valueToSum;
 };

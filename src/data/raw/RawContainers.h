@@ -15,7 +15,7 @@
 
 /// The objects, chains, chests, creatures and quests of the main camp.
 struct RawBaseDataContainer : BaseDataContainer {
-    static constexpr const char* TableName = "raw_BaseData";
+    static constexpr char TableName[] = "raw_BaseData";
 
     RawBaseDataContainer() : BaseDataContainer(TableName) {}
 
@@ -48,7 +48,7 @@ struct RawBaseDataContainer : BaseDataContainer {
 
 /// The texts.
 struct RawStringDataContainer : BaseDataContainer {
-    static constexpr const char* TableName = "raw_StringData";
+    static constexpr char TableName[] = "raw_StringData";
 
     RawStringDataContainer() : BaseDataContainer(TableName) {}
 
@@ -59,7 +59,7 @@ struct RawStringDataContainer : BaseDataContainer {
 
 /// The shops and store products.
 struct RawIAPDataContainer : BaseDataContainer {
-    static constexpr const char* TableName = "raw_IAPData";
+    static constexpr char TableName[] = "raw_IAPData";
 
     RawIAPDataContainer() : BaseDataContainer(TableName) {}
 
@@ -83,7 +83,7 @@ struct RawIAPDataContainer : BaseDataContainer {
 
 /// The main camp's land, missions and level templates.
 struct RawMainCampDataContainer : BaseDataContainer {
-    static constexpr const char* TableName = "raw_MainCampData";
+    static constexpr char TableName[] = "raw_MainCampData";
 
     RawMainCampDataContainer() : BaseDataContainer(TableName) {}
 
@@ -100,7 +100,7 @@ struct RawMainCampDataContainer : BaseDataContainer {
 
 /// The quests of the diamond pass and its thirteen season tracks. The quests are stored third.
 struct RawDiamondPassDataContainer : BaseDataContainer {
-    static constexpr const char* TableName = "raw_DiamondPassData";
+    static constexpr char TableName[] = "raw_DiamondPassData";
 
     RawDiamondPassDataContainer() : BaseDataContainer(TableName) {}
 
@@ -162,7 +162,7 @@ struct RawEventDataContainer : BaseDataContainer {
 
 /// Everything of the creature camp.
 struct RawSubCCDataContainer : BaseDataContainer {
-    static constexpr const char* TableName = "raw_CreatureSubData";
+    static constexpr char TableName[] = "raw_CreatureSubData";
 
     RawSubCCDataContainer() : BaseDataContainer(TableName) {}
 

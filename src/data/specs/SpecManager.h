@@ -190,7 +190,9 @@ public:
     std::shared_ptr<PremiumLandSpec> TryGetPremiumSpecByPID(std::string_view pid) const;
     SpecList<PremiumLandSpec> TryGetPremiumLandList() const { return _dicPremiumLand.ToList(); }
 
-    std::shared_ptr<FireflyMagicBoxSpec> TryGetFireflyMagicBoxSpec(int iid) const;
+    std::shared_ptr<FireflyMagicBoxSpec> TryGetFireflyMagicBoxSpec(int iid) const {
+        return _dicFireflyMagicBox.Find(iid);
+    }
     std::shared_ptr<FireflyMagicBoxSpec> TryGetFireflyMagicBoxSpecByPID(std::string_view pid) const;
     SpecList<FireflyMagicBoxSpec> TryGetFireflyMagicBoxList() const { return _dicFireflyMagicBox.ToList(); }
     /// Draws an offer that suits what the player has bought before.
@@ -199,8 +201,12 @@ public:
     std::shared_ptr<EasterEventShopSpec> GetEasterEventSpec(int iid) const { return _dicEasterEvent.Find(iid); }
     std::shared_ptr<StarterPackShopSpec> GetStarterPackSpec(int iid) const { return _dicStarterPackSpec.Find(iid); }
     std::shared_ptr<GachaPackShopSpec> GetGachaPackSpec(int iid) const { return _dicGachaPackSpec.Find(iid); }
-    std::shared_ptr<AncientTempleShopSpec> GetAncientTempleSpec(int iid) const;
-    std::shared_ptr<WeeklyPassShopSpec> GetWeeklyPassShopSpec(int iid) const;
+    std::shared_ptr<AncientTempleShopSpec> GetAncientTempleSpec(int iid) const {
+        return _dicAncientTempleSpec.Find(iid);
+    }
+    std::shared_ptr<WeeklyPassShopSpec> GetWeeklyPassShopSpec(int iid) const {
+        return _dicWeeklyPassShopSpec.Find(iid);
+    }
     SpecList<EasterEventShopSpec> TryGetEasterEventList() const { return _dicEasterEvent.ToList(); }
     SpecList<StarterPackShopSpec> TryGetStarterPackList() const { return _dicStarterPackSpec.ToList(); }
     SpecList<GachaPackShopSpec> TryGetGachaPackList() const { return _dicGachaPackSpec.ToList(); }

@@ -28,6 +28,15 @@ public:
     /// For the few tables where the last record of an id wins.
     void Set(int id, std::shared_ptr<Spec> spec) { _specs[id] = std::move(spec); }
 
+    /// The record of the id; when there is none yet, adds `make()` under it first.
+    template <typename Make>
+    std::shared_ptr<Spec> FindOrAdd(int id, Make make) {
+        if (auto spec = Find(id)) return spec;
+        std::shared_ptr<Spec> spec = make();
+        Add(id, spec);
+        return spec;
+    }
+
     /// Adds `Spec::Parse` of each row under the id that the record holds in `idField`.
     template <typename Rows, typename IdField>
     void AddRows(const Rows& rows, IdField idField) {

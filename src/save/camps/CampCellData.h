@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/codec/Fields.h"
+#include "core/config/GameConst.h"
 
 /// One cell of a camp's ground. The board's cell holds this record and writes straight into it.
 struct CampCellData {
@@ -32,7 +33,7 @@ struct CampCellData {
     bool IsBonusMissionCell = false;
     /// The order in which the cloud over the cell lifts; 0 for no cloud.
     int CloudUnlockSequence = 0;
-    std::string CellPaint = "fff8e2";
+    std::string CellPaint = GameConst::CREATURE_GRID_DEFAULT_COLOR;
     int CellDecoLV = 0;
     bool IsDioramaClearCell = false;
 

@@ -44,9 +44,7 @@ void MPCampData::SetIteration8TesT() {
     if (!layout) return SRLog::LogError("The main camp has no layout to take its fixed cells from");
 
     const auto addDisabled = [this](const std::vector<LandData>& lands, bool isDummy) {
-        for (const LandData& land : lands) {
-            RecordLists::AppendNew(listCells, land.AreaSeq, land.Pos.x, land.Pos.y, false, 0, true, isDummy);
-        }
+        for (const LandData& land : lands) listCells.push_back(land.GetCampCellData(false, 0, true, isDummy));
     };
     addDisabled(layout->DisabledCells, false);
     addDisabled(layout->DummyCells, true);

@@ -100,7 +100,7 @@ struct MPEventCamp : ContainerBase, Cloneable<MPEventCamp> {
     void Clear() override {
         if (Data) Data->Clear();
     }
-    std::string ToString() const override { return Data->ToString() + " \n"; }
+    std::string ToString() const override { return (Data ? Data->ToString() : "") + " \n"; }
 
     std::shared_ptr<SEventData> Data = std::make_shared<SEventData>();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/codec/Fields.h"
+#include "core/config/GameConst.h"
 
 struct SpecVersionInfo {
     int version = 0;
@@ -16,7 +17,7 @@ struct SpecVersionInfo {
 
 /// The old JSON record of which version each design table had.
 struct VersionDataToSave {
-    static constexpr char FileName[] = "versiondata";
+    static constexpr const char* FileName = GameConst::FILENAME_VERSION_DATA;
 
     std::vector<SpecVersionInfo> listVersions;
 

@@ -15,7 +15,9 @@ struct MPUserData : ContainerBase, Cloneable<MPUserData> {
     void Clear() override {
         if (Data) Data->Clear();
     }
-    std::string ToString() const override { return Data->ToString() + " \n" + Mail->ToString() + " \n"; }
+    std::string ToString() const override {
+        return (Data ? Data->ToString() : "") + " \n" + (Mail ? Mail->ToString() : "") + " \n";
+    }
 
     std::shared_ptr<SUserData> Data = std::make_shared<SUserData>();
     std::shared_ptr<UserMailData> Mail = std::make_shared<UserMailData>();

@@ -6,11 +6,13 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
 #include "save/containers/MPCloudDataContainer.h"
 #include "save/containers/StoredForm.h"
 #include "save/logs/LocalLoadResult.h"
 #include "save/logs/LocalSaveLog.h"
 #include "save/logs/MPSpecification.h"
+#include "save/player/MPUserData.h"
 #include "save/storage/SaveStoreFile.h"
 #include "support/FillRecord.h"
 #include "support/GameTest.h"
@@ -145,6 +147,19 @@ TEST_F(StoredFormTest, ANilRecordIsReplacedUnlessItIsTheProfile) {
     EXPECT_TRUE(fetched->CampData && fetched->UserData->Mail);
     cloud.UserData = nullptr;
     EXPECT_THROW(MPCloudDataContainer::FromBase64(cloud.ToBase64()), Codec::Error);
+}
+
+TEST_F(StoredFormTest, AContainerWithoutItsRecordsStillDescribesItself) {
+    MPUserData user;
+    user.Data = nullptr;
+    user.Mail = nullptr;
+    user.Clear();
+    EXPECT_EQ(user.ToString(), " \n \n");
+
+    MPEventCamp camp;
+    camp.Data = nullptr;
+    camp.Clear();
+    EXPECT_EQ(camp.ToString(), " \n");
 }
 
 TEST_F(StoredFormTest, TheSaveLogKeepsFiveEntriesAndForgivesDamage) {

@@ -8,6 +8,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/pools/PoolItemDespawner.h"
@@ -35,7 +36,6 @@ constexpr float PurifyEffectSeconds = 3;
 /// How long a goal area's lifting cloud plays, on a special cell of the event camp and elsewhere.
 constexpr float SpecialCloudLiftSeconds = 4;
 constexpr float CloudLiftSeconds = 2;
-constexpr const char* UnpaintedGround = "fff8e2";
 
 void SetSpriteRendererAlpha(SceneObject& object, float alpha) {
     for (const Handle<SpriteRenderer>& sprite : object.GetComponentsInChildren<SpriteRenderer>(Search::All)) {
@@ -164,7 +164,7 @@ void CampCell::SetBaseGridSkin() {
     }
     if (CampEngine::CurrentCampType() != eCampType::SUB_CREATURE || !_celldata) return;
     if (_celldata->CellPaint.empty()) {
-        DoPaintGrid(UnpaintedGround, 0);
+        DoPaintGrid(GameConst::CREATURE_GRID_DEFAULT_COLOR, 0);
     } else {
         DoPaintGrid(_celldata->CellPaint, _celldata->CellDecoLV);
     }

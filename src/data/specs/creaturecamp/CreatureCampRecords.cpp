@@ -4,14 +4,9 @@
 
 #include "base/text/Format.h"
 #include "base/text/Text.h"
+#include "core/config/GameConst.h"
 #include "data/raw/CreatureCampRows.h"
 #include "data/specs/SpecNumberList.h"
-
-namespace {
-
-constexpr char DefaultDyeColor[] = "fff8e2";
-
-}  // namespace
 
 std::shared_ptr<SubCreatureObjSpec> SubCreatureObjSpec::Parse(const Raw_CreatureObjectSpec& row) {
     auto spec = std::make_shared<SubCreatureObjSpec>();
@@ -23,8 +18,8 @@ std::shared_ptr<SubCreatureObjSpec> SubCreatureObjSpec::Parse(const Raw_Creature
 
     const std::vector<std::string> colors = Text::Split(row.dyeColor, ',');
     const bool isUsable = !row.dyeColor.empty() && colors.size() <= 2;
-    spec->DyeColor_0 = isUsable ? colors.front() : DefaultDyeColor;
-    spec->DyeColor_1 = isUsable ? colors.back() : DefaultDyeColor;
+    spec->DyeColor_0 = isUsable ? colors.front() : GameConst::CREATURE_GRID_DEFAULT_COLOR;
+    spec->DyeColor_1 = isUsable ? colors.back() : GameConst::CREATURE_GRID_DEFAULT_COLOR;
     return spec;
 }
 

@@ -56,7 +56,7 @@ std::shared_ptr<CreatureSpec> SpecManager::TryGetCreatureSpec(int creatureID) co
 }
 
 const SpecList<CreatureSpec>& SpecManager::TryGetCreatureChainList(int chainId) const {
-    return SpecGroupOrEmpty(_dicCreatureChainListSpec, chainId);
+    return ValueOrEmpty(_dicCreatureChainListSpec, chainId);
 }
 
 std::vector<int> SpecManager::GetCreatureChainIDs() const {

@@ -43,9 +43,7 @@ void LevelTemplateObjectPoolSpec::AddValue(const Raw_LevelTemplateObjectPoolSpec
 }
 
 const LevelTemplateObjectPoolSpec::ChainPools& LevelTemplateObjectPoolSpec::ChainsOf(Category type) const {
-    static const ChainPools None;
-    const ChainPools* chains = FindValue(_dicChainPool, type);
-    return chains ? *chains : None;
+    return ValueOrEmpty(_dicChainPool, type);
 }
 
 std::optional<int> LevelTemplateObjectPoolSpec::TryPoolObjectIDAllRandom(Category type) const {

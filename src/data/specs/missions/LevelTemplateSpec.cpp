@@ -19,10 +19,8 @@ void LevelTemplateCluster::ParseAndAddCell(const Raw_LevelTemplateDataSpec& row)
 
 void LevelTemplateSpec::AddCell(const Raw_LevelTemplateDataSpec& row) {
     if (row.energy == MissionEnergy::NoCell) return;
-    if (!dictAllClusters.Contains(row.clusterID)) {
-        dictAllClusters.Add(row.clusterID, std::make_shared<LevelTemplateCluster>(row.clusterID));
-    }
-    dictAllClusters.Find(row.clusterID)->ParseAndAddCell(row);
+    dictAllClusters.FindOrAdd(row.clusterID, [&row] { return std::make_shared<LevelTemplateCluster>(row.clusterID); })
+        ->ParseAndAddCell(row);
 }
 
 void LevelTemplateSpec::ArrangeClusters() {

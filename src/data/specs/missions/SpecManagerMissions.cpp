@@ -15,12 +15,11 @@ template <typename Mission, typename Row>
 SpecTable<Mission> GroupIntoMissions(const std::vector<Row>& rows) {
     SpecTable<Mission> missions;
     for (const Row& row : rows) {
-        auto mission = missions.Find(row.missionKeyMissionNumber);
-        if (!mission) {
-            mission = std::make_shared<Mission>();
-            mission->MissionID = row.missionKeyMissionNumber;
-            missions.Add(mission->MissionID, mission);
-        }
+        const std::shared_ptr<Mission> mission = missions.FindOrAdd(row.missionKeyMissionNumber, [&row] {
+            auto made = std::make_shared<Mission>();
+            made->MissionID = row.missionKeyMissionNumber;
+            return made;
+        });
         mission->MissionCells.push_back(MissionCellSpec::Parse(row));
     }
     return missions;
@@ -44,10 +43,9 @@ void SpecManager::InitBonusMissionSpec() {
 
 void SpecManager::InitLevelTemplateSpec() {
     for (const Raw_LevelTemplateDataSpec& row : RawDataManager::RawMainCampData()->listLevelTemplateDataSpec) {
-        if (!_dicLevelTemplateSpec.Contains(row.templateID)) {
-            _dicLevelTemplateSpec.Add(row.templateID, std::make_shared<LevelTemplateSpec>(row.templateID));
-        }
-        _dicLevelTemplateSpec.Find(row.templateID)->AddCell(row);
+        _dicLevelTemplateSpec
+            .FindOrAdd(row.templateID, [&row] { return std::make_shared<LevelTemplateSpec>(row.templateID); })
+            ->AddCell(row);
     }
     for (const auto& [id, levelTemplate] : _dicLevelTemplateSpec) levelTemplate->ArrangeClusters();
     SetReady(ReadyFlag::LevelTemplateSpec);

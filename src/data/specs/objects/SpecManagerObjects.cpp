@@ -119,7 +119,7 @@ std::optional<int> SpecManager::TryGetObjectSpecByChainType(eChainType type, int
 }
 
 const SpecList<ObjectSpec>& SpecManager::TryGetObjectChainList(int chainId) const {
-    return SpecGroupOrEmpty(_dicObjectChainListSpec, chainId);
+    return ValueOrEmpty(_dicObjectChainListSpec, chainId);
 }
 
 std::shared_ptr<ChainSpec> SpecManager::TryGetChainSpec(int chainID) const {

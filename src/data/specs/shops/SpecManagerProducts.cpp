@@ -117,10 +117,6 @@ void SpecManager::InitFireflyMagicBox() {
     SetReady(ReadyFlag::FireflyMagicBox);
 }
 
-std::shared_ptr<FireflyMagicBoxSpec> SpecManager::TryGetFireflyMagicBoxSpec(int iid) const {
-    return _dicFireflyMagicBox.Find(iid);
-}
-
 std::shared_ptr<FireflyMagicBoxSpec> SpecManager::TryGetFireflyMagicBoxSpecByPID(std::string_view pid) const {
     return FindByPID(TryGetFireflyMagicBoxList(), pid);
 }
@@ -160,14 +156,6 @@ void SpecManager::InitAncientTempleSpec() {
 void SpecManager::InitWeeklyPassShopSpec() {
     SetPacks(_dicWeeklyPassShopSpec, _dicIAPPrice, RawDataManager::RawIAPData()->ListWeeklyPassShops);
     SetReady(ReadyFlag::WeeklyPassShop);
-}
-
-std::shared_ptr<AncientTempleShopSpec> SpecManager::GetAncientTempleSpec(int iid) const {
-    return _dicAncientTempleSpec.Find(iid);
-}
-
-std::shared_ptr<WeeklyPassShopSpec> SpecManager::GetWeeklyPassShopSpec(int iid) const {
-    return _dicWeeklyPassShopSpec.Find(iid);
 }
 
 std::optional<std::string> SpecManager::GetEasterEventPid(int iid) const {

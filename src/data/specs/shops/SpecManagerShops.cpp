@@ -36,10 +36,8 @@ void SpecManager::InitDailyStoreSlotSpec() {
     _dicDailyStoreSlotSpec.Clear();
     for (const Raw_DailyStoreSlotSpec& row : table->listDailyStoreSlotSpec) {
         const int slot = row.slotSequence;
-        if (!_dicDailyStoreSlotSpec.Contains(slot)) {
-            _dicDailyStoreSlotSpec.Add(slot, std::make_shared<DailyStoreSlotSpec>(slot));
-        }
-        _dicDailyStoreSlotSpec.Find(slot)->AddItem(row);
+        _dicDailyStoreSlotSpec.FindOrAdd(slot, [slot] { return std::make_shared<DailyStoreSlotSpec>(slot); })
+            ->AddItem(row);
     }
     SetReady(ReadyFlag::DailyStoreSlotSpec);
 }
