@@ -6,7 +6,9 @@
 #include "board/engine/modules/ModuleWeather.h"
 #include "board/extras/skills/CampSkillThrows.h"
 #include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/events/EventManager.h"
+#include "engine/drawing/Camera.h"
 #include "save/player/MPUserBehaviour.h"
 #include "save/player/SUserData.h"
 #include "support/NewPlayerTest.h"
@@ -109,6 +111,19 @@ TEST_F(SkillManagerTest, ManaIsCreditedOnceWithOrWithoutTheIslandAndWhenTheCampI
     Skills().PrepareRelease();
     Play(0.5);
     EXPECT_EQ(Data().UserBehaviourData()->chestIsland->earnedMana, before + 12);
+
+    // Released in flight: the main camp puts the island up, and the stone is on its way to it.
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Vec3 island;
+    ASSERT_TRUE(ChestIslandManager::Instance().GetPivotChest(island));
+    Skills().AddCampManaSkill(stone, 3, nullptr);
+    Play(0.5);
+    ASSERT_FALSE(Skills().IsStable());
+    EXPECT_EQ(Data().UserBehaviourData()->chestIsland->earnedMana, before + 12);
+    Skills().PrepareRelease();
+    Play(1.5);
+    EXPECT_EQ(Data().UserBehaviourData()->chestIsland->earnedMana, before + 15);
 }
 
 TEST_F(SkillManagerTest, TheResumeTellsHowLongThePauseWasAndOnlyAfterAPause) {
