@@ -9,8 +9,6 @@
 #include "analytics/PlaylogManager.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/utils/Classification.h"
 #include "core/utils/DisplayTexts.h"

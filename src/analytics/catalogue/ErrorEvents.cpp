@@ -7,8 +7,6 @@
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "base/Ambient.h"
 #include "base/EnumNames.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
 #include "core/utils/DataFiles.h"
 #include "platform/Device.h"
 #include "platform/services/StoreProduct.h"

@@ -4,8 +4,6 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/prompts/ReviewDelivationManager.h"

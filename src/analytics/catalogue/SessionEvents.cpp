@@ -5,7 +5,6 @@
 #include "analytics/UserEngagementEvent.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
