@@ -352,6 +352,7 @@ TEST_F(CampManager, AMergeStillInFlightLandsBeforeTheCampIsReleased) {
     for (const Vec2Int at : open) Save(TreeOfLife, at);
     Build();
     std::vector<Handle<CampObjectBase>> group;
+    group.reserve(open.size());
     for (const Vec2Int at : open) group.push_back(On(at));
     ASSERT_TRUE(CampEngine::CheckAndMerge(group[1], CampEngine::GetCampCell(open[1].x, open[1].y), 0, group));
 
