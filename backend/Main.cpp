@@ -86,6 +86,7 @@ void Serve(const ServerOptions& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only setting up the options can throw out of here, and that ends it.
 int main(int argc, char** argv) {
     ServerOptions options;
     CLI::App app("Quillmara's servers, on a port of this machine. Prints the address to give to the game's --server.");

@@ -39,8 +39,10 @@ Caller TokenSigner::Verify(std::string_view authorization) const {
         throw Refusal(ServerError::NO_ACCESSTOKEN_PROVIDED);
     }
 
-    const Bytes claimsText = Base64::TryDecodeUrlSafe(signedText.substr(signedText.find('.') + 1)).value();
-    const Json claims = Json::Parse(AsText(claimsText));
+    // The signature matched, so this server wrote the claims; one that does not decode is refused all the same.
+    const std::optional<Bytes> claimsText = Base64::TryDecodeUrlSafe(signedText.substr(signedText.find('.') + 1));
+    if (!claimsText) throw Refusal(ServerError::NO_ACCESSTOKEN_PROVIDED);
+    const Json claims = Json::Parse(AsText(*claimsText));
     if (SteadyUnixSeconds() > claims["exp"].AsInt64() + GraceSeconds) throw Refusal(ServerError::EXPIRED_TOKEN);
     return {claims["uid"].AsInt(), claims["device"].AsInt64()};
 }

@@ -24,6 +24,7 @@ std::string HashOf(std::string_view secret) {
 
 Json Register(Database& db, const std::string& deviceHash) {
     db.Execute("INSERT INTO users (wdate) VALUES (?)", {UnixNow()});
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an insert returns the row that it made.
     return *db.QueryOne("INSERT INTO devices (hash, uid) VALUES (?, last_insert_rowid()) RETURNING *", {deviceHash});
 }
 
@@ -34,6 +35,7 @@ AuthRes LogIn(Backend& backend, const AuthReq& request) {
     const std::optional<Json> known = db.QueryOne("SELECT * FROM devices WHERE hash = ?", {deviceHash});
     const Json device = known ? *known : Register(db, deviceHash);
     const int uid = device["uid"].AsInt();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a device is made only with its user, and neither goes.
     const Json user = db.QueryOne("SELECT * FROM users WHERE uid = ?", {uid}).value();
 
     return {.result = {.uid = uid,

@@ -79,6 +79,7 @@ TEST(OutputAudioTest, ADevicePlaysAnyNumberOfVoicesAndSkipsAMissingFile) {
     const std::unique_ptr<AudioOutput> output = OpenWithDriver("dummy");
     EXPECT_EQ(output->Play({.file = "missing.wav"}, false, 1), nullptr);
 
+    voices.reserve(40);
     for (int count = 0; count < 40; ++count) voices.push_back(output->Play(clip, count < 39, 1));
     ASSERT_THAT(voices, testing::Each(testing::NotNull()));
     for (int tries = 0; tries < 1000 && !voices.back()->HasEnded(); ++tries) {

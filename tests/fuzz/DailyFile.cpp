@@ -12,7 +12,7 @@ void Check(const ContainerKind& kind, const SaveStoreFile& file) {
     ContainerKind::Pointer container;
     try {
         if (const auto stored = file.Get(kind.key)) container = kind.operations.deserialize(*stored);
-    } catch (const Codec::Error&) {
+    } catch (const Codec::Error&) {  // NOLINT(bugprone-empty-catch): see below
         // Refusing is the right answer to most inputs.
     }
     if (!container) return;

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = AsText({data, size});
     try {
         Codec::ToJsonText(Codec::FromJsonText<Everything>(text));
-    } catch (const Codec::Error&) {
+    } catch (const Codec::Error&) {  // NOLINT(bugprone-empty-catch): see below
         // Refusing is the right answer to most inputs.
     }
     std::vector<Everything> rows;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ContainerKind::Pointer container;
         try {
             container = file.convert(plain.text);
-        } catch (const Codec::Error&) {
+        } catch (const Codec::Error&) {  // NOLINT(bugprone-empty-catch): see below
             // Refusing is the right answer to most inputs.
         }
         const ContainerKind::Operations& operations = ContainerKind::Find(file.type)->operations;

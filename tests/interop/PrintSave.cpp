@@ -6,6 +6,7 @@
 #include "save/containers/MPCloudDataContainer.h"
 #include "support/FillRecord.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): whatever throws ends the program loudly, and so fails the test.
 int main() {
     // Enough for any two flags of a record to differ in one of them.
     constexpr unsigned Saves = 16;

@@ -41,6 +41,7 @@ TEST(SynthesiserTest, MistakesGiveFileLineAndReason) {
 TEST(SynthesiserTest, PhrasesAndPatternsFallOnTheirBeats) {
     const Score score = Read("tempo 120\nphrase p = C4+F#4\nplay sine at=1 pattern=2,.,1 transpose=12 = . $p:4 # end");
     std::vector<std::pair<double, double>> notes;
+    notes.reserve(score.notes.size());
     for (const Note& note : score.notes) notes.emplace_back(note.start, note.voicing.pitch);
     EXPECT_EQ(notes, (std::vector<std::pair<double, double>>{{1, 78}, {2, 72}, {2.5, 78}}));
 }

@@ -23,6 +23,7 @@ public:
 
     /// To one player, or with no `uid` to everybody. Gives the mail's id.
     int Mail(const MailTriggerData& mail, std::optional<int> uid = {}, bool isSuspended = false) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an insert returns the row that it made.
         return _db
             .QueryOne("INSERT INTO mails (uid, body, is_suspended) VALUES (?, ?, ?) RETURNING id",
                       {uid ? Json(*uid) : Json(), Codec::ToJsonText(mail), isSuspended ? 1 : 0})

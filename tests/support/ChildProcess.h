@@ -28,6 +28,7 @@ public:
     ChildProcess(const Path& program, std::vector<std::string> arguments, const Path& errorFile) {
         arguments.insert(arguments.begin(), program);
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
 

@@ -53,7 +53,7 @@ struct NetworkFaults {
         for (const std::string& key : {path, std::string(AnyPath)}) {
             const auto found = byPath.find(key);
             if (found == byPath.end() || found->second.times == 0) continue;
-            if (found->second.times) --*found->second.times;
+            if (std::optional<int>& times = found->second.times) --*times;
             return found->second;
         }
         return {};

@@ -24,6 +24,7 @@ public:
     /// The names of the clips that were started, oldest first.
     std::vector<std::string> Played() const {
         std::vector<std::string> names;
+        names.reserve(_played.size());
         for (const auto& playing : _played) names.push_back(playing->name);
         return names;
     }

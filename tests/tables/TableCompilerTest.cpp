@@ -84,6 +84,7 @@ TEST_F(TableCompilerTest, ACellWithItsOwnIdRenumbersNoOther) {
     ASSERT_THAT(Compile(), IsEmpty());
     const auto camp = Codec::Decode<RawMainCampDataContainer>(Files::Read("/out/RawDatas/raw_MainCampData.bytes"));
     std::vector<int> ids;
+    ids.reserve(camp.listMission.size());
     for (const Raw_MissionData& cell : camp.listMission) ids.push_back(cell.id);
     EXPECT_THAT(ids, ElementsAre(1, 9, 2, 3));
 }

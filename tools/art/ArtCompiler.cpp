@@ -67,11 +67,12 @@ Bitmap ArtCompiler::DrawIcon(const std::string& sheet, std::string_view sprite, 
     const Sheet parsed(SourceOf(sheet), SharedFolder());
     const auto source = std::ranges::find(parsed.Sprites(), sprite, &SpriteSource::name);
     if (source == parsed.Sprites().end()) throw ArtError(SourceOf(sheet), 1, fmt::format("no sprite '{}'", sprite));
-    if (!source->box || source->box->Size().x != source->box->Size().y) {
+    const std::optional<Rect>& box = source->box;
+    if (!box || box->Size().x != box->Size().y) {
         source->place.Fail(fmt::format("the icon '{}' needs a square data-box", sprite));
     }
     SpriteSource scaled = *source;
-    scaled.pixelsPerUnit = static_cast<float>(side) / source->box->Size().x;
+    scaled.pixelsPerUnit = static_cast<float>(side) / box->Size().x;
     return *Rasterise(scaled).GetTexture()->Pixels();
 }
 

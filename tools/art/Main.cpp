@@ -22,6 +22,7 @@ void Preview(const ArtCompiler& compiler, std::span<const std::string> files, co
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only setting up the options can throw out of here, and that ends it.
 int main(int argc, char** argv) {
     std::string artFolder = "content/art";
     std::string output;

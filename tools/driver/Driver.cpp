@@ -11,6 +11,7 @@
 #include "base/Maths.h"
 #include "base/text/Text.h"
 #include "engine/input/InputSystem.h"
+#include "engine/widgets/WidgetSearch.h"
 
 namespace {
 
@@ -129,6 +130,12 @@ void Driver::Tap(Vec2 point) {
     Send(FingerEvent{FingerEvent::Action::Press, point});
     Step();
     Send(FingerEvent{FingerEvent::Action::Release, point});
+}
+
+void Driver::Tap(const Widget& widget) {
+    const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(widget);
+    if (!centre) throw DriveError(fmt::format("{} is on no canvas that a camera shows", widget.Object().Path()));
+    Tap(*centre);
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {

@@ -14,6 +14,8 @@
 #include "engine/input/InputEvent.h"
 #include "support/FaultyNetwork.h"
 
+class Widget;
+
 /// Runs the real game with no window, on virtual time, as fast as it can. Unless the options say otherwise, every run
 /// has the same seed, date and language, and a data folder of its own. Whatever fails throws a `DriveError`.
 class Driver {
@@ -44,6 +46,8 @@ public:
     // Each plays until the game has seen the input. Points are screen points, from the bottom left.
     void Send(const InputEvent& event);
     void Tap(Vec2 point);
+    /// At the widget's centre.
+    void Tap(const Widget& widget);
     void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
     void Press(Key key);
 

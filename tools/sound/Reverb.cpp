@@ -53,6 +53,7 @@ void AddReverb(Samples& samples, const Room& room) {
 
     std::vector<Delay> diffusers(DiffuserLengths.begin(), DiffuserLengths.end());
     std::vector<Echo> echoes;
+    echoes.reserve(EchoLengths.size());
     for (const std::size_t length : EchoLengths) {
         echoes.push_back({Delay(length), std::pow(Inaudible, length / (room.time * SampleRate))});
     }

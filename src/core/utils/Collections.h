@@ -26,7 +26,7 @@ void AddRangeListNotContains(std::vector<T>& list, const std::vector<T>& items) 
 
 /// Removes every occurrence of each of the items.
 template <typename T>
-void ExceptList(std::vector<T>& list, std::vector<T> items) {
+void ExceptList(std::vector<T>& list, const std::vector<T>& items) {
     for (const T& item : items) std::erase(list, item);
 }
 

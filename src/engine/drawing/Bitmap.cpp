@@ -24,6 +24,7 @@ cairo_status_t AppendBytes(void* target, const unsigned char* data, unsigned len
 }
 
 std::uint8_t ToByte(float share) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and another rounding would change pixels.
     return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -20,6 +20,7 @@ constexpr Rect WholeTexture{{0, 1}, {1, 0}};
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
     const auto mix = [&](std::uint8_t Pixel::* channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and another rounding would change pixels.
         return static_cast<std::uint8_t>(from.color.*channel + (to.color.*channel - from.color.*channel) * t + 0.5f);
     };
     return {from.position + (to.position - from.position) * t,

@@ -170,7 +170,7 @@ public:
     template <typename Other>
     Stream<std::pair<T, Other>> CombineLatest(const Stream<Other>& other) const {
         using Pair = std::pair<T, Other>;
-        return Stream<Pair>([first = *this, other](Sink<Pair> out) {
+        return Stream<Pair>([first = *this, other](const Sink<Pair>& out) {
             const auto latest = std::make_shared<std::pair<std::optional<T>, std::optional<Other>>>();
             const auto report = [=] {
                 if (latest->first && latest->second) out.Next({*latest->first, *latest->second});
@@ -190,7 +190,7 @@ private:
     /// Each subscription gets its own copy of `stage`, and so of what that remembers.
     template <typename Result, typename Stage>
     Stream<Result> Through(Stage stage) const {
-        return Stream<Result>([source = *this, stage](Sink<Result> out) {
+        return Stream<Result>([source = *this, stage = std::move(stage)](const Sink<Result>& out) {
             source.Connect(out.template Feeder<T>([out, stage = stage](const T& value) mutable { stage(value, out); }));
         });
     }

@@ -34,6 +34,7 @@ void TemplateLibrary::ReadFolder() const {
     for (const std::filesystem::path& file : files) Define(Xml::ReadFile(file));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers hand over what they parsed, and each is moved on.
 void TemplateLibrary::Define(std::vector<Properties> definitions) const {
     for (Properties& definition : definitions) {
         if (definition.Name() != "Template") {

@@ -46,7 +46,8 @@ T Mix(const T& from, const T& to, float progress) {
 /// A number, vector or colour, handed to `update` in every frame.
 template <typename T, std::invocable<T> Update>
 Tween Value(OwnedBy owner, T from, std::type_identity_t<T> to, float seconds, Update update) {
-    return Start(std::move(owner), seconds, [=]() -> Motion { return [=](float t) { update(Mix(from, to, t)); }; });
+    return Start(std::move(owner), seconds,
+                 [=, update = std::move(update)]() -> Motion { return [=](float t) { update(Mix(from, to, t)); }; });
 }
 
 /// A property of `target`, from whatever it is then: `Property(*camera, &Camera::Size, &Camera::SetSize, 500.f, 1)`.

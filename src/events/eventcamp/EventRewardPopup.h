@@ -10,6 +10,7 @@ namespace EventRewardPopup {
 
 // TODO(events): the popup of the resource `Event_PopupReward2`.
 /// Calls back when the player has closed it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): idle for now; the popup will keep the rewards it shows.
 inline void Show(std::vector<EventReward> /*rewards*/, Callback<> /*onClosed*/) {}
 
 }  // namespace EventRewardPopup

@@ -346,6 +346,7 @@ TEST_F(CampManagerTest, AMergeStillInFlightLandsBeforeTheCampIsReleased) {
     for (const Vec2Int at : open) Save(LifeSprout, at);
     Build();
     std::vector<Handle<CampObjectBase>> group;
+    group.reserve(open.size());
     for (const Vec2Int at : open) group.push_back(On(at));
     ASSERT_TRUE(CampEngine::CheckAndMerge(group[1], CampEngine::GetCampCell(open[1].x, open[1].y), 0, group));
 

@@ -122,6 +122,7 @@ TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
 TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
     OpenCells(3);
     std::vector<Handle<FloatingObj>> bubbles;
+    bubbles.reserve(3);
     for (int i = 0; i < 3; ++i) {
         bubbles.push_back(Floating().AddObject(eFloatingObjType::BUBBLE, Somewhere() + Vec3(100.0f * i, 0, 0),
                                                SFloatingData::Objects{NewRecord()}));
@@ -151,6 +152,7 @@ TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
 
 TEST_F(FloatingTest, ACampChangeInMidFlightNeitherLosesNorDoublesAnObject) {
     std::vector<Handle<FloatingObj>> bubbles;
+    bubbles.reserve(3);
     for (int i = 0; i < 3; ++i) {
         bubbles.push_back(Floating().AddObject(eFloatingObjType::BUBBLE, Somewhere() + Vec3(100.0f * i, 0, 0),
                                                SFloatingData::Objects{NewRecord()}));

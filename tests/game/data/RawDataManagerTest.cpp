@@ -10,9 +10,9 @@ constexpr eSheetType Winter = eSheetType::EVENT_112_SHEET;
 
 /// A table of any kind that has strings, told apart by its only one.
 template <class Container>
-Bytes TableSaying(std::string text) {
+Bytes TableSaying(const std::string& text) {
     Container table;
-    table.listStringTable.push_back({.id = 1, .English = std::move(text)});
+    table.listStringTable.push_back({.id = 1, .English = text});
     return Codec::Encode(table);
 }
 

@@ -238,6 +238,7 @@ TEST_F(SavingTest, TheSupportArchiveHoldsEveryCopyAndThreeSnapshots) {
     const auto entries = Zip::Unpack(Base64::Decode(Data().TryGetZipActualSaveFilesBase64String().value())).value();
 
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const Zip::Entry& entry : entries) names.push_back(entry.name);
     EXPECT_EQ(Text::Join(names, " "),
               "PREF_UU_1004 PREF_CD_1000 PREF_UB_1000 PREF_UE_1000 PREF_KV_1000 PREF_UO_1000 PREF_UC_1000 PREF_UF_1000 "

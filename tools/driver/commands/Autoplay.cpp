@@ -180,7 +180,7 @@ private:
         for (const char* button : {"next", "check"}) {
             const Handle<Widget> widget = Find(button);
             if (widget && !WidgetSearch::CoverOf(*widget)) {
-                _driver.Tap(WidgetSearch::ScreenCentre(*widget).value());
+                _driver.Tap(*widget);
                 return true;
             }
         }
@@ -200,7 +200,7 @@ private:
             for (const char* answer : {"dislike", "later", "close"}) {
                 const Handle<Widget> button = Find(answer);
                 if (button && !WidgetSearch::CoverOf(*button)) {
-                    _driver.Tap(WidgetSearch::ScreenCentre(*button).value());
+                    _driver.Tap(*button);
                     _escapedPopup.clear();
                     return true;
                 }
@@ -369,7 +369,7 @@ private:
     bool StartBonusMission() {
         const Handle<Widget> button = Find(BonusButton);
         if (!button || WidgetSearch::CoverOf(*button) || !IsPatient("bonus")) return false;
-        _driver.Tap(WidgetSearch::ScreenCentre(*button).value());
+        _driver.Tap(*button);
         return true;
     }
 
@@ -412,7 +412,7 @@ private:
                 continue;
             }
             const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*button);
-            if (IsNearEdge(centre)) continue;
+            if (!centre || IsNearEdge(centre)) continue;
             const CampCell* cell = CampEngine::GetCamp()->GetCell(
                 CampEngine::WorldPositionToCellPosition(Vec3(CampEngine::WorldCamera().ScreenToWorld(*centre), 0)));
             int& taps = _padlockTaps[cell ? cell->Areaid() : -1];
@@ -606,10 +606,10 @@ private:
             return true;
         }
         _driver.Output() << "autoplay: sell " << what << '\n';
-        _driver.Tap(WidgetSearch::ScreenCentre(*sell).value());
+        _driver.Tap(*sell);
         if (object && _driver.State("popup").AsString() == "PopupObjectSell") {
             if (const Handle<Widget> confirm = WaitForButton(ConfirmSellButton)) {
-                _driver.Tap(WidgetSearch::ScreenCentre(*confirm).value());
+                _driver.Tap(*confirm);
             }
         }
         return true;

@@ -87,7 +87,7 @@ void OpenArea(Driver& driver, Arguments& arguments) {
         throw DriveError(cover ? fmt::format("area {}'s padlock is covered by {}", id, cover->Path())
                                : fmt::format("area {}'s padlock is not on the screen", id));
     }
-    driver.Tap(WidgetSearch::ScreenCentre(*button).value());
+    driver.Tap(*button);
     if (!Global::DataMgr().IsAreaUnlocked(CampEngine::CurrentCampType(), id)) {
         throw DriveError(fmt::format("area {}'s padlock took no tap", id));
     }

@@ -20,7 +20,7 @@ void Click(Driver& driver, Arguments& arguments) {
         if (!widget) throw DriveError("no such widget is visible");
         throw DriveError(fmt::format("it is covered by {}", WidgetSearch::CoverOf(*widget)->Path()));
     }
-    driver.Tap(WidgetSearch::ScreenCentre(*widget).value());
+    driver.Tap(*widget);
 }
 
 const Label& VisibleLabel(const std::string& path) {

@@ -18,6 +18,7 @@ public:
     void SetMainPopupShown() {}
 
     void AddRewardClaimedListner(Callback<> /*listener*/) {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): idle for now; takes its owner as every Remove does.
     void RemoveRewardClaimedListner(OwnedBy /*owner*/) {}
 
     bool IsWeeklyPassRunning() const { return false; }

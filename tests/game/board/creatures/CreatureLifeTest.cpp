@@ -299,6 +299,7 @@ TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsL
     const Handle<CreatureHouse> house = PutHouse();
     const Handle<RoruzeBase> sleeper = PutToSleep(Give());
     std::vector<Handle<RoruzeBase>> others;
+    others.reserve(8);
     for (int i = 0; i < 8; ++i) others.push_back(Give());
     ASSERT_TRUE(Creatures().IsReachMaximumActiveCreatureCount());
 
