@@ -22,7 +22,7 @@ public:
 
     template <std::derived_from<Owner> T, typename Method>
         requires std::is_member_function_pointer_v<Method>
-    Callback(T* owner, Method method)  // NOLINTNEXTLINE(performance-unnecessary-value-param): moved, not copied
+    Callback(T* owner, Method method)  // NOLINTNEXTLINE(performance-unnecessary-value-param): the lambda forwards them
         : Callback(OwnedBy(owner), [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }) {}
 
     void operator()(Args... args) const {

@@ -88,7 +88,7 @@ void AddObjects(int count) {
 /// Each on its own piece of land near the view, where the player would see them wander.
 void AddCreatures(int count) {
     const std::vector<CampCell*> land = CellsNearMiddle(&CampCell::IsActiveGrid);
-    if (land.empty()) throw DriveError("the board has no land");
+    if (count > 0 && land.empty()) throw DriveError("the board has no land");
     ModuleCreatureManager& creatures = CampEngine::Mod_CreatureMgr();
     for (int i = 0; i < count; ++i) {
         const int chain = CreatureChains[i % std::size(CreatureChains)];

@@ -6,7 +6,7 @@
 NAMED_ENUM(EVT_OBJECT, UNKNOWN, SELECTED, DRAG_BEGIN, MERGED, SOLD, BUBBLED, UNBUBBLED, TERMINATED, MOVED, DISCARD,
            STORED, UNSTORED);
 
-/// The object is no longer where the player picked it: merged away, bubbled or removed. What shows it must close.
+/// The events on which the selection panels close: the object merged away, bubbled or removed.
 constexpr bool EndsSelection(EVT_OBJECT event) {
     return event == EVT_OBJECT::MERGED || event == EVT_OBJECT::BUBBLED || event == EVT_OBJECT::TERMINATED;
 }

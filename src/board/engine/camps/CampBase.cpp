@@ -47,8 +47,7 @@ void CampBase::CreateCells(int width, int height) {
     for (int i = 0; i < count; ++i) _arrayCells.push_back(&_storage[i]);
     try {
         FirebaseWrapper::Log(fmt::format("Set {}._arrayCells: {} cells / ", typeid(*this).name(), count));
-    } catch (...) {  // NOLINT(bugprone-empty-catch): see below
-        // A breadcrumb never keeps the grid from being made.
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a breadcrumb never keeps the grid from being made
     }
     for (int x = 0; x < _size.x; ++x) {
         for (int y = 0; y < _size.y; ++y) {

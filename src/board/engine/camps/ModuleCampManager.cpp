@@ -30,8 +30,7 @@ void LogCampChange(std::string_view field, const CampType* camp) {
     try {
         const std::string text = camp ? fmt::format("{} / ", static_cast<const void*>(camp)) : "null / ";
         FirebaseWrapper::Log(fmt::format("Set {}: {}{}", field, text, CallStackText()));
-    } catch (...) {  // NOLINT(bugprone-empty-catch): see below
-        // The breadcrumb is only a help; losing it must not keep the camp from changing.
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a lost breadcrumb must not keep the camp from changing
     }
 }
 
