@@ -185,7 +185,8 @@ TEST_F(FaultyFilesTest, ASharedSyncThatFailsAFolderSyncsTheOthersSaysSoOnceAndIs
 TEST_F(FaultyFilesTest, WriteIsAllOrNothingWhereverItFails) {
     for (const auto fail : {&FailingFileSystem::FailOnce, &FailingFileSystem::FailFrom}) {
         // Each step of the write fails in turn, until the write gets through without a failure.
-        for (int passing = 0;; ++passing) {
+        int passing = 0;
+        for (;; ++passing) {
             Files::WriteText("/d/f", "old");
             (files.*fail)(passing);
             bool threw = false;
@@ -199,6 +200,7 @@ TEST_F(FaultyFilesTest, WriteIsAllOrNothingWhereverItFails) {
             EXPECT_THAT(Files::ReadText("/d/f"), testing::AnyOf("old", "new"));
             if (!files.HasFailed()) break;
         }
+        EXPECT_GE(passing, 5) << "a write has at least five steps, and each of them failed once";
         EXPECT_EQ(Files::ReadText("/d/f"), "new");
     }
 }

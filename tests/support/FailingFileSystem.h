@@ -7,10 +7,12 @@
 
 /// Passes operations on to another file system, and fails the chosen ones. A failing write leaves half its bytes.
 ///
-///     for (int n = 0;; ++n) {
+///     int n = 0;
+///     for (;; ++n) {
 ///         ...set up...; files.FailFrom(n); Save(); files.Heal(); ...expect the old state or the new...
 ///         if (!files.HasFailed()) break;
 ///     }
+///     EXPECT_GT(n, 0);  // else nothing failed, and the loop proved nothing
 class FailingFileSystem : public FileSystem {
 public:
     explicit FailingFileSystem(FileSystem& inner) : _inner(inner) {}

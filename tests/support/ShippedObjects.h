@@ -1,13 +1,14 @@
 #pragma once
 
-/// Timber: a plain object of the shipped design data, one cell in size, that many tests put on the board.
-inline constexpr int Timber = 1110401;
+/// Twigs (of the timber chain): a plain object of the shipped design data, one cell in size, that many tests put on the
+/// board.
+inline constexpr int Twigs = 1110401;
 /// The area of the inventory island's land, on which no object is put.
 inline constexpr int InventoryIslandArea = 11112;
 
 /// The first four levels of the tree of life.
 inline constexpr int LifeSprout = 1100101;
-/// Harvested in 3 s, for a seed.
+/// Harvested in 3 s, for a life spark.
 inline constexpr int LifeSapling = 1100102;
 inline constexpr int BlossomingLifeTree = 1100103;
 inline constexpr int FruitingLifeTree = 1100104;

@@ -305,7 +305,7 @@ TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {
 }
 
 TEST_F(BoardTouchTest, AFlungBubbleKeepsItsRecordAndTheFirstLessonsSendItBack) {
-    auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Timber));
+    auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
     const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
         eFloatingObjType::BUBBLE, Cell(18, 15).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
         SFloatingData::Objects{record});

@@ -113,7 +113,7 @@ TEST_F(CellOnBoardTest, DeadLandHealedByAMergeUnderAMissionCloudTakesNothingUnti
     });
     closed->InitGrid(false);
     const auto putDown = [this] {
-        const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(Timber);
+        const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(Twigs);
         return object && object->TryAttachToActiveCampCellOnly(closed, eAttachType::TEST);
     };
 

@@ -38,7 +38,7 @@ protected:
     /// Whatever land a new player has open gets an object, so that the tests start from a full board.
     static void FillEmptyCells() {
         for (CampCell* cell : Camp().FindAllEmptyCells()) {
-            const auto filler = CampEngine::Mod_ObjectFct().Make(Timber);
+            const auto filler = CampEngine::Mod_ObjectFct().Make(Twigs);
             filler->TryAttachToActiveCampCellOnly(cell, eAttachType::RELEASE_FLOATING_OBJECT);
             filler->RefreshPosition();
         }
@@ -64,7 +64,7 @@ protected:
         ASSERT_EQ(Camp().GetEmptyCellCount(), open);
     }
 
-    static std::shared_ptr<SCampObjectData> NewRecord(int objectID = Timber) {
+    static std::shared_ptr<SCampObjectData> NewRecord(int objectID = Twigs) {
         return std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(objectID));
     }
 
@@ -88,7 +88,7 @@ private:
 
 TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
     OpenCells(1);
-    const CampEngine::Objects made{CampEngine::Mod_ObjectFct().Make(Timber), CampEngine::Mod_ObjectFct().Make(Timber)};
+    const CampEngine::Objects made{CampEngine::Mod_ObjectFct().Make(Twigs), CampEngine::Mod_ObjectFct().Make(Twigs)};
     ASSERT_EQ(Added(), 2u);
     const size_t spawnedBefore = Spawned() - 2;
 
@@ -191,7 +191,7 @@ TEST_F(FloatingTest, ASealLeavesItsBubbleWithAtLeastAMinuteToGo) {
         const DateTime now = Ambient<Clock>::Get().LocalNow();
         auto record = NewRecord(MysteriousSeal);
         record->DimensionData = std::make_shared<DimesionDataToSave>();
-        record->DimensionData->containedID = Timber;
+        record->DimensionData->containedID = Twigs;
         record->DimensionData->spawnTime = now.AddSeconds(c.secondsLeft - 3600).Ticks();
         const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE_DIMENSIONCONSUME, Somewhere(),
                                                  SFloatingData::Objects{record});
@@ -204,7 +204,7 @@ TEST_F(FloatingTest, ASealLeavesItsBubbleWithAtLeastAMinuteToGo) {
 
 TEST_F(FloatingTest, WrappingPacksFourABubbleAndGivesEachSealItsOwn) {
     CampEngine::Objects objects;
-    for (int i = 0; i < 9; ++i) objects.push_back(CampEngine::Mod_ObjectFct().Make(Timber));
+    for (int i = 0; i < 9; ++i) objects.push_back(CampEngine::Mod_ObjectFct().Make(Twigs));
     const auto seal = CampEngine::Mod_ObjectFct().Make(MysteriousSeal);
     ASSERT_TRUE(seal);
     objects.insert(objects.begin() + 2, seal);
@@ -240,14 +240,14 @@ TEST_F(FloatingTest, SavedRecordsComeBackWithTheCampButBalloonsDoNot) {
     EXPECT_FALSE(Only(eFloatingObjType::EVENT_BALLOON));
     const auto bubble = Only(eFloatingObjType::BUBBLE);
     ASSERT_TRUE(bubble);
-    EXPECT_EQ(bubble->Data()->ObjectDatas.front()->ObjectID, Timber);
+    EXPECT_EQ(bubble->Data()->ObjectDatas.front()->ObjectID, Twigs);
     EXPECT_FLOAT_EQ(bubble->Position().x, where.x);
 }
 
 TEST_F(FloatingTest, TheRewardQueueHandsOutWhatItCanAndKeepsTheRest) {
     auto& queue = Global::DataMgr().RewardData()->Datas;
     Global::RewardedMgr().AddEventReward({Unknown, 3});
-    Global::RewardedMgr().AddEventReward({Timber, 2});
+    Global::RewardedMgr().AddEventReward({Twigs, 2});
 
     const auto bubble = Only(eFloatingObjType::BUBBLE_REWARD);
     ASSERT_TRUE(bubble);
@@ -285,15 +285,15 @@ TEST_F(FloatingTest, AnIconIsDrawnOncePerLookAndTheVariantOnlyThen) {
     int variants = 0;
     const IconManager::VariantAction variant = [&variants](SceneObject&) { ++variants; };
 
-    const auto locked = icons.TryGetObjectIconByID(Timber, true, variant);
+    const auto locked = icons.TryGetObjectIconByID(Twigs, true, variant);
     ASSERT_TRUE(locked);
     EXPECT_GT(locked->Size().x, 0);
-    EXPECT_EQ(icons.TryGetObjectIconByID(Timber, true, variant), locked);
+    EXPECT_EQ(icons.TryGetObjectIconByID(Twigs, true, variant), locked);
     EXPECT_EQ(variants, 1);
     EXPECT_TRUE(icons.IsCached("1110401_1"));
     EXPECT_FALSE(icons.IsCached("1110401_0"));
 
-    EXPECT_TRUE(icons.TryGetIconImage(Timber, false));
+    EXPECT_TRUE(icons.TryGetIconImage(Twigs, false));
     EXPECT_TRUE(icons.IsCached("1110401_0"));
     EXPECT_FALSE(icons.TryGetIconImage(Unknown, false));
 }

@@ -124,7 +124,7 @@ TEST_F(BesideABoardGridTest, AHarvestIsDroppedOnlyWhereItCanBePutDown) {
     Open(0, 2, [](CampCellData& record) { record.isdummy = true; });
     Open(1, 2);
     Open(2, 1);
-    const Handle<CampObjectBase> result = CampEngine::Mod_ObjectFct().Make(Timber);
+    const Handle<CampObjectBase> result = CampEngine::Mod_ObjectFct().Make(Twigs);
     ASSERT_TRUE(result);
     result->Object().SetPosition(camp.GetCell(0, 0)->DisplayPos());
 

@@ -180,7 +180,8 @@ TEST_P(InterruptedSavingTest, LeavesTheOldStateOrTheNewWhole) {
     if (isNewDay) NextDay();
 
     bool hasFailed = true;
-    for (int passing = 0; hasFailed; ++passing) {
+    int passing = 0;
+    for (; hasFailed; ++passing) {
         SCOPED_TRACE(passing);
         Restore(good);
         Start();
@@ -198,6 +199,7 @@ TEST_P(InterruptedSavingTest, LeavesTheOldStateOrTheNewWhole) {
         EXPECT_THAT(Stamp(), testing::AnyOf(hasFailed ? 5 : 6, 6));
         EXPECT_EQ(Result(), eLocalLoadResult::SUCCESS);
     }
+    EXPECT_GT(passing, 1) << "the save was never cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOperation, InterruptedSavingTest, testing::Combine(testing::Bool(), testing::Bool()));

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SkinDisplayTest, ShowsALivePictureOfAnObjectOrACreatureOnceSet) {
-    for (const int id : {Timber, BambooCreature}) {
+    for (const int id : {Twigs, BambooCreature}) {
         const Handle<SceneObject> before = display->TargetObject();
         ASSERT_TRUE(display->TrySetObject(id)) << id;
         EXPECT_FALSE(before) << "the skin shown before is destroyed";
@@ -51,7 +51,7 @@ TEST_F(SkinDisplayTest, ShowsALivePictureOfAnObjectOrACreatureOnceSet) {
 }
 
 TEST_F(SkinDisplayTest, AnIconFrameGivesThePicturesSizeAndCentre) {
-    ASSERT_TRUE(display->TrySetObject(Timber, [](SceneObject& skin) {
+    ASSERT_TRUE(display->TrySetObject(Twigs, [](SceneObject& skin) {
         SceneObject& frame = skin.CreateChild("IconFrame");
         frame.SetLocalScale(Vec2(50, 40));
         frame.SetLocalPosition(Vec3(30, 20, 0));
@@ -66,7 +66,7 @@ TEST_F(SkinDisplayTest, OnlyAChestOpenedWithAKeyKeepsItsLock) {
     // The shipped chest wears a lock; timber is given one here, to show that the rule goes by the kind of object.
     Ambient<TemplateLibrary>::Get().Add(
         R"(<Template name="Timber_1"><DefaultObjectSkin sprite="Timber_1"><Object name="Lock_scale"/></DefaultObjectSkin></Template>)");
-    for (const auto& [id, keepsLock] : {std::pair(DiamondChest, true), std::pair(Timber, false)}) {
+    for (const auto& [id, keepsLock] : {std::pair(DiamondChest, true), std::pair(Twigs, false)}) {
         ASSERT_TRUE(display->TrySetObject(id)) << id;
         EXPECT_EQ(display->TargetObject()->Find("Lock_scale")->IsActiveSelf(), keepsLock) << id;
     }
@@ -84,7 +84,7 @@ TEST_F(SkinDisplayTest, WithoutASkinNothingIsTakenAndTheImageStaysClear) {
 }
 
 TEST_F(SkinDisplayTest, TheShownTextureIsNotLentOutUntilReplacedOrReleased) {
-    ASSERT_TRUE(display->TrySetObject(Timber));
+    ASSERT_TRUE(display->TrySetObject(Twigs));
     Play(0.1);
     const std::shared_ptr<const Texture> shown = Picture().GetSprite().GetTexture();
     const Vec2Int size = shown->Size();

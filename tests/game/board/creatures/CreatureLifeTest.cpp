@@ -197,7 +197,7 @@ TEST_F(CreatureLifeTest, OnAFullBoardTheCarriedResultWaitsForRoomAwayFromTheInve
     const auto fill = [this](const CampCell* spare) {
         for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
             if (cell != spare && cell->IsEmptyAndActive()) {
-                Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), Timber));
+                Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), Twigs));
             }
         }
     };

@@ -67,7 +67,7 @@ protected:
     }
 
     static void FillBoard() {
-        while (!Camp().FindAllEmptyCells().empty()) Place(Timber);
+        while (!Camp().FindAllEmptyCells().empty()) Place(Twigs);
     }
 
     /// Loads the object's record again, as the next start of the game would.
@@ -237,9 +237,9 @@ TEST_F(BehavioursTest, ThePlacementOfAnObjectThatEndsInABubbleCountsAsHandedOut)
     FillBoard();
     ASSERT_TRUE(Camp().FindAllEmptyCells().empty());
     CampCell* origin = CampEngine::GetCampCell(18, 15);
-    EXPECT_EQ(CampEngine::SpawnAndMoveObjectToNearCell(origin, Timber, eAttachType::TEST), ePlacement::NOT_MADE);
+    EXPECT_EQ(CampEngine::SpawnAndMoveObjectToNearCell(origin, Twigs, eAttachType::TEST), ePlacement::NOT_MADE);
     const size_t bubbles = CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size();
-    EXPECT_EQ(CampEngine::SpawnAndMoveObjectToTargetCell(origin, origin, Timber, eAttachType::TEST),
+    EXPECT_EQ(CampEngine::SpawnAndMoveObjectToTargetCell(origin, origin, Twigs, eAttachType::TEST),
               ePlacement::BUBBLED);
     EXPECT_EQ(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size(), bubbles + 1);
 }
@@ -335,7 +335,7 @@ TEST_F(BehavioursTest, AChestGivenOnAFullBoardBecomesOneBubble) {
 
 TEST_F(BehavioursTest, AnObjectDestroyedInTheMiddleOfItsMotionLeavesNoMotionBehind) {
     // As when a restart takes the board down while a new object still grows into view.
-    const Handle<CampObjectBase> object = Place(Timber);
+    const Handle<CampObjectBase> object = Place(Twigs);
     object->PlayGenerate();
     Step();
     object->Object().DestroyImmediate();
