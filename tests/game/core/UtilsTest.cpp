@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/SafeArea.h"
@@ -52,6 +54,16 @@ TEST_F(UtilsTest, AWeightedPickPassesOverZeroWeights) {
     EXPECT_EQ(Utils::GetRandomIndexFromWeightedList(std::vector{0, 0}), 1);
     EXPECT_EQ(Utils::GetRandomIndexFromWeightedList({}), -1);
     EXPECT_EQ(Utils::GetRandomItem(std::vector<int>{}), 0);
+}
+
+TEST_F(UtilsTest, DistinctDrawsAreDistinctAndInTheRange) {
+    for (int round = 0; round < 20; ++round) {
+        const std::vector<int> drawn = Utils::GetDistinctRandom(3, 0, 9);
+        ASSERT_EQ(drawn.size(), 3u);
+        EXPECT_EQ(std::set(drawn.begin(), drawn.end()).size(), 3u);
+        for (const int index : drawn) EXPECT_TRUE(index >= 0 && index < 9);
+    }
+    EXPECT_EQ(Utils::GetDistinctRandom(5, 0, 2).size(), 2u);
 }
 
 TEST_F(UtilsTest, ListsAreShuffledAndEdited) {

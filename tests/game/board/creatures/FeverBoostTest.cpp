@@ -1,14 +1,10 @@
-#include <set>
-
 #include <gtest/gtest.h>
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/creatures/fever/FeverBoostController.h"
 #include "core/PlayerPrefsManager.h"
-#include "core/utils/RandomPicks.h"
 #include "save/player/SUserData.h"
-#include "support/GameTest.h"
 #include "support/MainCampTest.h"
 
 namespace {
@@ -65,18 +61,6 @@ TEST_F(FeverBoostTest, ThreeBoostsADayAndOneForEachMissionLevel) {
     services.clock.AdvanceSeconds(86'400);
     EXPECT_TRUE(Fever().CheckFeverCondition());
     EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::FEVER_ADS_COUNT), 0);
-}
-
-using DrawFeverBoostTest = GameTest;
-
-TEST_F(DrawFeverBoostTest, DrawsDistinctIndexesInTheRange) {
-    for (int round = 0; round < 20; ++round) {
-        const std::vector<int> drawn = Utils::GetDistinctRandom(3, 0, 9);
-        ASSERT_EQ(drawn.size(), 3u);
-        EXPECT_EQ(std::set(drawn.begin(), drawn.end()).size(), 3u);
-        for (const int index : drawn) EXPECT_TRUE(index >= 0 && index < 9);
-    }
-    EXPECT_EQ(Utils::GetDistinctRandom(5, 0, 2).size(), 2u);
 }
 
 }  // namespace
