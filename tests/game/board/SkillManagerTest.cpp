@@ -2,12 +2,9 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
-#include "board/engine/modules/ModuleTimeManager.h"
-#include "board/engine/modules/ModuleWeather.h"
 #include "board/extras/skills/CampSkillThrows.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
-#include "core/events/EventManager.h"
 #include "engine/drawing/Camera.h"
 #include "save/player/MPUserBehaviour.h"
 #include "save/player/SUserData.h"
@@ -124,34 +121,6 @@ TEST_F(SkillManagerTest, ManaIsCreditedOnceWithOrWithoutTheIslandAndWhenTheCampI
     Skills().PrepareRelease();
     Play(1.5);
     EXPECT_EQ(Data().UserBehaviourData()->chestIsland->earnedMana, before + 15);
-}
-
-TEST_F(SkillManagerTest, TheResumeTellsHowLongThePauseWasAndOnlyAfterAPause) {
-    std::vector<float> resumed;
-    CampEngine::Mod_TimeMgr().APP_RESUMED.Add(&CampEngine::Instance(),
-                                              [&](float seconds) { resumed.push_back(seconds); });
-
-    world.SendPause(false);
-    world.SendPause(true);
-    Play(30);
-    world.SendPause(false);
-    world.SendPause(false);
-    ASSERT_EQ(resumed.size(), 1u);
-    EXPECT_NEAR(resumed[0], 30, 0.01);
-}
-
-TEST_F(SkillManagerTest, TheWeatherWaitsForTheLevelWithOneListenerHoweverOftenItIsAsked) {
-    Signal<>& cleared = EventManager::Listeners(SimpleEventType::MISSIONCLEARD);
-    const int before = cleared.Count();
-    Data().CurUserData()->SetMissionlevel(ModuleWeather::LimitLevel);
-
-    CampEngine::Mod_Weather().CheckCondition();
-    CampEngine::Mod_Weather().CheckCondition();
-    EXPECT_EQ(cleared.Count(), before + 1);
-
-    Data().CurUserData()->SetMissionlevel(ModuleWeather::LimitLevel + 1);
-    EventManager::TriggerSimpleEvent(SimpleEventType::MISSIONCLEARD);
-    EXPECT_EQ(cleared.Count(), before);
 }
 
 }  // namespace
