@@ -1,7 +1,6 @@
 #include "bench/LateCamp.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -58,23 +57,8 @@ int PlantFor(int index) {
     return chain * 100 + level;
 }
 
-/// The cells that pass the test, nearest the middle of the view first.
-template <typename Test>
-std::vector<CampCell*> CellsNearMiddle(Test test) {
-    std::vector<CampCell*> cells;
-    for (CampCell* cell : Board().Cells()) {
-        if (std::invoke(test, *cell)) cells.push_back(cell);
-    }
-    const Vec2 middle = ViewMiddle();
-    std::ranges::sort(cells, {}, [middle](const CampCell* cell) {
-        const Vec2 offset = Vec2(cell->DisplayPos()) - middle;
-        return glm::dot(offset, offset);
-    });
-    return cells;
-}
-
 void AddObjects(int count) {
-    const std::vector<CampCell*> empty = CellsNearMiddle(&CampCell::IsEmptyAndActive);
+    const std::vector<CampCell*> empty = CellsNearest(ViewMiddle(), &CampCell::IsEmptyAndActive);
     if (std::cmp_less(empty.size(), count)) {
         throw DriveError(fmt::format("{} objects do not fit on {} empty cells", count, empty.size()));
     }
@@ -87,7 +71,7 @@ void AddObjects(int count) {
 
 /// Each on its own piece of land near the view, where the player would see them wander.
 void AddCreatures(int count) {
-    const std::vector<CampCell*> land = CellsNearMiddle(&CampCell::IsActiveGrid);
+    const std::vector<CampCell*> land = CellsNearest(ViewMiddle(), &CampCell::IsActiveGrid);
     if (count > 0 && land.empty()) throw DriveError("the board has no land");
     ModuleCreatureManager& creatures = CampEngine::Mod_CreatureMgr();
     for (int i = 0; i < count; ++i) {

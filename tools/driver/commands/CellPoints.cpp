@@ -1,6 +1,7 @@
 #include "driver/commands/CellPoints.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -36,6 +37,19 @@ Vec2Int NearestCell(Vec2 world) {
     if (!camp || camp->Cells().empty()) throw DriveError("there is no board");
     const auto distance = [world](const CampCell* cell) { return glm::distance(Vec2(cell->DisplayPos()), world); };
     return (*std::ranges::min_element(camp->Cells(), {}, distance))->Pos();
+}
+
+std::vector<CampCell*> CellsNearest(Vec2 world, const std::function<bool(const CampCell&)>& test) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) throw DriveError("there is no board");
+    std::vector<CampCell*> cells;
+    std::ranges::copy_if(camp->Cells(), std::back_inserter(cells),
+                         [&test](const CampCell* cell) { return test(*cell); });
+    std::ranges::stable_sort(cells, {}, [world](const CampCell* cell) {
+        const Vec2 offset = Vec2(cell->DisplayPos()) - world;
+        return glm::dot(offset, offset);
+    });
+    return cells;
 }
 
 std::optional<Vec2> OpenScreenPoint(Vec2 world) {

@@ -46,17 +46,11 @@ Vec3 StandingPlace(Arguments& arguments) {
         if (!cell.IsActiveGrid()) throw DriveError(fmt::format("cell ({}, {}) is not land", x, y));
         return cell.DisplayPos();
     }
-    const Vec2 middle(CampEngine::WorldCamera().Object().Position());
-    const auto distance = [middle](const CampCell* cell) { return glm::distance(Vec2(cell->DisplayPos()), middle); };
-    const CampCell* nearest = nullptr;
-    const CampCell* nearestFree = nullptr;
-    for (const CampCell* cell : camp->Cells()) {
-        if (!cell->IsActiveGrid()) continue;
-        if (!nearest || distance(cell) < distance(nearest)) nearest = cell;
-        if (cell->IsEmptyAndActive() && (!nearestFree || distance(cell) < distance(nearestFree))) nearestFree = cell;
-    }
-    if (!nearest) throw DriveError("the board has no land");
-    return (nearestFree ? nearestFree : nearest)->DisplayPos();
+    const std::vector<CampCell*> land =
+        CellsNearest(Vec2(CampEngine::WorldCamera().Object().Position()), &CampCell::IsActiveGrid);
+    if (land.empty()) throw DriveError("the board has no land");
+    const auto free = std::ranges::find_if(land, &CampCell::IsEmptyAndActive);
+    return (free != land.end() ? *free : land.front())->DisplayPos();
 }
 
 /// A set-up shortcut: a new creature, as a shop would grant it, standing on a cell near the view.
