@@ -66,6 +66,8 @@ struct DrawCall {
 
 std::vector<DrawCall> Calls;
 std::size_t CallCount = 0;
+/// Wall seconds spent keeping the calls, which are the bench's cost, not the game's.
+double KeepingSeconds = 0;
 
 using GeometryCall = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
 
@@ -80,12 +82,14 @@ GeometryCall SdlGeometry() {
 // through SDL alone.
 extern "C" int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                                   int vertexCount, const int* indices, int indexCount) {
+    const double start = WallSeconds();
     if (CallCount == Calls.size()) Calls.emplace_back();
     DrawCall& call = Calls[CallCount++];
     call.renderer = renderer;
     call.texture = texture;
     call.vertices.assign(vertices, vertices + vertexCount);
     call.indices.assign(indices, indices + indexCount);
+    KeepingSeconds += WallSeconds() - start;
     return SdlGeometry()(renderer, texture, vertices, vertexCount, indices, indexCount);
 }
 
@@ -165,17 +169,18 @@ DrawFigures MeasureDrawing(Driver& driver) {
     driver.App().GetWorld().SetScreenSize(window.SizeInPixels());
     DrawList list;
     CirclingDrag drag(driver);
-    // Seconds for a whole frame of the game.
+    // Seconds for a whole frame of the game, less those the bench spent keeping its calls.
     const auto frame = [&] {
         drag.Move();
         CallCount = 0;
+        KeepingSeconds = 0;
         const double start = WallSeconds();
         window.PollInput();
         driver.Step();
         RenderSystem::Current().BuildDrawList(list);
         window.Show(list);
         if (CallCount == 0) throw std::runtime_error("the window's renderer draws no triangles");
-        return WallSeconds() - start;
+        return WallSeconds() - start - KeepingSeconds;
     };
     for (int i = 0; i < WarmUpFrames; ++i) {
         frame();
