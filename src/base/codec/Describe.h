@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "base/Prefetch.h"
 #include "base/codec/Types.h"
 
 class DateTime;
@@ -34,19 +35,6 @@ concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
 
 /// How many elements ahead of a walk over a list of shared records their records are fetched.
 constexpr std::size_t PrefetchWindow = 4;
-/// The most of a record that is fetched ahead: enough for the fields that most records hold.
-constexpr std::size_t PrefetchedBytes = 256;
-constexpr std::size_t CacheLine = 64;
-
-/// Asks for the first bytes of a record to be brought into the cache, without waiting for them.
-template <class Held>
-void Prefetch(const Held* record) {
-    if (!record) return;
-    const auto* bytes = reinterpret_cast<const char*>(record);
-    for (std::size_t offset = 0; offset < std::min(sizeof(Held), PrefetchedBytes); offset += CacheLine) {
-        __builtin_prefetch(bytes + offset);
-    }
-}
 
 template <class T>
 T& Cast(void* object) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <ranges>
-#include <tuple>
 #include <utility>
 
 #include "base/Guard.h"
+#include "base/Prefetch.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/RenderTexture.h"
@@ -16,36 +16,31 @@ namespace {
 constexpr Color Black{0, 0, 0};
 /// Temporary textures kept for reuse; the oldest goes first.
 constexpr std::size_t MostSpareTextures = 8;
-
-struct SortEntry {
-    SortingLayer layer;
-    int order;
-    float nearness;
-    Renderer* renderer;
-
-    friend bool operator<(const SortEntry& a, const SortEntry& b) {
-        return std::tie(a.layer, a.order, a.nearness) < std::tie(b.layer, b.order, b.nearness);
-    }
-};
+/// How many renderers ahead of the one at hand its object is fetched; the renderer itself, twice as far.
+constexpr std::size_t FetchAhead = 8;
 
 }  // namespace
 
+RenderSystem::SortKey RenderSystem::SortKey::Of(Renderer& renderer) {
+    return {renderer.GetSortingLayer(), renderer.SortingOrder(), -renderer.Object().Position().z, &renderer};
+}
+
 void RenderSystem::BuildDrawList(DrawList& list) const {
     list.Reset(World::Current().ScreenSize(), Black);
-    const std::vector<Renderer*> renderers = Drawable();
-    for (const Camera* camera : Cameras()) DrawView(*camera, renderers, list);
+    const std::vector<Candidate> candidates = Candidates();
+    for (const Camera* camera : Cameras()) DrawView(*camera, candidates, list);
 
-    std::vector<Renderer*> overlays;
-    for (Renderer* renderer : renderers) {
-        if (renderer->IsInScreenSpace()) overlays.push_back(renderer);
+    std::vector<SortKey> overlays;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.isInScreenSpace) overlays.push_back(candidate.key);
     }
     list.SetView({});
-    DrawSorted(overlays, list);
+    DrawInOrder(std::move(overlays), list);
 }
 
 void RenderSystem::BuildDrawList(const Camera& camera, DrawList& list) const {
     list.Reset(camera.TargetSize());
-    DrawView(camera, Drawable(), list);
+    DrawView(camera, Candidates(), list);
 }
 
 std::vector<Renderer*> RenderSystem::Independent(std::vector<Renderer*> renderers) {
@@ -53,7 +48,8 @@ std::vector<Renderer*> RenderSystem::Independent(std::vector<Renderer*> renderer
     for (const Renderer* renderer : renderers) {
         if (renderer->Object().IsActiveSelf() && renderer->DrawsItsTree()) hosts.push_back(renderer);
     }
-    WithoutGuests(hosts, renderers);
+    const std::vector<const Renderer*> guests = GuestsOf(hosts);
+    std::erase_if(renderers, [&](const Renderer* renderer) { return std::ranges::binary_search(guests, renderer); });
     return renderers;
 }
 
@@ -70,36 +66,52 @@ void RenderSystem::Unlist(Renderer& renderer) {
     _isListTidy = false;
 }
 
-std::vector<Renderer*> RenderSystem::Drawable() const {
-    if (!std::exchange(_isListTidy, true)) {
-        std::erase_if(_listed, [](const Listed& entry) { return !entry.renderer; });
-        std::ranges::sort(_listed, {}, &Listed::serial);
-        for (std::size_t i = 0; i < _listed.size(); ++i) _listed[i].renderer->_listedAt = i;
-    }
-    // A guest is on an active object, and so is its host.
-    std::vector<Renderer*> running;
-    std::vector<const Renderer*> hosts;
-    for (const auto& [serial, renderer] : _listed) {
-        if (renderer->IsRunning()) running.push_back(renderer);
-        if (renderer->DrawsItsTree()) hosts.push_back(renderer);
-    }
-    WithoutGuests(hosts, running);
-    return running;
+void RenderSystem::TidyList() const {
+    if (std::exchange(_isListTidy, true)) return;
+    std::erase_if(_listed, [](const Listed& entry) { return !entry.renderer; });
+    std::ranges::sort(_listed, {}, &Listed::serial);
+    for (std::size_t i = 0; i < _listed.size(); ++i) _listed[i].renderer->_listedAt = i;
 }
 
-void RenderSystem::WithoutGuests(std::span<const Renderer* const> hosts, std::vector<Renderer*>& renderers) {
+std::vector<RenderSystem::Candidate> RenderSystem::Candidates() const {
+    TidyList();
+    std::vector<Candidate> candidates;
+    candidates.reserve(_listed.size());
+    std::vector<const Renderer*> hosts;
+    for (std::size_t i = 0; i < _listed.size(); ++i) {
+        // The renderers and their objects lie apart on the heap; both are asked for a few steps before they are read.
+        if (i + 2 * FetchAhead < _listed.size()) Prefetch(_listed[i + 2 * FetchAhead].renderer);
+        if (i + FetchAhead < _listed.size()) Prefetch(&_listed[i + FetchAhead].renderer->Object());
+
+        Renderer* renderer = _listed[i].renderer;
+        if (renderer->DrawsItsTree()) hosts.push_back(renderer);
+        if (!renderer->IsRunning()) continue;
+        const bool isInScreenSpace = renderer->IsInScreenSpace();
+        candidates.push_back({SortKey::Of(*renderer), renderer->Object().GetLayer(), isInScreenSpace,
+                              isInScreenSpace ? std::nullopt : renderer->Bounds()});
+    }
+    // A guest is on an active object, and so is its host.
+    const std::vector<const Renderer*> guests = GuestsOf(hosts);
+    if (!guests.empty()) {
+        std::erase_if(candidates, [&](const Candidate& candidate) {
+            return std::ranges::binary_search(guests, candidate.key.renderer);
+        });
+    }
+    return candidates;
+}
+
+std::vector<const Renderer*> RenderSystem::GuestsOf(std::span<const Renderer* const> hosts) {
     std::vector<const Renderer*> guests;
     for (const Renderer* host : hosts) {
         for (const Handle<Renderer>& below : host->Object().GetComponentsInChildren<Renderer>()) {
             if (!below->DrawsItsTree()) guests.push_back(below.Get());
         }
     }
-    if (guests.empty()) return;
     std::ranges::sort(guests);
-    std::erase_if(renderers, [&](const Renderer* renderer) { return std::ranges::binary_search(guests, renderer); });
+    return guests;
 }
 
-void RenderSystem::DrawView(const Camera& camera, std::span<Renderer* const> renderers, DrawList& list) const {
+void RenderSystem::DrawView(const Camera& camera, std::span<const Candidate> candidates, DrawList& list) const {
     const Rect view = camera.ViewRect();
     list.SetView(camera.WorldToScreenMapping());
     if (camera.Background().a >= 1 && list.Batches().empty()) {
@@ -108,24 +120,28 @@ void RenderSystem::DrawView(const Camera& camera, std::span<Renderer* const> ren
         list.DrawRect(view, {}, {.tint = camera.Background()});
     }
 
-    std::vector<Renderer*> seen;
-    for (Renderer* renderer : renderers) {
-        if (renderer->IsInScreenSpace() || !camera.Sees(renderer->Object().GetLayer())) continue;
-        const std::optional<Rect> bounds = renderer->Bounds();
-        if (!bounds || bounds->Overlaps(view)) seen.push_back(renderer);
+    std::vector<SortKey> seen;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.isInScreenSpace || !camera.Sees(candidate.layer)) continue;
+        if (!candidate.bounds || candidate.bounds->Overlaps(view)) seen.push_back(candidate.key);
     }
-    DrawSorted(seen, list);
+    DrawInOrder(std::move(seen), list);
 }
 
 void RenderSystem::DrawSorted(std::span<Renderer* const> renderers, DrawList& list) {
-    std::vector<SortEntry> entries;
-    entries.reserve(renderers.size());
-    for (Renderer* renderer : renderers) {
-        const float nearness = -renderer->Object().Position().z;
-        entries.push_back({renderer->GetSortingLayer(), renderer->SortingOrder(), nearness, renderer});
+    std::vector<SortKey> keys;
+    keys.reserve(renderers.size());
+    for (Renderer* renderer : renderers) keys.push_back(SortKey::Of(*renderer));
+    DrawInOrder(std::move(keys), list);
+}
+
+void RenderSystem::DrawInOrder(std::vector<SortKey> keys, DrawList& list) {
+    std::stable_sort(keys.begin(), keys.end());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i + 2 * FetchAhead < keys.size()) Prefetch(keys[i + 2 * FetchAhead].renderer);
+        if (i + FetchAhead < keys.size()) Prefetch(&keys[i + FetchAhead].renderer->Object());
+        Guard("drawing", [&] { keys[i].renderer->Draw(list); });
     }
-    std::stable_sort(entries.begin(), entries.end());
-    for (const SortEntry& entry : entries) Guard("drawing", [&] { entry.renderer->Draw(list); });
 }
 
 std::shared_ptr<RenderTexture> RenderSystem::TemporaryTexture(Vec2Int size) {

@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
+#include "base/Geometry.h"
+#include "engine/drawing/SortingLayer.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/World.h"
 
 class Camera;
@@ -49,15 +54,41 @@ private:
         Renderer* renderer;
     };
 
+    /// Where a renderer goes in the drawing order.
+    struct SortKey {
+        SortingLayer layer;
+        int order;
+        float nearness;
+        Renderer* renderer;
+
+        static SortKey Of(Renderer& renderer);
+        friend bool operator<(const SortKey& a, const SortKey& b) {
+            return std::tie(a.layer, a.order, a.nearness) < std::tie(b.layer, b.order, b.nearness);
+        }
+    };
+    /// What culling and ordering need of a drawable renderer, read once a frame: a camp has thousands of renderers
+    /// lying apart on the heap, and going back to each of them for every camera would miss the cache every time.
+    struct Candidate {
+        SortKey key;
+        Layer layer;
+        bool isInScreenSpace;
+        std::optional<Rect> bounds;
+    };
+
     void List(Renderer& renderer);
     void Unlist(Renderer& renderer);
+    /// Drops the renderers that have left and puts the rest back in the order in which they were made.
+    void TidyList() const;
     /// The running renderers that no other draws as part of its tree, in the order in which they were made.
-    std::vector<Renderer*> Drawable() const;
-    static void WithoutGuests(std::span<const Renderer* const> hosts, std::vector<Renderer*>& renderers);
-    /// Of the running renderers that it is given.
-    void DrawView(const Camera& camera, std::span<Renderer* const> renderers, DrawList& list) const;
+    std::vector<Candidate> Candidates() const;
+    /// The renderers that the hosts draw as part of their trees, sorted by address.
+    static std::vector<const Renderer*> GuestsOf(std::span<const Renderer* const> hosts);
+    /// Of the candidates that it is given.
+    void DrawView(const Camera& camera, std::span<const Candidate> candidates, DrawList& list) const;
+    /// Sorts the renderers, and draws each in turn.
+    static void DrawInOrder(std::vector<SortKey> keys, DrawList& list);
 
-    /// In the order in which they were made, with no gaps, once `Drawable` has tidied it.
+    /// In the order in which they were made, with no gaps, once `TidyList` has run.
     mutable std::vector<Listed> _listed;
     mutable bool _isListTidy = true;
     std::uint64_t _lastSerial = 0;
