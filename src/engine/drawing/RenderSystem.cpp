@@ -1,34 +1,70 @@
 #include "engine/drawing/RenderSystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
+#include <tuple>
 #include <utility>
 
+#include "base/Geometry.h"
 #include "base/Guard.h"
 #include "base/Prefetch.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/RenderTexture.h"
 #include "engine/drawing/Renderer.h"
+#include "engine/scene/Layer.h"
 
 namespace {
 
 constexpr Color Black{0, 0, 0};
 /// Temporary textures kept for reuse; the oldest goes first.
 constexpr std::size_t MostSpareTextures = 8;
-/// How many renderers ahead of the one at hand its object is fetched; the renderer itself, twice as far.
+/// How many renderers ahead of the one at hand its object is fetched; the renderer itself, twice as far, since the
+/// object's address is read from the renderer.
 constexpr std::size_t FetchAhead = 8;
+
+/// In a walk over renderers that lie apart on the heap, as are their objects, asks for those that the walk reaches
+/// a few steps on.
+template <class Entry>
+void FetchAheadOf(std::span<const Entry> entries, std::size_t at, Renderer* Entry::*renderer) {
+    if (at + 2 * FetchAhead < entries.size()) Prefetch(entries[at + 2 * FetchAhead].*renderer);
+    if (at + FetchAhead < entries.size()) Prefetch(&(entries[at + FetchAhead].*renderer)->Object());
+}
 
 }  // namespace
 
-RenderSystem::SortKey RenderSystem::SortKey::Of(Renderer& renderer) {
-    return {renderer.GetSortingLayer(), renderer.SortingOrder(), -renderer.Object().Position().z, &renderer};
-}
+/// Where a renderer goes in the drawing order.
+struct RenderSystem::SortKey {
+    SortingLayer layer;
+    int order;
+    float nearness;
+    Renderer* renderer;
+
+    static SortKey Of(Renderer& renderer) {
+        return {renderer.GetSortingLayer(), renderer.SortingOrder(), -renderer.Object().Position().z, &renderer};
+    }
+    friend bool operator<(const SortKey& a, const SortKey& b) {
+        return std::tie(a.layer, a.order, a.nearness) < std::tie(b.layer, b.order, b.nearness);
+    }
+};
+
+/// What culling and ordering need of a drawable renderer, read once a frame: a camp has thousands of renderers lying
+/// apart on the heap, and going back to each of them for every camera would miss the cache every time.
+struct RenderSystem::Candidate {
+    SortKey key;
+    Layer layer;
+    bool isInScreenSpace;
+    std::optional<Rect> bounds;
+};
 
 void RenderSystem::BuildDrawList(DrawList& list) const {
     list.Reset(World::Current().ScreenSize(), Black);
-    const std::vector<Candidate> candidates = Candidates();
-    for (const Camera* camera : Cameras()) DrawView(*camera, candidates, list);
+    const std::vector<Camera*> cameras = Cameras();
+    std::uint32_t layers = 0;
+    for (const Camera* camera : cameras) layers |= camera->LayerMask();
+    const std::vector<Candidate> candidates = Candidates(layers);
+    for (const Camera* camera : cameras) DrawView(*camera, candidates, list);
 
     std::vector<SortKey> overlays;
     for (const Candidate& candidate : candidates) {
@@ -40,7 +76,7 @@ void RenderSystem::BuildDrawList(DrawList& list) const {
 
 void RenderSystem::BuildDrawList(const Camera& camera, DrawList& list) const {
     list.Reset(camera.TargetSize());
-    DrawView(camera, Candidates(), list);
+    DrawView(camera, Candidates(camera.LayerMask()), list);
 }
 
 std::vector<Renderer*> RenderSystem::Independent(std::vector<Renderer*> renderers) {
@@ -73,30 +109,27 @@ void RenderSystem::TidyList() const {
     for (std::size_t i = 0; i < _listed.size(); ++i) _listed[i].renderer->_listedAt = i;
 }
 
-std::vector<RenderSystem::Candidate> RenderSystem::Candidates() const {
+std::vector<RenderSystem::Candidate> RenderSystem::Candidates(std::uint32_t layers) const {
     TidyList();
     std::vector<Candidate> candidates;
     candidates.reserve(_listed.size());
     std::vector<const Renderer*> hosts;
     for (std::size_t i = 0; i < _listed.size(); ++i) {
-        // The renderers and their objects lie apart on the heap; both are asked for a few steps before they are read.
-        if (i + 2 * FetchAhead < _listed.size()) Prefetch(_listed[i + 2 * FetchAhead].renderer);
-        if (i + FetchAhead < _listed.size()) Prefetch(&_listed[i + FetchAhead].renderer->Object());
-
+        FetchAheadOf(std::span<const Listed>(_listed), i, &Listed::renderer);
         Renderer* renderer = _listed[i].renderer;
+        // A guest is on an active object, and so is its host.
         if (renderer->DrawsItsTree()) hosts.push_back(renderer);
         if (!renderer->IsRunning()) continue;
         const bool isInScreenSpace = renderer->IsInScreenSpace();
-        candidates.push_back({SortKey::Of(*renderer), renderer->Object().GetLayer(), isInScreenSpace,
-                              isInScreenSpace ? std::nullopt : renderer->Bounds()});
+        const Layer layer = renderer->Object().GetLayer();
+        if (!isInScreenSpace && (layer.Mask() & layers) == 0) continue;
+        candidates.push_back(
+            {SortKey::Of(*renderer), layer, isInScreenSpace, isInScreenSpace ? std::nullopt : renderer->Bounds()});
     }
-    // A guest is on an active object, and so is its host.
     const std::vector<const Renderer*> guests = GuestsOf(hosts);
-    if (!guests.empty()) {
-        std::erase_if(candidates, [&](const Candidate& candidate) {
-            return std::ranges::binary_search(guests, candidate.key.renderer);
-        });
-    }
+    std::erase_if(candidates, [&](const Candidate& candidate) {
+        return std::ranges::binary_search(guests, candidate.key.renderer);
+    });
     return candidates;
 }
 
@@ -138,8 +171,7 @@ void RenderSystem::DrawSorted(std::span<Renderer* const> renderers, DrawList& li
 void RenderSystem::DrawInOrder(std::vector<SortKey> keys, DrawList& list) {
     std::stable_sort(keys.begin(), keys.end());
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i + 2 * FetchAhead < keys.size()) Prefetch(keys[i + 2 * FetchAhead].renderer);
-        if (i + FetchAhead < keys.size()) Prefetch(&keys[i + FetchAhead].renderer->Object());
+        FetchAheadOf(std::span<const SortKey>(keys), i, &SortKey::renderer);
         Guard("drawing", [&] { keys[i].renderer->Draw(list); });
     }
 }

@@ -2,14 +2,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
-#include <tuple>
 #include <vector>
 
-#include "base/Geometry.h"
-#include "engine/drawing/SortingLayer.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/World.h"
 
 class Camera;
@@ -54,33 +49,16 @@ private:
         Renderer* renderer;
     };
 
-    /// Where a renderer goes in the drawing order.
-    struct SortKey {
-        SortingLayer layer;
-        int order;
-        float nearness;
-        Renderer* renderer;
-
-        static SortKey Of(Renderer& renderer);
-        friend bool operator<(const SortKey& a, const SortKey& b) {
-            return std::tie(a.layer, a.order, a.nearness) < std::tie(b.layer, b.order, b.nearness);
-        }
-    };
-    /// What culling and ordering need of a drawable renderer, read once a frame: a camp has thousands of renderers
-    /// lying apart on the heap, and going back to each of them for every camera would miss the cache every time.
-    struct Candidate {
-        SortKey key;
-        Layer layer;
-        bool isInScreenSpace;
-        std::optional<Rect> bounds;
-    };
+    struct SortKey;
+    struct Candidate;
 
     void List(Renderer& renderer);
     void Unlist(Renderer& renderer);
     /// Drops the renderers that have left and puts the rest back in the order in which they were made.
     void TidyList() const;
-    /// The running renderers that no other draws as part of its tree, in the order in which they were made.
-    std::vector<Candidate> Candidates() const;
+    /// The running renderers that no other draws as part of its tree, in the order in which they were made: those in
+    /// screen space, and those in the world on one of the layers.
+    std::vector<Candidate> Candidates(std::uint32_t layers) const;
     /// The renderers that the hosts draw as part of their trees, sorted by address.
     static std::vector<const Renderer*> GuestsOf(std::span<const Renderer* const> hosts);
     /// Of the candidates that it is given.
