@@ -27,7 +27,7 @@ constexpr std::size_t FetchAhead = 8;
 /// In a walk over renderers that lie apart on the heap, as are their objects, asks for those that the walk reaches
 /// a few steps on.
 template <class Entry>
-void FetchAheadOf(std::span<const Entry> entries, std::size_t at, Renderer* Entry::*renderer) {
+void FetchAheadOf(std::span<const Entry> entries, std::size_t at, Renderer* Entry::* renderer) {
     if (at + 2 * FetchAhead < entries.size()) Prefetch(entries[at + 2 * FetchAhead].*renderer);
     if (at + FetchAhead < entries.size()) Prefetch(&(entries[at + FetchAhead].*renderer)->Object());
 }
