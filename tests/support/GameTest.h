@@ -25,13 +25,6 @@ protected:
         world.Scenes().SetSource([](Scene&) {});
     }
 
-    /// Runs frames with the clock and the services keeping pace.
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            services.Advance(FrameSeconds);
-            world.Step(FrameSeconds);
-        }
-    }
-
-    void Play(double seconds) { Step(static_cast<int>(std::lround(seconds / FrameSeconds))); }
+    /// The clock and the services keep pace with the world.
+    void BeforeFrame() override { services.Advance(FrameSeconds); }
 };
