@@ -2,7 +2,7 @@
 
 #include "base/Guard.h"
 #include "core/ProcessState.h"
-#include "core/app/SceneLoader.h"
+#include "core/SceneLoader.h"
 
 Application::ProcessStateGuard::~ProcessStateGuard() {
     ProcessState::Reset();

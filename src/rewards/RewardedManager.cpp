@@ -14,7 +14,6 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Dice.h"
 #include "core/Global.h"
-#include "core/app/Lobby.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Classification.h"
 #include "core/utils/Ids.h"
@@ -26,6 +25,7 @@
 #include "save/DataManager.h"
 #include "save/features/UserMailData.h"
 #include "save/player/SUserData.h"
+#include "scenes/Lobby.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/events/EventManager.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/resources/E_Resource.h"
@@ -23,6 +22,7 @@
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
+#include "scenes/Lobby.h"
 #include "tutorial/MergeGuide.h"
 #include "tutorial/ModuleTutorialManager.h"
 

@@ -7,12 +7,12 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/resources/E_Resource.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/tweens/Tweens.h"
+#include "scenes/Lobby.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
 #include "board/objects/CampObjectBase.h"
-#include "core/app/Lobby.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "scenes/Lobby.h"
 
 namespace {
 

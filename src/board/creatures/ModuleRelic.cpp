@@ -6,12 +6,12 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
-#include "core/app/Lobby.h"
 #include "core/utils/Classification.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "save/DataManager.h"
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/MPRelicData.h"
+#include "scenes/Lobby.h"
 
 REGISTER_COMPONENT(ModuleRelic);
 

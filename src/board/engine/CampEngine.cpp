@@ -21,7 +21,6 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
-#include "core/app/Lobby.h"
 #include "core/events/EventManager.h"
 #include "core/services/LocalPushManager.h"
 #include "core/sound/SoundManager.h"
@@ -39,6 +38,7 @@
 #include "save/features/MPSystemContentsData.h"
 #include "save/features/PassUserData.h"
 #include "save/player/SUserData.h"
+#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(CampEngine);

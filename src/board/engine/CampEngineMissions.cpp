@@ -3,7 +3,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
-#include "core/app/Lobby.h"
+#include "scenes/Lobby.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "base/Ambient.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
-#include "core/app/Container.h"
-#include "core/app/Lobby.h"
 #include "core/config/GameConfig.h"
 #include "core/utils/Versions.h"
 #include "net/auth/AccessToken.h"
 #include "net/packets/VersionPackets.h"
 #include "platform/PreferenceStore.h"
+#include "scenes/Container.h"
+#include "scenes/Lobby.h"
 #include "ui/popups/PopupSystemNotice.h"
 
 namespace {

@@ -15,13 +15,13 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
-#include "core/app/Container.h"
-#include "core/app/Lobby.h"
 #include "core/config/GameConfig.h"
 #include "net/NetworkManager.h"
 #include "platform/PreferenceStore.h"
 #include "save/DataManager.h"
 #include "save/containers/MPCloudDataContainer.h"
+#include "scenes/Container.h"
+#include "scenes/Lobby.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/ModuleCampManager.h"
-#include "core/app/Lobby.h"
 #include "save/DataManager.h"
 #include "save/containers/ContainerBase.h"
 #include "save/logs/MPSpecification.h"
 #include "save/server/EventDataInfo.h"
 #include "save/storage/ContainerKind.h"
+#include "scenes/Lobby.h"
 
 namespace {
 

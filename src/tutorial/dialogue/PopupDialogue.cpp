@@ -4,12 +4,12 @@
 
 #include "base/text/Text.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "scenes/Lobby.h"
 
 using Quillmara::UI::Dialogue::PopupDialogue;
 REGISTER_COMPONENT(PopupDialogue);

@@ -7,7 +7,6 @@
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -16,6 +15,7 @@
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
+#include "scenes/Lobby.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupAdsBalloon.h"
 

@@ -7,7 +7,6 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -17,6 +16,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "scenes/Lobby.h"
 #include "ui/icons/IconManager.h"
 
 REGISTER_COMPONENT(Popup_GOCreaturesCamp);

@@ -19,10 +19,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/controls/TextInput.h"
 #include "net/NetworkManager.h"
-#include "net/cloud/PopupDataTransfer.h"
 #include "rewards/support/EventCouponManager.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "ui/cloud/PopupDataTransfer.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
 

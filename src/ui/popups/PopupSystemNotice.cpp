@@ -3,7 +3,6 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "core/Global.h"
-#include "core/app/Lobby.h"
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/services/OqupieController.h"
 #include "core/services/OutsidePages.h"
@@ -11,9 +10,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "net/cloud/CloudDataManager.h"
-#include "net/cloud/PopupCloud.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
+#include "scenes/Lobby.h"
+#include "ui/cloud/PopupCloud.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(PopupSystemNotice);

@@ -8,12 +8,12 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
-#include "core/app/Lobby.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/objects/FloatingObjType.h"
 #include "save/objects/MPFloatingObj.h"
+#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(UIObjectExtension);

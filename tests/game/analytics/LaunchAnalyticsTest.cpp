@@ -3,9 +3,9 @@
 #include "app/Application.h"
 #include "backend/Backend.h"
 #include "core/PlayerPrefsManager.h"
-#include "core/app/Lobby.h"
 #include "platform/services/EventLog.h"
 #include "platform_sdk/ads/AdPlacement.h"
+#include "scenes/Lobby.h"
 #include "support/PlayTest.h"
 #include "support/SentEvents.h"
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/app/background/LobbyBGController.h"
-#include "core/app/background/LobbyBGRotator.h"
-#include "core/app/background/LobbyClouds.h"
-#include "core/app/background/ObjectActiveIntervalMaker.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/templates/Template.h"
+#include "scenes/background/LobbyBGController.h"
+#include "scenes/background/LobbyBGRotator.h"
+#include "scenes/background/LobbyClouds.h"
+#include "scenes/background/ObjectActiveIntervalMaker.h"
 #include "support/GameTest.h"
 
 namespace {

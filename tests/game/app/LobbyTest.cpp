@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
-#include "core/app/Lobby.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "scenes/Lobby.h"
 #include "support/PlayTest.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <gmock/gmock.h>
 
 #include "base/Log.h"
-#include "core/devtools/Tester.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
+#include "scenes/devtools/Tester.h"
 #include "support/PlayTest.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/TextInput.h"
 #include "net/cloud/CloudDataManager.h"
-#include "net/cloud/PopupCloud.h"
-#include "net/cloud/PopupDataTransfer.h"
 #include "save/containers/MPCloudDataContainer.h"
 #include "support/BackendRecords.h"
 #include "support/ServerTest.h"
+#include "ui/cloud/PopupCloud.h"
+#include "ui/cloud/PopupDataTransfer.h"
 #include "ui/hud/UITopBars.h"
 #include "ui/popups/PopupManager.h"
 

@@ -1,6 +1,6 @@
-#include "core/app/Loader.h"
 #include "core/utils/DataFiles.h"
 #include "save/legacy/LegacyContainers.h"
+#include "scenes/Loader.h"
 #include "support/SaveFolderTest.h"
 
 namespace {

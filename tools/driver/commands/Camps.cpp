@@ -6,11 +6,11 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "core/Global.h"
-#include "core/app/Lobby.h"
 #include "driver/Driver.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
+#include "scenes/Lobby.h"
 
 namespace {
 

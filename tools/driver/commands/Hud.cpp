@@ -1,5 +1,5 @@
-#include "core/app/Lobby.h"
 #include "driver/Driver.h"
+#include "scenes/Lobby.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "core/app/Loader.h"
-#include "core/app/LoaderCutScene.h"
-#include "core/app/SceneLoader.h"
+#include "core/SceneLoader.h"
 #include "driver/Driver.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "scenes/Loader.h"
+#include "scenes/LoaderCutScene.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {

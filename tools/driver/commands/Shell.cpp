@@ -1,5 +1,5 @@
-#include "core/app/Container.h"
 #include "driver/Driver.h"
+#include "scenes/Container.h"
 #include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupManager.h"
 

@@ -1,7 +1,7 @@
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
-#include "net/cloud/PopupCloud.h"
-#include "net/cloud/PopupDataTransfer.h"
+#include "ui/cloud/PopupCloud.h"
+#include "ui/cloud/PopupDataTransfer.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/app/SceneLoader.h"
+#include "core/SceneLoader.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "ui/popups/PopupManager.h"

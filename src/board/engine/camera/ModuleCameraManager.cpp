@@ -3,7 +3,6 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/TouchCameraController.h"
 #include "core/Global.h"
-#include "core/app/Lobby.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventSettingSpec.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
+#include "scenes/Lobby.h"
 
 REGISTER_COMPONENT(ModuleCameraManager);
 

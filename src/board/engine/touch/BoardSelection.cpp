@@ -9,13 +9,13 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Classification.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "save/objects/SCampObjectData.h"
+#include "scenes/Lobby.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "board/engine/touch/ObjectDrag.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
-#include "core/app/Lobby.h"
 #include "core/events/EventManager.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "engine/input/Input.h"
 #include "engine/tweens/Tweens.h"
+#include "scenes/Lobby.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include "board/objects/consume/land/CreatureDyeConsume.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/config/GameConst.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Ids.h"
@@ -24,6 +23,7 @@
 #include "save/DataManager.h"
 #include "save/objects/FloatingObjType.h"
 #include "save/player/SUserData.h"
+#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/utils/Ids.h"
@@ -26,6 +25,7 @@
 #include "engine/widgets/Label.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
+#include "scenes/Lobby.h"
 
 REGISTER_COMPONENT(FloatingObj);
 

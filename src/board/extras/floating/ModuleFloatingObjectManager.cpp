@@ -8,7 +8,6 @@
 #include "board/extras/floating/FloatingHighlight.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "engine/templates/Template.h"
@@ -16,6 +15,7 @@
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/objects/MPFloatingObj.h"
+#include "scenes/Lobby.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
-#include "core/app/Lobby.h"
 #include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
@@ -30,6 +29,7 @@
 #include "save/DataManager.h"
 #include "save/objects/BehaviourRecords.h"
 #include "save/player/SUserData.h"
+#include "scenes/Lobby.h"
 #include "ui/popups/PopupAdsBalloon.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Texts.h"
 #include "data/specs/SpecManager.h"
@@ -26,6 +25,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "net/content/ModuleBindedAssetManager.h"
+#include "scenes/Lobby.h"
 
 REGISTER_COMPONENT(ManaSetter);
 REGISTER_COMPONENT(CurrencySkillSetter);

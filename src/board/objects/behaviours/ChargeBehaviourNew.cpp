@@ -17,7 +17,6 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/BehaviourSpecs.h"
@@ -27,6 +26,7 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
+#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialType.h"
 

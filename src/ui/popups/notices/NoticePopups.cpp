@@ -9,8 +9,6 @@
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "core/app/Container.h"
-#include "core/app/Lobby.h"
 #include "core/language/LocalizationText.h"
 #include "core/services/OutsidePages.h"
 #include "core/sound/SoundManager.h"
@@ -25,6 +23,8 @@
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
+#include "scenes/Container.h"
+#include "scenes/Lobby.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
 

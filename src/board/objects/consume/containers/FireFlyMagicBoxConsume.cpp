@@ -12,7 +12,6 @@
 #include "board/objects/consume/containers/ChestContents.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "core/config/GameConst.h"
 #include "core/resources/E_Resource.h"
 #include "core/sound/SoundManager.h"
@@ -22,6 +21,7 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
+#include "scenes/Lobby.h"
 #include "shop/popups/PopupPurchaseEggPieceBox.h"
 #include "ui/popups/PopupManager.h"
 

@@ -4,8 +4,8 @@
 #include "base/time/Clock.h"
 #include "base/time/DateTime.h"
 #include "core/SRLog.h"
-#include "core/app/Lobby.h"
 #include "engine/scene/Time.h"
+#include "scenes/Lobby.h"
 #include "ui/world/UIRemainTimer.h"
 
 void TimedOfferConsume::Initialize(CampObjectBase& host) {

@@ -11,7 +11,6 @@
 #include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
 #include "board/objects/consume/land/SilhouetteConsume.h"
 #include "core/Global.h"
-#include "core/app/Lobby.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/AreaData.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
@@ -22,6 +21,7 @@
 #include "save/SaveOrigin.h"
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/objects/SCampObjectData.h"
+#include "scenes/Lobby.h"
 #include "ui/world/UISilhoutte.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/resources/E_Resource.h"
 #include "data/specs/SpecManager.h"
 #include "events/eventcamp/popups/Event_PopupNotice2.h"
-#include "net/cloud/PopupCloud.h"
+#include "ui/cloud/PopupCloud.h"
 #include "ui/creatures/PopupFeverTime.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/EnumNames.h"
-#include "core/app/SceneBase.h"
+#include "core/SceneBase.h"
 #include "engine/tweens/Tween.h"
 
 class Button;

@@ -1,4 +1,4 @@
-#include "core/devtools/Tester.h"
+#include "scenes/devtools/Tester.h"
 
 #include <array>
 #include <utility>

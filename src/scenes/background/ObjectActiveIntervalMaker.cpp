@@ -1,4 +1,4 @@
-#include "core/app/background/ObjectActiveIntervalMaker.h"
+#include "scenes/background/ObjectActiveIntervalMaker.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"

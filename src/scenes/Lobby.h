@@ -10,7 +10,7 @@
 #include "board/engine/CampInitParam.h"
 #include "board/engine/CampType.h"
 #include "core/ProcessState.h"
-#include "core/app/SceneBase.h"
+#include "core/SceneBase.h"
 #include "data/specs/CurrencyType.h"
 
 class AuthRetryHandler;

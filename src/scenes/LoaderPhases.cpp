@@ -7,10 +7,8 @@
 #include "base/Ambient.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/SceneLoader.h"
 #include "core/YieldInstructionCache.h"
-#include "core/app/Loader.h"
-#include "core/app/LoaderCutScene.h"
-#include "core/app/SceneLoader.h"
 #include "core/config/GameConfig.h"
 #include "core/services/ForcingUpdateManager.h"
 #include "core/services/LeanplumManager.h"
@@ -30,6 +28,8 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
+#include "scenes/Loader.h"
+#include "scenes/LoaderCutScene.h"
 #include "ui/hud/UIRightSideButtons.h"
 
 namespace {

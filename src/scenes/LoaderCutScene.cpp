@@ -1,4 +1,4 @@
-#include "core/app/LoaderCutScene.h"
+#include "scenes/LoaderCutScene.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/devtools/RandomStringGenerator.h"
+#include "scenes/devtools/RandomStringGenerator.h"
 
 #include <stdexcept>
 

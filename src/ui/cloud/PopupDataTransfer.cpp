@@ -1,4 +1,4 @@
-#include "net/cloud/PopupDataTransfer.h"
+#include "ui/cloud/PopupDataTransfer.h"
 
 #include <stdexcept>
 
@@ -10,8 +10,8 @@
 #include "engine/widgets/controls/TextInput.h"
 #include "net/NetworkManager.h"
 #include "net/cloud/CloudDataManager.h"
-#include "net/cloud/PopupCloud.h"
 #include "net/packets/AuthPackets.h"
+#include "ui/cloud/PopupCloud.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(PopupDataTransfer);

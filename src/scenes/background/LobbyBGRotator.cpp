@@ -1,4 +1,4 @@
-#include "core/app/background/LobbyBGRotator.h"
+#include "scenes/background/LobbyBGRotator.h"
 
 #include "base/EnumNames.h"
 #include "core/SRLog.h"

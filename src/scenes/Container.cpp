@@ -1,4 +1,4 @@
-#include "core/app/Container.h"
+#include "scenes/Container.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "analytics/FirebaseWrapper.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "core/Global.h"
-#include "core/app/SceneLoader.h"
+#include "core/SceneLoader.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/drawing/Camera.h"

@@ -1,4 +1,4 @@
-#include "core/app/background/ScreenBackdrop.h"
+#include "scenes/background/ScreenBackdrop.h"
 
 #include <algorithm>
 

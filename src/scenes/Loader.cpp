@@ -1,11 +1,10 @@
-#include "core/app/Loader.h"
+#include "scenes/Loader.h"
 
 #include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
-#include "core/app/LoaderCutScene.h"
-#include "core/app/SceneLoader.h"
+#include "core/SceneLoader.h"
 #include "core/utils/SharedValues.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
@@ -17,6 +16,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Slider.h"
 #include "events/temple_gacha/gacha/GachaHalloweenData.h"
+#include "scenes/LoaderCutScene.h"
 
 REGISTER_COMPONENT(Loader);
 

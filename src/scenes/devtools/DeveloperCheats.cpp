@@ -1,4 +1,4 @@
-#include "core/devtools/DeveloperCheats.h"
+#include "scenes/devtools/DeveloperCheats.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "core/app/SceneLoader.h"
+#include "core/SceneLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 

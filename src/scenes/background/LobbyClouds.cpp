@@ -1,4 +1,4 @@
-#include "core/app/background/LobbyClouds.h"
+#include "scenes/background/LobbyClouds.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "net/cloud/PopupCloud.h"
+#include "ui/cloud/PopupCloud.h"
 
 #include "analytics/AppEventManager.h"
 #include "base/Log.h"

@@ -1,4 +1,4 @@
-#include "core/app/background/LobbyBGController.h"
+#include "scenes/background/LobbyBGController.h"
 
 #include "base/text/Parse.h"
 #include "base/time/DateTime.h"
@@ -7,8 +7,6 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/modules/ModuleWeather.h"
 #include "core/Global.h"
-#include "core/app/background/LobbyBGRotator.h"
-#include "core/app/background/LobbyClouds.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "events/passes/weekly/ModuleWeeklyPassManager.h"
@@ -17,6 +15,8 @@
 #include "save/creatures/SCreatureData.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/features/PassUserData.h"
+#include "scenes/background/LobbyBGRotator.h"
+#include "scenes/background/LobbyClouds.h"
 
 REGISTER_COMPONENT(LobbyBGController);
 

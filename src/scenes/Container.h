@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/SceneBase.h"
+#include "core/SceneBase.h"
 
 class Camera;
 
