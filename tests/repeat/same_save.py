@@ -1,6 +1,9 @@
 """Plays a script twice with the same seed, each time in a new data folder, and compares the saved files byte for byte.
 
-  same_save.py DRIVE SCRIPT [SEED]
+  same_save.py DRIVE SCRIPT [SEED [OTHER_DRIVE]]
+
+With OTHER_DRIVE the second run uses that build of the driver, so that a change meant to keep the game's behaviour
+can be checked against the build before it.
 """
 
 import importlib.machinery
@@ -46,9 +49,10 @@ def entries(name, data):
 def main():
     drive, script = sys.argv[1], sys.argv[2]
     seed = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    other = sys.argv[4] if len(sys.argv) > 4 else drive
     with tempfile.TemporaryDirectory(prefix="same-save-") as work:
         first = play(drive, script, seed, Path(work) / "first")
-        second = play(drive, script, seed, Path(work) / "second")
+        second = play(other, script, seed, Path(work) / "second")
     for run, files in (("first", first), ("second", second)):
         if "preferences" not in files or not any(name.startswith("USERDATAFILE_") for name in files):
             sys.exit(f"the {run} run saved no day's file or no preferences: {sorted(files)}")

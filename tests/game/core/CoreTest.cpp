@@ -1,6 +1,7 @@
 #include "core/Dice.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/utils/Ids.h"
@@ -82,6 +83,38 @@ TEST_F(CoreTest, TheBusKeepsEachRegistrationUntilItIsRemovedOrCleared) {
     EventManager::TriggerSimpleEvent(SimpleEventType::EGG_MADE);
     EventManager::TriggerSimpleEvent(SimpleEventType::EGG_MADE);
     EXPECT_EQ(counter.count, 3);
+}
+
+struct Greeter {
+    virtual ~Greeter() = default;
+    virtual int Greet() = 0;
+};
+
+struct FixedGreeter : Greeter {
+    explicit FixedGreeter(int value) : value(value) {}
+    int Greet() override { return value; }
+    int value;
+};
+
+TEST_F(CoreTest, AServiceSlotHoldsItsLatestProviderWhileItsBindingLives) {
+    EXPECT_EQ(ServiceSlot<Greeter>::Get(), nullptr);
+    FixedGreeter first{1}, second{2};
+    {
+        ServiceSlot<Greeter>::Binding firstBinding{first};
+        EXPECT_EQ(ServiceSlot<Greeter>::Get()->Greet(), 1);
+        {
+            ServiceSlot<Greeter>::Binding secondBinding{second};
+            EXPECT_EQ(ServiceSlot<Greeter>::Get()->Greet(), 2);
+            // Ending a binding that no longer serves leaves the newer provider in place.
+            firstBinding = ServiceSlot<Greeter>::Binding{};
+            EXPECT_EQ(ServiceSlot<Greeter>::Get()->Greet(), 2);
+        }
+        EXPECT_EQ(ServiceSlot<Greeter>::Get(), nullptr);
+        ServiceSlot<Greeter>::Binding moved = ServiceSlot<Greeter>::Binding{first};
+        ServiceSlot<Greeter>::Binding target = std::move(moved);
+        EXPECT_EQ(ServiceSlot<Greeter>::Get()->Greet(), 1);
+    }
+    EXPECT_EQ(ServiceSlot<Greeter>::Get(), nullptr);
 }
 
 TEST_F(CoreTest, DiceNeverShowAFaceWithoutWeight) {
