@@ -1,7 +1,6 @@
 #include "analytics/AppEventUtil.h"
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
 #include "base/text/Parse.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -10,6 +9,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/config/GameConfig.h"
+#include "core/services/FirebaseWrapper.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/AreaData.h"
 #include "data/specs/camps/CampSpec.h"

@@ -1,9 +1,9 @@
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 
 #include "analytics/AppEventUtil.h"
-#include "analytics/FirebaseWrapper.h"
 #include "core/Global.h"
 #include "core/config/GameConfig.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/utils/DeviceFacts.h"
 #include "platform/services/StoreProduct.h"
 #include "platform_sdk/analytics/VelmoraAnalyticsManager.h"

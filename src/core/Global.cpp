@@ -1,6 +1,5 @@
 #include "core/Global.h"
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/Guard.h"
 #include "base/Log.h"
 #include "core/ModuleBase.h"
@@ -10,6 +9,7 @@
 #include "core/SceneLoader.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameConst.h"
+#include "core/services/FirebaseWrapper.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"

@@ -1,7 +1,7 @@
 #include "core/SRLog.h"
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/Log.h"
+#include "core/services/FirebaseWrapper.h"
 
 void SRLog::LogError(std::string_view message) {
     Log::Error("<color=red>[SR_Error] =></color> {}", message);

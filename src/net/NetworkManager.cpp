@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
 #include "base/CallStack.h"
 #include "base/Guard.h"
 #include "core/Global.h"
+#include "core/services/FirebaseWrapper.h"
 #include "net/IRVManager.h"
 #include "net/MakePacket.h"
 #include "net/auth/AccessToken.h"

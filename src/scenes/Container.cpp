@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "core/Global.h"
 #include "core/SceneLoader.h"
 #include "core/events/EventManager.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"

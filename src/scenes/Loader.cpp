@@ -1,10 +1,10 @@
 #include "scenes/Loader.h"
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
 #include "core/SceneLoader.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/utils/SharedValues.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "analytics/PlaylogManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/Ambient.h"
@@ -10,6 +9,7 @@
 #include "core/SceneLoader.h"
 #include "core/YieldInstructionCache.h"
 #include "core/config/GameConfig.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/services/ForcingUpdateManager.h"
 #include "core/services/LeanplumManager.h"
 #include "core/sound/SoundManager.h"

@@ -1,7 +1,6 @@
 #include "scenes/Lobby.h"
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "base/EnumNames.h"
 #include "base/time/DateTime.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -14,6 +13,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/resources/E_Resource.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "analytics/AppEventException.h"
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "base/text/Parse.h"
+#include "core/services/AppEventException.h"
+#include "core/services/FirebaseWrapper.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "analytics/AppEventException.h"
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "base/Ambient.h"
 #include "base/CallStack.h"
 #include "core/Global.h"
 #include "core/config/GameConfig.h"
+#include "core/services/AppEventException.h"
+#include "core/services/FirebaseWrapper.h"
 #include "data/specs/SpecManager.h"
 #include "platform/services/EventServices.h"
 

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/Random.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/FriendRoruzeBase.h"
@@ -20,6 +19,7 @@
 #include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEventType.h"
+#include "core/services/FirebaseWrapper.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "save/creatures/SCreatureData.h"

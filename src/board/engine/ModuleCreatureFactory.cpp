@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "analytics/FirebaseWrapper.h"
 #include "board/creatures/FriendRoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/extras/floating/FloatingHighlight.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
+#include "core/services/FirebaseWrapper.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/templates/Template.h"

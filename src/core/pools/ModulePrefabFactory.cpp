@@ -1,9 +1,9 @@
 #include "core/pools/ModulePrefabFactory.h"
 
-#include "analytics/FirebaseWrapper.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/resources/ResourceManager.h"
+#include "core/services/FirebaseWrapper.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/FadeGroup.h"
 

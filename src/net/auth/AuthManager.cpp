@@ -1,12 +1,12 @@
 #include "net/auth/AuthManager.h"
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/CallStack.h"
 #include "base/Guard.h"
 #include "base/time/DateTime.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameConst.h"
+#include "core/services/FirebaseWrapper.h"
 #include "net/auth/AccessToken.h"
 #include "platform/services/CrashReporter.h"
 #include "platform_sdk/identity/UserInformation.h"

@@ -2,9 +2,7 @@
 
 #include <exception>
 
-#include "analytics/AppEventException.h"
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
 #include "base/CallStack.h"
 #include "base/Log.h"
@@ -16,6 +14,8 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/config/GameConfig.h"
+#include "core/services/AppEventException.h"
+#include "core/services/FirebaseWrapper.h"
 #include "net/NetworkManager.h"
 #include "platform/PreferenceStore.h"
 #include "save/DataManager.h"

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
 #include "core/SRLog.h"
 #include "core/config/GameConfig.h"
+#include "core/services/FirebaseWrapper.h"
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/templates/Template.h"
 

@@ -1,7 +1,7 @@
-#include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
 #include "base/codec/Codec.h"
 #include "core/SRLog.h"
+#include "core/services/FirebaseWrapper.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/SpriteLibrary.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/utils/Ids.h"
 #include "data/raw/RawDataManager.h"
 #include "data/specs/SpecManager.h"

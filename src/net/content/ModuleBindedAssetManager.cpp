@@ -1,10 +1,10 @@
 #include "net/content/ModuleBindedAssetManager.h"
 
-#include "analytics/FirebaseWrapper.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/utils/TypeAssist.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"

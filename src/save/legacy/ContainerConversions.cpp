@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/codec/Codec.h"
+#include "core/services/FirebaseWrapper.h"
 #include "save/legacy/LegacyContainers.h"
 
 namespace {

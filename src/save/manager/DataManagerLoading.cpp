@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "analytics/AppEventException.h"
-#include "analytics/FirebaseWrapper.h"
 #include "base/Guard.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/services/AppEventException.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/utils/SupportReports.h"
 #include "save/DataManager.h"
 #include "save/player/MPInAppPurchaseData.h"

@@ -3,12 +3,12 @@
 
 #include <fmt/format.h>
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/Log.h"
 #include "base/files/SharedFolderSync.h"
 #include "base/text/Base64.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/services/FirebaseWrapper.h"
 #include "save/DataManager.h"
 #include "save/logs/LocalSaveLog.h"
 #include "save/storage/ContainerKind.h"

@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "analytics/AppEventException.h"
-#include "analytics/FirebaseWrapper.h"
 #include "base/TypeName.h"
 #include "base/codec/Error.h"
 #include "base/text/Base64.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/config/GameConst.h"
+#include "core/services/AppEventException.h"
+#include "core/services/FirebaseWrapper.h"
 #include "save/containers/StorageKeys.h"
 #include "save/legacy/OldFile.h"
 #include "save/objects/MPFloatingObj.h"

@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "analytics/AppEventException.h"
-#include "analytics/FirebaseWrapper.h"
 #include "base/Ambient.h"
 #include "base/text/Base64.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/config/GameConst.h"
+#include "core/services/AppEventException.h"
+#include "core/services/FirebaseWrapper.h"
 #include "platform/AppFolders.h"
 #include "platform/PreferenceStore.h"
 #include "save/containers/StorageKeys.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "analytics/AppEventException.h"
-#include "analytics/FirebaseWrapper.h"
 #include "core/Global.h"
+#include "core/services/AppEventException.h"
+#include "core/services/FirebaseWrapper.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/TextInput.h"

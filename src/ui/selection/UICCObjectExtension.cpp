@@ -1,7 +1,6 @@
 #include "ui/selection/UICCObjectExtension.h"
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/Log.h"
 #include "board/engine/CampEngine.h"
@@ -12,6 +11,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/land/CreatureDyeConsume.h"
 #include "core/Global.h"
+#include "core/services/FirebaseWrapper.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"

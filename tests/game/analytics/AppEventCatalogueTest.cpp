@@ -5,12 +5,12 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/FeatureAppEvents.h"
-#include "analytics/FirebaseWrapper.h"
 #include "analytics/FirstSessionAppEvents.h"
 #include "analytics/PersistentManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "core/events/Events.h"
 #include "core/prompts/PromptTypes.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/utils/DataFiles.h"
 #include "data/specs/CurrencyType.h"
 #include "data/specs/objects/ObjectSpec.h"

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/Random.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/SRLog.h"
+#include "core/services/FirebaseWrapper.h"
 #include "save/camps/CampCellData.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "analytics/FunnelSteps.h"
 #include "analytics/UserEngagementEvent.h"
 #include "base/Log.h"
@@ -30,6 +29,7 @@
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/prompts/ReviewDelivationManager.h"
 #include "core/resources/E_Resource.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/RandomPicks.h"
 #include "data/specs/SpecManager.h"

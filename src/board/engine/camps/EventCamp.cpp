@@ -1,7 +1,7 @@
 #include "board/engine/camps/EventCamp.h"
 
-#include "analytics/FirebaseWrapper.h"
 #include "core/Global.h"
+#include "core/services/FirebaseWrapper.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventCampSpec.h"
 

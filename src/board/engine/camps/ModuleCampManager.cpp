@@ -1,7 +1,6 @@
 #include "board/engine/camps/ModuleCampManager.h"
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "base/CallStack.h"
 #include "base/EnumNames.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -15,6 +14,7 @@
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/services/FirebaseWrapper.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventCampSpec.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/Random.h"
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
@@ -17,6 +16,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/BoardChecks.h"
 #include "data/specs/SpecManager.h"

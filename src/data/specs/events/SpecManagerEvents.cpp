@@ -1,7 +1,7 @@
-#include "analytics/FirebaseWrapper.h"
 #include "base/CallStack.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/utils/Ids.h"
 #include "data/raw/RawDataManager.h"
 #include "data/specs/SpecManager.h"

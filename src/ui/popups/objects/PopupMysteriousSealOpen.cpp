@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/Log.h"
 #include "base/time/DateTime.h"
@@ -14,6 +13,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/language/LocalizationText.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"

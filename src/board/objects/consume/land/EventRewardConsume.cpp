@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/FirebaseWrapper.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
@@ -15,6 +14,7 @@
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
 #include "core/resources/E_Resource.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"

@@ -1,11 +1,11 @@
-#include "analytics/FirebaseWrapper.h"
+#include "core/services/FirebaseWrapper.h"
 
-#include "analytics/AppEventException.h"
 #include "base/Ambient.h"
 #include "base/CallStack.h"
 #include "core/SRLog.h"
 #include "core/Singleton.h"
 #include "core/config/GameConst.h"
+#include "core/services/AppEventException.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/EventServices.h"
 #include "platform/services/RemoteConfig.h"
