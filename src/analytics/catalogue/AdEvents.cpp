@@ -4,9 +4,9 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
+#include "core/AdPlacement.h"
 #include "core/Global.h"
 #include "core/utils/TypeAssist.h"
-#include "platform_sdk/ads/AdPlacement.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 

@@ -2,9 +2,8 @@
 
 #include <string>
 
+#include "core/AdPlacement.h"
 #include "core/prompts/PromptTypes.h"
-#include "data/raw/SheetType.h"
-#include "platform_sdk/ads/AdPlacement.h"
 
 class SceneObject;
 

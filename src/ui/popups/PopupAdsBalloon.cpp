@@ -6,11 +6,11 @@
 #include "board/engine/CampEngine.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
+#include "core/AdPlacement.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "platform_sdk/ads/AdPlacement.h"
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
 #include "ui/popups/PopupManager.h"
 
