@@ -1,12 +1,16 @@
 #include "analytics/AppEventManager.h"
 
 #include "analytics/AppEventUtil.h"
+#include "analytics/FirstSessionAppEvents.h"
 #include "analytics/SingularManager.h"
+#include "analytics/UserEngagementEvent.h"
+#include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/Ambient.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/services/FirebaseWrapper.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -14,7 +18,9 @@
 #include "platform/Settings.h"
 #include "platform/services/EventServices.h"
 #include "platform/services/StoreProduct.h"
+#include "platform_sdk/ads/RewardedAdAnalytics.h"
 #include "save/DataManager.h"
+#include "save/RecordAnalytics.h"
 #include "save/player/FirstTimeUserData.h"
 #include "save/player/SUserData.h"
 #include "shop/InAppPurchaser.h"
@@ -185,3 +191,50 @@ void AppEventManager::SendFirstPurchaseAttribution(std::string_view productId) {
         Global::SingularMgr().SendAdjustEvent(token);
     });
 }
+
+namespace {
+
+/// Reports what the player's records raise, for the whole process.
+class RecordReports final : public RecordAnalytics {
+public:
+    void CurrencySpent() override { UserEngagementEvent::ParameterAction = EngagementActionType::Currency_Spend; }
+    void CurrencyClaimed() override { UserEngagementEvent::ParameterAction = EngagementActionType::Currency_Claim; }
+    void StartingIsland(int cells) override { FirstSessionGrabIslandAppEvent::CURRENTSIZE = cells; }
+    void DioramaDonated(int dioramaID, bool isFirstDonation) override {
+        AppEventManager::Instance().SendCCDioramaDonatingAppEvent(dioramaID, isFirstDonation);
+    }
+    void DioramaDone(int dioramaID, int clearHours) override {
+        AppEventManager::Instance().SendCCDioramaDoneAppEvent(dioramaID, clearHours);
+    }
+    void MiniEventArchived(int currentPoint, const std::vector<int>& claimedRewards) override {
+        AppEventManager::Instance().SendMiniEventNewVersionSave(currentPoint, claimedRewards);
+    }
+    void NewPlayerDiamonds(int diamonds) override {
+        AppEventManager::Instance().DiamondEarn(diamonds, 0, DiamondEarn::WHERE::NEW);
+    }
+    void NewPlayerReset() override {
+        if (const auto appEvents = AppEventManager::Registered()) appEvents->ResetToNewUser();
+    }
+};
+
+/// Reports what the rewarded videos raise, for the whole process.
+class RewardedAdReports final : public RewardedAdAnalytics {
+public:
+    void AdRequested(E_ADMobRewardScenario scenario) override {
+        VelmoraAnalyticsManagerWrapper::Instance().LogRewardAdsImpression(scenario);
+    }
+    void AdShowing() override { UserEngagementEvent::ParameterAction = EngagementActionType::Ad_Watch; }
+    void AdRewarded(E_ADMobRewardScenario scenario) override {
+        VelmoraAnalyticsManagerWrapper::Instance().LogRewardAdsFinished(scenario);
+    }
+    void AdRevenuePaid(std::string_view networkName, double revenue) override {
+        AppEventManager::Instance().SendSingularAdRevenue(networkName, revenue, "USD");
+    }
+};
+
+RecordReports recordReports;
+const ServiceSlot<RecordAnalytics>::Binding recordReportsBinding{recordReports};
+RewardedAdReports rewardedAdReports;
+const ServiceSlot<RewardedAdAnalytics>::Binding rewardedAdReportsBinding{rewardedAdReports};
+
+}  // namespace

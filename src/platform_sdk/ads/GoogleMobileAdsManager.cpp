@@ -1,16 +1,15 @@
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
 
-#include "analytics/AppEventManager.h"
-#include "analytics/UserEngagementEvent.h"
-#include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/codec/Json.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
 #include "engine/scene/World.h"
 #include "platform/Settings.h"
 #include "platform/ads/AdMediation.h"
+#include "platform_sdk/ads/RewardedAdAnalytics.h"
 
 namespace {
 
@@ -107,12 +106,12 @@ Routine GoogleMobileAdsManager::LoadRewardedAd(float delay) {
 void GoogleMobileAdsManager::ShowRewardAds(E_ADMobRewardScenario scenario, Callback<> onStart, Callback<> onComplete,
                                            Callback<> onCancel, Callback<E_ADMobFailureCause> onFail) {
     Breadcrumb(fmt::format("ShowRewardAds() / {}", scenario));
-    VelmoraAnalyticsManagerWrapper::Instance().LogRewardAdsImpression(scenario);
+    if (RewardedAdAnalytics* analytics = ServiceSlot<RewardedAdAnalytics>::Get()) analytics->AdRequested(scenario);
     _currentAdScenario = scenario;
     if (!Sdk().IsRewardedReady(RewardedAdKey())) return onFail(E_ADMobFailureCause::AD_NOT_LOADED);
 
     _request = {std::move(onStart), std::move(onComplete), std::move(onCancel), std::move(onFail)};
-    UserEngagementEvent::ParameterAction = EngagementActionType::Ad_Watch;
+    if (RewardedAdAnalytics* analytics = ServiceSlot<RewardedAdAnalytics>::Get()) analytics->AdShowing();
     Sdk().ShowRewarded(RewardedAdKey());
 }
 
@@ -154,7 +153,8 @@ void GoogleMobileAdsManager::OnRewardedAdHiddenEvent(const AdInfo& ad) {
 
 void GoogleMobileAdsManager::OnRewardedAdReceivedRewardEvent(const AdInfo& ad) {
     Breadcrumb("OnRewardedAdReceivedRewardEvent", ad);
-    VelmoraAnalyticsManagerWrapper::Instance().LogRewardAdsFinished(_currentAdScenario);
+    if (RewardedAdAnalytics* analytics = ServiceSlot<RewardedAdAnalytics>::Get())
+        analytics->AdRewarded(_currentAdScenario);
     std::exchange(_request, {}).onComplete();
 }
 
@@ -164,5 +164,6 @@ void GoogleMobileAdsManager::OnRewardedAdRevenuePaidEvent(const AdInfo& ad) {
 }
 
 void GoogleMobileAdsManager::OnAdRevenuePaidEvent(const AdInfo& ad) {
-    AppEventManager::Instance().SendSingularAdRevenue(ad.networkName, ad.revenue, "USD");
+    if (RewardedAdAnalytics* analytics = ServiceSlot<RewardedAdAnalytics>::Get())
+        analytics->AdRevenuePaid(ad.networkName, ad.revenue);
 }

@@ -4,13 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "analytics/FirstSessionAppEvents.h"
 #include "base/text/Format.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/CampSpec.h"
+#include "save/RecordAnalytics.h"
 #include "save/containers/StorageKeys.h"
 
 namespace {
@@ -34,7 +35,8 @@ void MPCampData::Clear() {
 }
 
 void MPCampData::SetNewUserData() {
-    FirstSessionGrabIslandAppEvent::CURRENTSIZE = StartingIslandCells;
+    if (RecordAnalytics* analytics = ServiceSlot<RecordAnalytics>::Get())
+        analytics->StartingIsland(StartingIslandCells);
     SetIteration8TesT();
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "analytics/AppEventManager.h"
 #include "base/time/DateTime.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "data/specs/SpecManager.h"
+#include "save/RecordAnalytics.h"
 #include "save/containers/StorageKeys.h"
 
 namespace {
@@ -79,7 +80,8 @@ void SSubCreatureCampData::SetDioramaArea(int dioramaID, int areaID) {
     const bool isFirstDonation = !diorama;
     if (isFirstDonation) diorama = RecordLists::AppendNew(DioramaDatas, dioramaID, DateTime::UtcNow().Ticks());
     diorama->AreaIds.insert(areaID);
-    AppEventManager::Instance().SendCCDioramaDonatingAppEvent(dioramaID, isFirstDonation);
+    if (RecordAnalytics* analytics = ServiceSlot<RecordAnalytics>::Get())
+        analytics->DioramaDonated(dioramaID, isFirstDonation);
 }
 
 bool SSubCreatureCampData::IsOpenDioramaArea(int areaID) const {
@@ -108,6 +110,6 @@ bool SSubCreatureCampData::IsCompleteDioramaArea(int dioramaID) const {
 
     const TimeSpan elapsed = DateTime::UtcNow() - DateTime(diorama->StartTickUTC);
     const int clearHours = elapsed.Ticks() > 0 ? Maths::TruncateToInt(elapsed.TotalHours()) : UnknownHours;
-    AppEventManager::Instance().SendCCDioramaDoneAppEvent(dioramaID, clearHours);
+    if (RecordAnalytics* analytics = ServiceSlot<RecordAnalytics>::Get()) analytics->DioramaDone(dioramaID, clearHours);
     return true;
 }

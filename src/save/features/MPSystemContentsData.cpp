@@ -1,6 +1,7 @@
 #include "save/features/MPSystemContentsData.h"
 
-#include "analytics/AppEventManager.h"
+#include "core/ServiceSlot.h"
+#include "save/RecordAnalytics.h"
 #include "save/containers/StorageKeys.h"
 
 MPSystemContentsData::MPSystemContentsData() : ContainerBase(StorageKeys::SYSTEMCONTENTS_DATA_FILENAME) {}
@@ -23,7 +24,8 @@ void MPSystemContentsData::Clear() {
 std::shared_ptr<MPMiniEventData> MPSystemContentsData::GetMiniEventData() {
     constexpr int ArchivedVersion = 1;
     if (MiniEventDataDic.try_emplace(ArchivedVersion, miniEvent).second) {
-        AppEventManager::Instance().SendMiniEventNewVersionSave(miniEvent->currentPoint, miniEvent->claimedRewards);
+        if (RecordAnalytics* analytics = ServiceSlot<RecordAnalytics>::Get())
+            analytics->MiniEventArchived(miniEvent->currentPoint, miniEvent->claimedRewards);
         miniEvent = std::make_shared<MPMiniEventData>();
     }
     return miniEvent;

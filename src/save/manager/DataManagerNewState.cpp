@@ -1,13 +1,14 @@
-#include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
 #include "base/codec/Codec.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/services/FirebaseWrapper.h"
 #include "platform/PreferenceStore.h"
 #include "save/DataManager.h"
+#include "save/RecordAnalytics.h"
 #include "save/containers/MPCloudDataContainer.h"
 #include "save/logs/MPSpecification.h"
 #include "save/storage/ContainerKind.h"
@@ -51,7 +52,8 @@ void DataManager::CreateInMemory(const ContainerKind& kind) {
     if (kind.type == eDataType::MAIN_CAMP) _campData->SetNewUserData();
     if (kind.type == eDataType::USER) {
         _userData->Data->SetNewUserData();
-        AppEventManager::Instance().DiamondEarn(_userData->Data->Diamond, 0, DiamondEarn::WHERE::NEW);
+        if (RecordAnalytics* analytics = ServiceSlot<RecordAnalytics>::Get())
+            analytics->NewPlayerDiamonds(_userData->Data->Diamond);
     }
 }
 
@@ -59,7 +61,7 @@ void DataManager::ResetAll(bool forCloud) {
     try {
         _isFirstPlayUser = true;
         PlayerPrefsManager::SetInt(KEY_FIRSTPLAY_VERIFYER, 1);
-        if (const auto appEvents = AppEventManager::Registered()) appEvents->ResetToNewUser();
+        if (RecordAnalytics* analytics = ServiceSlot<RecordAnalytics>::Get()) analytics->NewPlayerReset();
         _specification->Clear();
         PlayerPrefsManager::SetString(PlayerPrefsManager::SPECIFICATION, Codec::ToJsonText(*_specification));
         for (const auto& [type, container] : MpDatas()) container->Clear();

@@ -5,13 +5,14 @@
 
 #include <fmt/format.h>
 
-#include "analytics/UserEngagementEvent.h"
 #include "base/Maths.h"
 #include "base/text/Format.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "save/DataManager.h"
+#include "save/RecordAnalytics.h"
 
 namespace {
 
@@ -37,14 +38,14 @@ int Spend(SUserData& user, const Currency& currency, int amount) {
     if (balance < amount) return balance;
     if (currency.spendQuest) EventManager::TriggerEvent(QuestEvent(*currency.spendQuest));
     SetBalance(user, currency, Maths::SaturatingSubtract(balance, amount));
-    UserEngagementEvent::ParameterAction = EngagementActionType::Currency_Spend;
+    if (RecordAnalytics* analytics = ServiceSlot<RecordAnalytics>::Get()) analytics->CurrencySpent();
     return balance;
 }
 
 int Earn(SUserData& user, const Currency& currency, int amount) {
     const int& balance = user.*currency.balance;
     SetBalance(user, currency, Maths::SaturatingAdd(balance, amount));
-    UserEngagementEvent::ParameterAction = EngagementActionType::Currency_Claim;
+    if (RecordAnalytics* analytics = ServiceSlot<RecordAnalytics>::Get()) analytics->CurrencyClaimed();
     return balance;
 }
 
