@@ -2,10 +2,10 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/extras/BoardChecks.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
-#include "core/utils/BoardChecks.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "scenes/Lobby.h"
