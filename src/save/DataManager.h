@@ -12,6 +12,8 @@
 #include "base/time/DateTime.h"
 #include "board/engine/CampType.h"
 #include "core/ModuleBase.h"
+#include "core/ServiceSlot.h"
+#include "data/specs/PlayerRecordFacts.h"
 #include "save/DataType.h"
 #include "save/EventInfo.h"
 #include "save/SaveOrigin.h"
@@ -58,7 +60,7 @@ class DataManagerMono : public ModuleMonoBase {};
 ///
 /// Trouble with storage is logged and reported, never thrown. Blank state never replaces a stored copy: when no copy
 /// can be read, the game runs on new containers with saving suspended.
-class DataManager : public GlobalModuleBase<DataManagerMono> {
+class DataManager : public GlobalModuleBase<DataManagerMono>, public PlayerRecordFacts {
 public:
     // clang-format off
     NAMED_ENUM(ReadyFlag,
@@ -92,6 +94,14 @@ public:
     void OnAppDestroy() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
+
+    // What the design specs read of the records
+
+    bool HasPassedInventoryIntroduction() const override;
+    int DiamondPassUid() const override;
+    int WeeklyPassUid() const override;
+    bool IsAlreadyDiscoverd(int objectID) const override;
+    int InAppPurchaseTier() const override;
 
     // Loading
 
@@ -333,4 +343,5 @@ private:
     std::shared_ptr<MPRewardData> _rewardData;
     std::shared_ptr<MPSystemContentsData> _systemContentsUserData;
     std::shared_ptr<MPSubCreatureCamp> _subCreatureCampData;
+    ServiceSlot<PlayerRecordFacts>::Binding _playerRecordFactsBinding{*this};
 };

@@ -127,3 +127,24 @@ void DataManager::ClearEventFloatingObjs() {
         std::ranges::stable_partition(records, isOver(eCampType::MAIN));
     }
 }
+
+bool DataManager::HasPassedInventoryIntroduction() const {
+    const auto& behaviour = UserBehaviourData();
+    return behaviour && behaviour->InventoryIsland && behaviour->InventoryIsland->CheckTutorial;
+}
+
+int DataManager::DiamondPassUid() const {
+    return SystemContentsUserData()->diamondPass->uid;
+}
+
+int DataManager::WeeklyPassUid() const {
+    return SystemContentsUserData()->weeklyPass->uid;
+}
+
+bool DataManager::IsAlreadyDiscoverd(int objectID) const {
+    return UserExperienceData()->IsAlreadyDiscoverd(objectID);
+}
+
+int DataManager::InAppPurchaseTier() const {
+    return InappPurchaseData()->GetTier();
+}

@@ -1,12 +1,10 @@
 #include "data/specs/camps/CampSpec.h"
 
 #include "board/engine/CampEngineConfig.h"
-#include "core/Global.h"
 #include "core/config/GameConst.h"
 #include "data/raw/RawContainers.h"
+#include "data/specs/PlayerRecordFacts.h"
 #include "data/specs/camps/AreaLists.h"
-#include "save/DataManager.h"
-#include "save/player/MPUserBehaviour.h"
 
 namespace {
 
@@ -21,8 +19,7 @@ void LowerCorner(Vec2Int& corner, Vec2Int cell) {
 }
 
 bool HasPassedInventoryIntroduction() {
-    const auto& behaviour = Global::DataMgr().UserBehaviourData();
-    return behaviour && behaviour->InventoryIsland && behaviour->InventoryIsland->CheckTutorial;
+    return PlayerFacts().HasPassedInventoryIntroduction();
 }
 
 }  // namespace

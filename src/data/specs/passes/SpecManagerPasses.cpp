@@ -1,15 +1,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/Global.h"
 #include "data/raw/RawDataManager.h"
+#include "data/specs/PlayerRecordFacts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/passes/DiamondPassCalendar.h"
 #include "data/specs/passes/DiamondPassSpec.h"
 #include "data/specs/passes/WeeklyPassPresets.h"
 #include "data/specs/passes/WeeklyPassSpec.h"
-#include "save/DataManager.h"
-#include "save/features/MPSystemContentsData.h"
 
 namespace {
 
@@ -76,7 +74,7 @@ void SpecManager::InitDiamondPassSpec() {
 }
 
 std::shared_ptr<DiamondPassSpec> SpecManager::TryGetScheduledDiamondPassSpec() const {
-    return FirstNotOver(_diamondPasses, Global::DataMgr().SystemContentsUserData()->diamondPass->uid);
+    return FirstNotOver(_diamondPasses, PlayerFacts().DiamondPassUid());
 }
 
 std::shared_ptr<DiamondPassSpec> SpecManager::TryGetScheduledDiamondPassSpec_WithoutCheckUID() const {
@@ -100,7 +98,7 @@ void SpecManager::InitWeeklyPassSpec() {
 }
 
 std::shared_ptr<WeeklyPassSpec> SpecManager::TryGetScheduledWeeklyPassSpec() const {
-    return FirstNotOver(_weeklyPasses, Global::DataMgr().SystemContentsUserData()->weeklyPass->uid);
+    return FirstNotOver(_weeklyPasses, PlayerFacts().WeeklyPassUid());
 }
 
 std::shared_ptr<WeeklyPassSpec> SpecManager::TryGetScheduledWeeklyPassSpec_WithoutCheckUID() const {

@@ -1,16 +1,14 @@
 #include "data/specs/shops/DailyStoreSpecs.h"
 
 #include "core/Dice.h"
-#include "core/Global.h"
 #include "data/raw/StoreRows.h"
-#include "save/DataManager.h"
-#include "save/player/MPUserExperienceData.h"
+#include "data/specs/PlayerRecordFacts.h"
 
 namespace {
 
 bool MayBeOffered(const DailyStoreItem& item) {
     const int condition = item.ConditionObjectID;
-    return condition == 0 || Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(condition);
+    return condition == 0 || PlayerFacts().IsAlreadyDiscoverd(condition);
 }
 
 }  // namespace

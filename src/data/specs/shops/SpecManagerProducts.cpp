@@ -1,14 +1,12 @@
 #include <array>
 
 #include "base/Random.h"
-#include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/utils/RandomPicks.h"
 #include "data/raw/RawDataManager.h"
+#include "data/specs/PlayerRecordFacts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
-#include "save/DataManager.h"
-#include "save/player/MPInAppPurchaseData.h"
 
 namespace {
 
@@ -124,7 +122,7 @@ std::shared_ptr<FireflyMagicBoxSpec> SpecManager::TryGetFireflyMagicBoxSpecByPID
 std::shared_ptr<FireflyMagicBoxSpec> SpecManager::TryGetRandomFireflyMagicBoxSpec() const {
     if (_dicFireflyMagicBox.Count() == 0) return nullptr;
 
-    const int tier = Global::DataMgr().InappPurchaseData()->GetTier();
+    const int tier = PlayerFacts().InAppPurchaseTier();
     if (tier >= 0 && tier < std::ssize(SegmentWeights)) {
         const int index = Utils::GetRandomIndexFromWeightedList(SegmentWeights[tier]);
         if (auto box = _dicFireflyMagicBox.Find(FireflyBoxIDs[index])) return box;
