@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Global.h"
 #include "core/config/GameConst.h"
+#include "core/resources/ContentAssets.h"
 #include "engine/templates/Template.h"
-#include "net/content/AddressableManager.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ const Template* ResourceManager::Get(E_Resource id) const {
 const Template* ResourceManager::GetByStr(const std::string& name) {
     if (const Template* shipped = Template::Find(name)) return shipped;
     auto& downloaded = _downloaded[name];
-    if (!downloaded) downloaded = Global::AddressableManager().LoadAsset<Template>(name, /*logError=*/true);
+    if (!downloaded) downloaded = DownloadedContent().LoadDownloadedTemplate(name, /*logError=*/true);
     return downloaded.get();
 }
 

@@ -3,7 +3,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
-#include "net/content/AddressableManager.h"
+#include "core/resources/ContentAssets.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 
@@ -14,7 +14,7 @@ constexpr int OptionOn = 1;
 
 AudioClipMap LoadClips(const std::vector<std::string>& labels) {
     AudioClipMap clips;
-    for (const AudioClipPtr& clip : Global::AddressableManager().LoadAssetsOverlapOnly<AudioClip>(labels)) {
+    for (const AudioClipPtr& clip : DownloadedContent().LoadDownloadedAudioClips(labels)) {
         clips[clip->name] = clip;
     }
     return clips;

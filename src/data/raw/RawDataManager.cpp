@@ -2,9 +2,9 @@
 
 #include "base/Ambient.h"
 #include "base/codec/Codec.h"
-#include "core/Global.h"
 #include "core/SRLog.h"
-#include "net/content/AddressableManager.h"
+#include "core/ServiceSlot.h"
+#include "core/resources/ContentAssets.h"
 #include "platform/AppFolders.h"
 
 namespace {
@@ -25,8 +25,8 @@ std::optional<Bytes> FromShippedContent(const std::string& name) {
 }
 
 std::optional<Bytes> FromDownloadedContent(const std::string& name) {
-    AddressableManager* downloads = Global::Find<AddressableManager>();
-    const auto stored = downloads ? downloads->LoadAsset<Bytes>(name, /*logError=*/false) : nullptr;
+    ContentAssets* downloads = ServiceSlot<ContentAssets>::Get();
+    const auto stored = downloads ? downloads->LoadDownloadedBytes(name, /*logError=*/false) : nullptr;
     return stored ? std::optional(*stored) : std::nullopt;
 }
 

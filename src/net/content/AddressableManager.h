@@ -9,6 +9,8 @@
 #include "base/Callback.h"
 #include "core/ModuleBase.h"
 #include "core/ProcessState.h"
+#include "core/ServiceSlot.h"
+#include "core/resources/ContentAssets.h"
 #include "net/content/BundleDownload.h"
 #include "net/content/ContentStore.h"
 
@@ -20,7 +22,7 @@ class AddressableManagerMono : public ModuleMonoBase {};
 ///
 /// An asset is `Bytes` (a design table), an `EventConfigContainer`, a `Template` or a `Sprite`. A key finds the
 /// template or sprite of that name that ships with the game, or else what the catalogue lists under it.
-class AddressableManager : public GlobalModuleBase<AddressableManagerMono> {
+class AddressableManager : public GlobalModuleBase<AddressableManagerMono>, public ContentAssets {
 public:
     using Keys = std::vector<std::string>;
     /// Null when nothing could be started. Keep it until it is done: dropping it ends the download.
@@ -78,6 +80,10 @@ public:
     template <typename Asset>
     std::vector<AssetPtr<Asset>> LoadAssetsOverlapOnly(const Keys& keys);
 
+    AssetPtr<Template> LoadDownloadedTemplate(const std::string& key, bool logError) override;
+    AssetPtr<Bytes> LoadDownloadedBytes(const std::string& key, bool logError) override;
+    std::vector<AssetPtr<AudioClip>> LoadDownloadedAudioClips(const Keys& labels) override;
+
 private:
     static std::string KeyText(const Keys& keys);
 
@@ -119,6 +125,7 @@ private:
     bool _isDownloadIncomplete = false;
     bool _downloadTargetMainData = false;
     Keys _downloadTargetSkinList;
+    ServiceSlot<ContentAssets>::Binding _contentAssetsBinding{*this};
 };
 
 template <>

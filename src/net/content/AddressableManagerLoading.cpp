@@ -197,3 +197,16 @@ INSTANTIATE_FOR(EventConfigContainer);
 INSTANTIATE_FOR(Template);
 INSTANTIATE_FOR(Sprite);
 #undef INSTANTIATE_FOR
+
+AddressableManager::AssetPtr<Template> AddressableManager::LoadDownloadedTemplate(const std::string& key,
+                                                                                  bool logError) {
+    return LoadAsset<Template>(key, logError);
+}
+
+AddressableManager::AssetPtr<Bytes> AddressableManager::LoadDownloadedBytes(const std::string& key, bool logError) {
+    return LoadAsset<Bytes>(key, logError);
+}
+
+std::vector<AudioClipPtr> AddressableManager::LoadDownloadedAudioClips(const Keys& labels) {
+    return LoadAssetsOverlapOnly<AudioClip>(labels);
+}
