@@ -1,4 +1,4 @@
-#include "core/debug/DebugSimpleInfo.h"
+#include "scenes/debug/DebugSimpleInfo.h"
 
 #include "core/Global.h"
 #include "core/config/GameConfig.h"
