@@ -1,12 +1,9 @@
 #include "base/text/Parse.h"
-#include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/SavedGame.h"
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/prompts/PricingPolicyNotiManager.h"
 #include "core/prompts/ReviewDelivationManager.h"
-#include "save/DataManager.h"
-#include "save/containers/MPKeyValuePair.h"
-#include "save/player/SUserData.h"
 
 namespace {
 
@@ -61,7 +58,7 @@ bool ReviewDelivationManager::IsFirstReviewStep() const {
 }
 
 bool ReviewDelivationManager::IsAbleWoodSign() const {
-    if (Global::DataMgr().MissionLevel() < ReviewMinMissionLevel) return false;
+    if (TheSavedGame().MissionLevel() < ReviewMinMissionLevel) return false;
     if (_reviewStep == REVIEW_STEP::NONE) return true;
     if (_reviewStep != REVIEW_STEP::HATE && _reviewStep != REVIEW_STEP::LATER) return false;
     const auto wait = LaterWait(LATER_NEXT_TIME_ARR, _reviewCount);
@@ -152,7 +149,7 @@ std::string PricingKey() {
 
 void PricingPolicyNotiManager::LoadStepData() {
     int stored = 0;
-    Global::DataMgr().KeyValuePair()->TryGetValue(PricingKey(), stored, 0);
+    TheSavedGame().TryGetKeyValue(PricingKey(), stored, 0);
     _step = stored >= 0 && stored < static_cast<int>(EnumValues<PRICING_POLICY_NOTI_STEP>().size())
                 ? static_cast<PRICING_POLICY_NOTI_STEP>(stored)
                 : PRICING_POLICY_NOTI_STEP::NONE;
@@ -165,8 +162,8 @@ PRICING_POLICY_NOTI_STEP PricingPolicyNotiManager::GetStep() {
 
 bool PricingPolicyNotiManager::IsAbleWoodSign() {
     LoadStepData();
-    const auto user = Global::DataMgr().CurUserData();
-    if (!user || DateTime(user->Newmembertime) > PricingPolicyDate || user->Missionlevel < PricingMinMissionLevel) {
+    const auto user = TheSavedGame().PlayerProfile();
+    if (!user || DateTime(user->newMemberTime) > PricingPolicyDate || user->missionLevel < PricingMinMissionLevel) {
         return false;
     }
     switch (_step) {
@@ -184,5 +181,5 @@ void PricingPolicyNotiManager::SetNextStep() {
     } else if (_step == PRICING_POLICY_NOTI_STEP::WOODSIGN_1) {
         _step = PRICING_POLICY_NOTI_STEP::WOODSIGN_2;
     }
-    Global::DataMgr().KeyValuePair()->SetValue(PricingKey(), std::to_string(static_cast<int>(_step)));
+    TheSavedGame().SetKeyValue(PricingKey(), std::to_string(static_cast<int>(_step)));
 }

@@ -1,11 +1,9 @@
 #include "core/sound/SoundManager.h"
 
-#include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/SavedGame.h"
 #include "core/resources/ContentAssets.h"
-#include "save/DataManager.h"
-#include "save/containers/MPKeyValuePair.h"
 
 namespace {
 
@@ -22,15 +20,16 @@ AudioClipMap LoadClips(const std::vector<std::string>& labels) {
 
 /// False when there is no saved state to store it in yet.
 bool StoreOption(std::string_view key, int value) {
-    const auto store = Global::DataMgr().KeyValuePair();
-    if (store) store->SetValue(PlayerPrefsManager::GetKeyByUID(key), std::to_string(value));
-    return store != nullptr;
+    SavedGame& save = TheSavedGame();
+    const bool hasStore = save.HasKeyValues();
+    if (hasStore) save.SetKeyValue(PlayerPrefsManager::GetKeyByUID(key), std::to_string(value));
+    return hasStore;
 }
 
 bool IsOptionOff(std::string_view key) {
-    const auto store = Global::DataMgr().KeyValuePair();
+    const SavedGame& save = TheSavedGame();
     int value = OptionOn;
-    if (store) store->TryGetValue(PlayerPrefsManager::GetKeyByUID(key), value, OptionOn);
+    if (save.HasKeyValues()) save.TryGetKeyValue(PlayerPrefsManager::GetKeyByUID(key), value, OptionOn);
     return value == OptionOff;
 }
 

@@ -1,6 +1,10 @@
+#include "core/Global.h"
+#include "core/SavedGame.h"
+#include "core/ServiceSlot.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/camps/MPSubCreatureCamp.h"
+#include "save/containers/MPKeyValuePair.h"
 #include "save/player/MPUserData.h"
 
 namespace {
@@ -10,6 +14,27 @@ Container& MadeIfMissing(std::shared_ptr<Container>& container) {
     if (!container) container = std::make_shared<Container>();
     return *container;
 }
+
+/// The save as the core's managers see it, for the whole process; each call reaches the data manager of the moment.
+class SavedGameOfDataManager final : public SavedGame {
+public:
+    bool HasKeyValues() const override { return Global::DataMgr().KeyValuePair() != nullptr; }
+    bool TryGetKeyValue(std::string_view key, int& number, int defValue) const override {
+        return Global::DataMgr().KeyValuePair()->TryGetValue(key, number, defValue);
+    }
+    void SetKeyValue(std::string_view key, std::string value) override {
+        Global::DataMgr().KeyValuePair()->SetValue(key, std::move(value));
+    }
+    int MissionLevel() const override { return Global::DataMgr().MissionLevel(); }
+    std::optional<Profile> PlayerProfile() const override {
+        const auto user = Global::DataMgr().CurUserData();
+        if (!user) return std::nullopt;
+        return Profile{.newMemberTime = user->Newmembertime, .missionLevel = user->Missionlevel};
+    }
+};
+
+SavedGameOfDataManager savedGame;
+const ServiceSlot<SavedGame>::Binding savedGameBinding{savedGame};
 
 }  // namespace
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "base/Handle.h"
+#include "core/ServiceSlot.h"
+
+/// What the core's managers read and write of the player's save: the saved key-values that travel with it, and how far
+/// the player has come. Each call throws as the save itself does while it is not there.
+class SavedGame {
+public:
+    /// Whether the key-values have been loaded or made, so that they can be read and written.
+    virtual bool HasKeyValues() const = 0;
+    /// A saved number, or `defValue` when there is none; only once the key-values exist.
+    virtual bool TryGetKeyValue(std::string_view key, int& number, int defValue) const = 0;
+    /// Only once the key-values exist.
+    virtual void SetKeyValue(std::string_view key, std::string value) = 0;
+
+    /// The mission level that the player has reached.
+    virtual int MissionLevel() const = 0;
+    /// The player's profile as the prompts weigh it; none before there is a player.
+    struct Profile {
+        std::int64_t newMemberTime = 0;
+        int missionLevel = 0;
+    };
+    virtual std::optional<Profile> PlayerProfile() const = 0;
+
+protected:
+    ~SavedGame() = default;
+};
+
+/// The save that serves; throws `EmptyHandleError` while none does.
+inline SavedGame& TheSavedGame() {
+    SavedGame* save = ServiceSlot<SavedGame>::Get();
+    if (!save) throw EmptyHandleError(typeid(SavedGame));
+    return *save;
+}
