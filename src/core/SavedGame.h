@@ -9,8 +9,8 @@
 #include "base/Handle.h"
 #include "core/ServiceSlot.h"
 
-/// What the core's managers read and write of the player's save: the saved key-values that travel with it, and how far
-/// the player has come. Each call throws as the save itself does while it is not there.
+/// What the core's managers read and write of the player's save: the saved key-values that travel with it, and the
+/// player's profile. Each call throws as the save itself does while it is not there.
 class SavedGame {
 public:
     /// Whether the key-values have been loaded or made, so that they can be read and written.
@@ -22,12 +22,23 @@ public:
 
     /// The mission level that the player has reached.
     virtual int MissionLevel() const = 0;
-    /// The player's profile as the prompts weigh it; none before there is a player.
+    /// Whether the player is a subscriber, as the game server said at the login.
+    virtual int VIP() const = 0;
+
+    /// What the player's profile holds of the player; none before there is a player.
     struct Profile {
+        /// When the game was installed, in local ticks.
         std::int64_t newMemberTime = 0;
         int missionLevel = 0;
+        int coin = 0;
+        int pearl = 0;
+        int diamond = 0;
+        /// Empty while unknown.
+        std::string countryCode;
     };
     virtual std::optional<Profile> PlayerProfile() const = 0;
+    /// Only once there is a player.
+    virtual void SetPlayerCountryCode(std::string code) = 0;
 
 protected:
     ~SavedGame() = default;

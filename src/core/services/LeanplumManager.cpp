@@ -4,11 +4,9 @@
 
 #include "base/Ambient.h"
 #include "base/codec/Codec.h"
-#include "core/Global.h"
+#include "core/SavedGame.h"
 #include "core/config/GameConfig.h"
 #include "platform/http/HttpClient.h"
-#include "save/DataManager.h"
-#include "save/player/SUserData.h"
 
 namespace {
 
@@ -35,8 +33,8 @@ GeoData ReadGeoData(std::string_view text) {
 }  // namespace
 
 bool LeanplumManager::AbleLeanplum() const {
-    const std::shared_ptr<SUserData> user = Global::DataMgr().CurUserData();
-    return user && std::ranges::count(AbleLeanplumCountryCode, user->countryCode.value_or("")) > 0;
+    const auto user = TheSavedGame().PlayerProfile();
+    return user && std::ranges::count(AbleLeanplumCountryCode, user->countryCode) > 0;
 }
 
 void LeanplumManager::GetCountry() {
@@ -50,8 +48,8 @@ void LeanplumManager::GetCountry() {
 
 bool LeanplumManager::GeoRev(std::string_view text) {
     const GeoData reply = ReadGeoData(text);
-    const std::shared_ptr<SUserData> user = Global::DataMgr().CurUserData();
-    if (!user || reply.status != GeoData::SuccessResult || reply.countryCode.empty()) return false;
-    user->SetCountryCode(reply.countryCode);
+    SavedGame& save = TheSavedGame();
+    if (!save.PlayerProfile() || reply.status != GeoData::SuccessResult || reply.countryCode.empty()) return false;
+    save.SetPlayerCountryCode(reply.countryCode);
     return true;
 }

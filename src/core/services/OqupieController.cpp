@@ -5,15 +5,13 @@
 #include "base/text/Base64.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
-#include "core/Global.h"
+#include "core/SavedGame.h"
 #include "core/config/GameConfig.h"
 #include "core/language/SystemLanguage.h"
 #include "core/utils/DeviceFacts.h"
 #include "platform/Device.h"
 #include "platform/LinkOpener.h"
 #include "platform/Settings.h"
-#include "save/DataManager.h"
-#include "save/player/SUserData.h"
 
 namespace {
 
@@ -35,8 +33,8 @@ PortalPage PageForDevice() {
 
 /// Help is also asked for when the save could not be loaded, so neither a player nor a board is taken for granted.
 Json AccountSnapshot(std::string_view languageCode) {
-    const DataManager& data = Global::DataMgr();
-    const std::shared_ptr<SUserData> user = data.CurUserData() ? data.CurUserData() : std::make_shared<SUserData>();
+    const SavedGame& save = TheSavedGame();
+    const SavedGame::Profile user = save.PlayerProfile().value_or(SavedGame::Profile{});
     const Device& device = Ambient<Device>::Get();
     return Json::Object{
         {"access_key", OqupieController::AccessKey()},
@@ -45,11 +43,11 @@ Json AccountSnapshot(std::string_view languageCode) {
         {"brand_key3", languageCode},
         {"userId", GameConfig::QX_UID.Get()},
         {"creature_power", CampEngine::IsConstructed() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0},
-        {"coin", user->Coin},
-        {"Pearl", user->Pearl},
-        {"diamond", user->Diamond},
-        {"mission_level", user->Missionlevel},
-        {"is_vip", data.VIP()},
+        {"coin", user.coin},
+        {"Pearl", user.pearl},
+        {"diamond", user.diamond},
+        {"mission_level", user.missionLevel},
+        {"is_vip", save.VIP()},
         {"platform", OqupieController::GetPlatform()},
         {"version", GameConfig::DEV_VERSION()},
         {"device_id", device.id},

@@ -26,10 +26,19 @@ public:
         Global::DataMgr().KeyValuePair()->SetValue(key, std::move(value));
     }
     int MissionLevel() const override { return Global::DataMgr().MissionLevel(); }
+    int VIP() const override { return Global::DataMgr().VIP(); }
     std::optional<Profile> PlayerProfile() const override {
         const auto user = Global::DataMgr().CurUserData();
         if (!user) return std::nullopt;
-        return Profile{.newMemberTime = user->Newmembertime, .missionLevel = user->Missionlevel};
+        return Profile{.newMemberTime = user->Newmembertime,
+                       .missionLevel = user->Missionlevel,
+                       .coin = user->Coin,
+                       .pearl = user->Pearl,
+                       .diamond = user->Diamond,
+                       .countryCode = user->countryCode.value_or("")};
+    }
+    void SetPlayerCountryCode(std::string code) override {
+        Global::DataMgr().CurUserData()->SetCountryCode(std::move(code));
     }
 };
 
