@@ -10,12 +10,12 @@
 #include "board/engine/CampEngine.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
-#include "core/utils/Classification.h"
-#include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/Classification.h"
 #include "data/specs/shops/SoftCurrencyShopSpecs.h"
+#include "data/specs/strings/ObjectNames.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
-#include "core/utils/Classification.h"
-#include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "data/specs/CurrencyType.h"
+#include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "events/eventcamp/EventCampManager.h"
 
 namespace {

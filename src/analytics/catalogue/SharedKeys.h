@@ -11,9 +11,9 @@
 #include "analytics/dispatch/AppEventBase.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
-#include "core/utils/Classification.h"
-#include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
+#include "data/specs/objects/Classification.h"
+#include "data/specs/strings/ObjectNames.h"
 
 namespace SharedKeys {
 

@@ -6,7 +6,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
-#include "core/utils/Classification.h"
+#include "data/specs/objects/Classification.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "save/DataManager.h"
 #include "save/creatures/MPCreature.h"

@@ -11,7 +11,7 @@
 #include "board/objects/behaviours/SpawnBehaviour.h"
 #include "board/objects/consume/ConsumeBehaviour.h"
 #include "board/objects/merge/MergeBehaviour.h"
-#include "core/utils/Classification.h"
+#include "data/specs/objects/Classification.h"
 #include "save/objects/SCampObjectData.h"
 
 namespace {

@@ -4,17 +4,8 @@
 
 namespace Utils {
 
-/// A text in the current language: "UNDEFINED" when it is empty, and empty while there is no `SpecManager`.
+/// A text in the current language: "UNDEFINED" when it is empty, and empty while there is no string table.
 std::string GetLocalString(int stringTableID);
 std::string GetLocalStringForCommonLevel(int level);
-/// The name of an object or creature, or "UNKNOWN".
-std::string GetTargetTitle(int id, bool isWithLevel = false);
-
-// For analytics: always in English, with a number in place of a missing name.
-
-std::string GetAppEventObjType(int objectID);
-/// Of an object or a creature.
-std::string GetObjectChainName(int id);
-std::string GetCreatureChainName(int id);
 
 }  // namespace Utils

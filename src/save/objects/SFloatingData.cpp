@@ -7,8 +7,8 @@
 #include "base/text/Format.h"
 #include "core/Global.h"
 #include "core/config/GameConst.h"
-#include "core/utils/Classification.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
 
 namespace {

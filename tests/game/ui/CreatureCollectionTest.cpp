@@ -8,7 +8,7 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
-#include "core/utils/Classification.h"
+#include "data/specs/objects/Classification.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/player/MPUserExperienceData.h"

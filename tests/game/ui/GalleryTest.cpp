@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "base/text/Text.h"
-#include "core/utils/Classification.h"
+#include "data/specs/objects/Classification.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"

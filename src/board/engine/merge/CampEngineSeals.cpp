@@ -5,10 +5,10 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
-#include "core/utils/Classification.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/Classification.h"
 
 namespace {
 

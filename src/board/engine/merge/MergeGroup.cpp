@@ -6,7 +6,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
-#include "core/utils/Classification.h"
+#include "data/specs/objects/Classification.h"
 #include "save/objects/SCampObjectData.h"
 
 namespace {

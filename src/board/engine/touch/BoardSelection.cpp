@@ -11,9 +11,9 @@
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
-#include "core/utils/Classification.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
+#include "data/specs/objects/Classification.h"
 #include "save/objects/SCampObjectData.h"
 #include "scenes/Lobby.h"
 

@@ -5,10 +5,10 @@
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/SRLog.h"
-#include "core/utils/Classification.h"
 #include "core/utils/Ids.h"
 #include "data/raw/ObjectRows.h"
 #include "data/specs/SpecDice.h"
+#include "data/specs/objects/Classification.h"
 
 namespace {
 

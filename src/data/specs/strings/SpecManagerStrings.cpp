@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
+#include "core/language/LocalTexts.h"
 #include "core/language/LocalizationManager.h"
 #include "data/raw/StringRows.h"
 #include "data/specs/SpecManager.h"
@@ -44,3 +46,20 @@ std::string SpecManager::GetEnglishString(int id) const {
     const auto entry = _dicStringTable.Find(id);
     return entry ? entry->English : "";
 }
+
+namespace {
+
+/// The texts of the design's string table, for the whole process; each call reaches the spec manager of the moment.
+class SpecManagerTexts final : public LocalTexts {
+public:
+    std::optional<std::string> TryGetLocalString(int stringTableID) const override {
+        const SpecManager* specs = Global::Find<SpecManager>();
+        if (!specs) return std::nullopt;
+        return specs->GetLocalString(stringTableID);
+    }
+};
+
+SpecManagerTexts localTexts;
+const ServiceSlot<LocalTexts>::Binding localTextsBinding{localTexts};
+
+}  // namespace

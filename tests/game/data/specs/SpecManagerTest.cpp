@@ -2,16 +2,17 @@
 
 #include "board/engine/CampType.h"
 #include "core/language/LocalizationManager.h"
-#include "core/utils/Classification.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/creatures/HatchingSpecs.h"
 #include "data/specs/curves/CurveType.h"
 #include "data/specs/objects/BehaviourSpecs.h"
 #include "data/specs/objects/ChestSpec.h"
+#include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/quests/CycleSpecs.h"
 #include "data/specs/quests/QuestSpec.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/tweens/Curve.h"
 #include "support/DesignDataTest.h"
 

@@ -9,8 +9,8 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
-#include "core/utils/Classification.h"
 #include "data/specs/objects/ChestSpec.h"
+#include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
 
 namespace ChestContents {

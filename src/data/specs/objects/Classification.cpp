@@ -1,4 +1,4 @@
-#include "core/utils/Classification.h"
+#include "data/specs/objects/Classification.h"
 
 #include "core/Global.h"
 #include "core/SRLog.h"
