@@ -14,8 +14,8 @@
 #include "core/ModuleBase.h"
 #include "core/ServiceSlot.h"
 #include "data/specs/PlayerRecordFacts.h"
+#include "data/specs/events/EventInfo.h"
 #include "save/DataType.h"
-#include "save/EventInfo.h"
 #include "save/SaveOrigin.h"
 #include "save/logs/LocalLoadResult.h"
 #include "save/server/EventCheckStatus.h"
@@ -102,6 +102,8 @@ public:
     int WeeklyPassUid() const override;
     bool IsAlreadyDiscoverd(int objectID) const override;
     int InAppPurchaseTier() const override;
+    std::optional<int> SavedEventUID() const override;
+    std::optional<int> SavedEventSkinUID() const override;
 
     // Loading
 

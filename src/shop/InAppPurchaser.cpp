@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "core/Global.h"
+#include "core/ServiceSlot.h"
+#include "data/specs/shops/StoreProducts.h"
+
 E_ProductType InAppPurchaser::GetProductType(std::string_view productId) {
     // The first keyword found decides.
     static constexpr std::pair<std::string_view, E_ProductType> Keywords[] = {
@@ -19,3 +23,16 @@ E_ProductType InAppPurchaser::GetProductType(std::string_view productId) {
 E_ProductType IAPSuccessResult::GetProductType() const {
     return InAppPurchaser::GetProductType(productId);
 }
+
+namespace {
+
+/// The store's products, for the whole process; each call reaches the purchaser of the moment.
+class PurchaserProducts final : public StoreProducts {
+public:
+    void UpdateProducts() override { Global::IAPMgr().UpdateProducts(); }
+};
+
+PurchaserProducts storeProducts;
+const ServiceSlot<StoreProducts>::Binding storeProductsBinding{storeProducts};
+
+}  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <typeinfo>
 
 #include "base/Handle.h"
 #include "core/ServiceSlot.h"
 
 /// What the design specs read of the player's records to choose among their rows: the passes already held, the
-/// objects discovered, the purchase tier, the lessons passed. The keeper of the records serves it while it lives.
+/// objects discovered, the purchase tier, the lessons passed, the saved event. The keeper of the records serves it
+/// while it lives.
 class PlayerRecordFacts {
 public:
     /// Whether the player has passed the introduction of the inventory island.
@@ -18,6 +20,9 @@ public:
     virtual bool IsAlreadyDiscoverd(int objectID) const = 0;
     /// The player's segment by in-app purchases.
     virtual int InAppPurchaseTier() const = 0;
+    /// The live event, and its skin, that the player's saved event camp belongs to; none without a saved camp.
+    virtual std::optional<int> SavedEventUID() const = 0;
+    virtual std::optional<int> SavedEventSkinUID() const = 0;
 
 protected:
     ~PlayerRecordFacts() = default;

@@ -9,7 +9,7 @@
 #include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventCampSpec.h"
-#include "save/EventInfo.h"
+#include "data/specs/events/EventInfo.h"
 #include "save/containers/StorageKeys.h"
 
 namespace {

@@ -148,3 +148,13 @@ bool DataManager::IsAlreadyDiscoverd(int objectID) const {
 int DataManager::InAppPurchaseTier() const {
     return InappPurchaseData()->GetTier();
 }
+
+std::optional<int> DataManager::SavedEventUID() const {
+    const auto saved = CurUserEventData();
+    return saved ? std::optional(saved->EventUID) : std::nullopt;
+}
+
+std::optional<int> DataManager::SavedEventSkinUID() const {
+    const auto saved = CurUserEventData();
+    return saved ? std::optional(saved->EventSkinUID) : std::nullopt;
+}

@@ -6,7 +6,7 @@
 
 #include "base/codec/Fields.h"
 #include "base/time/DateTime.h"
-#include "save/EventInfo.h"
+#include "data/specs/events/EventInfo.h"
 
 /// The downloaded schedule of the live event: it returns at a fixed interval, going round a list of kinds and a list
 /// of skins.

@@ -1,19 +1,18 @@
 #include "base/CallStack.h"
-#include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/services/FirebaseWrapper.h"
 #include "core/utils/Ids.h"
 #include "data/raw/RawDataManager.h"
+#include "data/specs/PlayerRecordFacts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/SpecSearch.h"
 #include "data/specs/events/EventCampSpec.h"
+#include "data/specs/events/EventInfo.h"
 #include "data/specs/events/EventType.h"
 #include "data/specs/objects/BehaviourSpecs.h"
 #include "data/specs/objects/ObjectSpec.h"
-#include "save/DataManager.h"
-#include "save/EventInfo.h"
-#include "save/camps/MPEventCamp.h"
-#include "shop/InAppPurchaser.h"
+#include "data/specs/shops/StoreProducts.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ void SpecManager::InitEventSpec() {
     if (_curEventSheet != eSheetType::NONE) {
         BuildCurrentEvent();
         // The event's offers bring products of their own.
-        Global::IAPMgr().UpdateProducts();
+        if (StoreProducts* products = ServiceSlot<StoreProducts>::Get()) products->UpdateProducts();
     }
     CollectAllEventGuideObjs();
     SetReady(ReadyFlag::EventCampSpec);
@@ -158,13 +157,13 @@ std::optional<int> SpecManager::TryGetEventIdx() const {
 }
 
 std::optional<int> SpecManager::TryGetLocalDataEventIdx() const {
-    const auto saved = Global::DataMgr().CurUserEventData();
-    const std::optional<int> index = saved ? IndexOfTheme(saved->EventUID) : std::nullopt;
+    const std::optional<int> saved = PlayerFacts().SavedEventUID();
+    const std::optional<int> index = saved ? IndexOfTheme(*saved) : std::nullopt;
     return index ? index : TryGetEventIdx();
 }
 
 std::optional<int> SpecManager::TryGetLocalDataEventSkinIdx() const {
-    const auto saved = Global::DataMgr().CurUserEventData();
-    const std::optional<int> index = saved ? IndexOfTheme(saved->EventSkinUID) : std::nullopt;
+    const std::optional<int> saved = PlayerFacts().SavedEventSkinUID();
+    const std::optional<int> index = saved ? IndexOfTheme(*saved) : std::nullopt;
     return index ? index : TryGetEventIdx();
 }

@@ -4,8 +4,8 @@
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventCampSpec.h"
+#include "data/specs/events/EventInfo.h"
 #include "save/DataManager.h"
-#include "save/EventInfo.h"
 #include "save/player/MPUserBehaviour.h"
 #include "support/DesignDataTest.h"
 

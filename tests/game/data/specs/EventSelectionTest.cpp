@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "data/specs/events/EventInfo.h"
 #include "data/specs/events/EventType.h"
 #include "data/specs/objects/BehaviourSpecs.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/quests/QuestSpec.h"
-#include "save/EventInfo.h"
 #include "support/DesignDataTest.h"
 
 namespace {
