@@ -5,7 +5,7 @@
 
 #include "base/Callback.h"
 #include "core/ModuleBase.h"
-#include "shop/ProductType.h"
+#include "save/player/ProductType.h"
 
 struct StoreProduct;
 

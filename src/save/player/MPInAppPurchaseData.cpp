@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "save/containers/StorageKeys.h"
-#include "shop/InAppPurchaser.h"
+#include "save/player/ProductType.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void MPInAppPurchaseData::AddData(InAppPurchaseResultData record) {
 int MPInAppPurchaseData::UpdateTierInternal() const {
     const auto countOf = [this](E_ProductType type) {
         return std::ranges::count_if(listInAppPurchaseResult, [type](const auto& purchase) {
-            return InAppPurchaser::GetProductType(purchase.productID) == type;
+            return ProductTypeOf(purchase.productID) == type;
         });
     };
     if (listInAppPurchaseResult.empty()) return NoPurchase;
