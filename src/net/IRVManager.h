@@ -1,13 +1,15 @@
 #pragma once
 
 #include "core/ModuleBase.h"
+#include "core/ServiceSlot.h"
+#include "core/services/NetReachability.h"
 #include "engine/streams/Subject.h"
 #include "net/ReachabilityVerifier.h"
 
 class IRVManagerMono : public ModuleMonoBase {};
 
 /// Watches whether the internet can really be reached.
-class IRVManager : public GlobalModuleBase<IRVManagerMono> {
+class IRVManager : public GlobalModuleBase<IRVManagerMono>, public NetReachability {
 public:
     void OnAppAwake() override;
     void OnAppStart() override;
@@ -16,6 +18,7 @@ public:
     /// Only `NetVerified` counts as online.
     NetStatus CurrentNetStatus() const { return _verifier ? _verifier->Status() : NetStatus::Offline; }
     ReachabilityVerifier& Verifier() const { return *_verifier; }
+    bool IsNetOffline() const override { return CurrentNetStatus() == NetStatus::Offline; }
 
     void AddNetworkStatusChangeObserver(Callback<NetStatus> handler) { _observers.Add(std::move(handler)); }
     /// Fires after the observers have heard of a change.
@@ -27,4 +30,5 @@ private:
     Handle<ReachabilityVerifier> _verifier;
     Signal<NetStatus> _observers;
     Subject<> _refreshSubject;
+    ServiceSlot<NetReachability>::Binding _netReachabilityBinding{*this};
 };

@@ -2,8 +2,7 @@
 
 #include "base/Ambient.h"
 #include "base/Log.h"
-#include "core/Global.h"
-#include "net/IRVManager.h"
+#include "core/services/NetReachability.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWebView.h"
 
@@ -73,7 +72,7 @@ Result WebViewManager::CheckValid() const {
 }
 
 bool WebViewManager::CheckNetVerified() const {
-    return Global::IRVMgr().CurrentNetStatus() != NetStatus::Offline;
+    return !TheNetReachability().IsNetOffline();
 }
 
 bool WebViewManager::CheckPlatform() const {
