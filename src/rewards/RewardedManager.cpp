@@ -12,6 +12,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/rewards/Wallet.h"
 #include "core/Dice.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
@@ -107,8 +108,17 @@ void RewardedManager::Queue(const std::vector<RewardData>& entries) {
     if (CampEngine::CurrentCampType() == eCampType::MAIN) GetHasReward();
 }
 
+void RewardedManager::Pay(const IdCounts& rewards, eRewardedType forObjects, const PayAtOnce& payAtOnce) {
+    std::vector<RewardData> entries;
+    for (const auto& [id, count] : rewards) {
+        if (payAtOnce && payAtOnce(id, count)) continue;
+        entries.emplace_back(ObjectOrCreature(id, forObjects), EventReward{id, count});
+    }
+    Queue(entries);
+}
+
 void RewardedManager::AddEventReward(EventReward reward) {
-    Queue({RewardData(ObjectOrCreature(reward.RewardObjectID, eRewardedType::SPECIALBUBBLE), reward)});
+    Pay({{reward.RewardObjectID, reward.Count}}, eRewardedType::SPECIALBUBBLE);
 }
 
 void RewardedManager::AddDiapassReward(bool isPremium, int objectID, int objectCount) {
@@ -122,27 +132,22 @@ void RewardedManager::AddDiapassReward(bool isPremium, int objectID, int objectC
 }
 
 void RewardedManager::AddStarterPackReward(const std::vector<int>& rewardList, const std::vector<int>& rewardCount) {
-    std::vector<RewardData> entries;
+    IdCounts rewards;
     for (size_t i = 0; i < rewardList.size(); ++i) {
-        const int count = i < rewardCount.size() ? rewardCount[i] : 0;
-        entries.emplace_back(ObjectOrCreature(rewardList[i], eRewardedType::BUBBLE), EventReward{rewardList[i], count});
+        rewards.emplace_back(rewardList[i], i < rewardCount.size() ? rewardCount[i] : 0);
     }
-    Queue(entries);
+    Pay(rewards, eRewardedType::BUBBLE);
 }
 
 void RewardedManager::AddStarterPackReward(const IdCounts& rewardList, DiamondEarn::WHERE where,
                                            const std::string& source) {
-    std::vector<RewardData> entries;
-    for (const auto& [id, count] : rewardList) {
-        if (Utils::IsDiamond(id)) {
-            Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getjewel);
-            GrantDiamonds(count, where, source);
-            if (const auto lobby = Lobby::Registered()) lobby->ThrowDiamond(ThrownDiamonds);
-        } else {
-            entries.emplace_back(ObjectOrCreature(id, eRewardedType::BUBBLE), EventReward{id, count});
-        }
-    }
-    Queue(entries);
+    Pay(rewardList, eRewardedType::BUBBLE, [&](int id, int count) {
+        if (!Utils::IsDiamond(id)) return false;
+        Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getjewel);
+        Wallet::EarnDiamonds(count, where, source);
+        if (const auto lobby = Lobby::Registered()) lobby->ThrowDiamond(ThrownDiamonds);
+        return true;
+    });
 }
 
 void RewardedManager::AddCreatureCampReward(const SubCreatureSilhouetteChestSpec& spec) {
@@ -167,36 +172,27 @@ void RewardedManager::AddCreatureCampReward(const SubCreatureSilhouetteChestSpec
 }
 
 void RewardedManager::AddMailReward(const SerializeMailData* mailData) {
-    if (!mailData) return;
-    std::vector<RewardData> entries;
-    entries.reserve(mailData->Items.size());
-    for (const auto& item : mailData->Items) {
-        entries.emplace_back(ObjectOrCreature(item.item_index, eRewardedType::SPECIALBUBBLE),
-                             EventReward{item.item_index, item.item_count});
-    }
-    if (!entries.empty()) Queue(entries);
+    // A mail without items queues nothing, and so hands nothing out either.
+    if (!mailData || mailData->Items.empty()) return;
+    IdCounts rewards;
+    rewards.reserve(mailData->Items.size());
+    for (const auto& item : mailData->Items) rewards.emplace_back(item.item_index, item.item_count);
+    Pay(rewards, eRewardedType::SPECIALBUBBLE);
 }
 
 void RewardedManager::AddGachaRewardFromPurchase(const std::vector<GachaPackShopRewardSpec>& rewardData) {
-    std::vector<RewardData> entries;
-    for (const auto& reward : rewardData) {
-        if (reward.RewardID == GachaCurrencyID) {
-            CampEngine::Mod_Gacha().AddCurrency(reward.RewardCount, "purchase");
-        } else if (Utils::IsDiamond(reward.RewardID)) {
-            GrantDiamonds(reward.RewardCount, DiamondEarn::WHERE::GACHA, "Gacha");
+    IdCounts rewards;
+    for (const auto& reward : rewardData) rewards.emplace_back(reward.RewardID, reward.RewardCount);
+    Pay(rewards, eRewardedType::SPECIALBUBBLE, [](int id, int count) {
+        if (id == GachaCurrencyID) {
+            CampEngine::Mod_Gacha().AddCurrency(count, "purchase");
+        } else if (Utils::IsDiamond(id)) {
+            Wallet::EarnDiamonds(count, DiamondEarn::WHERE::GACHA, "Gacha");
         } else {
-            entries.emplace_back(ObjectOrCreature(reward.RewardID, eRewardedType::SPECIALBUBBLE),
-                                 EventReward{reward.RewardID, reward.RewardCount});
+            return false;
         }
-    }
-    Queue(entries);
-}
-
-void RewardedManager::GrantDiamonds(int count, DiamondEarn::WHERE where, const std::string& source) {
-    const auto user = Global::DataMgr().CurUserData();
-    AppEventManager::Instance().DiamondEarn(count, user->Diamond, where);
-    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Diamond, source, count);
-    user->EarnDiamond(count);
+        return true;
+    });
 }
 
 void RewardedManager::GetHasReward() {

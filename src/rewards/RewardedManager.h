@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,12 @@ public:
     void GetHasReward();
 
 private:
+    /// Takes the reward when it is paid at once (a currency), else leaves it to the queue.
+    using PayAtOnce = std::function<bool(int id, int count)>;
+
+    /// The one path beneath the grants: in order, each reward that `payAtOnce` takes is paid there and then, every
+    /// other becomes an entry, of kind `forObjects` for an object and a creature for anything else; then the entries
+    /// are queued.
+    void Pay(const IdCounts& rewards, eRewardedType forObjects, const PayAtOnce& payAtOnce = {});
     void Queue(const std::vector<RewardData>& entries);
-    static void GrantDiamonds(int count, DiamondEarn::WHERE where, const std::string& source);
 };

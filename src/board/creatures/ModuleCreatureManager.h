@@ -110,10 +110,16 @@ public:
 
     // Sleep and waking.
 
+    /// A wake-up count that no camp's sleepers reach.
+    static constexpr int WakeEveryone = 1000;
+
     /// Puts the loaded creatures into their houses, to sleep or to work.
     void ActivateAllCreatures();
     /// Wakes up to `wakeupCount` sleepers, house by house; night houses are left alone.
     void WakeAllRoruzeUp(int wakeupCount, bool isShowToast);
+    /// Reports and spends `cost` diamonds, then wakes every sleeper with a toast. False, with nothing spent, when the
+    /// player has fewer diamonds.
+    bool TryWakeAllForDiamonds(int cost);
     /// Wakes them, and sends the free ones to gather around the mission angel.
     void WakeAllRoruzeMoveToAngel();
     /// A creature has fallen asleep: when all sleep, the board says so.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "analytics/AppEventManager.h"
 #include "base/Random.h"
 #include "base/text/Parse.h"
 #include "base/time/DateTime.h"
@@ -13,6 +14,8 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/extras/missions/Module_missionAngel.h"
+#include "board/rewards/Wallet.h"
+#include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/config/GameConst.h"
@@ -23,7 +26,9 @@
 #include "core/utils/Times.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "save/DataManager.h"
 #include "save/creatures/SCreatureData.h"
+#include "save/player/SUserData.h"
 
 namespace {
 
@@ -245,6 +250,14 @@ void ModuleCreatureManager::CountAdAwake() {
         }
     }
     CheckAdAwakeHalfWaitTime();
+}
+
+bool ModuleCreatureManager::TryWakeAllForDiamonds(int cost) {
+    if (!Global::DataMgr().CurUserData()->IsEnoughToSpendDiamond(cost)) return false;
+    AppEventManager::Instance().SendRoruzeAwakeDiamond(cost);
+    Wallet::SpendDiamonds(cost, DiamondSpent::WHERE::CreatureAwake, 0, "CreatureAwake");
+    WakeAllRoruzeUp(WakeEveryone, true);
+    return true;
 }
 
 void ModuleCreatureManager::AwakeByWatchAd(int uid) {

@@ -4,6 +4,7 @@
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "board/creatures/ModuleRelic.h"
 #include "board/engine/CampEngine.h"
+#include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/language/LocalizationText.h"
@@ -192,24 +193,18 @@ void CreatureInfoPurchaseSlot::OnBtnBuy() {
 
 bool CreatureInfoPurchaseSlot::TryCharge(const EggShopSpec& shop) {
     SUserData& user = User();
-    VelmoraAnalyticsManagerWrapper& analytics = VelmoraAnalyticsManagerWrapper::Instance();
     switch (shop.CurrencyType) {
         case eCurrencyType::GEM_STONE: {
             if (user.Diamond < _realcost) return false;
             const auto where =
                 _eggSpec->ChainType == eChainType::NEST ? DiamondSpent::WHERE::EggNest : DiamondSpent::WHERE::Egg;
-            AppEventManager::Instance().DiamondSpent(_realcost, user.Diamond, where, _eggSpec->ObjectID);
-            analytics.LogCurrencySpend(CurrencyData::Diamond, "Egg", _realcost);
-            user.SpendDiamond(_realcost);
-            if (CampEngine::CurrentCampType() == eCampType::EVENT) {
-                if (const auto event = Global::DataMgr().CurUserEventData()) event->AddEventDiamondSpend(_realcost);
-            }
+            Wallet::SpendDiamonds(_realcost, where, _eggSpec->ObjectID, "Egg");
+            Wallet::TallyEventDiamonds(_realcost);
             return true;
         }
         case eCurrencyType::COIN:
             if (user.Coin < _realcost) return false;
-            analytics.LogCurrencySpend(CurrencyData::Coin, "Egg", _realcost);
-            user.SpendCoin(_realcost);
+            Wallet::SpendCoins(_realcost, "Egg");
             return true;
         default: return false;
     }

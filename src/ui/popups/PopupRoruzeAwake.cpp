@@ -32,8 +32,6 @@ REGISTER_COMPONENT(PopupRoruzeAwake);
 
 namespace {
 
-/// Every sleeper, house by house.
-constexpr int WakeEveryone = 1000;
 constexpr char TutorialDone[] = "99";
 
 }  // namespace
@@ -132,7 +130,7 @@ void PopupRoruzeAwake::OnClickFree() {
     auto& events = AppEventManager::Instance();
     events.SendRoruzeAwakeFree();
     events.SendTutorialCreatureAwake(RoruzeAwakeType::Awake);
-    CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(WakeEveryone, true);
+    CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(ModuleCreatureManager::WakeEveryone, true);
     Hide();
     const CampBase* camp = CampEngine::GetCamp();
     const Handle<CreatureHouse> house = camp ? camp->TryGetMostSleepHouse() : nullptr;
@@ -148,18 +146,10 @@ void PopupRoruzeAwake::OnClickDiamond() {
         Log::Error("[Popup RoruzeAwake] OnClickDiamond - _wakeRoruzeCost is -1");
         return;
     }
-    SUserData& user = *Global::DataMgr().CurUserData();
-    if (!user.IsEnoughToSpendDiamond(_wakeRoruzeCost)) {
+    if (!CampEngine::Mod_CreatureMgr().TryWakeAllForDiamonds(_wakeRoruzeCost)) {
         PopupSoftCurrencyShortage::ShowDiamond({this, &PopupRoruzeAwake::OnShortageClosed});
         return;
     }
-    auto& events = AppEventManager::Instance();
-    events.SendRoruzeAwakeDiamond(_wakeRoruzeCost);
-    events.DiamondSpent(_wakeRoruzeCost, user.Diamond, DiamondSpent::WHERE::CreatureAwake, 0);
-    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencySpend(CurrencyData::Diamond, "CreatureAwake",
-                                                                _wakeRoruzeCost);
-    user.SpendDiamond(_wakeRoruzeCost);
-    CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(WakeEveryone, true);
     Hide();
 }
 

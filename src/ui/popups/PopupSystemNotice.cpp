@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/services/OqupieController.h"
@@ -127,12 +128,7 @@ void PopupSystemNotice::OnGoStore() {
 
 void PopupSystemNotice::OnUpdateAfter() {
     Hide();
-    const auto user = Global::DataMgr().CurUserData();
-    AppEventManager::Instance().DiamondEarn(UpdateRewardDiamonds, user->Diamond,
-                                            DiamondEarn::WHERE::UPDATE_LATER_REWARD);
-    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Diamond, "UpdateLaterReward",
-                                                                 UpdateRewardDiamonds);
-    user->EarnDiamond(UpdateRewardDiamonds);
+    Wallet::EarnDiamonds(UpdateRewardDiamonds, DiamondEarn::WHERE::UPDATE_LATER_REWARD, "UpdateLaterReward");
 }
 
 void PopupSystemNotice::OnClickFacebookLikeOk() {

@@ -10,6 +10,7 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/land/CreatureDyeConsume.h"
+#include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/services/FirebaseWrapper.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
@@ -183,8 +184,7 @@ void UICCObjectExtension::OnSellConfirmed() {
         const int objectID = object->ObjectID();
         const int amount = ObjectSale::SaleCoins(*object);
         steps += 'c';
-        VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Coin, "SellObject", amount);
-        Global::DataMgr().CurUserData()->EarnCoin(amount);
+        Wallet::EarnCoins(amount, "SellObject");
         steps += 'd';
         object->Sell();
         if (object) {

@@ -11,6 +11,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/PlayerPrefsManager.h"
+#include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
@@ -255,6 +256,26 @@ TEST_F(FloatingTest, TheRewardQueueHandsOutWhatItCanAndKeepsTheRest) {
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue.front()->_reward.RewardObjectID, Unknown);
     EXPECT_EQ(queue.front()->_reward.Count, 3);
+}
+
+TEST_F(FloatingTest, AStarterPackPaysItsDiamondsAtOnceAndQueuesTheRestInOrder) {
+    const std::optional<int> diamond = Global::SpecMgr().TryGetObjectSpecByChainType(eChainType::GEM_STONE, 1);
+    ASSERT_TRUE(diamond);
+    const SUserData& user = *Global::DataMgr().CurUserData();
+    const int before = user.Diamond;
+    Global::RewardedMgr().AddStarterPackReward({{Unknown, 2}, {*diamond, 7}, {Twigs, 1}, {*diamond, 3}},
+                                               DiamondEarn::WHERE::CHEST_EVENT, "ChestEvent");
+
+    EXPECT_EQ(user.Diamond, before + 10);
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble);
+    ASSERT_EQ(bubble->Data()->ObjectDatas.size(), 1u);
+    EXPECT_EQ(bubble->Data()->ObjectDatas.front()->ObjectID, Twigs);
+    const auto& queue = Global::DataMgr().RewardData()->Datas;
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue.front()->_rewardedType, eRewardedType::BUBBLE);
+    EXPECT_EQ(queue.front()->_reward.RewardObjectID, Unknown);
+    EXPECT_EQ(queue.front()->_reward.Count, 2);
 }
 
 TEST_F(FloatingTest, SeedsComeInWavesOfTwoToFourAndOnlyTheFirstEightCarryAnArrow) {

@@ -8,6 +8,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
+#include "board/rewards/Wallet.h"
 #include "core/AdPlacement.h"
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
@@ -32,11 +33,9 @@ constexpr int DescriptionString = 510385;
 void IslandPearls::Pay(int price, const Callback<bool>& onResult) {
     // While an island stands on the board a second summon would wipe it with all that stands on it.
     if (CampEngine::IsInitMission()) return;
-    SUserData& user = *Global::DataMgr().CurUserData();
-    const bool enough = user.IsEnoughToSpendPearl(price);
+    const bool enough = Global::DataMgr().CurUserData()->IsEnoughToSpendPearl(price);
     if (enough) {
-        VelmoraAnalyticsManagerWrapper::Instance().LogCurrencySpend(CurrencyData::Pearl, "UnlockIsland", price);
-        user.SpendPearl(price);
+        Wallet::SpendPearls(price, "UnlockIsland");
     } else {
         PopupSoftCurrencyShortage::ShowPearl();
     }

@@ -4,6 +4,7 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "board/engine/CampEngine.h"
+#include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "net/NetworkManager.h"
 #include "save/DataManager.h"
@@ -29,7 +30,6 @@ void OpenDiamondShop(Purchases::PurchaseWHERE where) {
 
 bool TryPay(eCurrencyType currency, int price, const Purpose& purpose) {
     SUserData& user = *Global::DataMgr().CurUserData();
-    auto& analytics = VelmoraAnalyticsManagerWrapper::Instance();
     switch (currency) {
         case eCurrencyType::GEM_STONE:
             if (!user.IsEnoughToSpendDiamond(price)) {
@@ -40,28 +40,22 @@ bool TryPay(eCurrencyType currency, int price, const Purpose& purpose) {
                 }
                 return false;
             }
-            AppEventManager::Instance().DiamondSpent(price, user.Diamond, purpose.where, purpose.objectID);
-            analytics.LogCurrencySpend(CurrencyData::Diamond, purpose.text, price);
-            user.SpendDiamond(price);
-            if (CampEngine::CurrentCampType() == eCampType::EVENT) {
-                if (const auto event = Global::DataMgr().CurUserEventData()) event->AddEventDiamondSpend(price);
-            }
+            Wallet::SpendDiamonds(price, purpose.where, purpose.objectID, purpose.text);
+            Wallet::TallyEventDiamonds(price);
             return true;
         case eCurrencyType::PEARL:
             if (!user.IsEnoughToSpendPearl(price)) {
                 PopupSoftCurrencyShortage::ShowPearl();
                 return false;
             }
-            analytics.LogCurrencySpend(CurrencyData::Pearl, purpose.text, price);
-            user.SpendPearl(price);
+            Wallet::SpendPearls(price, purpose.text);
             return true;
         case eCurrencyType::COIN:
             if (!user.IsEnoughToSpendCoin(price)) {
                 PopupSoftCurrencyShortage::ShowCoin();
                 return false;
             }
-            analytics.LogCurrencySpend(CurrencyData::Coin, purpose.text, price);
-            user.SpendCoin(price);
+            Wallet::SpendCoins(price, purpose.text);
             return true;
         default: return true;
     }

@@ -10,6 +10,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
+#include "board/rewards/Wallet.h"
 #include "core/AdPlacement.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -210,13 +211,8 @@ void PopupMysteriousSealOpen::Buy() {
         if (const auto lobby = Lobby::Registered()) lobby->CancelInfo();
         const bool isEvent = CampEngine::CurrentCampType() == eCampType::EVENT;
         const auto where = isEvent ? DiamondSpent::WHERE::EventMysteriousSeal : DiamondSpent::WHERE::Mysterious;
-        AppEventManager::Instance().DiamondSpent(_price, user.Diamond, where, _containedID);
-        VelmoraAnalyticsManagerWrapper::Instance().LogCurrencySpend(
-            CurrencyData::Diamond, isEvent ? "EventMysteriousSeal" : "Mysterious", _price);
-        user.SpendDiamond(_price);
-        if (isEvent) {
-            if (const auto event = Global::DataMgr().CurUserEventData()) event->AddEventDiamondSpend(_price);
-        }
+        Wallet::SpendDiamonds(_price, where, _containedID, isEvent ? "EventMysteriousSeal" : "Mysterious");
+        Wallet::TallyEventDiamonds(_price);
         _failCallback = {};
         std::exchange(_succesCallback, {})();
         Hide();

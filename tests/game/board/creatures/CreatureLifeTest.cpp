@@ -2,6 +2,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -32,8 +33,10 @@
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/objects/SCampObjectData.h"
+#include "save/player/SUserData.h"
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
+#include "support/SentEvents.h"
 #include "support/ShippedObjects.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/notices/NoticePopups.h"
@@ -497,6 +500,32 @@ TEST_F(CreatureLifeTest, TheWakePriceGrowsWithTheRestLeftAndTheStaminaToGain) {
 
     Creatures().WakeAllRoruzeUp(1000, true);
     EXPECT_EQ(CreatureWakeCostCalculator().Result(), -1);
+}
+
+TEST_F(CreatureLifeTest, WakingEveryoneForDiamondsSpendsThePriceOnceAndNothingWhenShort) {
+    PutHouse();
+    const Handle<RoruzeBase> creature = PutToSleep(Give());
+    const int cost = CreatureWakeCostCalculator().Result();
+    ASSERT_GE(cost, 1);
+    SUserData& user = *Global::DataMgr().CurUserData();
+    const auto spent = [this] {
+        return ParametersOf(Game().App().Services().Local().analytics.Events(), "DIAMOND_SPENT_10");
+    };
+
+    user.SetDiamond(cost - 1);
+    EXPECT_FALSE(Creatures().TryWakeAllForDiamonds(cost));
+    EXPECT_EQ(user.Diamond, cost - 1);
+    EXPECT_EQ(creature->CurrentStateID(), STATE::SLEEP_ING);
+    EXPECT_TRUE(spent().empty());
+
+    user.SetDiamond(cost + 5);
+    EXPECT_TRUE(Creatures().TryWakeAllForDiamonds(cost));
+    EXPECT_EQ(user.Diamond, 5);
+    EXPECT_EQ(CreatureWakeCostCalculator().Result(), -1);
+    const std::vector<Json> reports = spent();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.front()["HOW_MANY_DIAMONDS"].AsString(), std::to_string(cost));
+    EXPECT_EQ(reports.front()["PLAYER_DIAMOND_BALANCE_BEFORE_EVENT"].AsString(), std::to_string(cost + 5));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/ChestContents.h"
+#include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/config/GameConst.h"
@@ -145,10 +146,7 @@ bool FireFlyMagicBoxConsume::TrySpawnChestContents() {
         CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles(made.objects, host.CellPosition(), BubbleRadius);
     }
 
-    SUserData& user = *Global::DataMgr().CurUserData();
-    AppEventManager::Instance().DiamondEarn(spec->DiamondCount, user.Diamond, DiamondEarn::WHERE::PURCHASE);
-    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Diamond, "Purchase", spec->DiamondCount);
-    user.EarnDiamond(spec->DiamondCount);
+    Wallet::EarnDiamonds(spec->DiamondCount, DiamondEarn::WHERE::PURCHASE, "Purchase");
     _ffmSpec = nullptr;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "board/objects/consume/currency/DiamondConsume.h"
 #include "board/objects/consume/currency/EventCurrencyConsume.h"
 #include "board/objects/consume/currency/PearlConsume.h"
+#include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
@@ -51,8 +52,7 @@ void CoinConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onF
         tutorials.CheckAndSetDone(eTutorialType::TUTO_31);
     }
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getcoin);
-    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Coin, "Object", spec.Amount);
-    Global::DataMgr().CurUserData()->EarnCoin(spec.Amount);
+    Wallet::EarnCoins(spec.Amount, "Object");
     tutorials.StartCoinAppear();
     ShowEarning(*host, eCurrencyType::COIN, spec.Amount, CoinLook(*host));
     onFinished(true);
@@ -80,8 +80,7 @@ void PearlConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> on
     const Handle<CampObjectBase> host = HostObject();
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getpearl);
     // The analytics have always filed object pearls under this source.
-    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Pearl, "Subscription", spec.Amount);
-    Global::DataMgr().CurUserData()->EarnPearl(spec.Amount);
+    Wallet::EarnPearls(spec.Amount, "Subscription");
     ShowEarning(*host, eCurrencyType::PEARL, spec.Amount, *host->Spec());
     onFinished(true);
     CampEngine::Mod_TutorialMgr().StartPearlConsumeTutorial();
