@@ -10,10 +10,12 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/lobby/HudServices.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Dice.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Classification.h"
 #include "core/utils/Ids.h"
@@ -25,7 +27,6 @@
 #include "save/DataManager.h"
 #include "save/features/UserMailData.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void RewardedManager::AddStarterPackReward(const IdCounts& rewardList, DiamondEa
         if (Utils::IsDiamond(id)) {
             Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getjewel);
             GrantDiamonds(count, where, source);
-            if (const auto lobby = Lobby::Registered()) lobby->ThrowDiamond(ThrownDiamonds);
+            if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->ThrowDiamond(ThrownDiamonds);
         } else {
             entries.emplace_back(ObjectOrCreature(id, eRewardedType::BUBBLE), EventReward{id, count});
         }

@@ -2,7 +2,9 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "board/engine/lobby/HudServices.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/services/OqupieController.h"
 #include "core/services/OutsidePages.h"
@@ -12,7 +14,6 @@
 #include "net/cloud/CloudDataManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "ui/cloud/PopupCloud.h"
 #include "ui/popups/PopupManager.h"
 
@@ -118,7 +119,7 @@ void PopupSystemNotice::OnClickDataErrorCloudLoadGuide() {
 
 void PopupSystemNotice::OnInsufficientCapacity() {
     Hide();
-    if (const auto lobby = Lobby::Registered()) lobby->TryGuideToCloudSaving();
+    if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->TryGuideToCloudSaving();
 }
 
 void PopupSystemNotice::OnGoStore() {

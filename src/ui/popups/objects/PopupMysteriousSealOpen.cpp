@@ -9,10 +9,12 @@
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
@@ -32,7 +34,6 @@
 #include "save/objects/MPCampObject.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "ui/popups/PopupAdsBalloon.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -207,7 +208,7 @@ void PopupMysteriousSealOpen::Buy() {
 
     SUserData& user = *Global::DataMgr().CurUserData();
     if (user.IsEnoughToSpendDiamond(_price)) {
-        if (const auto lobby = Lobby::Registered()) lobby->CancelInfo();
+        if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelInfo();
         const bool isEvent = CampEngine::CurrentCampType() == eCampType::EVENT;
         const auto where = isEvent ? DiamondSpent::WHERE::EventMysteriousSeal : DiamondSpent::WHERE::Mysterious;
         AppEventManager::Instance().DiamondSpent(_price, user.Diamond, where, _containedID);
