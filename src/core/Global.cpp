@@ -1,7 +1,10 @@
 #include "core/Global.h"
 
+#include <algorithm>
+
+#include "analytics/FirebaseWrapper.h"
 #include "base/Guard.h"
-#include "base/Log.h"
+#include "base/text/Text.h"
 #include "core/ModuleBase.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -13,8 +16,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "platform_sdk/identity/AdId.h"
-#include "ui/BackKey.h"
 
 REGISTER_COMPONENT(Global);
 
@@ -33,6 +34,13 @@ Component* FindController(const Scene& scene) {
         if (TypeName(typeid(component)) == scene.Name()) return &component;
     }
     return nullptr;
+}
+
+auto IsOfClass(const std::type_info& type) {
+    return [&type](const std::unique_ptr<ModuleBase>& owned) {
+        const ModuleBase& manager = *owned;
+        return typeid(manager) == type;
+    };
 }
 
 }  // namespace
@@ -89,19 +97,24 @@ void Global::AdditiveLobyScene() {
     Scenes().Load(SceneLoader::LOBBY, LoadMode::Additive);
 }
 
-void Global::GetAdID() {
-    if (PlayerPrefsManager::HasKey(GameConst::KEY_AD_ID)) {
-        _adId = PlayerPrefsManager::GetString(GameConst::KEY_AD_ID, "0");
-        return;
-    }
-    Velmora::AdvertisingId::RequestAdvertisingId(
-        {this, [this](const std::string& advertisingId, bool /*trackingEnabled*/, const std::string& error) {
-             if (error.empty()) {
-                 _adId = advertisingId;
-                 PlayerPrefsManager::SetString(GameConst::KEY_AD_ID, _adId);
-             }
-             Log::Error("AdID: {}, error: {}", _adId, error);
-         }});
+ModuleBase* Global::FindManager(const std::type_info& type) {
+    const Handle<Global> global = Registered();
+    if (!global) return nullptr;
+    const auto found = std::ranges::find_if(global->_managers, IsOfClass(type));
+    return found == global->_managers.end() ? nullptr : found->get();
+}
+
+void Global::AddModule(ModuleBase& manager) {
+    const auto hasSameName = [&](ModuleBase* other) { return Text::EqualsIgnoreCase(other->Name(), manager.Name()); };
+    if (std::ranges::none_of(_modules, hasSameName)) _modules.push_back(&manager);
+}
+
+void Global::DestroyModule(const std::type_info& type) {
+    ModuleBase* manager = FindManager(type);
+    if (!manager) return;
+    Guard(manager->Name(), [&] { manager->OnAppDestroy(); });
+    std::erase(_modules, manager);
+    std::erase_if(_managers, IsOfClass(type));
 }
 
 template <typename Call>

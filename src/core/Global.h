@@ -94,17 +94,21 @@ private:
     void OnQuit() override;
 
     static ModuleBase* FindManager(const std::type_info& type);
-    void InitModules();
-    void ReleaseModules();
-    template <typename Manager>
-    void CreateModule();
     void AddModule(ModuleBase& manager);
     void DestroyModule(const std::type_info& type);
     template <typename Call>
     void ForEachModule(Call call);
 
     void AdditiveLobyScene();
+
+    // What the root asks of the floors above its own, written beside the list of its managers, where every floor is
+    // seen: the managers made and released in their order, the device's advertising id, and the back key.
+    void InitModules();
+    void ReleaseModules();
+    template <typename Manager>
+    void CreateModule();
     void GetAdID();
+    static void HandleBackKey();
 
     std::vector<std::unique_ptr<ModuleBase>> _managers;
     /// The managers that hear of frames and the like, in the order of their making.

@@ -10,11 +10,13 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/lobby/HudServices.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/rewards/Wallet.h"
 #include "core/Dice.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Ids.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
@@ -26,7 +28,6 @@
 #include "save/DataManager.h"
 #include "save/features/UserMailData.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void RewardedManager::AddStarterPackReward(const IdCounts& rewardList, DiamondEa
         if (!Utils::IsDiamond(id)) return false;
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getjewel);
         Wallet::EarnDiamonds(count, where, source);
-        if (const auto lobby = Lobby::Registered()) lobby->ThrowDiamond(ThrownDiamonds);
+        if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->ThrowDiamond(ThrownDiamonds);
         return true;
     });
 }

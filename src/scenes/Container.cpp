@@ -40,6 +40,7 @@ void Container::Bind() {
 
 void Container::CorvantaAwake() {
     SceneBase::CorvantaAwake();
+    if (Registered().Get() == this) _restart = ServiceSlot<GameRestart>::Binding(*this);
     VelmoraAnalyticsManagerWrapper::Instance().InitializeLoadConfig();
     AddressableManager::SetInternalIdTransform();
     Velmora::Manager::Get<Velmora::ITimelineManager>()->StartTimeline("full_loading_time");
@@ -75,6 +76,7 @@ Routine Container::LeaveForReconnect() {
 }
 
 void Container::CorvantaDestroy() {
+    if (Registered().Get() == this) _restart = {};
     SceneBase::CorvantaDestroy();
     FirebaseWrapper::Log("Container Destroyed");
 }

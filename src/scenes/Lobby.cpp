@@ -118,10 +118,22 @@ void RunStep(std::string_view breadcrumb, Step step) {
 Lobby::Lobby() = default;
 Lobby::~Lobby() = default;
 
+Lobby::Services::Services(Lobby& lobby) : session(lobby), panes(lobby), controls(lobby), hud(lobby), camps(lobby) {}
+
 void Lobby::CorvantaAwake() {
     SceneBase::CorvantaAwake();
+    if (Registered().Get() == this) _services.emplace(*this);
     Breadcrumb("Lobby Awaked");
     Hide();
+}
+
+void Lobby::CorvantaDestroy() {
+    if (Registered().Get() == this) _services.reset();
+    SceneBase::CorvantaDestroy();
+}
+
+Handle<Camera> Lobby::SceneCamera() {
+    return Object().GetComponentInChildren<Camera>(Search::All);
 }
 
 void Lobby::Bind() {

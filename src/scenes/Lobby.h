@@ -9,9 +9,15 @@
 #include "base/Handle.h"
 #include "board/engine/CampInitParam.h"
 #include "board/engine/CampType.h"
+#include "board/engine/lobby/HudServices.h"
+#include "board/engine/lobby/LobbyControls.h"
+#include "board/engine/lobby/SelectionPanes.h"
+#include "core/LobbySession.h"
 #include "core/ProcessState.h"
 #include "core/SceneBase.h"
+#include "core/ServiceSlot.h"
 #include "data/specs/CurrencyType.h"
+#include "ui/lobby/LobbyCamps.h"
 
 class AuthRetryHandler;
 class Button;
@@ -43,15 +49,19 @@ enum class NetStatus;
 
 /// The controller of the scene in which the game is played. It hides until the loader enters it, then builds the main
 /// camp, starts the music and the services of a run, and from then on switches the board between the three camps.
-class Lobby : public SceneBase<Lobby>, public StandbyListener {
+class Lobby : public SceneBase<Lobby>,
+              public StandbyListener,
+              public LobbySession,
+              public SelectionPanes,
+              public LobbyControls,
+              public HudServices,
+              public LobbyCamps {
 public:
-    /// Set when the scene has started; until then a pause does not save.
-    static inline ProcessValue<bool> IsSceneStarted{false};
     /// Called at each start of the scene, when it is set.
     static inline ProcessValue<Callback<>> OnSceneStarted;
 
     /// The chain of start-up popups has run to its end.
-    bool SceneCheck() const { return _sceneCheck; }
+    bool SceneCheck() const override { return _sceneCheck; }
     void SetSceneCheck(bool value) { _sceneCheck = value; }
 
     Lobby();
@@ -60,14 +70,14 @@ public:
     void StandbyScene() override;
     void Show() override;
     void StartScene();
-    void EndScene();
+    void EndScene() override;
 
     /// The popups that greet a session, one after another: a failed load, a demanded update, the end of an event, the
     /// passes, the event's notices and the live stream. Runs again after each new login.
     void CheckAndOpenSessionStartPopups();
 
     /// Releases the board and builds the other camp. A request while a change is under way is ignored.
-    void ChangeCamp(eCampType target, std::optional<CampInitParam> param = std::nullopt);
+    void ChangeCamp(eCampType target, std::optional<CampInitParam> param = std::nullopt) override;
     bool IsChangingCamp() const { return _isChangingCamp; }
     eCampType CurrentCampType() const { return _curCampType; }
 
@@ -77,46 +87,46 @@ public:
     void ChangeBGM();
     void ChangeAmbient();
     void FeverTimeBGM();
-    void ShowFeverTime();
+    void ShowFeverTime() override;
     void GachaPopupBGM();
 
     // The lobby's own switches.
-    bool IsMagnetOn() const { return _isMagnetOn; }
-    bool IsCCMagnetOn() const { return _isCreatureCampMagnetOn; }
-    bool IsNavigateLocked() const { return _isNavigateLocked; }
+    bool IsMagnetOn() const override { return _isMagnetOn; }
+    bool IsCCMagnetOn() const override { return _isCreatureCampMagnetOn; }
+    bool IsNavigateLocked() const override { return _isNavigateLocked; }
     bool IsPaused() const { return _paused; }
     /// While the magnet is on, selecting a movable object also opens the object's action bar.
     void OnMagnet();
-    void SetMagnetUI(bool show);
-    void SetMagnetTutorialArrow(bool show);
+    void SetMagnetUI(bool show) override;
+    void SetMagnetTutorialArrow(bool show) override;
     void OnCreatureCampMagnet();
     /// Locks the camera where it is, or frees it again.
     void OnNavigateLock();
 
     // The panes that tell of the selected object: the bar at the bottom, and the panels that hang on the object.
-    void ShowQuestInfo(CampObjectBase& object);
+    void ShowQuestInfo(CampObjectBase& object) override;
     /// In the creature camp also the camp's panel, unless its magnet is on; elsewhere the magnet panel while the
     /// magnet is on.
-    void ShowObjectInfo(CampObjectBase& object);
+    void ShowObjectInfo(CampObjectBase& object) override;
     /// Of a floating object: its design record.
-    void ShowObjectInfo(const ObjectSpec& spec);
-    void ShowRoruzeInfo(RoruzeBase& creature);
-    void CancelQuestInfo();
+    void ShowObjectInfo(const ObjectSpec& spec) override;
+    void ShowRoruzeInfo(RoruzeBase& creature) override;
+    void CancelQuestInfo() override;
     /// Cancels the bar's selection and hides both panels.
-    void CancelInfo();
+    void CancelInfo() override;
     /// The same, and the quest too.
-    void ClearInfo();
+    void ClearInfo() override;
     /// The magnet panel, for a movable object.
-    void ShowObjectExtensionUI(CampObjectBase& object);
+    void ShowObjectExtensionUI(CampObjectBase& object) override;
     bool IsShowObjectExtensionUI() const;
-    void CancelObjectExtensionUI();
+    void CancelObjectExtensionUI() override;
     /// The magnet panel for a floating object, in the main camp only.
-    void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& target);
+    void ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& target) override;
     /// Sends the magnet panel home, hidden.
-    void ResetExtensionUI();
-    void SetObjectExtensionTutorialArrow(bool enable);
+    void ResetExtensionUI() override;
+    void SetObjectExtensionTutorialArrow(bool enable) override;
     /// Shows or hides the bar; shown, it restores which of its parts are visible.
-    void ShowDescriptionBar(bool show);
+    void ShowDescriptionBar(bool show) override;
     Handle<UIDescriptionBar> DescriptionBar() const { return _uiDescription; }
     Handle<UIObjectExtension> ObjectExtension() const { return _objectExtension; }
     Handle<UICCObjectExtension> CCObjectExtension() const { return _ccObjectExtension; }
@@ -124,8 +134,9 @@ public:
     // Services of the HUD.
     /// Where the current camp's top bar shows a currency, on the screen.
     static Vec2 GetTopBarScreenPosition(eCurrencyType type);
+    Vec2 TopBarScreenPosition(eCurrencyType type) const override { return GetTopBarScreenPosition(type); }
     /// Asks a player who has never linked the save to do so.
-    void TryGuideToCloudSaving();
+    void TryGuideToCloudSaving() override;
     void RefreshDiamondPass();
     void RefreshWeeklyPass();
     /// The event camp's top bar and right-side buttons, set up again; its event's information read again.
@@ -133,18 +144,20 @@ public:
     void RefreshEventData() {}  // TODO(events/eventcamp)
     void ShowEventClear();
     /// Diamonds fly into the top bar.
-    void ThrowDiamond(int count);
-    void PlayTutorialRelic(int targetCreatureEggID);
+    void ThrowDiamond(int count) override;
+    void PlayTutorialRelic(int targetCreatureEggID) override;
     /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
-    void SetUIBlocker(bool enable);
+    void SetUIBlocker(bool enable) override;
     void SetUiButton(bool enable);
     bool IsIOSRewardAbled() const;
     /// The local time is still before `endDay` days after `date`.
     static bool IsValidDate(const DateTime& date, int endDay);
     Handle<Canvas> UICanvas() const { return _uiCanvas; }
+    Handle<Camera> SceneCamera() override;
 
 private:
     void CorvantaAwake() override;
+    void CorvantaDestroy() override;
     void Bind() override;
     void OnPause(bool paused) override;
 
@@ -232,4 +245,15 @@ private:
     UserEngagementController _engagement;
     bool _sceneCheck = false;
     std::unique_ptr<AuthRetryHandler> _authRetryHandler;
+
+    /// What the floors below reach through their slots, while this is the registered lobby.
+    struct Services {
+        explicit Services(Lobby& lobby);
+        ServiceSlot<LobbySession>::Binding session;
+        ServiceSlot<SelectionPanes>::Binding panes;
+        ServiceSlot<LobbyControls>::Binding controls;
+        ServiceSlot<HudServices>::Binding hud;
+        ServiceSlot<LobbyCamps>::Binding camps;
+    };
+    std::optional<Services> _services;
 };

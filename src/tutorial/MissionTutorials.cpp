@@ -6,6 +6,8 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/LobbyControls.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -13,6 +15,7 @@
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/resources/E_Resource.h"
@@ -22,7 +25,6 @@
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "tutorial/MergeGuide.h"
 #include "tutorial/ModuleTutorialManager.h"
 
@@ -69,9 +71,10 @@ void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
 }
 
-template <typename Action>
+/// Acts on one of the lobby's services, when there is a lobby.
+template <typename Service, typename Action>
 void WithLobby(Action action) {
-    if (const Handle<Lobby> lobby = Lobby::Registered()) action(*lobby);
+    if (Service* const service = ServiceSlot<Service>::Get()) action(*service);
 }
 
 /// Each tree once, however many cells it covers.
@@ -333,9 +336,9 @@ void ModuleTutorialManager::ShowTutorialMission5() {
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_17);
     Talk(DialogueType::Tutorial_Start_5, {this, [this] {
-                                              WithLobby([](Lobby& lobby) {
-                                                  lobby.SetMagnetUI(true);
-                                                  lobby.SetMagnetTutorialArrow(true);
+                                              WithLobby<LobbyControls>([](LobbyControls& controls) {
+                                                  controls.SetMagnetUI(true);
+                                                  controls.SetMagnetTutorialArrow(true);
                                               });
                                               SetHarvest(false);
                                               FinishTutorial();
@@ -357,17 +360,15 @@ void ModuleTutorialManager::SetMagnetObjectForMission5() {
         Focus(cell->Pos());
         Ftue(FtueType::FTUE_18);
         SetHarvest(false);
-        WithLobby([](Lobby& lobby) {
-            lobby.SetMagnetTutorialArrow(false);
-            lobby.SetObjectExtensionTutorialArrow(true);
-        });
+        WithLobby<LobbyControls>([](LobbyControls& controls) { controls.SetMagnetTutorialArrow(false); });
+        WithLobby<SelectionPanes>([](SelectionPanes& panes) { panes.SetObjectExtensionTutorialArrow(true); });
     }
     WatchQuests(_magnetWatch, [this](const QuestEvent& event) { return CheckMergeWithoutMagnet(event); });
 }
 
 bool ModuleTutorialManager::CheckMergeWithoutMagnet(const QuestEvent& event) {
     if (event.questType != QuestType::MERGE || event.questInfo.targetId != PigEggChain) return false;
-    WithLobby([](Lobby& lobby) { lobby.SetObjectExtensionTutorialArrow(false); });
+    WithLobby<SelectionPanes>([](SelectionPanes& panes) { panes.SetObjectExtensionTutorialArrow(false); });
     SetTutorialDone(TUTORIALMISSION5_2);
     AfterMergePigEgg();
     return true;

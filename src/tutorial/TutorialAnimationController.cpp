@@ -4,15 +4,16 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudServices.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/resources/E_Resource.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/tweens/Tweens.h"
-#include "scenes/Lobby.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool CanLiftFrom(Vec2Int position) {
 }
 
 void BlockHud(bool isBlocked) {
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->SetUIBlocker(isBlocked);
+    if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->SetUIBlocker(isBlocked);
 }
 
 }  // namespace

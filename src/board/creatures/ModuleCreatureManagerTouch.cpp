@@ -10,14 +10,15 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
-#include "scenes/Lobby.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool IsHarvestableForDrag(const CampCell* cell) {
 }
 
 void CancelInfo() {
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelInfo();
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelInfo();
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void ModuleCreatureManager::OnSelect(Handle<RoruzeBase> creature) {
     _curCreature = creature;
     creature->OnSelect();
     _bSelectCreatureConfirmed = false;
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->ShowRoruzeInfo(*creature);
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ShowRoruzeInfo(*creature);
     _isHoveringMoved = false;
     _hoveringTimer = 0;
     _originHoveringPosition = _lastHoveringPosition = Input::PointerPosition();

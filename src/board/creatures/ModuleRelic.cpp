@@ -5,13 +5,15 @@
 #include "board/creatures/ModuleSpeechBubble.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/lobby/HudServices.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
+#include "core/utils/Classification.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "save/DataManager.h"
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/MPRelicData.h"
-#include "scenes/Lobby.h"
 
 REGISTER_COMPONENT(ModuleRelic);
 
@@ -75,7 +77,7 @@ void ModuleRelic::AddRelic(int relicId) {
     const RelicItemData* relic = Utils::IsRelic(relicId) ? GetRelicData(relicId) : nullptr;
     if (!relic) return;
     Global::DataMgr().CreatureData()->AddRelic(*relic);
-    if (const auto lobby = Lobby::Registered()) lobby->PlayTutorialRelic(relic->TargetCreatureEggID);
+    if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->PlayTutorialRelic(relic->TargetCreatureEggID);
 }
 
 void ModuleRelic::EquipRelic(int relicId) {

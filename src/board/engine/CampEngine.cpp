@@ -13,6 +13,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/touch/BoardSelection.h"
 #include "board/engine/touch/BoardTouch.h"
 #include "board/engine/touch/ObjectDrag.h"
@@ -21,6 +22,7 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/services/LocalPushManager.h"
 #include "core/sound/SoundManager.h"
@@ -38,7 +40,6 @@
 #include "save/features/MPSystemContentsData.h"
 #include "save/features/PassUserData.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(CampEngine);
@@ -197,7 +198,7 @@ bool CampEngine::TryMakeBubbledObjectReward(int objectID, eRewardPostion positio
 void CampEngine::Release() {
     // Merges that are still playing put their results down in the camp that they belong to.
     FinishPendingMergeResults();
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->ClearInfo();
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ClearInfo();
     if (const Handle<CampObjectBase> selected = SelectedObject()) _selection->DeselectObject(selected, false);
     _isInited = false;
     ForEachModule([](CampEngineModule& module) { module.PrepareRelease(); });

@@ -2,8 +2,9 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/missions/Module_missionAngel.h"
-#include "scenes/Lobby.h"
+#include "core/ServiceSlot.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void CampEngine::CheckMissionCloudState() {
 }
 
 void CampEngine::OnMissionCleared() {
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelInfo();
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelInfo();
     CancelGuide();
     CancelHoveringObject();
     HideGridHighlight();

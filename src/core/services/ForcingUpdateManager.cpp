@@ -4,15 +4,16 @@
 #include <stdexcept>
 
 #include "base/Ambient.h"
+#include "core/GameRestart.h"
+#include "core/LobbySession.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
 #include "core/utils/Versions.h"
 #include "net/auth/AccessToken.h"
 #include "net/packets/VersionPackets.h"
 #include "platform/PreferenceStore.h"
-#include "scenes/Container.h"
-#include "scenes/Lobby.h"
 #include "ui/popups/PopupSystemNotice.h"
 
 namespace {
@@ -42,9 +43,11 @@ void ForcingUpdateManager::ApplyVersions(std::span<const Version> barred) {
     }
     CheckForcingUpdatedReward();
 
-    const Handle<Lobby> lobby = Lobby::Registered();
+    const LobbySession* const lobby = ServiceSlot<LobbySession>::Get();
     if (!lobby || !lobby->SceneCheck()) return;
-    if (IsGoLoader()) Container::Instance().Reconnect();
+    if (IsGoLoader()) {
+        if (GameRestart* const restart = ServiceSlot<GameRestart>::Get()) restart->Reconnect();
+    }
     CheckForcingUpdate();
 }
 

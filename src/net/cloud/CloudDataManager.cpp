@@ -11,8 +11,11 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "core/GameRestart.h"
 #include "core/Global.h"
+#include "core/LobbySession.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
@@ -20,8 +23,6 @@
 #include "platform/PreferenceStore.h"
 #include "save/DataManager.h"
 #include "save/containers/MPCloudDataContainer.h"
-#include "scenes/Container.h"
-#include "scenes/Lobby.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -387,7 +388,7 @@ void CloudDataManager::SetApplied(int version, std::int64_t saveUTCTime) {
 void CloudDataManager::ApplyServerData(bool forceUpload) {
     const std::shared_ptr<MPCloudDataContainer> held = _checkCloudSaveData;
     if (!held) return;
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->EndScene();
+    if (LobbySession* const lobby = ServiceSlot<LobbySession>::Get()) lobby->EndScene();
 
     Ambient<PreferenceStore>::Get().DeleteAll();
     DataManager& data = Global::DataMgr();
@@ -407,5 +408,5 @@ void CloudDataManager::ApplyServerData(bool forceUpload) {
     if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(true);
     AppEventManager::Instance().SendCloudSaveGameLoaded();
     _isTransferAwaitingChoice = false;
-    Container::Instance().Reconnect();
+    if (GameRestart* const restart = ServiceSlot<GameRestart>::Get()) restart->Reconnect();
 }

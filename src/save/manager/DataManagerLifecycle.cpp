@@ -5,12 +5,12 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "core/LobbySession.h"
 #include "save/DataManager.h"
 #include "save/containers/ContainerBase.h"
 #include "save/logs/MPSpecification.h"
 #include "save/server/EventDataInfo.h"
 #include "save/storage/ContainerKind.h"
-#include "scenes/Lobby.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void DataManager::OnAppDestroy() {
 }
 
 void DataManager::OnAppPause(bool paused) {
-    if (!paused || !Lobby::IsSceneStarted) return;
+    if (!paused || !LobbySession::IsSceneStarted) return;
     // The results of merges still in flight belong in the save; without this they are in neither cell nor record.
     Guard("FinishPendingMergeResults", [] { CampEngine::FinishPendingMergeResults(); });
     SaveAll(eSaveOrigin::SAVE_ALL_FROM_PAUSE);

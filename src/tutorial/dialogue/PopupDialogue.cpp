@@ -3,13 +3,14 @@
 #include <fmt/format.h>
 
 #include "base/text/Text.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "scenes/Lobby.h"
 
 using Quillmara::UI::Dialogue::PopupDialogue;
 REGISTER_COMPONENT(PopupDialogue);
@@ -21,7 +22,7 @@ namespace {
 constexpr Color DimColor{0x23 / 255.f, 0x19 / 255.f, 0x38 / 255.f, 230 / 255.f};
 
 void ShowDescriptionBar(bool isShown) {
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->ShowDescriptionBar(isShown);
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ShowDescriptionBar(isShown);
 }
 
 }  // namespace

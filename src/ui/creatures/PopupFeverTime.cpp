@@ -8,6 +8,7 @@
 #include "core/AdPlacement.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -15,8 +16,8 @@
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
-#include "scenes/Lobby.h"
 #include "ui/icons/IconManager.h"
+#include "ui/lobby/LobbyCamps.h"
 #include "ui/popups/PopupAdsBalloon.h"
 
 REGISTER_COMPONENT(PopupFeverTime);
@@ -28,7 +29,7 @@ namespace {
 /// More fever for the event camp, and everyone is shown to have it.
 void GiveEventFever(int seconds) {
     if (const auto event = Global::DataMgr().CurUserEventData()) event->SetFeverTime(seconds);
-    if (const auto lobby = Lobby::Registered()) lobby->ShowFeverTime();
+    if (LobbyCamps* const camps = ServiceSlot<LobbyCamps>::Get()) camps->ShowFeverTime();
     CampEngine::Mod_CreatureMgr().ShowAllFeverTime();
     AppEventManager::Instance().SendRewardAdAppEvent(eAdPlacement::EVENT_FEVER_TIME);
 }

@@ -12,7 +12,6 @@
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "save/server/EventCheckStatus.h"
-#include "scenes/Lobby.h"
 #include "ui/hud/FeatureButtons.h"
 #include "ui/hud/UIEventToggle.h"
 #include "ui/popups/PopupManager.h"

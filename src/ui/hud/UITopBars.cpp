@@ -9,6 +9,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
@@ -27,12 +28,12 @@
 #include "net/cloud/CloudDataManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialType.h"
 #include "ui/cloud/PopupCloud.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIToggleButton.h"
+#include "ui/lobby/LobbyCamps.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(MainUITopBars);
@@ -479,7 +480,7 @@ void UIExitEventButton::OnBtnSelf() {
         AppEventManager::Instance().SendCCExitAppEvent();
         Global::PlaylogMgr().ResetCCPlayTime();
     }
-    if (const auto lobby = Lobby::Registered()) lobby->ChangeCamp(eCampType::MAIN);
+    if (LobbyCamps* const camps = ServiceSlot<LobbyCamps>::Get()) camps->ChangeCamp(eCampType::MAIN);
 }
 
 // The creature camp's top bar.

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -16,8 +17,8 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
-#include "scenes/Lobby.h"
 #include "ui/icons/IconManager.h"
+#include "ui/lobby/LobbyCamps.h"
 
 REGISTER_COMPONENT(Popup_GOCreaturesCamp);
 REGISTER_COMPONENT(PopupCC_Commingsoon);
@@ -46,7 +47,7 @@ void Popup_GOCreaturesCamp::OnButtonOk() {
     if (const Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp(); mainCamp && mainCamp->IsClearMissionEffect()) {
         return;
     }
-    if (const auto lobby = Lobby::Registered()) lobby->ChangeCamp(eCampType::SUB_CREATURE);
+    if (LobbyCamps* const camps = ServiceSlot<LobbyCamps>::Get()) camps->ChangeCamp(eCampType::SUB_CREATURE);
     AppEventManager::Instance().SendCCEnterAppEvent();
     AbstractPopup::Hide();
 }

@@ -2,8 +2,10 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "board/engine/lobby/HudServices.h"
 #include "board/rewards/Wallet.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/services/OqupieController.h"
 #include "core/services/OutsidePages.h"
@@ -13,7 +15,6 @@
 #include "net/cloud/CloudDataManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "ui/cloud/PopupCloud.h"
 #include "ui/popups/PopupManager.h"
 
@@ -119,7 +120,7 @@ void PopupSystemNotice::OnClickDataErrorCloudLoadGuide() {
 
 void PopupSystemNotice::OnInsufficientCapacity() {
     Hide();
-    if (const auto lobby = Lobby::Registered()) lobby->TryGuideToCloudSaving();
+    if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->TryGuideToCloudSaving();
 }
 
 void PopupSystemNotice::OnGoStore() {

@@ -4,16 +4,17 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/objects/FloatingObjType.h"
 #include "save/objects/MPFloatingObj.h"
-#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(UIObjectExtension);
@@ -155,5 +156,5 @@ void UIObjectExtension::GatherFloatingObject() {
         return;
     }
     CampEngine::Mod_FloatingObjectMgr().GatherFloatingObjects(_currentFloatingObject);
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelInfo();
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelInfo();
 }

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/lobby/HudServices.h"
+#include "board/engine/lobby/LobbyControls.h"
+#include "board/engine/lobby/SelectionPanes.h"
+#include "core/GameRestart.h"
+#include "core/LobbySession.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "scenes/Container.h"
 #include "scenes/Lobby.h"
 #include "support/PlayTest.h"
+#include "ui/lobby/LobbyCamps.h"
 
 namespace {
 
@@ -54,6 +62,30 @@ TEST_F(LobbyTest, CampChangesLeaveNoListenersBehind) {
     EXPECT_EQ(EventManager::Listeners<CampChangeEvent>().Count(), campListeners);
     EXPECT_EQ(EventManager::Listeners<QuestEvent>().Count(), questListeners);
     EXPECT_EQ(State("camp"), Json("MAIN"));
+}
+
+/// The floors below reach the registered lobby and container, and never one that a restart has taken down.
+void ExpectServedByTheRegistered(const char* when) {
+    Lobby* const lobby = Lobby::Registered().Get();
+    EXPECT_EQ(ServiceSlot<LobbySession>::Get(), static_cast<LobbySession*>(lobby)) << when;
+    EXPECT_EQ(ServiceSlot<SelectionPanes>::Get(), static_cast<SelectionPanes*>(lobby)) << when;
+    EXPECT_EQ(ServiceSlot<LobbyControls>::Get(), static_cast<LobbyControls*>(lobby)) << when;
+    EXPECT_EQ(ServiceSlot<HudServices>::Get(), static_cast<HudServices*>(lobby)) << when;
+    EXPECT_EQ(ServiceSlot<LobbyCamps>::Get(), static_cast<LobbyCamps*>(lobby)) << when;
+    EXPECT_EQ(ServiceSlot<GameRestart>::Get(), static_cast<GameRestart*>(Container::Registered().Get())) << when;
+}
+
+TEST_F(LobbyTest, TheFloorsBelowReachTheLobbyAndTheContainerOfTheRunningGame) {
+    Drive("lobby");
+    ASSERT_TRUE(Lobby::Registered() && Container::Registered());
+    ExpectServedByTheRegistered("in the lobby");
+
+    Drive("restart\nuntil scene == Loader");
+    ExpectServedByTheRegistered("after the restart");
+    Drive("lobby");
+    ASSERT_TRUE(Lobby::Registered());
+    ExpectServedByTheRegistered("in the new lobby");
+    EXPECT_EQ(State("errors"), Json(0));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/TouchCameraController.h"
+#include "board/engine/lobby/LobbyControls.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventSettingSpec.h"
@@ -13,7 +15,6 @@
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
-#include "scenes/Lobby.h"
 
 REGISTER_COMPONENT(ModuleCameraManager);
 
@@ -69,8 +70,8 @@ void ModuleCameraManager::Init() {
 void ModuleCameraManager::FindCamera() {
     // The lobby's own camera, which may not be running yet when the first camp starts.
     if (!_mainCamera) {
-        const Handle<Lobby> lobby = Lobby::Registered();
-        _mainCamera = lobby ? lobby->Object().GetComponentInChildren<Camera>(Search::All) : Camera::Main();
+        LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
+        _mainCamera = controls ? controls->SceneCamera() : Camera::Main();
     }
     if (!_touchController) _touchController = Object().AddComponent<TouchCameraController>();
     _touchController->SetCamera(_mainCamera);
@@ -124,8 +125,8 @@ void ModuleCameraManager::SetCameraSizeForFirstUser() {
 
 void ModuleCameraManager::SetTouchEnabled(bool enabled) {
     if (!_touchController) return;
-    const Handle<Lobby> lobby = Lobby::Registered();
-    if (enabled && lobby && lobby->IsNavigateLocked()) return;
+    const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
+    if (enabled && controls && controls->IsNavigateLocked()) return;
     _touchController->SetTouchEnabled(enabled);
     if (!enabled) _touchController->OnSceneObjectDragged();
 }

@@ -5,17 +5,19 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/LobbyControls.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "data/specs/objects/Classification.h"
 #include "save/objects/SCampObjectData.h"
-#include "scenes/Lobby.h"
 
 namespace {
 
@@ -31,13 +33,13 @@ GridHighlight::STATE HighlightState(const CampObjectBase& object) {
 }
 
 void ShowInfo(CampObjectBase& object) {
-    const Handle<Lobby> lobby = Lobby::Registered();
-    if (!lobby) return;
-    object.HasQuestBehaviour() ? lobby->ShowQuestInfo(object) : lobby->ShowObjectInfo(object);
+    SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get();
+    if (!panes) return;
+    object.HasQuestBehaviour() ? panes->ShowQuestInfo(object) : panes->ShowObjectInfo(object);
 }
 
 void CancelInfo() {
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelInfo();
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelInfo();
 }
 
 }  // namespace
@@ -104,8 +106,8 @@ void BoardSelection::Tap(CampObjectBase& object, float heldSeconds) {
     if (heldSeconds > LongTapSeconds) {
         HandleLongTab();
     } else {
-        const Handle<Lobby> lobby = Lobby::Registered();
-        const bool isMagnetOn = lobby && lobby->IsCCMagnetOn();
+        const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
+        const bool isMagnetOn = controls && controls->IsCCMagnetOn();
         if (!(CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && isMagnetOn)) HandleTab(object);
     }
     // A tap action may have used the object up.

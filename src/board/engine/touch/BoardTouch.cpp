@@ -10,6 +10,8 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/LobbyControls.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/touch/BoardSelection.h"
 #include "board/engine/touch/ObjectDrag.h"
 #include "board/extras/floating/FloatingObj.h"
@@ -21,6 +23,7 @@
 #include "board/objects/skins/ObjectSkinCollider.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Collider.h"
@@ -30,7 +33,6 @@
 #include "net/NetworkManager.h"
 #include "net/content/AddressableManager.h"
 #include "rewards/inventory/ModuleInventory.h"
-#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -68,12 +70,12 @@ Vec3 CameraPosition() {
 }
 
 void CancelQuestInfo() {
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelQuestInfo();
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelQuestInfo();
 }
 
 bool IsNavigateLocked() {
-    const Handle<Lobby> lobby = Lobby::Registered();
-    return lobby && lobby->IsNavigateLocked();
+    const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
+    return controls && controls->IsNavigateLocked();
 }
 
 /// A touched thing whose art is not downloaded offers the download, or tells that there is no connection.

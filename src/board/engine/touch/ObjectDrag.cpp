@@ -9,6 +9,8 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/LobbyControls.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/touch/BoardSelection.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -16,6 +18,7 @@
 #include "board/objects/consume/land/CreatureDyeConsume.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Ids.h"
@@ -23,7 +26,6 @@
 #include "save/DataManager.h"
 #include "save/objects/FloatingObjType.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 namespace {
@@ -103,8 +105,8 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
     if (IsTutorialAnimationPlay() && !Tutorials().CheckAnimAndMoveCell(object.Campcell())) return;
 
     if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) {
-        const Handle<Lobby> lobby = Lobby::Registered();
-        const bool isMagnetOn = lobby && lobby->IsCCMagnetOn();
+        const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
+        const bool isMagnetOn = controls && controls->IsCCMagnetOn();
         const bool isBubbling = CampEngine::Mod_CampMgr().IsCCBubblingMode();
         if ((isBubbling || isMagnetOn) && object.IsMoveable() && !object.HasCCSilhouetteConsumeBehaviour()) {
             if (!isMagnetOn) {
@@ -113,7 +115,8 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
             }
             CampEngine::DeselectCurrentObject();
             CampEngine::Selection().SelectObject(object);
-            lobby->ShowObjectExtensionUI(object);
+            // The magnet is on, so the lobby is there to show the panel.
+            ServiceSlot<SelectionPanes>::Get()->ShowObjectExtensionUI(object);
         }
     }
     if (IsRefusedByTutorial(object)) return;
@@ -223,7 +226,7 @@ void ObjectDrag::UpdateFreeMoving() {
     if (!_isFreeMovingStarted) {
         if (glm::distance(Input::PointerPosition(), _hoveringStartInputPosition) <= FreeMoveThresholdInPixel) return;
         _isFreeMovingStarted = true;
-        if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelObjectExtensionUI();
+        if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelObjectExtensionUI();
     }
     // In the objects' own layer, as every move of an object is.
     SceneObject& object = _hoveringObject->Object();

@@ -8,10 +8,12 @@
 #include "board/engine/CampEngineConfig.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/FloatingObjectSkin.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/utils/Ids.h"
@@ -25,7 +27,6 @@
 #include "engine/widgets/Label.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
-#include "scenes/Lobby.h"
 
 REGISTER_COMPONENT(FloatingObj);
 
@@ -175,12 +176,13 @@ void FloatingObj::OnSelect() {
     } else if (PausesWhenSelected()) {
         _isSelfMoveable = false;
     }
-    if (const auto lobby = Lobby::Registered(); lobby && _objSpec) lobby->ShowObjectInfo(*_objSpec);
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get(); panes && _objSpec)
+        panes->ShowObjectInfo(*_objSpec);
 }
 
 void FloatingObj::OnDeSelect() {
     if (PausesWhenSelected()) _isSelfMoveable = true;
-    if (const auto lobby = Lobby::Registered(); lobby && _objSpec) lobby->CancelInfo();
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get(); panes && _objSpec) panes->CancelInfo();
 }
 
 void FloatingObj::Throw(Vec3 target, float duration, Callback<> onComplete) {

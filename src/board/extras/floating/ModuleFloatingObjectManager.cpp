@@ -5,9 +5,11 @@
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/FloatingHighlight.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "engine/templates/Template.h"
@@ -15,7 +17,6 @@
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/objects/MPFloatingObj.h"
-#include "scenes/Lobby.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
 void ModuleFloatingObjectManager::Release() {
     if (!std::exchange(_bInited, false)) return;
     DeselectCurrentFloatObject();
-    if (const auto lobby = Lobby::Registered()) lobby->ResetExtensionUI();
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ResetExtensionUI();
     for (const auto& obj : std::exchange(_floatingObjs, {})) {
         if (!obj) continue;
         obj->StopThrows();

@@ -12,12 +12,15 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/LobbyControls.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/BoardChecks.h"
 #include "board/extras/floating/FloatingHighlight.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
@@ -29,7 +32,6 @@
 #include "save/DataManager.h"
 #include "save/objects/BehaviourRecords.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "ui/popups/PopupAdsBalloon.h"
 
 namespace {
@@ -48,10 +50,10 @@ bool IsFirstMission() {
 }
 
 bool IsMagnetOn() {
-    const Handle<Lobby> lobby = Lobby::Registered();
+    const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
     switch (CampEngine::CurrentCampType()) {
-        case eCampType::MAIN: return lobby && lobby->IsMagnetOn();
-        case eCampType::SUB_CREATURE: return lobby && lobby->IsCCMagnetOn();
+        case eCampType::MAIN: return controls && controls->IsMagnetOn();
+        case eCampType::SUB_CREATURE: return controls && controls->IsCCMagnetOn();
         default: return true;
     }
 }
@@ -179,7 +181,7 @@ void ModuleFloatingObjectManager::OnLongPress(const Handle<FloatingObj>& obj) {
     _hoveringTimer = 0;
     CampEngine::SetStateIdle();
     if (!IsMagnetOn() || !Utils::IsMagneticFloatingObject(obj)) return;
-    if (const auto lobby = Lobby::Registered()) lobby->ShowFloatingObjectExtensionUI(obj);
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ShowFloatingObjectExtensionUI(obj);
 }
 
 ModuleFloatingObjectManager::Objects ModuleFloatingObjectManager::LoadContents(const FloatingObj& obj) const {

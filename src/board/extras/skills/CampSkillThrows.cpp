@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudServices.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/extras/skills/SkillFlight.h"
 #include "board/objects/CampObjectBase.h"
@@ -14,6 +15,7 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Texts.h"
 #include "data/specs/SpecManager.h"
@@ -25,7 +27,6 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "net/content/ModuleBindedAssetManager.h"
-#include "scenes/Lobby.h"
 
 REGISTER_COMPONENT(ManaSetter);
 REGISTER_COMPONENT(CurrencySkillSetter);
@@ -339,7 +340,8 @@ CampSkillCurrencyThrowFX::CampSkillCurrencyThrowFX(eCurrencyType type, const Obj
 }
 
 Vec3 CampSkillCurrencyThrowFX::GetTargetPosition(eCurrencyType type) {
-    const Vec3 bar = CampEngine::ScreenToWorldPoint(Lobby::GetTopBarScreenPosition(type));
+    const HudServices* const hud = ServiceSlot<HudServices>::Get();
+    const Vec3 bar = CampEngine::ScreenToWorldPoint(hud ? hud->TopBarScreenPosition(type) : Vec2(0));
     return bar - Vec3(0, BarDrop, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/modules/ModuleWeather.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -17,6 +18,7 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/BehaviourSpecs.h"
@@ -26,7 +28,6 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialType.h"
 
@@ -270,7 +271,7 @@ void ChargeBehaviourNew::OnTap(Callback<bool> onFinished) {
         }
         host.ShowSpitChargeEffect();
     }
-    if (const Handle<Lobby> lobby = Lobby::Registered()) lobby->CancelObjectExtensionUI();
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelObjectExtensionUI();
     onFinished(true);
 }
 

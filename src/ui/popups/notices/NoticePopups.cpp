@@ -7,8 +7,11 @@
 #include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "core/GameRestart.h"
 #include "core/Global.h"
+#include "core/LobbySession.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "core/services/OutsidePages.h"
 #include "core/sound/SoundManager.h"
@@ -23,8 +26,6 @@
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
-#include "scenes/Container.h"
-#include "scenes/Lobby.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -58,9 +59,9 @@ bool TakeOnce(const char* key) {
 /// Leaves the lobby and starts the game again, as after new content or a changed subscription. The creatures are let
 /// go without touching their saved records, which the new start loads again.
 void Restart() {
-    if (const auto lobby = Lobby::Registered()) lobby->EndScene();
+    if (LobbySession* const lobby = ServiceSlot<LobbySession>::Get()) lobby->EndScene();
     if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(true);
-    Container::Instance().Reconnect();
+    if (GameRestart* const restart = ServiceSlot<GameRestart>::Get()) restart->Reconnect();
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/rewards/Wallet.h"
 #include "core/AdPlacement.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
@@ -33,7 +35,6 @@
 #include "save/objects/MPCampObject.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "ui/popups/PopupAdsBalloon.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -208,7 +209,7 @@ void PopupMysteriousSealOpen::Buy() {
 
     SUserData& user = *Global::DataMgr().CurUserData();
     if (user.IsEnoughToSpendDiamond(_price)) {
-        if (const auto lobby = Lobby::Registered()) lobby->CancelInfo();
+        if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelInfo();
         const bool isEvent = CampEngine::CurrentCampType() == eCampType::EVENT;
         const auto where = isEvent ? DiamondSpent::WHERE::EventMysteriousSeal : DiamondSpent::WHERE::Mysterious;
         Wallet::SpendDiamonds(_price, where, _containedID, isEvent ? "EventMysteriousSeal" : "Mysterious");

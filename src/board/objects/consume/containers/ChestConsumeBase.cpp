@@ -7,6 +7,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -14,6 +15,7 @@
 #include "board/objects/consume/containers/ChestContents.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/resources/E_Resource.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
@@ -23,7 +25,6 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/objects/PopupObjectUnlock.h"
@@ -123,7 +124,7 @@ void ChestConsumeBase::OnUnlockSuccess() {
     // Unlocking spends no use: the open chest stays for the next tap.
     const Handle<CampObjectBase> host = HostObject();
     _consumeFinished(false);
-    if (host) Lobby::Instance().ShowObjectInfo(*host);
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get(); panes && host) panes->ShowObjectInfo(*host);
 }
 
 void ChestConsumeBase::OnUnlockFail() {

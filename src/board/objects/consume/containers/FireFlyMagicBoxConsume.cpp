@@ -7,12 +7,14 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/ChestContents.h"
 #include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/resources/E_Resource.h"
 #include "core/sound/SoundManager.h"
@@ -22,7 +24,6 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
 #include "shop/popups/PopupPurchaseEggPieceBox.h"
 #include "ui/popups/PopupManager.h"
 
@@ -110,7 +111,7 @@ void FireFlyMagicBoxConsume::OnUnlockSuccess() {
     SetActiveLockImage(false);
     const Handle<CampObjectBase> host = HostObject();
     _consumeFinished(false);
-    if (const auto lobby = Lobby::Registered(); lobby && host) lobby->ShowObjectInfo(*host);
+    if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get(); panes && host) panes->ShowObjectInfo(*host);
 }
 
 void FireFlyMagicBoxConsume::OnUnlockFail() {

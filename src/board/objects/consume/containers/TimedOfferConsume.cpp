@@ -3,9 +3,9 @@
 #include "base/Ambient.h"
 #include "base/time/Clock.h"
 #include "base/time/DateTime.h"
+#include "core/LobbySession.h"
 #include "core/SRLog.h"
 #include "engine/scene/Time.h"
-#include "scenes/Lobby.h"
 #include "ui/world/UIRemainTimer.h"
 
 void TimedOfferConsume::Initialize(CampObjectBase& host) {
@@ -27,7 +27,7 @@ void TimedOfferConsume::CheckTimer(std::int64_t& spawnTime, float duration) {
     } else {
         _remainSec = static_cast<float>(duration - elapsed);
         if (_remainSec < 0) {
-            if (Lobby::IsSceneStarted) return TimeOver();
+            if (LobbySession::IsSceneStarted) return TimeOver();
             SRLog::LogError("씬 시작 대기!");
             StartRoutine(WaitForLobby());
             return;
@@ -46,7 +46,7 @@ void TimedOfferConsume::UpdateTimer(float seconds) {
 }
 
 Routine TimedOfferConsume::WaitForLobby() {
-    co_await Until([] { return Lobby::IsSceneStarted.Get(); });
+    co_await Until([] { return LobbySession::IsSceneStarted.Get(); });
     TimeOver();
 }
 

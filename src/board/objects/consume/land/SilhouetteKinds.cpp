@@ -6,11 +6,13 @@
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
 #include "board/objects/consume/land/SilhouetteConsume.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/AreaData.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
@@ -21,7 +23,6 @@
 #include "save/SaveOrigin.h"
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/objects/SCampObjectData.h"
-#include "scenes/Lobby.h"
 #include "ui/world/UISilhoutte.h"
 
 namespace {
@@ -104,7 +105,7 @@ void SilhouetteConsume::OpenArea(CampCell& cell, int containedID, int unlockID) 
     switch (CampEngine::CurrentCampType()) {
         case eCampType::EVENT: return OpenEventArea(cell, containedID, unlockID);
         case eCampType::SUB_CREATURE: {
-            if (const auto lobby = Lobby::Registered()) lobby->CancelObjectExtensionUI();
+            if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelObjectExtensionUI();
             if (const auto& statue = cell.Campobject()) statue->SetStatuObject();
             CheckDioramaClear(cell.Areaid());
             if (!CampEngine::Mod_CampMgr().OpenCampArea(unlockID, 0)) {

@@ -1,10 +1,14 @@
-#include <algorithm>
+// The managers of every floor that the root makes, in their order, and the root's other calls on the floors above
+// its own. The root itself is in core/Global.cpp.
 
 #include "analytics/PlaylogManager.h"
 #include "analytics/SingularManager.h"
-#include "base/Guard.h"
-#include "base/text/Text.h"
+#include "base/Handle.h"
+#include "base/Log.h"
 #include "core/Global.h"
+#include "core/ModuleBase.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/config/GameConst.h"
 #include "core/language/LocalizationManager.h"
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/prompts/PricingPolicyNotiManager.h"
@@ -20,10 +24,12 @@
 #include "net/IRVManager.h"
 #include "net/cloud/CloudDataManager.h"
 #include "net/content/AddressableManager.h"
+#include "platform_sdk/identity/AdId.h"
 #include "rewards/CommunityRewardManager.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "shop/InAppPurchaser.h"
+#include "ui/BackKey.h"
 
 namespace {
 
@@ -32,13 +38,6 @@ Manager& Existing() {
     Manager* manager = Global::Find<Manager>();
     if (!manager) throw EmptyHandleError(typeid(Manager));
     return *manager;
-}
-
-auto IsOfClass(const std::type_info& type) {
-    return [&type](const std::unique_ptr<ModuleBase>& owned) {
-        const ModuleBase& manager = *owned;
-        return typeid(manager) == type;
-    };
 }
 
 }  // namespace
@@ -67,13 +66,6 @@ AddressableManager& Global::AddressableManager() { return Existing<::Addressable
 HelpShiftManager& Global::HelpShiftManager() { return Existing<::HelpShiftManager>(); }
 // clang-format on
 
-ModuleBase* Global::FindManager(const std::type_info& type) {
-    const Handle<Global> global = Registered();
-    if (!global) return nullptr;
-    const auto found = std::ranges::find_if(global->_managers, IsOfClass(type));
-    return found == global->_managers.end() ? nullptr : found->get();
-}
-
 template <typename Manager>
 void Global::CreateModule() {
     if (Find<Manager>()) return;
@@ -85,19 +77,6 @@ void Global::CreateModule() {
     }
     manager.OnAppAwake();
     AddModule(manager);
-}
-
-void Global::AddModule(ModuleBase& manager) {
-    const auto hasSameName = [&](ModuleBase* other) { return Text::EqualsIgnoreCase(other->Name(), manager.Name()); };
-    if (std::ranges::none_of(_modules, hasSameName)) _modules.push_back(&manager);
-}
-
-void Global::DestroyModule(const std::type_info& type) {
-    ModuleBase* manager = FindManager(type);
-    if (!manager) return;
-    Guard(manager->Name(), [&] { manager->OnAppDestroy(); });
-    std::erase(_modules, manager);
-    std::erase_if(_managers, IsOfClass(type));
 }
 
 void Global::InitModules() {
@@ -147,4 +126,23 @@ void Global::ReleaseModules() {
     // The other five have nothing to clean up, and are not told.
     _modules.clear();
     _managers.clear();
+}
+
+void Global::GetAdID() {
+    if (PlayerPrefsManager::HasKey(GameConst::KEY_AD_ID)) {
+        _adId = PlayerPrefsManager::GetString(GameConst::KEY_AD_ID, "0");
+        return;
+    }
+    Velmora::AdvertisingId::RequestAdvertisingId(
+        {this, [this](const std::string& advertisingId, bool /*trackingEnabled*/, const std::string& error) {
+             if (error.empty()) {
+                 _adId = advertisingId;
+                 PlayerPrefsManager::SetString(GameConst::KEY_AD_ID, _adId);
+             }
+             Log::Error("AdID: {}, error: {}", _adId, error);
+         }});
+}
+
+void Global::HandleBackKey() {
+    ::HandleBackKey();
 }
