@@ -9,6 +9,7 @@
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "ui/popups/PopupServices.h"
 
 /// One run of the game: the one place that picks and installs every implementation, and the world that they serve.
 /// It has no window and no loop; the window and the play driver each bring their own. Only one may exist at a time.
@@ -47,6 +48,8 @@ private:
     Installed<TemplateLibrary> _templates;
     std::unique_ptr<AudioOutput> _audio;
     Ambient<AudioOutput>::Scope _audioScope;
+    /// What the floors beneath the popups reach them through; it outlives the world and its plain singletons.
+    PopupServices _popupServices;
     ProcessStateGuard _processState;
     World _world;
 };
