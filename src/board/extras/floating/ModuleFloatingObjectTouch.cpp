@@ -5,6 +5,7 @@
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
 #include "base/time/Clock.h"
+#include "board/engine/BoardOffers.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampEngineConfig.h"
 #include "board/engine/ModuleObjectFactory.h"
@@ -17,6 +18,7 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
@@ -30,7 +32,6 @@
 #include "save/objects/BehaviourRecords.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
-#include "ui/popups/PopupAdsBalloon.h"
 
 namespace {
 
@@ -237,7 +238,9 @@ void ModuleFloatingObjectManager::OnClickFloatingObject(const Handle<FloatingObj
             break;
         case eFloatingObjType::ADS_BALLOON:
             obj->StopDrifting();
-            PopupAdsBalloon::Open(obj, {this, &ModuleFloatingObjectManager::adsBalloonCallback});
+            if (BoardOffers* offers = ServiceSlot<BoardOffers>::Get()) {
+                offers->OfferAdsBalloon(obj, {this, &ModuleFloatingObjectManager::adsBalloonCallback});
+            }
             break;
         default: return;
     }

@@ -10,10 +10,12 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/consume/containers/ChestConsume.h"
 #include "board/objects/consume/containers/ChestContents.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/resources/E_Resource.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
@@ -25,8 +27,6 @@
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/popups/objects/PopupObjectUnlock.h"
 
 namespace {
 
@@ -104,13 +104,8 @@ void ChestConsumeBase::OnConsume(Callback<bool> onFinished) {
 void ChestConsumeBase::ShowConfirmUI() {
     const Callback<> success{this, &ChestConsumeBase::OnUnlockSuccess};
     const Callback<> fail{this, &ChestConsumeBase::OnUnlockFail};
-    PopupManager& popups = PopupManager::Instance();
-    if (IsEventChest()) {
-        const auto popup =
-            popups.Show<PopupObjectUnlock_Event_PaidChest>(E_Resource::PopupObjectUnlock_Event_PaidChest);
-        if (popup) popup->SetObject(*HostObject(), _chestSpec, success, fail);
-    } else if (const auto popup = popups.Show<PopupObjectUnlock>(E_Resource::PopupObjectUnlock)) {
-        popup->SetObject(*HostObject(), _chestSpec, success, fail);
+    if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) {
+        popups->ConfirmUnlock(HostObject(), _chestSpec, IsEventChest(), success, fail);
     }
 }
 
