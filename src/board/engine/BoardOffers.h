@@ -17,4 +17,6 @@ public:
     virtual void OfferAdsBalloon(Handle<FloatingObj> balloon, Callback<Handle<FloatingObj>> onRewarded) = 0;
     /// Offers to download the art that is missing.
     virtual void OfferDownload() = 0;
+    /// Offers to wake the sleeping creature, with or without a video.
+    virtual void OfferCreatureWake(int creatureUID, bool withAd) = 0;
 };

@@ -5,6 +5,7 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
@@ -16,7 +17,6 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "scenes/Lobby.h"
-#include "ui/icons/IconManager.h"
 #include "ui/popups/PopupAdsBalloon.h"
 
 REGISTER_COMPONENT(PopupFeverTime);

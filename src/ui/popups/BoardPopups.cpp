@@ -8,11 +8,13 @@
 #include "ui/popups/PopupCC.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupReview.h"
+#include "ui/popups/PopupRoruzeAwake.h"
 #include "ui/popups/boosters/PopupMissionBooster.h"
 #include "ui/popups/notices/NoticePopups.h"
 #include "ui/popups/objects/PopupMysteriousSealOpen.h"
 #include "ui/popups/objects/PopupObjectConsume.h"
 #include "ui/popups/objects/PopupObjectUnlock.h"
+#include "ui/popups/objects/PopupUpgrade.h"
 
 void BoardPopups::ConfirmConsume(Handle<CampObjectBase> object, Callback<> grant, Callback<> cancel) {
     if (const auto popup = PopupManager::Instance().Show<PopupObjectConsume>(E_Resource::PopupObjectConsume)) {
@@ -97,4 +99,25 @@ void BoardPopups::OfferDownload() {
     if (const auto notice = PopupManager::Instance().Show<Popup_NoticeDownload>(E_Resource::Popup_NoticeDownload)) {
         notice->StartDownload({});
     }
+}
+
+void BoardPopups::ConfirmDonation(Callback<> onGive) {
+    const auto popup = PopupManager::Instance().Show<PopupCC_Donation>(E_Resource::PopupCC_Donation);
+    if (popup) popup->SetCallback(std::move(onGive));
+}
+
+void BoardPopups::ConfirmAreaUnlock(Callback<> onConfirmed) {
+    const auto popup = PopupManager::Instance().Show<PopupCC_UnlockArea>(E_Resource::PopupCC_UnlockArea);
+    if (popup) popup->SetInfo(std::move(onConfirmed));
+}
+
+void BoardPopups::OfferUpgrade(int objectID, Callback<> onSuccess, Callback<> onFail) {
+    const auto popup = PopupManager::Instance().Show<PopupUpgrade>(E_Resource::PopupUpgrade);
+    if (popup) popup->SetInfo(objectID, std::move(onSuccess), std::move(onFail));
+}
+
+void BoardPopups::OfferCreatureWake(int creatureUID, bool withAd) {
+    const Handle<PopupRoruzeAwake> popup =
+        PopupManager::Instance().Show<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+    if (popup) popup->SetInfo(creatureUID, withAd);
 }

@@ -24,10 +24,14 @@ public:
     void ShowCreatureCampWay() override;
     void OfferFeverTime(bool isSale, Callback<> onSuccess) override;
     void ShowCloudSaveSettings() override;
+    void ConfirmDonation(Callback<> onGive) override;
+    void ConfirmAreaUnlock(Callback<> onConfirmed) override;
+    void OfferUpgrade(int objectID, Callback<> onSuccess, Callback<> onFail) override;
 
     void OfferMissionBooster(Callback<> onAds, Callback<bool> onClose, int pricePearl) override;
     void OfferAdsBalloon(Handle<FloatingObj> balloon, Callback<Handle<FloatingObj>> onRewarded) override;
     void OfferDownload() override;
+    void OfferCreatureWake(int creatureUID, bool withAd) override;
 
 private:
     ServiceSlot<ObjectPopups>::Binding _objectPopups{*this};

@@ -4,6 +4,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "scenes/Lobby.h"
-#include "ui/icons/IconManager.h"
 
 REGISTER_COMPONENT(Popup_GOCreaturesCamp);
 REGISTER_COMPONENT(PopupCC_Commingsoon);

@@ -2,12 +2,12 @@
 
 #include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/world/ChestIsland.h"
+#include "board/world/UIRemainTimer.h"
+#include "board/world/UIUpgrade.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Slider.h"
 #include "support/GameTest.h"
-#include "ui/world/UIRemainTimer.h"
-#include "ui/world/UIUpgrade.h"
 
 namespace {
 

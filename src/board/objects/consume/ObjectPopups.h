@@ -35,4 +35,10 @@ public:
     virtual void OfferFeverTime(bool isSale, Callback<> onSuccess) = 0;
     /// The settings of the cloud save, as a sign's end shows them.
     virtual void ShowCloudSaveSettings() = 0;
+    /// Asks before an object is given to a silhouette of the creature camp.
+    virtual void ConfirmDonation(Callback<> onGive) = 0;
+    /// Asks before the creature camp's silhouette opens its area.
+    virtual void ConfirmAreaUnlock(Callback<> onConfirmed) = 0;
+    /// Offers the object's upgrade for its price.
+    virtual void OfferUpgrade(int objectID, Callback<> onSuccess, Callback<> onFail) = 0;
 };

@@ -7,6 +7,7 @@
 #include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/language/LocalizationText.h"
@@ -25,7 +26,6 @@
 #include "save/player/SUserData.h"
 #include "scenes/Container.h"
 #include "scenes/Lobby.h"
-#include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(PopupNotice);

@@ -11,6 +11,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/language/LocalizationText.h"
@@ -39,7 +40,6 @@
 #include "ui/popups/objects/ObjectIconPanels.h"
 #include "ui/popups/objects/ObjectPayment.h"
 #include "ui/popups/objects/PopupMysteriousSealSlot.h"
-#include "ui/world/UIRemainTimer.h"
 
 REGISTER_COMPONENT(PopupMysteriousSealOpen);
 

@@ -3,10 +3,10 @@
 #include "base/Ambient.h"
 #include "base/time/Clock.h"
 #include "base/time/DateTime.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/SRLog.h"
 #include "engine/scene/Time.h"
 #include "scenes/Lobby.h"
-#include "ui/world/UIRemainTimer.h"
 
 void TimedOfferConsume::Initialize(CampObjectBase& host) {
     ConsumeBehaviour::Initialize(host);

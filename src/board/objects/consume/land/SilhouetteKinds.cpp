@@ -10,6 +10,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
 #include "board/objects/consume/land/SilhouetteConsume.h"
+#include "board/world/UISilhoutte.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/AreaData.h"
@@ -22,7 +23,6 @@
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/objects/SCampObjectData.h"
 #include "scenes/Lobby.h"
-#include "ui/world/UISilhoutte.h"
 
 namespace {
 
