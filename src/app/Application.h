@@ -9,6 +9,8 @@
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "ui/popups/BoardPopups.h"
+#include "ui/popups/PopupServices.h"
 
 /// One run of the game: the one place that picks and installs every implementation, and the world that they serve.
 /// It has no window and no loop; the window and the play driver each bring their own. Only one may exist at a time.
@@ -47,6 +49,9 @@ private:
     Installed<TemplateLibrary> _templates;
     std::unique_ptr<AudioOutput> _audio;
     Ambient<AudioOutput>::Scope _audioScope;
+    /// What the floors beneath the popups reach them through; they outlive the world and its plain singletons.
+    PopupServices _popupServices;
+    BoardPopups _boardPopups;
     ProcessStateGuard _processState;
     World _world;
 };

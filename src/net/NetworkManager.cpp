@@ -6,13 +6,14 @@
 #include "base/CallStack.h"
 #include "base/Guard.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/services/FirebaseWrapper.h"
 #include "net/IRVManager.h"
 #include "net/MakePacket.h"
+#include "net/RequestCover.h"
 #include "net/auth/AccessToken.h"
 #include "net/packets/MailPackets.h"
 #include "platform/http/HttpClient.h"
-#include "ui/popups/CoverManager.h"
 
 namespace {
 
@@ -120,16 +121,15 @@ void NetworkManager::SendAndWaitPacket(Packet packet, bool isCover, double timeo
 
 void NetworkManager::Post(Packet packet, bool isCover, double timeoutSeconds) {
     const auto key = static_cast<E_Network>(_nNetworkLoading++);
-    Handle<CoverManager> cover;
-    if (isCover && packet.game.IsAlive()) {
-        cover = &CoverManager::Instance();
-        cover->ShowImmediately(key, false);
-        cover->ShowDelay(key, true, CoverIconDelaySeconds);
-    }
+    Handle<Component> cover;
+    RequestCover* covers = ServiceSlot<RequestCover>::Get();
+    if (isCover && packet.game.IsAlive() && covers) cover = covers->Show(key, CoverIconDelaySeconds);
 
     HttpRequest request = RequestFor(packet, timeoutSeconds);
     const auto onEnded = [packet = std::move(packet), cover, key](const HttpResponse& response) {
-        if (cover) cover->Hide(key);
+        if (cover) {
+            if (RequestCover* covers = ServiceSlot<RequestCover>::Get()) covers->Hide(cover, key);
+        }
         if (packet.game.IsAlive()) Receive(packet, response);
     };
     Ambient<HttpClient>::Get().Send(std::move(request), {this, onEnded});

@@ -15,12 +15,12 @@
 #include "engine/video/VideoPlayer.h"
 #include "net/NetworkManager.h"
 #include "net/content/AddressableManager.h"
-#include "platform_sdk/ads/PopupVideoBuffering.h"
 #include "platform_sdk/registry/Manager.h"
 #include "platform_sdk/util/TimelineManager.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupVideoBuffering.h"
 
 REGISTER_COMPONENT(LoaderCutScene);
 

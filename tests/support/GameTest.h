@@ -6,6 +6,8 @@
 #include "support/ShippedAudio.h"
 #include "support/TestServices.h"
 #include "support/WorldTest.h"
+#include "ui/popups/BoardPopups.h"
+#include "ui/popups/PopupServices.h"
 
 /// What has to outlast a test's world: the services, and the plain singletons that use them.
 struct GameServices {
@@ -15,6 +17,9 @@ struct GameServices {
     Installed<AudioLibrary> audioClips{ShippedAudio()};
     Installed<SpriteLibrary> shippedSprites{services.folders.content / "art"};
     Installed<TemplateLibrary> shippedTemplates{services.folders.content / "templates"};
+    /// As the application binds them.
+    PopupServices popupServices;
+    BoardPopups boardPopups;
 };
 
 /// A test of game code: an empty world on test services. `Global::Instance()` makes the managers.

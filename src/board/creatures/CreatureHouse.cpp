@@ -14,6 +14,7 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "data/specs/SpecManager.h"
@@ -24,7 +25,6 @@
 #include "engine/templates/Template.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/objects/SCampObjectData.h"
-#include "ui/world/UIRemainTimer.h"
 
 REGISTER_COMPONENT(CreatureHouse);
 

@@ -5,11 +5,11 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/world/UIUpgrade.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectUpgradeSpec.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "ui/world/UIUpgrade.h"
 
 REGISTER_COMPONENT(Aquarium);
 

@@ -10,10 +10,13 @@
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
+#include "core/popups/SystemNotices.h"
 #include "core/utils/Versions.h"
 #include "net/auth/AccessToken.h"
 #include "net/packets/VersionPackets.h"
 #include "platform/PreferenceStore.h"
+#include "scenes/Container.h"
+#include "scenes/Lobby.h"
 #include "ui/popups/PopupSystemNotice.h"
 
 namespace {
@@ -77,13 +80,16 @@ void ForcingUpdateManager::CheckForcingUpdate(Callback<> onClose) {
 }
 
 void ForcingUpdateManager::ShowOopsPopup(Callback<> onClose) {
-    PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::Oops, std::move(onClose));
+    if (SystemNotices* notices = ServiceSlot<SystemNotices>::Get())
+        notices->Open(E_SYSTEMNOTICE_TYPE::Oops, std::move(onClose));
 }
 
 void ForcingUpdateManager::ShowStorePopup(Callback<> onClose) {
-    PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::Store, std::move(onClose));
+    if (SystemNotices* notices = ServiceSlot<SystemNotices>::Get())
+        notices->Open(E_SYSTEMNOTICE_TYPE::Store, std::move(onClose));
 }
 
 void ForcingUpdateManager::ShowUpdatePopup(Callback<> onClose) {
-    PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::Update, std::move(onClose));
+    if (SystemNotices* notices = ServiceSlot<SystemNotices>::Get())
+        notices->Open(E_SYSTEMNOTICE_TYPE::Update, std::move(onClose));
 }

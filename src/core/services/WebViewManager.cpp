@@ -2,7 +2,11 @@
 
 #include "base/Ambient.h"
 #include "base/Log.h"
+#include "core/Global.h"
+#include "core/ServiceSlot.h"
+#include "core/popups/WebViewFrame.h"
 #include "core/services/NetReachability.h"
+#include "net/IRVManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWebView.h"
 
@@ -43,9 +47,7 @@ Result WebViewManager::ShowWebViewInternal(WebPage page) {
 Result WebViewManager::ShowInPopup(WebPage page, int titleStringID) {
     // Checked first, since a popup that waits behind another could not be taken back.
     if (const Result obstacle = CheckValid(); obstacle != Result::Valid) return obstacle;
-    const Handle<PopupWebView> popup = PopupManager::Instance().Show<PopupWebView>(E_Resource::PopupWebView);
-    popup->SetTitleText(titleStringID);
-    page.screenArea = popup->WebviewRect();
+    if (WebViewFrame* frame = ServiceSlot<WebViewFrame>::Get()) page.screenArea = frame->Open(titleStringID);
     return ShowWebViewInternal(std::move(page));
 }
 
@@ -54,8 +56,7 @@ void WebViewManager::ReleaseWebview() {
     if (std::exchange(_isReleasing, true)) return;
     _page.RenewLife();
     Ambient<WebView>::Get().Hide();
-    const Handle<PopupManager> popups = PopupManager::Registered();
-    if (popups && popups->IsShow(E_Resource::PopupWebView)) popups->Hide(E_Resource::PopupWebView);
+    if (WebViewFrame* frame = ServiceSlot<WebViewFrame>::Get()) frame->Close();
     _isReleasing = false;
 }
 

@@ -1,7 +1,8 @@
 #include "net/auth/AuthRetryHandler.h"
 
 #include "core/Global.h"
-#include "ui/popups/PopupSystemNotice.h"
+#include "core/ServiceSlot.h"
+#include "core/popups/SystemNotices.h"
 
 namespace {
 
@@ -27,10 +28,14 @@ void AuthRetryHandler::HandleError(ServerError error) {
     Global::StartCoroutine(RetryLater({this, _retryAction}));
     if (_showPopup) {
         using enum E_SYSTEMNOTICE_TYPE;
-        _systemPopup = PopupSystemNotice::Open(_retryCount == 1 ? RETRY : RETRY_SECOND);
+        if (SystemNotices* notices = ServiceSlot<SystemNotices>::Get()) {
+            _systemPopup = notices->Open(_retryCount == 1 ? RETRY : RETRY_SECOND);
+        }
     }
 }
 
 void AuthRetryHandler::CloseNotice() {
-    if (const Handle<PopupSystemNotice> notice = std::exchange(_systemPopup, nullptr)) notice->Hide();
+    if (const Handle<Component> notice = std::exchange(_systemPopup, nullptr)) {
+        if (SystemNotices* notices = ServiceSlot<SystemNotices>::Get()) notices->Hide(notice);
+    }
 }

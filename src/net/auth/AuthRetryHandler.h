@@ -4,7 +4,7 @@
 #include "base/Handle.h"
 #include "net/packets/ServerError.h"
 
-class PopupSystemNotice;
+class Component;
 
 /// Decides whether a failed login is tried again: twice, and only when the server was not heard from. Each series of
 /// attempts needs a new one. A retry that is still to come ends with it.
@@ -26,5 +26,5 @@ private:
     Callback<> _retryAction;
     Callback<ServerError> _finalFailAction;
     bool _showPopup;
-    Handle<PopupSystemNotice> _systemPopup;
+    Handle<Component> _systemPopup;
 };

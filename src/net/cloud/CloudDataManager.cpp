@@ -17,12 +17,15 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
+#include "core/popups/Popups.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
 #include "net/NetworkManager.h"
 #include "platform/PreferenceStore.h"
 #include "save/DataManager.h"
 #include "save/containers/MPCloudDataContainer.h"
+#include "scenes/Container.h"
+#include "scenes/Lobby.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -168,7 +171,7 @@ std::shared_ptr<MPCloudDataContainer> CloudDataManager::ParsingServerSaveData(co
     try {
         return MPCloudDataContainer::FromBase64(text);
     } catch (const std::exception& error) {
-        PopupManager::Instance().Hide(E_Resource::PopupCloud_4);
+        if (Popups* popups = ServiceSlot<Popups>::Get()) popups->Hide(E_Resource::PopupCloud_4);
         Log::Error("{}", error.what());
         FirebaseWrapper::LogException(AppEventException("LOAD_USERDATA_FROM_GAMESERVER_PARSE_FAILED",
                                                         fmt::format("{}\n{}", error.what(), CallStackText())));
@@ -249,7 +252,7 @@ void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
 void CloudDataManager::EndLoad(bool success, ServerError error) {
     _serverDataLoadType = LoadType::NONE;
     std::exchange(_serverDataLoadCallback, {})(success, error);
-    PopupManager::Instance().Hide(E_Resource::PopupCloud_Loading);
+    if (Popups* popups = ServiceSlot<Popups>::Get()) popups->Hide(E_Resource::PopupCloud_Loading);
 }
 
 bool CloudDataManager::TryAutoUpload() {

@@ -5,6 +5,8 @@
 #include "base/Guard.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
+#include "core/popups/SystemNotices.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
 #include "core/utils/SupportReports.h"
@@ -12,7 +14,6 @@
 #include "save/player/MPInAppPurchaseData.h"
 #include "save/storage/LocalLoader.h"
 #include "save/storage/SaveStorage.h"
-#include "ui/popups/PopupSystemNotice.h"
 
 namespace {
 
@@ -114,7 +115,9 @@ void DataManager::CheckAndHandlingBackupUserDataLoadError() {
     }
     // The loader waits for readiness, which must come even if the notice cannot be shown.
     Guard("The load error notice", [] {
-        const auto notice = PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::UserDataError);
-        notice->SetSubType(E_SYSTEMNOTICE_USERDATAERROR_TYPE::LOAD, "");
+        SystemNotices* notices = ServiceSlot<SystemNotices>::Get();
+        if (!notices) return;
+        const auto notice = notices->Open(E_SYSTEMNOTICE_TYPE::UserDataError);
+        notices->SetSubType(notice, E_SYSTEMNOTICE_USERDATAERROR_TYPE::LOAD, "");
     });
 }

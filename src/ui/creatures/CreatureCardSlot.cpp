@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/creatures/RoruzeBase.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -15,7 +16,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/creatures/CreatureHoldings.h"
-#include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/PopupChainInfo.h"
 

@@ -4,6 +4,7 @@
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "board/creatures/ModuleRelic.h"
 #include "board/engine/CampEngine.h"
+#include "board/icons/IconManager.h"
 #include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -24,7 +25,6 @@
 #include "shop/ShopUtils.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
 #include "ui/creatures/PopupRelicInfo.h"
-#include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/PopupChainInfo.h"
 

@@ -2,11 +2,11 @@
 
 #include "board/creatures/ModuleRelic.h"
 #include "board/engine/CampEngine.h"
+#include "board/icons/IconManager.h"
 #include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Widget.h"
-#include "ui/icons/IconManager.h"
 
 REGISTER_COMPONENT(RelicInfoCell);
 REGISTER_COMPONENT(PopupRelicInfo);

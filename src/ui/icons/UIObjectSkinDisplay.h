@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "board/icons/IconManager.h"
 #include "engine/scene/Component.h"
-#include "ui/icons/IconManager.h"
 
 class Camera;
 class Image;

@@ -4,6 +4,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "scenes/Lobby.h"
 #include "ui/icons/IconManager.h"
 #include "ui/lobby/LobbyCamps.h"
 

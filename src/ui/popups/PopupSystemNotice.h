@@ -3,13 +3,8 @@
 #include <map>
 #include <string>
 
+#include "core/popups/SystemNoticeType.h"
 #include "ui/popups/AbstractPopup.h"
-
-NAMED_ENUM(E_SYSTEMNOTICE_TYPE, RETRY, RETRY_SECOND, SUPPORT, INVALID_PURCHASE, PURCHASE_FAIL, CONNECTION_LOST, EXIT,
-           CloudBackupError, UserDataError, InsufficientCapacity, EventCouponError_NotCoupon,
-           EventCouponError_DuplicateCoupon, EventCouponError_NoData, Oops, Store, Update, FacebookLike,
-           FacebookLike_2);
-NAMED_ENUM(E_SYSTEMNOTICE_USERDATAERROR_TYPE, UNKNOWN, LOAD, SAVE, SAVE_DISKFULL);
 
 /// The one popup for messages of the system, with a panel for each type. The newest request wins: it replaces the
 /// panel and the close callback of an earlier one.

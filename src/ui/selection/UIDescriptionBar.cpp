@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
 #include "core/Global.h"
@@ -23,7 +24,6 @@
 #include "engine/widgets/controls/Button.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
-#include "ui/icons/IconManager.h"
 #include "ui/popups/PopupAdsBalloon.h"
 
 REGISTER_COMPONENT(UIDescriptionBar);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "data/specs/camps/AreaGauge.h"
 
 class Label;
 class Widget;
 
 /// The gauge over a locked area, with the creature power that opens it. A tap tells why the area is still locked.
-class UIAreaUnlock : public Component {
+class UIAreaUnlock : public AreaGauge {
 public:
-    void SetAreaId(int areaId) { _areaId = areaId; }
+    void SetAreaId(int areaId) override { _areaId = areaId; }
     int AreaId() const { return _areaId; }
-    void SetCurrentStatus(int currentvalue, int requiredvalue);
+    void SetCurrentStatus(int currentvalue, int requiredvalue) override;
 
 private:
     void Configure(const Properties& properties) override;

@@ -2,11 +2,11 @@
 
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/TileMono.h"
+#include "board/world/UILifeGauge.h"
 #include "core/events/EventManager.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "support/BoardTest.h"
-#include "ui/world/UILifeGauge.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "board/extras/floating/BubbleSpawnInfo.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/SpecManager.h"
@@ -24,7 +25,6 @@
 #include "support/MainCampCells.h"
 #include "support/MainCampTest.h"
 #include "support/ShippedObjects.h"
-#include "ui/icons/IconManager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "board/icons/IconManager.h"
 #include "engine/drawing/Bitmap.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Widget.h"
 #include "support/WidgetTest.h"
-#include "ui/icons/IconManager.h"
 
 namespace {
 

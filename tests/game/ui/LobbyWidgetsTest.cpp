@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/world/UILifeGauge.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/templates/Template.h"
@@ -11,7 +12,6 @@
 #include "ui/lobby/LobbyCSVReader.h"
 #include "ui/world/ReadableOnBoard.h"
 #include "ui/world/UIAreaUnlock.h"
-#include "ui/world/UILifeGauge.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
 #include "engine/widgets/controls/Button.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupManager.h"
@@ -95,6 +97,24 @@ TEST_F(PopupManagerTest, GivesNothingForAnotherClassOrNoTemplateAndRemakesAOneOf
     Step();
     EXPECT_FALSE(oneOff);
     EXPECT_TRUE(popups.Show(A));
+}
+
+TEST_F(PopupManagerTest, TheFloorsBeneathShowAndHidePopupsByIdThroughTheirSlot) {
+    Popups* const byId = ServiceSlot<Popups>::Get();
+    ASSERT_NE(byId, nullptr);
+    EXPECT_FALSE(byId->IsShowingPopup());
+
+    byId->Show(A);
+    byId->Show(B);
+    EXPECT_TRUE(byId->IsShow(A));
+    EXPECT_EQ(popups.CurrentPopup()->Resource(), A);
+    byId->Hide(A);
+    Step();
+    EXPECT_FALSE(byId->IsShow(A));
+    EXPECT_EQ(popups.CurrentPopup()->Resource(), B);
+    byId->Hide(B);
+    Step();
+    EXPECT_FALSE(byId->IsShowingPopup());
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "board/extras/missions/ModuleBlackHoleManager.h"
+#include "board/world/ChestIsland.h"
+#include "board/world/UIRemainTimer.h"
+#include "board/world/UIUpgrade.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Slider.h"
 #include "support/GameTest.h"
-#include "ui/world/ChestIsland.h"
-#include "ui/world/UIRemainTimer.h"
-#include "ui/world/UIUpgrade.h"
 
 namespace {
 

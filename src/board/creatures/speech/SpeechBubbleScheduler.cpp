@@ -5,7 +5,8 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
-#include "ui/popups/PopupManager.h"
+#include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ Routine SpeechBubbleScheduler::CheckEverySecond() {
 }
 
 void SpeechBubbleScheduler::CheckScheduledBubbles() {
-    if (PopupManager::Instance().IsShowingPopup()) return;
+    if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShowingPopup()) return;
     // A speech may withdraw bubbles, and so rebuild the schedule, while it is walked.
     const std::vector<std::shared_ptr<SpeechBubbleBehaviour>> schedule = _prioritySchedule;
     const int camp = static_cast<int>(CampEngine::CurrentCampType());

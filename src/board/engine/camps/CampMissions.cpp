@@ -22,10 +22,12 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/events/SimpleEventType.h"
+#include "core/popups/Popups.h"
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/prompts/ReviewDelivationManager.h"
 #include "core/resources/E_Resource.h"
@@ -44,7 +46,6 @@
 #include "save/camps/MPCampData.h"
 #include "save/player/SUserData.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -520,8 +521,9 @@ void Camp::CheckMissionCloudState() {
 
 void Camp::MissionClear(Vec3 angelPos, int cellIdx, float delay) {
     if (!_missionIsland || _isPurifying || _missionIsland->IsAlreadyCleared()) return;
-    auto& popups = PopupManager::Instance();
-    if (popups.IsShow(E_Resource::Event_PopupProgress)) popups.Hide(E_Resource::Event_PopupProgress);
+    if (Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShow(E_Resource::Event_PopupProgress)) {
+        popups->Hide(E_Resource::Event_PopupProgress);
+    }
     CheckFirebaseLogOnTutorial();
     CheckClearTutorial();
 

@@ -6,6 +6,8 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/ObjectEvent.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
 #include "core/resources/E_Resource.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
@@ -13,7 +15,6 @@
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void ModuleCampManager::ShowUserIdle() {
         return;
     }
     if (CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) return;
-    if (PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue)) return;
+    if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShow(E_Resource::Popup_Dialogue)) return;
     if (_idleHandlingCount > 0) return;
     CampBase* camp = GetCamp();
     if (!camp) return;

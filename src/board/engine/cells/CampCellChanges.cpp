@@ -8,6 +8,7 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/land/CreatureSilhouetteConsume.h"
+#include "board/world/UILifeGauge.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
@@ -16,7 +17,6 @@
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
 #include "save/camps/MPEventCamp.h"
-#include "ui/world/UILifeGauge.h"
 
 namespace {
 

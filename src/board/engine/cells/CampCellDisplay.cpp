@@ -6,6 +6,7 @@
 #include "board/extras/missions/MissionCloud.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/world/UILifeGauge.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/config/GameConst.h"
@@ -20,7 +21,6 @@
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPSubCreatureCamp.h"
-#include "ui/world/UILifeGauge.h"
 
 namespace {
 

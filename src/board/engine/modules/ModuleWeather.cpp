@@ -5,11 +5,12 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
+#include "core/popups/Popups.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "save/server/EventDataInfo.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool IsRaining() {
 
 void ExplainOnce() {
     if (PlayerPrefsManager::GetInt(KEY_WeatherOpen) != 0) return;
-    PopupManager::Instance().Show(E_Resource::Popup_Weather);
+    if (Popups* popups = ServiceSlot<Popups>::Get()) popups->Show(E_Resource::Popup_Weather);
     PlayerPrefsManager::SetInt(KEY_WeatherOpen, 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
+#include "board/engine/BoardOffers.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/Camp.h"
@@ -24,6 +25,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
+#include "core/popups/SystemNotices.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Collider.h"
@@ -34,9 +36,6 @@
 #include "net/content/AddressableManager.h"
 #include "rewards/inventory/ModuleInventory.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupSystemNotice.h"
-#include "ui/popups/notices/NoticePopups.h"
 
 namespace {
 
@@ -82,12 +81,10 @@ bool IsNavigateLocked() {
 void OfferDownload() {
     if (AddressableManager::DownloadedFromNitice) return;
     if (NetworkManager::Instance().IsNetworkOn()) {
-        if (const auto notice = PopupManager::Instance().Show<Popup_NoticeDownload>(E_Resource::Popup_NoticeDownload)) {
-            notice->StartDownload({});
-        }
+        if (BoardOffers* offers = ServiceSlot<BoardOffers>::Get()) offers->OfferDownload();
         return;
     }
-    PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::CONNECTION_LOST);
+    if (SystemNotices* notices = ServiceSlot<SystemNotices>::Get()) notices->Open(E_SYSTEMNOTICE_TYPE::CONNECTION_LOST);
 }
 
 /// Whether a touch on this cell's occupant drags it, rather than tapping the cell and panning.

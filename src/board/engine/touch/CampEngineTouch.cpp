@@ -7,11 +7,14 @@
 #include "board/engine/touch/ObjectDrag.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/pools/ModulePrefabFactory.h"
+#include "core/popups/Popups.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "engine/input/Input.h"
 #include "engine/tweens/Tweens.h"
+#include "scenes/Lobby.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -60,7 +63,7 @@ void CampEngine::UpdateState(float dt) {
 }
 
 void CampEngine::SetStateIdle() {
-    if (PopupManager::Instance().IsShowingPopup()) return;
+    if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShowingPopup()) return;
     ChangeState(eEngineState::IDLE);
     Touch().ResetIdleTimer();
     SetTouchEnabled(true);

@@ -7,6 +7,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampEngineConfig.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -20,7 +21,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "net/content/ModuleBindedAssetManager.h"
-#include "ui/icons/IconManager.h"
 
 REGISTER_COMPONENT(FloatingObjectSkin);
 

@@ -5,6 +5,7 @@
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
 #include "base/time/Clock.h"
+#include "board/engine/BoardOffers.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampEngineConfig.h"
 #include "board/engine/ModuleObjectFactory.h"
@@ -32,6 +33,7 @@
 #include "save/DataManager.h"
 #include "save/objects/BehaviourRecords.h"
 #include "save/player/SUserData.h"
+#include "scenes/Lobby.h"
 #include "ui/popups/PopupAdsBalloon.h"
 
 namespace {
@@ -239,7 +241,9 @@ void ModuleFloatingObjectManager::OnClickFloatingObject(const Handle<FloatingObj
             break;
         case eFloatingObjType::ADS_BALLOON:
             obj->StopDrifting();
-            PopupAdsBalloon::Open(obj, {this, &ModuleFloatingObjectManager::adsBalloonCallback});
+            if (BoardOffers* offers = ServiceSlot<BoardOffers>::Get()) {
+                offers->OfferAdsBalloon(obj, {this, &ModuleFloatingObjectManager::adsBalloonCallback});
+            }
             break;
         default: return;
     }

@@ -16,6 +16,8 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
 #include "core/resources/E_Resource.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
@@ -23,7 +25,6 @@
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -155,9 +156,10 @@ Routine MissionIsland::Purify(std::vector<CampCell*> cells, int angelCellIdx, Ca
 
 void MissionIsland::Clear() {
     CampEngine::OnMissionCleared();
-    auto& popups = PopupManager::Instance();
-    popups.Hide(E_Resource::PopupObjectSell);
-    popups.Hide(E_Resource::PopupObjectConsume);
+    if (Popups* popups = ServiceSlot<Popups>::Get()) {
+        popups->Hide(E_Resource::PopupObjectSell);
+        popups->Hide(E_Resource::PopupObjectConsume);
+    }
 
     auto& floating = CampEngine::Mod_FloatingObjectMgr();
     for (CampCell* cell : Cells) {

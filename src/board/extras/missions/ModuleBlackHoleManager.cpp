@@ -9,12 +9,14 @@
 #include "base/Maths.h"
 #include "base/time/DateTime.h"
 #include "board/engine/BoardGeometry.h"
+#include "board/engine/BoardOffers.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampEngineConfig.h"
 #include "board/engine/CampUtility.h"
 #include "board/extras/missions/BonusMissionSlot.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
@@ -27,8 +29,6 @@
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/popups/boosters/PopupMissionBooster.h"
 
 REGISTER_COMPONENT(ModuleBlackHoleManager);
 
@@ -283,10 +283,10 @@ void ModuleBlackHoleManager::UpdateTimer(int sec) {
 void ModuleBlackHoleManager::OnClickMissionBooster() {
     CloseTooltip();
     _pricePearl = GetMissionBoosterPrice();
-    const auto popup = PopupManager::Instance().Show<PopupMissionBooster>(E_Resource::Popup_Ads_IslandUnlock);
-    if (!popup) return;
-    popup->SetInfo({this, &ModuleBlackHoleManager::OnAdsMissionBoosterPopupCallback},
-                   {this, &ModuleBlackHoleManager::OnMissionBoosterPopupClose}, _pricePearl);
+    if (BoardOffers* offers = ServiceSlot<BoardOffers>::Get()) {
+        offers->OfferMissionBooster({this, &ModuleBlackHoleManager::OnAdsMissionBoosterPopupCallback},
+                                    {this, &ModuleBlackHoleManager::OnMissionBoosterPopupClose}, _pricePearl);
+    }
 }
 
 void ModuleBlackHoleManager::OnMissionBoosterPopupClose(bool isUseMissionBooster) {

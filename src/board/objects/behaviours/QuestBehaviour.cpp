@@ -9,10 +9,12 @@
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Ids.h"
@@ -30,8 +32,6 @@
 #include "save/player/SUserData.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialType.h"
-#include "ui/popups/PopupCC.h"
-#include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(QuestBehaviour);
 REGISTER_COMPONENT(EventQuestBehaviour);
@@ -265,10 +265,7 @@ void QuestBehaviour::CompleteQuest() {
 void QuestBehaviour::OnTab() {
     const Handle<CampObjectBase> host = HostObject();
     if (_questSpec && _questSpec->QType == QuestType::DISCORVER_CREATURE) {
-        if (const auto popup =
-                PopupManager::Instance().Show<Popup_GOCreaturesCamp>(E_Resource::Popup_GOCreaturesCamp)) {
-            popup->SetObject(false);
-        }
+        if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) popups->ShowCreatureCampWay();
         SUserData& user = *Global::DataMgr().CurUserData();
         if (_questSpec->QuestID == CreatureCampQuest && host->ObjectID() == CreatureCampStatue &&
             user.CreatureCampStatus == SUserData::CreatureCampQuestStarted) {

@@ -10,6 +10,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/world/ChestIsland.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
@@ -24,7 +25,6 @@
 #include "save/player/MPUserBehaviour.h"
 #include "save/player/SUserData.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "ui/world/ChestIsland.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "board/objects/consume/ConsumeBehaviour.h"
 
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ObjectPopups.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/resources/E_Resource.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/popups/objects/PopupObjectConsume.h"
 
 void ConsumeBehaviour::OnSpawn() {
     HostObject()->SetConsumeCount(1);
@@ -22,7 +22,7 @@ void ConsumeBehaviour::ConfirmThen(Callback<> grant, Callback<> cancel) {
     }
     if (*ask != "1" || !HostObject()->Spec()->IsNeedConfirmToSell) return grant();
 
-    if (const auto popup = PopupManager::Instance().Show<PopupObjectConsume>(E_Resource::PopupObjectConsume)) {
-        popup->SetObject(*HostObject(), std::move(grant), std::move(cancel));
+    if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) {
+        popups->ConfirmConsume(HostObject(), std::move(grant), std::move(cancel));
     }
 }

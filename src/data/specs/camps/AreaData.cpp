@@ -10,8 +10,8 @@
 #include "data/raw/CreatureCampRows.h"
 #include "data/raw/EventRows.h"
 #include "data/raw/LandRows.h"
+#include "data/specs/camps/AreaGauge.h"
 #include "engine/widgets/controls/Button.h"
-#include "ui/world/UIAreaUnlock.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void AreaData::ShowCondition(int current) {
     if (Cells.empty()) return;
     if (!_statusItem.IsHeld() && !_statusItem.Take("UIAreaUnlock", GetPositionCellForUI().Coodinate)) return;
 
-    const auto gauge = _statusItem.Object().GetComponent<UIAreaUnlock>();
+    const auto gauge = _statusItem.Object().GetComponent<AreaGauge>();
     gauge->SetAreaId(ID);
     gauge->SetCurrentStatus(current, GetOpenConditionCount());
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
@@ -16,7 +17,6 @@
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
 #include "save/player/MPUserExperienceData.h"
-#include "ui/icons/IconManager.h"
 
 REGISTER_COMPONENT(ChainInfoSlot);
 

@@ -7,6 +7,7 @@
 #include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/icons/IconManager.h"
 #include "core/GameRestart.h"
 #include "core/Global.h"
 #include "core/LobbySession.h"
@@ -26,6 +27,8 @@
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
+#include "scenes/Container.h"
+#include "scenes/Lobby.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
 

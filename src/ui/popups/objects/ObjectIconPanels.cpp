@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/utils/Ids.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Widget.h"
 #include "save/objects/SCampObjectData.h"
-#include "ui/icons/IconManager.h"
 #include "ui/popups/objects/PopupMysteriousSealSlot.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/rewards/Wallet.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/AdPlacement.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -41,7 +42,6 @@
 #include "ui/popups/objects/ObjectIconPanels.h"
 #include "ui/popups/objects/ObjectPayment.h"
 #include "ui/popups/objects/PopupMysteriousSealSlot.h"
-#include "ui/world/UIRemainTimer.h"
 
 REGISTER_COMPONENT(PopupMysteriousSealOpen);
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "board/icons/IconManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
-#include "ui/icons/IconManager.h"
 
 REGISTER_COMPONENT(PopupMysteriousSealSlot);
 

@@ -1,13 +1,13 @@
 #include "ui/popups/objects/PopupObjectUnlock.h"
 
 #include "base/Log.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/language/LocalizationText.h"
 #include "data/specs/objects/ChestSpec.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "ui/icons/IconManager.h"
 #include "ui/popups/objects/ObjectPayment.h"
 
 REGISTER_COMPONENT(PopupObjectUnlock);

@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "base/Log.h"
+#include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
@@ -15,7 +16,6 @@
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "ui/icons/IconManager.h"
 #include "ui/popups/objects/ObjectPayment.h"
 
 REGISTER_COMPONENT(PopupUpgrade);

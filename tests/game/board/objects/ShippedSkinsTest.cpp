@@ -4,6 +4,7 @@
 
 #include "board/creatures/RelicItemData.h"
 #include "board/engine/CampEngine.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -25,7 +26,6 @@
 #include "support/BoardTest.h"
 #include "support/CapturedLog.h"
 #include "support/SkinBounds.h"
-#include "ui/icons/IconManager.h"
 
 namespace {
 

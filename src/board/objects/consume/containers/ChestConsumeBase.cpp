@@ -11,6 +11,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/consume/containers/ChestConsume.h"
 #include "board/objects/consume/containers/ChestContents.h"
 #include "core/Global.h"
@@ -26,8 +27,6 @@
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/popups/objects/PopupObjectUnlock.h"
 
 namespace {
 
@@ -105,13 +104,8 @@ void ChestConsumeBase::OnConsume(Callback<bool> onFinished) {
 void ChestConsumeBase::ShowConfirmUI() {
     const Callback<> success{this, &ChestConsumeBase::OnUnlockSuccess};
     const Callback<> fail{this, &ChestConsumeBase::OnUnlockFail};
-    PopupManager& popups = PopupManager::Instance();
-    if (IsEventChest()) {
-        const auto popup =
-            popups.Show<PopupObjectUnlock_Event_PaidChest>(E_Resource::PopupObjectUnlock_Event_PaidChest);
-        if (popup) popup->SetObject(*HostObject(), _chestSpec, success, fail);
-    } else if (const auto popup = popups.Show<PopupObjectUnlock>(E_Resource::PopupObjectUnlock)) {
-        popup->SetObject(*HostObject(), _chestSpec, success, fail);
+    if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) {
+        popups->ConfirmUnlock(HostObject(), _chestSpec, IsEventChest(), success, fail);
     }
 }
 

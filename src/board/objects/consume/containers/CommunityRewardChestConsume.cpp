@@ -3,15 +3,15 @@
 #include "board/engine/CampEngine.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/consume/containers/ChestContents.h"
 #include "board/objects/skins/ObjectAnimatorController.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/resources/E_Resource.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ChestSpec.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupReview.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ void CommunityRewardChestConsume::OnConsume(Callback<bool> onFinished) {
 }
 
 void CommunityRewardChestConsume::ShowPopupLike() {
-    if (const auto popup = PopupManager::Instance().Show<PopupFanpage>(E_Resource::PopupFanpage)) {
-        popup->SetObject(HostObject(), {this, &CommunityRewardChestConsume::OpenChest},
-                         {this, &CommunityRewardChestConsume::OnConsumeCanceled});
+    if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) {
+        popups->InviteToFanpage(HostObject(), {this, &CommunityRewardChestConsume::OpenChest},
+                                {this, &CommunityRewardChestConsume::OnConsumeCanceled});
     }
 }
 

@@ -6,11 +6,13 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/skins/AnimEvtHandler.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/resources/E_Resource.h"
 #include "core/sound/SoundManager.h"
@@ -23,8 +25,6 @@
 #include "engine/widgets/controls/Button.h"
 #include "net/content/ModuleBindedAssetManager.h"
 #include "save/objects/SCampObjectData.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/popups/objects/PopupMysteriousSealOpen.h"
 
 namespace {
 
@@ -176,10 +176,11 @@ void DimensionConsume::OpenPurchasePopup(Callback<bool> onFinished, bool isAd) {
     if (_isPoped) return;
     _consumeFinished = std::move(onFinished);
     _isShowPurchasePopup = true;
-    const auto popup = PopupManager::Instance().Show<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
-    if (!popup) return OnPurchaseFail();
-    popup->SetOjbect(*HostObject(), *this, {this, &DimensionConsume::OnPurchaseSuccess},
-                     {this, &DimensionConsume::OnPurchaseFail}, isAd);
+    ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get();
+    if (!popups || !popups->OfferSealOpen(HostObject(), *this, {this, &DimensionConsume::OnPurchaseSuccess},
+                                          {this, &DimensionConsume::OnPurchaseFail}, isAd)) {
+        return OnPurchaseFail();
+    }
 }
 
 void DimensionConsume::OnPurchaseSuccess() {
@@ -238,11 +239,7 @@ void DimensionConsume::CleanUp() {
     ShowTimer(false);
     const Handle<CampObjectBase> host = HostObject();
     if (!host) return;
-    PopupManager& popups = PopupManager::Instance();
-    if (const auto popup = popups.Get<PopupMysteriousSealOpen>(E_Resource::PopupMysteriousSealOpen);
-        popup && popups.IsShow(E_Resource::PopupMysteriousSealOpen) && popup->CheckObject(*host)) {
-        popups.Hide(E_Resource::PopupMysteriousSealOpen);
-    }
+    if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) popups->CloseSealOpen(*host);
     host->DespawnByDimension();
 }
 

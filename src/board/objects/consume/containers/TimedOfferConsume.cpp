@@ -3,9 +3,11 @@
 #include "base/Ambient.h"
 #include "base/time/Clock.h"
 #include "base/time/DateTime.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/LobbySession.h"
 #include "core/SRLog.h"
 #include "engine/scene/Time.h"
+#include "scenes/Lobby.h"
 #include "ui/world/UIRemainTimer.h"
 
 void TimedOfferConsume::Initialize(CampObjectBase& host) {

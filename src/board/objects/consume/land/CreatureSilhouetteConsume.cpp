@@ -8,9 +8,11 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/resources/E_Resource.h"
 #include "core/utils/Ids.h"
@@ -23,8 +25,6 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/MPUserExperienceData.h"
-#include "ui/popups/PopupCC.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -157,9 +157,9 @@ void CreatureSilhouetteConsume::ShowDiscoverMe(bool show) {
 
 void CreatureSilhouetteConsume::OnConsume(Callback<bool> /*onFinished*/) {
     if (_status != eCCSilhoutteUIStatus::NONE || !Global::SpecMgr().TryGetCreatureSpec(_containedCreatureID)) return;
-    if (const auto popup = PopupManager::Instance().Show<PopupCC_UnlockCreature>(E_Resource::PopupCC_UnlockCreature)) {
-        popup->SetInfo(_containedCreatureID,
-                       {OwnedBy(CampEngine::Instance()), [] { CampEngine::HideGridHighlight(); }});
+    if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) {
+        popups->OfferCreatureUnlock(_containedCreatureID,
+                                    {OwnedBy(CampEngine::Instance()), [] { CampEngine::HideGridHighlight(); }});
     }
 }
 

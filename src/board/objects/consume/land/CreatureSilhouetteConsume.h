@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "board/objects/consume/ConsumeBehaviour.h"
-#include "ui/world/UISilhoutte.h"
+#include "board/world/UISilhoutte.h"
 
 class Animator;
 class ObjectSkin;

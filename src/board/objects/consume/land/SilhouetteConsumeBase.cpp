@@ -7,6 +7,7 @@
 #include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
 #include "board/objects/consume/land/SilhouetteConsume.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/world/UISilhoutte.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
@@ -21,7 +22,6 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/objects/BehaviourRecords.h"
-#include "ui/world/UISilhoutte.h"
 
 namespace {
 

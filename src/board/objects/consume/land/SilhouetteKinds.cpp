@@ -11,6 +11,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
 #include "board/objects/consume/land/SilhouetteConsume.h"
+#include "board/world/UISilhoutte.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "data/specs/SpecManager.h"
@@ -23,6 +24,7 @@
 #include "save/SaveOrigin.h"
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/objects/SCampObjectData.h"
+#include "scenes/Lobby.h"
 #include "ui/world/UISilhoutte.h"
 
 namespace {

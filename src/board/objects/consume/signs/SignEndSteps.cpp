@@ -1,19 +1,20 @@
 // What the charge-and-release kinds do once they have nothing left to give.
 
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/consume/signs/EventFeverTimeConsume.h"
 #include "board/objects/consume/signs/EventGuideConsume.h"
 #include "board/objects/consume/signs/WoodSignConsume.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
+#include "core/popups/Popups.h"
+#include "core/popups/SystemNotices.h"
 #include "core/resources/E_Resource.h"
 #include "data/specs/SpecManager.h"
 #include "events/eventcamp/popups/Event_PopupNotice2.h"
-#include "ui/cloud/PopupCloud.h"
-#include "ui/creatures/PopupFeverTime.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupSystemNotice.h"
 
 namespace {
 
@@ -21,18 +22,26 @@ namespace {
 constexpr int SaleDigit = 2;
 
 void OpenSignPopup(int signID) {
-    PopupManager& popups = PopupManager::Instance();
+    Popups* popups = ServiceSlot<Popups>::Get();
+    ObjectPopups* objectPopups = ServiceSlot<ObjectPopups>::Get();
+    SystemNotices* notices = ServiceSlot<SystemNotices>::Get();
     switch (signID) {
-        case GameConst::WOOD_SIGN_REVIEW_ID: popups.Show(E_Resource::PopupReview_1); return;
-        case GameConst::WOOD_SIGN_CLOUD_SETTING_ID:
-            if (const auto cloud = popups.Show<PopupCloud_2>(E_Resource::PopupCloud_2)) {
-                cloud->SetType(E_POPUP_CLOUD_2_TYPE::CLOUD_SAVE);
-            }
+        case GameConst::WOOD_SIGN_REVIEW_ID:
+            if (popups) popups->Show(E_Resource::PopupReview_1);
             return;
-        case GameConst::WOOD_SIGN_LIKE_ID: PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::FacebookLike); return;
+        case GameConst::WOOD_SIGN_CLOUD_SETTING_ID:
+            if (objectPopups) objectPopups->ShowCloudSaveSettings();
+            return;
+        case GameConst::WOOD_SIGN_LIKE_ID:
+            if (notices) notices->Open(E_SYSTEMNOTICE_TYPE::FacebookLike);
+            return;
         case GameConst::WOOD_SIGN_PRICING_1:
-        case GameConst::WOOD_SIGN_PRICING_2: popups.Show(E_Resource::PopupNotice); return;
-        case GameConst::WOOD_SIGN_FANPAGE_2: PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::FacebookLike_2); return;
+        case GameConst::WOOD_SIGN_PRICING_2:
+            if (popups) popups->Show(E_Resource::PopupNotice);
+            return;
+        case GameConst::WOOD_SIGN_FANPAGE_2:
+            if (notices) notices->Open(E_SYSTEMNOTICE_TYPE::FacebookLike_2);
+            return;
         default: return;
     }
 }
@@ -45,14 +54,9 @@ void WoodSignConsume::EndStep() {
 }
 
 void EventFeverTimeConsume::ShowPopupFeverTime() {
-    PopupManager& popups = PopupManager::Instance();
     const Callback<> success{this, &EventFeverTimeConsume::onCallbackSuccess};
-    if (HostObject()->ObjectID() % 10 == SaleDigit) {
-        if (const auto sale = popups.Show<PopupFeverTimeSale>(E_Resource::Popup_Ads_FeverTime_Sale)) {
-            sale->SetInfo(success);
-        }
-    } else if (const auto popup = popups.Show<PopupFeverTime>(E_Resource::Popup_Ads_FeverTime)) {
-        popup->SetInfo(success);
+    if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) {
+        popups->OfferFeverTime(HostObject()->ObjectID() % 10 == SaleDigit, success);
     }
 }
 

@@ -1,12 +1,12 @@
-#include "ui/world/UIRemainTimer.h"
+#include "board/world/UIRemainTimer.h"
 
 #include <fmt/format.h>
 
+#include "board/engine/BoardOffers.h"
+#include "core/ServiceSlot.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupRoruzeAwake.h"
 
 REGISTER_COMPONENT(UIRemainTimer);
 REGISTER_COMPONENT(UIPotRemainTimer);
@@ -55,7 +55,5 @@ bool UIRemainTimer::IsShowAdButton() const {
 }
 
 void UIRemainTimer::OnClickAd() {
-    const Handle<PopupRoruzeAwake> popup =
-        PopupManager::Instance().Show<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
-    if (popup) popup->SetInfo(_roruzeUID, _isShowAdButton);
+    if (BoardOffers* offers = ServiceSlot<BoardOffers>::Get()) offers->OfferCreatureWake(_roruzeUID, _isShowAdButton);
 }

@@ -1,4 +1,4 @@
-#include "ui/icons/IconManager.h"
+#include "board/icons/IconManager.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/world/UILifeGauge.h"
+#include "board/world/UILifeGauge.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"

@@ -1,14 +1,14 @@
-#include "ui/world/UIUpgrade.h"
+#include "board/world/UIUpgrade.h"
 
+#include "board/objects/consume/ObjectPopups.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "data/specs/CurrencyType.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectUpgradeSpec.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/popups/objects/PopupUpgrade.h"
 
 REGISTER_COMPONENT(UIUpgrade);
 
@@ -47,6 +47,7 @@ void UIUpgrade::UpdatePrice(int price) {
 }
 
 void UIUpgrade::OnClickUpgrade() {
-    const auto popup = PopupManager::Instance().Show<PopupUpgrade>(E_Resource::PopupUpgrade);
-    if (popup) popup->SetInfo(_objectID, _successCallback, _failCallback);
+    if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) {
+        popups->OfferUpgrade(_objectID, _successCallback, _failCallback);
+    }
 }

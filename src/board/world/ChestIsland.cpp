@@ -1,4 +1,4 @@
-#include "ui/world/ChestIsland.h"
+#include "board/world/ChestIsland.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform_sdk/ads/PopupVideoBuffering.h"
+#include "ui/popups/PopupVideoBuffering.h"
 
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"

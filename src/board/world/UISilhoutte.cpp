@@ -1,4 +1,4 @@
-#include "ui/world/UISilhoutte.h"
+#include "board/world/UISilhoutte.h"
 
 #include <optional>
 
@@ -6,14 +6,14 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/objects/SCampObjectData.h"
-#include "ui/popups/PopupCC.h"
-#include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(UISilhoutte);
 REGISTER_COMPONENT(UIEventRewardSilhoutte);
@@ -136,8 +136,7 @@ void UISilhoutte::OnClickUpgrade() {
         if (_giveCallback) _giveCallback();
         return;
     }
-    const auto popup = PopupManager::Instance().Show<PopupCC_Donation>(E_Resource::PopupCC_Donation);
-    if (popup) popup->SetCallback(_giveCallback);
+    if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) popups->ConfirmDonation(_giveCallback);
 }
 
 // The event camp's reward silhouettes.
@@ -207,8 +206,9 @@ void UICreatureSilhouette::SetStatus(eCCSilhoutteUIStatus status) {
 
 void UICreatureSilhouette::OnClickUnLock() {
     if (_currentStatus != eCCSilhoutteUIStatus::READY_TO_OPEN) return;
-    const auto popup = PopupManager::Instance().Show<PopupCC_UnlockArea>(E_Resource::PopupCC_UnlockArea);
-    if (popup) popup->SetInfo({this, &UICreatureSilhouette::OnConfirmed});
+    if (ObjectPopups* popups = ServiceSlot<ObjectPopups>::Get()) {
+        popups->ConfirmAreaUnlock({this, &UICreatureSilhouette::OnConfirmed});
+    }
 }
 
 void UICreatureSilhouette::OnConfirmed() {
