@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/FirebaseWrapper.h"
 #include "base/Guard.h"
 #include "base/text/Text.h"
 #include "core/ModuleBase.h"

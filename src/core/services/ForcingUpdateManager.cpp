@@ -15,9 +15,6 @@
 #include "net/auth/AccessToken.h"
 #include "net/packets/VersionPackets.h"
 #include "platform/PreferenceStore.h"
-#include "scenes/Container.h"
-#include "scenes/Lobby.h"
-#include "ui/popups/PopupSystemNotice.h"
 
 namespace {
 

@@ -6,9 +6,6 @@
 #include "core/ServiceSlot.h"
 #include "core/popups/WebViewFrame.h"
 #include "core/services/NetReachability.h"
-#include "net/IRVManager.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupWebView.h"
 
 using Result = WebViewManager::Result;
 

@@ -24,9 +24,6 @@
 #include "platform/PreferenceStore.h"
 #include "save/DataManager.h"
 #include "save/containers/MPCloudDataContainer.h"
-#include "scenes/Container.h"
-#include "scenes/Lobby.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 

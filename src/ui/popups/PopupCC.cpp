@@ -18,7 +18,6 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
-#include "scenes/Lobby.h"
 #include "ui/icons/IconManager.h"
 #include "ui/lobby/LobbyCamps.h"
 

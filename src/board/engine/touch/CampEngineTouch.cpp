@@ -14,8 +14,6 @@
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "engine/input/Input.h"
 #include "engine/tweens/Tweens.h"
-#include "scenes/Lobby.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 

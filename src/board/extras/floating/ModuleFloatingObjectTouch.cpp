@@ -33,8 +33,6 @@
 #include "save/DataManager.h"
 #include "save/objects/BehaviourRecords.h"
 #include "save/player/SUserData.h"
-#include "scenes/Lobby.h"
-#include "ui/popups/PopupAdsBalloon.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include "core/LobbySession.h"
 #include "core/SRLog.h"
 #include "engine/scene/Time.h"
-#include "scenes/Lobby.h"
-#include "ui/world/UIRemainTimer.h"
 
 void TimedOfferConsume::Initialize(CampObjectBase& host) {
     ConsumeBehaviour::Initialize(host);

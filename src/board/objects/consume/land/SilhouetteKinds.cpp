@@ -24,8 +24,6 @@
 #include "save/SaveOrigin.h"
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/objects/SCampObjectData.h"
-#include "scenes/Lobby.h"
-#include "ui/world/UISilhoutte.h"
 
 namespace {
 
