@@ -8,7 +8,6 @@
 #include "board/engine/lobby/HudServices.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
-#include "core/utils/Classification.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "save/DataManager.h"

@@ -17,7 +17,6 @@
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
-#include "ui/icons/IconManager.h"
 #include "ui/lobby/LobbyCamps.h"
 #include "ui/popups/PopupAdsBalloon.h"
 

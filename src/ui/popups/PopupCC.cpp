@@ -18,7 +18,6 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
-#include "ui/icons/IconManager.h"
 #include "ui/lobby/LobbyCamps.h"
 
 REGISTER_COMPONENT(Popup_GOCreaturesCamp);

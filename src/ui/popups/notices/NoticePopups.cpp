@@ -27,7 +27,6 @@
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
-#include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(PopupNotice);
