@@ -13,6 +13,7 @@
 #include "core/resources/ContentAssets.h"
 #include "net/content/BundleDownload.h"
 #include "net/content/ContentStore.h"
+#include "save/server/EventConfigSource.h"
 
 struct AudioClip;
 
@@ -22,7 +23,9 @@ class AddressableManagerMono : public ModuleMonoBase {};
 ///
 /// An asset is `Bytes` (a design table), an `EventConfigContainer`, a `Template` or a `Sprite`. A key finds the
 /// template or sprite of that name that ships with the game, or else what the catalogue lists under it.
-class AddressableManager : public GlobalModuleBase<AddressableManagerMono>, public ContentAssets {
+class AddressableManager : public GlobalModuleBase<AddressableManagerMono>,
+                           public ContentAssets,
+                           public EventConfigSource {
 public:
     using Keys = std::vector<std::string>;
     /// Null when nothing could be started. Keep it until it is done: dropping it ends the download.
@@ -83,6 +86,7 @@ public:
     AssetPtr<Template> LoadDownloadedTemplate(const std::string& key, bool logError) override;
     AssetPtr<Bytes> LoadDownloadedBytes(const std::string& key, bool logError) override;
     std::vector<AssetPtr<AudioClip>> LoadDownloadedAudioClips(const Keys& labels) override;
+    AssetPtr<EventConfigContainer> LoadEventConfig(const std::string& key, bool logError) override;
 
 private:
     static std::string KeyText(const Keys& keys);
@@ -126,6 +130,7 @@ private:
     bool _downloadTargetMainData = false;
     Keys _downloadTargetSkinList;
     ServiceSlot<ContentAssets>::Binding _contentAssetsBinding{*this};
+    ServiceSlot<EventConfigSource>::Binding _eventConfigSourceBinding{*this};
 };
 
 template <>

@@ -210,3 +210,8 @@ AddressableManager::AssetPtr<Bytes> AddressableManager::LoadDownloadedBytes(cons
 std::vector<AudioClipPtr> AddressableManager::LoadDownloadedAudioClips(const Keys& labels) {
     return LoadAssetsOverlapOnly<AudioClip>(labels);
 }
+
+AddressableManager::AssetPtr<EventConfigContainer> AddressableManager::LoadEventConfig(const std::string& key,
+                                                                                       bool logError) {
+    return LoadAsset<EventConfigContainer>(key, logError);
+}

@@ -6,10 +6,10 @@
 #include "core/utils/Times.h"
 #include "core/utils/Versions.h"
 #include "data/specs/SpecManager.h"
-#include "net/content/AddressableManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/server/EventConfigContainer.h"
+#include "save/server/EventConfigSource.h"
 #include "save/server/EventDataInfo.h"
 
 namespace {
@@ -85,8 +85,7 @@ void DataManager::SetEventDataInfo(const ::EventDataInfo& data) {
 
 void DataManager::SetEventConfig() {
     if (_serverTime == 0) return;
-    const auto config =
-        Global::AddressableManager().LoadAsset<EventConfigContainer>(EventConfigContainer::AssetKey, true);
+    const auto config = TheEventConfigSource().LoadEventConfig(EventConfigContainer::AssetKey, true);
     if (!config || !IsForThisVersion(*config)) return;
     if (const auto event = config->EventAt(ChangeTimeToDateTime(_serverTime))) SetEventInfo(*event);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "base/Handle.h"
+#include "core/ServiceSlot.h"
+
+struct EventConfigContainer;
+
+/// The schedule of live events that arrives with the downloaded content.
+class EventConfigSource {
+public:
+    /// The schedule under this key, at once; null when it is unknown or not on this device. `logError` reports that.
+    virtual std::shared_ptr<const EventConfigContainer> LoadEventConfig(const std::string& key, bool logError) = 0;
+
+protected:
+    ~EventConfigSource() = default;
+};
+
+/// The source that serves; throws `EmptyHandleError` while none does.
+inline EventConfigSource& TheEventConfigSource() {
+    EventConfigSource* source = ServiceSlot<EventConfigSource>::Get();
+    if (!source) throw EmptyHandleError(typeid(EventConfigSource));
+    return *source;
+}
