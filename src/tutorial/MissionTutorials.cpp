@@ -6,6 +6,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/merge/MergeGuide.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -23,7 +24,6 @@
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
-#include "tutorial/MergeGuide.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "base/Signal.h"
 #include "board/engine/CampEngineModule.h"
+#include "board/engine/lessons/TutorialType.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/streams/Subscription.h"
 #include "tutorial/TutorialAnimationController.h"
-#include "tutorial/TutorialType.h"
 #include "tutorial/dialogue/DialogueData.h"
 
 class CampCell;

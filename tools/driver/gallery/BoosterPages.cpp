@@ -1,4 +1,5 @@
 #include "board/engine/CampUtility.h"
+#include "board/engine/lessons/TutorialType.h"
 #include "core/Global.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/Image.h"
@@ -6,7 +7,6 @@
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
-#include "tutorial/TutorialType.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRoruzeAwake.h"

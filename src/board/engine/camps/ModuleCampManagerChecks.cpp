@@ -5,6 +5,7 @@
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/CreatureCampRepair.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/TutorialType.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -23,7 +24,6 @@
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "tutorial/TutorialType.h"
 
 namespace {
 

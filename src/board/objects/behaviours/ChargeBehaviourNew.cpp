@@ -8,6 +8,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/TutorialType.h"
 #include "board/engine/modules/ModuleWeather.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -28,7 +29,6 @@
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "tutorial/TutorialType.h"
 
 REGISTER_COMPONENT(ChargeBehaviourNew);
 

@@ -6,6 +6,7 @@
 #include "analytics/FunnelSteps.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/TutorialType.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -29,7 +30,6 @@
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "tutorial/TutorialType.h"
 #include "ui/popups/PopupCC.h"
 #include "ui/popups/PopupManager.h"
 

@@ -1,4 +1,4 @@
-#include "tutorial/MergeGuide.h"
+#include "board/engine/merge/MergeGuide.h"
 
 #include <fmt/format.h>
 
