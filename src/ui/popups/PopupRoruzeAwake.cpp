@@ -9,6 +9,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "core/Global.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,7 +22,6 @@
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
-#include "tutorial/ModuleTutorialManager.h"
 #include "ui/icons/IconManager.h"
 #include "ui/popups/PopupAdsBalloon.h"
 #include "ui/popups/PopupManager.h"
@@ -65,7 +65,7 @@ void PopupRoruzeAwake::SetInfo(int uID, bool isActiveAd) {
         Log::Error("[ Not Found Roruze ] UID : {}", uID);
     }
 
-    const bool tutorialDone = CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTO_19_FREE);
+    const bool tutorialDone = BoardTutorial::Running().IsTutorialDone(eTutorialType::TUTO_19_FREE);
     AppEventManager::Instance().SendRoruzeAwakePopup(!tutorialDone);
 
     _freeObject->SetActive(false);

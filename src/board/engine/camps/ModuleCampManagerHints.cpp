@@ -1,6 +1,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -12,7 +13,6 @@
 #include "engine/streams/Timers.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -51,7 +51,7 @@ void ModuleCampManager::ShowUserIdle() {
         _checkPlayer.Dispose();
         return;
     }
-    if (CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) return;
+    if (BoardTutorial::Running().IsTutorialAnimationPlay()) return;
     if (PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue)) return;
     if (_idleHandlingCount > 0) return;
     CampBase* camp = GetCamp();

@@ -10,6 +10,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/touch/BoardSelection.h"
 #include "board/engine/touch/ObjectDrag.h"
 #include "board/extras/floating/FloatingObj.h"
@@ -31,7 +32,6 @@
 #include "net/content/AddressableManager.h"
 #include "rewards/inventory/ModuleInventory.h"
 #include "scenes/Lobby.h"
-#include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
 #include "ui/popups/notices/NoticePopups.h"
@@ -332,7 +332,7 @@ void BoardTouch::HandleTouchEndedNavigate() {
     const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
     CampCell* target = _navigateStartCampCell;
     const bool canMove = selected && selected->IsMoveable() && !_navigated && target && target->IsEmptyAndActive();
-    ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
+    BoardTutorial& tutorials = BoardTutorial::Running();
     if (tutorials.IsTutorialAnimationPlay()) {
         if (canMove) {
             if (tutorials.CheckMoveCellToTargetCell(selected->Campcell(), target)) {

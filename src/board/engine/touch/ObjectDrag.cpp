@@ -9,6 +9,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/touch/BoardSelection.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -24,7 +25,6 @@
 #include "save/objects/FloatingObjType.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ constexpr float BubbleEffectSeconds = 1;
 constexpr float DropBubbleRadius = 50;
 constexpr float LostBubbleRadius = 100;
 
-ModuleTutorialManager& Tutorials() {
-    return CampEngine::Mod_TutorialMgr();
+BoardTutorial& Tutorials() {
+    return BoardTutorial::Running();
 }
 
 bool IsTutorialAnimationPlay() {

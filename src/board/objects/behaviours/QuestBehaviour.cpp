@@ -6,6 +6,7 @@
 #include "analytics/FunnelSteps.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lessons/TutorialType.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -29,7 +30,6 @@
 #include "save/objects/SCampObjectData.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupCC.h"
 #include "ui/popups/PopupManager.h"
 
@@ -204,7 +204,7 @@ void QuestBehaviour::PrepareQuestCompleted() {
     _isCleared = true;
     ShowPreComplete(true);
     HostObject()->ShowArrowGuid();
-    if (!CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIAL_FIRST_ANCIENT_STATUE)) {
+    if (!BoardTutorial::Running().IsTutorialDone(eTutorialType::TUTORIAL_FIRST_ANCIENT_STATUE)) {
         AppEventManager::Instance().SendTutorialQuestClear(QuestClearType::Clear);
     }
 }
@@ -282,7 +282,7 @@ void QuestBehaviour::OnTab() {
     statue.DespawnByQuest();
     AppEventManager::Instance().SendTutorialQuestClear(QuestClearType::Tap);
     RaiseQuestClear();
-    CampEngine::Mod_TutorialMgr().StartFirstAncientStatue(statue);
+    BoardTutorial::Running().StartFirstAncientStatue(statue);
 }
 
 // The event camp.
@@ -359,6 +359,6 @@ void CCQuestBehaviour::OnTab() {
     RaiseQuestClear();
     if (type == QuestType::DISCORVER_CC_STATUE && PlayerPrefsManager::GetInt(ShowDisplayTutorial, 0) == 0) {
         PlayerPrefsManager::SetInt(ShowDisplayTutorial, 1);
-        CampEngine::Mod_TutorialMgr().ShowQObject(CreatureCampTutorialPicture);
+        BoardTutorial::Running().ShowQObject(CreatureCampTutorialPicture);
     }
 }

@@ -7,6 +7,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -24,7 +25,6 @@
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
-#include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/objects/PopupObjectUnlock.h"
 
@@ -97,7 +97,7 @@ void ChestConsumeBase::OnConsume(Callback<bool> onFinished) {
 
     if (Global::DataMgr().MissionLevel() > GuidedChestMission && chainID >= FirstGuidedChain &&
         chainID <= LastGuidedChain) {
-        CampEngine::Mod_TutorialMgr().CheckAndSetDone(eTutorialType::TUTO_22);
+        BoardTutorial::Running().CheckAndSetDone(eTutorialType::TUTO_22);
     }
 }
 
