@@ -8,6 +8,7 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
+#include "board/engine/merge/MergeGuide.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -25,7 +26,6 @@
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "tutorial/MergeGuide.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 namespace {

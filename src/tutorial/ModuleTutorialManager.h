@@ -8,10 +8,11 @@
 
 #include "base/Signal.h"
 #include "board/engine/CampEngineModule.h"
+#include "board/engine/lessons/BoardTutorial.h"
+#include "core/ServiceSlot.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/streams/Subscription.h"
 #include "tutorial/TutorialAnimationController.h"
-#include "tutorial/TutorialType.h"
 #include "tutorial/dialogue/DialogueData.h"
 
 class CampCell;
@@ -20,21 +21,22 @@ struct QuestEvent;
 enum class E_Resource;
 
 /// Starts the tutorials, one at a time, and remembers which are done. A tutorial that is asked for while another plays
-/// waits in a queue, which lasts through changes of camp.
-class ModuleTutorialManager final : public CampEngineModule {
+/// waits in a queue, which lasts through changes of camp. It answers the board's questions from the moment the engine
+/// makes it until the engine lets it go, across every change of camp.
+class ModuleTutorialManager final : public CampEngineModule, public BoardTutorial {
 public:
     /// How far the camera zooms in on what a lesson points at.
     static constexpr float FocusSize = 500;
 
-    void Construct() override {}
+    void Construct() override { _boardBinding = ServiceSlot<BoardTutorial>::Binding{*this}; }
     void Init() override { _bInited = true; }
     void Release() override { _bInited = false; }
-    void Destroy() override {}
+    void Destroy() override { _boardBinding = ServiceSlot<BoardTutorial>::Binding{}; }
 
-    bool IsTutorialDone(eTutorialType type) const;
+    bool IsTutorialDone(eTutorialType type) const override;
     /// Notifies even when it was done already.
     void SetTutorialDone(eTutorialType type);
-    void CheckAndSetDone(eTutorialType type);
+    void CheckAndSetDone(eTutorialType type) override;
     Signal<eTutorialType> NotifyTutorialFinished;
 
     /// Queues the first step of a tutorial. It is skipped if `skipWhenDone` is done by its turn.
@@ -45,51 +47,53 @@ public:
     std::size_t QueuedTutorialCount() const { return _suspendedTutorials.size(); }
 
     /// A hand or a dim is limiting what the player may do on the board.
-    bool IsTutorialAnimationPlay() const { return _tutorialAnimationController.LimitControl(); }
-    bool CheckAnimAndMoveCell(const CampCell* cell) const { return _tutorialAnimationController.IsMoveCell(cell); }
-    bool CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const;
-    void DisableAnimation() { _tutorialAnimationController.Reset(); }
+    bool IsTutorialAnimationPlay() const override { return _tutorialAnimationController.LimitControl(); }
+    bool CheckAnimAndMoveCell(const CampCell* cell) const override {
+        return _tutorialAnimationController.IsMoveCell(cell);
+    }
+    bool CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const override;
+    void DisableAnimation() override { _tutorialAnimationController.Reset(); }
     TutorialAnimationController& AnimationController() { return _tutorialAnimationController; }
 
     /// Ends the watch that points an idle player at the trees.
-    void DisposeTutorialObserver() { _disposable.Dispose(); }
+    void DisposeTutorialObserver() override { _disposable.Dispose(); }
 
     // The scripts of the first missions. A clear tutorial calls back when the mission may be cleared.
-    void StartMission1Tutorial();
-    void StartCreatureTutorial();
-    void StartMission2Tutorial();
-    void StartMission2ClearTutorial(Callback<> callback);
-    void StartMission3Tutorial();
-    void StartFirstHarvestOnMission3();
-    void StartFirstOrbConsumeOnMission3();
-    void StartMission3ClearTutorial(Callback<> callback);
-    void StartMission4Tutorial();
-    void StartMission5Tutorial();
+    void StartMission1Tutorial() override;
+    void StartCreatureTutorial() override;
+    void StartMission2Tutorial() override;
+    void StartMission2ClearTutorial(Callback<> callback) override;
+    void StartMission3Tutorial() override;
+    void StartFirstHarvestOnMission3() override;
+    void StartFirstOrbConsumeOnMission3() override;
+    void StartMission3ClearTutorial(Callback<> callback) override;
+    void StartMission4Tutorial() override;
+    void StartMission5Tutorial() override;
     void ClickTutorialMagnetOnMission5();
-    void StartMission5_2Tutorial();
-    void StartArea1RevealCompleteTutorial();
-    void StartMission6Tutorial();
-    void StartMission7Tutorial();
-    void StartMission8Tutorial();
-    void CollectChestIslandFirstTime();
-    void StartMission9Tutorial();
-    void StartMission10Tutorial();
-    void StartMission10ClearTutorial();
+    void StartMission5_2Tutorial() override;
+    void StartArea1RevealCompleteTutorial() override;
+    void StartMission6Tutorial() override;
+    void StartMission7Tutorial() override;
+    void StartMission8Tutorial() override;
+    void CollectChestIslandFirstTime() override;
+    void StartMission9Tutorial() override;
+    void StartMission10Tutorial() override;
+    void StartMission10ClearTutorial() override;
 
     // The scripts that explain a feature when the player first meets it.
-    void StartFirstManaStoneConsume();
-    void StartCoinAppear();
-    void StartPearlConsumeTutorial();
-    void StartFirstAncientStatue(CampObjectBase& host);
-    void StartTuto_18();
-    void StartTuto_19();
-    void StartTuto_21(Handle<CampObjectBase> seal);
-    void ShowTutorialBubble();
-    void ShowMainCellHealTutorial();
+    void StartFirstManaStoneConsume() override;
+    void StartCoinAppear() override;
+    void StartPearlConsumeTutorial() override;
+    void StartFirstAncientStatue(CampObjectBase& host) override;
+    void StartTuto_18() override;
+    void StartTuto_19() override;
+    void StartTuto_21(Handle<CampObjectBase> seal) override;
+    void ShowTutorialBubble() override;
+    void ShowMainCellHealTutorial() override;
     void ShowTutorialLockedScreen();
     void StartInventoryTutorial();
     void StartWelcomeCreatureCamp();
-    void ShowQObject(int step);
+    void ShowQObject(int step) override;
 
 private:
     enum class CampGuard { None, NotInEventCamp, MainCampOnly, CreatureCampOnly };
@@ -190,6 +194,7 @@ private:
     void ShowCreatureCampWelcome_Step1();
     void ShowCreatureCampWelcomePage(int page);
 
+    ServiceSlot<BoardTutorial>::Binding _boardBinding;
     bool _isTutorialPlaying = false;
     std::deque<QueuedStep> _suspendedTutorials;
     TutorialAnimationController _tutorialAnimationController;

@@ -13,6 +13,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -28,7 +29,6 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -336,7 +336,7 @@ Routine RoruzeBase::Harvest() {
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         DecreaseStamina();
         if (Global::DataMgr().MissionLevel() == HarvestTutorialMission) {
-            CampEngine::Mod_TutorialMgr().StartFirstHarvestOnMission3();
+            BoardTutorial::Running().StartFirstHarvestOnMission3();
         }
     }
     _harvestResultItem = _harvestTarget->TryGetHarvestedItem();

@@ -13,6 +13,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/touch/BoardSelection.h"
 #include "board/engine/touch/BoardTouch.h"
@@ -40,7 +41,6 @@
 #include "save/features/MPSystemContentsData.h"
 #include "save/features/PassUserData.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(CampEngine);
 
@@ -288,7 +288,7 @@ void CampEngine::SetMissionCleared(Callback<> onComplete) {
 
 void CampEngine::SetAllCreatureAlseep() {
     SetPlayCanvasEffect(ModuleCanvasEffectManager::eType::CREATURE_ASLEEP);
-    Mod_TutorialMgr().StartTuto_19();
+    BoardTutorial::Running().StartTuto_19();
     if (CurrentCampType() == eCampType::MAIN) AppEventManager::Instance().AllCreatureSleep();
     if (!AppEventManager::isRoruzeAlseepOnce) AppEventManager::isRoruzeAlseepOnce = true;
 }

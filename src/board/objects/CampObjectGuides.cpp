@@ -6,6 +6,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -16,7 +17,6 @@
 #include "save/DataManager.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ constexpr Hint Hints[] = {
 
 const Hint* FindDueHint(const ObjectSpec& spec) {
     for (const Hint& hint : Hints) {
-        if (!hint.isFor(spec) || CampEngine::Mod_TutorialMgr().IsTutorialDone(hint.lesson)) continue;
+        if (!hint.isFor(spec) || BoardTutorial::Running().IsTutorialDone(hint.lesson)) continue;
         const int bonusLevel = Global::DataMgr().CurUserData()->BonusMissionLevel;
         if (hint.bonusMissionLevel == 0 || hint.bonusMissionLevel == bonusLevel) return &hint;
     }
@@ -187,8 +187,8 @@ void CampObjectBase::OnDiscover() {
     ShowNewObjectEffect();
     if (InvitesTap(*_objectSpec)) ShowArrowGuid();
     if (HasDimesionBehaviour()) {
-        CampEngine::Mod_TutorialMgr().StartTuto_18();
-        CampEngine::Mod_TutorialMgr().StartTuto_21(*this);
+        BoardTutorial::Running().StartTuto_18();
+        BoardTutorial::Running().StartTuto_21(*this);
     }
 }
 

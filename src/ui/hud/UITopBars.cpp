@@ -7,6 +7,8 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lessons/TutorialType.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -28,8 +30,6 @@
 #include "net/cloud/CloudDataManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
-#include "tutorial/TutorialType.h"
 #include "ui/cloud/PopupCloud.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIToggleButton.h"
@@ -247,7 +247,7 @@ void MainUITopBars::OnClickBtnOption() {
 
 void MainUITopBars::SetCheckFirstUser() {
     if (Global::DataMgr().MissionLevel() != 1 ||
-        CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIALMISSION1)) {
+        BoardTutorial::Running().IsTutorialDone(eTutorialType::TUTORIALMISSION1)) {
         return;
     }
     SetCurrencyVisible(false);

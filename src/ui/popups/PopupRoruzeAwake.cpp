@@ -9,6 +9,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/icons/IconManager.h"
 #include "core/AdPlacement.h"
 #include "core/Global.h"
@@ -22,7 +23,6 @@
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
-#include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupAdsBalloon.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -63,7 +63,7 @@ void PopupRoruzeAwake::SetInfo(int uID, bool isActiveAd) {
         Log::Error("[ Not Found Roruze ] UID : {}", uID);
     }
 
-    const bool tutorialDone = CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTO_19_FREE);
+    const bool tutorialDone = BoardTutorial::Running().IsTutorialDone(eTutorialType::TUTO_19_FREE);
     AppEventManager::Instance().SendRoruzeAwakePopup(!tutorialDone);
 
     _freeObject->SetActive(false);

@@ -4,6 +4,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -15,7 +16,6 @@
 #include "engine/widgets/controls/Button.h"
 #include "save/objects/FloatingObjType.h"
 #include "save/objects/MPFloatingObj.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(UIObjectExtension);
 
@@ -26,7 +26,7 @@ constexpr Vec3 UnderPlainBubble{0, -110, 0};
 constexpr Vec3 UnderFloatingObject{0, -50, 0};
 
 bool IsTutorialAnimationPlay() {
-    return CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay();
+    return BoardTutorial::Running().IsTutorialAnimationPlay();
 }
 
 bool IsNeighbour(const CampCell& a, const CampCell& b) {
@@ -121,7 +121,7 @@ void UIObjectExtension::OnMagnetButtonClicked() {
     }
     if (_tutorialArrow->IsActiveSelf()) {
         _tutorialArrow->SetActive(false);
-        CampEngine::Mod_TutorialMgr().StartMission5_2Tutorial();
+        BoardTutorial::Running().StartMission5_2Tutorial();
     }
     CampEngine::DeselectCurrentObject();
 }

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/modules/ModuleTimeManager.h"
 #include "board/engine/modules/ModuleWeather.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "save/player/SUserData.h"
 #include "support/NewPlayerTest.h"
+#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
-/// The board's engine modules that are neither skills nor places: its clock across pauses, and the weather.
+/// The board's engine modules that are neither skills nor places: its clock across pauses, the weather, and the
+/// lessons as the board reaches them.
 class EngineModulesTest : public NewPlayerTest {
 protected:
     EngineModulesTest() { CampEngine::Instance().Construct(); }
@@ -41,6 +45,29 @@ TEST_F(EngineModulesTest, TheWeatherWaitsForTheLevelWithOneListenerHoweverOftenI
     Data().CurUserData()->SetMissionlevel(ModuleWeather::LimitLevel + 1);
     EventManager::TriggerSimpleEvent(SimpleEventType::MISSIONCLEARD);
     EXPECT_EQ(cleared.Count(), before);
+}
+
+TEST_F(EngineModulesTest, TheBoardReachesTheLessonsFromTheEnginesMakingToItsEndThroughEveryChangeOfCamp) {
+    Step();
+    BoardTutorial* const lessons = ServiceSlot<BoardTutorial>::Get();
+    ASSERT_NE(lessons, nullptr);
+    EXPECT_EQ(lessons, static_cast<BoardTutorial*>(&CampEngine::Mod_TutorialMgr()));
+    EXPECT_EQ(&BoardTutorial::Running(), lessons);
+
+    // A change of camp is a release and an init; the board may ask the lessons in between.
+    CampEngine::Instance().Init(eCampType::MAIN);
+    CampEngine::Instance().Release();
+    EXPECT_EQ(ServiceSlot<BoardTutorial>::Get(), lessons);
+    CampEngine::Instance().Init(eCampType::MAIN);
+    EXPECT_EQ(ServiceSlot<BoardTutorial>::Get(), lessons);
+    CampEngine::Instance().Release();
+
+    // The engine lets its modules go as soon as it is destroyed, before their objects are freed.
+    CampEngine::Instance().Object().DestroyImmediate();
+    EXPECT_EQ(ServiceSlot<BoardTutorial>::Get(), nullptr);
+    EXPECT_THROW(BoardTutorial::Running(), EmptyHandleError);
+    Step();
+    EXPECT_EQ(ServiceSlot<BoardTutorial>::Get(), nullptr);
 }
 
 }  // namespace

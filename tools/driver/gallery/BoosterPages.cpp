@@ -1,4 +1,5 @@
 #include "board/engine/CampUtility.h"
+#include "board/engine/lessons/TutorialType.h"
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "driver/Gallery.h"
@@ -7,7 +8,6 @@
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
-#include "tutorial/TutorialType.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRoruzeAwake.h"
 #include "ui/popups/boosters/PopupMissionBooster.h"

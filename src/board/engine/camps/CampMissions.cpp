@@ -14,6 +14,7 @@
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/AutoMissionCheat.h"
 #include "board/engine/camps/Camp.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
@@ -45,7 +46,6 @@
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -317,16 +317,16 @@ void Camp::InitMissionComplete(CellList cells) {
 }
 
 void Camp::StartMissionLesson() {
-    using Start = void (ModuleTutorialManager::*)();
+    using Start = void (BoardTutorial::*)();
     static constexpr Start Lessons[] = {
-        &ModuleTutorialManager::StartMission1Tutorial, &ModuleTutorialManager::StartMission2Tutorial,
-        &ModuleTutorialManager::StartMission3Tutorial, &ModuleTutorialManager::StartMission4Tutorial,
-        &ModuleTutorialManager::StartMission5Tutorial, &ModuleTutorialManager::StartMission6Tutorial,
-        &ModuleTutorialManager::StartMission7Tutorial, &ModuleTutorialManager::StartMission8Tutorial,
-        &ModuleTutorialManager::StartMission9Tutorial, &ModuleTutorialManager::StartMission10Tutorial,
+        &BoardTutorial::StartMission1Tutorial, &BoardTutorial::StartMission2Tutorial,
+        &BoardTutorial::StartMission3Tutorial, &BoardTutorial::StartMission4Tutorial,
+        &BoardTutorial::StartMission5Tutorial, &BoardTutorial::StartMission6Tutorial,
+        &BoardTutorial::StartMission7Tutorial, &BoardTutorial::StartMission8Tutorial,
+        &BoardTutorial::StartMission9Tutorial, &BoardTutorial::StartMission10Tutorial,
     };
     const int level = User().Missionlevel;
-    if (level >= 1 && level <= LastTutorialMission) (CampEngine::Mod_TutorialMgr().*Lessons[level - 1])();
+    if (level >= 1 && level <= LastTutorialMission) (BoardTutorial::Running().*Lessons[level - 1])();
 }
 
 void Camp::CompleteRaisingMissionIslande() {
@@ -475,7 +475,7 @@ void Camp::CheckMissionIslandComplete() {
     if (!_isClearMission) return;
 
     const int level = User().Missionlevel;
-    ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
+    BoardTutorial& tutorials = BoardTutorial::Running();
     if (level == 3 && !tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION3CLEAR)) {
         tutorials.StartMission3ClearTutorial(
             {this, [this, angelPos, cellIdx] { MissionClear(angelPos, cellIdx, AngelDelay); }});
@@ -491,8 +491,7 @@ void Camp::CheckMissionIslandCompleteByMerge(eChainType chainType, int level, Ve
     if (island.type != E_MISSIONISLAND_TYPE::PRESET_NORMAL || !island.Specdata || island.IsBonusMission()) return;
     if (island.IsAlreadyCleared() || island.UID != 2) return;
     if (chainType != eChainType::TREE_OF_LIFE || level != 2) return;
-    CampEngine::Mod_TutorialMgr().StartMission2ClearTutorial(
-        {this, [this, displayPos] { ClearByShortcut(displayPos); }});
+    BoardTutorial::Running().StartMission2ClearTutorial({this, [this, displayPos] { ClearByShortcut(displayPos); }});
 }
 
 void Camp::CheckMissionIslandCompleteByFloatingObject(const std::vector<Handle<CampObjectBase>>& relocateds,
@@ -638,7 +637,7 @@ void Camp::CheckClearTutorial() const {
     static constexpr Vec2Int AfterFirstMission{16, 16};
 
     AppEventManager& events = AppEventManager::Instance();
-    ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
+    BoardTutorial& tutorials = BoardTutorial::Running();
     switch (User().Missionlevel) {
         case 1: {
             const Vec3 focus = CampEngine::CellPositionToWorldPosition(AfterFirstMission);

@@ -5,6 +5,8 @@
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/CreatureCampRepair.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lessons/TutorialType.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -22,8 +24,6 @@
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
-#include "tutorial/TutorialType.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ bool IsKeySet(MPKeyValuePair& keys, std::string_view key) {
 void ModuleCampManager::CheckTutorialInterrupted() {
     CampBase* camp = GetCamp();
     if (!camp) return;
-    auto& tutorials = CampEngine::Mod_TutorialMgr();
+    auto& tutorials = BoardTutorial::Running();
     auto& data = Global::DataMgr();
     const eCampType type = CampEngine::CurrentCampType();
 
@@ -107,7 +107,7 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             const auto seedlings = CampEngine::GetCampObjects(Mission5Chain, 1, false);
             if (seedlings.empty()) return;
             GatherObject(seedlings);
-            Tweens::DelayedCall(0.2f, {this, [] { CampEngine::Mod_TutorialMgr().StartMission5_2Tutorial(); }});
+            Tweens::DelayedCall(0.2f, {this, [] { BoardTutorial::Running().StartMission5_2Tutorial(); }});
             return;
         }
         case 8: Tweens::DelayedCall(2, {this, &ModuleCampManager::PointAtManaStone}); return;

@@ -1,6 +1,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -14,7 +15,6 @@
 #include "engine/streams/Timers.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void ModuleCampManager::ShowUserIdle() {
         _checkPlayer.Dispose();
         return;
     }
-    if (CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) return;
+    if (BoardTutorial::Running().IsTutorialAnimationPlay()) return;
     if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShow(E_Resource::Popup_Dialogue)) return;
     if (_idleHandlingCount > 0) return;
     CampBase* camp = GetCamp();

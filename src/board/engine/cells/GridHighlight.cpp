@@ -2,9 +2,9 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/TileMono.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(GridHighlight);
 
@@ -15,7 +15,7 @@ constexpr int StateCount = 4;
 
 /// While a tutorial's guided move plays, the highlight shows above its dim.
 bool IsTutorialAnimationPlaying() {
-    return CampEngine::IsConstructed() && CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay();
+    return CampEngine::IsConstructed() && BoardTutorial::Running().IsTutorialAnimationPlay();
 }
 
 void PutOnLayer(SceneObject& footprint, SortingLayer layer, int order) {

@@ -6,6 +6,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/merge/MergeGroup.h"
+#include "board/engine/merge/MergeGuide.h"
 #include "board/engine/merge/PendingMerge.h"
 #include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -20,7 +21,6 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/containers/MPKeyValuePair.h"
-#include "tutorial/MergeGuide.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -33,7 +34,6 @@
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 #include "ui/hud/UIRightSideButtons.h"
 
 namespace {
@@ -203,7 +203,7 @@ void PendingMerge::CheckMakeMysteriousSeal(const ObjectSpec& contents) const {
 
 void PendingMerge::HatchEggs() {
     if (Global::DataMgr().MissionLevel() == FirstHatchMission) {
-        if (CampEngine::Mod_CreatureMgr().Totalpower() == 0) CampEngine::Mod_TutorialMgr().StartCreatureTutorial();
+        if (CampEngine::Mod_CreatureMgr().Totalpower() == 0) BoardTutorial::Running().StartCreatureTutorial();
         PublishEggMergeAppEvent();
     }
     CheckEggMergeTutorial();

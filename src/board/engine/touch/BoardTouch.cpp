@@ -11,6 +11,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/touch/BoardSelection.h"
@@ -35,7 +36,6 @@
 #include "net/NetworkManager.h"
 #include "net/content/AddressableManager.h"
 #include "rewards/inventory/ModuleInventory.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -331,7 +331,7 @@ void BoardTouch::HandleTouchEndedNavigate() {
     const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
     CampCell* target = _navigateStartCampCell;
     const bool canMove = selected && selected->IsMoveable() && !_navigated && target && target->IsEmptyAndActive();
-    ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
+    BoardTutorial& tutorials = BoardTutorial::Running();
     if (tutorials.IsTutorialAnimationPlay()) {
         if (canMove) {
             if (tutorials.CheckMoveCellToTargetCell(selected->Campcell(), target)) {

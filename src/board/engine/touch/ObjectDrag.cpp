@@ -9,6 +9,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/touch/BoardSelection.h"
@@ -26,7 +27,6 @@
 #include "save/DataManager.h"
 #include "save/objects/FloatingObjType.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ constexpr float BubbleEffectSeconds = 1;
 constexpr float DropBubbleRadius = 50;
 constexpr float LostBubbleRadius = 100;
 
-ModuleTutorialManager& Tutorials() {
-    return CampEngine::Mod_TutorialMgr();
+BoardTutorial& Tutorials() {
+    return BoardTutorial::Running();
 }
 
 bool IsTutorialAnimationPlay() {

@@ -13,6 +13,7 @@
 #include "board/engine/CampEngineConfig.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
@@ -25,7 +26,6 @@
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
     const auto bubble = AddObject(type, info.SpawnPos, SFloatingData::Objects{info.ObjectData});
     if (!bubble) return;
     bubble->ThrowByPath(MakeBubbleThrowPath(info.SpawnPos, throwPos, radius), info.Duration, info.StartEffectPos);
-    CampEngine::Mod_TutorialMgr().ShowTutorialBubble();
+    BoardTutorial::Running().ShowTutorialBubble();
 }
 
 std::vector<Vec3> ModuleFloatingObjectManager::MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius) {

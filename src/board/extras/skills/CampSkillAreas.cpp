@@ -7,6 +7,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/BoardChecks.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -30,7 +31,6 @@
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/camps/CampCellData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -225,7 +225,7 @@ void CampSkillUnlockArea::AddSnowFlake(Vec3 basePos) {
 }
 
 void CampSkillUnlockArea::ShowTutorial() const {
-    ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
+    BoardTutorial& tutorials = BoardTutorial::Running();
     if (_areaid == TutorialArea) {
         tutorials.CheckAndSetDone(eTutorialType::TUTO_25);
         tutorials.CheckAndSetDone(eTutorialType::TUTO_27);
@@ -383,5 +383,5 @@ void CampSkillUnlockPremiumArea::UpdateMe(float delta) {
 }
 
 void CampSkillUnlockPremiumArea::ShowTutorial() const {
-    if (_areaid == FirstArea) CampEngine::Mod_TutorialMgr().StartArea1RevealCompleteTutorial();
+    if (_areaid == FirstArea) BoardTutorial::Running().StartArea1RevealCompleteTutorial();
 }

@@ -8,6 +8,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/extras/skills/SkillFlight.h"
 #include "core/Global.h"
@@ -17,7 +18,6 @@
 #include "engine/tweens/Curve.h"
 #include "engine/tweens/Tweens.h"
 #include "save/camps/CampCellData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(OrbSetter);
 
@@ -230,7 +230,7 @@ void CampSkillClarify2::ClarifyOrb::OnThrowComplete(float duration) {
     const auto& record = targetcell->Celldata();
     if (CampEngine::CurrentCampType() == eCampType::MAIN && CampEngine::IsInitMission() && record &&
         !record->isMissionCell) {
-        CampEngine::Mod_TutorialMgr().ShowMainCellHealTutorial();
+        BoardTutorial::Running().ShowMainCellHealTutorial();
     }
     _throwTween = {};
     Global::SoundMgr().Sfx().StopLoop(E_SFX::tovo_sfx_heal_moving);

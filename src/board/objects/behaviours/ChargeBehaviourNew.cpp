@@ -8,6 +8,8 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lessons/TutorialType.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/modules/ModuleWeather.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -28,8 +30,6 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
-#include "tutorial/TutorialType.h"
 
 REGISTER_COMPONENT(ChargeBehaviourNew);
 
@@ -279,7 +279,7 @@ void ChargeBehaviourNew::CheckBonusMissionTutorial() const {
     static constexpr eTutorialType Tutorials[] = {eTutorialType::TUTO_28, eTutorialType::TUTO_29,
                                                   eTutorialType::TUTO_30};
     const int level = Global::DataMgr().CurUserData()->BonusMissionLevel;
-    if (level >= 1 && level <= 3) CampEngine::Mod_TutorialMgr().CheckAndSetDone(Tutorials[level - 1]);
+    if (level >= 1 && level <= 3) BoardTutorial::Running().CheckAndSetDone(Tutorials[level - 1]);
 }
 
 bool ChargeBehaviourNew::TryItemRelease() {

@@ -6,6 +6,8 @@
 #include "analytics/FunnelSteps.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lessons/TutorialType.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -30,8 +32,6 @@
 #include "save/objects/SCampObjectData.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
-#include "tutorial/TutorialType.h"
 
 REGISTER_COMPONENT(QuestBehaviour);
 REGISTER_COMPONENT(EventQuestBehaviour);
@@ -204,7 +204,7 @@ void QuestBehaviour::PrepareQuestCompleted() {
     _isCleared = true;
     ShowPreComplete(true);
     HostObject()->ShowArrowGuid();
-    if (!CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIAL_FIRST_ANCIENT_STATUE)) {
+    if (!BoardTutorial::Running().IsTutorialDone(eTutorialType::TUTORIAL_FIRST_ANCIENT_STATUE)) {
         AppEventManager::Instance().SendTutorialQuestClear(QuestClearType::Clear);
     }
 }
@@ -279,7 +279,7 @@ void QuestBehaviour::OnTab() {
     statue.DespawnByQuest();
     AppEventManager::Instance().SendTutorialQuestClear(QuestClearType::Tap);
     RaiseQuestClear();
-    CampEngine::Mod_TutorialMgr().StartFirstAncientStatue(statue);
+    BoardTutorial::Running().StartFirstAncientStatue(statue);
 }
 
 // The event camp.
@@ -356,6 +356,6 @@ void CCQuestBehaviour::OnTab() {
     RaiseQuestClear();
     if (type == QuestType::DISCORVER_CC_STATUE && PlayerPrefsManager::GetInt(ShowDisplayTutorial, 0) == 0) {
         PlayerPrefsManager::SetInt(ShowDisplayTutorial, 1);
-        CampEngine::Mod_TutorialMgr().ShowQObject(CreatureCampTutorialPicture);
+        BoardTutorial::Running().ShowQObject(CreatureCampTutorialPicture);
     }
 }

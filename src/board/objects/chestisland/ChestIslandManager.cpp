@@ -7,6 +7,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -24,7 +25,6 @@
 #include "save/camps/MPCampData.h"
 #include "save/player/MPUserBehaviour.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -205,7 +205,7 @@ void ChestIslandManager::OnChestCollect() {
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         AppEventManager::Instance().EarnChestIslandChest(cycle, hours, step);
     }
-    CampEngine::Mod_TutorialMgr().CollectChestIslandFirstTime();
+    BoardTutorial::Running().CollectChestIslandFirstTime();
     if (_island) _island->SetAnimTrigger("claimed");
     ChangeToCollecting();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/BnWSpriteRenderer.h"
 #include "board/objects/skins/ObjectAnimatorController.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/Properties.h"
 #include "engine/widgets/Canvas.h"
 #include "save/objects/SCampObjectData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(ObjectSkin);
 REGISTER_COMPONENT(BnWSpriteRenderer);
@@ -180,7 +180,7 @@ void ObjectSkin::SetDefaultColor(Color color) {
 }
 
 void ObjectSkin::SetSortOrder(int order) {
-    if (!CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) ChangeOrderInLayer(order);
+    if (!BoardTutorial::Running().IsTutorialAnimationPlay()) ChangeOrderInLayer(order);
 }
 
 void ObjectSkin::ChangeOrderInLayer(int order) {

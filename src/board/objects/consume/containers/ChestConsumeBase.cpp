@@ -7,6 +7,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -26,7 +27,6 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void ChestConsumeBase::OnConsume(Callback<bool> onFinished) {
 
     if (Global::DataMgr().MissionLevel() > GuidedChestMission && chainID >= FirstGuidedChain &&
         chainID <= LastGuidedChain) {
-        CampEngine::Mod_TutorialMgr().CheckAndSetDone(eTutorialType::TUTO_22);
+        BoardTutorial::Running().CheckAndSetDone(eTutorialType::TUTO_22);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/currency/ManaStoneConsume.h"
@@ -15,7 +16,6 @@
 #include "events/eventcamp/minievent/ModuleMiniEventManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void ManaStoneConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool
         SRLog::LogErrorFormat("[마나스톤] {} 셀 없음", HostObject()->ObjectID());
     }
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_activate);
-    CampEngine::Mod_TutorialMgr().StartFirstManaStoneConsume();
+    BoardTutorial::Running().StartFirstManaStoneConsume();
     onFinished(true);
 }
 
@@ -55,8 +55,7 @@ void OrbConsume::OnSpawn() {
 void OrbConsume::OnConsume(Callback<bool> onFinished) {
     if (_isPoped) return;
     const int mission = Global::DataMgr().MissionLevel();
-    if (std::ranges::count(OrbTutorialMissions, mission) > 0 &&
-        CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) {
+    if (std::ranges::count(OrbTutorialMissions, mission) > 0 && BoardTutorial::Running().IsTutorialAnimationPlay()) {
         return;
     }
     SpecConsume::OnConsume(std::move(onFinished));
@@ -75,8 +74,8 @@ void OrbConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFi
     }
     Heal(spec);
     if (CampEngine::CurrentCampType() == eCampType::MAIN &&
-        !CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIALMISSION3_Orb)) {
-        CampEngine::Mod_TutorialMgr().StartFirstOrbConsumeOnMission3();
+        !BoardTutorial::Running().IsTutorialDone(eTutorialType::TUTORIALMISSION3_Orb)) {
+        BoardTutorial::Running().StartFirstOrbConsumeOnMission3();
     }
     onFinished(true);
 }

@@ -3,6 +3,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/currency/CoinConsume.h"
@@ -17,7 +18,6 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ const ObjectSpec& CoinLook(const CampObjectBase& host) {
 
 void CoinConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) {
     const Handle<CampObjectBase> host = HostObject();
-    ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
+    BoardTutorial& tutorials = BoardTutorial::Running();
     tutorials.CheckAndSetDone(eTutorialType::TUTO_24);
     if (host->ObjectID() >= FirstTutorialCoin && host->ObjectID() <= LastTutorialCoin) {
         tutorials.CheckAndSetDone(eTutorialType::TUTO_31);
@@ -60,7 +60,7 @@ void CoinConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onF
 
 void DiamondConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) {
     const Handle<CampObjectBase> host = HostObject();
-    CampEngine::Mod_TutorialMgr().CheckAndSetDone(eTutorialType::TUTO_26);
+    BoardTutorial::Running().CheckAndSetDone(eTutorialType::TUTO_26);
     SUserData& user = *Global::DataMgr().CurUserData();
     AppEventManager::Instance().DiamondEarn(spec.Amount, user.Diamond, DiamondEarn::WHERE::OJECT);
     VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Diamond, "Object", spec.Amount);
@@ -83,5 +83,5 @@ void PearlConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> on
     Wallet::EarnPearls(spec.Amount, "Subscription");
     ShowEarning(*host, eCurrencyType::PEARL, spec.Amount, *host->Spec());
     onFinished(true);
-    CampEngine::Mod_TutorialMgr().StartPearlConsumeTutorial();
+    BoardTutorial::Running().StartPearlConsumeTutorial();
 }

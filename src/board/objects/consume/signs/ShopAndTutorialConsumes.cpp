@@ -1,13 +1,13 @@
 // The kinds that hand a tap on to the shop or to the tutorial.
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/signs/MagicWandConsume.h"
 #include "board/objects/consume/signs/QObjectComsume.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/resources/E_Resource.h"
 #include "shop/popups/PopupMainShop.h"
-#include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -29,5 +29,5 @@ void QObjectComsume::OnConsume(Callback<bool> /*onFinished*/) {
     const int last = PlayerPrefsManager::GetInt(ShowDisplayTutorial, 0) == 1 ? STEP_MAX + 1 : STEP_MAX;
     if (_step == last) _step = STEP_MIN - 1;
     ++_step;
-    CampEngine::Mod_TutorialMgr().ShowQObject(_step);
+    BoardTutorial::Running().ShowQObject(_step);
 }

@@ -1,12 +1,11 @@
-#include "tutorial/MergeGuide.h"
+#include "board/engine/merge/MergeGuide.h"
 
 #include <fmt/format.h>
 
-#include "board/engine/CampEngine.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 REGISTER_COMPONENT(MergeGuide);
 
@@ -18,7 +17,7 @@ constexpr int OrderOnGround = 1;
 constexpr int OrderAboveDim = 3;
 
 void SetSortingLayer(SpriteRenderer& guide) {
-    const bool isDimmed = CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay();
+    const bool isDimmed = BoardTutorial::Running().IsTutorialAnimationPlay();
     guide.SetSortingLayer(isDimmed ? SortingLayer::EFFECT : SortingLayer::GRID);
     guide.SetSortingOrder(isDimmed ? OrderAboveDim : OrderOnGround);
 }

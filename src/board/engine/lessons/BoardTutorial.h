@@ -1,0 +1,68 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "base/Handle.h"
+#include "board/engine/lessons/TutorialType.h"
+
+class CampCell;
+class CampObjectBase;
+
+/// The lessons as the board meets them: whether a lesson is done or is holding the player's hands, which move a
+/// lesson's hand allows, and the moments at which the board starts a lesson or tells one that its moment has come.
+/// The tutorial module provides it for as long as the board's engine holds that module.
+class BoardTutorial {
+public:
+    virtual ~BoardTutorial() = default;
+
+    /// The lessons of the running board. Like any module of the board, they throw while there are none.
+    static BoardTutorial& Running();
+
+    virtual bool IsTutorialDone(eTutorialType type) const = 0;
+    /// Marks a lesson done, unless it is already.
+    virtual void CheckAndSetDone(eTutorialType type) = 0;
+
+    // What the hand and the dim allow.
+    /// A hand or a dim is limiting what the player may do on the board.
+    virtual bool IsTutorialAnimationPlay() const = 0;
+    /// Whether the hand shows a move that starts on `cell`.
+    virtual bool CheckAnimAndMoveCell(const CampCell* cell) const = 0;
+    /// Whether the hand shows the move from `moveCell` to `targetCell`.
+    virtual bool CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const = 0;
+    /// Takes the hand and the dim away once the player has made the move they showed.
+    virtual void DisableAnimation() = 0;
+    /// Ends the watch that points an idle player at the trees.
+    virtual void DisposeTutorialObserver() = 0;
+
+    // The first missions' lessons. A clear lesson calls back when the mission may be cleared.
+    virtual void StartMission1Tutorial() = 0;
+    virtual void StartCreatureTutorial() = 0;
+    virtual void StartMission2Tutorial() = 0;
+    virtual void StartMission2ClearTutorial(Callback<> callback) = 0;
+    virtual void StartMission3Tutorial() = 0;
+    virtual void StartFirstHarvestOnMission3() = 0;
+    virtual void StartFirstOrbConsumeOnMission3() = 0;
+    virtual void StartMission3ClearTutorial(Callback<> callback) = 0;
+    virtual void StartMission4Tutorial() = 0;
+    virtual void StartMission5Tutorial() = 0;
+    virtual void StartMission5_2Tutorial() = 0;
+    virtual void StartArea1RevealCompleteTutorial() = 0;
+    virtual void StartMission6Tutorial() = 0;
+    virtual void StartMission7Tutorial() = 0;
+    virtual void StartMission8Tutorial() = 0;
+    virtual void CollectChestIslandFirstTime() = 0;
+    virtual void StartMission9Tutorial() = 0;
+    virtual void StartMission10Tutorial() = 0;
+    virtual void StartMission10ClearTutorial() = 0;
+
+    // The lessons that explain a feature when the player first meets it.
+    virtual void StartFirstManaStoneConsume() = 0;
+    virtual void StartCoinAppear() = 0;
+    virtual void StartPearlConsumeTutorial() = 0;
+    virtual void StartFirstAncientStatue(CampObjectBase& host) = 0;
+    virtual void StartTuto_18() = 0;
+    virtual void StartTuto_19() = 0;
+    virtual void StartTuto_21(Handle<CampObjectBase> seal) = 0;
+    virtual void ShowTutorialBubble() = 0;
+    virtual void ShowMainCellHealTutorial() = 0;
+    virtual void ShowQObject(int step) = 0;
+};
