@@ -5,6 +5,7 @@
 #include "board/creatures/ModuleSpeechBubble.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "core/Global.h"
 #include "core/utils/Classification.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -14,6 +15,7 @@
 #include "scenes/Lobby.h"
 
 REGISTER_COMPONENT(ModuleRelic);
+REGISTER_CAMP_MODULE(ModuleRelic, Relic);
 
 RelicData::RelicData() {
     const auto add = [this](RelicItemData row) { RelicDict.emplace(row.ObjectID, row); };

@@ -1,49 +1,17 @@
 #include "analytics/UserInputSignal.h"
 #include "base/Guard.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/creatures/ModuleCreatureWaitingManager.h"
-#include "board/creatures/ModuleRelic.h"
-#include "board/creatures/ModuleSpeechBubble.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
-#include "board/engine/ModuleCreatureFactory.h"
-#include "board/engine/ModuleObjectFactory.h"
-#include "board/engine/camera/ModuleCameraManager.h"
-#include "board/engine/camps/ModuleCampManager.h"
-#include "board/engine/modules/ModuleAutoHarvestManager.h"
-#include "board/engine/modules/ModuleCanvasEffectManager.h"
-#include "board/engine/modules/ModuleTimeManager.h"
-#include "board/engine/modules/ModuleWeather.h"
-#include "board/extras/floating/ModuleFloatingObjectManager.h"
-#include "board/extras/missions/ModuleBlackHoleManager.h"
-#include "board/extras/quests/ModuleQuestManager.h"
-#include "board/extras/skills/ModuleSkillManager.h"
 #include "core/pools/ModulePrefabFactory.h"
-#include "core/utils/SceneObjects.h"
 #include "net/content/ModuleBindedAssetManager.h"
 
 using CampModuleRegistry::running;
 
-// The modules of the board and of the floors below it. Those of the floors above fill their own places.
+// The modules of the floors below the board, which cannot see the places: every other module fills its own, beside
+// its class.
 REGISTER_CAMP_MODULE(ModulePrefabFactory, PrefabFactory);
-REGISTER_CAMP_MODULE(ModuleObjectFactory, ObjectFactory);
-REGISTER_CAMP_MODULE(ModuleCreatureFactory, CreatureFactory);
 REGISTER_CAMP_MODULE(UserInputSignal, UserInputSignal);
-REGISTER_CAMP_MODULE(ModuleSkillManager, SkillManager);
-REGISTER_CAMP_MODULE(ModuleCreatureManager, CreatureManager);
-REGISTER_CAMP_MODULE(ModuleRelic, Relic);
-REGISTER_CAMP_MODULE(ModuleCameraManager, CameraManager);
-REGISTER_CAMP_MODULE(ModuleCanvasEffectManager, CanvasEffectManager);
 REGISTER_CAMP_MODULE(ModuleBindedAssetManager, BindedAssetManager);
-REGISTER_CAMP_MODULE(ModuleAutoHarvestManager, AutoHarvestManager);
-REGISTER_CAMP_MODULE(ModuleCreatureWaitingManager, CreatureWaitingManager);
-REGISTER_CAMP_MODULE(ModuleFloatingObjectManager, FloatingObjectManager);
-REGISTER_CAMP_MODULE(ModuleSpeechBubble, SpeechBubble);
-REGISTER_CAMP_MODULE(ModuleQuestManager, QuestManager);
-REGISTER_CAMP_MODULE(ModuleCampManager, CampManager);
-REGISTER_CAMP_MODULE(ModuleTimeManager, TimeManager);
-REGISTER_CAMP_MODULE(ModuleBlackHoleManager, BlackHoleManager);
-REGISTER_CAMP_MODULE(ModuleWeather, Weather);
 
 namespace CampModuleRegistry {
 

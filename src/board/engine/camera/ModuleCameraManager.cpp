@@ -1,6 +1,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/TouchCameraController.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
@@ -16,6 +17,7 @@
 #include "scenes/Lobby.h"
 
 REGISTER_COMPONENT(ModuleCameraManager);
+REGISTER_CAMP_MODULE(ModuleCameraManager, CameraManager);
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -10,6 +11,8 @@
 #include "save/player/SUserData.h"
 #include "save/server/EventDataInfo.h"
 #include "ui/popups/PopupManager.h"
+
+REGISTER_CAMP_MODULE(ModuleWeather, Weather);
 
 namespace {
 

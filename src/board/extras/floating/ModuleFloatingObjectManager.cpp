@@ -4,6 +4,7 @@
 
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/extras/floating/FloatingHighlight.h"
 #include "core/Global.h"
@@ -16,6 +17,8 @@
 #include "save/SaveOrigin.h"
 #include "save/objects/MPFloatingObj.h"
 #include "scenes/Lobby.h"
+
+REGISTER_CAMP_MODULE(ModuleFloatingObjectManager, FloatingObjectManager);
 
 namespace {
 
