@@ -10,6 +10,8 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/services/CardCollection.h"
+#include "board/engine/services/GachaCurrency.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Dice.h"
@@ -20,8 +22,6 @@
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/drawing/Camera.h"
-#include "events/eventcamp/collection/ModuleLumoraCollection.h"
-#include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "save/DataManager.h"
 #include "save/features/UserMailData.h"
 #include "save/player/SUserData.h"
@@ -83,7 +83,9 @@ int Deliver(const RewardData& entry, std::array<CampEngine::Objects, GroupCount>
             // One seal stands for the entry, whatever its count.
             return count;
         }
-        case eRewardedType::CARDPACK: CampEngine::Mod_LumoraCollection().OpenCardPackByID(id, count); return count;
+        case eRewardedType::CARDPACK:
+            CampModuleRegistry::Running<CardCollection>().OpenCardPackByID(id, count);
+            return count;
         case eRewardedType::CREATURE: {
             int made = 0;
             for (int i = 0; i < count; ++i) {
@@ -181,7 +183,7 @@ void RewardedManager::AddGachaRewardFromPurchase(const std::vector<GachaPackShop
     std::vector<RewardData> entries;
     for (const auto& reward : rewardData) {
         if (reward.RewardID == GachaCurrencyID) {
-            CampEngine::Mod_Gacha().AddCurrency(reward.RewardCount, "purchase");
+            CampModuleRegistry::Running<GachaCurrency>().AddCurrency(reward.RewardCount, "purchase");
         } else if (Utils::IsDiamond(reward.RewardID)) {
             GrantDiamonds(reward.RewardCount, DiamondEarn::WHERE::GACHA, "Gacha");
         } else {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 
 #include "base/Handle.h"
 #include "board/engine/CampEngineModule.h"
@@ -127,6 +128,17 @@ Handle<CampEngineModule> Current() {
 template <typename T>
 void Forget() {
     running<T> = nullptr;
+}
+
+/// The running module of a service's place, as the service: the way in which the board and the floors between it and
+/// the features reach a feature's module without knowing its class. The service names its place as `Slot`. Throws,
+/// as the module's own accessor does, while the place has no running module.
+template <typename Service>
+Service& Running() {
+    const Entry entry = Find(Service::Slot);
+    Service* const service = entry.current ? dynamic_cast<Service*>(entry.current().Get()) : nullptr;
+    if (!service) throw EmptyHandleError(typeid(Service*));
+    return *service;
 }
 
 template <typename T>

@@ -10,6 +10,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/services/InventoryIsland.h"
 #include "board/engine/touch/BoardSelection.h"
 #include "board/engine/touch/ObjectDrag.h"
 #include "board/extras/floating/FloatingObj.h"
@@ -29,7 +30,6 @@
 #include "engine/widgets/controls/Control.h"
 #include "net/NetworkManager.h"
 #include "net/content/AddressableManager.h"
-#include "rewards/inventory/ModuleInventory.h"
 #include "scenes/Lobby.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
@@ -290,7 +290,7 @@ void BoardTouch::HandleTouchEnd() {
     if (glm::dot(moved, moved) > CameraStillDistance * CameraStillDistance) return;
     const Handle<Collider> island = Collider::Pick(Vec2(CampEngine::GetTouchWorldPosition()), "InventoryIsland");
     if (!island) return;
-    ModuleInventory& inventory = CampEngine::Mod_Inventory();
+    InventoryIsland& inventory = CampModuleRegistry::Running<InventoryIsland>();
     const Vec3 where = island->Object().Position();
     if (inventory.IsBelowRequiredPower()) {
         ToastMessage::Show(ToastMessageType::NotEnoughCreaturePower, where);
