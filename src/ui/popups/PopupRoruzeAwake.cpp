@@ -10,6 +10,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
@@ -20,9 +21,9 @@
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
-#include "shop/popups/PopupSoftCurrencyShortage.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/icons/IconManager.h"
+#include "ui/popups/CurrencyShortage.h"
 #include "ui/popups/PopupAdsBalloon.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -150,7 +151,8 @@ void PopupRoruzeAwake::OnClickDiamond() {
     }
     SUserData& user = *Global::DataMgr().CurUserData();
     if (!user.IsEnoughToSpendDiamond(_wakeRoruzeCost)) {
-        PopupSoftCurrencyShortage::ShowDiamond({this, &PopupRoruzeAwake::OnShortageClosed});
+        if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get())
+            shortage->ShowDiamond({this, &PopupRoruzeAwake::OnShortageClosed});
         return;
     }
     auto& events = AppEventManager::Instance();

@@ -9,6 +9,7 @@
 #include "board/engine/CampUtility.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
@@ -17,7 +18,7 @@
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "shop/popups/PopupSoftCurrencyShortage.h"
+#include "ui/popups/CurrencyShortage.h"
 #include "ui/popups/PopupAdsBalloon.h"
 
 REGISTER_COMPONENT(PopupMissionBooster);
@@ -38,7 +39,7 @@ void IslandPearls::Pay(int price, const Callback<bool>& onResult) {
         VelmoraAnalyticsManagerWrapper::Instance().LogCurrencySpend(CurrencyData::Pearl, "UnlockIsland", price);
         user.SpendPearl(price);
     } else {
-        PopupSoftCurrencyShortage::ShowPearl();
+        if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get()) shortage->ShowPearl({});
     }
     onResult(enough);
 }

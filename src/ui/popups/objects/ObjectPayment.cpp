@@ -5,12 +5,13 @@
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "net/NetworkManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
 #include "shop/popups/PopupMainShop.h"
-#include "shop/popups/PopupSoftCurrencyShortage.h"
+#include "ui/popups/CurrencyShortage.h"
 #include "ui/popups/PopupSystemNotice.h"
 
 namespace ObjectPayment {
@@ -49,7 +50,7 @@ bool TryPay(eCurrencyType currency, int price, const Purpose& purpose) {
             return true;
         case eCurrencyType::PEARL:
             if (!user.IsEnoughToSpendPearl(price)) {
-                PopupSoftCurrencyShortage::ShowPearl();
+                if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get()) shortage->ShowPearl({});
                 return false;
             }
             analytics.LogCurrencySpend(CurrencyData::Pearl, purpose.text, price);
@@ -57,7 +58,7 @@ bool TryPay(eCurrencyType currency, int price, const Purpose& purpose) {
             return true;
         case eCurrencyType::COIN:
             if (!user.IsEnoughToSpendCoin(price)) {
-                PopupSoftCurrencyShortage::ShowCoin();
+                if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get()) shortage->ShowCoin({});
                 return false;
             }
             analytics.LogCurrencySpend(CurrencyData::Coin, purpose.text, price);
