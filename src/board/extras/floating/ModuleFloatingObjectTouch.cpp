@@ -12,11 +12,13 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/services/EventCampPopups.h"
 #include "board/extras/floating/FloatingHighlight.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
@@ -25,7 +27,6 @@
 #include "core/utils/Classification.h"
 #include "core/utils/Ids.h"
 #include "engine/input/Input.h"
-#include "events/eventcamp/Event_PopupNotice3.h"
 #include "save/DataManager.h"
 #include "save/objects/BehaviourRecords.h"
 #include "save/player/SUserData.h"
@@ -233,7 +234,9 @@ void ModuleFloatingObjectManager::OnClickFloatingObject(const Handle<FloatingObj
             isPlaced = PlaceDropContents(loaded, position);
             break;
         case eFloatingObjType::EVENT_BALLOON:
-            if (Global::DataMgr().AbleEvent()) Event_PopupNotice3::Open();
+            if (Global::DataMgr().AbleEvent()) {
+                if (EventCampPopups* const popups = ServiceSlot<EventCampPopups>::Get()) popups->OpenBalloonNotice();
+            }
             break;
         case eFloatingObjType::ADS_BALLOON:
             obj->StopDrifting();

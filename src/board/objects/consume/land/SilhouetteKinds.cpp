@@ -6,17 +6,18 @@
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/services/EventCampPopups.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
 #include "board/objects/consume/land/SilhouetteConsume.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/AreaData.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventCampSpec.h"
-#include "events/eventcamp/EventRewardPopup.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/camps/MPSubCreatureCamp.h"
@@ -134,7 +135,11 @@ void SilhouetteConsume::CheckDioramaClear(int areaID) {
     if (!cell) return;
     std::vector<EventReward> rewards = DioramaRewards(diorama->Rewards);
     CampEngine::PlayMakeDioramaEffect(cell->DisplayPos(), diorama->AreaIDs,
-                                      {OwnedBy(*camp), [rewards] { EventRewardPopup::Show(rewards, {}); }});
+                                      {OwnedBy(*camp), [rewards] {
+                                           if (EventCampPopups* const popups = ServiceSlot<EventCampPopups>::Get()) {
+                                               popups->ShowRewards(rewards, {});
+                                           }
+                                       }});
 }
 
 SilhouetteDataToSave& EventRewardSilhouetteConsume::Saved() const {
