@@ -11,6 +11,8 @@
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/lobby/HudServices.h"
+#include "board/engine/services/CardCollection.h"
+#include "board/engine/services/GachaCurrency.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/rewards/Wallet.h"
@@ -23,8 +25,6 @@
 #include "data/specs/objects/Classification.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/drawing/Camera.h"
-#include "events/eventcamp/collection/ModuleLumoraCollection.h"
-#include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "save/DataManager.h"
 #include "save/features/UserMailData.h"
 #include "save/player/SUserData.h"
@@ -85,7 +85,9 @@ int Deliver(const RewardData& entry, std::array<CampEngine::Objects, GroupCount>
             // One seal stands for the entry, whatever its count.
             return count;
         }
-        case eRewardedType::CARDPACK: CampEngine::Mod_LumoraCollection().OpenCardPackByID(id, count); return count;
+        case eRewardedType::CARDPACK:
+            CampModuleRegistry::Running<CardCollection>().OpenCardPackByID(id, count);
+            return count;
         case eRewardedType::CREATURE: {
             int made = 0;
             for (int i = 0; i < count; ++i) {
@@ -186,7 +188,7 @@ void RewardedManager::AddGachaRewardFromPurchase(const std::vector<GachaPackShop
     for (const auto& reward : rewardData) rewards.emplace_back(reward.RewardID, reward.RewardCount);
     Pay(rewards, eRewardedType::SPECIALBUBBLE, [](int id, int count) {
         if (id == GachaCurrencyID) {
-            CampEngine::Mod_Gacha().AddCurrency(count, "purchase");
+            CampModuleRegistry::Running<GachaCurrency>().AddCurrency(count, "purchase");
         } else if (Utils::IsDiamond(id)) {
             Wallet::EarnDiamonds(count, DiamondEarn::WHERE::GACHA, "Gacha");
         } else {

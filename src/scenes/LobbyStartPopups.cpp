@@ -1,4 +1,6 @@
 // The popups that greet each session in the lobby, and the new login after the network comes back.
+#include <array>
+
 #include <fmt/format.h>
 
 #include "base/time/DateTime.h"
@@ -80,10 +82,20 @@ void Lobby::CheckEventEnd() {
 }
 
 void Lobby::OpenSessionStartPopups() {
-    OpenDiamondPassPopups();
-    OpenWeeklyPassPopups();
-    OpenEventAnnouncement();
-    OpenEventProgress();
+    // The one list of what greets a session: a feature that has a popup for the start takes a named place here, in
+    // the order in which the player is to meet it. The popups queue behind each other by priority; the last place's
+    // popup leads, once it closes, to the live-stream notice.
+    struct Place {
+        const char* name;
+        void (Lobby::*open)();
+    };
+    static constexpr std::array places{
+        Place{"diamond pass", &Lobby::OpenDiamondPassPopups},
+        Place{"weekly pass", &Lobby::OpenWeeklyPassPopups},
+        Place{"event announcement", &Lobby::OpenEventAnnouncement},
+        Place{"event progress", &Lobby::OpenEventProgress},
+    };
+    for (const Place& place : places) (this->*place.open)();
 }
 
 void Lobby::OpenDiamondPassPopups() {

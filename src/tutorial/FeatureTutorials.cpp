@@ -6,11 +6,11 @@
 #include "board/creatures/CreatureHouse.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/services/InventoryIsland.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/SRLog.h"
 #include "core/resources/E_Resource.h"
 #include "engine/tweens/Tweens.h"
-#include "rewards/inventory/ModuleInventory.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 namespace {
@@ -174,7 +174,8 @@ void ModuleTutorialManager::StartInventoryTutorial() {
 void ModuleTutorialManager::ShowInventoryTutorial() {
     SetTutorialDone(TutorialInventory);
     // A lesson that the island declines never calls back, and the steps queued behind it would wait for ever.
-    if (!CampEngine::Mod_Inventory().ShowInventoryTutorial(Step(&ModuleTutorialManager::FinishTutorial))) {
+    if (!CampModuleRegistry::Running<InventoryIsland>().ShowInventoryTutorial(
+            Step(&ModuleTutorialManager::FinishTutorial))) {
         ResumeTutorial();
     }
 }

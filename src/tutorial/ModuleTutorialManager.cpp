@@ -2,6 +2,7 @@
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
@@ -12,6 +13,8 @@
 #include "tutorial/dialogue/DialogueManager.h"
 #include "ui/popups/AbstractPopup.h"
 #include "ui/popups/PopupManager.h"
+
+REGISTER_CAMP_MODULE(ModuleTutorialManager, TutorialManager);
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/ModuleCreatureFactory.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampDisplayManager.h"
@@ -25,6 +26,7 @@
 #include "save/creatures/SCreatureData.h"
 
 REGISTER_COMPONENT(ModuleCreatureManager);
+REGISTER_CAMP_MODULE(ModuleCreatureManager, CreatureManager);
 
 namespace {
 

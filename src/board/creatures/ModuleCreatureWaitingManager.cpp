@@ -3,12 +3,14 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camps/CampBase.h"
 #include "core/config/GameConst.h"
 #include "core/utils/RandomPicks.h"
 #include "engine/scene/ComponentRegistry.h"
 
 REGISTER_COMPONENT(ModuleCreatureWaitingManager);
+REGISTER_CAMP_MODULE(ModuleCreatureWaitingManager, CreatureWaitingManager);
 
 void ModuleCreatureWaitingManager::Init() {
     if (std::exchange(_bInited, true)) return;

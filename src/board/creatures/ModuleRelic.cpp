@@ -5,6 +5,7 @@
 #include "board/creatures/ModuleSpeechBubble.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/lobby/HudServices.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
@@ -15,6 +16,7 @@
 #include "save/creatures/MPRelicData.h"
 
 REGISTER_COMPONENT(ModuleRelic);
+REGISTER_CAMP_MODULE(ModuleRelic, Relic);
 
 RelicData::RelicData() {
     const auto add = [this](RelicItemData row) { RelicDict.emplace(row.ObjectID, row); };

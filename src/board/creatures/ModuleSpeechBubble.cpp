@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "board/engine/CampModuleRegistry.h"
 #include "core/SRLog.h"
 #include "engine/scene/ComponentRegistry.h"
 
 REGISTER_COMPONENT(ModuleSpeechBubble);
+REGISTER_CAMP_MODULE(ModuleSpeechBubble, SpeechBubble);
 
 void ModuleSpeechBubble::Construct() {
     _speechBubbleData = std::make_unique<SpeechBubbleData>();

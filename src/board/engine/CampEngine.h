@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/SingletonForGameObject.h"
 #include "engine/tweens/Tween.h"
 
+enum class CampModuleSlot : std::uint8_t;
 enum class Ease;
 enum class eAttachType;
 enum class eChainType;
@@ -390,10 +392,8 @@ private:
 
     void CreateModules();
     void DestroyModules();
-    template <typename T>
-    void CreateModule();
-    template <typename T>
-    void DestroyModule();
+    void CreateModule(CampModuleSlot slot);
+    void DestroyModule(CampModuleSlot slot);
     template <typename Call>
     void ForEachModule(Call call);
 

@@ -2,13 +2,13 @@
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/modules/ModuleCanvasEffectManager.h"
+#include "board/engine/services/ChestEventPoints.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/AreaData.h"
 #include "data/specs/events/EventCampSpec.h"
-#include "events/passes/chest/ModuleChestEvent.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void CampEngine::PlayTier2DiscoverEffect(const CampObjectBase& nest) {
 
 void CampEngine::PlayChestEventClearedEffect(Callback<> onComplete) {
     AnnounceWithoutHud(Announcement::EASTEREVENT_CLEARED, std::move(onComplete));
-    ModChestEvent().SendEventComplete();
+    CampModuleRegistry::Running<ChestEventPoints>().SendEventComplete();
 }
 
 void CampEngine::PlayEventNextRewardTierAreaPreviewEffect(int goalAreaID) {

@@ -6,6 +6,7 @@
 
 #include "board/creatures/FriendRoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/extras/floating/FloatingHighlight.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -18,6 +19,8 @@
 #include "save/DataManager.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/player/MPUserExperienceData.h"
+
+REGISTER_CAMP_MODULE(ModuleCreatureFactory, CreatureFactory);
 
 namespace {
 

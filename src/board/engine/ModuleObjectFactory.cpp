@@ -8,6 +8,7 @@
 #include "base/time/Clock.h"
 #include "board/creatures/ModuleRelic.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/cells/CampDisplayManager.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -26,6 +27,8 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
+
+REGISTER_CAMP_MODULE(ModuleObjectFactory, ObjectFactory);
 
 namespace {
 

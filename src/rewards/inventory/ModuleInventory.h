@@ -4,11 +4,12 @@
 
 #include "base/Callback.h"
 #include "board/engine/CampEngineModule.h"
+#include "board/engine/services/InventoryIsland.h"
 
 struct SCampObjectData;
 
 /// The inventory island.
-class ModuleInventory final : public CampEngineModule {
+class ModuleInventory final : public CampEngineModule, public InventoryIsland {
 public:
     // TODO(rewards)
     void Construct() override {}
@@ -16,18 +17,18 @@ public:
     void Release() override {}
     void Destroy() override {}
 
-    bool IsBelowRequiredPower() const { return true; }
-    bool IsOpen() const { return false; }
-    void ClickTutorial() {}
+    bool IsBelowRequiredPower() const override { return true; }
+    bool IsOpen() const override { return false; }
+    void ClickTutorial() override {}
     /// Runs the island's own lesson, on the main camp and once per player, and calls back at its end. False when it
     /// does not run; then it never calls back.
-    bool ShowInventoryTutorial(Callback<> /*onEnd*/) { return false; }
+    bool ShowInventoryTutorial(Callback<> /*onEnd*/) override { return false; }
     /// Shows the inventory's popup, unless it shows already.
-    void ShowInventoryPopup() {}
+    void ShowInventoryPopup() override {}
     /// Takes the object's record into a free slot; false when none is free.
-    bool SaveObject(const std::shared_ptr<SCampObjectData>& /*record*/, bool /*isFromBoard*/) { return false; }
+    bool SaveObject(const std::shared_ptr<SCampObjectData>& /*record*/, bool /*isFromBoard*/) override { return false; }
     /// No further slots can be bought.
-    bool IsMaxLevel() const { return true; }
+    bool IsMaxLevel() const override { return true; }
     /// Shows the inventory's popup straight on the purchase of more slots.
-    void ShowExpandPopup() {}
+    void ShowExpandPopup() override {}
 };

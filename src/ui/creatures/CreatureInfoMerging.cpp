@@ -9,6 +9,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/services/ChestEventPoints.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
@@ -21,7 +22,6 @@
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/creatures/HatchingSpecs.h"
 #include "data/specs/objects/ObjectSpec.h"
-#include "events/passes/chest/ModuleChestEvent.h"
 #include "save/DataManager.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
@@ -139,7 +139,7 @@ void PopupCreatureInfo::DeleteEgg(int objectid, int mergecount) {
         egg->DetachFromCampCells();
         if (egg) egg->Terminate();
     }
-    CampEngine::ModChestEvent().IncreaseScore(results, taken);
+    CampModuleRegistry::Running<ChestEventPoints>().IncreaseScore(results, taken);
     RaiseMergeQuests(QuestType::MERGE_EGG, eggSpec->ChainID, results, taken);
 
     int resultLevel = 0;

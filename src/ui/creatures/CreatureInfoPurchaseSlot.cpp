@@ -8,6 +8,7 @@
 #include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Texts.h"
@@ -23,8 +24,8 @@
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "shop/ShopUtils.h"
-#include "shop/popups/PopupSoftCurrencyShortage.h"
 #include "ui/creatures/PopupRelicInfo.h"
+#include "ui/popups/CurrencyShortage.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/PopupChainInfo.h"
 
@@ -176,9 +177,9 @@ void CreatureInfoPurchaseSlot::OnBtnBuy() {
     if (!TryCharge(*_shopSpec)) {
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
         if (_shopSpec->CurrencyType == eCurrencyType::GEM_STONE) {
-            PopupSoftCurrencyShortage::ShowDiamond();
+            if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get()) shortage->ShowDiamond({});
         } else {
-            PopupSoftCurrencyShortage::ShowCoin();
+            if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get()) shortage->ShowCoin({});
         }
         return;
     }

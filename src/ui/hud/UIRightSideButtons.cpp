@@ -5,10 +5,10 @@
 #include "analytics/AppEventManager.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/services/CardCollection.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "events/eventcamp/collection/ModuleLumoraCollection.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "save/server/EventCheckStatus.h"
@@ -151,14 +151,15 @@ void UIRightSideButtons::InitEventToggle() {
 
 void UIRightSideButtons::InitLumoraCollectionButton() {
     if (!_collectionButton) return;
-    const bool show = CampEngine::IsConstructed() && CampEngine::Mod_LumoraCollection().IsSeasonActive() &&
-                      CampEngine::Mod_LumoraCollection().CanParticipate();
+    const bool show = CampEngine::IsConstructed() && CampModuleRegistry::Running<CardCollection>().IsSeasonActive() &&
+                      CampModuleRegistry::Running<CardCollection>().CanParticipate();
     _collectionButton->SetActive(show);
     // TODO(events/eventcamp): the button's `SetButtonMode(OnLumoraCollectionPanel)`, once the button is built.
 }
 
 void UIRightSideButtons::OnLumoraCollectionPanel() {
-    const int season = CampEngine::IsConstructed() ? CampEngine::Mod_LumoraCollection().CurrentSeasonID() : 0;
+    const int season =
+        CampEngine::IsConstructed() ? CampModuleRegistry::Running<CardCollection>().CurrentSeasonID() : 0;
     AppEventManager::Instance().SendLumoraCollectionEnter("icon", season);
     PopupManager::Instance().Show(E_Resource::LumoraCollection_Main);
 }

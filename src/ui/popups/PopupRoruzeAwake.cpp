@@ -13,6 +13,7 @@
 #include "board/icons/IconManager.h"
 #include "core/AdPlacement.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
@@ -22,7 +23,7 @@
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
-#include "shop/popups/PopupSoftCurrencyShortage.h"
+#include "ui/popups/CurrencyShortage.h"
 #include "ui/popups/PopupAdsBalloon.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -147,7 +148,8 @@ void PopupRoruzeAwake::OnClickDiamond() {
         return;
     }
     if (!CampEngine::Mod_CreatureMgr().TryWakeAllForDiamonds(_wakeRoruzeCost)) {
-        PopupSoftCurrencyShortage::ShowDiamond({this, &PopupRoruzeAwake::OnShortageClosed});
+        if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get())
+            shortage->ShowDiamond({this, &PopupRoruzeAwake::OnShortageClosed});
         return;
     }
     Hide();

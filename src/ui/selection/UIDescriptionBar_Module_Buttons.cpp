@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/services/InventoryIsland.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "core/Global.h"
@@ -14,7 +15,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "net/NetworkManager.h"
-#include "rewards/inventory/ModuleInventory.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "ui/popups/PopupManager.h"
@@ -70,7 +70,8 @@ void UIDescriptionBar_Module_Buttons::SetButtonsForObject(CampObjectBase& object
     const int missionLevel = user ? user->Missionlevel : 0;
     _btnShowInfo->Object().SetActive(missionLevel != 1 && object.Spec()->IsShowChainList);
 
-    const bool storable = CampEngine::CurrentCampType() == eCampType::MAIN && CampEngine::Mod_Inventory().IsOpen() &&
+    const bool storable = CampEngine::CurrentCampType() == eCampType::MAIN &&
+                          CampModuleRegistry::Running<InventoryIsland>().IsOpen() &&
                           object.ChainType() != eChainType::EGG && !IsCreatureHouseChain(object.ChainType()) &&
                           object.ConsumeType() != eConsumeType::DIMENSION && !object.HasQuestBehaviour();
     _buttonInventory->Object().SetActive(storable);
@@ -260,7 +261,7 @@ void UIDescriptionBar_Module_Buttons::OnClickInventory() {
     } else if (!_currentObject || !_currentObject->Campcell()) {
         Global::SoundMgr().PlayTap();
     } else {
-        auto& inventory = CampEngine::Mod_Inventory();
+        auto& inventory = CampModuleRegistry::Running<InventoryIsland>();
         const Handle<CampObjectBase> object = _currentObject;
         if (inventory.SaveObject(object->Data(), true)) {
             ToastMessage::Show(ToastMessageType::Save, object->GetCenterPosition());

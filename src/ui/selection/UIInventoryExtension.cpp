@@ -1,6 +1,7 @@
 #include "ui/selection/UIInventoryExtension.h"
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/services/InventoryIsland.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/controls/Button.h"
 #include "net/NetworkManager.h"
-#include "rewards/inventory/ModuleInventory.h"
 
 REGISTER_COMPONENT(UIInventoryExtension);
 
@@ -41,7 +41,7 @@ void UIInventoryExtension::OnClickInventory() {
     } else if (!_currentObject || !_currentObject->Campcell()) {
         Global::SoundMgr().PlayTap();
     } else {
-        auto& inventory = CampEngine::Mod_Inventory();
+        auto& inventory = CampModuleRegistry::Running<InventoryIsland>();
         if (inventory.SaveObject(_currentObject->Data(), true)) {
             _currentObject->Terminate();
             ToastMessage::Show(ToastMessageType::Save, here);

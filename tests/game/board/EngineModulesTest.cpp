@@ -1,6 +1,10 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/modules/ModuleTimeManager.h"
 #include "board/engine/modules/ModuleWeather.h"
@@ -68,6 +72,54 @@ TEST_F(EngineModulesTest, TheBoardReachesTheLessonsFromTheEnginesMakingToItsEndT
     EXPECT_THROW(BoardTutorial::Running(), EmptyHandleError);
     Step();
     EXPECT_EQ(ServiceSlot<BoardTutorial>::Get(), nullptr);
+}
+
+TEST_F(EngineModulesTest, EveryPlaceHasItsModuleMadeInTheOrderOfThePlacesWhoeverFilledIt) {
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(CampModuleSlot::Count); ++slot) {
+        EXPECT_TRUE(CampModuleRegistry::Find(static_cast<CampModuleSlot>(slot)).make) << "place " << slot;
+    }
+    // A second provider of a filled place is refused, and the first stays.
+    const auto first = CampModuleRegistry::Find(CampModuleSlot::ChestEvent).make;
+    EXPECT_FALSE(CampModuleRegistry::Provide<ModuleWeather>(CampModuleSlot::ChestEvent));
+    EXPECT_EQ(CampModuleRegistry::Find(CampModuleSlot::ChestEvent).make, first);
+
+    std::vector<std::string> made;
+    for (const SceneObject* child : CampEngine::Instance().Object().Children()) {
+        if (child->GetComponent<CampEngineModule>()) made.push_back(child->Name());
+    }
+    const std::vector<std::string> expected{"ModulePrefabFactory",
+                                            "ModuleObjectFactory",
+                                            "ModuleCreatureFactory",
+                                            "UserInputSignal",
+                                            "ModuleSkillManager",
+                                            "ModuleTutorialManager",
+                                            "ModuleCreatureManager",
+                                            "ModuleRelic",
+                                            "ModuleCameraManager",
+                                            "ModuleCanvasEffectManager",
+                                            "ModuleBindedAssetManager",
+                                            "ModuleAutoHarvestManager",
+                                            "ModuleCreatureWaitingManager",
+                                            "ModuleFloatingObjectManager",
+                                            "ModuleSpeechBubble",
+                                            "ModuleBlackFriday",
+                                            "ModuleStarterPack",
+                                            "ModuleDiamondPassManager",
+                                            "ModuleWeeklyPassManager",
+                                            "ModuleQuestManager",
+                                            "ModuleCampManager",
+                                            "ModuleMail",
+                                            "ModuleGacha",
+                                            "ModuleTimeManager",
+                                            "ModuleBlackHoleManager",
+                                            "ModuleMiniEventManager",
+                                            "ModuleChestEvent",
+                                            "ModuleAttendance",
+                                            "ModuleWeather",
+                                            "ModuleInventory",
+                                            "ModuleAncientTemple",
+                                            "ModuleLumoraCollection"};
+    EXPECT_EQ(made, expected);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/TouchCameraController.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "core/Global.h"
@@ -17,6 +18,7 @@
 #include "save/DataManager.h"
 
 REGISTER_COMPONENT(ModuleCameraManager);
+REGISTER_CAMP_MODULE(ModuleCameraManager, CameraManager);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/EventCamp.h"
@@ -21,6 +22,8 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/camps/MPSubCreatureCamp.h"
+
+REGISTER_CAMP_MODULE(ModuleCampManager, CampManager);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lessons/TutorialType.h"
+#include "board/engine/services/EventCampPopups.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -14,12 +15,12 @@
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "engine/tweens/Tweens.h"
-#include "events/eventcamp/EventRewardPopup.h"
 #include "save/DataManager.h"
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/containers/MPKeyValuePair.h"
@@ -203,7 +204,9 @@ void ModuleCampManager::DioramaClearPatch(const std::vector<int>& areaIDs, Callb
                 rewards.push_back({objectID, 1});
             }
         }
-        EventRewardPopup::Show(std::move(rewards), std::move(callbackNext));
+        if (EventCampPopups* const popups = ServiceSlot<EventCampPopups>::Get()) {
+            popups->ShowRewards(std::move(rewards), std::move(callbackNext));
+        }
         return;
     }
     // No diorama of the group is complete: the later groups wait for a new saved state.

@@ -9,15 +9,15 @@
 #include "board/engine/merge/MergeGuide.h"
 #include "board/engine/merge/PendingMerge.h"
 #include "board/engine/modules/ModuleCanvasEffectManager.h"
+#include "board/engine/services/CardCollection.h"
+#include "board/engine/services/ChestEventPoints.h"
+#include "board/engine/services/MiniEventPoints.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/events/EventManager.h"
 #include "core/pools/ModulePrefabFactory.h"
-#include "events/eventcamp/collection/ModuleLumoraCollection.h"
-#include "events/eventcamp/minievent/ModuleMiniEventManager.h"
-#include "events/passes/chest/ModuleChestEvent.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/containers/MPKeyValuePair.h"
@@ -50,8 +50,9 @@ void ShowMergeEffects(const CampObjectBase& pivot, const CampCell& cell, int cou
     skills.AddCampFX(fmt::format("EffObjectMerge{}", suffix), CountEffectSeconds, Vec3(Vec2(cell.DisplayPos()), 0));
 
     const std::optional<std::string> comboEffect =
-        combo > FirstMerge ? fmt::format("EffObjectMerge_cb{}", std::min(combo, HighestComboEffect))
-                           : CampEngine::ModChestEvent().CheckMergerEffectTarget(pivot.ObjectID(), count);
+        combo > FirstMerge
+            ? fmt::format("EffObjectMerge_cb{}", std::min(combo, HighestComboEffect))
+            : CampModuleRegistry::Running<ChestEventPoints>().CheckMergerEffectTarget(pivot.ObjectID(), count);
     if (comboEffect) skills.AddCampFX(*comboEffect, ComboEffectSeconds, pivot.Pivot().Position() + ComboEffectOffset);
 }
 
@@ -81,10 +82,10 @@ void AnnounceMerge(const ObjectSpec& merged, int count, int levelUps, Vec3 merge
     if (count >= LargeMerge) {
         raise(QuestType::MERGE_5, 1);
         raise(QuestType::MERGE_5_RESULT_COUNTED, levelUps);
-        CampEngine::Mod_MiniEventMgr().ShowPointEarnEffect(mergePoint, PendingMerge::FlightSeconds);
+        CampModuleRegistry::Running<MiniEventPoints>().ShowPointEarnEffect(mergePoint, PendingMerge::FlightSeconds);
     }
     if (merged.ChainType == eChainType::EGG) raise(QuestType::MERGE_EGG, levelUps);
-    CampEngine::Mod_LumoraCollection().OnMergeCompleted(merged.Level, mergePoint);
+    CampModuleRegistry::Running<CardCollection>().OnMergeCompleted(merged.Level, mergePoint);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camps/CampBase.h"
 #include "core/Global.h"
 #include "core/config/GameConst.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
+
+REGISTER_CAMP_MODULE(ModuleAutoHarvestManager, AutoHarvestManager);
 
 void ModuleAutoHarvestManager::Init() {
     if (_bInited) return;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "board/engine/CampModuleRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/Template.h"
+
+REGISTER_CAMP_MODULE(ModuleCanvasEffectManager, CanvasEffectManager);
 
 namespace {
 

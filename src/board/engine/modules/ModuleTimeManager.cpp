@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "core/Global.h"
 #include "engine/scene/Time.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
+
+REGISTER_CAMP_MODULE(ModuleTimeManager, TimeManager);
 
 void ModuleTimeManager::OnModuleUpdate(float dt) {
     if (_bInited && CampEngine::CurrentCampType() == eCampType::EVENT) UpdateEventCamp(dt);

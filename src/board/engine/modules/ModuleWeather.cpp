@@ -2,6 +2,7 @@
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -11,6 +12,8 @@
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "save/server/EventDataInfo.h"
+
+REGISTER_CAMP_MODULE(ModuleWeather, Weather);
 
 namespace {
 

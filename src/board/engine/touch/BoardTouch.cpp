@@ -14,6 +14,7 @@
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
+#include "board/engine/services/InventoryIsland.h"
 #include "board/engine/touch/BoardSelection.h"
 #include "board/engine/touch/ObjectDrag.h"
 #include "board/extras/floating/FloatingObj.h"
@@ -35,7 +36,6 @@
 #include "engine/widgets/controls/Control.h"
 #include "net/NetworkManager.h"
 #include "net/content/AddressableManager.h"
-#include "rewards/inventory/ModuleInventory.h"
 
 namespace {
 
@@ -289,7 +289,7 @@ void BoardTouch::HandleTouchEnd() {
     if (glm::dot(moved, moved) > CameraStillDistance * CameraStillDistance) return;
     const Handle<Collider> island = Collider::Pick(Vec2(CampEngine::GetTouchWorldPosition()), "InventoryIsland");
     if (!island) return;
-    ModuleInventory& inventory = CampEngine::Mod_Inventory();
+    InventoryIsland& inventory = CampModuleRegistry::Running<InventoryIsland>();
     const Vec3 where = island->Object().Position();
     if (inventory.IsBelowRequiredPower()) {
         ToastMessage::Show(ToastMessageType::NotEnoughCreaturePower, where);

@@ -4,6 +4,7 @@
 
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/FloatingHighlight.h"
@@ -17,6 +18,8 @@
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/objects/MPFloatingObj.h"
+
+REGISTER_CAMP_MODULE(ModuleFloatingObjectManager, FloatingObjectManager);
 
 namespace {
 

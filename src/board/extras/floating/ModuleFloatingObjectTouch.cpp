@@ -15,6 +15,7 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
+#include "board/engine/services/EventCampPopups.h"
 #include "board/extras/BoardChecks.h"
 #include "board/extras/floating/FloatingHighlight.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -29,7 +30,6 @@
 #include "core/utils/Ids.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/input/Input.h"
-#include "events/eventcamp/Event_PopupNotice3.h"
 #include "save/DataManager.h"
 #include "save/objects/BehaviourRecords.h"
 #include "save/player/SUserData.h"
@@ -235,7 +235,9 @@ void ModuleFloatingObjectManager::OnClickFloatingObject(const Handle<FloatingObj
             isPlaced = PlaceDropContents(loaded, position);
             break;
         case eFloatingObjType::EVENT_BALLOON:
-            if (Global::DataMgr().AbleEvent()) Event_PopupNotice3::Open();
+            if (Global::DataMgr().AbleEvent()) {
+                if (EventCampPopups* const popups = ServiceSlot<EventCampPopups>::Get()) popups->OpenBalloonNotice();
+            }
             break;
         case eFloatingObjType::ADS_BALLOON:
             obj->StopDrifting();

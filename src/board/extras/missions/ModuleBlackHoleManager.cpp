@@ -12,6 +12,7 @@
 #include "board/engine/BoardOffers.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampEngineConfig.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/CampUtility.h"
 #include "board/extras/missions/BonusMissionSlot.h"
 #include "core/Global.h"
@@ -31,6 +32,7 @@
 #include "save/player/SUserData.h"
 
 REGISTER_COMPONENT(ModuleBlackHoleManager);
+REGISTER_CAMP_MODULE(ModuleBlackHoleManager, BlackHoleManager);
 
 namespace {
 

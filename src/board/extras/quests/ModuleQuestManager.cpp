@@ -5,6 +5,7 @@
 #include "analytics/AppEventManager.h"
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Dice.h"
 #include "core/Global.h"
@@ -19,6 +20,7 @@
 #include "save/player/MPUserExperienceData.h"
 
 REGISTER_COMPONENT(ModuleQuestManager);
+REGISTER_CAMP_MODULE(ModuleQuestManager, QuestManager);
 
 void ModuleQuestManager::Init() {
     if (std::exchange(_bInited, true)) return;

@@ -1,6 +1,7 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 
 #include "base/Guard.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/CampSkillAreas.h"
 #include "board/extras/skills/CampSkillClarify2.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
 REGISTER_COMPONENT(ModuleSkillManager);
+REGISTER_CAMP_MODULE(ModuleSkillManager, SkillManager);
 
 CampSkillBase& ModuleSkillManager::Run(std::unique_ptr<CampSkillBase> skill) {
     CampSkillBase& started = *_listSkills.emplace_back(std::move(skill));

@@ -6,6 +6,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/UserEngagementEvent.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/services/ChestEventPoints.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
@@ -17,7 +18,6 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/HatchingSpecs.h"
 #include "data/specs/objects/Classification.h"
-#include "events/passes/chest/ModuleChestEvent.h"
 #include "rewards/CommunityRewardManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPSubCreatureCamp.h"
@@ -102,7 +102,7 @@ MergeBehaviour::Counts MergeBehaviour::CalcMergeResultObjectCount(int count) {
 
 MergeResult MergeBehaviour::BeginResult(int count) {
     const Counts counts = CalcMergeResultObjectCount(count);
-    CampEngine::ModChestEvent().IncreaseScore(counts.levelUp, count);
+    CampModuleRegistry::Running<ChestEventPoints>().IncreaseScore(counts.levelUp, count);
     return {.cntLvUp = counts.levelUp, .cntLvStay = counts.levelStay};
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "board/engine/CampEngineModule.h"
+#include "board/engine/services/CardCollection.h"
 
 /// The card collection.
-class ModuleLumoraCollection final : public CampEngineModule {
+class ModuleLumoraCollection final : public CampEngineModule, public CardCollection {
 public:
     // TODO(events/eventcamp)
     void Construct() override {}
@@ -11,9 +12,9 @@ public:
     void Release() override {}
     void Destroy() override {}
 
-    void OnMergeCompleted(int /*mergeLevel*/, Vec3 /*spawnPos*/) {}
-    void OpenCardPackByID(int /*cardPackID*/, int /*count*/) {}
-    bool IsSeasonActive() const { return false; }
-    bool CanParticipate() const { return false; }
-    int CurrentSeasonID() const { return 0; }
+    void OnMergeCompleted(int /*mergeLevel*/, Vec3 /*spawnPos*/) override {}
+    void OpenCardPackByID(int /*cardPackID*/, int /*count*/) override {}
+    bool IsSeasonActive() const override { return false; }
+    bool CanParticipate() const override { return false; }
+    int CurrentSeasonID() const override { return 0; }
 };

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "board/engine/CampEngineModule.h"
+#include "board/engine/services/MiniEventPoints.h"
 #include "save/server/EventCheckStatus.h"
 
 /// The recurring mini event.
-class ModuleMiniEventManager final : public CampEngineModule {
+class ModuleMiniEventManager final : public CampEngineModule, public MiniEventPoints {
 public:
     // TODO(events/eventcamp)
     void Construct() override {}
@@ -12,8 +13,8 @@ public:
     void Release() override {}
     void Destroy() override {}
 
-    void ShowPointEarnEffect(Vec3 /*position*/, float /*delay*/) {}
-    eEventCheckStatus CheckStatus() const { return eEventCheckStatus::NONE; }  // TODO(events/eventcamp)
+    void ShowPointEarnEffect(Vec3 /*position*/, float /*delay*/) override {}
+    eEventCheckStatus CheckStatus() const override { return eEventCheckStatus::NONE; }  // TODO(events/eventcamp)
     /// Adds points one by one, up to the goal.
-    void AddPoint(int /*amount*/) {}  // TODO(events/eventcamp)
+    void AddPoint(int /*amount*/) override {}  // TODO(events/eventcamp)
 };

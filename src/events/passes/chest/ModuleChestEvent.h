@@ -4,9 +4,10 @@
 #include <string>
 
 #include "board/engine/CampEngineModule.h"
+#include "board/engine/services/ChestEventPoints.h"
 
 /// The seasonal chest event.
-class ModuleChestEvent final : public CampEngineModule {
+class ModuleChestEvent final : public CampEngineModule, public ChestEventPoints {
 public:
     // TODO(events/passes)
     void Construct() override {}
@@ -15,10 +16,12 @@ public:
     void Destroy() override {}
 
     /// The event's current level.
-    int Level() const { return 0; }  // TODO(events/passes)
-    void IncreaseScore(int /*score*/, int /*count*/) {}
+    int Level() const override { return 0; }  // TODO(events/passes)
+    void IncreaseScore(int /*score*/, int /*count*/) override {}
     /// The effect that the event adds to a merge of this object, if any.
-    std::optional<std::string> CheckMergerEffectTarget(int /*targetId*/, int /*mergeCount*/) { return std::nullopt; }
+    std::optional<std::string> CheckMergerEffectTarget(int /*targetId*/, int /*mergeCount*/) override {
+        return std::nullopt;
+    }
     /// Tells the server that every reward of the event has been earned.
-    void SendEventComplete() {}
+    void SendEventComplete() override {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "board/engine/CampEngineModule.h"
 
 /// The weekly pass.

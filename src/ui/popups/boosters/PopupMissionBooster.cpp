@@ -11,6 +11,7 @@
 #include "board/rewards/Wallet.h"
 #include "core/AdPlacement.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
@@ -18,7 +19,7 @@
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "shop/popups/PopupSoftCurrencyShortage.h"
+#include "ui/popups/CurrencyShortage.h"
 #include "ui/popups/PopupAdsBalloon.h"
 
 REGISTER_COMPONENT(PopupMissionBooster);
@@ -37,7 +38,7 @@ void IslandPearls::Pay(int price, const Callback<bool>& onResult) {
     if (enough) {
         Wallet::SpendPearls(price, "UnlockIsland");
     } else {
-        PopupSoftCurrencyShortage::ShowPearl();
+        if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get()) shortage->ShowPearl({});
     }
     onResult(enough);
 }

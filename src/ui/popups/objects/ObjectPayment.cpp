@@ -6,12 +6,13 @@
 #include "board/engine/CampEngine.h"
 #include "board/rewards/Wallet.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "net/NetworkManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
 #include "shop/popups/PopupMainShop.h"
-#include "shop/popups/PopupSoftCurrencyShortage.h"
+#include "ui/popups/CurrencyShortage.h"
 #include "ui/popups/PopupSystemNotice.h"
 
 namespace ObjectPayment {
@@ -45,14 +46,14 @@ bool TryPay(eCurrencyType currency, int price, const Purpose& purpose) {
             return true;
         case eCurrencyType::PEARL:
             if (!user.IsEnoughToSpendPearl(price)) {
-                PopupSoftCurrencyShortage::ShowPearl();
+                if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get()) shortage->ShowPearl({});
                 return false;
             }
             Wallet::SpendPearls(price, purpose.text);
             return true;
         case eCurrencyType::COIN:
             if (!user.IsEnoughToSpendCoin(price)) {
-                PopupSoftCurrencyShortage::ShowCoin();
+                if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get()) shortage->ShowCoin({});
                 return false;
             }
             Wallet::SpendCoins(price, purpose.text);

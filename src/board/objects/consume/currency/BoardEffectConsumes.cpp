@@ -4,6 +4,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/services/MiniEventPoints.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/currency/ManaStoneConsume.h"
@@ -13,7 +14,6 @@
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/objects/ConsumeSpec.h"
-#include "events/eventcamp/minievent/ModuleMiniEventManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 
@@ -97,7 +97,7 @@ void OrbConsume::Heal(const ConsumeSpec& spec) {
 }
 
 void MiniEventPointConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFinished) {
-    ModuleMiniEventManager& miniEvent = CampEngine::Mod_MiniEventMgr();
+    MiniEventPoints& miniEvent = CampModuleRegistry::Running<MiniEventPoints>();
     if (miniEvent.CheckStatus() == eEventCheckStatus::PLAYABLE) {
         miniEvent.AddPoint(spec.Amount);
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getjewel);

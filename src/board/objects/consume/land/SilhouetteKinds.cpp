@@ -7,6 +7,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/SelectionPanes.h"
+#include "board/engine/services/EventCampPopups.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
@@ -19,7 +20,6 @@
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventCampSpec.h"
-#include "events/eventcamp/EventRewardPopup.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/camps/MPSubCreatureCamp.h"
@@ -135,7 +135,11 @@ void SilhouetteConsume::CheckDioramaClear(int areaID) {
     if (!cell) return;
     std::vector<EventReward> rewards = DioramaRewards(diorama->Rewards);
     CampEngine::PlayMakeDioramaEffect(cell->DisplayPos(), diorama->AreaIDs,
-                                      {OwnedBy(*camp), [rewards] { EventRewardPopup::Show(rewards, {}); }});
+                                      {OwnedBy(*camp), [rewards] {
+                                           if (EventCampPopups* const popups = ServiceSlot<EventCampPopups>::Get()) {
+                                               popups->ShowRewards(rewards, {});
+                                           }
+                                       }});
 }
 
 SilhouetteDataToSave& EventRewardSilhouetteConsume::Saved() const {

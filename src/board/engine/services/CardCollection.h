@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "board/engine/CampModuleRegistry.h"
+
+/// What the card collection offers the board, the HUD and the grants: merges that may earn cards, card packs opened,
+/// and its season.
+class CardCollection {
+public:
+    virtual ~CardCollection() = default;
+
+    static constexpr CampModuleSlot Slot = CampModuleSlot::LumoraCollection;
+
+    virtual void OnMergeCompleted(int mergeLevel, Vec3 spawnPos) = 0;
+    virtual void OpenCardPackByID(int cardPackID, int count) = 0;
+    virtual bool IsSeasonActive() const = 0;
+    virtual bool CanParticipate() const = 0;
+    virtual int CurrentSeasonID() const = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Callback.h"
+
+/// The popup that tells the player that they lack coins, pearls or diamonds, and offers the way to more. The shop
+/// provides it, through `ServiceSlot<CurrencyShortage>`.
+class CurrencyShortage {
+public:
+    virtual ~CurrencyShortage() = default;
+
+    // Each forces the popup up; `onClose` runs when it closes.
+    virtual void ShowCoin(Callback<> onClose) = 0;
+    virtual void ShowPearl(Callback<> onClose) = 0;
+    virtual void ShowDiamond(Callback<> onClose) = 0;
+};
