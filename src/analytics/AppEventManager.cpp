@@ -3,11 +3,12 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/FirebaseWrapper.h"
 #include "analytics/SingularManager.h"
+#include "analytics/sources/IStoreProducts.h"
 #include "base/Ambient.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
+#include "core/board/ICreatureRoster.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
@@ -17,7 +18,6 @@
 #include "save/DataManager.h"
 #include "save/player/FirstTimeUserData.h"
 #include "save/player/SUserData.h"
-#include "shop/InAppPurchaser.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void AppEventManager::OnPause(bool paused) {
 }
 
 void AppEventManager::OnResume() {
-    if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().HandlePauseTime();
+    if (ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get()) creatures->HandlePauseTime();
     if (_fSuspendTime == 0) return;
     const double pause = Time::RealNow() - _fSuspendTime;
     if (pause > RewardAdCountPause) _rewardAdShowCount = 0;
@@ -179,7 +179,7 @@ void AppEventManager::SendSingularAdRevenue(std::string_view adNetwork, double r
 
 void AppEventManager::SendFirstPurchaseAttribution(std::string_view productId) {
     Guarded([productId] {
-        if (!Global::IAPMgr().GetProduct(productId)) return;
+        if (!ServiceSlot<IStoreProducts>::Require().GetProduct(productId)) return;
         const std::string token =
             Ambient<Settings>::Get().GetString("attribution.firstPurchaseToken", FirstPurchaseTokenDefault);
         Global::SingularMgr().SendAdjustEvent(token);

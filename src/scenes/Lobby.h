@@ -8,9 +8,9 @@
 #include "base/Geometry.h"
 #include "base/Handle.h"
 #include "board/engine/CampInitParam.h"
-#include "board/engine/CampType.h"
 #include "core/ProcessState.h"
 #include "core/SceneBase.h"
+#include "core/board/CampType.h"
 #include "data/specs/CurrencyType.h"
 
 class AuthRetryHandler;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Signal.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/streams/Subscription.h"
 #include "tutorial/TutorialAnimationController.h"

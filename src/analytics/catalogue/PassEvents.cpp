@@ -7,13 +7,14 @@
 #include "analytics/FirebaseWrapper.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
+#include "analytics/sources/IDiamondPassState.h"
 #include "base/text/Parse.h"
-#include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "core/ServiceSlot.h"
 
 namespace {
 
-ModuleDiamondPassManager& DiamondPass() {
-    return CampEngine::Mod_DiamondPassMgr();
+const IDiamondPassState& DiamondPass() {
+    return ServiceSlot<IDiamondPassState>::Require();
 }
 
 struct DiamondPassPurchases : AppEvent<DiamondPassPurchases> {

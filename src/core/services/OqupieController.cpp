@@ -3,9 +3,9 @@
 #include "base/Ambient.h"
 #include "base/codec/Json.h"
 #include "base/text/Base64.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
+#include "core/board/ICreatureRoster.h"
 #include "core/config/GameConfig.h"
 #include "core/language/SystemLanguage.h"
 #include "core/utils/DeviceFacts.h"
@@ -38,13 +38,14 @@ Json AccountSnapshot(std::string_view languageCode) {
     const DataManager& data = Global::DataMgr();
     const std::shared_ptr<SUserData> user = data.CurUserData() ? data.CurUserData() : std::make_shared<SUserData>();
     const Device& device = Ambient<Device>::Get();
+    const ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get();
     return Json::Object{
         {"access_key", OqupieController::AccessKey()},
         {"brand_key1", "quillmara"},
         {"brand_key2", "mobile"},
         {"brand_key3", languageCode},
         {"userId", GameConfig::QX_UID.Get()},
-        {"creature_power", CampEngine::IsConstructed() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0},
+        {"creature_power", creatures ? creatures->Totalpower() : 0},
         {"coin", user->Coin},
         {"Pearl", user->Pearl},
         {"diamond", user->Diamond},

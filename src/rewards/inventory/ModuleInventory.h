@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/Callback.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 struct SCampObjectData;
 

@@ -10,6 +10,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/EventCamp.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
@@ -127,6 +128,26 @@ CampBase* ModuleCampManager::GetCamp() const {
 
 void ModuleCampManager::OnTotalCreaturePowerChanged() {
     if (_mainTCamp) _mainTCamp->OnTotalCreaturePowerChanged();
+}
+
+// What the floors below the board ask.
+
+std::optional<Vec3> ModuleCampManager::CellDisplayPos(int x, int y) const {
+    const CampBase* camp = GetCamp();
+    const CampCell* cell = camp ? camp->GetCell(x, y) : nullptr;
+    if (!cell) return std::nullopt;
+    return cell->DisplayPos();
+}
+
+std::optional<bool> ModuleCampManager::IsMainCampClearMissionEffect() const {
+    if (!CampEngine::IsInited()) return std::nullopt;
+    const Camp* mainCamp = GetMainCamp();
+    if (!mainCamp) return std::nullopt;
+    return mainCamp->IsClearMissionEffect();
+}
+
+void ModuleCampManager::SendCreatureCampVisit() {
+    if (const auto camp = GetCreatureCamp()) camp->SendAccumulatedAppEvent();
 }
 
 // Areas.

@@ -1,9 +1,9 @@
 #include "data/specs/camps/CampSpec.h"
 
-#include "board/engine/CampEngineConfig.h"
 #include "core/Global.h"
 #include "core/config/GameConst.h"
 #include "data/raw/RawContainers.h"
+#include "data/specs/CampEngineConfig.h"
 #include "data/specs/camps/AreaLists.h"
 #include "save/DataManager.h"
 #include "save/player/MPUserBehaviour.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 /// The card collection.
 class ModuleLumoraCollection final : public CampEngineModule {

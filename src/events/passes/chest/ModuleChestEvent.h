@@ -3,22 +3,28 @@
 #include <optional>
 #include <string>
 
-#include "board/engine/CampEngineModule.h"
+#include "analytics/sources/IChestEventState.h"
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
 
 /// The seasonal chest event.
-class ModuleChestEvent final : public CampEngineModule {
+class ModuleChestEvent final : public CampEngineModule, public IChestEventState {
 public:
     // TODO(events/passes)
-    void Construct() override {}
+    void Construct() override { _state = ServiceSlot<IChestEventState>::Binding(*this); }
     void Init() override {}
     void Release() override {}
-    void Destroy() override {}
+    void Destroy() override { _state = {}; }
 
     /// The event's current level.
-    int Level() const { return 0; }  // TODO(events/passes)
+    int Level() const override { return 0; }  // TODO(events/passes)
     void IncreaseScore(int /*score*/, int /*count*/) {}
     /// The effect that the event adds to a merge of this object, if any.
     std::optional<std::string> CheckMergerEffectTarget(int /*targetId*/, int /*mergeCount*/) { return std::nullopt; }
     /// Tells the server that every reward of the event has been earned.
     void SendEventComplete() {}
+
+private:
+    /// Offers the event's state to the events from `Construct` to `Destroy`.
+    ServiceSlot<IChestEventState>::Binding _state;
 };

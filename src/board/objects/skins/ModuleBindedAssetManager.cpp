@@ -1,4 +1,4 @@
-#include "net/content/ModuleBindedAssetManager.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 
 #include "analytics/FirebaseWrapper.h"
 #include "board/objects/skins/CreatureSkin.h"

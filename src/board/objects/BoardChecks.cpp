@@ -1,4 +1,4 @@
-#include "core/utils/BoardChecks.h"
+#include "board/objects/BoardChecks.h"
 
 #include "board/extras/floating/FloatingObj.h"
 #include "board/objects/CampObjectBase.h"
