@@ -133,20 +133,20 @@ void ModuleCampManager::OnTotalCreaturePowerChanged() {
 // What the floors below the board ask.
 
 std::optional<Vec3> ModuleCampManager::CellDisplayPos(int x, int y) const {
-    const CampBase* camp = GetCamp();
-    const CampCell* cell = camp ? camp->GetCell(x, y) : nullptr;
+    const CampCell* cell = CampEngine::GetCampCell(x, y);
     if (!cell) return std::nullopt;
     return cell->DisplayPos();
 }
 
 std::optional<bool> ModuleCampManager::IsMainCampClearMissionEffect() const {
-    if (!CampEngine::IsInited()) return std::nullopt;
+    if (!CampEngine::IsConstructed() || !CampEngine::IsInited()) return std::nullopt;
     const Camp* mainCamp = GetMainCamp();
     if (!mainCamp) return std::nullopt;
     return mainCamp->IsClearMissionEffect();
 }
 
 void ModuleCampManager::SendCreatureCampVisit() {
+    if (!CampEngine::IsConstructed()) return;
     if (const auto camp = GetCreatureCamp()) camp->SendAccumulatedAppEvent();
 }
 

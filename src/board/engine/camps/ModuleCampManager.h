@@ -31,7 +31,7 @@ public:
     void Construct() override { _roster = ServiceSlot<ICampRoster>::Binding(*this); }
     void Init() override;
     void Release() override;
-    void Destroy() override { _roster = {}; }
+    void Destroy() override {}
 
     /// Each is null except between `Init` and `Release` of its kind of camp.
     CampBase* GetCamp() const;
@@ -130,7 +130,8 @@ private:
     std::unique_ptr<CreatureCamp> _creatureCamp;
     /// The idle watch.
     Subscription _checkPlayer;
-    /// Offers the camps to the floors below the board from `Construct` to `Destroy`.
+    /// Offers the camps to the floors below the board from `Construct` on. The engine does not destroy this module, so
+    /// what the floors below ask of it first asks whether the engine still has its modules.
     ServiceSlot<ICampRoster>::Binding _roster;
     int _idleHandlingCount = 0;
     bool _isCCBubblingMode = false;

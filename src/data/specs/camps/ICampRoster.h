@@ -4,8 +4,8 @@
 
 #include "base/Geometry.h"
 
-/// The camps on the board, as the floors below it reach them. The board's camp manager provides it while the board's
-/// modules exist.
+/// The camps on the board, as the floors below it reach them. The board's camp manager provides it once it is made;
+/// what needs the board's modules answers as if there were no camp while the engine has none.
 class ICampRoster {
 public:
     virtual ~ICampRoster() = default;

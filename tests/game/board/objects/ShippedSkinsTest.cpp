@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "board/creatures/RelicItemData.h"
 #include "board/engine/CampEngine.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/objects/skins/SkinSprite.h"
 #include "core/Global.h"
@@ -21,7 +21,7 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
-#include "net/content/ModuleBindedAssetManager.h"
+#include "save/creatures/RelicItemData.h"
 #include "support/BoardTest.h"
 #include "support/CapturedLog.h"
 #include "support/SkinBounds.h"
