@@ -5,12 +5,12 @@
 #include "analytics/SingularManager.h"
 #include "analytics/UserEngagementEvent.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "analytics/sources/IStoreProducts.h"
 #include "base/Ambient.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ServiceSlot.h"
+#include "core/board/ICreatureRoster.h"
 #include "core/services/FirebaseWrapper.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -23,7 +23,6 @@
 #include "save/RecordAnalytics.h"
 #include "save/player/FirstTimeUserData.h"
 #include "save/player/SUserData.h"
-#include "shop/InAppPurchaser.h"
 
 namespace {
 
@@ -104,7 +103,7 @@ void AppEventManager::OnPause(bool paused) {
 }
 
 void AppEventManager::OnResume() {
-    if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().HandlePauseTime();
+    if (ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get()) creatures->HandlePauseTime();
     if (_fSuspendTime == 0) return;
     const double pause = Time::RealNow() - _fSuspendTime;
     if (pause > RewardAdCountPause) _rewardAdShowCount = 0;
@@ -185,7 +184,7 @@ void AppEventManager::SendSingularAdRevenue(std::string_view adNetwork, double r
 
 void AppEventManager::SendFirstPurchaseAttribution(std::string_view productId) {
     Guarded([productId] {
-        if (!Global::IAPMgr().GetProduct(productId)) return;
+        if (!ServiceSlot<IStoreProducts>::Require().GetProduct(productId)) return;
         const std::string token =
             Ambient<Settings>::Get().GetString("attribution.firstPurchaseToken", FirstPurchaseTokenDefault);
         Global::SingularMgr().SendAdjustEvent(token);

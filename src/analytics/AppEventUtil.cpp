@@ -3,11 +3,11 @@
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
 #include "base/text/Parse.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
+#include "core/board/ICreatureRoster.h"
 #include "core/config/GameConfig.h"
 #include "core/services/FirebaseWrapper.h"
 #include "data/specs/SpecManager.h"
@@ -146,11 +146,11 @@ int AppEventUtil::GetIntCurrentMissionLevel() {
 }
 
 int AppEventUtil::GetIntCurrentRoruzePower() {
-    return CampEngine::Mod_CreatureMgr().Totalpower();
+    return ServiceSlot<ICreatureRoster>::Require().Totalpower();
 }
 
 int AppEventUtil::GetIntCurrentRoruzeCount() {
-    return CampEngine::Mod_CreatureMgr().CountRoruze();
+    return ServiceSlot<ICreatureRoster>::Require().CountRoruze();
 }
 
 std::string AppEventUtil::GetStrIsFirstSession() {

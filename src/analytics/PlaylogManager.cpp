@@ -3,12 +3,12 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/Playlog.h"
 #include "base/time/DateTime.h"
-#include "board/engine/CampEngine.h"
+#include "core/board/PlayedCamp.h"
 
 namespace {
 
 bool IsInCreatureCamp() {
-    return CampEngine::CurrentCampType() == eCampType::SUB_CREATURE;
+    return PlayedCamp::Type.Get() == eCampType::SUB_CREATURE;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/UserInputSignal.h"
-#include "board/engine/CampEngine.h"
+#include "core/ServiceSlot.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Time.h"
 
@@ -13,7 +13,7 @@ void UserEngagementEvent::SetPauseState() {
 void UserEngagementController::Initialize() {
     if (std::exchange(_isTracking, true)) return;
     SendStartEvent("fresh_start");
-    CampEngine::UserInputSignal().OnTouch().Add(this, &UserEngagementController::OnTouch);
+    ServiceSlot<UserInputSignal>::Require().OnTouch().Add(this, &UserEngagementController::OnTouch);
     _lastInputTime = DateTime::UtcNow();
     StartIdleDetection();
 }
@@ -25,8 +25,8 @@ void UserEngagementController::AppPause() {
 void UserEngagementController::Resume() {
     double seconds = 0;
     if (!CheckEndTime(seconds)) return;
-    if (CampEngine::IsConstructed()) {
-        CampEngine::UserInputSignal().Touch();
+    if (UserInputSignal* input = ServiceSlot<UserInputSignal>::Get()) {
+        input->Touch();
     } else {
         OnTouch();
     }

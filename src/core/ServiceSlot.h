@@ -1,6 +1,9 @@
 #pragma once
 
+#include <typeinfo>
 #include <utility>
+
+#include "base/Handle.h"
 
 /// Where a floor reaches a service that a floor above it provides. The lower floor declares the interface and calls it
 /// through `ServiceSlot<Interface>::Get()`; the provider holds a `ServiceSlot<Interface>::Binding` for as long as it
@@ -11,6 +14,12 @@ class ServiceSlot {
 public:
     /// The provider, or null while none serves.
     static Interface* Get() { return _provider; }
+    /// The provider, for a call that the provider must be there for: while none serves, it throws as the use of an
+    /// empty handle does.
+    static Interface& Require() {
+        if (!_provider) throw EmptyHandleError(typeid(Interface*));
+        return *_provider;
+    }
 
     /// Fills the slot while it lives. A second binding replaces the first until it ends; ending the first then leaves
     /// the second in place.

@@ -2,13 +2,13 @@
 
 #include <fmt/ranges.h>
 
-#include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
 #include "core/utils/Versions.h"
+#include "net/IMailbox.h"
 #include "net/MakePacket.h"
 #include "net/packets/MailPackets.h"
-#include "rewards/mail/ModuleMail.h"
 #include "save/DataManager.h"
 #include "save/features/UserMailData.h"
 
@@ -34,8 +34,9 @@ NetworkManager::Packet CountryLookup(Callback<> onSuccess, Callback<ServerError>
 }
 
 void DeliverMails(const MailListRes& answer) {
-    if (!CampEngine::IsConstructed()) return;
-    CampEngine::Mod_Mail().SetMailList(answer.data.mails, answer.data.triggered_mails, answer.data.suspended_mails);
+    IMailbox* mailbox = ServiceSlot<IMailbox>::Get();
+    if (!mailbox) return;
+    mailbox->SetMailList(answer.data.mails, answer.data.triggered_mails, answer.data.suspended_mails);
 }
 
 }  // namespace

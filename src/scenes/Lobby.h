@@ -8,7 +8,6 @@
 #include "base/Geometry.h"
 #include "base/Handle.h"
 #include "board/engine/CampInitParam.h"
-#include "board/engine/CampType.h"
 #include "board/engine/lobby/HudServices.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
@@ -16,6 +15,7 @@
 #include "core/ProcessState.h"
 #include "core/SceneBase.h"
 #include "core/ServiceSlot.h"
+#include "core/board/CampType.h"
 #include "data/specs/CurrencyType.h"
 #include "ui/lobby/LobbyCamps.h"
 

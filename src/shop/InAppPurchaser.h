@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "analytics/sources/IStoreProducts.h"
 #include "base/Callback.h"
 #include "core/ModuleBase.h"
+#include "core/ServiceSlot.h"
 #include "save/player/ProductType.h"
 
 struct StoreProduct;
@@ -26,7 +28,7 @@ struct IAPFailResult {
 };
 
 /// Buys real-money products from the store and hands over their goods.
-class InAppPurchaser : public GlobalModuleBase<InAppPurchaserMono> {
+class InAppPurchaser : public GlobalModuleBase<InAppPurchaserMono>, public IStoreProducts {
 public:
     static E_ProductType GetProductType(std::string_view productId);
     /// The price in dollars that the product's design record gives.
@@ -37,7 +39,9 @@ public:
     /// Registers the products that the store does not know yet.
     void UpdateProducts() {}  // TODO(shop)
     /// The store's product of that id, or null when the store does not offer it.
-    const StoreProduct* GetProduct(std::string_view /*productId*/) const { return nullptr; }  // TODO(shop)
+    const StoreProduct* GetProduct(std::string_view /*productId*/) const override { return nullptr; }  // TODO(shop)
+    std::string ProductSpecPrice(const StoreProduct& product) const override { return GetProductSpecPrice(product); }
+    std::string ProductTypeString(const StoreProduct& product) const override { return GetProductTypeString(product); }
 
     // TODO(shop): the store's connection and the purchases that completed while the game was away.
     // NOLINTBEGIN(performance-unnecessary-value-param): the store is to keep these callbacks.
@@ -53,4 +57,8 @@ public:
     void ProcessPrePendingPurchase(const IAPSuccessResult& /*receipt*/) {}
     /// Grants a pending subscription at once.
     void HandlePrePendingPurchase(const IAPSuccessResult& /*receipt*/) {}
+
+private:
+    /// Offers the products to the events for as long as the purchaser lives.
+    ServiceSlot<IStoreProducts>::Binding _products{*this};
 };

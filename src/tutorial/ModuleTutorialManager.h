@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/Signal.h"
-#include "board/engine/CampEngineModule.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/streams/Subscription.h"
 #include "tutorial/TutorialAnimationController.h"

@@ -5,8 +5,10 @@
 #include "analytics/FeatureAppEvents.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "events/temple_gacha/temple/AncientTempleEventEndData.h"
-#include "events/temple_gacha/temple/ModuleAncientTemple.h"
+#include "analytics/sources/AncientTempleAcquisitionSource.h"
+#include "analytics/sources/AncientTempleEventEndData.h"
+#include "core/ServiceSlot.h"
+#include "core/board/ICreatureRoster.h"
 
 namespace {
 
@@ -126,7 +128,7 @@ struct CollectionEnter : AppEvent<CollectionEnter, false> {
         Set("enter_route", enterRoute);
         Set("current_season_id", currentSeasonID);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        const bool hasCreatures = CampEngine::IsConstructed();
+        const bool hasCreatures = ServiceSlot<ICreatureRoster>::Get() != nullptr;
         Set("PLAYER_TOTAL_CREATURE_COUNT", hasCreatures ? SharedKeys::TotalCreatureCount() : 0);
         Set("PLAYER_TOTAL_CREATURE_POWER", hasCreatures ? SharedKeys::TotalCreaturePower() : 0);
     }

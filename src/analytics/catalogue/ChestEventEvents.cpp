@@ -4,9 +4,10 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
+#include "analytics/sources/IChestEventState.h"
 #include "base/Log.h"
-#include "board/objects/CampObjectBase.h"
-#include "events/passes/chest/ModuleChestEvent.h"
+#include "core/ServiceSlot.h"
+#include "data/specs/objects/IBoardObjects.h"
 #include "platform/services/StoreProduct.h"
 
 namespace {
@@ -80,7 +81,7 @@ struct EarnReward : ChestEventAppEvent<EarnReward> {
             Log::Warning("The chest event's reward {} has no object to report", rewardLevel);
             return;
         }
-        Set("reward_id", rewardObjects.front()->ObjectID());
+        Set("reward_id", ServiceSlot<IBoardObjects>::Require().ObjectIDOf(*rewardObjects.front()));
     }
 };
 
@@ -162,7 +163,7 @@ void AppEventManager::SendChestClickShopButton(std::string_view type, bool isSen
 }
 
 void AppEventManager::SendChestPackagePurchase(const StoreProduct& product) {
-    Guarded([&] { SendFresh<Purchase>(product, CampEngine::ModChestEvent().Level()); });
+    Guarded([&] { SendFresh<Purchase>(product, ServiceSlot<IChestEventState>::Require().Level()); });
 }
 
 void AppEventManager::SendChestPurchaseDelayTime(const StoreProduct& product, double totalSec) {

@@ -4,14 +4,15 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "board/engine/CampEngine.h"
+#include "analytics/sources/IEventCampState.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
+#include "core/board/PlayedCamp.h"
 #include "core/utils/Ids.h"
 #include "data/specs/CurrencyType.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/strings/ObjectNames.h"
-#include "events/eventcamp/EventCampManager.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ const char* SpentOn(DiamondSpent::WHERE where) {
 }
 
 const char* ContentType() {
-    switch (CampEngine::CurrentCampType()) {
+    switch (PlayedCamp::Type.Get()) {
         case eCampType::MAIN: return "Camp";
         case eCampType::EVENT: return "Event";
         case eCampType::SUB_CREATURE: return "CreatureCamp";
@@ -94,7 +95,7 @@ struct DiamondEarnEvent : AppEvent<DiamondEarnEvent> {
         Set("HOW_MANY_DIAMONDS", earnCount);
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", prevCount);
         Set("EARNED_BY", EarnedBy(where));
-        Set("PLAYER_TOTAL_CREATURE_POWER", CampEngine::IsConstructed() ? SharedKeys::TotalCreaturePower() : 0);
+        Set("PLAYER_TOTAL_CREATURE_POWER", ServiceSlot<ICreatureRoster>::Get() ? SharedKeys::TotalCreaturePower() : 0);
         SetValueToSum(static_cast<float>(earnCount));
     }
 };
@@ -108,7 +109,7 @@ struct DiamondSpentEvent : AppEvent<DiamondSpentEvent> {
         Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeCount);
-        Set("EVENT_LAST_REWARD_CLAIMED", Global::EventCampMgr().LastRewardClaimed());
+        Set("EVENT_LAST_REWARD_CLAIMED", ServiceSlot<IEventCampState>::Require().LastRewardClaimed());
         Set("CATEGORY", SpentOn(where));
         if (objectID != -1) {
             Set("SPECIFIC_TYPE", objectID);

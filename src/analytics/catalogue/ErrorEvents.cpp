@@ -5,12 +5,13 @@
 #include "analytics/FeatureAppEvents.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
+#include "analytics/sources/IStoreProducts.h"
 #include "base/Ambient.h"
 #include "base/EnumNames.h"
+#include "core/ServiceSlot.h"
 #include "core/utils/DataFiles.h"
 #include "platform/Device.h"
 #include "platform/services/StoreProduct.h"
-#include "shop/InAppPurchaser.h"
 
 namespace {
 
@@ -149,9 +150,9 @@ struct PurchaseErrorEvent : ErrorEvent<Event> {
         this->SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
         this->SetParam(AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT);
         SharedKeys::SetProgress(*this);
-        this->Set("PRICE_IN_DOLLAR", InAppPurchaser::GetProductSpecPrice(product));
+        this->Set("PRICE_IN_DOLLAR", ServiceSlot<IStoreProducts>::Require().ProductSpecPrice(product));
         this->Set("PRODUCT_ID_INTERNAL", product.id);
-        this->Set("PRODUCT_TYPE", InAppPurchaser::GetProductTypeString(product));
+        this->Set("PRODUCT_TYPE", ServiceSlot<IStoreProducts>::Require().ProductTypeString(product));
     }
     void FillArea() { this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber()); }
 };

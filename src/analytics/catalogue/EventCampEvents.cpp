@@ -7,8 +7,10 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
+#include "analytics/sources/EventCampEnterFrom.h"
+#include "analytics/sources/IEventCampState.h"
 #include "core/Global.h"
-#include "events/eventcamp/EventCampManager.h"
+#include "core/ServiceSlot.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
@@ -61,12 +63,14 @@ struct EventCampEvent : AppEvent<Event> {
     }
     /// The main camp as it stood when the player went into the event.
     void FillSnapshot() {
-        const auto& snapshot = Global::EventCampMgr().MainCampSnapshot();
+        const auto& snapshot = ServiceSlot<IEventCampState>::Require().MainCampSnapshot();
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", snapshot.playerAreaNumberUnlockableMax);
         this->Set("PLAYER_TOTAL_CREATURE_COUNT", snapshot.playerTotalCreatureCount);
         this->Set("PLAYER_TOTAL_CREATURE_POWER", snapshot.playerTotalCreaturePower);
     }
-    void FillLastReward() { this->Set("EVENT_LAST_REWARD_CLAIMED", Global::EventCampMgr().RewardClaimedCount()); }
+    void FillLastReward() {
+        this->Set("EVENT_LAST_REWARD_CLAIMED", ServiceSlot<IEventCampState>::Require().RewardClaimedCount());
+    }
     /// The event's counters. `spent` is its diamond spending as reported.
     void FillCounters(const SEventData& event, int spent, int creatures) {
         this->Set("EVENT_COUNT_HARVEST", event.HavestCnt);
@@ -189,7 +193,7 @@ struct EventStorePurchasedAnItemAppEvent : EventCampEvent<EventStorePurchasedAnI
         FillLastReward();
         FillCounters();
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX",
-            Global::EventCampMgr().MainCampSnapshot().playerAreaNumberUnlockableMax);
+            ServiceSlot<IEventCampState>::Require().MainCampSnapshot().playerAreaNumberUnlockableMax);
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeDiamond);
         Set("PRICE_IN_DIAMONDS", isDiamondItem ? itemPriceInDiamond : 0);
         Set("PRODUCT_ID_INTERNAL", eventStoreItemID);
@@ -284,7 +288,7 @@ struct EventEndedAppEvent : EventCampEvent<EventEndedAppEvent> {
         SharedKeys::SetProgress(*this);
         Set("EVENT_ID", ThreeDigits(event->EventUID));
         Set("EVENT_SKIN_ID", ThreeDigits(Global::DataMgr().GetEventSkinUID()));
-        const int lastReward = Global::EventCampMgr().RewardClaimedCount();
+        const int lastReward = ServiceSlot<IEventCampState>::Require().RewardClaimedCount();
         Set("EVENT_LAST_REWARD_CLAIMED", lastReward);
         FillCounters(*event, event->EventDiamondSpend, static_cast<int>(event->Creatures.size()));
         FillSnapshot();

@@ -6,17 +6,18 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
+#include "analytics/sources/IGachaBaseData.h"
+#include "analytics/sources/IGachaState.h"
+#include "core/ServiceSlot.h"
 #include "data/specs/shops/ProductSpecs.h"
-#include "events/temple_gacha/gacha/IGachaBaseData.h"
-#include "events/temple_gacha/gacha/ModuleGacha.h"
 
 namespace {
 
 /// The last step that has prizes.
 constexpr int FinalStep = 5;
 
-ModuleGacha& Gacha() {
-    return CampEngine::Mod_Gacha();
+const IGachaState& Gacha() {
+    return ServiceSlot<IGachaState>::Require();
 }
 
 /// The player's record of the running gacha; throws without one.

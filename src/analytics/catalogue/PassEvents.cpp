@@ -5,15 +5,16 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
+#include "analytics/sources/IDiamondPassState.h"
 #include "base/text/Parse.h"
+#include "core/ServiceSlot.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
-#include "events/passes/diamond/ModuleDiamondPassManager.h"
 
 namespace {
 
-ModuleDiamondPassManager& DiamondPass() {
-    return CampEngine::Mod_DiamondPassMgr();
+const IDiamondPassState& DiamondPass() {
+    return ServiceSlot<IDiamondPassState>::Require();
 }
 
 struct DiamondPassPurchases : AppEvent<DiamondPassPurchases> {

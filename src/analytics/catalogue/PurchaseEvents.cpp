@@ -4,13 +4,14 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
+#include "analytics/sources/IBlackFridaySale.h"
 #include "base/text/Parse.h"
-#include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
+#include "core/board/PlayedCamp.h"
 #include "save/DataManager.h"
 #include "save/features/UserMailData.h"
-#include "shop/offers/ModuleBlackFriday.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ const char* ProductTypeLabel(Purchases::TYPE type, TypeColumn column) {
         case NORMAL: return "Base Package";
         case BONUS: return "Bonus Package";
         case LAND:
-            return column != TypeColumn::Error && CampEngine::CurrentCampType() != eCampType::MAIN ? "CC - Premium Land"
-                                                                                                   : "Premium Land";
+            return column != TypeColumn::Error && PlayedCamp::Type.Get() != eCampType::MAIN ? "CC - Premium Land"
+                                                                                            : "Premium Land";
         case FIREFLYCHEST: return "Firefly Chest";
         case SUBSCRIPTION: return column == TypeColumn::FirstPurchase ? " Subscription" : "Subscription";
         case Event: return "Event - Creature Pack";
@@ -52,7 +53,7 @@ const char* NeededFor(Purchases::PurchaseWHERE where) {
 }
 
 const char* CampLabel() {
-    switch (CampEngine::CurrentCampType()) {
+    switch (PlayedCamp::Type.Get()) {
         case eCampType::MAIN: return "Camp";
         case eCampType::EVENT: return "Event";
         case eCampType::SUB_CREATURE: return "Creature Camp";
@@ -140,7 +141,7 @@ struct ErrorPurchaseParsePriceFailed : AppEvent<ErrorPurchaseParsePriceFailed> {
             Set("NEEDED_CURRENCY_FOR_WHAT", NeededFor(where));
             Set("PRODUCT_ID_INTERNAL", innerID);
             Set("PRODUCT_TYPE", ProductTypeLabel(type, TypeColumn::Error));
-            Set("WHERE", CampEngine::CurrentCampType() == eCampType::EVENT ? "Event" : "Camp");
+            Set("WHERE", PlayedCamp::Type.Get() == eCampType::EVENT ? "Event" : "Camp");
             SetParam(AppEvtParamType::IS_FIRST_TIME_PURCHASE);
         } catch (const std::exception& error) {
             SRLog::LogException(error);
@@ -179,7 +180,7 @@ struct SubscriptionRewardClaimedAE : SubscriptionEvent<SubscriptionRewardClaimed
 /// country.
 template <typename Event>
 struct StarterPackAppEvent : AppEvent<Event, false> {
-    static ModuleBlackFriday& Sale() { return CampEngine::Mod_BlackFriday(); }
+    static const IBlackFridaySale& Sale() { return ServiceSlot<IBlackFridaySale>::Require(); }
 
     static int AvailablePackageCount() {
         return int{Sale().GetPackageProperty1()} + int{Sale().GetPackageProperty2()} +

@@ -5,11 +5,11 @@
 #include "analytics/UserEngagementEvent.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "board/engine/CampEngine.h"
-#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "analytics/sources/IDiamondPassState.h"
+#include "analytics/sources/IFloatingObjects.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "core/ServiceSlot.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 
@@ -207,7 +207,7 @@ struct DailyPlayerStatus : AppEvent<DailyPlayerStatus> {
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", diamonds);
         Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", coins);
         Set("PLAYER_PEARL_BALANCE_BEFORE_EVENT", pearls);
-        const auto& floating = CampEngine::Mod_FloatingObjectMgr();
+        const auto& floating = ServiceSlot<IFloatingObjects>::Require();
         Set("PLAYER_COUNT_BUBBLES", floating.CountFloatingObjectType(eFloatingObjType::BUBBLE) +
                                         floating.CountFloatingObjectType(eFloatingObjType::BUBBLE_REWARD));
         Set("IS_DIAMOND_PASS_ACTIVATED", IsDiamondPassActivated());
@@ -215,8 +215,9 @@ struct DailyPlayerStatus : AppEvent<DailyPlayerStatus> {
 
     /// "YES" while the player holds the premium pass of a running period, "N/A" once the period is over.
     static std::string IsDiamondPassActivated() {
-        if (!CampEngine::IsConstructed()) return "No Data";
-        const auto period = CampEngine::Mod_DiamondPassMgr().CurrentPeriodState();
+        const IDiamondPassState* pass = ServiceSlot<IDiamondPassState>::Get();
+        if (!pass) return "No Data";
+        const auto period = pass->CurrentPeriodState();
         if (!period) return "No Data";
         if (period->end < DateTime::UtcNow()) return "N/A";
         return period->isPremium ? "YES" : "NO";

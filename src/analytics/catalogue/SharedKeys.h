@@ -9,8 +9,8 @@
 
 #include "analytics/AppEventUtil.h"
 #include "analytics/dispatch/AppEventBase.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
+#include "core/ServiceSlot.h"
+#include "core/board/ICreatureRoster.h"
 #include "core/utils/Ids.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/strings/ObjectNames.h"
@@ -18,11 +18,11 @@
 namespace SharedKeys {
 
 inline int TotalCreaturePower() {
-    return CampEngine::Mod_CreatureMgr().Totalpower();
+    return ServiceSlot<ICreatureRoster>::Require().Totalpower();
 }
 
 inline int TotalCreatureCount() {
-    return CampEngine::Mod_CreatureMgr().CountRoruze();
+    return ServiceSlot<ICreatureRoster>::Require().CountRoruze();
 }
 
 /// The player's progress: "PLAYER_DAYS_SINCE_INSTALL", then "PLAYER_LAST_MISSION_CLEARED".

@@ -44,6 +44,7 @@ bool IsIn(const RoruzeBase& creature, std::initializer_list<STATE> states) {
 
 void ModuleCreatureManager::Construct() {
     _listRoruzes.clear();
+    _roster = ServiceSlot<ICreatureRoster>::Binding(*this);
 }
 
 void ModuleCreatureManager::Init() {

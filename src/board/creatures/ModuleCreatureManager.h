@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "base/Owner.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
+#include "core/board/ICreatureRoster.h"
 #include "engine/routines/Routine.h"
 
 class CampCell;
@@ -19,7 +21,7 @@ struct SCreatureData;
 /// The creatures of the current camp: it makes and removes them, runs the drag of a creature, picks who answers a
 /// harvest order, rebuilds the houses' sleep queues after a load, wakes sleepers, and keeps the day's allowance of
 /// wake-ups by rewarded advertisement.
-class ModuleCreatureManager final : public CampEngineModule {
+class ModuleCreatureManager final : public CampEngineModule, public ICreatureRoster {
 public:
     static constexpr int AD_AWAKE_MAX = 8;
     /// The count left at which the half-way wait begins.
@@ -34,7 +36,7 @@ public:
     void Init() override;
     void PrepareRelease() override;
     void Release() override;
-    void Destroy() override {}
+    void Destroy() override { _roster = {}; }
 
     // Making and removing.
 
@@ -47,7 +49,7 @@ public:
     /// Removes it from the board and from the save.
     void DeleteRoruze(RoruzeBase& creature);
     /// Despawns them all. With `isDontSave`, their saved records stay.
-    void ReleaseAllCreatures(bool isDontSave);
+    void ReleaseAllCreatures(bool isDontSave) override;
 
     // Queries, in the order the creatures were made.
 
@@ -57,7 +59,7 @@ public:
     Handle<RoruzeBase> GetRoruzeByCreatureID(int creatureID) const { return TryGetCreatureByCreatureID(creatureID); }
     /// Those of a creature chain.
     Creatures GetRoruzes(int chainID) const;
-    int CountRoruze() const { return static_cast<int>(_listRoruzes.size()); }
+    int CountRoruze() const override { return static_cast<int>(_listRoruzes.size()); }
     Handle<RoruzeBase> GetFirstCreature() const;
     Creatures TryGetAllCreatureList() const;
     /// The free ones, the visiting friend left out.
@@ -80,7 +82,7 @@ public:
     bool CheckAlreadySleepCreature(int uid) const;
     /// An advertisement may still wake a creature today.
     bool CheckAwakeWithAdAndDiamond() const;
-    int Totalpower() const { return _totalpower; }
+    int Totalpower() const override { return _totalpower; }
     /// Of the main camp, even while another is shown.
     int TotalpowerOnMain() const { return _totalpowerOnMain; }
 
@@ -140,7 +142,7 @@ public:
     void ShowAllFeverTime();
     void HideAllFreverTime();
     void RefreshAllCreatures();
-    void HandlePauseTime() {}
+    void HandlePauseTime() override {}
     void SleepAllRoruze() {}
 
 private:
@@ -172,6 +174,8 @@ private:
     Creatures _listRoruzes;
     std::vector<int> _alreadySleepCreaturesUID;
     RoutineHandle _notification;
+    /// Offers the creatures to the floors below the board from `Construct` to `Destroy`.
+    ServiceSlot<ICreatureRoster>::Binding _roster;
 
     Handle<CampPoolItemContainer> _harvestArrow;
     CampCell* _hoveringHarvestCell = nullptr;

@@ -6,7 +6,6 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
-#include "board/engine/CampEngineConfig.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
@@ -17,6 +16,7 @@
 #include "core/events/Events.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
+#include "data/specs/CampEngineConfig.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 

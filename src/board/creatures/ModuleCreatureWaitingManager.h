@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 /// Keeps the main camp from having more than seven free creatures: every few seconds it sends the surplus to wait in
 /// a house, and lets the best waiting creature out while there are fewer.

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "board/creatures/RelicItemData.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
+#include "save/creatures/RelicItemData.h"
 
 struct MPRelicData;
 struct SpeechBubbleBehaviour;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "board/creatures/speech/SpeechBubbleScheduler.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 /// Lets features remind the player of something waiting through what the creatures say: a feature raises a bubble of
 /// the built-in table by its key, and withdraws it when it is no longer wanted.

@@ -12,6 +12,7 @@
 #include "board/engine/ModuleCreatureFactory.h"
 #include "board/extras/floating/FloatingHighlight.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/pools/CampPoolItemContainer.h"
@@ -20,7 +21,6 @@
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
-#include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 #include "save/creatures/SCreatureData.h"
 

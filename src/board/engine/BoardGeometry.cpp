@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/engine/CampEngine.h"
-#include "board/engine/CampEngineConfig.h"
 #include "board/engine/cells/CampCell.h"
+#include "data/specs/CampEngineConfig.h"
 #include "data/specs/objects/ObjectKinds.h"
 
 namespace Utils {

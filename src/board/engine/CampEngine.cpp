@@ -8,7 +8,6 @@
 #include "base/Guard.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/fever/FeverBoostController.h"
-#include "board/engine/CampEngineModule.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
@@ -24,6 +23,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
 #include "core/events/EventManager.h"
 #include "core/services/LocalPushManager.h"
 #include "core/sound/SoundManager.h"
@@ -73,7 +73,8 @@ Handle<Part> FindOrMakeChild(SceneObject& engine, const char* templateName) {
 CampEngine::CampEngine()
     : _touch(std::make_unique<BoardTouch>()),
       _drag(std::make_unique<ObjectDrag>()),
-      _selection(std::make_unique<BoardSelection>()) {}
+      _selection(std::make_unique<BoardSelection>()),
+      _pendingMergesSlot(*this) {}
 
 CampEngine::~CampEngine() = default;
 
@@ -124,7 +125,7 @@ void CampEngine::InitializeFeverBoost() {
 
 void CampEngine::Init(eCampType type, const std::optional<CampInitParam>& param) {
     _isInited = true;
-    _currentCampType = type;
+    PlayedCamp::Type = type;
     InitMissionAngelModule();
     ForEachModule([](CampEngineModule& module) { module.Init(); });
     ForEachModule([](CampEngineModule& module) { module.PostInit(); });

@@ -8,13 +8,16 @@
 
 #include "base/Callback.h"
 #include "board/engine/CampInitParam.h"
-#include "board/engine/CampType.h"
-#include "board/engine/EngineState.h"
 #include "board/engine/cells/GridHighlight.h"
 #include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "core/ProcessState.h"
+#include "core/ServiceSlot.h"
 #include "core/SingletonForGameObject.h"
+#include "core/board/CampType.h"
+#include "core/board/EngineState.h"
+#include "core/board/PlayedCamp.h"
 #include "engine/tweens/Tween.h"
+#include "save/manager/IPendingMerges.h"
 
 enum class CampModuleSlot : std::uint8_t;
 enum class Ease;
@@ -99,7 +102,7 @@ struct CameraFlight {
 ///
 /// The static operations act on the engine of the lobby scene and, unless they say otherwise, throw when there is none.
 /// A `CampCell*` is good until the camp is released.
-class CampEngine : public SingletonForGameObject<CampEngine> {
+class CampEngine : public SingletonForGameObject<CampEngine>, public IPendingMerges {
 public:
     using Objects = std::vector<Handle<CampObjectBase>>;
 
@@ -124,7 +127,7 @@ public:
     static bool IsConstructed();
     /// Between `Init` and `Release`.
     static bool IsInited();
-    static eCampType CurrentCampType() { return _currentCampType; }
+    static eCampType CurrentCampType() { return PlayedCamp::Type; }
     static bool IsCampFeverTime();
 
     // The modules, in the order in which they are called.
@@ -271,6 +274,8 @@ public:
     static bool CheckInstantMerge(CampCell* origin, Handle<CampObjectBase> object);
     /// Puts the results of merges that are still playing on the board at once.
     static void FinishPendingMergeResults();
+    /// `FinishPendingMergeResults`, for the save.
+    void DeliverPendingMerges() override { FinishPendingMergeResults(); }
     /// Empty when it cannot be made.
     static Handle<CampObjectBase> TryCreateMysteriousSeal(int contentsID);
     static void PlayLumoraDiscoverEffect(CampObjectBase& object);
@@ -411,8 +416,6 @@ private:
     void EndStateSuspend();
     void ClearStateSuspend();
 
-    static inline ProcessValue<eCampType> _currentCampType{eCampType::MAIN};
-
     std::vector<Handle<CampEngineModule>> _listModules;
     bool _isInited = false;
     Handle<Module_missionAngel> _missionAngel;
@@ -437,4 +440,6 @@ private:
 
     CameraFlight _moveAndZoom;
     RoutineHandle _dioramaCoroutine;
+    /// Offers the pending merges to the save for as long as the engine lives.
+    ServiceSlot<IPendingMerges>::Binding _pendingMergesSlot;
 };

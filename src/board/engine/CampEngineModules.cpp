@@ -2,8 +2,8 @@
 #include "base/Guard.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/pools/ModulePrefabFactory.h"
-#include "net/content/ModuleBindedAssetManager.h"
 
 using CampModuleRegistry::running;
 
@@ -11,7 +11,6 @@ using CampModuleRegistry::running;
 // its class.
 REGISTER_CAMP_MODULE(ModulePrefabFactory, PrefabFactory);
 REGISTER_CAMP_MODULE(UserInputSignal, UserInputSignal);
-REGISTER_CAMP_MODULE(ModuleBindedAssetManager, BindedAssetManager);
 
 namespace CampModuleRegistry {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/engine/CampType.h"
+#include "core/board/CampType.h"
 
 /// Where a reward's bubble appears.
 NAMED_ENUM(eRewardPostion, CAMERA_CENTER, CREATURE_HOUSE, EVENT_LOWEST_QUEST_STATUE);

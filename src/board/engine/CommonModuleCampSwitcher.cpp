@@ -1,9 +1,9 @@
 #include "board/engine/CommonModuleCampSwitcher.h"
 
 #include "board/engine/CampEngine.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "net/content/ModuleBindedAssetManager.h"
 
 REGISTER_COMPONENT(CommonModuleCampSwitcher);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
-#include "board/engine/CampType.h"
+#include "core/board/CampType.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "net/content/EventPrefType.h"

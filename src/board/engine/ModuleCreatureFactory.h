@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 class FloatingHighlight;
 class RoruzeBase;

@@ -15,6 +15,7 @@
 #include "board/objects/ObjectComposition.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
 #include "board/objects/consume/containers/ChestConsume.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -23,7 +24,6 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/templates/Template.h"
-#include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
@@ -190,6 +190,10 @@ void ModuleObjectFactory::ReturnToPool(CampObjectBase& object) {
 
 int ModuleObjectFactory::GetMaxPossessLevelByChain(int chainID) const {
     return HighestLevel(_listSpawnedObjects, [=](const CampObjectBase& object) { return object.ChainID() == chainID; });
+}
+
+int ModuleObjectFactory::ObjectIDOf(const CampObjectBase& object) const {
+    return object.ObjectID();
 }
 
 int ModuleObjectFactory::GetMaxPossessLevelByChainType(eChainType type) const {

@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "board/engine/CampEngineModule.h"
 #include "board/objects/skins/IdleBreath.h"
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
+#include "data/specs/objects/IBoardObjects.h"
 #include "data/specs/objects/ObjectKinds.h"
 
 class CampObjectBase;
@@ -16,7 +18,7 @@ struct SCampObjectData;
 
 /// Makes the board's objects, and keeps the despawned ones for the next object of their id. The pools last through
 /// changes of camp.
-class ModuleObjectFactory final : public CampEngineModule {
+class ModuleObjectFactory final : public CampEngineModule, public IBoardObjects {
 public:
     /// A new object, with a new record in the current camp's save and no cell yet. Empty for an unknown id, for a
     /// relic, which joins the collection instead, and for an object that despawns as it is made.
@@ -33,19 +35,20 @@ public:
     /// In the order of their making.
     const std::vector<Handle<CampObjectBase>>& SpawnedObjects() const { return _listSpawnedObjects; }
     /// The highest level of a chain among the spawned objects; 0 when there is none.
-    int GetMaxPossessLevelByChain(int chainID) const;
+    int GetMaxPossessLevelByChain(int chainID) const override;
     int GetMaxPossessLevelByChainType(eChainType type) const;
+    int ObjectIDOf(const CampObjectBase& object) const override;
     /// Despawns the objects that have lost their record, and bubbles those that have lost their place.
     void CheckWeiredObjects();
 
     /// The container of the board's objects.
     static Handle<SceneObject> ObjectParent();
 
-    void Construct() override {}
+    void Construct() override { _objects = ServiceSlot<IBoardObjects>::Binding(*this); }
     void Init() override;
     void OnModuleUpdate(float dt) override;
     void Release() override;
-    void Destroy() override {}
+    void Destroy() override { _objects = {}; }
 
 private:
     Handle<CampObjectBase> ImplSpawn(const std::shared_ptr<ObjectSpec>& spec, std::shared_ptr<SCampObjectData> record);
@@ -61,4 +64,6 @@ private:
     std::vector<Handle<CampObjectBase>> _listSpawnedObjects;
     int _objSEQ = 0;
     IdleBreath _idleBreath;
+    /// Offers the objects to the floors below the board from `Construct` to `Destroy`.
+    ServiceSlot<IBoardObjects>::Binding _objects;
 };

@@ -8,6 +8,7 @@
 #include "base/Color.h"
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -24,7 +25,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Widget.h"
 #include "net/content/AddressableManager.h"
-#include "net/content/ModuleBindedAssetManager.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "board/objects/behaviours/ChargeBehaviourNew.h"
 #include "board/objects/consume/ConsumeBehaviour.h"
 #include "board/objects/merge/MergeBehaviour.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
-#include "net/content/ModuleBindedAssetManager.h"
 #include "save/objects/SCampObjectData.h"
 
 namespace {

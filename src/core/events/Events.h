@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Handle.h"
-#include "board/engine/CampType.h"
-#include "board/engine/EngineState.h"
+#include "core/board/CampType.h"
+#include "core/board/EngineState.h"
 #include "core/events/QuestType.h"
 
 class CampObjectBase;

@@ -3,10 +3,12 @@
 #include <map>
 #include <string>
 
-#include "board/engine/CampEngineModule.h"
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
 #include "core/pools/CampPoolGroup.h"
 
-/// The board's pools of short-lived objects, one for each template. They last through changes of camp.
+/// The board's pools of short-lived objects, one for each template. They last through changes of camp. The floors below
+/// the board find it through its slot, which it fills from `Construct` to `Destroy`.
 ///
 ///     const auto item = CampEngine::Mod_PrefabFct().GetItem("EffTap");
 ///     SceneObject& effect = item->GetItem();
@@ -29,10 +31,13 @@ public:
     int ExpandSizeThisFrame() const { return _expandSizeThisFrame; }
     const std::string& ExpandReport() const { return _expandReport; }
 
-    void Construct() override { _dictPool.clear(); }
+    void Construct() override {
+        _dictPool.clear();
+        _slot = ServiceSlot<ModulePrefabFactory>::Binding(*this);
+    }
     void Init() override { _bInited = true; }
     void Release() override { _bInited = false; }
-    void Destroy() override {}
+    void Destroy() override { _slot = {}; }
 
 private:
     void LateUpdate() override;
@@ -41,4 +46,5 @@ private:
     std::map<std::string, CampPoolGroup> _dictPool;
     int _expandSizeThisFrame = 0;
     std::string _expandReport;
+    ServiceSlot<ModulePrefabFactory>::Binding _slot;
 };

@@ -3,9 +3,9 @@
 #include "base/Ambient.h"
 #include "base/codec/Json.h"
 #include "base/text/Base64.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
 #include "core/SavedGame.h"
+#include "core/ServiceSlot.h"
+#include "core/board/ICreatureRoster.h"
 #include "core/config/GameConfig.h"
 #include "core/language/SystemLanguage.h"
 #include "core/utils/DeviceFacts.h"
@@ -36,13 +36,14 @@ Json AccountSnapshot(std::string_view languageCode) {
     const SavedGame& save = TheSavedGame();
     const SavedGame::Profile user = save.PlayerProfile().value_or(SavedGame::Profile{});
     const Device& device = Ambient<Device>::Get();
+    const ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get();
     return Json::Object{
         {"access_key", OqupieController::AccessKey()},
         {"brand_key1", "quillmara"},
         {"brand_key2", "mobile"},
         {"brand_key3", languageCode},
         {"userId", GameConfig::QX_UID.Get()},
-        {"creature_power", CampEngine::IsConstructed() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0},
+        {"creature_power", creatures ? creatures->Totalpower() : 0},
         {"coin", user.coin},
         {"Pearl", user.pearl},
         {"diamond", user.diamond},

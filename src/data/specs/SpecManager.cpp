@@ -1,8 +1,8 @@
 #include "data/specs/SpecManager.h"
 
 #include "base/time/DateTime.h"
-#include "board/engine/CampType.h"
 #include "core/SRLog.h"
+#include "core/board/CampType.h"
 #include "data/raw/RawDataManager.h"
 #include "data/specs/curves/CurveDataContainer.h"
 #include "data/specs/events/EventCampSpec.h"

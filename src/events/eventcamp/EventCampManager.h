@@ -1,15 +1,15 @@
 #pragma once
 
+#include "analytics/sources/EventCampEnterFrom.h"
+#include "analytics/sources/IEventCampState.h"
 #include "base/Callback.h"
 #include "core/ModuleBase.h"
+#include "core/ServiceSlot.h"
 
 class EventCampManagerMono : public ModuleMonoBase {};
 
-/// Where the player went into the event camp from.
-enum class E_EVENTENTER_FROM { EVENT_ICON, SESSON_START_POPUP, EVENT_NOTICE, EVENT_BALLOON, ETC };
-
 /// Runs the schedule of the event camp.
-class EventCampManager : public GlobalModuleBase<EventCampManagerMono> {
+class EventCampManager : public GlobalModuleBase<EventCampManagerMono>, public IEventCampState {
 public:
     // TODO(events/eventcamp)
     /// Prepares the event camp of the running event, if there is one.
@@ -25,20 +25,18 @@ public:
     /// Schedules the checks of the event's remaining time.
     void CheckEventTime() {}
     /// The tier of the running event's last reward that the player has claimed.
-    int LastRewardClaimed() const { return 0; }
+    int LastRewardClaimed() const override { return 0; }
     /// How many tier rewards of the running event the player has claimed.
-    int RewardClaimedCount() const;
+    int RewardClaimedCount() const override;
 
     /// The main camp as it stood when the player last went into the event camp through its popups; all 0 before.
-    struct MainCampData {
-        int playerAreaNumberUnlockableMax = 0;
-        int playerTotalCreatureCount = 0;
-        int playerTotalCreaturePower = 0;
-    };
+    using MainCampData = EventCampMainCampData;
     /// Records the main camp's figures; the event popups call it just before they switch to the event camp.
     void SettingMainCampData();
-    const MainCampData& MainCampSnapshot() const { return _mainCampData; }
+    const MainCampData& MainCampSnapshot() const override { return _mainCampData; }
 
 private:
     MainCampData _mainCampData;
+    /// Offers the state to the events for as long as the manager lives.
+    ServiceSlot<IEventCampState>::Binding _state{*this};
 };

@@ -1,25 +1,24 @@
 #include "net/cloud/CloudDataManager.h"
 
 #include <exception>
+#include <optional>
 
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
 #include "base/CallStack.h"
 #include "base/Log.h"
 #include "base/text/Parse.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
-#include "board/engine/camps/Camp.h"
-#include "board/engine/camps/ModuleCampManager.h"
 #include "core/GameRestart.h"
 #include "core/Global.h"
 #include "core/LobbySession.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ServiceSlot.h"
+#include "core/board/ICreatureRoster.h"
 #include "core/config/GameConfig.h"
 #include "core/popups/Popups.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
+#include "data/specs/camps/ICampRoster.h"
 #include "net/NetworkManager.h"
 #include "platform/PreferenceStore.h"
 #include "save/DataManager.h"
@@ -34,10 +33,12 @@ void Breadcrumb(std::string_view text) {
     FirebaseWrapper::Log(text);
 }
 
-/// The board, its camera and the main camp are up, so an upload captures a whole state.
-Camp* MainCampIfBoardIsUp() {
-    if (!CampEngine::IsConstructed() || !CampEngine::IsInited()) return nullptr;
-    return CampEngine::Mod_CampMgr().GetMainCamp();
+/// Whether the main camp plays its mission-clear effect, known only while the board, its camera and the main camp are
+/// up, so that an upload captures a whole state.
+std::optional<bool> MainCampClearsMissionIfBoardIsUp() {
+    const ICampRoster* camps = ServiceSlot<ICampRoster>::Get();
+    if (!camps) return std::nullopt;
+    return camps->IsMainCampClearMissionEffect();
 }
 
 int MissionIslandsOf(const MPCloudDataContainer& copy) {
@@ -253,9 +254,9 @@ void CloudDataManager::EndLoad(bool success, ServerError error) {
 }
 
 bool CloudDataManager::TryAutoUpload() {
-    Camp* mainCamp = MainCampIfBoardIsUp();
-    if (!mainCamp) return false;
-    if (!mainCamp->IsClearMissionEffect()) ServerDataSave({}, false);
+    const std::optional<bool> isClearMissionEffect = MainCampClearsMissionIfBoardIsUp();
+    if (!isClearMissionEffect) return false;
+    if (!*isClearMissionEffect) ServerDataSave({}, false);
     return true;
 }
 
@@ -318,7 +319,8 @@ CloudPopupShowData CloudDataManager::GetCloudPopupShowData() const {
     }
     if (const auto localUser = Global::DataMgr().CurUserData())
         data.LocalClearMissionIsland = localUser->Missionlevel - 1;
-    if (CampEngine::IsConstructed()) data.LocalCreaturePower = CampEngine::Mod_CreatureMgr().Totalpower();
+    if (const ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get())
+        data.LocalCreaturePower = creatures->Totalpower();
     return data;
 }
 
@@ -405,7 +407,7 @@ void CloudDataManager::ApplyServerData(bool forceUpload) {
         SetApplied(uploaded.Version, uploaded.SaveUTCTime);
     }
 
-    if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(true);
+    if (ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get()) creatures->ReleaseAllCreatures(true);
     AppEventManager::Instance().SendCloudSaveGameLoaded();
     _isTransferAwaitingChoice = false;
     if (GameRestart* const restart = ServiceSlot<GameRestart>::Get()) restart->Reconnect();

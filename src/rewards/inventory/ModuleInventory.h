@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "base/Callback.h"
-#include "board/engine/CampEngineModule.h"
 #include "board/engine/services/InventoryIsland.h"
+#include "core/board/CampEngineModule.h"
 
 struct SCampObjectData;
 

@@ -2,19 +2,25 @@
 
 #include <vector>
 
-#include "board/engine/CampEngineModule.h"
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
+#include "net/IMailbox.h"
 #include "net/packets/MailPackets.h"
 
 /// The mailbox.
-class ModuleMail final : public CampEngineModule {
+class ModuleMail final : public CampEngineModule, public IMailbox {
 public:
     // TODO(rewards)
-    void Construct() override {}
+    void Construct() override { _mailbox = ServiceSlot<IMailbox>::Binding(*this); }
     void Init() override {}
     void Release() override {}
-    void Destroy() override {}
+    void Destroy() override { _mailbox = {}; }
 
     /// Takes the server's answer.
     void SetMailList(const std::vector<MailData>& /*mailList*/, const std::vector<MailTriggerData>& /*mailTriggerArr*/,
-                     const std::vector<int>& /*suspendedMailArr*/) {}
+                     const std::vector<int>& /*suspendedMailArr*/) override {}
+
+private:
+    /// Offers the mailbox to the network client from `Construct` to `Destroy`.
+    ServiceSlot<IMailbox>::Binding _mailbox;
 };

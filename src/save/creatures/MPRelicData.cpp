@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "board/creatures/RelicItemData.h"
+#include "save/creatures/RelicItemData.h"
 
 SRelicData::SRelicData(const RelicItemData& data) : RelicID(data.ObjectID), CreatureID(data.TargetChainID) {}
 

@@ -1,22 +1,24 @@
 #include "base/Guard.h"
 #include "base/Log.h"
 #include "base/text/Format.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/engine/CampEngine.h"
-#include "board/engine/camps/CreatureCamp.h"
-#include "board/engine/camps/ModuleCampManager.h"
 #include "core/LobbySession.h"
+#include "core/ServiceSlot.h"
+#include "core/board/ICreatureRoster.h"
+#include "core/board/PlayedCamp.h"
+#include "data/specs/camps/ICampRoster.h"
 #include "save/DataManager.h"
 #include "save/containers/ContainerBase.h"
 #include "save/logs/MPSpecification.h"
+#include "save/manager/IPendingMerges.h"
 #include "save/server/EventDataInfo.h"
 #include "save/storage/ContainerKind.h"
 
 namespace {
 
 void ReportCreatureCampVisit() {
-    if (!CampEngine::IsConstructed() || CampEngine::CurrentCampType() != eCampType::SUB_CREATURE) return;
-    if (const auto camp = CampEngine::Mod_CampMgr().GetCreatureCamp()) camp->SendAccumulatedAppEvent();
+    ICampRoster* camps = ServiceSlot<ICampRoster>::Get();
+    if (!camps || PlayedCamp::Type.Get() != eCampType::SUB_CREATURE) return;
+    camps->SendCreatureCampVisit();
 }
 
 }  // namespace
@@ -45,16 +47,20 @@ void DataManager::OnAppDestroy() {
 void DataManager::OnAppPause(bool paused) {
     if (!paused || !LobbySession::IsSceneStarted) return;
     // The results of merges still in flight belong in the save; without this they are in neither cell nor record.
-    Guard("FinishPendingMergeResults", [] { CampEngine::FinishPendingMergeResults(); });
+    Guard("FinishPendingMergeResults", [] {
+        if (IPendingMerges* merges = ServiceSlot<IPendingMerges>::Get()) merges->DeliverPendingMerges();
+    });
     SaveAll(eSaveOrigin::SAVE_ALL_FROM_PAUSE);
     ReportCreatureCampVisit();
 }
 
 void DataManager::OnAppQuit() {
     // A fault on the board must not cost the player the last save.
-    Guard("FinishPendingMergeResults", [] { CampEngine::FinishPendingMergeResults(); });
+    Guard("FinishPendingMergeResults", [] {
+        if (IPendingMerges* merges = ServiceSlot<IPendingMerges>::Get()) merges->DeliverPendingMerges();
+    });
     Guard("ReleaseAllCreatures", [] {
-        if (CampEngine::IsConstructed()) CampEngine::Mod_CreatureMgr().ReleaseAllCreatures(true);
+        if (ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get()) creatures->ReleaseAllCreatures(true);
     });
     SaveAll(eSaveOrigin::SAVE_ALL_FROM_APPLICATION_QUIT);
     ReportCreatureCampVisit();

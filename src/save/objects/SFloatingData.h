@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "board/engine/CampType.h"
+#include "core/board/CampType.h"
 #include "save/objects/FloatingObjType.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/objects/SVector.h"

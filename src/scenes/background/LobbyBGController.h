@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/engine/CampType.h"
+#include "core/board/CampType.h"
 #include "engine/scene/Component.h"
 #include "engine/streams/Subscription.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/engine/CampType.h"
+#include "core/board/CampType.h"
 #include "engine/scene/Component.h"
 
 /// A cloud of the lobby's sky, and how fast it drifts to the right in units a second.

@@ -1,27 +1,30 @@
 #pragma once
 
-#include "base/EnumNames.h"
+#include "analytics/sources/BlackFridayKind.h"
+#include "analytics/sources/IBlackFridaySale.h"
 #include "base/time/DateTime.h"
-#include "board/engine/CampEngineModule.h"
-
-/// The sale's packages.
-NAMED_ENUM(BlackFridayKind, None, BF_1, BF_2, BF_3);
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
 
 /// The sale event.
-class ModuleBlackFriday final : public CampEngineModule {
+class ModuleBlackFriday final : public CampEngineModule, public IBlackFridaySale {
 public:
     // TODO(shop)
-    void Construct() override {}
+    void Construct() override { _sale = ServiceSlot<IBlackFridaySale>::Binding(*this); }
     void Init() override {}
     void Release() override {}
-    void Destroy() override {}
+    void Destroy() override { _sale = {}; }
 
     /// The end of the sale, in UTC.
-    DateTime GetBlackFridayEndTime() const { return {}; }  // TODO(shop)
+    DateTime GetBlackFridayEndTime() const override { return {}; }  // TODO(shop)
     // Whether each of the three packages can still be bought.
-    bool GetPackageProperty1() const { return false; }  // TODO(shop)
-    bool GetPackageProperty2() const { return false; }  // TODO(shop)
-    bool GetPackageProperty3() const { return false; }  // TODO(shop)
+    bool GetPackageProperty1() const override { return false; }  // TODO(shop)
+    bool GetPackageProperty2() const override { return false; }  // TODO(shop)
+    bool GetPackageProperty3() const override { return false; }  // TODO(shop)
     /// The package that the popup showed last.
-    BlackFridayKind GetLastViewedKind() const { return BlackFridayKind::None; }  // TODO(shop)
+    BlackFridayKind GetLastViewedKind() const override { return BlackFridayKind::None; }  // TODO(shop)
+
+private:
+    /// Offers the sale to the events from `Construct` to `Destroy`.
+    ServiceSlot<IBlackFridaySale>::Binding _sale;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 /// The offer for new players.
 class ModuleStarterPack final : public CampEngineModule {

@@ -9,6 +9,7 @@
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
 #include "engine/animation/Animator.h"
@@ -16,7 +17,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
-#include "net/content/ModuleBindedAssetManager.h"
 
 REGISTER_COMPONENT(UIQuestButton);
 

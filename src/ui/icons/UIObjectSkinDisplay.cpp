@@ -4,6 +4,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Image.h"
-#include "net/content/ModuleBindedAssetManager.h"
 
 REGISTER_COMPONENT(UIObjectSkinDisplay);
 

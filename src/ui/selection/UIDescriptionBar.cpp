@@ -8,6 +8,7 @@
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/sound/SoundManager.h"
@@ -22,7 +23,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
-#include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 #include "ui/popups/PopupAdsBalloon.h"
 

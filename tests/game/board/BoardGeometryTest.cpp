@@ -2,8 +2,8 @@
 
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
-#include "board/engine/CampEngineConfig.h"
 #include "board/engine/camps/CampBase.h"
+#include "data/specs/CampEngineConfig.h"
 #include "support/PlayTest.h"
 
 namespace {

@@ -3,14 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/UserInputSignal.h"
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/modules/ModuleTimeManager.h"
 #include "board/engine/modules/ModuleWeather.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
+#include "core/pools/ModulePrefabFactory.h"
+#include "events/passes/chest/ModuleChestEvent.h"
+#include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "events/temple_gacha/gacha/ModuleGacha.h"
+#include "rewards/mail/ModuleMail.h"
 #include "save/player/SUserData.h"
+#include "shop/offers/ModuleBlackFriday.h"
 #include "support/NewPlayerTest.h"
 #include "tutorial/ModuleTutorialManager.h"
 
@@ -120,6 +131,38 @@ TEST_F(EngineModulesTest, EveryPlaceHasItsModuleMadeInTheOrderOfThePlacesWhoever
                                             "ModuleAncientTemple",
                                             "ModuleLumoraCollection"};
     EXPECT_EQ(made, expected);
+}
+
+TEST_F(EngineModulesTest, TheFloorsBelowTheBoardReachItsModulesJustWhileTheEngineHasThem) {
+    EXPECT_EQ(ServiceSlot<IPendingMerges>::Get(), &CampEngine::Instance());
+    EXPECT_EQ(ServiceSlot<ICreatureRoster>::Get(), &CampEngine::Mod_CreatureMgr());
+    EXPECT_EQ(ServiceSlot<ICampRoster>::Get(), &CampEngine::Mod_CampMgr());
+    EXPECT_EQ(ServiceSlot<IBoardObjects>::Get(), &CampEngine::Mod_ObjectFct());
+    EXPECT_EQ(ServiceSlot<IFloatingObjects>::Get(), &CampEngine::Mod_FloatingObjectMgr());
+    EXPECT_EQ(ServiceSlot<ModulePrefabFactory>::Get(), &CampEngine::Mod_PrefabFct());
+    EXPECT_EQ(ServiceSlot<UserInputSignal>::Get(), &CampEngine::UserInputSignal());
+    EXPECT_EQ(ServiceSlot<IMailbox>::Get(), &CampEngine::Mod_Mail());
+    EXPECT_EQ(ServiceSlot<IChestEventState>::Get(), &CampEngine::ModChestEvent());
+    EXPECT_EQ(ServiceSlot<IDiamondPassState>::Get(), &CampEngine::Mod_DiamondPassMgr());
+    EXPECT_EQ(ServiceSlot<IGachaState>::Get(), &CampEngine::Mod_Gacha());
+    EXPECT_EQ(ServiceSlot<IBlackFridaySale>::Get(), &CampEngine::Mod_BlackFriday());
+
+    CampEngine::Instance().Object().DestroyImmediate();
+    EXPECT_EQ(ServiceSlot<ICreatureRoster>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<IBoardObjects>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<IFloatingObjects>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<ModulePrefabFactory>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<UserInputSignal>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<IMailbox>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<IChestEventState>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<IDiamondPassState>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<IGachaState>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<IBlackFridaySale>::Get(), nullptr);
+    EXPECT_THROW(ServiceSlot<ICreatureRoster>::Require(), EmptyHandleError);
+    // The camp manager outlives the engine's modules, and then answers as if there were no camp.
+    ICampRoster& camps = ServiceSlot<ICampRoster>::Require();
+    EXPECT_EQ(camps.CellDisplayPos(0, 0), std::nullopt);
+    EXPECT_EQ(camps.IsMainCampClearMissionEffect(), std::nullopt);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "events/temple_gacha/temple/AncientTempleEventEndData.h"
+#include "analytics/sources/AncientTempleEventEndData.h"
 #include "save/objects/SFloatingData.h"
 #include "support/DesignDataTest.h"
 #include "support/DesignRows.h"

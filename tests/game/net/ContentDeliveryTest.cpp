@@ -2,6 +2,7 @@
 
 #include "base/codec/Codec.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/utils/Ids.h"
@@ -11,7 +12,6 @@
 #include "engine/input/Collider.h"
 #include "engine/scene/World.h"
 #include "net/content/AddressableManager.h"
-#include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 #include "save/objects/MPCampObject.h"
 #include "support/FailingFileSystem.h"

@@ -4,7 +4,6 @@
 
 #include "analytics/UserEngagementEvent.h"
 #include "base/codec/Codec.h"
-#include "board/creatures/RelicItemData.h"
 #include "core/events/EventManager.h"
 #include "data/specs/camps/CampSpec.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -12,6 +11,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "save/DataManager.h"
 #include "save/containers/Containers.h"
+#include "save/creatures/RelicItemData.h"
 #include "save/legacy/LegacyContainers.h"
 #include "support/DesignDataTest.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 #include "engine/tweens/Tween.h"
 
 class Camera;

@@ -1,6 +1,7 @@
 #include "board/engine/camps/EffEventClear.h"
 
 #include "board/engine/CampEngine.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
 #include "data/specs/SpecManager.h"
@@ -8,7 +9,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
-#include "net/content/ModuleBindedAssetManager.h"
 
 REGISTER_COMPONENT(EffEventClear);
 

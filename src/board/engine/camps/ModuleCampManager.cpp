@@ -10,6 +10,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/EventCamp.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
@@ -130,6 +131,26 @@ CampBase* ModuleCampManager::GetCamp() const {
 
 void ModuleCampManager::OnTotalCreaturePowerChanged() {
     if (_mainTCamp) _mainTCamp->OnTotalCreaturePowerChanged();
+}
+
+// What the floors below the board ask.
+
+std::optional<Vec3> ModuleCampManager::CellDisplayPos(int x, int y) const {
+    const CampCell* cell = CampEngine::GetCampCell(x, y);
+    if (!cell) return std::nullopt;
+    return cell->DisplayPos();
+}
+
+std::optional<bool> ModuleCampManager::IsMainCampClearMissionEffect() const {
+    if (!CampEngine::IsConstructed() || !CampEngine::IsInited()) return std::nullopt;
+    const Camp* mainCamp = GetMainCamp();
+    if (!mainCamp) return std::nullopt;
+    return mainCamp->IsClearMissionEffect();
+}
+
+void ModuleCampManager::SendCreatureCampVisit() {
+    if (!CampEngine::IsConstructed()) return;
+    if (const auto camp = GetCreatureCamp()) camp->SendAccumulatedAppEvent();
 }
 
 // Areas.

@@ -6,7 +6,9 @@
 
 #include "base/Callback.h"
 #include "base/Geometry.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
+#include "data/specs/camps/ICampRoster.h"
 #include "engine/streams/Subscription.h"
 
 class Camp;
@@ -21,12 +23,12 @@ struct MissionSpec;
 struct SCampObjectData;
 
 /// Owns the current camp: builds it from the saved state, opens its areas, and hints to a new player who stands idle.
-class ModuleCampManager final : public CampEngineModule {
+class ModuleCampManager final : public CampEngineModule, public ICampRoster {
 public:
     ModuleCampManager();
     ~ModuleCampManager() override;
 
-    void Construct() override {}
+    void Construct() override { _roster = ServiceSlot<ICampRoster>::Binding(*this); }
     void Init() override;
     void Release() override;
     void Destroy() override {}
@@ -38,7 +40,7 @@ public:
     void OnTotalCreaturePowerChanged();
 
     /// These five are false when the area was open, or active, already.
-    bool OpenCampArea(int areaID, int snowflakeCount);
+    bool OpenCampArea(int areaID, int snowflakeCount) override;
     bool OpenEventCampArea(int areaID, const std::string& unlockType, int posX, int posY, int questID, int objectID);
     bool ActivateGoalArea(int areaID, const std::string& unlockType, int posX, int posY, int questID, int objectID);
     bool OpenPremiumLand(int areaID);
@@ -64,6 +66,12 @@ public:
 
     /// Wraps objects that found no cell into bubbles around the place. A mysterious seal gets a seal bubble of its own.
     static void MakeBubbles(const std::vector<Handle<CampObjectBase>>& objects, Vec3 place);
+
+    // What the floors below the board ask of the camps.
+
+    std::optional<Vec3> CellDisplayPos(int x, int y) const override;
+    std::optional<bool> IsMainCampClearMissionEffect() const override;
+    void SendCreatureCampVisit() override;
 
 private:
     using Objects = std::vector<Handle<CampObjectBase>>;
@@ -122,6 +130,9 @@ private:
     std::unique_ptr<CreatureCamp> _creatureCamp;
     /// The idle watch.
     Subscription _checkPlayer;
+    /// Offers the camps to the floors below the board from `Construct` on. The engine does not destroy this module, so
+    /// what the floors below ask of it first asks whether the engine still has its modules.
+    ServiceSlot<ICampRoster>::Binding _roster;
     int _idleHandlingCount = 0;
     bool _isCCBubblingMode = false;
     /// Spawners that ran dry are refilled at the first load of the main camp.

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/Handle.h"
-#include "board/engine/CampType.h"
 #include "board/objects/merge/MergeResult.h"
+#include "core/board/CampType.h"
 #include "engine/routines/Routine.h"
 
 class CampCell;

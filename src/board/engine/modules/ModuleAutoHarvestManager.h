@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 /// Sends idle creatures to harvest on their own, every few seconds, for as long as a camp session lasts.
 class ModuleAutoHarvestManager final : public CampEngineModule {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Callback.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 class Animator;
 

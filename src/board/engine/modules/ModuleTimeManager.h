@@ -2,7 +2,7 @@
 
 #include "base/Signal.h"
 #include "base/time/DateTime.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 /// Counts the time played in the event camp, and tells how long the game was in the background.
 class ModuleTimeManager final : public CampEngineModule {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <set>
 
-#include "board/engine/CampEngineModule.h"
 #include "core/Dice.h"
+#include "core/board/CampEngineModule.h"
 #include "engine/streams/Subject.h"
 
 /// The rain, in which some chains may produce an item one level higher. It stays off until `SetData` and

@@ -6,13 +6,14 @@
 #include <fmt/format.h>
 
 #include "board/engine/CampEngine.h"
-#include "board/engine/CampEngineConfig.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/utils/Ids.h"
+#include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
@@ -20,7 +21,6 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
-#include "net/content/ModuleBindedAssetManager.h"
 
 REGISTER_COMPONENT(FloatingObjectSkin);
 

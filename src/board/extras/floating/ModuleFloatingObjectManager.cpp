@@ -8,13 +8,13 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/FloatingHighlight.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "engine/templates/Template.h"
-#include "net/content/ModuleBindedAssetManager.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/objects/MPFloatingObj.h"
@@ -125,6 +125,7 @@ void ModuleFloatingObjectManager::Destroy() {
     _prefab = nullptr;
     if (_root) _root->DestroyImmediate();
     _root = nullptr;
+    _counts = {};
     _highlight = nullptr;
     _isReadyAutoSpawn = false;
 }

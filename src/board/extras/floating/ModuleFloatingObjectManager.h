@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "board/engine/CampEngineModule.h"
+#include "analytics/sources/IFloatingObjects.h"
 #include "board/extras/floating/BubbleSpawnInfo.h"
 #include "board/extras/floating/FloatingObj.h"
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
 
 class CampCell;
 class CampObjectBase;
@@ -17,7 +19,7 @@ class Template;
 
 /// Owns what floats over the current camp: restores and pools it, wraps objects that find no cell into bubbles, sends
 /// seeds and balloons across the sky, and runs the touch. Each group of operations has a source file of its own.
-class ModuleFloatingObjectManager final : public CampEngineModule {
+class ModuleFloatingObjectManager final : public CampEngineModule, public IFloatingObjects {
 public:
     using FloatingList = std::vector<Handle<FloatingObj>>;
     using Objects = std::vector<Handle<CampObjectBase>>;
@@ -43,7 +45,7 @@ public:
     static constexpr int ADS_DIAMOND_MAX = 2;
     static constexpr const char* TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
 
-    void Construct() override {}
+    void Construct() override { _counts = ServiceSlot<IFloatingObjects>::Binding(*this); }
     void Init() override;
     void PostInit() override;
     void OnModuleUpdate(float dt) override;
@@ -68,7 +70,7 @@ public:
     const FloatingList& FloatingObjs() const { return _floatingObjs; }
     FloatingList GetBubbles() const;
     bool IsOverflowBubbleCount() const;
-    int CountFloatingObjectType(eFloatingObjType type) const;
+    int CountFloatingObjectType(eFloatingObjType type) const override;
     /// These three ask about the contents.
     bool IsExistsObj(int objectID) const;
     FloatingList GetFloatingListByType(eChainType type) const;
@@ -193,4 +195,6 @@ private:
     int _adsDiamondSessionCount = 0;
     /// The day of the allowance, as `TIME_FORMAT`.
     std::string _adsDiamondTime;
+    /// Offers the counts to the events from `Construct` to `Destroy`.
+    ServiceSlot<IFloatingObjects>::Binding _counts;
 };

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 #include "engine/tweens/Tween.h"
 
 class Animator;

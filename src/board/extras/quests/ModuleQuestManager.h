@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Signal.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 #include "core/events/Events.h"
 #include "core/events/QuestType.h"
 

@@ -12,6 +12,7 @@
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/consume/land/EventRewardSilhouetteConsume.h"
 #include "board/objects/consume/land/SilhouetteConsume.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -26,7 +27,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
-#include "net/content/ModuleBindedAssetManager.h"
 
 REGISTER_COMPONENT(ManaSetter);
 REGISTER_COMPONENT(CurrencySkillSetter);

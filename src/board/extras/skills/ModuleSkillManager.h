@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/engine/CampEngineModule.h"
 #include "board/extras/skills/CampSkillBase.h"
+#include "core/board/CampEngineModule.h"
 #include "data/specs/CurrencyType.h"
 
 class CampCell;

@@ -6,6 +6,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/CreatureHarvestGauge.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/objects/skins/SkinSprite.h"
 #include "core/Global.h"
@@ -20,7 +21,6 @@
 #include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
-#include "net/content/ModuleBindedAssetManager.h"
 
 REGISTER_COMPONENT(CreatureSkin);
 

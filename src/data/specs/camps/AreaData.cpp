@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "analytics/AppEventManager.h"
-#include "board/engine/CampEngine.h"
-#include "board/engine/camps/ModuleCampManager.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "data/raw/CreatureCampRows.h"
 #include "data/raw/EventRows.h"
 #include "data/raw/LandRows.h"
 #include "data/specs/camps/AreaGauge.h"
+#include "data/specs/camps/ICampRoster.h"
 #include "engine/widgets/controls/Button.h"
 
 namespace {
@@ -91,7 +91,8 @@ void AreaData::ShowReady() {
 void AreaData::OnReadyButton() {
     Global::SoundMgr().PlayTap();
     ResetReady();
-    if (CampEngine::Mod_CampMgr().OpenCampArea(ID, SnowflakeCount)) AppEventManager::Instance().AreaUnlock(ID);
+    if (ServiceSlot<ICampRoster>::Require().OpenCampArea(ID, SnowflakeCount))
+        AppEventManager::Instance().AreaUnlock(ID);
 }
 
 void AreaData::ResetReady() {

@@ -1,9 +1,9 @@
 #include "data/specs/camps/AreaWidget.h"
 
-#include "board/engine/CampEngine.h"
-#include "board/engine/cells/CampCell.h"
+#include "core/ServiceSlot.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
+#include "data/specs/camps/ICampRoster.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -13,12 +13,13 @@ constexpr float HeightAboveCell = 80;
 }  // namespace
 
 bool AreaWidget::Take(const std::string& templateName, Vec2Int cell) {
-    _item = CampEngine::Mod_PrefabFct().GetItem(templateName);
+    _item = ServiceSlot<ModulePrefabFactory>::Require().GetItem(templateName);
     if (!_item) return false;
 
     SceneObject& object = _item->GetItem();
-    if (const CampCell* below = CampEngine::GetCampCell(cell.x, cell.y)) {
-        object.SetLocalPosition(Vec3(below->DisplayPos().x, below->DisplayPos().y + HeightAboveCell, 0));
+    const ICampRoster* camps = ServiceSlot<ICampRoster>::Get();
+    if (const std::optional<Vec3> below = camps ? camps->CellDisplayPos(cell.x, cell.y) : std::nullopt) {
+        object.SetLocalPosition(Vec3(below->x, below->y + HeightAboveCell, 0));
     }
     return true;
 }

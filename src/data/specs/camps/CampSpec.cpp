@@ -1,8 +1,8 @@
 #include "data/specs/camps/CampSpec.h"
 
-#include "board/engine/CampEngineConfig.h"
 #include "core/config/GameConst.h"
 #include "data/raw/RawContainers.h"
+#include "data/specs/CampEngineConfig.h"
 #include "data/specs/PlayerRecordFacts.h"
 #include "data/specs/camps/AreaLists.h"
 

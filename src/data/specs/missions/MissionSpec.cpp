@@ -1,7 +1,7 @@
 #include "data/specs/missions/MissionSpec.h"
 
-#include "board/engine/CampEngineConfig.h"
 #include "data/raw/LandRows.h"
+#include "data/specs/CampEngineConfig.h"
 
 namespace {
 

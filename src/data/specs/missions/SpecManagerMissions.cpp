@@ -1,11 +1,11 @@
 #include "base/Random.h"
-#include "board/engine/CampEngine.h"
-#include "board/engine/ModuleObjectFactory.h"
+#include "core/ServiceSlot.h"
 #include "data/raw/RawDataManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/missions/LevelTemplateObjectPoolSpec.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
 #include "data/specs/missions/MissionSpec.h"
+#include "data/specs/objects/IBoardObjects.h"
 #include "data/specs/objects/ObjectSpec.h"
 
 namespace {
@@ -26,7 +26,7 @@ SpecTable<Mission> GroupIntoMissions(const std::vector<Row>& rows) {
 }
 
 int BoardLevelOf(int chainID) {
-    return CampEngine::Mod_ObjectFct().GetMaxPossessLevelByChain(chainID);
+    return ServiceSlot<IBoardObjects>::Require().GetMaxPossessLevelByChain(chainID);
 }
 
 }  // namespace

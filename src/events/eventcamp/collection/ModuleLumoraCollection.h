@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/engine/CampEngineModule.h"
 #include "board/engine/services/CardCollection.h"
+#include "core/board/CampEngineModule.h"
 
 /// The card collection.
 class ModuleLumoraCollection final : public CampEngineModule, public CardCollection {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/engine/CampEngineModule.h"
 #include "board/engine/services/MiniEventPoints.h"
+#include "core/board/CampEngineModule.h"
 #include "save/server/EventCheckStatus.h"
 
 /// The recurring mini event.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 /// The rewards for coming back day after day.
 class ModuleAttendance final : public CampEngineModule {

@@ -3,17 +3,19 @@
 #include <optional>
 #include <string>
 
-#include "board/engine/CampEngineModule.h"
+#include "analytics/sources/IChestEventState.h"
 #include "board/engine/services/ChestEventPoints.h"
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
 
 /// The seasonal chest event.
-class ModuleChestEvent final : public CampEngineModule, public ChestEventPoints {
+class ModuleChestEvent final : public CampEngineModule, public ChestEventPoints, public IChestEventState {
 public:
     // TODO(events/passes)
-    void Construct() override {}
+    void Construct() override { _state = ServiceSlot<IChestEventState>::Binding(*this); }
     void Init() override {}
     void Release() override {}
-    void Destroy() override {}
+    void Destroy() override { _state = {}; }
 
     /// The event's current level.
     int Level() const override { return 0; }  // TODO(events/passes)
@@ -24,4 +26,8 @@ public:
     }
     /// Tells the server that every reward of the event has been earned.
     void SendEventComplete() override {}
+
+private:
+    /// Offers the event's state to the events from `Construct` to `Destroy`.
+    ServiceSlot<IChestEventState>::Binding _state;
 };

@@ -2,24 +2,26 @@
 
 #include <optional>
 
+#include "analytics/sources/IDiamondPassState.h"
 #include "base/Callback.h"
 #include "base/time/DateTime.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
 
 /// The diamond pass.
-class ModuleDiamondPassManager final : public CampEngineModule {
+class ModuleDiamondPassManager final : public CampEngineModule, public IDiamondPassState {
 public:
     // TODO(events/passes)
-    void Construct() override {}
+    void Construct() override { _state = ServiceSlot<IDiamondPassState>::Binding(*this); }
     void Init() override {}
     void Release() override {}
-    void Destroy() override {}
+    void Destroy() override { _state = {}; }
 
     bool IsRunning() const { return false; }
     int CurrentPassID() const { return 0; }
-    bool HasPremiumPass() const { return false; }
+    bool HasPremiumPass() const override { return false; }
     /// Days, with their fraction, since the season's first quest progress.
-    float GetDaysSinceFirstQuestProgress() const { return 0; }  // TODO(events/passes)
+    float GetDaysSinceFirstQuestProgress() const override { return 0; }  // TODO(events/passes)
     /// The rewards earned and not yet collected.
     int GetRemainedRewardCount() const { return 0; }
     bool IsDiamondPassRunning() const { return false; }
@@ -29,11 +31,11 @@ public:
     void AddMileStoneClearListener(Callback<> /*listener*/) {}
     void AddQuestProgressListner(Callback<> /*listener*/) {}
 
-    /// The running period of the pass, as the player holds it.
-    struct PeriodState {
-        DateTime end;
-        bool isPremium = false;
-    };
+    using PeriodState = DiamondPassPeriodState;
     /// Empty while there is no user record, no design data or no current period.
-    std::optional<PeriodState> CurrentPeriodState() const { return std::nullopt; }
+    std::optional<PeriodState> CurrentPeriodState() const override { return std::nullopt; }
+
+private:
+    /// Offers the pass to the events from `Construct` to `Destroy`.
+    ServiceSlot<IDiamondPassState>::Binding _state;
 };

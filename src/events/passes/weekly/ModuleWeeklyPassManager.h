@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 
 /// The weekly pass.
 class ModuleWeeklyPassManager final : public CampEngineModule {

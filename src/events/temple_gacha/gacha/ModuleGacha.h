@@ -3,27 +3,34 @@
 #include <memory>
 #include <string>
 
+#include "analytics/sources/IGachaState.h"
 #include "base/time/TimeSpan.h"
-#include "board/engine/CampEngineModule.h"
 #include "board/engine/services/GachaCurrency.h"
+#include "core/ServiceSlot.h"
+#include "core/board/CampEngineModule.h"
 #include "save/features/MPGachaData.h"
 
 class IGachaBaseData;
 
 /// The seasonal draws.
-class ModuleGacha final : public CampEngineModule, public GachaCurrency {
+class ModuleGacha final : public CampEngineModule, public GachaCurrency, public IGachaState {
 public:
     // TODO(events/temple_gacha)
-    void Construct() override {}
+    void Construct() override { _state = ServiceSlot<IGachaState>::Binding(*this); }
     void Init() override {}
     void Release() override {}
-    void Destroy() override {}
+    void Destroy() override { _state = {}; }
 
     void AddCurrency(int /*count*/, const std::string& /*source*/) override {}
     /// The player's record of the running gacha, or null.
-    std::shared_ptr<MPGachaData::GachaUserData> GetUserData() const { return nullptr; }  // TODO(events/temple_gacha)
+    // TODO(events/temple_gacha)
+    std::shared_ptr<MPGachaData::GachaUserData> GetUserData() const override { return nullptr; }
     /// The time from the running gacha's start, in UTC, to the module's present time.
-    TimeSpan GetCurrentDateTime() const { return {}; }  // TODO(events/temple_gacha)
+    TimeSpan GetCurrentDateTime() const override { return {}; }  // TODO(events/temple_gacha)
     /// The design of the running gacha, or null.
-    const IGachaBaseData* CurrentGachaData() const { return nullptr; }  // TODO(events/temple_gacha)
+    const IGachaBaseData* CurrentGachaData() const override { return nullptr; }  // TODO(events/temple_gacha)
+
+private:
+    /// Offers the running gacha to its events from `Construct` to `Destroy`.
+    ServiceSlot<IGachaState>::Binding _state;
 };

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "base/EnumNames.h"
-#include "board/engine/CampEngineModule.h"
-
-/// Where temple keys came from.
-NAMED_ENUM(AncientTempleAcquisitionSource, mission_island, mail_box, user_issue, free_reward, package_reward, cheat);
+#include "analytics/sources/AncientTempleAcquisitionSource.h"
+#include "core/board/CampEngineModule.h"
 
 /// The ancient temple event.
 class ModuleAncientTemple final : public CampEngineModule {

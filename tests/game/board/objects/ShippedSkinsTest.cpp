@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "board/creatures/RelicItemData.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/objects/skins/SkinSprite.h"
 #include "core/Global.h"
@@ -22,7 +22,7 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
-#include "net/content/ModuleBindedAssetManager.h"
+#include "save/creatures/RelicItemData.h"
 #include "support/BoardTest.h"
 #include "support/CapturedLog.h"
 #include "support/SkinBounds.h"

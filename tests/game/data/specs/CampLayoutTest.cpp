@@ -1,5 +1,5 @@
-#include "board/engine/CampEngineConfig.h"
-#include "board/engine/CampType.h"
+#include "core/board/CampType.h"
+#include "data/specs/CampEngineConfig.h"
 #include "data/specs/camps/CampSpec.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"

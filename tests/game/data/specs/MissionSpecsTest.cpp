@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "board/engine/CampEngineConfig.h"
+#include "data/specs/CampEngineConfig.h"
 #include "data/specs/missions/LevelTemplateObjectPoolSpec.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
 #include "data/specs/missions/MissionSpec.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "board/engine/CampType.h"
+#include "core/board/CampType.h"
 #include "core/language/LocalizationManager.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"

@@ -9,6 +9,7 @@
 #include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/skins/AnimEvtHandler.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -23,7 +24,6 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
-#include "net/content/ModuleBindedAssetManager.h"
 #include "save/objects/SCampObjectData.h"
 
 namespace {

@@ -1,5 +1,6 @@
-#include "net/content/ModuleBindedAssetManager.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 
+#include "board/engine/CampModuleRegistry.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
@@ -17,6 +18,7 @@
 #include "net/content/SkinKey.h"
 
 REGISTER_COMPONENT(ModuleBindedAssetManager);
+REGISTER_CAMP_MODULE(ModuleBindedAssetManager, BindedAssetManager);
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "events/temple_gacha/temple/AncientTempleEventEndData.h"
+#include "analytics/sources/AncientTempleEventEndData.h"
 
 #include <algorithm>
 

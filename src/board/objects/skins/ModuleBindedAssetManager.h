@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 #include "engine/drawing/Sprite.h"
 #include "net/content/EventPrefType.h"
 

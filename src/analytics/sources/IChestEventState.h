@@ -1,0 +1,11 @@
+#pragma once
+
+/// The chest event's state, as its purchase event reports it. The chest event provides it while the board's modules
+/// exist.
+class IChestEventState {
+public:
+    virtual ~IChestEventState() = default;
+
+    /// The event's current level.
+    virtual int Level() const = 0;
+};
