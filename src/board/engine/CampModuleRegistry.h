@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "base/Handle.h"
-#include "board/engine/CampEngineModule.h"
+#include "core/board/CampEngineModule.h"
 #include "core/utils/SceneObjects.h"
 
 class SceneObject;

@@ -1,7 +1,6 @@
 <<<<<<<< HEAD:src/board/extras/BoardChecks.cpp
 #include "board/extras/BoardChecks.h"
 |||||||| 6aa5d6e:src/core/utils/BoardChecks.cpp
-#include "core/utils/BoardChecks.h"
 ========
 #include "board/extras/BoardChecks.h"
 >>>>>>>> floors-board:src/board/objects/BoardChecks.cpp

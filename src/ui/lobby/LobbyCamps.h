@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "board/engine/CampInitParam.h"
-#include "board/engine/CampType.h"
+#include "core/board/CampType.h"
 
 /// The camp that the lobby shows, the change to another one, and the music that goes with it.
 class LobbyCamps {
