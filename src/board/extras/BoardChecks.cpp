@@ -1,9 +1,4 @@
-<<<<<<<< HEAD:src/board/extras/BoardChecks.cpp
 #include "board/extras/BoardChecks.h"
-|||||||| 6aa5d6e:src/core/utils/BoardChecks.cpp
-========
-#include "board/extras/BoardChecks.h"
->>>>>>>> floors-board:src/board/objects/BoardChecks.cpp
 
 #include "board/extras/floating/FloatingObj.h"
 #include "board/objects/CampObjectBase.h"
