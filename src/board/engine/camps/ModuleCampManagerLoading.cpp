@@ -18,7 +18,6 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
-#include "board/extras/BoardChecks.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/SpawnBehaviour.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
