@@ -1,16 +1,17 @@
 #include "base/Ambient.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
-#include "core/services/ForcingUpdateManager.h"
 #include "core/utils/DeviceFacts.h"
 #include "engine/routines/Routine.h"
+#include "net/ForcingUpdateManager.h"
 #include "net/MakePacket.h"
+#include "net/SupportAnswers.h"
 #include "net/auth/AccessToken.h"
 #include "net/auth/AuthManager.h"
 #include "net/packets/AuthPackets.h"
 #include "net/packets/VersionPackets.h"
-#include "rewards/support/UserCsManager.h"
 #include "save/DataManager.h"
 
 namespace {
@@ -74,7 +75,7 @@ std::optional<ServerError> NetworkManager::ApplyLogin(const AuthResResult& resul
     }
     if (result.wdate > 0) data.SetInstallUtcTime(DateTime::FromUnixSeconds(result.wdate).ToString("yyyy-MM-dd"));
     data.SetVip(result.vip);
-    if (!result.vip_reward.empty()) UserCsManager::Instance().vipInfo = result.vip_reward;
+    if (!result.vip_reward.empty()) ServiceSlot<SupportAnswers>::Require().SetVipRewards(result.vip_reward);
     VersionRequest();
     return std::nullopt;
 }

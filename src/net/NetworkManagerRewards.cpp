@@ -1,13 +1,13 @@
 #include "base/Ambient.h"
 #include "base/Log.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
 #include "net/MakePacket.h"
+#include "net/SupportAnswers.h"
 #include "net/packets/PurchasePackets.h"
 #include "net/packets/SupportPackets.h"
 #include "platform/Device.h"
-#include "rewards/support/EventCouponManager.h"
-#include "rewards/support/UserCsManager.h"
 #include "save/DataManager.h"
 
 void NetworkManager::SubscribeClaimRewardOnce(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
@@ -27,7 +27,9 @@ void NetworkManager::PeriodClaimRewardOnce(DelegateOnSuccess onSuccess, Delegate
 }
 
 void NetworkManager::UserCSList(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
-    const auto apply = [](const UserCsListRes& answer) { UserCsManager::Instance().listCsInfo = answer.list; };
+    const auto apply = [](const UserCsListRes& answer) {
+        ServiceSlot<SupportAnswers>::Require().SetCsList(answer.list);
+    };
     const UserCSListReq request{GameConfig::QX_UID};
     SendAndWaitPacket(
         MakePacket<UserCsListRes>(E_Packet::CS_LIST, request, std::move(onSuccess), std::move(onFail), apply), false);
@@ -62,7 +64,7 @@ void NetworkManager::EventCoupon(const std::string& coupon, DelegateOnSuccess on
     Log::Info("EventCoupon");
     const auto apply = [](const EventCouponRes& answer) {
         Log::Info("EventCouponRev");
-        EventCouponManager::Instance().listCouponInfo = answer.reward;
+        ServiceSlot<SupportAnswers>::Require().SetCouponRewards(answer.reward);
     };
     const EventCouponReq request{GameConfig::QX_UID, coupon};
     SendAndWaitPacket(

@@ -3,10 +3,10 @@
 
 #include "base/time/DateTime.h"
 #include "core/Global.h"
-#include "core/services/ForcingUpdateManager.h"
 #include "core/services/LeanplumManager.h"
 #include "core/services/LocalPushManager.h"
 #include "events/eventcamp/EventCampManager.h"
+#include "net/ForcingUpdateManager.h"
 #include "net/IRVManager.h"
 #include "net/NetworkManager.h"
 #include "net/ReachabilityVerifier.h"

@@ -11,10 +11,10 @@
 #include "analytics/sources/IEventCampState.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
+#include "core/config/GameConst.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
-#include "ui/hud/UIRightSideButtons.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ struct EventCampEvent : AppEvent<Event> {
     void FillInvitation() {
         const auto user = AppEventUtil::RequireUserData();
         this->SetYesNo("DID_PLAYER_EVER_WATCH_REWARD_AD", AppEventManager::Instance().IsShowRewardAd());
-        this->SetYesNo("PLAYER_ELIGIBLE_FOR_EVENTS", user->Missionlevel > UIRightSideButtons::EVENT_MIN_LEVEL &&
-                                                         SharedKeys::TotalCreaturePower() >= 30);
+        this->SetYesNo("PLAYER_ELIGIBLE_FOR_EVENTS",
+                       user->Missionlevel > GameConst::EVENT_MIN_LEVEL && SharedKeys::TotalCreaturePower() >= 30);
         this->Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
     }
     void FillDiamonds() { this->Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", AppEventUtil::RequireUserData()->Diamond); }

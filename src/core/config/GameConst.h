@@ -169,6 +169,9 @@ inline ProcessValue<int> DURATION_SEC_FIREFLY_MAGIC_CHEST{3600};
 inline constexpr int NEW_MISSION_DELAY = 5;
 inline constexpr int UserCheckTimeOnTutorial = 10;
 
+// Live events need a mission level above this one.
+inline constexpr int EVENT_MIN_LEVEL = 13;
+
 // Passes.
 inline constexpr int DIAMONDPASS_ING_DAY = 28;
 inline constexpr int DIAMONDPASS_WAITING_DAY = 2;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/text/Format.h"
+#include "data/specs/camps/LandData.h"
 
 CampCellData::CampCellData(int areaSeq, int posX, int posY, bool needsHeal, int requiredHeal, bool disabled, bool dummy)
     : areaid(areaSeq),
@@ -16,4 +17,10 @@ CampCellData::CampCellData(int areaSeq, int posX, int posY, bool needsHeal, int 
 std::string CampCellData::ToString() const {
     return fmt::format("[{}, {}] areaid : {}, isdisabled : {}, isdummy : {}", x, y, areaid, Text::ToString(isdisabled),
                        Text::ToString(isdummy));
+}
+
+// A cell's saved record is made here, beside the record, from the design's land.
+std::shared_ptr<CampCellData> LandData::GetCampCellData(bool isRequireHeal, int requireHeal, bool isDisabled,
+                                                        bool isDummy) const {
+    return std::make_shared<CampCellData>(AreaSeq, Pos.x, Pos.y, isRequireHeal, requireHeal, isDisabled, isDummy);
 }

@@ -9,8 +9,8 @@
 #include "core/popups/SystemNotices.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
-#include "core/utils/SupportReports.h"
 #include "save/DataManager.h"
+#include "save/SaveFileReports.h"
 #include "save/player/MPInAppPurchaseData.h"
 #include "save/storage/LocalLoader.h"
 #include "save/storage/SaveStorage.h"
@@ -90,7 +90,7 @@ void DataManager::ReportLoadError() {
     SRLog::LogErrorFormat("로컬파일 로드: {}", log);
 
     if (_localLoadResult.HasCriticalLoadError()) CheckAndHandlingBackupUserDataLoadError();
-    Utils::TrySendSaveFilesToServer(fmt::format("loaderror_{}", code), "");
+    ServiceSlot<SaveFileReports>::Require().TrySendSaveFilesToServer(fmt::format("loaderror_{}", code), "");
     SetReady(ReadyFlag::Ready);
 }
 

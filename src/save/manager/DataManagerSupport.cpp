@@ -2,9 +2,10 @@
 #include "base/text/Base64.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
-#include "core/utils/SupportReports.h"
 #include "save/DataManager.h"
+#include "save/SaveFileReports.h"
 #include "save/containers/StorageKeys.h"
 #include "save/logs/LocalSaveLog.h"
 #include "save/storage/SaveStorage.h"
@@ -59,7 +60,7 @@ std::optional<Bytes> DataManager::TryGetZipActualSaveFilesByteArray() const {
     const LocalSaveLogList history = LocalSaveLogList::LoadLog();
     if (history.Count() > 0) entries.push_back({"SaveHistory", ToBytes(history.ToString())});
     entries.push_back({"LoadLog", ToBytes(_localLoadResult.LoadLog())});
-    entries.push_back({"DeviceInfo", ToBytes(Utils::GetDeviceInfoString())});
+    entries.push_back({"DeviceInfo", ToBytes(ServiceSlot<SaveFileReports>::Require().GetDeviceInfoString())});
 
     try {
         return Zip::Pack(entries);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/GameConst.h"
 #include "ui/hud/UIHudGroup.h"
 
 class UICreatureCampButton;
@@ -13,7 +14,7 @@ class UIVipButton;
 class UIRightSideButtons : public UIHudGroup {
 public:
     /// Live events need a mission level above this one.
-    static constexpr int EVENT_MIN_LEVEL = 13;
+    static constexpr int EVENT_MIN_LEVEL = GameConst::EVENT_MIN_LEVEL;
     /// The folding menu shows once the creatures reach this power, past this mission level.
     static constexpr int EVENT_TOGGLE_MIN_POWER = 4;
     static constexpr int EVENT_TOGGLE_MIN_LEVEL = 10;

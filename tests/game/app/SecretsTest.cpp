@@ -5,7 +5,7 @@
 #include "base/text/Text.h"
 #include "core/services/OqupieController.h"
 #include "core/utils/DataFiles.h"
-#include "core/utils/SupportReports.h"
+#include "net/SupportReports.h"
 #include "support/PlayTest.h"
 
 namespace {

@@ -153,6 +153,10 @@ void ModuleCampManager::SendCreatureCampVisit() {
     if (const auto camp = GetCreatureCamp()) camp->SendAccumulatedAppEvent();
 }
 
+void ModuleCampManager::SendAreaOpened(int areaID) {
+    AppEventManager::Instance().AreaUnlock(areaID);
+}
+
 // Areas.
 
 bool ModuleCampManager::OpenCampArea(int areaID, int snowflakeCount) {

@@ -72,6 +72,7 @@ public:
     std::optional<Vec3> CellDisplayPos(int x, int y) const override;
     std::optional<bool> IsMainCampClearMissionEffect() const override;
     void SendCreatureCampVisit() override;
+    void SendAreaOpened(int areaID) override;
 
 private:
     using Objects = std::vector<Handle<CampObjectBase>>;

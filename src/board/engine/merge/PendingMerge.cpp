@@ -22,6 +22,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
+#include "core/config/GameConst.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Ids.h"
 #include "core/utils/RandomPicks.h"
@@ -34,7 +35,6 @@
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
-#include "ui/hud/UIRightSideButtons.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void CheckMergeAppEvent(const ObjectSpec& made) {
 
 bool IsLureWanted() {
     const DataManager& data = Global::DataMgr();
-    if (data.MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL || !data.IsEventPreJoinPeriod()) {
+    if (data.MissionLevel() <= GameConst::EVENT_MIN_LEVEL || !data.IsEventPreJoinPeriod()) {
         return false;
     }
     return PlayerPrefsManager::GetInt(fmt::format("{}_{}", PlayerPrefsManager::EVENT_PREJOINED, data.GetEventUID())) !=

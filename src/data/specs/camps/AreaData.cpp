@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/AppEventManager.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
@@ -91,8 +90,8 @@ void AreaData::ShowReady() {
 void AreaData::OnReadyButton() {
     Global::SoundMgr().PlayTap();
     ResetReady();
-    if (ServiceSlot<ICampRoster>::Require().OpenCampArea(ID, SnowflakeCount))
-        AppEventManager::Instance().AreaUnlock(ID);
+    ICampRoster& camps = ServiceSlot<ICampRoster>::Require();
+    if (camps.OpenCampArea(ID, SnowflakeCount)) camps.SendAreaOpened(ID);
 }
 
 void AreaData::ResetReady() {

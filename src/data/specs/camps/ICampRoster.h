@@ -18,4 +18,6 @@ public:
     virtual std::optional<bool> IsMainCampClearMissionEffect() const = 0;
     /// Sends the app event of the visit to the creature camp, when there is one.
     virtual void SendCreatureCampVisit() = 0;
+    /// Sends the app event of an area that the player has just opened with its ready button.
+    virtual void SendAreaOpened(int areaID) = 0;
 };

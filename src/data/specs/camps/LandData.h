@@ -16,7 +16,7 @@ struct LandData {
         return {row.areaSeq, {row.coordX, row.coordY}};
     }
 
-    /// A new saved record for this cell.
+    /// A new saved record for this cell; it is made beside the record, in the save.
     std::shared_ptr<CampCellData> GetCampCellData(bool isRequireHeal, int requireHeal, bool isDisabled,
                                                   bool isDummy) const;
 

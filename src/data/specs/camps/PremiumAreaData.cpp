@@ -4,11 +4,11 @@
 
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/camps/PremiumLandPurchase.h"
 #include "data/specs/shops/ProductSpecs.h"
-#include "shop/popups/PopupPremiumLandPurchase.h"
-#include "ui/popups/PopupManager.h"
 
 int PremiumAreaData::GetOpenConditionCount() {
     return FetchSpec() ? _spec->Unlock : std::numeric_limits<int>::max();
@@ -18,10 +18,9 @@ void PremiumAreaData::OnReadyButton() {
     Global::SoundMgr().PlayTap();
     if (!FetchSpec()) return;
 
-    const auto popup = PopupManager::Instance().Show<PopupPremiumLandPurchase>(E_Resource::PopupPremiumLandPurchase);
-    if (!popup) return;
-    popup->SetPremiumLand(_spec, {this, &PremiumAreaData::OnCompletePurchase},
-                          {this, &PremiumAreaData::OnFailePurchase});
+    PremiumLandPurchase* const purchase = ServiceSlot<PremiumLandPurchase>::Get();
+    if (!purchase) return;
+    purchase->Show(_spec, {this, &PremiumAreaData::OnCompletePurchase}, {this, &PremiumAreaData::OnFailePurchase});
 }
 
 bool PremiumAreaData::IsThisPremiumLand(int iid) {

@@ -1,4 +1,4 @@
-#include "core/services/ForcingUpdateManager.h"
+#include "net/ForcingUpdateManager.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,14 +1,16 @@
-#include "core/utils/SupportReports.h"
+#include "net/SupportReports.h"
 
 #include "analytics/AppEventUtil.h"
 #include "base/Ambient.h"
 #include "base/codec/Codec.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
 #include "net/NetworkManager.h"
 #include "net/packets/AuthPackets.h"
 #include "platform/Device.h"
 #include "save/DataManager.h"
+#include "save/SaveFileReports.h"
 
 bool Utils::TrySendSaveFilesToServer(const std::string& reason, const std::string& strReason) {
     const std::optional<std::string> archive = Global::DataMgr().TryGetZipActualSaveFilesBase64String();
@@ -53,3 +55,19 @@ Json Utils::SendAuthReq(const AuthReq& request) {
 Json Utils::SendAuthRes(const AuthRes& answer) {
     return Codec::ToJson(answer);
 }
+
+namespace {
+
+/// The save's way to the reports, for the whole process.
+class NetworkSaveFileReports final : public SaveFileReports {
+public:
+    bool TrySendSaveFilesToServer(const std::string& reason, const std::string& strReason) override {
+        return Utils::TrySendSaveFilesToServer(reason, strReason);
+    }
+    std::string GetDeviceInfoString() override { return Utils::GetDeviceInfoString(); }
+};
+
+NetworkSaveFileReports saveFileReports;
+const ServiceSlot<SaveFileReports>::Binding saveFileReportsBinding{saveFileReports};
+
+}  // namespace

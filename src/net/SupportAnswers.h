@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+struct CsInfo;
+struct EventCouponReward;
+struct VipReward;
+
+/// Where the server's answers about customer support and coupons go: the rewards that wait to be handed out. Each
+/// answer replaces what waited before. The support and coupon managers provide it for the whole process.
+class SupportAnswers {
+public:
+    /// The VIP rewards that came with the login.
+    virtual void SetVipRewards(const std::vector<VipReward>& rewards) = 0;
+    /// The rewards that customer support has granted.
+    virtual void SetCsList(const std::vector<CsInfo>& list) = 0;
+    /// What a redeemed coupon brought.
+    virtual void SetCouponRewards(const std::vector<EventCouponReward>& rewards) = 0;
+
+protected:
+    ~SupportAnswers() = default;
+};
