@@ -49,7 +49,7 @@ private:
     Installed<TemplateLibrary> _templates;
     std::unique_ptr<AudioOutput> _audio;
     Ambient<AudioOutput>::Scope _audioScope;
-    /// What the floors beneath the popups reach them through; they outlive the world and its plain singletons.
+    /// What the floors beneath the popups reach them through; made before the world, so that they outlive it.
     PopupServices _popupServices;
     BoardPopups _boardPopups;
     ProcessStateGuard _processState;

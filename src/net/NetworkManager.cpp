@@ -122,8 +122,7 @@ void NetworkManager::SendAndWaitPacket(Packet packet, bool isCover, double timeo
 void NetworkManager::Post(Packet packet, bool isCover, double timeoutSeconds) {
     const auto key = static_cast<E_Network>(_nNetworkLoading++);
     Handle<Component> cover;
-    RequestCover* covers = ServiceSlot<RequestCover>::Get();
-    if (isCover && packet.game.IsAlive() && covers) cover = covers->Show(key, CoverIconDelaySeconds);
+    if (isCover && packet.game.IsAlive()) cover = ServiceSlot<RequestCover>::Require().Show(key, CoverIconDelaySeconds);
 
     HttpRequest request = RequestFor(packet, timeoutSeconds);
     const auto onEnded = [packet = std::move(packet), cover, key](const HttpResponse& response) {

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "analytics/AppEventTypes.h"
-#include "board/rewards/RewardQueue.h"
 #include "core/ModuleBase.h"
-#include "core/ServiceSlot.h"
 #include "save/player/MPRewardData.h"
 
 struct GachaPackShopRewardSpec;
@@ -23,23 +21,23 @@ class RewardedManagerMono : public ModuleMonoBase {};
 ///
 /// Every operation adds to the saved queue and, in the main camp, hands it out at once. None saves; the queue goes out
 /// with the next save.
-class RewardedManager : public GlobalModuleBase<RewardedManagerMono>, public RewardQueue {
+class RewardedManager : public GlobalModuleBase<RewardedManagerMono> {
 public:
     using IdCounts = std::vector<std::pair<int, int>>;
 
-    void AddEventReward(EventReward reward) override;
+    void AddEventReward(EventReward reward);
     void AddDiapassReward(bool isPremium, int objectID, int objectCount);
     void AddStarterPackReward(const std::vector<int>& rewardList, const std::vector<int>& rewardCount);
     /// A diamond among them is granted before anything is queued.
     void AddStarterPackReward(const IdCounts& rewardList, DiamondEarn::WHERE where, const std::string& source);
-    void AddCreatureCampReward(const SubCreatureSilhouetteChestSpec& spec) override;
+    void AddCreatureCampReward(const SubCreatureSilhouetteChestSpec& spec);
     void AddMailReward(const SerializeMailData* mailData);
     /// Its gacha currency and diamonds are granted at once.
     void AddGachaRewardFromPurchase(const std::vector<GachaPackShopRewardSpec>& rewardData);
 
     /// Hands out what the main camp's board can take now. An entry that could not be made, for want of its design
     /// data or its module, stays queued with what is left of it.
-    void GetHasReward() override;
+    void GetHasReward();
 
 private:
     /// Takes the reward when it is paid at once (a currency), else leaves it to the queue.
@@ -50,7 +48,4 @@ private:
     /// are queued.
     void Pay(const IdCounts& rewards, eRewardedType forObjects, const PayAtOnce& payAtOnce = {});
     void Queue(const std::vector<RewardData>& entries);
-
-    /// Serves the board's grants for as long as the manager lives.
-    ServiceSlot<RewardQueue>::Binding _queue{*this};
 };

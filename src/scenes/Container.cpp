@@ -4,8 +4,10 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "core/GameRestart.h"
 #include "core/Global.h"
 #include "core/SceneLoader.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
@@ -26,6 +28,15 @@ namespace {
 constexpr float LetterBoxRatio = 0.568125f;
 constexpr int FramesBeforeLeaving = 3;
 
+/// The restart as the floors below ask for it: the registered container, made first if there is none, starts over.
+class ContainerRestart final : public GameRestart {
+public:
+    void Reconnect() override { Container::Instance().Reconnect(); }
+};
+
+ContainerRestart containerRestart;
+const ServiceSlot<GameRestart>::Binding restartBinding{containerRestart};
+
 }  // namespace
 
 bool Container::IsDesiredRatio() {
@@ -40,7 +51,6 @@ void Container::Bind() {
 
 void Container::CorvantaAwake() {
     SceneBase::CorvantaAwake();
-    if (Registered().Get() == this) _restart = ServiceSlot<GameRestart>::Binding(*this);
     VelmoraAnalyticsManagerWrapper::Instance().InitializeLoadConfig();
     AddressableManager::SetInternalIdTransform();
     Velmora::Manager::Get<Velmora::ITimelineManager>()->StartTimeline("full_loading_time");
@@ -76,7 +86,6 @@ Routine Container::LeaveForReconnect() {
 }
 
 void Container::CorvantaDestroy() {
-    if (Registered().Get() == this) _restart = {};
     SceneBase::CorvantaDestroy();
     FirebaseWrapper::Log("Container Destroyed");
 }

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "core/GameRestart.h"
 #include "core/SceneBase.h"
-#include "core/ServiceSlot.h"
 
 class Camera;
 
 /// The controller of the first scene, which stays loaded under the loader and the lobby. It starts the game, and
 /// starts it over.
-class Container : public SceneBase<Container>, public GameRestart {
+class Container : public SceneBase<Container> {
 public:
     /// Tears the running game down and starts again from this scene. Only plain singletons live on.
-    void Reconnect() override;
+    void Reconnect();
 
     /// Whether the screen is wide enough to do without the letter box.
     static bool IsDesiredRatio();
@@ -31,6 +29,4 @@ private:
 
     Handle<SceneObject> _letterBox;
     Handle<Camera> _uiCamera;
-    /// Fills the restart's slot while this is the registered container.
-    ServiceSlot<GameRestart>::Binding _restart;
 };

@@ -176,10 +176,6 @@ private:
     void CheckForcingUpdate();
     void CheckEventEnd();
     void OpenSessionStartPopups();
-    void OpenDiamondPassPopups();
-    void OpenWeeklyPassPopups();
-    void OpenEventAnnouncement();
-    void OpenEventProgress();
     void CheckOnAirPopup();
 
     /// Logs in again when the network comes back after the login has run out.

@@ -4,7 +4,6 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/extras/BoardChecks.h"
 #include "board/extras/floating/FloatingObj.h"
-#include "board/extras/BoardChecks.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"

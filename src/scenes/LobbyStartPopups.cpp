@@ -1,38 +1,27 @@
 // The popups that greet each session in the lobby, and the new login after the network comes back.
 #include <array>
 
-#include <fmt/format.h>
-
 #include "base/time/DateTime.h"
-#include "board/engine/CampEngine.h"
 #include "core/Global.h"
-#include "core/PlayerPrefsManager.h"
 #include "core/services/ForcingUpdateManager.h"
 #include "core/services/LeanplumManager.h"
 #include "core/services/LocalPushManager.h"
 #include "events/eventcamp/EventCampManager.h"
-#include "events/passes/diamond/ModuleDiamondPassManager.h"
-#include "events/passes/weekly/ModuleWeeklyPassManager.h"
 #include "net/IRVManager.h"
 #include "net/NetworkManager.h"
 #include "net/ReachabilityVerifier.h"
 #include "net/auth/AccessToken.h"
 #include "net/auth/AuthRetryHandler.h"
 #include "save/DataManager.h"
-#include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
 #include "scenes/Container.h"
 #include "scenes/Lobby.h"
-#include "ui/hud/UIRightSideButtons.h"
+#include "ui/lobby/SessionStartPopups.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
 
 namespace {
 
-namespace Prefs = PlayerPrefsManager;
-
-constexpr int PassPriority = 1;
-constexpr int DiamondPassNoticeLevel = 14;
 constexpr char OnAirTitle[] = "Quillmara";
 constexpr char OnAirText[] = "📺Join our Quillmara live stream NOW!📺 (Until 10pm EST/7pm PST)";
 
@@ -82,78 +71,20 @@ void Lobby::CheckEventEnd() {
 }
 
 void Lobby::OpenSessionStartPopups() {
-    // The one list of what greets a session: a feature that has a popup for the start takes a named place here, in
-    // the order in which the player is to meet it. The popups queue behind each other by priority; the last place's
-    // popup leads, once it closes, to the live-stream notice.
-    struct Place {
-        const char* name;
-        void (Lobby::*open)();
-    };
+    // The one list of what greets a session: each place holds the popups that a feature offers into it from its own
+    // folder, and the places run in the order in which the player is to meet them. The popups queue behind each other
+    // by priority; the last place's popup leads, once it closes, to the live-stream notice.
     static constexpr std::array places{
-        Place{"diamond pass", &Lobby::OpenDiamondPassPopups},
-        Place{"weekly pass", &Lobby::OpenWeeklyPassPopups},
-        Place{"event announcement", &Lobby::OpenEventAnnouncement},
-        Place{"event progress", &Lobby::OpenEventProgress},
+        SessionStartPlace::DiamondPass,
+        SessionStartPlace::WeeklyPass,
+        SessionStartPlace::EventAnnouncement,
+        SessionStartPlace::EventProgress,
     };
-    for (const Place& place : places) (this->*place.open)();
-}
-
-void Lobby::OpenDiamondPassPopups() {
-    ModuleDiamondPassManager& pass = CampEngine::Mod_DiamondPassMgr();
-    if (!pass.IsDiamondPassRunning()) return;
-    const std::string key = fmt::format("dp_noti_{}", pass.CurrentPassID());
-    if (Global::DataMgr().MissionLevel() < DiamondPassNoticeLevel || pass.HasPremiumPass() || Prefs::GetInt(key) == 1) {
-        if (pass.GetRemainedRewardCount() > 0) Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
-        return;
+    for (const SessionStartPlace place : places) {
+        const SessionStartPopups::Open open = SessionStartPopups::Offered(place);
+        if (!open) continue;
+        open(place == places.back() ? Callback<>{this, &Lobby::CheckOnAirPopup} : Callback<>{});
     }
-    // TODO(events/passes): the notice shows the pass's specification, as a forced showing.
-    Popups().Show(E_Resource::DiamondPass_PopupNotice, PassPriority);
-    Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
-    Prefs::SetInt(key, 1);
-}
-
-void Lobby::OpenWeeklyPassPopups() {
-    ModuleWeeklyPassManager& pass = CampEngine::Mod_WeeklyPassMgr();
-    if (!pass.IsUnlocked() || !pass.IsWeeklyPassRunning()) return;
-    const std::string key = fmt::format("wp_noti_{}", pass.CurrentPassID());
-    if (Prefs::GetInt(key) != 1) {
-        Prefs::SetInt(key, 1);
-        // TODO(events/passes): the notice shows the pass's specification, forced, from "Forced_Exposure".
-        Popups().Show(E_Resource::WeeklyPass_PopupNotice, PassPriority);
-    } else if (pass.IsMainPopupShown()) {
-        return;
-    }
-    pass.SetMainPopupShown();
-    Popups().Show(E_Resource::WeeklyPass_Main, PassPriority);
-}
-
-void Lobby::OpenEventAnnouncement() {
-    if (Global::DataMgr().MissionLevel() <= UIRightSideButtons::EVENT_MIN_LEVEL ||
-        !Global::DataMgr().IsEventPreJoinPeriod())
-        return;
-    const DateTime today = DateTime::Now();
-    const std::string day = fmt::format("{}_{}", today.Month(), today.Day());
-    if (Prefs::GetString("EV_SS") == day) return;
-    Popups().Show(E_Resource::Event_PopupNotice);
-    Prefs::SetString("EV_SS", day);
-}
-
-void Lobby::OpenEventProgress() {
-    DataManager& data = Global::DataMgr();
-    const auto event = data.CurUserEventData();
-    const bool isOpen = data.MissionLevel() > UIRightSideButtons::EVENT_MIN_LEVEL && data.AbleEvent();
-    if (!isOpen || (event && event->IsAllReward())) return CheckOnAirPopup();
-
-    EventCampManager& events = Global::EventCampMgr();
-    const E_Resource id =
-        events.IsEventRewardType2() ? E_Resource::Event_PopupProgress2 : E_Resource::Event_PopupProgress;
-    const auto progress = Popups().Show(id);
-    if (progress) {
-        progress->delegateOnHide.Add(this, &Lobby::CheckOnAirPopup);
-    } else {
-        CheckOnAirPopup();
-    }
-    events.CheckEventTime();
 }
 
 void Lobby::CheckOnAirPopup() {

@@ -44,7 +44,7 @@ Result WebViewManager::ShowWebViewInternal(WebPage page) {
 Result WebViewManager::ShowInPopup(WebPage page, int titleStringID) {
     // Checked first, since a popup that waits behind another could not be taken back.
     if (const Result obstacle = CheckValid(); obstacle != Result::Valid) return obstacle;
-    if (WebViewFrame* frame = ServiceSlot<WebViewFrame>::Get()) page.screenArea = frame->Open(titleStringID);
+    page.screenArea = ServiceSlot<WebViewFrame>::Require().Open(titleStringID);
     return ShowWebViewInternal(std::move(page));
 }
 

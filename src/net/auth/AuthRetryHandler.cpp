@@ -28,14 +28,12 @@ void AuthRetryHandler::HandleError(ServerError error) {
     Global::StartCoroutine(RetryLater({this, _retryAction}));
     if (_showPopup) {
         using enum E_SYSTEMNOTICE_TYPE;
-        if (SystemNotices* notices = ServiceSlot<SystemNotices>::Get()) {
-            _systemPopup = notices->Open(_retryCount == 1 ? RETRY : RETRY_SECOND);
-        }
+        _systemPopup = ServiceSlot<SystemNotices>::Require().Open(_retryCount == 1 ? RETRY : RETRY_SECOND);
     }
 }
 
 void AuthRetryHandler::CloseNotice() {
     if (const Handle<Component> notice = std::exchange(_systemPopup, nullptr)) {
-        if (SystemNotices* notices = ServiceSlot<SystemNotices>::Get()) notices->Hide(notice);
+        ServiceSlot<SystemNotices>::Require().Hide(notice);
     }
 }

@@ -169,7 +169,7 @@ std::shared_ptr<MPCloudDataContainer> CloudDataManager::ParsingServerSaveData(co
     try {
         return MPCloudDataContainer::FromBase64(text);
     } catch (const std::exception& error) {
-        if (Popups* popups = ServiceSlot<Popups>::Get()) popups->Hide(E_Resource::PopupCloud_4);
+        ServiceSlot<Popups>::Require().Hide(E_Resource::PopupCloud_4);
         Log::Error("{}", error.what());
         FirebaseWrapper::LogException(AppEventException("LOAD_USERDATA_FROM_GAMESERVER_PARSE_FAILED",
                                                         fmt::format("{}\n{}", error.what(), CallStackText())));
@@ -250,7 +250,7 @@ void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
 void CloudDataManager::EndLoad(bool success, ServerError error) {
     _serverDataLoadType = LoadType::NONE;
     std::exchange(_serverDataLoadCallback, {})(success, error);
-    if (Popups* popups = ServiceSlot<Popups>::Get()) popups->Hide(E_Resource::PopupCloud_Loading);
+    ServiceSlot<Popups>::Require().Hide(E_Resource::PopupCloud_Loading);
 }
 
 bool CloudDataManager::TryAutoUpload() {

@@ -115,9 +115,8 @@ void DataManager::CheckAndHandlingBackupUserDataLoadError() {
     }
     // The loader waits for readiness, which must come even if the notice cannot be shown.
     Guard("The load error notice", [] {
-        SystemNotices* notices = ServiceSlot<SystemNotices>::Get();
-        if (!notices) return;
-        const auto notice = notices->Open(E_SYSTEMNOTICE_TYPE::UserDataError);
-        notices->SetSubType(notice, E_SYSTEMNOTICE_USERDATAERROR_TYPE::LOAD, "");
+        SystemNotices& notices = ServiceSlot<SystemNotices>::Require();
+        const auto notice = notices.Open(E_SYSTEMNOTICE_TYPE::UserDataError);
+        notices.SetSubType(notice, E_SYSTEMNOTICE_USERDATAERROR_TYPE::LOAD, "");
     });
 }

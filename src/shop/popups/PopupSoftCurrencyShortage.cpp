@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ServiceSlot.h"
+#include "shop/popups/PopupMainShop.h"
 #include "ui/popups/CurrencyShortage.h"
 
 namespace {
@@ -13,6 +14,10 @@ public:
     void ShowCoin(Callback<> onClose) override { PopupSoftCurrencyShortage::ShowCoin(std::move(onClose)); }
     void ShowPearl(Callback<> onClose) override { PopupSoftCurrencyShortage::ShowPearl(std::move(onClose)); }
     void ShowDiamond(Callback<> onClose) override { PopupSoftCurrencyShortage::ShowDiamond(std::move(onClose)); }
+    void OpenDiamondShop(bool inMainCamp) override {
+        PopupMainShop::Open(PopupMainShop::E_ShopType::DIAMONDSHOP,
+                            inMainCamp ? PopupMainShop::E_From::ETC : PopupMainShop::E_From::DIAMONDBAR);
+    }
 };
 
 Shortage shortage;

@@ -23,7 +23,7 @@
 #include "save/camps/MPEventCamp.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
-#include "shop/ShopUtils.h"
+#include "ui/creatures/EggShop.h"
 #include "ui/creatures/PopupRelicInfo.h"
 #include "ui/popups/CurrencyShortage.h"
 #include "ui/popups/PopupManager.h"
@@ -83,7 +83,7 @@ std::shared_ptr<EggShopSpec> CreatureInfoPurchaseSlot::FindOffer(int eggObjectID
 
 bool CreatureInfoPurchaseSlot::IsBuyable(const EggShopSpec& shop) {
     if (shop.UnlockObjCreatureID == 0) return true;
-    const bool missionsDone = ShopUtils::GetRemainingMissionCount(shop.UnlockMissionCount) <= 0;
+    const bool missionsDone = ServiceSlot<EggShop>::Require().GetRemainingMissionCount(shop.UnlockMissionCount) <= 0;
     return !missionsDone || Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(shop.UnlockObjCreatureID);
 }
 
@@ -140,7 +140,7 @@ void CreatureInfoPurchaseSlot::SetNonBuyable(std::shared_ptr<ObjectSpec> egg) {
 
 void CreatureInfoPurchaseSlot::RefreshCost() {
     if (!_shopSpec) return;
-    _realcost = ShopUtils::GetEggCost(*_shopSpec);
+    _realcost = ServiceSlot<EggShop>::Require().GetEggCost(*_shopSpec);
     _textNormalPrice->SetText(Utils::GetThreeDigitSeperatedString(_realcost));
     _containerIconDiamond->SetActive(_shopSpec->CurrencyType == eCurrencyType::GEM_STONE);
     _containerIconCoin->SetActive(_shopSpec->CurrencyType == eCurrencyType::COIN);
@@ -148,7 +148,7 @@ void CreatureInfoPurchaseSlot::RefreshCost() {
 
 void CreatureInfoPurchaseSlot::RefreshLock() {
     if (!_shopSpec) return;
-    const int remaining = ShopUtils::GetRemainingMissionCount(_shopSpec->UnlockMissionCount);
+    const int remaining = ServiceSlot<EggShop>::Require().GetRemainingMissionCount(_shopSpec->UnlockMissionCount);
     _isLocked = _shopSpec->UnlockMissionCount != 0 && remaining > 0;
     _containerLocker->SetActive(_isLocked);
     if (_isLocked) _textUnlockCondition->SetText(std::to_string(remaining));
@@ -186,7 +186,7 @@ void CreatureInfoPurchaseSlot::OnBtnBuy() {
     const bool inDiamonds = _shopSpec->CurrencyType == eCurrencyType::GEM_STONE;
     AppEventManager::Instance().EggPurchased(_eggSpec->ObjectID, "Creature Info", inDiamonds ? _realcost : 0,
                                              inDiamonds ? 0 : _realcost, 0);
-    ShopUtils::SetIncrementEggPurchaseCount(*_shopSpec);
+    ServiceSlot<EggShop>::Require().SetIncrementEggPurchaseCount(*_shopSpec);
     BUY_REQUESTED.Emit(_eggSpec);
     RefreshCost();
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_usecoin);

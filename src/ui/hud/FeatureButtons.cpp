@@ -6,6 +6,7 @@
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
@@ -18,10 +19,8 @@
 #include "save/camps/MPCampData.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
-#include "shop/PopupMainShop.h"
-#include "shop/SubscriptionProductManager.h"
-#include "shop/popups/PopupSubscriptionRewardClaim.h"
 #include "ui/creatures/PopupCreatureInfo.h"
+#include "ui/hud/HudShop.h"
 #include "ui/hud/UIQuestButton.h"
 #include "ui/popups/PopupCC.h"
 #include "ui/popups/PopupManager.h"
@@ -303,13 +302,13 @@ void UIVipButton::Init() {
     for (const SimpleEventType type : DailyRewardChanges) {
         EventManager::AddSimpleEventListner(type, this, &UIVipButton::Refresh);
     }
-    auto& subscriptions = SubscriptionProductManager::Instance();
-    if (subscriptions.IsLoaded()) {
+    HudShop& shop = ServiceSlot<HudShop>::Require();
+    if (shop.IsSubscriptionLoaded()) {
         Refresh();
         return;
     }
-    subscriptions.NotificationLoaded.Add(this, [this] {
-        SubscriptionProductManager::Instance().NotificationLoaded.RemoveAll(this);
+    shop.SubscriptionLoaded().Add(this, [this] {
+        ServiceSlot<HudShop>::Require().SubscriptionLoaded().RemoveAll(this);
         Refresh();
     });
 }
@@ -318,11 +317,11 @@ void UIVipButton::Release() {
     for (const SimpleEventType type : DailyRewardChanges) {
         EventManager::RemoveSimpleEventListener(type, this, &UIVipButton::Refresh);
     }
-    SubscriptionProductManager::Instance().NotificationLoaded.RemoveAll(this);
+    ServiceSlot<HudShop>::Require().SubscriptionLoaded().RemoveAll(this);
 }
 
 void UIVipButton::Refresh() {
-    const bool show = SubscriptionProductManager::Instance().GetTotalDailyRewardCount() > 0 &&
+    const bool show = ServiceSlot<HudShop>::Require().GetTotalDailyRewardCount() > 0 &&
                       CampEngine::CurrentCampType() == eCampType::MAIN;
     Object().SetActive(show);
     if (!show) return;
@@ -337,22 +336,11 @@ void UIVipButton::SetGuideSubscriptionMode() {
 }
 
 void UIVipButton::OnShowMainShop() {
-    const auto from = CampEngine::CurrentCampType() == eCampType::MAIN ? PopupMainShop::E_From::VIP
-                                                                       : PopupMainShop::E_From::DIAMONDBAR;
-    if (const auto shop = Popups().Show<PopupMainShop>(E_Resource::PopupMainShop)) {
-        shop->SetMode(PopupMainShop::E_ShopType::DIAMONDSHOP, from);
-    }
+    ServiceSlot<HudShop>::Require().ShowDiamondShop(CampEngine::CurrentCampType() == eCampType::MAIN);
 }
 
 void UIVipButton::OnClick() {
-    for (const SubscriptionProduct& product : SubscriptionProductManager::Instance().GetDailyRewardableProductList()) {
-        const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(product.pid);
-        if (!spec) continue;
-        if (const auto popup = Popups().Show<PopupSubscriptionRewardClaim>(E_Resource::PopupSubscriptionRewardClaim)) {
-            popup->SetSpec(spec, product);
-        }
-        return;
-    }
+    if (ServiceSlot<HudShop>::Require().ShowDailyRewardClaim()) return;
     // Nothing to claim after all: an empty popup would tell the player nothing.
     Object().SetActive(false);
 }

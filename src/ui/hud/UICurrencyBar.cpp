@@ -4,6 +4,7 @@
 #include "analytics/UserEngagementEvent.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/utils/Texts.h"
 #include "engine/animation/Animator.h"
@@ -15,7 +16,7 @@
 #include "net/NetworkManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "shop/PopupMainShop.h"
+#include "ui/hud/HudShop.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
 
@@ -179,8 +180,7 @@ void UIDiamondBar::OnShowMainShop() {
         case eCampType::SUB_CREATURE: break;
         default: return;
     }
-    const auto shop = PopupManager::Instance().Show<PopupMainShop>(E_Resource::PopupMainShop);
-    if (shop) shop->SetMode(PopupMainShop::E_ShopType::DIAMONDSHOP, PopupMainShop::E_From::DIAMONDBAR);
+    ServiceSlot<HudShop>::Require().ShowDiamondShop(false);
 }
 
 // Where the currencies fly to.

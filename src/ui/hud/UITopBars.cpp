@@ -9,6 +9,8 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lessons/TutorialType.h"
+#include "board/engine/services/DiamondPass.h"
+#include "board/engine/services/WeeklyPass.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -22,15 +24,12 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/controls/Button.h"
-#include "events/passes/diamond/DiamondPassQuestPanel_ForLobby.h"
-#include "events/passes/diamond/ModuleDiamondPassManager.h"
-#include "events/passes/weekly/ModuleWeeklyPassManager.h"
-#include "events/passes/weekly/WeeklyPassButton.h"
 #include "net/NetworkManager.h"
 #include "net/cloud/CloudDataManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "ui/cloud/PopupCloud.h"
+#include "ui/hud/PassPanels.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIToggleButton.h"
 #include "ui/lobby/LobbyCamps.h"
@@ -82,7 +81,7 @@ void UITopBars::Bind() {
     _uiPearlBar = Optional<UIPearlBar>("pearlBar");
     _uiDiamondBar = Optional<UIDiamondBar>("diamondBar");
     _uiEffect = Require<CurrencyEffect>();
-    _btnDiamondPassPanel = Optional<DiamondPassQuestPanel_ForLobby>("diamondPassPanel");
+    _btnDiamondPassPanel = Optional<DiamondPassHudPanel>("diamondPassPanel");
 }
 
 void UITopBars::Init() {
@@ -134,7 +133,7 @@ void UITopBars::ListenForCreaturePowerUnlessDue() {
 }
 
 void UITopBars::InitDiamondPassPanel() {
-    auto& pass = CampEngine::Mod_DiamondPassMgr();
+    DiamondPass& pass = CampModuleRegistry::Running<DiamondPass>();
     ListenForCreaturePowerUnlessDue();
     SetDiamondPassPanelVisible(pass.IsDiamondPassRunning() && IsDiamondPassPanelDue());
     if (_btnDiamondPassPanel) {
@@ -153,14 +152,15 @@ void UITopBars::InitDiamondPassPanel() {
 
 void UITopBars::OnCheckCreaturePower() {
     if (!IsDiamondPassPanelDue()) return;
-    SetDiamondPassPanelVisible(CampEngine::Mod_DiamondPassMgr().IsDiamondPassRunning());
+    SetDiamondPassPanelVisible(CampModuleRegistry::Running<DiamondPass>().IsDiamondPassRunning());
     EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,
                                             &UITopBars::OnCheckCreaturePower);
 }
 
 void UITopBars::OnDiamondPassStarted() {
     ListenForCreaturePowerUnlessDue();
-    SetDiamondPassPanelVisible(CampEngine::Mod_DiamondPassMgr().IsDiamondPassRunning() && IsDiamondPassPanelDue());
+    SetDiamondPassPanelVisible(CampModuleRegistry::Running<DiamondPass>().IsDiamondPassRunning() &&
+                               IsDiamondPassPanelDue());
     if (!_btnDiamondPassPanel) return;
     _btnDiamondPassPanel->SetDiamondPassMileStoneOfCurrentPass();
     _btnDiamondPassPanel->SetDiamondSpecOfCurrentPass();
@@ -201,7 +201,7 @@ void MainUITopBars::Bind() {
     _goDataSave = Require("goDataSave");
     _goComplete = Require("goComplete");
     _btnCloudData = Optional<Button>("btnCloudData");
-    _weeklyPassButton = Optional<WeeklyPassButton>("weeklyPassButton");
+    _weeklyPassButton = Optional<WeeklyPassHudButton>("weeklyPassButton");
 
     SRLog::Assert(static_cast<bool>(_btnOption), "MainUITopBars: no options button");
     if (_btnOption) _btnOption->OnClick.Add(this, &MainUITopBars::OnClickBtnOption);
@@ -261,7 +261,7 @@ void MainUITopBars::OnMergeAction(const QuestEvent& event) {
     SetCurrencyVisible(true);
     ShowCloudButton();
     if (_btnDiamondPassPanel) {
-        _btnDiamondPassPanel->Object().SetActive(CampEngine::Mod_DiamondPassMgr().IsDiamondPassRunning() &&
+        _btnDiamondPassPanel->Object().SetActive(CampModuleRegistry::Running<DiamondPass>().IsDiamondPassRunning() &&
                                                  CampEngine::Mod_CreatureMgr().Totalpower() >=
                                                      DIAMONDPASS_MINCREATUREPOWER);
     }
@@ -280,7 +280,7 @@ bool MainUITopBars::IsWeeklyPassLevelReached() const {
 
 void MainUITopBars::InitWeeklyPassButton() {
     if (!_weeklyPassButton) return;
-    auto& pass = CampEngine::Mod_WeeklyPassMgr();
+    WeeklyPass& pass = CampModuleRegistry::Running<WeeklyPass>();
     pass.AddPeriodStartListner({this, &MainUITopBars::OnWeeklyPassStarted});
     pass.AddPeriodEndListener({this, &MainUITopBars::OnWeeklyPassEnded});
     _weeklyPassButton->SetButtonMode({this, &MainUITopBars::OnWeeklyPassPanel});
@@ -304,7 +304,7 @@ void MainUITopBars::RefreshWeeklyPassButton() {
         }
         button.SetActive(false);
     } else if (IsWeeklyPassLevelReached()) {
-        button.SetActive(CampEngine::Mod_WeeklyPassMgr().IsWeeklyPassRunning());
+        button.SetActive(CampModuleRegistry::Running<WeeklyPass>().IsWeeklyPassRunning());
     } else {
         EventManager::AddSimpleEventListner(SimpleEventType::MISSIONCLEARD, this,
                                             &MainUITopBars::OnWeeklyPassCheckMissionCleared);
@@ -317,7 +317,7 @@ void MainUITopBars::OnWeeklyPassCheckCreaturePower() {
     EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,
                                             &MainUITopBars::OnWeeklyPassCheckCreaturePower);
     if (!IsWeeklyPassLevelReached() || !_weeklyPassButton) return;
-    _weeklyPassButton->Object().SetActive(CampEngine::Mod_WeeklyPassMgr().IsWeeklyPassRunning());
+    _weeklyPassButton->Object().SetActive(CampModuleRegistry::Running<WeeklyPass>().IsWeeklyPassRunning());
     Refresh();
 }
 
@@ -326,7 +326,7 @@ void MainUITopBars::OnWeeklyPassCheckMissionCleared() {
     EventManager::RemoveSimpleEventListener(SimpleEventType::MISSIONCLEARD, this,
                                             &MainUITopBars::OnWeeklyPassCheckMissionCleared);
     if (!IsWeeklyPassPowerReached() || !_weeklyPassButton) return;
-    _weeklyPassButton->Object().SetActive(CampEngine::Mod_WeeklyPassMgr().IsWeeklyPassRunning());
+    _weeklyPassButton->Object().SetActive(CampModuleRegistry::Running<WeeklyPass>().IsWeeklyPassRunning());
     Refresh();
 }
 

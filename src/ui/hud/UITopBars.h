@@ -9,12 +9,12 @@
 
 class Button;
 class CurrencyEffect;
-class DiamondPassQuestPanel_ForLobby;
+class DiamondPassHudPanel;
 class UICoinBar;
 class UIDiamondBar;
 class UIPearlBar;
 class UIToggleButton;
-class WeeklyPassButton;
+class WeeklyPassHudButton;
 struct QuestEvent;
 
 /// The bar along the top of a camp's HUD: the three currencies, and the places that flying currencies aim at.
@@ -42,7 +42,7 @@ protected:
     Handle<UIPearlBar> _uiPearlBar;
     Handle<UIDiamondBar> _uiDiamondBar;
     Handle<CurrencyEffect> _uiEffect;
-    Handle<DiamondPassQuestPanel_ForLobby> _btnDiamondPassPanel;
+    Handle<DiamondPassHudPanel> _btnDiamondPassPanel;
 
 private:
     void OnCheckCreaturePower();
@@ -108,7 +108,7 @@ private:
     Handle<SceneObject> _goDataSave;
     Handle<SceneObject> _goComplete;
     Handle<Button> _btnCloudData;
-    Handle<WeeklyPassButton> _weeklyPassButton;
+    Handle<WeeklyPassHudButton> _weeklyPassButton;
 
     CLOUD_STATE _cloudState = CLOUD_STATE::NO_USE_CLOUD;
     float _checkTime = 0;

@@ -7,6 +7,7 @@
 #include "base/text/Text.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
 #include "core/language/LocalizationManager.h"
 #include "core/language/LocalizationText.h"
@@ -19,10 +20,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/controls/TextInput.h"
 #include "net/NetworkManager.h"
-#include "rewards/support/EventCouponManager.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "ui/cloud/PopupDataTransfer.h"
+#include "ui/popups/CouponRewards.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
 
@@ -280,7 +281,7 @@ void PopupOption::OnCouponSend() {
 }
 
 void PopupOption::OnCouponDone() {
-    EventCouponManager::Instance().CheckCouponInfo();
+    ServiceSlot<CouponRewards>::Require().CheckCouponInfo();
     _goCoupon->SetActive(false);
     Hide();
 }

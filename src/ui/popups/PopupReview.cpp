@@ -5,7 +5,9 @@
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/rewards/CommunityChests.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
 #include "core/language/LocalizationText.h"
 #include "core/prompts/ReviewDelivationManager.h"
@@ -14,7 +16,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/controls/TextInput.h"
 #include "platform/LinkOpener.h"
-#include "rewards/CommunityRewardManager.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(PopupReview_1);
@@ -205,8 +206,8 @@ void PopupFanpage::OnGoCommunity() {
 }
 
 void PopupFanpage::OnConfirm() {
-    if (!Global::CommunityRewardMgr().CheckRewardChestCodeMatch(
-            _chestId, CommunityRewardManager::NormalizeCode(_input->Text()))) {
+    const CommunityChests& chests = ServiceSlot<CommunityChests>::Require();
+    if (!chests.CheckRewardChestCodeMatch(_chestId, chests.NormalizeCode(_input->Text()))) {
         _animator->Play("Coupon_Error");
         return;
     }

@@ -2,21 +2,15 @@
 
 #include "board/rewards/CommunityChests.h"
 #include "board/rewards/RewardQueue.h"
-#include "core/Global.h"
 #include "core/ServiceSlot.h"
-#include "rewards/CommunityRewardManager.h"
-#include "rewards/RewardedManager.h"
-#include "support/NewPlayerTest.h"
 
 namespace {
 
-using RewardServicesTest = NewPlayerTest;
-
-// The board grants and places chests through the root's own managers: a lost binding would throw where a tier's reward
-// is won or a merge is done.
-TEST_F(RewardServicesTest, TheBoardReachesTheRootsRewardManagers) {
-    EXPECT_EQ(ServiceSlot<RewardQueue>::Get(), &Global::RewardedMgr());
-    EXPECT_EQ(ServiceSlot<CommunityChests>::Get(), &Global::CommunityRewardMgr());
+// The board finds the reward queue and the community chests from the start, without any scene: a lost binding would
+// throw where a tier's reward is won or a merge is done.
+TEST(RewardServicesTest, TheRewardManagersServeTheBoardFromTheStart) {
+    EXPECT_NE(ServiceSlot<RewardQueue>::Get(), nullptr);
+    EXPECT_NE(ServiceSlot<CommunityChests>::Get(), nullptr);
 }
 
 }  // namespace

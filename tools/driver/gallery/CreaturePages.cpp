@@ -30,8 +30,8 @@ constexpr const char* Collection = "lobby\nopen-area 1\nwait 1";
 void FillCollection() {
     SUserData& user = *Global::DataMgr().CurUserData();
     user.Missionlevel = 12;
-    user.Coin = 1840;
-    user.Diamond = 65;
+    user.SetCoin(1840);
+    user.SetDiamond(65);
     MPUserExperienceData& seen = *Global::DataMgr().UserExperienceData();
     for (const int id :
          {1500201, 1500202, 2500201, 2500202, 2500203, 2500204, 1500101, 2500101, 2500102, 1531001, 2531001, 1500301}) {

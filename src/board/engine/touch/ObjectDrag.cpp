@@ -116,7 +116,7 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
             CampEngine::DeselectCurrentObject();
             CampEngine::Selection().SelectObject(object);
             // The magnet is on, so the lobby is there to show the panel.
-            ServiceSlot<SelectionPanes>::Get()->ShowObjectExtensionUI(object);
+            ServiceSlot<SelectionPanes>::Require().ShowObjectExtensionUI(object);
         }
     }
     if (IsRefusedByTutorial(object)) return;

@@ -19,7 +19,6 @@
 #include "board/extras/floating/FloatingHighlight.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
-#include "board/extras/BoardChecks.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"

@@ -10,7 +10,6 @@
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/BoardChecks.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
-#include "board/extras/BoardChecks.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/land/CreatureSilhouetteConsume.h"
 #include "board/objects/consume/land/EventRewardSilhouetteConsume.h"

@@ -5,11 +5,12 @@
 #include "analytics/sources/IDiamondPassState.h"
 #include "base/Callback.h"
 #include "base/time/DateTime.h"
+#include "board/engine/services/DiamondPass.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
 
 /// The diamond pass.
-class ModuleDiamondPassManager final : public CampEngineModule, public IDiamondPassState {
+class ModuleDiamondPassManager final : public CampEngineModule, public IDiamondPassState, public DiamondPass {
 public:
     // TODO(events/passes)
     void Construct() override { _state = ServiceSlot<IDiamondPassState>::Binding(*this); }
@@ -24,12 +25,12 @@ public:
     float GetDaysSinceFirstQuestProgress() const override { return 0; }  // TODO(events/passes)
     /// The rewards earned and not yet collected.
     int GetRemainedRewardCount() const { return 0; }
-    bool IsDiamondPassRunning() const { return false; }
+    bool IsDiamondPassRunning() const override { return false; }
     // Each handler ends with its owner.
-    void AddPeriodStartListner(Callback<> /*listener*/) {}
-    void AddPeriodEndListener(Callback<> /*listener*/) {}
-    void AddMileStoneClearListener(Callback<> /*listener*/) {}
-    void AddQuestProgressListner(Callback<> /*listener*/) {}
+    void AddPeriodStartListner(Callback<> /*listener*/) override {}
+    void AddPeriodEndListener(Callback<> /*listener*/) override {}
+    void AddMileStoneClearListener(Callback<> /*listener*/) override {}
+    void AddQuestProgressListner(Callback<> /*listener*/) override {}
 
     using PeriodState = DiamondPassPeriodState;
     /// Empty while there is no user record, no design data or no current period.

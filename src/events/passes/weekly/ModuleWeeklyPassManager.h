@@ -1,10 +1,11 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "board/engine/services/WeeklyPass.h"
 #include "core/board/CampEngineModule.h"
 
 /// The weekly pass.
-class ModuleWeeklyPassManager final : public CampEngineModule {
+class ModuleWeeklyPassManager final : public CampEngineModule, public WeeklyPass {
 public:
     // TODO(events/passes)
     void Construct() override {}
@@ -22,8 +23,8 @@ public:
     // NOLINTNEXTLINE(performance-unnecessary-value-param): idle for now; takes its owner as every Remove does.
     void RemoveRewardClaimedListner(OwnedBy /*owner*/) {}
 
-    bool IsWeeklyPassRunning() const { return false; }
+    bool IsWeeklyPassRunning() const override { return false; }
     // Each handler ends with its owner.
-    void AddPeriodStartListner(Callback<> /*listener*/) {}
-    void AddPeriodEndListener(Callback<> /*listener*/) {}
+    void AddPeriodStartListner(Callback<> /*listener*/) override {}
+    void AddPeriodEndListener(Callback<> /*listener*/) override {}
 };

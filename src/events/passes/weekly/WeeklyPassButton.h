@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/Callback.h"
-#include "engine/scene/Component.h"
+#include "ui/hud/PassPanels.h"
 
 /// The top bar's button of the weekly pass.
-class WeeklyPassButton : public Component {
+class WeeklyPassButton : public WeeklyPassHudButton {
 public:
     // TODO(events/passes)
     /// Makes the panel a button.
-    void SetButtonMode(Callback<> /*onTap*/) {}
+    void SetButtonMode(Callback<> /*onTap*/) override {}
     /// Shows the pass's fever state, and follows the pass's news.
-    void InitFeverTime() {}
+    void InitFeverTime() override {}
 };

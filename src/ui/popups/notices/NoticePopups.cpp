@@ -8,6 +8,7 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
+#include "board/rewards/RewardQueue.h"
 #include "core/GameRestart.h"
 #include "core/Global.h"
 #include "core/LobbySession.h"
@@ -23,7 +24,6 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Slider.h"
 #include "net/content/AddressableManager.h"
-#include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
@@ -161,7 +161,7 @@ void Popup_Event_Notice::DrawIconImage() {
 
 void Popup_Event_Notice::OnButtonConfirm() {
     if (TakeOnce(EventRewardKey)) {
-        for (const EventReward& reward : _rewardIOS1384) Global::RewardedMgr().AddEventReward(reward);
+        for (const EventReward& reward : _rewardIOS1384) ServiceSlot<RewardQueue>::Require().AddEventReward(reward);
         Global::DataMgr().CurUserData()->EarnDiamond(Diamonds);
     }
     Global::SoundMgr().PlayTap();

@@ -11,21 +11,18 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
-#include "shop/popups/PopupMainShop.h"
 #include "ui/popups/CurrencyShortage.h"
 #include "ui/popups/PopupSystemNotice.h"
 
 namespace ObjectPayment {
 
 void OpenDiamondShop(Purchases::PurchaseWHERE where) {
-    using E_From = PopupMainShop::E_From;
-    using E_ShopType = PopupMainShop::E_ShopType;
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         AppEventUtil::purchaseInfo = {.where = where};
-        PopupMainShop::Open(E_ShopType::DIAMONDSHOP, E_From::ETC);
+        ServiceSlot<CurrencyShortage>::Require().OpenDiamondShop(true);
         AppEventUtil::AddMoveToDiamondShopDueToShortageCount();
     } else {
-        PopupMainShop::Open(E_ShopType::DIAMONDSHOP, E_From::DIAMONDBAR);
+        ServiceSlot<CurrencyShortage>::Require().OpenDiamondShop(false);
     }
 }
 

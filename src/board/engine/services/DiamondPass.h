@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "board/engine/CampModuleRegistry.h"
+
+/// What the diamond pass offers the HUD: whether a season runs, and the news of its seasons, milestones and quests.
+/// Each handler ends with its owner.
+class DiamondPass {
+public:
+    virtual ~DiamondPass() = default;
+
+    static constexpr CampModuleSlot Slot = CampModuleSlot::DiamondPassManager;
+
+    virtual bool IsDiamondPassRunning() const = 0;
+    virtual void AddPeriodStartListner(Callback<> listener) = 0;
+    virtual void AddPeriodEndListener(Callback<> listener) = 0;
+    virtual void AddMileStoneClearListener(Callback<> listener) = 0;
+    virtual void AddQuestProgressListner(Callback<> listener) = 0;
+};

@@ -1,0 +1,39 @@
+// The weekly pass's popups at the start of a session.
+#include <string>
+
+#include <fmt/format.h>
+
+#include "board/engine/CampEngine.h"
+#include "core/PlayerPrefsManager.h"
+#include "events/passes/weekly/ModuleWeeklyPassManager.h"
+#include "ui/lobby/SessionStartPopups.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+namespace Prefs = PlayerPrefsManager;
+
+constexpr int PassPriority = 1;
+
+PopupManager& Popups() {
+    return PopupManager::Instance();
+}
+
+void OpenWeeklyPassPopups(Callback<> /*then*/) {
+    ModuleWeeklyPassManager& pass = CampEngine::Mod_WeeklyPassMgr();
+    if (!pass.IsUnlocked() || !pass.IsWeeklyPassRunning()) return;
+    const std::string key = fmt::format("wp_noti_{}", pass.CurrentPassID());
+    if (Prefs::GetInt(key) != 1) {
+        Prefs::SetInt(key, 1);
+        // TODO(events/passes): the notice shows the pass's specification, forced, from "Forced_Exposure".
+        Popups().Show(E_Resource::WeeklyPass_PopupNotice, PassPriority);
+    } else if (pass.IsMainPopupShown()) {
+        return;
+    }
+    pass.SetMainPopupShown();
+    Popups().Show(E_Resource::WeeklyPass_Main, PassPriority);
+}
+
+}  // namespace
+
+OFFER_SESSION_START_POPUP(OpenWeeklyPassPopups, WeeklyPass);
