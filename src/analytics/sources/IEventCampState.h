@@ -7,7 +7,8 @@ struct EventCampMainCampData {
     int playerTotalCreaturePower = 0;
 };
 
-/// The event camp's state, as the events report it. The event camp's manager provides it while it exists.
+/// The event camp's state, as the events report it and the board shows it. The event camp's manager provides it while
+/// it exists.
 class IEventCampState {
 public:
     virtual ~IEventCampState() = default;
@@ -16,5 +17,7 @@ public:
     virtual int LastRewardClaimed() const = 0;
     /// How many tier rewards of the running event the player has claimed.
     virtual int RewardClaimedCount() const = 0;
+    /// The running event rewards its tiers one by one.
+    virtual bool IsEventRewardType2() const = 0;
     virtual const EventCampMainCampData& MainCampSnapshot() const = 0;
 };

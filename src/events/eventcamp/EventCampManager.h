@@ -15,7 +15,7 @@ public:
     /// Prepares the event camp of the running event, if there is one.
     void Initialize() {}
     /// The running event rewards its tiers one by one.
-    bool IsEventRewardType2() const { return false; }
+    bool IsEventRewardType2() const override { return false; }
     /// The event of the saved record has ended.
     bool CheckLocalDataEventEnd() const { return false; }
     /// Ends the stored event and shows its closing popup; `onClosed` runs when that closes.

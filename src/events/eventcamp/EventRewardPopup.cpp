@@ -4,7 +4,11 @@
 
 #include "board/engine/services/EventCampPopups.h"
 #include "core/ServiceSlot.h"
+#include "core/resources/E_Resource.h"
 #include "events/eventcamp/Event_PopupNotice3.h"
+#include "events/eventcamp/popups/Event_PopupGetReward.h"
+#include "events/eventcamp/popups/Event_PopupNotice2.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -15,6 +19,16 @@ public:
         EventRewardPopup::Show(std::move(rewards), std::move(onClosed));
     }
     void OpenBalloonNotice() override { Event_PopupNotice3::Open(); }
+    void ShowTierReward(const EventTierReward& row, int targetID, bool isLast, Callback<> onClosed) override {
+        if (const auto popup = PopupManager::Instance().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward)) {
+            popup->SetInfo(row, targetID, isLast, std::move(onClosed));
+        }
+    }
+    void OpenGuideNotice() override {
+        if (const auto notice = PopupManager::Instance().Show<Event_PopupNotice2>(E_Resource::Event_PopupNotice2)) {
+            notice->RefreshInfo();
+        }
+    }
 };
 
 Popups popups;

@@ -21,8 +21,10 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/SpawnBehaviour.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
+#include "board/rewards/RewardQueue.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
 #include "core/utils/Ids.h"
@@ -33,7 +35,6 @@
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "net/SupportReports.h"
-#include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPCampData.h"
 #include "save/camps/MPEventCamp.h"
@@ -126,7 +127,7 @@ void ModuleCampManager::InitMain() {
     }
 
     ChestIslandManager::Instance().Initialize();
-    Global::RewardedMgr().GetHasReward();
+    ServiceSlot<RewardQueue>::Require().GetHasReward();
 }
 
 void ModuleCampManager::LoadMainCampCells() {

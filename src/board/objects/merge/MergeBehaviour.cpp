@@ -9,7 +9,9 @@
 #include "board/engine/services/ChestEventPoints.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/rewards/CommunityChests.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/prompts/LikeDelivationManager.h"
 #include "core/prompts/PricingPolicyNotiManager.h"
@@ -18,7 +20,6 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/HatchingSpecs.h"
 #include "data/specs/objects/Classification.h"
-#include "rewards/CommunityRewardManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/player/SUserData.h"
@@ -44,7 +45,7 @@ std::optional<int> TakePricingSign() {
 }
 
 std::optional<int> TakeCommunityChest() {
-    CommunityRewardManager& rewards = Global::CommunityRewardMgr();
+    CommunityChests& rewards = ServiceSlot<CommunityChests>::Require();
     if (!rewards.IsAbleCommunityRewardChest()) return std::nullopt;
     const int chest = rewards.GetAvailableRewardChestID();
     AppEventManager::Instance().SendFanpageCodeChestCreatedAppEvent(chest);

@@ -10,13 +10,13 @@
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ShopPopups.h"
 #include "board/objects/consume/containers/ChestContents.h"
 #include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
-#include "core/resources/E_Resource.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
@@ -24,8 +24,6 @@
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
-#include "shop/popups/PopupPurchaseEggPieceBox.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -96,10 +94,11 @@ void FireFlyMagicBoxConsume::OnConsume(Callback<bool> onFinished) {
     if (!Record().IsLocked) return _consumeFinished(TrySpawnChestContents());
 
     _isShowPurchasePopup = true;
-    const auto popup = PopupManager::Instance().Show<PopupPurchaseEggPieceBox>(E_Resource::PopupPurchaseEggPieceBox);
-    if (!popup) return OnUnlockFail();
-    popup->SetObject(*HostObject(), *this, fid, {this, &FireFlyMagicBoxConsume::OnUnlockSuccess},
-                     {this, &FireFlyMagicBoxConsume::OnUnlockFail});
+    ShopPopups* const shop = ServiceSlot<ShopPopups>::Get();
+    if (!shop || !shop->OfferFireflyBox(HostObject(), *this, fid, {this, &FireFlyMagicBoxConsume::OnUnlockSuccess},
+                                        {this, &FireFlyMagicBoxConsume::OnUnlockFail})) {
+        return OnUnlockFail();
+    }
 }
 
 void FireFlyMagicBoxConsume::OnUnlockSuccess() {

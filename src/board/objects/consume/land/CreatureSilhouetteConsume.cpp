@@ -11,6 +11,7 @@
 #include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/rewards/RewardQueue.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -21,7 +22,6 @@
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
-#include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/MPUserExperienceData.h"
@@ -181,7 +181,7 @@ void CreatureSilhouetteConsume::OnOpenRequested() {
                                                                   eAttachType::SILHOUETTE_CONSUME);
     if (saved.silhouetteRewardSetIndex != 0) {
         if (const auto rewards = Global::SpecMgr().TryGetCreatureSilhouetteChestSpec(saved.silhouetteRewardSetIndex)) {
-            Global::RewardedMgr().AddCreatureCampReward(*rewards);
+            ServiceSlot<RewardQueue>::Require().AddCreatureCampReward(*rewards);
         }
     }
     AppEventManager::Instance().SendCCAreaUnlockedAppEvent(saved.unlockID, creatureID);

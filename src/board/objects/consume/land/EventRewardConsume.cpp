@@ -5,16 +5,18 @@
 #include "analytics/AppEventManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/services/EventCampPopups.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/objects/skins/ObjectSkinCollider.h"
+#include "board/rewards/RewardQueue.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
-#include "core/resources/E_Resource.h"
 #include "core/services/FirebaseWrapper.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
@@ -25,11 +27,8 @@
 #include "engine/drawing/effects/ParticleEmitter.h"
 #include "engine/input/Collider.h"
 #include "engine/tweens/Tweens.h"
-#include "events/eventcamp/popups/Event_PopupGetReward.h"
-#include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -152,7 +151,8 @@ void EventRewardConsume::GiveEventRewards(std::string& log) {
     log += "4 ";
     if (!event->IsGoalAreaActivated(_rewardSpec->AreaID)) return;
     log += "5 ";
-    Global::RewardedMgr().AddEventReward({.RewardObjectID = _rewardSpec->RewardID, .Count = _rewardSpec->Count});
+    ServiceSlot<RewardQueue>::Require().AddEventReward(
+        {.RewardObjectID = _rewardSpec->RewardID, .Count = _rewardSpec->Count});
     log += "6 ";
     event->AddClaimedTier(_rewardSpec->Tier);
     log += "7 ";
@@ -173,8 +173,8 @@ void EventRewardConsume::GiveEventRewards(std::string& log) {
         if (const auto collider = _goSkin->GetComponent<Collider>()) collider->SetEnabled(false);
     }
     log += "9 ";
-    if (const auto popup = PopupManager::Instance().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward)) {
-        popup->SetInfo(*_rewardSpec, host.ObjectID(), isLast, {this, &EventRewardConsume::OnRewardPopupClosed});
+    if (EventCampPopups* const popups = ServiceSlot<EventCampPopups>::Get()) {
+        popups->ShowTierReward(*_rewardSpec, host.ObjectID(), isLast, {this, &EventRewardConsume::OnRewardPopupClosed});
     }
     log += "10 ";
     host.SetTerminated();

@@ -1,5 +1,6 @@
 #include "board/objects/consume/land/SilhouetteConsumeBase.h"
 
+#include "analytics/sources/IEventCampState.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -11,6 +12,7 @@
 #include "board/world/UISilhoutte.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
@@ -18,7 +20,6 @@
 #include "data/specs/events/EventCampSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/tweens/Tweens.h"
-#include "events/eventcamp/EventCampManager.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/objects/BehaviourRecords.h"
@@ -94,7 +95,7 @@ void SilhouetteConsumeBase::UpdateSkin() {
 }
 
 void SilhouetteConsumeBase::OnConsume(Callback<bool> /*onFinished*/) {
-    if (IsEventRewardTwin() || Global::EventCampMgr().IsEventRewardType2()) ShowShilouetteStatus();
+    if (IsEventRewardTwin() || ServiceSlot<IEventCampState>::Require().IsEventRewardType2()) ShowShilouetteStatus();
 }
 
 void SilhouetteConsumeBase::ShowShilouetteStatus() {

@@ -3,12 +3,11 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/ShopPopups.h"
 #include "board/objects/consume/signs/MagicWandConsume.h"
 #include "board/objects/consume/signs/QObjectComsume.h"
 #include "core/PlayerPrefsManager.h"
-#include "core/resources/E_Resource.h"
-#include "shop/popups/PopupMainShop.h"
-#include "ui/popups/PopupManager.h"
+#include "core/ServiceSlot.h"
 
 namespace {
 
@@ -18,10 +17,7 @@ constexpr char ShowDisplayTutorial[] = "show_display_tutorial";
 }  // namespace
 
 void MagicWandConsume::OnConsume(Callback<bool> onFinished) {
-    if (const auto shop = PopupManager::Instance().Show<PopupMainShop>(E_Resource::PopupMainShop)) {
-        shop->magicWandEggItem = HostObject();
-        shop->SetMode(PopupMainShop::E_ShopType::MAGICWAND_EGG, PopupMainShop::E_From::ETC);
-    }
+    if (ShopPopups* const shop = ServiceSlot<ShopPopups>::Get()) shop->OpenMagicWandEggs(HostObject());
     onFinished(false);
 }
 

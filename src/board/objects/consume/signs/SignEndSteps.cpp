@@ -1,5 +1,6 @@
 // What the charge-and-release kinds do once they have nothing left to give.
 
+#include "board/engine/services/EventCampPopups.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/ObjectPopups.h"
 #include "board/objects/consume/signs/EventFeverTimeConsume.h"
@@ -13,8 +14,6 @@
 #include "core/popups/SystemNotices.h"
 #include "core/resources/E_Resource.h"
 #include "data/specs/SpecManager.h"
-#include "events/eventcamp/popups/Event_PopupNotice2.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -71,8 +70,6 @@ void EventGuideConsume::Initialize(CampObjectBase& host) {
 }
 
 void EventGuideConsume::ShowingEventGuidePopup() {
-    if (const auto notice = PopupManager::Instance().Show<Event_PopupNotice2>(E_Resource::Event_PopupNotice2)) {
-        notice->RefreshInfo();
-    }
+    if (EventCampPopups* const popups = ServiceSlot<EventCampPopups>::Get()) popups->OpenGuideNotice();
     HostObject()->DespawnByConsume();
 }
