@@ -5,12 +5,12 @@
 #include "analytics/SingularManager.h"
 #include "analytics/UserEngagementEvent.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
-#include "analytics/sources/IStoreProducts.h"
+#include "analytics/sources/StoreProductLookup.h"
 #include "base/Ambient.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ServiceSlot.h"
-#include "core/board/ICreatureRoster.h"
+#include "core/board/CreatureRoster.h"
 #include "core/services/FirebaseWrapper.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -103,7 +103,7 @@ void AppEventManager::OnPause(bool paused) {
 }
 
 void AppEventManager::OnResume() {
-    if (ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get()) creatures->HandlePauseTime();
+    if (CreatureRoster* creatures = ServiceSlot<CreatureRoster>::Get()) creatures->HandlePauseTime();
     if (_fSuspendTime == 0) return;
     const double pause = Time::RealNow() - _fSuspendTime;
     if (pause > RewardAdCountPause) _rewardAdShowCount = 0;
@@ -184,7 +184,7 @@ void AppEventManager::SendSingularAdRevenue(std::string_view adNetwork, double r
 
 void AppEventManager::SendFirstPurchaseAttribution(std::string_view productId) {
     Guarded([productId] {
-        if (!ServiceSlot<IStoreProducts>::Require().GetProduct(productId)) return;
+        if (!ServiceSlot<StoreProductLookup>::Require().GetProduct(productId)) return;
         const std::string token =
             Ambient<Settings>::Get().GetString("attribution.firstPurchaseToken", FirstPurchaseTokenDefault);
         Global::SingularMgr().SendAdjustEvent(token);

@@ -7,7 +7,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
-#include "core/board/ICreatureRoster.h"
+#include "core/board/CreatureRoster.h"
 #include "core/config/GameConfig.h"
 #include "core/services/FirebaseWrapper.h"
 #include "data/specs/SpecManager.h"
@@ -146,11 +146,11 @@ int AppEventUtil::GetIntCurrentMissionLevel() {
 }
 
 int AppEventUtil::GetIntCurrentRoruzePower() {
-    return ServiceSlot<ICreatureRoster>::Require().Totalpower();
+    return ServiceSlot<CreatureRoster>::Require().Totalpower();
 }
 
 int AppEventUtil::GetIntCurrentRoruzeCount() {
-    return ServiceSlot<ICreatureRoster>::Require().CountRoruze();
+    return ServiceSlot<CreatureRoster>::Require().CountRoruze();
 }
 
 std::string AppEventUtil::GetStrIsFirstSession() {

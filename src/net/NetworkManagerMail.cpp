@@ -6,7 +6,7 @@
 #include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
 #include "core/utils/Versions.h"
-#include "net/IMailbox.h"
+#include "net/MailInbox.h"
 #include "net/MakePacket.h"
 #include "net/packets/MailPackets.h"
 #include "save/DataManager.h"
@@ -34,7 +34,7 @@ NetworkManager::Packet CountryLookup(Callback<> onSuccess, Callback<ServerError>
 }
 
 void DeliverMails(const MailListRes& answer) {
-    IMailbox* mailbox = ServiceSlot<IMailbox>::Get();
+    MailInbox* mailbox = ServiceSlot<MailInbox>::Get();
     if (!mailbox) return;
     mailbox->SetMailList(answer.data.mails, answer.data.triggered_mails, answer.data.suspended_mails);
 }

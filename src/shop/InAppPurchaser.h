@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "analytics/sources/IStoreProducts.h"
+#include "analytics/sources/StoreProductLookup.h"
 #include "base/Callback.h"
 #include "core/ModuleBase.h"
 #include "core/ServiceSlot.h"
@@ -28,7 +28,7 @@ struct IAPFailResult {
 };
 
 /// Buys real-money products from the store and hands over their goods.
-class InAppPurchaser : public GlobalModuleBase<InAppPurchaserMono>, public IStoreProducts {
+class InAppPurchaser : public GlobalModuleBase<InAppPurchaserMono>, public StoreProductLookup {
 public:
     static E_ProductType GetProductType(std::string_view productId);
     /// The price in dollars that the product's design record gives.
@@ -60,5 +60,5 @@ public:
 
 private:
     /// Offers the products to the events for as long as the purchaser lives.
-    ServiceSlot<IStoreProducts>::Binding _products{*this};
+    ServiceSlot<StoreProductLookup>::Binding _products{*this};
 };

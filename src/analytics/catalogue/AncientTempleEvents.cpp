@@ -8,7 +8,7 @@
 #include "analytics/sources/AncientTempleAcquisitionSource.h"
 #include "analytics/sources/AncientTempleEventEndData.h"
 #include "core/ServiceSlot.h"
-#include "core/board/ICreatureRoster.h"
+#include "core/board/CreatureRoster.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ struct CollectionEnter : AppEvent<CollectionEnter, false> {
         Set("enter_route", enterRoute);
         Set("current_season_id", currentSeasonID);
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber());
-        const bool hasCreatures = ServiceSlot<ICreatureRoster>::Get() != nullptr;
+        const bool hasCreatures = ServiceSlot<CreatureRoster>::Get() != nullptr;
         Set("PLAYER_TOTAL_CREATURE_COUNT", hasCreatures ? SharedKeys::TotalCreatureCount() : 0);
         Set("PLAYER_TOTAL_CREATURE_POWER", hasCreatures ? SharedKeys::TotalCreaturePower() : 0);
     }

@@ -7,7 +7,7 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "analytics/sources/IFloatingObjects.h"
+#include "analytics/sources/FloatingObjectCounts.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/utils/Ids.h"
@@ -21,7 +21,7 @@ namespace {
 
 /// The bubbles that the player can pop: plain ones and those that hold a reward.
 int CountBubbles() {
-    const auto& floating = ServiceSlot<IFloatingObjects>::Require();
+    const auto& floating = ServiceSlot<FloatingObjectCounts>::Require();
     return floating.CountFloatingObjectType(eFloatingObjType::BUBBLE) +
            floating.CountFloatingObjectType(eFloatingObjType::BUBBLE_REWARD);
 }
@@ -259,7 +259,7 @@ struct FloatingMagnet : AppEvent<FloatingMagnet> {
         Set("OBJECT_OVERLAP", overlap);
         Set("OBJECT_OVERLAP_COUNT", overlapCount);
         Set("PLAYER_COUNT_BUBBLES", bubbles);
-        Set("PLAYER_TOTAL_CREATURE_POWER", ServiceSlot<ICreatureRoster>::Get() ? SharedKeys::TotalCreaturePower() : 0);
+        Set("PLAYER_TOTAL_CREATURE_POWER", ServiceSlot<CreatureRoster>::Get() ? SharedKeys::TotalCreaturePower() : 0);
         SetParam(AppEvtParamType::MISSION_NUMBER);
         SetValueToSum(static_cast<float>(bubbles));
     }

@@ -4,10 +4,10 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "analytics/sources/IChestEventState.h"
+#include "analytics/sources/ChestEventState.h"
 #include "base/Log.h"
 #include "core/ServiceSlot.h"
-#include "data/specs/objects/IBoardObjects.h"
+#include "data/specs/objects/BoardObjectLookup.h"
 #include "platform/services/StoreProduct.h"
 
 namespace {
@@ -81,7 +81,7 @@ struct EarnReward : ChestEventAppEvent<EarnReward> {
             Log::Warning("The chest event's reward {} has no object to report", rewardLevel);
             return;
         }
-        Set("reward_id", ServiceSlot<IBoardObjects>::Require().ObjectIDOf(*rewardObjects.front()));
+        Set("reward_id", ServiceSlot<BoardObjectLookup>::Require().ObjectIDOf(*rewardObjects.front()));
     }
 };
 
@@ -163,7 +163,7 @@ void AppEventManager::SendChestClickShopButton(std::string_view type, bool isSen
 }
 
 void AppEventManager::SendChestPackagePurchase(const StoreProduct& product) {
-    Guarded([&] { SendFresh<Purchase>(product, ServiceSlot<IChestEventState>::Require().Level()); });
+    Guarded([&] { SendFresh<Purchase>(product, ServiceSlot<ChestEventState>::Require().Level()); });
 }
 
 void AppEventManager::SendChestPurchaseDelayTime(const StoreProduct& product, double totalSec) {

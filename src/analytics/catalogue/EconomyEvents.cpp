@@ -4,7 +4,7 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "analytics/sources/IEventCampState.h"
+#include "analytics/sources/EventCampState.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/board/PlayedCamp.h"
@@ -95,7 +95,7 @@ struct DiamondEarnEvent : AppEvent<DiamondEarnEvent> {
         Set("HOW_MANY_DIAMONDS", earnCount);
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", prevCount);
         Set("EARNED_BY", EarnedBy(where));
-        Set("PLAYER_TOTAL_CREATURE_POWER", ServiceSlot<ICreatureRoster>::Get() ? SharedKeys::TotalCreaturePower() : 0);
+        Set("PLAYER_TOTAL_CREATURE_POWER", ServiceSlot<CreatureRoster>::Get() ? SharedKeys::TotalCreaturePower() : 0);
         SetValueToSum(static_cast<float>(earnCount));
     }
 };
@@ -109,7 +109,7 @@ struct DiamondSpentEvent : AppEvent<DiamondSpentEvent> {
         Set("PLAYER_TOTAL_CREATURE_COUNT", SharedKeys::TotalCreatureCount());
         Set("PLAYER_TOTAL_CREATURE_POWER", SharedKeys::TotalCreaturePower());
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeCount);
-        Set("EVENT_LAST_REWARD_CLAIMED", ServiceSlot<IEventCampState>::Require().LastRewardClaimed());
+        Set("EVENT_LAST_REWARD_CLAIMED", ServiceSlot<EventCampState>::Require().LastRewardClaimed());
         Set("CATEGORY", SpentOn(where));
         if (objectID != -1) {
             Set("SPECIFIC_TYPE", objectID);

@@ -5,7 +5,7 @@
 #include "analytics/FeatureAppEvents.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "analytics/sources/IStoreProducts.h"
+#include "analytics/sources/StoreProductLookup.h"
 #include "base/Ambient.h"
 #include "base/EnumNames.h"
 #include "core/ServiceSlot.h"
@@ -150,9 +150,9 @@ struct PurchaseErrorEvent : ErrorEvent<Event> {
         this->SetParam(AppEvtParamType::PLAYER_TOTAL_SPENT_IN_DOLLAR);
         this->SetParam(AppEvtParamType::PLAYER_TOTAL_PURCHASE_COUNT);
         SharedKeys::SetProgress(*this);
-        this->Set("PRICE_IN_DOLLAR", ServiceSlot<IStoreProducts>::Require().ProductSpecPrice(product));
+        this->Set("PRICE_IN_DOLLAR", ServiceSlot<StoreProductLookup>::Require().ProductSpecPrice(product));
         this->Set("PRODUCT_ID_INTERNAL", product.id);
-        this->Set("PRODUCT_TYPE", ServiceSlot<IStoreProducts>::Require().ProductTypeString(product));
+        this->Set("PRODUCT_TYPE", ServiceSlot<StoreProductLookup>::Require().ProductTypeString(product));
     }
     void FillArea() { this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", AppEventUtil::GetIntUnlockableAreaMaxNumber()); }
 };

@@ -8,7 +8,7 @@
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
 #include "analytics/sources/EventCampEnterFrom.h"
-#include "analytics/sources/IEventCampState.h"
+#include "analytics/sources/EventCampState.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
@@ -63,13 +63,13 @@ struct EventCampEvent : AppEvent<Event> {
     }
     /// The main camp as it stood when the player went into the event.
     void FillSnapshot() {
-        const auto& snapshot = ServiceSlot<IEventCampState>::Require().MainCampSnapshot();
+        const auto& snapshot = ServiceSlot<EventCampState>::Require().MainCampSnapshot();
         this->Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX", snapshot.playerAreaNumberUnlockableMax);
         this->Set("PLAYER_TOTAL_CREATURE_COUNT", snapshot.playerTotalCreatureCount);
         this->Set("PLAYER_TOTAL_CREATURE_POWER", snapshot.playerTotalCreaturePower);
     }
     void FillLastReward() {
-        this->Set("EVENT_LAST_REWARD_CLAIMED", ServiceSlot<IEventCampState>::Require().RewardClaimedCount());
+        this->Set("EVENT_LAST_REWARD_CLAIMED", ServiceSlot<EventCampState>::Require().RewardClaimedCount());
     }
     /// The event's counters. `spent` is its diamond spending as reported.
     void FillCounters(const SEventData& event, int spent, int creatures) {
@@ -193,7 +193,7 @@ struct EventStorePurchasedAnItemAppEvent : EventCampEvent<EventStorePurchasedAnI
         FillLastReward();
         FillCounters();
         Set("PLAYER_AREA_NUMBER_UNLOCKABLE_MAX",
-            ServiceSlot<IEventCampState>::Require().MainCampSnapshot().playerAreaNumberUnlockableMax);
+            ServiceSlot<EventCampState>::Require().MainCampSnapshot().playerAreaNumberUnlockableMax);
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", beforeDiamond);
         Set("PRICE_IN_DIAMONDS", isDiamondItem ? itemPriceInDiamond : 0);
         Set("PRODUCT_ID_INTERNAL", eventStoreItemID);
@@ -288,7 +288,7 @@ struct EventEndedAppEvent : EventCampEvent<EventEndedAppEvent> {
         SharedKeys::SetProgress(*this);
         Set("EVENT_ID", ThreeDigits(event->EventUID));
         Set("EVENT_SKIN_ID", ThreeDigits(Global::DataMgr().GetEventSkinUID()));
-        const int lastReward = ServiceSlot<IEventCampState>::Require().RewardClaimedCount();
+        const int lastReward = ServiceSlot<EventCampState>::Require().RewardClaimedCount();
         Set("EVENT_LAST_REWARD_CLAIMED", lastReward);
         FillCounters(*event, event->EventDiamondSpend, static_cast<int>(event->Creatures.size()));
         FillSnapshot();

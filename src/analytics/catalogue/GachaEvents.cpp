@@ -6,8 +6,8 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
+#include "analytics/sources/GachaState.h"
 #include "analytics/sources/IGachaBaseData.h"
-#include "analytics/sources/IGachaState.h"
 #include "core/ServiceSlot.h"
 #include "data/specs/shops/ProductSpecs.h"
 
@@ -16,8 +16,8 @@ namespace {
 /// The last step that has prizes.
 constexpr int FinalStep = 5;
 
-const IGachaState& Gacha() {
-    return ServiceSlot<IGachaState>::Require();
+const GachaState& Gacha() {
+    return ServiceSlot<GachaState>::Require();
 }
 
 /// The player's record of the running gacha; throws without one.

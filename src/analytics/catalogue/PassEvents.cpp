@@ -5,7 +5,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "analytics/sources/IDiamondPassState.h"
+#include "analytics/sources/DiamondPassState.h"
 #include "base/text/Parse.h"
 #include "core/ServiceSlot.h"
 #include "core/services/AppEventException.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-const IDiamondPassState& DiamondPass() {
-    return ServiceSlot<IDiamondPassState>::Require();
+const DiamondPassState& DiamondPass() {
+    return ServiceSlot<DiamondPassState>::Require();
 }
 
 struct DiamondPassPurchases : AppEvent<DiamondPassPurchases> {

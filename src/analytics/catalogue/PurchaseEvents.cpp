@@ -4,7 +4,7 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "analytics/sources/IBlackFridaySale.h"
+#include "analytics/sources/BlackFridaySale.h"
 #include "base/text/Parse.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -180,7 +180,7 @@ struct SubscriptionRewardClaimedAE : SubscriptionEvent<SubscriptionRewardClaimed
 /// country.
 template <typename Event>
 struct StarterPackAppEvent : AppEvent<Event, false> {
-    static const IBlackFridaySale& Sale() { return ServiceSlot<IBlackFridaySale>::Require(); }
+    static const BlackFridaySale& Sale() { return ServiceSlot<BlackFridaySale>::Require(); }
 
     static int AvailablePackageCount() {
         return int{Sale().GetPackageProperty1()} + int{Sale().GetPackageProperty2()} +

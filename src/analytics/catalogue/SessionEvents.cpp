@@ -5,8 +5,8 @@
 #include "analytics/UserEngagementEvent.h"
 #include "analytics/catalogue/SharedKeys.h"
 #include "analytics/dispatch/AppEvtParameters.h"
-#include "analytics/sources/IDiamondPassState.h"
-#include "analytics/sources/IFloatingObjects.h"
+#include "analytics/sources/DiamondPassState.h"
+#include "analytics/sources/FloatingObjectCounts.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -207,7 +207,7 @@ struct DailyPlayerStatus : AppEvent<DailyPlayerStatus> {
         Set("PLAYER_DIAMOND_BALANCE_BEFORE_EVENT", diamonds);
         Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", coins);
         Set("PLAYER_PEARL_BALANCE_BEFORE_EVENT", pearls);
-        const auto& floating = ServiceSlot<IFloatingObjects>::Require();
+        const auto& floating = ServiceSlot<FloatingObjectCounts>::Require();
         Set("PLAYER_COUNT_BUBBLES", floating.CountFloatingObjectType(eFloatingObjType::BUBBLE) +
                                         floating.CountFloatingObjectType(eFloatingObjType::BUBBLE_REWARD));
         Set("IS_DIAMOND_PASS_ACTIVATED", IsDiamondPassActivated());
@@ -215,7 +215,7 @@ struct DailyPlayerStatus : AppEvent<DailyPlayerStatus> {
 
     /// "YES" while the player holds the premium pass of a running period, "N/A" once the period is over.
     static std::string IsDiamondPassActivated() {
-        const IDiamondPassState* pass = ServiceSlot<IDiamondPassState>::Get();
+        const DiamondPassState* pass = ServiceSlot<DiamondPassState>::Get();
         if (!pass) return "No Data";
         const auto period = pass->CurrentPeriodState();
         if (!period) return "No Data";

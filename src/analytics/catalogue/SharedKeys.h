@@ -10,7 +10,7 @@
 #include "analytics/AppEventUtil.h"
 #include "analytics/dispatch/AppEventBase.h"
 #include "core/ServiceSlot.h"
-#include "core/board/ICreatureRoster.h"
+#include "core/board/CreatureRoster.h"
 #include "core/utils/Ids.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/strings/ObjectNames.h"
@@ -18,11 +18,11 @@
 namespace SharedKeys {
 
 inline int TotalCreaturePower() {
-    return ServiceSlot<ICreatureRoster>::Require().Totalpower();
+    return ServiceSlot<CreatureRoster>::Require().Totalpower();
 }
 
 inline int TotalCreatureCount() {
-    return ServiceSlot<ICreatureRoster>::Require().CountRoruze();
+    return ServiceSlot<CreatureRoster>::Require().CountRoruze();
 }
 
 /// The player's progress: "PLAYER_DAYS_SINCE_INSTALL", then "PLAYER_LAST_MISSION_CLEARED".

@@ -44,7 +44,7 @@ bool IsIn(const RoruzeBase& creature, std::initializer_list<STATE> states) {
 
 void ModuleCreatureManager::Construct() {
     _listRoruzes.clear();
-    _roster = ServiceSlot<ICreatureRoster>::Binding(*this);
+    _roster = ServiceSlot<CreatureRoster>::Binding(*this);
 }
 
 void ModuleCreatureManager::Init() {

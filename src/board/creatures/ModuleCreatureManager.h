@@ -7,7 +7,7 @@
 #include "base/Owner.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
-#include "core/board/ICreatureRoster.h"
+#include "core/board/CreatureRoster.h"
 #include "engine/routines/Routine.h"
 
 class CampCell;
@@ -21,7 +21,7 @@ struct SCreatureData;
 /// The creatures of the current camp: it makes and removes them, runs the drag of a creature, picks who answers a
 /// harvest order, rebuilds the houses' sleep queues after a load, wakes sleepers, and keeps the day's allowance of
 /// wake-ups by rewarded advertisement.
-class ModuleCreatureManager final : public CampEngineModule, public ICreatureRoster {
+class ModuleCreatureManager final : public CampEngineModule, public CreatureRoster {
 public:
     static constexpr int AD_AWAKE_MAX = 8;
     /// The count left at which the half-way wait begins.
@@ -175,7 +175,7 @@ private:
     std::vector<int> _alreadySleepCreaturesUID;
     RoutineHandle _notification;
     /// Offers the creatures to the floors below the board from `Construct` to `Destroy`.
-    ServiceSlot<ICreatureRoster>::Binding _roster;
+    ServiceSlot<CreatureRoster>::Binding _roster;
 
     Handle<CampPoolItemContainer> _harvestArrow;
     CampCell* _hoveringHarvestCell = nullptr;

@@ -17,7 +17,7 @@
 #include "core/board/EngineState.h"
 #include "core/board/PlayedCamp.h"
 #include "engine/tweens/Tween.h"
-#include "save/manager/IPendingMerges.h"
+#include "save/manager/PendingMergeDelivery.h"
 
 enum class CampModuleSlot : std::uint8_t;
 enum class Ease;
@@ -102,7 +102,7 @@ struct CameraFlight {
 ///
 /// The static operations act on the engine of the lobby scene and, unless they say otherwise, throw when there is none.
 /// A `CampCell*` is good until the camp is released.
-class CampEngine : public SingletonForGameObject<CampEngine>, public IPendingMerges {
+class CampEngine : public SingletonForGameObject<CampEngine>, public PendingMergeDelivery {
 public:
     using Objects = std::vector<Handle<CampObjectBase>>;
 
@@ -441,5 +441,5 @@ private:
     CameraFlight _moveAndZoom;
     RoutineHandle _dioramaCoroutine;
     /// Offers the pending merges to the save for as long as the engine lives.
-    ServiceSlot<IPendingMerges>::Binding _pendingMergesSlot;
+    ServiceSlot<PendingMergeDelivery>::Binding _pendingMergesSlot;
 };

@@ -8,7 +8,7 @@
 #include "board/objects/skins/IdleBreath.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
-#include "data/specs/objects/IBoardObjects.h"
+#include "data/specs/objects/BoardObjectLookup.h"
 #include "data/specs/objects/ObjectKinds.h"
 
 class CampObjectBase;
@@ -18,7 +18,7 @@ struct SCampObjectData;
 
 /// Makes the board's objects, and keeps the despawned ones for the next object of their id. The pools last through
 /// changes of camp.
-class ModuleObjectFactory final : public CampEngineModule, public IBoardObjects {
+class ModuleObjectFactory final : public CampEngineModule, public BoardObjectLookup {
 public:
     /// A new object, with a new record in the current camp's save and no cell yet. Empty for an unknown id, for a
     /// relic, which joins the collection instead, and for an object that despawns as it is made.
@@ -44,7 +44,7 @@ public:
     /// The container of the board's objects.
     static Handle<SceneObject> ObjectParent();
 
-    void Construct() override { _objects = ServiceSlot<IBoardObjects>::Binding(*this); }
+    void Construct() override { _objects = ServiceSlot<BoardObjectLookup>::Binding(*this); }
     void Init() override;
     void OnModuleUpdate(float dt) override;
     void Release() override;
@@ -65,5 +65,5 @@ private:
     int _objSEQ = 0;
     IdleBreath _idleBreath;
     /// Offers the objects to the floors below the board from `Construct` to `Destroy`.
-    ServiceSlot<IBoardObjects>::Binding _objects;
+    ServiceSlot<BoardObjectLookup>::Binding _objects;
 };

@@ -5,7 +5,7 @@
 #include "base/text/Base64.h"
 #include "core/SavedGame.h"
 #include "core/ServiceSlot.h"
-#include "core/board/ICreatureRoster.h"
+#include "core/board/CreatureRoster.h"
 #include "core/config/GameConfig.h"
 #include "core/language/SystemLanguage.h"
 #include "core/utils/DeviceFacts.h"
@@ -36,7 +36,7 @@ Json AccountSnapshot(std::string_view languageCode) {
     const SavedGame& save = TheSavedGame();
     const SavedGame::Profile user = save.PlayerProfile().value_or(SavedGame::Profile{});
     const Device& device = Ambient<Device>::Get();
-    const ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get();
+    const CreatureRoster* creatures = ServiceSlot<CreatureRoster>::Get();
     return Json::Object{
         {"access_key", OqupieController::AccessKey()},
         {"brand_key1", "quillmara"},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/sources/EventCampEnterFrom.h"
-#include "analytics/sources/IEventCampState.h"
+#include "analytics/sources/EventCampState.h"
 #include "base/Callback.h"
 #include "core/ModuleBase.h"
 #include "core/ServiceSlot.h"
@@ -9,7 +9,7 @@
 class EventCampManagerMono : public ModuleMonoBase {};
 
 /// Runs the schedule of the event camp.
-class EventCampManager : public GlobalModuleBase<EventCampManagerMono>, public IEventCampState {
+class EventCampManager : public GlobalModuleBase<EventCampManagerMono>, public EventCampState {
 public:
     // TODO(events/eventcamp)
     /// Prepares the event camp of the running event, if there is one.
@@ -38,5 +38,5 @@ public:
 private:
     MainCampData _mainCampData;
     /// Offers the state to the events for as long as the manager lives.
-    ServiceSlot<IEventCampState>::Binding _state{*this};
+    ServiceSlot<EventCampState>::Binding _state{*this};
 };

@@ -13,12 +13,12 @@
 #include "core/LobbySession.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ServiceSlot.h"
-#include "core/board/ICreatureRoster.h"
+#include "core/board/CreatureRoster.h"
 #include "core/config/GameConfig.h"
 #include "core/popups/Popups.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
-#include "data/specs/camps/ICampRoster.h"
+#include "data/specs/camps/CampRoster.h"
 #include "net/NetworkManager.h"
 #include "platform/PreferenceStore.h"
 #include "save/DataManager.h"
@@ -36,7 +36,7 @@ void Breadcrumb(std::string_view text) {
 /// Whether the main camp plays its mission-clear effect, known only while the board, its camera and the main camp are
 /// up, so that an upload captures a whole state.
 std::optional<bool> MainCampClearsMissionIfBoardIsUp() {
-    const ICampRoster* camps = ServiceSlot<ICampRoster>::Get();
+    const CampRoster* camps = ServiceSlot<CampRoster>::Get();
     if (!camps) return std::nullopt;
     return camps->IsMainCampClearMissionEffect();
 }
@@ -319,7 +319,7 @@ CloudPopupShowData CloudDataManager::GetCloudPopupShowData() const {
     }
     if (const auto localUser = Global::DataMgr().CurUserData())
         data.LocalClearMissionIsland = localUser->Missionlevel - 1;
-    if (const ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get())
+    if (const CreatureRoster* creatures = ServiceSlot<CreatureRoster>::Get())
         data.LocalCreaturePower = creatures->Totalpower();
     return data;
 }
@@ -407,7 +407,7 @@ void CloudDataManager::ApplyServerData(bool forceUpload) {
         SetApplied(uploaded.Version, uploaded.SaveUTCTime);
     }
 
-    if (ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get()) creatures->ReleaseAllCreatures(true);
+    if (CreatureRoster* creatures = ServiceSlot<CreatureRoster>::Get()) creatures->ReleaseAllCreatures(true);
     AppEventManager::Instance().SendCloudSaveGameLoaded();
     _isTransferAwaitingChoice = false;
     if (GameRestart* const restart = ServiceSlot<GameRestart>::Get()) restart->Reconnect();

@@ -4,14 +4,14 @@
 
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
-#include "net/IMailbox.h"
+#include "net/MailInbox.h"
 #include "net/packets/MailPackets.h"
 
 /// The mailbox.
-class ModuleMail final : public CampEngineModule, public IMailbox {
+class ModuleMail final : public CampEngineModule, public MailInbox {
 public:
     // TODO(rewards)
-    void Construct() override { _mailbox = ServiceSlot<IMailbox>::Binding(*this); }
+    void Construct() override { _mailbox = ServiceSlot<MailInbox>::Binding(*this); }
     void Init() override {}
     void Release() override {}
     void Destroy() override { _mailbox = {}; }
@@ -22,5 +22,5 @@ public:
 
 private:
     /// Offers the mailbox to the network client from `Construct` to `Destroy`.
-    ServiceSlot<IMailbox>::Binding _mailbox;
+    ServiceSlot<MailInbox>::Binding _mailbox;
 };

@@ -3,20 +3,20 @@
 #include "base/text/Format.h"
 #include "core/LobbySession.h"
 #include "core/ServiceSlot.h"
-#include "core/board/ICreatureRoster.h"
+#include "core/board/CreatureRoster.h"
 #include "core/board/PlayedCamp.h"
-#include "data/specs/camps/ICampRoster.h"
+#include "data/specs/camps/CampRoster.h"
 #include "save/DataManager.h"
 #include "save/containers/ContainerBase.h"
 #include "save/logs/MPSpecification.h"
-#include "save/manager/IPendingMerges.h"
+#include "save/manager/PendingMergeDelivery.h"
 #include "save/server/EventDataInfo.h"
 #include "save/storage/ContainerKind.h"
 
 namespace {
 
 void ReportCreatureCampVisit() {
-    ICampRoster* camps = ServiceSlot<ICampRoster>::Get();
+    CampRoster* camps = ServiceSlot<CampRoster>::Get();
     if (!camps || PlayedCamp::Type.Get() != eCampType::SUB_CREATURE) return;
     camps->SendCreatureCampVisit();
 }
@@ -48,7 +48,7 @@ void DataManager::OnAppPause(bool paused) {
     if (!paused || !LobbySession::IsSceneStarted) return;
     // The results of merges still in flight belong in the save; without this they are in neither cell nor record.
     Guard("FinishPendingMergeResults", [] {
-        if (IPendingMerges* merges = ServiceSlot<IPendingMerges>::Get()) merges->DeliverPendingMerges();
+        if (PendingMergeDelivery* merges = ServiceSlot<PendingMergeDelivery>::Get()) merges->DeliverPendingMerges();
     });
     SaveAll(eSaveOrigin::SAVE_ALL_FROM_PAUSE);
     ReportCreatureCampVisit();
@@ -57,10 +57,10 @@ void DataManager::OnAppPause(bool paused) {
 void DataManager::OnAppQuit() {
     // A fault on the board must not cost the player the last save.
     Guard("FinishPendingMergeResults", [] {
-        if (IPendingMerges* merges = ServiceSlot<IPendingMerges>::Get()) merges->DeliverPendingMerges();
+        if (PendingMergeDelivery* merges = ServiceSlot<PendingMergeDelivery>::Get()) merges->DeliverPendingMerges();
     });
     Guard("ReleaseAllCreatures", [] {
-        if (ICreatureRoster* creatures = ServiceSlot<ICreatureRoster>::Get()) creatures->ReleaseAllCreatures(true);
+        if (CreatureRoster* creatures = ServiceSlot<CreatureRoster>::Get()) creatures->ReleaseAllCreatures(true);
     });
     SaveAll(eSaveOrigin::SAVE_ALL_FROM_APPLICATION_QUIT);
     ReportCreatureCampVisit();

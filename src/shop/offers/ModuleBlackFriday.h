@@ -1,16 +1,16 @@
 #pragma once
 
 #include "analytics/sources/BlackFridayKind.h"
-#include "analytics/sources/IBlackFridaySale.h"
+#include "analytics/sources/BlackFridaySale.h"
 #include "base/time/DateTime.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
 
 /// The sale event.
-class ModuleBlackFriday final : public CampEngineModule, public IBlackFridaySale {
+class ModuleBlackFriday final : public CampEngineModule, public BlackFridaySale {
 public:
     // TODO(shop)
-    void Construct() override { _sale = ServiceSlot<IBlackFridaySale>::Binding(*this); }
+    void Construct() override { _sale = ServiceSlot<BlackFridaySale>::Binding(*this); }
     void Init() override {}
     void Release() override {}
     void Destroy() override { _sale = {}; }
@@ -26,5 +26,5 @@ public:
 
 private:
     /// Offers the sale to the events from `Construct` to `Destroy`.
-    ServiceSlot<IBlackFridaySale>::Binding _sale;
+    ServiceSlot<BlackFridaySale>::Binding _sale;
 };

@@ -134,33 +134,33 @@ TEST_F(EngineModulesTest, EveryPlaceHasItsModuleMadeInTheOrderOfThePlacesWhoever
 }
 
 TEST_F(EngineModulesTest, TheFloorsBelowTheBoardReachItsModulesJustWhileTheEngineHasThem) {
-    EXPECT_EQ(ServiceSlot<IPendingMerges>::Get(), &CampEngine::Instance());
-    EXPECT_EQ(ServiceSlot<ICreatureRoster>::Get(), &CampEngine::Mod_CreatureMgr());
-    EXPECT_EQ(ServiceSlot<ICampRoster>::Get(), &CampEngine::Mod_CampMgr());
-    EXPECT_EQ(ServiceSlot<IBoardObjects>::Get(), &CampEngine::Mod_ObjectFct());
-    EXPECT_EQ(ServiceSlot<IFloatingObjects>::Get(), &CampEngine::Mod_FloatingObjectMgr());
+    EXPECT_EQ(ServiceSlot<PendingMergeDelivery>::Get(), &CampEngine::Instance());
+    EXPECT_EQ(ServiceSlot<CreatureRoster>::Get(), &CampEngine::Mod_CreatureMgr());
+    EXPECT_EQ(ServiceSlot<CampRoster>::Get(), &CampEngine::Mod_CampMgr());
+    EXPECT_EQ(ServiceSlot<BoardObjectLookup>::Get(), &CampEngine::Mod_ObjectFct());
+    EXPECT_EQ(ServiceSlot<FloatingObjectCounts>::Get(), &CampEngine::Mod_FloatingObjectMgr());
     EXPECT_EQ(ServiceSlot<ModulePrefabFactory>::Get(), &CampEngine::Mod_PrefabFct());
     EXPECT_EQ(ServiceSlot<UserInputSignal>::Get(), &CampEngine::UserInputSignal());
-    EXPECT_EQ(ServiceSlot<IMailbox>::Get(), &CampEngine::Mod_Mail());
-    EXPECT_EQ(ServiceSlot<IChestEventState>::Get(), &CampEngine::ModChestEvent());
-    EXPECT_EQ(ServiceSlot<IDiamondPassState>::Get(), &CampEngine::Mod_DiamondPassMgr());
-    EXPECT_EQ(ServiceSlot<IGachaState>::Get(), &CampEngine::Mod_Gacha());
-    EXPECT_EQ(ServiceSlot<IBlackFridaySale>::Get(), &CampEngine::Mod_BlackFriday());
+    EXPECT_EQ(ServiceSlot<MailInbox>::Get(), &CampEngine::Mod_Mail());
+    EXPECT_EQ(ServiceSlot<ChestEventState>::Get(), &CampEngine::ModChestEvent());
+    EXPECT_EQ(ServiceSlot<DiamondPassState>::Get(), &CampEngine::Mod_DiamondPassMgr());
+    EXPECT_EQ(ServiceSlot<GachaState>::Get(), &CampEngine::Mod_Gacha());
+    EXPECT_EQ(ServiceSlot<BlackFridaySale>::Get(), &CampEngine::Mod_BlackFriday());
 
     CampEngine::Instance().Object().DestroyImmediate();
-    EXPECT_EQ(ServiceSlot<ICreatureRoster>::Get(), nullptr);
-    EXPECT_EQ(ServiceSlot<IBoardObjects>::Get(), nullptr);
-    EXPECT_EQ(ServiceSlot<IFloatingObjects>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<CreatureRoster>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<BoardObjectLookup>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<FloatingObjectCounts>::Get(), nullptr);
     EXPECT_EQ(ServiceSlot<ModulePrefabFactory>::Get(), nullptr);
     EXPECT_EQ(ServiceSlot<UserInputSignal>::Get(), nullptr);
-    EXPECT_EQ(ServiceSlot<IMailbox>::Get(), nullptr);
-    EXPECT_EQ(ServiceSlot<IChestEventState>::Get(), nullptr);
-    EXPECT_EQ(ServiceSlot<IDiamondPassState>::Get(), nullptr);
-    EXPECT_EQ(ServiceSlot<IGachaState>::Get(), nullptr);
-    EXPECT_EQ(ServiceSlot<IBlackFridaySale>::Get(), nullptr);
-    EXPECT_THROW(ServiceSlot<ICreatureRoster>::Require(), EmptyHandleError);
+    EXPECT_EQ(ServiceSlot<MailInbox>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<ChestEventState>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<DiamondPassState>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<GachaState>::Get(), nullptr);
+    EXPECT_EQ(ServiceSlot<BlackFridaySale>::Get(), nullptr);
+    EXPECT_THROW(ServiceSlot<CreatureRoster>::Require(), EmptyHandleError);
     // The camp manager outlives the engine's modules, and then answers as if there were no camp.
-    ICampRoster& camps = ServiceSlot<ICampRoster>::Require();
+    CampRoster& camps = ServiceSlot<CampRoster>::Require();
     EXPECT_EQ(camps.CellDisplayPos(0, 0), std::nullopt);
     EXPECT_EQ(camps.IsMainCampClearMissionEffect(), std::nullopt);
 }

@@ -8,7 +8,7 @@
 #include "base/Geometry.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
-#include "data/specs/camps/ICampRoster.h"
+#include "data/specs/camps/CampRoster.h"
 #include "engine/streams/Subscription.h"
 
 class Camp;
@@ -23,12 +23,12 @@ struct MissionSpec;
 struct SCampObjectData;
 
 /// Owns the current camp: builds it from the saved state, opens its areas, and hints to a new player who stands idle.
-class ModuleCampManager final : public CampEngineModule, public ICampRoster {
+class ModuleCampManager final : public CampEngineModule, public CampRoster {
 public:
     ModuleCampManager();
     ~ModuleCampManager() override;
 
-    void Construct() override { _roster = ServiceSlot<ICampRoster>::Binding(*this); }
+    void Construct() override { _roster = ServiceSlot<CampRoster>::Binding(*this); }
     void Init() override;
     void Release() override;
     void Destroy() override {}
@@ -133,7 +133,7 @@ private:
     Subscription _checkPlayer;
     /// Offers the camps to the floors below the board from `Construct` on. The engine does not destroy this module, so
     /// what the floors below ask of it first asks whether the engine still has its modules.
-    ServiceSlot<ICampRoster>::Binding _roster;
+    ServiceSlot<CampRoster>::Binding _roster;
     int _idleHandlingCount = 0;
     bool _isCCBubblingMode = false;
     /// Spawners that ran dry are refilled at the first load of the main camp.

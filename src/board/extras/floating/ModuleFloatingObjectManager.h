@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/sources/IFloatingObjects.h"
+#include "analytics/sources/FloatingObjectCounts.h"
 #include "board/extras/floating/BubbleSpawnInfo.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "core/ServiceSlot.h"
@@ -19,7 +19,7 @@ class Template;
 
 /// Owns what floats over the current camp: restores and pools it, wraps objects that find no cell into bubbles, sends
 /// seeds and balloons across the sky, and runs the touch. Each group of operations has a source file of its own.
-class ModuleFloatingObjectManager final : public CampEngineModule, public IFloatingObjects {
+class ModuleFloatingObjectManager final : public CampEngineModule, public FloatingObjectCounts {
 public:
     using FloatingList = std::vector<Handle<FloatingObj>>;
     using Objects = std::vector<Handle<CampObjectBase>>;
@@ -45,7 +45,7 @@ public:
     static constexpr int ADS_DIAMOND_MAX = 2;
     static constexpr const char* TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
 
-    void Construct() override { _counts = ServiceSlot<IFloatingObjects>::Binding(*this); }
+    void Construct() override { _counts = ServiceSlot<FloatingObjectCounts>::Binding(*this); }
     void Init() override;
     void PostInit() override;
     void OnModuleUpdate(float dt) override;
@@ -196,5 +196,5 @@ private:
     /// The day of the allowance, as `TIME_FORMAT`.
     std::string _adsDiamondTime;
     /// Offers the counts to the events from `Construct` to `Destroy`.
-    ServiceSlot<IFloatingObjects>::Binding _counts;
+    ServiceSlot<FloatingObjectCounts>::Binding _counts;
 };

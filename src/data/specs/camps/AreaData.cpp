@@ -9,7 +9,7 @@
 #include "data/raw/EventRows.h"
 #include "data/raw/LandRows.h"
 #include "data/specs/camps/AreaGauge.h"
-#include "data/specs/camps/ICampRoster.h"
+#include "data/specs/camps/CampRoster.h"
 #include "engine/widgets/controls/Button.h"
 
 namespace {
@@ -90,7 +90,7 @@ void AreaData::ShowReady() {
 void AreaData::OnReadyButton() {
     Global::SoundMgr().PlayTap();
     ResetReady();
-    ICampRoster& camps = ServiceSlot<ICampRoster>::Require();
+    CampRoster& camps = ServiceSlot<CampRoster>::Require();
     if (camps.OpenCampArea(ID, SnowflakeCount)) camps.SendAreaOpened(ID);
 }
 

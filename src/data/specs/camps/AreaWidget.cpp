@@ -3,7 +3,7 @@
 #include "core/ServiceSlot.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
-#include "data/specs/camps/ICampRoster.h"
+#include "data/specs/camps/CampRoster.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -17,7 +17,7 @@ bool AreaWidget::Take(const std::string& templateName, Vec2Int cell) {
     if (!_item) return false;
 
     SceneObject& object = _item->GetItem();
-    const ICampRoster* camps = ServiceSlot<ICampRoster>::Get();
+    const CampRoster* camps = ServiceSlot<CampRoster>::Get();
     if (const std::optional<Vec3> below = camps ? camps->CellDisplayPos(cell.x, cell.y) : std::nullopt) {
         object.SetLocalPosition(Vec3(below->x, below->y + HeightAboveCell, 0));
     }

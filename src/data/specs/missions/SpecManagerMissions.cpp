@@ -5,7 +5,7 @@
 #include "data/specs/missions/LevelTemplateObjectPoolSpec.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
 #include "data/specs/missions/MissionSpec.h"
-#include "data/specs/objects/IBoardObjects.h"
+#include "data/specs/objects/BoardObjectLookup.h"
 #include "data/specs/objects/ObjectSpec.h"
 
 namespace {
@@ -26,7 +26,7 @@ SpecTable<Mission> GroupIntoMissions(const std::vector<Row>& rows) {
 }
 
 int BoardLevelOf(int chainID) {
-    return ServiceSlot<IBoardObjects>::Require().GetMaxPossessLevelByChain(chainID);
+    return ServiceSlot<BoardObjectLookup>::Require().GetMaxPossessLevelByChain(chainID);
 }
 
 }  // namespace

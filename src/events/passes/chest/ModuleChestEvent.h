@@ -3,16 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "analytics/sources/IChestEventState.h"
+#include "analytics/sources/ChestEventState.h"
 #include "board/engine/services/ChestEventPoints.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
 
 /// The seasonal chest event.
-class ModuleChestEvent final : public CampEngineModule, public ChestEventPoints, public IChestEventState {
+class ModuleChestEvent final : public CampEngineModule, public ChestEventPoints, public ChestEventState {
 public:
     // TODO(events/passes)
-    void Construct() override { _state = ServiceSlot<IChestEventState>::Binding(*this); }
+    void Construct() override { _state = ServiceSlot<ChestEventState>::Binding(*this); }
     void Init() override {}
     void Release() override {}
     void Destroy() override { _state = {}; }
@@ -29,5 +29,5 @@ public:
 
 private:
     /// Offers the event's state to the events from `Construct` to `Destroy`.
-    ServiceSlot<IChestEventState>::Binding _state;
+    ServiceSlot<ChestEventState>::Binding _state;
 };

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "analytics/sources/IDiamondPassState.h"
+#include "analytics/sources/DiamondPassState.h"
 #include "base/Callback.h"
 #include "base/time/DateTime.h"
 #include "board/engine/services/DiamondPass.h"
@@ -10,10 +10,10 @@
 #include "core/board/CampEngineModule.h"
 
 /// The diamond pass.
-class ModuleDiamondPassManager final : public CampEngineModule, public IDiamondPassState, public DiamondPass {
+class ModuleDiamondPassManager final : public CampEngineModule, public DiamondPassState, public DiamondPass {
 public:
     // TODO(events/passes)
-    void Construct() override { _state = ServiceSlot<IDiamondPassState>::Binding(*this); }
+    void Construct() override { _state = ServiceSlot<DiamondPassState>::Binding(*this); }
     void Init() override {}
     void Release() override {}
     void Destroy() override { _state = {}; }
@@ -38,5 +38,5 @@ public:
 
 private:
     /// Offers the pass to the events from `Construct` to `Destroy`.
-    ServiceSlot<IDiamondPassState>::Binding _state;
+    ServiceSlot<DiamondPassState>::Binding _state;
 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "analytics/sources/IGachaState.h"
+#include "analytics/sources/GachaState.h"
 #include "base/time/TimeSpan.h"
 #include "board/engine/services/GachaCurrency.h"
 #include "core/ServiceSlot.h"
@@ -13,10 +13,10 @@
 class IGachaBaseData;
 
 /// The seasonal draws.
-class ModuleGacha final : public CampEngineModule, public GachaCurrency, public IGachaState {
+class ModuleGacha final : public CampEngineModule, public GachaCurrency, public GachaState {
 public:
     // TODO(events/temple_gacha)
-    void Construct() override { _state = ServiceSlot<IGachaState>::Binding(*this); }
+    void Construct() override { _state = ServiceSlot<GachaState>::Binding(*this); }
     void Init() override {}
     void Release() override {}
     void Destroy() override { _state = {}; }
@@ -32,5 +32,5 @@ public:
 
 private:
     /// Offers the running gacha to its events from `Construct` to `Destroy`.
-    ServiceSlot<IGachaState>::Binding _state;
+    ServiceSlot<GachaState>::Binding _state;
 };

@@ -1,6 +1,6 @@
 #include "board/objects/consume/land/SilhouetteConsumeBase.h"
 
-#include "analytics/sources/IEventCampState.h"
+#include "analytics/sources/EventCampState.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -95,7 +95,7 @@ void SilhouetteConsumeBase::UpdateSkin() {
 }
 
 void SilhouetteConsumeBase::OnConsume(Callback<bool> /*onFinished*/) {
-    if (IsEventRewardTwin() || ServiceSlot<IEventCampState>::Require().IsEventRewardType2()) ShowShilouetteStatus();
+    if (IsEventRewardTwin() || ServiceSlot<EventCampState>::Require().IsEventRewardType2()) ShowShilouetteStatus();
 }
 
 void SilhouetteConsumeBase::ShowShilouetteStatus() {

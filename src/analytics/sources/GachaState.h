@@ -8,9 +8,9 @@
 class IGachaBaseData;
 
 /// The running gacha, as its events report it. The gacha provides it while the board's modules exist.
-class IGachaState {
+class GachaState {
 public:
-    virtual ~IGachaState() = default;
+    virtual ~GachaState() = default;
 
     /// The player's record of the running gacha, or null.
     virtual std::shared_ptr<MPGachaData::GachaUserData> GetUserData() const = 0;

@@ -6,9 +6,9 @@
 
 /// The camps on the board, as the floors below it reach them. The board's camp manager provides it once it is made;
 /// what needs the board's modules answers as if there were no camp while the engine has none.
-class ICampRoster {
+class CampRoster {
 public:
-    virtual ~ICampRoster() = default;
+    virtual ~CampRoster() = default;
 
     /// Opens an area of the camp being played, with the snowflakes it cost; false when it was open already.
     virtual bool OpenCampArea(int areaID, int snowflakeCount) = 0;

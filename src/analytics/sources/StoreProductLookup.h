@@ -6,9 +6,9 @@
 struct StoreProduct;
 
 /// The store's products, as the events look them up. The in-app purchaser provides it while it exists.
-class IStoreProducts {
+class StoreProductLookup {
 public:
-    virtual ~IStoreProducts() = default;
+    virtual ~StoreProductLookup() = default;
 
     /// The store's product of that id, or null when the store does not offer it.
     virtual const StoreProduct* GetProduct(std::string_view productId) const = 0;

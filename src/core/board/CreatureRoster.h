@@ -2,9 +2,9 @@
 
 /// The player's creatures on the board, as the floors below the board reach them. The board's creature manager
 /// provides it while the board's modules exist.
-class ICreatureRoster {
+class CreatureRoster {
 public:
-    virtual ~ICreatureRoster() = default;
+    virtual ~CreatureRoster() = default;
 
     /// The power of every creature the player has.
     virtual int Totalpower() const = 0;

@@ -11,9 +11,9 @@ struct DiamondPassPeriodState {
 };
 
 /// The diamond pass, as the events report it. The pass provides it while the board's modules exist.
-class IDiamondPassState {
+class DiamondPassState {
 public:
-    virtual ~IDiamondPassState() = default;
+    virtual ~DiamondPassState() = default;
 
     virtual bool HasPremiumPass() const = 0;
     /// Days, with their fraction, since the season's first quest progress.

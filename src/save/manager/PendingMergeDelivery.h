@@ -2,9 +2,9 @@
 
 /// The merges that the board is still playing. Their results belong in a save, so the save finishes them first. The
 /// board engine provides it while it exists.
-class IPendingMerges {
+class PendingMergeDelivery {
 public:
-    virtual ~IPendingMerges() = default;
+    virtual ~PendingMergeDelivery() = default;
 
     /// Delivers at once the results of the merges still in flight; nothing while the board has no modules.
     virtual void DeliverPendingMerges() = 0;

@@ -4,9 +4,9 @@
 #include "base/time/DateTime.h"
 
 /// The sale event, as its events report it. The sale provides it while the board's modules exist.
-class IBlackFridaySale {
+class BlackFridaySale {
 public:
-    virtual ~IBlackFridaySale() = default;
+    virtual ~BlackFridaySale() = default;
 
     /// The end of the sale, in UTC.
     virtual DateTime GetBlackFridayEndTime() const = 0;

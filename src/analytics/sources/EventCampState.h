@@ -9,9 +9,9 @@ struct EventCampMainCampData {
 
 /// The event camp's state, as the events report it and the board shows it. The event camp's manager provides it while
 /// it exists.
-class IEventCampState {
+class EventCampState {
 public:
-    virtual ~IEventCampState() = default;
+    virtual ~EventCampState() = default;
 
     /// The tier of the running event's last reward that the player has claimed.
     virtual int LastRewardClaimed() const = 0;
