@@ -4,9 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
-#include "base/Handle.h"
 #include "core/ServiceSlot.h"
 
 /// What the core's managers read and write of the player's save: the saved key-values that travel with it, and the
@@ -43,10 +41,3 @@ public:
 protected:
     ~SavedGame() = default;
 };
-
-/// The save that serves; throws `EmptyHandleError` while none does.
-inline SavedGame& TheSavedGame() {
-    SavedGame* save = ServiceSlot<SavedGame>::Get();
-    if (!save) throw EmptyHandleError(typeid(SavedGame));
-    return *save;
-}

@@ -43,9 +43,10 @@ private:
     /// Takes the reward when it is paid at once (a currency), else leaves it to the queue.
     using PayAtOnce = std::function<bool(int id, int count)>;
 
-    /// The one path beneath the grants: in order, each reward that `payAtOnce` takes is paid there and then, every
-    /// other becomes an entry, of kind `forObjects` for an object and a creature for anything else; then the entries
-    /// are queued.
+    /// The path beneath the grants of a list of rewards: in order, each reward that `payAtOnce` takes is paid there and
+    /// then, every other becomes an entry, of kind `forObjects` for an object and a creature for anything else; then
+    /// the entries are queued. Grants that make entries of their own kinds (the diamond pass, the creature camp) queue
+    /// them directly; every grant ends in `Queue`.
     void Pay(const IdCounts& rewards, eRewardedType forObjects, const PayAtOnce& payAtOnce = {});
     void Queue(const std::vector<RewardData>& entries);
 };

@@ -6,7 +6,8 @@
 
 /// How the game pays and charges the player's currencies. The balance itself changes only through the profile's own
 /// operations (`SUserData::Earn*`, `Spend*`), which raise the change events; these add the reports that go with a
-/// payment, in the order in which every payer sends them. None checks the balance first and none saves.
+/// payment, in the order that most payers use. A payer whose reports come in another order, or that sends none, calls
+/// the profile's operations itself. None checks the balance first and none saves.
 namespace Wallet {
 
 /// Reports the grant with the balance before it, logs it under `source`, then adds the diamonds.

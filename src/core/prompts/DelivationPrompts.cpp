@@ -58,7 +58,7 @@ bool ReviewDelivationManager::IsFirstReviewStep() const {
 }
 
 bool ReviewDelivationManager::IsAbleWoodSign() const {
-    if (TheSavedGame().MissionLevel() < ReviewMinMissionLevel) return false;
+    if (ServiceSlot<SavedGame>::Require().MissionLevel() < ReviewMinMissionLevel) return false;
     if (_reviewStep == REVIEW_STEP::NONE) return true;
     if (_reviewStep != REVIEW_STEP::HATE && _reviewStep != REVIEW_STEP::LATER) return false;
     const auto wait = LaterWait(LATER_NEXT_TIME_ARR, _reviewCount);
@@ -149,7 +149,7 @@ std::string PricingKey() {
 
 void PricingPolicyNotiManager::LoadStepData() {
     int stored = 0;
-    TheSavedGame().TryGetKeyValue(PricingKey(), stored, 0);
+    ServiceSlot<SavedGame>::Require().TryGetKeyValue(PricingKey(), stored, 0);
     _step = stored >= 0 && stored < static_cast<int>(EnumValues<PRICING_POLICY_NOTI_STEP>().size())
                 ? static_cast<PRICING_POLICY_NOTI_STEP>(stored)
                 : PRICING_POLICY_NOTI_STEP::NONE;
@@ -162,7 +162,7 @@ PRICING_POLICY_NOTI_STEP PricingPolicyNotiManager::GetStep() {
 
 bool PricingPolicyNotiManager::IsAbleWoodSign() {
     LoadStepData();
-    const auto user = TheSavedGame().PlayerProfile();
+    const auto user = ServiceSlot<SavedGame>::Require().PlayerProfile();
     if (!user || DateTime(user->newMemberTime) > PricingPolicyDate || user->missionLevel < PricingMinMissionLevel) {
         return false;
     }
@@ -181,5 +181,5 @@ void PricingPolicyNotiManager::SetNextStep() {
     } else if (_step == PRICING_POLICY_NOTI_STEP::WOODSIGN_1) {
         _step = PRICING_POLICY_NOTI_STEP::WOODSIGN_2;
     }
-    TheSavedGame().SetKeyValue(PricingKey(), std::to_string(static_cast<int>(_step)));
+    ServiceSlot<SavedGame>::Require().SetKeyValue(PricingKey(), std::to_string(static_cast<int>(_step)));
 }

@@ -2,11 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "base/Bytes.h"
-#include "base/Handle.h"
 #include "core/ServiceSlot.h"
 
 struct AudioClip;
@@ -27,10 +25,3 @@ public:
 protected:
     ~ContentAssets() = default;
 };
-
-/// The content that serves; throws `EmptyHandleError` while none does.
-inline ContentAssets& DownloadedContent() {
-    ContentAssets* content = ServiceSlot<ContentAssets>::Get();
-    if (!content) throw EmptyHandleError(typeid(ContentAssets));
-    return *content;
-}

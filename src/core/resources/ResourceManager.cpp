@@ -22,7 +22,7 @@ const Template* ResourceManager::Get(E_Resource id) const {
 const Template* ResourceManager::GetByStr(const std::string& name) {
     if (const Template* shipped = Template::Find(name)) return shipped;
     auto& downloaded = _downloaded[name];
-    if (!downloaded) downloaded = DownloadedContent().LoadDownloadedTemplate(name, /*logError=*/true);
+    if (!downloaded) downloaded = ServiceSlot<ContentAssets>::Require().LoadDownloadedTemplate(name, /*logError=*/true);
     return downloaded.get();
 }
 

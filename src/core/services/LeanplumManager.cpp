@@ -33,7 +33,7 @@ GeoData ReadGeoData(std::string_view text) {
 }  // namespace
 
 bool LeanplumManager::AbleLeanplum() const {
-    const auto user = TheSavedGame().PlayerProfile();
+    const auto user = ServiceSlot<SavedGame>::Require().PlayerProfile();
     return user && std::ranges::count(AbleLeanplumCountryCode, user->countryCode) > 0;
 }
 
@@ -48,7 +48,7 @@ void LeanplumManager::GetCountry() {
 
 bool LeanplumManager::GeoRev(std::string_view text) {
     const GeoData reply = ReadGeoData(text);
-    SavedGame& save = TheSavedGame();
+    SavedGame& save = ServiceSlot<SavedGame>::Require();
     if (!save.PlayerProfile() || reply.status != GeoData::SuccessResult || reply.countryCode.empty()) return false;
     save.SetPlayerCountryCode(reply.countryCode);
     return true;

@@ -33,7 +33,7 @@ PortalPage PageForDevice() {
 
 /// Help is also asked for when the save could not be loaded, so neither a player nor a board is taken for granted.
 Json AccountSnapshot(std::string_view languageCode) {
-    const SavedGame& save = TheSavedGame();
+    const SavedGame& save = ServiceSlot<SavedGame>::Require();
     const SavedGame::Profile user = save.PlayerProfile().value_or(SavedGame::Profile{});
     const Device& device = Ambient<Device>::Get();
     const CreatureRoster* creatures = ServiceSlot<CreatureRoster>::Get();

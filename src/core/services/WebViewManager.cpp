@@ -70,7 +70,7 @@ Result WebViewManager::CheckValid() const {
 }
 
 bool WebViewManager::CheckNetVerified() const {
-    return !TheNetReachability().IsNetOffline();
+    return !ServiceSlot<NetReachability>::Require().IsNetOffline();
 }
 
 bool WebViewManager::CheckPlatform() const {

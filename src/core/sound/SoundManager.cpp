@@ -12,7 +12,7 @@ constexpr int OptionOn = 1;
 
 AudioClipMap LoadClips(const std::vector<std::string>& labels) {
     AudioClipMap clips;
-    for (const AudioClipPtr& clip : DownloadedContent().LoadDownloadedAudioClips(labels)) {
+    for (const AudioClipPtr& clip : ServiceSlot<ContentAssets>::Require().LoadDownloadedAudioClips(labels)) {
         clips[clip->name] = clip;
     }
     return clips;
@@ -20,14 +20,14 @@ AudioClipMap LoadClips(const std::vector<std::string>& labels) {
 
 /// False when there is no saved state to store it in yet.
 bool StoreOption(std::string_view key, int value) {
-    SavedGame& save = TheSavedGame();
+    SavedGame& save = ServiceSlot<SavedGame>::Require();
     const bool hasStore = save.HasKeyValues();
     if (hasStore) save.SetKeyValue(PlayerPrefsManager::GetKeyByUID(key), std::to_string(value));
     return hasStore;
 }
 
 bool IsOptionOff(std::string_view key) {
-    const SavedGame& save = TheSavedGame();
+    const SavedGame& save = ServiceSlot<SavedGame>::Require();
     int value = OptionOn;
     if (save.HasKeyValues()) save.TryGetKeyValue(PlayerPrefsManager::GetKeyByUID(key), value, OptionOn);
     return value == OptionOff;

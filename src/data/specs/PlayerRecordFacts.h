@@ -1,9 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <typeinfo>
 
-#include "base/Handle.h"
 #include "core/ServiceSlot.h"
 
 /// What the design specs read of the player's records to choose among their rows: the passes already held, the
@@ -27,10 +25,3 @@ public:
 protected:
     ~PlayerRecordFacts() = default;
 };
-
-/// The facts that serve; throws `EmptyHandleError` while none do, as before the records exist.
-inline const PlayerRecordFacts& PlayerFacts() {
-    const PlayerRecordFacts* facts = ServiceSlot<PlayerRecordFacts>::Get();
-    if (!facts) throw EmptyHandleError(typeid(PlayerRecordFacts));
-    return *facts;
-}

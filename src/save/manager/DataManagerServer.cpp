@@ -85,7 +85,7 @@ void DataManager::SetEventDataInfo(const ::EventDataInfo& data) {
 
 void DataManager::SetEventConfig() {
     if (_serverTime == 0) return;
-    const auto config = TheEventConfigSource().LoadEventConfig(EventConfigContainer::AssetKey, true);
+    const auto config = ServiceSlot<EventConfigSource>::Require().LoadEventConfig(EventConfigContainer::AssetKey, true);
     if (!config || !IsForThisVersion(*config)) return;
     if (const auto event = config->EventAt(ChangeTimeToDateTime(_serverTime))) SetEventInfo(*event);
 }

@@ -2,9 +2,7 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 
-#include "base/Handle.h"
 #include "core/ServiceSlot.h"
 
 struct EventConfigContainer;
@@ -18,10 +16,3 @@ public:
 protected:
     ~EventConfigSource() = default;
 };
-
-/// The source that serves; throws `EmptyHandleError` while none does.
-inline EventConfigSource& TheEventConfigSource() {
-    EventConfigSource* source = ServiceSlot<EventConfigSource>::Get();
-    if (!source) throw EmptyHandleError(typeid(EventConfigSource));
-    return *source;
-}

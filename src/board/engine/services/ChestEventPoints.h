@@ -3,17 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "analytics/sources/ChestEventState.h"
 #include "board/engine/CampModuleRegistry.h"
 
-/// What the seasonal chest event offers the board: the points of merges, and its level.
-class ChestEventPoints {
+/// What the seasonal chest event offers the board: the points of merges, beside the state that analytics reads.
+class ChestEventPoints : public ChestEventState {
 public:
-    virtual ~ChestEventPoints() = default;
+    ~ChestEventPoints() override = default;
 
     static constexpr CampModuleSlot Slot = CampModuleSlot::ChestEvent;
 
-    /// The event's current level.
-    virtual int Level() const = 0;
     virtual void IncreaseScore(int score, int count) = 0;
     /// The effect that the event adds to a merge of this object, if any.
     virtual std::optional<std::string> CheckMergerEffectTarget(int targetId, int mergeCount) = 0;

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "analytics/sources/GachaState.h"
 #include "board/engine/CampModuleRegistry.h"
 
-/// What the seasonal draws offer the grants: their own currency.
-class GachaCurrency {
+/// What the seasonal draws offer the grants: their own currency, beside the state that analytics reads.
+class GachaCurrency : public GachaState {
 public:
-    virtual ~GachaCurrency() = default;
+    ~GachaCurrency() override = default;
 
     static constexpr CampModuleSlot Slot = CampModuleSlot::Gacha;
 

@@ -19,7 +19,7 @@ void LowerCorner(Vec2Int& corner, Vec2Int cell) {
 }
 
 bool HasPassedInventoryIntroduction() {
-    return PlayerFacts().HasPassedInventoryIntroduction();
+    return ServiceSlot<PlayerRecordFacts>::Require().HasPassedInventoryIntroduction();
 }
 
 }  // namespace

@@ -157,13 +157,13 @@ std::optional<int> SpecManager::TryGetEventIdx() const {
 }
 
 std::optional<int> SpecManager::TryGetLocalDataEventIdx() const {
-    const std::optional<int> saved = PlayerFacts().SavedEventUID();
+    const std::optional<int> saved = ServiceSlot<PlayerRecordFacts>::Require().SavedEventUID();
     const std::optional<int> index = saved ? IndexOfTheme(*saved) : std::nullopt;
     return index ? index : TryGetEventIdx();
 }
 
 std::optional<int> SpecManager::TryGetLocalDataEventSkinIdx() const {
-    const std::optional<int> saved = PlayerFacts().SavedEventSkinUID();
+    const std::optional<int> saved = ServiceSlot<PlayerRecordFacts>::Require().SavedEventSkinUID();
     const std::optional<int> index = saved ? IndexOfTheme(*saved) : std::nullopt;
     return index ? index : TryGetEventIdx();
 }

@@ -74,7 +74,7 @@ void SpecManager::InitDiamondPassSpec() {
 }
 
 std::shared_ptr<DiamondPassSpec> SpecManager::TryGetScheduledDiamondPassSpec() const {
-    return FirstNotOver(_diamondPasses, PlayerFacts().DiamondPassUid());
+    return FirstNotOver(_diamondPasses, ServiceSlot<PlayerRecordFacts>::Require().DiamondPassUid());
 }
 
 std::shared_ptr<DiamondPassSpec> SpecManager::TryGetScheduledDiamondPassSpec_WithoutCheckUID() const {
@@ -98,7 +98,7 @@ void SpecManager::InitWeeklyPassSpec() {
 }
 
 std::shared_ptr<WeeklyPassSpec> SpecManager::TryGetScheduledWeeklyPassSpec() const {
-    return FirstNotOver(_weeklyPasses, PlayerFacts().WeeklyPassUid());
+    return FirstNotOver(_weeklyPasses, ServiceSlot<PlayerRecordFacts>::Require().WeeklyPassUid());
 }
 
 std::shared_ptr<WeeklyPassSpec> SpecManager::TryGetScheduledWeeklyPassSpec_WithoutCheckUID() const {

@@ -8,7 +8,7 @@ namespace {
 
 bool MayBeOffered(const DailyStoreItem& item) {
     const int condition = item.ConditionObjectID;
-    return condition == 0 || PlayerFacts().IsAlreadyDiscoverd(condition);
+    return condition == 0 || ServiceSlot<PlayerRecordFacts>::Require().IsAlreadyDiscoverd(condition);
 }
 
 }  // namespace

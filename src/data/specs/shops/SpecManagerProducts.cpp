@@ -122,7 +122,7 @@ std::shared_ptr<FireflyMagicBoxSpec> SpecManager::TryGetFireflyMagicBoxSpecByPID
 std::shared_ptr<FireflyMagicBoxSpec> SpecManager::TryGetRandomFireflyMagicBoxSpec() const {
     if (_dicFireflyMagicBox.Count() == 0) return nullptr;
 
-    const int tier = PlayerFacts().InAppPurchaseTier();
+    const int tier = ServiceSlot<PlayerRecordFacts>::Require().InAppPurchaseTier();
     if (tier >= 0 && tier < std::ssize(SegmentWeights)) {
         const int index = Utils::GetRandomIndexFromWeightedList(SegmentWeights[tier]);
         if (auto box = _dicFireflyMagicBox.Find(FireflyBoxIDs[index])) return box;

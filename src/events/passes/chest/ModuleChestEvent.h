@@ -3,13 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "analytics/sources/ChestEventState.h"
 #include "board/engine/services/ChestEventPoints.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
 
 /// The seasonal chest event.
-class ModuleChestEvent final : public CampEngineModule, public ChestEventPoints, public ChestEventState {
+class ModuleChestEvent final : public CampEngineModule, public ChestEventPoints {
 public:
     // TODO(events/passes)
     void Construct() override { _state = ServiceSlot<ChestEventState>::Binding(*this); }

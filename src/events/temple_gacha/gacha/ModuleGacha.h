@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "analytics/sources/GachaState.h"
 #include "base/time/TimeSpan.h"
 #include "board/engine/services/GachaCurrency.h"
 #include "core/ServiceSlot.h"
@@ -13,7 +12,7 @@
 class IGachaBaseData;
 
 /// The seasonal draws.
-class ModuleGacha final : public CampEngineModule, public GachaCurrency, public GachaState {
+class ModuleGacha final : public CampEngineModule, public GachaCurrency {
 public:
     // TODO(events/temple_gacha)
     void Construct() override { _state = ServiceSlot<GachaState>::Binding(*this); }
