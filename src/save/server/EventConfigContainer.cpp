@@ -8,11 +8,13 @@ namespace {
 
 constexpr int NoticeDays = 10;
 
-/// Goes round a list from `first`, or from the list's start when it lacks that id.
+/// Goes round a list from `first`, or from the list's start when it lacks that id; backwards for the runs before the
+/// configured start.
 int IdAfter(const std::vector<int>& ids, int first, int steps) {
     const auto found = std::ranges::find(ids, first);
-    const auto start = found == ids.end() ? 0 : found - ids.begin();
-    return ids[(start + steps) % std::ssize(ids)];
+    const std::ptrdiff_t start = found == ids.end() ? 0 : found - ids.begin();
+    const std::ptrdiff_t count = std::ssize(ids);
+    return ids[((start + steps) % count + count) % count];
 }
 
 }  // namespace
@@ -23,7 +25,8 @@ std::optional<EventInfo> EventConfigContainer::EventAt(DateTime now) const {
         return std::nullopt;
     }
 
-    const int days = std::max((now - eventStartDate).Days(), 0);
+    // Whole days, truncated toward zero, so that a time before the configured start belongs to the runs before it.
+    const int days = (now - eventStartDate).Days();
     const bool isRunOver = days % eventIntervalDays > eventPeriodDays;
     const int run = days / eventIntervalDays + (isRunOver ? 1 : 0);
     const DateTime start = eventStartDate.AddDays(static_cast<double>(eventIntervalDays) * run);

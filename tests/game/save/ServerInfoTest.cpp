@@ -62,6 +62,15 @@ TEST_F(BareServerInfoTest, TheEventScheduleRotatesAndAnnouncesUnderTenDaysAhead)
     EXPECT_EQ(std::tuple(next.seq, next.id, next.skin_id), std::tuple(28, 104, 110));
     EXPECT_EQ(next.end_time, config.eventStartDate.AddDays(17).ToUnixSeconds());
 
+    // Before the configured start the rotation runs backwards: a run that started 14 and one that started 56 days
+    // earlier (the last of the lists' ids wraps round) are announced like any other.
+    const EventInfo before = after(-18).value();
+    EXPECT_EQ(std::tuple(before.seq, before.id, before.skin_id), std::tuple(26, 107, 108));
+    EXPECT_EQ(before.start_time, config.eventStartDate.AddDays(-14).ToUnixSeconds());
+    const EventInfo longBefore = after(-60).value();
+    EXPECT_EQ(std::tuple(longBefore.seq, longBefore.id, longBefore.skin_id), std::tuple(23, 108, 105));
+    EXPECT_FALSE(after(-10));
+
     config.eventStartBaseId = 999;
     EXPECT_EQ(after(0)->id, 104);
     config.eventIntervalDays = 0;
