@@ -199,7 +199,8 @@ TEST_F(ContentDeliveryTest, ANewScheduleAppliesOnceItHasArrivedAndTheShippedOneU
     const int shippedSequence = Global::DataMgr().GetEventInfo().seq;
 
     // The content folder holds the schedule only inside its bundle, so its source is read from the source tree.
-    Json schedule = Json::Parse(Files::ReadText("content/remote/EventConfig/EventConfigContainer.json"));
+    Json schedule = Json::Parse(
+        Files::ReadText(Path(QUILLMARA_SOURCE_DIR) / "content/remote/EventConfig/EventConfigContainer.json"));
     schedule["eventStartSequence"] = schedule["eventStartSequence"].AsInt() + 1000;
     std::erase_if(offered.assets, [](const AssetLocation& asset) { return asset.Carries("EventConfig"); });
     const Catalogue::Asset asset{"EventConfigContainer", AssetType::Record, ToBytes(schedule.Dump())};
