@@ -49,8 +49,10 @@ httplib::Server::Handler Forwarder(HttpMethod method, Backend& backend, std::mut
         const std::scoped_lock lock(turn);
         const HttpResponse response = backend.Handle(request);
         out.status = response.status;
-        out.set_content(response.body,
-                        response.body.starts_with('{') ? "application/json" : "application/octet-stream");
+        const char* type = response.body.starts_with('{')                 ? "application/json"
+                           : response.body.starts_with("<!DOCTYPE html>") ? "text/html; charset=utf-8"
+                                                                          : "application/octet-stream";
+        out.set_content(response.body, type);
     };
 }
 

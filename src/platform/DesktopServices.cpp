@@ -35,5 +35,6 @@ DesktopServices::DesktopServices(const DesktopOptions& options)
 
 void DesktopServices::Tick() {
     Ambient<HttpClient>::Get().Poll();
+    _desktopLinks.Poll();
     _local.preferences.Tick();
 }

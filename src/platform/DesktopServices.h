@@ -41,7 +41,8 @@ public:
     /// clear line for the user.
     explicit DesktopServices(const DesktopOptions& options);
 
-    /// Called every frame: delivers the answers of the installed `HttpClient` and writes changed preferences.
+    /// Called every frame: delivers the answers of the installed `HttpClient`, hears of links that did not open and
+    /// writes changed preferences.
     void Tick();
     /// Called on pause and quit; nothing is written on destruction.
     void Flush() { _local.preferences.Flush(); }

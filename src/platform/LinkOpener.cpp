@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,15 +22,33 @@ bool IsAllowed(std::string_view url) {
 
 }  // namespace
 
-bool LinkOpener::Open(std::string_view url) {
-    if (IsAllowed(url)) return Launch(std::string(url));
+bool LinkOpener::Open(std::string_view url, NotOpened notOpened) {
+    if (IsAllowed(url) && Launch(std::string(url), notOpened)) return true;
     // The link stays out of the log: its query may hold a key.
-    Log::Warning("A link was not opened: it is not an http, https, mailto or market address");
+    if (!IsAllowed(url)) Log::Warning("A link was not opened: it is not an http, https, mailto or market address");
+    if (notOpened) notOpened();
     return false;
 }
 
-bool DesktopLinkOpener::Launch(const std::string& url) {
-    std::erase_if(_processes, [](pid_t process) { return waitpid(process, nullptr, WNOHANG) != 0; });
+void DesktopLinkOpener::Poll() {
+    std::vector<NotOpened> failed;
+    std::erase_if(_processes, [&](Started& started) {
+        int status = 0;
+        const pid_t ended = waitpid(started.process, &status, WNOHANG);
+        if (ended == 0) return false;
+        if (ended == started.process && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            Log::Warning("A link was not opened: {} ended in failure ({})", _program,
+                         WIFEXITED(status) ? fmt::format("status {}", WEXITSTATUS(status)) : "killed");
+            if (started.notOpened) failed.push_back(std::move(started.notOpened));
+        }
+        return true;
+    });
+    // Told only after the list is tidy, since a listener may open another link.
+    for (const NotOpened& notOpened : failed) notOpened();
+}
+
+bool DesktopLinkOpener::Launch(const std::string& url, NotOpened notOpened) {
+    Poll();
 
     // In a session of its own, the browser survives a Ctrl+C that is meant for the game.
     posix_spawnattr_t attributes;
@@ -46,6 +65,6 @@ bool DesktopLinkOpener::Launch(const std::string& url) {
         Log::Warning("A link was not opened: cannot run {}: {}", _program, std::strerror(error));
         return false;
     }
-    _processes.push_back(process);
+    _processes.push_back({process, std::move(notOpened)});
     return true;
 }

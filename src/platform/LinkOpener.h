@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +10,15 @@ class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
 
-    /// Only http, https, mailto and market links are opened. False, with a line in the log, when this one was not.
-    bool Open(std::string_view url);
+    /// Called, on the main loop, when a link was not opened after all.
+    using NotOpened = std::function<void()>;
+
+    /// Only http, https, mailto and market links are opened. False, with a line in the log, when this one was not;
+    /// `notOpened` is then called at once, or later if the failure shows only after the link was handed on.
+    bool Open(std::string_view url, NotOpened notOpened = {});
 
 private:
-    virtual bool Launch(const std::string& url) = 0;
+    virtual bool Launch(const std::string& url, NotOpened notOpened) = 0;
 };
 
 /// Opens links with the desktop's opener, which gets each as one argument and never through a shell.
@@ -21,12 +26,20 @@ class DesktopLinkOpener : public LinkOpener {
 public:
     explicit DesktopLinkOpener(std::string program = "xdg-open") : _program(std::move(program)) {}
 
+    /// Looks for openers that have ended; one that ended in failure opened nothing. Called every frame.
+    void Poll();
+
 private:
-    bool Launch(const std::string& url) override;
+    struct Started {
+        int process;
+        NotOpened notOpened;
+    };
+
+    bool Launch(const std::string& url, NotOpened notOpened) override;
 
     std::string _program;
     /// Openers that were started and not yet seen to end.
-    std::vector<int> _processes;
+    std::vector<Started> _processes;
 };
 
 /// Only remembers the links, for runs that nobody watches.
@@ -35,7 +48,7 @@ public:
     const std::vector<std::string>& Opened() const { return _opened; }
 
 private:
-    bool Launch(const std::string& url) override {
+    bool Launch(const std::string& url, NotOpened) override {
         _opened.push_back(url);
         return true;
     }

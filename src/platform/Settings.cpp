@@ -18,6 +18,12 @@ constexpr std::string_view EmptyFile =
 #
 # To take over the enciphered save files of an early version, give its key of 32 characters:
 # save.old_key = ...
+#
+# The pages that the options open. Unset, they are the game server's own short pages.
+# links.policy = https://policies.example.com          (its /pp.html and /ts.html)
+# links.account_deletion = https://help.example.com/delete-account
+# links.community = https://community.example.com/quillmara
+# support.host = https://help.example.com              (the help portal, under /portal/)
 )";
 
 void LeaveEmptyFile(const Path& file) {

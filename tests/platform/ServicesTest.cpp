@@ -85,6 +85,30 @@ TEST_F(ServicesTest, TheDesktopOpenerGetsALinkAsOneArgument) {
     EXPECT_FALSE(DesktopLinkOpener(folder / "missing").Open(url));
 }
 
+TEST_F(ServicesTest, ALinkThatOpensNothingIsReportedOnceWhetherAtOnceOrWhenTheOpenerFails) {
+    const TemporaryFolder folder;
+    for (const auto& [name, script] : {std::pair{"fails", "#!/bin/sh\nexit 3\n"}, {"works", "#!/bin/sh\nexit 0\n"}}) {
+        disk.Write(folder / name, AsBytes(script));
+        std::filesystem::permissions(folder / name, std::filesystem::perms::owner_all);
+    }
+    int failures = 0;
+    const auto count = [&] { ++failures; };
+
+    EXPECT_FALSE(links.Open("file:///etc/passwd", count));
+    EXPECT_FALSE(DesktopLinkOpener(folder / "missing").Open("https://example.com", count));
+    EXPECT_EQ(failures, 2);
+
+    for (const auto& [name, expected] : {std::pair{"works", 2}, {"fails", 3}}) {
+        DesktopLinkOpener opener(folder / name);
+        ASSERT_TRUE(opener.Open("https://example.com", count));
+        for (int tries = 0; tries < 200; ++tries) {
+            opener.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(failures, expected) << name;
+    }
+}
+
 TEST(LocaleServicesTest, ReadsCommonSpellings) {
     for (const auto& [code, tag] :
          {std::pair{"ja_JP.UTF-8", "ja-JP"}, {"DE", "de"}, {"zh-Hant", "zh-TW"}, {"es-419", "es"}}) {

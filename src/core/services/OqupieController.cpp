@@ -8,9 +8,9 @@
 #include "core/board/CreatureRoster.h"
 #include "core/config/GameConfig.h"
 #include "core/language/SystemLanguage.h"
+#include "core/services/OutsidePages.h"
 #include "core/utils/DeviceFacts.h"
 #include "platform/Device.h"
-#include "platform/LinkOpener.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -63,15 +63,16 @@ void OqupieController::OnClickFAQ() {
     const PortalPage page = PageForDevice();
     // The portal reads the Base64 as it stands, not escaped.
     const std::string snapshot = EncodingBase64(AccountSnapshot(page.languageCode).Dump());
-    Ambient<LinkOpener>::Get().Open(fmt::format("{}{}?app=quillmara&data={}", CSURL(), page.Id(), snapshot));
+    OutsidePages::Open(fmt::format("{}{}?app=quillmara&data={}", CSURL(), page.Id(), snapshot));
 }
 
 void OqupieController::OnClickCS() {
-    Ambient<LinkOpener>::Get().Open(fmt::format("{}{}/request", CSURL(), PageForDevice().Id()));
+    OutsidePages::Open(fmt::format("{}{}/request", CSURL(), PageForDevice().Id()));
 }
 
 std::string OqupieController::CSURL() {
-    return Ambient<Settings>::Get().GetString("support.host", "https://support.quillmara.invalid") + "/portal/";
+    // Unset, the portal is the backend's own, which follows "server.url" like the other services.
+    return Ambient<Settings>::Get().GetString("support.host", GameConfig::ServerAddress("support")) + "/portal/";
 }
 
 std::string OqupieController::AccessKey() {

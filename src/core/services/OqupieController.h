@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Opens the customer-support portal in the browser, on the page for the device's language. The portal's host, access
-/// key and page ids are the settings "support.host", "support.access_key" and "support.page.de" and so on.
+/// key and page ids are the settings "support.host", "support.access_key" and "support.page.de" and so on; unset, the
+/// host is the backend's, which serves a short help page of its own.
 class OqupieController {
 public:
     /// The link carries a snapshot of the player's account.

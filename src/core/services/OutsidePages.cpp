@@ -3,19 +3,42 @@
 #include <fmt/format.h>
 
 #include "base/Ambient.h"
+#include "base/Log.h"
+#include "core/config/GameConfig.h"
+#include "core/services/OqupieController.h"
+#include "core/toasts/ToastMessage.h"
 #include "platform/LinkOpener.h"
 #include "platform/Settings.h"
 
 namespace {
 
-void Open(std::string_view setting, std::string_view fallback) {
-    Ambient<LinkOpener>::Get().Open(Ambient<Settings>::Get().GetString(setting, fallback));
+constexpr char StoreDefault[] = "market://details?id=com.corvanta.quillmara";
+
+/// "The page could not be opened".
+constexpr int NotOpenedText = 510870;
+
+void TellNotOpened() {
+    ToastMessage::ShowScreenMessage(NotOpenedText);
 }
 
 }  // namespace
 
+void OutsidePages::Open(std::string_view url) {
+    Ambient<LinkOpener>::Get().Open(url, TellNotOpened);
+}
+
+std::string OutsidePages::DefaultAddress(std::string_view setting) {
+    // The backend serves short pages of its own, so that every button leads somewhere until real ones are set.
+    const std::string pages = GameConfig::ServerAddress("game") + "/pages";
+    if (setting == "links.store") return StoreDefault;
+    if (setting == "links.policy") return pages;
+    if (setting == "links.community") return pages + "/community.html";
+    if (setting == "links.account_deletion") return OqupieController::CSURL() + "delete-account";
+    return {};
+}
+
 void OutsidePages::OpenStore() {
-    Open("links.store", "market://details?id=com.corvanta.quillmara");
+    OpenSetting("links.store");
 }
 
 void OutsidePages::OpenCommunity() {
@@ -23,9 +46,13 @@ void OutsidePages::OpenCommunity() {
 }
 
 void OutsidePages::OpenSetting(std::string_view setting, std::string_view path) {
-    const std::string address = Ambient<Settings>::Get().GetString(setting, "");
-    if (address.empty()) return;
-    Ambient<LinkOpener>::Get().Open(address + std::string(path));
+    const std::string address = Ambient<Settings>::Get().GetString(setting, DefaultAddress(setting));
+    if (address.empty()) {
+        Log::Warning("No page was opened: the setting {} is empty", setting);
+        TellNotOpened();
+        return;
+    }
+    Open(address + std::string(path));
 }
 
 void OutsidePages::OpenPricingPolicy() {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
-/// The game's pages outside the game. Their addresses are the settings "links.store", "links.community",
-/// "links.pricingPolicy", "links.subscriptions" and "links.liveStream"; all but the store open nothing while unset.
+/// The game's pages outside the game, opened in the browser. Their addresses are settings: "links.policy" (the host of
+/// the privacy policy and the terms), "links.account_deletion", "links.community", "links.store",
+/// "links.pricingPolicy", "links.subscriptions" and "links.liveStream". Unset, the policy, the terms, the account
+/// deletion and the community page are the game server's own pages; the others open nothing. When nothing opens, the
+/// log says why and the player is told.
 namespace OutsidePages {
 
 void OpenStore();
@@ -15,7 +19,12 @@ void OpenSubscriptionManagement(std::string_view sku, std::string_view package);
 /// The game's live-stream channel.
 void OpenLiveStream();
 
-/// The address in a setting, with `path` after it. With the setting unset it opens nothing.
+/// The address in a setting, or its default, with `path` after it. With neither it opens nothing.
 void OpenSetting(std::string_view setting, std::string_view path = {});
+/// The address of a setting when it is unset; empty for one that has none.
+std::string DefaultAddress(std::string_view setting);
+
+/// Opens a link; when no browser takes it, a toast tells the player.
+void Open(std::string_view url);
 
 }  // namespace OutsidePages

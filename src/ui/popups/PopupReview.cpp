@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/AppEventManager.h"
-#include "base/Ambient.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/rewards/CommunityChests.h"
 #include "core/Global.h"
@@ -15,7 +14,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/controls/TextInput.h"
-#include "platform/LinkOpener.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(PopupReview_1);
@@ -199,7 +197,7 @@ void PopupFanpage::OnGoCommunity() {
         // The game server's own page: its address is that of the packets, without the version.
         std::string server = GameConfig::GAME_SERVER_URL();
         if (server.ends_with("/v1")) server.resize(server.size() - 3);
-        if (!server.empty()) Ambient<LinkOpener>::Get().Open(server + chest.linkPath);
+        OutsidePages::Open(server + chest.linkPath);
         return;
     }
     OutsidePages::OpenSetting(chest.linkSetting, chest.linkPath);

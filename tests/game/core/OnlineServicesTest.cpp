@@ -1,9 +1,18 @@
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "backend/Route.h"
 #include "base/text/Base64.h"
 #include "core/config/BuildSettingsInfo.h"
+#include "core/language/LocalizationText.h"
 #include "core/services/LeanplumManager.h"
 #include "core/services/MarketVersionChecker.h"
 #include "core/services/OqupieController.h"
+#include "core/services/OutsidePages.h"
 #include "core/services/WebViewManager.h"
+#include "core/toasts/ToastEffect.h"
+#include "core/toasts/ToastMessage.h"
 #include "net/ForcingUpdateManager.h"
 #include "save/player/SUserData.h"
 #include "support/ServerTest.h"
@@ -12,6 +21,21 @@
 namespace {
 
 using OnlineServicesTest = ServerTest;
+
+/// A machine without a browser.
+class NoBrowser : public LinkOpener {
+    bool Launch(const std::string&, NotOpened) override { return false; }
+};
+
+/// Each way in which the options lead out of the game.
+void OpenEveryOptionsPage() {
+    OutsidePages::OpenSetting("links.policy", "/pp.html");
+    OutsidePages::OpenSetting("links.policy", "/ts.html");
+    OutsidePages::OpenSetting("links.account_deletion", "?app=quillmara");
+    OutsidePages::OpenCommunity();
+    OqupieController::OnClickFAQ();
+    OqupieController::OnClickCS();
+}
 
 TEST_F(OnlineServicesTest, TheFirstRangeThatHoldsThisVersionDecidesAndAnUpdateIsThankedOnce) {
     BuildSettingsInfo::Instance().buildVersion = "1.2.3";
@@ -121,6 +145,54 @@ TEST_F(OnlineServicesTest, AWebPageShowsOnlyWhereItCanAndFallsSilentWhenItsPopup
     faults.hasNetwork = false;
     Step();
     EXPECT_EQ(show(), Offline);
+}
+
+TEST_F(OnlineServicesTest, EveryPageOfTheOptionsIsOneThatTheBackendServesUntilASettingNamesAnother) {
+    ASSERT_EQ(LogIn(), "ok");
+    OpenEveryOptionsPage();
+    const std::vector<std::string> opened = services.links.Opened();
+    ASSERT_EQ(opened.size(), 6u);
+    std::set<std::string> bodies;
+    for (const std::string& link : opened) {
+        const HttpResponse page = backend.Handle({.method = HttpMethod::Get, .url = link});
+        EXPECT_EQ(page.status, HttpStatus::Ok) << link;
+        EXPECT_TRUE(page.body.starts_with("<!DOCTYPE html>")) << link;
+        bodies.insert(page.body);
+    }
+    EXPECT_EQ(bodies.size(), 6u);
+    EXPECT_EQ(backend.Handle({.method = HttpMethod::Get, .url = "https://game.quillmara.invalid/pages/x.html"}).status,
+              HttpStatus::NotFound);
+
+    services.local->settings.Set("links.policy", "https://policies.example.com");
+    services.local->settings.Set("support.host", "https://help.example.com");
+    OutsidePages::OpenSetting("links.policy", "/ts.html");
+    OqupieController::OnClickCS();
+    EXPECT_EQ(services.links.Opened().at(6), "https://policies.example.com/ts.html");
+    EXPECT_EQ(services.links.Opened().at(7), "https://help.example.com/portal/2915/request");
+}
+
+TEST_F(OnlineServicesTest, WhenNoPageOpensThePlayerIsToldAndTheLogSaysWhy) {
+    const Handle<ToastEffect> toast =
+        ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    const auto isTold = [&](const std::function<void()>& open) {
+        Step(150);
+        EXPECT_TRUE(toast->IsDone());
+        open();
+        Step(3);
+        return !toast->IsDone() &&
+               toast->Object().GetComponentInChildren<LocalizationText>(Search::All)->StringID() == 510870;
+    };
+    EXPECT_TRUE(isTold(OutsidePages::OpenLiveStream));
+    EXPECT_TRUE(std::ranges::any_of(services.log.Lines(), [](const CapturedLog::Line& line) {
+        return line.text.find("the setting links.liveStream is empty") != std::string::npos;
+    }));
+    EXPECT_FALSE(isTold(OpenEveryOptionsPage));
+
+    const Installed<LinkOpener, NoBrowser> noBrowser;
+    for (const auto open : {+[] { OutsidePages::OpenSetting("links.policy", "/pp.html"); },
+                            +[] { OutsidePages::OpenCommunity(); }, +[] { OqupieController::OnClickFAQ(); }}) {
+        EXPECT_TRUE(isTold(open));
+    }
 }
 
 }  // namespace

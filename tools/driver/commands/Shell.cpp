@@ -20,8 +20,16 @@ Json TopPopup(Driver&) {
     return popup ? EnumName(popup->Resource()) : std::string();
 }
 
+/// The links that the game gave to the browser, oldest first, one a line.
+Json OpenedLinks(Driver& driver) {
+    std::string links;
+    for (const std::string& link : driver.App().Services().RecordedLinks()) links += link + "\n";
+    return links;
+}
+
 const Register<Command> RestartCommand("restart", {"", "start the game over within this process", Restart});
 const Register<StateKey> PopupKey("popup", {TopPopup});
+const Register<StateKey> LinksKey("links", {OpenedLinks});
 const Register<StateKey> CoveredKey("covered", {[](Driver&) { return CoverManager::IsShowInHierarchy(); }});
 
 }  // namespace
