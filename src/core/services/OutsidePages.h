@@ -6,8 +6,8 @@
 /// The game's pages outside the game, opened in the browser. Their addresses are settings: "links.policy" (the host of
 /// the privacy policy and the terms), "links.account_deletion", "links.community", "links.store",
 /// "links.pricingPolicy", "links.subscriptions" and "links.liveStream". Unset, the policy, the terms, the account
-/// deletion and the community page are the game server's own pages; the others open nothing. When nothing opens, the
-/// log says why and the player is told.
+/// deletion and the community page are the game server's own pages and the store is the market's; the others open
+/// nothing. When nothing opens, the log says why and the player is told.
 namespace OutsidePages {
 
 void OpenStore();
