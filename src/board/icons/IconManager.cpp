@@ -216,15 +216,21 @@ IconManager::Measure ObjectUIManager::TryGetObjectOptimizedSize(const SceneObjec
 }
 
 IconManager::Measure IconManager::TryGetOptimizedSize2(const SceneObject& figure) {
-    std::optional<Rect> box;
+    // The box starts as a point at the figure's origin, so that it always reaches back to it.
+    const Vec2 origin = Vec2(figure.Position());
+    Rect box{origin, origin};
+    std::optional<Vec2> firstCentre;
     for (const auto& renderer : figure.GetComponentsInChildren<SpriteRenderer>()) {
-        const std::optional<Rect> rect = renderer->Bounds();
-        if (!rect) continue;
-        box = box ? box->Including(rect->min).Including(rect->max) : *rect;
+        if (!renderer->GetSprite()) continue;
+        // The picture's rectangle at the renderer's place and scale; turning and mirroring leave it as it is.
+        const SceneObject& part = renderer->Object();
+        const Rect picture = renderer->LocalRect();
+        const Vec2 from = Vec2(part.Position()) + picture.min * part.Scale();
+        const Vec2 to = Vec2(part.Position()) + picture.max * part.Scale();
+        box = box.Including(from).Including(to);
+        if (!firstCentre) firstCentre = (from + to) / 2.0f;
     }
-    if (!box) return {};
-    // From the figure's origin, where the picture is taken around.
-    Measure measure{box->Size(), box->Centre() - Vec2(figure.Position())};
+    const Measure measure{box.Size(), firstCentre ? box.Centre() - *firstCentre : Vec2(0)};
     StopParticles(figure);
     return measure;
 }
