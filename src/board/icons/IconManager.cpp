@@ -178,7 +178,8 @@ std::optional<Sprite> IconManager::Render(SceneObject& figure, const std::string
     const Vec2 pixels = glm::trunc(measure.size);
     Sprite picture;
     if (pixels.x >= 1 && pixels.y >= 1) {
-        picture = Snapshot(figure, Rect::Around(origin + measure.offset, pixels), key, PixelsPerUnit);
+        // The picture is taken around the middle of what the figure covers.
+        picture = Snapshot(figure, Rect::Around(origin + measure.from + measure.offset, pixels), key, PixelsPerUnit);
     }
     figure.DestroyImmediate();
     if (!picture) return std::nullopt;
@@ -210,7 +211,7 @@ IconManager::Measure IconManager::TryGetOptimizedSize(const SceneObject& figure)
 
 IconManager::Measure ObjectUIManager::TryGetObjectOptimizedSize(const SceneObject& figure) {
     if (const auto frame = figure.Find("IconFrame")) {
-        return {IconFrameUnits * frame->LocalScale(), Vec2(frame->Position())};
+        return {IconFrameUnits * frame->LocalScale(), Vec2(frame->Position()), -Vec2(figure.Position())};
     }
     return IconManager::TryGetOptimizedSize2(figure);
 }
@@ -230,7 +231,11 @@ IconManager::Measure IconManager::TryGetOptimizedSize2(const SceneObject& figure
         box = box.Including(from).Including(to);
         if (!firstCentre) firstCentre = (from + to) / 2.0f;
     }
-    const Measure measure{box.Size(), firstCentre ? box.Centre() - *firstCentre : Vec2(0)};
+    Measure measure{box.Size()};
+    if (firstCentre) {
+        measure.offset = box.Centre() - *firstCentre;
+        measure.from = *firstCentre - origin;
+    }
     StopParticles(figure);
     return measure;
 }
@@ -285,7 +290,7 @@ void ObjectUIManager::SetObjectIntoImage(Image& target, int targetid_, const Ico
     pivot->SetLocalScale(scale);
     pivot->SetLocalPosition(Vec3(-scale * measure.offset, 0));
     figure->SetLocalScale(1);
-    figure->SetLocalPosition(Vec3(1, 1, 1));
+    figure->SetLocalPosition(Vec3(Vec2(1) - measure.from, 1));
     figure->SetLayerOfTree(Layer("ObjectOnUI"));
 }
 

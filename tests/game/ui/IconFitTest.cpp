@@ -73,6 +73,8 @@ TEST_F(IconMeasureTest, TheBoxHoldsTheFiguresOriginAndIsPlacedFromItsFirstSprite
         std::initializer_list<Part> parts;
         Vec2 size;
         Vec2 offset;
+        /// The first sprite's middle, from the origin.
+        Vec2 from;
     };
     const Case cases[] = {
         // The first sprite lies beside the origin, the second above and to the left at twice the size.
@@ -80,12 +82,13 @@ TEST_F(IconMeasureTest, TheBoxHoldsTheFiguresOriginAndIsPlacedFromItsFirstSprite
          {100, 50},
          {{{10, 0}, {1, 1}, centred}, {{-30, 20}, {2, 2}, fromCorner}},
          {50, 45},
-         {-15, 17.5f}},
+         {-15, 17.5f},
+         {10, 0}},
         // A sprite away from the origin still makes the box reach back to it.
-        {"one sprite off the origin", {100, 50}, {{{40, 30}, {1, 1}, centred}}, {50, 35}, {-15, -12.5f}},
+        {"one sprite off the origin", {100, 50}, {{{40, 30}, {1, 1}, centred}}, {50, 35}, {-15, -12.5f}, {40, 30}},
         // A mirrored sprite covers the same rectangle.
-        {"mirrored", {0, 0}, {{{0, 0}, {-1, 1}, fromCorner}}, {10, 10}, {0, 0}},
-        {"no sprites", {100, 50}, {}, {0, 0}, {0, 0}},
+        {"mirrored", {0, 0}, {{{0, 0}, {-1, 1}, fromCorner}}, {10, 10}, {0, 0}, {-5, 5}},
+        {"no sprites", {100, 50}, {}, {0, 0}, {0, 0}, {0, 0}},
     };
     for (const Case& c : cases) {
         const IconManager::Measure measure = Measure(c.origin, c.parts);
@@ -93,6 +96,8 @@ TEST_F(IconMeasureTest, TheBoxHoldsTheFiguresOriginAndIsPlacedFromItsFirstSprite
         EXPECT_NEAR(measure.size.y, c.size.y, 0.01f) << c.what;
         EXPECT_NEAR(measure.offset.x, c.offset.x, 0.01f) << c.what;
         EXPECT_NEAR(measure.offset.y, c.offset.y, 0.01f) << c.what;
+        EXPECT_NEAR(measure.from.x, c.from.x, 0.01f) << c.what;
+        EXPECT_NEAR(measure.from.y, c.from.y, 0.01f) << c.what;
     }
 }
 

@@ -214,6 +214,7 @@ void EventRewardConsume::FitPicture(SceneObject& picture) {
                                   PictureDepth});
     picture.SetParent(*_pivotSkin);
     picture.SetLocalScale(1);
+    picture.SetLocalPosition(Vec3(-measured.from, 0));
     _goSkin = picture;
 
     // A touch on the picture reaches the reward object.
