@@ -39,8 +39,9 @@ Dice BonusCountDice(const Raw_ObjectGeneralSpec& raw) {
 
 Dice ChestContentsDice(const Raw_ObjectGeneralSpec& raw) {
     Dice dice;
-    for (const int chestID : ParseNumbers(OrEmpty(raw.chestId), raw.objID))
+    for (const int chestID : ParseNumbers(OrEmpty(raw.chestId), raw.objID)) {
         dice.AddDiceRate({.rate = 1, .value = chestID});
+    }
     return dice;
 }
 
