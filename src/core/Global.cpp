@@ -53,7 +53,12 @@ Handle<SceneObject> Global::GameObject() {
 }
 
 RoutineHandle Global::StartCoroutine(Routine routine) {
-    return Registered()->StartRoutine(std::move(routine));
+    const Handle<Global> global = Registered();
+    if (!global) {
+        SRLog::LogError("Global::StartCoroutine => there is no Global to run the routine on");
+        return {};
+    }
+    return global->StartRoutine(std::move(routine));
 }
 
 Routine Global::LoadSceneAsync(std::string sceneName, LoadMode mode) {
@@ -69,15 +74,21 @@ void Global::ChangeActiveScene(const std::string& sceneName, const Callback<>& o
     const Handle<Scene> scene = Scenes().Find(sceneName);
     if (!scene) return SRLog::LogErrorFormat("Global::ChangeActiveScene => Fail to GetSceneByName : {}", sceneName);
 
-    const Handle<Component> controller = FindController(*scene);
+    Component* const controller = FindController(*scene);
+    auto* const listener = dynamic_cast<StandbyListener*>(controller);
+    if (!listener) {
+        return SRLog::LogErrorFormat("Global::ChangeActiveScene => {} has no controller on its first root", sceneName);
+    }
     Scenes().SetActive(*scene);
     controller->Object().SetActive(true);
-    Guard("StandbyScene", [&] { dynamic_cast<StandbyListener&>(*controller).StandbyScene(); });
+    Guard("StandbyScene", [&] { listener->StandbyScene(); });
     onComplete();
 }
 
 void Global::CorvantaAwake() {
     SingletonForGameObject::CorvantaAwake();
+    // A second root stays idle: the managers and the lobby are the first one's.
+    if (!IsTheRoot()) return;
     PlayerPrefsManager::SetUID("LocalUser");
     Time::SetFixedDelta(GameConfig::fixedDeltaTime);
     World::Current().SetTargetFrameRate(GameConfig::TargetFrameRate);
@@ -87,8 +98,13 @@ void Global::CorvantaAwake() {
 
 void Global::CorvantaDestroy() {
     StopAllRoutines();
+    if (!IsTheRoot()) return;
     ReleaseModules();
     SingletonForGameObject::CorvantaDestroy();
+}
+
+bool Global::IsTheRoot() const {
+    return Registered().Get() == this;
 }
 
 void Global::AdditiveLobyScene() {
@@ -123,6 +139,7 @@ void Global::ForEachModule(Call call) {
 }
 
 void Global::Start() {
+    if (!IsTheRoot()) return;
     GetAdID();
     FirebaseWrapper::Initialize();
     if (_isInitialized) ForEachModule([](ModuleBase& manager) { manager.OnAppStart(); });
@@ -134,7 +151,7 @@ void Global::FixedUpdate() {
 
 void Global::Update() {
     if (_isInitialized) ForEachModule([](ModuleBase& manager) { manager.OnAppUpdate(Time::Delta()); });
-    HandleBackKey();
+    if (IsTheRoot()) HandleBackKey();
 }
 
 void Global::LateUpdate() {

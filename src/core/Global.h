@@ -100,6 +100,8 @@ private:
     void ForEachModule(Call call);
 
     void AdditiveLobyScene();
+    /// Whether this is the registered one, and not a second that stays unregistered.
+    bool IsTheRoot() const;
 
     // What the root asks of the floors above its own, written beside the list of its managers, where every floor is
     // seen: the managers made and released in their order, the device's advertising id, and the back key.

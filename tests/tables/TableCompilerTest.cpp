@@ -67,6 +67,13 @@ TEST_F(TableCompilerTest, WritesTablesThatTheGameReads) {
     EXPECT_EQ(strings.listStringTable.at(0).French, "Arbre");
     EXPECT_EQ(strings.listStringTable.at(0).Chinese_CN, "Tree");
 
+    // An empty cell holds no text, which is stored as nil.
+    const auto base = Codec::Decode<RawBaseDataContainer>(Files::Read("/out/RawDatas/raw_BaseData.bytes"));
+    ASSERT_EQ(base.listObjGeneral.size(), 2u);
+    EXPECT_EQ(base.listObjGeneral[0].mergeRandomResult, std::optional<std::string>("1,1100102"));
+    EXPECT_EQ(base.listObjGeneral[1].mergeRandomResult, std::optional<std::string>());
+    EXPECT_EQ(base.listObjGeneral[1].chestId, std::optional<std::string>());
+
     const auto camp = Codec::Decode<RawMainCampDataContainer>(Files::Read("/out/RawDatas/raw_MainCampData.bytes"));
     EXPECT_THAT(camp.listMission,
                 ElementsAre(FieldsAre(1, 3, 3, 5, 0, 0, 0, 0, 0), FieldsAre(2, 3, 2, 6, 10, 1100101, 0, 0, 0),

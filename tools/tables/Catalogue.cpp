@@ -18,7 +18,7 @@ void CheckOtherKeys(const std::vector<Table>& tables, Problems& problems) {
     const auto id = [](const auto& row) { return row.id; };
     const auto iid = [](const auto& row) { return row.iid; };
     const auto objID = [](const auto& row) { return row.objID; };
-    const auto key = [](const auto& row) { return row.key; };
+    const auto key = [](const auto& row) { return OrEmpty(row.key); };
     const auto area = [](const auto& row) { return row.areaSeq; };
     const auto landCell = [](const auto& row) { return fmt::format("({}, {})", row.coordX, row.coordY); };
     const auto mission = [](const auto& row) { return row.missionKeyMissionNumber; };

@@ -41,8 +41,8 @@ void CheckRow(RowCheck& check, const Raw_ChainSpec& row) {
     check.Strings(row.strIdChainName);
     const auto levels = LevelsOf(check.All().objects, &Raw_ObjectGeneralSpec::objID, row.chainID, check.OwnTable());
     CheckNoGap(check, row.chainID, levels, row.totalChainCount);
-    if (row.commonSkin) return check.Skin(row.skinName, std::nullopt);
-    for (const int level : levels) check.Skin(row.skinName, level);
+    if (row.commonSkin) return check.Skin(OrEmpty(row.skinName), std::nullopt);
+    for (const int level : levels) check.Skin(OrEmpty(row.skinName), level);
 }
 
 void CheckRow(RowCheck& check, const Raw_CreatureChainSpec& row) {
@@ -51,8 +51,8 @@ void CheckRow(RowCheck& check, const Raw_CreatureChainSpec& row) {
         LevelsOf(check.All().creatures, &Raw_CreatureGeneralSpec::creatureID, row.chainID, check.OwnTable());
     CheckNoGap(check, row.chainID, levels, levels.empty() ? 1 : *levels.rbegin());
     for (const int level : levels) {
-        check.Skin(row.skinName, level);
-        check.CreatureParts(row.skinName, level);
+        check.Skin(OrEmpty(row.skinName), level);
+        check.CreatureParts(OrEmpty(row.skinName), level);
     }
 }
 
@@ -63,7 +63,7 @@ void CheckMerge(RowCheck& check, const Raw_ObjectGeneralSpec& row, const Raw_Cha
     if (chain.chainType == EggChainType && !hatches) {
         check.Refuse(&row.objID, "merging this egg yields nothing: it has no row in listEgg");
     } else if (row.mergeResult != NeverMerges && !hatches &&
-               (row.mergeRandomResult.empty() || std::ranges::count(results, 0) > 0)) {
+               (OrEmpty(row.mergeRandomResult).empty() || std::ranges::count(results, 0) > 0)) {
         check.Refuse(&row.mergeRandomResult, "the merge yields nothing; mergeResult is -1 for what never merges");
     }
     check.Numbers(row.bonusRate);
@@ -112,7 +112,7 @@ void CheckRow(RowCheck& check, const Raw_ChestSpec& row) {
 
 /// Refuses a shop row that sells the product that the diamond pass sells by itself.
 void CheckProducts(RowCheck& check, const auto& row) {
-    const auto refuse = [&](const std::string& product) {
+    const auto refuse = [&](const RowText& product) {
         if (product == DiamondPassProduct) check.Refuse(&product, "the diamond pass sells this product itself");
     };
     if constexpr (requires { row.pid; }) refuse(row.pid);
@@ -153,7 +153,7 @@ void CheckRow(RowCheck& check, const Raw_ObjectConsumeSpec& row) {
 
 void CheckRow(RowCheck& check, const Raw_EggMergeSpec& row) {
     check.Needed(row.objID);
-    if (std::ranges::count(check.DiceOfThings(row.result), 0) > 0 || row.result.empty()) {
+    if (std::ranges::count(check.DiceOfThings(row.result), 0) > 0 || OrEmpty(row.result).empty()) {
         check.Refuse(&row.result, "the merge yields nothing");
     }
 }
@@ -199,7 +199,7 @@ void CheckRow(RowCheck& check, const Raw_DiamondPassSeasonMilestoneSpec& row) {
 }
 
 void CheckRow(RowCheck& check, const Raw_StringTable& row) {
-    if (row.English.empty()) check.Refuse(&row.English, "the text is missing");
+    if (OrEmpty(row.English).empty()) check.Refuse(&row.English, "the text is missing");
 }
 
 void CheckRow(RowCheck& check, const Raw_DailyStoreItem& row) {
@@ -311,11 +311,12 @@ void CheckRow(RowCheck& check, const Raw_CCDioramaSpec& row) {
 }
 
 void CheckRow(RowCheck& check, const OneOf<Raw_EventSettingSpec, Raw_CCSettingSpec> auto& row) {
-    const std::string& key = row.key;
+    const std::string& key = OrEmpty(row.key);
+    const std::string& value = OrEmpty(row.value);
     if (key == "EVENT_SOUND_BGM" || key == "EVENT_SOUND_AMBI") {
-        const bool silent = row.value.empty() || row.value == "0";
-        if (!silent && !check.All().assets.HasSound(row.value)) {
-            check.Refuse(&row.value, fmt::format("there is no sound '{}'", row.value));
+        const bool silent = value.empty() || value == "0";
+        if (!silent && !check.All().assets.HasSound(value)) {
+            check.Refuse(&row.value, fmt::format("there is no sound '{}'", value));
         }
         return;
     }
@@ -324,8 +325,8 @@ void CheckRow(RowCheck& check, const OneOf<Raw_EventSettingSpec, Raw_CCSettingSp
     const bool isObject = key == "EVENT_LURE_OBJECT_ID" || key.starts_with("EGG_HOLDER_");
     const bool isOtherNumber = key.ends_with("_ID") || key.starts_with("EVENT_CAMERA_") || key.ends_with("_PLAYTIME");
     if (!isString && !isObject && !isOtherNumber) return;
-    const std::optional<int> number = Text::TryParse<int>(row.value);
-    if (!number) return check.Refuse(&row.value, fmt::format("'{}' is not a whole number", row.value));
+    const std::optional<int> number = Text::TryParse<int>(value);
+    if (!number) return check.Refuse(&row.value, fmt::format("'{}' is not a whole number", value));
     if (isString) check.In(check.All().strings, "string", &row.value, *number);
     if (isObject) check.Thing(&row.value, *number);
 }

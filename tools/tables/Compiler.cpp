@@ -15,9 +15,9 @@ constexpr std::string_view RemoteFolder = "remote";
 void FillLanguages(const std::vector<Table>& tables) {
     for (const auto& row : RowsOf<Raw_StringTable>(tables)) {
         for (const Codec::Field& field : Codec::FieldsOf(Codec::RefTo(*row.row))) {
-            if (field.value.GetKind() != Codec::Kind::Text) continue;
-            auto& text = field.value.As<std::string>();
-            if (text.empty()) text = row->English;
+            if (field.value.GetKind() != Codec::Kind::Nullable) continue;
+            auto& text = field.value.As<RowText>();
+            if (OrEmpty(text).empty()) text = row->English;
         }
     }
 }

@@ -26,7 +26,8 @@ void RowCheck::Thing(const void* field, int id) {
     if (id != 0 && !_all.HasThing(id, _table)) Refuse(field, fmt::format("there is no object or creature {}", id));
 }
 
-std::vector<int> RowCheck::Dice(const std::string& text) {
+std::vector<int> RowCheck::Dice(const RowText& field) {
+    const std::string& text = OrEmpty(field);
     if (text.empty()) return {};
     std::vector<int> values;
     for (const std::string& face : Text::Split(text, '/')) {
@@ -34,40 +35,42 @@ std::vector<int> RowCheck::Dice(const std::string& text) {
         const std::optional<int> rate = Text::TryParse<int>(parts.front());
         const std::optional<int> value = Text::TryParse<int>(parts.back());
         if (parts.size() != 2 || !rate || !value || *rate < 0) {
-            Refuse(&text, fmt::format("bad dice: '{}' should be rate,value", face));
+            Refuse(&field, fmt::format("bad dice: '{}' should be rate,value", face));
             return {};
         }
         if (*rate > 0) values.push_back(*value);
     }
-    if (values.empty()) Refuse(&text, "bad dice: every rate is 0");
+    if (values.empty()) Refuse(&field, "bad dice: every rate is 0");
     return values;
 }
 
-std::vector<int> RowCheck::DiceOfThings(const std::string& text) {
-    const std::vector<int> ids = Dice(text);
-    for (const int id : ids) Thing(&text, id);
+std::vector<int> RowCheck::DiceOfThings(const RowText& field) {
+    const std::vector<int> ids = Dice(field);
+    for (const int id : ids) Thing(&field, id);
     return ids;
 }
 
-std::vector<int> RowCheck::Numbers(const std::string& text) {
+std::vector<int> RowCheck::Numbers(const RowText& field) {
+    const std::string& text = OrEmpty(field);
     if (text.empty()) return {};
     std::vector<int> numbers;
     for (const std::string& piece : Text::Split(text, ',')) {
         if (const std::optional<int> number = Text::TryParse<int>(piece)) {
             numbers.push_back(*number);
         } else {
-            Refuse(&text, fmt::format("'{}' is not a whole number", piece));
+            Refuse(&field, fmt::format("'{}' is not a whole number", piece));
         }
     }
     return numbers;
 }
 
-void RowCheck::ListOfThings(const std::string& text) {
-    for (const int id : Numbers(text)) Thing(&text, id);
+void RowCheck::ListOfThings(const RowText& field) {
+    for (const int id : Numbers(field)) Thing(&field, id);
 }
 
-void RowCheck::Price(const std::string& text) {
-    if (!Text::TryParse<double>(text)) Refuse(&text, fmt::format("'{}' is not a number", text));
+void RowCheck::Price(const RowText& field) {
+    const std::string& text = OrEmpty(field);
+    if (!Text::TryParse<double>(text)) Refuse(&field, fmt::format("'{}' is not a number", text));
 }
 
 void RowCheck::Skin(const std::string& skin, std::optional<int> level) {

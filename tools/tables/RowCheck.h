@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/raw/RowText.h"
 #include "tables/Catalogue.h"
 
 namespace Tables {
@@ -39,12 +40,12 @@ public:
     void Thing(const void* field, int id);
 
     /// The values of the faces that can come up.
-    std::vector<int> Dice(const std::string& text);
-    std::vector<int> DiceOfThings(const std::string& text);
+    std::vector<int> Dice(const RowText& field);
+    std::vector<int> DiceOfThings(const RowText& field);
     /// Whole numbers separated by commas.
-    std::vector<int> Numbers(const std::string& text);
-    void ListOfThings(const std::string& text);
-    void Price(const std::string& text);
+    std::vector<int> Numbers(const RowText& field);
+    void ListOfThings(const RowText& field);
+    void Price(const RowText& field);
     void Skin(const std::string& skin, std::optional<int> level);
     /// The parts that a drawn creature is made of besides its picture: the lids with which it blinks, and either no
     /// wings or both, with what the picture draws over the near one.

@@ -178,7 +178,8 @@ std::optional<Sprite> IconManager::Render(SceneObject& figure, const std::string
     const Vec2 pixels = glm::trunc(measure.size);
     Sprite picture;
     if (pixels.x >= 1 && pixels.y >= 1) {
-        picture = Snapshot(figure, Rect::Around(origin + measure.offset, pixels), key, PixelsPerUnit);
+        // The picture is taken around the middle of what the figure covers.
+        picture = Snapshot(figure, Rect::Around(origin + measure.from + measure.offset, pixels), key, PixelsPerUnit);
     }
     figure.DestroyImmediate();
     if (!picture) return std::nullopt;
@@ -210,21 +211,31 @@ IconManager::Measure IconManager::TryGetOptimizedSize(const SceneObject& figure)
 
 IconManager::Measure ObjectUIManager::TryGetObjectOptimizedSize(const SceneObject& figure) {
     if (const auto frame = figure.Find("IconFrame")) {
-        return {IconFrameUnits * frame->LocalScale(), Vec2(frame->Position())};
+        return {IconFrameUnits * frame->LocalScale(), Vec2(frame->Position()), -Vec2(figure.Position())};
     }
     return IconManager::TryGetOptimizedSize2(figure);
 }
 
 IconManager::Measure IconManager::TryGetOptimizedSize2(const SceneObject& figure) {
-    std::optional<Rect> box;
+    // The box starts as a point at the figure's origin, so that it always reaches back to it.
+    const Vec2 origin = Vec2(figure.Position());
+    Rect box{origin, origin};
+    std::optional<Vec2> firstCentre;
     for (const auto& renderer : figure.GetComponentsInChildren<SpriteRenderer>()) {
-        const std::optional<Rect> rect = renderer->Bounds();
-        if (!rect) continue;
-        box = box ? box->Including(rect->min).Including(rect->max) : *rect;
+        if (!renderer->GetSprite()) continue;
+        // The picture's rectangle at the renderer's place and scale; turning and mirroring leave it as it is.
+        const SceneObject& part = renderer->Object();
+        const Rect picture = renderer->LocalRect();
+        const Vec2 from = Vec2(part.Position()) + picture.min * part.Scale();
+        const Vec2 to = Vec2(part.Position()) + picture.max * part.Scale();
+        box = box.Including(from).Including(to);
+        if (!firstCentre) firstCentre = (from + to) / 2.0f;
     }
-    if (!box) return {};
-    // From the figure's origin, where the picture is taken around.
-    Measure measure{box->Size(), box->Centre() - Vec2(figure.Position())};
+    Measure measure{box.Size()};
+    if (firstCentre) {
+        measure.offset = box.Centre() - *firstCentre;
+        measure.from = *firstCentre - origin;
+    }
     StopParticles(figure);
     return measure;
 }
@@ -279,7 +290,7 @@ void ObjectUIManager::SetObjectIntoImage(Image& target, int targetid_, const Ico
     pivot->SetLocalScale(scale);
     pivot->SetLocalPosition(Vec3(-scale * measure.offset, 0));
     figure->SetLocalScale(1);
-    figure->SetLocalPosition(Vec3(1, 1, 1));
+    figure->SetLocalPosition(Vec3(Vec2(1) - measure.from, 1));
     figure->SetLayerOfTree(Layer("ObjectOnUI"));
 }
 

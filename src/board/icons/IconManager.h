@@ -52,13 +52,22 @@ public:
     /// A figure without its collider, dressed as the interface shows it; empty without a skin.
     static Handle<SceneObject> DressObjectFigure(const ObjectSpec& spec, bool isLock,
                                                  const VariantAction& variantAction);
-    /// What a figure covers: its size, and how far its middle lies from its origin.
+    /// What a figure covers: by its frame, the frame's size and world position; by its sprites, the size of the box
+    /// around them and the figure's origin, and how far that box's middle lies from the first sprite's middle.
     struct Measure {
         Vec2 size{0};
         Vec2 offset{0};
+        /// Where the offset is measured from, seen from the figure's origin. Our sprites mostly stand on their feet
+        /// rather than on their middle, so a figure placed at minus the offset and this has its picture's middle at
+        /// the place.
+        Vec2 from{0};
+
+        /// Where the figure's origin goes, so that the middle of its picture comes to `place`.
+        Vec2 OriginFor(Vec2 place) const { return place - offset - from; }
     };
     /// By the figure's "IconFrame" where it has one, else by its sprites; its particles are stopped first.
     static Measure TryGetOptimizedSize(const SceneObject& figure);
+    /// By the sprites alone; then the particles are stopped.
     static Measure TryGetOptimizedSize2(const SceneObject& figure);
 
     bool IsCached(const std::string& key) const { return _dicImages.contains(key); }

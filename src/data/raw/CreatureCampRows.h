@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "base/codec/Fields.h"
+#include "data/raw/RowText.h"
 
 /// One setting of the creature camp.
 struct Raw_CCSettingSpec {
-    std::string key;
-    std::string value;
+    RowText key;
+    RowText value;
 
     CODEC_FIELDS(key, value)
 };
@@ -18,13 +17,13 @@ struct Raw_CCSilhouetteChestSpec {
     int strIdDesc = 0;
     int unlockCurrencyType = 0;
     int unlockPrice = 0;
-    std::string rewardQuestIndex;
+    RowText rewardQuestIndex;
     bool isRandom = false;
     int minCount = 0;
     int maxCount = 0;
-    std::string result;
+    RowText result;
     /// Objects, separated by commas.
-    std::string dimensionResult;
+    RowText dimensionResult;
 
     CODEC_FIELDS(chestID, strIdDesc, unlockCurrencyType, unlockPrice, rewardQuestIndex, isRandom, minCount, maxCount,
                  result, dimensionResult)
@@ -58,9 +57,9 @@ struct Raw_CCLandData {
 struct Raw_CCLandUnlockData {
     int id = 0;
     int areaSeq = 0;
-    std::string tileImageID;
+    RowText tileImageID;
     int areaCategory = 0;
-    std::string landColor;
+    RowText landColor;
     int landDecoration = 0;
 
     CODEC_FIELDS(id, areaSeq, tileImageID, areaCategory, landColor, landDecoration)
@@ -72,7 +71,7 @@ struct Raw_CreatureObjectSpec {
     int healPower = 0;
     bool isFlippable = false;
     /// One or two colour codes, separated by a comma.
-    std::string dyeColor;
+    RowText dyeColor;
     int dyeDecoration = 0;
     int dyeRange = 0;
 
@@ -82,8 +81,8 @@ struct Raw_CreatureObjectSpec {
 /// A set of areas and the rewards for finishing it, each separated by commas.
 struct Raw_CCDioramaSpec {
     int ID = 0;
-    std::string areaSet;
-    std::string rewardContent;
+    RowText areaSet;
+    RowText rewardContent;
 
     CODEC_FIELDS(ID, areaSet, rewardContent)
 };

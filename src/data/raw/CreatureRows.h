@@ -1,15 +1,14 @@
 #pragma once
 
-#include <string>
-
 #include "base/codec/Fields.h"
+#include "data/raw/RowText.h"
 
 /// A family of creatures.
 struct Raw_CreatureChainSpec {
     int chainID = 0;
     int strIdChainName = 0;
     int strIdWhereToGet = 0;
-    std::string skinName;
+    RowText skinName;
 
     CODEC_FIELDS(chainID, strIdChainName, strIdWhereToGet, skinName)
 };
@@ -37,7 +36,7 @@ struct Raw_CreatureGeneralSpec {
 /// The dice of creatures that hatch from merged eggs.
 struct Raw_EggMergeSpec {
     int objID = 0;
-    std::string result;
+    RowText result;
 
     CODEC_FIELDS(objID, result)
 };
@@ -53,8 +52,8 @@ struct Raw_HouseSpec {
 /// The dice of how many eggs a nest holds, and of which.
 struct Raw_NestSpec {
     int objID = 0;
-    std::string eggCountRate;
-    std::string result;
+    RowText eggCountRate;
+    RowText result;
 
     CODEC_FIELDS(objID, eggCountRate, result)
 };

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "base/codec/Fields.h"
+#include "data/raw/RowText.h"
 
 /// One setting of an event.
 struct Raw_EventSettingSpec {
-    std::string key;
-    std::string value;
+    RowText key;
+    RowText value;
 
     CODEC_FIELDS(key, value)
 };
@@ -37,7 +36,7 @@ struct Raw_EventLandData {
 struct Raw_EventLandUnlockData {
     int id = 0;
     int areaSeq = 0;
-    std::string tileImageID;
+    RowText tileImageID;
     int areaCategory = 0;
 
     CODEC_FIELDS(id, areaSeq, tileImageID, areaCategory)
@@ -64,16 +63,16 @@ struct Raw_EventRewardSpec {
 struct Raw_EventIAPSpec {
     int iid = 0;
     int strIdName = 0;
-    std::string price;
+    RowText price;
     int count = 0;
     int bonusID_1 = 0;
     int bonusCount_1 = 0;
     int bonusID_2 = 0;
     int bonusCount_2 = 0;
     int strIdTag = 0;
-    std::string pid_aos;
-    std::string pid_ios;
-    std::string pid_amz;
+    RowText pid_aos;
+    RowText pid_ios;
+    RowText pid_amz;
 
     CODEC_FIELDS(iid, strIdName, price, count, bonusID_1, bonusCount_1, bonusID_2, bonusCount_2, strIdTag, pid_aos,
                  pid_ios, pid_amz)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "base/codec/Fields.h"
+#include "data/raw/RowText.h"
 
 enum class eChainType;
 
@@ -13,7 +12,7 @@ struct Raw_ChainSpec {
     int totalChainCount = 0;
     bool showChainList = false;
     int strIdChainName = 0;
-    std::string skinName;
+    RowText skinName;
     /// An `eConsumeType`.
     int consumeType = 0;
     /// Every level wears `skinName` itself, not "{skinName}_{level}".
@@ -35,11 +34,11 @@ struct Raw_ObjectGeneralSpec {
     /// -1 for an object that never merges.
     int mergeResult = 0;
     /// Dice of what a merge yields.
-    std::string mergeRandomResult;
+    RowText mergeRandomResult;
     /// The weights of 0, 1, 2... bonus results, separated by commas.
-    std::string bonusRate;
+    RowText bonusRate;
     /// Dice of the bonus objects.
-    std::string bonusResult;
+    RowText bonusResult;
     /// The object left behind when this one goes.
     int extraReward = 0;
     int sellPrice = 0;
@@ -52,7 +51,7 @@ struct Raw_ObjectGeneralSpec {
     bool farmable = false;
     bool spawnable = false;
     /// The chest contents that it may open into, separated by commas.
-    std::string chestId;
+    RowText chestId;
     bool isLumora = false;
     bool growable = false;
 
@@ -70,14 +69,14 @@ struct Raw_ChestSpec {
     int unlockPrice = 0;
     /// From 1 up, opening also makes a mysterious seal.
     int dimensionCount = 0;
-    std::string dimensionResult;
+    RowText dimensionResult;
     int fixedCount = 0;
-    std::string fixedResult;
+    RowText fixedResult;
     /// `result` is rolled `minCount` to `maxCount` times; otherwise each of its faces is given once.
     bool isRandom = false;
     int minCount = 0;
     int maxCount = 0;
-    std::string result;
+    RowText result;
 
     CODEC_FIELDS(chestID, strIdDesc, unlockCurrencyType, unlockPrice, dimensionCount, dimensionResult, fixedCount,
                  fixedResult, isRandom, minCount, maxCount, result)
@@ -101,7 +100,7 @@ struct Raw_ObjectCreationPackSpec {
     /// A `CreationActionType`.
     int interation = 0;
     /// Dice whose rates are the counts of the items.
-    std::string result;
+    RowText result;
 
     CODEC_FIELDS(id, objectID, category, interation, result)
 };
@@ -122,7 +121,7 @@ struct Raw_ObjectHarvestSpec {
     int concurrentHarvestCnt = 0;
     int cooltime = 0;
     float harvestTime = 0;
-    std::string result;
+    RowText result;
     /// -1 for no limit.
     int harvestLimit = 0;
 
@@ -134,7 +133,7 @@ struct Raw_ObjectSpawnSpec {
     int objID = 0;
     int minTime = 0;
     int maxTime = 0;
-    std::string result;
+    RowText result;
     /// -1 for no limit.
     int spawnLimit = 0;
 
@@ -147,7 +146,7 @@ struct Raw_ObjectTapSpec {
     int maxChargeCount = 0;
     int minTime = 0;
     int maxTime = 0;
-    std::string result;
+    RowText result;
     /// -1 for no limit.
     int tapLimit = 0;
     /// A `ChargeSpitType`.

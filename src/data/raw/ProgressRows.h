@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "base/codec/Fields.h"
+#include "data/raw/RowText.h"
 
 /// A task that a statue sets.
 struct Raw_QuestSpec {
@@ -20,7 +19,7 @@ struct Raw_QuestSpec {
     /// The weight with which it is picked from a group.
     int rate = 0;
     /// Separated by commas.
-    std::string groupIDs;
+    RowText groupIDs;
     int strIdName = 0;
     int strIdDesc = 0;
     /// An object or creature that must have been discovered, or 0.
@@ -73,13 +72,13 @@ struct Raw_DiamondPassQuestSpec {
     /// The weight with which it is picked from a group.
     int rate = 0;
     /// Separated by commas.
-    std::string groupIDs;
+    RowText groupIDs;
     int strIdName = 0;
     int strIdDesc = 0;
     /// An object or creature that must have been discovered, or 0.
     int reqUnlock = 0;
     /// Further targets, separated by commas.
-    std::string eventTargetID;
+    RowText eventTargetID;
 
     CODEC_FIELDS(sqID, activated, qType, targetID, targetType, qLv, goalCount, imageID, rewardLv, rate, groupIDs,
                  strIdName, strIdDesc, reqUnlock, eventTargetID)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/codec/Fields.h"
+#include "data/raw/RowText.h"
 
 /// Something that the daily store may offer.
 struct Raw_DailyStoreItem {
@@ -38,7 +39,7 @@ struct Raw_DiamondStore {
     int imageID = 0;
     int strIdName = 0;
     int strIdTag = 0;
-    std::string price;
+    RowText price;
     int count = 0;
     int bonusID_1 = 0;
     int bonusCount_1 = 0;
@@ -46,12 +47,12 @@ struct Raw_DiamondStore {
     int bonusCount_2 = 0;
     int bonusID_3 = 0;
     int bonusCount_3 = 0;
-    std::string pid_aos;
-    std::string pid_ios;
+    RowText pid_aos;
+    RowText pid_ios;
     int Show_ios = 0;
     int Show_aos = 0;
-    std::string pid_amz;
-    std::string strBadge;
+    RowText pid_amz;
+    RowText strBadge;
 
     CODEC_FIELDS(iid, category, seq, imageID, strIdName, strIdTag, price, count, bonusID_1, bonusCount_1, bonusID_2,
                  bonusCount_2, bonusID_3, bonusCount_3, pid_aos, pid_ios, Show_ios, Show_aos, pid_amz, strBadge)
@@ -71,7 +72,7 @@ struct Raw_EggStore {
     int maxprice = 0;
     int unlockmissioncount = 0;
     int unlockobjcreatureid = 0;
-    std::string pid;
+    RowText pid;
     int strId = 0;
 
     CODEC_FIELDS(id, iid, seq, currencytype, initialprice, initialprice_increment, middleprice, middleprice_increment,
@@ -84,7 +85,7 @@ struct Raw_FireflyMagicBox {
     int iid = 0;
     int isAvailable = 0;
     int strIdName = 0;
-    std::string price;
+    RowText price;
     int strIdTag = 0;
     int diamondCount = 0;
     int bonusID_1 = 0;
@@ -93,10 +94,10 @@ struct Raw_FireflyMagicBox {
     int bonusCount_2 = 0;
     int bonusID_3 = 0;
     int bonusCount_3 = 0;
-    std::string pid;
-    std::string pid_aos;
-    std::string pid_ios;
-    std::string pid_amz;
+    RowText pid;
+    RowText pid_aos;
+    RowText pid_ios;
+    RowText pid_amz;
 
     CODEC_FIELDS(id, iid, isAvailable, strIdName, price, strIdTag, diamondCount, bonusID_1, bonusCount_1, bonusID_2,
                  bonusCount_2, bonusID_3, bonusCount_3, pid, pid_aos, pid_ios, pid_amz)
@@ -117,7 +118,7 @@ struct Raw_ObjectStoreSpec {
     int middleprice = 0;
     int middleprice_increment = 0;
     int maxprice = 0;
-    std::string pid;
+    RowText pid;
     int unlockmissioncount = 0;
     int stdId = 0;
 
@@ -140,7 +141,7 @@ struct Raw_CCStoreSpec {
     int middleprice = 0;
     int middleprice_increment = 0;
     int maxprice = 0;
-    std::string pid;
+    RowText pid;
     int unlockmissioncount = 0;
     int unlockobjcreatureid = 0;
     int stdId = 0;
@@ -158,11 +159,11 @@ struct Raw_PremiumLand {
     /// The product, and the area that it opens.
     int iid = 0;
     int seq = 0;
-    std::string price;
+    RowText price;
     int unlock = 0;
-    std::string pid_aos;
-    std::string pid_ios;
-    std::string pid_amz;
+    RowText pid_aos;
+    RowText pid_ios;
+    RowText pid_amz;
 
     CODEC_FIELDS(id, iid, seq, price, unlock, pid_aos, pid_ios, pid_amz)
 };
@@ -171,10 +172,10 @@ struct Raw_PremiumLand {
 struct Raw_Product {
     int id = 0;
     int iid = 0;
-    std::string price;
-    std::string pid_aos;
-    std::string pid_ios;
-    std::string pid_amz;
+    RowText price;
+    RowText pid_aos;
+    RowText pid_ios;
+    RowText pid_amz;
 
     CODEC_FIELDS(id, iid, price, pid_aos, pid_ios, pid_amz)
 };

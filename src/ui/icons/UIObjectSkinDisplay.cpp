@@ -67,7 +67,7 @@ bool UIObjectSkinDisplay::TrySetObject(int targetid, const IconManager::VariantA
     _targetSize = measure.size;
     _offset = measure.offset;
     skin->SetParent(ObjectPos());
-    skin->SetLocalPosition(Vec3(-_offset, 0));
+    skin->SetLocalPosition(Vec3(measure.OriginFor(Vec2(0)), 0));
     skin->SetLocalRotation(0);
     skin->SetLocalScale(1);
     skin->SetLayerOfTree(Layer(LayerName));

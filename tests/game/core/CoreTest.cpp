@@ -6,6 +6,7 @@
 #include "core/events/EventManager.h"
 #include "core/utils/Ids.h"
 #include "core/utils/Versions.h"
+#include "save/DataManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -49,6 +50,39 @@ TEST_F(CoreTest, GlobalMakesItsManagersAndASingleLoadReleasesThem) {
     world.Scenes().Load("Reconnect");
     Step();
     EXPECT_THROW(Global::DataMgr(), EmptyHandleError);
+}
+
+TEST_F(CoreTest, ADuplicateGlobalLeavesTheLiveManagersAndTheLobbyAlone) {
+    int lobbyLoads = 0;
+    world.Scenes().SetSource([&](Scene& scene) { lobbyLoads += scene.Name() == "Lobby" ? 1 : 0; });
+    Global& global = Global::Instance();
+    Step();
+    ASSERT_EQ(lobbyLoads, 1);
+
+    SceneObject& duplicate = SceneObject::Create().AddComponent<Global>().Object();
+    Step();
+    EXPECT_EQ(lobbyLoads, 1);
+    duplicate.Destroy();
+    Step();
+
+    EXPECT_EQ(Global::Registered().Get(), &global);
+    EXPECT_EQ(global.Object().ChildCount(), 21) << "no manager has been released";
+    EXPECT_NO_THROW(Global::DataMgr().Mono());
+}
+
+TEST_F(CoreTest, GlobalReportsWhatItCannotDoInsteadOfFailing) {
+    EXPECT_FALSE(Global::StartCoroutine([]() -> Routine { co_return; }()).IsRunning());
+
+    Global::Instance();
+    Step();
+    // A scene that has no controller on its first root.
+    world.Scenes().Load("Bare", LoadMode::Additive);
+    Step();
+    bool completed = false;
+    Owner owner;
+    Global::ChangeActiveScene("Bare", {&owner, [&] { completed = true; }});
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(services.log.Contains("Bare"));
 }
 
 TEST_F(CoreTest, TheAdvertisingIdIsKeptOnlyWhenFoundAndAskedForOnlyUntilThen) {

@@ -2,6 +2,7 @@
 
 #include "base/codec/Codec.h"
 #include "data/raw/RawDataManager.h"
+#include "data/raw/StringRows.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -18,7 +19,7 @@ Bytes TableSaying(const std::string& text) {
 
 template <class Container>
 std::string TextOf(const std::shared_ptr<const Container>& table) {
-    return table->listStringTable.empty() ? "" : table->listStringTable.front().English;
+    return table->listStringTable.empty() ? "" : OrEmpty(table->listStringTable.front().English);
 }
 
 class RawDataManagerTest : public testing::Test {
@@ -86,6 +87,22 @@ TEST_F(RawDataManagerTest, ContainersAreKnownByTheirUnionKeyAndKeepThePassQuests
     ASSERT_EQ(pass.listSeasonQuestSpec.size(), 1u);
     EXPECT_EQ(pass.listSeasonQuestSpec.front().sqID, 9);
     EXPECT_THAT(table->TryGetJsonString().value(), testing::HasSubstr("\"sqID\": 9"));
+}
+
+TEST(DesignRowFormTest, NoTextIsNilAndAnEmptyTextStaysEmpty) {
+    const Raw_StringTable english{.id = 7, .English = "Hi"};
+    const Bytes written = Codec::Encode(english);
+    // [7, "Hi", then nine languages without a text]
+    const Bytes expected{0x9b, 0x07, 0xa2, 'H', 'i', 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0};
+    EXPECT_EQ(written, expected);
+
+    // [7, "Hi", "", nil]
+    const Bytes stored{0x94, 0x07, 0xa2, 'H', 'i', 0xa0, 0xc0};
+    const auto read = Codec::Decode<Raw_StringTable>(stored);
+    EXPECT_EQ(read.English, std::optional<std::string>("Hi"));
+    EXPECT_EQ(read.Korean, std::optional<std::string>(""));
+    EXPECT_EQ(read.French, std::optional<std::string>());
+    EXPECT_EQ(read.Chinese_CN, std::optional<std::string>());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/utils/Ids.h"
 #include "data/specs/objects/ChestSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
 #include "save/objects/SCampObjectData.h"
@@ -172,6 +173,39 @@ TEST_F(ObjectPopupsTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundL
     EXPECT_EQ(slots[2]->Look(), "Unlock");
     EXPECT_TRUE(experience.IsChainInfoUnlocked(Utils::MakeObjectID(Chain, 3)));
     EXPECT_FALSE(experience.IsChainInfoUnlocked(Utils::MakeObjectID(Chain, 1)));
+}
+
+/// The chain popup in a window larger than the one that the layout is drawn for.
+class LargeWindowChainPopupTest : public ObjectPopupsTest {
+protected:
+    void SetUp() override {
+        options.size = {1600, 900};
+        ObjectPopupsTest::SetUp();
+    }
+};
+
+TEST_F(LargeWindowChainPopupTest, TheRowCentresOnceOnTheLevelThatWaitsToBeUnlocked) {
+    const int Chain = Utils::ParseObjectID(LifeSprout).chainID;
+    auto& experience = *Global::DataMgr().UserExperienceData();
+    User().SetMissionlevel(3);
+    experience.AddNewDiscovered(Utils::MakeObjectID(Chain, 5));
+    experience.AddNewDiscovered(Utils::MakeObjectID(Chain, 6));
+    experience.UnlockChainInfo(Utils::MakeObjectID(Chain, 5));
+
+    const auto popup = Popups().Show<PopupChainInfo>(E_Resource::PopupChainInfo);
+    // A second filling before the first has scrolled.
+    popup->SetChain(Utils::MakeObjectID(Chain, 1));
+    popup->SetChain(Utils::MakeObjectID(Chain, 2));
+    Drive("wait 0.2");
+    const auto& slots = popup->Slots();
+    ASSERT_GE(slots.size(), 8U);
+    const Rect view = popup->Object().FindDescendant("slots")->GetComponent<Widget>()->WorldRect();
+    const Rect waiting = slots[5]->Object().GetComponent<Widget>()->WorldRect();
+    EXPECT_NEAR(waiting.Centre().x, view.Centre().x, 1.0f) << "level 6 stands in the middle";
+    for (const Handle<ChainInfoSlot>& slot : {slots[4], slots[6]}) {
+        const Rect beside = slot->Object().GetComponent<Widget>()->WorldRect();
+        EXPECT_TRUE(view.Contains(beside.min) && view.Contains(beside.max - Vec2(0.5f))) << "its neighbours show whole";
+    }
 }
 
 /// The same popups over the board of a new player who has had the lessons.

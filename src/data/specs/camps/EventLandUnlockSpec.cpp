@@ -6,15 +6,16 @@
 #include "data/raw/EventRows.h"
 
 std::shared_ptr<EventLandUnlockSpec> EventLandUnlockSpec::Parse(const Raw_EventLandUnlockData& row) {
-    return std::make_shared<EventLandUnlockSpec>(row.tileImageID, row.areaCategory);
+    return std::make_shared<EventLandUnlockSpec>(OrEmpty(row.tileImageID), row.areaCategory);
 }
 
 std::shared_ptr<EventLandUnlockSpec> EventLandUnlockSpec::Parse(const Raw_CCLandUnlockData& row) {
-    return std::make_shared<EventLandUnlockSpec>(row.tileImageID, row.areaCategory, row.landColor, row.landDecoration);
+    return std::make_shared<EventLandUnlockSpec>(OrEmpty(row.tileImageID), row.areaCategory, OrEmpty(row.landColor),
+                                                 row.landDecoration);
 }
 
 void EventLandUnlockSpec::OverwriteSkinData(const Raw_EventLandUnlockData& row) {
-    TileImageID = row.tileImageID;
+    TileImageID = OrEmpty(row.tileImageID);
 }
 
 std::string EventLandUnlockSpec::ToString() const {

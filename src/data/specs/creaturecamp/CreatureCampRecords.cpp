@@ -16,8 +16,8 @@ std::shared_ptr<SubCreatureObjSpec> SubCreatureObjSpec::Parse(const Raw_Creature
     spec->DyeDecoration = row.dyeDecoration;
     spec->DyeRange = row.dyeRange;
 
-    const std::vector<std::string> colors = Text::Split(row.dyeColor, ',');
-    const bool isUsable = !row.dyeColor.empty() && colors.size() <= 2;
+    const std::vector<std::string> colors = Text::Split(OrEmpty(row.dyeColor), ',');
+    const bool isUsable = !OrEmpty(row.dyeColor).empty() && colors.size() <= 2;
     spec->DyeColor_0 = isUsable ? colors.front() : GameConst::CREATURE_GRID_DEFAULT_COLOR;
     spec->DyeColor_1 = isUsable ? colors.back() : GameConst::CREATURE_GRID_DEFAULT_COLOR;
     return spec;
@@ -37,19 +37,19 @@ std::shared_ptr<SubCreatureSilhouetteChestSpec> SubCreatureSilhouetteChestSpec::
     spec->StrIdDesc = row.strIdDesc;
     spec->UnlockCurrencyType = row.unlockCurrencyType;
     spec->UnlockPrice = row.unlockPrice;
-    spec->RewardQuestIndex = row.rewardQuestIndex;
+    spec->RewardQuestIndex = OrEmpty(row.rewardQuestIndex);
     spec->IsRandom = row.isRandom;
     spec->MinCount = row.minCount;
     spec->MaxCount = row.maxCount;
-    spec->Result = row.result;
-    spec->DimensionObjectIDs = ParseNumberList(row.dimensionResult);
+    spec->Result = OrEmpty(row.result);
+    spec->DimensionObjectIDs = ParseNumberList(OrEmpty(row.dimensionResult));
     return spec;
 }
 
 std::shared_ptr<SubCreatureCampDioramaSpec> SubCreatureCampDioramaSpec::Parse(const Raw_CCDioramaSpec& row) {
     auto spec = std::make_shared<SubCreatureCampDioramaSpec>();
     spec->ID = row.ID;
-    spec->AreaIDs = ParseNumberList(row.areaSet);
-    spec->Rewards = ParseNumberList(row.rewardContent);
+    spec->AreaIDs = ParseNumberList(OrEmpty(row.areaSet));
+    spec->Rewards = ParseNumberList(OrEmpty(row.rewardContent));
     return spec;
 }

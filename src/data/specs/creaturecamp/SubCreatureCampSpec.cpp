@@ -25,7 +25,9 @@ void SubCreatureCampSpec::ParseSettingData(const std::vector<Raw_CCSettingSpec>&
     static constexpr std::string_view NumberKeys[] = {UNIQUE_ID,       NAME_STRING_ID,  CAM_POS_X,
                                                       CAM_POS_Y,       CAM_BOUND_X,     CAM_BOUND_Y,
                                                       CAM_BOUND_MIN_X, CAM_BOUND_MIN_Y, SOUND_PLAYTIME};
-    for (const auto& [key, value] : rows) {
+    for (const Raw_CCSettingSpec& row : rows) {
+        const std::string& key = OrEmpty(row.key);
+        const std::string& value = OrEmpty(row.value);
         if (_settings.Contains(key)) continue;
         if (key == SOUND_BGM || key == SOUND_AMBI) {
             _settings.Set(key, value, CampSettings::Kind::String);

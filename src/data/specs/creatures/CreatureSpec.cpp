@@ -8,7 +8,7 @@ std::shared_ptr<CreatureSpec> CreatureSpec::Parse(const Raw_CreatureChainSpec& r
     auto spec = std::make_shared<CreatureSpec>();
     spec->ChainID = rawChainSpec.chainID;
     spec->StrIdChainName = rawChainSpec.strIdChainName;
-    spec->SkinName = rawChainSpec.skinName;
+    spec->SkinName = OrEmpty(rawChainSpec.skinName);
     spec->StrIdWhereToGet = rawChainSpec.strIdWhereToGet;
     spec->CreatureID = rawSpec.creatureID;
     spec->Level = Utils::GetObjectLevel(rawSpec.creatureID);

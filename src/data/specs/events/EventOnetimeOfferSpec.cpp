@@ -19,8 +19,8 @@ std::shared_ptr<EventOnetimeOfferSpec> EventOnetimeOfferSpec::Parse(const Raw_Ev
     spec->IID = row.iid;
     spec->StrIdName = row.strIdName;
     spec->StrIdTag = row.strIdTag;
-    spec->Price = row.price;
-    spec->PID = row.pid_aos;
+    spec->Price = OrEmpty(row.price);
+    spec->PID = OrEmpty(row.pid_aos);
     spec->Items = ItemsOf(row);
     return spec;
 }

@@ -65,21 +65,23 @@ const KnownKey* FindKey(std::string_view key) {
 }  // namespace
 
 void EventSettingSpec::AddData(const Raw_EventSettingSpec& row) {
-    if (row.key.empty() || std::ranges::count(IgnoredKeys, row.key) > 0) return;
+    const std::string& key = OrEmpty(row.key);
+    const std::string& value = OrEmpty(row.value);
+    if (key.empty() || std::ranges::count(IgnoredKeys, key) > 0) return;
 
-    if (_specs.Contains(row.key)) {
-        SRLog::LogErrorFormat("[ EventSettingSpec::AddData - Failed ] More contains Key : {}", row.key);
-    } else if (const KnownKey* known = FindKey(row.key)) {
-        _specs.Set(row.key, row.value, known->kind);
+    if (_specs.Contains(key)) {
+        SRLog::LogErrorFormat("[ EventSettingSpec::AddData - Failed ] More contains Key : {}", key);
+    } else if (const KnownKey* known = FindKey(key)) {
+        _specs.Set(key, value, known->kind);
     } else {
-        SRLog::LogErrorFormat("[ EventSettingSpec::AddData - Failed ] Invalid Key : {}, value : {}", row.key,
-                              row.value);
+        SRLog::LogErrorFormat("[ EventSettingSpec::AddData - Failed ] Invalid Key : {}, value : {}", key, value);
     }
 }
 
 void EventSettingSpec::OverwriteSkinData(const Raw_EventSettingSpec& row) {
-    const KnownKey* known = FindKey(row.key);
-    if (known && known->isSkinned && _specs.Contains(row.key)) _specs.Set(row.key, row.value, known->kind);
+    const std::string& key = OrEmpty(row.key);
+    const KnownKey* known = FindKey(key);
+    if (known && known->isSkinned && _specs.Contains(key)) _specs.Set(key, OrEmpty(row.value), known->kind);
 }
 
 Color EventSettingSpec::ImgEventColor() const {

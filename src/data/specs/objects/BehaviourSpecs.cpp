@@ -11,7 +11,7 @@ std::shared_ptr<HarvestBehaviourSpec> HarvestBehaviourSpec::Parse(const Raw_Obje
     spec->HarvestTime = raw.harvestTime;
     spec->Limit = raw.harvestLimit;
     spec->DiceResult =
-        ParseSpecDice(raw.result, "[Error] HarvestBehaviourSpec 확률주사위 구성 실패 {} - {}", raw.objID);
+        ParseSpecDice(OrEmpty(raw.result), "[Error] HarvestBehaviourSpec 확률주사위 구성 실패 {} - {}", raw.objID);
     return spec;
 }
 
@@ -24,7 +24,7 @@ std::shared_ptr<ChargeBehaviourSpec> ChargeBehaviourSpec::Parse(const Raw_Object
     spec->Limit = raw.tapLimit;
     spec->SpitType = static_cast<ChargeSpitType>(raw.spitType);
     spec->DiceResult =
-        ParseSpecDice(raw.result, "[Error] ChargeBehaviourSpec의 확률주사위 구성 실패 {} - {}", raw.objID);
+        ParseSpecDice(OrEmpty(raw.result), "[Error] ChargeBehaviourSpec의 확률주사위 구성 실패 {} - {}", raw.objID);
     return spec;
 }
 
@@ -34,7 +34,8 @@ std::shared_ptr<SpawnBehaviourSpec> SpawnBehaviourSpec::Parse(const Raw_ObjectSp
     spec->MinTime = raw.minTime;
     spec->MaxTime = raw.maxTime;
     spec->Limit = raw.spawnLimit;
-    spec->DiceResult = ParseSpecDice(raw.result, "[Error] SpawnBehaviourSpec 확률주사위 구성 실패 {} - {}", raw.objID);
+    spec->DiceResult =
+        ParseSpecDice(OrEmpty(raw.result), "[Error] SpawnBehaviourSpec 확률주사위 구성 실패 {} - {}", raw.objID);
     return spec;
 }
 
@@ -56,7 +57,7 @@ std::shared_ptr<CreationPackBehaviourSpec> CreationPackBehaviourSpec::Parse(cons
 }
 
 std::optional<Dice> CreationPackBehaviourSpec::ParseResult(const Raw_ObjectCreationPackSpec& raw) {
-    return TryParseSpecDice(raw.result, "[Error] CreationPackBehaviourSpec 생성팩 결과물 구성 실패 {} - {}",
+    return TryParseSpecDice(OrEmpty(raw.result), "[Error] CreationPackBehaviourSpec 생성팩 결과물 구성 실패 {} - {}",
                             raw.objectID);
 }
 

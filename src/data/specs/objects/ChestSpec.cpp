@@ -14,11 +14,11 @@ std::shared_ptr<ChestSpec> ChestSpec::Parse(const Raw_ChestSpec& raw) {
     spec->IsRandomChest = raw.isRandom;
     spec->MinCount = raw.minCount;
     spec->MaxCount = raw.maxCount;
-    spec->DiceDimension =
-        ParseSpecDice(raw.dimensionResult, "[Error] ChestSpec 차원의 항아리 확률주사위 구성 실패 {} - {}", raw.chestID);
-    spec->DiceFixed =
-        ParseSpecDice(raw.fixedResult, "[Error] ChestSpec 고정 보상 확률주사위 구성 실패 {} - {}", raw.chestID);
+    spec->DiceDimension = ParseSpecDice(OrEmpty(raw.dimensionResult),
+                                        "[Error] ChestSpec 차원의 항아리 확률주사위 구성 실패 {} - {}", raw.chestID);
+    spec->DiceFixed = ParseSpecDice(OrEmpty(raw.fixedResult),
+                                    "[Error] ChestSpec 고정 보상 확률주사위 구성 실패 {} - {}", raw.chestID);
     spec->DiceResult =
-        ParseSpecDice(raw.result, "[Error] ChestSpec 랜듬 보상 확률주사위 구성 실패 {} - {}", raw.chestID);
+        ParseSpecDice(OrEmpty(raw.result), "[Error] ChestSpec 랜듬 보상 확률주사위 구성 실패 {} - {}", raw.chestID);
     return spec;
 }

@@ -30,7 +30,8 @@ std::vector<int> ParseNumbers(std::string_view text, int objectID) {
 }
 
 Dice BonusCountDice(const Raw_ObjectGeneralSpec& raw) {
-    const std::vector<int> rates = raw.bonusRate.empty() ? std::vector{1} : ParseNumbers(raw.bonusRate, raw.objID);
+    const std::vector<int> rates =
+        OrEmpty(raw.bonusRate).empty() ? std::vector{1} : ParseNumbers(OrEmpty(raw.bonusRate), raw.objID);
     Dice dice;
     for (int count = 0; const int rate : rates) dice.AddDiceRate({.rate = rate, .value = count++});
     return dice;
@@ -38,7 +39,9 @@ Dice BonusCountDice(const Raw_ObjectGeneralSpec& raw) {
 
 Dice ChestContentsDice(const Raw_ObjectGeneralSpec& raw) {
     Dice dice;
-    for (const int chestID : ParseNumbers(raw.chestId, raw.objID)) dice.AddDiceRate({.rate = 1, .value = chestID});
+    for (const int chestID : ParseNumbers(OrEmpty(raw.chestId), raw.objID)) {
+        dice.AddDiceRate({.rate = 1, .value = chestID});
+    }
     return dice;
 }
 
@@ -50,7 +53,7 @@ std::shared_ptr<ObjectSpec> ObjectSpec::Parse(const Raw_ChainSpec& rawChain, con
     spec->TotalChainCount = rawChain.totalChainCount;
     spec->IsShowChainList = rawChain.showChainList;
     spec->StrIdChainName = rawChain.strIdChainName;
-    spec->SkinName = rawChain.skinName;
+    spec->SkinName = OrEmpty(rawChain.skinName);
     spec->ChainType = rawChain.chainType;
     spec->IsUsingCommonRss = rawChain.commonSkin;
     spec->ConsumeType = Utils::GetIntToConsumeType(rawChain.consumeType);
@@ -62,9 +65,9 @@ std::shared_ptr<ObjectSpec> ObjectSpec::Parse(const Raw_ChainSpec& rawChain, con
     spec->Rarity = rawObj.rarity;
     spec->SizeType = static_cast<eSizeType>(rawObj.sizeType);
     spec->MergeResultObjectID = rawObj.mergeResult;
-    spec->DiceMergeResult = ParseSpecDice(rawObj.mergeRandomResult, MalformedDice, rawObj.objID);
+    spec->DiceMergeResult = ParseSpecDice(OrEmpty(rawObj.mergeRandomResult), MalformedDice, rawObj.objID);
     spec->DiceMergeBonus = BonusCountDice(rawObj);
-    spec->DiceMergeBonusResult = ParseSpecDice(rawObj.bonusResult, MalformedDice, rawObj.objID);
+    spec->DiceMergeBonusResult = ParseSpecDice(OrEmpty(rawObj.bonusResult), MalformedDice, rawObj.objID);
     spec->ChestID = ChestContentsDice(rawObj);
     spec->ExtraRewardObjID = rawObj.extraReward;
     spec->Price = rawObj.sellPrice;
@@ -80,7 +83,7 @@ std::shared_ptr<ObjectSpec> ObjectSpec::Parse(const Raw_ChainSpec& rawChain, con
 }
 
 void ObjectSpec::OverwriteSkinData(const Raw_ChainSpec& rawChain) {
-    SkinName = rawChain.skinName;
+    SkinName = OrEmpty(rawChain.skinName);
 }
 
 std::shared_ptr<ChainSpec> ChainSpec::Parse(const Raw_ChainSpec& raw) {
@@ -88,7 +91,7 @@ std::shared_ptr<ChainSpec> ChainSpec::Parse(const Raw_ChainSpec& raw) {
     spec->TotalChainCount = raw.totalChainCount;
     spec->ShowChainList = raw.showChainList;
     spec->StrIdChainName = raw.strIdChainName;
-    spec->SkinName = raw.skinName;
+    spec->SkinName = OrEmpty(raw.skinName);
     spec->ConsumeType = raw.consumeType;
     spec->CommonSkin = raw.commonSkin;
     spec->ChainType = raw.chainType;
@@ -96,6 +99,6 @@ std::shared_ptr<ChainSpec> ChainSpec::Parse(const Raw_ChainSpec& raw) {
 }
 
 void ChainSpec::OverwriteSkinData(const Raw_ChainSpec& raw) {
-    SkinName = raw.skinName;
+    SkinName = OrEmpty(raw.skinName);
     CommonSkin = raw.commonSkin;
 }

@@ -25,7 +25,7 @@ std::shared_ptr<QuestSpec> ParseCommonFields(int questID, const Row& raw) {
     spec->StrIdName = raw.strIdName;
     spec->StrIdDesc = raw.strIdDesc;
     spec->ReqUnlock = raw.reqUnlock;
-    spec->GroupIDs = ParseNumberList(raw.groupIDs);
+    spec->GroupIDs = ParseNumberList(OrEmpty(raw.groupIDs));
     return spec;
 }
 
@@ -39,7 +39,7 @@ std::shared_ptr<QuestSpec> QuestSpec::Parse(const Raw_QuestSpec& raw) {
 
 std::shared_ptr<QuestSpec> QuestSpec::ParseDiamondPassQuest(const Raw_DiamondPassQuestSpec& raw) {
     auto spec = ParseCommonFields(raw.sqID, raw);
-    spec->EventTargetIDs = ParseNumberList(raw.eventTargetID);
+    spec->EventTargetIDs = ParseNumberList(OrEmpty(raw.eventTargetID));
     return spec;
 }
 

@@ -8,8 +8,8 @@ template <typename Product, typename Row>
 std::shared_ptr<Product> MakeProduct(const Row& row) {
     auto product = std::make_shared<Product>();
     product->IID = row.iid;
-    product->Price = row.price;
-    product->PID = row.pid_aos;
+    product->Price = OrEmpty(row.price);
+    product->PID = OrEmpty(row.pid_aos);
     return product;
 }
 
@@ -22,7 +22,7 @@ std::shared_ptr<DiamondShopSpec> DiamondShopSpec::Parse(const Raw_DiamondStore& 
     spec->ImageID = row.imageID;
     spec->StrIdName = row.strIdName;
     spec->StrIdTag = row.strIdTag;
-    spec->StrBadge = row.strBadge;
+    spec->StrBadge = OrEmpty(row.strBadge);
     spec->DiamondCount = row.count;
     spec->BonusList = {
         {row.bonusID_1, row.bonusCount_1}, {row.bonusID_2, row.bonusCount_2}, {row.bonusID_3, row.bonusCount_3}};
@@ -52,7 +52,7 @@ std::shared_ptr<FireflyMagicBoxSpec> FireflyMagicBoxSpec::Parse(const Raw_Firefl
     spec->BonusCount_2 = row.bonusCount_2;
     spec->BonusID_3 = row.bonusID_3;
     spec->BonusCount_3 = row.bonusCount_3;
-    spec->InnerID = row.pid;
+    spec->InnerID = OrEmpty(row.pid);
     return spec;
 }
 

@@ -15,7 +15,7 @@ std::shared_ptr<ObjectShopSpec> ObjectShopSpec::Parse(const Raw_ObjectStoreSpec&
     spec->middleprice_increment = row.middleprice_increment;
     spec->maxprice = row.maxprice;
     spec->unlockmissioncount = row.unlockmissioncount;
-    spec->pid = row.pid;
+    spec->pid = OrEmpty(row.pid);
     spec->strId = row.stdId;
     return spec;
 }
@@ -33,7 +33,7 @@ std::shared_ptr<EggShopSpec> EggShopSpec::Parse(const Raw_EggStore& row) {
     spec->MaxPrice = row.maxprice;
     spec->UnlockMissionCount = row.unlockmissioncount;
     spec->UnlockObjCreatureID = row.unlockobjcreatureid;
-    spec->PID = row.pid;
+    spec->PID = OrEmpty(row.pid);
     spec->StrID = row.strId;
     return spec;
 }
@@ -52,7 +52,7 @@ std::shared_ptr<CreatureCampShopSpec> CreatureCampShopSpec::Parse(const Raw_CCSt
     spec->Maxprice = row.maxprice;
     spec->Unlockmissioncount = row.unlockmissioncount;
     spec->Unlockobjcreatureid = row.unlockobjcreatureid;
-    spec->PID = row.pid;
+    spec->PID = OrEmpty(row.pid);
     spec->StrID = row.stdId;
     return spec;
 }

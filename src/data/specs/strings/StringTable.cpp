@@ -10,14 +10,14 @@ std::shared_ptr<StringTable> StringTable::Parse(const Raw_StringTable& raw) {
 }
 
 void StringTable::OverwriteSkinData(const Raw_StringTable& raw) {
-    English = raw.English;
-    Korean = raw.Korean;
-    French = raw.French;
-    German = raw.German;
-    Spanish = raw.Spanish;
-    Italian = raw.Italian;
-    Russian = raw.Russian;
-    Japaness = raw.Japaness;
-    Chinese_TW = raw.Chinese_TW;
-    Chinese_CN = raw.Chinese_CN;
+    English = OrEmpty(raw.English);
+    Korean = OrEmpty(raw.Korean);
+    French = OrEmpty(raw.French);
+    German = OrEmpty(raw.German);
+    Spanish = OrEmpty(raw.Spanish);
+    Italian = OrEmpty(raw.Italian);
+    Russian = OrEmpty(raw.Russian);
+    Japaness = OrEmpty(raw.Japaness);
+    Chinese_TW = OrEmpty(raw.Chinese_TW);
+    Chinese_CN = OrEmpty(raw.Chinese_CN);
 }

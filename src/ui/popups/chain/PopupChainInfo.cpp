@@ -42,13 +42,18 @@ void PopupChainInfo::Bind() {
 }
 
 void PopupChainInfo::ClearRow() {
+    // Out of the row's layout at once, though they go only at the end of the frame.
+    const auto remove = [](SceneObject& part) {
+        part.SetActive(false);
+        part.Destroy();
+    };
     for (const Handle<ChainInfoSlot>& slot : _listSlots) {
         if (!slot) continue;
         slot->Clear();
-        slot->Object().Destroy();
+        remove(slot->Object());
     }
     for (const Handle<SceneObject>& arrow : _listArrow) {
-        if (arrow) arrow->Destroy();
+        if (arrow) remove(*arrow);
     }
     _listSlots.clear();
     _listArrow.clear();
@@ -64,6 +69,7 @@ Handle<ChainInfoSlot> PopupChainInfo::AddSlot() {
 }
 
 void PopupChainInfo::SetChain(int id) {
+    _snap.Stop();
     ClearRow();
     _chainId = Utils::ParseObjectID(id).chainID;
     const bool isCreatureChain = Utils::IsEggByObjectID(id) || !Utils::IsObjectID(id);
@@ -80,7 +86,7 @@ void PopupChainInfo::FillObjectLayout() {
         if (records[i]) AddSlot()->SetObjectData(*records[i]);
     }
     ApplyHints();
-    StartRoutine(Snap());
+    _snap = StartRoutine(Snap());
 }
 
 void PopupChainInfo::FillCreatureLayout() {
@@ -100,7 +106,7 @@ void PopupChainInfo::FillCreatureLayout() {
     }
     ApplyHints();
     _buttonRelic->SetActive(CampEngine::Mod_Relic().HasRelicOnCreature(_chainId));
-    StartRoutine(Snap());
+    _snap = StartRoutine(Snap());
 }
 
 void PopupChainInfo::ApplyHints() {
@@ -124,11 +130,17 @@ Routine PopupChainInfo::Snap() {
         if (last != _listSlots.rend()) target = *last;
     }
     if (!target) co_return;
-    // The row moves so that the slot stands in the middle of the view.
-    const Handle<SceneObject> view = Require("slots");
-    const float shift = view->Position().x - target->Object().Position().x;
+    // The row's middle goes to its width x 0.5 - the slot's anchored position + half the view, from the view's left
+    // edge, which brings the slot's middle to the view's.
+    // A row filled in this frame may not have been laid out yet.
+    const Handle<Widget> viewWidget = Require<Widget>("slots");
+    viewWidget->RebuildLayout();
+    const Rect view = viewWidget->LocalRect();
+    const Rect row = _slotsContainerRT->LocalRect();
+    const float slot = Widget::Of(target->Object()).AnchoredPosition().x;
+    const float rowMiddle = row.Size().x * 0.5f - slot + view.Size().x * 0.5f;
     const Vec3 at = _slotsContainer->LocalPosition();
-    _slotsContainer->SetLocalPosition(Vec3(at.x + shift, at.y, at.z));
+    _slotsContainer->SetLocalPosition(Vec3(view.min.x + rowMiddle - row.Centre().x, at.y, at.z));
 }
 
 void PopupChainInfo::OnBtnClose() {

@@ -38,4 +38,6 @@ private:
     int _chainId = 0;
     std::vector<Handle<ChainInfoSlot>> _listSlots;
     std::vector<Handle<SceneObject>> _listArrow;
+    /// The scroll of the latest filling; a new filling stops it.
+    RoutineHandle _snap;
 };

@@ -6,6 +6,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/services/EventCampPopups.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/skins/CreatureSkin.h"
@@ -24,7 +25,6 @@
 #include "data/specs/events/EventCampSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/SpriteRenderer.h"
-#include "engine/drawing/effects/ParticleEmitter.h"
 #include "engine/input/Collider.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
@@ -39,29 +39,6 @@ constexpr float CloseDespawnSeconds = 5;
 /// A frame's scale stands for this many units of picture.
 constexpr float FrameUnits = 4;
 constexpr float PictureDepth = -5;
-/// What a picture measures when it offers no frame and no box of its own.
-constexpr Vec2 DefaultPictureSize{100, 100};
-
-struct PictureSize {
-    Vec2 size{0};
-    Vec2 offset{0};
-};
-
-PictureSize Measure(SceneObject& picture) {
-    if (const auto frame = picture.FindDescendant("IconFrame")) {
-        const Vec3 position = frame->Position();
-        return {frame->LocalScale() * FrameUnits, {position.x, position.y}};
-    }
-    // A picture measured by its sprites stands still in its frame.
-    for (const auto& emitter : picture.GetComponentsInChildren<ParticleEmitter>(Search::All)) {
-        emitter->SetEnabled(false);
-    }
-    const auto skin = picture.GetComponent<ObjectSkin>();
-    const std::optional<Rect> box = skin ? skin->TryGetSkinRect() : std::nullopt;
-    if (!box) return {DefaultPictureSize, {0, 0}};
-    const Vec3 origin = picture.Position();
-    return {box->Size(), box->Centre() - Vec2{origin.x, origin.y}};
-}
 
 }  // namespace
 
@@ -225,15 +202,19 @@ Handle<SceneObject> EventRewardConsume::SetCreatureSkin(int creatureID) {
 void EventRewardConsume::FitPicture(SceneObject& picture) {
     const Vec2 frameScale = _innerObjectFrame ? _innerObjectFrame->Object().LocalScale() : Vec2{1};
     const Vec3 framePosition = _innerObjectFrame ? _innerObjectFrame->Object().LocalPosition() : Vec3{0};
-    const PictureSize measured = Measure(picture);
+    const IconManager::Measure measured = ObjectUIManager::TryGetObjectOptimizedSize(picture);
+    // A picture without sprites has nothing to fit.
+    const bool measurable = measured.size.x > 0 && measured.size.y > 0;
     const float fit =
-        std::min(frameScale.x * FrameUnits / measured.size.x, frameScale.y * FrameUnits / measured.size.y);
+        measurable ? std::min(frameScale.x * FrameUnits / measured.size.x, frameScale.y * FrameUnits / measured.size.y)
+                   : 1.0f;
     _pivotSkin->SetLocalScale(_rewardSpec->RewardSize == 0 ? fit : fit * _rewardSpec->RewardSize);
     _pivotSkin->SetLocalPosition({framePosition.x + _rewardSpec->RewardPosOffsetX - measured.offset.x * fit,
                                   framePosition.y + _rewardSpec->RewardPosOffsetY - measured.offset.y * fit,
                                   PictureDepth});
     picture.SetParent(*_pivotSkin);
     picture.SetLocalScale(1);
+    picture.SetLocalPosition(Vec3(-measured.from, 0));
     _goSkin = picture;
 
     // A touch on the picture reaches the reward object.
