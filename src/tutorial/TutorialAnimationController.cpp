@@ -1,6 +1,7 @@
 #include "tutorial/TutorialAnimationController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
@@ -61,25 +62,33 @@ void TutorialAnimationController::SetDimAndIgnore(const Cells& litCells, float f
 }
 
 void TutorialAnimationController::Show(const std::string& templateName, Vec2Int cell, float focusSize) {
-    ModulePrefabFactory& pools = CampEngine::Mod_PrefabFct();
-    pools.ReleaseItem(_animationObject);
-    _animationObject = pools.GetItem(templateName);
+    const std::uint64_t step = ++_step;
+    CampEngine::Mod_PrefabFct().ReleaseItem(std::exchange(_animationObject, {}));
+    _limitControl = true;
+    BlockHud(true);
+    SetIgnoreDimObject(true);
+    if (focusSize <= 0) return Place(templateName, cell);
+
+    // The hand comes once the view has settled on its cell: a hand that shows while the view still moves would have
+    // the player press where the object no longer is.
+    const Vec3 position = CampEngine::CellPositionToWorldPosition(cell);
+    const auto focus = [=, this] {
+        if (step != _step) return;
+        CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, position.x, position.y, focusSize,
+                                          {this, [=, this] {
+                                               if (step == _step && _limitControl) Place(templateName, cell);
+                                           }});
+    };
+    Tweens::DelayedCall(FocusSeconds, {this, focus}).InRealTime();
+}
+
+void TutorialAnimationController::Place(const std::string& templateName, Vec2Int cell) {
+    _animationObject = CampEngine::Mod_PrefabFct().GetItem(templateName);
     if (!_animationObject) {
         SRLog::LogErrorFormat("[TutorialAnimationController] Missing container to prefab: {}", templateName);
         return Reset();
     }
-
-    const Vec3 position = CampEngine::CellPositionToWorldPosition(cell);
-    _animationObject->GetItem().SetPosition(position);
-    _limitControl = true;
-    BlockHud(true);
-    SetIgnoreDimObject(true);
-
-    if (focusSize <= 0) return;
-    const auto focus = [=] {
-        CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, position.x, position.y, focusSize);
-    };
-    Tweens::DelayedCall(FocusSeconds, {this, focus}).InRealTime();
+    _animationObject->GetItem().SetPosition(CampEngine::CellPositionToWorldPosition(cell));
 }
 
 void TutorialAnimationController::AddIgnoreDim(const Cells& cells) {
@@ -100,6 +109,7 @@ void TutorialAnimationController::SetIgnoreDimObject(bool enable) {
 }
 
 void TutorialAnimationController::Reset() {
+    ++_step;
     _limitControl = false;
     BlockHud(false);
     SetIgnoreDimObject(false);

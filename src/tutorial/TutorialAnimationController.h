@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ private:
     };
 
     void Show(const std::string& templateName, Vec2Int cell, float focusSize);
+    /// Puts the step's hand or dim on the board.
+    void Place(const std::string& templateName, Vec2Int cell);
     bool Allows(const CampCell* cell, Vec2Int handCell) const;
 
     bool _limitControl = false;
@@ -60,4 +63,6 @@ private:
     Cells _justDimObject;
     Handle<CampPoolItemContainer> _animationObject;
     Callback<> _callback;
+    /// Counts the steps, so that a view that settles after its step has ended shows nothing.
+    std::uint64_t _step = 0;
 };
