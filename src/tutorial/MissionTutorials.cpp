@@ -148,7 +148,7 @@ void ModuleTutorialManager::StartCreatureTutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupCreature() {
     CampEngine::SetStateSuspend();
-    Talk(DialogueType::MakeCreature, Step(&ModuleTutorialManager::OnPopupCreature_2Closed));
+    TalkAfterReward(DialogueType::MakeCreature, Step(&ModuleTutorialManager::OnPopupCreature_2Closed));
 }
 
 void ModuleTutorialManager::OnPopupCreature_2Closed() {
