@@ -5,6 +5,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/cells/CampDisplayManager.h"
 #include "board/engine/lobby/HudServices.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr int LitOrder = 4;
 /// The wait before the camera moves, the move, and the hold after it.
 constexpr float FocusSeconds = 0.3f;
+/// A cloud over a neighbour of a cell of the step thins to this, so that the cell shows whole.
+constexpr float SeeThroughAlpha = 0.25f;
+/// How far from a cell of the step, in cell steps, a cloud hangs over it.
+constexpr float CloudReach = 1.6f;
 
 Handle<CampObjectBase> OccupantOf(Vec2Int position) {
     const CampCell* cell = CampEngine::GetCampCellOnCoordinate(position);
@@ -89,6 +94,33 @@ void TutorialAnimationController::Place(const std::string& templateName, Vec2Int
         return Reset();
     }
     _animationObject->GetItem().SetPosition(CampEngine::CellPositionToWorldPosition(cell));
+    ThinCloudsOver(_justDim ? _justDimObject : Cells{_moveCell, _targetCell});
+}
+
+void TutorialAnimationController::ThinCloudsOver(const Cells& cells) {
+    if (!CampDisplayManager::Registered()) return;
+    const float step = glm::distance(Vec2(CampEngine::CellPositionToWorldPosition({0, 0})),
+                                     Vec2(CampEngine::CellPositionToWorldPosition({1, 0})));
+    const auto isNear = [&](Vec2 cloud) {
+        return std::ranges::any_of(cells, [&](Vec2Int cell) {
+            return glm::distance(cloud, Vec2(CampEngine::CellPositionToWorldPosition(cell))) < CloudReach * step;
+        });
+    };
+    for (SceneObject* cloud : CampDisplayManager::Instance().CloudContainer().Children()) {
+        if (!cloud || !cloud->IsActive() || !isNear(Vec2(cloud->Position()))) continue;
+        for (const Handle<SpriteRenderer>& puff : cloud->GetComponentsInChildren<SpriteRenderer>()) {
+            if (puff->Alpha() <= SeeThroughAlpha) continue;
+            _thinned.push_back({puff, puff->Alpha()});
+            puff->SetAlpha(SeeThroughAlpha);
+        }
+    }
+}
+
+void TutorialAnimationController::RestoreClouds() {
+    // A cloud that something else has faded since is left to it.
+    for (const auto& [puff, alpha] : std::exchange(_thinned, {})) {
+        if (puff && puff->Alpha() == SeeThroughAlpha) puff->SetAlpha(alpha);
+    }
 }
 
 void TutorialAnimationController::AddIgnoreDim(const Cells& cells) {
@@ -114,6 +146,7 @@ void TutorialAnimationController::Reset() {
     BlockHud(false);
     SetIgnoreDimObject(false);
     ClearSortingList();
+    RestoreClouds();
     CampEngine::Mod_PrefabFct().ReleaseItem(_animationObject);
     _callback();
 }
