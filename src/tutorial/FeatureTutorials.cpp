@@ -4,6 +4,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "board/creatures/CreatureHouse.h"
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/services/InventoryIsland.h"
@@ -108,6 +109,10 @@ void ModuleTutorialManager::StartTuto_19() {
 }
 
 void ModuleTutorialManager::ShowTuro19() {
+    // Held back behind another lesson, it may come when someone is awake again, and then no wake-up is offered for
+    // it to point at: it waits for the next time that everyone sleeps.
+    if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep()) return ResumeTutorial();
+
     Events().SendTutorialCreatureAwake(RoruzeAwakeType::AllSleep);
     _isTutorialPlaying = true;
 

@@ -48,6 +48,8 @@ constexpr float PurchasedEffectSeconds = 8;
 constexpr float SproutDelay = 5;
 constexpr float MagnetGuideDelay = 0.3f;
 constexpr float IdleHintSeconds = 5;
+/// What a merge has just made stays in sight this long before a dialogue about it covers the board.
+constexpr float RewardMomentSeconds = 1.5f;
 
 constexpr Vec2Int FirstSproutCell{15, 14};
 constexpr Vec2Int MagnetEggCell{16, 15};
@@ -86,6 +88,11 @@ std::vector<Handle<CampObjectBase>> TreesOfLife() {
     });
 }
 
+/// A tree's call for a double tap would read as part of the lesson that points elsewhere.
+void HideTreeGuides() {
+    for (const Handle<CampObjectBase>& tree : TreesOfLife()) tree->HideDoubleTabGuide();
+}
+
 /// Releases an object as a bubble over a cell, with the arrow that asks for a tap.
 void OfferInBubble(int objectID, Vec2Int cell) {
     const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(objectID);
@@ -95,6 +102,12 @@ void OfferInBubble(int objectID, Vec2Int cell) {
 }
 
 }  // namespace
+
+void ModuleTutorialManager::TalkAfterReward(DialogueType dialogue, Callback<> onComplete, bool isHarvestable) {
+    Tweens::DelayedCall(RewardMomentSeconds, {this, [this, dialogue, onComplete = std::move(onComplete),
+                                                     isHarvestable] { Talk(dialogue, onComplete, isHarvestable); }})
+        .InRealTime();
+}
 
 // Mission 1: the first merge.
 
@@ -135,7 +148,7 @@ void ModuleTutorialManager::StartCreatureTutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupCreature() {
     CampEngine::SetStateSuspend();
-    Talk(DialogueType::MakeCreature, Step(&ModuleTutorialManager::OnPopupCreature_2Closed));
+    TalkAfterReward(DialogueType::MakeCreature, Step(&ModuleTutorialManager::OnPopupCreature_2Closed));
 }
 
 void ModuleTutorialManager::OnPopupCreature_2Closed() {
@@ -213,15 +226,15 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
     _isTutorialPlaying = true;
     Ftue(FtueType::FTUE_09);
     SetHarvest(false);
-    Talk(DialogueType::TreeOfLife,
-         {this,
-          [this] {
-              _isTutorialPlaying = false;
-              CampEngine::SetStateUnsuspended();
-              std::exchange(_mission2ClearCallback, {})();
-              ResumeTutorial();
-          }},
-         true);
+    TalkAfterReward(DialogueType::TreeOfLife,
+                    {this,
+                     [this] {
+                         _isTutorialPlaying = false;
+                         CampEngine::SetStateUnsuspended();
+                         std::exchange(_mission2ClearCallback, {})();
+                         ResumeTutorial();
+                     }},
+                    true);
 }
 
 // Mission 3: harvesting with creatures, and the first orb.
@@ -310,6 +323,7 @@ void ModuleTutorialManager::StartTutorialMission4() {
 
 void ModuleTutorialManager::OnMission4CameraArrived() {
     Ftue(FtueType::FTUE_14);
+    HideTreeGuides();
     GuideMove({{18, 17}, {16, 16}, {17, 16}, {19, 16}, {20, 16}}, {18, 17}, {18, 16}, E_Resource::TutorialAnimation_4,
               {}, 0);
 }
@@ -318,10 +332,10 @@ bool ModuleTutorialManager::CheckTutorial4_5Merge(const QuestEvent& event) {
     if (event.questType != QuestType::MERGE_5) return false;
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_15);
-    Talk(DialogueType::Tutorial_Start_4, {this, [this] {
-                                              ObservableTutorialToDoubleTab(4);
-                                              FinishTutorial();
-                                          }});
+    TalkAfterReward(DialogueType::Tutorial_Start_4, {this, [this] {
+                                                         ObservableTutorialToDoubleTab(4);
+                                                         FinishTutorial();
+                                                     }});
     return true;
 }
 
@@ -356,6 +370,7 @@ void ModuleTutorialManager::SetMagnetObjectForMission5() {
     for (const Handle<CampObjectBase>& egg : CampEngine::GetCampObjects(PigEggChain, 1, false)) {
         const CampCell* cell = egg ? egg->Campcell() : nullptr;
         if (!cell || cell->Pos() != MagnetEggCell) continue;
+        HideTreeGuides();
         egg->ShowArrowGuid();
         Focus(cell->Pos());
         Ftue(FtueType::FTUE_18);
@@ -394,6 +409,7 @@ void ModuleTutorialManager::ShowMission5MergeGuides() {
         if (egg && egg->Campcell()) cells.push_back(egg->Campcell()->Pos());
     }
     if (cells.empty()) return;
+    HideTreeGuides();
     _tutorialAnimationController.SetDimAndIgnore(cells, FocusSize);
 
     ModulePrefabFactory& pools = CampEngine::Mod_PrefabFct();
@@ -401,8 +417,10 @@ void ModuleTutorialManager::ShowMission5MergeGuides() {
         if (!egg || !egg->Campcell()) continue;
         const Handle<CampPoolItemContainer> item = pools.GetItem("MergeGuide");
         if (!item) continue;
-        item->GetItem().SetPosition(egg->Campcell()->DisplayPos());
-        if (const auto guide = item->GetItem().GetComponent<MergeGuide>()) guide->TwinkleGuide(egg->Spec()->SizeType);
+        // Taking the item puts it back where its pool keeps it: once, before placing it.
+        SceneObject& placed = item->GetItem();
+        placed.SetPosition(egg->Campcell()->DisplayPos());
+        if (const auto guide = placed.GetComponent<MergeGuide>()) guide->TwinkleGuide(egg->Spec()->SizeType);
         _poolList.push_back(item);
     }
 }
@@ -427,12 +445,14 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     _magnetWatch.RenewLife();
     _eggMergeWatch.RenewLife();
     CampEngine::SetStateSuspend();
+    _isHatchingTalkAhead = true;
     SetTutorialDone(TUTORIALMISSION5_2);
     Ftue(FtueType::FTUE_21);
-    Talk(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked));
+    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked));
 }
 
 void ModuleTutorialManager::OnPigCreatureTalked() {
+    _isHatchingTalkAhead = false;
     SetHarvest(false);
     Focus({14, 17});
     _isTutorialPlaying = false;
@@ -530,6 +550,7 @@ void ModuleTutorialManager::OnPopupMission7Closed() {
     // Harvesting rests while the hand shows, and comes back with the move: the bone pile is to be harvested next.
     // Off first, as a hand that cannot show ends at once.
     SetHarvest(false);
+    HideTreeGuides();
     GuideMove({{16, 16}, {17, 17}, {17, 15}}, {16, 16}, {17, 16}, E_Resource::TutorialAnimation_7,
               {this, [] { SetHarvest(true); }}, FocusSize);
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
@@ -617,6 +638,7 @@ void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
 void ModuleTutorialManager::OnMission10StartTalked() {
     CampEngine::SetStateUnsuspended();
     SetHarvest(false);
+    HideTreeGuides();
     GuideMove({{20, 17}, {22, 17}, {23, 17}, {21, 16}, {21, 15}}, {20, 17}, {21, 17}, E_Resource::TutorialAnimation_10,
               {this, [] { SetHarvest(true); }}, 0);
 }
@@ -625,7 +647,7 @@ bool ModuleTutorialManager::CheckHealByMergeOn10(const QuestEvent& event) {
     if (event.questType != QuestType::HEAL_BY_MERGE) return false;
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_40);
-    Talk(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));
+    TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));
     return true;
 }
 

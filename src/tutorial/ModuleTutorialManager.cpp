@@ -90,13 +90,20 @@ bool ModuleTutorialManager::PlayOrQueue(const Script& script, const Callback<>& 
 bool ModuleTutorialManager::PlayOrQueueBehindDialogue(const Script& script, const Callback<>& firstStep) {
     PopupManager& popups = PopupManager::Instance();
     const bool isTalking = popups.IsShow(E_Resource::Popup_Dialogue);
-    if (!isTalking && !IsTutorialAnimationPlay()) return PlayOrQueue(script, firstStep);
+    if (!isTalking && !IsTutorialAnimationPlay() && !IsMagnetLessonUnderWay()) return PlayOrQueue(script, firstStep);
 
     Queue(script, firstStep);
     if (isTalking) {
         popups.Get(E_Resource::Popup_Dialogue)->delegateOnHide.Add(this, &ModuleTutorialManager::ResumeTutorial);
     }
     return false;
+}
+
+bool ModuleTutorialManager::IsMagnetLessonUnderWay() const {
+    if (_isHatchingTalkAhead) return true;
+    using enum eTutorialType;
+    return CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == 5 &&
+           IsTutorialDone(TUTORIALMISSION5) && !IsTutorialDone(TUTORIALMISSION5_2);
 }
 
 void ModuleTutorialManager::Queue(const Script& script, const Callback<>& firstStep) {

@@ -123,6 +123,9 @@ private:
     bool PlayOrQueue(const Script& script, const Callback<>& firstStep);
     /// Queues it while a hand, a dim or a dialogue shows too.
     bool PlayOrQueueBehindDialogue(const Script& script, const Callback<>& firstStep);
+    /// From the magnet's first arrow to the end of the hatching's dialogue. The lesson never holds the turn, so the
+    /// lessons that wait for a dialogue or a hand wait for it as well.
+    bool IsMagnetLessonUnderWay() const;
     void Queue(const Script& script, const Callback<>& firstStep);
     /// The usual last step: gives back the board that the script suspended, and lets the next tutorial in.
     void FinishTutorial();
@@ -130,6 +133,9 @@ private:
     /// Listens to the quest news until `handler` takes one, which ends the watch.
     void WatchQuests(Owner& watch, std::function<bool(const QuestEvent&)> handler);
     void Talk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete, bool isHarvestable = false);
+    /// As `Talk`, once the player has had a moment to see what a merge made.
+    void TalkAfterReward(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
+                         bool isHarvestable = false);
     Callback<> Step(void (ModuleTutorialManager::*step)()) { return {this, step}; }
     /// Lights the objects on `lit` and has the hand show the move from `from` to `to`.
     void GuideMove(std::initializer_list<Vec2Int> lit, Vec2Int from, Vec2Int to, E_Resource hand, Callback<> then,
@@ -196,6 +202,8 @@ private:
 
     ServiceSlot<BoardTutorial>::Binding _boardBinding;
     bool _isTutorialPlaying = false;
+    /// The eggs are merged, and the hatching's dialogue is still to come or shows.
+    bool _isHatchingTalkAhead = false;
     std::deque<QueuedStep> _suspendedTutorials;
     TutorialAnimationController _tutorialAnimationController;
     std::vector<Handle<CampPoolItemContainer>> _poolList;

@@ -1,9 +1,11 @@
 #include "tutorial/TutorialAnimationController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/cells/CampDisplayManager.h"
 #include "board/engine/lobby/HudServices.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -21,6 +23,10 @@ namespace {
 constexpr int LitOrder = 4;
 /// The wait before the camera moves, the move, and the hold after it.
 constexpr float FocusSeconds = 0.3f;
+/// A cloud over a neighbour of a cell of the step thins to this, so that the cell shows whole.
+constexpr float SeeThroughAlpha = 0.25f;
+/// How far from a cell of the step, in cell steps, a cloud hangs over it.
+constexpr float CloudReach = 1.6f;
 
 Handle<CampObjectBase> OccupantOf(Vec2Int position) {
     const CampCell* cell = CampEngine::GetCampCellOnCoordinate(position);
@@ -61,25 +67,60 @@ void TutorialAnimationController::SetDimAndIgnore(const Cells& litCells, float f
 }
 
 void TutorialAnimationController::Show(const std::string& templateName, Vec2Int cell, float focusSize) {
-    ModulePrefabFactory& pools = CampEngine::Mod_PrefabFct();
-    pools.ReleaseItem(_animationObject);
-    _animationObject = pools.GetItem(templateName);
+    const std::uint64_t step = ++_step;
+    CampEngine::Mod_PrefabFct().ReleaseItem(std::exchange(_animationObject, {}));
+    _limitControl = true;
+    BlockHud(true);
+    SetIgnoreDimObject(true);
+    if (focusSize <= 0) return Place(templateName, cell);
+
+    // The hand comes once the view has settled on its cell: a hand that shows while the view still moves would have
+    // the player press where the object no longer is.
+    const Vec3 position = CampEngine::CellPositionToWorldPosition(cell);
+    const auto focus = [=, this] {
+        if (step != _step) return;
+        CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, position.x, position.y, focusSize,
+                                          {this, [=, this] {
+                                               if (step == _step && _limitControl) Place(templateName, cell);
+                                           }});
+    };
+    Tweens::DelayedCall(FocusSeconds, {this, focus}).InRealTime();
+}
+
+void TutorialAnimationController::Place(const std::string& templateName, Vec2Int cell) {
+    _animationObject = CampEngine::Mod_PrefabFct().GetItem(templateName);
     if (!_animationObject) {
         SRLog::LogErrorFormat("[TutorialAnimationController] Missing container to prefab: {}", templateName);
         return Reset();
     }
+    _animationObject->GetItem().SetPosition(CampEngine::CellPositionToWorldPosition(cell));
+    ThinCloudsOver(_justDim ? _justDimObject : Cells{_moveCell, _targetCell});
+}
 
-    const Vec3 position = CampEngine::CellPositionToWorldPosition(cell);
-    _animationObject->GetItem().SetPosition(position);
-    _limitControl = true;
-    BlockHud(true);
-    SetIgnoreDimObject(true);
-
-    if (focusSize <= 0) return;
-    const auto focus = [=] {
-        CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, position.x, position.y, focusSize);
+void TutorialAnimationController::ThinCloudsOver(const Cells& cells) {
+    if (!CampDisplayManager::Registered()) return;
+    const float step = glm::distance(Vec2(CampEngine::CellPositionToWorldPosition({0, 0})),
+                                     Vec2(CampEngine::CellPositionToWorldPosition({1, 0})));
+    const auto isNear = [&](Vec2 cloud) {
+        return std::ranges::any_of(cells, [&](Vec2Int cell) {
+            return glm::distance(cloud, Vec2(CampEngine::CellPositionToWorldPosition(cell))) < CloudReach * step;
+        });
     };
-    Tweens::DelayedCall(FocusSeconds, {this, focus}).InRealTime();
+    for (SceneObject* cloud : CampDisplayManager::Instance().CloudContainer().Children()) {
+        if (!cloud || !cloud->IsActive() || !isNear(Vec2(cloud->Position()))) continue;
+        for (const Handle<SpriteRenderer>& puff : cloud->GetComponentsInChildren<SpriteRenderer>()) {
+            if (puff->Alpha() <= SeeThroughAlpha) continue;
+            _thinned.push_back({puff, puff->Alpha()});
+            puff->SetAlpha(SeeThroughAlpha);
+        }
+    }
+}
+
+void TutorialAnimationController::RestoreClouds() {
+    // A cloud that something else has faded since is left to it.
+    for (const auto& [puff, alpha] : std::exchange(_thinned, {})) {
+        if (puff && puff->Alpha() == SeeThroughAlpha) puff->SetAlpha(alpha);
+    }
 }
 
 void TutorialAnimationController::AddIgnoreDim(const Cells& cells) {
@@ -100,10 +141,12 @@ void TutorialAnimationController::SetIgnoreDimObject(bool enable) {
 }
 
 void TutorialAnimationController::Reset() {
+    ++_step;
     _limitControl = false;
     BlockHud(false);
     SetIgnoreDimObject(false);
     ClearSortingList();
+    RestoreClouds();
     CampEngine::Mod_PrefabFct().ReleaseItem(_animationObject);
     _callback();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Callback.h"
@@ -50,6 +52,11 @@ private:
     };
 
     void Show(const std::string& templateName, Vec2Int cell, float focusSize);
+    /// Puts the step's hand or dim on the board.
+    void Place(const std::string& templateName, Vec2Int cell);
+    /// The clouds of the locked land beside the step's cells hang over them: they thin while the step shows.
+    void ThinCloudsOver(const Cells& cells);
+    void RestoreClouds();
     bool Allows(const CampCell* cell, Vec2Int handCell) const;
 
     bool _limitControl = false;
@@ -60,4 +67,8 @@ private:
     Cells _justDimObject;
     Handle<CampPoolItemContainer> _animationObject;
     Callback<> _callback;
+    /// Counts the steps, so that a view that settles after its step has ended shows nothing.
+    std::uint64_t _step = 0;
+    /// The thinned puffs of cloud, and how opaque they were.
+    std::vector<std::pair<Handle<SpriteRenderer>, float>> _thinned;
 };

@@ -34,6 +34,9 @@ constexpr int NightSleepSeconds = 43200;
 constexpr float WakeScatterRadius = 200;
 constexpr std::string_view TimerPath = "pivotUI/uiRemainTimer";
 constexpr float TimerGap = 30;
+/// The time stands a little left of the middle, so that the wake-up button beside it is under the arrow that points
+/// at it.
+constexpr float TimerShift = -100;
 constexpr Vec3 AdArrowPosition{95, 250, 0};
 
 Handle<RoruzeBase> FindCreature(int uid) {
@@ -56,7 +59,7 @@ Handle<UIRemainTimer> CreatureHouse::MakeTimer() {
     const std::optional<Rect> drawn = skin ? skin->TryGetSkinRect() : std::nullopt;
     const float roof = drawn ? drawn->max.y : 0;
     SceneObject& pivot = Pivot().CreateChild("pivotUI");
-    pivot.SetLocalPosition(Vec3(0, roof + TimerGap, 0));
+    pivot.SetLocalPosition(Vec3(TimerShift, roof + TimerGap, 0));
     UIRemainTimer& timer = Template::Get("UIRemainTimer").Instantiate<UIRemainTimer>(pivot);
     timer.Object().SetName("uiRemainTimer");
     return timer;

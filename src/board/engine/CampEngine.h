@@ -438,7 +438,9 @@ private:
     Objects _listPullABit;
     std::vector<std::shared_ptr<PendingMerge>> _pendingMerges;
 
-    CameraFlight _moveAndZoom;
+    /// This board's setting of the flight: it ends as close as a lesson looks, where the widgets over an object
+    /// still show.
+    CameraFlight _moveAndZoom{.zoomInSize = 500};
     RoutineHandle _dioramaCoroutine;
     /// Offers the pending merges to the save for as long as the engine lives.
     ServiceSlot<PendingMergeDelivery>::Binding _pendingMergesSlot;

@@ -21,7 +21,8 @@ TEST_F(CameraFlightTest, AMoveAndZoomEndsALittleAboveItsTarget) {
     const Vec3 at = CampEngine::WorldCamera().Object().Position();
     EXPECT_FLOAT_EQ(at.x, target.x);
     EXPECT_FLOAT_EQ(at.y, target.y + 100) << "it looks a hundred units above";
-    EXPECT_FLOAT_EQ(CampEngine::WorldCamera().OrthographicSize(), 100);
+    // As close as a lesson looks, where the timer and its button over a house still show.
+    EXPECT_FLOAT_EQ(CampEngine::WorldCamera().OrthographicSize(), 500);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
+#include <fmt/format.h>
+
 #include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
+#include "board/engine/merge/MergeGuide.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "core/pools/CampPoolItemContainer.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "save/DataManager.h"
@@ -179,6 +184,58 @@ TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
     EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
     FinishDialogue(2);
     Drive("wait 1\nexpect engineState == \"IDLE\"\nexpect errors == 0");
+}
+
+TEST_F(TutorialRoadTest, TheGuidedMergeOfTheEggsBlinksUnderEachEgg) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4");
+    const Json empty = State("emptyCells");
+    std::vector<Vec2Int> eggs;
+    for (int i = 0; i < 3; ++i) {
+        const Json& cell = empty.Elements()[i * 2];
+        eggs.push_back(
+            {static_cast<int>(cell.Elements()[0].AsDouble()), static_cast<int>(cell.Elements()[1].AsDouble())});
+        Drive(fmt::format("put {} {} 1500101", eggs.back().x, eggs.back().y));
+    }
+
+    Tutorials().StartMission5_2Tutorial();
+    Drive("wait 1.5\nexpect tutorial.dimOnly == true");
+    std::vector<Vec2> guides;
+    for (const auto& guide : World::Current().Scenes().FindAll<MergeGuide>()) {
+        if (guide->Object().IsActive()) guides.push_back(Vec2(guide->Object().Position()));
+    }
+    ASSERT_EQ(guides.size(), eggs.size());
+    for (const Vec2Int egg : eggs) {
+        const Vec2 ground(CampEngine::GetCampCellOnCoordinate(egg)->DisplayPos());
+        EXPECT_TRUE(std::ranges::any_of(guides, [&](Vec2 at) { return glm::distance(at, ground) < 0.01f; }))
+            << "no guide under the egg on " << egg.x << "," << egg.y;
+    }
+}
+
+TEST_F(TutorialRoadTest, AHandThatAsksForTheViewComesOnceTheViewHasSettled) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
+    Tutorials().DisableAnimation();
+    TutorialAnimationController& step = Tutorials().AnimationController();
+    step.ShowAnimationOnTargetCell({19, 16}, {18, 16}, "TutorialAnimation_1", {}, ModuleTutorialManager::FocusSize);
+    EXPECT_TRUE(step.LimitControl());
+    EXPECT_FALSE(step.AnimationObject());
+    Drive("wait 0.5");
+    EXPECT_FALSE(step.AnimationObject());
+    Drive("wait 0.5");
+    ASSERT_TRUE(step.AnimationObject());
+    const Vec3 cell = CampEngine::CellPositionToWorldPosition({19, 16});
+    EXPECT_EQ(State("camera.x").AsDouble(), cell.x);
+    EXPECT_EQ(State("camera.y").AsDouble(), cell.y);
+    EXPECT_EQ(State("engineState").AsString(), "IDLE");
+
+    // A step that ends while the view still moves shows nothing when it arrives.
+    step.ShowAnimationOnTargetCell({19, 16}, {18, 16}, "TutorialAnimation_1", {}, ModuleTutorialManager::FocusSize);
+    step.Reset();
+    Drive("wait 1");
+    EXPECT_FALSE(step.AnimationObject());
+    EXPECT_FALSE(step.LimitControl());
 }
 
 TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesTheBoardBack) {
