@@ -131,6 +131,8 @@ public:
     const std::shared_ptr<CreatureSpec>& Spec() const { return _spec; }
     Handle<CreatureSkin> Skin() const { return _skin; }
     SceneObject& Pivot() const { return *Require("pivot"); }
+    /// Over no land, risen off the ground.
+    bool IsFlying() const { return _hoverLift > 0; }
     int ChaindID() const;
     int Level() const;
     int Power() const;
