@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,23 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
             EXPECT_EQ(HudPart("btnCreatureInfo").IsActive(), !state.eventsOpen)
                 << where << ": the column makes way for the open event menu";
         }
+    }
+}
+
+TEST_F(HudLayoutTest, NorInTheCreatureCamp) {
+    Drive("lobby\nskip-lessons\ncamp SUB_CREATURE\nwait 2");
+    for (const char* part : {"creatureCampPanel/coinBar", "creatureCampPanel/pearlBar", "creatureCampPanel/diamondBar",
+                             "creatureCampPanel/eventShop", "navigateLock", "questButton"}) {
+        HudPart(part).SetActive(true);
+    }
+    const Vec2Int screens[] = {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 720}};
+    for (const Vec2Int screen : screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+        EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << screen.x << " x " << screen.y;
+        const auto controls = VisibleControls();
+        EXPECT_TRUE(std::ranges::any_of(controls, [](const Placed& c) {
+            return c.object->Path().find("ccMagnet") != std::string::npos;
+        })) << "the camp's own buttons are counted";
     }
 }
 
