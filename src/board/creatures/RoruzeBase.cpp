@@ -59,10 +59,11 @@ void DespawnAfter(const Handle<CampPoolItemContainer>& item, float seconds) {
 void RoruzeBase::Bind() {
     _fsm = Object().GetComponent<CreatureFSM>();
     _shadow = Optional("shadow");
-    if (!Optional("pivot"))
-        SRLog::LogError("[RoruzeBase] pivot이 없습니다.");
-    else
+    if (Optional("pivot")) {
         _pivotRest = Pivot().LocalPosition();
+    } else {
+        SRLog::LogError("[RoruzeBase] pivot이 없습니다.");
+    }
     if (_spec) _skin = Pivot().GetComponentInChildren<CreatureSkin>(Search::All);
 }
 
