@@ -7,6 +7,7 @@
 #include "base/text/Text.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/controls/Control.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "scenes/Lobby.h"
@@ -109,6 +110,12 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
             }
             EXPECT_EQ(HudPart("btnCreatureInfo").IsActive(), !state.eventsOpen)
                 << where << ": the column makes way for the open event menu";
+            if (state.menuOpen) {
+                // A tap beside the open menu, on the event button too, shuts the menu and does nothing else.
+                const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(
+                    *WidgetSearch::ScreenCentre(Widget::Of(HudPart("eventToggle/toggle"))));
+                EXPECT_TRUE(hit && hit->Path().find("mainTopBars/menu/blocker") != std::string::npos) << where;
+            }
         }
     }
 }
