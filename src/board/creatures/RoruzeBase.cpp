@@ -1,5 +1,8 @@
 #include "board/creatures/RoruzeBase.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <fmt/format.h>
 
 #include "base/Random.h"
@@ -20,6 +23,7 @@
 #include "core/pools/PoolItemDespawner.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
 #include "save/creatures/SCreatureData.h"
@@ -31,6 +35,11 @@ namespace {
 
 constexpr float NewCreatureEffectSeconds = 7;
 constexpr float EmoteEffectSeconds = 3;
+// The flight over the clouds: how high, how far it bobs, how fast it rises and settles, and how fast it bobs.
+constexpr float HoverHeight = 28;
+constexpr float HoverBob = 6;
+constexpr float HoverRisePerSecond = 3;
+constexpr float HoverBobPerSecond = 3;
 
 /// Takes a pooled effect and hangs it under `parent`, keeping the effect's own placement.
 Handle<CampPoolItemContainer> AttachEffect(SceneObject& parent, const std::string& name) {
@@ -50,7 +59,11 @@ void DespawnAfter(const Handle<CampPoolItemContainer>& item, float seconds) {
 void RoruzeBase::Bind() {
     _fsm = Object().GetComponent<CreatureFSM>();
     _shadow = Optional("shadow");
-    if (!Optional("pivot")) SRLog::LogError("[RoruzeBase] pivot이 없습니다.");
+    if (Optional("pivot")) {
+        _pivotRest = Pivot().LocalPosition();
+    } else {
+        SRLog::LogError("[RoruzeBase] pivot이 없습니다.");
+    }
     if (_spec) _skin = Pivot().GetComponentInChildren<CreatureSkin>(Search::All);
 }
 
@@ -116,11 +129,22 @@ void RoruzeBase::Refresh() {
 }
 
 void RoruzeBase::Update() {
-    if (!_shadow) return;
     const STATE state = CurrentStateID();
-    const bool show = _fsm && state != STATE::SLEEP_ING && state != STATE::WAIT_ING &&
-                      Utils::TryGetIsUnderCampCell(Object().Position());
-    if (_shadow->IsActiveSelf() != show) _shadow->SetActive(show);
+    const bool isOut = _fsm && state != STATE::SLEEP_ING && state != STATE::WAIT_ING;
+    const bool isOverLand = Utils::TryGetIsUnderCampCell(Object().Position());
+    if (_shadow && _shadow->IsActiveSelf() != (isOut && isOverLand)) _shadow->SetActive(isOut && isOverLand);
+    Hover(isOut && !isOverLand);
+}
+
+void RoruzeBase::Hover(bool isFlying) {
+    // Away from the land a creature roams on its wings: it rises a little over the clouds and the sky and bobs there,
+    // so that its walk reads as a flight, and settles again once land is under it.
+    const float step = HoverRisePerSecond * Time::Delta();
+    _hoverLift = isFlying ? std::min(_hoverLift + step, 1.0f) : std::max(_hoverLift - step, 0.0f);
+    if (_hoverLift <= 0 && _hoverHeight == 0) return;
+    _hoverPhase = std::fmod(_hoverPhase + Time::Delta() * HoverBobPerSecond, 2 * std::numbers::pi_v<float>);
+    _hoverHeight = _hoverLift * (HoverHeight + HoverBob * std::sin(_hoverPhase));
+    Pivot().SetLocalPosition(_pivotRest + Vec3(0, _hoverHeight, 0));
 }
 
 void RoruzeBase::OnDisable() {

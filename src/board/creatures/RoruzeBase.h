@@ -131,6 +131,8 @@ public:
     const std::shared_ptr<CreatureSpec>& Spec() const { return _spec; }
     Handle<CreatureSkin> Skin() const { return _skin; }
     SceneObject& Pivot() const { return *Require("pivot"); }
+    /// Over no land, risen off the ground.
+    bool IsFlying() const { return _hoverLift > 0; }
     int ChaindID() const;
     int Level() const;
     int Power() const;
@@ -181,6 +183,7 @@ protected:
     void Bind() override;
     void Awake() override;
     void Update() override;
+    void Hover(bool isFlying);
     void OnDisable() override;
     void OnRecycle() override;
 
@@ -262,6 +265,11 @@ private:
     Handle<CreatureSkin> _skin;
     Handle<CreatureFSM> _fsm;
     Handle<SceneObject> _shadow;
+    /// The skin's place at rest, and how far it has risen for a flight over no land.
+    Vec3 _pivotRest{0};
+    float _hoverLift = 0;
+    float _hoverPhase = 0;
+    float _hoverHeight = 0;
     std::shared_ptr<SCreatureData> _data;
     Handle<FloatingHighlight> _highlight;
 

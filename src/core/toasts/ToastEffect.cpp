@@ -13,7 +13,7 @@ namespace {
 constexpr float ShowingSeconds = 2;
 constexpr float WidestText = 900;
 /// What the plate adds to its text's width.
-constexpr float Padding = 100;
+constexpr float Padding = 150;
 
 }  // namespace
 

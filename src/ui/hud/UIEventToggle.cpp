@@ -48,6 +48,10 @@ void UIEventToggle::Bind() {
     _menu = Optional("menu");
     _blocker = Optional<Button>("blocker");
     _disableObject = Optional("disableObject");
+    // The layout may give it beside the toggle: the buttons that the open menu lies over.
+    if (const auto parent = Object().Parent(); !_disableObject && parent) {
+        _disableObject = parent->FindDescendant("disableObject");
+    }
     _aggregatedRedDot = Optional("aggregatedRedDot");
     _aggregatedRedDotText = Optional<Label>("aggregatedRedDot/count");
     _speechBubble = Optional("speechBubble");

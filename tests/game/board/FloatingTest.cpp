@@ -12,6 +12,7 @@
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/PlayerPrefsManager.h"
+#include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "rewards/RewardedManager.h"
@@ -220,6 +221,47 @@ TEST_F(FloatingTest, WrappingPacksFourABubbleAndGivesEachSealItsOwn) {
     EXPECT_EQ(shapes, expected);
     EXPECT_EQ(SavedFloating().size(), 4u);
     EXPECT_EQ(Added(), 0u);
+}
+
+// Where a bubble comes about: a reward at the view's middle or at the first creature house; an object that found no
+// cell around the house with the fewest sleepers, else around the mission island's corner; an island's leftovers
+// thrown to their fixed landing place. Each within its scatter, at a depth before the board.
+TEST_F(FloatingTest, EveryBubbleComesAboutWithinItsScatterOfItsPlace) {
+    const auto latest = [] { return Floating().FloatingObjs().back(); };
+    const auto within = [](const Handle<FloatingObj>& bubble, Vec3 place, float radius) {
+        const Vec3 at = bubble->Object().Position();
+        EXPECT_LE(glm::distance(Vec2(at), Vec2(place)), radius + 0.01f) << at.x << ", " << at.y;
+        EXPECT_GE(at.z, -100);
+        EXPECT_LE(at.z, -1);
+    };
+    const Vec3 camera = CampEngine::WorldCamera().Object().Position();
+    const Vec3 islandCorner = CampEngine::CellPositionToWorldPosition(CampEngineConfig::MissionIslandOrigin());
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(CampEngine::TryMakeBubbledObjectReward(Twigs, eRewardPostion::CAMERA_CENTER));
+        within(latest(), camera, 10);
+        ASSERT_TRUE(CampEngine::TryMakeBubbledObjectReward(Twigs, eRewardPostion::CREATURE_HOUSE));
+        within(latest(), camera, 10);
+        within(Floating().SpawnExceptionMakeBubble(CampEngine::Mod_ObjectFct().Make(Twigs), 100, std::nullopt),
+               islandCorner, 100);
+    }
+
+    OpenCells(1);
+    CampCell& cell = *Camp().FindAllEmptyCells().front();
+    const auto house = CampEngine::Mod_ObjectFct().Make(LeafTent);
+    ASSERT_TRUE(house->TryAttachToActiveCampCellOnly(&cell, eAttachType::RELEASE_FLOATING_OBJECT));
+    house->RefreshPosition();
+    ASSERT_TRUE(Camp().TryGetMostLessSleepHouse());
+    const Vec3 home = house->Object().Position();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(CampEngine::TryMakeBubbledObjectReward(Twigs, eRewardPostion::CREATURE_HOUSE));
+        within(latest(), home, 10);
+        within(Floating().SpawnExceptionMakeBubble(CampEngine::Mod_ObjectFct().Make(Twigs), 100, std::nullopt), home,
+               100);
+        const Vec3 landing{1100, 2250, 0};
+        const auto path = ModuleFloatingObjectManager::MakeBubbleThrowPath(home, landing, 200);
+        ASSERT_EQ(path.size(), 3u);
+        EXPECT_LE(glm::distance(Vec2(path.back()), Vec2(landing)), 200.01f);
+    }
 }
 
 TEST_F(FloatingTest, SavedRecordsComeBackWithTheCampButBalloonsDoNot) {

@@ -103,6 +103,16 @@ Json CreatureList(Driver&) {
     return list;
 }
 
+/// Those that fly over the clouds or the sky, with no land under them.
+Json FlyingCount(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->IsFlying()) ++count;
+    }
+    return count;
+}
+
 /// What each creature is doing, such as ROAMING or HARVEST_ING.
 Json CreatureStates(Driver&) {
     if (!CampEngine::IsInited()) return {};
@@ -137,6 +147,7 @@ const Register<Command> RelicCommand("relic",
                                      {"ID", "set up: own a relic, worn by the creatures of its chain", WearRelic});
 const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
 const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
+const Register<StateKey> FlyingKey("flyingCreatures", {FlyingCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
 const Register<StateKey> HousesKey("houses", {HouseList});
 const Register<StateKey> CreatureStatesKey("creatureStates", {CreatureStates});

@@ -161,6 +161,27 @@ TEST_F(CreatureLifeTest, AnEggHatchesRoamsSleepsInAHouseAndWakesByTimeAcrossAQui
     Drive("expect errors == 0");
 }
 
+TEST_F(CreatureLifeTest, OverNoLandACreatureFliesWithoutAShadowAndSettlesOnLandAgain) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    SceneObject& pivot = creature->Pivot();
+    SceneObject& shadow = *creature->Object().FindDescendant("shadow");
+    const float rest = pivot.LocalPosition().y;
+
+    // Far past the camp's edge: over the sky.
+    creature->SetPosition(creature->GetPosition() + Vec3(-8000, 0, 0));
+    Drive("wait 0.6");
+    EXPECT_FALSE(shadow.IsActiveSelf());
+    EXPECT_GT(pivot.LocalPosition().y, rest + 15) << "it rises off the ground";
+
+    const CampCell& land = EmptyCell();
+    const Vec3 onLand = CampEngine::CellPositionToWorldPosition(land.PosX(), land.PosY());
+    creature->SetPosition(Vec3(onLand.x, onLand.y, onLand.y));
+    Drive("wait 0.6");
+    EXPECT_TRUE(shadow.IsActiveSelf());
+    EXPECT_FLOAT_EQ(pivot.LocalPosition().y, rest) << "and stands on the land again";
+}
+
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
     const Handle<RoruzeBase> creature = Give();
     // From afar, so that it walks to the tree and carries the result off to a free cell, rather than stand by them.

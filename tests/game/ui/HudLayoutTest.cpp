@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "base/Geometry.h"
+#include "base/text/Text.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/WidgetSearch.h"
+#include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/controls/Control.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "scenes/Lobby.h"
+#include "support/PlayTest.h"
+#include "ui/hud/UIEventToggle.h"
+
+namespace {
+
+SceneObject& HudPart(std::string_view path) {
+    Handle<SceneObject> part(Lobby::Registered()->Object());
+    for (const std::string_view name : Text::SplitViews(path, "/")) part = part->FindDescendant(name);
+    return *part;
+}
+
+struct Placed {
+    Handle<SceneObject> object;
+    Rect rect;
+};
+
+/// What takes a tap on the HUD, where it is seen. The full-screen catchers behind open menus are not counted.
+std::vector<Placed> VisibleControls() {
+    std::vector<Placed> all;
+    for (const Handle<Control>& control : Lobby::Registered()->Object().GetComponentsInChildren<Control>()) {
+        SceneObject& object = control->Object();
+        if (object.Name() == "blocker") continue;
+        const Handle<Canvas> canvas = object.GetComponentInParents<Canvas>();
+        if (!canvas || !canvas->IsInScreenSpace()) continue;
+        const Widget& widget = Widget::Of(object);
+        if (!WidgetSearch::IsVisible(widget)) continue;
+        all.push_back({Handle<SceneObject>(&object), widget.WorldRect()});
+    }
+    return all;
+}
+
+bool SameRect(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(1))) &&
+           glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(1)));
+}
+
+/// A control that fills the part it belongs to may carry smaller ones of that part, such as the diamond bar's "+".
+bool AreOneControl(const Placed& a, const Placed& b) {
+    for (Handle<SceneObject> up = a.object->Parent(); up; up = up->Parent()) {
+        if (!b.object->Path().starts_with(up->Path() + "/")) continue;
+        const Handle<Widget> widget = up->GetComponent<Widget>();
+        if (!widget) return false;
+        const Rect shared = widget->WorldRect();
+        return SameRect(shared, a.rect) || SameRect(shared, b.rect);
+    }
+    return false;
+}
+
+std::vector<std::string> Overlaps() {
+    const std::vector<Placed> controls = VisibleControls();
+    std::vector<std::string> found;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Placed& a = controls[i];
+            const Placed& b = controls[j];
+            if (!a.rect.Overlaps(b.rect) || AreOneControl(a, b)) continue;
+            found.push_back(a.object->Path() + " and " + b.object->Path());
+        }
+    }
+    return found;
+}
+
+using HudLayoutTest = PlayTest;
+
+TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusShutOrOpen) {
+    Drive("lobby\nskip-lessons");
+    // Everything that the HUD can show at once in the main camp.
+    const char* shown[] = {"coinBar",     "pearlBar",        "diamondBar",      "btnCloudData", "btnDownload",
+                           "eventToggle", "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip",
+                           "btnMainShop", "navigateLock",    "questButton",     "magnet"};
+    for (const char* part : shown) HudPart(part).SetActive(true);
+
+    auto& menu = *HudPart("mainTopBars/menu/toggle").GetComponent<Toggle>();
+    auto& events = *HudPart("eventToggle").GetComponent<UIEventToggle>();
+    const struct {
+        const char* name;
+        bool menuOpen;
+        bool eventsOpen;
+    } states[] = {{"both shut", false, false},
+                  {"the menu open", true, false},
+                  {"the events open", false, true},
+                  {"both open", true, true}};
+    const Vec2Int screens[] = {{1280, 720}, {1024, 768}, {1280, 800}, {720, 1280}, {2560, 720}, {1920, 1080}};
+    for (const Vec2Int screen : screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.2", screen.x, screen.y));
+        for (const auto& state : states) {
+            menu.SetOn(state.menuOpen);
+            events.SetIsOn(state.eventsOpen, false);
+            Drive("wait 0.4");
+            const std::string where = fmt::format("{} x {}, {}", screen.x, screen.y, state.name);
+            EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << where;
+            // Every control that shows is wholly on the screen.
+            const Rect screenRect{Vec2(0), Vec2(screen)};
+            for (const Placed& control : VisibleControls()) {
+                EXPECT_EQ(control.rect.Intersection(screenRect).Size(), control.rect.Size())
+                    << where << ": " << control.object->Path();
+            }
+            EXPECT_EQ(HudPart("btnCreatureInfo").IsActive(), !state.eventsOpen)
+                << where << ": the column makes way for the open event menu";
+            if (state.menuOpen) {
+                // A tap beside the open menu, on the event button too, shuts the menu and does nothing else.
+                const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(
+                    *WidgetSearch::ScreenCentre(Widget::Of(HudPart("eventToggle/toggle"))));
+                EXPECT_TRUE(hit && hit->Path().find("mainTopBars/menu/blocker") != std::string::npos) << where;
+            }
+        }
+    }
+}
+
+TEST_F(HudLayoutTest, NorInTheCreatureCamp) {
+    Drive("lobby\nskip-lessons\ncamp SUB_CREATURE\nwait 2");
+    for (const char* part : {"creatureCampPanel/coinBar", "creatureCampPanel/pearlBar", "creatureCampPanel/diamondBar",
+                             "creatureCampPanel/eventShop", "navigateLock", "questButton"}) {
+        HudPart(part).SetActive(true);
+    }
+    const Vec2Int screens[] = {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 720}};
+    for (const Vec2Int screen : screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+        EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << screen.x << " x " << screen.y;
+        const auto controls = VisibleControls();
+        EXPECT_TRUE(std::ranges::any_of(controls, [](const Placed& c) {
+            return c.object->Path().find("ccMagnet") != std::string::npos;
+        })) << "the camp's own buttons are counted";
+    }
+}
+
+}  // namespace
