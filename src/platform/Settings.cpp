@@ -19,11 +19,13 @@ constexpr std::string_view EmptyFile =
 # To take over the enciphered save files of an early version, give its key of 32 characters:
 # save.old_key = ...
 #
-# The pages that the options open. Unset, they are the game server's own short pages.
-# links.policy = https://policies.example.com          (its /pp.html and /ts.html)
+# The pages that the options open. Unset, they are the game server's own short pages, which a browser reaches
+# when the game plays against the backend's own program (--server). The privacy policy and the terms are the
+# /pp.html and /ts.html of the first address; the help portal lies under the /portal/ of the last:
+# links.policy = https://policies.example.com
 # links.account_deletion = https://help.example.com/delete-account
 # links.community = https://community.example.com/quillmara
-# support.host = https://help.example.com              (the help portal, under /portal/)
+# support.host = https://help.example.com
 )";
 
 void LeaveEmptyFile(const Path& file) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files/TemporaryFolder.h"
+#include "base/text/Text.h"
 #include "platform/DesktopServices.h"
 #include "support/TestServices.h"
 
@@ -28,6 +29,26 @@ TEST_F(ServicesTest, SettingsOverrideTheCallersDefaults) {
     EXPECT_EQ(local->settings.GetString("server"), "https://x/?a=b#c");
     EXPECT_EQ(local->settings.GetString("key", "default"), "");
     EXPECT_EQ(local->settings.GetInt("tries", 1), 3);
+}
+
+TEST_F(ServicesTest, TheAddressesThatTheFreshSettingsFileShowsReadAsAddressesOnceTheirLinesAreUncommented) {
+    Relaunch();
+    const Path file = folders.config / "settings.conf";
+    std::string uncommented;
+    std::vector<std::string> keys;
+    const std::string text = Files::ReadText(file);
+    for (const std::string_view line : Text::SplitViews(text, "\n")) {
+        if (!line.starts_with("# links.") && !line.starts_with("# support.")) continue;
+        uncommented += std::string(line.substr(2)) + "\n";
+        keys.emplace_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    ASSERT_GE(keys.size(), 4u);
+    UseSettings(uncommented);
+    for (const std::string& key : keys) {
+        const std::string address = local->settings.GetString(key);
+        EXPECT_TRUE(address.starts_with("https://") && address.find(' ') == std::string::npos)
+            << key << ": " << address;
+    }
 }
 
 TEST_F(ServicesTest, ASettingsErrorNamesTheLineAndNotTheValue) {

@@ -49,7 +49,9 @@ TEST_F(AreaGaugeTapTest, ATapOnTheGaugeShowsTheToastAboveThePressAndReportsThePo
     Game().Step(1);
 
     EXPECT_EQ(glm::round(Vec2(toast->Object().Position())), glm::round(press + Vec2(0, 30)));
-    Drive("wait 0.5\nexpect-text screenToastMessage Creature Power: yours / needed here. Hatch creatures to raise it.");
+    Drive(
+        "wait 0.5\nexpect-text screenToastMessage Not enough Creature Power to open this yet. Hatch and grow creatures "
+        "to raise it.");
     EXPECT_EQ(taps(), 1u);
 }
 
