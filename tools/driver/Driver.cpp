@@ -100,6 +100,11 @@ void Driver::AtFrameWhen(std::function<bool()> condition, std::function<void()> 
     _frameWatches.push_back({std::move(condition), std::move(action)});
 }
 
+void Driver::EachLaunch(std::function<std::shared_ptr<void>()> hook) {
+    if (_application) _launchHeld.push_back(hook());
+    _launchHooks.push_back(std::move(hook));
+}
+
 void Driver::Wait(double seconds) {
     Step(FramesIn(seconds));
 }
@@ -169,6 +174,7 @@ void Driver::LaunchBlank() {
 
 void Driver::Close() {
     Quit();
+    _launchHeld.clear();
     _network.reset();
     _application.reset();
 }
@@ -181,4 +187,5 @@ void Driver::Launch(const Path& dataFolder) {
     _application = std::make_unique<Application>(options);
     if (Backend* backend = _application->LocalBackend()) _network.emplace(*backend, _faults);
     _isRunning = true;
+    for (const auto& hook : _launchHooks) _launchHeld.push_back(hook());
 }

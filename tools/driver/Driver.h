@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/Application.h"
 #include "base/files/TemporaryFolder.h"
@@ -41,6 +42,9 @@ public:
     /// Runs `action` once, at the end of the first frame after which `condition` holds, whatever the script is doing
     /// then. Watches wait their turn: each is looked at only once the one before it has run.
     void AtFrameWhen(std::function<bool()> condition, std::function<void()> action);
+    /// Runs `hook` for the application now running and for each launched after it. What it gives lives until that
+    /// application has quit, and is let go before the application itself.
+    void EachLaunch(std::function<std::shared_ptr<void>()> hook);
     int WaitingFrameWatches() const { return static_cast<int>(_frameWatches.size()); }
 
     // Each plays until the game has seen the input. Points are screen points, from the bottom left.
@@ -92,4 +96,6 @@ private:
         std::function<void()> action;
     };
     std::deque<FrameWatch> _frameWatches;
+    std::vector<std::function<std::shared_ptr<void>()>> _launchHooks;
+    std::vector<std::shared_ptr<void>> _launchHeld;
 };
