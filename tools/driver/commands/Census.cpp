@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <unordered_set>
 
 #include <malloc.h>
 
+#include "board/extras/floating/FloatingObj.h"
+#include "board/objects/AbstractCampObject.h"
+#include "board/objects/skins/CreatureSkin.h"
 #include "driver/Driver.h"
 #include "engine/tweens/Tweens.h"
 #include "ui/popups/PopupManager.h"
@@ -23,6 +27,21 @@ std::size_t HeapInUse() {
 #endif
 }
 
+/// The scene objects that stand for the pieces of a board, with all that hangs under them: their number follows the
+/// game's own state, which play changes as it should.
+int OnBoards(World& world, const std::unordered_set<const SceneObject*>& objects) {
+    std::unordered_set<const SceneObject*> pieces;
+    for (const auto& piece : world.Scenes().FindAll<AbstractCampObject>(Search::All)) pieces.insert(&piece->Object());
+    for (const auto& piece : world.Scenes().FindAll<FloatingObj>(Search::All)) pieces.insert(&piece->Object());
+    for (const auto& piece : world.Scenes().FindAll<CreatureSkin>(Search::All)) pieces.insert(&piece->Object());
+    return static_cast<int>(std::ranges::count_if(objects, [&](const SceneObject* object) {
+        for (; object; object = object->Parent().Get()) {
+            if (pieces.contains(object)) return true;
+        }
+        return false;
+    }));
+}
+
 /// How much the world holds, to tell a long game that piles things up from one that only fills its caches.
 Json Census(Driver&) {
     World& world = World::Current();
@@ -33,6 +52,8 @@ Json Census(Driver&) {
     Json census;
     census["components"] = static_cast<int>(components.size());
     census["objects"] = static_cast<int>(objects.size());
+    // What is neither a piece of a board nor under one: the screens, popups and effects, which should come and go.
+    census["loose"] = static_cast<int>(objects.size()) - OnBoards(world, objects);
     census["routines"] = world.Routines().RunningCount();
     census["tweens"] = Tweens::LiveCount();
     census["popups"] = popups ? static_cast<int>(popups->GetShowingPopupList().size()) : 0;
