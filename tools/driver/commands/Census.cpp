@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <string>
 #include <unordered_set>
 
 #include <malloc.h>
@@ -61,6 +63,23 @@ Json Census(Driver&) {
     return census;
 }
 
+/// The scene objects under each object at the top of a scene, by its name: which part of the world holds what.
+Json CensusByRoot(Driver&) {
+    World& world = World::Current();
+    std::map<std::string, int> counts;
+    std::unordered_set<const SceneObject*> objects;
+    for (const auto& component : world.Scenes().FindAll<Component>(Search::All)) objects.insert(&component->Object());
+    for (const SceneObject* object : objects) {
+        const SceneObject* root = object;
+        while (root->Parent()) root = root->Parent().Get();
+        ++counts[root->Name()];
+    }
+    Json byRoot = Json::Object{};
+    for (const auto& [name, count] : counts) byRoot[name] = count;
+    return byRoot;
+}
+
 const Register<StateKey> CensusKey("census", {Census});
+const Register<StateKey> CensusByRootKey("censusByRoot", {CensusByRoot});
 
 }  // namespace
