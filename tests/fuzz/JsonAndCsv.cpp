@@ -18,8 +18,9 @@ bool IsSame(const T& one, const T& other) {
 
 void JsonRoundTrip(std::string_view text) {
     if (const std::optional<Json> json = Json::TryParse(text)) {
+        // Compared as written, since a name given twice is written once.
         const std::optional<Json> again = Json::TryParse(json->Dump());
-        if (!again || *again != *json) std::abort();
+        if (!again || again->Dump() != json->Dump()) std::abort();
     }
     Everything value;
     try {
