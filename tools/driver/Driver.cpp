@@ -172,9 +172,14 @@ void Driver::LaunchBlank() {
     Launch(_blankFolder.emplace().Root());
 }
 
+Driver::~Driver() {
+    Close();
+}
+
 void Driver::Close() {
     Quit();
-    _launchHeld.clear();
+    // Newest first: what a hook installs may stand in front of what an earlier one did.
+    while (!_launchHeld.empty()) _launchHeld.pop_back();
     _network.reset();
     _application.reset();
 }

@@ -25,6 +25,9 @@ public:
 
     /// The game's first scene loads in the first frame.
     explicit Driver(Options options = {}, std::ostream& output = std::cout);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     /// Runs commands, one a line, up to the first that fails. Blank lines and those that start with '#' are skipped.
     void Run(std::string_view script);
@@ -63,6 +66,8 @@ public:
     /// Quits, and makes an application with an empty world and an empty data folder. `Relaunch` goes back.
     void LaunchBlank();
 
+    /// How many applications have been made so far: each stands for one run of the game's process.
+    std::uint64_t Launches() const { return _launches; }
     Application& App() { return *_application; }
     /// Of the line to the local backend. They last through a relaunch.
     NetworkFaults& Faults() { return _faults; }

@@ -7,9 +7,9 @@
 #include "base/EnumNames.h"
 #include "base/codec/Codec.h"
 #include "core/Global.h"
+#include "driver/BreadcrumbWatch.h"
 #include "driver/Driver.h"
 #include "driver/SavedParts.h"
-#include "platform/services/CrashReporter.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/camps/MPSubCreatureCamp.h"
@@ -20,9 +20,6 @@
 #include "save/player/SUserData.h"
 
 namespace {
-
-/// The breadcrumb that `DataManager::SaveAll` leaves before it writes anything.
-constexpr std::string_view SaveBegins = "SaveAllUserDataOnce Start";
 
 /// The objects of every camp, each with its cells and its behaviours' records.
 Json Objects(const DataManager& data) {
@@ -80,26 +77,17 @@ void Write(const Journal& journal, std::string_view what, Json parts) {
     *journal << line.Dump() << std::endl;
 }
 
-/// Writes down the state that each save begins to write, then passes every report on.
-class SaveWatch : public CrashReporter {
+/// Writes down the state that each save begins to write, before any other watch acts on the breadcrumb.
+class SaveWatch : public BreadcrumbWatch {
 public:
-    explicit SaveWatch(Journal journal) : _next(Ambient<CrashReporter>::Get()), _journal(std::move(journal)) {}
-
-    void SetCollectionEnabled(bool isEnabled) override { _next.SetCollectionEnabled(isEnabled); }
-    void AddBreadcrumb(std::string_view message) override {
-        if (message.starts_with(SaveBegins)) Write(_journal, "begun", SavedParts());
-        _next.AddBreadcrumb(message);
-    }
-    void SetCustomKey(std::string_view key, std::string_view value) override { _next.SetCustomKey(key, value); }
-    void SetUserId(std::string_view id) override { _next.SetUserId(id); }
-    void ReportError(std::string_view message, std::string_view stackTrace) override {
-        _next.ReportError(message, stackTrace);
-    }
+    explicit SaveWatch(Journal journal) : _journal(std::move(journal)) {}
 
 private:
-    CrashReporter& _next;
+    void Before(std::string_view message) override {
+        if (message.starts_with(SaveBegins)) Write(_journal, "begun", SavedParts());
+    }
+
     Journal _journal;
-    Ambient<CrashReporter>::Scope _scope{*this};
 };
 
 bool IsLoaded() {
