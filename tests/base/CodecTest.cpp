@@ -363,6 +363,20 @@ TEST(JsonCodecTest, KeepsMemberOrderAndAnswersForMissingValues) {
     EXPECT_EQ(json.Get("none").Get("deeper").AsInt(-1), -1);
 }
 
+TEST(JsonCodecTest, ANameGivenTwiceReadsAsItIsWritten) {
+    // Few members and many are written by different paths.
+    for (const int others : {0, 10}) {
+        std::string text = R"({"a":1,"b":2)";
+        for (int i = 0; i < others; ++i) text += fmt::format(R"(,"k{}":{})", i, i);
+        Json json = Json::Parse(text + R"(,"a":3})");
+        SCOPED_TRACE(json.Dump());
+        EXPECT_EQ(json.Get("a").AsInt(), 3);
+        EXPECT_EQ(Json::Parse(json.Dump()).Get("a").AsInt(), 3);
+        json["a"] = 4;
+        EXPECT_EQ(Json::Parse(json.Dump()).Get("a").AsInt(), 4);
+    }
+}
+
 TEST(JsonCodecTest, WritesWhatTheParserLibraryWrites) {
     using Document = nlohmann::ordered_json;
     const auto libraryText = [](const Document& document) {

@@ -1,4 +1,5 @@
-// Reads arbitrary text as a daily save file. Whatever loads must also survive another save and load.
+// Reads arbitrary text as a daily save file. Whatever loads must write back to a file that reads again as the same
+// containers.
 
 #include <cstdlib>
 
@@ -17,9 +18,21 @@ void Check(const ContainerKind& kind, const SaveStoreFile& file) {
     }
     if (!container) return;
 
+    const Bytes bytes = kind.operations.serialize(*container);
     SaveStoreFile saved;
-    saved.Put(kind.key, kind.operations.serialize(*container));
-    if (!kind.operations.deserialize(SaveStoreFile::Parse(saved.ToText()).Get(kind.key).value())) std::abort();
+    saved.Put(kind.key, bytes);
+    const ContainerKind::Pointer again =
+        kind.operations.deserialize(SaveStoreFile::Parse(saved.ToText()).Get(kind.key).value());
+    if (!again || kind.operations.serialize(*again) != bytes) std::abort();
+}
+
+/// An entry's bytes; an empty answer for one that holds none.
+std::optional<std::optional<Bytes>> EntryOf(const SaveStoreFile& file, std::string_view key) {
+    try {
+        return file.Get(key);
+    } catch (const Codec::Error&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -31,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Codec::Error&) {
         return 0;
     }
-    for (const ContainerKind& kind : ContainerKind::All()) Check(kind, file);
+    const SaveStoreFile again = SaveStoreFile::Parse(file.ToText());
+    for (const ContainerKind& kind : ContainerKind::All()) {
+        if (EntryOf(again, kind.key) != EntryOf(file, kind.key)) std::abort();
+        Check(kind, file);
+    }
     return 0;
 }

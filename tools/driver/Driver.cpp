@@ -100,6 +100,11 @@ void Driver::AtFrameWhen(std::function<bool()> condition, std::function<void()> 
     _frameWatches.push_back({std::move(condition), std::move(action)});
 }
 
+void Driver::EachLaunch(std::function<std::shared_ptr<void>()> hook) {
+    if (_application) _launchHeld.push_back(hook());
+    _launchHooks.push_back(std::move(hook));
+}
+
 void Driver::Wait(double seconds) {
     Step(FramesIn(seconds));
 }
@@ -167,8 +172,14 @@ void Driver::LaunchBlank() {
     Launch(_blankFolder.emplace().Root());
 }
 
+Driver::~Driver() {
+    Close();
+}
+
 void Driver::Close() {
     Quit();
+    // Newest first: what a hook installs may stand in front of what an earlier one did.
+    while (!_launchHeld.empty()) _launchHeld.pop_back();
     _network.reset();
     _application.reset();
 }
@@ -181,4 +192,5 @@ void Driver::Launch(const Path& dataFolder) {
     _application = std::make_unique<Application>(options);
     if (Backend* backend = _application->LocalBackend()) _network.emplace(*backend, _faults);
     _isRunning = true;
+    for (const auto& hook : _launchHooks) _launchHeld.push_back(hook());
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/Application.h"
 #include "base/files/TemporaryFolder.h"
@@ -24,6 +25,9 @@ public:
 
     /// The game's first scene loads in the first frame.
     explicit Driver(Options options = {}, std::ostream& output = std::cout);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     /// Runs commands, one a line, up to the first that fails. Blank lines and those that start with '#' are skipped.
     void Run(std::string_view script);
@@ -41,6 +45,9 @@ public:
     /// Runs `action` once, at the end of the first frame after which `condition` holds, whatever the script is doing
     /// then. Watches wait their turn: each is looked at only once the one before it has run.
     void AtFrameWhen(std::function<bool()> condition, std::function<void()> action);
+    /// Runs `hook` for the application now running and for each launched after it. What it gives lives until that
+    /// application has quit, and is let go before the application itself.
+    void EachLaunch(std::function<std::shared_ptr<void>()> hook);
     int WaitingFrameWatches() const { return static_cast<int>(_frameWatches.size()); }
 
     // Each plays until the game has seen the input. Points are screen points, from the bottom left.
@@ -59,6 +66,8 @@ public:
     /// Quits, and makes an application with an empty world and an empty data folder. `Relaunch` goes back.
     void LaunchBlank();
 
+    /// How many applications have been made so far: each stands for one run of the game's process.
+    std::uint64_t Launches() const { return _launches; }
     Application& App() { return *_application; }
     /// Of the line to the local backend. They last through a relaunch.
     NetworkFaults& Faults() { return _faults; }
@@ -92,4 +101,6 @@ private:
         std::function<void()> action;
     };
     std::deque<FrameWatch> _frameWatches;
+    std::vector<std::function<std::shared_ptr<void>()>> _launchHooks;
+    std::vector<std::shared_ptr<void>> _launchHeld;
 };

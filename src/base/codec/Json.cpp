@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -220,10 +221,10 @@ const Json::Object& Json::Members() const {
 }
 
 const Json* Json::Find(std::string_view name) const {
-    for (const auto& [memberName, member] : Members()) {
-        if (memberName == name) return &member;
-    }
-    return nullptr;
+    // A name given twice reads as it is written: with the value that came last.
+    const Object& members = Members();
+    const auto found = std::ranges::find(members | std::views::reverse, name, &Object::value_type::first);
+    return found != members.rend() ? &found->second : nullptr;
 }
 
 const Json& Json::Get(std::string_view name) const {
@@ -235,8 +236,8 @@ const Json& Json::Get(std::string_view name) const {
 Json& Json::operator[](std::string_view name) {
     if (!IsObject()) _value = Object{};
     auto& members = std::get<Object>(_value);
-    const auto found = std::ranges::find(members, name, &Object::value_type::first);
-    return found != members.end() ? found->second : members.emplace_back(name, Json()).second;
+    const auto found = std::ranges::find(members | std::views::reverse, name, &Object::value_type::first);
+    return found != members.rend() ? found->second : members.emplace_back(name, Json()).second;
 }
 
 void Json::Remove(std::string_view name) {

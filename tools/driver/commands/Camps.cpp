@@ -48,6 +48,14 @@ void ChangeCamp(Driver&, Arguments& arguments) {
     lobby->ChangeCamp(*type);
 }
 
+/// Sets the player's coins, as a grant or a payment would, without either.
+void SetCoins(Driver&, Arguments& arguments) {
+    const auto user = User();
+    if (!user) throw DriveError("the saved state is not loaded");
+    user->Coin = arguments.Integer();
+}
+
+const Register<Command> SetCoinsCommand("set-coins", {"N", "set up: the player holds N coins", SetCoins});
 const Register<Command> CampCommand("camp",
                                     {"MAIN|EVENT|SUB_CREATURE", "change the board to another camp", ChangeCamp});
 const Register<StateKey> CampKey("camp", {Camp});

@@ -1,13 +1,16 @@
 #include "driver/Driver.h"
+#include "engine/widgets/WidgetSearch.h"
 
 namespace {
 
 /// Plays at random, in the proportions of an impatient player.
 class Monkey {
 public:
-    explicit Monkey(Driver& driver) : _driver(driver) {}
+    /// One that stays turns down every offer to quit, as a player in a long session does.
+    Monkey(Driver& driver, bool stays) : _driver(driver), _stays(stays) {}
 
     void Act() {
+        if (_stays && WidgetSearch::FindVisible("buttonQuit")) return _driver.Press(Key::Escape);
         const std::int64_t percent = _driver.Chance().NextInteger(0, 100);
         if (percent < 45) {
             _driver.Tap(AnyPoint());
@@ -45,17 +48,23 @@ private:
     }
 
     Driver& _driver;
+    bool _stays;
 };
 
 void RunMonkey(Driver& driver, Arguments& arguments) {
     const TimeSpan end = driver.GetClock().Monotonic() + TimeSpan::FromSeconds(arguments.Seconds());
+    const bool stays = arguments.Accept("stay");
     while (driver.GetClock().Monotonic() < end) {
-        Monkey(driver).Act();
+        Monkey(driver, stays).Act();
         // It may have found the way out.
         if (!driver.IsRunning()) driver.Relaunch();
     }
 }
 
-const Register<Command> MonkeyCommand("monkey", {"S", "S seconds of seeded random input", RunMonkey});
+const Register<Command> MonkeyCommand(
+    "monkey", {"S [stay]",
+               "S seconds of seeded random input; with stay, it turns down each offer to quit, and the game runs on "
+               "until the script quits it",
+               RunMonkey});
 
 }  // namespace
