@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <random>
 #include <string>
 
+#include "base/Random.h"
 #include "engine/routines/Routine.h"
 #include "platform_sdk/promotion/Interfaces.h"
 
@@ -53,7 +53,7 @@ protected:
     std::shared_ptr<ICrossPromotionInternalCallbacks> _internalCallbacks;
     std::shared_ptr<IUserInformation> _userInformation;
     std::shared_ptr<const CrossPromotionConfig> _config;
-    std::mt19937 _randomForPlacement;
+    SeededRandom _randomForPlacement;
     bool _isSendingRequest = false;
 
 private:
@@ -71,6 +71,7 @@ private:
 class CrossPromotionBannerController final : public CrossPromotionPlacementController {
 public:
     explicit CrossPromotionBannerController(const InitializationContainer& container);
+    ~CrossPromotionBannerController() override;
 
     void Load() override;
     void Show(const std::optional<AdPlacementRatio>& adPlacementRatio) override;
