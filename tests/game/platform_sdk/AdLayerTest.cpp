@@ -1,5 +1,8 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Canvas.h"
 #include "platform_sdk/ads/CombinedAdvertisementsService.h"
 #include "platform_sdk/ads/CrossPromotionAdvertisements.h"
 #include "platform_sdk/ads/MockUpAdvertisementService.h"
@@ -76,7 +79,8 @@ TEST_F(AnalyticsTestSceneTest, TheSampleEventsGoOutAsTheTestUserInOrder) {
                                           ._sendRegisteredEvent = true}));
     scene.AddComponent<Analytics::VelmoraAnalyticsTest>().StartTest();
     Play(5);
-    EXPECT_THAT(delivered, ElementsAre("registered TestUser", "session_start TestUser", "level_start TestUser",
+    // The one-time registration goes out first, with no user.
+    EXPECT_THAT(delivered, ElementsAre("registered ", "session_start TestUser", "level_start TestUser",
                                        "level_clear TestUser", "purchase TestUser"));
 }
 
@@ -98,7 +102,7 @@ struct ScriptedService : IAdvertisementsService {
     }
     void Show(AdType adType, ShowResultCallback result, FallbackCallback fallback, const AdEventData&) override {
         calls.push_back(fmt::format("show {} {}", adType, name));
-        showing = answer != Answer::Decline;
+        if (answer != Answer::Decline) showing.insert(adType);
         if (answer == Answer::Show) result(true, false, adType);
         if (answer == Answer::Decline) fallback();
         if (answer == Answer::Silent) pending = result;
@@ -106,9 +110,9 @@ struct ScriptedService : IAdvertisementsService {
     void LoadAd(AdType) override {}
     void CloseAds(AdType adType) override {
         calls.push_back(fmt::format("close {} {}", adType, name));
-        showing = false;
+        showing.erase(adType);
     }
-    bool IsAdsShowing(AdType) const override { return showing; }
+    bool IsAdsShowing(AdType adType) const override { return showing.contains(adType); }
     Rect GetBannerSize() const override { return Rect::FromSize({0, 0}, {1, 1}); }
     DateTime GetWatchedTime(AdType) const override { return {}; }
 
@@ -116,7 +120,7 @@ struct ScriptedService : IAdvertisementsService {
     std::string name;
     Calls& calls;
     Answer answer;
-    bool showing = false;
+    std::set<AdType> showing;
     ShowResultCallback pending;
 };
 

@@ -12,6 +12,7 @@ namespace {
 
 using namespace Velmora::CrossPromotion;
 using testing::ElementsAre;
+using Velmora::CrossPromotion::AdInfo;
 using Calls = std::vector<std::string>;
 
 /// Closes the views as the placement controllers do, and notes what the views ask of it.
@@ -203,14 +204,14 @@ TEST(CrossPromotionLayoutTest, TimesAndRatiosAreRoundedTheOneWay) {
              {0.5f, "0.5"}, {0.123456f, "0.1235"}, {1, "1"}, {0, "0"}, {-0.25f, "-0.25"}, {12.00004f, "12"}}) {
         EXPECT_EQ(FormatRatio(value), text);
     }
-    const ClickParameters centre = CrossPromotionFullScreenUI::ClickParametersFor({540, 960}, {720, 1280}, {720, 1280},
-                                                                                 {1080, 1920}, 4.25f);
+    const ClickParameters centre =
+        CrossPromotionFullScreenUI::ClickParametersFor({540, 960}, {720, 1280}, {720, 1280}, {1080, 1920}, 4.25f);
     EXPECT_EQ(centre.at("screen_rx"), "0.5");
     EXPECT_EQ(centre.at("media_rx"), "0.5");
     EXPECT_EQ(centre.at("media_ry"), "0.5");
     EXPECT_EQ(centre.at("playback_time"), "4.25");
-    const ClickParameters banner = CrossPromotionBannerUI::ClickParametersFor({540, 30}, {720, 1280}, {640, 100},
-                                                                             {0.5f, 0.5f}, {1080, 1920});
+    const ClickParameters banner =
+        CrossPromotionBannerUI::ClickParametersFor({540, 30}, {720, 1280}, {640, 100}, {0.5f, 0.5f}, {1080, 1920});
     EXPECT_EQ(banner.at("media_rx"), "0.5");
     EXPECT_EQ(banner.at("media_ry"), "0.4");
     EXPECT_EQ(banner.at("playback_time"), "0");

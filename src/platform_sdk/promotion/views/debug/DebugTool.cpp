@@ -31,10 +31,9 @@ REGISTER_COMPONENT(DebugToolAdViewShowButton);
 
 namespace {
 
+/// The tool that a part belongs to. A page's template on its own has none, and its parts then do nothing.
 Handle<DebugToolView> FindTool(const SceneObject& object) {
-    const Handle<DebugToolView> tool = object.GetComponentInParents<DebugToolView>();
-    if (!tool) throw std::logic_error("A part of the debug tool lies outside its DebugToolView");
-    return tool;
+    return object.GetComponentInParents<DebugToolView>();
 }
 
 }  // namespace
@@ -77,6 +76,7 @@ void DebugToolEnvironmentView::Bind() {
 }
 
 void DebugToolEnvironmentView::UpdateUI() {
+    if (!_view) return;
     const ICrossPromotionDataController* data = _view->DataController();
     _urlText->SetText(data ? data->GetUrl() : std::string());
     // The page offers the switch to the other server.
@@ -85,11 +85,13 @@ void DebugToolEnvironmentView::UpdateUI() {
 }
 
 void DebugToolEnvironmentView::OnTestUrlButtonClicked() {
+    if (!_view) return;
     _view->ResetCrossPromotion(true);
     UpdateUI();
 }
 
 void DebugToolEnvironmentView::OnLiveUrlButtonClicked() {
+    if (!_view) return;
     _view->ResetCrossPromotion(false);
     UpdateUI();
 }
@@ -125,7 +127,7 @@ void DebugToolAdView::Bind() {
 }
 
 void DebugToolAdView::Awake() {
-    if (std::exchange(_isListening, true)) return;
+    if (!_debugToolView || std::exchange(_isListening, true)) return;
     const DebugToolCallbacks::Placement events = _debugToolView->ToolCallbacks().For(Placement());
     events.loaded.Add(this, &DebugToolAdView::OnLoaded);
     events.loadFailed.Add(this, &DebugToolAdView::OnLoadFailed);
@@ -136,7 +138,7 @@ void DebugToolAdView::Awake() {
 
 void DebugToolAdView::Show() {
     _viewObject->SetActive(true);
-    const ICrossPromotionController* controller = _debugToolView->Controller();
+    const ICrossPromotionController* controller = _debugToolView ? _debugToolView->Controller() : nullptr;
     SetButtonState(controller && controller->IsInitialized() && controller->IsLoaded(Placement()));
     if (_hideButton) _hideButton->SetInteractable(false);
     ShowPlacementRatio();
@@ -152,7 +154,8 @@ void DebugToolAdView::SetButtonState(bool isAdLoaded) {
 }
 
 void DebugToolAdView::ShowPlacementRatio() {
-    const ICrossPromotionAdPlacementRatioContainer* ratios = _debugToolView->AdPlacementRatioContainer();
+    const ICrossPromotionAdPlacementRatioContainer* ratios =
+        _debugToolView ? _debugToolView->AdPlacementRatioContainer() : nullptr;
     // Before the server's answer to the session the text stays as it was.
     if (!ratios || !ratios->AdPlacementRatio()) return;
     _placementValueText->SetText("Placement(%): " + std::to_string(ratios->AdPlacementRatio()->For(Placement())));
@@ -225,20 +228,22 @@ void DebugToolAdAction::Configure(const Properties& properties) {
 void DebugToolAdAction::Bind() {
     _debugToolView = FindTool(Object());
     Require<Button>()->OnClick.Add(this, [this] {
-        if (ICrossPromotionController* controller = _debugToolView->Controller()) Act(*controller);
+        if (ICrossPromotionController* controller = _debugToolView ? _debugToolView->Controller() : nullptr) {
+            Act(*controller);
+        }
     });
 }
 
 void DebugToolAdLoadButton::OnLoadButtonClicked() {
-    if (ICrossPromotionController* controller = _debugToolView->Controller()) Act(*controller);
+    if (_debugToolView && _debugToolView->Controller()) Act(*_debugToolView->Controller());
 }
 
 void DebugToolAdShowButton::OnShowButtonClicked() {
-    if (ICrossPromotionController* controller = _debugToolView->Controller()) Act(*controller);
+    if (_debugToolView && _debugToolView->Controller()) Act(*_debugToolView->Controller());
 }
 
 void DebugToolAdCloseButton::OnCloseButtonClicked() {
-    if (ICrossPromotionController* controller = _debugToolView->Controller()) Act(*controller);
+    if (_debugToolView && _debugToolView->Controller()) Act(*_debugToolView->Controller());
 }
 
 void DebugToolAdViewShowButton::Configure(const Properties& properties) {
@@ -247,25 +252,29 @@ void DebugToolAdViewShowButton::Configure(const Properties& properties) {
 
 void DebugToolAdViewShowButton::Bind() {
     _debugToolView = FindTool(Object());
-    _adView = _debugToolView->Object().FindDescendant(_page)->GetComponent<DebugToolAdView>();
-    if (!_adView) throw std::logic_error("The debug tool has no page " + _page);
     _button = Require<Button>();
+    if (!_debugToolView) return;
+    const Handle<SceneObject> page = _debugToolView->Object().FindDescendant(_page);
+    _adView = page ? page->GetComponent<DebugToolAdView>() : nullptr;
+    if (!_adView) throw std::logic_error("The debug tool has no page " + _page);
     _button->OnClick.Add(this, &DebugToolAdViewShowButton::OnOpenView);
 }
 
 void DebugToolAdViewShowButton::OnEnable() {
+    if (!_debugToolView) return;
     DebugToolCallbacks& callbacks = _debugToolView->ToolCallbacks();
     callbacks.Initialized.Add(this, [this] { _button->SetInteractable(true); });
     callbacks.InitializeFailed.Add(this, [this](const ErrorInfo&) { _button->SetInteractable(false); });
 }
 
 void DebugToolAdViewShowButton::OnDisable() {
+    if (!_debugToolView) return;
     _debugToolView->ToolCallbacks().Initialized.RemoveAll(this);
     _debugToolView->ToolCallbacks().InitializeFailed.RemoveAll(this);
 }
 
 void DebugToolAdViewShowButton::OnOpenView() {
-    _adView->Show();
+    if (_adView) _adView->Show();
 }
 
 // The tool
