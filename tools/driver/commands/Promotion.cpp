@@ -12,6 +12,7 @@
 #include "platform_sdk/promotion/CrossPromotionCallbacks.h"
 #include "platform_sdk/promotion/CrossPromotionSdk.h"
 #include "platform_sdk/promotion/sample/SampleCode.h"
+#include "platform_sdk/promotion/util/CrossPromotionUtils.h"
 #include "platform_sdk/promotion/views/CrossPromotionBannerUI.h"
 #include "platform_sdk/promotion/views/CrossPromotionUI.h"
 #include "platform_sdk/promotion/views/debug/DebugTool.h"
