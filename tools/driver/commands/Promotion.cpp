@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "backend/Backend.h"
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
 #include "platform/Device.h"
@@ -162,9 +163,18 @@ Json PromotionState(Driver&) {
     };
 }
 
-void Promote(Driver&, Arguments& arguments) {
+void Promote(Driver& driver, Arguments& arguments) {
     Events();
     const std::string verb = arguments.Word();
+    if (verb == "ratios") {
+        Backend* backend = driver.App().LocalBackend();
+        if (!backend) throw DriveError("only the backend in this process can be told its ratios");
+        const int banner = arguments.Integer();
+        const int interstitial = arguments.Integer();
+        const int reward = arguments.Integer();
+        return backend->SetConfig("promotion_ratios",
+                                  Json::Object{{"banner", banner}, {"interstitial", interstitial}, {"reward", reward}});
+    }
     if (verb == "init") {
         return CrossPromotionSdk::Initialize(SampleCode::GetSdkKey(), true,
                                              std::make_shared<Velmora::UserInformation>("driver", ""));
@@ -208,9 +218,9 @@ void SetInsets(Driver&, Arguments& arguments) {
 
 const Register<StateKey> PromotionKey("promotion", {PromotionState});
 const Register<Command> PromoteCommand(
-    "promo", {"init | debugger | load TYPE | show TYPE | close TYPE",
-              "drive the cross-promotion client on the test server with the sample key; TYPE is banner, "
-              "interstitial or reward",
+    "promo", {"init | debugger | load TYPE | show TYPE | close TYPE | ratios BANNER INTERSTITIAL REWARD",
+              "drive the cross-promotion client on the test server with the sample key (TYPE is banner, "
+              "interstitial or reward), or set the server's placement ratios for the next session",
               Promote});
 const Register<Command> CombinedCommand(
     "combined",
