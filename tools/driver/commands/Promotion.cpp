@@ -176,9 +176,12 @@ void Promote(Driver& driver, Arguments& arguments) {
                                   Json::Object{{"banner", banner}, {"interstitial", interstitial}, {"reward", reward}});
     }
     if (verb == "init") {
+        // A relaunch in the same process left the client of the last world behind, without its views.
+        if (!Views()) CrossPromotionSdk::Release();
         return CrossPromotionSdk::Initialize(SampleCode::GetSdkKey(), true,
                                              std::make_shared<Velmora::UserInformation>("driver", ""));
     }
+    if (verb == "release") return CrossPromotionSdk::Release();
     if (verb == "debugger") {
         const std::string key = SampleCode::GetSdkKey();
         return CrossPromotionSdk::OpenDebugger(key, key);
@@ -218,7 +221,7 @@ void SetInsets(Driver&, Arguments& arguments) {
 
 const Register<StateKey> PromotionKey("promotion", {PromotionState});
 const Register<Command> PromoteCommand(
-    "promo", {"init | debugger | load TYPE | show TYPE | close TYPE | ratios BANNER INTERSTITIAL REWARD",
+    "promo", {"init | release | debugger | load TYPE | show TYPE | close TYPE | ratios BANNER INTERSTITIAL REWARD",
               "drive the cross-promotion client on the test server with the sample key (TYPE is banner, "
               "interstitial or reward), or set the server's placement ratios for the next session",
               Promote});
