@@ -39,7 +39,15 @@ struct EventCounts : Owner {
 
     template <typename... Args>
     void Count(Signal<Args...>& signal, std::string name) {
-        signal.Add(this, [this, name](Args...) { ++counts[name]; });
+        signal.Add(this, [this, name](Args... args) {
+            ++counts[name];
+            // The kind of the latest failure of each placement.
+            if constexpr (sizeof...(Args) == 1) {
+                if constexpr ((std::is_same_v<std::decay_t<Args>, AdErrorInfo> && ...)) {
+                    ((errors[std::string(AdTypeUtils::ToString(args.Type))] = EnumName(args.ErrorType)), ...);
+                }
+            }
+        });
     }
 
     void CountPlacement(const std::string& name, AdType type) {
@@ -71,6 +79,7 @@ struct EventCounts : Owner {
     }
 
     std::map<std::string, int> counts;
+    std::map<std::string, std::string> errors;
 };
 
 EventCounts& Events() {
@@ -129,6 +138,8 @@ Json ByType(bool (*query)(AdType)) {
 Json PromotionState(Driver&) {
     Json::Object events;
     for (const auto& [name, count] : Events().counts) events.emplace_back(name, count);
+    Json::Object errors;
+    for (const auto& [type, error] : Events().errors) errors.emplace_back(type, error);
     Json::Object combined;
     if (const auto& harness = Harness()) {
         std::map<std::string, int> results;
@@ -151,6 +162,7 @@ Json PromotionState(Driver&) {
         {"loaded", ByType(&CrossPromotionSdk::IsLoaded)},
         {"showing", ByType(&CrossPromotionSdk::IsShowing)},
         {"events", Json(std::move(events))},
+        {"errors", Json(std::move(errors))},
         {"views", views ? ViewsState(*views) : Json()},
         {"debugViews", toolViews ? ViewsState(*toolViews) : Json()},
         {"combined", Json(std::move(combined))},
