@@ -1,8 +1,10 @@
 #include "platform_sdk/promotion/views/CrossPromotionUI.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "platform_sdk/promotion/util/ScreenOrientationDetector.h"
 #include "platform_sdk/promotion/util/TimeScale.h"
 #include "platform_sdk/promotion/views/CrossPromotionBannerUI.h"
+#include "platform_sdk/promotion/views/CrossPromotionFullScreenMedia.h"
 
 namespace Velmora::CrossPromotion {
 
@@ -12,6 +14,17 @@ void CrossPromotionUI::Bind() {
     _bannerUI = Require<CrossPromotionBannerUI>("banner");
     _interstitialUI = Require<CrossPromotionInterstitialUI>("interstitial");
     _rewardUI = Require<CrossPromotionRewardUI>("reward");
+}
+
+void CrossPromotionUI::Awake() {
+    // A video that plays while the screen turns or the window changes its size is fitted again.
+    auto& detector = Object().AddComponent<ScreenOrientationDetector>();
+    detector.ScreenChanged.Add(this, &CrossPromotionUI::OnScreenChanged);
+}
+
+void CrossPromotionUI::OnScreenChanged() {
+    _interstitialUI->Video().OnScreenOrientationChanged();
+    _rewardUI->Video().OnScreenOrientationChanged();
 }
 
 void CrossPromotionUI::Initialize(ICrossPromotionController& crossPromotionController,

@@ -140,6 +140,8 @@ public:
 
 private:
     void Bind() override;
+    void Awake() override;
+    void OnScreenChanged();
 
     Handle<CrossPromotionBannerUI> _bannerUI;
     Handle<CrossPromotionInterstitialUI> _interstitialUI;
