@@ -302,4 +302,18 @@ TEST_F(CrossPromotionClientTest, TheBannerRefreshesOnItsOwnClockUntilClosed) {
     Time::SetScale(1);
 }
 
+TEST_F(CrossPromotionClientTest, TheAdsClockCountsRealTimeOnceAFrameAndNotTheTimeAway) {
+    SceneObject::Create("Second").AddComponent<TimeScale>();
+    Step(2);
+    const float start = TimeScale::Time();
+    Step(45);
+    EXPECT_NEAR(TimeScale::Time() - start, 1, 0.01) << "a second instance removed itself";
+
+    world.SendPause(true);
+    services.clock.AdvanceSeconds(60);
+    world.SendPause(false);
+    Step();
+    EXPECT_NEAR(TimeScale::DeltaTime(), FrameSeconds, 0.001);
+}
+
 }  // namespace
