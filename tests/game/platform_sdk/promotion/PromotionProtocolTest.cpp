@@ -220,6 +220,14 @@ TEST_F(PromotionProtocolTest, CacheNamesArePlainTails) {
     }
 }
 
+TEST_F(PromotionProtocolTest, TheCacheFolderKeepsItsNumberForTheInstallation) {
+    const Path folder = CrossPromotionResources::CacheFolder();
+    EXPECT_THAT(folder.string(), testing::MatchesRegex("/data/velmora_[1-9][0-9]{6}/"));
+    services.local->preferences.Flush();
+    services.Relaunch();
+    EXPECT_EQ(CrossPromotionResources::CacheFolder(), folder);
+}
+
 TEST_F(PromotionProtocolTest, UtilitiesForTypesAndScreens) {
     const std::vector<AdType> all = {AdType::Banner, AdType::Interstitial, AdType::Reward};
     EXPECT_EQ(AdTypeUtils::ToArrayString(all), "banner,interstitial,reward");
