@@ -16,6 +16,9 @@ struct VCPBaseSetting {
     CODEC_FIELDS(androidKey, iosKey, amazonKey)
 };
 
+using LiveSetting = VCPBaseSetting;
+using DevSetting = VCPBaseSetting;
+
 /// The SDK keys, shipped as the resource "VelmoraCrossPromotionKey". The setting "promotion.key" wins over it.
 struct CrossPromotionKey {
     static constexpr char AssetName[] = "VelmoraCrossPromotionKey";
@@ -25,8 +28,9 @@ struct CrossPromotionKey {
     /// The live key of this platform: Android's on Android, the other one elsewhere.
     std::string GetKey() const;
 
-    VCPBaseSetting live;
-    VCPBaseSetting dev;
+    LiveSetting live;
+    /// Read by nothing in the client: the debug tool is given its keys.
+    DevSetting dev;
 
     CODEC_FIELDS(live, dev)
 };

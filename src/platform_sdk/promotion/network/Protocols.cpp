@@ -252,11 +252,14 @@ void DownloadProtocol::Store(const HttpResponse& response) {
         Files::Move(temporary, _fileNameWithPath);
         stored = Files::Exists(_fileNameWithPath);
     } catch (const FileError& error) {
+        // A failed store leaves nothing behind, not even a file that was renamed before its folder failed to sync.
         CrossPromotionLog::Error(error);
-        try {
-            Files::Remove(temporary);
-        } catch (const FileError&) {
-            // Left for the next clearing of the cache folder.
+        for (const std::string& path : {temporary, _fileNameWithPath}) {
+            try {
+                Files::Remove(path);
+            } catch (const FileError&) {
+                // Left for the next clearing of the cache folder.
+            }
         }
     }
     if (CrossPromotionLogHandler::DebugLog) {

@@ -16,7 +16,7 @@ std::string Query(const Parameters& parameters, bool masked) {
         if (!query.empty()) query += '&';
         query += Text::EscapeUrl(name);
         query += '=';
-        query += Text::EscapeUrl(masked && name == KeyParameter ? MaskKey(value) : value);
+        query += masked && name == KeyParameter ? MaskKey(value) : Text::EscapeUrl(value);
     }
     return query;
 }

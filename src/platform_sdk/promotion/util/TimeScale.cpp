@@ -43,6 +43,11 @@ void TimeScale::OnFocus(bool) {
     _previousTickCount = TickCount();
 }
 
+// A minimised window is paused rather than unfocused; that time is not counted either.
+void TimeScale::OnPause(bool) {
+    _previousTickCount = TickCount();
+}
+
 void TimeScale::OnDestroy() {
     if (_instance.Get() == this) _deltaTime = 0;
 }

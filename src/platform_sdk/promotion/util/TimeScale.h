@@ -24,6 +24,7 @@ private:
     void Update() override;
     void OnDestroy() override;
     void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
 
     static std::uint32_t TickCount();
 
