@@ -41,6 +41,8 @@ struct Device {
     Vec2 insetMin{0};
     Vec2 insetMax{0};
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    /// The screen's density; a desktop monitor's usual one unless the display says otherwise.
+    float dotsPerInch = 96;
 
     /// Describes this computer. The id is made on the first run and kept in a file of its own, so that it outlives
     /// the preferences. A language code, when given, replaces the user's; a bad one throws `std::invalid_argument`.

@@ -31,6 +31,10 @@
 #include "shop/InAppPurchaser.h"
 #include "ui/BackKey.h"
 
+#if QUILLMARA_DEVELOPER
+#include "scenes/devtools/DeveloperMenu.h"
+#endif
+
 namespace {
 
 template <typename Manager>
@@ -144,5 +148,8 @@ void Global::GetAdID() {
 }
 
 void Global::HandleBackKey() {
+#if QUILLMARA_DEVELOPER
+    DeveloperMenu::HandleKey();
+#endif
     ::HandleBackKey();
 }

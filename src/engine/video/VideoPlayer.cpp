@@ -42,6 +42,10 @@ double VideoPlayer::Duration() const {
     return _decoder ? _decoder->Duration() : 0;
 }
 
+Vec2Int VideoPlayer::PictureSize() const {
+    return _picture ? _picture->Size() : Vec2Int(0);
+}
+
 void VideoPlayer::Update() {
     if (!_decoder) return;
     const bool isSeeking = _seekTarget.has_value();

@@ -31,6 +31,8 @@ public:
     /// In seconds.
     double Time() const { return _time; }
     double Duration() const;
+    /// Of the picture, in pixels; zero until it is prepared.
+    Vec2Int PictureSize() const;
     /// `OnSeekCompleted` follows in the first frame in which the video is prepared.
     void Seek(double seconds) { _seekTarget = seconds; }
 
