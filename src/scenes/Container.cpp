@@ -1,5 +1,7 @@
 #include "scenes/Container.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
@@ -15,6 +17,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "net/content/AddressableManager.h"
 #include "platform_sdk/registry/Manager.h"
 #include "platform_sdk/util/TimelineManager.h"
@@ -26,6 +30,9 @@ namespace {
 
 /// Height over width: a hundredth more than 16:9.
 constexpr float LetterBoxRatio = 0.568125f;
+/// The drawn height of a bank of the letter box, and how far its scalloped rim may reach into the wide view.
+constexpr float CloudBankHeight = 120;
+constexpr float CloudBankRim = 32;
 constexpr int FramesBeforeLeaving = 3;
 
 /// The restart as the floors below ask for it: the registered container, made first if there is none, starts over.
@@ -61,7 +68,17 @@ void Container::CorvantaAwake() {
 }
 
 void Container::FitLetterBox() {
-    if (_letterBox) _letterBox->SetActive(!IsDesiredRatio());
+    if (!_letterBox) return;
+    _letterBox->SetActive(!IsDesiredRatio());
+    // The banks frame what lies beyond the wide view; inside it, only their rim overlaps the board.
+    const float beyond = std::max(0.0f, (Canvas::ScreenSize().y - Canvas::ReferenceSize.y) / 2);
+    const float shown = std::min(CloudBankHeight, beyond + CloudBankRim);
+    if (const Handle<SceneObject> bottom = _letterBox->FindDescendant("bottomBank")) {
+        Widget::Of(*bottom).SetAnchoredPosition({0, shown});
+    }
+    if (const Handle<SceneObject> top = _letterBox->FindDescendant("topBank")) {
+        Widget::Of(*top).SetAnchoredPosition({0, -shown});
+    }
 }
 
 Routine Container::StartGame() {

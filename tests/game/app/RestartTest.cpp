@@ -1,7 +1,13 @@
+#include <tuple>
+
+#include <fmt/format.h>
+
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "scenes/Container.h"
 #include "support/PlayTest.h"
 #include "ui/popups/CoverManager.h"
@@ -55,6 +61,17 @@ TEST_F(RestartTest, TheLetterBoxFollowsTheShapeOfTheWindow) {
     for (const auto& [size, isShown] : {std::pair{"1920 1080", false}, {"1600 909", true}, {"2340 1080", false}}) {
         Drive(std::string("resize ") + size);
         EXPECT_EQ(letterBox->IsActive(), isShown) << size;
+    }
+    // The banks frame what lies beyond the wide view: on a window a little taller than it, they hide no more of the
+    // board than their rim; on a tall one they keep to their drawn height at the edges.
+    for (const auto& [width, height, shown] : {std::tuple{1280, 800, 72.0f}, {720, 1280, 120.0f}}) {
+        Drive(fmt::format("resize {} {}\nwait 0.1", width, height));
+        const Rect screen{Vec2(0), Vec2(width, height)};
+        for (const char* bank : {"topBank/bank", "bottomBank/bank"}) {
+            const Rect onScreen = Widget::Of(*letterBox->FindDescendant(bank)).WorldRect().Intersection(screen);
+            EXPECT_NEAR(onScreen.Size().y / Canvas::ScreenScale(), shown, 1)
+                << width << " x " << height << ": " << bank;
+        }
     }
 }
 
