@@ -1,5 +1,8 @@
 #include "scenes/Container.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
@@ -15,6 +18,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "net/content/AddressableManager.h"
 #include "platform_sdk/registry/Manager.h"
 #include "platform_sdk/util/TimelineManager.h"
@@ -27,6 +32,8 @@ namespace {
 /// Height over width: a hundredth more than 16:9.
 constexpr float LetterBoxRatio = 0.568125f;
 constexpr int FramesBeforeLeaving = 3;
+/// The height of a bank of cloud of the letter box.
+constexpr float CloudBankHeight = 120;
 
 /// The restart as the floors below ask for it: the registered container, made first if there is none, starts over.
 class ContainerRestart final : public GameRestart {
@@ -61,7 +68,19 @@ void Container::CorvantaAwake() {
 }
 
 void Container::FitLetterBox() {
-    if (_letterBox) _letterBox->SetActive(!IsDesiredRatio());
+    if (!_letterBox) return;
+    const bool isTall = !IsDesiredRatio();
+    _letterBox->SetActive(isTall);
+    if (!isTall) return;
+    // A bank covers what lies beyond the wide view, up to its own height: on a screen a little taller than the wide
+    // view it hangs mostly off the edge, so that nothing in the wide view hides behind it.
+    const float beyond = std::max((Canvas::ScreenSize().y - Canvas::ReferenceSize.y) / 2, 0.0f);
+    const float reach = std::min(beyond, CloudBankHeight);
+    for (const auto& [name, sign] : {std::pair{"bankBottom", 1.0f}, std::pair{"bankTop", -1.0f}}) {
+        if (const Handle<SceneObject> bank = _letterBox->FindDescendant(name)) {
+            Widget::Of(*bank).SetAnchoredPosition({0, sign * reach});
+        }
+    }
 }
 
 Routine Container::StartGame() {

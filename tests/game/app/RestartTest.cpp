@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Widget.h"
 #include "scenes/Container.h"
 #include "support/PlayTest.h"
 #include "ui/popups/CoverManager.h"
@@ -55,6 +58,26 @@ TEST_F(RestartTest, TheLetterBoxFollowsTheShapeOfTheWindow) {
     for (const auto& [size, isShown] : {std::pair{"1920 1080", false}, {"1600 909", true}, {"2340 1080", false}}) {
         Drive(std::string("resize ") + size);
         EXPECT_EQ(letterBox->IsActive(), isShown) << size;
+    }
+}
+
+TEST_F(RestartTest, TheLetterBoxCoversOnlyWhatLiesBeyondTheWideView) {
+    Drive("until scene == Loader");
+    const Handle<SceneObject> letterBox = Container::Registered()->Object().Find("letterBox");
+    struct Case {
+        Vec2Int screen;
+        /// In pixels, at each of the top and the bottom.
+        float covered;
+    };
+    // 16:10 has 40 pixels beyond the wide view at each edge; a tall screen shows each bank's whole 120 units.
+    for (const Case& c : {Case{{1280, 800}, 40}, Case{{720, 1280}, 120 * 720 / 1280.0f}}) {
+        Drive(fmt::format("resize {} {}\nwait 0.1", c.screen.x, c.screen.y));
+        const Rect screen{Vec2(0), Vec2(c.screen)};
+        for (const char* bank : {"bankTop", "bankBottom"}) {
+            const Handle<SceneObject> picture = letterBox->FindDescendant(bank)->FindDescendant("picture");
+            const Rect shown = Widget::Of(*picture).WorldRect().Intersection(screen);
+            EXPECT_NEAR(shown.Size().y, c.covered, 1.0f) << bank << " at " << c.screen.x << " x " << c.screen.y;
+        }
     }
 }
 
