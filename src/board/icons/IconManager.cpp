@@ -279,8 +279,7 @@ void ObjectUIManager::SetObjectIntoImage(Image& target, int targetid_, const Ico
     const auto figure = IconManager::DressObjectFigure(*spec, isLock, variantAction);
     if (!figure) return;
 
-    figure->SetParent(pivot);
-    figure->SetLocalPosition(Vec3(0));
+    // Measured where it was made, before the pivot's scale from an earlier figure can enlarge it.
     const IconManager::Measure measure = TryGetObjectOptimizedSize(*figure);
     Vec2 box = target.GetWidget().Size() * target.Object().LocalScale();
     if (desiredx != 0) box.x = static_cast<float>(desiredx);
@@ -289,6 +288,7 @@ void ObjectUIManager::SetObjectIntoImage(Image& target, int targetid_, const Ico
         measure.size.x > 0 && measure.size.y > 0 ? std::min(box.x / measure.size.x, box.y / measure.size.y) : 1.0f;
     pivot->SetLocalScale(scale);
     pivot->SetLocalPosition(Vec3(-scale * measure.offset, 0));
+    figure->SetParent(pivot);
     figure->SetLocalScale(1);
     figure->SetLocalPosition(Vec3(Vec2(1) - measure.from, 1));
     figure->SetLayerOfTree(Layer("ObjectOnUI"));

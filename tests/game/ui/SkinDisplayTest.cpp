@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "board/icons/IconManager.h"
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/RenderSystem.h"
 #include "engine/drawing/RenderTexture.h"
 #include "engine/drawing/Texture.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Widget.h"
 #include "support/BoardTest.h"
 #include "support/CapturedLog.h"
 #include "support/ShippedObjects.h"
@@ -60,6 +62,24 @@ TEST_F(SkinDisplayTest, AnIconFrameGivesThePicturesSizeAndCentre) {
     EXPECT_EQ(Vec2(display->TargetObject()->LocalPosition()), Vec2(-30, -20));
     Play(0.1);
     EXPECT_EQ(Picture().GetSprite().GetTexture()->Size(), Vec2Int(200, 160));
+}
+
+TEST_F(SkinDisplayTest, ALiveFigurePlacedAgainInTheSameElementFitsAsTheFirstTime) {
+    Image& slot = SceneObject::Create("slot").AddComponent<Image>();
+    slot.GetWidget().SetSize({100, 100});
+    ObjectUIManager& placer = ObjectUIManager::Instance();
+    placer.SetObjectIntoImage(slot, Twigs, {}, 0, 0, false);
+    const Handle<SceneObject> pivot = slot.Object().Find("Pivot");
+    ASSERT_TRUE(pivot);
+    const Vec2 scale = pivot->LocalScale();
+    const Vec3 position = pivot->LocalPosition();
+    ASSERT_NE(scale.x, 1.0f) << "a figure that fits at its own size would not show the fault";
+
+    placer.SetObjectIntoImage(slot, Twigs, {}, 0, 0, false);
+    EXPECT_FLOAT_EQ(pivot->LocalScale().x, scale.x);
+    EXPECT_FLOAT_EQ(pivot->LocalPosition().x, position.x);
+    EXPECT_FLOAT_EQ(pivot->LocalPosition().y, position.y);
+    EXPECT_EQ(pivot->ChildCount(), 1);
 }
 
 TEST_F(SkinDisplayTest, OnlyAChestOpenedWithAKeyKeepsItsLock) {
