@@ -7,6 +7,7 @@
 
 #include "base/Geometry.h"
 #include "base/Handle.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Layer.h"
 
 class Component;
@@ -113,7 +114,7 @@ public:
     template <typename T>
     Handle<T> GetComponent() const {
         for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = CachedCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -144,7 +145,7 @@ public:
     std::vector<Handle<T>> GetComponentsInChildren(Search search = Search::Active) const {
         std::vector<Handle<T>> matches;
         for (Component* component : ComponentsOfTree(search)) {
-            if (T* match = dynamic_cast<T*>(component)) matches.emplace_back(match);
+            if (T* match = CachedCast<T>(component)) matches.emplace_back(match);
         }
         return matches;
     }
