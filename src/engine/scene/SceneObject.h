@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,6 +101,12 @@ public:
     float Rotation() const;
     void SetRotation(float degrees);
     const Affine& LocalToWorld() const;
+    /// Changes each time the placement in the world is worked out anew, which it is after any change to it, so that
+    /// what is derived from the placement can be kept until then.
+    std::uint64_t PlacementSerial() const {
+        LocalToWorld();
+        return _placementSerial;
+    }
 
     /// Makes a component. On an active object it is awake by the time this returns.
     template <typename T, typename... Args>
@@ -197,4 +204,5 @@ private:
     mutable Affine _localToWorld;
     mutable float _worldZ = 0;
     mutable bool _isPlacementStale = true;
+    mutable std::uint64_t _placementSerial = 0;
 };
