@@ -293,7 +293,7 @@ void RenderSystem::DrawView(const Camera& camera, const Unfiled& unfiled, DrawLi
         }
         if (!std::ranges::binary_search(unfiled.guests, renderer)) seen.push_back(SortKey::Of(*renderer));
     }
-    std::ranges::sort(seen, &SortKey::ByAge);
+    std::ranges::sort(seen, [](const SortKey& a, const SortKey& b) { return SortKey::ByAge(a, b); });
     DrawEach(seen, list);
 }
 

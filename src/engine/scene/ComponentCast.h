@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <typeinfo>
-#include <utility>
 #include <vector>
 
 /// `dynamic_cast<T*>(object)` for the objects of a polymorphic class, at a fraction of its cost when the same few
@@ -19,22 +19,41 @@ T* CachedCast(Base* object) {
         if (!object) return nullptr;
         static constexpr std::ptrdiff_t NotOne = std::numeric_limits<std::ptrdiff_t>::min();
         struct Known {
-            const std::type_info* type;
-            std::ptrdiff_t offset;
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = 0;
         };
-        // Few classes are asked about for each `T`, the most frequent are found first.
+        // Open addressing by the type's address; never more than half full, so a search ends at an empty place.
         thread_local std::vector<Known> known;
+        thread_local std::size_t filled = 0;
+        const auto placeOf = [](const std::type_info* type, std::size_t size) {
+            return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull) &
+                   (size - 1);
+        };
         const std::type_info* type = &typeid(*object);
         auto* bytes = reinterpret_cast<char*>(const_cast<std::remove_const_t<Base>*>(object));
-        for (std::size_t i = 0; i < known.size(); ++i) {
-            if (known[i].type != type) continue;
-            if (i > 0) std::swap(known[i], known[i - 1]);
-            const std::ptrdiff_t offset = known[i > 0 ? i - 1 : 0].offset;
-            return offset == NotOne ? nullptr : reinterpret_cast<T*>(bytes + offset);
+        if (!known.empty()) {
+            for (std::size_t i = placeOf(type, known.size());; i = (i + 1) & (known.size() - 1)) {
+                if (known[i].type == type) {
+                    return known[i].offset == NotOne ? nullptr : reinterpret_cast<T*>(bytes + known[i].offset);
+                }
+                if (!known[i].type) break;
+            }
         }
         T* const cast = dynamic_cast<T*>(object);
-        known.push_back(
-            {type, cast ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(cast)) - bytes : NotOne});
+        const auto put = [&](std::vector<Known>& table, const Known& entry) {
+            std::size_t i = placeOf(entry.type, table.size());
+            while (table[i].type) i = (i + 1) & (table.size() - 1);
+            table[i] = entry;
+        };
+        if (2 * (filled + 1) > known.size()) {
+            std::vector<Known> larger(known.empty() ? 16 : 2 * known.size());
+            for (const Known& entry : known) {
+                if (entry.type) put(larger, entry);
+            }
+            known = std::move(larger);
+        }
+        put(known, {type, cast ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(cast)) - bytes : NotOne});
+        ++filled;
         return cast;
     }
 }
