@@ -91,6 +91,45 @@ TEST_F(SceneTest, AFailingHookIsCountedAndTheLoopGoesOn) {
     EXPECT_EQ(CountedErrors::Take(), 1);
 }
 
+/// Comes before `Component` in a class, so that the component lies at an offset within it.
+struct Openable {
+    virtual ~Openable() = default;
+    int openings = 0;
+};
+
+struct Chest : Openable, Component {};
+
+struct Weight {
+    virtual ~Weight() = default;
+    double kilograms = 0;
+};
+
+struct HeavyChest : Weight, Chest {};
+
+TEST_F(SceneTest, LookUpsFindTheSamePartsAsACastEachTimeTheyAreAsked) {
+    SceneObject& object = SceneObject::Create();
+    object.AddComponent<Bell>();
+    Component& plain = object.AddComponent<Chest>();
+    SceneObject& below = SceneObject::Create();
+    below.SetParent(object);
+    Component& heavy = below.AddComponent<HeavyChest>();
+    ASSERT_NE(static_cast<void*>(dynamic_cast<Chest*>(&heavy)), static_cast<void*>(&heavy));
+    // The later rounds are answered from what the first learnt of each class.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(object.GetComponent<Chest>().Get(), dynamic_cast<Chest*>(&plain));
+        EXPECT_EQ(below.GetComponent<Chest>().Get(), dynamic_cast<Chest*>(&heavy));
+        EXPECT_EQ(below.GetComponent<HeavyChest>().Get(), dynamic_cast<HeavyChest*>(&heavy));
+        EXPECT_EQ(object.GetComponent<Bell>().Get(), object.Components().front().get());
+        EXPECT_FALSE(object.GetComponent<HeavyChest>());
+        EXPECT_FALSE(below.GetComponent<Bell>());
+        const std::vector<Handle<Chest>> all = object.GetComponentsInChildren<Chest>();
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(all[0].Get(), dynamic_cast<Chest*>(&plain));
+        EXPECT_EQ(all[1].Get(), dynamic_cast<Chest*>(&heavy));
+    }
+}
+
 TEST_F(SceneTest, RecyclingEndsTheOldLifeAndBindsTheNewOne) {
     SceneObject& object = MakeDoor();
     const Handle<Door> oldLife = object.GetComponent<Door>();

@@ -1,11 +1,20 @@
 #include "bench/LateCamp.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <random>
+#include <set>
 #include <utility>
-#include <vector>
 
 #include <fmt/format.h>
 
+#include "app/Options.h"
+#include "base/text/Text.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/AttachType.h"
@@ -18,21 +27,26 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/CampSpec.h"
+#include "data/specs/objects/Classification.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/World.h"
+#include "save/creatures/SCreatureData.h"
 
 namespace {
 
-/// The one-cell levels of the plant chains, which neither hatch nor grow by themselves.
-constexpr int PlantChains[] = {11001, 11002, 11003, 11102, 11103, 11105, 11106};
-constexpr int PlantLevels = 7;
-constexpr int CreatureChains[] = {25001, 25002, 25003, 25004, 25005};
-constexpr int CreatureLevels = 8;
 /// Long enough for every opening, hatching and bubble to come to rest.
 constexpr double SettleSeconds = 60;
+/// Where play stopped, beside the game's own files.
+constexpr char StoppedAtFile[] = "stopped-at";
+/// Screen pixels beyond the screen's edges within which a cell still counts as seen: the drag and a camera's drift.
+constexpr float ViewMargin = 300;
 
 CampBase& Board() {
     CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
@@ -50,53 +64,210 @@ void Settle(Driver& driver) {
     }
 }
 
-/// Neighbours differ, so that no three equal things stand together and the board looks played on.
-int PlantFor(int index) {
-    const int chain = PlantChains[index % std::size(PlantChains)];
-    const int level = 1 + (index / static_cast<int>(std::size(PlantChains))) % PlantLevels;
-    return chain * 100 + level;
+/// The same camp is filled the same way on every run.
+std::mt19937& Chance() {
+    static std::mt19937 chance(LateGameSeed);
+    return chance;
 }
 
-void AddObjects(int count) {
-    const std::vector<CampCell*> empty = CellsNearest(ViewMiddle(), &CampCell::IsEmptyAndActive);
-    if (std::cmp_less(empty.size(), count)) {
-        throw DriveError(fmt::format("{} objects do not fit on {} empty cells", count, empty.size()));
+/// Where a cell shows on the screen, from the bottom left; off it for the cells out of view.
+Vec2 ScreenPointOf(const CampCell& cell) {
+    return CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition(cell.Pos())));
+}
+
+/// How far a screen point lies outside the screen, in pixels; 0 on it.
+float DistanceFromScreen(Vec2 point) {
+    const Vec2 screen(World::Current().ScreenSize());
+    const Vec2 outside = glm::max(glm::max(-point, point - screen), Vec2(0));
+    return std::max(outside.x, outside.y);
+}
+
+bool IsOnScreen(const CampCell& cell) {
+    return DistanceFromScreen(ScreenPointOf(cell)) == 0;
+}
+
+/// Each object on the board once.
+std::vector<Handle<CampObjectBase>> BoardObjects() {
+    std::vector<Handle<CampObjectBase>> objects;
+    for (const CampCell* cell : Board().Cells()) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (object && object->Campcell() == cell) objects.push_back(object);
     }
+    return objects;
+}
+
+/// The ids of the one-cell objects on the board, each as often as it stands there: what more of the same game holds.
+std::vector<int> KindsOnBoard() {
+    std::vector<int> kinds;
+    for (const Handle<CampObjectBase>& object : BoardObjects()) {
+        if (object->Campcells().size() == 1) kinds.push_back(object->ObjectID());
+    }
+    if (kinds.empty()) throw DriveError("the late camp holds no object to take after");
+    return kinds;
+}
+
+/// Puts objects of the board's kinds on the cells given, in turn, as long as they last.
+std::vector<Handle<CampObjectBase>> PutObjects(const std::vector<CampCell*>& cells, int count) {
+    if (std::cmp_less(cells.size(), count)) {
+        throw DriveError(fmt::format("{} objects do not fit on {} empty cells", count, cells.size()));
+    }
+    const std::vector<int> kinds = KindsOnBoard();
+    std::vector<Handle<CampObjectBase>> objects;
     for (int i = 0; i < count; ++i) {
-        if (!CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(empty[i], PlantFor(i), eAttachType::TEST)) {
-            throw DriveError(fmt::format("object {} could not be put down", PlantFor(i)));
+        const int id = kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(Chance())];
+        CampCell* cell = cells[static_cast<std::size_t>(i)];
+        if (!CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(cell, id, eAttachType::TEST)) {
+            throw DriveError(fmt::format("object {} could not be put down", id));
         }
+        if (cell->Campobject()) objects.push_back(cell->Campobject());
     }
+    return objects;
 }
 
-/// Each on its own piece of land near the view, where the player would see them wander.
+std::vector<CampCell*> Shuffled(std::vector<CampCell*> cells) {
+    std::ranges::shuffle(cells, Chance());
+    return cells;
+}
+
+std::vector<CampCell*> EmptyCells() {
+    std::vector<CampCell*> cells;
+    for (CampCell* cell : Board().Cells()) {
+        if (cell->IsEmptyAndActive()) cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::vector<CampCell*> Land() {
+    std::vector<CampCell*> cells;
+    for (CampCell* cell : Board().Cells()) {
+        if (cell->IsActiveGrid()) cells.push_back(cell);
+    }
+    if (cells.empty()) throw DriveError("the board has no land");
+    return cells;
+}
+
+/// More of the families the camp has, standing anywhere on the land; every third one has worked itself tired and
+/// goes looking for a bed.
 void AddCreatures(int count) {
-    const std::vector<CampCell*> land = CellsNearest(ViewMiddle(), &CampCell::IsActiveGrid);
-    if (count > 0 && land.empty()) throw DriveError("the board has no land");
     ModuleCreatureManager& creatures = CampEngine::Mod_CreatureMgr();
+    std::vector<int> families;
+    for (const Handle<RoruzeBase>& creature : creatures.TryGetAllCreatureList()) {
+        families.push_back(creature->GetCreatureData()->CreatureID);
+    }
+    if (count > 0 && families.empty()) throw DriveError("the late camp has no creature to take after");
+    const std::vector<CampCell*> land = Land();
     for (int i = 0; i < count; ++i) {
-        const int chain = CreatureChains[i % std::size(CreatureChains)];
-        const int level = 1 + (i / static_cast<int>(std::size(CreatureChains))) % CreatureLevels;
-        const Handle<RoruzeBase> creature = creatures.MakeCreatureByID(chain * 100 + level);
-        if (!creature) throw DriveError(fmt::format("creature {} could not be made", chain * 100 + level));
+        const int id = families[std::uniform_int_distribution<std::size_t>(0, families.size() - 1)(Chance())];
+        const Handle<RoruzeBase> creature = creatures.MakeCreatureByID(id);
+        if (!creature) throw DriveError(fmt::format("creature {} could not be made", id));
         creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
-        creature->SetPosition(land[static_cast<std::size_t>(i) % land.size()]->DisplayPos());
+        creature->SetPosition(
+            land[std::uniform_int_distribution<std::size_t>(0, land.size() - 1)(Chance())]->DisplayPos());
+        if (i % 3 == 2) creature->SetStamina(0);
     }
 }
 
-/// One object a bubble: bubbles of equal things made together would share one.
+/// One object a bubble, over a cell somewhere on the land: bubbles of equal things made together would share one.
 void AddBubbles(int count) {
+    const std::vector<int> kinds = KindsOnBoard();
+    const std::vector<CampCell*> land = Land();
     for (int i = 0; i < count; ++i) {
-        const auto object = CampEngine::Mod_ObjectFct().Make(PlantFor(i));
-        if (!object) throw DriveError(fmt::format("object {} cannot be made", PlantFor(i)));
-        CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles({object}, Vec3(ViewMiddle(), 0), 400);
+        const int id = kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(Chance())];
+        const auto object = CampEngine::Mod_ObjectFct().Make(id);
+        if (!object) throw DriveError(fmt::format("object {} cannot be made", id));
+        const CampCell* cell = land[std::uniform_int_distribution<std::size_t>(0, land.size() - 1)(Chance())];
+        CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles({object}, cell->DisplayPos(), 100);
     }
+}
+
+/// Some of the objects put down are sealed, as the board seals what a player leaves long enough.
+constexpr int ObjectsPerSeal = 40;
+
+void PutSeals(const std::vector<CampCell*>& cells, int count) {
+    std::vector<int> kinds = KindsOnBoard();
+    // Not everything can be sealed: a seal asks a price for what it holds.
+    std::erase_if(kinds, [](int id) {
+        const std::shared_ptr<ObjectSpec> spec = Utils::TryGetObjectSpec(id);
+        return !spec || spec->DimensionPrice == 0;
+    });
+    if (count > 0 && kinds.empty()) throw DriveError("nothing on the late camp can be sealed");
+    for (int i = 0; i < count; ++i) {
+        const int id = kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(Chance())];
+        const Handle<CampObjectBase> seal = CampEngine::TryCreateMysteriousSeal(id);
+        if (!seal || !seal->TryAttachToActiveCampCellOnly(cells[static_cast<std::size_t>(i)], eAttachType::TEST)) {
+            throw DriveError(fmt::format("no seal around {} could be put down", id));
+        }
+        seal->RefreshPosition();
+    }
+}
+
+/// One that stays what it is while it is held: no generator, egg, chest or growing thing, which may turn into
+/// another while the finger carries it.
+bool IsPlain(const CampObjectBase& object) {
+    const std::shared_ptr<ObjectSpec> spec = Utils::TryGetObjectSpec(object.ObjectID());
+    return spec && spec->SizeType == eSizeType::ONE_ONE && !spec->IsSpawnable && !spec->IsGrowable &&
+           !spec->IsHarvestable && !spec->IsChargable && spec->ConsumeType == eConsumeType::NONE &&
+           !Utils::IsEggByObjectID(object.ObjectID());
 }
 
 }  // namespace
 
-void OpenWholeCamp(Driver& driver) {
-    driver.Run("lobby\nskip-lessons\nwait 3");
+std::map<std::string, int> KindsInCamp() {
+    std::map<std::string, int> kinds{{"generators", 0}, {"eggs", 0},   {"houses", 0},
+                                     {"trees", 0},      {"chests", 0}, {"seals", 0}};
+    const std::set<int> seals{GameConst::MYSTERIOUS_SEAL_LV1_OBJ_ID, GameConst::MYSTERIOUS_SEAL_LV2_OBJ_ID,
+                              GameConst::MYSTERIOUS_SEAL_LV3_OBJ_ID, GameConst::MYSTERIOUS_SEAL_LV4_OBJ_ID};
+    for (const Handle<CampObjectBase>& object : BoardObjects()) {
+        const int id = object->ObjectID();
+        const std::shared_ptr<ObjectSpec> spec = Utils::TryGetObjectSpec(id);
+        const eConsumeType use = spec ? spec->ConsumeType : eConsumeType::NONE;
+        if (spec && spec->IsSpawnable) ++kinds["generators"];
+        if (Utils::IsEggByObjectID(id)) ++kinds["eggs"];
+        if (Utils::IsCreatureHouse(id)) ++kinds["houses"];
+        if (Utils::IsTreeOfLife(id)) ++kinds["trees"];
+        if (use == eConsumeType::CHEST || use == eConsumeType::LOCKED_CHEST || use == eConsumeType::FIREFLYMAGICBOX) {
+            ++kinds["chests"];
+        }
+        if (seals.contains(id)) ++kinds["seals"];
+    }
+    return kinds;
+}
+
+void MakeLateGame(Options options, const Path& folder) {
+    options.desktop.dataDir = folder;
+    options.desktop.seed = LateGameSeed;
+    DateTime stoppedAt;
+    {
+        Driver driver(options, std::cerr);
+        driver.Run(fmt::format("lobby\nautoplay mission {} within 345600\nexpect errors == 0\nsave", LateMissionLevel));
+        stoppedAt = driver.GetClock().UtcNow();
+        driver.Quit();
+    }
+    std::ofstream(folder / StoppedAtFile) << stoppedAt.ToIso(TimeSpan::Zero());
+}
+
+DateTime CopyLateGame(const Path& from, const Path& dataDir) {
+    std::ifstream stoppedAtFile(from / StoppedAtFile);
+    std::string text;
+    std::getline(stoppedAtFile, text);
+    const std::optional<DateTime> stoppedAt = DateTime::TryParseUtc(Text::Trim(text));
+    if (!stoppedAt) {
+        throw DriveError(
+            fmt::format("no late game in {}: make one with 'bench --data-dir DIR make-late-game'", from.string()));
+    }
+    std::filesystem::create_directories(dataDir);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (entry.path().filename() == StoppedAtFile) continue;
+        std::filesystem::copy(entry.path(), dataDir / entry.path().filename(),
+                              std::filesystem::copy_options::recursive);
+    }
+    return stoppedAt->AddSeconds(60);
+}
+
+void EnterLateCamp(Driver& driver) {
+    driver.Run("lobby\nwait 3");
+    const int level = driver.State("missionLevel").AsInt();
+    if (level < LateMissionLevel) throw DriveError(fmt::format("the late game is at mission level {}", level));
     const auto spec = Global::SpecMgr().CampSpec();
     if (!spec) throw DriveError("the camp has no design data");
     ModuleCampManager& camps = CampEngine::Mod_CampMgr();
@@ -111,25 +282,119 @@ void OpenWholeCamp(Driver& driver) {
 }
 
 void FillCamp(Driver& driver, const CampSize& size) {
-    AddObjects(size.objects - static_cast<int>(Board().GetAllCampObjects().size()));
+    const int objects = size.objects - static_cast<int>(BoardObjects().size());
+    const int seals = std::max(objects, 0) / ObjectsPerSeal;
+    const std::vector<CampCell*> cells = Shuffled(EmptyCells());
+    PutSeals(cells, seals);
+    PutObjects(std::vector(cells.begin() + std::min<std::ptrdiff_t>(seals, std::ssize(cells)), cells.end()),
+               objects - seals);
     AddCreatures(size.creatures - CampEngine::Mod_CreatureMgr().CountRoruze());
     AddBubbles(size.bubbles - static_cast<int>(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size()));
     driver.Wait(5);
     Settle(driver);
+    // The tired ones find a bed.
+    constexpr double BedtimeSeconds = 120;
+    driver.WaitUntil([&driver] { return driver.State("sleepers").AsInt() > 0; }, BedtimeSeconds);
+    for (const auto& [kind, count] : KindsInCamp()) {
+        if (count == 0) throw DriveError(fmt::format("the late camp has no {}", kind));
+    }
 }
 
-Vec2 ObjectNearMiddle() {
-    const Vec2 middle = ViewMiddle();
-    const CampCell* nearest = nullptr;
-    float nearestDistance = 0;
-    for (const CampCell* cell : Board().Cells()) {
-        if (!cell->Campobject() || cell->Campobject()->Campcell() != cell) continue;
-        const float distance = glm::distance(Vec2(cell->DisplayPos()), middle);
-        if (!nearest || distance < nearestDistance) {
-            nearest = cell;
-            nearestDistance = distance;
+std::vector<Handle<CampObjectBase>> ObjectsInView() {
+    std::vector<Handle<CampObjectBase>> objects;
+    for (const Handle<CampObjectBase>& object : BoardObjects()) {
+        if (std::ranges::all_of(object->Campcells(), [](const CampCell* cell) { return IsOnScreen(*cell); })) {
+            objects.push_back(object);
         }
     }
-    if (!nearest) throw DriveError("no object stands on the board");
-    return CellPoint(nearest->PosX(), nearest->PosY());
+    return objects;
+}
+
+std::vector<Handle<CampObjectBase>> AddObjectsOutOfView(Driver& driver, int count) {
+    // The land of a late camp is nearly full, so they stand in rows in the sky beyond the board's far corner, made
+    // as the board makes its objects but on no cell.
+    Vec2 corner(std::numeric_limits<float>::lowest());
+    for (const CampCell* cell : Board().Cells()) corner = glm::max(corner, Vec2(cell->DisplayPos()));
+    constexpr float Spacing = 100;
+    constexpr int PerRow = 60;
+    const Vec2 start = corner + Vec2(2 * Spacing);
+    const std::vector<int> kinds = KindsOnBoard();
+    std::vector<Handle<CampObjectBase>> objects;
+    for (int i = 0; i < count; ++i) {
+        const int id = kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(Chance())];
+        const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(id);
+        if (!object) throw DriveError(fmt::format("object {} cannot be made", id));
+        const Vec2 place = start + Spacing * Vec2(static_cast<float>(i % PerRow), static_cast<float>(i / PerRow));
+        object->Object().SetPosition(place);
+        if (DistanceFromScreen(CampEngine::WorldCamera().WorldToScreen(place)) <= ViewMargin) {
+            throw DriveError("the objects out of view would be seen");
+        }
+        objects.push_back(object);
+    }
+    driver.Wait(1);
+    return objects;
+}
+
+ObjectCarry::ObjectCarry(Driver& driver) : _driver(driver) {
+    // The nearest first; one under a bubble or a creature is not the one that the finger picks up.
+    std::vector<CampCell*> cells = CellsNearest(ViewMiddle(), [](const CampCell& cell) {
+        return cell.Campobject() && cell.Campobject()->Campcell() == &cell && IsPlain(*cell.Campobject());
+    });
+    constexpr std::size_t Tries = 20;
+    for (std::size_t i = 0; i < std::min(Tries, cells.size()) && !_object; ++i) {
+        const std::optional<Vec2> point = OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cells[i]->Pos())));
+        if (!point) continue;
+        const Handle<CampObjectBase> candidate = cells[i]->Campobject();
+        _driver.Send(FingerEvent{FingerEvent::Action::Press, *point});
+        // Past the distance after which the object follows the finger.
+        _driver.Send(FingerEvent{FingerEvent::Action::Move, *point + Vec2(12, 0)});
+        _driver.Step(2);
+        if (CampEngine::HoveringObject() == candidate) {
+            _object = candidate;
+            _origin = *point;
+        } else {
+            _driver.Send(FingerEvent{FingerEvent::Action::Release, *point + Vec2(12, 0)});
+            _driver.Step(10);
+        }
+    }
+    if (!_object) throw DriveError("the finger picks up no object near the middle of the view");
+    _lastPosition = _object->GetPosition();
+}
+
+ObjectCarry::~ObjectCarry() {
+    // Put down where it was, so that it merges with nothing and the camp stays as it is.
+    _driver.Send(FingerEvent{FingerEvent::Action::Move, _origin});
+    _driver.Step(3);
+    _driver.Send(FingerEvent{FingerEvent::Action::Release, _origin});
+    _driver.Step(10);
+}
+
+void ObjectCarry::Move() {
+    // A figure of eight across the view through the point where it was picked up, clear of the edges at which the
+    // view starts to scroll.
+    const Vec2 screen(World::Current().ScreenSize());
+    const Vec2 low = 0.15f * screen;
+    const Vec2 high = 0.85f * screen;
+    const Vec2 reach = glm::min(glm::min(Vec2(0.3f, 0.2f) * screen, _origin - low), high - _origin);
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(++_frame) / FramesPerRound;
+    const Vec2 point = _origin + reach * Vec2(std::sin(angle), std::sin(2 * angle));
+    InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Move, point});
+}
+
+void ObjectCarry::Check() {
+    if (!_object || CampEngine::HoveringObject() != _object) throw DriveError("the dragged object was let go");
+    const Vec3 position = _object->GetPosition();
+    if (position != _lastPosition) ++_movingFrames;
+    _lastPosition = position;
+    ++_checkedFrames;
+}
+
+void ObjectCarry::CheckMoved() {
+    // Past its first cell it goes from cell to cell, and stands still while the finger crosses one.
+    if (_movingFrames * MostStillShare < _checkedFrames) {
+        throw DriveError(
+            fmt::format("the dragged object moved in only {} frames of {}", _movingFrames, _checkedFrames));
+    }
+    _movingFrames = 0;
+    _checkedFrames = 0;
 }

@@ -1,8 +1,17 @@
 #pragma once
 
-#include "base/Geometry.h"
+#include <map>
+#include <string>
+#include <vector>
 
+#include "base/Geometry.h"
+#include "base/Handle.h"
+#include "base/files/FileSystem.h"
+#include "base/time/DateTime.h"
+
+class CampObjectBase;
 class Driver;
+struct Options;
 
 /// What a player who has played for months has on the main camp.
 struct CampSize {
@@ -11,10 +20,56 @@ struct CampSize {
     int bubbles = 100;
 };
 
-/// Brings a new game to the lobby with every lesson played and every area of the main camp open and healed.
-void OpenWholeCamp(Driver& driver);
-/// Fills the camp up to the given numbers; it never takes anything away. Objects go on the empty cells nearest to the
-/// middle of the view first, so that what is seen stays the same as the camp grows. Throws when they do not fit.
+/// The mission level at which the bench's game is taken, and the seed of the play that reached it.
+inline constexpr int LateMissionLevel = 30;
+inline constexpr int LateGameSeed = 2;
+
+/// Plays a new game as the driver's player does, up to the late mission level, and keeps its files in `folder` with
+/// the time at which play stopped. It takes a while: the islands of the later missions each wait three hours.
+void MakeLateGame(Options options, const Path& folder);
+/// Copies the kept game into a data folder; the time to start its clock at, a minute after play stopped.
+DateTime CopyLateGame(const Path& from, const Path& dataDir);
+/// Brings the copied game to its main camp, and opens and heals the areas that are still closed, as months of play do.
+void EnterLateCamp(Driver& driver);
+/// Fills the camp up to the given numbers, and never takes anything away. The objects are of the kinds, and in the
+/// proportions, that the camp holds already, and go on empty cells all over the land; the creatures stand anywhere on
+/// it, some of them tired; the bubbles float over it here and there. Throws when they do not fit.
 void FillCamp(Driver& driver, const CampSize& size);
-/// Where a finger picks up the object nearest to the middle of the view.
-Vec2 ObjectNearMiddle();
+
+/// How many of each kind of object the board holds: generators, eggs, houses, trees, chests and seals.
+std::map<std::string, int> KindsInCamp();
+/// The objects on the board all of whose cells show on the screen.
+std::vector<Handle<CampObjectBase>> ObjectsInView();
+/// Makes objects of the camp's one-cell kinds where no camera sees them; the objects made.
+std::vector<Handle<CampObjectBase>> AddObjectsOutOfView(Driver& driver, int count);
+
+/// A finger that holds an object and carries it across the board and back, as a player looking for a place does.
+/// It picks up the first object near the middle of the view that it can hold, and throws when it holds none.
+class ObjectCarry {
+public:
+    static constexpr int FramesPerRound = 240;
+    /// The object must move in one frame of so many at least.
+    static constexpr int MostStillShare = 8;
+
+    explicit ObjectCarry(Driver& driver);
+    ~ObjectCarry();
+    ObjectCarry(const ObjectCarry&) = delete;
+    ObjectCarry& operator=(const ObjectCarry&) = delete;
+
+    /// Feeds the finger's move for the coming frame.
+    void Move();
+    /// After a frame: throws unless the object is still held.
+    void Check();
+    /// After some frames: throws unless the object moved in a good share of those checked since the last call.
+    void CheckMoved();
+    const Handle<CampObjectBase>& Object() const { return _object; }
+
+private:
+    Driver& _driver;
+    Handle<CampObjectBase> _object;
+    Vec2 _origin;
+    Vec3 _lastPosition{};
+    int _frame = 0;
+    int _movingFrames = 0;
+    int _checkedFrames = 0;
+};

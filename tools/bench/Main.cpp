@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,11 @@
 #include "base/files/DiskFileSystem.h"
 #include "base/files/TemporaryFolder.h"
 #include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "bench/LateCamp.h"
+#include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/SceneLoader.h"
 #include "driver/Driver.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/RenderSystem.h"
@@ -35,14 +39,20 @@
 
 namespace {
 
-constexpr CampSize SmallCamp{.objects = 250};
 constexpr CampSize LateCamp{};
+/// A save that the driver's player reached, kept with the bench's sources.
+constexpr char LateGameFolder[] = QUILLMARA_LATE_GAME;
 // Other programs on the machine slow some stretches down, so each figure is taken over several blocks of frames or
 // rounds, and the quietest block counts.
 constexpr int WarmUpFrames = 90;
 constexpr int Blocks = 6;
 constexpr int FramesPerBlock = 150;
-constexpr int DrawnFramesPerBlock = 60;
+constexpr int DrawnWarmUpFrames = 200;
+constexpr int DrawnFrames = 2004;
+/// Every so many frames of the drawn drag, one also saves the game, as one in which an area opens does.
+constexpr int FramesPerSave = 100;
+/// Longer than a frame may take at 45 frames a second, with room to spare.
+constexpr double HitchSeconds = 0.022;
 constexpr int SaveRounds = 10;
 constexpr Vec2Int WindowSize{1280, 720};
 
@@ -95,58 +105,59 @@ extern "C" int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, 
 
 namespace {
 
-/// A finger that holds an object and circles about where it picked it up, as a player looking for a place does.
-class CirclingDrag {
+/// Counts the syncs of files, which only a save makes inside a frame of play.
+class SyncCountingFileSystem final : public DiskFileSystem {
 public:
-    static constexpr float Radius = 140;
-    static constexpr int FramesPerTurn = 120;
-
-    explicit CirclingDrag(Driver& driver) : _driver(driver), _origin(ObjectNearMiddle()) {
-        _driver.Send(FingerEvent{FingerEvent::Action::Press, _origin});
-    }
-    ~CirclingDrag() { _driver.Send(FingerEvent{FingerEvent::Action::Release, _origin}); }
-    CirclingDrag(const CirclingDrag&) = delete;
-    CirclingDrag& operator=(const CirclingDrag&) = delete;
-
-    /// The finger's move for the coming frame.
-    void Move() {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(++_frame) / FramesPerTurn;
-        const Vec2 point = _origin + Radius * Vec2(std::cos(angle) - 1, std::sin(angle));
-        InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Move, point});
+    void Sync(const Path& path) override {
+        ++syncs;
+        DiskFileSystem::Sync(path);
     }
 
-private:
-    Driver& _driver;
-    Vec2 _origin;
-    int _frame = 0;
+    int syncs = 0;
 };
 
-/// Milliseconds of CPU for a frame's logic and its draw list, while an object is dragged.
+/// Milliseconds of CPU for a frame's logic and its draw list, while an object is dragged across the board.
 double FrameMilliseconds(Driver& driver) {
     DrawList list;
-    CirclingDrag drag(driver);
+    ObjectCarry carry(driver);
     for (int frame = 0; frame < WarmUpFrames; ++frame) {
-        drag.Move();
+        carry.Move();
         driver.Step();
+        carry.Check();
     }
+    carry.CheckMoved();
     std::vector<double> blocks;
     for (int block = 0; block < Blocks; ++block) {
         double total = 0;
         for (int frame = 0; frame < FramesPerBlock; ++frame) {
-            drag.Move();
+            carry.Move();
             const double start = CpuSeconds();
             driver.Step();
             RenderSystem::Current().BuildDrawList(list);
             total += CpuSeconds() - start;
+            carry.Check();
         }
         blocks.push_back(total / FramesPerBlock * 1000);
+        carry.CheckMoved();
     }
     return std::ranges::min(blocks);
+}
+
+/// The value below which that share of the values lie; nothing when there are none.
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
 }
 
 struct DrawFigures {
     double ratio = 0;
     std::size_t calls = 0;
+    double wallP99 = 0;
+    double sdlP99 = 0;
+    int hitches = 0;
+    double saveP99 = 0;
 };
 
 /// Seconds to draw a frame through SDL alone: the triangles that the game gave it last.
@@ -163,50 +174,86 @@ double DrawAgain() {
     return WallSeconds() - start;
 }
 
-/// Whole frames drawn into a window while an object is dragged, against SDL alone drawing each frame's triangles again.
+/// Whole frames drawn into a window while an object is dragged, each against SDL alone drawing its triangles again.
 DrawFigures MeasureDrawing(Driver& driver) {
     GameWindow window("Quillmara", WindowSize, false);
     driver.App().GetWorld().SetScreenSize(window.SizeInPixels());
+    SyncCountingFileSystem files;
+    const Ambient<FileSystem>::Scope scope(files);
     DrawList list;
-    CirclingDrag drag(driver);
+    ObjectCarry carry(driver);
+    struct Frame {
+        double game;
+        double sdl;
+        bool isSaving;
+    };
     // Seconds for a whole frame of the game, less those the bench spent keeping its calls.
-    const auto frame = [&] {
-        drag.Move();
+    const auto frame = [&](bool isSaving) {
+        carry.Move();
         CallCount = 0;
         KeepingSeconds = 0;
+        const int syncs = files.syncs;
         const double start = WallSeconds();
         window.PollInput();
         driver.Step();
+        if (isSaving) Global::DataMgr().SaveAll(eSaveOrigin::SAVE_AREA_UNLOCK);
         RenderSystem::Current().BuildDrawList(list);
         window.Show(list);
+        const double game = WallSeconds() - start - KeepingSeconds;
         if (CallCount == 0) throw std::runtime_error("the window's renderer draws no triangles");
-        return WallSeconds() - start - KeepingSeconds;
+        carry.Check();
+        return Frame{game, DrawAgain(), files.syncs != syncs};
     };
-    for (int i = 0; i < WarmUpFrames; ++i) {
-        frame();
-        DrawAgain();
-    }
+    for (int i = 0; i < DrawnWarmUpFrames; ++i) frame(false);
+    carry.CheckMoved();
 
     DrawFigures figures;
+    std::vector<Frame> frames;
+    for (int i = 0; i < DrawnFrames; ++i) {
+        frames.push_back(frame(i % FramesPerSave == FramesPerSave / 2));
+        figures.calls = std::max(figures.calls, CallCount);
+    }
+    carry.CheckMoved();
     std::vector<double> ratios;
-    double quickestGame = 0;
-    double quickestSdl = 0;
-    for (int block = 0; block < Blocks; ++block) {
+    std::vector<double> played;
+    std::vector<double> sdl;
+    std::vector<double> saving;
+    std::size_t quietest = 0;
+    double quietestSeconds = 0;
+    constexpr std::size_t PerBlock = DrawnFrames / Blocks;
+    for (std::size_t block = 0; block < Blocks; ++block) {
         double game = 0;
-        double sdl = 0;
-        for (int i = 0; i < DrawnFramesPerBlock; ++i) {
-            game += frame();
-            figures.calls = std::max(figures.calls, CallCount);
-            sdl += DrawAgain();
+        double again = 0;
+        for (std::size_t i = block * PerBlock; i < (block + 1) * PerBlock; ++i) {
+            game += frames[i].game;
+            again += frames[i].sdl;
         }
-        ratios.push_back(game / sdl);
-        quickestGame = block == 0 ? game : std::min(quickestGame, game);
-        quickestSdl = block == 0 ? sdl : std::min(quickestSdl, sdl);
+        ratios.push_back(game / again);
+        if (block == 0 || game < quietestSeconds) {
+            quietest = block;
+            quietestSeconds = game;
+        }
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Frame& each = frames[i];
+        if (each.isSaving) {
+            saving.push_back(each.game * 1000);
+            continue;
+        }
+        played.push_back(each.game * 1000);
+        sdl.push_back(each.sdl * 1000);
+        const bool isInQuietest = i / PerBlock == quietest;
+        if (isInQuietest && each.game > HitchSeconds && each.sdl < HitchSeconds) ++figures.hitches;
     }
     std::ranges::sort(ratios);
     figures.ratio = ratios[ratios.size() / 2];
-    fmt::print(stderr, "bench: a drawn frame takes {:.1f} ms at best, and {:.1f} ms through SDL alone\n",
-               quickestGame / DrawnFramesPerBlock * 1000, quickestSdl / DrawnFramesPerBlock * 1000);
+    figures.wallP99 = Percentile(played, 0.99);
+    figures.sdlP99 = Percentile(sdl, 0.99);
+    figures.saveP99 = Percentile(saving, 0.99);
+    fmt::print(stderr,
+               "bench: a drawn frame takes {:.1f} ms in the middle and {:.1f} ms through SDL alone; {} frames "
+               "saved, in {:.1f} ms in the middle\n",
+               Percentile(played, 0.5), Percentile(sdl, 0.5), saving.size(), Percentile(saving, 0.5));
     return figures;
 }
 
@@ -221,16 +268,36 @@ public:
     std::vector<Bytes> written;
 };
 
-void WriteAndSync(const Path& file, ByteView bytes) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) throw std::runtime_error("cannot write " + file.string());
-    const bool isWhole = write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    const bool isSynced = fsync(descriptor) == 0;
-    close(descriptor);
-    if (!isWhole || !isSynced) throw std::runtime_error("cannot write " + file.string());
+void Check(bool isDone, const Path& file) {
+    if (!isDone) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
 }
 
-/// A whole save, against writing and syncing the same bytes to as many files.
+void SyncPath(const Path& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+    Check(descriptor >= 0, path);
+    const bool isSynced = fsync(descriptor) == 0;
+    close(descriptor);
+    Check(isSynced, path);
+}
+
+/// The least that replaces files safely: each to a new file, written and synced, renamed over the old one, and the
+/// folder synced once, so that a cut leaves each file old or new and whole.
+void WriteSafely(const Path& folder, const std::vector<Bytes>& files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Path copy = folder / fmt::format("{}.new", i);
+        const int descriptor = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        Check(descriptor >= 0, copy);
+        const Bytes& bytes = files[i];
+        const bool isWhole = write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        const bool isSynced = fsync(descriptor) == 0;
+        close(descriptor);
+        Check(isWhole && isSynced, copy);
+        Check(rename(copy.c_str(), (folder / std::to_string(i)).c_str()) == 0, copy);
+    }
+    SyncPath(folder, O_RDONLY | O_DIRECTORY);
+}
+
+/// A whole save, against the least safe writing of the same bytes to as many files.
 double SaveRatio(Driver& driver) {
     RecordingFileSystem files;
     const Ambient<FileSystem>::Scope scope(files);
@@ -249,28 +316,40 @@ double SaveRatio(Driver& driver) {
         savingCpu.push_back(CpuSeconds() - startCpu);
         const double saved = WallSeconds();
         if (files.written.empty()) throw std::runtime_error("the game saves nothing");
-        for (std::size_t i = 0; i < files.written.size(); ++i) {
-            WriteAndSync(folder / std::to_string(i), files.written[i]);
-        }
+        // Both sides replace files that are there.
+        if (round == 0) WriteSafely(folder, files.written);
+        const double plainStart = WallSeconds();
+        WriteSafely(folder, files.written);
         saving.push_back(saved - start);
-        plain.push_back(WallSeconds() - saved);
+        plain.push_back(WallSeconds() - plainStart);
     }
     std::filesystem::remove_all(folder);
     std::size_t bytes = 0;
     for (const Bytes& file : files.written) bytes += file.size();
-    fmt::print(stderr, "bench: a save writes {} files, {} kB, in {:.1f} ms ({:.1f} ms of CPU); plainly {:.1f} ms\n",
+    fmt::print(stderr,
+               "bench: a save writes {} files, {} kB, in {:.1f} ms ({:.1f} ms of CPU); safely and plainly {:.1f} ms\n",
                files.written.size(), bytes / 1024, std::ranges::min(saving) * 1000, std::ranges::min(savingCpu) * 1000,
                std::ranges::min(plain) * 1000);
     return std::ranges::min(saving) / std::ranges::min(plain);
 }
 
-/// Milliseconds of CPU from the start of a new process to the lobby of the saved game in the folder.
-double StartMilliseconds(const Path& dataDir, const DateTime& now) {
+struct StartFigures {
+    /// What the new process printed.
+    double reported = 0;
+    /// Wall seconds from before it was started to its line.
+    double wall = 0;
+};
+
+/// Starts a new process of the bench on a copy of the saved game in the folder, and waits for its line.
+StartFigures MeasureStart(const Path& savedDir, const DateTime& now, std::string_view mode) {
+    const TemporaryFolder copy;
+    std::filesystem::copy(savedDir, copy.Root(), std::filesystem::copy_options::recursive);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    const std::string folder = dataDir.string();
+    const std::string folder = copy.Root().string();
     const std::string time = now.ToIso(TimeSpan::Zero());
-    const char* const arguments[] = {self.c_str(), "--data-dir", folder.c_str(), "--now",
-                                     time.c_str(), "start",      nullptr};
+    const std::string modeText(mode);
+    const char* const arguments[] = {self.c_str(), "--data-dir",     folder.c_str(), "--now",
+                                     time.c_str(), modeText.c_str(), nullptr};
     int pipe[2];
     if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
     posix_spawn_file_actions_t actions;
@@ -278,21 +357,27 @@ double StartMilliseconds(const Path& dataDir, const DateTime& now) {
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
     pid_t child = 0;
+    const double start = WallSeconds();
     const int failure =
         posix_spawn(&child, self.c_str(), &actions, nullptr, const_cast<char* const*>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipe[1]);
     std::string output;
+    StartFigures figures;
     char block[256];
-    for (ssize_t count; (count = read(pipe[0], block, sizeof block)) > 0;) output.append(block, count);
+    for (ssize_t count; (count = read(pipe[0], block, sizeof block)) > 0;) {
+        if (output.empty()) figures.wall = WallSeconds() - start;
+        output.append(block, count);
+    }
     close(pipe[0]);
     int status = 0;
     if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error("the start could not be measured");
     }
-    const std::optional<double> milliseconds = Text::TryParse<double>(Text::Trim(output));
-    if (!milliseconds) throw std::runtime_error("the start gave no figure: " + output);
-    return *milliseconds;
+    const std::optional<double> reported = Text::TryParse<double>(Text::Trim(output));
+    if (!reported) throw std::runtime_error("the start gave no figure: " + output);
+    figures.reported = *reported;
+    return figures;
 }
 
 double PeakMegabytes() {
@@ -306,36 +391,105 @@ void Print(std::string_view name, double value) {
     std::fflush(stdout);
 }
 
-void Bench(const Options& options) {
-    Path dataDir;
+/// What the camp holds, for the log.
+void Describe(Driver& driver) {
+    fmt::print(stderr, "bench: mission level {}, {} objects ({} in view), {} creatures ({} asleep), {} bubbles\n",
+               driver.State("missionLevel").AsInt(), driver.State("board").Elements().size(), ObjectsInView().size(),
+               driver.State("creatures").AsInt(), driver.State("sleepers").AsInt(), driver.State("bubbles").Dump());
+    for (const auto& [kind, count] : KindsInCamp()) fmt::print(stderr, "bench: {} {}\n", count, kind);
+}
+
+/// The cost of one object in view: the same camp with three quarters of those in view taken away.
+double ObjectMicroseconds(Driver& driver, double withAll) {
+    std::vector<Handle<CampObjectBase>> inView = ObjectsInView();
+    const std::size_t removed = inView.size() * 3 / 4;
+    std::ranges::shuffle(inView, std::mt19937(LateGameSeed));
+    for (std::size_t i = 0; i < removed; ++i) inView[i]->Terminate();
+    driver.Wait(2);
+    const double without = FrameMilliseconds(driver);
+    fmt::print(stderr, "bench: {:.3f} ms a frame with {} objects in view, {:.3f} ms with {} of them taken away\n",
+               withAll, inView.size(), without, removed);
+    return (withAll - without) * 1000 / static_cast<double>(removed);
+}
+
+/// Frames with four times the objects, the added ones where no camera sees them, over the same without them.
+double OffscreenGrowth(Driver& driver, double without) {
+    const int count = 3 * static_cast<int>(driver.State("board").Elements().size());
+    std::vector<Handle<CampObjectBase>> added = AddObjectsOutOfView(driver, count);
+    const double with = FrameMilliseconds(driver);
+    fmt::print(stderr, "bench: {:.3f} ms a frame with {} more objects out of view, {:.3f} ms without\n", with,
+               added.size(), without);
+    for (const Handle<CampObjectBase>& object : added) {
+        if (object) object->Despawn();
+    }
+    driver.Wait(2);
+    return with / without;
+}
+
+// Each figure is printed as soon as it is taken; a new one goes where its camp is in the state it needs, and into
+// the table of docs/performance.md.
+void Bench(Options options) {
+    const Path dataDir = options.desktop.dataDir;
+    options.desktop.startUtc = CopyLateGame(LateGameFolder, dataDir);
+    const TemporaryFolder saved;
     DateTime stoppedAt;
     {
         Driver driver(options, std::cerr);
-        dataDir = driver.LaunchOptions().desktop.dataDir;
-        OpenWholeCamp(driver);
-        FillCamp(driver, SmallCamp);
-        const double small = FrameMilliseconds(driver);
+        EnterLateCamp(driver);
         FillCamp(driver, LateCamp);
-        const double late = FrameMilliseconds(driver);
-        Print("frame_ms", late);
-        Print("frame_growth", late / small);
+        Describe(driver);
+        const double frame = FrameMilliseconds(driver);
+        Print("frame_ms", frame);
 
+        const double windowless = PeakMegabytes();
         const DrawFigures drawing = MeasureDrawing(driver);
         Print("draw_ratio", drawing.ratio);
         Print("draw_calls", static_cast<double>(drawing.calls));
+        Print("frame_wall_ms_p99", drawing.wallP99);
+        Print("sdl_wall_ms_p99", drawing.sdlP99);
+        Print("hitches", drawing.hitches);
+        Print("save_frame_ms_p99", drawing.saveP99);
         Print("save_ratio", SaveRatio(driver));
+        Print("peak_mb", PeakMegabytes());
+        Print("windowless_mb", windowless);
         stoppedAt = driver.GetClock().UtcNow();
+        std::filesystem::copy(dataDir, saved.Root(), std::filesystem::copy_options::recursive);
+
+        // These change the camp, and come last.
+        const double again = FrameMilliseconds(driver);
+        Print("offscreen_growth", OffscreenGrowth(driver, again));
+        Print("object_us", ObjectMicroseconds(driver, again));
         driver.Quit();
         if (CountedErrors::Count() > 0) throw DriveError(fmt::format("unhandled errors: {}", CountedErrors::Count()));
     }
-    Print("start_ms", StartMilliseconds(dataDir, stoppedAt));
-    Print("peak_mb", PeakMegabytes());
+    Print("start_ms", MeasureStart(saved.Root(), stoppedAt, "start").reported);
+    Print("start_wall_ms", MeasureStart(saved.Root(), stoppedAt, "start-window").wall * 1000);
 }
 
 /// The second process: it reaches the lobby of the saved game and says how much CPU that took.
-void MeasureStart(const Options& options) {
+void ReachLobby(const Options& options) {
     Driver driver(options, std::cerr);
     driver.Run("lobby");
+    fmt::print("{:.2f}\n", CpuSeconds() * 1000);
+    std::fflush(stdout);
+    driver.Quit();
+}
+
+/// The same with a window: it draws every frame, and says so once it has drawn the lobby.
+void ReachDrawnLobby(const Options& options) {
+    Driver driver(options, std::cerr);
+    GameWindow window("Quillmara", WindowSize, false);
+    driver.App().GetWorld().SetScreenSize(window.SizeInPixels());
+    DrawList list;
+    constexpr int MostFrames = 45 * 600;
+    for (int frame = 0;; ++frame) {
+        window.PollInput();
+        driver.Step();
+        RenderSystem::Current().BuildDrawList(list);
+        window.Show(list);
+        if (driver.State("scene").AsString() == SceneLoader::LOBBY && driver.State("loaderPhase").IsNull()) break;
+        if (frame == MostFrames) throw DriveError("the lobby is not reached");
+    }
     fmt::print("{:.2f}\n", CpuSeconds() * 1000);
     std::fflush(stdout);
     driver.Quit();
@@ -351,7 +505,12 @@ int main(int argc, char** argv) {
         .file = &mode};
     return RunProgram(argc, argv, program, [&](Options options) {
         if (mode == "start") {
-            MeasureStart(options);
+            ReachLobby(options);
+        } else if (mode == "start-window") {
+            ReachDrawnLobby(options);
+        } else if (mode == "make-late-game") {
+            if (options.desktop.dataDir.empty()) throw std::runtime_error("make-late-game needs --data-dir");
+            MakeLateGame(options, options.desktop.dataDir);
         } else if (mode.empty()) {
             TemporaryFolder folder;
             if (options.desktop.dataDir.empty()) options.desktop.dataDir = folder.Root();

@@ -103,6 +103,20 @@ void Files::WriteText(const Path& file, std::string_view text) {
     Write(file, AsBytes(text));
 }
 
+void Files::WriteWithoutSync(const Path& file, ByteView bytes) {
+    FileSystem& files = Current();
+    // Not the copy that `Write` keeps beside the file, which a save may be holding.
+    const Path temporary = file.string() + ".new";
+    files.MakeFolder(FolderOf(file));
+    try {
+        files.Write(temporary, bytes);
+        files.Rename(temporary, file);
+    } catch (const FileError&) {
+        RemoveQuietly(temporary);
+        throw;
+    }
+}
+
 void Files::Copy(const Path& from, const Path& to) {
     if (!IsFolder(from)) return Write(to, Read(from));
     const std::vector<FileInfo> entries = List(from);

@@ -72,6 +72,10 @@ std::optional<Bytes> ReadIfExists(const Path& file);
 /// a `SharedFolderSync` lives the file keeps its old bytes until that one finishes.
 void Write(const Path& file, ByteView bytes);
 void WriteText(const Path& file, std::string_view text);
+/// Like `Write` while the machine runs (a crash of the program leaves the old bytes or all the new ones), but syncs
+/// nothing and waits for no `SharedFolderSync`: a power cut may leave the file empty or torn. For files that are
+/// rewritten often and whose loss costs little.
+void WriteWithoutSync(const Path& file, ByteView bytes);
 /// Copies a file, or a folder with all in it, each file as safely as `Write`.
 void Copy(const Path& from, const Path& to);
 /// Renames durably, making the new folder when needed.

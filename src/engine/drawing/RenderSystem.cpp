@@ -1,6 +1,7 @@
 #include "engine/drawing/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ranges>
 #include <tuple>
@@ -23,6 +24,40 @@ constexpr std::size_t MostSpareTextures = 8;
 /// How many renderers ahead of the one at hand its object is fetched; the renderer itself, twice as far, since the
 /// object's address is read from the renderer.
 constexpr std::size_t FetchAhead = 8;
+/// The side of a cell of the grid in which renderers are filed, in units: a few objects of the board.
+constexpr float CellSize = 256;
+/// A renderer that meets more cells than this is looked at by every view instead.
+constexpr int MostCellsFiled = 64;
+/// A view that meets more cells than this goes over the whole grid instead.
+constexpr long MostCellsSearched = 4096;
+
+std::uint64_t CellKey(int x, int y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+/// The first and last cells that a rectangle meets, if it is small enough to say.
+std::optional<std::pair<Vec2Int, Vec2Int>> CellsOf(const Rect& rect, long mostCells) {
+    const Vec2 first = glm::floor(rect.min / CellSize);
+    const Vec2 last = glm::floor(rect.max / CellSize);
+    if (!std::isfinite(first.x) || !std::isfinite(first.y) || !std::isfinite(last.x) || !std::isfinite(last.y)) {
+        return std::nullopt;
+    }
+    const double cells = (static_cast<double>(last.x) - first.x + 1) * (static_cast<double>(last.y) - first.y + 1);
+    // The cells' numbers must also fit an int.
+    constexpr float Far = 1e9f;
+    if (cells > static_cast<double>(mostCells) || glm::any(glm::greaterThan(glm::abs(first), Vec2(Far))) ||
+        glm::any(glm::greaterThan(glm::abs(last), Vec2(Far)))) {
+        return std::nullopt;
+    }
+    return std::pair(Vec2Int(first), Vec2Int(last));
+}
+
+void Forget(std::vector<Renderer*>& renderers, const Renderer* renderer) {
+    const auto at = std::ranges::find(renderers, renderer);
+    if (at == renderers.end()) return;
+    *at = renderers.back();
+    renderers.pop_back();
+}
 
 /// In a walk over renderers that lie apart on the heap, as are their objects, asks for those that the walk reaches
 /// a few steps on.
@@ -40,12 +75,20 @@ struct RenderSystem::SortKey {
     int order;
     float nearness;
     Renderer* renderer;
+    std::uint64_t serial;
 
     static SortKey Of(Renderer& renderer) {
-        return {renderer.GetSortingLayer(), renderer.SortingOrder(), -renderer.Object().Position().z, &renderer};
+        return {renderer.GetSortingLayer(), renderer.SortingOrder(), -renderer.Object().Position().z, &renderer,
+                renderer._serial};
     }
     friend bool operator<(const SortKey& a, const SortKey& b) {
         return std::tie(a.layer, a.order, a.nearness) < std::tie(b.layer, b.order, b.nearness);
+    }
+    /// The same order, with equals in the order in which they were made.
+    static bool ByAge(const SortKey& a, const SortKey& b) {
+        if (a < b) return true;
+        if (b < a) return false;
+        return a.serial < b.serial;
     }
 };
 
@@ -58,16 +101,22 @@ struct RenderSystem::Candidate {
     std::optional<Rect> bounds;
 };
 
+struct RenderSystem::Unfiled {
+    std::vector<Candidate> candidates;
+    /// Sorted by address.
+    std::vector<const Renderer*> guests;
+};
+
 void RenderSystem::BuildDrawList(DrawList& list) const {
     list.Reset(World::Current().ScreenSize(), Black);
     const std::vector<Camera*> cameras = Cameras();
     std::uint32_t layers = 0;
     for (const Camera* camera : cameras) layers |= camera->LayerMask();
-    const std::vector<Candidate> candidates = Candidates(layers);
-    for (const Camera* camera : cameras) DrawView(*camera, candidates, list);
+    const Unfiled unfiled = Candidates(layers);
+    for (const Camera* camera : cameras) DrawView(*camera, unfiled, list);
 
     std::vector<SortKey> overlays;
-    for (const Candidate& candidate : candidates) {
+    for (const Candidate& candidate : unfiled.candidates) {
         if (candidate.isInScreenSpace) overlays.push_back(candidate.key);
     }
     list.SetView({});
@@ -91,6 +140,7 @@ std::vector<Renderer*> RenderSystem::Independent(std::vector<Renderer*> renderer
 
 void RenderSystem::List(Renderer& renderer) {
     if (std::exchange(renderer._isListed, true)) return;
+    if (renderer._isFiled) return Moved(renderer);
     renderer._listedAt = _listed.size();
     _listed.push_back({renderer._serial, &renderer});
     _isListTidy = false;
@@ -98,8 +148,82 @@ void RenderSystem::List(Renderer& renderer) {
 
 void RenderSystem::Unlist(Renderer& renderer) {
     if (!std::exchange(renderer._isListed, false)) return;
+    if (renderer._isFiled) {
+        if (std::exchange(renderer._isMoved, false)) _moved[renderer._movedAt] = nullptr;
+        return Unfile(renderer);
+    }
     _listed[renderer._listedAt].renderer = nullptr;
     _isListTidy = false;
+}
+
+void RenderSystem::Moved(Renderer& renderer) {
+    if (!renderer._isListed || std::exchange(renderer._isMoved, true)) return;
+    renderer._movedAt = _moved.size();
+    _moved.push_back(&renderer);
+}
+
+void RenderSystem::Refile() const {
+    for (std::size_t i = 0; i < _moved.size(); ++i) {
+        Renderer* renderer = _moved[i];
+        if (!renderer) continue;
+        renderer->_isMoved = false;
+        File(*renderer);
+    }
+    _moved.clear();
+}
+
+void RenderSystem::File(Renderer& renderer) const {
+    const std::optional<Rect> bounds = renderer.Bounds();
+    const auto cells = bounds ? CellsOf(*bounds, MostCellsFiled) : std::nullopt;
+    renderer._filedBounds = bounds;
+    if (renderer._isInGrid && cells && !renderer._isEverywhere &&
+        std::pair(renderer._firstCell, renderer._lastCell) == *cells) {
+        return;
+    }
+    Unfile(renderer);
+    renderer._isInGrid = true;
+    renderer._isEverywhere = !cells;
+    if (!cells) return _everywhere.push_back(&renderer);
+    std::tie(renderer._firstCell, renderer._lastCell) = *cells;
+    for (int x = renderer._firstCell.x; x <= renderer._lastCell.x; ++x) {
+        for (int y = renderer._firstCell.y; y <= renderer._lastCell.y; ++y) _grid[CellKey(x, y)].push_back(&renderer);
+    }
+}
+
+void RenderSystem::Unfile(Renderer& renderer) const {
+    if (!std::exchange(renderer._isInGrid, false)) return;
+    if (renderer._isEverywhere) return Forget(_everywhere, &renderer);
+    for (int x = renderer._firstCell.x; x <= renderer._lastCell.x; ++x) {
+        for (int y = renderer._firstCell.y; y <= renderer._lastCell.y; ++y) {
+            const auto cell = _grid.find(CellKey(x, y));
+            if (cell == _grid.end()) continue;
+            Forget(cell->second, &renderer);
+            if (cell->second.empty()) _grid.erase(cell);
+        }
+    }
+}
+
+std::vector<Renderer*> RenderSystem::FiledAround(const Rect& rect) const {
+    const std::uint64_t search = ++_lastSearch;
+    std::vector<Renderer*> found;
+    const auto take = [&](Renderer* renderer) {
+        if (std::exchange(renderer->_lastSearch, search) != search) found.push_back(renderer);
+    };
+    for (Renderer* renderer : _everywhere) take(renderer);
+    if (const auto cells = CellsOf(rect, MostCellsSearched)) {
+        for (int x = cells->first.x; x <= cells->second.x; ++x) {
+            for (int y = cells->first.y; y <= cells->second.y; ++y) {
+                const auto cell = _grid.find(CellKey(x, y));
+                if (cell == _grid.end()) continue;
+                for (Renderer* renderer : cell->second) take(renderer);
+            }
+        }
+    } else {
+        for (const auto& [key, renderers] : _grid) {
+            for (Renderer* renderer : renderers) take(renderer);
+        }
+    }
+    return found;
 }
 
 void RenderSystem::TidyList() const {
@@ -109,7 +233,8 @@ void RenderSystem::TidyList() const {
     for (std::size_t i = 0; i < _listed.size(); ++i) _listed[i].renderer->_listedAt = i;
 }
 
-std::vector<RenderSystem::Candidate> RenderSystem::Candidates(std::uint32_t layers) const {
+RenderSystem::Unfiled RenderSystem::Candidates(std::uint32_t layers) const {
+    Refile();
     TidyList();
     std::vector<Candidate> candidates;
     candidates.reserve(_listed.size());
@@ -126,11 +251,11 @@ std::vector<RenderSystem::Candidate> RenderSystem::Candidates(std::uint32_t laye
         candidates.push_back(
             {SortKey::Of(*renderer), layer, isInScreenSpace, isInScreenSpace ? std::nullopt : renderer->Bounds()});
     }
-    const std::vector<const Renderer*> guests = GuestsOf(hosts);
+    std::vector<const Renderer*> guests = GuestsOf(hosts);
     std::erase_if(candidates, [&](const Candidate& candidate) {
         return std::ranges::binary_search(guests, candidate.key.renderer);
     });
-    return candidates;
+    return {std::move(candidates), std::move(guests)};
 }
 
 std::vector<const Renderer*> RenderSystem::GuestsOf(std::span<const Renderer* const> hosts) {
@@ -144,7 +269,7 @@ std::vector<const Renderer*> RenderSystem::GuestsOf(std::span<const Renderer* co
     return guests;
 }
 
-void RenderSystem::DrawView(const Camera& camera, std::span<const Candidate> candidates, DrawList& list) const {
+void RenderSystem::DrawView(const Camera& camera, const Unfiled& unfiled, DrawList& list) const {
     const Rect view = camera.ViewRect();
     list.SetView(camera.WorldToScreenMapping());
     if (camera.Background().a >= 1 && list.Batches().empty()) {
@@ -154,11 +279,22 @@ void RenderSystem::DrawView(const Camera& camera, std::span<const Candidate> can
     }
 
     std::vector<SortKey> seen;
-    for (const Candidate& candidate : candidates) {
+    for (const Candidate& candidate : unfiled.candidates) {
         if (candidate.isInScreenSpace || !camera.Sees(candidate.layer)) continue;
         if (!candidate.bounds || candidate.bounds->Overlaps(view)) seen.push_back(candidate.key);
     }
-    DrawInOrder(std::move(seen), list);
+    const std::vector<Renderer*> filed = FiledAround(view);
+    for (std::size_t i = 0; i < filed.size(); ++i) {
+        if (i + FetchAhead < filed.size()) Prefetch(filed[i + FetchAhead]);
+        Renderer* renderer = filed[i];
+        if (renderer->_filedBounds && !renderer->_filedBounds->Overlaps(view)) continue;
+        if (!renderer->IsRunning() || renderer->IsInScreenSpace() || !camera.Sees(renderer->Object().GetLayer())) {
+            continue;
+        }
+        if (!std::ranges::binary_search(unfiled.guests, renderer)) seen.push_back(SortKey::Of(*renderer));
+    }
+    std::ranges::sort(seen, [](const SortKey& a, const SortKey& b) { return SortKey::ByAge(a, b); });
+    DrawEach(seen, list);
 }
 
 void RenderSystem::DrawSorted(std::span<Renderer* const> renderers, DrawList& list) {
@@ -170,8 +306,12 @@ void RenderSystem::DrawSorted(std::span<Renderer* const> renderers, DrawList& li
 
 void RenderSystem::DrawInOrder(std::vector<SortKey> keys, DrawList& list) {
     std::stable_sort(keys.begin(), keys.end());
+    DrawEach(keys, list);
+}
+
+void RenderSystem::DrawEach(std::span<const SortKey> keys, DrawList& list) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        FetchAheadOf(std::span<const SortKey>(keys), i, &SortKey::renderer);
+        FetchAheadOf(keys, i, &SortKey::renderer);
         Guard("drawing", [&] { keys[i].renderer->Draw(list); });
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -51,24 +52,42 @@ private:
 
     struct SortKey;
     struct Candidate;
+    struct Unfiled;
 
     void List(Renderer& renderer);
     void Unlist(Renderer& renderer);
+    /// A renderer filed by its bounds is filed again before the next picture.
+    void Moved(Renderer& renderer);
     /// Drops the renderers that have left and puts the rest back in the order in which they were made.
     void TidyList() const;
-    /// The running renderers that no other draws as part of its tree, in the order in which they were made: those in
-    /// screen space, and those in the world on one of the layers.
-    std::vector<Candidate> Candidates(std::uint32_t layers) const;
+    /// Files again the renderers that have moved.
+    void Refile() const;
+    void File(Renderer& renderer) const;
+    void Unfile(Renderer& renderer) const;
+    /// The renderers not filed by bounds that are running and that no other draws as part of its tree, in the order
+    /// in which they were made: those in screen space, and those in the world on one of the layers; and what those
+    /// others draw as part of their trees.
+    Unfiled Candidates(std::uint32_t layers) const;
     /// The renderers that the hosts draw as part of their trees, sorted by address.
     static std::vector<const Renderer*> GuestsOf(std::span<const Renderer* const> hosts);
-    /// Of the candidates that it is given.
-    void DrawView(const Camera& camera, std::span<const Candidate> candidates, DrawList& list) const;
+    /// Of the candidates that it is given, and of the filed renderers that lie in view.
+    void DrawView(const Camera& camera, const Unfiled& unfiled, DrawList& list) const;
+    /// The filed renderers whose cells meet the rectangle, each once.
+    std::vector<Renderer*> FiledAround(const Rect& rect) const;
     /// Sorts the renderers, and draws each in turn.
     static void DrawInOrder(std::vector<SortKey> keys, DrawList& list);
+    static void DrawEach(std::span<const SortKey> keys, DrawList& list);
 
-    /// In the order in which they were made, with no gaps, once `TidyList` has run.
+    /// Those not filed by bounds, in the order in which they were made, with no gaps, once `TidyList` has run.
     mutable std::vector<Listed> _listed;
     mutable bool _isListTidy = true;
+    /// The filed renderers by the square cells of the world that their bounds meet.
+    mutable std::unordered_map<std::uint64_t, std::vector<Renderer*>> _grid;
+    /// The filed renderers that every view must look at.
+    mutable std::vector<Renderer*> _everywhere;
+    /// The filed renderers to file again; null for those that have left since.
+    mutable std::vector<Renderer*> _moved;
+    mutable std::uint64_t _lastSearch = 0;
     std::uint64_t _lastSerial = 0;
     std::vector<Camera*> _cameras;
     std::vector<std::shared_ptr<RenderTexture>> _spareTextures;

@@ -14,6 +14,15 @@ void Renderer::OnActivityChanged(bool active) {
     active ? _system->List(*this) : _system->Unlist(*this);
 }
 
+void Renderer::FileByBounds() {
+    _isFiled = true;
+    WatchPlacement();
+}
+
+void Renderer::BoundsChanged() {
+    if (_system && _isFiled) _system->Moved(*this);
+}
+
 void Renderer::Configure(const Properties& properties) {
     properties.Read("sortingLayer", _sortingLayer);
     properties.Read("order", _sortingOrder);

@@ -38,10 +38,16 @@ protected:
     void Configure(const Properties& properties) override;
     void CopyState(const Component& original) override;
 
+    /// For a class whose bounds change only with its object's placement and when it says `BoundsChanged`: the render
+    /// system then files it by where it is, and a frame looks only at those that lie where a camera looks.
+    void FileByBounds();
+    void BoundsChanged();
+
 private:
     friend class RenderSystem;
 
     void OnActivityChanged(bool active) override;
+    void OnPlacementMoved() override { BoundsChanged(); }
 
     SortingLayer _sortingLayer = SortingLayer::DEFAULT;
     int _sortingOrder = 0;
@@ -49,6 +55,19 @@ private:
     /// Counts up as renderers are made, so that equals can be drawn in that order.
     std::uint64_t _serial;
     bool _isListed = false;
-    /// Its place among the system's active renderers, while listed.
+    /// Its place among the system's active renderers that are not filed by bounds, while listed.
     std::size_t _listedAt = 0;
+
+    // What the render system keeps of a renderer filed by its bounds.
+    bool _isFiled = false;
+    /// In the grid, or waiting to be put there again.
+    bool _isInGrid = false;
+    bool _isMoved = false;
+    /// Too large or too strange to file, and so looked at by every camera.
+    bool _isEverywhere = false;
+    std::size_t _movedAt = 0;
+    Vec2Int _firstCell{0};
+    Vec2Int _lastCell{0};
+    std::optional<Rect> _filedBounds;
+    std::uint64_t _lastSearch = 0;
 };

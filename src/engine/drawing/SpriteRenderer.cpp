@@ -8,7 +8,13 @@
 REGISTER_COMPONENT(SpriteRenderer);
 
 std::optional<Rect> SpriteRenderer::Bounds() const {
-    return Placement().Bounds(LocalRect());
+    // Looked at for every renderer in every frame, and most stand still.
+    const std::uint64_t serial = Object().PlacementSerial();
+    if (serial != _boundsSerial) {
+        _bounds = Placement().Bounds(LocalRect());
+        _boundsSerial = serial;
+    }
+    return _bounds;
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
@@ -29,6 +35,7 @@ Affine SpriteRenderer::Placement() const {
 
 void SpriteRenderer::Configure(const Properties& properties) {
     Renderer::Configure(properties);
+    ForgetBounds();
     _sprite = ReadSprite(properties);
     _size = properties.Find<Vec2>("size");
     _paint.blend = ReadBlend(properties);
@@ -46,4 +53,5 @@ void SpriteRenderer::CopyState(const Component& original) {
     _size = renderer._size;
     _flipX = renderer._flipX;
     _flipY = renderer._flipY;
+    ForgetBounds();
 }

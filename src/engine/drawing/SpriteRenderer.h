@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/drawing/Paint.h"
@@ -11,8 +12,13 @@
 /// Properties: `sprite`, `color`, `flipX`, `flipY`, `size`, `grey` (the amount), `additive`.
 class SpriteRenderer : public Renderer {
 public:
+    SpriteRenderer() { FileByBounds(); }
+
     const Sprite& GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Sprite sprite) {
+        _sprite = std::move(sprite);
+        ForgetBounds();
+    }
 
     Color GetColor() const { return _paint.tint; }
     void SetColor(Color tint) { _paint.tint = tint; }
@@ -24,13 +30,22 @@ public:
 
     /// Mirrors the picture around its pivot, leaving the object's children as they are.
     bool FlipX() const { return _flipX; }
-    void SetFlipX(bool flip) { _flipX = flip; }
+    void SetFlipX(bool flip) {
+        _flipX = flip;
+        ForgetBounds();
+    }
     bool FlipY() const { return _flipY; }
-    void SetFlipY(bool flip) { _flipY = flip; }
+    void SetFlipY(bool flip) {
+        _flipY = flip;
+        ForgetBounds();
+    }
 
     /// The sprite's own size unless another is set, to which it is stretched around its pivot, keeping its borders.
     Vec2 Size() const { return _size.value_or(_sprite.Size()); }
-    void SetSize(std::optional<Vec2> size) { _size = size; }
+    void SetSize(std::optional<Vec2> size) {
+        _size = size;
+        ForgetBounds();
+    }
 
     /// The picture as it is drawn, around its pivot in the object's space: at its set size, before any mirroring.
     Rect LocalRect() const;
@@ -44,9 +59,17 @@ protected:
     void CopyState(const Component& original) override;
 
 private:
+    void ForgetBounds() {
+        _boundsSerial = 0;
+        BoundsChanged();
+    }
+
     Sprite _sprite;
     Paint _paint;
     std::optional<Vec2> _size;
     bool _flipX = false;
     bool _flipY = false;
+    /// The bounds as last worked out, and the object's placement serial then; 0 for none.
+    mutable std::optional<Rect> _bounds;
+    mutable std::uint64_t _boundsSerial = 0;
 };

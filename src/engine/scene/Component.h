@@ -53,6 +53,8 @@ protected:
     virtual void OnDestroy() {}
     /// The object, active or not, has been given another parent. Must not change the tree.
     virtual void OnParentChanged(Keep) {}
+    /// Asks for `OnPlacementMoved`, which most components do without.
+    void WatchPlacement() { _watchesPlacement = true; }
 
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
@@ -91,6 +93,9 @@ private:
 
     /// For the engine's own records: the component has come onto an active object, or left it or begun to die.
     virtual void OnActivityChanged(bool /*active*/) {}
+    /// For a component that watches its placement: the object's place in the world may have changed since it was
+    /// last worked out. Told once until it is worked out again. Must not change the tree or any placement.
+    virtual void OnPlacementMoved() {}
 
     /// Calls whichever of `Awake`, `OnEnable`, `OnDisable` and `OnActivityChanged` the present flags ask for.
     void CatchUp();
@@ -110,4 +115,5 @@ private:
     bool _isRunning = false;
     bool _hasStarted = false;
     bool _isDying = false;
+    bool _watchesPlacement = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "base/Geometry.h"
 #include "base/Handle.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Layer.h"
 
 class Component;
@@ -99,6 +101,12 @@ public:
     float Rotation() const;
     void SetRotation(float degrees);
     const Affine& LocalToWorld() const;
+    /// Changes each time the placement in the world is worked out anew, which it is after any change to it, so that
+    /// what is derived from the placement can be kept until then.
+    std::uint64_t PlacementSerial() const {
+        LocalToWorld();
+        return _placementSerial;
+    }
 
     /// Makes a component. On an active object it is awake by the time this returns.
     template <typename T, typename... Args>
@@ -113,7 +121,7 @@ public:
     template <typename T>
     Handle<T> GetComponent() const {
         for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = CachedCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -144,7 +152,7 @@ public:
     std::vector<Handle<T>> GetComponentsInChildren(Search search = Search::Active) const {
         std::vector<Handle<T>> matches;
         for (Component* component : ComponentsOfTree(search)) {
-            if (T* match = dynamic_cast<T*>(component)) matches.emplace_back(match);
+            if (T* match = CachedCast<T>(component)) matches.emplace_back(match);
         }
         return matches;
     }
@@ -196,4 +204,5 @@ private:
     mutable Affine _localToWorld;
     mutable float _worldZ = 0;
     mutable bool _isPlacementStale = true;
+    mutable std::uint64_t _placementSerial = 0;
 };

@@ -1,3 +1,4 @@
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
 void SceneObject::SetLocalPosition(Vec3 position) {
@@ -44,6 +45,7 @@ const Affine& SceneObject::LocalToWorld() const {
         const Affine local = Affine::From(Vec2(_localPosition), _localRotation, _localScale);
         _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
         _worldZ = _localPosition.z + (_parent ? _parent->_worldZ : 0);
+        ++_placementSerial;
     }
     return _localToWorld;
 }
@@ -51,5 +53,8 @@ const Affine& SceneObject::LocalToWorld() const {
 void SceneObject::InvalidatePlacement() {
     // All below a stale object are stale already.
     if (std::exchange(_isPlacementStale, true)) return;
+    for (const auto& component : _components) {
+        if (component->_watchesPlacement) component->OnPlacementMoved();
+    }
     for (const auto& child : _children) child->InvalidatePlacement();
 }

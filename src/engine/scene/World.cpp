@@ -26,6 +26,7 @@ World::~World() {
         const std::unique_ptr<WorldSystem> system = std::move(_systems.back());
         _systems.pop_back();
         std::erase_if(_systemsByType, [&](const auto& entry) { return entry.second == system.get(); });
+        std::ranges::replace(_systemsBySlot, system.get(), nullptr);
     }
 }
 
@@ -66,6 +67,11 @@ void World::SendQuit() {
 void World::SetScreenSize(Vec2Int size) {
     size = glm::max(size, Vec2Int(1));
     if (std::exchange(_screenSize, size) != size) Guard("a resize", [this] { OnScreenResized.Emit(); });
+}
+
+std::size_t World::NextSystemSlot() {
+    static std::size_t last = 0;
+    return last++;
 }
 
 WorldSystem& World::AddSystem(std::unique_ptr<WorldSystem> system) {

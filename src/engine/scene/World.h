@@ -74,14 +74,22 @@ public:
 
     template <std::derived_from<WorldSystem> T>
     T& System() {
+        // Asked for many times a frame; finding a type by its name would cost more than what is asked of it.
+        static const std::size_t slot = NextSystemSlot();
+        if (slot < _systemsBySlot.size() && _systemsBySlot[slot]) return static_cast<T&>(*_systemsBySlot[slot]);
         const auto known = _systemsByType.find(typeid(T));
-        return static_cast<T&>(known != _systemsByType.end() ? *known->second : AddSystem(std::make_unique<T>()));
+        WorldSystem& system = known != _systemsByType.end() ? *known->second : AddSystem(std::make_unique<T>());
+        if (slot >= _systemsBySlot.size()) _systemsBySlot.resize(slot + 1);
+        _systemsBySlot[slot] = &system;
+        return static_cast<T&>(system);
     }
 
 private:
     friend class Component;
     friend class SceneObject;
 
+    /// A place of its own in `_systemsBySlot` for each class of system.
+    static std::size_t NextSystemSlot();
     WorldSystem& AddSystem(std::unique_ptr<WorldSystem> system);
     void Enlist(Component& component);
     void Broadcast(std::string_view what, const std::function<void(Component&)>& call);
@@ -101,6 +109,8 @@ private:
 
     std::vector<std::unique_ptr<WorldSystem>> _systems;
     std::unordered_map<std::type_index, WorldSystem*> _systemsByType;
+    /// The same, by the place of each class; null for none.
+    std::vector<WorldSystem*> _systemsBySlot;
     SceneManager _scenes;
     RoutineScheduler _routines;
 

@@ -12,7 +12,7 @@ namespace {
 template <typename T, typename Visit>
 void ForEachEnabled(const SceneObject& object, Visit visit) {
     for (size_t i = 0; i < object.Components().size(); ++i) {
-        T* component = dynamic_cast<T*>(object.Components()[i].get());
+        T* component = CachedCast<T>(object.Components()[i].get());
         if (component && component->IsEnabled()) visit(*component);
     }
 }
@@ -86,7 +86,7 @@ private:
             Guard("drawing a widget", [&] { component.Draw(_list, style); });
         });
         ForEachEnabled<Renderer>(object, [&](Renderer& renderer) {
-            if (!dynamic_cast<Canvas*>(&renderer)) _figure.push_back(&renderer);
+            if (!CachedCast<Canvas>(&renderer)) _figure.push_back(&renderer);
         });
         ForEachActiveChild(object, [&](SceneObject& child) {
             if (IsPartOfOuterCanvas(child)) Paint(child, Restyled(style, child));
@@ -117,7 +117,7 @@ SceneObject* TopmostAt(SceneObject& object, const WidgetStyle& style, Vec2 point
     }
     bool blocks = false;
     ForEachEnabled<WidgetComponent>(object, [&](const WidgetComponent& component) {
-        blocks |= component.BlocksHits() && (style.picturesBlockHits || dynamic_cast<const Control*>(&component));
+        blocks |= component.BlocksHits() && (style.picturesBlockHits || CachedCast<const Control>(&component));
     });
     return blocks && Covers(object, point) ? &object : nullptr;
 }

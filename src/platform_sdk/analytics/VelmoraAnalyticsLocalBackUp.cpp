@@ -34,7 +34,10 @@ std::optional<std::vector<AppEventSend>> VelmoraAnalyticsLocalBackUp::LoadRestor
 }
 
 void VelmoraAnalyticsLocalBackUp::SaveRestoreFile(const std::vector<AppEventSend>& target) {
-    Files::WriteText(_restoreFilePath, std::string(ByteOrderMark) + Codec::ToJsonText(target));
+    // Rewritten on every change of the queue, often inside a frame of play: a sync would stall it, and a power cut
+    // costs at most the undelivered events, since a torn file reads as an empty queue.
+    const std::string text = std::string(ByteOrderMark) + Codec::ToJsonText(target);
+    Files::WriteWithoutSync(_restoreFilePath, AsBytes(text));
 }
 
 }  // namespace Velmora::Analytics

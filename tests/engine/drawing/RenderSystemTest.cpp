@@ -91,6 +91,37 @@ TEST_F(RenderSystemTest, CamerasMapTheWorldAndSeeOnlyTheirLayers) {
     EXPECT_EQ(Sketch(Screenshot()), "BBBG/RBBB");
 }
 
+TEST_F(RenderSystemTest, WhatComesIntoViewIsDrawnHoweverItGotThere) {
+    // Thousands of units apart, so that each is looked for in another part of the world.
+    SceneObject& holder = SceneObject::Create();
+    holder.SetPosition(Vec2(5000, 0));
+    SpriteRenderer& red = Show(Red);
+    red.Object().SetParent(holder);
+    SpriteRenderer& green = Show(Green, {-3000, 0, 0});
+    EXPECT_EQ(Sketch(Screenshot()), "..../....");
+
+    holder.SetPosition(Vec2(1, 0));
+    EXPECT_EQ(Sketch(Screenshot()), "..RR/..RR");
+    // Stretched until it reaches the view, across many parts of the world, then across more than are kept apart.
+    green.SetSize(Vec2(6000, 2));
+    EXPECT_EQ(Sketch(Screenshot()), "GGRR/GGRR");
+    green.SetSize(Vec2(1e7f, 2));
+    EXPECT_EQ(Sketch(Screenshot()), "GGGG/GGGG");
+    green.SetSize(std::nullopt);
+    EXPECT_EQ(Sketch(Screenshot()), "..RR/..RR");
+
+    // Moved while it waits in a pool, it comes back where it was put.
+    holder.SetActive(false);
+    holder.SetPosition(Vec2(-3001, 0));
+    EXPECT_EQ(Sketch(Screenshot()), "..../....");
+    holder.SetActive(true);
+    EXPECT_EQ(Sketch(Screenshot()), "..../....");
+    camera.Object().SetPosition(Vec2(-3000, 0));
+    EXPECT_EQ(Sketch(Screenshot()), "RGG./RGG.");
+    red.Object().DestroyImmediate();
+    EXPECT_EQ(Sketch(Screenshot()), ".GG./.GG.");
+}
+
 TEST_F(RenderSystemTest, ASnapshotOutlivesItsObjectsAndLoadsNothingUntilDrawn) {
     int loads = 0;
     const auto texture = std::make_shared<Texture>(Vec2Int(1), [&loads] {

@@ -134,13 +134,50 @@ TEST_F(AnalyticsQueueTest, ApplyingTheConfigurationAgainKeepsTheDeliveryUnderWay
     EXPECT_TRUE(client->Queue().empty());
 }
 
-TEST_F(AnalyticsQueueTest, ADamagedBackupStartsAnEmptyQueueAndTheStartGoesOn) {
-    Files::WriteText(services.folders.data / "AppEventRestore.json", "\xEF\xBB\xBF[{\"Index\":");
-    services.local->preferences.DeleteAll();
-    client.reset();
-    Launch();
-    EXPECT_EQ(client->Queue().size(), 1u) << "the registered event is still queued";
-    EXPECT_TRUE(services.log.Contains("cannot be read"));
+TEST_F(AnalyticsQueueTest, ATornOrEmptyBackupStartsAnEmptyQueueAndTheStartGoesOn) {
+    // What a cut of the power may leave of a file that was never synced.
+    const struct {
+        std::string_view text;
+        bool isLogged;
+    } cases[] = {
+        {"", false},
+        {"\xEF\xBB\xBF", false},
+        {"\xEF\xBB\xBF[{\"Index\":", true},
+        {std::string_view("\0\0\0\0\0\0\0\0", 8), true},
+    };
+    for (const auto& [text, isLogged] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        Files::WriteText(services.folders.data / "AppEventRestore.json", text);
+        services.local->preferences.DeleteAll();
+        services.log.Clear();
+        client.reset();
+        Launch();
+        ASSERT_EQ(client->Queue().size(), 1u);
+        EXPECT_EQ(client->Queue().front().EventData.EventName, "registered") << "only what this start queued";
+        EXPECT_EQ(services.log.Contains("cannot be read"), isLogged);
+        EXPECT_EQ(Json::Parse(BackupText().substr(3)).Elements().size(), 1u) << "the file is whole again";
+    }
+}
+
+TEST_F(AnalyticsQueueTest, EachChangeReplacesTheBackupWholeWithoutWaitingForTheDisk) {
+    const ::Path backup = services.folders.data / "AppEventRestore.json";
+    std::vector<std::string> operations;
+    services.files.onOperation = [&](std::string_view operation, const ::Path&) { operations.emplace_back(operation); };
+    client->LogEvent("first", std::nullopt);
+    EXPECT_EQ(std::ranges::count(operations, "sync"), 0) << "a frame of play waits on no disk";
+    EXPECT_EQ(std::ranges::count(operations, "rename"), 1) << "a new copy replaces the file";
+    const std::string before = BackupText();
+
+    // A write or a rename that fails leaves the file as it was, and no copy beside it.
+    for (int passing = 0;; ++passing) {
+        services.files.FailOnce(passing);
+        client->LogEvent("second", std::nullopt);
+        services.files.Heal();
+        if (!services.files.HasFailed()) break;
+        EXPECT_EQ(BackupText(), before);
+        EXPECT_FALSE(Files::Exists(backup.string() + ".new"));
+    }
+    EXPECT_EQ(Json::Parse(BackupText().substr(3)).Elements().size(), client->Queue().size());
 }
 
 TEST_F(AnalyticsQueueTest, StoredRecordsKeepTheirOrderAndTheNextIndexFollowsTheHighest) {

@@ -11,8 +11,10 @@
 
 namespace {
 
+/// The atlas page starts at a quarter of the largest, which holds what a camp shows: 16 MB on the card, not 64.
+constexpr int FirstPageSide = 2048;
 constexpr int PageSide = 4096;
-/// A picture gets a texture of its own when it is wider or higher than this share of the page.
+/// A picture gets a texture of its own when it is wider or higher than this share of the largest page.
 constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
 constexpr int FramesToKeepArt = 600;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
@@ -52,7 +54,8 @@ void CopyPixels(const Bitmap& bitmap, SDL_Texture* texture, Vec2Int corner = {0,
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
     : _renderer(renderer),
       _canBlend(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0),
-      _atlas(PageSizeFor(renderer)),
+      _largestPage(PageSizeFor(renderer)),
+      _atlas(glm::min(_largestPage, Vec2Int(FirstPageSide))),
       _page(_canBlend ? MakeTexture(_atlas.PageSize()) : SdlTexture(nullptr, SDL_DestroyTexture)) {}
 
 SdlRenderDevice::~SdlRenderDevice() = default;
@@ -91,25 +94,35 @@ SdlRenderDevice::Source SdlRenderDevice::SourceOf(const DrawList::Batch& batch) 
 
 SdlRenderDevice::Source SdlRenderDevice::Upload(const DrawList::Batch& batch) {
     const TextureVariant variant(batch);
-    const std::shared_ptr<const Bitmap> pixels = TextureVariant::PixelsOf(batch);
+    // The card keeps the pixels; a copy here would only take up memory.
+    const std::shared_ptr<const Bitmap> pixels = TextureVariant::FreshPixelsOf(batch);
     const bool isShortLived = batch.texture->HoldsPixels();
 
-    if (glm::any(glm::greaterThan(Vec2(pixels->Size()), Vec2(_atlas.PageSize()) * LargestShareOfPage))) {
+    if (glm::any(glm::greaterThan(Vec2(pixels->Size()), Vec2(_largestPage) * LargestShareOfPage))) {
         LoneTexture lone{MakeTexture(pixels->Size()), isShortLived ? 0 : FramesToKeepArt};
         CopyPixels(*pixels, lone.texture.get());
         return {_loneTextures.emplace(variant, std::move(lone)).first->second.texture.get(), WholeTexture};
     }
 
     const Bitmap padded = WithGutter(*pixels);
-    std::optional<Atlas::Slot> slot = _atlas.Place(variant, padded.Size(), isShortLived);
-    if (!slot) {
-        Flush();
+    const Atlas::Slot slot = PlaceOnPage(variant, padded.Size(), isShortLived);
+    CopyPixels(padded, _page.get(), slot.corner);
+    return OnPage(slot);
+}
+
+Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int size, bool isShortLived) {
+    if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
+    // What is queued points into the page as it is.
+    Flush();
+    if (_atlas.PageSize() != _largestPage) {
+        const Vec2Int larger = glm::min(_atlas.PageSize() * 2, _largestPage);
+        _page = MakeTexture(larger);
+        _atlas = Atlas(larger);
+    } else {
         _atlas.Clear();
-        slot = _atlas.Place(variant, padded.Size(), isShortLived);
     }
-    if (!slot) throw std::runtime_error("A picture does not fit on an empty atlas page");
-    CopyPixels(padded, _page.get(), slot->corner);
-    return OnPage(*slot);
+    if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
+    throw std::runtime_error("A picture does not fit on an empty atlas page");
 }
 
 SdlRenderDevice::Source SdlRenderDevice::OnPage(const Atlas::Slot& slot) const {

@@ -44,12 +44,15 @@ private:
     Source SourceOf(const DrawList::Batch& batch);
     Source Upload(const DrawList::Batch& batch);
     Source OnPage(const Atlas::Slot& slot) const;
+    /// Room on the page, which grows when what one frame shows does not fit, up to the largest that the card takes.
+    Atlas::Slot PlaceOnPage(const TextureVariant& variant, Vec2Int size, bool isShortLived);
     void Queue(const DrawList& list, const DrawList::Batch& batch);
     void Flush();
     void ShowBitmap(const Bitmap& bitmap);
 
     SDL_Renderer* _renderer;
     bool _canBlend = false;
+    Vec2Int _largestPage;
     Atlas _atlas;
     SdlTexture _page;
     std::unordered_map<TextureVariant, LoneTexture, TextureVariant::Hash> _loneTextures;

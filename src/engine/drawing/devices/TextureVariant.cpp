@@ -109,6 +109,11 @@ std::shared_ptr<const Bitmap> TextureVariant::PixelsOf(const DrawList::Batch& ba
     return cache.Get(batch);
 }
 
+std::shared_ptr<const Bitmap> TextureVariant::FreshPixelsOf(const DrawList::Batch& batch) {
+    if (batch.halvings == 0 && batch.grey.amount == 0) return batch.texture->Pixels();
+    return MakeVariant(batch);
+}
+
 std::size_t TextureVariant::Hash::operator()(const TextureVariant& variant) const {
     return variant.contentId << 4 | variant.halvings << 1 | (variant.grey.amount > 0);
 }

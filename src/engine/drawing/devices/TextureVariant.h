@@ -12,6 +12,8 @@ struct TextureVariant {
 
     /// Works the pixels out, or takes them from the few that were worked out last.
     static std::shared_ptr<const Bitmap> PixelsOf(const DrawList::Batch& batch);
+    /// Works the pixels out and keeps no copy: for one who keeps them elsewhere, as a graphics card does.
+    static std::shared_ptr<const Bitmap> FreshPixelsOf(const DrawList::Batch& batch);
 
     struct Hash {
         std::size_t operator()(const TextureVariant& variant) const;
