@@ -26,7 +26,7 @@ const Schema Tables(R"(
         (2002, 'interstitial', 'Lanternfall', 'store', 'https://lanternfall.quillmara.invalid/store', 3, 1, 'video',
          'trailer.mp4', 1),
         (3001, 'reward', 'Lanternfall', 'store', 'https://lanternfall.quillmara.invalid/store', 0, 0, 'video',
-         'trailer.mp4', 1);
+         'reward.mp4', 1);
     CREATE TABLE IF NOT EXISTS promotion_served (placement_type TEXT PRIMARY KEY, count INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS promotion_logs (
         id INTEGER PRIMARY KEY, log_type TEXT NOT NULL, ad_id TEXT NOT NULL, user_id TEXT NOT NULL, body TEXT NOT NULL);

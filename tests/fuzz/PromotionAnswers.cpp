@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "base/Bytes.h"
 #include "platform_sdk/promotion/network/Protocols.h"
 
 using namespace Velmora::CrossPromotion;

@@ -1,5 +1,5 @@
-// Makes the promotion server's seeded ads: a banner and a poster picture, and a short trailer of a boat that sails
-// past a lighthouse at dusk.
+// Makes the promotion server's seeded ads: a banner and a poster picture, and two short films of a boat that sails
+// past a lighthouse at dusk, one for each full-screen placement (ads whose files share a name share one cached file).
 
 #include <cmath>
 #include <cstdlib>
@@ -18,7 +18,6 @@ namespace {
 constexpr Vec2 SceneSize{1280, 720};
 constexpr Vec2Int VideoSize{640, 360};
 constexpr int FramesPerSecond = 24;
-constexpr int Seconds = 6;
 
 struct Picture {
     Rect bounds;
@@ -75,7 +74,8 @@ void PaintSprite(cairo_t* painter, const Picture& picture, Vec2 place, double sc
     cairo_restore(painter);
 }
 
-Bitmap FrameAt(double time, const Pictures& pictures) {
+/// `heading` is 1 for a boat that sails to the right, -1 for one that sails to the left.
+Bitmap FrameAt(double time, const Pictures& pictures, int heading) {
     Bitmap frame(VideoSize);
     const Cairo::Painter painter = Cairo::PainterOn(frame);
     cairo_t* cairo = painter.get();
@@ -91,7 +91,7 @@ Bitmap FrameAt(double time, const Pictures& pictures) {
         const float x = static_cast<float>(std::fmod(wave * 340 + time * 40, 1440.0) - 80);
         PaintSprite(cairo, pictures.at("Promo_Wave"), {x, 560.0f + 40 * (wave % 2)}, 1);
     }
-    const float boatX = static_cast<float>(-120 + time * 130);
+    const float boatX = static_cast<float>(heading > 0 ? -120 + time * 130 : 1400 - time * 130);
     const float boatY = static_cast<float>(560 + 8 * std::sin(time * 3));
     PaintSprite(cairo, pictures.at("Promo_Boat"), {boatX, boatY}, 1.5);
     return frame;
@@ -106,11 +106,18 @@ int main(int argc, char** argv) {
         const Pictures pictures = DrawArt(argv[1], argv[2]);
         pictures.at("Promo_Banner").pixels->SavePng(output / "banner.png");
         pictures.at("Promo_Poster").pixels->SavePng(output / "poster.png");
-        Mp4Writer video(output / "trailer.mp4", VideoSize, FramesPerSecond);
-        for (int frame = 0; frame < Seconds * FramesPerSecond; ++frame) {
-            video.Add(FrameAt(static_cast<double>(frame) / FramesPerSecond, pictures));
+        struct Film {
+            const char* name;
+            int seconds;
+            int heading;
+        };
+        for (const Film film : {Film{"trailer.mp4", 6, 1}, Film{"reward.mp4", 5, -1}}) {
+            Mp4Writer video(output / film.name, VideoSize, FramesPerSecond);
+            for (int frame = 0; frame < film.seconds * FramesPerSecond; ++frame) {
+                video.Add(FrameAt(static_cast<double>(frame) / FramesPerSecond, pictures, film.heading));
+            }
+            video.Finish();
         }
-        video.Finish();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -72,11 +72,12 @@ void CrossPromotionPlacementController::OnRequestError(AdErrorType errorType, co
 
 void CrossPromotionPlacementController::OnResourceLoaded(const AdInfo&, const AdResource&) {
     _isSendingRequest = false;
-    if (!IsLoaded()) {
+    const std::optional<AdInfo>& current = CurrentAd();
+    if (!current || !_resources->IsLoaded(*current)) {
         InvokeAdLoadFailedEvent({_adType, AdErrorType::NoAdResource, "No advertisement resource data."});
         return;
     }
-    _analytics->LogAdLoaded(std::to_string(CurrentAd()->Id));
+    _analytics->LogAdLoaded(std::to_string(current->Id));
     InvokeAdLoadedEvent();
 }
 
@@ -120,7 +121,9 @@ void LogEvent(std::string_view operation, AdType type) {
 
 void CrossPromotionPlacementController::InvokeAdLoadedEvent() {
     LogEvent("InvokeAdLoadedEvent", _adType);
-    const AdInfo ad = *CurrentAd();
+    const std::optional<AdInfo>& current = CurrentAd();
+    if (!current) return;
+    const AdInfo ad = *current;
     const ICrossPromotionInternalCallbacks& events = *_internalCallbacks;
     switch (_adType) {
         case AdType::Banner: return events.OnBannerLoadedEvent().Emit(ad);
@@ -214,6 +217,7 @@ bool CrossPromotionBannerController::IsShowing() const {
 }
 
 void CrossPromotionBannerController::OnDisplayFinished() {
+    if (!_displayingAdInfo) return;
     InvokeAdDisplayFinishedEvent(*_displayingAdInfo);
     StopRefresh();
     StartRefresh();
@@ -256,7 +260,7 @@ Routine CrossPromotionBannerController::RefreshBanner() {
         SendRequest();
         while (_isSendingRequest) co_await NextFrame();
         const ICrossPromotionUI* ui = UI();
-        if (IsLoaded() && ui && !ui->IsShowing(*_preparingAdInfo)) {
+        if (_preparingAdInfo && IsLoaded() && ui && !ui->IsShowing(*_preparingAdInfo)) {
             ShowPreparedBanner();
             co_return;
         }
@@ -271,9 +275,10 @@ void CrossPromotionFullScreenController::Load() {
 }
 
 void CrossPromotionFullScreenController::Show(const std::optional<AdPlacementRatio>& adPlacementRatio) {
-    if (!RollDiceToShow(adPlacementRatio) || !IsLoaded()) return InvokeAdFallbackEvent();
+    // The roll is drawn even when nothing is loaded.
+    const bool won = RollDiceToShow(adPlacementRatio);
     ICrossPromotionUI* ui = UI();
-    if (!ui) return InvokeAdFallbackEvent();
+    if (!won || !_adInfo || !IsLoaded() || !ui) return InvokeAdFallbackEvent();
     const AdResource resource = _resources->GetResource(*_adInfo);
     if (ui->IsShowing(*_adInfo)) return;
     LogImpression(*_adInfo);

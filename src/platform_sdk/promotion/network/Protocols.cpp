@@ -257,8 +257,9 @@ void DownloadProtocol::Store(const HttpResponse& response) {
         for (const std::string& path : {temporary, _fileNameWithPath}) {
             try {
                 Files::Remove(path);
-            } catch (const FileError&) {
+            } catch (const FileError& left) {
                 // Left for the next clearing of the cache folder.
+                CrossPromotionLog::Warning(left.what());
             }
         }
     }

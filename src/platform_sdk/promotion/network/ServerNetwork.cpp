@@ -37,8 +37,8 @@ std::string ErrorText(const HttpResponse& response) {
     return response.error.empty() ? EnumName(response.outcome) : response.error;
 }
 
-void Send(HttpRequest request, int timeOut, bool keepsBody, Callback<const HttpResponse&> successCallback,
-          ErrorHandler errorCallback) {
+void Send(HttpRequest request, int timeOut, bool keepsBody, const Callback<const HttpResponse&>& successCallback,
+          const ErrorHandler& errorCallback) {
     if (!IsWebAddress(request.url)) {
         errorCallback("Unsupported address", "");
         return;
@@ -72,32 +72,32 @@ std::string LoggedAddress(const std::string& url, const Parameters& parameters) 
 }
 
 void GetRequest(const std::string& url, const Parameters& parameters, int timeOut,
-                Callback<const HttpResponse&> successCallback, ErrorHandler errorCallback) {
+                const Callback<const HttpResponse&>& successCallback, const ErrorHandler& errorCallback) {
     if (CrossPromotionLogHandler::DebugLog) {
         CrossPromotionLog::Info("[VCrossPromotion.GetRequest] Get URl: " + LoggedAddress(url, parameters));
     }
-    Send({.method = HttpMethod::Get, .url = WithQuery(url, parameters, false)}, timeOut, true,
-         std::move(successCallback), std::move(errorCallback));
+    Send({.method = HttpMethod::Get, .url = WithQuery(url, parameters, false)}, timeOut, true, successCallback,
+         errorCallback);
 }
 
-void GetFileRequest(const std::string& url, int timeOut, Callback<const HttpResponse&> successCallback,
-                    ErrorHandler errorCallback) {
+void GetFileRequest(const std::string& url, int timeOut, const Callback<const HttpResponse&>& successCallback,
+                    const ErrorHandler& errorCallback) {
     if (CrossPromotionLogHandler::DebugLog) CrossPromotionLog::Info("[VCrossPromotion.GetRequest] Get URl: " + url);
-    Send({.method = HttpMethod::Get, .url = url}, timeOut, false, std::move(successCallback), std::move(errorCallback));
+    Send({.method = HttpMethod::Get, .url = url}, timeOut, false, successCallback, errorCallback);
 }
 
-void PutRequest(const std::string& url, const Json& body, int timeOut, Callback<const HttpResponse&> successCallback,
-                ErrorHandler errorCallback) {
+void PutRequest(const std::string& url, const Json& body, int timeOut,
+                const Callback<const HttpResponse&>& successCallback, const ErrorHandler& errorCallback) {
     if (CrossPromotionLogHandler::DebugLog) {
         CrossPromotionLog::Info("[VCrossPromotion.PutRequest] Put URl: " + url + " / Data: " + MaskedBody(body).Dump());
     }
     HttpRequest request{
         .method = HttpMethod::Put, .url = url, .headers = {{"Content-Type", "application/json"}}, .body = body.Dump()};
-    Send(std::move(request), timeOut, true, std::move(successCallback), std::move(errorCallback));
+    Send(std::move(request), timeOut, true, successCallback, errorCallback);
 }
 
 void PostRequest(const std::string& url, const Parameters& parameters, int timeOut,
-                 Callback<const HttpResponse&> successCallback, ErrorHandler errorCallback) {
+                 const Callback<const HttpResponse&>& successCallback, const ErrorHandler& errorCallback) {
     if (CrossPromotionLogHandler::DebugLog) {
         CrossPromotionLog::Info("[VCrossPromotion.PostRequest] Post URl: " + url +
                                 " / Data: " + Query(parameters, true));
@@ -106,7 +106,7 @@ void PostRequest(const std::string& url, const Parameters& parameters, int timeO
                         .url = url,
                         .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                         .body = Query(parameters, false)};
-    Send(std::move(request), timeOut, true, std::move(successCallback), std::move(errorCallback));
+    Send(std::move(request), timeOut, true, successCallback, errorCallback);
 }
 
 }  // namespace Velmora::CrossPromotion::ServerNetwork

@@ -21,16 +21,16 @@ using ErrorHandler = Callback<const std::string&, const std::string&>;
 
 /// The parameters as a query.
 void GetRequest(const std::string& url, const Parameters& parameters, int timeOut,
-                Callback<const HttpResponse&> successCallback, ErrorHandler errorCallback);
+                const Callback<const HttpResponse&>& successCallback, const ErrorHandler& errorCallback);
 /// The body is not kept for the error's message, as with a download into a file.
-void GetFileRequest(const std::string& url, int timeOut, Callback<const HttpResponse&> successCallback,
-                    ErrorHandler errorCallback);
+void GetFileRequest(const std::string& url, int timeOut, const Callback<const HttpResponse&>& successCallback,
+                    const ErrorHandler& errorCallback);
 /// The body as one compact JSON object.
-void PutRequest(const std::string& url, const Json& body, int timeOut, Callback<const HttpResponse&> successCallback,
-                ErrorHandler errorCallback);
+void PutRequest(const std::string& url, const Json& body, int timeOut,
+                const Callback<const HttpResponse&>& successCallback, const ErrorHandler& errorCallback);
 /// The parameters as a form.
 void PostRequest(const std::string& url, const Parameters& parameters, int timeOut,
-                 Callback<const HttpResponse&> successCallback, ErrorHandler errorCallback);
+                 const Callback<const HttpResponse&>& successCallback, const ErrorHandler& errorCallback);
 
 /// "http://..." or "https://..." with a host.
 bool IsWebAddress(std::string_view url);

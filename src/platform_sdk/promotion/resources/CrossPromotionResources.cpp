@@ -66,7 +66,7 @@ void CrossPromotionResources::LoadResource(const AdInfo& adInfo, AdResourceCallb
                                            AdErrorCallback loadFailedCallback) {
     if (const auto found = _loadedResources.find(adInfo.Id); found != _loadedResources.end()) {
         const AdResource stored = found->second;
-        Prepare(adInfo, stored, std::move(loadedCallback), std::move(loadFailedCallback));
+        Prepare(adInfo, stored, loadedCallback, loadFailedCallback);
         return;
     }
     const auto downloader = CrossPromotionDownloaderFactory::Create(
@@ -92,7 +92,8 @@ void CrossPromotionResources::LoadResource(const AdInfo& adInfo, AdResourceCallb
 }
 
 void CrossPromotionResources::Prepare(const AdInfo& adInfo, const AdResource& resource,
-                                      AdResourceCallback loadedCallback, AdErrorCallback loadFailedCallback) {
+                                      const AdResourceCallback& loadedCallback,
+                                      const AdErrorCallback& loadFailedCallback) {
     const auto preloader = CrossPromotionPreloaderFactory::Create(_crossPromotionDataController, adInfo.ResourceType);
     if (!preloader) {
         loadFailedCallback({adInfo.PlacementType, AdErrorType::NotSupportResource, "Can't load a resource."});

@@ -34,8 +34,8 @@ public:
     static std::optional<std::string> CacheFileName(std::string_view resourceUrl);
 
 private:
-    void Prepare(const AdInfo& adInfo, const AdResource& resource, AdResourceCallback loadedCallback,
-                 AdErrorCallback loadFailedCallback);
+    void Prepare(const AdInfo& adInfo, const AdResource& resource, const AdResourceCallback& loadedCallback,
+                 const AdErrorCallback& loadFailedCallback);
 
     std::shared_ptr<ICrossPromotionNetworks> _crossPromotionNetworks;
     std::shared_ptr<ICrossPromotionDataController> _crossPromotionDataController;

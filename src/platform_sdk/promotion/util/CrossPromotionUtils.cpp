@@ -7,6 +7,7 @@
 #include "base/files/FileSystem.h"
 #include "engine/drawing/Bitmap.h"
 #include "engine/scene/World.h"
+#include "engine/video/JpegDecoder.h"
 #include "platform/Device.h"
 
 namespace Velmora::CrossPromotion {
@@ -15,7 +16,8 @@ std::optional<Sprite> CrossPromotionSprite::CreateSprite(const std::string& file
     const Bytes bytes = Files::Read(fileNameWithPath);
     if (bytes.empty()) return std::nullopt;
     try {
-        Bitmap picture = Bitmap::FromPng(AsText(bytes));
+        const std::string_view file = AsText(bytes);
+        Bitmap picture = JpegDecoder::LooksLikeJpeg(file) ? JpegDecoder::Decode(file) : Bitmap::FromPng(file);
         if (picture.IsEmpty()) return std::nullopt;
         return Sprite::FromBitmap(std::move(picture));
     } catch (const std::exception&) {

@@ -13,7 +13,7 @@ namespace Velmora::CrossPromotion {
 
 namespace CrossPromotionSprite {
 
-/// The picture of a PNG file, pivot at its centre; none for an empty file or one that does not decode.
+/// The picture of a PNG or JPEG file, pivot at its centre; none for an empty file or one that does not decode.
 std::optional<Sprite> CreateSprite(const std::string& fileNameWithPath);
 
 }  // namespace CrossPromotionSprite

@@ -10,7 +10,6 @@ namespace {
 
 using namespace PromotionFakes;
 using Velmora::UserInformation;
-using Velmora::CrossPromotion::AdInfo;
 
 constexpr char Host[] = "https://promo.test";
 

@@ -4,6 +4,7 @@
 #include "platform_sdk/promotion/network/Protocols.h"
 #include "platform_sdk/promotion/util/CrossPromotionLog.h"
 #include "platform_sdk/promotion/util/CrossPromotionUtils.h"
+#include "support/JpegPictures.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -226,6 +227,17 @@ TEST_F(PromotionProtocolTest, TheCacheFolderKeepsItsNumberForTheInstallation) {
     services.local->preferences.Flush();
     services.Relaunch();
     EXPECT_EQ(CrossPromotionResources::CacheFolder(), folder);
+}
+
+TEST_F(PromotionProtocolTest, SpritesAreMadeOfPngAndJpegFilesAndNothingElse) {
+    Files::WriteText("/data/a.png", Picture());
+    Files::WriteText("/data/a.jpg", EncodeJpeg(Bitmap({8, 4}, Pixel::From(Color{1, 1, 1, 1}))));
+    Files::WriteText("/data/a.gif", "GIF89a");
+    Files::WriteText("/data/empty", "");
+    EXPECT_EQ(CrossPromotionSprite::CreateSprite("/data/a.png")->Size(), (Vec2{8, 4}));
+    EXPECT_EQ(CrossPromotionSprite::CreateSprite("/data/a.jpg")->Size(), (Vec2{8, 4}));
+    EXPECT_EQ(CrossPromotionSprite::CreateSprite("/data/a.gif"), std::nullopt);
+    EXPECT_EQ(CrossPromotionSprite::CreateSprite("/data/empty"), std::nullopt);
 }
 
 TEST_F(PromotionProtocolTest, UtilitiesForTypesAndScreens) {

@@ -78,19 +78,25 @@ TEST_F(PromotionServerTest, EverySeededAdLoadsShowsAndIsCounted) {
     controller->Show(AdType::Reward);
     EXPECT_TRUE(std::holds_alternative<std::string>(ui->resource)) << "a video is shown from its file";
     Play(1);
+    controller->Close(AdType::Interstitial);
+    EXPECT_FALSE(Files::Exists(CrossPromotionResources::CacheFolder() / "trailer.mp4"));
+    EXPECT_TRUE(Files::Exists(CrossPromotionResources::CacheFolder() / "reward.mp4")) << "each film has its own file";
+    Play(1);
 
-    EXPECT_EQ(Count("SELECT count(*) FROM promotion_logs WHERE log_type = 'loaded'"), 4);
+    EXPECT_EQ(Count("SELECT count(*) FROM promotion_logs WHERE log_type = 'loaded'"), 5);
     EXPECT_EQ(Count("SELECT count(*) FROM promotion_logs WHERE log_type = 'impression'"), 4);
     EXPECT_EQ(Count("SELECT sum(count) FROM promotion_postbacks"), 4);
-    EXPECT_EQ(Count("SELECT count(*) FROM promotion_logs WHERE user_id = 'player-1'"), 8);
+    EXPECT_EQ(Count("SELECT count(*) FROM promotion_logs WHERE user_id = 'player-1'"), 9);
 }
 
-TEST_F(PromotionServerTest, TheBuiltTrailerIsAShortVideo) {
-    VideoDecoder trailer(Files::Read(services.folders.content / "promotion" / "trailer.mp4"));
-    EXPECT_NEAR(trailer.Duration(), 6, 0.2);
-    const std::optional<Bitmap> picture = trailer.PictureAt(1);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->Size(), (Vec2Int{640, 360}));
+TEST_F(PromotionServerTest, TheBuiltFilmsAreShortVideos) {
+    for (const auto& [name, seconds] : {std::pair{"trailer.mp4", 6}, {"reward.mp4", 5}}) {
+        VideoDecoder film(Files::Read(services.folders.content / "promotion" / name));
+        EXPECT_NEAR(film.Duration(), seconds, 0.2) << name;
+        const std::optional<Bitmap> picture = film.PictureAt(1);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Size(), (Vec2Int{640, 360}));
+    }
 }
 
 TEST_F(PromotionServerTest, AStrangerKeyIsTurnedAway) {

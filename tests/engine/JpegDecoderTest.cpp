@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "engine/video/JpegDecoder.h"
+#include "support/JpegPictures.h"
+
+namespace {
+
+TEST(JpegDecoderTest, APictureComesBackWholeAndOpaque) {
+    const Bitmap original({48, 32}, Pixel::From(Color{0.9f, 0.3f, 0.1f, 1}));
+    const Bitmap decoded = JpegDecoder::Decode(EncodeJpeg(original));
+    ASSERT_EQ(decoded.Size(), original.Size());
+    const Pixel middle = decoded.At(24, 16);
+    EXPECT_NEAR(middle.r, 230, 8);
+    EXPECT_NEAR(middle.g, 77, 8);
+    EXPECT_NEAR(middle.b, 26, 8);
+    EXPECT_EQ(middle.a, 255);
+}
+
+TEST(JpegDecoderTest, WhatIsNoWholePictureIsRefused) {
+    const std::string jpeg = EncodeJpeg(Bitmap({16, 16}, Pixel::From(Color{0.5f, 0.5f, 0.5f, 1})));
+    EXPECT_TRUE(JpegDecoder::LooksLikeJpeg(jpeg));
+    EXPECT_FALSE(JpegDecoder::LooksLikeJpeg("\x89PNG"));
+    for (const std::string& bytes : {std::string(), std::string("\xFF\xD8\xFF"), jpeg.substr(0, 20),
+                                     std::string("\xFF\xD8\xFF\xE0 not a picture at all")}) {
+        EXPECT_THROW(JpegDecoder::Decode(bytes), std::runtime_error) << bytes.size();
+    }
+    // A header that claims a picture far larger than the decoder takes.
+    const Bitmap large({JpegDecoder::LargestSide + 16, 8});
+    EXPECT_THROW(JpegDecoder::Decode(EncodeJpeg(large)), std::runtime_error);
+}
+
+}  // namespace
