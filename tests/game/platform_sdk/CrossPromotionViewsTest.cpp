@@ -96,6 +96,20 @@ TEST_F(CrossPromotionViewsTest, APictureCountsDownToItsSkipAndReportsItsEndOnce)
     EXPECT_FALSE(ui.IsShowing(ad));
 }
 
+TEST_F(CrossPromotionViewsTest, ALongAdCountsAsWatchedAfterThirtySecondsAndPlaysOnToItsEnd) {
+    // A picture lasts as long as its skippable time when that is longer than its own 15 s.
+    Show(Ad(AdType::Reward, AdResourceType::Image, 45), Picture({64, 36}));
+    Play(29.9);
+    EXPECT_TRUE(calls.empty());
+    Play(0.3);
+    EXPECT_THAT(calls, ElementsAre("success"));
+    EXPECT_FALSE(ui.Reward().IsCloseShown());
+    Play(15);
+    EXPECT_TRUE(ui.Reward().IsCloseShown());
+    EXPECT_THAT(calls, ElementsAre("success"));
+    EXPECT_THAT(analytics.calls, ElementsAre("finish 7"));
+}
+
 TEST_F(CrossPromotionViewsTest, ASkipCountsAsShownAndNothingIsReportedAfterIt) {
     Show(Ad(AdType::Interstitial, AdResourceType::Image, 3), Picture({64, 36}));
     Play(3.5);
