@@ -110,6 +110,18 @@ TEST_F(CrossPromotionViewsTest, ALongAdCountsAsWatchedAfterThirtySecondsAndPlays
     EXPECT_THAT(analytics.calls, ElementsAre("finish 7"));
 }
 
+TEST_F(CrossPromotionViewsTest, TimeWithoutFocusIsNotCounted) {
+    Show(Ad(AdType::Interstitial, AdResourceType::Image, 0), Picture({64, 36}));
+    Play(10);
+    world.SendFocus(false);
+    Play(60);
+    world.SendFocus(true);
+    Play(1);
+    EXPECT_NEAR(ui.Interstitial().CurrentTime(), 11, 0.2);
+    Play(4.5);
+    EXPECT_THAT(calls, ElementsAre("success"));
+}
+
 TEST_F(CrossPromotionViewsTest, ASkipCountsAsShownAndNothingIsReportedAfterIt) {
     Show(Ad(AdType::Interstitial, AdResourceType::Image, 3), Picture({64, 36}));
     Play(3.5);
