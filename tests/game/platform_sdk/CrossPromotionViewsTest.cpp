@@ -96,6 +96,32 @@ TEST_F(CrossPromotionViewsTest, APictureCountsDownToItsSkipAndReportsItsEndOnce)
     EXPECT_FALSE(ui.IsShowing(ad));
 }
 
+TEST_F(CrossPromotionViewsTest, ALongAdCountsAsWatchedAfterThirtySecondsAndPlaysOnToItsEnd) {
+    // A picture lasts as long as its skippable time when that is longer than its own 15 s.
+    Show(Ad(AdType::Reward, AdResourceType::Image, 45), Picture({64, 36}));
+    Play(29.9);
+    EXPECT_TRUE(calls.empty());
+    Play(0.3);
+    EXPECT_THAT(calls, ElementsAre("success"));
+    EXPECT_FALSE(ui.Reward().IsCloseShown());
+    Play(15);
+    EXPECT_TRUE(ui.Reward().IsCloseShown());
+    EXPECT_THAT(calls, ElementsAre("success"));
+    EXPECT_THAT(analytics.calls, ElementsAre("finish 7"));
+}
+
+TEST_F(CrossPromotionViewsTest, TimeWithoutFocusIsNotCounted) {
+    Show(Ad(AdType::Interstitial, AdResourceType::Image, 0), Picture({64, 36}));
+    Play(10);
+    world.SendFocus(false);
+    Play(60);
+    world.SendFocus(true);
+    Play(1);
+    EXPECT_NEAR(ui.Interstitial().CurrentTime(), 11, 0.2);
+    Play(4.5);
+    EXPECT_THAT(calls, ElementsAre("success"));
+}
+
 TEST_F(CrossPromotionViewsTest, ASkipCountsAsShownAndNothingIsReportedAfterIt) {
     Show(Ad(AdType::Interstitial, AdResourceType::Image, 3), Picture({64, 36}));
     Play(3.5);
