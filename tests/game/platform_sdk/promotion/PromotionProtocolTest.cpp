@@ -184,6 +184,12 @@ TEST_F(PromotionProtocolTest, ADownloadTakesItsNameOnlyWhenWhole) {
     download();
     EXPECT_EQ(outcome, "NetworkError: Error: HTTP/1.1 500 / Message: ") << "a file's body is no message";
     EXPECT_FALSE(Files::Exists(file));
+    // A disk that fails while the failed download tidies up still lets the failure through.
+    services.files.FailOnce(0);
+    download();
+    services.files.Heal();
+    EXPECT_TRUE(services.files.HasFailed());
+    EXPECT_EQ(outcome, "NetworkError: Error: HTTP/1.1 500 / Message: ");
 
     Http().Answer("/files/poster.png", Picture());
     int failAt = 0;
