@@ -135,7 +135,9 @@ void RemoveLeftover(const std::string& path) {
 
 void Refuse(std::string_view name, const std::string& error, const std::string& message,
             const RequestErrorCallback& errorCallback) {
-    CrossPromotionLog::Error("[VCrossPromotion.{}.OnError] Error: {} / Message: {}", name, error, message);
+    if (CrossPromotionLogHandler::DebugLog) {
+        CrossPromotionLog::Error("[VCrossPromotion.{}.OnError] Error: {} / Message: {}", name, error, message);
+    }
     errorCallback(AdErrorType::NetworkError, fmt::format("Error: {} / Message: {}", error, message));
 }
 
@@ -166,7 +168,9 @@ AdPlacementRatio ProtocolResults::ReadSessionResult(std::string_view body) {
     const Json json = ParseObject(body);
     const Json* data = ObjectMember(json, "data");
     if (!data) {
-        CrossPromotionLog::Error("[VCrossPromotion.AdPlacementRatio] SessionResultData is null.");
+        if (CrossPromotionLogHandler::DebugLog) {
+            CrossPromotionLog::Error("[VCrossPromotion.AdPlacementRatio] SessionResultData is null.");
+        }
         return {};
     }
     return {.BannerRatio = IntMember(*data, "banner_placement_ratio"),
