@@ -22,7 +22,8 @@ bool CrossPromotionController::IsInitialized() const {
 
 void CrossPromotionController::Initialize() {
     if (IsInitialized()) {
-        CrossPromotionLog::Error("[VCrossPromotion.Controller] Already initialized");
+        if (CrossPromotionLogHandler::DebugLog)
+            CrossPromotionLog::Error("[VCrossPromotion.Controller] Already initialized");
         return;
     }
     SendSessionProtocol();

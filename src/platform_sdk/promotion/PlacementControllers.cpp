@@ -14,15 +14,19 @@ constexpr float DefaultBannerRefreshSeconds = 15;
 }  // namespace
 
 void CrossPromotionDefaultController::Load() {
-    CrossPromotionLog::Error("[VCrossPromotion.Controller] Load / AdType: None");
+    if (CrossPromotionLogHandler::DebugLog)
+        CrossPromotionLog::Error("[VCrossPromotion.Controller] Load / AdType: None");
 }
 
 void CrossPromotionDefaultController::Show(const std::optional<AdPlacementRatio>&) {
-    CrossPromotionLog::Error("[VCrossPromotion.Controller] Show / AdType: None");
+    if (CrossPromotionLogHandler::DebugLog)
+        CrossPromotionLog::Error("[VCrossPromotion.Controller] Show / AdType: None");
 }
 
 void CrossPromotionDefaultController::Close() {
-    CrossPromotionLog::Error("[VCrossPromotion.Controller] Close / AdType: None");
+    if (CrossPromotionLogHandler::DebugLog) {
+        CrossPromotionLog::Error("[VCrossPromotion.Controller] Close / AdType: None");
+    }
 }
 
 CrossPromotionPlacementController::CrossPromotionPlacementController(const InitializationContainer& container,

@@ -124,9 +124,20 @@ void Answer(std::string_view name, const HttpResponse& response, Result (*read)(
     successCallback(*result);
 }
 
+/// A file that cannot be removed is left for the next clearing of the cache folder; the failure is still reported.
+void RemoveLeftover(const std::string& path) {
+    try {
+        Files::Remove(path);
+    } catch (const FileError& left) {
+        CrossPromotionLog::Warning(left.what());
+    }
+}
+
 void Refuse(std::string_view name, const std::string& error, const std::string& message,
             const RequestErrorCallback& errorCallback) {
-    CrossPromotionLog::Error("[VCrossPromotion.{}.OnError] Error: {} / Message: {}", name, error, message);
+    if (CrossPromotionLogHandler::DebugLog) {
+        CrossPromotionLog::Error("[VCrossPromotion.{}.OnError] Error: {} / Message: {}", name, error, message);
+    }
     errorCallback(AdErrorType::NetworkError, fmt::format("Error: {} / Message: {}", error, message));
 }
 
@@ -157,7 +168,9 @@ AdPlacementRatio ProtocolResults::ReadSessionResult(std::string_view body) {
     const Json json = ParseObject(body);
     const Json* data = ObjectMember(json, "data");
     if (!data) {
-        CrossPromotionLog::Error("[VCrossPromotion.AdPlacementRatio] SessionResultData is null.");
+        if (CrossPromotionLogHandler::DebugLog) {
+            CrossPromotionLog::Error("[VCrossPromotion.AdPlacementRatio] SessionResultData is null.");
+        }
         return {};
     }
     return {.BannerRatio = IntMember(*data, "banner_placement_ratio"),
@@ -239,7 +252,7 @@ void DownloadProtocol::Send() {
     ServerNetwork::GetFileRequest(
         _url, _timeOut, Completion<const HttpResponse&>([this](auto& response) { Store(response); }),
         Completion<const std::string&, const std::string&>([this](auto& error, auto& message) {
-            Files::Remove(TemporaryName(_fileNameWithPath));
+            RemoveLeftover(TemporaryName(_fileNameWithPath));
             Refuse("DownloadProtocol", error, message, _errorCallback);
         }));
 }
@@ -254,14 +267,7 @@ void DownloadProtocol::Store(const HttpResponse& response) {
     } catch (const FileError& error) {
         // A failed store leaves nothing behind, not even a file that was renamed before its folder failed to sync.
         CrossPromotionLog::Error(error);
-        for (const std::string& path : {temporary, _fileNameWithPath}) {
-            try {
-                Files::Remove(path);
-            } catch (const FileError& left) {
-                // Left for the next clearing of the cache folder.
-                CrossPromotionLog::Warning(left.what());
-            }
-        }
+        for (const std::string& path : {temporary, _fileNameWithPath}) RemoveLeftover(path);
     }
     if (CrossPromotionLogHandler::DebugLog) {
         CrossPromotionLog::Info("[VCrossPromotion.DownloadProtocol.OnSuccess] " + _fileNameWithPath);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/platform_sdk/promotion/PromotionFakes.h"
+#include "platform_sdk/promotion/PlacementControllers.h"
 #include "platform_sdk/promotion/network/Protocols.h"
 #include "platform_sdk/promotion/util/CrossPromotionLog.h"
 #include "platform_sdk/promotion/util/CrossPromotionUtils.h"
@@ -78,6 +79,26 @@ TEST_F(PromotionProtocolTest, SessionAnswersBecomeRatiosOrTheNamedErrors) {
     }
     EXPECT_TRUE(services.log.Contains("[VCrossPromotion.AdPlacementRatio] SessionResultData is null."));
     EXPECT_TRUE(services.log.Contains("[VCrossPromotion.SessionProtocol.OnSuccess] parsing error / Result: <html>"));
+}
+
+TEST_F(PromotionProtocolTest, WithTheLogSwitchOffOnlyTheUnconditionalErrorsAreWritten) {
+    CrossPromotionLogHandler::DebugLog = false;
+    for (const auto& [body, status] :
+         std::vector<std::pair<std::string, int>>{{"busy", 503}, {"{}", 200}, {"<", 200}}) {
+        Http().Answer("/v1/session", body, status);
+        networks.SendSessionProtocol("https://promo.test/v1", "key", "user", 5, {owner, [](const AdPlacementRatio&) {}},
+                                     OnError());
+        Settle();
+    }
+    CrossPromotionDefaultController none;
+    none.Load();
+    CrossPromotionLogHandler::DebugLog = true;
+
+    EXPECT_FALSE(services.log.Contains("[VCrossPromotion.GetRequest]"));
+    EXPECT_FALSE(services.log.Contains("[VCrossPromotion.SessionProtocol.OnError]"));
+    EXPECT_FALSE(services.log.Contains("SessionResultData is null."));
+    EXPECT_FALSE(services.log.Contains("[VCrossPromotion.Controller] Load / AdType: None"));
+    EXPECT_TRUE(services.log.Contains("[VCrossPromotion.SessionProtocol.OnSuccess] parsing error / Result: <"));
 }
 
 TEST_F(PromotionProtocolTest, AdsGoUnderTheirOwnPlacementAndEmptyOnesAreSkipped) {
@@ -184,6 +205,12 @@ TEST_F(PromotionProtocolTest, ADownloadTakesItsNameOnlyWhenWhole) {
     download();
     EXPECT_EQ(outcome, "NetworkError: Error: HTTP/1.1 500 / Message: ") << "a file's body is no message";
     EXPECT_FALSE(Files::Exists(file));
+    // A disk that fails while the failed download tidies up still lets the failure through.
+    services.files.FailOnce(0);
+    download();
+    services.files.Heal();
+    EXPECT_TRUE(services.files.HasFailed());
+    EXPECT_EQ(outcome, "NetworkError: Error: HTTP/1.1 500 / Message: ");
 
     Http().Answer("/files/poster.png", Picture());
     int failAt = 0;
