@@ -52,6 +52,7 @@ void Lobby::BindControls() {
     _downloadButton = Optional<UIResourceDownloadButton>("btnDownload");
     _ccLeftSideButtons = Optional<UICCLeftSideButtons>("ccLeftSideButtons");
     _ccRightSideButtons = Optional<UICCRightSideButtons>("ccRightSideButtons");
+    _eventRightSideButtons = Optional<UICCRightSideButtons>("eventRightSideButtons");
     _lobbyCommons = Optional<UILobbyCommons>("lobbyCommons");
     _questButton = Optional<UIQuestButton>("questButton");
     _uiBlocker = Optional("uiBlocker");
@@ -89,6 +90,7 @@ void Lobby::InitHUD() {
     // TODO(events/eventcamp): the event camp's top bar and right-side buttons.
     if (_ccLeftSideButtons) _ccLeftSideButtons->Init();
     if (_ccRightSideButtons) _ccRightSideButtons->Init();
+    if (_eventRightSideButtons) _eventRightSideButtons->Init();
     if (_ccTopBars) _ccTopBars->Init();
     if (_uiDescription) _uiDescription->Init();
     if (_questButton) _questButton->Init();
@@ -124,6 +126,7 @@ void Lobby::ReleaseHUD() {
     if (_uiDescription) _uiDescription->Release();
     if (_ccLeftSideButtons) _ccLeftSideButtons->Release();
     if (_ccRightSideButtons) _ccRightSideButtons->Release();
+    if (_eventRightSideButtons) _eventRightSideButtons->Release();
     if (_questButton) _questButton->Release();
     if (_lobbyCommons) _lobbyCommons->Release();
 }
