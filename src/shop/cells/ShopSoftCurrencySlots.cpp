@@ -129,6 +129,15 @@ void ShopSlotBase::Bind() {
     containerCurrencyIconDiamond = Optional("containerCurrencyIconDiamond");
     slotAnimator = Optional<Animator>("slotAnimator");
     if (!slotAnimator) slotAnimator = Object().GetComponent<Animator>();
+    containerLockCover = Optional("containerLockCover");
+    containerBeforeLock = Optional("containerBeforeLock");
+    containerTapToUnlock = Optional("containerTapToUnlock");
+}
+
+void ShopSlotBase::ShowLockCover(bool held, bool closed) {
+    if (containerLockCover) containerLockCover->SetActive(held || closed);
+    if (containerBeforeLock) containerBeforeLock->SetActive(held);
+    if (containerTapToUnlock) containerTapToUnlock->SetActive(!held && closed);
 }
 
 void ShopSlotBase::SetTexts(const ObjectSpec& object, int descriptionID) {
@@ -209,9 +218,7 @@ const ShopCreatureCampSlot::Rules& ShopDyeSlot::GetRules() const {
 void ShopCreatureCampSlot::Bind() {
     ShopSlotBase::Bind();
     btnLockCover = Optional<Button>("btnLockCover");
-    containerLockCover = Optional("containerLockCover");
     textUnlockCondition = Optional<Label>("textUnlockCondition");
-    containerBeforeLock = Optional("containerBeforeLock");
     containerLimitedEdition = Optional("containerLimitedEdition");
     textLimitedCount = Optional<Label>("textLimitedCount");
     if (btnSelf) btnSelf->OnClick.Add(this, &ShopCreatureCampSlot::OnBtn);
@@ -270,8 +277,7 @@ void ShopCreatureCampSlot::RefreshLockState() {
         }
     }
     isUnlocked = rules.unlockStatus(*_spec) || (_spec->Unlockmissioncount == 0 && _spec->Unlockobjcreatureid == 0);
-    if (containerLockCover) containerLockCover->SetActive(!isUnlocked || !_bReady);
-    if (containerBeforeLock) containerBeforeLock->SetActive(!_bReady);
+    ShowLockCover(!_bReady, !isUnlocked);
     SetAnimatorState(_bReady, isUnlocked);
 }
 
@@ -296,7 +302,7 @@ void ShopCreatureCampSlot::Unlock() {
     Fire("unlock");
     GetRules().setUnlock(*_spec);
     isUnlocked = true;
-    if (containerLockCover) containerLockCover->SetActive(false);
+    ShowLockCover(false, false);
     PlaySfx(E_SFX::tovo_sfx_object_activate);
 }
 
@@ -342,9 +348,7 @@ void ShopCreatureCampSlot::ShowCurrencyShortagePopup() {
 void ShopSpecialGoodsSlot::Bind() {
     ShopSlotBase::Bind();
     btnLockCover = Optional<Button>("btnLockCover");
-    containerLockCover = Optional("containerLockCover");
     textUnlockCondition = Optional<Label>("textUnlockCondition");
-    containerBeforeLock = Optional("containerBeforeLock");
     containerLimitedEdition = Optional("containerLimitedEdition");
     textLimitedCount = Optional<Label>("textLimitedCount");
     if (btnSelf) btnSelf->OnClick.Add(this, &ShopSpecialGoodsSlot::OnBtn);
@@ -385,8 +389,7 @@ void ShopSpecialGoodsSlot::RefreshLockState() {
     _bReady = !locked;
     if (locked && textUnlockCondition) textUnlockCondition->SetText(RemainingMissions(_spec->unlockmissioncount));
     isUnlocked = ShopUtils::GetSpecialGoodsUnlockStatus(*_spec) || _spec->unlockmissioncount == 0;
-    if (containerLockCover) containerLockCover->SetActive(!isUnlocked || !_bReady);
-    if (containerBeforeLock) containerBeforeLock->SetActive(!_bReady);
+    ShowLockCover(!_bReady, !isUnlocked);
     SetAnimatorState(_bReady, isUnlocked);
 }
 
@@ -404,7 +407,7 @@ void ShopSpecialGoodsSlot::OnLockCoverBtn() {
     Fire("unlock");
     ShopUtils::SetSpecialGoodsUnlockStatus(*_spec);
     isUnlocked = true;
-    if (containerLockCover) containerLockCover->SetActive(false);
+    ShowLockCover(false, false);
     PlaySfx(E_SFX::tovo_sfx_object_activate);
 }
 
@@ -449,8 +452,6 @@ bool ShopSpecialGoodsSlot::CheckAndSpendCurrency() {
 void ShopEggSlot::Bind() {
     ShopSlotBase::Bind();
     btnLockCover = Optional<Button>("btnLockCover");
-    containerLockCover = Optional("containerLockCover");
-    containerBeforeLock = Optional("containerBeforeLock");
     textUnlockCondition = Optional<Label>("textUnlockCondition");
     if (btnSelf) btnSelf->OnClick.Add(this, &ShopEggSlot::OnBtn);
     if (btnLockCover) btnLockCover->OnClick.Add(this, &ShopEggSlot::OnLockCoverBtn);
@@ -491,8 +492,7 @@ void ShopEggSlot::RefreshLockState() {
     } else {
         isLocked = !flag;
     }
-    if (containerLockCover) containerLockCover->SetActive(isLocked);
-    if (containerBeforeLock) containerBeforeLock->SetActive(held);
+    ShowLockCover(held, isLocked);
     SetAnimatorState(!held, flag);
 }
 
@@ -502,7 +502,7 @@ void ShopEggSlot::OnLockCoverBtn() {
     Fire("unlock");
     ShopUtils::SetEggUnlockStatus(*_spec);
     isLocked = false;
-    if (containerLockCover) containerLockCover->SetActive(false);
+    ShowLockCover(false, false);
     PlaySfx(E_SFX::tovo_sfx_object_activate);
 }
 
@@ -659,6 +659,8 @@ int ShopTodaySlot::ShownDiamondImage() const {
 
 void ShopMagicWandEggSlot::Bind() {
     ShopSlotBase::Bind();
+    if (const auto wand = Optional<Image>("imgWand"))
+        IconManager::Instance().SetIconIntoImage(*wand, MagicWandObjectID);
     if (btnSelf) btnSelf->OnClick.Add(this, &ShopMagicWandEggSlot::OnBtn);
 }
 

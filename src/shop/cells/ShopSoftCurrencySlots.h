@@ -46,6 +46,8 @@ protected:
     /// Broken data: nothing shows, and nothing can be bought.
     void ShowNothing(const char* what, int id);
     void SetAnimatorState(bool ready, bool unlocked);
+    /// The cover: a lock and what it waits for while held back, a tap to open it once ready, nothing once open.
+    void ShowLockCover(bool held, bool closed);
     void Fire(std::string_view trigger);
     Vec3 WorldPosition() const;
 
@@ -60,6 +62,9 @@ protected:
     Handle<SceneObject> containerCurrencyIconPearl;
     Handle<SceneObject> containerCurrencyIconDiamond;
     Handle<Animator> slotAnimator;
+    Handle<SceneObject> containerLockCover;
+    Handle<SceneObject> containerBeforeLock;
+    Handle<SceneObject> containerTapToUnlock;
     int realcost = 0;
 };
 
@@ -112,9 +117,7 @@ private:
     std::shared_ptr<CreatureCampShopSpec> _spec;
     std::shared_ptr<ObjectSpec> _objectSpec;
     Handle<Button> btnLockCover;
-    Handle<SceneObject> containerLockCover;
     Handle<Label> textUnlockCondition;
-    Handle<SceneObject> containerBeforeLock;
     Handle<SceneObject> containerLimitedEdition;
     Handle<Label> textLimitedCount;
     bool _bReady = false;
@@ -165,9 +168,7 @@ private:
     std::shared_ptr<ObjectShopSpec> _spec;
     std::shared_ptr<ObjectSpec> _objectSpec;
     Handle<Button> btnLockCover;
-    Handle<SceneObject> containerLockCover;
     Handle<Label> textUnlockCondition;
-    Handle<SceneObject> containerBeforeLock;
     Handle<SceneObject> containerLimitedEdition;
     Handle<Label> textLimitedCount;
     bool _bReady = false;
@@ -199,8 +200,6 @@ private:
     std::shared_ptr<EggShopSpec> _spec;
     std::shared_ptr<ObjectSpec> _objectSpec;
     Handle<Button> btnLockCover;
-    Handle<SceneObject> containerLockCover;
-    Handle<SceneObject> containerBeforeLock;
     Handle<Label> textUnlockCondition;
     bool isLocked = false;
     bool isUnlockConditionMet = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/ModuleSkillManager.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -34,6 +36,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "net/NetworkManager.h"
 #include "save/DataManager.h"
@@ -93,6 +96,7 @@ void PopupMainShop::Bind() {
     currencyBars = Require("currencyBars");
     PanelMagicWandEgg = Require("PanelMagicWandEgg");
     txtMagicWandEgg = Require<Label>("txtMagicWandEgg");
+    imgMagicWand = Optional<Image>("imgMagicWand");
     tabWindow_MainShop = Require("tabWindow_MainShop");
     tabWindow_EventShop = Require("tabWindow_EventShop");
     tabWindow_CreatureCampShop = Require("tabWindow_CreatureCampShop");
@@ -458,12 +462,14 @@ void PopupMainShop::ShowDiamondShop() {
         if (spec->Category == 1 && ShopUtils::IsPurchasedOneTimeItem(spec->PID)) continue;
         normal.push_back(spec);
     }
-    const auto key = [&normal](const DiamondShopSpec& spec) {
+    // Packs that share their price with another come first; the keys are taken before the sort moves the rows.
+    std::map<const DiamondShopSpec*, int> keys;
+    for (const auto& spec : normal) {
         const bool shared = std::ranges::any_of(
-            normal, [&](const auto& other) { return other.get() != &spec && other->Price == spec.Price; });
-        return shared ? spec.Seq : spec.Seq + 9999;
-    };
-    std::ranges::stable_sort(normal, [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
+            normal, [&](const auto& other) { return other != spec && other->Price == spec->Price; });
+        keys[spec.get()] = shared ? spec->Seq : spec->Seq + 9999;
+    }
+    std::ranges::stable_sort(normal, [&](const auto& a, const auto& b) { return keys[a.get()] < keys[b.get()]; });
     list.insert(list.end(), normal.begin(), normal.end());
     diamondShopItemList = std::move(list);
     ShowSoldOutIfEmpty(diamondShopItemList.empty());
@@ -487,6 +493,7 @@ void PopupMainShop::ShowMagicWandEggShop() {
 }
 
 void PopupMainShop::SetMagicWandEggCount() {
+    if (imgMagicWand) IconManager::Instance().SetIconIntoImage(*imgMagicWand, MagicWandObjectID);
     const Utils::ChainAndLevel wand = Utils::ParseObjectID(MagicWandObjectID);
     const auto count = static_cast<int>(CampEngine::GetCampObjects(wand.chainID, wand.level, true).size());
     txtMagicWandEgg->SetText(Utils::GetThreeDigitSeperatedString(count));

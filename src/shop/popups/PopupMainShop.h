@@ -14,6 +14,7 @@
 #include "ui/popups/AbstractPopup.h"
 
 class Animator;
+class Image;
 class CampObjectBase;
 class Label;
 class LocalizationText;
@@ -146,6 +147,7 @@ private:
     Handle<SceneObject> currencyBars;
     Handle<SceneObject> PanelMagicWandEgg;
     Handle<Label> txtMagicWandEgg;
+    Handle<Image> imgMagicWand;
     Handle<SceneObject> tabWindow_MainShop;
     std::array<Handle<Button>, 4> listTabs;
     std::array<Handle<SceneObject>, 4> listTabsActivated;
