@@ -130,7 +130,10 @@ void ShopDiamondSlot::SetData(std::shared_ptr<DiamondShopSpec> spec, Success onP
 void ShopDiamondSlot::OnDisable() {
     if (!_waitingForStore) return;
     _waitingForStore = false;
-    Global::IAPMgr().NotificationInitialize.Remove(this, &ShopDiamondSlot::OnIAPInitialized);
+    // At the end of the run the purchaser may be gone before its cells.
+    if (InAppPurchaser* const purchaser = Global::Find<InAppPurchaser>()) {
+        purchaser->NotificationInitialize.Remove(this, &ShopDiamondSlot::OnIAPInitialized);
+    }
 }
 
 void ShopDiamondSlot::SetBGType(E_BG_TYPE type) {

@@ -659,8 +659,6 @@ int ShopTodaySlot::ShownDiamondImage() const {
 
 void ShopMagicWandEggSlot::Bind() {
     ShopSlotBase::Bind();
-    if (const auto wand = Optional<Image>("imgWand"))
-        IconManager::Instance().SetIconIntoImage(*wand, MagicWandObjectID);
     if (btnSelf) btnSelf->OnClick.Add(this, &ShopMagicWandEggSlot::OnBtn);
 }
 
@@ -679,6 +677,8 @@ void ShopMagicWandEggSlot::SetData(std::shared_ptr<ObjectSpec> data, Success onP
     }
     SetTexts(*_data, _data->StrIdObjDesc);
     SetMainIcon(_data->ObjectID);
+    if (const auto wand = Optional<Image>("imgWand"))
+        IconManager::Instance().SetIconIntoImage(*wand, MagicWandObjectID);
     PURCHASE_SUCCESS = std::move(onPurchaseSuccess);
 }
 

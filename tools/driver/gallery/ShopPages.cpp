@@ -1,4 +1,5 @@
 #include "core/Global.h"
+#include "data/specs/SpecManager.h"
 #include "driver/Gallery.h"
 #include "save/DataManager.h"
 #include "save/player/MPUserExperienceData.h"
@@ -6,6 +7,7 @@
 #include "shop/daily/DailyShopManager.h"
 #include "shop/popups/PopupItemDescription.h"
 #include "shop/popups/PopupMainShop.h"
+#include "shop/popups/PopupPremiumLandPurchase.h"
 #include "shop/popups/PopupRefreshDailyStore.h"
 #include "ui/popups/PopupManager.h"
 
@@ -38,6 +40,14 @@ void ShowWandEggs() {
     PopupMainShop::Open(PopupMainShop::E_ShopType::MAGICWAND_EGG, PopupMainShop::E_From::ETC);
 }
 
+void ShowPremiumLand() {
+    Fill();
+    if (const auto popup =
+            PopupManager::Instance().Show<PopupPremiumLandPurchase>(E_Resource::PopupPremiumLandPurchase)) {
+        popup->SetPremiumLand(Global::SpecMgr().TryGetPremiumLandSpec(10001), {}, {});
+    }
+}
+
 void ShowDescription() {
     Fill();
     if (const auto popup = PopupManager::Instance().ForceShow<PopupItemDescription>(E_Resource::PopupItemDescription)) {
@@ -61,6 +71,7 @@ const Register<GalleryPage> Decorations("PopupMainShop_Decorations",
 const Register<GalleryPage> Dyes("PopupMainShop_Dyes", Gallery::Played(CreatureCamp, [] { ShowTab(Tab::DYE); }));
 const Register<GalleryPage> EventShop("PopupMainShop_Event", Gallery::Played(EventCamp, [] { ShowTab(Tab::CHEST); }));
 const Register<GalleryPage> WandEggs("PopupMainShop_MagicWand", Gallery::Played(MainCamp, ShowWandEggs));
+const Register<GalleryPage> PremiumLand("PopupPremiumLandPurchase", Gallery::Played(MainCamp, ShowPremiumLand));
 const Register<GalleryPage> Description("PopupItemDescription", Gallery::Played(MainCamp, ShowDescription));
 const Register<GalleryPage> Refresh("Popup_Ads_RefreshTodayShop", Gallery::Played(MainCamp, ShowRefresh));
 
