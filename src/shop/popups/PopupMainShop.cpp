@@ -47,6 +47,7 @@
 #include "shop/SubscriptionProductManager.h"
 #include "shop/cells/ShopDiamondSlots.h"
 #include "shop/cells/ShopSoftCurrencySlots.h"
+#include "shop/cells/ShopSubscriptionSlots.h"
 #include "shop/daily/DailyShopManager.h"
 #include "shop/popups/PopupRefreshDailyStore.h"
 #include "ui/hud/UICurrencyBar.h"
@@ -131,6 +132,8 @@ void PopupMainShop::Bind() {
     decorationTemplate = Require<ShopDecorationSlot>("ShopDecorationSlot");
     dyeTemplate = Require<ShopDyeSlot>("ShopDyeSlot");
     magicWandEggTemplate = Require<ShopMagicWandEggSlot>("ShopMagicWandEggSlot");
+    subscriptionTemplate = Require<ShopSubscriptionSlot>("ShopSubscriptionSlot");
+    subscriptionIOSTemplate = Require<ShopSubscriptionSlot_IOS>("ShopSubscriptionSlot_IOS");
     atEffect = Require<Animator>("atEffect");
     textCount = Require<Label>("atEffect/plate/textCount");
     textEggName = Require<LocalizationText>("atEffect/plate/textEggName");
@@ -591,6 +594,20 @@ Handle<ListCell> PopupMainShop::GetCellView(RecyclingList& list, int dataIndex) 
                              [this](const DiamondShopSpec& bought, Vec3 pos) { OnDiamondPaymentSuccess(bought, pos); });
                 return Handle<ListCell>(&cell);
             }
+            if (spec->Category == DiamondShopSpec::SubscriptionCategory ||
+                spec->Category == DiamondShopSpec::IOSSubscriptionCategory) {
+                ShopSubscriptionSlotBase& cell =
+                    spec->Category == DiamondShopSpec::SubscriptionCategory
+                        ? static_cast<ShopSubscriptionSlotBase&>(list.TakeCell(*subscriptionTemplate))
+                        : static_cast<ShopSubscriptionSlotBase&>(list.TakeCell(*subscriptionIOSTemplate));
+                cell.SetData(
+                    spec,
+                    [this](const DiamondShopSpec& bought, Vec3 pos) { OnSubscriptionPaymentSuccess(bought, pos); },
+                    [this](const DiamondShopSpec& claimed, Vec3 pos) {
+                        OnSubscriptionRewardClaimSuccess(claimed, pos);
+                    });
+                return Handle<ListCell>(&cell);
+            }
             SRLog::LogErrorFormat("[PopupMainShop] No cell for diamond row {} of category {}", spec->IID,
                                   spec->Category);
             return {};
@@ -695,6 +712,16 @@ void PopupMainShop::OnDiamondPaymentSuccess(const DiamondShopSpec& spec, Vec3 po
         ShowDiamondShop();
         scrollView->JumpToDataIndex(index, offset);
     }
+}
+
+void PopupMainShop::OnSubscriptionPaymentSuccess(const DiamondShopSpec& /*spec*/, Vec3 /*position*/) {
+    scrollView->RefreshActiveCellViews();
+    SubscriptionProductManager::Instance().CheckAndStartTimer();
+}
+
+void PopupMainShop::OnSubscriptionRewardClaimSuccess(const DiamondShopSpec& spec, Vec3 position) {
+    User().EarnDiamond(spec.DiamondCount);
+    ShowDiamondGetEffect(spec, position);
 }
 
 void PopupMainShop::ShowEffGetEffect(const ObjectSpec& spec, Vec3 position) {

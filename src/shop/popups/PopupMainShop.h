@@ -23,6 +23,8 @@ class ShopDyeSlot;
 class ShopEggSlot;
 class ShopMagicWandEggSlot;
 class ShopSpecialGoodsSlot;
+class ShopSubscriptionSlot;
+class ShopSubscriptionSlot_IOS;
 class ShopTodaySlot;
 class ShopCreatureCampSlot;
 class UICoinBar;
@@ -82,6 +84,8 @@ public:
                                        const ObjectSpec& objectspec, Vec3 position);
     void OnEggPurchaseSuccess(const EggShopSpec& spec, const ObjectSpec& eggspec, Vec3 position);
     void OnDiamondPaymentSuccess(const DiamondShopSpec& spec, Vec3 position);
+    void OnSubscriptionPaymentSuccess(const DiamondShopSpec& spec, Vec3 position);
+    void OnSubscriptionRewardClaimSuccess(const DiamondShopSpec& spec, Vec3 position);
     void OnDecorationPurchaseSuccess(ShopCreatureCampSlot& slot, const CreatureCampShopSpec& spec,
                                      const ObjectSpec& objectSpec, Vec3 position);
     void OnDyePurchaseSuccess(ShopCreatureCampSlot& slot, const CreatureCampShopSpec& spec,
@@ -180,6 +184,8 @@ private:
     Handle<ShopDecorationSlot> decorationTemplate;
     Handle<ShopDyeSlot> dyeTemplate;
     Handle<ShopMagicWandEggSlot> magicWandEggTemplate;
+    Handle<ShopSubscriptionSlot> subscriptionTemplate;
+    Handle<ShopSubscriptionSlot_IOS> subscriptionIOSTemplate;
 
     std::vector<std::shared_ptr<DiamondShopSpec>> diamondShopItemList;
     std::vector<std::shared_ptr<EggShopSpec>> eggShopItemList;

@@ -3,6 +3,7 @@
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/templates/Template.h"
 #include "shop/cells/ShopDiamondSlots.h"
+#include "shop/cells/ShopSubscriptionSlots.h"
 #include "shop/popups/PopupItemDescription.h"
 #include "shop/popups/PopupPurchaseEggPieceBox.h"
 #include "support/MainCampTest.h"
@@ -19,6 +20,11 @@ TEST(PurchasePopupsTest, TheFireflyBoxCountsDownInHoursMinutesOrSeconds) {
         EXPECT_EQ(PopupPurchaseEggPieceBox::TimerText(c.seconds), c.text) << c.seconds;
     }
     EXPECT_NEAR(PopupPurchaseEggPieceBox::GaugeWidthFor(3725), 194.4f, 0.05f);
+}
+
+TEST(PurchasePopupsTest, ASubscriptionsCountdownDropsTheDays) {
+    EXPECT_EQ(ShopSubscriptionSlotBase::TimerText(90061), "01:01:01");
+    EXPECT_EQ(ShopSubscriptionSlotBase::TimerText(59), "00:00:59");
 }
 
 TEST(PurchasePopupsTest, TheShopsFreeGiftCountsDownToUtcMidnight) {
