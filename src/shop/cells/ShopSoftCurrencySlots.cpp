@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/language/LocalizationText.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
@@ -179,6 +180,13 @@ void ShopSlotBase::SetAnimatorState(bool ready, bool unlocked) {
 
 void ShopSlotBase::Fire(std::string_view trigger) {
     if (slotAnimator) slotAnimator->SetTrigger(trigger);
+}
+
+void ShopSlotBase::RefreshAfterOneFrame() {
+    StartRoutine([](Handle<ShopSlotBase> slot) -> Routine {
+        co_await EndOfFrame();
+        if (slot) slot->Fire("Refresh");
+    }(Handle<ShopSlotBase>(this)));
 }
 
 Vec3 ShopSlotBase::WorldPosition() const {
@@ -589,6 +597,23 @@ void ShopTodaySlot::OnBtn() {
 
 bool ShopTodaySlot::CheckAndSpendCurrency() {
     if (!_data.second || !_objectSpec) return false;
+    try {
+        return Spend();
+    } catch (const std::exception& error) {
+        const DailyStoreItem& item = *_data.second;
+        FirebaseWrapper::SetCustomKey("CheckAndSpendCurrency / _spec",
+                                      fmt::format(R"({{"UID":{},"ObjectID":{},"CurrencyType":{}}})", item.UID,
+                                                  item.ObjectID, static_cast<int>(item.CurrencyType)));
+        FirebaseWrapper::SetCustomKey("CheckAndSpendCurrency / _objectSpec",
+                                      fmt::format(R"({{"ObjectID":{}}})", _objectSpec->ObjectID));
+        FirebaseWrapper::SetCustomKey("CheckAndSpendCurrency / _data",
+                                      fmt::format(R"({{"Key":{},"Value":{}}})", _data.first, item.UID));
+        FirebaseWrapper::LogException(error);
+        return false;
+    }
+}
+
+bool ShopTodaySlot::Spend() {
     const DailyStoreItem& item = *_data.second;
     const bool egg = Utils::IsEggByObjectID(item.ObjectID);
     SUserData& user = User();
@@ -696,6 +721,17 @@ void ShopMagicWandEggSlot::OnBtn() {
 
 bool ShopMagicWandEggSlot::CheckAndSpendCurrency() {
     if (!_data) return false;
+    try {
+        return Spend();
+    } catch (const std::exception& error) {
+        FirebaseWrapper::SetCustomKey("CheckAndSpendCurrency / _data",
+                                      fmt::format(R"({{"ObjectID":{}}})", _data->ObjectID));
+        FirebaseWrapper::LogException(error);
+        return false;
+    }
+}
+
+bool ShopMagicWandEggSlot::Spend() {
     // The wand that opened the page pays, and the shop takes it off the board; only while it still stands there.
     if (IsLiveWand(_currency)) return true;
     const Utils::ChainAndLevel wand = Utils::ParseObjectID(MagicWandObjectID);

@@ -29,6 +29,8 @@ public:
     int RealCost() const { return realcost; }
     /// Whether the cell is bound to an offer it can sell.
     virtual bool HasOffer() const = 0;
+    /// Fires the refresh of the cell's look once the frame is over.
+    void RefreshAfterOneFrame();
 
 protected:
     void Bind() override;
@@ -233,6 +235,8 @@ public:
 private:
     void Bind() override;
 
+    bool Spend();
+
     Item _data;
     std::shared_ptr<ObjectSpec> _objectSpec;
     Handle<Label> textDiamondCount;
@@ -256,6 +260,8 @@ public:
 
 private:
     void Bind() override;
+
+    bool Spend();
 
     std::shared_ptr<ObjectSpec> _data;
     Handle<CampObjectBase> _currency;
