@@ -32,6 +32,7 @@
 #include "engine/input/InputSystem.h"
 #include "platform/window/GameWindow.h"
 #include "save/DataManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -301,6 +302,24 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// Milliseconds of CPU from the tap on the shop button to the first frame that draws the shop, median of 20 opens.
+double ShopOpenMilliseconds(Driver& driver) {
+    PopupManager& popups = PopupManager::Instance();
+    std::vector<double> opens;
+    for (int round = 0; round < 20; ++round) {
+        const double start = CpuSeconds();
+        driver.Run("click btnMainShop/btnSelf");
+        for (int frame = 0; frame < 60 && !popups.IsShow(E_Resource::PopupMainShop); ++frame) driver.Step();
+        if (!popups.IsShow(E_Resource::PopupMainShop)) throw std::runtime_error("the shop did not open");
+        driver.Step();
+        opens.push_back(CpuSeconds() - start);
+        popups.Get(E_Resource::PopupMainShop)->Hide();
+        driver.Step(30);
+    }
+    std::ranges::sort(opens);
+    return opens[opens.size() / 2] * 1000;
+}
+
 void Print(std::string_view name, double value) {
     fmt::print("{} {:.2f}\n", name, value);
     std::fflush(stdout);
@@ -324,6 +343,7 @@ void Bench(const Options& options) {
         Print("draw_ratio", drawing.ratio);
         Print("draw_calls", static_cast<double>(drawing.calls));
         Print("save_ratio", SaveRatio(driver));
+        Print("shop_open_ms", ShopOpenMilliseconds(driver));
         stoppedAt = driver.GetClock().UtcNow();
         driver.Quit();
         if (CountedErrors::Count() > 0) throw DriveError(fmt::format("unhandled errors: {}", CountedErrors::Count()));
