@@ -32,7 +32,7 @@ class UILobbyCommons;
 class UIQuestButton;
 class UIResourceDownloadButton;
 class UIRightSideButtons;
-struct IAPSuccessResult;
+class IAPSuccessResult;
 class FadeGroup;
 class RoruzeBase;
 class FloatingObj;

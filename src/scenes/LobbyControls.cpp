@@ -272,13 +272,13 @@ void Lobby::GrantNextPendingPurchase() {
     // A subscription needs no popup; whatever waits behind it is still owed to the player.
     while (purchaser.GetValidPendingReciptCount() > 0) {
         const IAPSuccessResult receipt = purchaser.GetNextPendingRecipt();
-        if (receipt.GetProductType() == E_ProductType::SUBSCRIPTION) {
+        if (receipt.GetProductType() == StoreProductType::Subscription) {
             purchaser.HandlePrePendingPurchase(receipt);
             continue;
         }
         const auto popup = PopupManager::Instance().Show<PopupItempayment>(E_Resource::PopupItempayment);
         if (!popup) {
-            SRLog::LogErrorFormat("Lobby: no popup to hand over {}", receipt.productId);
+            SRLog::LogErrorFormat("Lobby: no popup to hand over {}", receipt.GetProductID());
             return;
         }
         popup->SetData(receipt, {this, [this] {
