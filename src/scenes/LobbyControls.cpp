@@ -281,7 +281,7 @@ void Lobby::GrantNextPendingPurchase() {
             SRLog::LogErrorFormat("Lobby: no popup to hand over {}", receipt.GetProductID());
             return;
         }
-        popup->SetData(receipt, {this, [this] {
+        popup->SetSpec(receipt, {this, [this] {
                                      if (Global::IAPMgr().GetValidPendingReciptCount() > 0) {
                                          GrantNextPendingPurchase();
                                      }

@@ -24,6 +24,11 @@ public:
     /// The package that the popup showed last.
     BlackFridayKind GetLastViewedKind() const override { return BlackFridayKind::None; }  // TODO(shop)
 
+    /// The package whose store record (of the starter-pack list) this is; `None` for any other.
+    static BlackFridayKind KindOfStoreRecord(int record);
+    /// Gives the package's goods, then marks it bought.
+    void PurchaseStarterPackSuccess(BlackFridayKind /*kind*/) {}  // TODO(shop)
+
 private:
     /// Offers the sale to the events from `Construct` to `Destroy`.
     ServiceSlot<BlackFridaySale>::Binding _sale;

@@ -10,4 +10,7 @@ public:
     void Init() override {}
     void Release() override {}
     void Destroy() override {}
+
+    /// Marks the pack bought and gives its goods.
+    void PurchaseStarterPackSuccess() {}  // TODO(shop)
 };

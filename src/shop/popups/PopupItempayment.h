@@ -8,5 +8,5 @@
 class PopupItempayment : public AbstractPopup {
 public:
     /// `onClaimed` runs once the player has taken the goods.
-    void SetData(const IAPSuccessResult& /*receipt*/, Callback<> /*onClaimed*/) {}  // TODO(shop)
+    void SetSpec(const IAPSuccessResult& /*receipt*/, Callback<> /*onClaimed*/) {}  // TODO(shop)
 };
