@@ -565,6 +565,8 @@ IAPSuccessResult InAppPurchaser::GetNextPendingPurchase() {
 }
 
 void InAppPurchaser::Enqueue(const IAPSuccessResult& result) {
+    // The store may hand back a purchase that waits already, or whose claim popup is open.
+    if (result.GetTransactionID() == _claimingTransaction) return;
     for (const IAPSuccessResult& queued : _pendingPurchases) {
         if (queued.GetTransactionID() == result.GetTransactionID()) return;
     }
@@ -669,8 +671,10 @@ void InAppPurchaser::OnPendingPurchaseQueued() {
             return;
         }
         _isClaiming = true;
+        _claimingTransaction = next.GetTransactionID();
         popup->SetSpec(next, {this, [this] {
                                   _isClaiming = false;
+                                  _claimingTransaction.clear();
                                   OnPendingPurchaseQueued();
                               }});
         return;
@@ -972,11 +976,17 @@ void InAppPurchaser::GrantPackPurchase(const IAPSuccessResult& result, const Spe
         result.Consume(false);
         return;
     }
+    const bool hasScreen = _grantPair && _grantPair->success;
+    if (!hasScreen && (!deliversHere || !CanDeliverPack(*spec))) {
+        // A claimed pack that only its own screen can give stays open, for a start that can deliver it.
+        SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here; it stays open at the store",
+                              result.GetProductID(), result.GetTransactionID());
+        return;
+    }
     Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID, type,
          SpecJson(*spec), 0);
     AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
-    const bool hasScreen = _grantPair && _grantPair->success;
-    if (!hasScreen && deliversHere) DeliverStarterPack(*spec);
+    if (!hasScreen) DeliverStarterPack(*spec);
     // The pack's goods come from the screen; the pair stays for it.
     if (_grantPair) _grantPair->success();
     Pair* const pair = _grantPair;
@@ -1009,16 +1019,24 @@ void InAppPurchaser::GrantAncientTemplePurchase(const IAPSuccessResult& result) 
                       Purchases::TYPE::AncientTemple, false);
 }
 
-void InAppPurchaser::DeliverStarterPack(const PackShopSpec& spec) {
+bool InAppPurchaser::CanDeliverPack(const PackShopSpec& spec) {
+    constexpr int StarterPackId = 1201;
+    return CampEngine::IsConstructed() &&
+           (spec.IID == StarterPackId || ModuleBlackFriday::KindOfStoreRecord(spec.IID) != BlackFridayKind::None);
+}
+
+bool InAppPurchaser::DeliverStarterPack(const PackShopSpec& spec) {
     // A claimed pack: the starter pack or one of the sale's packages, given as their popups give them.
-    if (!CampEngine::IsConstructed()) return;
+    if (!CampEngine::IsConstructed()) return false;
     constexpr int StarterPackId = 1201;
     if (spec.IID == StarterPackId) {
         CampEngine::Mod_StarterPack().PurchaseStarterPackSuccess();
-        return;
+        return true;
     }
     const BlackFridayKind kind = ModuleBlackFriday::KindOfStoreRecord(spec.IID);
-    if (kind != BlackFridayKind::None) CampEngine::Mod_BlackFriday().PurchaseStarterPackSuccess(kind);
+    if (kind == BlackFridayKind::None) return false;
+    CampEngine::Mod_BlackFriday().PurchaseStarterPackSuccess(kind);
+    return true;
 }
 
 namespace {

@@ -217,7 +217,8 @@ private:
     void GrantPackPurchase(const IAPSuccessResult& result, const SpecList<PackShopSpec>& list, std::string_view method,
                            Purchases::TYPE type, bool deliversHere);
     /// A claimed starter or sale pack, given as its popup gives it.
-    void DeliverStarterPack(const PackShopSpec& spec);
+    static bool CanDeliverPack(const PackShopSpec& spec);
+    bool DeliverStarterPack(const PackShopSpec& spec);
     void UnlockFireFlyBox(CampObjectBase& box);
 
     /// The pair of the purchase being granted; null for a claimed one.
@@ -238,6 +239,7 @@ private:
     Signal<> _pendingPurchaseListener;
     /// The claim popup is open; the next waits for it.
     bool _isClaiming = false;
+    std::string _claimingTransaction;
 
     Pair _diamond, _premiumLand, _fireFlyBox, _subscription, _period, _onetimeOffer, _diamondPass, _weeklyPass,
         _easterEvent, _starterPack, _gachaPack, _ancientTemple;
