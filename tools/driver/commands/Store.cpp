@@ -57,17 +57,17 @@ struct Paid {
     }
 };
 
-const Register<StateKey> OpenCount("store.open", {[](Driver&) -> Json {
+const Register<StateKey> OpenCount("storeOpen", {[](Driver&) -> Json {
                                        int open = 0;
                                        for (const LedgerEntry& entry : Store().Ledger()) {
                                            if (entry.state == LedgerState::Open) ++open;
                                        }
                                        return open;
                                    }});
-const Register<StateKey> PaidList("store.paid", {Paid{}});
+const Register<StateKey> PaidList("storePaid", {Paid{}});
 
 /// The saved purchase history, as "product transaction".
-const Register<StateKey> History("purchase.history", {[](Driver&) -> Json {
+const Register<StateKey> History("purchaseHistory", {[](Driver&) -> Json {
                                      const auto& history = Global::DataMgr().InappPurchaseData();
                                      if (!history) return nullptr;
                                      Json::Array records;
