@@ -7,6 +7,7 @@
 #include "platform/store/TestStoreSheet.h"
 #include "save/DataManager.h"
 #include "save/player/MPInAppPurchaseData.h"
+#include "shop/InAppPurchaser.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ void Script(Driver& driver, Arguments& arguments) {
         if (!store.Deliver(id)) throw std::runtime_error("store: " + id + " is no product of the store");
         return;
     }
+    if (word == "buy") {
+        // As the diamond shop's cell starts a purchase.
+        Global::IAPMgr().PurchaseDiamond(arguments.Word(), {}, {});
+        return;
+    }
     if (word == "open") {
         const std::string open = store.DescribeOpen();
         driver.Output() << (open.empty() ? std::string("store: nothing is open\n") : open);
@@ -42,9 +48,10 @@ void Script(Driver& driver, Arguments& arguments) {
 
 const Register<Command> Command_("store",
                                  {"success|cancel|decline|pending|fail-setup|silent-setup|fail-fetch | complete ID | "
-                                  "deliver ID | open",
+                                  "deliver ID | buy ID | open",
                                   "what the test store answers next; finish a pending payment (by transaction or "
-                                  "product id); a purchase made elsewhere; list the purchases not yet confirmed",
+                                  "product id); a purchase made elsewhere; buy a diamond pack as its shop cell does; "
+                                  "list the purchases not yet confirmed",
                                   Script});
 
 struct Paid {
@@ -65,6 +72,15 @@ const Register<StateKey> OpenCount("storeOpen", {[](Driver&) -> Json {
                                        return open;
                                    }});
 const Register<StateKey> PaidList("storePaid", {Paid{}});
+/// The purchases whose payment has not come yet, by transaction.
+const Register<StateKey> Pending("storePending", {[](Driver&) -> Json {
+                                     Json::Array pending;
+                                     for (const LedgerEntry& entry : Store().Ledger()) {
+                                         if (entry.state == LedgerState::Deferred)
+                                             pending.emplace_back(entry.transactionId);
+                                     }
+                                     return Json(std::move(pending));
+                                 }});
 
 /// The saved purchase history, as "product transaction".
 const Register<StateKey> History("purchaseHistory", {[](Driver&) -> Json {
