@@ -1,0 +1,23 @@
+#include "core/Global.h"
+#include "driver/Driver.h"
+#include "driver/Gallery.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
+#include "shop/popups/PopupSoftCurrencyShortage.h"
+
+namespace {
+
+GalleryPageMap ShortagePages() {
+    GalleryPageMap pages;
+    for (const auto currency : {eCurrencyType::COIN, eCurrencyType::PEARL, eCurrencyType::GEM_STONE}) {
+        pages["Shortage-" + EnumName(currency)] = Gallery::Staged([currency] {
+            if (const auto user = Global::DataMgr().CurUserData()) user->SetDiamond(12345);
+            PopupSoftCurrencyShortage::Open(currency);
+        });
+    }
+    return pages;
+}
+
+const Register<GalleryPages> Pages("shortage", {ShortagePages});
+
+}  // namespace
