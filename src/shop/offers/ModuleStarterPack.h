@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/time/DateTime.h"
 #include "core/board/CampEngineModule.h"
 
 /// The offer for new players.
@@ -13,4 +14,7 @@ public:
 
     /// Marks the pack bought and gives its goods.
     void PurchaseStarterPackSuccess() {}  // TODO(shop)
+    /// The offer's end, on the local clock.
+    DateTime GetEndTime() const { return DateTime::MaxValue(); }  // TODO(shop)
+    void EndStarterPack() {}                                      // TODO(shop)
 };

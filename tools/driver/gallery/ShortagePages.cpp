@@ -4,6 +4,7 @@
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ GalleryPageMap ShortagePages() {
             PopupSoftCurrencyShortage::Open(currency);
         });
     }
+    pages["StarterPack"] = Gallery::Staged([] { PopupManager::Instance().Show(E_Resource::Popup_Starter_Pack); });
     return pages;
 }
 
