@@ -20,11 +20,11 @@ public:
     void OnButtonClose();
 
     int Mode() const { return _mode; }
+    /// The back key closes it as its close button does.
+    void AndroidBackButton() override { OnButtonClose(); }
 
 private:
     void Bind() override;
-    /// The back key closes it as its close button does.
-    void AndroidBackButton() override { OnButtonClose(); }
     void ShowWindow(int mode, Callback<> onClose, const Handle<SceneObject>& window, const Handle<Label>& amount,
                     int count);
 
