@@ -83,6 +83,7 @@ public:
     bool GetPackageProperty2() const override { return _condition.Package(2); }
     bool GetPackageProperty3() const override { return _condition.Package(3); }
     BlackFridayConditionController& Condition() { return _condition; }
+    const BlackFridayRewardController& Rewards() const { return _rewards; }
     /// The package that the popup showed last.
     BlackFridayKind GetLastViewedKind() const override { return _lastViewedKind; }
     void SetLastViewedKind(BlackFridayKind kind) { _lastViewedKind = kind; }
