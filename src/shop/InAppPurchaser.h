@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/AppEventTypes.h"
 #include "analytics/sources/StoreProductLookup.h"
 #include "base/Callback.h"
 #include "base/Signal.h"
 #include "core/ModuleBase.h"
 #include "core/ServiceSlot.h"
+#include "data/specs/SpecTable.h"
 #include "platform/services/StoreProduct.h"
 #include "platform/store/PurchaseStore.h"
 #include "save/player/ProductType.h"
@@ -21,6 +23,7 @@ struct DiamondShopSpec;
 struct PremiumLandSpec;
 struct FireflyMagicBoxSpec;
 struct EventOnetimeOfferSpec;
+struct PackShopSpec;
 class CampObjectBase;
 
 class InAppPurchaserMono : public ModuleMonoBase {};
@@ -205,10 +208,21 @@ private:
     void HandlePrePendingConsumable(const IAPSuccessResult& result);
     void HandlePrePendingSubscription(const IAPSuccessResult& result) { GrantSubscriptionPurchase(result); }
     void Enqueue(const IAPSuccessResult& result);
-    /// The purchase's own pair, for its screen's success callback; null for a claimed one.
-    Pair* RequestedPair(const IAPSuccessResult& result, Pair& pair);
-    void FinishPair(Pair& pair, bool clear);
+    /// The booking's analytics, before the goods.
+    void Book(const IAPSuccessResult& result, int earnDiamond, std::string_view price, Purchases::PurchaseWHERE where,
+              Purchases::PurchaseWHERE firstWhere, int position, std::string_view innerId, Purchases::TYPE type,
+              std::string_view specJson, int firstEarnDiamond);
+    /// After the goods: the screen's callback, the record, the save, the confirmation, then the counts.
+    void Finish(const IAPSuccessResult& result, bool countsDay, bool uploads);
+    void GrantPackPurchase(const IAPSuccessResult& result, const SpecList<PackShopSpec>& list, std::string_view method,
+                           Purchases::TYPE type, bool deliversHere);
+    /// A claimed starter or sale pack, given as its popup gives it.
+    static bool CanDeliverPack(const PackShopSpec& spec);
+    bool DeliverStarterPack(const PackShopSpec& spec);
+    void UnlockFireFlyBox(CampObjectBase& box);
 
+    /// The pair of the purchase being granted; null for a claimed one.
+    Pair* _grantPair = nullptr;
     PurchaseStore* _store = nullptr;
     bool _isInitialized = false;
     std::optional<StoreSetupFailure> _initializeFailReason;
@@ -225,6 +239,7 @@ private:
     Signal<> _pendingPurchaseListener;
     /// The claim popup is open; the next waits for it.
     bool _isClaiming = false;
+    std::string _claimingTransaction;
 
     Pair _diamond, _premiumLand, _fireFlyBox, _subscription, _period, _onetimeOffer, _diamondPass, _weeklyPass,
         _easterEvent, _starterPack, _gachaPack, _ancientTemple;

@@ -80,12 +80,9 @@ void GoToDiamondShop(Purchases::PurchaseWHERE where) {
 }
 
 void ShowShortage(eCurrencyType currency, Callback<> onDiamondClose) {
-    switch (currency) {
-        case eCurrencyType::COIN: PopupSoftCurrencyShortage::ShowCoin(); break;
-        case eCurrencyType::PEARL: PopupSoftCurrencyShortage::ShowPearl(); break;
-        case eCurrencyType::GEM_STONE: PopupSoftCurrencyShortage::ShowDiamond(std::move(onDiamondClose)); break;
-        default: break;
-    }
+    // Only the diamond window leads on, to the diamond shop; the coin and pearl windows just close.
+    PopupSoftCurrencyShortage::Open(currency,
+                                    currency == eCurrencyType::GEM_STONE ? std::move(onDiamondClose) : Callback<>{});
 }
 
 /// Spends `cost` of the currency; false, with nothing spent, when the player lacks it or the currency is none of the

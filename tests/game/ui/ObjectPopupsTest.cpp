@@ -103,6 +103,10 @@ TEST_F(ObjectPopupsTest, ChestPaysBeforeSuccessAndShortageRunsNeither) {
     Click(*popup, "buttonBuy");
     EXPECT_EQ(User().Pearl, 2);
     EXPECT_EQ(successes + failures, 1);
+    // The shortage is told over everything, and closing it runs neither callback of the chest.
+    ASSERT_TRUE(Popups().IsShow(E_Resource::PopupSoftCurrencyShortage));
+    Click(*Popups().Get<AbstractPopup>(E_Resource::PopupSoftCurrencyShortage), "close");
+    EXPECT_EQ(successes + failures, 1);
 
     // A chest in a currency that the rule does not know is free.
     chest->UnlockCurrencyType = eCurrencyType::UNKNOWN;

@@ -12,6 +12,9 @@ public:
     static constexpr CampModuleSlot Slot = CampModuleSlot::DiamondPassManager;
 
     virtual bool IsDiamondPassRunning() const = 0;
+    virtual bool HasPremiumPass() const = 0;
+    /// Gives the running season's premium pass, once it is paid.
+    virtual void PurchasePremiumPass() = 0;
     virtual void AddPeriodStartListner(Callback<> listener) = 0;
     virtual void AddPeriodEndListener(Callback<> listener) = 0;
     virtual void AddMileStoneClearListener(Callback<> listener) = 0;

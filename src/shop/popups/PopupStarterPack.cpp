@@ -1,0 +1,82 @@
+#include "shop/popups/PopupStarterPack.h"
+
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/sound/SoundManager.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/shops/ProductSpecs.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Label.h"
+#include "shop/offers/ModuleStarterPack.h"
+
+REGISTER_COMPONENT(PopupStarterPack);
+
+void PopupStarterPack::Bind() {
+    _textPrice = Require<Label>("buttonBuy/label");
+    BindButton("buttonBuy", &PopupStarterPack::OnClickReward);
+}
+
+void PopupStarterPack::OnShow() {
+    AbstractPopup::OnShow();
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) {
+        Hide();
+        return;
+    }
+    _price.Stop();
+    const auto spec = Global::SpecMgr().GetStarterPackSpec(StarterPackId);
+    if (!spec) {
+        SRLog::LogErrorFormat("[Starter Pack Popup] no starter-pack record {}", StarterPackId);
+        _textPrice->SetText({});
+    } else if (const StoreProduct* product = Global::IAPMgr().GetProduct(spec->PID)) {
+        _textPrice->SetText(product->localizedPriceString);
+    } else {
+        _textPrice->SetText(spec->Price);
+        _price = StartRoutine(WaitForPrice(spec->PID));
+    }
+    _endTime.Stop();
+    _endTime = StartRoutine(WatchEndTime());
+}
+
+void PopupStarterPack::OnHide() {
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_pop_in);
+    _endTime.Stop();
+    _price.Stop();
+    AbstractPopup::OnHide();
+}
+
+Routine PopupStarterPack::WaitForPrice(std::string productId) {
+    while (true) {
+        co_await NextFrame();
+        if (const StoreProduct* product = Global::IAPMgr().GetProduct(productId)) {
+            _textPrice->SetText(product->localizedPriceString);
+            co_return;
+        }
+    }
+}
+
+Routine PopupStarterPack::WatchEndTime() {
+    if (!CampEngine::IsConstructed()) co_return;
+    const DateTime end = CampEngine::Mod_StarterPack().GetEndTime();
+    while (true) {
+        co_await Seconds(1);
+        if (DateTime::Now() < end) continue;
+        CampEngine::Mod_StarterPack().EndStarterPack();
+        Hide();
+        co_return;
+    }
+}
+
+void PopupStarterPack::OnClickReward() {
+    Global::IAPMgr().PurchaseStarterPack(StarterPackId, {this, &PopupStarterPack::OnPurchaseSuccess},
+                                         {this, &PopupStarterPack::OnPurchaseFail});
+}
+
+void PopupStarterPack::OnPurchaseSuccess() {
+    if (CampEngine::IsConstructed()) CampEngine::Mod_StarterPack().PurchaseStarterPackSuccess();
+    Hide();
+}
+
+void PopupStarterPack::OnPurchaseFail(PurchaseFailureReason /*reason*/) {
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
+}
