@@ -83,6 +83,8 @@ void DailyShopManager::RefreshDailyShop() {
 
 void DailyShopManager::SetRelatedDates() {
     nextRefreshDate = prevRefreshDate.Date().AddDays(1);
+    prevRefreshDateStr = prevRefreshDate.ToString();
+    nextRefreshDateStr = nextRefreshDate.ToString();
 }
 
 void DailyShopManager::SetTimer() {
@@ -98,6 +100,7 @@ Routine DailyShopManager::Countdown() {
         co_await NextFrame();
         remainSecond -= Time::Delta();
         const auto left = static_cast<std::int64_t>(remainSecond > 0 ? remainSecond : 0);
+        currentDateStr = DateTime::Now().ToString();
         remainTimerStr =
             fmt::format("{:02}:{:02}:{:02}:{:02}", left / 86400, left / 3600 % 24, left / 60 % 60, left % 60);
     }

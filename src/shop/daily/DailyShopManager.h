@@ -57,6 +57,10 @@ private:
     OrderedMap<int, int> dicListItem;
     DateTime prevRefreshDate;
     DateTime nextRefreshDate;
+    // For a debugging display: the two dates, the time now and the time left as days:hours:minutes:seconds.
+    std::string prevRefreshDateStr;
+    std::string nextRefreshDateStr;
+    std::string currentDateStr;
     std::string remainTimerStr;
     RoutineHandle _timer;
     bool _resumeBound = false;
