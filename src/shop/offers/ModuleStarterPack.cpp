@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -10,6 +11,7 @@
 #include "save/features/MPSystemContentsData.h"
 #include "save/features/OfferRecords.h"
 #include "save/player/SUserData.h"
+#include "shop/offers/ModuleBlackFriday.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_CAMP_MODULE(ModuleStarterPack, StarterPack);
@@ -41,11 +43,29 @@ void ModuleStarterPack::Init() {
     if (sincePayment != -1 && sincePayment < MaxDaysSincePayment) return;
 
     if (GetEndTime() < now) SetEndTime();
-    SetEnable(true);
+
+    // The sale takes the pack's place for as long as it runs; the pack comes back only at a later start.
+    EndBlackFridaySubscription();
+    ModuleBlackFriday& sale = CampEngine::Mod_BlackFriday();
+    sale.OnEnableChanged.Add(this, &ModuleStarterPack::OnBlackFridayEnableChanged);
+    _blackFridaySubscription = &sale;
+    OnBlackFridayEnableChanged(sale.IsEnable());
+    if (!sale.IsEnable()) SetEnable(true);
 }
 
 void ModuleStarterPack::Release() {
     SetEnable(false);
+    EndBlackFridaySubscription();
+}
+
+void ModuleStarterPack::OnBlackFridayEnableChanged(bool saleIsOn) {
+    if (saleIsOn) SetEnable(false);
+}
+
+void ModuleStarterPack::EndBlackFridaySubscription() {
+    if (!_blackFridaySubscription) return;
+    _blackFridaySubscription->OnEnableChanged.RemoveAll(this);
+    _blackFridaySubscription = nullptr;
 }
 
 void ModuleStarterPack::SetEnable(bool isEnable) {

@@ -9,6 +9,7 @@
 #include "core/board/CampEngineModule.h"
 #include "engine/routines/Routine.h"
 
+class ModuleBlackFriday;
 struct MPStarterPackData;
 
 /// The offer for players who have been away from the shop a while: three objects and 500 diamonds for two days, then a
@@ -51,7 +52,11 @@ private:
     void SetEndTime();
     static bool CheckShowPopupWhenInit();
     static void SaveCurrentTimeForPopup();
+    void OnBlackFridayEnableChanged(bool saleIsOn);
+    void EndBlackFridaySubscription();
 
     bool _isEnable = false;
     std::shared_ptr<MPStarterPackData> _starterPackData;
+    /// The sale whose flag the pack follows; both are modules of the same engine, so neither outlives the other.
+    ModuleBlackFriday* _blackFridaySubscription = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "save/features/MPSystemContentsData.h"
 #include "save/features/OfferRecords.h"
 #include "save/player/SUserData.h"
+#include "shop/offers/ModuleBlackFriday.h"
 #include "shop/offers/ModuleStarterPack.h"
 #include "support/MainCampTest.h"
 
@@ -14,6 +15,7 @@ namespace {
 class StarterPackTest : public MainCampTest {
 protected:
     static ModuleStarterPack& Pack() { return CampEngine::Mod_StarterPack(); }
+    static ModuleBlackFriday& Sale() { return CampEngine::Mod_BlackFriday(); }
     static MPStarterPackData& Record() { return *Global::DataMgr().SystemContentsUserData()->starterPack; }
     static SUserData& User() { return *Global::DataMgr().CurUserData(); }
     /// Moves the install day back.
@@ -54,6 +56,37 @@ TEST_F(StarterPackTest, BuyingItQueuesThreeObjectsAddsFiveHundredDiamondsAndClos
     EXPECT_FALSE(Pack().IsEnable());
     EXPECT_TRUE(Record().isPurchase);
     EXPECT_EQ(Pack().GetConditionTime(), DateTime::Now().AddDays(30));
+}
+
+TEST_F(StarterPackTest, TheSaleClosesThePackUntilAStartThatFindsItOver) {
+    InstalledDaysAgo(61);
+    Pack().Release();
+    Pack().Init();
+    ASSERT_TRUE(Pack().IsEnable());
+    const long long end = Record().clearTime;
+
+    Sale().SetEnable(true);
+    EXPECT_FALSE(Pack().IsEnable());
+    Sale().SetEnable(false);
+    EXPECT_FALSE(Pack().IsEnable());
+
+    // A start during the sale keeps the window running but closed.
+    Sale().SetEnable(true);
+    Pack().Release();
+    Pack().Init();
+    EXPECT_FALSE(Pack().IsEnable());
+    EXPECT_EQ(Record().clearTime, end);
+
+    Sale().SetEnable(false);
+    Pack().Release();
+    Pack().Init();
+    EXPECT_TRUE(Pack().IsEnable());
+
+    // Released, the pack no longer follows the sale.
+    Pack().Release();
+    Sale().SetEnable(true);
+    Sale().SetEnable(false);
+    EXPECT_FALSE(Pack().IsEnable());
 }
 
 }  // namespace
