@@ -19,6 +19,7 @@
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/services/ChestEventPoints.h"
 #include "board/engine/services/DiamondPass.h"
 #include "board/engine/services/WeeklyPass.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -587,6 +588,11 @@ const char* PackListOf(std::string_view productId) {
     return nullptr;
 }
 
+/// The chest, draw and temple packs are given by their events' screens, which a claim does not open.
+bool IsClaimable(std::string_view list) {
+    return list == "starter" || list == "offer";
+}
+
 }  // namespace
 
 void InAppPurchaser::ProcessPrePendingPurchase(const IAPSuccessResult& result) {
@@ -611,12 +617,16 @@ void InAppPurchaser::ProcessPrePendingConsumable(const IAPSuccessResult& result)
         case E_ProductType::LIMITEDPERIOD:
         case E_ProductType::PREMIUMDIAMONDPASS:
         case E_ProductType::PREMIUMWEEKLYPASS: return Enqueue(result);
-        case E_ProductType::UNKNOWN:
-            // A pack of another list is paid too: it waits for its claim like the others.
-            if (PackListOf(result.GetProductID())) return Enqueue(result);
-            SRLog::LogErrorFormat("[IN-APP] {} ({}) is in no design list; it stays open at the store",
-                                  result.GetProductID(), result.GetTransactionID());
+        case E_ProductType::UNKNOWN: {
+            // A pack of another list is paid too: it waits for its claim like the others when a claim can give it.
+            const char* list = PackListOf(result.GetProductID());
+            if (list && IsClaimable(list)) return Enqueue(result);
+            SRLog::LogErrorFormat(
+                "[IN-APP] {} ({}) cannot be delivered without its event's screen, or is in no "
+                "design list; it stays open at the store",
+                result.GetProductID(), result.GetTransactionID());
             return;
+        }
         case E_ProductType::SUBSCRIPTION: return;
     }
 }
@@ -650,7 +660,6 @@ void InAppPurchaser::HandlePrePendingConsumable(const IAPSuccessResult& result) 
     const std::string_view kind = list ? list : "";
     if (kind == "starter") return GrantStarterPackPurchase(result);
     if (kind == "offer") return GrantOnetimeOfferPurchase(result);
-    // The chest, draw and temple packs are given by their events' screens, which a claim does not open.
     SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here yet; it stays open at the store",
                           result.GetProductID(), result.GetTransactionID());
 }
@@ -940,6 +949,10 @@ void InAppPurchaser::GrantPremiumDiamondPassPurchase(const IAPSuccessResult& res
     if (const auto spec = Global::SpecMgr().TryGetDiamondPassSpecByPID(result.GetProductID())) {
         Book(result, 0, spec->price, Purchases::PurchaseWHERE::NONE, ShopWhere(), 0, spec->pid,
              Purchases::TYPE::DIAMONDPASS, "{}", 0);
+        if (const auto milestone = pass->LastClearedMilestoneIndex()) {
+            AppEventManager::Instance().SendDiamondPassPurchases(Diamonds(), spec->price, *milestone);
+        }
+        AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));
     }
     pass->PurchasePremiumPass();
     Finish(result, false, false);
@@ -955,6 +968,7 @@ void InAppPurchaser::GrantPremiumWeeklyPassPurchase(const IAPSuccessResult& resu
     if (const auto spec = Global::SpecMgr().TryWeeklyPassSpecByPID(result.GetProductID())) {
         Book(result, 0, spec->price, Purchases::PurchaseWHERE::NONE, ShopWhere(), 0, spec->pid,
              Purchases::TYPE::WEEKLYPASS, "{}", 0);
+        AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));
     }
     pass->PurchasePremiumPass();
     Finish(result, false, true);
@@ -986,6 +1000,12 @@ void InAppPurchaser::GrantPackPurchase(const IAPSuccessResult& result, const Spe
     Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID, type,
          SpecJson(*spec), 0);
     AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    if (type == Purchases::TYPE::EASTER) {
+        if (const StoreProduct* product = result.GetProduct()) {
+            AppEventManager::Instance().SendChestPackagePurchase(*product);
+            if (auto* event = RunningService<ChestEventPoints>()) event->CheckPurchaseDelayTime(*product);
+        }
+    }
     if (!hasScreen) DeliverStarterPack(*spec);
     // The pack's goods come from the screen; the pair stays for it.
     if (_grantPair) _grantPair->success();
@@ -998,9 +1018,6 @@ void InAppPurchaser::GrantPackPurchase(const IAPSuccessResult& result, const Spe
 void InAppPurchaser::GrantEasterEventPurchase(const IAPSuccessResult& result) {
     GrantPackPurchase(result, Global::SpecMgr().TryGetEasterEventList(), "GrantEasterEventPurchase",
                       Purchases::TYPE::EASTER, false);
-    if (const StoreProduct* product = result.GetProduct()) {
-        AppEventManager::Instance().SendChestPackagePurchase(*product);
-    }
 }
 
 void InAppPurchaser::GrantStarterPackPurchase(const IAPSuccessResult& result) {

@@ -38,7 +38,18 @@ void SubscriptionProduct::RenewByClient(bool force) const {
     renewed.start_time = old.expire_time;
     renewed.expire_time = old.expire_time + SECONDS_PER_SUBSCRIPTION_REAL;
     renewed.pay_cnt = old.pay_cnt + 1;
-    Global::DataMgr().RefreshSubscriptionInfo(std::move(renewed));
+    Global::DataMgr().RefreshSubscriptionInfo(renewed);
+    Utils::SendSubscriptionServerInfo(renewed);
+}
+
+std::vector<std::pair<std::string, std::string>> Utils::SendSubscriptionServerInfo(const SubscriptionServerInfo& info) {
+    const auto number = [](double value) { return fmt::format("{}", value); };
+    return {{"PRODUCT_ID", info.product_id},
+            {"REWARD_TIME", number(info.reward_time)},
+            {"EXPIRE_TIME", number(info.expire_time)},
+            {"REWARD_COUNT", std::to_string(info.reward_cnt)},
+            {"PAY_COUNT", std::to_string(info.pay_cnt)},
+            {"EXPIRE_DATE", DateTime::FromUnixSeconds(info.expire_time).ToString()}};
 }
 
 // The weekly products.

@@ -2,11 +2,19 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Owner.h"
 #include "base/Signal.h"
 #include "core/Singleton.h"
+
+struct SubscriptionServerInfo;
+
+namespace Utils {
+/// The record's values under their report keys. Nothing sends them further.
+std::vector<std::pair<std::string, std::string>> SendSubscriptionServerInfo(const SubscriptionServerInfo& info);
+}  // namespace Utils
 
 /// One weekly subscription product: every paid week allows 7 daily rewards.
 struct SubscriptionProduct {

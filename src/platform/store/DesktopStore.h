@@ -60,6 +60,8 @@ public:
     void SetSetupOutcome(StoreSetupOutcome outcome) { _setupOutcome = outcome; }
     /// Once, for the next fetch of further products.
     void FailNextFetch() { _failsNextFetch = true; }
+    /// Whether the purchases that start from now on ask on the sheet or answer as scripted.
+    void SetForm(Form form) { _form = form; }
     /// Takes the payment of a deferred purchase (by transaction or product id) and delivers it; false when none waits.
     bool Complete(std::string_view id);
     /// A purchase that the player made elsewhere, paid and delivered now without a request; false for an unknown

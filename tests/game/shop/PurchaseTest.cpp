@@ -273,15 +273,57 @@ TEST(ProductTypeTest, TheFirstKeywordDecidesAndTheWeeklyPassIsKnownByEitherSpell
     for (const auto& [id, type] : cases) EXPECT_EQ(InAppPurchaser::GetProductType(id), type) << id;
 }
 
-// Packs that only their own screens give: claimed elsewhere, they wait at the store rather than go unpaid.
+// Packs that only their own screens give: paid elsewhere, they wait at the store rather than go unpaid. The starter
+// pack is offered for a claim, which gives it once the camp is on the board; the event packs are not offered at all.
 TEST_F(PurchaseTest, AClaimedPackThatNoScreenCanGiveHereStaysOpen) {
-    for (const char* pack : {"quillmara_starterpack", "quillmara_chestevent_1", "quillmara_gachapack_1"}) {
+    const std::pair<const char*, int> packs[] = {
+        {"quillmara_starterpack", 1}, {"quillmara_chestevent_1", 0}, {"quillmara_gachapack_1", 0}};
+    for (const auto& [pack, claims] : packs) {
         ASSERT_TRUE(store->Deliver(pack)) << pack;
-        EXPECT_EQ(ClaimAll(), 1) << pack;
+        EXPECT_EQ(ClaimAll(), claims) << pack;
         EXPECT_TRUE(services.log.Contains(std::string(pack) + " (")) << pack;
     }
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 3);
+    // The next start offers the starter pack again, and only it.
+    Kill();
+    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_EQ(OpenCount(), 3);
+}
+
+// A pack whose goods its screen gives: the screen hears of it while the purchase is still open and unrecorded, so a
+// death before the goods are saved delivers it again.
+TEST_F(PurchaseTest, AScreenGivesItsPackBeforeThePurchaseIsRecordedAndConfirmed) {
+    int opened = -1;
+    bool recorded = true;
+    Owner screen;
+    Purchaser().PurchaseStarterPack(1201,
+                                    {screen,
+                                     [&] {
+                                         opened = OpenCount();
+                                         recorded = !History().empty();
+                                     }},
+                                    {});
+    Step(5);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(recorded);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+}
+
+// The subscription is given at once and the claims go on after it; every grant is on disk before its confirmation.
+TEST_F(PurchaseTest, DailyDiamondProductsAreSavedAndTheClaimsGoOnPastASubscription) {
+    for (const char* product :
+         {"quillmara_subscribe_1w_usd_0.99_01", "quillmara_limitedperiod_30d", "quillmara_diamondpack_1"}) {
+        ASSERT_TRUE(store->Deliver(product)) << product;
+    }
+    EXPECT_EQ(ClaimAll(), 2);
+    EXPECT_EQ(Data().GetServerSubscriptionInfo().pay_cnt, 1);
+    EXPECT_EQ(Data().GetServerPeriodInfo().reward_max_count, 30);
+    EXPECT_EQ(OpenCount(), 0);
+    Kill();
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(ClaimAll(), 0);
 }
 
 TEST_F(PurchaseTest, AMainCampLandIsRecordedForTheMainCamp) {

@@ -21,6 +21,8 @@ void Script(Driver& driver, Arguments& arguments) {
     if (word == "fail-setup") return store.SetSetupOutcome(StoreSetupOutcome::Fail);
     if (word == "silent-setup") return store.SetSetupOutcome(StoreSetupOutcome::Silent);
     if (word == "fail-fetch") return store.FailNextFetch();
+    if (word == "sheet") return store.SetForm(DesktopStoreForm::Sheet);
+    if (word == "scripted") return store.SetForm(DesktopStoreForm::Scripted);
     if (word == "complete") {
         const std::string id = arguments.Word();
         if (!store.Complete(id)) throw std::runtime_error("store: no purchase of " + id + " waits for its payment");
@@ -46,13 +48,13 @@ void Script(Driver& driver, Arguments& arguments) {
     store.SetOutcome(*outcome);
 }
 
-const Register<Command> Command_("store",
-                                 {"success|cancel|decline|pending|fail-setup|silent-setup|fail-fetch | complete ID | "
-                                  "deliver ID | buy ID | open",
-                                  "what the test store answers next; finish a pending payment (by transaction or "
-                                  "product id); a purchase made elsewhere; buy a diamond pack as its shop cell does; "
-                                  "list the purchases not yet confirmed",
-                                  Script});
+const Register<Command> Command_(
+    "store", {"success|cancel|decline|pending|fail-setup|silent-setup|fail-fetch | sheet|scripted | "
+              "complete ID | deliver ID | buy ID | open",
+              "what the test store answers next; whether it asks on its sheet from now on; finish "
+              "a pending payment (by transaction or product id); a purchase made elsewhere; buy a "
+              "diamond pack as its shop cell does; list the purchases not yet confirmed",
+              Script});
 
 struct Paid {
     Json operator()(Driver&) const {
