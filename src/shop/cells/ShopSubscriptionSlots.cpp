@@ -19,6 +19,8 @@
 #include "save/player/SUserData.h"
 #include "shop/InAppPurchaser.h"
 #include "shop/SubscriptionProductManager.h"
+#include "shop/popups/PopupSubscriptionPurchase.h"
+#include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(ShopSubscriptionSlot);
 REGISTER_COMPONENT(ShopSubscriptionSlot_IOS);
@@ -210,7 +212,21 @@ void ShopSubscriptionSlotBase::OnBtn() {
     if (!isPurchaseable) return;
     Global::SoundMgr().PlayTap();
     // The subscriptions are closed to new buyers for good.
-    if (SubscriptionProductManager::NO_MORE_SUBSCRIPTION) Object().SetActive(false);
+    if (SubscriptionProductManager::NO_MORE_SUBSCRIPTION) {
+        Object().SetActive(false);
+        return;
+    }
+    OpenPurchasePopup();
+}
+
+void ShopSubscriptionSlotBase::OnCompletePurchase(const std::string& /*productId*/) {
+    AfterPurchase();
+    const auto spec = _spec;
+    if (PAYMENT_SUCCESS && spec) PAYMENT_SUCCESS(*spec, Object().Position());
+}
+
+void ShopSubscriptionSlotBase::OnPurchaseFailed(const std::string& /*pid*/) {
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
 }
 
 void ShopSubscriptionSlotBase::ClaimReward() {
@@ -269,6 +285,19 @@ void ShopSubscriptionSlot::Renew(bool force) {
     }
 }
 
+void ShopSubscriptionSlot::OpenPurchasePopup() {
+    if (const auto popup =
+            PopupManager::Instance().Show<PopupSubscriptionPurchase>(E_Resource::PopupSubscriptionPurchase)) {
+        popup->SetSpec(_spec, Global::IAPMgr().GetProduct(_spec->PID),
+                       {this, &ShopSubscriptionSlot::OnCompletePurchase},
+                       {this, &ShopSubscriptionSlot::OnPurchaseFailed});
+    }
+}
+
+void ShopSubscriptionSlot::AfterPurchase() {
+    if (_spec) SubscriptionProductManager::Instance().RefreshProduct(_spec->PID);
+}
+
 void ShopSubscriptionSlot::Claim() {
     NetworkManager::Instance().SubscribeClaimRewardOnce({this, &ShopSubscriptionSlot::OnClaimComplete},
                                                         {this, &ShopSubscriptionSlot::OnClaimFailed});
@@ -299,6 +328,15 @@ double ShopSubscriptionSlot_IOS::RemainingTime() const {
 }
 
 void ShopSubscriptionSlot_IOS::Renew(bool /*force*/) {}
+
+void ShopSubscriptionSlot_IOS::OpenPurchasePopup() {
+    if (const auto popup =
+            PopupManager::Instance().Show<PopupSubscriptionPurchase_IOS>(E_Resource::PopupSubscriptionPurchase_IOS)) {
+        popup->SetSpec(_spec, Global::IAPMgr().GetProduct(_spec->PID),
+                       {this, &ShopSubscriptionSlot_IOS::OnCompletePurchase},
+                       {this, &ShopSubscriptionSlot_IOS::OnPurchaseFailed});
+    }
+}
 
 void ShopSubscriptionSlot_IOS::Claim() {
     NetworkManager::Instance().PeriodClaimRewardOnce({this, &ShopSubscriptionSlot_IOS::OnClaimComplete},

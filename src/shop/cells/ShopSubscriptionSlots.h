@@ -38,6 +38,8 @@ public:
     void ClaimReward();
     void OnClaimComplete();
     void OnClaimFailed(ServerError errorCode);
+    void OnCompletePurchase(const std::string& productId);
+    void OnPurchaseFailed(const std::string& pid);
     void RefreshCellView() override { RefreshSubscriptionStatus(); }
 
     /// The countdown as the cell shows it: hours of the day, minutes and seconds.
@@ -56,6 +58,10 @@ protected:
     virtual double RemainingTime() const = 0;
     virtual void Renew(bool force) = 0;
     virtual void Claim() = 0;
+    /// Shows the popup that sells the product.
+    virtual void OpenPurchasePopup() = 0;
+    /// Re-reads the held product after a purchase.
+    virtual void AfterPurchase() {}
     virtual bool RefreshesOnBinding() const { return true; }
     virtual void AfterStatus() {}
 
@@ -101,6 +107,8 @@ protected:
     double RemainingTime() const override;
     void Renew(bool force) override;
     void Claim() override;
+    void OpenPurchasePopup() override;
+    void AfterPurchase() override;
 };
 
 /// The 30-day product.
@@ -119,6 +127,7 @@ protected:
     double RemainingTime() const override;
     void Renew(bool force) override;
     void Claim() override;
+    void OpenPurchasePopup() override;
     bool RefreshesOnBinding() const override { return false; }
     void AfterStatus() override { SetTexts(); }
 };
