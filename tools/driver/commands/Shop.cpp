@@ -1,6 +1,10 @@
 // The shop and the shortage popup, as a script sees them.
 #include "base/EnumNames.h"
+#include "core/Global.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/shops/ProductSpecs.h"
 #include "driver/Driver.h"
+#include "save/DataManager.h"
 #include "shop/popups/PopupMainShop.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
 #include "ui/popups/PopupManager.h"
@@ -29,7 +33,18 @@ Json Shortage(Driver&) {
     return popup ? popup->Mode() : 0;
 }
 
+/// The premium areas of the main camp that are open, by id.
+Json PremiumLands(Driver&) {
+    if (!Global::Registered()) return nullptr;
+    Json::Array open;
+    for (const auto& spec : Global::SpecMgr().TryGetPremiumLandList()) {
+        if (spec && Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, spec->IID)) open.emplace_back(spec->IID);
+    }
+    return Json(std::move(open));
+}
+
 const Register<StateKey> ShopKey("shop", {Shop});
 const Register<StateKey> ShortageKey("shortage", {Shortage});
+const Register<StateKey> PremiumLandsKey("premiumLands", {PremiumLands});
 
 }  // namespace
