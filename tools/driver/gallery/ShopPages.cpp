@@ -1,3 +1,5 @@
+#include <string>
+
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "driver/Gallery.h"
@@ -74,5 +76,10 @@ const Register<GalleryPage> WandEggs("PopupMainShop_MagicWand", Gallery::Played(
 const Register<GalleryPage> PremiumLand("PopupPremiumLandPurchase", Gallery::Played(MainCamp, ShowPremiumLand));
 const Register<GalleryPage> Description("PopupItemDescription", Gallery::Played(MainCamp, ShowDescription));
 const Register<GalleryPage> Refresh("Popup_Ads_RefreshTodayShop", Gallery::Played(MainCamp, ShowRefresh));
+// A locked firefly box on the board, tapped.
+const Register<GalleryPage> FireflyBox("PopupPurchaseEggPieceBox",
+                                       Gallery::Played(std::string(MainCamp) +
+                                                       "\nwait 4\ndrag-cell 19 16 18 16\nwait 2\nput 17 16 1330101"
+                                                       "\nlook-at-cell 18 16 700\nwait 1\ntap-cell 17 16\nwait 1"));
 
 }  // namespace
