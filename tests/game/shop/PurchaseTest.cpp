@@ -115,6 +115,22 @@ TEST_F(PurchaseTest, APaidPackIsDeliveredRecordedSavedAndThenConfirmed) {
     EXPECT_EQ(ClaimAll(), 0);
 }
 
+// While saving is suspended (a cloud copy is on its way) a confirmation would outlive the goods; the purchase stays
+// open instead, and a death before the next save delivers it again.
+TEST_F(PurchaseTest, APurchaseDeliveredWhileSavingIsSuspendedStaysOpenUntilItIsSaved) {
+    const int before = Diamonds();
+    Data().SaveSuspend(true);
+    EXPECT_EQ(BuyPack(), "ok");
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(OpenCount(), 1);
+
+    Kill();
+    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+}
+
 TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
     const struct {
         StoreOutcome outcome;
