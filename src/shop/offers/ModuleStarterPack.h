@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/time/DateTime.h"
 #include "core/board/CampEngineModule.h"
 
@@ -17,4 +19,9 @@ public:
     /// The offer's end, on the local clock.
     DateTime GetEndTime() const { return DateTime::MaxValue(); }  // TODO(shop)
     void EndStarterPack() {}                                      // TODO(shop)
+
+    /// The objects of the package, beside its 500 diamonds, and how many of each.
+    const std::vector<int> RewardList{1352101, 1610101, 1103101};
+    const std::vector<int> RewardCountList{1, 1, 1};
+    const std::vector<int>& GetRewardList() const { return RewardList; }
 };
