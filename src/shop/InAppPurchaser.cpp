@@ -144,9 +144,21 @@ void IAPSuccessResult::Consume(bool delivered) const {
                           .price = InAppPurchaser::GetProductSpecPrice(_productId),
                           .productID = _productId});
     }
-    data.SaveAll(eSaveOrigin::AFTER_IAP);
     if (!delivered) SRLog::LogErrorFormat("[IN-APP] {} ({}) is confirmed without goods", _productId, _transactionId);
-    if (PurchaseStore* store = Store()) store->ConfirmPendingPurchase(_productId, _transactionId);
+    InAppPurchaser::SaveAndConfirm(_productId, _transactionId);
+}
+
+void InAppPurchaser::SaveAndConfirm(const std::string& productId, const std::string& transactionId) {
+    auto& data = Global::DataMgr();
+    if (data.IsSaveSuspended() || !data.IsReady()) {
+        // Confirmed now, a death before the next save would lose it. Left open, it comes again at the next start, and
+        // is only confirmed then if a later save holds it.
+        SRLog::LogErrorFormat("[IN-APP] {} ({}) stays open at the store until a save holds it", productId,
+                              transactionId);
+        return;
+    }
+    data.SaveAll(eSaveOrigin::AFTER_IAP);
+    if (PurchaseStore* store = Store()) store->ConfirmPendingPurchase(productId, transactionId);
 }
 
 // Lifecycle.
@@ -516,7 +528,7 @@ PurchaseProcessing InAppPurchaser::ProcessPurchase(const StorePurchase& purchase
         // Delivered and saved before the process ended; only the confirmation is missing.
         SRLog::LogErrorFormat("[IN-APP] {} ({}) was delivered already; it is only confirmed", purchase.productId,
                               purchase.transactionId);
-        _store->ConfirmPendingPurchase(purchase.productId, purchase.transactionId);
+        SaveAndConfirm(purchase.productId, purchase.transactionId);
         return PurchaseProcessing::Pending;
     }
 
@@ -635,7 +647,7 @@ void InAppPurchaser::HandlePrePendingPurchase(const IAPSuccessResult& result) {
     const StoreProduct* product = result.GetProduct();
     if (!product) return;
     if (IsRecorded(result.GetTransactionID())) {
-        _store->ConfirmPendingPurchase(result.GetProductID(), result.GetTransactionID());
+        SaveAndConfirm(result.GetProductID(), result.GetTransactionID());
         return;
     }
     switch (product->type) {

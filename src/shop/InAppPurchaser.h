@@ -185,8 +185,10 @@ public:
     void GiveOnetimeOfferItems(const EventOnetimeOfferSpec& spec);
     static void LogConsumeFailedException(std::string_view method, int step);
 
-    /// Whether the saved purchase history holds this transaction.
+    /// Whether the purchase history holds this transaction.
     static bool IsRecorded(std::string_view transactionId);
+    /// Saves, then confirms the purchase at the store; leaves it open while nothing can be saved.
+    static void SaveAndConfirm(const std::string& productId, const std::string& transactionId);
 
 private:
     struct Pair {

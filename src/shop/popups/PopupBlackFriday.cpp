@@ -167,7 +167,8 @@ std::string PopupBlackFriday::TimeText(TimeSpan left) {
     if (left.TotalHours() > 1) {
         return unit(static_cast<int>(left.TotalHours()), HourId) + " " + unit(left.Minutes(), MinuteId);
     }
-    return unit(left.Minutes(), MinuteId) + " " + unit(left.Seconds(), SecondId);
+    // Whole minutes: at exactly one hour the minutes part alone would read 0.
+    return unit(static_cast<int>(left.TotalMinutes()), MinuteId) + " " + unit(left.Seconds(), SecondId);
 }
 
 void PopupBlackFriday::Tick() {

@@ -14,7 +14,11 @@ void PopupItempayment::Bind() {
     BindButton("buttonClaim", &PopupItempayment::OnButtonClaim);
     BindButton("close", &PopupItempayment::OnButtonClaim);
     _containerDiamondPack = Require<SceneObject>("containerDiamondPack");
-    _textDiamondCount = Require<Label>("containerDiamondPack/count");
+    _textDiamondCount = Require<Label>("containerDiamondPack/plainView/count");
+    _plainView = Require<SceneObject>("containerDiamondPack/plainView");
+    _bonusView = Require<SceneObject>("containerDiamondPack/bonusView");
+    _textBonusDiamonds = Require<Label>("bonusView/bonusDiamonds/count");
+    for (int i = 0; i < 3; ++i) _bonusSlots[i] = Require<SceneObject>(fmt::format("bonusView/bonus{}", i));
     _containerSpecialBadge = Require<SceneObject>("containerSpecialBadge");
     _containerPremiumLand = Require<SceneObject>("containerPremiumLand");
     _containerFireFlyBox = Require<SceneObject>("containerFireFlyBox");
@@ -38,6 +42,7 @@ void PopupItempayment::SetSpec(const IAPSuccessResult& result, Callback<> callba
                 _containerDiamondPack->SetActive(true);
                 _textDiamondCount->SetText(fmt::format("x{}", spec->DiamondCount));
                 _containerSpecialBadge->SetActive(false);
+                ShowBonuses(*spec);
             }
             break;
         case E_ProductType::PREMIUMLAND:
@@ -71,6 +76,22 @@ void PopupItempayment::SetSpec(const IAPSuccessResult& result, Callback<> callba
             break;
         default: break;
     }
+}
+
+void PopupItempayment::ShowBonuses(const DiamondShopSpec& spec) {
+    int shown = 0;
+    for (const DiamondShopBonus& bonus : spec.BonusList) {
+        if (bonus.Count < 1 || shown >= 3) continue;
+        const Handle<SceneObject>& slot = _bonusSlots[shown++];
+        slot->SetActive(true);
+        const auto sprite = IconManager::Instance().TryGetIconImage(bonus.BonusID, false);
+        if (sprite) slot->FindDescendant("icon")->GetComponent<Image>()->SetSprite(*sprite);
+        slot->FindDescendant("count")->GetComponent<Label>()->SetText(fmt::format("x{}", bonus.Count));
+    }
+    for (int i = shown; i < 3; ++i) _bonusSlots[i]->SetActive(false);
+    _plainView->SetActive(shown == 0);
+    _bonusView->SetActive(shown > 0);
+    _textBonusDiamonds->SetText(fmt::format("x{}", spec.DiamondCount));
 }
 
 void PopupItempayment::OnButtonClaim() {

@@ -6,6 +6,7 @@
 
 class Image;
 class Label;
+struct DiamondShopSpec;
 
 /// Hands over the goods of a purchase that was paid but not yet delivered. Claim, Close and the back key all deliver.
 class PopupItempayment : public AbstractPopup {
@@ -19,10 +20,15 @@ public:
 private:
     void Bind() override;
     void AndroidBackButton() override { OnButtonClaim(); }
+    /// A diamond pack's bonus goods, beside its diamonds; the diamonds alone when it has none.
+    void ShowBonuses(const DiamondShopSpec& spec);
 
     Handle<SceneObject> _containerDiamondPack;
     Handle<Label> _textDiamondCount;
     Handle<SceneObject> _containerSpecialBadge;
+    Handle<SceneObject> _plainView, _bonusView;
+    Handle<Label> _textBonusDiamonds;
+    Handle<SceneObject> _bonusSlots[3];
     Handle<SceneObject> _containerPremiumLand;
     Handle<SceneObject> _containerFireFlyBox;
     Handle<Image> _imgItemIcon[3];

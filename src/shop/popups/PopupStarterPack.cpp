@@ -1,12 +1,14 @@
 #include "shop/popups/PopupStarterPack.h"
 
 #include "board/engine/CampEngine.h"
+#include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "shop/offers/ModuleStarterPack.h"
 
@@ -14,6 +16,7 @@ REGISTER_COMPONENT(PopupStarterPack);
 
 void PopupStarterPack::Bind() {
     _textPrice = Require<Label>("buttonBuy/label");
+    for (size_t i = 0; i < std::size(_items); ++i) _items[i] = Require<SceneObject>(fmt::format("item{}", i));
     BindButton("buttonBuy", &PopupStarterPack::OnClickReward);
 }
 
@@ -36,6 +39,21 @@ void PopupStarterPack::OnShow() {
     }
     _endTime.Stop();
     _endTime = StartRoutine(WatchEndTime());
+    ShowContents();
+}
+
+void PopupStarterPack::ShowContents() {
+    const ModuleStarterPack* pack = CampEngine::IsConstructed() ? &CampEngine::Mod_StarterPack() : nullptr;
+    for (size_t i = 0; i < std::size(_items); ++i) {
+        const bool has = pack && i < pack->RewardList.size();
+        _items[i]->SetActive(has);
+        if (!has) continue;
+        if (const auto sprite = IconManager::Instance().TryGetIconImage(pack->RewardList[i], false)) {
+            _items[i]->FindDescendant("icon")->GetComponent<Image>()->SetSprite(*sprite);
+        }
+        const int count = i < pack->RewardCountList.size() ? pack->RewardCountList[i] : 1;
+        _items[i]->FindDescendant("count")->GetComponent<Label>()->SetText(fmt::format("x{}", count));
+    }
 }
 
 void PopupStarterPack::OnHide() {

@@ -22,8 +22,11 @@ private:
     void Bind() override;
     Routine WaitForPrice(std::string productId);
     Routine WatchEndTime();
+    /// The package's objects, from the offer.
+    void ShowContents();
 
     Handle<Label> _textPrice;
+    Handle<SceneObject> _items[3];
     RoutineHandle _price;
     RoutineHandle _endTime;
 };

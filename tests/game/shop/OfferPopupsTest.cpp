@@ -2,6 +2,7 @@
 #include "save/features/OfferRecords.h"
 #include "save/player/SUserData.h"
 #include "shop/offers/ModuleBlackFriday.h"
+#include "shop/popups/PopupBlackFriday.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
 #include "support/NewPlayerTest.h"
 #include "ui/popups/PopupManager.h"
@@ -68,6 +69,19 @@ TEST_F(OfferPopupsTest, TheSaleOffersEachPackageByItsRules) {
         condition.CheckPackageCondition();
         EXPECT_FALSE(condition.Package(3)) << "bought: " << at;
     }
+}
+
+// The countdown names its two largest units; within the last hour the minutes run from 60 down, never from 0.
+TEST_F(OfferPopupsTest, TheSalesCountdownShowsItsTwoLargestUnits) {
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromDays(2) + TimeSpan(5, 10, 0), "2d 5h"},
+        {TimeSpan::FromDays(1), "1d 0h"},
+        {TimeSpan(5, 10, 0), "5h 10m"},
+        {TimeSpan(1, 0, 30), "1h 0m"},
+        {TimeSpan(1, 0, 0), "60m 0s"},
+        {TimeSpan(0, 50, 30), "50m 30s"},
+    };
+    for (const auto& [left, text] : cases) EXPECT_EQ(PopupBlackFriday::TimeText(left), text) << text;
 }
 
 }  // namespace

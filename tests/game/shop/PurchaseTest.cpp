@@ -1,11 +1,15 @@
 #include <optional>
 
 #include "base/codec/Json.h"
+#include "board/engine/CampEngine.h"
+#include "engine/drawing/Camera.h"
 #include "platform/store/DesktopStore.h"
 #include "save/player/MPInAppPurchaseData.h"
 #include "save/player/SUserData.h"
 #include "shop/InAppPurchaser.h"
 #include "shop/SubscriptionProductManager.h"
+#include "shop/offers/ModuleBlackFriday.h"
+#include "shop/popups/PopupBlackFriday.h"
 #include "shop/popups/PopupItempayment.h"
 #include "support/ServerTest.h"
 #include "ui/popups/CoverManager.h"
@@ -113,6 +117,22 @@ TEST_F(PurchaseTest, APaidPackIsDeliveredRecordedSavedAndThenConfirmed) {
     EXPECT_EQ(Diamonds(), before + PackDiamonds);
     EXPECT_EQ(History(), Paid());
     EXPECT_EQ(ClaimAll(), 0);
+}
+
+// While saving is suspended (a cloud copy is on its way) a confirmation would outlive the goods; the purchase stays
+// open instead, and a death before the next save delivers it again.
+TEST_F(PurchaseTest, APurchaseDeliveredWhileSavingIsSuspendedStaysOpenUntilItIsSaved) {
+    const int before = Diamonds();
+    Data().SaveSuspend(true);
+    EXPECT_EQ(BuyPack(), "ok");
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(OpenCount(), 1);
+
+    Kill();
+    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
 }
 
 TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
@@ -324,6 +344,44 @@ TEST_F(PurchaseTest, DailyDiamondProductsAreSavedAndTheClaimsGoOnPastASubscripti
     Kill();
     EXPECT_EQ(History(), Paid());
     EXPECT_EQ(ClaimAll(), 0);
+}
+
+// Within the sale, with the main camp on the board: the package bought is the one shown at the tap, whatever the popup
+// shows when the payment comes, and a package that is no longer offered cannot be bought.
+TEST_F(PurchaseTest, TheSaleGivesThePackageShownAtTheTapAndRefusesOneNoLongerOffered) {
+    services.clock.SetUtcNow(DateTime(2025, 11, 28, 12, 0, 0));
+    Data().CurUserData()->SetMissionlevel(20);
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Play(2);
+    BlackFridayConditionController& sale = CampEngine::Mod_BlackFriday().Condition();
+    ASSERT_TRUE(sale.Package(1) && sale.Package(2) && sale.Package(3));
+    const auto popup = PopupManager::Instance().Show<PopupBlackFriday>(E_Resource::Popup_BlackFriday);
+    ASSERT_TRUE(popup);
+    Play(2);
+    ASSERT_EQ(popup->CurrentPackage(), BlackFridayKind::BF_3);
+
+    const int before = Diamonds();
+    popup->OnClickPurchase();
+    popup->OnClickPackageToggle(BlackFridayKind::BF_1);
+    Play(2);
+    EXPECT_TRUE(sale.CheckPurchase(BlackFridayKind::BF_3));
+    EXPECT_FALSE(sale.CheckPurchase(BlackFridayKind::BF_1));
+    EXPECT_EQ(Diamonds(), before + 150);
+    EXPECT_EQ(History(), Paid());
+
+    // Bought, the package is offered no more; shown again by force, it is not sold.
+    const auto again = PopupManager::Instance().Show<PopupBlackFriday>(E_Resource::Popup_BlackFriday);
+    ASSERT_TRUE(again);
+    Play(2);
+    EXPECT_FALSE(sale.Package(3));
+    again->OnClickPackageToggle(BlackFridayKind::BF_3);
+    again->OnClickPurchase();
+    Play(2);
+    EXPECT_EQ(Paid().size(), 1U);
+    EXPECT_EQ(Diamonds(), before + 150);
 }
 
 TEST_F(PurchaseTest, AMainCampLandIsRecordedForTheMainCamp) {

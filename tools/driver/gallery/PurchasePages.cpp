@@ -3,9 +3,9 @@
 #include "data/specs/SpecManager.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
+#include "platform/services/StoreProduct.h"
 #include "save/DataManager.h"
 #include "save/server/ServerInfo.h"
-#include "shop/InAppPurchaser.h"
 #include "shop/popups/PopupItempayment.h"
 #include "shop/popups/PopupSubscriptionPurchase.h"
 #include "shop/popups/PopupSubscriptionRewardClaim.h"
@@ -30,17 +30,18 @@ GalleryPageMap PurchasePages() {
 
     constexpr const char* weekly = "quillmara_subscribe_1w_usd_0.99_01";
     constexpr const char* period = "quillmara_limitedperiod_30d";
+    // The store's products, as a set-up store gives them; the gallery does not wait for its set-up.
+    static const StoreProduct weeklyProduct{.id = weekly, .localizedPriceString = "$0.99"};
+    static const StoreProduct periodProduct{.id = period, .localizedPriceString = "$3.99"};
     pages["SubscriptionPurchase"] = Gallery::Staged([] {
         const auto popup =
             PopupManager::Instance().Show<PopupSubscriptionPurchase>(E_Resource::PopupSubscriptionPurchase);
-        popup->SetSpec(Global::SpecMgr().TryGetDiamonShopSpecByPID(weekly), Global::IAPMgr().GetProduct(weekly), {},
-                       {});
+        popup->SetSpec(Global::SpecMgr().TryGetDiamonShopSpecByPID(weekly), &weeklyProduct, {}, {});
     });
     pages["SubscriptionPurchase_IOS"] = Gallery::Staged([] {
         const auto popup =
             PopupManager::Instance().Show<PopupSubscriptionPurchase_IOS>(E_Resource::PopupSubscriptionPurchase_IOS);
-        popup->SetSpec(Global::SpecMgr().TryGetDiamonShopSpecByPID(period), Global::IAPMgr().GetProduct(period), {},
-                       {});
+        popup->SetSpec(Global::SpecMgr().TryGetDiamonShopSpecByPID(period), &periodProduct, {}, {});
     });
     pages["SubscriptionRewardClaim"] = Gallery::Staged([] {
         SubscriptionServerInfo info;

@@ -4,6 +4,7 @@
 #include "driver/Gallery.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
+#include "shop/InAppPurchaser.h"
 #include "shop/offers/ModuleBlackFriday.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
 #include "ui/popups/PopupManager.h"
@@ -23,9 +24,15 @@ GalleryPageMap ShortagePages() {
         if (const auto user = Global::DataMgr().CurUserData()) user->SetMissionlevel(20);
         Gallery::StageBoard();
         CampEngine::Mod_BlackFriday().Condition().CheckPackageCondition();
+        // The price comes once the store is set up, a frame later.
+        Global::IAPMgr().Initialize({}, {}, {});
         PopupManager::Instance().Show(E_Resource::Popup_BlackFriday);
     });
-    pages["StarterPack"] = Gallery::Staged([] { PopupManager::Instance().Show(E_Resource::Popup_Starter_Pack); });
+    pages["StarterPack"] = Gallery::Staged([] {
+        Gallery::StageBoard();
+        Global::IAPMgr().Initialize({}, {}, {});
+        PopupManager::Instance().Show(E_Resource::Popup_Starter_Pack);
+    });
     return pages;
 }
 
