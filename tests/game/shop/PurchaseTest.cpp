@@ -351,6 +351,8 @@ TEST_F(PurchaseTest, DailyDiamondProductsAreSavedAndTheClaimsGoOnPastASubscripti
 TEST_F(PurchaseTest, TheSaleGivesThePackageShownAtTheTapAndRefusesOneNoLongerOffered) {
     services.clock.SetUtcNow(DateTime(2025, 11, 28, 12, 0, 0));
     Data().CurUserData()->SetMissionlevel(20);
+    // A player who joined today, whom the starter pack does not court: only the sale's popup shows.
+    Data().CurUserData()->SetNewmembertime(DateTime::Now().Ticks());
     SceneObject::Create("Camera").AddComponent<Camera>();
     SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
     Step();
