@@ -1,10 +1,10 @@
 #include "platform/store/DesktopStore.h"
 
 #include <charconv>
-#include <random>
 
 #include "base/Guard.h"
 #include "base/Log.h"
+#include "base/Random.h"
 #include "base/codec/Json.h"
 #include "base/time/DateTime.h"
 #include "engine/scene/World.h"
@@ -109,8 +109,8 @@ void DesktopStore::WriteLedger() const {
 
 std::string DesktopStore::NewTransactionId() {
     // The number counts within this ledger; the random part keeps the ids apart from those of a ledger that was lost.
-    std::random_device device;
-    const auto salt = static_cast<unsigned>(device());
+    // It is drawn from the game's own chance, so that a run with a given seed pays with the same ids.
+    const auto salt = static_cast<unsigned>(Random::Range(std::int64_t{0}, std::int64_t{1} << 32));
     return fmt::format("QS{:06}-{:08x}", _nextNumber++, salt);
 }
 
