@@ -41,8 +41,8 @@ public:
     const StoreProduct* GetProduct() const;
     /// How the store keeps it; a consumable when the catalogue lacks it.
     StoreProductType GetProductType() const;
-    /// Records it in the purchase history (once per transaction), saves, then confirms it at the store. `delivered`
-    /// tells whether goods were handed over.
+    /// Records it in the purchase history (once per transaction), saves, then confirms it at the store; while nothing
+    /// can be saved it stays open, to come again at the next start. `delivered` tells whether goods were handed over.
     void Consume(bool delivered) const;
 
     explicit operator bool() const { return !_productId.empty(); }
