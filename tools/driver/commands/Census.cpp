@@ -93,7 +93,31 @@ Json CensusByRoot(Driver&) {
     return byRoot;
 }
 
+/// The loose objects by the names of the object at the top of their scene and of the one under it on their way
+/// ("Lobby/Board"): where what the census counts as loose lies.
+Json LooseByBranch(Driver&) {
+    World& world = World::Current();
+    const std::unordered_set<const SceneObject*> kept = Kept(world);
+    std::unordered_set<const SceneObject*> objects;
+    for (const auto& component : world.Scenes().FindAll<Component>(Search::All)) objects.insert(&component->Object());
+    std::map<std::string, int> counts;
+    for (const SceneObject* object : objects) {
+        if (IsUnder(object, kept)) continue;
+        const SceneObject* branch = object;
+        const SceneObject* root = object;
+        while (root->Parent()) {
+            branch = root;
+            root = root->Parent().Get();
+        }
+        ++counts[branch == root ? root->Name() : root->Name() + "/" + branch->Name()];
+    }
+    Json byBranch = Json::Object{};
+    for (const auto& [name, count] : counts) byBranch[name] = count;
+    return byBranch;
+}
+
 const Register<StateKey> CensusKey("census", {Census});
 const Register<StateKey> CensusByRootKey("censusByRoot", {CensusByRoot});
+const Register<StateKey> LooseByBranchKey("looseByBranch", {LooseByBranch});
 
 }  // namespace
