@@ -8,6 +8,7 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/objects/AbstractCampObject.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "core/pools/CampPoolItemContainer.h"
 #include "driver/Driver.h"
 #include "engine/tweens/Tweens.h"
 #include "ui/popups/PopupManager.h"
@@ -30,10 +31,12 @@ std::size_t HeapInUse() {
 }
 
 /// The scene objects whose number follows the game's own state, which play changes as it should: the pieces of the
-/// boards, with all that hangs under them, and the popups, each made on its first showing and kept for the next,
-/// with theirs. A second popup of one kind is no such object.
+/// boards, with all that hangs under them; the popups, each made on its first showing and kept for the next, with
+/// theirs; and the items of the pools, which grow to the most that play has used at once. A second popup of one kind
+/// is no such object.
 std::unordered_set<const SceneObject*> Kept(World& world) {
     std::unordered_set<const SceneObject*> kept;
+    for (const auto& item : world.Scenes().FindAll<CampPoolItemContainer>(Search::All)) kept.insert(&item->Object());
     for (const auto& piece : world.Scenes().FindAll<AbstractCampObject>(Search::All)) kept.insert(&piece->Object());
     for (const auto& piece : world.Scenes().FindAll<FloatingObj>(Search::All)) kept.insert(&piece->Object());
     for (const auto& piece : world.Scenes().FindAll<CreatureSkin>(Search::All)) kept.insert(&piece->Object());
@@ -62,8 +65,8 @@ Json Census(Driver& driver) {
     Json census;
     census["components"] = static_cast<int>(components.size());
     census["objects"] = static_cast<int>(objects.size());
-    // What is under neither a piece of a board nor a kept popup: the screens, the land and the effects, which should
-    // come and go.
+    // What is under neither a piece of a board, a kept popup nor a pool's item: the screens, the land and the effects
+    // made anew, which should come and go.
     census["loose"] =
         static_cast<int>(std::ranges::count_if(objects, [&](auto* object) { return !IsUnder(object, kept); }));
     census["looseComponents"] = static_cast<int>(
