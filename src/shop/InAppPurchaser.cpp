@@ -149,15 +149,14 @@ void IAPSuccessResult::Consume(bool delivered) const {
 }
 
 void InAppPurchaser::SaveAndConfirm(const std::string& productId, const std::string& transactionId) {
-    auto& data = Global::DataMgr();
-    if (data.IsSaveSuspended() || !data.IsReady()) {
-        // Confirmed now, a death before the next save would lose it. Left open, it comes again at the next start, and
-        // is only confirmed then if a later save holds it.
-        SRLog::LogErrorFormat("[IN-APP] {} ({}) stays open at the store until a save holds it", productId,
-                              transactionId);
+    // Confirmed without a save that holds it, a death before the next good save would lose it: a full disk, a folder
+    // that refuses writes, or saving suspended while a cloud copy is on its way. Left open, it comes again at the
+    // next start, and is only confirmed then if the saved history has it.
+    if (!Global::DataMgr().SaveAll(eSaveOrigin::AFTER_IAP)) {
+        SRLog::LogErrorFormat("[IN-APP] {} ({}) is not saved; it stays open at the store until a save holds it",
+                              productId, transactionId);
         return;
     }
-    data.SaveAll(eSaveOrigin::AFTER_IAP);
     if (PurchaseStore* store = Store()) store->ConfirmPendingPurchase(productId, transactionId);
 }
 

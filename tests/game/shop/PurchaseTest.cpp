@@ -135,6 +135,37 @@ TEST_F(PurchaseTest, APurchaseDeliveredWhileSavingIsSuspendedStaysOpenUntilItIsS
     EXPECT_EQ(OpenCount(), 0);
 }
 
+// A full disk: the pack is handed over, but no save holds it, so it stays open at the store. A death before the next
+// good save delivers it again at the start; after one, the start finds it in the saved history and only confirms it.
+TEST_F(PurchaseTest, APurchaseThatNoSaveHoldsStaysOpenAndIsNeitherLostNorDoubled) {
+    const int before = Diamonds();
+    const auto fillDisk = [this] {
+        services.files.onOperation = [](std::string_view operation, const Path& path) {
+            if (operation == "write" && path.filename().string().find("store-ledger") == std::string::npos)
+                throw FileError(operation, path, "No space left on device");
+        };
+    };
+    for (const bool isSavedLater : {false, true}) {
+        SCOPED_TRACE(isSavedLater ? "saved later" : "killed first");
+        const int start = Diamonds();
+        fillDisk();
+        EXPECT_EQ(BuyPack(), "ok");
+        EXPECT_EQ(Diamonds(), start + PackDiamonds);
+        EXPECT_EQ(OpenCount(), 1);
+        EXPECT_GE(services.log.Count("is not saved; it stays open at the store until a save holds it"), 1);
+        services.files.onOperation = nullptr;
+        if (isSavedLater) Data().SaveAll(eSaveOrigin::CHEAT);
+
+        Kill();
+        EXPECT_EQ(Diamonds(), isSavedLater ? start + PackDiamonds : start);
+        EXPECT_EQ(ClaimAll(), isSavedLater ? 0 : 1);
+        EXPECT_EQ(Diamonds(), start + PackDiamonds);
+        EXPECT_EQ(History(), Paid());
+        EXPECT_EQ(OpenCount(), 0);
+    }
+    EXPECT_EQ(Diamonds(), before + 2 * PackDiamonds);
+}
+
 TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
     const struct {
         StoreOutcome outcome;
