@@ -25,13 +25,14 @@ struct ErrorInfo {
 
 /// Why a placement failed to load.
 struct AdErrorInfo {
-    AdType Type = AdType::None;
+    // The field carries its type's name, so the type is named from the namespace inside the record.
+    CrossPromotion::AdType AdType = CrossPromotion::AdType::None;
     AdErrorType ErrorType = AdErrorType::NetworkError;
     std::string Message;
 
     AdErrorInfo() = default;
-    AdErrorInfo(AdType adType, AdErrorType errorType, std::string message)
-        : Type(adType), ErrorType(errorType), Message(std::move(message)) {}
+    AdErrorInfo(CrossPromotion::AdType adType, AdErrorType errorType, std::string message)
+        : AdType(adType), ErrorType(errorType), Message(std::move(message)) {}
 };
 
 /// The percentage (0 to 100) of show requests of each placement that may show a promotion, from the session.

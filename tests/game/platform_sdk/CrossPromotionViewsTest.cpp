@@ -161,7 +161,7 @@ TEST_F(CrossPromotionViewsTest, AVideoIsPreparedOnceOrTimesOut) {
         outcomes.push_back("prepared " + std::get<std::string>(resource));
     });
     const auto timedOut = AdErrorCallback(owner, [&](const AdErrorInfo& error) {
-        outcomes.push_back(fmt::format("{} {} {}", error.Type, error.ErrorType, error.Message));
+        outcomes.push_back(fmt::format("{} {} {}", error.AdType, error.ErrorType, error.Message));
     });
     const Path clip = services.folders.content / "video" / "intro.mp4";
     const AdInfo ad = Ad(AdType::Interstitial, AdResourceType::Video, 0);

@@ -44,7 +44,7 @@ struct EventCounts : Owner {
             // The kind of the latest failure of each placement.
             if constexpr (sizeof...(Args) == 1) {
                 if constexpr ((std::is_same_v<std::decay_t<Args>, AdErrorInfo> && ...)) {
-                    ((errors[std::string(AdTypeUtils::ToString(args.Type))] = EnumName(args.ErrorType)), ...);
+                    ((errors[std::string(AdTypeUtils::ToString(args.AdType))] = EnumName(args.ErrorType)), ...);
                 }
             }
         });

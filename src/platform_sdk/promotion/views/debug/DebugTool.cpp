@@ -175,7 +175,7 @@ Json DebugToolAdView::ToJson(const AdInfo& adInfo) {
 }
 
 Json DebugToolAdView::ToJson(const AdErrorInfo& errorInfo) {
-    return Json::Object{{"Type", static_cast<int>(errorInfo.Type)},
+    return Json::Object{{"AdType", static_cast<int>(errorInfo.AdType)},
                         {"ErrorType", static_cast<int>(errorInfo.ErrorType)},
                         {"Message", errorInfo.Message}};
 }
