@@ -82,10 +82,11 @@ void MailCommand(Driver&, Arguments& arguments) {
         return EventManager::TriggerEvent(MailTriggerEvent(MailTriggerType::ChestEvent_Level, {level}));
     }
     if (verb == "open") {
-        const int order = arguments.Integer();
-        const auto mail = Mailbox().GetMailData(order);
-        if (!mail) throw DriveError(fmt::format("the mailbox has no mail at {}", order));
-        return Popup().OnClickCell(mail);
+        const int id = arguments.Integer();
+        const UserMailData* saved = Global::DataMgr().CurMailData().get();
+        const auto* mail = saved ? FindValue(saved->MailDictionary, id) : nullptr;
+        if (!mail) throw DriveError(fmt::format("the mailbox has no mail {}", id));
+        return Popup().OnClickCell(*mail);
     }
     throw DriveError(fmt::format("'{}' is none of request, trigger, open", verb));
 }
@@ -97,8 +98,8 @@ const UserMailData* Saved() {
 const Register<Command> BackendCommandLine("backend", {"WORDS", "a command of quillmara-backend, such as mail add",
                                                        RunBackendCommand});
 const Register<Command> MailCommandLine(
-    "mail", {"request | trigger LEVEL | open N",
-             "ask for the mail list; raise a chest-event level; open the Nth mail of the open mailbox", MailCommand});
+    "mail", {"request | trigger LEVEL | open ID",
+             "ask for the mail list; raise a chest-event level; open a mail of the open mailbox by its id", MailCommand});
 
 const Register<StateKey> MailsKey("mails", {[](Driver&) -> Json {
                                       const UserMailData* mail = Saved();
