@@ -98,8 +98,9 @@ const UserMailData* Saved() {
 const Register<Command> BackendCommandLine("backend", {"WORDS", "a command of quillmara-backend, such as mail add",
                                                        RunBackendCommand});
 const Register<Command> MailCommandLine(
-    "mail", {"request | trigger LEVEL | open ID",
-             "ask for the mail list; raise a chest-event level; open a mail of the open mailbox by its id", MailCommand});
+    "mail",
+    {"request | trigger LEVEL | open ID",
+     "ask for the mail list; raise a chest-event level; open a mail of the open mailbox by its id", MailCommand});
 
 const Register<StateKey> MailsKey("mails", {[](Driver&) -> Json {
                                       const UserMailData* mail = Saved();
