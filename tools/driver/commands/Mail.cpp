@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "backend/Backend.h"
 #include "backend/Command.h"
@@ -81,14 +82,16 @@ void MailCommand(Driver&, Arguments& arguments) {
         const int level = arguments.Integer();
         return EventManager::TriggerEvent(MailTriggerEvent(MailTriggerType::ChestEvent_Level, {level}));
     }
-    if (verb == "open") {
-        const int id = arguments.Integer();
+    if (verb == "open-newest" || verb == "open") {
+        const UserMailData* box = Global::DataMgr().CurMailData().get();
+        if (verb == "open-newest" && (!box || box->MailDictionary.empty())) throw DriveError("the mailbox is empty");
+        const int id = verb == "open" ? arguments.Integer() : std::ranges::max(box->MailDictionary | std::views::keys);
         const UserMailData* saved = Global::DataMgr().CurMailData().get();
         const auto* mail = saved ? FindValue(saved->MailDictionary, id) : nullptr;
         if (!mail) throw DriveError(fmt::format("the mailbox has no mail {}", id));
         return Popup().OnClickCell(*mail);
     }
-    throw DriveError(fmt::format("'{}' is none of request, trigger, open", verb));
+    throw DriveError(fmt::format("'{}' is none of request, trigger, open, open-newest", verb));
 }
 
 const UserMailData* Saved() {
@@ -99,7 +102,7 @@ const Register<Command> BackendCommandLine("backend", {"WORDS", "a command of qu
                                                        RunBackendCommand});
 const Register<Command> MailCommandLine(
     "mail",
-    {"request | trigger LEVEL | open ID",
+    {"request | trigger LEVEL | open ID | open-newest",
      "ask for the mail list; raise a chest-event level; open a mail of the open mailbox by its id", MailCommand});
 
 const Register<StateKey> MailsKey("mails", {[](Driver&) -> Json {
@@ -124,5 +127,39 @@ const Register<StateKey> OpenedKey("mailOpened", {[](Driver&) -> Json {
                                        if (!popup || popup->IsHide() || !popup->CurrentMail()) return {};
                                        return Json(popup->CurrentMail()->MailID);
                                    }});
+
+}  // namespace
+
+namespace {
+
+Json Ids(const auto& map) {
+    std::vector<int> ids;
+    for (const auto& entry : map) ids.push_back(entry.first);
+    std::ranges::sort(ids);
+    Json::Array list;
+    for (const int id : ids) list.emplace_back(id);
+    return Json(std::move(list));
+}
+
+const Register<StateKey> MailIdsKey("mailIds", {[](Driver&) -> Json {
+                                        const UserMailData* mail = Saved();
+                                        return mail ? Ids(mail->MailDictionary) : Json();
+                                    }});
+const Register<StateKey> ClaimedIdsKey("mailClaimedIds", {[](Driver&) -> Json {
+                                           const UserMailData* mail = Saved();
+                                           return mail ? Ids(mail->EarnRewardList) : Json();
+                                       }});
+/// The mails that the backend in this process counts as claimed by the player.
+const Register<StateKey> ServerClaimedKey("serverMailsClaimed", {[](Driver& driver) -> Json {
+                                              Backend* backend = driver.App().LocalBackend();
+                                              if (!backend) return {};
+                                              Json::Array list;
+                                              for (const Json& row : backend->Db().Query(
+                                                       "SELECT mail_id FROM mails_read WHERE uid = ? ORDER BY mail_id",
+                                                       {GameConfig::QX_UID.Get()})) {
+                                                  list.push_back(row["mail_id"]);
+                                              }
+                                              return Json(std::move(list));
+                                          }});
 
 }  // namespace
