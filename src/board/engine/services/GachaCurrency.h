@@ -13,4 +13,6 @@ public:
     static constexpr CampModuleSlot Slot = CampModuleSlot::Gacha;
 
     virtual void AddCurrency(int count, const std::string& source) = 0;
+    /// Whether a gacha runs and its module is active.
+    virtual bool GetActiveState() const = 0;
 };

@@ -27,6 +27,9 @@ public:
     int GetRemainedRewardCount() const { return 0; }
     bool IsDiamondPassRunning() const override { return false; }
     void PurchasePremiumPass() override {}                                                  // TODO(events/passes)
+    void PurchasePremiumPassForMail() override {}                                           // TODO(events/passes)
+    void ReStartMileStone() override {}                                                     // TODO(events/passes)
+    int MileStoneCount() const override { return 0; }                                       // TODO(events/passes)
     std::optional<int> LastClearedMilestoneIndex() const override { return std::nullopt; }  // TODO(events/passes)
     // Each handler ends with its owner.
     void AddPeriodStartListner(Callback<> /*listener*/) override {}

@@ -21,6 +21,7 @@ public:
     void Destroy() override { _state = {}; }
 
     void AddCurrency(int /*count*/, const std::string& /*source*/) override {}
+    bool GetActiveState() const override { return false; }  // TODO(events/temple_gacha)
     /// The player's record of the running gacha, or null.
     // TODO(events/temple_gacha)
     std::shared_ptr<MPGachaData::GachaUserData> GetUserData() const override { return nullptr; }
