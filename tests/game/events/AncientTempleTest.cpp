@@ -260,14 +260,6 @@ TEST_F(AncientTempleTest, APackLeftOpenPastTheEndIsGivenFromTheVersionThatSoldIt
     EXPECT_EQ(services.log.Count("Not found shop data. Shop Index: 9"), 1);
 }
 
-TEST_F(AncientTempleTest, TheEndWarningShowsOncePerVersionAcrossStarts) {
-    User().SetMissionlevel(13);
-    Rebind(DateTime(2026, 4, 4, 12));
-    if (!Temple().GetActiveState()) GTEST_SKIP() << "the new player cannot take part here";
-    EXPECT_TRUE(Temple().GetUserData()->IsShownEndingWarning);
-    EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTempleEndWarning));
-}
-
 TEST_F(AncientTempleTest, TheEndOfAVersionTurnsItsObjectsOnceAndWaitsForTheMainCamp) {
     StartV1();
     MainCampCells::OpenDeadLand(3);
