@@ -1,8 +1,8 @@
 #include "board/engine/CampEngine.h"
-#include "engine/widgets/controls/Toggle.h"
 #include "core/Global.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/AncientTempleScheduler.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
@@ -23,6 +23,8 @@ void StageTemple() {
     if (const auto user = Global::DataMgr().CurUserData()) user->SetMissionlevel(20);
     Gallery::StageBoard();
     Global::IAPMgr().Initialize({}, {}, {});
+    // The temple's clock is the server's; a staged page has not logged in.
+    Global::DataMgr().SetServerTime(DateTime::UtcNow().ToUnixSeconds());
     ModuleAncientTemple& temple = CampEngine::Mod_AncientTemple();
     if (AncientTempleScheduler* scheduler = temple.Scheduler()) scheduler->RefreshActiveAncientTemple();
     const auto& record = temple.GetUserData();
@@ -55,7 +57,8 @@ GalleryPageMap TemplePages() {
     });
     pages["AncientTemple-Notice"] = Gallery::Staged([] {
         StageTemple();
-        const auto popup = PopupManager::Instance().Show<PopupAncientTempleNotice>(E_Resource::PopupAncientTempleNotice);
+        const auto popup =
+            PopupManager::Instance().Show<PopupAncientTempleNotice>(E_Resource::PopupAncientTempleNotice);
         if (popup) popup->SetStartTime(ModuleAncientTemple::GetCurrentNowUtc() + TimeSpan::FromHours(51));
     });
     pages["AncientTemple-EndWarning"] = Gallery::Staged([] {

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
+#include "base/Log.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
-#include "base/Log.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/toasts/ToastMessage.h"
@@ -120,8 +120,9 @@ void AncientTempleShopCell::Redraw() {
     if (!pack) return;
     std::string contents;
     for (size_t i = 0; i < pack->RewardList.size() && i < pack->RewardAmountList.size(); ++i) {
-        if (i == 0) SetIcon(_icon, pack->RewardList[i] == AncientTempleData::CurrencyID ? pack->RewardList.back()
-                                                                                        : pack->RewardList[i]);
+        if (i == 0)
+            SetIcon(_icon, pack->RewardList[i] == AncientTempleData::CurrencyID ? pack->RewardList.back()
+                                                                                : pack->RewardList[i]);
         const int id = pack->RewardList[i];
         const auto spec = Global::SpecMgr().TryGetObjectSpec(id);
         const std::string name = id == AncientTempleData::CurrencyID ? Utils::GetLocalString(641108)
@@ -277,7 +278,8 @@ void PopupAncientTemple::RedrawFinal() {
     }
     const int count = temple->GetUserData()->GetFinalObjectCount();
     // The count shown stops at the need: objects beyond it already count for the next session.
-    _finalCount->SetText(fmt::format("{} / {}", std::min(count, final->RequiredObjectCount), final->RequiredObjectCount));
+    _finalCount->SetText(
+        fmt::format("{} / {}", std::min(count, final->RequiredObjectCount), final->RequiredObjectCount));
     const bool claimable = temple->CanEarnFinalReward();
     for (size_t i = 0; i < _relics.size(); ++i) {
         const bool has = i < final->RewardIdList.size();
@@ -292,8 +294,8 @@ void PopupAncientTemple::OnClickRelic(int choice) {
     ModuleAncientTemple* temple = Temple();
     const AncientFinalRewardData* final = temple ? temple->GetFinalRewardData() : nullptr;
     if (!final || !temple->CanEarnFinalReward() || static_cast<size_t>(choice) >= final->RewardIdList.size()) return;
-    AppEventManager::Instance().SendAncientTempleClickFinalReward(temple->GetUserData()->Session,
-                                                                  static_cast<int>(temple->GetElapsedTime().TotalSeconds()));
+    AppEventManager::Instance().SendAncientTempleClickFinalReward(
+        temple->GetUserData()->Session, static_cast<int>(temple->GetElapsedTime().TotalSeconds()));
     temple->EarnedFinalReward(final->RewardIdList[choice]);
 }
 
@@ -329,7 +331,8 @@ void PopupAncientTemple::TickTimer() {
 
 std::string PopupAncientTemple::FormatTimeLeft(TimeSpan remaining) const {
     if (remaining.Days() >= 1) return fmt::format("{} {}", remaining.Days(), _day);
-    if (remaining.TotalHours() >= 1) return fmt::format("{}{} {}{}", remaining.Hours(), _hour, remaining.Minutes(), _minute);
+    if (remaining.TotalHours() >= 1)
+        return fmt::format("{}{} {}{}", remaining.Hours(), _hour, remaining.Minutes(), _minute);
     return fmt::format("{}{} {}{}", remaining.Minutes(), _minute, remaining.Seconds(), _second);
 }
 
