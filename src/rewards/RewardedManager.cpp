@@ -1,5 +1,6 @@
 #include "rewards/RewardedManager.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@
 #include "board/engine/lobby/HudServices.h"
 #include "board/engine/services/CardCollection.h"
 #include "board/engine/services/GachaCurrency.h"
+#include "board/engine/services/TempleCurrency.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/rewards/Wallet.h"
@@ -34,6 +36,7 @@
 namespace {
 
 constexpr int GachaCurrencyID = 1;
+constexpr int TempleCurrencyID = 1001;
 constexpr int QuestHolderObjectID = 1102201;
 constexpr float BubbleRadius = 50;
 constexpr int ThrownDiamonds = 10;
@@ -207,6 +210,41 @@ void RewardedManager::AddGachaRewardFromPurchase(const std::vector<GachaPackShop
             CampModuleRegistry::Running<GachaCurrency>().AddCurrency(count, "purchase");
         } else if (Utils::IsDiamond(id)) {
             Wallet::EarnDiamonds(count, DiamondEarn::WHERE::GACHA, "Gacha");
+        } else {
+            return false;
+        }
+        return true;
+    });
+}
+
+namespace {
+
+RewardedManager::IdCounts Paired(const std::vector<int>& ids, const std::vector<int>& amounts) {
+    RewardedManager::IdCounts rewards;
+    const size_t count = std::min(ids.size(), amounts.size());
+    if (ids.size() != amounts.size()) {
+        SRLog::LogErrorFormat("[RewardedManager] {} reward ids beside {} amounts; the extra are left out", ids.size(),
+                              amounts.size());
+    }
+    for (size_t i = 0; i < count; ++i) rewards.emplace_back(ids[i], amounts[i]);
+    return rewards;
+}
+
+}  // namespace
+
+void RewardedManager::AddAncientTempleReward(const std::vector<int>& rewardIdList,
+                                             const std::vector<int>& rewardAmountList) {
+    Pay(Paired(rewardIdList, rewardAmountList), eRewardedType::SPECIALBUBBLE);
+}
+
+void RewardedManager::AddAncientTempleRewardFromPurchase(const std::vector<int>& rewardList,
+                                                         const std::vector<int>& rewardAmountList) {
+    Pay(Paired(rewardList, rewardAmountList), eRewardedType::SPECIALBUBBLE, [](int id, int count) {
+        if (id == TempleCurrencyID) {
+            CampModuleRegistry::Running<TempleCurrency>().AddCurrency(count,
+                                                                      AncientTempleAcquisitionSource::package_reward);
+        } else if (Utils::IsDiamond(id)) {
+            Wallet::EarnDiamonds(count, DiamondEarn::WHERE::AncientTemple, "AncientTemple");
         } else {
             return false;
         }

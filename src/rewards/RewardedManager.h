@@ -34,6 +34,11 @@ public:
     void AddMailReward(const SerializeMailData* mailData);
     /// Its gacha currency and diamonds are granted at once.
     void AddGachaRewardFromPurchase(const std::vector<GachaPackShopRewardSpec>& rewardData);
+    /// A temple box: every reward is queued.
+    void AddAncientTempleReward(const std::vector<int>& rewardIdList, const std::vector<int>& rewardAmountList);
+    /// A bought temple pack: its keys and diamonds are granted at once, the rest is queued.
+    void AddAncientTempleRewardFromPurchase(const std::vector<int>& rewardList,
+                                            const std::vector<int>& rewardAmountList);
 
     /// Hands out what the main camp's board can take now. An entry that could not be made, for want of its design
     /// data or its module, stays queued with what is left of it.

@@ -21,6 +21,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/services/ChestEventPoints.h"
 #include "board/engine/services/DiamondPass.h"
+#include "board/engine/services/TemplePackGrant.h"
 #include "board/engine/services/WeeklyPass.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -1043,8 +1044,32 @@ void InAppPurchaser::GrantGachaPackPurchase(const IAPSuccessResult& result) {
 }
 
 void InAppPurchaser::GrantAncientTemplePurchase(const IAPSuccessResult& result) {
-    GrantPackPurchase(result, Global::SpecMgr().TryGetAncientTempleList(), "GrantAncientTemplePurchase",
-                      Purchases::TYPE::AncientTemple, false);
+    // The temple gives the pack by its product, from the version that sold it, whether or not its screen is still up;
+    // the screen only redraws.
+    constexpr std::string_view Method = "GrantAncientTemplePurchase";
+    const auto list = Global::SpecMgr().TryGetAncientTempleList();
+    const auto spec = list.empty() ? nullptr : FindByPID(list, result.GetProductID());
+    if (!spec) {
+        SRLog::TagError("Purchase Fail", fmt::format("{}: step 2, no pack with the product id", Method));
+        LogConsumeFailedException(Method, list.empty() ? 1 : 2);
+        result.Consume(false);
+        return;
+    }
+    TemplePackGrant* const temple = RunningService<TemplePackGrant>();
+    if (!temple) {
+        SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here; it stays open at the store",
+                              result.GetProductID(), result.GetTransactionID());
+        return;
+    }
+    if (!temple->GrantPurchasedPack(result.GetProductID())) {
+        SRLog::LogErrorFormat("[IN-APP] {} ({}) found no temple version to give it; it stays open at the store",
+                              result.GetProductID(), result.GetTransactionID());
+        return;
+    }
+    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID,
+         Purchases::TYPE::AncientTemple, SpecJson(*spec), 0);
+    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    Finish(result, true, true);
 }
 
 bool InAppPurchaser::CanDeliverPack(const PackShopSpec& spec) {

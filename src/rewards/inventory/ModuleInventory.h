@@ -31,4 +31,6 @@ public:
     bool IsMaxLevel() const override { return true; }
     /// Shows the inventory's popup straight on the purchase of more slots.
     void ShowExpandPopup() override {}
+    /// Turns every stored object of one chain into the object of the same level of another.
+    void ChangeInventoryObject(int /*targetChainID*/, int /*parseChainID*/) {}  // TODO(rewards)
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/OrderedMap.h"
 #include "base/time/DateTime.h"
@@ -10,6 +11,31 @@
 
 /// Progress in one version of the ancient temple.
 struct AncientTempleUserData {
+    static constexpr int ApplyFinalRewardValue = 1000;
+    static constexpr int ApplyOptionalRewardValue = 100;
+
+    /// Empties the progress, and the version with it.
+    void Clear();
+    /// Empties the progress of the same version.
+    void Reset();
+    void EarnCurrency(int amount) { Currency += amount; }
+    /// Never below 0.
+    void UseCurrency(int amount);
+    void EarnReward(int index, bool main) { ClaimedRewards[main ? index : index + ApplyOptionalRewardValue] = 1; }
+    /// Whether the main box and the optional box of a step are claimed.
+    std::pair<bool, bool> CheckAlreadyEarned(int rewardDataIndex) const;
+    /// Counts a final object for the current session until it has `required`, and after that for the next one.
+    void EarnFinalObject(int required);
+    int GetFinalObjectCount() const;
+    /// Claims the session's final reward and moves on to the next session, up to `maxSession`.
+    void EarnFinalReward(int maxSession);
+    bool CheckAlreadyEarnFinalReward() const { return ClaimedRewards.count(Session + ApplyFinalRewardValue) > 0; }
+    void EarnFreeCurrency(DateTime nowTime);
+    void ResetEarnFreeCount() { EarnedFreeCurrencyCount = 0; }
+    void ResetPurchaseData();
+    void ShowTutorial() { IsShowTutorial = true; }
+    void CloseEvent() { IsCloseEvent = true; }
+
     int Version = 0;
     int Currency = 0;
     OrderedMap<int, int> ClaimedRewards;
@@ -27,6 +53,7 @@ struct AncientTempleUserData {
     /// In UTC.
     DateTime PlayStartTime;
     OrderedMap<int, int> PurchaseCreature;
+    /// Saved last, so that the warning shows once per version; a record written without it reads as not warned.
     bool IsShownEndingWarning = false;
 
     CODEC_FIELDS(Version, Currency, ClaimedRewards, PurchaseList, PurchaseTime, EarnedFreeCurrencyTime, Session, Step,
@@ -36,9 +63,13 @@ struct AncientTempleUserData {
 
 /// Progress in the ancient temple, by version.
 struct MPAncientTempleData : Cloneable<MPAncientTempleData> {
-    void Clear() { EventUserData.clear(); }
+    void Clear();
 
-    // TODO(events/temple_gacha): the operations of these records.
+    /// The record of a version, made when there is none.
+    const std::shared_ptr<AncientTempleUserData>& GetCurrentData(int version);
+    /// True when nothing is left to end: no record of the version, or one that is closed. The record, when there is
+    /// one.
+    bool CheckEventEnd(int version, std::shared_ptr<AncientTempleUserData>& eventUserData) const;
 
     OrderedMap<int, std::shared_ptr<AncientTempleUserData>> EventUserData;
 

@@ -12,6 +12,7 @@
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "save/server/EventCheckStatus.h"
+#include "ui/hud/EventSideButton.h"
 #include "ui/hud/FeatureButtons.h"
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIMainShopButton.h"
@@ -53,6 +54,7 @@ void UIRightSideButtons::Init() {
     InitLumoraCollectionButton();
     InitEventToggle();
     InitEventState();
+    ForEachEventButton([](IEventSideButton& button) { button.Initialize(); });
 
     ListenForHideRequests(SideHide, SideShow);
     EventManager::AddSimpleEventListner(SimpleEventType::EVENT_CHECK, this, &UIRightSideButtons::InitEventState);
@@ -67,6 +69,7 @@ void UIRightSideButtons::Release() {
     if (_btnCreatureInfo) _btnCreatureInfo->Release();
     if (_btnVip) _btnVip->Release();
     if (_uiCreatureCamp) _uiCreatureCamp->Release();
+    ForEachEventButton([](IEventSideButton& button) { button.Release(); });
 
     StopListeningForHideRequests(SideHide, SideShow);
     EventManager::RemoveSimpleEventListener(SimpleEventType::EVENT_CHECK, this, &UIRightSideButtons::InitEventState);
@@ -141,6 +144,13 @@ void UIRightSideButtons::DisableEventButtons() {
 bool UIRightSideButtons::CanShowEventToggle() {
     return CampEngine::IsConstructed() && CampEngine::Mod_CreatureMgr().Totalpower() >= EVENT_TOGGLE_MIN_POWER &&
            Global::DataMgr().MissionLevel() > EVENT_TOGGLE_MIN_LEVEL;
+}
+
+void UIRightSideButtons::ForEachEventButton(const std::function<void(IEventSideButton&)>& action) const {
+    if (!_eventToggle) return;
+    for (const Handle<Component>& component : _eventToggle->Object().GetComponentsInChildren<Component>(Search::All)) {
+        if (auto* button = dynamic_cast<IEventSideButton*>(component.Get())) action(*button);
+    }
 }
 
 void UIRightSideButtons::InitEventToggle() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "core/config/GameConst.h"
 #include "ui/hud/UIHudGroup.h"
 
 class UICreatureCampButton;
 class UICreatureInfoButton;
 class UIDiscoveryAlertButton;
+class IEventSideButton;
 class UIEventToggle;
 class UIMainShopButton;
 class UIVipButton;
@@ -37,6 +40,8 @@ private:
     /// Before the event starts: the way to join shows, the offer not yet.
     void ShowJoinButtonOnly();
     void InitEventToggle();
+    /// The live events' buttons of the folding menu.
+    void ForEachEventButton(const std::function<void(IEventSideButton&)>& action) const;
     void InitLumoraCollectionButton();
     void OnLumoraCollectionPanel();
     void OnCreaturePowerChanged();

@@ -1,0 +1,10 @@
+#pragma once
+
+/// A live event's button in the folding event menu: the right-hand column starts it with the camp and ends it there.
+class IEventSideButton {
+public:
+    virtual ~IEventSideButton() = default;
+
+    virtual void Initialize() = 0;
+    virtual void Release() = 0;
+};

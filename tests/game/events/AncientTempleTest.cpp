@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include "base/codec/MessagePack.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "core/Global.h"
+#include "core/events/EventManager.h"
+#include "core/events/Events.h"
+#include "data/specs/SpecManager.h"
+#include "events/temple_gacha/temple/AncientTempleData.h"
+#include "events/temple_gacha/temple/AncientTempleScheduler.h"
+#include "events/temple_gacha/temple/ModuleAncientTemple.h"
+#include "net/NetworkManager.h"
+#include "save/DataManager.h"
+#include "save/features/MPAncientTempleData.h"
+#include "save/features/MPSystemContentsData.h"
+#include "save/player/MPRewardData.h"
+#include "save/player/SUserData.h"
+#include "support/MainCampCells.h"
+#include "support/MainCampTest.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+const DateTime V1Running(2026, 4, 1, 15);
+const DateTime V2Running(2026, 6, 10, 15);
+
+TEST(AncientTempleTablesTest, ThePathHasThirtyStepsWithOptionalBoxesWhereTheDesignPutsThem) {
+    const AncientTempleData v1(AncientTempleEventConfigs::V1());
+    const auto& path = v1.RewardDataDict();
+    ASSERT_EQ(path.size(), 30U);
+    std::vector<int> optional;
+    for (const auto& [index, step] : path) {
+        EXPECT_EQ(step.Index, index);
+        EXPECT_EQ(step.RewardData.RewardIdList.size(), step.RewardData.RewardAmountList.size());
+        if (step.OptionRewardData) optional.push_back(index);
+    }
+    EXPECT_EQ(optional, (std::vector{3, 5, 8, 12, 17, 22, 24, 26, 28, 30}));
+    EXPECT_EQ(path.at(30).OptionRewardData->RequiredKeyCount, 5);
+    EXPECT_EQ(path.at(26).RewardData.RewardType, AncientRewardType::Big);
+    EXPECT_EQ(path.at(26).RewardData.RequiredKeyCount, 4);
+}
+
+TEST(AncientTempleTablesTest, EachVersionHasItsOwnNinePacksTwoSessionsAndDates) {
+    const AncientTempleData v1(AncientTempleEventConfigs::V1());
+    const AncientTempleData v2(AncientTempleEventConfigs::V2());
+    EXPECT_EQ(&v1.ShopDataList(), &v1.ShopDataList());
+    ASSERT_EQ(v1.ShopDataList().size(), 9U);
+    ASSERT_EQ(v2.ShopDataList().size(), 9U);
+    EXPECT_EQ(v1.ShopDataList()[0].RewardList, v2.ShopDataList()[0].RewardList);
+    EXPECT_NE(v1.ShopDataList()[3].RewardList, v2.ShopDataList()[3].RewardList);
+    EXPECT_EQ(v2.ShopDataList()[8].RewardList, (std::vector{1490501, 2530103, 2530103, 1103103}));
+    EXPECT_EQ(v2.ShopDataList()[8].Index, 9);
+    EXPECT_EQ(v1.FinalRewardDataDict().size(), 2U);
+    EXPECT_EQ(v1.FinalRewardDataDict().at(2).RequiredObjectCount, 2);
+    EXPECT_EQ(v2.FinalRewardDataDict().at(1).RewardIdList, (std::vector{1490301, 1490401, 1490501}));
+    EXPECT_EQ(v1.UtcStartTime(), DateTime(2026, 3, 30, 12));
+    EXPECT_EQ(v2.UtcEndTime(), DateTime(2026, 6, 14, 12));
+}
+
+TEST(AncientTempleSavedTest, FinalObjectsCountAheadOneSessionAndTheSessionStopsAtTheLast) {
+    AncientTempleUserData record;
+    for (int i = 0; i < 4; ++i) record.EarnFinalObject(1);
+    EXPECT_EQ(ValueOr(record.TotalEarnedObjects, 1, 0), 1);
+    EXPECT_EQ(ValueOr(record.TotalEarnedObjects, 2, 0), 3);
+    record.EarnFinalReward(2);
+    EXPECT_EQ(record.Session, 2);
+    record.EarnFinalReward(2);
+    EXPECT_EQ(record.Session, 2);
+    EXPECT_TRUE(record.CheckAlreadyEarnFinalReward());
+    record.Currency = 3;
+    record.UseCurrency(5);
+    EXPECT_EQ(record.Currency, 0);
+}
+
+TEST(AncientTempleSavedTest, ARecordOfSixteenElementsReadsAsNotWarnedAndSeventeenKeepTheWarning) {
+    AncientTempleUserData warned;
+    warned.Version = 2;
+    warned.Step = 4;
+    warned.ClaimedRewards[3] = 1;
+    warned.IsShownEndingWarning = true;
+    const Bytes full = Codec::WriteMessagePack(Codec::RefTo(warned));
+    AncientTempleUserData read;
+    Codec::ReadMessagePack(full, Codec::RefTo(read));
+    EXPECT_TRUE(read.IsShownEndingWarning);
+    EXPECT_EQ(read.Step, 4);
+
+    // The older form: an array of 16, without the warning at its end.
+    ASSERT_EQ(full[0], 0xDC);
+    ASSERT_EQ(full[2], 17);
+    ASSERT_EQ(full.back(), 0xC3);
+    Bytes sixteen(full.begin(), full.end() - 1);
+    sixteen[2] = 16;
+    AncientTempleUserData older;
+    Codec::ReadMessagePack(sixteen, Codec::RefTo(older));
+    EXPECT_FALSE(older.IsShownEndingWarning);
+    EXPECT_EQ(older.Version, 2);
+    EXPECT_EQ(older.ClaimedRewards.count(3), 1U);
+    EXPECT_EQ(Codec::WriteMessagePack(Codec::RefTo(older)).size(), full.size());
+}
+
+TEST(AncientTempleSavedTest, TheCurrentRecordOfAVersionIsMadeOnceAndAnUnplayedVersionHasNothingToEnd) {
+    MPAncientTempleData saved;
+    std::shared_ptr<AncientTempleUserData> record;
+    EXPECT_TRUE(saved.CheckEventEnd(1, record));
+    EXPECT_FALSE(record);
+    const auto made = saved.GetCurrentData(2);
+    EXPECT_EQ(made->Version, 2);
+    EXPECT_EQ(made->Session, 1);
+    EXPECT_EQ(made->Step, 1);
+    EXPECT_EQ(saved.GetCurrentData(2), made);
+    EXPECT_FALSE(saved.CheckEventEnd(2, record));
+    made->CloseEvent();
+    EXPECT_TRUE(saved.CheckEventEnd(2, record));
+    EXPECT_EQ(record, made);
+}
+
+/// A new player's main camp, with the server's clock and the device's set to a moment of the temple's schedule.
+class AncientTempleTest : public MainCampTest {
+protected:
+    static ModuleAncientTemple& Temple() { return CampEngine::Mod_AncientTemple(); }
+    static MPAncientTempleData& Saved() { return *Global::DataMgr().SystemContentsUserData()->ancientTempleEventData; }
+    static SUserData& User() { return *Global::DataMgr().CurUserData(); }
+
+    void SetNow(DateTime utc) {
+        services.clock.SetUtcNow(utc);
+        Global::DataMgr().SetServerTime(utc.ToUnixSeconds());
+    }
+
+    /// As at a new camp: the module starts again and binds a second later.
+    void Rebind(DateTime utc) {
+        SetNow(utc);
+        Temple().Release();
+        Temple().Init();
+        Play(1.1);
+    }
+
+    /// A player who may take part, in the running first version.
+    void StartV1() {
+        User().SetMissionlevel(13);
+        Rebind(V1Running);
+        ASSERT_TRUE(Temple().EventData);
+        ASSERT_EQ(Temple().EventData->Version(), 1);
+        ASSERT_TRUE(Temple().GetUserData());
+    }
+
+    /// In the main camp a box's objects come out at once, in bubbles.
+    static size_t Bubbles() { return CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size(); }
+};
+
+TEST_F(AncientTempleTest, TheScheduleBindsEachVersionInItsWindowAndNothingAfterTheLast) {
+    struct Moment {
+        DateTime at;
+        int active;
+        int icon;
+    };
+    for (const Moment& moment : {
+             Moment{DateTime(2026, 3, 29, 11, 59, 59), 0, 0},
+             Moment{DateTime(2026, 3, 29, 12), 0, 1},
+             Moment{DateTime(2026, 3, 30, 12), 1, 1},
+             Moment{DateTime(2026, 4, 5, 12), 0, 0},
+             Moment{DateTime(2026, 6, 7, 12), 0, 2},
+             Moment{V2Running, 2, 2},
+         }) {
+        Rebind(moment.at);
+        EXPECT_EQ(Temple().EventData ? Temple().EventData->Version() : 0, moment.active) << moment.at.ToIso();
+        EXPECT_EQ(Temple().EventIconData ? Temple().EventIconData->Version() : 0, moment.icon) << moment.at.ToIso();
+    }
+    Rebind(DateTime(2026, 6, 14, 12));
+    EXPECT_FALSE(Temple().EventData);
+    ASSERT_TRUE(Temple().Scheduler());
+    EXPECT_TRUE(Temple().Scheduler()->IsDisposed());
+}
+
+TEST_F(AncientTempleTest, InTheIconWindowNothingIsBoundSoMailKeysAndMissionClearsGiveNothing) {
+    User().SetMissionlevel(13);
+    Rebind(DateTime(2026, 3, 29, 15));
+    EXPECT_TRUE(Temple().EventIconData);
+    EXPECT_FALSE(Temple().GetActiveState());
+    Temple().AddCurrency(3, AncientTempleAcquisitionSource::mail_box);
+    EventManager::TriggerEvent(QuestEvent(QuestType::CLEAR_MISSION));
+    EXPECT_EQ(Temple().Currency.Value(), 0);
+    EXPECT_FALSE(Saved().EventUserData.count(1));
+}
+
+TEST_F(AncientTempleTest, BoxesCostKeysAndTheMainBoxMovesTheStepOn) {
+    StartV1();
+    AncientTempleUserData& record = *Temple().GetUserData();
+    record.Step = 3;
+    Temple().AddCurrency(1, AncientTempleAcquisitionSource::cheat);
+    EXPECT_EQ(Temple().GetOpenableBoxCount(), 1);
+    Temple().AddCurrency(1, AncientTempleAcquisitionSource::cheat);
+    EXPECT_EQ(Temple().GetOpenableBoxCount(), 2);
+
+    const size_t bubbles = Bubbles();
+    const AncientRewardData& step3 = *Temple().GetAncientRewardData(3);
+    ASSERT_TRUE(Temple().TryEarnReward(step3, true));
+    EXPECT_EQ(Temple().Currency.Value(), 1);
+    EXPECT_EQ(record.Currency, 1);
+    EXPECT_EQ(record.Step, 4);
+    EXPECT_GT(Bubbles(), bubbles);
+    // The optional box of step 3 is no longer counted; step 4 has none.
+    EXPECT_EQ(Temple().GetOpenableBoxCount(), 1);
+    ASSERT_TRUE(Temple().TryEarnReward(step3, false));
+    EXPECT_EQ(record.ClaimedRewards.count(103), 1U);
+    EXPECT_EQ(record.Step, 4);
+    EXPECT_FALSE(Temple().TryEarnReward(*Temple().GetAncientRewardData(4), true));
+    EXPECT_EQ(record.Step, 4);
+
+    Temple().UseCurrency(0);
+    Temple().AddCurrency(-5, AncientTempleAcquisitionSource::mail_box);
+    EXPECT_EQ(services.log.Count("Invalid currency amount"), 2);
+    EXPECT_EQ(record.Currency, 0);
+}
+
+TEST_F(AncientTempleTest, OneFreeKeyADayAndMissionClearsGiveKeysOnlyWhileActive) {
+    StartV1();
+    EXPECT_TRUE(Temple().HasAvailableFreeCurrency());
+    Temple().EarnFreeCurrency();
+    Temple().EarnFreeCurrency();
+    EXPECT_EQ(services.log.Count("No available free currency. Available Count: 0"), 1);
+    EXPECT_EQ(Temple().Currency.Value(), 1);
+    EXPECT_FALSE(Temple().HasAvailableFreeCurrency());
+    SetNow(V1Running.AddDays(1));
+    EXPECT_TRUE(Temple().HasAvailableFreeCurrency());
+
+    EventManager::TriggerEvent(QuestEvent(QuestType::CLEAR_MISSION));
+    const int expected = Temple().GetActiveState() ? 2 : 1;
+    EXPECT_EQ(Temple().Currency.Value(), expected);
+}
+
+TEST_F(AncientTempleTest, FourFinalObjectsBeforeTheFirstRelicStillLetTheSecondSessionBeClaimed) {
+    StartV1();
+    AncientTempleUserData& record = *Temple().GetUserData();
+    for (int i = 0; i < 4; ++i) record.EarnFinalObject(Temple().GetFinalRewardData()->RequiredObjectCount);
+    EXPECT_TRUE(Temple().CanEarnFinalReward());
+    record.EarnFinalReward(Temple().EventData->MaxSession());
+    ASSERT_EQ(record.Session, 2);
+    EXPECT_EQ(record.GetFinalObjectCount(), 3);
+    EXPECT_TRUE(Temple().CanEarnFinalReward());
+    record.EarnFinalReward(2);
+    EXPECT_FALSE(Temple().CanEarnFinalReward());
+}
+
+TEST_F(AncientTempleTest, APackLeftOpenPastTheEndIsGivenFromTheVersionThatSoldIt) {
+    StartV1();
+    const auto record = Temple().GetUserData();
+    const std::string pack1 = *Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId);
+    Rebind(DateTime(2026, 4, 20, 12));
+    ASSERT_FALSE(Temple().EventData);
+    ASSERT_TRUE(Temple().GrantPurchasedPack(pack1));
+    EXPECT_EQ(record->Currency, 8);
+    EXPECT_EQ(ValueOr(record->PurchaseList, 0, 0), 1);
+    EXPECT_FALSE(Temple().GrantPurchasedPack("not.a.temple.pack"));
+    int remain = 0;
+    int limit = 0;
+    EXPECT_FALSE(Temple().CheckPurchasable(9, remain, limit));
+    EXPECT_EQ(services.log.Count("Not found shop data. Shop Index: 9"), 1);
+}
+
+TEST_F(AncientTempleTest, TheEndOfAVersionTurnsItsObjectsOnceAndWaitsForTheMainCamp) {
+    StartV1();
+    MainCampCells::OpenDeadLand(3);
+    const auto cells = CampEngine::GetCamp()->FindAllEmptyCells();
+    ASSERT_GE(cells.size(), 3U);
+    for (int i = 0; i < 2; ++i) {
+        MainCampCells::Put(cells[i]->PosX(), cells[i]->PosY(), 1300402);
+    }
+    ASSERT_EQ(CampEngine::GetCamp()->GetObjectList(AncientTempleData::TempleChainID).size(), 2U);
+
+    Rebind(DateTime(2026, 4, 5, 12, 0, 1));
+    EXPECT_TRUE(Saved().EventUserData.at(1)->IsCloseEvent);
+    EXPECT_TRUE(CampEngine::GetCamp()->GetObjectList(AncientTempleData::TempleChainID).empty());
+    EXPECT_EQ(CampEngine::GetCamp()->CountObject(1210102), 2);
+    EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTempleClose));
+
+    // A second end finds it closed.
+    MainCampCells::Put(cells[2]->PosX(), cells[2]->PosY(), 1300401);
+    Rebind(DateTime(2026, 4, 6, 12));
+    EXPECT_EQ(CampEngine::GetCamp()->GetObjectList(AncientTempleData::TempleChainID).size(), 1U);
+}
+
+}  // namespace

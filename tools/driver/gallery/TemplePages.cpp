@@ -1,0 +1,77 @@
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "driver/Driver.h"
+#include "driver/Gallery.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "events/temple_gacha/temple/AncientTempleData.h"
+#include "events/temple_gacha/temple/AncientTempleScheduler.h"
+#include "events/temple_gacha/temple/ModuleAncientTemple.h"
+#include "events/temple_gacha/temple/popups/AncientTemplePopups.h"
+#include "events/temple_gacha/temple/popups/PopupAncientTemple.h"
+#include "events/temple_gacha/temple/popups/PopupAncientTempleNotice.h"
+#include "save/DataManager.h"
+#include "save/features/MPAncientTempleData.h"
+#include "save/player/SUserData.h"
+#include "shop/InAppPurchaser.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+/// Binds the running version at once, with a few keys, two boxes opened and a final object found. Inside a
+/// version's week only: run with --now 2026-04-01T15:00:00Z or 2026-06-10T15:00:00Z.
+void StageTemple() {
+    if (const auto user = Global::DataMgr().CurUserData()) user->SetMissionlevel(20);
+    Gallery::StageBoard();
+    Global::IAPMgr().Initialize({}, {}, {});
+    // The temple's clock is the server's; a staged page has not logged in.
+    Global::DataMgr().SetServerTime(DateTime::UtcNow().ToUnixSeconds());
+    ModuleAncientTemple& temple = CampEngine::Mod_AncientTemple();
+    if (AncientTempleScheduler* scheduler = temple.Scheduler()) scheduler->RefreshActiveAncientTemple();
+    const auto& record = temple.GetUserData();
+    if (!temple.EventData || !record) return;
+    record->IsShowTutorial = true;
+    if (record->Step == 1) {
+        temple.AddCurrency(5, AncientTempleAcquisitionSource::cheat);
+        temple.TryEarnReward(*temple.GetAncientRewardData(1), true);
+        temple.TryEarnReward(*temple.GetAncientRewardData(2), true);
+        record->EarnFinalObject(1);
+        record->PurchaseList[0] = 1;
+    }
+}
+
+GalleryPageMap TemplePages() {
+    GalleryPageMap pages;
+    pages["AncientTemple"] = Gallery::Staged([] {
+        StageTemple();
+        PopupManager::Instance().Show(E_Resource::PopupAncientTemple);
+    });
+    pages["AncientTemple-Shop"] = Gallery::Staged([] {
+        StageTemple();
+        if (const auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple)) {
+            popup->Object().FindDescendant("tabShop")->GetComponent<Toggle>()->SetOn(true);
+        }
+    });
+    pages["AncientTemple-Tutorial"] = Gallery::Staged([] {
+        StageTemple();
+        PopupManager::Instance().Show(E_Resource::PopupAncientTempleTutorial);
+    });
+    pages["AncientTemple-Notice"] = Gallery::Staged([] {
+        StageTemple();
+        const auto popup =
+            PopupManager::Instance().Show<PopupAncientTempleNotice>(E_Resource::PopupAncientTempleNotice);
+        if (popup) popup->SetStartTime(ModuleAncientTemple::GetCurrentNowUtc() + TimeSpan::FromHours(51));
+    });
+    pages["AncientTemple-EndWarning"] = Gallery::Staged([] {
+        StageTemple();
+        PopupManager::Instance().Show(E_Resource::PopupAncientTempleEndWarning);
+    });
+    pages["AncientTemple-Close"] = Gallery::Staged([] {
+        Gallery::StageBoard();
+        PopupManager::Instance().Show(E_Resource::PopupAncientTempleClose);
+    });
+    return pages;
+}
+
+const Register<GalleryPages> Pages("temple", {TemplePages});
+
+}  // namespace
