@@ -71,6 +71,8 @@ bool GachaHalloweenCondition::CheckGachaCondition() {
 }
 
 void GachaHalloweenCondition::Check() {
+    // Without a table there is nothing to enter: an event that ended in play must not turn active again.
+    if (!_currentGachaData) return;
     if (ArmMissionLevel() || ArmPower()) return;
     if (!NetworkManager::Instance().IsNetworkOn()) return;
     if (_onActiveCallback) _onActiveCallback(true);
