@@ -320,6 +320,45 @@ bool ModuleGacha::CheckAllRewardReceived(const GachaRewardData& reward) {
     return true;
 }
 
+std::optional<GachaRewardData> ModuleGacha::Draw(bool& allReceivedReward, const IGachaFixData* fixData) {
+    allReceivedReward = false;
+    if (!CheckGachaCurrency()) return std::nullopt;
+    const int before = _gachaUserData->GachaCurrency;
+    const std::optional<GachaRewardData> reward = GachaExecute(allReceivedReward, fixData);
+    if (!reward) return std::nullopt;
+    AppEventManager::Instance().SendGachaCurrencySpent(_currentGachaData->RequiredGachaPrice(), before,
+                                                       _gachaUserData->GetGachaCount(), reward->Index,
+                                                       allReceivedReward);
+    UseCurrency();
+    return reward;
+}
+
+bool ModuleGacha::CanClaimQuest(int day, GachaQuestType type) const {
+    if (!_gachaUserData || !_currentGachaData || day > GetCurrentDay()) return false;
+    for (const GachaQuestData& quest : ValueOrEmpty(_currentGachaData->QuestData(), day)) {
+        if (quest.QuestType != type) continue;
+        const auto* record = FindValue(_gachaUserData->QuestRewardData, day);
+        if (record && *record && ValueOr((*record)->EarnedRewardDict, type, false)) return false;
+        return ValueOr(_gachaUserData->QuestData, type, 0) >= quest.QuestRequired;
+    }
+    return false;
+}
+
+bool ModuleGacha::ClaimQuest(int day, GachaQuestType type) {
+    if (!CanClaimQuest(day, type)) return false;
+    auto& record = _gachaUserData->QuestRewardData[day];
+    if (!record) record = std::make_shared<MPGachaData::GachaQuestData>();
+    record->EarnedRewardDict[type] = true;
+    for (const GachaQuestData& quest : ValueOrEmpty(_currentGachaData->QuestData(), day)) {
+        if (quest.QuestType == type) {
+            AddCurrency(quest.QuestReward, "quest");
+            break;
+        }
+    }
+    RefreshQuestRewardClaim();
+    return true;
+}
+
 void ModuleGacha::EarnFinalReward() {
     if (!_gachaUserData || !_currentGachaData) return;
     AppEventManager::Instance().SendGachaFinalRewardEarned(_gachaUserData->GetGachaCount(), _currentGachaData);

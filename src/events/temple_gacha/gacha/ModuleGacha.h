@@ -58,7 +58,14 @@ public:
     /// One draw, granted and counted: the drawn row, or none when nothing could be drawn. `allReceivedReward` tells
     /// whether the draw ended its step.
     std::optional<GachaRewardData> GachaExecute(bool& allReceivedReward, const IGachaFixData* fixData);
+    /// A draw as the draw pages make it: the price checked, the draw, then the price taken. None when short of
+    /// currency or when nothing could be drawn; then nothing is spent.
+    std::optional<GachaRewardData> Draw(bool& allReceivedReward, const IGachaFixData* fixData);
     void EarnFinalReward();
+    /// Whether a day's quest of a type is met and not yet claimed, its day having begun.
+    bool CanClaimQuest(int day, GachaQuestType type) const;
+    /// Claims it, as the quest page does: marked claimed, its currency paid, the ready quests counted again.
+    bool ClaimQuest(int day, GachaQuestType type);
     /// Restores the day's videos on a new UTC day of the device clock; whether one is left.
     bool CheckAds();
     /// A video was watched to its end: uses one of the day's and pays its currency at once.
