@@ -107,6 +107,18 @@ Json State(Driver&) {
         const auto final = user->GachaData.find(6);
         state["final"] = final != user->GachaData.end() && final->second && !final->second->EarnedRewards.empty() &&
                          final->second->EarnedRewards[0] == 1;
+        // What the claimed quests paid, and the videos watched, for the checks of the kills.
+        int questPaid = 0;
+        for (const auto& [day, quests] : gacha.GetCurrentData()->QuestData()) {
+            const auto* record = FindValue(user->QuestRewardData, day);
+            if (!record || !*record) continue;
+            for (const GachaQuestData& quest : quests) {
+                if (ValueOr((*record)->EarnedRewardDict, quest.QuestType, false)) questPaid += quest.QuestReward;
+            }
+        }
+        state["questPaid"] = questPaid;
+        state["videosWatched"] =
+            user->LastShownAdsTick == 0 ? 0 : gacha.GetCurrentData()->MaxDailyAdCount() - user->ShowAdsCount;
         // By pack id: 5601 is the first entry of the purchase lists.
         Json bought;
         for (size_t i = 0; i < user->PurchaseCountList.size(); ++i) {
