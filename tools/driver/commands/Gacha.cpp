@@ -19,8 +19,17 @@ ModuleGacha& Gacha() {
 }
 
 void Run(Driver& driver, Arguments& arguments) {
-    ModuleGacha& gacha = Gacha();
     const std::string word = arguments.Word();
+    if (word == "relaunch-at") {
+        // The same save started on another day: the device's clock and so the backend's move there.
+        const auto at = DateTime::TryParseUtc(arguments.Word());
+        if (!at) throw std::runtime_error("gacha: relaunch-at takes an ISO time");
+        driver.Quit();
+        driver.GetClock().SetUtcNow(*at);
+        driver.Relaunch();
+        return;
+    }
+    ModuleGacha& gacha = Gacha();
     if (word == "draw") {
         bool cleared = false;
         const GachaNewYearFixData newYear;
@@ -80,11 +89,12 @@ void Run(Driver& driver, Arguments& arguments) {
     throw std::runtime_error("gacha: unknown word " + word);
 }
 
-const Register<Command> Command_("gacha", {"draw | draw-step | final | video | attend | claim | buy ID",
-                                           "draw once as the draw page does; draw until the step ends; take the final "
-                                           "reward; a watched video; count the day's login; "
-                                           "claim every ready quest; buy a pack as its slot does",
-                                           Run});
+const Register<Command> Command_(
+    "gacha", {"draw | draw-step | final | video | attend | claim | buy ID | relaunch-at ISO-TIME",
+              "draw once as the draw page does; draw until the step ends; take the final "
+              "reward; a watched video; count the day's login; "
+              "claim every ready quest; buy a pack as its slot does; quit and start again at that time",
+              Run});
 
 /// The running event and the player's progress in it; the ended flags of every record.
 Json State(Driver&) {
@@ -95,6 +105,8 @@ Json State(Driver&) {
     const IGachaBaseData* icon = gacha.GetIconData();
     state["icon"] = icon ? EnumName(icon->GachaType()) : std::string("None");
     state["active"] = gacha.GetActiveState();
+    // The entry check as last reported, which may run ahead of the event in its icon window.
+    state["isActive"] = gacha.IsActive.Value();
     state["condition"] = gacha.CheckCondition();
     state["readyQuests"] = gacha.EarnQuestCount.Value();
     state["power"] = CampEngine::Mod_CreatureMgr().Totalpower();
@@ -127,16 +139,20 @@ Json State(Driver&) {
         state["bought"] = bought;
     }
     Json::Array ended;
+    Json balances;
     const auto& contents = Global::DataMgr().SystemContentsUserData();
     if (contents && contents->gacha) {
         for (const auto& [type, versions] : contents->gacha->GachaProgressData) {
             if (!versions) continue;
             for (const auto& [version, record] : versions->VersionData) {
-                if (record && record->IsEnd) ended.emplace_back(EnumName(type));
+                if (!record) continue;
+                if (record->IsEnd) ended.emplace_back(EnumName(type));
+                balances[EnumName(type)] = record->GachaCurrency;
             }
         }
     }
     state["ended"] = Json(std::move(ended));
+    state["balances"] = balances;
     return state;
 }
 
