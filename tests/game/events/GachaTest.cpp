@@ -289,4 +289,30 @@ TEST_F(GachaTest, APackIsGrantedToTheEventItWasBoughtInEvenAfterItsEnd) {
     EXPECT_EQ(Events("GachaEvent_Purchase").size(), 1u);
 }
 
+TEST_F(GachaTest, ABrokenRecordIsLoggedAndTheRestGoesOn) {
+    // A record from an older or damaged save: set up before, but without its steps, final flag or pack entries.
+    const auto broken = Saved().GetCurrentData(GachaEventType::Halloween, 1);
+    broken->QuestRewardData[1] = std::make_shared<MPGachaData::GachaQuestData>();
+    broken->GachaCurrency = 30;
+    StartAt(halloweenDay3);
+    const auto user = Gacha().GetUserData();
+    ASSERT_EQ(user, broken);
+    EXPECT_EQ(user->PurchaseCountList.size(), 3u);
+
+    bool cleared = true;
+    EXPECT_TRUE(Gacha().Draw(cleared, nullptr));
+    EXPECT_FALSE(cleared);
+    EXPECT_EQ(user->GachaCurrency, 20);
+    EXPECT_TRUE(services.log.Contains("Not Exist Gacha Attempt Data for Step 1"));
+    EXPECT_EQ(Gacha().GetGachaRewardAmount(0), 0);
+    EXPECT_TRUE(services.log.Contains("Wrong index : 0"));
+    EXPECT_FALSE(Gacha().IsEarnFinalReward());
+    EXPECT_TRUE(services.log.Contains("Not set final reward earn data"));
+    // Days 2 to 5 are missing: the quest count stops at the gap, and claims still work for day 1.
+    Gacha().CheckAttendance();
+    EXPECT_TRUE(services.log.Contains("Not Exist Quest Reward Data for Step 2"));
+    EXPECT_TRUE(Gacha().ClaimQuest(1, GachaQuestType::Login));
+    EXPECT_EQ(user->GachaCurrency, 30);
+}
+
 }  // namespace
