@@ -79,17 +79,17 @@ std::vector<GachaRewardData> GachaBaseController::GetFixRewardDataList(const Gac
     }
 }
 
+std::optional<GachaFixSegment> GachaBaseController::GetFixData(const IGachaFixData* fixData) const {
+    if (!fixData) return std::nullopt;
+    const auto segments = fixData->TargetCountSegments();
+    const auto found = segments.find(_gachaUserData->GetGachaCount());
+    return found != segments.end() ? std::optional(found->second) : std::nullopt;
+}
+
 std::optional<GachaRewardData> GachaBaseController::ExecuteGacha(const IGachaFixData* fixData) {
     if (!_gachaData || !_gachaUserData) return std::nullopt;
-    std::vector<GachaRewardData> candidates;
-    std::optional<GachaFixSegment> segment;
-    if (fixData) {
-        const auto segments = fixData->TargetCountSegments();
-        if (const auto found = segments.find(_gachaUserData->GetGachaCount()); found != segments.end()) {
-            segment = found->second;
-        }
-    }
-    candidates = segment ? GetFixRewardDataList(*segment) : GetRewardData();
+    const std::optional<GachaFixSegment> segment = GetFixData(fixData);
+    const std::vector<GachaRewardData> candidates = segment ? GetFixRewardDataList(*segment) : GetRewardData();
 
     std::int64_t total = 0;
     for (const GachaRewardData& row : candidates) total += row.Weight;

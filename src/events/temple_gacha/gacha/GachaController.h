@@ -68,6 +68,8 @@ private:
     const std::vector<int>& Counters() const;
     bool IsLeft(const GachaRewardData& row, int position) const;
     std::vector<GachaRewardData> GetRewardData() const;
+    /// The forced result for the draw about to be made, by the number of draws so far; none for an ordinary draw.
+    std::optional<GachaFixSegment> GetFixData(const IGachaFixData* fixData) const;
     std::vector<GachaRewardData> GetFixRewardDataList(const GachaFixSegment& segment) const;
 
     const IGachaBaseData* _gachaData = nullptr;
