@@ -6,6 +6,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "analytics/sources/IGachaBaseData.h"
 #include "base/Random.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -200,6 +201,10 @@ void RewardedManager::AddMailReward(const SerializeMailData* mailData) {
     rewards.reserve(mailData->Items.size());
     for (const auto& item : mailData->Items) rewards.emplace_back(item.item_index, item.item_count);
     Pay(rewards, eRewardedType::SPECIALBUBBLE);
+}
+
+void RewardedManager::AddGachaReward(const GachaRewardData& rewardData) {
+    Pay({{rewardData.RewardId, rewardData.RewardCount}}, eRewardedType::SPECIALBUBBLE);
 }
 
 void RewardedManager::AddGachaRewardFromPurchase(const std::vector<GachaPackShopRewardSpec>& rewardData) {

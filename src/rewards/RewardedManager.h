@@ -10,6 +10,7 @@
 #include "save/player/MPRewardData.h"
 
 struct GachaPackShopRewardSpec;
+struct GachaRewardData;
 struct SerializeMailData;
 struct SubCreatureSilhouetteChestSpec;
 
@@ -32,6 +33,8 @@ public:
     void AddStarterPackReward(const IdCounts& rewardList, DiamondEarn::WHERE where, const std::string& source);
     void AddCreatureCampReward(const SubCreatureSilhouetteChestSpec& spec);
     void AddMailReward(const SerializeMailData* mailData);
+    /// A gacha draw's prize, or its final one.
+    void AddGachaReward(const GachaRewardData& rewardData);
     /// Its gacha currency and diamonds are granted at once.
     void AddGachaRewardFromPurchase(const std::vector<GachaPackShopRewardSpec>& rewardData);
     /// A temple box: every reward is queued.

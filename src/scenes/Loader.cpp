@@ -15,7 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Slider.h"
-#include "events/temple_gacha/gacha/GachaHalloweenData.h"
+#include "events/temple_gacha/gacha/GachaEventData.h"
 #include "scenes/LoaderCutScene.h"
 
 REGISTER_COMPONENT(Loader);

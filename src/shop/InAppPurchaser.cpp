@@ -22,6 +22,7 @@
 #include "board/engine/services/ChestEventPoints.h"
 #include "board/engine/services/DiamondPass.h"
 #include "board/engine/services/TemplePackGrant.h"
+#include "board/engine/services/GachaCurrency.h"
 #include "board/engine/services/WeeklyPass.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -987,7 +988,8 @@ void InAppPurchaser::GrantPremiumWeeklyPassPurchase(const IAPSuccessResult& resu
 }
 
 void InAppPurchaser::GrantPackPurchase(const IAPSuccessResult& result, const SpecList<PackShopSpec>& list,
-                                       std::string_view method, Purchases::TYPE type, bool deliversHere) {
+                                       std::string_view method, Purchases::TYPE type, bool deliversHere,
+                                       bool delivered) {
     if (list.empty()) {
         LogConsumeFailedException(method, 1);
         result.Consume(false);
@@ -1003,7 +1005,7 @@ void InAppPurchaser::GrantPackPurchase(const IAPSuccessResult& result, const Spe
         return;
     }
     const bool hasScreen = _grantPair && _grantPair->success;
-    if (!hasScreen && (!deliversHere || !CanDeliverPack(*spec))) {
+    if (!delivered && !hasScreen && (!deliversHere || !CanDeliverPack(*spec))) {
         // A claimed pack that only its own screen can give stays open, for a start that can deliver it.
         SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here; it stays open at the store",
                               result.GetProductID(), result.GetTransactionID());
@@ -1018,7 +1020,7 @@ void InAppPurchaser::GrantPackPurchase(const IAPSuccessResult& result, const Spe
             if (auto* event = RunningService<ChestEventPoints>()) event->CheckPurchaseDelayTime(*product);
         }
     }
-    if (!hasScreen) DeliverStarterPack(*spec);
+    if (!delivered && !hasScreen) DeliverStarterPack(*spec);
     // The pack's goods come from the screen; the pair stays for it.
     if (_grantPair) _grantPair->success();
     Pair* const pair = _grantPair;
@@ -1039,6 +1041,19 @@ void InAppPurchaser::GrantStarterPackPurchase(const IAPSuccessResult& result) {
 
 void InAppPurchaser::GrantGachaPackPurchase(const IAPSuccessResult& result) {
     const auto packs = Global::SpecMgr().TryGetGachaPackList();
+    // The gacha gives a pack's goods here, whether its screen is up or the purchase was left open at the store; the
+    // screen only redraws. Without a gacha to take it, it stays open for a later start.
+    if (const auto spec = FindByPID(packs, result.GetProductID())) {
+        auto* const gacha = RunningService<GachaCurrency>();
+        if (!gacha || !gacha->GrantPackPurchase(*spec)) {
+            SRLog::LogErrorFormat("[IN-APP] {} ({}) has no gacha to take it; it stays open at the store",
+                                  result.GetProductID(), result.GetTransactionID());
+            return;
+        }
+        GrantPackPurchase(result, SpecList<PackShopSpec>(packs.begin(), packs.end()), "GrantGachaPackPurchase",
+                          Purchases::TYPE::GACHA, true, true);
+        return;
+    }
     GrantPackPurchase(result, SpecList<PackShopSpec>(packs.begin(), packs.end()), "GrantGachaPackPurchase",
                       Purchases::TYPE::GACHA, false);
 }

@@ -217,7 +217,7 @@ private:
     /// After the goods: the screen's callback, the record, the save, the confirmation, then the counts.
     void Finish(const IAPSuccessResult& result, bool countsDay, bool uploads);
     void GrantPackPurchase(const IAPSuccessResult& result, const SpecList<PackShopSpec>& list, std::string_view method,
-                           Purchases::TYPE type, bool deliversHere);
+                           Purchases::TYPE type, bool deliversHere, bool delivered = false);
     /// A claimed starter or sale pack, given as its popup gives it.
     static bool CanDeliverPack(const PackShopSpec& spec);
     bool DeliverStarterPack(const PackShopSpec& spec);

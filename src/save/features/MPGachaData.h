@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/EnumNames.h"
@@ -12,6 +13,8 @@
 
 NAMED_ENUM(GachaEventType, None, Halloween, NewYear);
 NAMED_ENUM(GachaQuestType, None, Gacha, EggMerge, Merge5, StatueRestore, QuestComplete, Login);
+/// `Repeat` prizes can be drawn again and again; `Limit` ones at most their maximum per step.
+NAMED_ENUM(GachaRewardType, None, Repeat, Limit, Final);
 
 /// Progress in the gacha events, by kind and version.
 struct MPGachaData : Cloneable<MPGachaData> {
@@ -52,6 +55,30 @@ struct MPGachaData : Cloneable<MPGachaData> {
         std::vector<int> PurchaseCountList;
         std::optional<std::string> PurchaseDateTime;
 
+        /// The number of packs in the shop, and so of entries in both purchase lists.
+        static constexpr int PackCount = 3;
+
+        bool CheckCurrency(int amount) const { return GachaCurrency >= amount; }
+        /// Spends even what is not there: the balance may go below zero, which is logged.
+        void UseCurrency(int amount);
+        /// The earned-currency app event is the caller's, sent before this.
+        void AddCurrency(int amount) { GachaCurrency += amount; }
+        /// Counts one more draw of the current step's limited prize `index`; other prizes have no counter.
+        void EarnGachaReward(int index);
+        void AddPointForQuest(GachaQuestType type, int amount);
+        void SetPointForQuestClear(int point) { QuestData[GachaQuestType::QuestComplete] = point; }
+        bool IsPackagePurchaseUser() const;
+        /// Marks pack `purchaseIndex` bought once more, at the device's time.
+        void PurchaseSuccess(int purchaseIndex);
+        /// The draws made in this event.
+        int GetGachaCount() const;
+        void IncreaseStep() { ++GachaCurrentStep; }
+        /// Marks the record ended; true only the first time, when the end is to be reported.
+        bool OnEventEnd() { return !std::exchange(IsEnd, true); }
+        /// Gives a record from before the shop its three entries in each purchase list.
+        void FillPurchaseLists();
+        void Clear();
+
         /// The prizes drawn so far at the current step, summed.
         int GetCurrentStepRewardCount() const {
             const auto step = GachaData.find(GachaCurrentStep);
@@ -74,7 +101,9 @@ struct MPGachaData : Cloneable<MPGachaData> {
 
     void Clear() { GachaProgressData.clear(); }
 
-    // TODO(events/temple_gacha): the operations of these records.
+    bool ExistData(GachaEventType type, int version) const;
+    /// The record of one event and version, made and stored when it is missing.
+    std::shared_ptr<GachaUserData> GetCurrentData(GachaEventType type, int version);
 
     OrderedMap<GachaEventType, std::shared_ptr<GachaVersionData>> GachaProgressData;
 

@@ -1,36 +1,131 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "base/Signal.h"
 #include "base/time/TimeSpan.h"
 #include "board/engine/services/GachaCurrency.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
+#include "engine/streams/Subject.h"
+#include "events/temple_gacha/gacha/GachaController.h"
+#include "events/temple_gacha/gacha/GachaQuestController.h"
+#include "events/temple_gacha/gacha/GachaScheduler.h"
 #include "save/features/MPGachaData.h"
 
-class IGachaBaseData;
-
-/// The seasonal draws.
+/// The seasonal gacha events. While one runs the module binds its table and the player's record of it, and owns every
+/// rule of play: the event currency, the weighted draws step by step, the final prize, the daily videos, the daily
+/// quests and the board's speech bubbles about the event. The schedule decides which event runs; the popups ask, the
+/// module decides, spends and grants. It never saves by itself: the record goes out with the next save.
 class ModuleGacha final : public CampEngineModule, public GachaCurrency {
 public:
-    // TODO(events/temple_gacha)
-    void Construct() override { _state = ServiceSlot<GachaState>::Binding(*this); }
-    void Init() override {}
-    void Release() override {}
-    void Destroy() override { _state = {}; }
+    static constexpr std::string_view NoticePopupOpenKey = GachaScheduler::NoticePopupOpenKey;
+    static constexpr std::string_view LogHeader = "[ModuleGacha]";
+    /// Event currency for one watched video.
+    static constexpr int AdsCurrency = 5;
 
-    void AddCurrency(int /*count*/, const std::string& /*source*/) override {}
-    bool GetActiveState() const override { return false; }  // TODO(events/temple_gacha)
-    /// The player's record of the running gacha, or null.
-    // TODO(events/temple_gacha)
-    std::shared_ptr<MPGachaData::GachaUserData> GetUserData() const override { return nullptr; }
-    /// The time from the running gacha's start, in UTC, to the module's present time.
-    TimeSpan GetCurrentDateTime() const override { return {}; }  // TODO(events/temple_gacha)
-    /// The design of the running gacha, or null.
-    const IGachaBaseData* CurrentGachaData() const override { return nullptr; }  // TODO(events/temple_gacha)
+    void Construct() override { _state = ServiceSlot<GachaState>::Binding(*this); }
+    void Init() override;
+    void Release() override;
+    void Destroy() override;
+
+    // What the lobby, the popups, the grants and the app events read.
+    GachaEventType CurrentGachaType() const { return _currentGachaType; }
+    const IGachaBaseData* GetCurrentData() const { return _currentGachaData; }
+    const IGachaBaseData* GetIconData() const { return _currentGachaIConData; }
+    GachaQuestController* GetGachaQuestController() const { return _gachaQuestController.get(); }
+    std::shared_ptr<MPGachaData::GachaUserData> GetUserData() const override;
+    bool GetActiveState() const override { return _currentGachaData && IsActive.Value(); }
+    bool CheckCondition() const;
+    bool CheckGachaCurrency() const;
+    DateTime GetCurrentNowUtc() const;
+    TimeSpan GetCurrentDateTime() const override;
+    const IGachaBaseData* CurrentGachaData() const override { return _currentGachaData; }
+    /// The event's day, from 1, at most its number of quest days.
+    int GetCurrentDay() const;
+    int GetGachaRewardAmount(int index) const;
+    int GetEarnLimitRewardCount() const;
+    bool IsAvailableAds() const;
+    bool IsEarnFinalReward();
+    std::vector<GachaPackShopRewardSpec> GetPackageReward(
+        int pid, const std::vector<GachaPackShopRewardSpec>& defaultSpecs) const;
+
+    // What the popups and the grants do.
+    void AddCurrency(int count, const std::string& source) override;
+    void UseCurrency();
+    /// One draw, granted and counted: the drawn row, or none when nothing could be drawn. `allReceivedReward` tells
+    /// whether the draw ended its step.
+    std::optional<GachaRewardData> GachaExecute(bool& allReceivedReward, const IGachaFixData* fixData);
+    /// A draw as the draw pages make it: the price checked, the draw, then the price taken. None when short of
+    /// currency or when nothing could be drawn; then nothing is spent.
+    std::optional<GachaRewardData> Draw(bool& allReceivedReward, const IGachaFixData* fixData);
+    void EarnFinalReward();
+    /// Whether a day's quest of a type is met and not yet claimed, its day having begun.
+    bool CanClaimQuest(int day, GachaQuestType type) const;
+    /// Claims it, as the quest page does: marked claimed, its currency paid, the ready quests counted again.
+    bool ClaimQuest(int day, GachaQuestType type);
+    /// Restores the day's videos on a new UTC day of the device clock; whether one is left.
+    bool CheckAds();
+    /// A video was watched to its end: uses one of the day's and pays its currency at once.
+    void ShowAds();
+    void CheckAttendance();
+    void RefreshQuestRewardClaim();
+    void SetGachaActive(bool active);
+
+    /// Keeps the running event and its record for a purchase of `pid` that is starting, so that the pack is given
+    /// even when it completes after the event.
+    void BeginPackPurchase(const std::string& pid);
+    bool GrantPackPurchase(const GachaPackShopSpec& spec) override;
+
+    Signal<> Refresh;
+    ReactiveValue<int> EarnQuestCount{0};
+    ReactiveValue<bool> GachaAvailable{false};
+    ReactiveValue<bool> IsActive{false};
+    ReactiveValue<int> Currency{0};
+    ReactiveValue<int> CurrentStep{0};
 
 private:
+    void SetEventScheduler();
+    void OnGachaIconChanged(const IGachaBaseData* data);
+    void OnGachaChanged(const IGachaBaseData* data);
+    void SetCurrentEventUserData(const IGachaBaseData& table);
+    void SetQuestController();
+    void ReplaceCondition(const IGachaBaseData* watched);
+    void EarnGachaReward(const GachaRewardData& reward);
+    bool CheckAllRewardReceived(const GachaRewardData& reward);
+    void UpdateCurrency();
+    bool CheckEventEnd() const;
+    void CheckQuestClearSpeechBubble(int count);
+    void CheckAlertLimitSpeechBubble();
+    static void ReleaseGachaSpeechBubble();
+    void CheckInternetState();
+    /// The step's counters, or null.
+    const std::vector<int>* StepCounters(int step) const;
+    int LimitLeft() const;
+
+    bool _bInited = false;
+    SubscriptionBag _disposables;
+    std::unique_ptr<GachaScheduler> _gachaScheduler;
+    std::unique_ptr<GachaQuestController> _gachaQuestController;
+    std::unique_ptr<IGachaController> _gachaController;
+    std::unique_ptr<IGachaCondition> _gachaCondition;
+    const IGachaBaseData* _currentGachaData = nullptr;
+    const IGachaBaseData* _currentGachaIConData = nullptr;
+    GachaEventType _currentGachaType = GachaEventType::None;
+    std::shared_ptr<MPGachaData::GachaUserData> _gachaUserData;
+    Subscription _networkCheckDisposable;
+    Subscription _questDisposable;
+
+    /// The event and record that a purchase started with.
+    struct PendingPurchase {
+        std::string pid;
+        GachaEventType type;
+        int version;
+    };
+    std::vector<PendingPurchase> _pendingPurchases;
+
     /// Offers the running gacha to its events from `Construct` to `Destroy`.
     ServiceSlot<GachaState>::Binding _state;
 };
