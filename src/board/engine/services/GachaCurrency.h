@@ -18,8 +18,6 @@ public:
     /// A gacha event is running and the player may take part: only then may mail or support add currency.
     virtual bool GetActiveState() const = 0;
     virtual void AddCurrency(int count, const std::string& source) = 0;
-    /// Whether a gacha runs and its module is active.
-    virtual bool GetActiveState() const = 0;
     /// Gives a bought pack's goods to the event that was running when the purchase began, or else the running one;
     /// false when there is none, and the purchase stays open at the store.
     virtual bool GrantPackPurchase(const GachaPackShopSpec& spec) = 0;
