@@ -5,7 +5,9 @@
 #include <httplib.h>
 
 #include "backend/Backend.h"
+#include "backend/routes/LoginParts.h"
 #include "base/Ambient.h"
+#include "base/codec/Codec.h"
 #include "base/files/DiskFileSystem.h"
 #include "platform/AppFolders.h"
 #include "platform/SystemClock.h"
@@ -86,6 +88,17 @@ void Serve(const ServerOptions& options) {
     server->listen_after_bind();
 }
 
+/// Writes today's standing schedule into the configuration, where the operator may change it.
+void SetStandingSchedule(const ServerOptions& options) {
+    Installed<FileSystem, DiskFileSystem> files;
+    const Installed<Clock, SystemClock> clock(StartTime(options.now));
+    files.MakeFolder(options.dataDir);
+    Backend backend(Path(options.dataDir) / "backend.db", AppFolders::ShippedContent());
+    const Json events = Codec::ToJson(StandingSchedule(UnixNow()));
+    backend.SetConfig("event", events);
+    fmt::print("{}\n", events.Dump());
+}
+
 }  // namespace
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only setting up the options can throw out of here, and that ends it.
@@ -98,9 +111,15 @@ int main(int argc, char** argv) {
     CLI::Option* certificate = app.add_option("--cert", options.certificate, "Serve HTTPS with this PEM certificate");
     certificate->needs(
         app.add_option("--key", options.privateKey, "The certificate's private key")->needs(certificate));
+    CLI::App* schedule = app.add_subcommand(
+        "standing-schedule", "Set the standing live events of today as the backend's events, and print them");
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (schedule->parsed()) {
+            SetStandingSchedule(options);
+            return 0;
+        }
         Serve(options);
         return 0;
     } catch (const std::exception& error) {
