@@ -85,6 +85,8 @@ public:
     int StartCurrentScore() const { return _startCurrentScore; }
     bool IsActive() const { return _isActive; }
     int ClaimedCount() const;
+    /// The saved progress in the running event, if any.
+    std::shared_ptr<const ChestEventUserData> UserData() const { return _chestUserData; }
 
     // Packages.
     bool CheckBmPurchase(int index) const;
