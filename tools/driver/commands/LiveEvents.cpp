@@ -38,10 +38,10 @@ Json ChestState(Driver&) {
     if (const auto record = chest.UserData()) {
         for (const bool flag : record->PurchaseList) bought.emplace_back(flag);
     }
-    return Json::Object{{"active", chest.IsActive()},       {"level", chest.Level()},
-                        {"score", chest.Score()},           {"currentScore", chest.CurrentScore()},
-                        {"steps", chest.StepCount()},       {"claimed", chest.ClaimedCount()},
-                        {"due", chest.GetRewardCount()},    {"bought", Json(std::move(bought))}};
+    return Json::Object{{"active", chest.IsActive()},    {"level", chest.Level()},
+                        {"score", chest.Score()},        {"currentScore", chest.CurrentScore()},
+                        {"steps", chest.StepCount()},    {"claimed", chest.ClaimedCount()},
+                        {"due", chest.GetRewardCount()}, {"bought", Json(std::move(bought))}};
 }
 
 Json AttendanceState(Driver&) {
