@@ -3,9 +3,12 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/events/EventManager.h"
+#include "engine/widgets/controls/Button.h"
 #include "events/passes/chest/ModuleChestEvent.h"
+#include "events/passes/chest/popups/PopupChestEvent.h"
 #include "game/events/passes/LiveEventTest.h"
 #include "save/features/MPSystemContentsData.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -162,6 +165,33 @@ TEST_F(ChestEventTest, MergeEffectsNeedBothIds) {
     EXPECT_EQ(Chest().CheckMergerEffectTarget(1100103, 3), "EffObjectMerge_cb3");
     EXPECT_EQ(Chest().CheckMergerEffectTarget(1100104, 5), "EffObjectMerge_cb4");
     EXPECT_EQ(Chest().CheckMergerEffectTarget(1210103, 3), std::nullopt);
+}
+
+// A claim that the board refuses plays nothing and tells the mail nothing; one that it takes does both, once.
+TEST_F(ChestEventTest, ThePopupShowsOnlyAClaimThatWasMade) {
+    Start(Running({5, 5, 5}));
+    Chest().IncreaseScore(6, 3);
+    std::vector<int> mailLevels;
+    Owner listener;
+    EventManager::AddEventListener<MailTriggerEvent>(
+        &listener, [&](const MailTriggerEvent& event) { mailLevels.push_back(event.Info.Level); });
+    const auto popup = PopupManager::Instance().ForceShow<PopupChestEvent_Base>(E_Resource::Popup_ChestEvent_Christmas);
+    ASSERT_TRUE(popup);
+    Step(90);
+    const auto claim = popup->Object().FindDescendant("buttonClaim")->GetComponent<Button>();
+    ASSERT_TRUE(claim->IsUsable());
+
+    PlayedCamp::Type = eCampType::EVENT;
+    claim->Click();
+    Step(90);
+    EXPECT_TRUE(mailLevels.empty());
+    EXPECT_EQ(Chest().GetRewardCount(), 1);
+
+    PlayedCamp::Type = eCampType::MAIN;
+    claim->Click();
+    Step(90);
+    EXPECT_EQ(mailLevels, std::vector{1});
+    EXPECT_EQ(Chest().GetRewardCount(), 0);
 }
 
 }  // namespace
