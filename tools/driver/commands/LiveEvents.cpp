@@ -34,14 +34,19 @@ void AttendanceCommand(Driver&, Arguments& arguments) {
 Json ChestState(Driver&) {
     if (!CampEngine::IsInited()) return nullptr;
     const ModuleChestEvent& chest = CampEngine::ModChestEvent();
-    Json::Array bought;
+    Json::Array packages;
+    int bought = 0;
     if (const auto record = chest.UserData()) {
-        for (const bool flag : record->PurchaseList) bought.emplace_back(flag);
+        for (const bool flag : record->PurchaseList) {
+            packages.emplace_back(flag);
+            bought += flag ? 1 : 0;
+        }
     }
     return Json::Object{{"active", chest.IsActive()},    {"level", chest.Level()},
                         {"score", chest.Score()},        {"currentScore", chest.CurrentScore()},
                         {"steps", chest.StepCount()},    {"claimed", chest.ClaimedCount()},
-                        {"due", chest.GetRewardCount()}, {"bought", Json(std::move(bought))}};
+                        {"due", chest.GetRewardCount()}, {"bought", bought},
+                        {"packages", Json(std::move(packages))}};
 }
 
 Json AttendanceState(Driver&) {
