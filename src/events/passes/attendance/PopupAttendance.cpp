@@ -5,6 +5,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
+#include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -42,7 +43,7 @@ void UIAttendanceBasicCell::SetBlank(bool isChecked) {
 void PopupAttendance::Bind() {
     _nextRewardTime = Require<Label>("timer/time");
     _claimButton = BindButton("buttonClaim", &PopupAttendance::OnClickClaim);
-    _claimText = Require<Label>("buttonClaim/label");
+    _claimText = Require<LocalizationText>("buttonClaim/label");
     for (int day = 1;; ++day) {
         const auto cell = Optional<UIAttendanceBasicCell>(fmt::format("days/day{}", day));
         if (!cell) break;
@@ -75,7 +76,7 @@ void PopupAttendance::Refresh() {
 void PopupAttendance::RefreshClaim() {
     const ModuleAttendance* module = CampEngine::IsConstructed() ? &CampEngine::Mod_Attendance() : nullptr;
     _canEarnReward = module && module->CanClaimReward();
-    _claimText->SetText(Utils::GetLocalString(_canEarnReward ? EarnKey : ClaimKey));
+    _claimText->SetStringID(_canEarnReward ? EarnKey : ClaimKey);
     FillCells();
 }
 

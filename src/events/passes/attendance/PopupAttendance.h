@@ -9,6 +9,7 @@
 class Button;
 class Image;
 class Label;
+class LocalizationText;
 struct MPAttendanceData;
 
 /// One day of the attendance: its reward, a check once claimed, and a light on today's when it can be claimed.
@@ -53,7 +54,7 @@ private:
 
     Handle<Label> _nextRewardTime;
     Handle<Button> _claimButton;
-    Handle<Label> _claimText;
+    Handle<LocalizationText> _claimText;
     std::vector<Handle<UIAttendanceBasicCell>> _rewardCells;
     RoutineHandle _nextRewardSubscription;
     std::string _hourText;
