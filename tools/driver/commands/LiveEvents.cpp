@@ -34,6 +34,9 @@ void AttendanceCommand(Driver&, Arguments& arguments) {
 Json ChestState(Driver&) {
     if (!CampEngine::IsInited()) return nullptr;
     const ModuleChestEvent& chest = CampEngine::ModChestEvent();
+    // The packages that the popup may sell: bought ones and broken ones are not.
+    int offered = 0;
+    for (int i = 0; i < 2; ++i) offered += chest.CheckBmPurchase(i) ? 0 : 1;
     Json::Array packages;
     int bought = 0;
     if (const auto record = chest.UserData()) {
@@ -46,6 +49,7 @@ Json ChestState(Driver&) {
                         {"score", chest.Score()},        {"currentScore", chest.CurrentScore()},
                         {"steps", chest.StepCount()},    {"claimed", chest.ClaimedCount()},
                         {"due", chest.GetRewardCount()}, {"bought", bought},
+                        {"offered", offered},
                         {"packages", Json(std::move(packages))}};
 }
 
