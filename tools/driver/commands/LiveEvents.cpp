@@ -45,12 +45,11 @@ Json ChestState(Driver&) {
             bought += flag ? 1 : 0;
         }
     }
-    return Json::Object{{"active", chest.IsActive()},    {"level", chest.Level()},
-                        {"score", chest.Score()},        {"currentScore", chest.CurrentScore()},
-                        {"steps", chest.StepCount()},    {"claimed", chest.ClaimedCount()},
-                        {"due", chest.GetRewardCount()}, {"bought", bought},
-                        {"offered", offered},
-                        {"packages", Json(std::move(packages))}};
+    return Json::Object{
+        {"active", chest.IsActive()},           {"level", chest.Level()},     {"score", chest.Score()},
+        {"currentScore", chest.CurrentScore()}, {"steps", chest.StepCount()}, {"claimed", chest.ClaimedCount()},
+        {"due", chest.GetRewardCount()},        {"bought", bought},           {"offered", offered},
+        {"packages", Json(std::move(packages))}};
 }
 
 Json AttendanceState(Driver&) {

@@ -491,6 +491,15 @@ void ModuleChestEvent::PurchaseChestEventShop(int index) {
     Global::RewardedMgr().AddStarterPackReward(pairs, DiamondEarn::WHERE::CHEST_EVENT, "ChestEvent");
 }
 
+bool ModuleChestEvent::CanDeliverPackage(int iid) const {
+    const auto index = PackageIndexOfIid(iid);
+    return index && _chestUserData && *index < static_cast<int>(_chestUserData->PurchaseList.size());
+}
+
+void ModuleChestEvent::DeliverPackage(int iid) {
+    if (const auto index = PackageIndexOfIid(iid)) PurchaseChestEventShop(*index);
+}
+
 void ModuleChestEvent::CheckPurchaseDelayTime(const StoreProduct& product) {
     if (!_chestUserData || !_chestUserData->PurchaseTime) return;
     const auto bought = DateTime::TryParseUtc(*_chestUserData->PurchaseTime);

@@ -98,6 +98,8 @@ public:
     std::optional<int> PackageIndexOfIid(int iid) const;
     void PurchaseChestEventShop(int index);
     void CheckPurchaseDelayTime(const StoreProduct& product) override;
+    bool CanDeliverPackage(int iid) const override;
+    void DeliverPackage(int iid) override;
 
     // Time and look.
     bool CheckPlayingUser() const { return _score > 0; }
