@@ -30,7 +30,7 @@ ChestEventData StandingChestEvent(std::int64_t now) {
         .notice_time = IsoAt(cycleStart + NoticeDay * Day),
         .start_time = IsoAt(cycleStart + StartDay * Day),
         .end_time = IsoAt(cycleStart + EndDay * Day),
-        .mission_level = 5,
+        .mission_level = 30,
         .creature_power = 0,
         .reward_need_power_list = {5, 10, 15, 20, 25, 30, 40, 50},
         .reward_object_id_list = {1210103, 1100103, 1502901, 1200103, 1300101, 1202102, 1110102, 1352101},

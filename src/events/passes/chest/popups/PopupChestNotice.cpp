@@ -21,17 +21,20 @@ void PopupChestNotice_Base::Bind() {
 
 void PopupChestNotice_Base::OnShow() {
     AbstractPopup::OnShow();
-    _timePanel->SetActive(true);
     _countDown.Stop();
-    _countDown = StartRoutine(CountDown());
+    _timePanel->SetActive(!_isTimeDisabled);
+    if (!_isTimeDisabled) _countDown = StartRoutine(CountDown());
 }
 
 void PopupChestNotice_Base::OnHide() {
     _countDown.Stop();
+    _isTimeDisabled = false;
     AbstractPopup::OnHide();
 }
 
 void PopupChestNotice_Base::DisableTime() {
+    // Also for a showing that waits in the queue: it opens without the countdown.
+    _isTimeDisabled = true;
     _timePanel->SetActive(false);
     _countDown.Stop();
 }

@@ -30,6 +30,7 @@ private:
     Handle<SceneObject> _timePanel;
     Handle<Label> _timeText;
     RoutineHandle _countDown;
+    bool _isTimeDisabled = false;
 };
 
 class PopupChestNotice_Christmas : public PopupChestNotice_Base {};
