@@ -12,3 +12,6 @@ PeriodServerInfo PeriodOf(Database& db, int uid);
 std::vector<CsInfo> WaitingSupportRewards(Database& db, int uid);
 std::vector<VipReward> WaitingVipRewards(Database& db, int uid);
 EventDataInfo LiveEvents(Backend& backend);
+/// The events that run when the operator has set none: a chest event that comes round every fourteen days and the
+/// basic attendance.
+EventDataInfo StandingSchedule(std::int64_t now);

@@ -1030,8 +1030,9 @@ void InAppPurchaser::GrantPackPurchase(const IAPSuccessResult& result, const Spe
 }
 
 void InAppPurchaser::GrantEasterEventPurchase(const IAPSuccessResult& result) {
+    // A package paid for before the game ended is given by the running event at the next start.
     GrantPackPurchase(result, Global::SpecMgr().TryGetEasterEventList(), "GrantEasterEventPurchase",
-                      Purchases::TYPE::EASTER, false);
+                      Purchases::TYPE::EASTER, true);
 }
 
 void InAppPurchaser::GrantStarterPackPurchase(const IAPSuccessResult& result) {
@@ -1089,6 +1090,9 @@ void InAppPurchaser::GrantAncientTemplePurchase(const IAPSuccessResult& result) 
 
 bool InAppPurchaser::CanDeliverPack(const PackShopSpec& spec) {
     constexpr int StarterPackId = 1201;
+    if (const auto* chest = RunningService<ChestEventPoints>(); chest && chest->CanDeliverPackage(spec.IID)) {
+        return CampEngine::IsConstructed();
+    }
     return CampEngine::IsConstructed() &&
            (spec.IID == StarterPackId || ModuleBlackFriday::KindOfStoreRecord(spec.IID) != BlackFridayKind::None);
 }
@@ -1099,6 +1103,10 @@ bool InAppPurchaser::DeliverStarterPack(const PackShopSpec& spec) {
     constexpr int StarterPackId = 1201;
     if (spec.IID == StarterPackId) {
         CampEngine::Mod_StarterPack().PurchaseStarterPackSuccess();
+        return true;
+    }
+    if (auto* chest = RunningService<ChestEventPoints>(); chest && chest->CanDeliverPackage(spec.IID)) {
+        chest->DeliverPackage(spec.IID);
         return true;
     }
     const BlackFridayKind kind = ModuleBlackFriday::KindOfStoreRecord(spec.IID);

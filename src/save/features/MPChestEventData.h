@@ -12,7 +12,7 @@
 NAMED_ENUM(ChestEventType, None, Christmas);
 
 /// Progress in one version of a chest event.
-struct ChestEventUserData {
+struct ChestEventUserData : Cloneable<ChestEventUserData> {
     int Score = 0;
     std::vector<int> ClaimedRewards;
     std::vector<bool> PurchaseList;
@@ -23,7 +23,7 @@ struct ChestEventUserData {
     CODEC_FIELDS(Score, ClaimedRewards, PurchaseList, Version, Type, PurchaseTime)
 };
 
-struct ChestEventList {
+struct ChestEventList : Cloneable<ChestEventList> {
     /// By version.
     OrderedMap<int, std::shared_ptr<ChestEventUserData>> EventUserData;
 
@@ -32,9 +32,11 @@ struct ChestEventList {
 
 /// Progress in the chest events, by kind and version.
 struct MPChestEventData : Cloneable<MPChestEventData> {
-    void Clear() { ChestData.clear(); }
-
-    // TODO(events/passes): the operations of these records.
+    /// The record of one version of one kind, made when missing and `isCreate` is set; else null.
+    std::shared_ptr<ChestEventUserData> GetChestEventUserData(ChestEventType type, int version, bool isCreate);
+    std::shared_ptr<ChestEventUserData> CreateChestEventUserData(ChestEventType type, int version);
+    /// Empties every record, and then the whole map.
+    void Clear();
 
     OrderedMap<ChestEventType, std::shared_ptr<ChestEventList>> ChestData;
 

@@ -22,4 +22,8 @@ public:
     virtual void SendEventComplete() = 0;
     /// Reports the time since the event's last pack purchase, once a pack is bought.
     virtual void CheckPurchaseDelayTime(const StoreProduct& product) = 0;
+    /// Whether the running event sells the package of this store record and can give it now.
+    virtual bool CanDeliverPackage(int iid) const = 0;
+    /// Gives a package that was paid for while no popup of the event waited for it.
+    virtual void DeliverPackage(int iid) = 0;
 };

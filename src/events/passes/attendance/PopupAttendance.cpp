@@ -1,0 +1,122 @@
+#include "events/passes/attendance/PopupAttendance.h"
+
+#include <fmt/format.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/icons/IconManager.h"
+#include "core/Global.h"
+#include "core/language/LocalizationText.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/DisplayTexts.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
+#include "events/passes/attendance/ModuleAttendance.h"
+
+REGISTER_COMPONENT(UIAttendanceBasicCell);
+REGISTER_COMPONENT(PopupAttendance);
+
+void UIAttendanceBasicCell::Bind() {
+    _light = Require("light");
+    _imageItem = Require<Image>("item");
+    _textCount = Require<Label>("count");
+    _checkMark = Require("check");
+}
+
+void UIAttendanceBasicCell::SetCell(int itemId, int count, bool isChecked, bool isTarget) {
+    _imageItem->Object().SetActive(true);
+    if (const auto sprite = IconManager::Instance().TryGetIconImage(itemId, false)) _imageItem->SetSprite(*sprite);
+    _textCount->Object().SetActive(count > 1);
+    _textCount->SetText(fmt::format("x{}", count));
+    _checkMark->SetActive(isChecked);
+    _light->SetActive(isTarget);
+}
+
+void UIAttendanceBasicCell::SetBlank(bool isChecked) {
+    _imageItem->Object().SetActive(false);
+    _textCount->Object().SetActive(false);
+    _checkMark->SetActive(isChecked);
+    _light->SetActive(false);
+}
+
+void PopupAttendance::Bind() {
+    _nextRewardTime = Require<Label>("timer/time");
+    _claimButton = BindButton("buttonClaim", &PopupAttendance::OnClickClaim);
+    _claimText = Require<LocalizationText>("buttonClaim/label");
+    for (int day = 1;; ++day) {
+        const auto cell = Optional<UIAttendanceBasicCell>(fmt::format("days/day{}", day));
+        if (!cell) break;
+        _rewardCells.push_back(cell);
+    }
+}
+
+void PopupAttendance::CorvantaAwake() {
+    _hourText = Utils::GetLocalString(HourKey);
+    _minuteText = Utils::GetLocalString(MinuteKey);
+    _secText = Utils::GetLocalString(SecKey);
+}
+
+void PopupAttendance::OnShow() {
+    AbstractPopup::OnShow();
+    Refresh();
+}
+
+void PopupAttendance::OnHide() {
+    AbstractPopup::OnHide();
+    _nextRewardSubscription.Stop();
+}
+
+void PopupAttendance::Refresh() {
+    RefreshClaim();
+    _nextRewardSubscription.Stop();
+    _nextRewardSubscription = StartRoutine(CountDown());
+}
+
+void PopupAttendance::RefreshClaim() {
+    const ModuleAttendance* module = CampEngine::IsConstructed() ? &CampEngine::Mod_Attendance() : nullptr;
+    _canEarnReward = module && module->CanClaimReward();
+    _claimText->SetStringID(_canEarnReward ? EarnKey : ClaimKey);
+    FillCells();
+}
+
+void PopupAttendance::FillCells() {
+    const ModuleAttendance* module = CampEngine::IsConstructed() ? &CampEngine::Mod_Attendance() : nullptr;
+    const int claimed = module ? module->ClaimedDays() : 0;
+    for (size_t i = 0; i < _rewardCells.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const bool isChecked = index < claimed;
+        const auto rewards = module ? module->GetRewardData(index + 1) : std::nullopt;
+        if (!rewards) {
+            _rewardCells[i]->SetBlank(isChecked);
+            continue;
+        }
+        _rewardCells[i]->SetCell(rewards->itemIds.front(), rewards->counts.front(), isChecked,
+                                 _canEarnReward && index == claimed);
+    }
+}
+
+Routine PopupAttendance::CountDown() {
+    // Each midnight reached while the popup is open opens the next day's claim and counts to the midnight after.
+    while (true) {
+        const DateTime target = DateTime::UtcNow().Date().AddDays(1);
+        while (true) {
+            const TimeSpan left = target - DateTime::UtcNow();
+            if (left <= TimeSpan()) break;
+            _nextRewardTime->SetText(fmt::format("{}{} {}{} {}{}", static_cast<int>(left.TotalHours()), _hourText,
+                                                 left.Minutes(), _minuteText, left.Seconds(), _secText));
+            co_await Seconds(1);
+        }
+        RefreshClaim();
+    }
+}
+
+void PopupAttendance::OnClickClaim() {
+    if (_canEarnReward && CampEngine::IsConstructed()) {
+        CampEngine::Mod_Attendance().EarnReward();
+        Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_attendance_earn_reward);
+    } else {
+        Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    }
+    Hide();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/routines/Routine.h"
+#include "ui/popups/AbstractPopup.h"
+
+class Button;
+class Image;
+class Label;
+class LocalizationText;
+struct MPAttendanceData;
+
+/// One day of the attendance: its reward, a check once claimed, and a light on today's when it can be claimed.
+class UIAttendanceBasicCell : public Component {
+public:
+    void SetCell(int itemId, int count, bool isChecked, bool isTarget);
+    /// A day that the schedule does not describe shows no reward.
+    void SetBlank(bool isChecked);
+
+private:
+    void Bind() override;
+
+    Handle<SceneObject> _light;
+    Handle<Image> _imageItem;
+    Handle<Label> _textCount;
+    Handle<SceneObject> _checkMark;
+};
+
+/// The daily attendance: a cell a day, the time to the next UTC midnight, and one button that claims today's reward
+/// or, with nothing to claim, closes the popup.
+class PopupAttendance : public AbstractPopup {
+public:
+    static constexpr int AttendanceId = 1;
+    static constexpr int HourKey = 510222;
+    static constexpr int MinuteKey = 510223;
+    static constexpr int SecKey = 510224;
+    static constexpr int EarnKey = 500190;
+    static constexpr int ClaimKey = 500002;
+
+    void CorvantaAwake() override;
+    void OnShow() override;
+    void OnHide() override;
+    void Refresh();
+
+private:
+    void Bind() override;
+    void OnClickClaim();
+    /// The claim state and the cells, as they are now.
+    void RefreshClaim();
+    void FillCells();
+    Routine CountDown();
+
+    Handle<Label> _nextRewardTime;
+    Handle<Button> _claimButton;
+    Handle<LocalizationText> _claimText;
+    std::vector<Handle<UIAttendanceBasicCell>> _rewardCells;
+    RoutineHandle _nextRewardSubscription;
+    std::string _hourText;
+    std::string _minuteText;
+    std::string _secText;
+    bool _canEarnReward = false;
+};

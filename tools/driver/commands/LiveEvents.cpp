@@ -1,0 +1,72 @@
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "driver/Driver.h"
+#include "events/passes/attendance/ModuleAttendance.h"
+#include "events/passes/chest/ModuleChestEvent.h"
+
+namespace {
+
+ModuleChestEvent& Chest() {
+    if (!CampEngine::IsInited()) throw DriveError("the board is not built");
+    return CampEngine::ModChestEvent();
+}
+
+ModuleAttendance& Attendance() {
+    if (!CampEngine::IsInited()) throw DriveError("the board is not built");
+    return CampEngine::Mod_Attendance();
+}
+
+/// Until the side column carries the event's button: its tap, and set-up shortcuts for points.
+void ChestCommand(Driver&, Arguments& arguments) {
+    const std::string verb = arguments.Word();
+    if (verb == "open") return Chest().ClickEventIcon();
+    if (verb == "points") return Chest().IncreaseScore(arguments.Integer(), 0);
+    if (verb == "level") return Chest().IncreaseLevel();
+    throw DriveError("chest takes open, points N or level, not " + verb);
+}
+
+void AttendanceCommand(Driver&, Arguments& arguments) {
+    const std::string verb = arguments.Word();
+    if (verb == "open") return Attendance().ShowAttendancePopup();
+    throw DriveError("attendance takes open, not " + verb);
+}
+
+Json ChestState(Driver&) {
+    if (!CampEngine::IsInited()) return nullptr;
+    const ModuleChestEvent& chest = CampEngine::ModChestEvent();
+    // The packages that the popup may sell: bought ones and broken ones are not.
+    int offered = 0;
+    for (int i = 0; i < 2; ++i) offered += chest.CheckBmPurchase(i) ? 0 : 1;
+    Json::Array packages;
+    int bought = 0;
+    if (const auto record = chest.UserData()) {
+        for (const bool flag : record->PurchaseList) {
+            packages.emplace_back(flag);
+            bought += flag ? 1 : 0;
+        }
+    }
+    return Json::Object{
+        {"active", chest.IsActive()},           {"level", chest.Level()},     {"score", chest.Score()},
+        {"currentScore", chest.CurrentScore()}, {"steps", chest.StepCount()}, {"claimed", chest.ClaimedCount()},
+        {"due", chest.GetRewardCount()},        {"bought", bought},           {"offered", offered},
+        {"packages", Json(std::move(packages))}};
+}
+
+Json AttendanceState(Driver&) {
+    if (!CampEngine::IsInited()) return nullptr;
+    const ModuleAttendance& attendance = CampEngine::Mod_Attendance();
+    return Json::Object{{"available", attendance.Available.Value()},
+                        {"claimable", attendance.CanClaimReward()},
+                        {"days", attendance.ClaimedDays()}};
+}
+
+const Register<Command> ChestEventCommand("chest", {"open|points N|level",
+                                                    "open the chest event as its button does; set up: points, or "
+                                                    "the rest of the step in progress",
+                                                    ChestCommand});
+const Register<Command> AttendanceEventCommand("attendance",
+                                               {"open", "open the attendance as its button does", AttendanceCommand});
+const Register<StateKey> ChestKey("chest", {ChestState});
+const Register<StateKey> AttendanceKey("attendance", {AttendanceState});
+
+}  // namespace
