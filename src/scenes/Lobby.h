@@ -142,7 +142,7 @@ public:
     /// The event camp's top bar and right-side buttons, set up again; its event's information read again.
     void ReinitEventUI() {}     // TODO(events/eventcamp)
     void RefreshEventData() {}  // TODO(events/eventcamp)
-    void ShowEventClear();
+    void ShowEventClear() override;
     /// Diamonds fly into the top bar.
     void ThrowDiamond(int count) override;
     void PlayTutorialRelic(int targetCreatureEggID) override;

@@ -4,6 +4,7 @@
 #include "base/time/DateTime.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/EffEventClear.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "core/Global.h"
@@ -220,8 +221,9 @@ void Lobby::RefreshWeeklyPass() {
 }
 
 void Lobby::ShowEventClear() {
-    // TODO(events/eventcamp): the event-clear effect plays inside it.
     SetActive(_goEventClear, true);
+    if (!_goEventClear) return;
+    if (const auto banner = _goEventClear->GetComponentInChildren<EffEventClear>()) banner->ShowEventClear();
 }
 
 void Lobby::ThrowDiamond(int count) {
