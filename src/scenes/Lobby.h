@@ -28,6 +28,8 @@ class CCUITopbars;
 class MainUITopBars;
 class UICCLeftSideButtons;
 class UICCRightSideButtons;
+class EventUITopBars;
+class UIEventRightSideButtons;
 class UILobbyCommons;
 class UIQuestButton;
 class UIResourceDownloadButton;
@@ -84,7 +86,7 @@ public:
     // The music and the ambience of the camp shown.
     void PlayBGM(float delayTime);
     void PlayAmbience();
-    void ChangeBGM();
+    void ChangeBGM() override;
     void ChangeAmbient();
     void FeverTimeBGM();
     void ShowFeverTime() override;
@@ -140,8 +142,8 @@ public:
     void RefreshDiamondPass();
     void RefreshWeeklyPass();
     /// The event camp's top bar and right-side buttons, set up again; its event's information read again.
-    void ReinitEventUI() {}     // TODO(events/eventcamp)
-    void RefreshEventData() {}  // TODO(events/eventcamp)
+    void ReinitEventUI();
+    void RefreshEventData();
     void ShowEventClear() override;
     /// Diamonds fly into the top bar.
     void ThrowDiamond(int count) override;
@@ -215,7 +217,8 @@ private:
     Handle<UIResourceDownloadButton> _downloadButton;
     Handle<UICCLeftSideButtons> _ccLeftSideButtons;
     Handle<UICCRightSideButtons> _ccRightSideButtons;
-    Handle<UICCRightSideButtons> _eventRightSideButtons;
+    Handle<UIEventRightSideButtons> _eventRightSideButtons;
+    Handle<EventUITopBars> _eventTopBars;
     Handle<UILobbyCommons> _lobbyCommons;
     Handle<UIQuestButton> _questButton;
     Handle<SceneObject> _uiBlocker;

@@ -162,7 +162,8 @@ void EventCampManager::EventEnd(Callback<> onClosed) {
     data.ClearEventFloatingObjs();
     AppEventManager::Instance().EventEnded();
     if (const auto record = data.CurUserEventData()) record->SetEventEnded();
-    if (const auto popup = PopupManager::Instance().Show<Event_PopupClose>(E_Resource::Event_PopupClose)) {
+    const auto popups = PopupManager::Registered();
+    if (const auto popup = popups ? popups->Show<Event_PopupClose>(E_Resource::Event_PopupClose) : Handle<Event_PopupClose>()) {
         popup->SetInfo(std::move(onClosed));
     } else if (onClosed) {
         onClosed();
@@ -213,7 +214,8 @@ void EventCampManager::CheckReward() {
     const bool isLast = record->IsAllReward();
     // A tier of the point track pays one of its reward, whatever its count says.
     const EventReward reward{.RewardObjectID = chosen->RewardID, .Count = 1};
-    if (const auto popup = PopupManager::Instance().Show<Event_PopupReward>(E_Resource::Event_PopupReward)) {
+    const auto popups = PopupManager::Registered();
+    if (const auto popup = popups ? popups->Show<Event_PopupReward>(E_Resource::Event_PopupReward) : Handle<Event_PopupReward>()) {
         popup->SetInfo(reward, {this, &EventCampManager::CheckReward}, isLast);
     } else {
         // Without its popup the reward is still the player's.

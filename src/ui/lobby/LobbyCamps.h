@@ -16,4 +16,6 @@ public:
     virtual void ShowFeverTime() = 0;
     /// The banner of a cleared event over the event camp.
     virtual void ShowEventClear() = 0;
+    /// The music of the camp on the board, once a fever's is over.
+    virtual void ChangeBGM() = 0;
 };

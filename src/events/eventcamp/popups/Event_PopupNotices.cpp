@@ -42,10 +42,6 @@ bool IsMainCampCalm() {
     return main && !main->IsClearMissionEffect();
 }
 
-void SetActive(const Handle<SceneObject>& part, bool active) {
-    if (part) part->SetActive(active);
-}
-
 }  // namespace
 
 void EventNoticeBase::BindArt() {

@@ -7,6 +7,7 @@
 #include "core/AnimationPlayer.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "events/eventcamp/popups/EventRewardItems.h"
 #include "rewards/RewardedManager.h"
