@@ -4,14 +4,14 @@
 #include "base/time/DateTime.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
-#include "board/engine/camps/EffEventClear.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/EffEventClear.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
-#include "events/eventcamp/hud/EventHud.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/controls/Button.h"
+#include "events/eventcamp/hud/EventHud.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
@@ -209,8 +209,7 @@ Vec2 Lobby::GetTopBarScreenPosition(eCurrencyType type) {
     switch (CampEngine::CurrentCampType()) {
         case eCampType::SUB_CREATURE:
             return lobby->_ccTopBars ? lobby->_ccTopBars->GetBarScreenPosition(type) : Vec2(0);
-        case eCampType::EVENT:
-            return lobby->_eventTopBars ? lobby->_eventTopBars->GetBarScreenPosition(type) : Vec2(0);
+        case eCampType::EVENT: return lobby->_eventTopBars ? lobby->_eventTopBars->GetBarScreenPosition(type) : Vec2(0);
         default: return lobby->_mainTopBars ? lobby->_mainTopBars->GetBarScreenPosition(type) : Vec2(0);
     }
 }

@@ -154,7 +154,8 @@ void EventCampManager::StopWait() {
 }
 
 void EventCampManager::CheckUserEventData() {
-    if (const auto record = Global::DataMgr().CurUserEventData()) record->SetEventInfo(Global::DataMgr().GetEventInfo());
+    if (const auto record = Global::DataMgr().CurUserEventData())
+        record->SetEventInfo(Global::DataMgr().GetEventInfo());
 }
 
 void EventCampManager::EventEnd(Callback<> onClosed) {
@@ -163,7 +164,8 @@ void EventCampManager::EventEnd(Callback<> onClosed) {
     AppEventManager::Instance().EventEnded();
     if (const auto record = data.CurUserEventData()) record->SetEventEnded();
     const auto popups = PopupManager::Registered();
-    if (const auto popup = popups ? popups->Show<Event_PopupClose>(E_Resource::Event_PopupClose) : Handle<Event_PopupClose>()) {
+    if (const auto popup =
+            popups ? popups->Show<Event_PopupClose>(E_Resource::Event_PopupClose) : Handle<Event_PopupClose>()) {
         popup->SetInfo(std::move(onClosed));
     } else if (onClosed) {
         onClosed();
@@ -215,7 +217,8 @@ void EventCampManager::CheckReward() {
     // A tier of the point track pays one of its reward, whatever its count says.
     const EventReward reward{.RewardObjectID = chosen->RewardID, .Count = 1};
     const auto popups = PopupManager::Registered();
-    if (const auto popup = popups ? popups->Show<Event_PopupReward>(E_Resource::Event_PopupReward) : Handle<Event_PopupReward>()) {
+    if (const auto popup =
+            popups ? popups->Show<Event_PopupReward>(E_Resource::Event_PopupReward) : Handle<Event_PopupReward>()) {
         popup->SetInfo(reward, {this, &EventCampManager::CheckReward}, isLast);
     } else {
         // Without its popup the reward is still the player's.

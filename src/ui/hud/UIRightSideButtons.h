@@ -7,6 +7,7 @@ class UICreatureCampButton;
 class UICreatureInfoButton;
 class UIDiscoveryAlertButton;
 class UIEventToggle;
+class EventOfferHudButton;
 class UIMainShopButton;
 class UIVipButton;
 
@@ -49,6 +50,7 @@ private:
     Handle<UIVipButton> _btnVip;
     Handle<SceneObject> _btnJoinEvent;
     Handle<SceneObject> _oneTimeOffer;
+    Handle<EventOfferHudButton> _oneTimeOfferButton;
     Handle<UICreatureCampButton> _uiCreatureCamp;
     Handle<SceneObject> _collectionButton;
     Handle<UIEventToggle> _eventToggle;

@@ -9,6 +9,7 @@
 #include "data/specs/events/EventCampSpec.h"
 #include "events/eventcamp/EventCampManager.h"
 #include "save/camps/MPEventCamp.h"
+#include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
 #include "support/NewPlayerTest.h"
 

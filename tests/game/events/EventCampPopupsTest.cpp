@@ -12,6 +12,7 @@
 #include "events/eventcamp/popups/Event_PopupReward.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
+#include "save/player/MPRewardData.h"
 #include "scenes/Lobby.h"
 #include "support/PopupTest.h"
 
@@ -108,8 +109,8 @@ protected:
         DataManager& data = Global::DataMgr();
         const DateTime now = DateTime::UtcNow();
         const DateTime start = now.AddDays(running ? -1 : -4);
-        data.SetEventInfo({.seq = 9, .id = 106, .start_time = start.ToUnixSeconds(),
-                           .end_time = start.AddDays(3).ToUnixSeconds()});
+        data.SetEventInfo(
+            {.seq = 9, .id = 106, .start_time = start.ToUnixSeconds(), .end_time = start.AddDays(3).ToUnixSeconds()});
         Global::SpecMgr().ReInitEventData();
         Global::EventCampMgr().CheckUserEventData();
     }

@@ -6,6 +6,7 @@
 
 #include "base/time/DateTime.h"
 #include "engine/scene/Component.h"
+#include "ui/hud/EventButtonContract.h"
 #include "ui/hud/UIHudGroup.h"
 #include "ui/hud/UITopBars.h"
 
@@ -81,12 +82,12 @@ private:
 };
 
 /// The event's one-time offer, while it can be bought.
-class UIEventOnetimeOffer : public Component {
+class UIEventOnetimeOffer : public EventOfferHudButton {
 public:
     void Init();
     void Release();
     void Refresh();
-    void RefreshEventData();
+    void RefreshEventData() override;
     void RefreshImg();
     bool IsOTOBuyable() const;
     void OnEnableSelf();

@@ -94,8 +94,8 @@ void Event_Onetimeoffer::SetInfo(int type) {
     }
     if (_spec && !purchasable) AbstractPopup::Hide();
     if (CampEngine::IsConstructed()) {
-        CampEngine::Mod_BindedAssetMgr().SetEventPref(_eventPrefItem, _eventPrefPanel, eEventPrefType::PopupOneTimeOffer,
-                                                      0);
+        CampEngine::Mod_BindedAssetMgr().SetEventPref(_eventPrefItem, _eventPrefPanel,
+                                                      eEventPrefType::PopupOneTimeOffer, 0);
     }
     if (_animator) AnimationPlayer::PlayMecanim(*_animator, "Popup_Open");
 }

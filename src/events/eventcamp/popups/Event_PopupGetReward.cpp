@@ -80,7 +80,8 @@ void Event_PopupGetReward::SetInfo(const EventTierReward& rewardSpec, int target
     if (ObjectUIManager::Registered()) {
         ObjectUIManager::Instance().SetObjectIntoImage(
             *_rewardArea, targetID,
-            [this](SceneObject& figure) { ::StartRoutine(OwnedBy(*this), SetInnerSkin(Handle<SceneObject>(&figure))); }, 0, 0, true);
+            [this](SceneObject& figure) { ::StartRoutine(OwnedBy(*this), SetInnerSkin(Handle<SceneObject>(&figure))); },
+            0, 0, true);
     }
     AnimationPlayer::PlayMecanim(*_animator, "EffEventReward_108");
 }
@@ -100,7 +101,8 @@ Routine Event_PopupGetReward::SetInnerSkin(Handle<SceneObject> skin) {
     if (Utils::IsObjectID(_reward->RewardID)) {
         const auto spec = Global::SpecMgr().TryGetObjectSpec(_reward->RewardID);
         if (!spec) co_return;
-        if (const auto made = assets.GetObjectSkinWithoutCollider(spec->SkinName, spec->Level, spec->IsUsingCommonRss)) {
+        if (const auto made =
+                assets.GetObjectSkinWithoutCollider(spec->SkinName, spec->Level, spec->IsUsingCommonRss)) {
             art = Handle<SceneObject>(&made->Object());
         }
     } else {
@@ -116,13 +118,12 @@ Routine Event_PopupGetReward::SetInnerSkin(Handle<SceneObject> skin) {
     if (art && pivot && frame) {
         const IconManager::Measure size = IconManager::TryGetOptimizedSize(*art);
         const Vec2 frameSize = frame->LocalScale() * 4.0f;
-        float scale = size.size.x > 0 && size.size.y > 0
-                          ? std::min(frameSize.x / size.size.x, frameSize.y / size.size.y)
-                          : 1.0f;
+        float scale =
+            size.size.x > 0 && size.size.y > 0 ? std::min(frameSize.x / size.size.x, frameSize.y / size.size.y) : 1.0f;
         if (_reward->RewardSize != 0) scale *= _reward->RewardSize;
         pivot->SetLocalScale(scale);
-        const Vec2 place = Vec2(frame->Position()) + Vec2(_reward->RewardPosOffsetX, _reward->RewardPosOffsetY) -
-                           size.offset * scale;
+        const Vec2 place =
+            Vec2(frame->Position()) + Vec2(_reward->RewardPosOffsetX, _reward->RewardPosOffsetY) - size.offset * scale;
         pivot->SetPosition(Vec3(place, ArtDepth));
         art->SetParent(pivot);
         art->SetLocalScale(1);

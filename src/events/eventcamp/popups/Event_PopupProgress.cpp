@@ -256,7 +256,8 @@ void Event_PopupProgress::SetLayoutTexts() {
     const auto record = Global::DataMgr().CurUserEventData();
     auto target = TierNumbered(_myPointTier + 1);
     if (!target) target = TierNumbered(_myPointTier);
-    _textProgress->SetText(fmt::format("{0}/{1}", Utils::GetThreeDigitSeperatedString(record ? record->GetDisplayCurrency() : 0),
+    _textProgress->SetText(fmt::format("{0}/{1}",
+                                       Utils::GetThreeDigitSeperatedString(record ? record->GetDisplayCurrency() : 0),
                                        Utils::GetThreeDigitSeperatedString(target ? target->Point : 0)));
 }
 

@@ -36,8 +36,9 @@ private:
     Click _click;
 };
 
-/// The event's tier track, the reward worked towards, the last reward and the time left; from the main camp its OK takes
-/// the player into the event camp. The point-track events show a gauge; the others name the rewards under the slots.
+/// The event's tier track, the reward worked towards, the last reward and the time left; from the main camp its OK
+/// takes the player into the event camp. The point-track events show a gauge; the others name the rewards under the
+/// slots.
 class EventProgressPopupBase : public AbstractPopup {
 public:
     enum class E_FROM { MAIN_CAMP, EVENT_CAMP };
