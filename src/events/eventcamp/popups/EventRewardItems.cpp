@@ -28,7 +28,7 @@ Names NamesOf(int id) {
 }
 
 void SetIcon(Image& image, int id) {
-    if (IconManager::Registered()) IconManager::Instance().SetIconIntoImage(image, id);
+    if (const auto sprite = IconManager::Instance().TryGetIconImage(id, false)) image.SetSprite(*sprite);
 }
 
 void FillSlot(SceneObject& slot, int id, int count) {
