@@ -32,6 +32,8 @@ public:
 
     void OnAppDestroy() override;
     void OnAppFocus(bool focused) override;
+    /// A return from the background counts as regaining focus: the boundary wait runs on game time, which stood still.
+    void OnAppPause(bool paused) override { OnAppFocus(!paused); }
 
     /// Sets up for the lobby's scene, just after the main camp is built.
     void Initialize();

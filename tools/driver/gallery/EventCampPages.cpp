@@ -28,8 +28,8 @@ void Schedule(double startInDays = -1) {
     DataManager& data = Global::DataMgr();
     data.CurUserData()->Missionlevel = 15;
     const DateTime start = DateTime::UtcNow().AddDays(startInDays);
-    data.SetEventInfo({.seq = 3, .id = 106, .start_time = start.ToUnixSeconds(),
-                       .end_time = start.AddDays(3).ToUnixSeconds()});
+    data.SetEventInfo(
+        {.seq = 3, .id = 106, .start_time = start.ToUnixSeconds(), .end_time = start.AddDays(3).ToUnixSeconds()});
     Global::SpecMgr().ReInitEventData();
     Global::EventCampMgr().CheckUserEventData();
     if (const auto record = data.CurUserEventData()) {
@@ -44,14 +44,17 @@ PopupManager& Popups() {
 
 void ShowNotice() {
     Schedule(3);
-    Popups().Show<Event_PopupNotice>(E_Resource::Event_PopupNotice)->SetInfo(
-        static_cast<int>(eEventCheckStatus::BEGIN_IN));
+    Popups()
+        .Show<Event_PopupNotice>(E_Resource::Event_PopupNotice)
+        ->SetInfo(static_cast<int>(eEventCheckStatus::BEGIN_IN));
 }
 
 void ShowNoticeWeak() {
     Schedule();
-    Popups().Show<Event_PopupNotice>(E_Resource::Event_PopupNotice)->SetInfo(
-        static_cast<int>(eEventCheckStatus::FAIL_CRERUTE_POWER) | static_cast<int>(eEventCheckStatus::PLAYABLE));
+    Popups()
+        .Show<Event_PopupNotice>(E_Resource::Event_PopupNotice)
+        ->SetInfo(static_cast<int>(eEventCheckStatus::FAIL_CRERUTE_POWER) |
+                  static_cast<int>(eEventCheckStatus::PLAYABLE));
 }
 
 void ShowNotice2() {
@@ -72,7 +75,7 @@ void ShowClose() {
 void ShowProgress(E_Resource id) {
     Schedule();
     Popups().Show<EventProgressPopupBase>(id)->SetInfo(EventProgressPopupBase::E_FROM::MAIN_CAMP,
-                                                        E_EVENTENTER_FROM::EVENT_ICON, {});
+                                                       E_EVENTENTER_FROM::EVENT_ICON, {});
 }
 
 void ShowReward() {
@@ -82,8 +85,9 @@ void ShowReward() {
 
 void ShowRewards() {
     Schedule();
-    Popups().Show<Event_PopupReward2>(E_Resource::Event_PopupReward2)->SetInfo(
-        {{1300102, 1}, {1203103, 2}, {1601001, 1}}, {});
+    Popups()
+        .Show<Event_PopupReward2>(E_Resource::Event_PopupReward2)
+        ->SetInfo({{1300102, 1}, {1203103, 2}, {1601001, 1}}, {});
 }
 
 void ShowGetReward() {
@@ -106,8 +110,9 @@ const Register<GalleryPage> Notice3("Event_PopupNotice3", Gallery::Played(MainCa
 const Register<GalleryPage> Close("Event_PopupClose", Gallery::Played(EventCamp, ShowClose));
 const Register<GalleryPage> Progress("Event_PopupProgress",
                                      Gallery::Played(MainCamp, [] { ShowProgress(E_Resource::Event_PopupProgress); }));
-const Register<GalleryPage> Progress2("Event_PopupProgress2",
-                                      Gallery::Played(MainCamp, [] { ShowProgress(E_Resource::Event_PopupProgress2); }));
+const Register<GalleryPage> Progress2("Event_PopupProgress2", Gallery::Played(MainCamp, [] {
+                                          ShowProgress(E_Resource::Event_PopupProgress2);
+                                      }));
 const Register<GalleryPage> Reward("Event_PopupReward", Gallery::Played(EventCamp, ShowReward));
 const Register<GalleryPage> Rewards("Event_PopupReward2", Gallery::Played(EventCamp, ShowRewards));
 const Register<GalleryPage> GetReward("Event_PopupGetReward", Gallery::Played(EventCamp, ShowGetReward));
