@@ -2,6 +2,7 @@
 #include "driver/Driver.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
+#include "save/player/MPRewardData.h"
 
 namespace {
 
@@ -13,6 +14,16 @@ void EarnEventPoints(Driver&, Arguments& arguments) {
     event->EarnCurrency(arguments.Integer());
 }
 
+/// For the kills, which tap whatever shows: a widget that is hidden, covered or gone is passed over.
+void ClickIfShown(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    try {
+        driver.Run("click " + name);
+    } catch (const DriveError&) {
+    }
+}
+
+const Register<Command> ClickIfCommand("click-if", {"NAME", "click the widget if it shows; else nothing", ClickIfShown});
 const Register<Command> EventPointsCommand("event-points",
                                            {"N", "set up: the event camp earns N points", EarnEventPoints});
 /// Where the event stands: its number, whether it can be played, and whether the player has joined it.
@@ -28,5 +39,18 @@ const Register<StateKey> EventRunKey("eventRun", {[](Driver&) -> Json {
                                                              {"started", event && event->EventStarted},
                                                              {"offerBought", event && event->OtoPurchased}};
                                      }});
+
+/// The goods granted and not yet handed out: an id for each one, however many it counts.
+const Register<StateKey> PendingRewardsKey("pendingRewards", {[](Driver&) -> Json {
+                                               if (!Global::Registered()) return nullptr;
+                                               Json::Array ids;
+                                               for (const auto& entry : Global::DataMgr().RewardData()->Datas) {
+                                                   if (!entry) continue;
+                                                   for (int i = 0; i < entry->_reward.Count; ++i) {
+                                                       ids.emplace_back(entry->_reward.RewardObjectID);
+                                                   }
+                                               }
+                                               return Json(std::move(ids));
+                                           }});
 
 }  // namespace
