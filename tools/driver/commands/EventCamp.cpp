@@ -23,7 +23,8 @@ void ClickIfShown(Driver& driver, Arguments& arguments) {
     }
 }
 
-const Register<Command> ClickIfCommand("click-if", {"NAME", "click the widget if it shows; else nothing", ClickIfShown});
+const Register<Command> ClickIfCommand("click-if",
+                                       {"NAME", "click the widget if it shows; else nothing", ClickIfShown});
 const Register<Command> EventPointsCommand("event-points",
                                            {"N", "set up: the event camp earns N points", EarnEventPoints});
 /// Where the event stands: its number, whether it can be played, and whether the player has joined it.

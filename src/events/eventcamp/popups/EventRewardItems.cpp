@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/utils/DisplayTexts.h"
@@ -28,6 +29,8 @@ Names NamesOf(int id) {
 }
 
 void SetIcon(Image& image, int id) {
+    // The icons are drawn from the board's art, which is there only with a board.
+    if (!CampEngine::IsConstructed()) return;
     if (const auto sprite = IconManager::Instance().TryGetIconImage(id, false)) image.SetSprite(*sprite);
 }
 
