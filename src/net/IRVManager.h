@@ -19,6 +19,7 @@ public:
     NetStatus CurrentNetStatus() const { return _verifier ? _verifier->Status() : NetStatus::Offline; }
     ReachabilityVerifier& Verifier() const { return *_verifier; }
     bool IsNetOffline() const override { return CurrentNetStatus() == NetStatus::Offline; }
+    bool IsNetVerified() const override { return CurrentNetStatus() == NetStatus::NetVerified; }
 
     void AddNetworkStatusChangeObserver(Callback<NetStatus> handler) { _observers.Add(std::move(handler)); }
     /// Fires after the observers have heard of a change.

@@ -279,10 +279,20 @@ public:
     /// The time left, for display; empty without an event.
     std::string GetStrEventEndTime() const;
     eEventCheckStatus GetEventPeriodStatus() const;
-    /// The event can be joined now.
+    /// The event can be joined now: it runs, the device is online and, in the main camp, the creatures are strong
+    /// enough. `status` gets the `eEventCheckStatus` bits that say why or why not.
+    bool AbleEvent(int& status) const;
     bool AbleEvent() const {
-        return false;  // TODO(events/eventcamp)
+        int status = 0;
+        return AbleEvent(status);
     }
+    /// The event has not begun on the device's clock.
+    bool IsWaitEventTime() const;
+    /// From the device's UTC now; negative once passed.
+    TimeSpan GetLefttimeUntilEventStart() const;
+    TimeSpan GetLeftTimeUntilEventEnd() const;
+    /// The saved event camp belongs to a run that is over.
+    bool CheckLocalDataEventEnd() const;
     /// It is the week before the event.
     bool IsEventPreJoinPeriod() const;
     /// The event's one-time offer is still open.

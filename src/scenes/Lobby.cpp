@@ -25,6 +25,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
 #include "events/eventcamp/EventCampManager.h"
+#include "events/eventcamp/hud/EventHud.h"
 #include "net/auth/AuthRetryHandler.h"
 #include "net/cloud/CloudDataManager.h"
 #include "net/content/AddressableManager.h"
@@ -426,6 +427,7 @@ void Lobby::FeverTimeBGM() {
 
 void Lobby::ShowFeverTime() {
     FeverTimeBGM();
+    if (_eventTopBars) _eventTopBars->ShowFeverTime();
 }
 
 void Lobby::GachaPopupBGM() {

@@ -28,6 +28,8 @@ class CCUITopbars;
 class MainUITopBars;
 class UICCLeftSideButtons;
 class UICCRightSideButtons;
+class EventUITopBars;
+class UIEventRightSideButtons;
 class UILobbyCommons;
 class UIQuestButton;
 class UIResourceDownloadButton;
@@ -88,7 +90,7 @@ public:
     // The music and the ambience of the camp shown.
     void PlayBGM(float delayTime);
     void PlayAmbience();
-    void ChangeBGM();
+    void ChangeBGM() override;
     void ChangeAmbient();
     void FeverTimeBGM();
     void ShowFeverTime() override;
@@ -144,9 +146,9 @@ public:
     void RefreshDiamondPass();
     void RefreshWeeklyPass();
     /// The event camp's top bar and right-side buttons, set up again; its event's information read again.
-    void ReinitEventUI() {}     // TODO(events/eventcamp)
-    void RefreshEventData() {}  // TODO(events/eventcamp)
-    void ShowEventClear();
+    void ReinitEventUI();
+    void RefreshEventData();
+    void ShowEventClear() override;
     /// Diamonds fly into the top bar.
     void ThrowDiamond(int count) override;
     void PlayTutorialRelic(int targetCreatureEggID) override;
@@ -220,7 +222,8 @@ private:
     Handle<Mail::ButtonMail> _buttonMail;
     Handle<UICCLeftSideButtons> _ccLeftSideButtons;
     Handle<UICCRightSideButtons> _ccRightSideButtons;
-    Handle<UICCRightSideButtons> _eventRightSideButtons;
+    Handle<UIEventRightSideButtons> _eventRightSideButtons;
+    Handle<EventUITopBars> _eventTopBars;
     Handle<UILobbyCommons> _lobbyCommons;
     Handle<UIQuestButton> _questButton;
     Handle<SceneObject> _uiBlocker;

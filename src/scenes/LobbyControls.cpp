@@ -5,12 +5,14 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/EffEventClear.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/controls/Button.h"
 #include "rewards/mail/ButtonMail.h"
+#include "events/eventcamp/hud/EventHud.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
@@ -55,7 +57,8 @@ void Lobby::BindControls() {
     _buttonMail = Optional<Mail::ButtonMail>("btnMail");
     _ccLeftSideButtons = Optional<UICCLeftSideButtons>("ccLeftSideButtons");
     _ccRightSideButtons = Optional<UICCRightSideButtons>("ccRightSideButtons");
-    _eventRightSideButtons = Optional<UICCRightSideButtons>("eventRightSideButtons");
+    _eventRightSideButtons = Optional<UIEventRightSideButtons>("eventRightSideButtons");
+    _eventTopBars = Optional<EventUITopBars>("eventTopBars");
     _lobbyCommons = Optional<UILobbyCommons>("lobbyCommons");
     _questButton = Optional<UIQuestButton>("questButton");
     _uiBlocker = Optional("uiBlocker");
@@ -90,7 +93,7 @@ void Lobby::InitHUD() {
     if (_buttonMail) _buttonMail->Init();
     if (_rightSideButtons) _rightSideButtons->Init();
     if (_downloadButton) _downloadButton->Init();
-    // TODO(events/eventcamp): the event camp's top bar and right-side buttons.
+    if (_eventTopBars) _eventTopBars->Init();
     if (_ccLeftSideButtons) _ccLeftSideButtons->Init();
     if (_ccRightSideButtons) _ccRightSideButtons->Init();
     if (_eventRightSideButtons) _eventRightSideButtons->Init();
@@ -116,6 +119,10 @@ void Lobby::RefreshHUD(eCampType previous, eCampType target) {
         return target == side || (target == eCampType::MAIN && previous == side);
     };
     if (touches(eCampType::SUB_CREATURE) && _ccTopBars) _ccTopBars->Refresh();
+    if (touches(eCampType::EVENT)) {
+        if (_eventTopBars) _eventTopBars->Refresh();
+        if (_eventRightSideButtons) _eventRightSideButtons->Refresh();
+    }
     if (target == eCampType::SUB_CREATURE) {
         ShowCreatureCampMagnetButtons();
         SetBubbling(false);
@@ -125,6 +132,7 @@ void Lobby::RefreshHUD(eCampType previous, eCampType target) {
 void Lobby::ReleaseHUD() {
     if (_mainTopBars) _mainTopBars->Release();
     if (_ccTopBars) _ccTopBars->Release();
+    if (_eventTopBars) _eventTopBars->Release();
     if (_rightSideButtons) _rightSideButtons->Release();
     if (_uiDescription) _uiDescription->Release();
     if (_ccLeftSideButtons) _ccLeftSideButtons->Release();
@@ -203,7 +211,7 @@ Vec2 Lobby::GetTopBarScreenPosition(eCurrencyType type) {
     switch (CampEngine::CurrentCampType()) {
         case eCampType::SUB_CREATURE:
             return lobby->_ccTopBars ? lobby->_ccTopBars->GetBarScreenPosition(type) : Vec2(0);
-        case eCampType::EVENT: return Vec2(0);  // TODO(events/eventcamp): the event camp's top bar.
+        case eCampType::EVENT: return lobby->_eventTopBars ? lobby->_eventTopBars->GetBarScreenPosition(type) : Vec2(0);
         default: return lobby->_mainTopBars ? lobby->_mainTopBars->GetBarScreenPosition(type) : Vec2(0);
     }
 }
@@ -221,9 +229,25 @@ void Lobby::RefreshWeeklyPass() {
     RefreshDiamondPass();
 }
 
+void Lobby::ReinitEventUI() {
+    if (_eventTopBars) {
+        _eventTopBars->Init();
+        _eventTopBars->InitEventUI();
+    }
+    if (_eventRightSideButtons) _eventRightSideButtons->Init();
+    if (_rightSideButtons) _rightSideButtons->Refresh();
+}
+
+void Lobby::RefreshEventData() {
+    ReinitEventUI();
+    if (_eventTopBars) _eventTopBars->Refresh();
+    if (_eventRightSideButtons) _eventRightSideButtons->Refresh();
+}
+
 void Lobby::ShowEventClear() {
-    // TODO(events/eventcamp): the event-clear effect plays inside it.
     SetActive(_goEventClear, true);
+    if (!_goEventClear) return;
+    if (const auto banner = _goEventClear->GetComponentInChildren<EffEventClear>()) banner->ShowEventClear();
 }
 
 void Lobby::ThrowDiamond(int count) {

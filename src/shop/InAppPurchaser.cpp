@@ -23,6 +23,7 @@
 #include "board/engine/services/DiamondPass.h"
 #include "board/engine/services/TemplePackGrant.h"
 #include "board/engine/services/GachaCurrency.h"
+#include "board/engine/services/EventCampPopups.h"
 #include "board/engine/services/WeeklyPass.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -49,6 +50,7 @@
 #include "net/cloud/CloudDataManager.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/objects/BehaviourRecords.h"
 #include "save/objects/SCampObjectData.h"
@@ -946,10 +948,18 @@ void InAppPurchaser::GrantOnetimeOfferPurchase(const IAPSuccessResult& result) {
 }
 
 void InAppPurchaser::GiveOnetimeOfferItems(const EventOnetimeOfferSpec& spec) {
+    std::vector<EventReward> rewards;
     for (const EventOnetimeOfferItem& item : spec.Items) {
         if (item.Count < 1) continue;
-        Global::RewardedMgr().AddEventReward({.RewardObjectID = item.ObjectID, .Count = item.Count});
+        rewards.push_back({.RewardObjectID = item.ObjectID, .Count = item.Count});
     }
+    // The offer is sold once: it is marked with its goods, in the same save.
+    if (const auto record = Global::DataMgr().CurUserEventData()) record->SetOTOPurchased();
+    if (EventCampPopups* const popups = ServiceSlot<EventCampPopups>::Get()) {
+        popups->ShowRewards(std::move(rewards), {});
+        return;
+    }
+    for (const EventReward& reward : rewards) Global::RewardedMgr().AddEventReward(reward);
 }
 
 void InAppPurchaser::GrantPremiumDiamondPassPurchase(const IAPSuccessResult& result) {

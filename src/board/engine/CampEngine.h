@@ -182,6 +182,8 @@ public:
     static void SetStateSuspend();
     static void SetStateUnsuspended();
     static void ClearStateSuspended();
+    /// How many suspensions hold; 0 without a board.
+    static int SuspendCount();
 
     // The selection.
     static Handle<CampObjectBase> SelectedObject();

@@ -5,10 +5,20 @@
 #include "board/engine/services/EventCampPopups.h"
 #include "core/ServiceSlot.h"
 #include "core/resources/E_Resource.h"
-#include "events/eventcamp/Event_PopupNotice3.h"
 #include "events/eventcamp/popups/Event_PopupGetReward.h"
-#include "events/eventcamp/popups/Event_PopupNotice2.h"
+#include "events/eventcamp/popups/Event_PopupNotices.h"
+#include "events/eventcamp/popups/Event_PopupReward.h"
 #include "ui/popups/PopupManager.h"
+
+void EventRewardPopup::Show(std::vector<EventReward> rewards, Callback<> onClosed) {
+    if (const auto popup = PopupManager::Instance().Show<Event_PopupReward2>(E_Resource::Event_PopupReward2)) {
+        popup->SetInfo(std::move(rewards), std::move(onClosed));
+        return;
+    }
+    // Without the popup the rewards are still the player's.
+    for (const EventReward& reward : rewards) EventRewardPopupBase::Grant(reward);
+    if (onClosed) onClosed();
+}
 
 namespace {
 

@@ -8,9 +8,7 @@
 /// The popup that hands out an event's rewards, or a diorama's.
 namespace EventRewardPopup {
 
-// TODO(events): the popup of the resource `Event_PopupReward2`.
-/// Calls back when the player has closed it.
-// NOLINTNEXTLINE(performance-unnecessary-value-param): idle for now; the popup will keep the rewards it shows.
-inline void Show(std::vector<EventReward> /*rewards*/, Callback<> /*onClosed*/) {}
+/// Hands the rewards over at once; calls back when the player has closed the popup.
+void Show(std::vector<EventReward> rewards, Callback<> onClosed);
 
 }  // namespace EventRewardPopup

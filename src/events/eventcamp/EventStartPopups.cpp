@@ -8,6 +8,8 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "events/eventcamp/EventCampManager.h"
+#include "events/eventcamp/popups/Event_PopupNotices.h"
+#include "events/eventcamp/popups/Event_PopupProgress.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "ui/hud/UIRightSideButtons.h"
@@ -29,7 +31,9 @@ void OpenEventAnnouncement(Callback<> /*then*/) {
     const DateTime today = DateTime::Now();
     const std::string day = fmt::format("{}_{}", today.Month(), today.Day());
     if (Prefs::GetString("EV_SS") == day) return;
-    Popups().Show(E_Resource::Event_PopupNotice);
+    if (const auto notice = Popups().Show<Event_PopupNotice>(E_Resource::Event_PopupNotice)) {
+        notice->SetInfo(static_cast<int>(eEventCheckStatus::BEGIN_IN));
+    }
     Prefs::SetString("EV_SS", day);
 }
 
@@ -43,9 +47,10 @@ void OpenEventProgress(Callback<> then) {
     EventCampManager& events = Global::EventCampMgr();
     const E_Resource id =
         events.IsEventRewardType2() ? E_Resource::Event_PopupProgress2 : E_Resource::Event_PopupProgress;
-    const auto progress = Popups().Show(id);
+    const auto progress = Popups().Show<EventProgressPopupBase>(id);
     if (progress) {
-        progress->delegateOnHide.Add(std::move(then));
+        progress->SetInfo(EventProgressPopupBase::E_FROM::MAIN_CAMP, E_EVENTENTER_FROM::SESSON_START_POPUP,
+                          std::move(then));
     } else {
         then();
     }

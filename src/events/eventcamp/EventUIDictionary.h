@@ -12,6 +12,10 @@ class EventUIDictionary final : public Component {
 public:
     /// Empty when the event has no object here.
     Handle<SceneObject> Find(int eventNumber) const;
+    bool Contains(int eventNumber) const { return _parts.contains(eventNumber); }
+    /// Of the lowest event number; empty when there is none.
+    Handle<SceneObject> First() const { return _parts.empty() ? Handle<SceneObject>() : _parts.begin()->second; }
+    const std::map<int, Handle<SceneObject>>& Entries() const { return _parts; }
 
 private:
     void Configure(const Properties& properties) override;

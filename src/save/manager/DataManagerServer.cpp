@@ -2,7 +2,10 @@
 #include "base/time/Clock.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/board/CreatureRoster.h"
+#include "core/board/PlayedCamp.h"
 #include "core/events/EventManager.h"
+#include "core/services/NetReachability.h"
 #include "core/utils/Times.h"
 #include "core/utils/Versions.h"
 #include "data/specs/SpecManager.h"
@@ -17,6 +20,24 @@ namespace {
 using Utility::ChangeTimeToDateTime;
 
 constexpr int PreJoinDays = 7;
+/// The creatures of the main camp must have this much power between them before the event opens.
+constexpr int MinCreaturePower = 30;
+
+bool IsNetworkOn() {
+    const NetReachability* net = ServiceSlot<NetReachability>::Get();
+    return net && net->IsNetVerified();
+}
+
+/// The main camp's creatures are too weak; no other camp asks.
+bool IsMainCampTooWeak() {
+    if (PlayedCamp::Type != eCampType::MAIN) return false;
+    const CreatureRoster* creatures = ServiceSlot<CreatureRoster>::Get();
+    return creatures && creatures->Totalpower() < MinCreaturePower;
+}
+
+void Add(int& status, eEventCheckStatus flag) {
+    status |= static_cast<int>(flag);
+}
 
 bool IsForThisVersion(const EventConfigContainer& config) {
     try {
@@ -138,4 +159,55 @@ bool DataManager::IsEventPreJoinPeriod() const {
 bool DataManager::IsOTOPurchasable() const {
     const auto record = CurUserEventData();
     return HasEventInfo() && record && !record->OtoPurchased;
+}
+
+bool DataManager::AbleEvent(int& status) const {
+    status = 0;
+    bool ok = IsNetworkOn();
+    if (!ok) Add(status, eEventCheckStatus::FAIL_NETWORK);
+    if (IsMainCampTooWeak()) {
+        Add(status, eEventCheckStatus::FAIL_CRERUTE_POWER);
+        ok = false;
+    }
+    if (_eventInfo.start_time == 0 || _eventInfo.end_time == 0) {
+        Add(status, eEventCheckStatus::NO_EVENT_INFO);
+        Add(status, eEventCheckStatus::EVENT_END);
+        // The server time comes with the login, so it tells that the login went through.
+        if (_serverTime != 0) Add(status, eEventCheckStatus::NO_EVENT_RECV);
+        return false;
+    }
+    const DateTime now = DateTime::UtcNow();
+    if (GetEventStartTime() <= now && now < GetEventEndTime()) {
+        Add(status, eEventCheckStatus::PLAYABLE);
+        return ok;
+    }
+    const DateTime serverNow = now + _utcTimeSpan;
+    if (ChangeTimeToDateTime(_eventInfo.end_time) < serverNow) Add(status, eEventCheckStatus::EVENT_END);
+    if (serverNow < ChangeTimeToDateTime(_eventInfo.start_time)) Add(status, eEventCheckStatus::BEGIN_IN);
+    return false;
+}
+
+bool DataManager::IsWaitEventTime() const {
+    return DateTime::UtcNow() < GetEventStartTime();
+}
+
+TimeSpan DataManager::GetLefttimeUntilEventStart() const {
+    return GetEventStartTime() - DateTime::UtcNow();
+}
+
+TimeSpan DataManager::GetLeftTimeUntilEventEnd() const {
+    return GetEventEndTime() - DateTime::UtcNow();
+}
+
+bool DataManager::CheckLocalDataEventEnd() const {
+    if (!IsNetworkOn() || IsMainCampTooWeak()) return false;
+    const auto record = CurUserEventData();
+    if (!record) return false;
+    if (_eventInfo.seq != 0) {
+        if (record->EventStartTime == 0 || record->EventEndTime == 0) {
+            return record->EventUID != 0 && record->EventUID != _eventInfo.id && _eventInfo.seq != record->EventSeq;
+        }
+        return _eventInfo.seq != record->EventSeq || GetEventLocalDataEndTime() < DateTime::UtcNow();
+    }
+    return _serverTime != 0 && record->EventStartTime != 0 && record->EventEndTime != 0;
 }

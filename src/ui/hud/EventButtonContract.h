@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "engine/scene/Component.h"
 
 /// The badge of a live event's button, which the folding event menu counts.
 class IEventRedDot {
@@ -21,4 +22,11 @@ public:
 
     /// The player cannot take part at present, by the event's own rule.
     virtual bool IsCreaturePowerInsufficient() const = 0;
+};
+
+/// The button of the event camp's one-time offer, which the main camp's column also shows.
+class EventOfferHudButton : public Component {
+public:
+    /// Shows or hides it by whether the offer can be bought, and places the event's face on it again.
+    virtual void RefreshEventData() = 0;
 };

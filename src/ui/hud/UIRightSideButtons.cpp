@@ -13,6 +13,7 @@
 #include "save/player/SUserData.h"
 #include "save/server/EventCheckStatus.h"
 #include "ui/hud/EventSideButton.h"
+#include "ui/hud/EventButtonContract.h"
 #include "ui/hud/FeatureButtons.h"
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIMainShopButton.h"
@@ -38,6 +39,7 @@ void UIRightSideButtons::Bind() {
     _btnVip = Optional<UIVipButton>("btnVip");
     _btnJoinEvent = Optional("btnJoinEvent");
     _oneTimeOffer = Optional("oneTimeOffer");
+    _oneTimeOfferButton = Optional<EventOfferHudButton>("oneTimeOffer");
     _uiCreatureCamp = Optional<UICreatureCampButton>("btnCreatureCamp");
     _collectionButton = Optional("collectionButton");
     _eventToggle = Optional<UIEventToggle>("eventToggle");
@@ -81,7 +83,7 @@ void UIRightSideButtons::Release() {
 
 void UIRightSideButtons::Refresh() {
     if (_btnVip) _btnVip->Refresh();
-    // TODO(events/eventcamp): the one-time offer's `RefreshEventData`, once the offer's button is built.
+    if (_oneTimeOfferButton) _oneTimeOfferButton->RefreshEventData();
 }
 
 void UIRightSideButtons::ShowRelicTutorial(int targetCreatureEggID) {

@@ -10,6 +10,7 @@ class UICreatureInfoButton;
 class UIDiscoveryAlertButton;
 class IEventSideButton;
 class UIEventToggle;
+class EventOfferHudButton;
 class UIMainShopButton;
 class UIVipButton;
 
@@ -54,6 +55,7 @@ private:
     Handle<UIVipButton> _btnVip;
     Handle<SceneObject> _btnJoinEvent;
     Handle<SceneObject> _oneTimeOffer;
+    Handle<EventOfferHudButton> _oneTimeOfferButton;
     Handle<UICreatureCampButton> _uiCreatureCamp;
     Handle<SceneObject> _collectionButton;
     Handle<UIEventToggle> _eventToggle;

@@ -14,4 +14,8 @@ public:
     virtual void ChangeCamp(eCampType target, std::optional<CampInitParam> param = std::nullopt) = 0;
     /// The fever time's music.
     virtual void ShowFeverTime() = 0;
+    /// The banner of a cleared event over the event camp.
+    virtual void ShowEventClear() = 0;
+    /// The music of the camp on the board, once a fever's is over.
+    virtual void ChangeBGM() = 0;
 };

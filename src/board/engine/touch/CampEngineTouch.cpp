@@ -89,6 +89,10 @@ void CampEngine::SetStateSuspend() {
     if (IsConstructed()) Registered()->StartStateSuspend();
 }
 
+int CampEngine::SuspendCount() {
+    return IsConstructed() ? Registered()->_intSuspendCount : 0;
+}
+
 void CampEngine::SetStateUnsuspended() {
     if (IsConstructed()) Registered()->EndStateSuspend();
 }

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/events/EventTierRewardSpec.h"
+#include "engine/widgets/controls/Button.h"
+#include "events/eventcamp/EventCampManager.h"
+#include "events/eventcamp/popups/Event_PopupClose.h"
+#include "events/eventcamp/popups/Event_PopupGetReward.h"
+#include "events/eventcamp/popups/Event_PopupProgress.h"
+#include "events/eventcamp/popups/Event_PopupReward.h"
+#include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
+#include "save/player/MPRewardData.h"
+#include "scenes/Lobby.h"
+#include "support/PopupTest.h"
+
+namespace {
+
+using EventCampPopupsTest = PopupTest;
+
+bool IsShown(const AbstractPopup& popup, std::string_view part) {
+    const auto found = popup.Object().FindDescendant(part);
+    return found && found->IsActiveSelf();
+}
+
+TEST_F(EventCampPopupsTest, AQueuedRewardListComesUpWithTheSlotsItWasFilledWith) {
+    Popups().Show(E_Resource::Event_PopupNotice);
+    const auto rewards = Popups().Show<Event_PopupReward2>(E_Resource::Event_PopupReward2);
+    ASSERT_TRUE(rewards);
+    const size_t queued = Global::DataMgr().RewardData()->Datas.size();
+    int closed = 0;
+    rewards->SetInfo({{1300102, 1}, {1601001, 2}}, {rewards.Get(), [&] { ++closed; }});
+    EXPECT_EQ(Global::DataMgr().RewardData()->Datas.size(), queued + 2) << "granted before any tap";
+
+    Drive("wait 0.5\nkey escape\nwait 0.5");
+    ASSERT_EQ(TopPopup(), "Event_PopupReward2");
+    EXPECT_TRUE(IsShown(*rewards, "slot0"));
+    EXPECT_TRUE(IsShown(*rewards, "slot1"));
+    EXPECT_FALSE(IsShown(*rewards, "slot2"));
+    Drive("click btnOk\nwait 0.5");
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(closed, 1);
+
+    // More than it can show: every reward is still the player's.
+    const auto again = Popups().Show<Event_PopupReward2>(E_Resource::Event_PopupReward2);
+    again->SetInfo({{1300102, 1}, {1300102, 1}, {1300102, 1}, {1300102, 1}}, {});
+    EXPECT_EQ(Global::DataMgr().RewardData()->Datas.size(), queued + 6);
+}
+
+TEST_F(EventCampPopupsTest, EveryWayOutOfAGoalAreasRewardSpendsItsObjectOnce) {
+    EventTierReward row;
+    row.Tier = 7;
+    row.RewardID = 1300102;
+    for (const char* way : {"key escape", "wait 1.5\nclick close"}) {
+        int spent = 0;
+        const auto popup = Popups().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward);
+        ASSERT_TRUE(popup);
+        popup->SetInfo(row, 1300102, false, {popup.Get(), [&] { ++spent; }});
+        Drive("wait 0.5");
+        Drive(way);
+        Drive("wait 0.5");
+        EXPECT_EQ(TopPopup(), "") << way;
+        EXPECT_EQ(spent, 1) << way;
+    }
+}
+
+TEST_F(EventCampPopupsTest, TheRewardLineNamesTheDefaultStringWithoutAnEvent) {
+    EventTierReward row;
+    row.RewardID = 1300102;
+    const auto popup = Popups().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward);
+    popup->SetInfo(row, 1300102, false, {});
+    EXPECT_NE(popup->RewardText().find("An event prize!"), std::string::npos) << popup->RewardText();
+}
+
+TEST_F(EventCampPopupsTest, TheCloseCallbackRunsOnceWhicheverWayTheEndPopupCloses) {
+    for (const char* way : {"key escape", "click close", "click btnOk"}) {
+        int called = 0;
+        const auto popup = Popups().Show<Event_PopupClose>(E_Resource::Event_PopupClose);
+        ASSERT_TRUE(popup);
+        popup->SetInfo({popup.Get(), [&] { ++called; }});
+        Drive("wait 0.5");
+        Drive(way);
+        Drive("wait 0.5");
+        EXPECT_EQ(TopPopup(), "") << way;
+        EXPECT_EQ(called, 1) << way;
+    }
+}
+
+TEST_F(EventCampPopupsTest, ASlotFilledAgainAndAgainAnswersATapOnce) {
+    const auto popup = Popups().Show<Event_PopupProgress2>(E_Resource::Event_PopupProgress2);
+    ASSERT_TRUE(popup);
+    const auto slot = popup->Object().FindDescendant("slot0")->GetComponent<EventRewardSlot>();
+    ASSERT_TRUE(slot);
+    int taps = 0;
+    for (int i = 0; i < 3; ++i) slot->SetInfo(1300102, false, 0, [&](int, int) { ++taps; });
+    slot->Object().FindDescendant("btnSelect")->GetComponent<Button>()->OnClick.Emit();
+    EXPECT_EQ(taps, 1);
+}
+
+/// In the lobby, with the board.
+class EventCampLobbyTest : public PlayTest {
+protected:
+    void SetUp() override { Drive("lobby"); }
+
+    /// The fair, running or over.
+    static void ScheduleEvent(bool running) {
+        DataManager& data = Global::DataMgr();
+        const DateTime now = DateTime::UtcNow();
+        const DateTime start = now.AddDays(running ? -1 : -4);
+        data.SetEventInfo(
+            {.seq = 9, .id = 106, .start_time = start.ToUnixSeconds(), .end_time = start.AddDays(3).ToUnixSeconds()});
+        Global::SpecMgr().ReInitEventData();
+        Global::EventCampMgr().CheckUserEventData();
+    }
+};
+
+TEST_F(EventCampLobbyTest, AProgressPopupLeftOpenPastTheEndOnlyCloses) {
+    ScheduleEvent(false);
+    const auto record = Global::DataMgr().CurUserEventData();
+    ASSERT_TRUE(record);
+    const auto popup = PopupManager::Instance().Show<Event_PopupProgress2>(E_Resource::Event_PopupProgress2);
+    popup->SetInfo(EventProgressPopupBase::E_FROM::MAIN_CAMP, E_EVENTENTER_FROM::EVENT_ICON, {});
+    Drive("wait 0.5\nclick btnOk\nwait 2");
+    EXPECT_EQ(State("popup"), Json(""));
+    EXPECT_FALSE(record->EventStarted);
+    EXPECT_EQ(CampEngine::CurrentCampType(), eCampType::MAIN);
+}
+
+TEST_F(EventCampLobbyTest, TheEndPopupInTheMainCampLeavesTheBoardAsItWas) {
+    const int before = CampEngine::SuspendCount();
+    for (int i = 0; i < 2; ++i) {
+        PopupManager::Instance().Show(E_Resource::Event_PopupClose);
+        Drive("wait 0.5");
+        EXPECT_EQ(CampEngine::SuspendCount(), before + 1) << "only its own showing";
+        Drive("click close\nwait 0.5");
+    }
+    EXPECT_EQ(CampEngine::SuspendCount(), before);
+}
+
+TEST_F(EventCampLobbyTest, TheEventEndingInItsCampTakesThePlayerHomeAndKeepsTheClaims) {
+    ScheduleEvent(true);
+    const auto record = Global::DataMgr().CurUserEventData();
+    ASSERT_TRUE(record);
+    record->AddClaimedTier(1);
+    Global::EventCampMgr().JoinEvent(E_EVENTENTER_FROM::ETC);
+    Drive("wait 3");
+    ASSERT_EQ(CampEngine::CurrentCampType(), eCampType::EVENT);
+
+    int closed = 0;
+    Owner owner;
+    Global::EventCampMgr().EventEnd({&owner, [&] { ++closed; }});
+    Drive("wait 0.5");
+    EXPECT_EQ(State("popup"), Json("Event_PopupClose"));
+    EXPECT_GE(CampEngine::SuspendCount(), 2) << "the popup's own, and the end's";
+    Drive("key escape\nwait 3");
+    EXPECT_EQ(CampEngine::CurrentCampType(), eCampType::MAIN);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(record->EventStarted);
+    EXPECT_EQ(record->ClaimedTier, std::vector{1});
+    EXPECT_EQ(State("errors"), Json(0));
+}
+
+}  // namespace
