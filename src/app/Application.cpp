@@ -10,6 +10,8 @@ Application::ProcessStateGuard::~ProcessStateGuard() {
 
 Application::Application(const Options& options)
     : _services(options.desktop),
+      _store(_services.Folders().data / "store-ledger.json", _services.Folders().content / "store-prices.txt",
+             options.storeForm),
       _sprites(_services.Folders().content / "art"),
       _sounds(_services.Folders().content / "sound"),
       _templates(_services.Folders().content / "templates"),

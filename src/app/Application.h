@@ -44,6 +44,7 @@ private:
 
     DesktopServices _services;
     std::unique_ptr<LocalNetwork> _localNetwork;
+    Installed<PurchaseStore, DesktopStore> _store;
     Installed<SpriteLibrary> _sprites;
     Installed<AudioLibrary> _sounds;
     Installed<TemplateLibrary> _templates;

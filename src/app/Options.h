@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/DesktopServices.h"
+#include "platform/store/DesktopStore.h"
 
 /// How one run of the game is set up: by the command line, and then by the window or the play driver.
 struct Options {
@@ -13,4 +14,6 @@ struct Options {
     bool isMuted = false;
     /// Replaces the setting "server.url" when it is not empty.
     std::string serverUrl;
+    /// The window asks the player on the test store's sheet; the play driver and the tests script its answers.
+    DesktopStoreForm storeForm = DesktopStoreForm::Scripted;
 };

@@ -21,8 +21,17 @@ double SecondsNow() {
 
 }  // namespace
 
+namespace {
+
+Options WithStoreSheet(Options options) {
+    options.storeForm = DesktopStoreForm::Sheet;
+    return options;
+}
+
+}  // namespace
+
 WindowedGame::WindowedGame(const Options& options)
-    : _application(options), _window("Quillmara", options.size, options.isFullscreen) {
+    : _application(WithStoreSheet(options)), _window("Quillmara", options.size, options.isFullscreen) {
     Guard("the window's icon", [this] {
         const Path icon = _application.Services().Folders().content / "icon.png";
         if (const std::optional<Bytes> png = Files::ReadIfExists(icon)) _window.SetIcon(Bitmap::FromPng(AsText(*png)));

@@ -133,8 +133,9 @@ public:
 
     // Saving
 
-    /// Writes all containers. Does nothing while saving is suspended or any of them is not ready.
-    void SaveAll(eSaveOrigin requestFrom);
+    /// Writes all containers. Does nothing while saving is suspended or any of them is not ready. True only when the
+    /// save holds the state of now, both copies on the disk; a failure is logged as well.
+    bool SaveAll(eSaveOrigin requestFrom);
     /// Without those two checks.
     void SaveAllUserDataOnce(eSaveOrigin requestFrom) { SaveUserDataOnceInternal(eDataType::ALL, requestFrom); }
     /// Writes one container into a file of its own, unless saving is suspended.
@@ -296,7 +297,8 @@ private:
     void CheckAndHandlingBackupUserDataLoadError();
     void CreateInMemory(const ContainerKind& kind);
 
-    void SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFrom);
+    /// True when the day's file was written with every container of the mask as it is now.
+    bool SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFrom);
     /// Gives the Base64 text that it stored, if any.
     std::optional<std::string> SaveToPref(const ContainerKind& kind);
     /// Throws `FileError`.

@@ -37,6 +37,7 @@
 #include "save/camps/MPSubCreatureCamp.h"
 #include "save/player/SUserData.h"
 #include "scenes/background/LobbyBGController.h"
+#include "shop/daily/DailyShopManager.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/cloud/PopupCloud.h"
 #include "ui/popups/PopupManager.h"
@@ -242,6 +243,7 @@ void Lobby::StartScene() {
 
     RunStep("Lobby / InitHUD()", [this] { InitHUD(); });
     RunStep("Lobby / InitInAppPurchaseModules()", [this] { InitInAppPurchaseModules(); });
+    RunStep("Lobby / DailyShopManager.Instance.Initialize()", [] { DailyShopManager::Instance().Initialize(); });
     RunStep("Lobby / GoogleMobileAdsManager.Instance.Initialize()",
             [] { GoogleMobileAdsManager::Instance().Initialize(); });
     RunStep("Lobby / UserCsManager.Instance.Initialize()", [] { UserCsManager::Instance().Initialize(); });

@@ -32,7 +32,7 @@ class UILobbyCommons;
 class UIQuestButton;
 class UIResourceDownloadButton;
 class UIRightSideButtons;
-struct IAPSuccessResult;
+class IAPSuccessResult;
 class FadeGroup;
 class RoruzeBase;
 class FloatingObj;
@@ -215,6 +215,7 @@ private:
     Handle<UIResourceDownloadButton> _downloadButton;
     Handle<UICCLeftSideButtons> _ccLeftSideButtons;
     Handle<UICCRightSideButtons> _ccRightSideButtons;
+    Handle<UICCRightSideButtons> _eventRightSideButtons;
     Handle<UILobbyCommons> _lobbyCommons;
     Handle<UIQuestButton> _questButton;
     Handle<SceneObject> _uiBlocker;

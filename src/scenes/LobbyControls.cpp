@@ -14,6 +14,7 @@
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "shop/InAppPurchaser.h"
+#include "shop/SubscriptionProductManager.h"
 #include "shop/popups/PopupItempayment.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "ui/hud/FeatureButtons.h"
@@ -52,6 +53,7 @@ void Lobby::BindControls() {
     _downloadButton = Optional<UIResourceDownloadButton>("btnDownload");
     _ccLeftSideButtons = Optional<UICCLeftSideButtons>("ccLeftSideButtons");
     _ccRightSideButtons = Optional<UICCRightSideButtons>("ccRightSideButtons");
+    _eventRightSideButtons = Optional<UICCRightSideButtons>("eventRightSideButtons");
     _lobbyCommons = Optional<UILobbyCommons>("lobbyCommons");
     _questButton = Optional<UIQuestButton>("questButton");
     _uiBlocker = Optional("uiBlocker");
@@ -89,6 +91,7 @@ void Lobby::InitHUD() {
     // TODO(events/eventcamp): the event camp's top bar and right-side buttons.
     if (_ccLeftSideButtons) _ccLeftSideButtons->Init();
     if (_ccRightSideButtons) _ccRightSideButtons->Init();
+    if (_eventRightSideButtons) _eventRightSideButtons->Init();
     if (_ccTopBars) _ccTopBars->Init();
     if (_uiDescription) _uiDescription->Init();
     if (_questButton) _questButton->Init();
@@ -124,6 +127,7 @@ void Lobby::ReleaseHUD() {
     if (_uiDescription) _uiDescription->Release();
     if (_ccLeftSideButtons) _ccLeftSideButtons->Release();
     if (_ccRightSideButtons) _ccRightSideButtons->Release();
+    if (_eventRightSideButtons) _eventRightSideButtons->Release();
     if (_questButton) _questButton->Release();
     if (_lobbyCommons) _lobbyCommons->Release();
 }
@@ -254,6 +258,8 @@ void Lobby::InitInAppPurchaseModules() {
     auto& purchaser = Global::IAPMgr();
     purchaser.Initialize({}, {this, &Lobby::OnPurchaseCompletedAway}, {});
     purchaser.AddValidPendingReciptsListner({this, &Lobby::OnValidPendingRecipts});
+    SubscriptionProductManager::Instance().Initialize();
+    PeriodProductManager::Instance().Initialize();
 }
 
 void Lobby::OnPurchaseCompletedAway(const IAPSuccessResult& receipt) {
@@ -262,30 +268,10 @@ void Lobby::OnPurchaseCompletedAway(const IAPSuccessResult& receipt) {
 }
 
 void Lobby::OnValidPendingRecipts() {
-    const int count = Global::IAPMgr().GetValidPendingReciptCount();
-    SRLog::LogErrorFormat("쌓여있는 펜딩 영수증 갯수 = {}", count);
-    if (count > 0) GrantNextPendingPurchase();
+    // The purchaser's own chain: one claim popup at a time, and the next once it is claimed.
+    Global::IAPMgr().OnPendingPurchaseQueued();
 }
 
 void Lobby::GrantNextPendingPurchase() {
-    auto& purchaser = Global::IAPMgr();
-    // A subscription needs no popup; whatever waits behind it is still owed to the player.
-    while (purchaser.GetValidPendingReciptCount() > 0) {
-        const IAPSuccessResult receipt = purchaser.GetNextPendingRecipt();
-        if (receipt.GetProductType() == E_ProductType::SUBSCRIPTION) {
-            purchaser.HandlePrePendingPurchase(receipt);
-            continue;
-        }
-        const auto popup = PopupManager::Instance().Show<PopupItempayment>(E_Resource::PopupItempayment);
-        if (!popup) {
-            SRLog::LogErrorFormat("Lobby: no popup to hand over {}", receipt.productId);
-            return;
-        }
-        popup->SetData(receipt, {this, [this] {
-                                     if (Global::IAPMgr().GetValidPendingReciptCount() > 0) {
-                                         GrantNextPendingPurchase();
-                                     }
-                                 }});
-        return;
-    }
+    Global::IAPMgr().OnPendingPurchaseQueued();
 }

@@ -1,17 +1,1070 @@
 #include "shop/InAppPurchaser.h"
 
+#include <charconv>
 #include <utility>
 
+#include "analytics/AppEventManager.h"
+#include "analytics/AppEventUtil.h"
+#include "analytics/UserEngagementEvent.h"
+#include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "base/Ambient.h"
+#include "base/Guard.h"
+#include "base/codec/Json.h"
+#include "base/time/DateTime.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/AttachType.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/services/ChestEventPoints.h"
+#include "board/engine/services/DiamondPass.h"
+#include "board/engine/services/WeeklyPass.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/ServiceSlot.h"
+#include "core/services/AppEventException.h"
+#include "core/services/FirebaseWrapper.h"
+#include "core/utils/Ids.h"
+#include "core/utils/SharedValues.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/camps/CampSpec.h"
+#include "data/specs/camps/PremiumAreaData.h"
+#include "data/specs/creaturecamp/SubCreatureCampSpec.h"
+#include "data/specs/events/EventOnetimeOfferSpec.h"
+#include "data/specs/objects/Classification.h"
+#include "data/specs/objects/ObjectKinds.h"
+#include "data/specs/passes/DiamondPassSpec.h"
+#include "data/specs/passes/WeeklyPassSpec.h"
+#include "data/specs/shops/ProductSpecs.h"
 #include "data/specs/shops/StoreProducts.h"
+#include "net/NetworkManager.h"
+#include "net/cloud/CloudDataManager.h"
+#include "rewards/RewardedManager.h"
+#include "save/DataManager.h"
+#include "save/camps/MPSubCreatureCamp.h"
+#include "save/objects/BehaviourRecords.h"
+#include "save/objects/SCampObjectData.h"
+#include "save/player/MPInAppPurchaseData.h"
+#include "save/player/SUserData.h"
+#include "shop/ShopUtils.h"
+#include "shop/offers/ModuleBlackFriday.h"
+#include "shop/offers/ModuleStarterPack.h"
+#include "shop/popups/PopupItempayment.h"
+#include "ui/popups/CoverManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupSystemNotice.h"
+
+namespace {
+
+PurchaseStore* Store() {
+    return Ambient<PurchaseStore>::TryGet();
+}
+
+/// The price of a design record as dollars; 0 when it does not read as a number.
+float Dollars(std::string_view price) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(price.data(), price.data() + price.size(), value);
+    if (error != std::errc{} || end != price.data() + price.size()) {
+        SRLog::LogErrorFormat("[IN-APP] the price \"{}\" is not a number of dollars; 0 is counted", price);
+        return 0;
+    }
+    return value;
+}
+
+template <typename Service>
+Service* RunningService() {
+    const CampModuleRegistry::Entry entry = CampModuleRegistry::Find(Service::Slot);
+    return entry.current ? dynamic_cast<Service*>(entry.current().Get()) : nullptr;
+}
+
+StoreProductDefinition Definition(const std::string& id, StoreProductType type) {
+    return {.id = id, .type = type, .storeIds = {{"AppleAppStore", id}, {"GooglePlay", id}, {"AmazonApps", id}}};
+}
+
+Purchases::PurchaseWHERE ShopWhere() {
+    return AppEventUtil::purchaseInfo.Get().where;
+}
+
+int ShopPosition() {
+    return AppEventUtil::purchaseInfo.Get().position;
+}
+
+/// The design record as the purchase event carries it.
+std::string SpecJson(const ProductSpec& spec) {
+    return Json(Json::Object{{"IID", spec.IID}, {"Price", spec.Price}, {"PID", spec.PID}}).Dump();
+}
+
+/// The ready marks of a premium land that has just opened.
+void HidePremiumAreaMarks(int areaId, bool inCreatureCamp) {
+    const SpecManager& specs = Global::SpecMgr();
+    if (inCreatureCamp) {
+        if (const auto camp = specs.CreatureCampSpec()) {
+            for (const auto& area : camp->GetPremiumAreaDatas()) {
+                if (area->IsThisPremiumLand(areaId)) area->HideUI();
+            }
+        }
+    } else if (const auto camp = specs.CampSpec()) {
+        for (const auto& area : camp->PremiumAreas) {
+            if (area->IsThisPremiumLand(areaId)) area->HideUI();
+        }
+    }
+}
+
+int Diamonds() {
+    const auto user = Global::DataMgr().CurUserData();
+    return user ? user->Diamond : 0;
+}
+
+}  // namespace
+
+// The purchase result.
+
+const StoreProduct* IAPSuccessResult::GetProduct() const {
+    return Global::IAPMgr().GetProduct(_productId);
+}
+
+StoreProductType IAPSuccessResult::GetProductType() const {
+    const StoreProduct* product = GetProduct();
+    return product ? product->type : StoreProductType::Consumable;
+}
+
+void IAPSuccessResult::Consume(bool delivered) const {
+    // The goods are in the saved state before the store forgets the purchase; a death in between delivers it again,
+    // and then the history shows that it was delivered.
+    auto& data = Global::DataMgr();
+    if (const auto& history = data.InappPurchaseData(); history && !InAppPurchaser::IsRecorded(_transactionId)) {
+        history->AddData({.transactionID = _transactionId,
+                          .time = DateTime::Now().ToString(),
+                          .price = InAppPurchaser::GetProductSpecPrice(_productId),
+                          .productID = _productId});
+    }
+    if (!delivered) SRLog::LogErrorFormat("[IN-APP] {} ({}) is confirmed without goods", _productId, _transactionId);
+    InAppPurchaser::SaveAndConfirm(_productId, _transactionId);
+}
+
+void InAppPurchaser::SaveAndConfirm(const std::string& productId, const std::string& transactionId) {
+    // Confirmed without a save that holds it, a death before the next good save would lose it: a full disk, a folder
+    // that refuses writes, or saving suspended while a cloud copy is on its way. Left open, it comes again at the
+    // next start, and is only confirmed then if the saved history has it.
+    if (!Global::DataMgr().SaveAll(eSaveOrigin::AFTER_IAP)) {
+        SRLog::LogErrorFormat("[IN-APP] {} ({}) is not saved; it stays open at the store until a save holds it",
+                              productId, transactionId);
+        return;
+    }
+    if (PurchaseStore* store = Store()) store->ConfirmPendingPurchase(productId, transactionId);
+}
+
+// Lifecycle.
+
+InAppPurchaser::InAppPurchaser() = default;
+
+InAppPurchaser::~InAppPurchaser() {
+    if (PurchaseStore* store = Store()) store->Detach(*this);
+}
+
+void InAppPurchaser::OnAppAwake() {
+    GlobalModuleBase::OnAppAwake();
+}
+
+void InAppPurchaser::OnAppDestroy() {
+    if (PurchaseStore* store = Store()) store->Detach(*this);
+    _store = nullptr;
+    GlobalModuleBase::OnAppDestroy();
+}
+
+std::vector<StoreProductDefinition> InAppPurchaser::Catalogue() const {
+    const SpecManager& specs = Global::SpecMgr();
+    std::vector<StoreProductDefinition> products;
+    const auto add = [&products](const std::string& id, StoreProductType type) {
+        if (!id.empty()) products.push_back(Definition(id, type));
+    };
+    for (const auto& spec : specs.TryGetDiamondShopList()) {
+        add(spec->PID, spec->Category == DiamondShopSpec::SubscriptionCategory ? StoreProductType::Subscription
+                                                                               : StoreProductType::Consumable);
+    }
+    for (const auto& spec : specs.TryGetEasterEventList()) add(spec->PID, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetStarterPackList()) add(spec->PID, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetGachaPackList()) add(spec->PID, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetPremiumLandList()) add(spec->PID, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetFireflyMagicBoxList()) add(spec->PID, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetEventOnetimeOfferSpecs()) add(spec->PID, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetDiamondPassSpecs()) add(spec->pid, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetAncientTempleList()) add(spec->PID, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetWeeklyPassShopList()) add(spec->PID, StoreProductType::Consumable);
+    return products;
+}
+
+void InAppPurchaser::Initialize(Callback<bool> onInitialize, Callback<IAPSuccessResult> onCompletePurchase,
+                                Callback<IAPFailResult> onFailPurchase) {
+    FirebaseWrapper::Log("InAppPurchaser.Initialize()");
+    _handlerInitCompleted = std::move(onInitialize);
+    _callbackPurchaseSuccess = std::move(onCompletePurchase);
+    _callbackPurchaseFail = std::move(onFailPurchase);
+    if (_isInitialized) {
+        FinalizeInitialize(true);
+        return;
+    }
+    _store = Store();
+    if (!_store) {
+        SRLog::LogError("[IN-APP] there is no store on this device");
+        OnInitializeFailed(StoreSetupFailure::PurchasingUnavailable, "No store is installed");
+        return;
+    }
+    _store->Initialize(*this, Catalogue());
+    CoverManager::Instance().ShowDelay(CoverManager::E_Type::PURCHASE_INITIALIZE, true, 0.5F);
+    StartRoutine(this, []() -> Routine {
+        co_await Seconds(5);
+        CoverManager::Instance().Hide(CoverManager::E_Type::PURCHASE_INITIALIZE);
+    }());
+}
+
+void InAppPurchaser::OnInitialized() {
+    _isInitialized = true;
+    _initializeFailReason.reset();
+    CoverManager::Instance().Hide(CoverManager::E_Type::PURCHASE_INITIALIZE);
+    FinalizeInitialize(true);
+    UpdateProducts();
+}
+
+void InAppPurchaser::OnInitializeFailed(StoreSetupFailure reason, std::string_view message) {
+    SRLog::LogErrorFormat("[IN-APP] OnInitializeFailed -> error : {}\nMessage: {}", reason, message);
+    FirebaseWrapper::Log(fmt::format("InAppPurchaser.OnInitializeFailed() / error: {}\nMessage: {}", reason, message));
+    FirebaseWrapper::SetCustomKey("InAppPurchaser.OnInitializeFailed() / error", EnumName(reason));
+    FirebaseWrapper::LogException(AppEventException("InAppPurchaser.OnInitializeFailed()"));
+    _isInitialized = false;
+    _initializeFailReason = reason;
+    CoverManager::Instance().Hide(CoverManager::E_Type::PURCHASE_INITIALIZE);
+    FinalizeInitialize(false);
+}
+
+void InAppPurchaser::FinalizeInitialize(bool success) {
+    std::exchange(_handlerInitCompleted, {})(success);
+    NotificationInitialize.Emit();
+}
+
+void InAppPurchaser::UpdateProducts() {
+    if (!_isInitialized || !_store || !_store->HasCatalogue()) return;
+    const SpecManager& specs = Global::SpecMgr();
+    std::vector<StoreProductDefinition> products;
+    const auto add = [this, &products](const std::string& id, StoreProductType type) {
+        if (id.empty() || GetProduct(id)) return;
+        for (const auto& known : products) {
+            if (known.id == id) return;
+        }
+        products.push_back(Definition(id, type));
+    };
+    for (const auto& spec : specs.TryGetDiamondShopList()) {
+        add(spec->PID, spec->Category == DiamondShopSpec::SubscriptionCategory ? StoreProductType::Subscription
+                                                                               : StoreProductType::Consumable);
+    }
+    for (const auto& spec : specs.TryGetPremiumLandList()) add(spec->PID, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetFireflyMagicBoxList()) add(spec->PID, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetEventOnetimeOfferSpecs()) add(spec->PID, StoreProductType::Consumable);
+    for (const auto& spec : specs.TryGetDiamondPassSpecs()) add(spec->pid, StoreProductType::Consumable);
+    if (products.empty()) return;
+    // A failed fetch leaves the store as it was: only these products stay unknown.
+    _store->FetchAdditionalProducts(std::move(products), {},
+                                    {this, [](StoreSetupFailure reason, const std::string& message) {
+                                         SRLog::LogErrorFormat(
+                                             "[IN-APP] the further products could not be fetched -> error : {}\n"
+                                             "Message: {}",
+                                             reason, message);
+                                     }});
+}
+
+// The catalogue.
+
+const StoreProduct* InAppPurchaser::GetProduct(std::string_view productId) const {
+    if (!_isInitialized || !_store) return nullptr;
+    return _store->FindProduct(productId);
+}
 
 E_ProductType InAppPurchaser::GetProductType(std::string_view productId) {
     return ProductTypeOf(productId);
 }
 
-E_ProductType IAPSuccessResult::GetProductType() const {
-    return InAppPurchaser::GetProductType(productId);
+std::string InAppPurchaser::GetProductSpecPrice(const StoreProduct& product) {
+    return GetProductSpecPrice(product.id);
+}
+
+std::string InAppPurchaser::GetProductSpecPrice(std::string_view productId) {
+    const SpecManager& specs = Global::SpecMgr();
+    switch (GetProductType(productId)) {
+        case E_ProductType::DIAMONDPACK:
+        case E_ProductType::SUBSCRIPTION:
+            if (const auto spec = specs.TryGetDiamonShopSpecByPID(productId)) return spec->Price;
+            break;
+        case E_ProductType::PREMIUMLAND:
+            if (const auto spec = specs.TryGetPremiumSpecByPID(productId)) return spec->Price;
+            break;
+        case E_ProductType::FIREFLYBOX:
+            if (const auto spec = specs.TryGetFireflyMagicBoxSpecByPID(productId)) return spec->Price;
+            break;
+        default: break;
+    }
+    return "0";
+}
+
+std::string InAppPurchaser::GetProductTypeString(const StoreProduct& product) {
+    switch (GetProductType(product.id)) {
+        case E_ProductType::DIAMONDPACK:
+            if (const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(product.id)) {
+                return spec->Category == DiamondShopSpec::OneTimeCategory ? "Bonus Package" : "Base Package";
+            }
+            break;
+        case E_ProductType::PREMIUMLAND: return "Premium Land";
+        case E_ProductType::FIREFLYBOX: return "Firefly Chest";
+        case E_ProductType::SUBSCRIPTION: return "Subscription";
+        default: break;
+    }
+    return "ETC_" + product.id;
+}
+
+std::string InAppPurchaser::GetProductPriceString(std::string_view productId) const {
+    const StoreProduct* product = GetProduct(productId);
+    return product ? product->localizedPriceString : std::string();
+}
+
+double InAppPurchaser::GetProductPrice(std::string_view productId) const {
+    const StoreProduct* product = GetProduct(productId);
+    return product ? product->localizedPrice : 0;
+}
+
+std::string InAppPurchaser::GetProductCurrencyCode(std::string_view productId) const {
+    const StoreProduct* product = GetProduct(productId);
+    return product ? product->isoCurrencyCode : std::string();
+}
+
+bool InAppPurchaser::CheckIfProductIsConsumable(std::string_view productId) const {
+    const StoreProduct* product = GetProduct(productId);
+    return product && product->type == StoreProductType::Consumable;
+}
+
+bool InAppPurchaser::IsRecorded(std::string_view transactionId) {
+    if (transactionId.empty()) return false;
+    const auto& history = Global::DataMgr().InappPurchaseData();
+    if (!history) return false;
+    for (const InAppPurchaseResultData& record : history->listInAppPurchaseResult) {
+        if (record.transactionID == transactionId) return true;
+    }
+    return false;
+}
+
+// Starting a purchase.
+
+bool InAppPurchaser::CheckNetworkState() {
+    if (NetworkManager::Instance().IsNetworkOn()) return true;
+    PopupSystemNotice::Open(E_SYSTEMNOTICE_TYPE::PURCHASE_FAIL);
+    return false;
+}
+
+void InAppPurchaser::StartKind(Pair& pair, const std::optional<std::string>& productId, Success onSuccess,
+                               Failure onFail, void (InAppPurchaser::*grant)(const IAPSuccessResult&),
+                               bool clearsOnFail) {
+    pair = {std::move(onSuccess), std::move(onFail)};
+    if (!productId || productId->empty()) {
+        SRLog::LogError("[IN-APP] the pack has no product id");
+        const Failure fail = pair.fail;
+        if (clearsOnFail) pair = {};
+        fail(PurchaseFailureReason::ProductUnavailable);
+        return;
+    }
+    Pair* const kind = &pair;
+    Purchase(*productId,
+             {this,
+              [this, kind, grant](const IAPSuccessResult& result) {
+                  _grantPair = kind;
+                  Guard("a purchase's grant", [&] { (this->*grant)(result); });
+                  _grantPair = nullptr;
+              }},
+             {this, [kind, clearsOnFail](const IAPFailResult& failure) {
+                  const Failure fail = kind->fail;
+                  if (clearsOnFail) *kind = {};
+                  fail(failure.GetReason());
+              }});
+}
+
+void InAppPurchaser::PurchaseDiamond(const std::string& productId, Success onSuccess, Failure onFail) {
+    if (!CheckNetworkState()) return;
+    SRLog::LogError("PurchaseDiamond : " + productId);
+    StartKind(_diamond, productId, std::move(onSuccess), std::move(onFail), &InAppPurchaser::GrantDiamondPurchase,
+              true);
+}
+
+void InAppPurchaser::PurchasePremiumLand(const std::string& productId, Success onSuccess, Failure onFail) {
+    if (!CheckNetworkState()) return;
+    StartKind(_premiumLand, productId, std::move(onSuccess), std::move(onFail),
+              &InAppPurchaser::GrantPremiumLandPurchase, true);
+}
+
+void InAppPurchaser::PurchaseFireFlyBox(const std::string& productId, Success onSuccess, Failure onFail) {
+    if (!CheckNetworkState()) return;
+    StartKind(_fireFlyBox, productId, std::move(onSuccess), std::move(onFail), &InAppPurchaser::GrantFireFlyBoxPurchase,
+              true);
+}
+
+void InAppPurchaser::PurchaseSubscription(const std::string& productId, Success onSuccess, Failure onFail) {
+    if (!CheckNetworkState()) return;
+    StartKind(_subscription, productId, std::move(onSuccess), std::move(onFail),
+              &InAppPurchaser::GrantSubscriptionPurchase, true);
+}
+
+void InAppPurchaser::PurchasePeriod(const std::string& productId, Success onSuccess, Failure onFail) {
+    if (!CheckNetworkState()) return;
+    StartKind(_period, productId, std::move(onSuccess), std::move(onFail), &InAppPurchaser::GrantPeriodPurchase, true);
+}
+
+void InAppPurchaser::PurchaseOnetimeOffer(const std::string& productId, Success onSuccess, Failure onFail) {
+    if (!CheckNetworkState()) return;
+    StartKind(_onetimeOffer, productId, std::move(onSuccess), std::move(onFail),
+              &InAppPurchaser::GrantOnetimeOfferPurchase, true);
+}
+
+void InAppPurchaser::PurchasePremiumDiamondPass(const std::string& productId, Success onSuccess, Failure onFail) {
+    if (const auto* pass = RunningService<DiamondPass>(); pass && pass->HasPremiumPass()) return;
+    if (!CheckNetworkState()) return;
+    StartKind(_diamondPass, productId, std::move(onSuccess), std::move(onFail),
+              &InAppPurchaser::GrantPremiumDiamondPassPurchase, false);
+}
+
+void InAppPurchaser::PurchasePremiumWeeklyPass(const std::string& productId, Success onSuccess, Failure onFail) {
+    if (const auto* pass = RunningService<WeeklyPass>(); pass && pass->HasPremiumPass()) return;
+    if (!CheckNetworkState()) return;
+    StartKind(_weeklyPass, productId, std::move(onSuccess), std::move(onFail),
+              &InAppPurchaser::GrantPremiumWeeklyPassPurchase, false);
+}
+
+void InAppPurchaser::PurchaseEasterEvent(int id, Success onSuccess, Failure onFail) {
+    if (!CheckNetworkState()) return;
+    UserEngagementEvent::ParameterAction = EngagementActionType::IAP_Purchase;
+    StartKind(_easterEvent, Global::SpecMgr().GetEasterEventPid(id), std::move(onSuccess), std::move(onFail),
+              &InAppPurchaser::GrantEasterEventPurchase, false);
+}
+
+void InAppPurchaser::PurchaseStarterPack(int id, Success onSuccess, Failure onFail) {
+    if (!CheckNetworkState()) return;
+    StartKind(_starterPack, Global::SpecMgr().GetStarterPackPid(id), std::move(onSuccess), std::move(onFail),
+              &InAppPurchaser::GrantStarterPackPurchase, false);
+}
+
+void InAppPurchaser::PurchaseGachaPack(int id, Success onSuccess, Failure onFail) {
+    if (!CheckNetworkState()) return;
+    StartKind(_gachaPack, Global::SpecMgr().GetGachaPackPid(id), std::move(onSuccess), std::move(onFail),
+              &InAppPurchaser::GrantGachaPackPurchase, false);
+}
+
+void InAppPurchaser::PurchaseAncientTemplePack(int id, Success onSuccess, Failure onFail) {
+    if (!CheckNetworkState()) return;
+    StartKind(_ancientTemple, Global::SpecMgr().GetAncientTemplePid(id), std::move(onSuccess), std::move(onFail),
+              &InAppPurchaser::GrantAncientTemplePurchase, false);
+}
+
+void InAppPurchaser::ClearPurchaseDiamond() {
+    _diamond = {};
+}
+void InAppPurchaser::ClearPurchasePremiumLand() {
+    _premiumLand = {};
+}
+void InAppPurchaser::ClearPurchaseFireFlyBox() {
+    _fireFlyBox = {};
+}
+void InAppPurchaser::ClearPurchaseSubscription() {
+    _subscription = {};
+}
+void InAppPurchaser::ClearPurchasePeriod() {
+    _period = {};
+}
+void InAppPurchaser::ClearPurchasePremiumDiamondPass() {
+    _diamondPass = {};
+}
+void InAppPurchaser::ClearPurchasePremiumWeeklyPass() {
+    _weeklyPass = {};
+}
+
+void InAppPurchaser::Purchase(const std::string& productId, Callback<IAPSuccessResult> onCompletePurchase,
+                              Callback<IAPFailResult> onFailPurchase) {
+    const StoreProduct* product = GetProduct(productId);
+    if (!_isInitialized || !product || !product->availableToPurchase) {
+        const auto reason =
+            _isInitialized ? PurchaseFailureReason::ProductUnavailable : PurchaseFailureReason::PurchasingUnavailable;
+        SRLog::LogErrorFormat("[IN-APP] {} cannot be bought: {}", productId, reason);
+        onFailPurchase(IAPFailResult({}, reason));
+        return;
+    }
+    // Only this product's completion goes to these handlers, and only once.
+    _requestedProductId = productId;
+    _requestedSuccess = std::move(onCompletePurchase);
+    _requestedFail = std::move(onFailPurchase);
+    VelmoraAnalyticsManagerWrapper::Instance().LogPurchaseInitiatedEvent(*product);
+    _store->InitiatePurchase(productId);
+    CoverManager::Instance().ShowImmediately(CoverManager::E_Type::IN_APP_PURCHASE, true);
+}
+
+void InAppPurchaser::ConfirmPendingPurchase(std::string_view productId) {
+    if (!GetProduct(productId)) return;
+    _store->ConfirmPendingPurchase(productId);
+}
+
+// The store's answers.
+
+PurchaseProcessing InAppPurchaser::ProcessPurchase(const StorePurchase& purchase) {
+    CoverManager::Instance().Hide(CoverManager::E_Type::IN_APP_PURCHASE);
+    const StoreProduct* product = GetProduct(purchase.productId);
+    if (product) AppEventManager::Instance().SendCompletePurchase(*product);
+    const PurchaseProcessing answer = product && product->type == StoreProductType::NonConsumable
+                                          ? PurchaseProcessing::Complete
+                                          : PurchaseProcessing::Pending;
+    if (Utils::PendingAllPurchase) return PurchaseProcessing::Pending;
+
+    const IAPSuccessResult result(purchase.productId, purchase.transactionId);
+    if (IsRecorded(purchase.transactionId)) {
+        // Delivered and saved before the process ended; only the confirmation is missing.
+        SRLog::LogErrorFormat("[IN-APP] {} ({}) was delivered already; it is only confirmed", purchase.productId,
+                              purchase.transactionId);
+        SaveAndConfirm(purchase.productId, purchase.transactionId);
+        return PurchaseProcessing::Pending;
+    }
+
+    if (_requestedSuccess && _requestedProductId == purchase.productId) {
+        const Callback<IAPSuccessResult> grant = std::exchange(_requestedSuccess, {});
+        _requestedFail = {};
+        _requestedProductId.clear();
+        grant(result);
+    } else if (_callbackPurchaseSuccess) {
+        _callbackPurchaseSuccess(result);
+    } else {
+        ProcessPrePendingPurchase(result);
+    }
+    return answer;
+}
+
+void InAppPurchaser::OnPurchaseFailed(std::string_view productId, PurchaseFailureReason reason,
+                                      std::string_view message) {
+    CoverManager::Instance().Hide(CoverManager::E_Type::IN_APP_PURCHASE);
+    SRLog::LogErrorFormat("[IN-APP] the purchase of {} failed: {} ({})", productId, reason, message);
+    // With an earlier purchase still open the store hands that one back, and it is delivered from the queue.
+    const bool isRequested = _requestedFail && (productId.empty() || productId == _requestedProductId);
+    if (isRequested) {
+        const Callback<IAPFailResult> fail = std::exchange(_requestedFail, {});
+        _requestedSuccess = {};
+        _requestedProductId.clear();
+        fail(IAPFailResult(std::string(productId), reason));
+    } else if (reason != PurchaseFailureReason::ExistingPurchasePending) {
+        std::exchange(_callbackPurchaseFail, {})(IAPFailResult(std::string(productId), reason));
+    }
+    if (const StoreProduct* product = GetProduct(productId)) {
+        VelmoraAnalyticsManagerWrapper::Instance().LogPurchaseFailedEvent(*product, EnumName(reason));
+    }
+}
+
+// Purchases without a request.
+
+void InAppPurchaser::AddPendingPurchaseListener(Callback<> callback) {
+    _pendingPurchaseListener.Add(std::move(callback));
+}
+
+IAPSuccessResult InAppPurchaser::GetNextPendingPurchase() {
+    if (_pendingPurchases.empty()) return {};
+    IAPSuccessResult next = _pendingPurchases.front();
+    _pendingPurchases.erase(_pendingPurchases.begin());
+    return next;
+}
+
+void InAppPurchaser::Enqueue(const IAPSuccessResult& result) {
+    // The store may hand back a purchase that waits already, or whose claim popup is open.
+    if (result.GetTransactionID() == _claimingTransaction) return;
+    for (const IAPSuccessResult& queued : _pendingPurchases) {
+        if (queued.GetTransactionID() == result.GetTransactionID()) return;
+    }
+    _pendingPurchases.push_back(result);
+    _pendingPurchaseListener.Emit();
+}
+
+namespace {
+
+/// The design list that sells a product that has no kind of its own, or null.
+const char* PackListOf(std::string_view productId) {
+    const SpecManager& specs = Global::SpecMgr();
+    if (FindByPID(specs.TryGetStarterPackList(), productId)) return "starter";
+    if (FindByPID(specs.TryGetEasterEventList(), productId)) return "chest";
+    if (FindByPID(specs.TryGetGachaPackList(), productId)) return "gacha";
+    if (FindByPID(specs.TryGetAncientTempleList(), productId)) return "temple";
+    if (specs.TryGetventOnetimeOfferSpecByPID(productId)) return "offer";
+    return nullptr;
+}
+
+/// The chest, draw and temple packs are given by their events' screens, which a claim does not open.
+bool IsClaimable(std::string_view list) {
+    return list == "starter" || list == "offer";
+}
+
+}  // namespace
+
+void InAppPurchaser::ProcessPrePendingPurchase(const IAPSuccessResult& result) {
+    const StoreProduct* product = result.GetProduct();
+    if (!product) {
+        SRLog::LogErrorFormat("[IN-APP] {} ({}) is no product of this game; it stays open at the store",
+                              result.GetProductID(), result.GetTransactionID());
+        return;
+    }
+    switch (product->type) {
+        case StoreProductType::Subscription: return Enqueue(result);
+        case StoreProductType::NonConsumable: return result.Consume(false);
+        case StoreProductType::Consumable: return ProcessPrePendingConsumable(result);
+    }
+}
+
+void InAppPurchaser::ProcessPrePendingConsumable(const IAPSuccessResult& result) {
+    switch (GetProductType(result)) {
+        case E_ProductType::DIAMONDPACK:
+        case E_ProductType::PREMIUMLAND:
+        case E_ProductType::FIREFLYBOX:
+        case E_ProductType::LIMITEDPERIOD:
+        case E_ProductType::PREMIUMDIAMONDPASS:
+        case E_ProductType::PREMIUMWEEKLYPASS: return Enqueue(result);
+        case E_ProductType::UNKNOWN: {
+            // A pack of another list is paid too: it waits for its claim like the others when a claim can give it.
+            const char* list = PackListOf(result.GetProductID());
+            if (list && IsClaimable(list)) return Enqueue(result);
+            SRLog::LogErrorFormat(
+                "[IN-APP] {} ({}) cannot be delivered without its event's screen, or is in no "
+                "design list; it stays open at the store",
+                result.GetProductID(), result.GetTransactionID());
+            return;
+        }
+        case E_ProductType::SUBSCRIPTION: return;
+    }
+}
+
+void InAppPurchaser::HandlePrePendingPurchase(const IAPSuccessResult& result) {
+    const StoreProduct* product = result.GetProduct();
+    if (!product) return;
+    if (IsRecorded(result.GetTransactionID())) {
+        SaveAndConfirm(result.GetProductID(), result.GetTransactionID());
+        return;
+    }
+    switch (product->type) {
+        case StoreProductType::Subscription: return HandlePrePendingSubscription(result);
+        case StoreProductType::NonConsumable: return result.Consume(true);
+        case StoreProductType::Consumable: return HandlePrePendingConsumable(result);
+    }
+}
+
+void InAppPurchaser::HandlePrePendingConsumable(const IAPSuccessResult& result) {
+    switch (GetProductType(result)) {
+        case E_ProductType::DIAMONDPACK: return GrantDiamondPurchase(result);
+        case E_ProductType::PREMIUMLAND: return GrantPremiumLandPurchase(result);
+        case E_ProductType::FIREFLYBOX: return GrantFireFlyBoxPurchase(result);
+        case E_ProductType::LIMITEDPERIOD: return GrantPeriodPurchase(result);
+        case E_ProductType::PREMIUMDIAMONDPASS: return GrantPremiumDiamondPassPurchase(result);
+        case E_ProductType::PREMIUMWEEKLYPASS: return GrantPremiumWeeklyPassPurchase(result);
+        case E_ProductType::SUBSCRIPTION: return;
+        case E_ProductType::UNKNOWN: break;
+    }
+    const char* list = PackListOf(result.GetProductID());
+    const std::string_view kind = list ? list : "";
+    if (kind == "starter") return GrantStarterPackPurchase(result);
+    if (kind == "offer") return GrantOnetimeOfferPurchase(result);
+    SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here yet; it stays open at the store",
+                          result.GetProductID(), result.GetTransactionID());
+}
+
+void InAppPurchaser::OnPendingPurchaseQueued() {
+    SRLog::LogErrorFormat("쌓여있는 펜딩 영수증 갯수 = {}", GetPendingPurchaseCount());
+    // One popup at a time; the claim of one shows the next, until none is left.
+    if (_isClaiming) return;
+    while (GetPendingPurchaseCount() > 0) {
+        const IAPSuccessResult next = GetNextPendingPurchase();
+        if (next.GetProductType() == StoreProductType::Subscription) {
+            HandlePrePendingPurchase(next);
+            continue;
+        }
+        const auto popup = PopupManager::Instance().Show<PopupItempayment>(E_Resource::PopupItempayment);
+        if (!popup) {
+            SRLog::LogErrorFormat("[IN-APP] no popup to hand over {}; it stays open at the store", next.GetProductID());
+            return;
+        }
+        _isClaiming = true;
+        _claimingTransaction = next.GetTransactionID();
+        popup->SetSpec(next, {this, [this] {
+                                  _isClaiming = false;
+                                  _claimingTransaction.clear();
+                                  OnPendingPurchaseQueued();
+                              }});
+        return;
+    }
+}
+
+// The grants.
+
+void InAppPurchaser::LogConsumeFailedException(std::string_view method, int step) {
+    FirebaseWrapper::SetCustomKey("INAPP_PURCHASE_CONSUME_FAILED_FUNC", method);
+    FirebaseWrapper::SetCustomKey("INAPP_PURCHASE_CONSUME_FAILED_STEP", std::to_string(step));
+    FirebaseWrapper::LogException(AppEventException("INAPP_PURCHASE_CONSUME_FAILED"));
+    SRLog::LogErrorFormat("[IN-APP] {} step {}: confirmed without goods", method, step);
+}
+
+void InAppPurchaser::Book(const IAPSuccessResult& result, int earnDiamond, std::string_view price,
+                          Purchases::PurchaseWHERE where, Purchases::PurchaseWHERE firstWhere, int position,
+                          std::string_view innerId, Purchases::TYPE type, std::string_view specJson,
+                          int firstEarnDiamond) {
+    if (const StoreProduct* product = result.GetProduct()) {
+        VelmoraAnalyticsManagerWrapper::Instance().LogPurchaseEvent(*product);
+    }
+    const int before = Diamonds();
+    AppEventManager::Instance().Purchases(result.GetProductID(), before, earnDiamond, price, where, position, innerId,
+                                          type, specJson);
+    if (AppEventUtil::GetPurchaseCount() == 0) {
+        AppEventManager::Instance().FirstPurchases(result.GetProductID(), before, firstEarnDiamond, price, firstWhere,
+                                                   position, innerId, type);
+    }
+}
+
+void InAppPurchaser::Finish(const IAPSuccessResult& result, bool countsDay, bool uploads) {
+    // The screen's own goods come before the record: they are part of the delivery.
+    if (_grantPair) std::exchange(_grantPair->success, {})();
+    result.Consume(true);
+    AppEventUtil::AddPurchaseCount();
+    if (countsDay) AppEventUtil::SetDayLastPurchase();
+    if (uploads) Global::CloudDataMgr().ServerDataSaveAfterPurchase();
+}
+
+void InAppPurchaser::GrantDiamondPurchase(const IAPSuccessResult& result) {
+    const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(result.GetProductID());
+    if (!spec) {
+        LogConsumeFailedException("GrantDiamondPurchase", 1);
+        result.Consume(false);
+        return;
+    }
+    const auto type =
+        spec->Category == DiamondShopSpec::OneTimeCategory ? Purchases::TYPE::BONUS : Purchases::TYPE::NORMAL;
+    Book(result, spec->DiamondCount, spec->Price, ShopWhere(), ShopWhere(), ShopPosition(), spec->PID, type,
+         SpecJson(*spec), spec->DiamondCount);
+    AppEventManager::Instance().DiamondEarn(spec->DiamondCount, Diamonds(), DiamondEarn::WHERE::PURCHASE);
+    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Diamond, "Purchase", spec->DiamondCount);
+    GiveDiamondItems(*spec);
+    ShopUtils::SetPurchaseOneTimeItem(result.GetProductID());
+    Finish(result, true, true);
+}
+
+void InAppPurchaser::GiveDiamondItems(const DiamondShopSpec& spec) {
+    if (const auto user = Global::DataMgr().CurUserData()) user->EarnDiamond(spec.DiamondCount);
+    if (CampEngine::CurrentCampType() != eCampType::MAIN || !CampEngine::IsConstructed()) {
+        // Elsewhere the goods wait in the reward queue, for the main camp.
+        for (const DiamondShopBonus& bonus : spec.BonusList) {
+            if (bonus.Count < 1) continue;
+            Global::RewardedMgr().AddEventReward({.RewardObjectID = bonus.BonusID, .Count = bonus.Count});
+        }
+        return;
+    }
+    const Vec3 at = CampEngine::MainCameraPosition();
+    ModuleFloatingObjectManager::Objects objects;
+    for (const DiamondShopBonus& bonus : spec.BonusList) {
+        for (int i = 0; i < bonus.Count; ++i) {
+            if (Utils::IsObjectID(bonus.BonusID)) {
+                if (const auto made = CampEngine::Mod_ObjectFct().Make(bonus.BonusID)) objects.push_back(made);
+            } else if (const auto creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(bonus.BonusID)) {
+                creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+                creature->SetPosition(Vec3{at.x, at.y, 0});
+            }
+        }
+    }
+    if (!objects.empty()) CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles(objects, at, 50);
+}
+
+bool InAppPurchaser::FindTargetFireFlyBoxAndUnlock(const FireflyMagicBoxSpec& spec, CampObjectBase*& target) {
+    target = nullptr;
+    if (!CampEngine::IsConstructed()) return true;
+    for (const auto& box : CampEngine::GetCampObjectsFromChainType(eChainType::FIRE_FLY_BOX, 1, true)) {
+        const auto& record = box ? box->Data() : nullptr;
+        if (record && record->IsLocked && record->FireflymboxData && record->FireflymboxData->fid == spec.IID) {
+            target = box.Get();
+            return true;
+        }
+    }
+    const Handle<CampObjectBase> made =
+        CampEngine::Mod_ObjectFct().Make(Utils::MakeObjectIDByChainType(eChainType::FIRE_FLY_BOX, 1));
+    if (made && made->Data()) {
+        if (!made->Data()->FireflymboxData)
+            made->Data()->FireflymboxData = std::make_shared<FireFlyMagicBoxDataToSave>();
+        made->Data()->FireflymboxData->fid = spec.IID;
+        target = made.Get();
+    }
+    return true;
+}
+
+void InAppPurchaser::UnlockFireFlyBox(CampObjectBase& box) {
+    if (auto* consume = box.Object().GetComponent<FireFlyMagicBoxConsume>().Get()) consume->OnUnlockSuccess();
+    if (box.IsAssignedToCell()) return;
+    // A new box goes to a free spot of its size, or floats near it when there is none.
+    CampBase* camp = CampEngine::Mod_CampMgr().GetCamp();
+    CampCell* cell = camp ? camp->FindRandomEmptyCellWithSize(box.ObjSize()) : nullptr;
+    if (cell && box.TryForceAttachToCampCell(cell, eAttachType::IAP_FIREFLY_PURCHASE)) {
+        box.RefreshPosition();
+    } else {
+        CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(Handle<CampObjectBase>(box), 100);
+    }
+}
+
+bool InAppPurchaser::IsSub_CreaturePremiumLand(std::string_view productId) const {
+    return _subCreaturePremiumLandProductIds.contains(productId);
+}
+
+void InAppPurchaser::GrantPremiumLandPurchase(const IAPSuccessResult& result) {
+    const auto spec = Global::SpecMgr().TryGetPremiumSpecByPID(result.GetProductID());
+    if (!spec) {
+        SRLog::LogErrorFormat("프리미엄랜드 스펙이 없다 pid = {}", result.GetProductID());
+        LogConsumeFailedException("GrantPremiumLandPurchase", 1);
+        result.Consume(false);
+        return;
+    }
+    auto& data = Global::DataMgr();
+    if (IsSub_CreaturePremiumLand(result.GetProductID())) {
+        const auto camp = data.CurSubCreatureCampData();
+        if (camp && camp->IsGoalAreaActivated(spec->IID)) {
+            LogConsumeFailedException("GrantPremiumLandPurchase", 2);
+            result.Consume(false);
+            return;
+        }
+    } else if (data.IsAreaUnlocked(eCampType::MAIN, spec->IID)) {
+        LogConsumeFailedException("GrantPremiumLandPurchase", 3);
+        result.Consume(false);
+        return;
+    }
+    const bool inCreatureCamp = CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::SUB_CREATURE;
+    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE,
+         inCreatureCamp ? Purchases::PurchaseWHERE::CREATURECAMP : Purchases::PurchaseWHERE::NONE, 0, spec->PID,
+         Purchases::TYPE::LAND, SpecJson(*spec), 0);
+    if (CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN) {
+        AppEventManager::Instance().AreaUnlock(spec->IID);
+    }
+    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    if (IsSub_CreaturePremiumLand(result.GetProductID())) {
+        OpenSub_CreaturePremiumLand(*spec);
+    } else {
+        OpenPremiumLand(*spec);
+    }
+    Finish(result, true, true);
+}
+
+void InAppPurchaser::OpenPremiumLand(const PremiumLandSpec& spec) {
+    // A main-camp land belongs to the main camp wherever it is bought.
+    const bool inMainCamp = CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
+    if (!inMainCamp) {
+        auto& data = Global::DataMgr();
+        if (!data.IsAreaUnlocked(eCampType::MAIN, spec.IID)) data.AddUnlockAreaData(eCampType::MAIN, spec.IID);
+        return;
+    }
+    if (CampEngine::Mod_CampMgr().OpenPremiumLand(spec.IID)) HidePremiumAreaMarks(spec.IID, false);
+}
+
+void InAppPurchaser::OpenSub_CreaturePremiumLand(const PremiumLandSpec& spec) {
+    if (!CampEngine::IsConstructed()) return;
+    if (CampEngine::Mod_CampMgr().ActivatePremiumLnadGoalArea(spec.IID)) HidePremiumAreaMarks(spec.IID, true);
+}
+
+void InAppPurchaser::GrantFireFlyBoxPurchase(const IAPSuccessResult& result) {
+    const auto spec = Global::SpecMgr().TryGetFireflyMagicBoxSpecByPID(result.GetProductID());
+    if (!spec) {
+        LogConsumeFailedException("GrantFireFlyBoxPurchase", 1);
+        result.Consume(false);
+        return;
+    }
+    const bool isClaimed = !_grantPair || !_grantPair->success;
+    CampObjectBase* target = nullptr;
+    if (isClaimed) FindTargetFireFlyBoxAndUnlock(*spec, target);
+    Book(result, spec->DiamondCount, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0,
+         spec->InnerID, Purchases::TYPE::FIREFLYCHEST, SpecJson(*spec), 0);
+    AppEventManager::Instance().DealWithFireFlyChest(DealWithFireFlyChest::DEAL_FIREFLY::Buy, spec->Price, spec->IID,
+                                                     spec->InnerID);
+    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    if (isClaimed && target) UnlockFireFlyBox(*target);
+    Finish(result, true, true);
+}
+
+void InAppPurchaser::GrantSubscriptionPurchase(const IAPSuccessResult& result) {
+    const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(result.GetProductID());
+    if (!spec) {
+        SRLog::LogErrorFormat("[IN-APP] {} has no diamond-shop record; it stays open at the store",
+                              result.GetProductID());
+        return;
+    }
+    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID,
+         Purchases::TYPE::SUBSCRIPTION, SpecJson(*spec), 0);
+    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    auto& data = Global::DataMgr();
+    SubscriptionServerInfo info = data.GetServerSubscriptionInfo();
+    info.product_id = spec->PID;
+    ++info.pay_cnt;
+    data.RefreshSubscriptionInfo(std::move(info));
+    Finish(result, true, false);
+}
+
+void InAppPurchaser::GrantPeriodPurchase(const IAPSuccessResult& result) {
+    const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(result.GetProductID());
+    if (!spec) {
+        SRLog::LogErrorFormat("[IN-APP] {} has no diamond-shop record; it stays open at the store",
+                              result.GetProductID());
+        return;
+    }
+    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID,
+         Purchases::TYPE::SUBSCRIPTION, SpecJson(*spec), 0);
+    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    PeriodServerInfo info;
+    info.start_time = DateTime::UtcNow().ToUnixSeconds();
+    info.expire_time = info.start_time + 2592000;
+    info.reward_count = 0;
+    info.reward_time = 0;
+    info.reward_max_count = 30;
+    Global::DataMgr().RefreshPeriodInfo(info);
+    Finish(result, true, false);
+}
+
+void InAppPurchaser::GrantOnetimeOfferPurchase(const IAPSuccessResult& result) {
+    const auto spec = Global::SpecMgr().TryGetventOnetimeOfferSpecByPID(result.GetProductID());
+    if (!spec) {
+        SRLog::LogErrorFormat("[IN-APP] {} has no one-time offer record; it stays open at the store",
+                              result.GetProductID());
+        if (_grantPair) *_grantPair = {};
+        return;
+    }
+    Book(result, 0, spec->Price, ShopWhere(), ShopWhere(), ShopPosition(), spec->PID, Purchases::TYPE::Event,
+         SpecJson(*spec), 0);
+    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    GiveOnetimeOfferItems(*spec);
+    Finish(result, true, true);
+    if (_grantPair) *_grantPair = {};
+}
+
+void InAppPurchaser::GiveOnetimeOfferItems(const EventOnetimeOfferSpec& spec) {
+    for (const EventOnetimeOfferItem& item : spec.Items) {
+        if (item.Count < 1) continue;
+        Global::RewardedMgr().AddEventReward({.RewardObjectID = item.ObjectID, .Count = item.Count});
+    }
+}
+
+void InAppPurchaser::GrantPremiumDiamondPassPurchase(const IAPSuccessResult& result) {
+    DiamondPass* pass = RunningService<DiamondPass>();
+    if (!pass || !pass->IsDiamondPassRunning()) {
+        LogConsumeFailedException("GrantPremiumDiamondPassPurchase", 1);
+        result.Consume(false);
+        return;
+    }
+    if (const auto spec = Global::SpecMgr().TryGetDiamondPassSpecByPID(result.GetProductID())) {
+        Book(result, 0, spec->price, Purchases::PurchaseWHERE::NONE, ShopWhere(), 0, spec->pid,
+             Purchases::TYPE::DIAMONDPASS, "{}", 0);
+        if (const auto milestone = pass->LastClearedMilestoneIndex()) {
+            AppEventManager::Instance().SendDiamondPassPurchases(Diamonds(), spec->price, *milestone);
+        }
+        AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));
+    }
+    pass->PurchasePremiumPass();
+    Finish(result, false, false);
+}
+
+void InAppPurchaser::GrantPremiumWeeklyPassPurchase(const IAPSuccessResult& result) {
+    WeeklyPass* pass = RunningService<WeeklyPass>();
+    if (!pass || !pass->IsWeeklyPassRunning()) {
+        LogConsumeFailedException("GrantPremiumWeeklyPassPurchase", 1);
+        result.Consume(false);
+        return;
+    }
+    if (const auto spec = Global::SpecMgr().TryWeeklyPassSpecByPID(result.GetProductID())) {
+        Book(result, 0, spec->price, Purchases::PurchaseWHERE::NONE, ShopWhere(), 0, spec->pid,
+             Purchases::TYPE::WEEKLYPASS, "{}", 0);
+        AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));
+    }
+    pass->PurchasePremiumPass();
+    Finish(result, false, true);
+}
+
+void InAppPurchaser::GrantPackPurchase(const IAPSuccessResult& result, const SpecList<PackShopSpec>& list,
+                                       std::string_view method, Purchases::TYPE type, bool deliversHere) {
+    if (list.empty()) {
+        LogConsumeFailedException(method, 1);
+        result.Consume(false);
+        return;
+    }
+    const auto spec = FindByPID(list, result.GetProductID());
+    if (!spec) {
+        if (type == Purchases::TYPE::AncientTemple) {
+            SRLog::TagError("Purchase Fail", fmt::format("{}: step 2, no pack with the product id", method));
+        }
+        LogConsumeFailedException(method, 2);
+        result.Consume(false);
+        return;
+    }
+    const bool hasScreen = _grantPair && _grantPair->success;
+    if (!hasScreen && (!deliversHere || !CanDeliverPack(*spec))) {
+        // A claimed pack that only its own screen can give stays open, for a start that can deliver it.
+        SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here; it stays open at the store",
+                              result.GetProductID(), result.GetTransactionID());
+        return;
+    }
+    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID, type,
+         SpecJson(*spec), 0);
+    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    if (type == Purchases::TYPE::EASTER) {
+        if (const StoreProduct* product = result.GetProduct()) {
+            AppEventManager::Instance().SendChestPackagePurchase(*product);
+            if (auto* event = RunningService<ChestEventPoints>()) event->CheckPurchaseDelayTime(*product);
+        }
+    }
+    if (!hasScreen) DeliverStarterPack(*spec);
+    // The pack's goods come from the screen; the pair stays for it.
+    if (_grantPair) _grantPair->success();
+    Pair* const pair = _grantPair;
+    _grantPair = nullptr;
+    Finish(result, true, true);
+    _grantPair = pair;
+}
+
+void InAppPurchaser::GrantEasterEventPurchase(const IAPSuccessResult& result) {
+    GrantPackPurchase(result, Global::SpecMgr().TryGetEasterEventList(), "GrantEasterEventPurchase",
+                      Purchases::TYPE::EASTER, false);
+}
+
+void InAppPurchaser::GrantStarterPackPurchase(const IAPSuccessResult& result) {
+    GrantPackPurchase(result, Global::SpecMgr().TryGetStarterPackList(), "GrantStarterPackPurchase",
+                      Purchases::TYPE::STARTERPACK, true);
+}
+
+void InAppPurchaser::GrantGachaPackPurchase(const IAPSuccessResult& result) {
+    const auto packs = Global::SpecMgr().TryGetGachaPackList();
+    GrantPackPurchase(result, SpecList<PackShopSpec>(packs.begin(), packs.end()), "GrantGachaPackPurchase",
+                      Purchases::TYPE::GACHA, false);
+}
+
+void InAppPurchaser::GrantAncientTemplePurchase(const IAPSuccessResult& result) {
+    GrantPackPurchase(result, Global::SpecMgr().TryGetAncientTempleList(), "GrantAncientTemplePurchase",
+                      Purchases::TYPE::AncientTemple, false);
+}
+
+bool InAppPurchaser::CanDeliverPack(const PackShopSpec& spec) {
+    constexpr int StarterPackId = 1201;
+    return CampEngine::IsConstructed() &&
+           (spec.IID == StarterPackId || ModuleBlackFriday::KindOfStoreRecord(spec.IID) != BlackFridayKind::None);
+}
+
+bool InAppPurchaser::DeliverStarterPack(const PackShopSpec& spec) {
+    // A claimed pack: the starter pack or one of the sale's packages, given as their popups give them.
+    if (!CampEngine::IsConstructed()) return false;
+    constexpr int StarterPackId = 1201;
+    if (spec.IID == StarterPackId) {
+        CampEngine::Mod_StarterPack().PurchaseStarterPackSuccess();
+        return true;
+    }
+    const BlackFridayKind kind = ModuleBlackFriday::KindOfStoreRecord(spec.IID);
+    if (kind == BlackFridayKind::None) return false;
+    CampEngine::Mod_BlackFriday().PurchaseStarterPackSuccess(kind);
+    return true;
 }
 
 namespace {

@@ -38,6 +38,8 @@ public:
     Vec2Int MoveCell() const { return _moveCell; }
     Vec2Int TargetCell() const { return _targetCell; }
     bool IsJustDim() const { return _justDim; }
+    /// The lit cells of a dim-only step, the first of which holds its item.
+    const Cells& LitCells() const { return _justDimObject; }
     /// The shown hand or dim; empty between steps.
     Handle<CampPoolItemContainer> AnimationObject() const { return _animationObject; }
     bool IsMoveCell(const CampCell* cell) const { return Allows(cell, _moveCell); }

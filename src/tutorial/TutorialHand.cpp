@@ -1,6 +1,13 @@
 #include "tutorial/TutorialHand.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
@@ -15,12 +22,31 @@ constexpr float CarrySeconds = 1.1f;
 constexpr float LetGoSeconds = 0.3f;
 constexpr float RestSeconds = 0.45f;
 constexpr float PressedScale = 0.82f;
+constexpr float GhostAlpha = 0.6f;
+
+/// A move that the step accepts. A dim-only step accepts any lit object onto any lit cell; the hand carries its first
+/// one onto another that still has a lit neighbour, so that the drop joins all of them.
+std::pair<Vec2Int, Vec2Int> ShownMove(const TutorialAnimationController& step) {
+    if (!step.IsJustDim()) return {step.MoveCell(), step.TargetCell()};
+    const TutorialAnimationController::Cells& lit = step.LitCells();
+    const Vec2Int from = lit.front();
+    const auto isLit = [&](Vec2Int cell) { return cell != from && std::ranges::count(lit, cell) > 0; };
+    const auto hasLitNeighbour = [&](Vec2Int cell) {
+        return std::ranges::any_of(std::array{Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}},
+                                   [&](Vec2Int offset) { return isLit(cell + offset); });
+    };
+    const auto joining = std::ranges::find_if(lit, [&](Vec2Int cell) { return isLit(cell) && hasLitNeighbour(cell); });
+    if (joining != lit.end()) return {from, *joining};
+    const auto other = std::ranges::find_if(lit, isLit);
+    return {from, other != lit.end() ? *other : from};
+}
 
 }  // namespace
 
 void TutorialHand::Bind() {
     _hand = Require("hand");
     _handSprite = Require<SpriteRenderer>("hand/sprite");
+    _ghost = Optional<SpriteRenderer>("hand/ghost");
     _target = Optional("target");
 }
 
@@ -29,20 +55,42 @@ void TutorialHand::OnEnable() {
 }
 
 Routine TutorialHand::Point() {
-    const TutorialAnimationController& step = CampEngine::Mod_TutorialMgr().AnimationController();
-    const Vec3 from = CampEngine::CellPositionToWorldPosition(step.MoveCell());
-    const Vec2 path = Vec2(CampEngine::CellPositionToWorldPosition(step.TargetCell()) - from);
+    const auto [moveCell, targetCell] = ShownMove(CampEngine::Mod_TutorialMgr().AnimationController());
+    const Vec3 from = CampEngine::CellPositionToWorldPosition(moveCell);
+    const Vec2 path = Vec2(CampEngine::CellPositionToWorldPosition(targetCell) - from);
     // The light lies on the target's ground, as the outline of a dragged object would.
-    if (_target) _target->SetLocalPosition(Vec2(CampEngine::CellMiddlePosition(step.TargetCell()) - from));
+    if (_target) _target->SetLocalPosition(Vec2(CampEngine::CellMiddlePosition(targetCell) - from));
+
+    CopyObjectAt(moveCell, from);
 
     while (true) {
         _hand->SetLocalPosition(Vec2(0));
         _hand->SetLocalScale(1);
         _handSprite->SetAlpha(1);
+        if (_ghost) _ghost->SetAlpha(0);
         co_await Tweens::Scale(*_hand, PressedScale, PressSeconds);
+        if (_ghost) _ghost->SetAlpha(GhostAlpha);
         co_await Tweens::MoveLocal(*_hand, path, CarrySeconds).Ease(Ease::InOutSine);
         co_await Tweens::Scale(*_hand, 1, PressSeconds).Ease(Ease::OutBack);
+        if (_ghost) _ghost->SetAlpha(0);
         co_await Tweens::Fade(*_handSprite, 0, LetGoSeconds);
         co_await Seconds(RestSeconds);
     }
+}
+
+void TutorialHand::CopyObjectAt(Vec2Int cell, Vec3 start) {
+    if (!_ghost) return;
+    _ghost->SetEnabled(false);
+    const CampCell* const campCell = CampEngine::GetCampCellOnCoordinate(cell);
+    const Handle<CampObjectBase> object = campCell ? campCell->Campobject() : nullptr;
+    const Handle<SpriteRenderer> picture =
+        object && object->NewSkin() ? object->NewSkin()->GetSpriteRenderer() : Handle<SpriteRenderer>{};
+    if (!picture) return;
+    _ghost->SetSprite(picture->GetSprite());
+    _ghost->SetSize(picture->Size());
+    _ghost->SetFlipX(picture->FlipX());
+    _ghost->SetFlipY(picture->FlipY());
+    _ghost->Object().SetLocalPosition(Vec2(picture->Object().Position() - start));
+    _ghost->Object().SetLocalScale(picture->Object().Scale());
+    _ghost->SetEnabled(true);
 }

@@ -6,16 +6,19 @@
 class SpriteRenderer;
 
 /// The hand of a guided move. It presses on the object to move, carries it to the cell that it points at and lets
-/// go, over and over, until the move is made. It takes both cells from the tutorial's hand step when it wakes; its
-/// own object stands on the first.
+/// go, over and over, until the move is made. It takes both cells from the tutorial's step when it wakes (a dim-only
+/// step lets it choose among the lit ones); its own object stands on the first.
 class TutorialHand final : public Component {
 private:
     void Bind() override;
     void OnEnable() override;
 
     Routine Point();
+    void CopyObjectAt(Vec2Int cell, Vec3 start);
 
     Handle<SceneObject> _hand;
     Handle<SpriteRenderer> _handSprite;
+    /// A pale copy of the object to move, carried under the hand, so that no other object seems to be the one meant.
+    Handle<SpriteRenderer> _ghost;
     Handle<SceneObject> _target;
 };

@@ -36,6 +36,7 @@
 #include "engine/input/InputSystem.h"
 #include "platform/window/GameWindow.h"
 #include "save/DataManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -386,6 +387,74 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// Milliseconds of CPU from the tap on the shop button to the first frame that draws the shop, median of 20 opens.
+/// The shop's fullest tab in the main camp, the special goods, and the middle of its list, in window pixels.
+const Vec2 SpecialGoodsTab{170, 183};
+const Vec2 ShopListMiddle{640, 440};
+
+void OpenShopOnFullestTab(Driver& driver) {
+    PopupManager& popups = PopupManager::Instance();
+    driver.Run("click btnMainShop/btnSelf");
+    for (int frame = 0; frame < 60 && !popups.IsShow(E_Resource::PopupMainShop); ++frame) driver.Step();
+    if (!popups.IsShow(E_Resource::PopupMainShop)) throw std::runtime_error("the shop did not open");
+    driver.Step();
+    driver.Run(fmt::format("tap {} {}", SpecialGoodsTab.x, SpecialGoodsTab.y));
+    driver.Step();
+}
+
+/// The median CPU milliseconds from the tap on the shop button to the first frame of the shop on its fullest tab.
+double ShopOpenMilliseconds(Driver& driver) {
+    PopupManager& popups = PopupManager::Instance();
+    std::vector<double> opens;
+    for (int round = 0; round < 20; ++round) {
+        const double start = CpuSeconds();
+        OpenShopOnFullestTab(driver);
+        opens.push_back(CpuSeconds() - start);
+        popups.Get(E_Resource::PopupMainShop)->Hide();
+        driver.Step(30);
+    }
+    std::ranges::sort(opens);
+    return opens[opens.size() / 2] * 1000;
+}
+
+/// Milliseconds of CPU for a frame's logic and its draw list while a finger drags the shop's fullest list to and fro,
+/// more than a cell each way, as a player browsing it does.
+double ShopScrollMilliseconds(Driver& driver) {
+    constexpr float Reach = 420;
+    constexpr int FramesPerSweep = 90;
+    OpenShopOnFullestTab(driver);
+    driver.Step(30);
+    DrawList list;
+    driver.Send(FingerEvent{FingerEvent::Action::Press, ShopListMiddle});
+    int frame = 0;
+    const auto move = [&] {
+        const float phase = 2 * std::numbers::pi_v<float> * static_cast<float>(++frame) / FramesPerSweep;
+        InputSystem::Current().Feed(
+            FingerEvent{FingerEvent::Action::Move, ShopListMiddle + Vec2(-Reach * std::sin(phase), 0)});
+    };
+    for (int warm = 0; warm < WarmUpFrames; ++warm) {
+        move();
+        driver.Step();
+    }
+    std::vector<double> blocks;
+    for (int block = 0; block < Blocks; ++block) {
+        double total = 0;
+        for (int step = 0; step < FramesPerBlock; ++step) {
+            move();
+            const double start = CpuSeconds();
+            driver.Step();
+            RenderSystem::Current().BuildDrawList(list);
+            total += CpuSeconds() - start;
+        }
+        blocks.push_back(total / FramesPerBlock * 1000);
+    }
+    driver.Send(FingerEvent{FingerEvent::Action::Release, ShopListMiddle});
+    driver.Step(30);
+    PopupManager::Instance().Get(E_Resource::PopupMainShop)->Hide();
+    driver.Step(30);
+    return std::ranges::min(blocks);
+}
+
 void Print(std::string_view name, double value) {
     fmt::print("{} {:.2f}\n", name, value);
     std::fflush(stdout);
@@ -452,6 +521,8 @@ void Bench(Options options) {
         Print("save_ratio", SaveRatio(driver));
         Print("peak_mb", PeakMegabytes());
         Print("windowless_mb", windowless);
+        Print("shop_open_ms", ShopOpenMilliseconds(driver));
+        Print("shop_scroll_ms", ShopScrollMilliseconds(driver));
         stoppedAt = driver.GetClock().UtcNow();
         std::filesystem::copy(dataDir, saved.Root(), std::filesystem::copy_options::recursive);
 

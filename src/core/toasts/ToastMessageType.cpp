@@ -20,6 +20,7 @@ std::optional<ToastMessageConfigAttribute> GetConfig(ToastMessageType type) {
         case ShowMailBox: return Config{.KeyId = 510688};
         case OwnedRelics: return Config{.KeyId = 510745};
         case AreaUnlockRequired: return Config{.KeyId = 500278, .PlayNegativeSound = true, .Scale = 0.5f};
+        case NoDeadLand: return Config{.KeyId = 510871, .PlayNegativeSound = true};
     }
     return std::nullopt;
 }

@@ -6,7 +6,7 @@
 
 NAMED_ENUM(ToastMessageType, NotEnoughCell, NotEnoughCell_UI, Save, DisConnectionInternet, TwoBubbleObject, InReady,
            NotSupportedBubbleType, NotEnoughCreaturePower, NotOpenedCreatureCamp, NoEventInProgress, RewardUnavailable,
-           EventStartingSoon, NotEnoughEventCurrency, ShowMailBox, OwnedRelics, AreaUnlockRequired);
+           EventStartingSoon, NotEnoughEventCurrency, ShowMailBox, OwnedRelics, AreaUnlockRequired, NoDeadLand);
 
 /// How one kind of toast is shown.
 struct ToastMessageConfigAttribute {

@@ -1,5 +1,7 @@
 #include "platform_sdk/analytics/AppEventSend.h"
 
+#include <mutex>
+
 #include "base/Ambient.h"
 #include "base/codec/Codec.h"
 #include "core/config/BuildSettingsInfo.h"
@@ -29,9 +31,13 @@ AppEventSend::AppEventSend(int index, std::optional<std::string> userId, std::op
 
 const std::optional<std::string>& AppEventSend::GetAppSetID() {
     if (_appSetID && !_appSetID->empty()) return _appSetID;
-    // The App Set ID belongs to one mobile platform's services; everywhere else the record goes without.
-    Log::Info("[AppSetId load fail] {}\nMessage: {}", "PlatformNotSupported",
-              "The App Set ID exists only on the mobile platform");
+    // The App Set ID belongs to one mobile platform's services; everywhere else the record goes without. The answer
+    // cannot change while the game runs, and a record is made every few seconds, so it is said once.
+    static std::once_flag told;
+    std::call_once(told, [] {
+        Log::Info("[AppSetId load fail] {}\nMessage: {}", "PlatformNotSupported",
+                  "The App Set ID exists only on the mobile platform");
+    });
     return _appSetID;
 }
 

@@ -64,24 +64,26 @@ void ReportUnsaved(const FileError& error) {
 
 }  // namespace
 
-void DataManager::SaveAll(eSaveOrigin requestFrom) {
-    if (_isSaveSuspended || !IsReady()) return;
+bool DataManager::SaveAll(eSaveOrigin requestFrom) {
+    if (_isSaveSuspended || !IsReady()) return false;
 
     // The preferences load first and the day's file holds every container too, so each is a whole save on its own
     // and either rename may reach the disk first. Both new copies are synced together when the save is over, then
     // put in place, and their folder synced once.
     SharedFolderSync folderSync;
     FirebaseWrapper::Log(fmt::format("SaveAllUserDataOnce Start / Origin: {}", requestFrom));
-    SaveUserDataOnceInternal(eDataType::ALL, requestFrom);
+    bool isHeld = SaveUserDataOnceInternal(eDataType::ALL, requestFrom);
     FirebaseWrapper::Log(fmt::format("SaveAllUserDataOnce Finish / Origin: {}", requestFrom));
     PlayerPrefsManager::SetInt(PlayerPrefsManager::LAST_LOCAL_SAVE_OPTION, static_cast<int>(requestFrom));
     SaveSpecification();
-    SaveStorage::FlushPreferences();
+    isHeld = SaveStorage::FlushPreferences() && isHeld;
     try {
         folderSync.Finish();
     } catch (const FileError& error) {
         ReportUnsaved(error);
+        isHeld = false;
     }
+    return isHeld;
 }
 
 void DataManager::SaveUserDataInternal(eDataType type) {
@@ -91,12 +93,16 @@ void DataManager::SaveUserDataInternal(eDataType type) {
     if (const auto bytes = Serialize(*kind, *this)) SaveStorage::SaveFile(kind->key, kind->key, *bytes);
 }
 
-void DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFrom) {
+bool DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFrom) {
     SaveStoreFile file;
+    bool isWhole = true;
     for (const eDataType type : SaveOrder) {
         const ContainerKind& kind = *ContainerKind::Find(type);
         const bool isInMask = (static_cast<int>(mask) & static_cast<int>(type)) != 0;
-        if (std::optional<std::string> text = isInMask ? SaveToPref(kind) : std::nullopt) {
+        std::optional<std::string> text = isInMask ? SaveToPref(kind) : std::nullopt;
+        // A container that could not be written keeps its last good copy, so the save lacks what changed in it.
+        if (isInMask && !text) isWhole = false;
+        if (text) {
             file.PutBase64(kind.key, std::move(*text));
         } else if (const std::optional<Bytes> bytes = LastGoodBytes(kind)) {
             // A file that lacks a container cannot be loaded.
@@ -109,7 +115,9 @@ void DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFr
     } catch (const FileError& error) {
         // A full disk or a folder that refuses writes: the last good file stays, and the player's log says why.
         ReportUnsaved(error);
+        return false;
     }
+    return isWhole;
 }
 
 std::optional<std::string> DataManager::SaveToPref(const ContainerKind& kind) {

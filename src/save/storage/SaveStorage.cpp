@@ -78,8 +78,8 @@ bool SaveStorage::SaveFile(std::string_view key, std::string_view fileName, Byte
     }
 }
 
-void SaveStorage::FlushPreferences() {
-    Ambient<PreferenceStore>::Get().Flush();
+bool SaveStorage::FlushPreferences() {
+    return Ambient<PreferenceStore>::Get().Flush();
 }
 
 void SaveStorage::LogFailure(std::string_view message) {

@@ -28,7 +28,8 @@ std::optional<Bytes> NewestFileEntry(std::string_view key);
 std::string SaveByteToPref(ByteView bytes, std::string_view key);
 /// Writes a file of one entry. A failure is reported, and leaves the old file.
 bool SaveFile(std::string_view key, std::string_view fileName, ByteView bytes);
-void FlushPreferences();
+/// Writes the preferences now. False when that failed, which is reported.
+bool FlushPreferences();
 
 /// Writes to the error log and leaves a breadcrumb.
 void LogFailure(std::string_view message);

@@ -37,6 +37,8 @@ namespace {
 constexpr int RandomEggSource = 500082;
 constexpr int FirstSourcedRandomChain = 5501;
 constexpr int LastSourcedRandomChain = 5505;
+constexpr int MissionsToGo = 601105;
+constexpr int OneMissionToGo = 601106;
 
 std::shared_ptr<CreatureSpec> FirstCreatureOf(int chainID) {
     const auto& creatures = Global::SpecMgr().TryGetCreatureChainList(chainID);
@@ -63,6 +65,7 @@ void CreatureInfoPurchaseSlot::Bind() {
     _textEtcFrom = Require<LocalizationText>("textEtcFrom");
     _containerLocker = Require("containerLocker");
     _textUnlockCondition = Require<Label>("textUnlockCondition");
+    _textUnlockWords = Require<LocalizationText>("textUnlockWords");
     _relicAlert = Require("relicAlert");
     _relicArrowAlert = Require("relicArrowAlert");
     _buttonCloset = Require<Button>("buttonCloset");
@@ -151,7 +154,9 @@ void CreatureInfoPurchaseSlot::RefreshLock() {
     const int remaining = ServiceSlot<EggShop>::Require().GetRemainingMissionCount(_shopSpec->UnlockMissionCount);
     _isLocked = _shopSpec->UnlockMissionCount != 0 && remaining > 0;
     _containerLocker->SetActive(_isLocked);
-    if (_isLocked) _textUnlockCondition->SetText(std::to_string(remaining));
+    if (!_isLocked) return;
+    _textUnlockCondition->SetText(std::to_string(remaining));
+    _textUnlockWords->SetStringID(remaining == 1 ? OneMissionToGo : MissionsToGo);
 }
 
 bool CreatureInfoPurchaseSlot::IsBuyableShown() const {

@@ -57,6 +57,7 @@ private:
     Handle<LocalizationText> _textEtcFrom;
     Handle<SceneObject> _containerLocker;
     Handle<Label> _textUnlockCondition;
+    Handle<LocalizationText> _textUnlockWords;
     Handle<SceneObject> _relicAlert;
     Handle<SceneObject> _relicArrowAlert;
     Handle<Button> _buttonCloset;

@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/hud/UIMainShopButton.h"
 
 REGISTER_COMPONENT(UILobbyCommons);
 REGISTER_COMPONENT(UICCLeftSideButtons);
@@ -55,15 +56,15 @@ void UICCLeftSideButtons::Release() {
 }
 
 void UICCRightSideButtons::Bind() {
-    _eventShop = Optional("eventShop");
+    _eventShop = Optional<UIMainShopButton>("eventShop");
 }
 
 void UICCRightSideButtons::Init() {
-    // The camp's shop opens with the shop itself; until then its button stays out of sight.
-    if (_eventShop) _eventShop->SetActive(false);  // TODO(shop): the camp's `UIMainShopButton`, with its `Init`.
+    if (_eventShop) _eventShop->Init();
     ListenForHideRequests(SideHide, SideShow);
 }
 
 void UICCRightSideButtons::Release() {
+    if (_eventShop) _eventShop->Release();
     StopListeningForHideRequests(SideHide, SideShow);
 }

@@ -3,6 +3,8 @@
 #include "core/events/SimpleEventType.h"
 #include "engine/scene/Component.h"
 
+class UIMainShopButton;
+
 /// A group of the HUD that other features may ask to hide, for instance while a showcase plays over the board. The
 /// requests nest and are counted, not clamped: the group shows exactly when the count is 0, so a show request that
 /// came without its hide request hides it until the next hide request.
@@ -43,7 +45,7 @@ private:
     void OnDestroy() override { Release(); }
 };
 
-/// The creature camp's right column, with the camp's shop.
+/// The right column of the creature camp and of the event camp, with the camp's shop.
 class UICCRightSideButtons : public UIHudGroup {
 public:
     void Init();
@@ -53,5 +55,5 @@ private:
     void Bind() override;
     void OnDestroy() override { Release(); }
 
-    Handle<SceneObject> _eventShop;
+    Handle<UIMainShopButton> _eventShop;
 };

@@ -14,6 +14,7 @@
 #include "save/server/EventCheckStatus.h"
 #include "ui/hud/FeatureButtons.h"
 #include "ui/hud/UIEventToggle.h"
+#include "ui/hud/UIMainShopButton.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(UIRightSideButtons);
@@ -31,7 +32,7 @@ bool Has(eEventCheckStatus status, eEventCheckStatus flag) {
 
 void UIRightSideButtons::Bind() {
     _btnDiscovery = Optional<UIDiscoveryAlertButton>("btnDiscovery");
-    _btnMainShop = Optional("btnMainShop");
+    _btnMainShop = Optional<UIMainShopButton>("btnMainShop");
     _btnCreatureInfo = Optional<UICreatureInfoButton>("btnCreatureInfo");
     _btnVip = Optional<UIVipButton>("btnVip");
     _btnJoinEvent = Optional("btnJoinEvent");
@@ -44,8 +45,7 @@ void UIRightSideButtons::Bind() {
 
 void UIRightSideButtons::Init() {
     if (_btnDiscovery) _btnDiscovery->Init();
-    // The shop opens with the shop itself; until then its button stays out of sight.
-    SetActive(_btnMainShop, false);  // TODO(shop): `UIMainShopButton`, with its `Init` and `Release`.
+    if (_btnMainShop) _btnMainShop->Init();
     if (_btnCreatureInfo) _btnCreatureInfo->Init();
     if (_btnVip) _btnVip->Init();
     if (_uiCreatureCamp) _uiCreatureCamp->Init();
@@ -63,6 +63,7 @@ void UIRightSideButtons::Init() {
 
 void UIRightSideButtons::Release() {
     if (_btnDiscovery) _btnDiscovery->Release();
+    if (_btnMainShop) _btnMainShop->Release();
     if (_btnCreatureInfo) _btnCreatureInfo->Release();
     if (_btnVip) _btnVip->Release();
     if (_uiCreatureCamp) _uiCreatureCamp->Release();

@@ -7,6 +7,7 @@ class UICreatureCampButton;
 class UICreatureInfoButton;
 class UIDiscoveryAlertButton;
 class UIEventToggle;
+class UIMainShopButton;
 class UIVipButton;
 
 /// The main camp's column of side buttons down the right edge: the standing features, and the folding menu of live
@@ -43,7 +44,7 @@ private:
     void SetActive(const Handle<SceneObject>& part, bool active);
 
     Handle<UIDiscoveryAlertButton> _btnDiscovery;
-    Handle<SceneObject> _btnMainShop;
+    Handle<UIMainShopButton> _btnMainShop;
     Handle<UICreatureInfoButton> _btnCreatureInfo;
     Handle<UIVipButton> _btnVip;
     Handle<SceneObject> _btnJoinEvent;

@@ -151,6 +151,45 @@ TEST_F(SavingTest, AFailedSyncOfTheSecondCopyLeavesBothOldFilesAndRenamesNothing
     EXPECT_EQ(Result(), eLocalLoadResult::SUCCESS_PREF);
 }
 
+// A caller that must not go on unless the state is on the disk (a purchase before it is confirmed) hears whether
+// the save held, whichever of its steps failed.
+TEST_F(SavingTest, ASaveTellsWhetherItHeld) {
+    PlayDays(1);
+    const Path folder = PathOf(PreferencesFile).parent_path();
+    const struct {
+        const char* name;
+        bool isHeld;
+        std::function<bool(std::string_view, const Path&)> fails;
+    } cases[] = {
+        {"nothing fails", true, [](std::string_view, const Path&) { return false; }},
+        {"the day's file cannot be written", false,
+         [](std::string_view operation, const Path& path) {
+             return operation == "write" && Text::Contains(path.string(), "USERDATAFILE");
+         }},
+        {"the preferences cannot be written", false,
+         [](std::string_view operation, const Path& path) {
+             return operation == "write" && Text::Contains(path.string(), "preferences");
+         }},
+        {"the folder cannot be synced", false,
+         [&](std::string_view operation, const Path& path) { return operation == "sync" && path == folder; }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        services.files.onOperation = [&](std::string_view operation, const Path& path) {
+            if (test.fails(operation, path)) throw FileError(operation, path, "No space left on device");
+        };
+        Data().CurUserData()->Pearl += 1;
+        EXPECT_EQ(Data().SaveAll(eSaveOrigin::CHEAT), test.isHeld);
+        services.files.onOperation = nullptr;
+    }
+
+    Data().SaveSuspend(true);
+    EXPECT_FALSE(Data().SaveAll(eSaveOrigin::CHEAT));
+    Data().SaveSuspend(false);
+    Data().SetUserData(nullptr);
+    EXPECT_FALSE(Data().SaveAll(eSaveOrigin::CHEAT));
+}
+
 TEST_F(SavingTest, AContainerThatCannotBeWrittenKeepsItsLastCopy) {
     PlayDays(1);
     Data().SetUserData(nullptr);

@@ -104,6 +104,12 @@ TEST_F(ObjectPopupsTest, ChestPaysBeforeSuccessAndShortageRunsNeither) {
     Click(*popup, "buttonBuy");
     EXPECT_EQ(User().Pearl, 2);
     EXPECT_EQ(successes + failures, 1);
+    // The shortage popup that it opened goes first.
+    const auto shortage = Popups().GetShowingPopup();
+    ASSERT_TRUE(shortage);
+    EXPECT_EQ(shortage->Object().Name(), "PopupSoftCurrencyShortage");
+    shortage->AndroidBackButton();
+    Drive("wait 1");
 
     // A chest in a currency that the rule does not know is free.
     chest->UnlockCurrencyType = eCurrencyType::UNKNOWN;

@@ -8,6 +8,7 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/objects/AbstractCampObject.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "core/pools/CampPoolItemContainer.h"
 #include "driver/Driver.h"
 #include "engine/tweens/Tweens.h"
 #include "ui/popups/PopupManager.h"
@@ -30,10 +31,12 @@ std::size_t HeapInUse() {
 }
 
 /// The scene objects whose number follows the game's own state, which play changes as it should: the pieces of the
-/// boards, with all that hangs under them, and the popups, each made on its first showing and kept for the next,
-/// with theirs. A second popup of one kind is no such object.
+/// boards, with all that hangs under them; the popups, each made on its first showing and kept for the next, with
+/// theirs; and the items of the pools, which grow to the most that play has used at once. A second popup of one kind
+/// is no such object.
 std::unordered_set<const SceneObject*> Kept(World& world) {
     std::unordered_set<const SceneObject*> kept;
+    for (const auto& item : world.Scenes().FindAll<CampPoolItemContainer>(Search::All)) kept.insert(&item->Object());
     for (const auto& piece : world.Scenes().FindAll<AbstractCampObject>(Search::All)) kept.insert(&piece->Object());
     for (const auto& piece : world.Scenes().FindAll<FloatingObj>(Search::All)) kept.insert(&piece->Object());
     for (const auto& piece : world.Scenes().FindAll<CreatureSkin>(Search::All)) kept.insert(&piece->Object());
@@ -62,8 +65,8 @@ Json Census(Driver& driver) {
     Json census;
     census["components"] = static_cast<int>(components.size());
     census["objects"] = static_cast<int>(objects.size());
-    // What is under neither a piece of a board nor a kept popup: the screens, the land and the effects, which should
-    // come and go.
+    // What is under neither a piece of a board, a kept popup nor a pool's item: the screens, the land and the effects
+    // made anew, which should come and go.
     census["loose"] =
         static_cast<int>(std::ranges::count_if(objects, [&](auto* object) { return !IsUnder(object, kept); }));
     census["looseComponents"] = static_cast<int>(
@@ -93,7 +96,31 @@ Json CensusByRoot(Driver&) {
     return byRoot;
 }
 
+/// The loose objects by the names of the object at the top of their scene and of the one under it on their way
+/// ("Lobby/Board"): where what the census counts as loose lies.
+Json LooseByBranch(Driver&) {
+    World& world = World::Current();
+    const std::unordered_set<const SceneObject*> kept = Kept(world);
+    std::unordered_set<const SceneObject*> objects;
+    for (const auto& component : world.Scenes().FindAll<Component>(Search::All)) objects.insert(&component->Object());
+    std::map<std::string, int> counts;
+    for (const SceneObject* object : objects) {
+        if (IsUnder(object, kept)) continue;
+        const SceneObject* branch = object;
+        const SceneObject* root = object;
+        while (root->Parent()) {
+            branch = root;
+            root = root->Parent().Get();
+        }
+        ++counts[branch == root ? root->Name() : root->Name() + "/" + branch->Name()];
+    }
+    Json byBranch = Json::Object{};
+    for (const auto& [name, count] : counts) byBranch[name] = count;
+    return byBranch;
+}
+
 const Register<StateKey> CensusKey("census", {Census});
 const Register<StateKey> CensusByRootKey("censusByRoot", {CensusByRoot});
+const Register<StateKey> LooseByBranchKey("looseByBranch", {LooseByBranch});
 
 }  // namespace

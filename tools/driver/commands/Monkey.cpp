@@ -6,7 +6,7 @@ namespace {
 /// Plays at random, in the proportions of an impatient player.
 class Monkey {
 public:
-    /// One that stays turns down every offer to quit, as a player in a long session does.
+    /// One that stays turns down every offer to quit, as a player who plays on for hours does.
     Monkey(Driver& driver, bool stays) : _driver(driver), _stays(stays) {}
 
     void Act() {

@@ -6,6 +6,8 @@
 #include "analytics/sources/ChestEventState.h"
 #include "board/engine/CampModuleRegistry.h"
 
+struct StoreProduct;
+
 /// What the seasonal chest event offers the board: the points of merges, beside the state that analytics reads.
 class ChestEventPoints : public ChestEventState {
 public:
@@ -18,4 +20,6 @@ public:
     virtual std::optional<std::string> CheckMergerEffectTarget(int targetId, int mergeCount) = 0;
     /// Tells the server that every reward of the event has been earned.
     virtual void SendEventComplete() = 0;
+    /// Reports the time since the event's last pack purchase, once a pack is bought.
+    virtual void CheckPurchaseDelayTime(const StoreProduct& product) = 0;
 };

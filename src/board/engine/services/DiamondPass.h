@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Callback.h"
 #include "board/engine/CampModuleRegistry.h"
 
@@ -12,6 +14,11 @@ public:
     static constexpr CampModuleSlot Slot = CampModuleSlot::DiamondPassManager;
 
     virtual bool IsDiamondPassRunning() const = 0;
+    virtual bool HasPremiumPass() const = 0;
+    /// Gives the running season's premium pass, once it is paid.
+    virtual void PurchasePremiumPass() = 0;
+    /// The index of the last milestone that the player cleared; none while the season has no player data.
+    virtual std::optional<int> LastClearedMilestoneIndex() const = 0;
     virtual void AddPeriodStartListner(Callback<> listener) = 0;
     virtual void AddPeriodEndListener(Callback<> listener) = 0;
     virtual void AddMileStoneClearListener(Callback<> listener) = 0;

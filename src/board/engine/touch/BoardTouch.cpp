@@ -209,7 +209,10 @@ void BoardTouch::UpdateIdle(float dt) {
     }
     _idleTimer += dt;
     switch (CampEngine::GetMouseTouchPhase()) {
-        case eMouseTouchPhase::ENDED: HandleTouchEnd(); break;
+        case eMouseTouchPhase::ENDED:
+            CampEngine::Drag().ReleaseHeldView();
+            HandleTouchEnd();
+            break;
         case eMouseTouchPhase::BEGAN: HandleTouchBeganIdle(); break;
         default: break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
@@ -102,7 +103,12 @@ void WrapIntoCreatureCampBubble(CampObjectBase& object) {
 }  // namespace
 
 void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeconds) {
-    if (IsTutorialAnimationPlay() && !Tutorials().CheckAnimAndMoveCell(object.Campcell())) return;
+    if (IsTutorialAnimationPlay() && !Tutorials().CheckAnimAndMoveCell(object.Campcell())) {
+        // A lesson's hand stays on its cells: dragging another object must not carry the view away from them.
+        CampEngine::SetTouchEnabled(false);
+        _isViewHeld = true;
+        return;
+    }
 
     if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) {
         const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
@@ -201,6 +207,11 @@ void ObjectDrag::HandleTouchMoveHoveringObject() {
     _listMergeObjectForHovering = CampEngine::PreSelectMergeableObjects(target, nullptr, {}, false);
     CheckAndPushAbitOriginalObjectOnCampCell(*target);
     CampEngine::ShowMergeGuide(*target, _listMergeObjectForHovering);
+}
+
+void ObjectDrag::ReleaseHeldView() {
+    if (!std::exchange(_isViewHeld, false)) return;
+    CampEngine::SetTouchEnabled(true);
 }
 
 bool ObjectDrag::IsRefused(const CampCell* target) const {

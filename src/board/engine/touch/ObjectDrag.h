@@ -33,6 +33,8 @@ public:
     void CancelPushAbit();
     /// The object has left the board's hands some other way.
     void Forget() { _hoveringObject = nullptr; }
+    /// The end of a touch that never became a drag: the view, held still for it, is free again.
+    void ReleaseHeldView();
 
     /// The tap-tap move: the selected object goes to an empty cell, and merges there if it can.
     bool MoveCampObject(CampObjectBase& object, CampCell& to);
@@ -72,6 +74,8 @@ private:
     bool _isHoveringObjectCellChanged = false;
     bool _isDragStarted = false;
     bool _isCameraEdgeStarted = false;
+    /// A lesson refused the touched object: the view stays put until the finger lifts.
+    bool _isViewHeld = false;
     Objects _previousPushedCampObject;
     /// The group that the drop would merge, found at the last accepted cell.
     Objects _listMergeObjectForHovering;

@@ -180,6 +180,9 @@ bool ModuleFloatingObjectManager::ReturnToPool(FloatingObj& obj) {
 
 void ModuleFloatingObjectManager::RemoveFloatingObject(FloatingObj& obj) {
     const Handle<FloatingObj> handle = obj;
+    // Despawning forgets the design record and pooling empties the handle, so the object is let go of first:
+    // otherwise the bar would go on describing a bubble that has popped.
+    obj.OnDeSelect();
     obj.DeSpawn();
     if (!ReturnToPool(obj)) SRLog::LogError("RemoveFloatingObject - 이미 풀에 있는 오브젝트이다.");
     ReleaseObject(handle);

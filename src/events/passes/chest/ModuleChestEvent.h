@@ -25,6 +25,7 @@ public:
     }
     /// Tells the server that every reward of the event has been earned.
     void SendEventComplete() override {}
+    void CheckPurchaseDelayTime(const StoreProduct& /*product*/) override {}  // TODO(events/passes)
 
 private:
     /// Offers the event's state to the events from `Construct` to `Destroy`.

@@ -26,6 +26,8 @@ public:
     /// The rewards earned and not yet collected.
     int GetRemainedRewardCount() const { return 0; }
     bool IsDiamondPassRunning() const override { return false; }
+    void PurchasePremiumPass() override {}                                                  // TODO(events/passes)
+    std::optional<int> LastClearedMilestoneIndex() const override { return std::nullopt; }  // TODO(events/passes)
     // Each handler ends with its owner.
     void AddPeriodStartListner(Callback<> /*listener*/) override {}
     void AddPeriodEndListener(Callback<> /*listener*/) override {}

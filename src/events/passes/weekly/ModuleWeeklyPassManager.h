@@ -24,6 +24,8 @@ public:
     void RemoveRewardClaimedListner(OwnedBy /*owner*/) {}
 
     bool IsWeeklyPassRunning() const override { return false; }
+    bool HasPremiumPass() const override { return false; }  // TODO(events/passes)
+    void PurchasePremiumPass() override {}                  // TODO(events/passes)
     // Each handler ends with its owner.
     void AddPeriodStartListner(Callback<> /*listener*/) override {}
     void AddPeriodEndListener(Callback<> /*listener*/) override {}

@@ -103,8 +103,11 @@ void CrossPromotionResources::Prepare(const AdInfo& adInfo, const AdResource& re
         _loadedResources[ad.Id] = object;
         loadedCallback(ad, object);
     };
-    const auto failed = [this, loadFailedCallback, id = adInfo.Id](const AdErrorInfo& error) {
+    // A file that could not be prepared (a video cut short, a picture that is none) would otherwise be found again by
+    // the next download and fail the same way for as long as it lies there; without it the next load fetches anew.
+    const auto failed = [this, loadFailedCallback, id = adInfo.Id, url = adInfo.ResourceUrl](const AdErrorInfo& error) {
         _loadedResources.erase(id);
+        if (const std::optional<std::string> name = CacheFileName(url)) RemoveQuietly(CacheFolder() / *name);
         loadFailedCallback(error);
     };
     preloader->Preload(adInfo, resource, {this, prepared}, {this, failed});

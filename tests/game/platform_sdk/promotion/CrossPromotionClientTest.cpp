@@ -251,6 +251,25 @@ TEST_F(CrossPromotionClientTest, RequestFailuresAreReportedOnceAndTheNextLoadAsk
     EXPECT_EQ(RequestsTo("/v1/request"), 3);
 }
 
+TEST_F(CrossPromotionClientTest, AVideoCutShortIsDroppedWithItsFileAndFetchedAgainOnceTheLineIsBack) {
+    ads["reward"] = AdJson(11, "reward", "video", std::string(Host) + "/files/clip.mp4");
+    ui->cutVideo = "the first second of a film";
+    Http().Answer("/files/clip.mp4", ui->cutVideo);
+    Ready().Load(AdType::Reward);
+    Step(4);
+    EXPECT_EQ(heard.Take(), "failed TimeOutVideoPrepare");
+    EXPECT_FALSE(Files::Exists(CachedFile("clip.mp4")));
+
+    Http().Answer("/files/clip.mp4", "the whole film");
+    controller->Load(AdType::Reward);
+    Step(4);
+    EXPECT_EQ(heard.Take(), "loaded 11");
+    EXPECT_EQ(RequestsTo("/files/clip.mp4"), 2);
+    EXPECT_EQ(Files::ReadText(CachedFile("clip.mp4")), "the whole film");
+    controller->Show(AdType::Reward);
+    EXPECT_THAT(ui->shown, testing::ElementsAre(11));
+}
+
 TEST_F(CrossPromotionClientTest, AVideoThatIsNotPreparedInTimeIsDropped) {
     ads["reward"] = AdJson(11, "reward", "video", std::string(Host) + "/files/clip.mp4");
     ui->videoTimesOut = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/FileSystem.h"
 #include "base/text/Text.h"
 #include "engine/drawing/Bitmap.h"
 #include "platform_sdk/identity/UserInformation.h"
@@ -28,7 +29,9 @@ public:
 
     void Preload(const AdInfo& adInfo, const AdResource& preloadData, AdResourceCallback preparedCallback,
                  AdErrorCallback timeOutCallback) override {
-        if (videoTimesOut) {
+        const std::string* path = std::get_if<std::string>(&preloadData);
+        const bool cut = !cutVideo.empty() && path && Files::Exists(*path) && Files::ReadText(*path) == cutVideo;
+        if (videoTimesOut || cut) {
             timeOutCallback({adInfo.PlacementType, AdErrorType::TimeOutVideoPrepare, "Time out to prepare video."});
         } else {
             preparedCallback(adInfo, preloadData);
@@ -52,6 +55,8 @@ public:
     bool IsShowing(const AdInfo& adInfo) const override { return showing && showing->Id == adInfo.Id; }
 
     bool videoTimesOut = false;
+    /// A video file that holds this never gets prepared, as one cut short in its download.
+    std::string cutVideo;
     std::vector<int> shown;
     std::optional<AdInfo> showing;
     AdResource resource;

@@ -2,6 +2,7 @@
 // event points.
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/services/MiniEventPoints.h"
@@ -13,6 +14,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "data/specs/objects/ConsumeSpec.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
@@ -56,6 +58,11 @@ void OrbConsume::OnConsume(Callback<bool> onFinished) {
     if (_isPoped) return;
     const int mission = Global::DataMgr().MissionLevel();
     if (std::ranges::count(OrbTutorialMissions, mission) > 0 && BoardTutorial::Running().IsTutorialAnimationPlay()) {
+        return;
+    }
+    // With no dead land in the open the orbs would fly nowhere and the orb would be gone for nothing: it stays.
+    if (const CampBase* camp = CampEngine::GetCamp(); camp && camp->FineDeathUnlockedCell().empty()) {
+        ToastMessage::Show(ToastMessageType::NoDeadLand, HostObject()->GetCenterPosition());
         return;
     }
     SpecConsume::OnConsume(std::move(onFinished));

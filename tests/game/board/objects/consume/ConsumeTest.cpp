@@ -180,6 +180,8 @@ TEST_F(ConsumeTest, ADollsDelayedHealEndsWithTheDoll) {
         return skin.Find("Doll_SpeechBubble");
     };
     Drive("set-value consume_confirm 0");
+    // Grey land to heal: with none, an orb is not spent at all.
+    Drive("open-area 1\nuntil skillsRunning == false within 20");
 
     // It speaks first, heals 2 s later, and ignores a tap meanwhile.
     const Handle<SceneObject> bubble = dollAt(17, 16);

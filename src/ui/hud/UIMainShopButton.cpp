@@ -1,0 +1,165 @@
+#include "ui/hud/UIMainShopButton.h"
+
+#include <algorithm>
+
+#include "analytics/AppEventManager.h"
+#include "analytics/UserEngagementEvent.h"
+#include "board/engine/CampEngine.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "core/ServiceSlot.h"
+#include "core/events/EventManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
+#include "ui/hud/HudShop.h"
+
+REGISTER_COMPONENT(UIMainShopButton);
+
+namespace {
+
+HudShop* Shop() {
+    return ServiceSlot<HudShop>::Get();
+}
+
+}  // namespace
+
+void UIMainShopButton::Bind() {
+    btnSelf = Optional<Button>("btnSelf");
+    if (!btnSelf) btnSelf = Object().GetComponent<Button>();
+    containerArrow = Optional("containerArrow");
+    containerAlert = Optional("containerAlert");
+    textAlert = Optional<Label>("containerAlert/count");
+    containerToday = Optional("containerToday");
+    containerEventFever = Optional("containerEventFever");
+}
+
+void UIMainShopButton::Init() {
+    if (btnSelf && !_isBound) {
+        btnSelf->OnClick.Add(this, &UIMainShopButton::OnClick);
+        _isBound = true;
+    }
+    Release();
+    EventManager::AddSimpleEventListner(SimpleEventType::ALLCREATURE_ASLEEP, this,
+                                        &UIMainShopButton::OnAllCreatureAsleep);
+    EventManager::AddSimpleEventListner(SimpleEventType::CURRENCYCHANGED, this, &UIMainShopButton::RefreshEggBadge);
+    EventManager::AddSimpleEventListner(SimpleEventType::MISSIONCLEARD, this, &UIMainShopButton::OnMissionCleared);
+    EventManager::AddSimpleEventListner(SimpleEventType::DAILYSHOP_REFRESHED, this,
+                                        &UIMainShopButton::OnDailyShopRefreshed);
+    EventManager::AddSimpleEventListner(SimpleEventType::EVENT_FEVERTIME_EXPIRED, this,
+                                        &UIMainShopButton::OnFeverTimeExpired);
+    HudShop* const shop = Shop();
+    if (shop && shop->IsTutorialDone(eTutorialType::TUTORIALCOINAPPEAR)) {
+        ShowSelf(true);
+    } else {
+        ShowSelf(false);
+        if (shop) {
+            shop->TutorialFinished().Remove(this, &UIMainShopButton::OnTutorialFinished);
+            shop->TutorialFinished().Add(this, &UIMainShopButton::OnTutorialFinished);
+        }
+    }
+    Refresh();
+}
+
+void UIMainShopButton::Release() {
+    EventManager::RemoveSimpleEventListener(SimpleEventType::ALLCREATURE_ASLEEP, this,
+                                            &UIMainShopButton::OnAllCreatureAsleep);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CURRENCYCHANGED, this, &UIMainShopButton::RefreshEggBadge);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::MISSIONCLEARD, this, &UIMainShopButton::OnMissionCleared);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::DAILYSHOP_REFRESHED, this,
+                                            &UIMainShopButton::OnDailyShopRefreshed);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::EVENT_FEVERTIME_EXPIRED, this,
+                                            &UIMainShopButton::OnFeverTimeExpired);
+}
+
+void UIMainShopButton::OnTutorialFinished(eTutorialType type) {
+    if (type != eTutorialType::TUTORIALCOINAPPEAR) return;
+    ShowSelf(true);
+    if (HudShop* const shop = Shop()) shop->TutorialFinished().Remove(this, &UIMainShopButton::OnTutorialFinished);
+    ShowShopIconGuideArrow();
+}
+
+void UIMainShopButton::Refresh() {
+    RefreshEggBadge();
+    RefreshDailyNotice();
+    HideFeverNotice();
+}
+
+void UIMainShopButton::ShowSelf(bool value) {
+    _bShowing = value;
+    Object().SetActive(value);
+}
+
+void UIMainShopButton::ShowShopIconGuideArrow() {
+    if (containerArrow) containerArrow->SetActive(true);
+}
+
+void UIMainShopButton::RefreshEggBadge() {
+    HudShop* const shop = Shop();
+    if (!shop || !containerAlert) return;
+    const int count = shop->GetBuyableEggCount();
+    containerAlert->SetActive(count != 0);
+    if (textAlert) textAlert->SetText(std::to_string(std::min(count, BadgeMaximum)));
+}
+
+void UIMainShopButton::OnMissionCleared() {
+    if (CampEngine::IsConstructed()) {
+        auto& floating = CampEngine::Mod_FloatingObjectMgr();
+        if (!floating.IsReadyAutoSpawn()) floating.ReadyToAutoSpawn();
+    }
+    RefreshEggBadge();
+}
+
+void UIMainShopButton::OnDailyShopRefreshed() {
+    _dailyCountdown.Stop();
+    _dailyCountdown = {};
+    RefreshDailyNotice();
+}
+
+void UIMainShopButton::RefreshDailyNotice() {
+    HudShop* const shop = Shop();
+    if (shop && shop->IsDailyStoreRefreshed() && _bShowing) {
+        shop->CheckDailyStoreRefreshed();
+        if (containerToday) containerToday->SetActive(true);
+        _dailyCountdown.Stop();
+        _dailyCountdown = StartRoutine([](Handle<UIMainShopButton> button) -> Routine {
+            double left = DailyNoticeSeconds;
+            while (left > 0) {
+                co_await NextFrame();
+                left -= Time::Delta();
+            }
+            if (button && button->containerToday) button->containerToday->SetActive(false);
+        }(Handle<UIMainShopButton>(this)));
+        return;
+    }
+    if (containerToday) containerToday->SetActive(false);
+}
+
+void UIMainShopButton::OnFeverTimeExpired() {
+    HudShop* const shop = Shop();
+    if (!shop || !containerEventFever || !shop->IsEventShopItemOnSale(FeverItemID)) return;
+    _feverCountdown.Stop();
+    containerEventFever->SetActive(true);
+    _feverCountdown = StartRoutine([](Handle<UIMainShopButton> button) -> Routine {
+        co_await Seconds(FeverNoticeSeconds);
+        if (button) button->containerEventFever->SetActive(false);
+    }(Handle<UIMainShopButton>(this)));
+}
+
+void UIMainShopButton::HideFeverNotice() {
+    _feverCountdown.Stop();
+    if (containerEventFever) containerEventFever->SetActive(false);
+}
+
+void UIMainShopButton::OnClick() {
+    UserEngagementEvent::ParameterAction = EngagementActionType::Shop_Open;
+    OnShowMainShop();
+    AppEventManager::Instance().SendTutorialCoin(CoinType::GoToShop);
+    if (containerArrow) containerArrow->SetActive(false);
+    HideFeverNotice();
+    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) AppEventManager::Instance().SendCCVisitShopAppEvent();
+}
+
+void UIMainShopButton::OnShowMainShop() {
+    if (HudShop* const shop = Shop()) shop->ShowMainShop(IsDailyNoticeShowing());
+}

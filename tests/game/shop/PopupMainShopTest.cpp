@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "data/specs/shops/DailyStoreSpecs.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "save/player/SUserData.h"
+#include "shop/cells/ShopSoftCurrencySlots.h"
+#include "shop/daily/DailyShopManager.h"
+#include "shop/popups/PopupMainShop.h"
+#include "support/MainCampCells.h"
+#include "support/MainCampTest.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using Tab = PopupMainShop::E_ShopType;
+using From = PopupMainShop::E_From;
+
+class PopupMainShopTest : public MainCampTest {
+protected:
+    static SUserData& User() { return *Global::DataMgr().CurUserData(); }
+
+    Handle<PopupMainShop> Open(Tab tab) {
+        auto shop = PopupManager::Instance().Show<PopupMainShop>(E_Resource::PopupMainShop);
+        shop->SetMode(tab, From::ETC);
+        Step();
+        return shop;
+    }
+};
+
+TEST_F(PopupMainShopTest, OfflineTheDiamondTabKeepsAnOpenShopsTabAndOpensEmptyOnItsOwn) {
+    // The tests run without a connection.
+    auto shop = Open(Tab::EGGSHOP);
+    ASSERT_EQ(shop->CurrentShopType(), Tab::EGGSHOP);
+    shop->SetMode(Tab::DIAMONDSHOP, From::ETC);
+    EXPECT_EQ(shop->CurrentShopType(), Tab::EGGSHOP);
+    EXPECT_TRUE(shop->IsWifiOffShown());
+    shop->Hide();
+    Step();
+
+    shop = Open(Tab::DIAMONDSHOP);
+    EXPECT_EQ(shop->CurrentShopType(), Tab::DIAMONDSHOP);
+    EXPECT_TRUE(shop->Diamonds().empty());
+    EXPECT_EQ(shop->List().NumberOfCells(), 0) << "an earlier visit's list stayed buyable";
+    EXPECT_TRUE(shop->IsSoldOutShown());
+    EXPECT_TRUE(shop->IsWifiOffShown());
+}
+
+TEST_F(PopupMainShopTest, TheWandOfAVisitPaysForThatVisitOnly) {
+    MainCampCells::OpenDeadLand(2);
+    CampCell* const place = CampEngine::GetCamp()->FindAllEmptyCells().front();
+    const auto wand = CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(place, 1220101, eAttachType::TEST);
+    ASSERT_TRUE(wand);
+    auto shop = PopupManager::Instance().Show<PopupMainShop>(E_Resource::PopupMainShop);
+    shop->SetMagicWandEggItem(wand);
+    shop->SetMode(Tab::MAGICWAND_EGG, From::ETC);
+    Step();
+    EXPECT_EQ(shop->CurrentShopType(), Tab::MAGICWAND_EGG);
+    shop->Hide();
+    EXPECT_FALSE(shop->magicWandEggItem) << "a later visit would get an egg for a wand already spent";
+}
+
+TEST_F(PopupMainShopTest, BuyingTheDaysGoodsEmptiesTheTabAndTheDayStaysSoldOut) {
+    User().Missionlevel = 1;
+    User().Coin = 100000;
+    User().Pearl = 100000;
+    User().Diamond = 100000;
+    DailyShopManager::Instance().Initialize();
+    auto shop = Open(Tab::DAILY);
+    ASSERT_EQ(shop->CurrentShopType(), Tab::DAILY);
+    const std::size_t goods = shop->DailyGoods().size();
+    ASSERT_GT(goods, 0u);
+    ASSERT_EQ(shop->List().NumberOfCells(), static_cast<int>(goods));
+
+    for (std::size_t bought = 0; bought < goods; ++bought) {
+        const auto cells = shop->List().ActiveCells();
+        ASSERT_FALSE(cells.empty());
+        auto* today = dynamic_cast<ShopTodaySlot*>(cells.front().Get());
+        ASSERT_NE(today, nullptr);
+        today->OnBtn();
+        Step();
+    }
+    EXPECT_TRUE(shop->DailyGoods().empty());
+    EXPECT_TRUE(shop->IsSoldOutShown());
+    EXPECT_TRUE(DailyShopManager::Instance().LineUp().empty());
+    EXPECT_EQ(Global::DataMgr().KeyValuePair()->GetPair(DailyShopManager::KEY_ITEMLIST)->value, "");
+}
+
+}  // namespace

@@ -1,0 +1,443 @@
+#include <optional>
+
+#include "base/codec/Json.h"
+#include "board/engine/CampEngine.h"
+#include "engine/drawing/Camera.h"
+#include "platform/store/DesktopStore.h"
+#include "save/player/MPInAppPurchaseData.h"
+#include "save/player/SUserData.h"
+#include "shop/InAppPurchaser.h"
+#include "shop/SubscriptionProductManager.h"
+#include "shop/offers/ModuleBlackFriday.h"
+#include "shop/popups/PopupBlackFriday.h"
+#include "shop/popups/PopupItempayment.h"
+#include "support/ServerTest.h"
+#include "ui/popups/CoverManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+constexpr char Pack[] = "quillmara_diamondpack_2";
+constexpr int PackDiamonds = 275;
+const Path Ledger = "/data/store-ledger.json";
+
+/// A new player online, with the test store set up as the lobby sets it up: purchases that arrive without a request
+/// wait for their claim.
+class PurchaseTest : public ServerTest {
+protected:
+    PurchaseTest() { Open(); }
+
+    void Open(std::optional<StoreSetupOutcome> setup = std::nullopt) {
+        store.emplace(Ledger, prices, DesktopStoreForm::Scripted);
+        if (setup) store->SetSetupOutcome(*setup);
+        Purchaser().Initialize(
+            {}, {lobby, [](const IAPSuccessResult& result) { Global::IAPMgr().ProcessPrePendingPurchase(result); }},
+            {});
+        Purchaser().AddPendingPurchaseListener({lobby, [] { Global::IAPMgr().OnPendingPurchaseQueued(); }});
+        Step(3);
+    }
+
+    /// As when the process is killed: nothing is saved on the way out, and the store starts again from its ledger.
+    void Kill() {
+        Global::Instance().Object().Destroy();
+        store.reset();
+        Step();
+        services.Relaunch();
+        Global::Instance();
+        LoadShippedDesignData();
+        LoadSavedState();
+        Step(3);
+        Open();
+    }
+
+    static InAppPurchaser& Purchaser() { return Global::IAPMgr(); }
+    static int Diamonds() { return Data().CurUserData()->Diamond; }
+    static std::vector<std::string> History() {
+        std::vector<std::string> ids;
+        for (const auto& record : Data().InappPurchaseData()->listInAppPurchaseResult) {
+            ids.push_back(record.transactionID);
+        }
+        return ids;
+    }
+    /// The transactions that the store took payment for, in order.
+    std::vector<std::string> Paid() const {
+        std::vector<std::string> ids;
+        for (const LedgerEntry& entry : store->Ledger()) {
+            if (entry.state != LedgerState::Deferred) ids.push_back(entry.transactionId);
+        }
+        return ids;
+    }
+    int OpenCount() const {
+        int open = 0;
+        for (const LedgerEntry& entry : store->Ledger()) open += entry.state == LedgerState::Open ? 1 : 0;
+        return open;
+    }
+
+    /// Buys the pack through the shop's operation and plays until the store has answered.
+    std::string BuyPack(const char* productId = Pack) {
+        Outcome outcome;
+        Purchaser().PurchaseDiamond(productId, outcome.OnSuccess(), {outcome, [&](PurchaseFailureReason reason) {
+                                                                         outcome.calls += EnumName(reason);
+                                                                     }});
+        Step(5);
+        return outcome.calls;
+    }
+
+    /// Claims every purchase that the claim popup offers.
+    int ClaimAll() {
+        int claimed = 0;
+        for (; claimed < 20; ++claimed) {
+            Step(3);
+            const auto popup = PopupManager::Instance().GetShowingPopup();
+            const auto payment =
+                popup ? Handle<PopupItempayment>(dynamic_cast<PopupItempayment*>(popup.Get())) : nullptr;
+            if (!payment) break;
+            payment->OnButtonClaim();
+        }
+        Step(3);
+        return claimed;
+    }
+
+    Path prices = services.folders.content / "store-prices.txt";
+    Owner lobby;
+    std::optional<Installed<PurchaseStore, DesktopStore>> store;
+};
+
+TEST_F(PurchaseTest, APaidPackIsDeliveredRecordedSavedAndThenConfirmed) {
+    const int before = Diamonds();
+    ASSERT_TRUE(Purchaser().IsInitialized());
+    EXPECT_EQ(Purchaser().GetProductPriceString(Pack), "$4.99");
+    EXPECT_EQ(BuyPack(), "ok");
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+
+    // It was saved before it was confirmed: a death now loses nothing and gives nothing twice.
+    Kill();
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(ClaimAll(), 0);
+}
+
+// While saving is suspended (a cloud copy is on its way) a confirmation would outlive the goods; the purchase stays
+// open instead, and a death before the next save delivers it again.
+TEST_F(PurchaseTest, APurchaseDeliveredWhileSavingIsSuspendedStaysOpenUntilItIsSaved) {
+    const int before = Diamonds();
+    Data().SaveSuspend(true);
+    EXPECT_EQ(BuyPack(), "ok");
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(OpenCount(), 1);
+
+    Kill();
+    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+}
+
+// A full disk: the pack is handed over, but no save holds it, so it stays open at the store. A death before the next
+// good save delivers it again at the start; after one, the start finds it in the saved history and only confirms it.
+TEST_F(PurchaseTest, APurchaseThatNoSaveHoldsStaysOpenAndIsNeitherLostNorDoubled) {
+    const int before = Diamonds();
+    const auto fillDisk = [this] {
+        services.files.onOperation = [](std::string_view operation, const Path& path) {
+            if (operation == "write" && path.filename().string().find("store-ledger") == std::string::npos)
+                throw FileError(operation, path, "No space left on device");
+        };
+    };
+    for (const bool isSavedLater : {false, true}) {
+        SCOPED_TRACE(isSavedLater ? "saved later" : "killed first");
+        const int start = Diamonds();
+        fillDisk();
+        EXPECT_EQ(BuyPack(), "ok");
+        EXPECT_EQ(Diamonds(), start + PackDiamonds);
+        EXPECT_EQ(OpenCount(), 1);
+        EXPECT_GE(services.log.Count("is not saved; it stays open at the store until a save holds it"), 1);
+        services.files.onOperation = nullptr;
+        if (isSavedLater) Data().SaveAll(eSaveOrigin::CHEAT);
+
+        Kill();
+        EXPECT_EQ(Diamonds(), isSavedLater ? start + PackDiamonds : start);
+        EXPECT_EQ(ClaimAll(), isSavedLater ? 0 : 1);
+        EXPECT_EQ(Diamonds(), start + PackDiamonds);
+        EXPECT_EQ(History(), Paid());
+        EXPECT_EQ(OpenCount(), 0);
+    }
+    EXPECT_EQ(Diamonds(), before + 2 * PackDiamonds);
+}
+
+TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
+    const struct {
+        StoreOutcome outcome;
+        const char* heard;
+    } cases[] = {{StoreOutcome::Cancel, "UserCancelled"},
+                 {StoreOutcome::Decline, "PaymentDeclined"},
+                 {StoreOutcome::Pending, "PaymentPending"}};
+    const int before = Diamonds();
+    for (const auto& refused : cases) {
+        store->SetOutcome(refused.outcome);
+        EXPECT_EQ(BuyPack("quillmara_diamondpack_1"), refused.heard) << refused.heard;
+        EXPECT_EQ(Diamonds(), before) << refused.heard;
+        EXPECT_TRUE(History().empty()) << refused.heard;
+    }
+    // The cover that blocked the input is gone again.
+    EXPECT_FALSE(CoverManager::IsShowInHierarchy());
+}
+
+TEST_F(PurchaseTest, APendingPaymentArrivesLaterAsAClaimInThisRunOrTheNext) {
+    const int before = Diamonds();
+    for (const bool restarts : {false, true}) {
+        store->SetOutcome(StoreOutcome::Pending);
+        ASSERT_EQ(BuyPack(), "PaymentPending");
+        if (restarts) Kill();
+        ASSERT_TRUE(store->Complete(Pack));
+        EXPECT_EQ(ClaimAll(), 1);
+    }
+    EXPECT_EQ(Diamonds(), before + 2 * PackDiamonds);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PurchaseTest, APurchaseMadeElsewhereWaitsForItsClaimAndIsNeverTakenForTheLastPurchase) {
+    const int before = Diamonds();
+    ASSERT_EQ(BuyPack(), "ok");
+    // The diamond pack's handler has served its purchase; this one is not its.
+    ASSERT_TRUE(store->Deliver("quillmara_diamondpack_1"));
+    Step(3);
+    EXPECT_EQ(Purchaser().GetPendingPurchaseCount(), 0) << "the claim popup takes it";
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_EQ(Diamonds(), before + PackDiamonds + 100);
+    EXPECT_EQ(History(), Paid());
+}
+
+TEST_F(PurchaseTest, ClaimsAreOfferedOneAtATimeUntilNoneIsLeft) {
+    const int before = Diamonds();
+    for (const char* pack : {"quillmara_diamondpack_1", "quillmara_diamondpack_2", "quillmara_diamondpack_3"}) {
+        ASSERT_TRUE(store->Deliver(pack));
+    }
+    Step(3);
+    EXPECT_EQ(Purchaser().GetPendingPurchaseCount(), 2);
+    EXPECT_EQ(ClaimAll(), 3);
+    EXPECT_EQ(Diamonds(), before + 100 + 275 + 600);
+    EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PurchaseTest, AnOpenPurchaseOfTheSameProductIsHandedBackAndTheScreenHearsOfTheRefusal) {
+    const int before = Diamonds();
+    // Paid elsewhere, and left open by a death before its claim.
+    ASSERT_TRUE(store->Deliver(Pack));
+    Kill();
+    EXPECT_EQ(BuyPack(), "ExistingPurchasePending");
+    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+}
+
+// A death between the save and the confirmation leaves a purchase open that is already in the saved history.
+TEST_F(PurchaseTest, AnOpenPurchaseThatTheHistoryHoldsIsOnlyConfirmed) {
+    const int before = Diamonds();
+    ASSERT_EQ(BuyPack(), "ok");
+    Json ledger = Json::Parse(Files::ReadText(Ledger));
+    std::string text = ledger.Dump();
+    text.replace(text.find("Confirmed"), 9, "Open");
+    Files::WriteText(Ledger, text);
+
+    Kill();
+    EXPECT_EQ(ClaimAll(), 0);
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PurchaseTest, BrokenInputIsLoggedAndNothingIsGrantedOrLost) {
+    const int before = Diamonds();
+    // A ledger that is cut short is set aside, whole, and a new one begins.
+    Files::WriteText(Ledger, R"({"next": 3, "purchases": [{"transaction": "QS1", "prod)");
+    Kill();
+    EXPECT_TRUE(services.log.Contains("the ledger /data/store-ledger.json is broken"));
+    EXPECT_TRUE(Files::Exists("/data/store-ledger.json.unreadable"));
+    EXPECT_EQ(BuyPack(), "ok");
+
+    // An open purchase of a product that the tables lack stays open; nothing is granted for it.
+    Files::WriteText(Ledger, R"({"next": 9, "purchases": [{"transaction": "QS8-x", "product": "quillmara_gone",
+                                                           "state": "Open"}]})");
+    Kill();
+    EXPECT_EQ(ClaimAll(), 0);
+    EXPECT_TRUE(services.log.Contains("quillmara_gone (QS8-x) is no product of this game"));
+    EXPECT_EQ(OpenCount(), 1);
+
+    // A price that the store cannot read makes its product unavailable.
+    Files::WriteText("/data/prices.txt", "quillmara_diamondpack_1 = 1.99\nquillmara_diamondpack_2 = four\n");
+    prices = "/data/prices.txt";
+    Kill();
+    EXPECT_TRUE(services.log.Contains("the price \"four\" of quillmara_diamondpack_2 is not an amount of dollars"));
+    EXPECT_EQ(BuyPack(), "ProductUnavailable");
+    EXPECT_EQ(BuyPack("quillmara_nothing"), "ProductUnavailable");
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+}
+
+TEST_F(PurchaseTest, AStoreThatFailsOrStaysSilentStillTellsItsListeners) {
+    int heard = 0;
+    Owner listener;
+    Kill();
+    store.reset();
+    Global::Instance().Object().Destroy();
+    Step();
+    Global::Instance();
+    LoadShippedDesignData();
+    LoadSavedState();
+    Step(3);
+    Purchaser().NotificationInitialize.Add({listener, [&] { ++heard; }});
+    Open(StoreSetupOutcome::Fail);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(Purchaser().IsInitialized());
+    EXPECT_EQ(BuyPack(), "PurchasingUnavailable");
+
+    // Silent past the cover's five seconds, it answers on a later frame.
+    Global::Instance().Object().Destroy();
+    store.reset();
+    Step();
+    Global::Instance();
+    LoadShippedDesignData();
+    LoadSavedState();
+    Step(3);
+    Purchaser().NotificationInitialize.Add({listener, [&] { ++heard; }});
+    Open(StoreSetupOutcome::Silent);
+    Play(6);
+    EXPECT_FALSE(CoverManager::IsShowInHierarchy());
+    EXPECT_FALSE(Purchaser().IsInitialized());
+    Play(3);
+    EXPECT_TRUE(Purchaser().IsInitialized());
+    EXPECT_EQ(heard, 2);
+}
+
+TEST(ProductTypeTest, TheFirstKeywordDecidesAndTheWeeklyPassIsKnownByEitherSpelling) {
+    const std::pair<const char*, E_ProductType> cases[] = {
+        {"x_diamondpack_premiumland", E_ProductType::DIAMONDPACK},
+        {"x_limitedperiod_subscribe", E_ProductType::LIMITEDPERIOD},
+        {"x_diamondpass_weeklypass", E_ProductType::PREMIUMDIAMONDPASS},
+        {"quillmara_weekly_pass", E_ProductType::PREMIUMWEEKLYPASS},
+        {"quillmara_starterpack", E_ProductType::UNKNOWN},
+    };
+    for (const auto& [id, type] : cases) EXPECT_EQ(InAppPurchaser::GetProductType(id), type) << id;
+}
+
+// Packs that only their own screens give: paid elsewhere, they wait at the store rather than go unpaid. The starter
+// pack is offered for a claim, which gives it once the camp is on the board; the event packs are not offered at all.
+TEST_F(PurchaseTest, AClaimedPackThatNoScreenCanGiveHereStaysOpen) {
+    const std::pair<const char*, int> packs[] = {
+        {"quillmara_starterpack", 1}, {"quillmara_chestevent_1", 0}, {"quillmara_gachapack_1", 0}};
+    for (const auto& [pack, claims] : packs) {
+        ASSERT_TRUE(store->Deliver(pack)) << pack;
+        EXPECT_EQ(ClaimAll(), claims) << pack;
+        EXPECT_TRUE(services.log.Contains(std::string(pack) + " (")) << pack;
+    }
+    EXPECT_TRUE(History().empty());
+    EXPECT_EQ(OpenCount(), 3);
+    // The next start offers the starter pack again, and only it.
+    Kill();
+    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_EQ(OpenCount(), 3);
+}
+
+// A pack whose goods its screen gives: the screen hears of it while the purchase is still open and unrecorded, so a
+// death before the goods are saved delivers it again.
+TEST_F(PurchaseTest, AScreenGivesItsPackBeforeThePurchaseIsRecordedAndConfirmed) {
+    int opened = -1;
+    bool recorded = true;
+    Owner screen;
+    Purchaser().PurchaseStarterPack(1201,
+                                    {screen,
+                                     [&] {
+                                         opened = OpenCount();
+                                         recorded = !History().empty();
+                                     }},
+                                    {});
+    Step(5);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(recorded);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+}
+
+// The subscription is given at once and the claims go on after it; every grant is on disk before its confirmation.
+TEST_F(PurchaseTest, DailyDiamondProductsAreSavedAndTheClaimsGoOnPastASubscription) {
+    for (const char* product :
+         {"quillmara_subscribe_1w_usd_0.99_01", "quillmara_limitedperiod_30d", "quillmara_diamondpack_1"}) {
+        ASSERT_TRUE(store->Deliver(product)) << product;
+    }
+    EXPECT_EQ(ClaimAll(), 2);
+    EXPECT_EQ(Data().GetServerSubscriptionInfo().pay_cnt, 1);
+    EXPECT_EQ(Data().GetServerPeriodInfo().reward_max_count, 30);
+    EXPECT_EQ(OpenCount(), 0);
+    Kill();
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(ClaimAll(), 0);
+}
+
+// Within the sale, with the main camp on the board: the package bought is the one shown at the tap, whatever the popup
+// shows when the payment comes, and a package that is no longer offered cannot be bought.
+TEST_F(PurchaseTest, TheSaleGivesThePackageShownAtTheTapAndRefusesOneNoLongerOffered) {
+    services.clock.SetUtcNow(DateTime(2025, 11, 28, 12, 0, 0));
+    Data().CurUserData()->SetMissionlevel(20);
+    // A player who joined today, whom the starter pack does not court: only the sale's popup shows.
+    Data().CurUserData()->SetNewmembertime(DateTime::Now().Ticks());
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Play(2);
+    BlackFridayConditionController& sale = CampEngine::Mod_BlackFriday().Condition();
+    ASSERT_TRUE(sale.Package(1) && sale.Package(2) && sale.Package(3));
+    const auto popup = PopupManager::Instance().Show<PopupBlackFriday>(E_Resource::Popup_BlackFriday);
+    ASSERT_TRUE(popup);
+    Play(2);
+    ASSERT_EQ(popup->CurrentPackage(), BlackFridayKind::BF_3);
+
+    const int before = Diamonds();
+    popup->OnClickPurchase();
+    popup->OnClickPackageToggle(BlackFridayKind::BF_1);
+    Play(2);
+    EXPECT_TRUE(sale.CheckPurchase(BlackFridayKind::BF_3));
+    EXPECT_FALSE(sale.CheckPurchase(BlackFridayKind::BF_1));
+    EXPECT_EQ(Diamonds(), before + 150);
+    EXPECT_EQ(History(), Paid());
+
+    // Bought, the package is offered no more; shown again by force, it is not sold.
+    const auto again = PopupManager::Instance().Show<PopupBlackFriday>(E_Resource::Popup_BlackFriday);
+    ASSERT_TRUE(again);
+    Play(2);
+    EXPECT_FALSE(sale.Package(3));
+    again->OnClickPackageToggle(BlackFridayKind::BF_3);
+    again->OnClickPurchase();
+    Play(2);
+    EXPECT_EQ(Paid().size(), 1U);
+    EXPECT_EQ(Diamonds(), before + 150);
+}
+
+TEST_F(PurchaseTest, AMainCampLandIsRecordedForTheMainCamp) {
+    Outcome outcome;
+    Purchaser().PurchasePremiumLand("quillmara_premiumland_1", outcome.OnSuccess(), {});
+    Step(5);
+    EXPECT_EQ(outcome.calls, "ok");
+    EXPECT_TRUE(Data().IsAreaUnlocked(eCampType::MAIN, 10001));
+    EXPECT_EQ(History(), Paid());
+}
+
+TEST_F(PurchaseTest, ARenewalByTheClientNeedsItsForce) {
+    SubscriptionServerInfo info;
+    info.expire_time = 1000;
+    info.pay_cnt = 1;
+    Data().RefreshSubscriptionInfo(info);
+    SubscriptionProduct product;
+    product.RenewByClient(false);
+    EXPECT_EQ(Data().GetServerSubscriptionInfo().pay_cnt, 1);
+    product.RenewByClient(true);
+    EXPECT_EQ(Data().GetServerSubscriptionInfo().pay_cnt, 2);
+    EXPECT_EQ(Data().GetServerSubscriptionInfo().start_time, 1000);
+    EXPECT_EQ(Data().GetServerSubscriptionInfo().expire_time, 1000 + 604800);
+}
+
+}  // namespace

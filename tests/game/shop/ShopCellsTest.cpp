@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/shops/SoftCurrencyShopSpecs.h"
+#include "engine/templates/Template.h"
+#include "save/player/MPUserExperienceData.h"
+#include "save/player/SUserData.h"
+#include "shop/ShopUtils.h"
+#include "shop/cells/ShopSoftCurrencySlots.h"
+#include "support/MainCampCells.h"
+#include "support/MainCampTest.h"
+
+namespace {
+
+/// A decoration of the shipped tables, and the object that its discovery lock waits for.
+constexpr int RagBunny = 390120102;
+constexpr int Lantern = 390100101;
+constexpr int LanternUnlock = 390100102;
+constexpr int MagicWand = 1220101;
+
+class ShopCellsTest : public MainCampTest {
+protected:
+    static SUserData& User() { return *Global::DataMgr().CurUserData(); }
+
+    static std::shared_ptr<CreatureCampShopSpec> Deco(int object, int limit, int missions = 0, int discovery = 0) {
+        auto spec = std::make_shared<CreatureCampShopSpec>();
+        spec->ID = 9001;
+        spec->ObjectID = object;
+        spec->Limit = limit;
+        spec->CurrencyType = eCurrencyType::COIN;
+        spec->Initialprice = 40;
+        spec->Maxprice = 40;
+        spec->Middleprice = 40;
+        spec->Unlockmissioncount = missions;
+        spec->Unlockobjcreatureid = discovery;
+        return spec;
+    }
+
+    template <typename Slot>
+    Handle<Slot> Make(const char* name) {
+        return Template::Get(name).Instantiate<Slot>();
+    }
+
+    Handle<ShopDecorationSlot> Bind(std::shared_ptr<CreatureCampShopSpec> spec) {
+        auto slot = Make<ShopDecorationSlot>("ShopDecorationSlot");
+        slot->SetData(std::move(spec),
+                      [this](auto&, const auto& bought, const auto&, Vec3) { _bought.push_back(bought.ObjectID); });
+        return slot;
+    }
+
+    std::vector<int> _bought;
+};
+
+TEST_F(ShopCellsTest, ADecorationSellsUpToItsLimitAndSpendsThePriceShown) {
+    User().Coin = 1000;
+    const auto slot = Bind(Deco(RagBunny, 3));
+    ASSERT_TRUE(slot->IsUnlocked());
+    EXPECT_EQ(slot->LimitedCount(), 3);
+    slot->OnBtn();
+    slot->OnBtn();
+    EXPECT_EQ(slot->LimitedCount(), 1);
+    EXPECT_EQ(User().Coin, 920);
+
+    // The balance changes elsewhere; the cell still spends what it shows.
+    slot->OnBtn();
+    EXPECT_EQ(slot->LimitedCount(), 0);
+    EXPECT_EQ(User().Coin, 880);
+
+    // Sold out, but still listed until the tab is built again: the cell sells no more.
+    slot->OnBtn();
+    EXPECT_EQ(User().Coin, 880);
+    EXPECT_EQ(_bought.size(), 3u);
+    EXPECT_EQ(slot->LimitedCount(), 0) << "the badge went below nothing";
+}
+
+TEST_F(ShopCellsTest, LocksHoldTheOfferBackUntilMetAndTapped) {
+    User().Coin = 1000;
+    User().Missionlevel = 10;
+    // No condition: open at once, whatever the stored flag.
+    EXPECT_TRUE(Bind(Deco(RagBunny, 0))->IsUnlocked());
+
+    const auto spec = Deco(Lantern, 0, 3, LanternUnlock);
+    auto slot = Bind(spec);
+    EXPECT_FALSE(slot->IsReady());
+    EXPECT_TRUE(slot->UnlockConditionText().starts_with("Discover ")) << slot->UnlockConditionText();
+    slot->OnBtn();
+    slot->OnLockCoverBtn();
+    EXPECT_EQ(User().Coin, 1000);
+    EXPECT_FALSE(ShopUtils::GetDecorationUnlockStatus(*spec));
+
+    Global::DataMgr().UserExperienceData()->AddNewDiscovered(LanternUnlock);
+    slot = Bind(spec);
+    EXPECT_TRUE(slot->IsReady());
+    EXPECT_FALSE(slot->IsUnlocked());
+    slot->OnBtn();
+    EXPECT_TRUE(_bought.empty()) << "a closed cell sold";
+    slot->OnLockCoverBtn();
+    EXPECT_TRUE(slot->IsUnlocked());
+    EXPECT_TRUE(ShopUtils::GetDecorationUnlockStatus(*spec));
+    slot->OnBtn();
+    EXPECT_EQ(_bought, std::vector{Lantern});
+}
+
+TEST_F(ShopCellsTest, ARowWithoutItsObjectShowsNothingAndSellsNothingAfterARecycle) {
+    User().Coin = 1000;
+    const auto slot = Bind(Deco(RagBunny, 0));
+    slot->SetData(Deco(404, 0), [this](auto&, const auto&, const auto&, Vec3) { _bought.push_back(-1); });
+    EXPECT_FALSE(slot->HasOffer());
+    EXPECT_FALSE(slot->Object().IsActiveSelf());
+    slot->OnBtn();
+    EXPECT_TRUE(_bought.empty()) << "the recycled cell sold under its old picture";
+    EXPECT_EQ(User().Coin, 1000);
+}
+
+TEST_F(ShopCellsTest, AMagicWandEggIsPaidOnlyByAWandStillOnTheBoard) {
+    const auto egg = Global::SpecMgr().TryGetObjectSpec(1500201);
+    ASSERT_TRUE(egg);
+    auto slot = Make<ShopMagicWandEggSlot>("ShopMagicWandEggSlot");
+    int made = 0;
+    const auto bind = [&](Handle<CampObjectBase> wand) {
+        slot->SetData(egg, [&](const ObjectSpec&, Vec3) { ++made; }, std::move(wand));
+    };
+    MainCampCells::OpenDeadLand(2);
+    CampCell* const place = CampEngine::GetCamp()->FindAllEmptyCells().front();
+    const auto wand =
+        CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(place, MagicWand, eAttachType::TEST);
+    ASSERT_TRUE(wand);
+    bind(wand);
+    EXPECT_TRUE(slot->CheckAndSpendCurrency()) << "the opening wand pays";
+
+    // That wand is gone, and no other stands on the board: nothing is free.
+    wand->DespawnByConsume();
+    Step();
+    bind(wand);
+    slot->OnBtn();
+    EXPECT_EQ(made, 0);
+
+    // Another wand on the board pays instead, and is used up.
+    const auto other =
+        CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(place, MagicWand, eAttachType::TEST);
+    ASSERT_TRUE(other);
+    slot->OnBtn();
+    EXPECT_EQ(made, 1);
+    Step();
+    EXPECT_FALSE(ShopMagicWandEggSlot::IsLiveWand(other));
+}
+
+}  // namespace
