@@ -22,7 +22,6 @@ constexpr std::array DeveloperTexts{"raw_StringData/listStringTable/devtools.csv
 /// this list.
 constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/cards.csv",
-    "raw_StringData/listStringTable/creatures.csv",
     "raw_StringData/listStringTable/objects-chests.csv",
     "raw_StringData/listStringTable/objects-eggs.csv",
     "raw_StringData/listStringTable/objects-finds.csv",
@@ -30,7 +29,6 @@ constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/objects-nests.csv",
     "raw_StringData/listStringTable/objects-plants.csv",
     "raw_StringData/listStringTable/objects-treasure.csv",
-    "raw_StringData/listStringTable/quests.csv",
     "raw_StringData/listStringTable/black-friday.csv",
     "raw_StringData/listStringTable/purchases.csv",
     "raw_StringData/listStringTable/shop.csv",
