@@ -29,13 +29,6 @@ constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/objects-nests.csv",
     "raw_StringData/listStringTable/objects-plants.csv",
     "raw_StringData/listStringTable/objects-treasure.csv",
-    "raw_StringData/listStringTable/black-friday.csv",
-    "raw_StringData/listStringTable/purchases.csv",
-    "raw_StringData/listStringTable/shop.csv",
-    "raw_StringData/listStringTable/shortage.csv",
-    "raw_StringData/listStringTable/starter-pack.csv",
-    "raw_StringData/listStringTable/subscriptions.csv",
-    "raw_StringData/listStringTable/test-store.csv",
     "raw_CreatureSubData/StringTables.csv",
     "raw_EventData_106/listStringTable.csv",
 };
