@@ -25,7 +25,6 @@ constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/objects-chests.csv",
     "raw_StringData/listStringTable/objects-eggs.csv",
     "raw_StringData/listStringTable/objects-finds.csv",
-    "raw_StringData/listStringTable/objects-fixtures.csv",
     "raw_StringData/listStringTable/objects-nests.csv",
     "raw_StringData/listStringTable/objects-plants.csv",
     "raw_StringData/listStringTable/objects-treasure.csv",
