@@ -23,7 +23,6 @@ constexpr std::array DeveloperTexts{"raw_StringData/listStringTable/devtools.csv
 constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/cards.csv",
     "raw_StringData/listStringTable/objects-chests.csv",
-    "raw_StringData/listStringTable/objects-eggs.csv",
     "raw_StringData/listStringTable/objects-finds.csv",
     "raw_StringData/listStringTable/objects-nests.csv",
     "raw_StringData/listStringTable/objects-plants.csv",
