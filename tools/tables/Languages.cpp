@@ -24,7 +24,6 @@ constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/cards.csv",
     "raw_StringData/listStringTable/objects-chests.csv",
     "raw_StringData/listStringTable/objects-finds.csv",
-    "raw_StringData/listStringTable/objects-nests.csv",
     "raw_StringData/listStringTable/objects-plants.csv",
     "raw_StringData/listStringTable/objects-treasure.csv",
     "raw_CreatureSubData/StringTables.csv",
