@@ -67,5 +67,6 @@ Device Device::Desktop(const Path& idFile, std::string_view language) {
             .model = fmt::format("PC ({})", system.machine),
             .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
             .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / BytesPerMegabyte),
-            .locale = ChooseLocale(language)};
+            .locale = ChooseLocale(language),
+            .isLocaleChosen = !language.empty()};
 }

@@ -32,6 +32,8 @@ struct Device {
     int memoryMegabytes = 0;
     int graphicsMemoryMegabytes = 0;
     Locale locale;
+    /// The locale was asked for when the game was started, as a player's choice is, rather than found on the machine.
+    bool isLocaleChosen = false;
 
     /// All zeros on a device that has none.
     std::string advertisingId = "00000000-0000-0000-0000-000000000000";

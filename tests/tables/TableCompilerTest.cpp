@@ -21,6 +21,16 @@ constexpr const char* Objects = "tables/raw_BaseData/listObjGeneral/plants.csv";
 constexpr const char* Mission = "tables/raw_MainCampData/listMission/1.grid";
 constexpr const char* Settings = "tables/raw_EventData_101/listEventSettingSpec.csv";
 constexpr const char* FoxArt = "art/fox.svg";
+constexpr const char* Strings = "tables/raw_StringData/listStringTable/names.csv";
+constexpr const char* Languages =
+    "id,English,Korean,French,German,Spanish,Italian,Russian,Japaness,Chinese_TW,Chinese_CN\n";
+
+/// A string row with the same text in the nine other languages.
+std::string Row(int id, std::string_view english, std::string_view others) {
+    std::string row = fmt::format("{},\"{}\"", id, english);
+    for (int i = 0; i < 9; ++i) row += fmt::format(",\"{}\"", others);
+    return row + "\n";
+}
 
 /// A small but complete content folder.
 class TableCompilerTest : public testing::Test {
@@ -33,7 +43,7 @@ protected:
         Files::Remove("/c");
         Write(Chains, "chainID,totalChainCount,strIdChainName,skinName\n1001,2,7,Tree\n");
         Write(Objects, "objID,mergeResult,mergeRandomResult\n1100101,1100102,\"1,1100102\"\n1100102,-1\n");
-        Write("tables/raw_StringData/listStringTable.csv", "id,English,French\n7,Tree,Arbre\n");
+        Write(Strings, std::string(Languages) + Row(7, "Tree", "Arbre"));
         Write("tables/raw_MainCampData/listMission/0.grid", "legend\n o\n d energy=10\n t objectID=1100101\n");
         Write(Mission, "map missionKeyMissionNumber=3 x=2 y=5\n.  o\nd+t d+t+energy=-1\n");
         Write("tables/raw_MainCampData/listLand.grid", "map x=4 coordY=8\n. areaSeq=1\n");
@@ -65,7 +75,7 @@ TEST_F(TableCompilerTest, WritesTablesThatTheGameReads) {
 
     const auto strings = Codec::Decode<RawStringDataContainer>(Files::Read("/out/RawDatas/raw_StringData.bytes"));
     EXPECT_EQ(strings.listStringTable.at(0).French, "Arbre");
-    EXPECT_EQ(strings.listStringTable.at(0).Chinese_CN, "Tree");
+    EXPECT_EQ(strings.listStringTable.at(0).Chinese_CN, "Arbre");
 
     // An empty cell holds no text, which is stored as nil.
     const auto base = Codec::Decode<RawBaseDataContainer>(Files::Read("/out/RawDatas/raw_BaseData.bytes"));
@@ -113,7 +123,8 @@ TEST_F(TableCompilerTest, RefusesWithFileLineAndReason) {
         {"art/undrawn.txt", "", "listObjChain.csv:2: error: there is no skin 'Tree_2'"},
         {"art/undrawn.txt", "Tree_2\nTree_1", "undrawn.txt:2: error: 'Tree_1' has been drawn"},
         {Settings, "key,value\nEVENT_SOUND_BGM,polka", ":2: error: value: there is no sound 'polka'"},
-        {"tables/raw_EventData_101/listStringTable.csv", "id,English\n7,Again", ":2: error: repeated key 7"},
+        {"tables/raw_EventData_101/listStringTable.csv", Languages + Row(7, "Again", "Encore"),
+         ":2: error: repeated key 7"},
         {Mission, "map\no ?", "1.grid:2: error: '?' is not in the legend"},
         {Mission, "map\no\nmap\nd", "1.grid:4: error: repeated key 0, (0, 0)"},
         {Mission, "map\no+fixedQuestID=4", "1.grid:2: error: fixedQuestID: there is no quest 4"},
@@ -146,9 +157,42 @@ TEST_F(TableCompilerTest, ATemplateServesAsASkin) {
 }
 
 TEST_F(TableCompilerTest, AnEventCannotCountOnAnotherEvent) {
-    Write("tables/raw_EventData_102/listStringTable.csv", "id,English\n102000001,Bakery\n");
+    Write("tables/raw_EventData_102/listStringTable.csv", Languages + Row(102000001, "Bakery", "Boulangerie"));
     Write(Settings, "key,value\nEVENT_NAME_STRING_ID,102000001\n");
     EXPECT_THAT(Compile(), ElementsAre(HasSubstr("there is no string 102000001")));
+}
+
+TEST_F(TableCompilerTest, EveryLanguageHasEveryText) {
+    const std::string header = Languages;
+    const std::pair<std::string, const char*> cases[] = {
+        {"id,English,Korean,French\n7,Tree,Namu,Arbre\n",
+         "names.csv:1: error: the header lacks Chinese_CN, Chinese_TW, German, Italian, Japaness, Russian, Spanish"},
+        {header + "# A comment.\n7,Tree,,a,a,a,a,a,a,a,a\n", "names.csv:3: error: Korean: the text is missing"},
+        {header + Row(7, "{0} trees", "{0} arbres").replace(Row(7, "{0} trees", "{0} arbres").rfind("{0}"), 3, "{1}"),
+         "names.csv:2: error: Chinese_CN: the placeholders are {1}, and in English {0}"},
+        {header + Row(7, "{0:N0} left", "encore {0}"),
+         ":2: error: Korean: the placeholders are {0}, and in English {0:N0}"},
+        {header + Row(7, "<b>Tree</b>", "<b>Arbre"), "names.csv:2: error: Korean: <b> is not closed"},
+        {header + Row(7, "<color=#FF0000>Tree</color>", "<color=red>Arbre</b></color>"),
+         ":2: error: Korean: </b> closes no <b>"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        WriteValidContent();
+        Write(Strings, text);
+        EXPECT_THAT(Compile(), Contains(HasSubstr(complaint))) << text;
+        EXPECT_FALSE(Files::Exists("/out"));
+    }
+
+    // The developer texts stay English, and so do the tables not translated yet, which read English everywhere.
+    WriteValidContent();
+    Write("tables/raw_StringData/listStringTable/devtools.csv", "id,English\n8,Load\n");
+    Write("tables/raw_StringData/listStringTable/cards.csv", "id,English\n9,Card\n");
+    ASSERT_THAT(Compile(), IsEmpty());
+    const auto strings = Codec::Decode<RawStringDataContainer>(Files::Read("/out/RawDatas/raw_StringData.bytes"));
+    ASSERT_EQ(strings.listStringTable.size(), 3u);
+    for (const Raw_StringTable& row : strings.listStringTable) {
+        EXPECT_EQ(row.Japaness, row.id == 7 ? "Arbre" : row.English);
+    }
 }
 
 }  // namespace

@@ -3,24 +3,14 @@
 #include <set>
 
 #include "base/codec/Codec.h"
-#include "data/raw/StringRows.h"
 #include "tables/Checks.h"
+#include "tables/Languages.h"
 
 namespace Tables {
 namespace {
 
 constexpr std::string_view ShippedFolder = "RawDatas";
 constexpr std::string_view RemoteFolder = "remote";
-
-void FillLanguages(const std::vector<Table>& tables) {
-    for (const auto& row : RowsOf<Raw_StringTable>(tables)) {
-        for (const Codec::Field& field : Codec::FieldsOf(Codec::RefTo(*row.row))) {
-            if (field.value.GetKind() != Codec::Kind::Nullable) continue;
-            auto& text = field.value.As<RowText>();
-            if (OrEmpty(text).empty()) text = row->English;
-        }
-    }
-}
 
 /// Leaves an unchanged file alone, so that whatever is built from it is not built again.
 Path WriteTable(const Table& table, const Path& output) {
@@ -48,9 +38,10 @@ Problems Compile(const Path& content, const Path& output) {
     // A row that could not be read would make every reference to it a problem too.
     if (!problems.Lines().empty()) return problems;
     Check(tables, Assets(content, problems), problems);
+    CheckLanguages(tables, problems);
     if (!problems.Lines().empty()) return problems;
 
-    FillLanguages(tables);
+    FillUntranslated(tables);
     std::set<Path> written;
     for (const Table& table : tables) written.insert(WriteTable(table, output));
     RemoveOtherTables(output, written);

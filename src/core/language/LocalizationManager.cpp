@@ -6,6 +6,7 @@
 #include "core/events/EventManager.h"
 #include "core/language/LocalizationText.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 
 std::optional<SystemLanguage> LocalizationManager::StoredLanguage() {
@@ -16,7 +17,10 @@ std::optional<SystemLanguage> LocalizationManager::StoredLanguage() {
 }
 
 void LocalizationManager::Initialize() {
-    if (const auto stored = StoredLanguage()) {
+    // A language given at the start is taken as the player's choice, over the one stored.
+    if (Ambient<Device>::Get().isLocaleChosen) {
+        SetCurrentLanuage(DeviceLanguage());
+    } else if (const auto stored = StoredLanguage()) {
         TakeLanguage(*stored);
     } else {
         SetCurrentLanuage(DeviceLanguage());

@@ -1,5 +1,6 @@
 #include "core/language/LocalizationManager.h"
 #include "core/language/LocalizationText.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Texts.h"
 #include "core/utils/Times.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -35,6 +36,23 @@ TEST_F(LanguageTest, TheDeviceDecidesOnlyAtTheFirstStart) {
     EXPECT_EQ(Languages().GetCurrentLanguage(), SystemLanguage::German);
     EXPECT_EQ(WidgetSystem::Current().Language(), "de");
     EXPECT_EQ(LanguageOf({"xx", ""}), SystemLanguage::Unknown);
+
+    // One asked for at the start (--lang) wins over the stored choice, and is stored in its turn.
+    services.device.isLocaleChosen = true;
+    services.device.locale = {"ja", ""};
+    Languages().Initialize();
+    EXPECT_EQ(Languages().GetCurrentLanguage(), SystemLanguage::Japanese);
+    EXPECT_EQ(services.local->preferences.GetInt("localLang"), 22);
+}
+
+TEST_F(LanguageTest, ALanguageOutsideTheTenReadsEnglish) {
+    Languages().SetCurrentLanuage(SystemLanguage::Dutch);
+    EXPECT_EQ(Utils::GetLocalString(Greeting), "Hello");
+    Languages().SetCurrentLanuage(SystemLanguage::German);
+    EXPECT_EQ(Utils::GetLocalString(Greeting), "Hallo");
+    // No column is filled from another: an empty one reads as empty.
+    Languages().SetCurrentLanuage(SystemLanguage::French);
+    EXPECT_EQ(Utils::GetLocalString(Greeting), "UNDEFINED");
 }
 
 TEST_F(LanguageTest, WithNoFontListedTheSystemsIsUsed) {

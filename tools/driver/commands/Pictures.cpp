@@ -8,6 +8,8 @@
 #include "driver/Gallery.h"
 #include "engine/drawing/ContactSheet.h"
 #include "engine/drawing/Snapshot.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetSearch.h"
 
 namespace {
 
@@ -41,9 +43,17 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
         ++count;
     };
 
+    int overflows = 0;
     for (const auto& [name, page] : Gallery::AllPages()) {
         drawIfWanted(name, [&] {
             Gallery::Open(driver, page);
+            // A text too long for its box, which a translation shows first, is named so that it can be looked at.
+            for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
+                driver.Output() << fmt::format("{}: {} is too small for: {}", name, label->Object().Path(),
+                                               label->Text())
+                                << '\n';
+                ++overflows;
+            }
             return Screenshot();
         });
     }
@@ -57,7 +67,8 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
 
     driver.Relaunch();
     if (count + unavailable == 0) throw DriveError("no page has such a name");
-    driver.Output() << fmt::format("{} pictures in {}", count, folder.string()) << '\n' << std::flush;
+    driver.Output() << fmt::format("{} pictures in {}, {} texts too long", count, folder.string(), overflows) << '\n'
+                    << std::flush;
 }
 
 /// A template whose name starts with "Gallery" is a page, loaded as a scene.
