@@ -22,6 +22,14 @@ constexpr std::array DeveloperTexts{"raw_StringData/listStringTable/devtools.csv
 /// this list.
 constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/cards.csv",
+    "raw_StringData/listStringTable/mail.csv",
+    "raw_StringData/listStringTable/chest-event.csv",
+    "raw_StringData/listStringTable/attendance.csv",
+    "raw_StringData/listStringTable/event-camp.csv",
+    "raw_StringData/listStringTable/gacha.csv",
+    "raw_StringData/listStringTable/ancient-temple.csv",
+    "raw_EventData_101/listStringTable.csv",
+    "raw_EventData_102/listStringTable.csv",
     "raw_EventData_106/listStringTable.csv",
 };
 
