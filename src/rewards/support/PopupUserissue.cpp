@@ -72,6 +72,8 @@ constexpr int NewYearCurrencyText = 510694;
 constexpr int CardPackTierTexts = 510805;
 /// A diamond-pass progress index is 990000 + claimed rewards x 100 + milestone.
 constexpr int PassProgressBase = 990000;
+constexpr float BonusIconSize = 76;
+constexpr float ItemIconSize = 150;
 
 constexpr bool IsSubscriptionCategory(int category) {
     return category == DiamondShopSpec::SubscriptionCategory || category == DiamondShopSpec::IOSSubscriptionCategory;
@@ -307,7 +309,7 @@ std::optional<int> PopupUserissue::Fill() {
                 imgItemIcon[i]->Object().SetActive(shows);
                 textItemCount[i]->Object().SetActive(shows);
                 if (!shows) continue;
-                icons.SetIconIntoImage(*imgItemIcon[i], bonuses[i].first);
+                icons.SetIconIntoImage(*imgItemIcon[i], bonuses[i].first, BonusIconSize, BonusIconSize);
                 textItemCount[i]->SetText(fmt::format("x{}", bonuses[i].second));
             }
             textItemCount[3]->SetText(std::to_string(box.DiamondCount));
@@ -315,7 +317,7 @@ std::optional<int> PopupUserissue::Fill() {
         }
         case OBJECT:
             objectSpec = specs.TryGetObjectSpec(info.r_idx);
-            icons.SetIconIntoImage(*_imgObject, info.r_idx);
+            icons.SetIconIntoImage(*_imgObject, info.r_idx, ItemIconSize, ItemIconSize);
             ShowCount(*textGeneralItemCount);
             break;
         case PREMIUMDIAMONDPASS: break;
@@ -330,7 +332,7 @@ std::optional<int> PopupUserissue::Fill() {
             break;
         }
         case EVENT_OBJECT:
-            icons.SetIconIntoImage(*_imgEventObject, info.r_idx);
+            icons.SetIconIntoImage(*_imgEventObject, info.r_idx, ItemIconSize, ItemIconSize);
             ShowCount(*textGeneralItemCount_Event);
             break;
         case EVENT_UNLOCK_AREA:
@@ -348,11 +350,11 @@ std::optional<int> PopupUserissue::Fill() {
             break;
         }
         case CREATURE_OBJECT:
-            icons.SetIconIntoImage(*_imgCreatureCampObject, info.r_idx);
+            icons.SetIconIntoImage(*_imgCreatureCampObject, info.r_idx, ItemIconSize, ItemIconSize);
             ShowCount(*textGeneralItemCount_CreatureCamp);
             break;
         case CREATURE:
-            icons.SetIconIntoImage(*_imgCreature, info.r_idx);
+            icons.SetIconIntoImage(*_imgCreature, info.r_idx, ItemIconSize, ItemIconSize);
             ShowCount(*_textGeneralCreatureCount);
             break;
         case GACHACURRENCY: {

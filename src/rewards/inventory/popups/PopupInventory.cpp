@@ -27,6 +27,7 @@ namespace {
 
 /// The subtitle while nothing is stored; the next string while something is.
 constexpr int EmptySubtitle = 510529;
+constexpr float SlotIconSize = 92;
 
 int ChainKey(int id) {
     return id / 100 - id / 1'000'000 * 10'000;
@@ -51,7 +52,7 @@ void InventoryObject::SetData(const std::optional<InventoryCellData>& data, Call
     _objectData = data;
     _clickCallback = std::move(callback);
     Object().SetActive(true);
-    IconManager::Instance().SetIconIntoImage(*_image, data->ObjectId);
+    IconManager::Instance().SetIconIntoImage(*_image, data->ObjectId, SlotIconSize, SlotIconSize);
     _textCount->SetText(std::to_string(data->ObjectCount));
 }
 

@@ -195,7 +195,7 @@ void PopupInventoryRetrieve::OnDisable() {
 
 void PopupInventoryRetrieve::Show(InventoryCellData cellData) {
     _cellData = cellData;
-    IconManager::Instance().SetIconIntoImage(*_itemImage, cellData.ObjectId);
+    IconManager::Instance().SetIconIntoImage(*_itemImage, cellData.ObjectId, 130.0f, 130.0f);
     if (const auto spec = Global::SpecMgr().TryGetObjectSpec(cellData.ObjectId)) {
         _textName->SetStringID(spec->StrIdObjName);
     }
