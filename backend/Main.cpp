@@ -2,9 +2,11 @@
 #include <mutex>
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 #include <httplib.h>
 
 #include "backend/Backend.h"
+#include "backend/Command.h"
 #include "base/Ambient.h"
 #include "base/files/DiskFileSystem.h"
 #include "platform/AppFolders.h"
@@ -86,6 +88,23 @@ void Serve(const ServerOptions& options) {
     server->listen_after_bind();
 }
 
+/// Runs a command on the database of the data folder, with the clock that serving it would have.
+int RunCommand(const ServerOptions& options, const std::vector<std::string>& words) {
+    const auto [command, nameWords] = BackendCommand::Find(words);
+    if (!command) {
+        fmt::print(stderr, "quillmara-backend: '{}' is no command. The commands are:\n{}", fmt::join(words, " "),
+                   BackendCommand::Help());
+        return 2;
+    }
+    Installed<FileSystem, DiskFileSystem> files;
+    const Installed<Clock, SystemClock> clock(StartTime(options.now));
+    files.MakeFolder(options.dataDir);
+    Backend backend(Path(options.dataDir) / "backend.db", AppFolders::ShippedContent());
+    const std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(nameWords), words.end());
+    fmt::print("{}\n", command->Execute(backend, rest));
+    return 0;
+}
+
 }  // namespace
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only setting up the options can throw out of here, and that ends it.
@@ -98,9 +117,14 @@ int main(int argc, char** argv) {
     CLI::Option* certificate = app.add_option("--cert", options.certificate, "Serve HTTPS with this PEM certificate");
     certificate->needs(
         app.add_option("--key", options.privateKey, "The certificate's private key")->needs(certificate));
+    app.footer("Words after the options are a command on the database instead of serving it:\n" +
+               BackendCommand::Help());
+    app.prefix_command();
     CLI11_PARSE(app, argc, argv);
+    const std::vector<std::string> words = app.remaining();
 
     try {
+        if (!words.empty()) return RunCommand(options, words);
         Serve(options);
         return 0;
     } catch (const std::exception& error) {

@@ -1,6 +1,11 @@
 #include <algorithm>
+#include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "backend/Command.h"
 #include "backend/Route.h"
+#include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "net/packets/MailPackets.h"
 
@@ -14,14 +19,34 @@ const Schema Tables(R"(
 )");
 
 constexpr int TriggeredMailType = 101;
+constexpr int DefaultLifespanDays = 30;
 
 bool IsBeingDelivered(const MailData& mail) {
     const std::int64_t now = UnixNow();
     return mail.delivery_start_at <= now && (mail.delivery_end_at == 0 || now < mail.delivery_end_at);
 }
 
+/// The ids that the player already has; anything but a list of ids is refused.
+std::vector<int> OwnedIds(const std::string& text) {
+    std::vector<int> ids;
+    if (text.empty()) return ids;
+    for (const std::string& part : Text::Split(text, ',')) {
+        const auto id = Text::TryParse<int>(part);
+        if (!id) throw Refusal(ServerError::INVALID_PARAMETER);
+        ids.push_back(*id);
+    }
+    return ids;
+}
+
+/// A mail that exists and is addressed to the caller, or to everybody.
+void RequireMailOf(Backend& backend, Caller caller, int mailId) {
+    const auto row =
+        backend.Db().QueryOne("SELECT id FROM mails WHERE id = ? AND (uid IS NULL OR uid = ?)", {mailId, caller.uid});
+    if (!row) throw Refusal(ServerError::INVALID_PARAMETER);
+}
+
 MailListRes ListMails(Backend& backend, Caller caller, const MailListReq& request) {
-    const std::vector<std::string> owned = Text::Split(request.owned_mail_ids, ',');
+    const std::vector<int> owned = OwnedIds(request.owned_mail_ids);
     MailListRes::Data data;
     for (const Json& row : backend.Db().Query("SELECT * FROM mails WHERE uid IS NULL OR uid = ?", {caller.uid})) {
         auto mail = Codec::FromJsonText<MailTriggerData>(row["body"].AsString());
@@ -30,7 +55,7 @@ MailListRes ListMails(Backend& backend, Caller caller, const MailListReq& reques
             data.suspended_mails.push_back(mail.id);
             continue;
         }
-        if (!IsBeingDelivered(mail) || std::ranges::count(owned, std::to_string(mail.id)) > 0) continue;
+        if (!IsBeingDelivered(mail) || std::ranges::count(owned, mail.id) > 0) continue;
         if (mail.mail_type == TriggeredMailType) {
             data.triggered_mails.push_back(mail);
         } else {
@@ -41,11 +66,13 @@ MailListRes ListMails(Backend& backend, Caller caller, const MailListReq& reques
 }
 
 MailCheckRewardRes StateOfMail(Backend& backend, Caller caller, const MailCheckRewardReq& request) {
+    RequireMailOf(backend, caller, request.mail_id);
     return {AsRecord<MailCheckRewardRes::Data>(backend.Db().QueryOne(
         "SELECT 1 AS is_read FROM mails_read WHERE uid = ? AND mail_id = ?", {caller.uid, request.mail_id}))};
 }
 
 MailEarnRewardRes MarkRead(Backend& backend, Caller caller, const MailEarnRewardReq& request) {
+    RequireMailOf(backend, caller, request.mail_id);
     backend.Db().Execute("INSERT OR IGNORE INTO mails_read VALUES (?, ?)", {caller.uid, request.mail_id});
     return {};
 }
@@ -53,5 +80,124 @@ MailEarnRewardRes MarkRead(Backend& backend, Caller caller, const MailEarnReward
 const Route List(HttpMethod::Post, "/v1/mails/list", ForPlayer(ListMails));
 const Route State(HttpMethod::Post, "/v1/mails/state", ForPlayer(StateOfMail));
 const Route Read(HttpMethod::Post, "/v1/mails/state/read", ForPlayer(MarkRead));
+
+// Seeding, for a person at the command line and for the driver.
+
+/// "A:B:C" as whole numbers, exactly `count` of them.
+std::vector<std::int64_t> Numbers(std::string_view option, const std::string& text, std::size_t count) {
+    const std::vector<std::string> parts = Text::Split(text, ':');
+    std::vector<std::int64_t> numbers;
+    for (const std::string& part : parts) {
+        const auto number = Text::TryParse<std::int64_t>(part);
+        if (!number) break;
+        numbers.push_back(*number);
+    }
+    if (numbers.size() != count || parts.size() != count) {
+        throw std::invalid_argument(
+            fmt::format("--{}: '{}' is not {} whole numbers joined by ':'", option, text, count));
+    }
+    return numbers;
+}
+
+int Int32(std::string_view option, std::int64_t value) {
+    if (value < INT32_MIN || value > INT32_MAX) {
+        throw std::invalid_argument(fmt::format("--{}: {} does not fit a 32-bit number", option, value));
+    }
+    return static_cast<int>(value);
+}
+
+std::string AddMail(Backend& backend, const std::vector<std::string>& words) {
+    const CommandWords given(
+        words,
+        {"uid", "reward", "title", "text", "type", "filter", "days", "start", "end", "ends-in", "order", "thumbnail"},
+        {"claimed", "trigger"});
+    MailTriggerData mail;
+    mail.mail_type = given.Has("trigger") ? TriggeredMailType : Int32("type", given.Integer("type", 0));
+    mail.thumbnail_type = Int32("thumbnail", given.Integer("thumbnail", 0));
+    mail.message_data.en = {given.Last("title").value_or("A letter from the island"),
+                            given.Last("text").value_or("With the keepers' regards.")};
+    mail.delivery_start_at = given.Integer("start", 0);
+    mail.delivery_end_at = given.Integer("end", 0);
+    if (given.Last("ends-in")) mail.delivery_end_at = UnixNow() + given.Integer("ends-in");
+    mail.lifespan_days = Int32("days", given.Integer("days", DefaultLifespanDays));
+    mail.display_order = Int32("order", given.Integer("order", 0));
+    // Any kind and count go in, so that a client's handling of broken mail can be tried.
+    for (const std::string& reward : given.All("reward")) {
+        const auto numbers = Numbers("reward", reward, 3);
+        mail.items.push_back(
+            {0, Int32("reward", numbers[0]), Int32("reward", numbers[1]), Int32("reward", numbers[2])});
+    }
+    for (const std::string& filter : given.All("filter")) {
+        const auto colon = filter.find(':');
+        const auto type = Text::TryParse<int>(filter.substr(0, colon));
+        if (colon == std::string::npos || !type) {
+            throw std::invalid_argument(fmt::format("--filter: '{}' is not TYPE:VALUE", filter));
+        }
+        mail.filters.push_back({*type, filter.substr(colon + 1)});
+    }
+    const std::optional<std::int64_t> uid = given.Last("uid") ? std::optional(given.Integer("uid")) : std::nullopt;
+    backend.Db().Execute("INSERT INTO mails (uid, body) VALUES (?, ?)",
+                         {uid ? Json(*uid) : Json(), Json(Codec::ToJsonText(mail))});
+    const int id = backend.Db().QueryOne("SELECT MAX(id) AS id FROM mails")->Get("id").AsInt();
+    if (given.Has("claimed")) {
+        if (!uid) throw std::invalid_argument("--claimed needs the --uid of the player who claimed it");
+        backend.Db().Execute("INSERT OR IGNORE INTO mails_read VALUES (?, ?)", {*uid, id});
+    }
+    for (auto& item : mail.items) item.mail_id = id;
+    backend.Db().Execute("UPDATE mails SET body = ? WHERE id = ?", {Json(Codec::ToJsonText(mail)), id});
+    return fmt::format("mail {}", id);
+}
+
+std::string ListAll(Backend& backend, const std::vector<std::string>& words) {
+    const CommandWords given(words, {"uid"});
+    std::string lines;
+    for (const Json& row : backend.Db().Query("SELECT * FROM mails ORDER BY id")) {
+        if (given.Last("uid") && !row["uid"].IsNull() && row["uid"].AsInt64() != given.Integer("uid")) continue;
+        const auto mail = Codec::FromJsonText<MailTriggerData>(row["body"].AsString());
+        std::vector<std::string> items;
+        for (const auto& item : mail.items) {
+            items.push_back(fmt::format("{}:{}:{}", item.item_type, item.item_index, item.item_count));
+        }
+        std::vector<int> claimedBy;
+        for (const Json& read : backend.Db().Query("SELECT uid FROM mails_read WHERE mail_id = ?", {row["id"]})) {
+            claimedBy.push_back(read["uid"].AsInt());
+        }
+        lines += fmt::format("{} to {} type {} ends {}{}: \"{}\" [{}] claimed by [{}]\n", row["id"].AsInt(),
+                             row["uid"].IsNull() ? "everybody" : std::to_string(row["uid"].AsInt64()), mail.mail_type,
+                             mail.delivery_end_at, row["is_suspended"].AsInt() != 0 ? " suspended" : "",
+                             mail.message_data.en.title, fmt::join(items, " "), fmt::join(claimedBy, " "));
+    }
+    return lines.empty() ? "no mail" : lines.substr(0, lines.size() - 1);
+}
+
+/// Changes one stored mail.
+template <typename Change>
+std::string ChangeMail(Backend& backend, const std::vector<std::string>& words, Change change) {
+    const CommandWords given(words, {"id"});
+    const int id = Int32("id", given.Integer("id"));
+    const auto row = backend.Db().QueryOne("SELECT body FROM mails WHERE id = ?", {id});
+    if (!row) throw std::invalid_argument(fmt::format("there is no mail {}", id));
+    auto mail = Codec::FromJsonText<MailTriggerData>(row->Get("body").AsString());
+    change(mail, id);
+    backend.Db().Execute("UPDATE mails SET body = ? WHERE id = ?", {Json(Codec::ToJsonText(mail)), id});
+    return fmt::format("mail {}", id);
+}
+
+const BackendCommand AddCommand(
+    "mail add",
+    "[--uid N] [--reward KIND:ID:COUNT ...] [--title T] [--text T] [--trigger] [--filter TYPE:VALUE ...] "
+    "[--type N] [--days N] [--start UNIX] [--end UNIX | --ends-in SECONDS] [--order N] [--thumbnail N] [--claimed]",
+    "adds a mail, to one player or to everybody; --claimed counts it as claimed by that player", AddMail);
+const BackendCommand ListCommand("mail list", "[--uid N]", "lists the mails, or those that a player gets", ListAll);
+const BackendCommand ExpireCommand("mail expire", "--id N", "ends a mail now", [](Backend& backend, const auto& words) {
+    return ChangeMail(backend, words, [](MailTriggerData& mail, int) { mail.delivery_end_at = UnixNow(); });
+});
+const BackendCommand SuspendCommand("mail suspend", "--id N", "withdraws a mail from those who have it",
+                                    [](Backend& backend, const auto& words) {
+                                        return ChangeMail(backend, words, [&backend](MailTriggerData&, int id) {
+                                            backend.Db().Execute("UPDATE mails SET is_suspended = 1 WHERE id = ?",
+                                                                 {id});
+                                        });
+                                    });
 
 }  // namespace

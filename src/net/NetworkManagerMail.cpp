@@ -58,7 +58,16 @@ void NetworkManager::MailList(int creaturePower, std::span<const int> ownedMailI
 }
 
 void NetworkManager::MailCheckReward(int mailId, Callback<bool> onSuccess, DelegateOnFail onFail) {
-    const auto apply = [onSuccess](const MailCheckRewardRes& answer) { onSuccess(answer.data.is_read == 1); };
+    // Only a readable state counts: an error or an answer without it must not pass for "not claimed", which pays.
+    const auto apply = [onSuccess](const MailCheckRewardRes& answer) -> std::optional<ServerError> {
+        if (answer.error >= 1) {
+            const auto error = static_cast<ServerError>(answer.error);
+            return IsEnumDefined(error) ? error : ServerError::UNKNOWN;
+        }
+        if (!answer.data) return ServerError::MALFORMED_RESPONSE;
+        onSuccess(answer.data->is_read == 1);
+        return std::nullopt;
+    };
     const MailCheckRewardReq request{GameConfig::QX_UID, mailId};
     SendAndWaitPacket(MakePacket<MailCheckRewardRes>(E_Packet::MAIL_CHECKREWARD, request, {}, std::move(onFail), apply),
                       false);

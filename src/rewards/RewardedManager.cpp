@@ -1,6 +1,7 @@
 #include "rewards/RewardedManager.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
@@ -18,6 +19,7 @@
 #include "board/rewards/Wallet.h"
 #include "core/Dice.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Ids.h"
@@ -103,10 +105,24 @@ int Deliver(const RewardData& entry, std::array<CampEngine::Objects, GroupCount>
     }
 }
 
+/// A chest's text that is not a table of numbers gives nothing from it, rather than ending the grant.
+std::optional<Dice> ChestDice(std::string_view text) {
+    try {
+        return Dice::TryParse(text);
+    } catch (const std::invalid_argument&) {
+        SRLog::LogErrorFormat("[RewardedManager] creature-camp chest text \"{}\" is not a table of numbers", text);
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void RewardedManager::Queue(const std::vector<RewardData>& entries) {
     const auto& queue = Global::DataMgr().RewardData();
+    if (!queue) {
+        SRLog::LogErrorFormat("[RewardedManager] no saved reward queue yet; {} rewards are not queued", entries.size());
+        return;
+    }
     for (const RewardData& entry : entries) queue->Add(std::make_shared<RewardData>(entry));
     if (CampEngine::CurrentCampType() == eCampType::MAIN) GetHasReward();
 }
@@ -156,10 +172,10 @@ void RewardedManager::AddStarterPackReward(const IdCounts& rewardList, DiamondEa
 void RewardedManager::AddCreatureCampReward(const SubCreatureSilhouetteChestSpec& spec) {
     std::vector<RewardData> entries;
     const auto add = [&entries](eRewardedType type, int id) { entries.emplace_back(type, EventReward{id, 1}); };
-    if (const auto quests = Dice::TryParse(spec.RewardQuestIndex)) {
+    if (const auto quests = ChestDice(spec.RewardQuestIndex)) {
         for (const int quest : quests->GetAllValues()) add(eRewardedType::CREATURECAMP_QUEST_BUBBLE, quest);
     }
-    if (const auto results = Dice::TryParse(spec.Result)) {
+    if (const auto results = ChestDice(spec.Result)) {
         const auto addResult = [&add](int id) { add(ObjectOrCreature(id, eRewardedType::SPECIALBUBBLE), id); };
         if (spec.IsRandom) {
             const int rolls = Random::Range(spec.MinCount, spec.MaxCount + 1);

@@ -36,6 +36,10 @@ class IAPSuccessResult;
 class FadeGroup;
 class RoruzeBase;
 class FloatingObj;
+namespace Mail {
+class ButtonMail;
+}  // namespace Mail
+
 class LobbyBGController;
 class DateTime;
 class UICCObjectExtension;
@@ -213,6 +217,7 @@ private:
     Handle<CCUITopbars> _ccTopBars;
     Handle<UIRightSideButtons> _rightSideButtons;
     Handle<UIResourceDownloadButton> _downloadButton;
+    Handle<Mail::ButtonMail> _buttonMail;
     Handle<UICCLeftSideButtons> _ccLeftSideButtons;
     Handle<UICCRightSideButtons> _ccRightSideButtons;
     Handle<UICCRightSideButtons> _eventRightSideButtons;

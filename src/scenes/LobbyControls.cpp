@@ -10,6 +10,7 @@
 #include "core/SRLog.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/controls/Button.h"
+#include "rewards/mail/ButtonMail.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
@@ -51,6 +52,7 @@ void Lobby::BindControls() {
     _ccTopBars = Optional<CCUITopbars>("ccTopBars");
     _rightSideButtons = Optional<UIRightSideButtons>("rightSideButtons");
     _downloadButton = Optional<UIResourceDownloadButton>("btnDownload");
+    _buttonMail = Optional<Mail::ButtonMail>("btnMail");
     _ccLeftSideButtons = Optional<UICCLeftSideButtons>("ccLeftSideButtons");
     _ccRightSideButtons = Optional<UICCRightSideButtons>("ccRightSideButtons");
     _eventRightSideButtons = Optional<UICCRightSideButtons>("eventRightSideButtons");
@@ -85,7 +87,7 @@ void Lobby::BindControls() {
 
 void Lobby::InitHUD() {
     if (_mainTopBars) _mainTopBars->Init();
-    // TODO(rewards/mail): the mail button's `Init`.
+    if (_buttonMail) _buttonMail->Init();
     if (_rightSideButtons) _rightSideButtons->Init();
     if (_downloadButton) _downloadButton->Init();
     // TODO(events/eventcamp): the event camp's top bar and right-side buttons.

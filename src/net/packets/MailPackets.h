@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,9 +104,11 @@ struct MailCheckRewardRes {
         CODEC_FIELDS(is_read)
     };
 
-    Data data;
+    /// Absent from an answer that is not one, such as a refusal that came with a good status.
+    std::optional<Data> data;
+    int error = 0;
 
-    CODEC_FIELDS(data)
+    CODEC_FIELDS(data, error)
 };
 
 using MailEarnRewardReq = MailCheckRewardReq;

@@ -60,7 +60,35 @@ struct UserMailData : SerializeDataBase, Cloneable<UserMailData> {
     std::string ToString() const override;
     void Clear() override { *this = {}; }
 
-    // TODO(rewards): receiving, reading and claiming mail.
+    /// Stores a mail of the ordinary list; false when its id is known already, which leaves that mail as it was.
+    bool SaveMailData(std::shared_ptr<SerializeMailData> mail);
+    /// Stores a mail that waits for a trigger, unless its id is known already.
+    void SaveTriggerData(std::shared_ptr<SerializeMailData> triggerMail);
+    /// A withdrawn mail leaves the mailbox and the waiting mails alike.
+    void SuspendMailData(int mailId);
+    /// Puts a released trigger mail into the mailbox, unless it is there already.
+    void AddMail(std::shared_ptr<SerializeMailData> mail);
+    /// Deletes the mails whose end has passed. Their read and claimed marks stay.
+    void CheckActiveMailData();
+    void WatchMail(int mailId);
+    void CompleteEarnMail(int mailId);
+    /// Whether the mail has rewards that are not claimed yet; changes nothing.
+    bool EarnReward(int mailId) const;
+    static bool HasReward(const SerializeMailData& mail) { return !mail.Items.empty(); }
+    /// For a mail with rewards whether it is claimed, for one without whether it is read.
+    bool IsReadMail(int mailId) const;
+    int GetUnReadMailCount() const;
+    /// Null for a position outside the ordered list.
+    std::shared_ptr<SerializeMailData> GetMailDataByOrder(int order);
+    /// Rebuilds the ordered view: unread first, then by display order, start and id.
+    void Sort();
+    bool CheckEarnReward(int mailId) const { return EarnRewardList.contains(mailId); }
+    bool HasMailData(int mailId) const { return MailDictionary.contains(mailId); }
+    void ClearWithoutCountry();
+    void ShowDataList() const {}
+
+    /// UTC ticks of a moment given in Unix seconds.
+    static std::int64_t ParseDateTimeToTicks(std::int64_t seconds);
 
     OrderedMap<int, std::shared_ptr<SerializeMailData>> MailDictionary;
     OrderedMap<int, int> ReadMailStatus;
@@ -70,4 +98,8 @@ struct UserMailData : SerializeDataBase, Cloneable<UserMailData> {
     OrderedMap<int, std::shared_ptr<SerializeMailData>> TriggerDictionary;
 
     CODEC_FIELDS(MailDictionary, ReadMailStatus, EarnRewardList, ISOCode, TriggerDictionary)
+
+private:
+    /// The ordered view of `MailDictionary`; not stored.
+    std::vector<std::shared_ptr<SerializeMailData>> _mailDataList;
 };

@@ -52,6 +52,7 @@ TEST_F(NetworkManagerTest, EveryKindOfAnswerEndsInOneCallbackAndReleasesTheCover
 }
 
 TEST_F(NetworkManagerTest, AnswersThatOvertakeEachOtherReachTheirOwnCallers) {
+    backend.Db().RunScript("INSERT INTO mails VALUES (1, NULL, '{}', 0), (2, NULL, '{}', 0)");
     Net().MailEarnReward(1);
     Step();
     Owner asker;
@@ -62,6 +63,37 @@ TEST_F(NetworkManagerTest, AnswersThatOvertakeEachOtherReachTheirOwnCallers) {
     }
     Play(2);
     EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{2, false}, {1, true}}));
+}
+
+// Only a readable "not claimed" may lead to a payout: an error, or an answer without the state, is a failure.
+TEST_F(NetworkManagerTest, AMailStateIsReadOnlyFromAnAnswerThatHasIt) {
+    backend.Db().RunScript("INSERT INTO mails VALUES (1, NULL, '{}', 0), (2, 99, '{}', 0)");
+    const std::pair<std::optional<Fault>, std::string> cases[] = {
+        {std::nullopt, "free"},
+        {Fault::Answer(R"({"data":{"is_read":1}})"), "claimed"},
+        {Fault::Answer(R"({"error":1001})"), "INVALID_PARAMETER"},
+        {Fault::Answer(R"({"error":7})"), "UNKNOWN"},
+        {Fault::Answer("{}"), "MALFORMED_RESPONSE"},
+        {Fault::Answer(R"({"data":null})"), "MALFORMED_RESPONSE"},
+    };
+    for (const auto& [fault, expected] : cases) {
+        if (fault) faults.byPath["/v1/mails/state"] = *fault;
+        Outcome outcome;
+        Net().MailCheckReward(1, {outcome, [&](bool isTaken) { outcome.calls = isTaken ? "claimed" : "free"; }},
+                              outcome.OnFail());
+        EXPECT_EQ(Await(outcome), expected);
+    }
+    faults.byPath.clear();
+
+    // The backend answers only for the player's own mails, and takes only a list of ids.
+    for (const int mail : {2, 3}) {
+        Outcome outcome;
+        Net().MailCheckReward(mail, {outcome, [&](bool) { outcome.calls = "answered"; }}, outcome.OnFail());
+        EXPECT_EQ(Await(outcome), "INVALID_PARAMETER") << mail;
+    }
+    Net().MailEarnReward(2);
+    Step(3);
+    EXPECT_FALSE(backend.Db().QueryOne("SELECT * FROM mails_read WHERE mail_id = 2"));
 }
 
 TEST_F(NetworkManagerTest, TheMailListLooksTheCountryUpUntilItIsKnown) {

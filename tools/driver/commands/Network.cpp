@@ -35,6 +35,7 @@ Fault ReadFault(Arguments& arguments) {
     if (kind == "delay") return Fault::Delay(arguments.Seconds());
     if (kind == "error") return Fault::Code(arguments.Integer());
     if (kind == "status") return Fault::Answer("{}", arguments.Integer());
+    if (kind == "answer") return Fault::Answer(arguments.Word());
     throw DriveError(fmt::format("'{}' is no kind of fault", kind));
 }
 
@@ -54,7 +55,7 @@ const Register<Command> NetworkCommand("network", {"on|off", "connect the device
 const Register<Command> BreakCommand("break",
                                      {"PATH FAULT [times N]",
                                       "spoil the requests to /v1/auth, say, or to *: refuse, abort, hang, lose, cut, "
-                                      "empty, garbage, delay S, error CODE, status CODE, none",
+                                      "empty, garbage, delay S, error CODE, status CODE, answer JSON, none",
                                       Break});
 const Register<Command> MendCommand("mend", {"", "undo every break, and connect the device", Mend});
 

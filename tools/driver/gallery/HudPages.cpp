@@ -63,7 +63,8 @@ GalleryPageMap HudPages() {
     pages["Hud-Main"] = Gallery::Staged([] {
         SceneObject& hud = StageHud("mainPanel");
         Show(hud, {"btnCloudData", "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip", "btnDownload",
-                   "eventToggle", "containerAlert", "effectGo"});
+                   "eventToggle", "containerAlert", "effectGo", "btnMail", "btnMail/redDot"});
+        hud.FindDescendant("btnMail/redDot/count")->GetComponent<Label>()->SetText("3");
         hud.FindDescendant("magnet/btnOn")->SetActive(true);
         hud.FindDescendant("magnet/btnOff")->SetActive(false);
     });

@@ -13,6 +13,7 @@ public:
     void Release() override {}
     void Destroy() override {}
 
-    bool GetActiveState() const override { return false; }                                 // TODO(events/temple_gacha)
-    void AddCurrency(int /*amount*/, AncientTempleAcquisitionSource /*source*/) override {}  // TODO(events/temple_gacha)
+    bool GetActiveState() const override { return false; }  // TODO(events/temple_gacha)
+    void AddCurrency(int /*amount*/, AncientTempleAcquisitionSource /*source*/) override {
+    }  // TODO(events/temple_gacha)
 };
