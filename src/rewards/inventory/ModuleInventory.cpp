@@ -133,7 +133,8 @@ void ModuleInventory::CheckCreaturePower() {
                                             [this] { OnCreaturePowerChanged(); });
         return;
     }
-    if (_data->CheckTutorial) {
+    // A lesson marked played without running leaves the inventory open all the same.
+    if (_data->CheckTutorial || CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TutorialInventory)) {
         CampEngine::Mod_TutorialMgr().CheckAndSetDone(eTutorialType::TutorialInventory);
         SetInventoryOpen();
         return;
