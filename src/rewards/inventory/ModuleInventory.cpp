@@ -133,8 +133,7 @@ void ModuleInventory::CheckCreaturePower() {
                                             [this] { OnCreaturePowerChanged(); });
         return;
     }
-    // A lesson marked played without running leaves the inventory open all the same.
-    if (_data->CheckTutorial || CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TutorialInventory)) {
+    if (IsTutorialPlayed()) {
         CampEngine::Mod_TutorialMgr().CheckAndSetDone(eTutorialType::TutorialInventory);
         SetInventoryOpen();
         return;
@@ -148,7 +147,18 @@ void ModuleInventory::OnCreaturePowerChanged() {
     if (!HasPower()) return;
     _powerWatch.RenewLife();
     if (_objectIsland) _objectIsland->Object().SetActive(true);
+    if (IsTutorialPlayed()) {
+        SetInventoryOpen();
+        CheckAndUpdateState();
+        return;
+    }
     CampEngine::Mod_TutorialMgr().StartInventoryTutorial();
+}
+
+bool ModuleInventory::IsTutorialPlayed() const {
+    // A lesson marked played without running leaves the inventory open all the same.
+    return _data &&
+           (_data->CheckTutorial || CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TutorialInventory));
 }
 
 void ModuleInventory::OnQuest(const QuestEvent& event) {

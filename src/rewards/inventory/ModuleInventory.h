@@ -104,6 +104,8 @@ public:
     const std::vector<Vec3>& RetrievePositionList() const { return _retrievePositionList; }
     /// The records of the retrieval under way, still stored until they stand on a cell.
     bool IsRetrieving() const { return !_inFlight.empty(); }
+    /// The cell that the island stands at, and that retrieved objects drop nearest to; null off the main camp.
+    const CampCell* IslandCell() const { return _islandCell; }
 
 private:
     void Initialize();
@@ -113,6 +115,7 @@ private:
     void OnCreaturePowerChanged();
     void OnQuest(const QuestEvent& event);
     void SetInventoryOpen();
+    bool IsTutorialPlayed() const;
     void StopListening();
     void SendIsDirty() { IsDirty.Emit(); }
     Routine RelocateObject(std::vector<std::shared_ptr<SCampObjectData>> records);

@@ -2,6 +2,7 @@
 #include "backend/Backend.h"
 #include "base/EnumNames.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
 #include "core/Global.h"
 #include "core/config/GameConfig.h"
 #include "core/popups/SystemNoticeType.h"
@@ -108,6 +109,8 @@ Json Inventory(Driver&) {
         state["open"] = inventory.IsOpen();
         state["retrieving"] = inventory.IsRetrieving();
         state["emptyCells"] = inventory.GetEmptyCellCount();
+        if (const CampCell* cell = inventory.IslandCell())
+            state["islandCell"] = Json::Array{cell->PosX(), cell->PosY()};
     }
     return state;
 }
