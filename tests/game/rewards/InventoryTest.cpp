@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/events/EventManager.h"
+#include "core/events/Events.h"
 #include "rewards/inventory/ModuleInventory.h"
 #include "rewards/inventory/popups/PopupInventory.h"
 #include "rewards/inventory/popups/PopupInventoryPanels.h"
+#include "save/containers/MPKeyValuePair.h"
 #include "save/objects/MPCampObject.h"
 #include "save/player/MPUserBehaviour.h"
 #include "save/player/SUserData.h"
 #include "support/MainCampCells.h"
 #include "support/MainCampTest.h"
 #include "support/ShippedObjects.h"
+#include "tutorial/ModuleTutorialManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -199,6 +204,27 @@ TEST_F(InventoryTest, ABalanceOfExactlyThePriceIsEnough) {
         popup->Expend().Show(false);
         EXPECT_EQ(popup->Expend().IsPurchasable(), test.enough) << test.level << " " << test.coins;
     }
+}
+
+TEST_F(InventoryTest, AMergeInAnotherCampLeavesTheLessonForTheMainCamp) {
+    Data().Level = 0;
+    ASSERT_TRUE(CampEngine::Mod_CreatureMgr().MakeCreatureByID(2530708));
+    Step();
+    // As a player who had the power before the island came: the lesson has not run.
+    Global::DataMgr().KeyValuePair()->RemoveKey(EnumName(eTutorialType::TutorialInventory));
+    Data().CheckTutorial = false;
+    CampEngine::Instance().Release();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Step();
+    // The power is there, and the lesson waits for a merge. Elsewhere, a merge is not one.
+    CampEngine::Instance().Release();
+    EventManager::TriggerEvent(QuestEvent(QuestType::MERGE));
+    CampEngine::Instance().Init(eCampType::SUB_CREATURE);
+    Step();
+    EventManager::TriggerEvent(QuestEvent(QuestType::MERGE));
+    Step(3);
+    EXPECT_FALSE(CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TutorialInventory));
+    EXPECT_FALSE(Data().CheckTutorial);
 }
 
 }  // namespace

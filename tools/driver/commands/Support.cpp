@@ -161,3 +161,30 @@ const Register<Command> CouponPanelCommand(
     {"", "set up: the options with their coupon panel open, as a layout that shows its button would", CouponPanel});
 
 }  // namespace
+
+namespace {
+
+/// Takes objects back from the inventory as its retrieve panel does: all of every kind, or N of one.
+void InventoryCommand(Driver&, Arguments& arguments) {
+    if (!CampEngine::IsInited() || CampEngine::CurrentCampType() != eCampType::MAIN) {
+        throw DriveError("the inventory is on the main camp");
+    }
+    ModuleInventory& inventory = CampEngine::Mod_Inventory();
+    const std::string what = arguments.Word();
+    if (what == "retrieve-all") {
+        for (const InventoryCellData& row : inventory.GetInventoryData().value_or(std::vector<InventoryCellData>{})) {
+            inventory.RetrieveObject(row.ObjectId, row.ObjectCount);
+        }
+        return;
+    }
+    if (what != "retrieve") throw DriveError("inventory knows only: retrieve ID N | retrieve-all");
+    const int id = arguments.Integer();
+    inventory.RetrieveObject(id, arguments.Integer());
+}
+
+const Register<Command> InventoryRetrieveCommand("inventory",
+                                                 {"retrieve ID N | retrieve-all",
+                                                  "take stored objects back onto the board, as the retrieve panel does",
+                                                  InventoryCommand});
+
+}  // namespace
