@@ -65,6 +65,8 @@ void ModuleInventory::Release() {
     _inFlight.clear();
     _retrievePositionList.clear();
     _networkCheckDisposable.Dispose();
+    // The island stands beside its cell, never on it; the factory takes it back with the camp.
+    if (_objectIsland) CampEngine::Mod_ObjectFct().Despawn(*_objectIsland);
     _objectIsland = nullptr;
     _island = nullptr;
     _islandCell = nullptr;
