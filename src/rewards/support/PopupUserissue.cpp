@@ -22,6 +22,7 @@
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -148,6 +149,8 @@ void PopupUserissue::Bind() {
     textDiamonPassReward = Require<Label>("textDiamonPassReward");
     _imgEventObject = Require<Image>("container_EVENT_OBJECT/icon");
     textGeneralItemCount_Event = Require<Label>("textGeneralItemCount_Event");
+    eventPrefParent_object = Require<SceneObject>("eventPrefParent_object");
+    eventPrefParent_unlock = Require<SceneObject>("eventPrefParent_unlock");
     textEventName = Require<LocalizationText>("textEventName");
     textEventAreaUnlock = Require<Label>("textEventAreaUnlock");
     _imgCreatureCampObject = Require<Image>("container_CREATURE_OBJECT/icon");
@@ -334,11 +337,15 @@ std::optional<int> PopupUserissue::Fill() {
         case EVENT_OBJECT:
             icons.SetIconIntoImage(*_imgEventObject, info.r_idx, ItemIconSize, ItemIconSize);
             ShowCount(*textGeneralItemCount_Event);
+            CampEngine::Mod_BindedAssetMgr().SetEventPref(eventPref_object, eventPrefParent_object,
+                                                          eEventPrefType::ProgressImg);
             break;
         case EVENT_UNLOCK_AREA:
             if (const auto setting = specs.GetEventSetting()) textEventName->SetStringID(setting->EventNameStringID());
             textEventAreaUnlock->SetText(fmt::format("{}\n{}", Utils::GetLocalString(EventAreaText),
                                                      Utils::GetLocalString(EventAreaOpenedText)));
+            CampEngine::Mod_BindedAssetMgr().SetEventPref(eventPref_unlock, eventPrefParent_unlock,
+                                                          eEventPrefType::ProgressImg);
             buttonClaim->Object().SetActive(false);
             buttonConfirm->Object().SetActive(true);
             break;
@@ -362,12 +369,7 @@ std::optional<int> PopupUserissue::Fill() {
             for (SceneObject* child : Require<SceneObject>("gachaTypes")->Children()) {
                 child->SetActive(child->Name() == EnumName(gacha));
             }
-            int name = HalloweenCurrencyText;
-            if (gacha == GachaEventType::NewYear) {
-                name = NewYearCurrencyText;
-            } else if (gacha != GachaEventType::Halloween) {
-                SRLog::LogErrorFormat("[User Issue Popup] Unknown GachaEventType: {}", info.r_idx);
-            }
+            const int name = GetGachaCurrencyStringID(info.r_idx);
             _textGachaCurrencyName->SetStringID(name);
             _textGachaCurrencyAmount->SetText(fmt::format("x{}", info.r_cnt));
             break;
@@ -382,6 +384,16 @@ std::optional<int> PopupUserissue::Fill() {
         }
     }
     return std::nullopt;
+}
+
+int PopupUserissue::GetGachaCurrencyStringID(int gachaEventType) {
+    switch (static_cast<GachaEventType>(gachaEventType)) {
+        case GachaEventType::Halloween: return HalloweenCurrencyText;
+        case GachaEventType::NewYear: return NewYearCurrencyText;
+        default: break;
+    }
+    SRLog::LogErrorFormat("[User Issue Popup] Unknown GachaEventType: {}", gachaEventType);
+    return HalloweenCurrencyText;
 }
 
 void PopupUserissue::OnButtonClaim() {

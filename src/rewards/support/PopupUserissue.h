@@ -35,6 +35,8 @@ public:
     const CsInfo& Info() const { return info; }
     /// The result code of an entry that the checks refuse; none when it can be shown.
     static std::optional<int> CheckEntry(const CsInfo& entry);
+    /// The string of a gacha's currency; an unknown gacha takes the first one's, with a log line.
+    static int GetGachaCurrencyStringID(int gachaEventType);
 
 private:
     void Bind() override;
@@ -62,6 +64,10 @@ private:
     Handle<Label> textDiamonPassProgress;
     Handle<Label> textDiamonPassReward;
     Handle<Image> _imgEventObject;
+    Handle<SceneObject> eventPref_object;
+    Handle<SceneObject> eventPrefParent_object;
+    Handle<SceneObject> eventPref_unlock;
+    Handle<SceneObject> eventPrefParent_unlock;
     Handle<Label> textGeneralItemCount_Event;
     Handle<LocalizationText> textEventName;
     Handle<Label> textEventAreaUnlock;
