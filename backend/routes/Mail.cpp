@@ -138,7 +138,8 @@ std::string AddMail(Backend& backend, const std::vector<std::string>& words) {
     const std::optional<std::int64_t> uid = given.Last("uid") ? std::optional(given.Integer("uid")) : std::nullopt;
     backend.Db().Execute("INSERT INTO mails (uid, body) VALUES (?, ?)",
                          {uid ? Json(*uid) : Json(), Json(Codec::ToJsonText(mail))});
-    const int id = backend.Db().QueryOne("SELECT MAX(id) AS id FROM mails")->Get("id").AsInt();
+    const auto newest = backend.Db().QueryOne("SELECT MAX(id) AS id FROM mails");
+    const int id = newest ? newest->Get("id").AsInt() : 0;
     if (given.Has("claimed")) {
         if (!uid) throw std::invalid_argument("--claimed needs the --uid of the player who claimed it");
         backend.Db().Execute("INSERT OR IGNORE INTO mails_read VALUES (?, ?)", {*uid, id});
@@ -155,6 +156,7 @@ std::string ListAll(Backend& backend, const std::vector<std::string>& words) {
         if (given.Last("uid") && !row["uid"].IsNull() && row["uid"].AsInt64() != given.Integer("uid")) continue;
         const auto mail = Codec::FromJsonText<MailTriggerData>(row["body"].AsString());
         std::vector<std::string> items;
+        items.reserve(mail.items.size());
         for (const auto& item : mail.items) {
             items.push_back(fmt::format("{}:{}:{}", item.item_type, item.item_index, item.item_count));
         }

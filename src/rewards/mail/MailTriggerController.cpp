@@ -44,7 +44,7 @@ void MailTriggerController::AddTriggerListeners(
     for (const auto& [id, mail] : triggerDictionary) {
         if (!mail || _mailbox.HasMail(id)) continue;
         // An expired mail would only leave the mailbox again at its release.
-        if (mail->DeliveryEndAt && *mail->DeliveryEndAt < now) continue;
+        if (mail->DeliveryEndAt.value_or(now) < now) continue;
         const bool armed =
             std::ranges::any_of(_triggerList, [id](const auto& entry) { return entry.MailData->MailID == id; });
         if (armed) continue;

@@ -209,12 +209,18 @@ void ModuleMail::OnEarnSuccess(const SerializeMailData& mail, const std::functio
     data->WatchMail(mail.MailID);
     data->CompleteEarnMail(mail.MailID);
     data->Sort();
-    // The goods and the claimed mark reach the disk together before the server hears of the claim.
-    Global::DataMgr().SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
+    // The goods and the claimed mark reach the disk together before the server hears of the claim. A save that did
+    // not hold leaves the server uninformed: lost with the goods, the claim can then be made again.
+    const bool saved = Global::DataMgr().SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
     AppEventManager& events = AppEventManager::Instance();
     events.SendMailPostReward(mail.MailID, mail.MessageData.en.Title);
     if (mail.MailType == TriggerMailType) events.SendMailTriggerOpen(mail);
-    NetworkManager::Instance().MailEarnReward(mail.MailID);
+    if (saved) {
+        NetworkManager::Instance().MailEarnReward(mail.MailID);
+    } else {
+        SRLog::LogErrorFormat("{} The save after mail {} failed; the server is not told of the claim", ModuleName,
+                              mail.MailID);
+    }
     RefreshMail.Emit();
     if (onSuccess) onSuccess();
 }

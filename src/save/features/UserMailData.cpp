@@ -27,16 +27,14 @@ std::string UserMailData::ToString() const {
 
 namespace {
 
-bool HasStart(const SerializeMailData& mail) {
-    return mail.DeliveryStartAt.value_or(0) != 0;
-}
-
 /// Smaller display order first; then a mail with a start before one without, the later start first; then the larger
 /// id first.
 bool ListedBefore(const SerializeMailData& a, const SerializeMailData& b) {
     if (a.DisplayOrder != b.DisplayOrder) return a.DisplayOrder < b.DisplayOrder;
-    if (HasStart(a) != HasStart(b)) return HasStart(a);
-    if (HasStart(a) && *a.DeliveryStartAt != *b.DeliveryStartAt) return *a.DeliveryStartAt > *b.DeliveryStartAt;
+    const std::int64_t startA = a.DeliveryStartAt.value_or(0);
+    const std::int64_t startB = b.DeliveryStartAt.value_or(0);
+    if ((startA != 0) != (startB != 0)) return startA != 0;
+    if (startA != startB) return startA > startB;
     return a.MailID > b.MailID;
 }
 
@@ -68,7 +66,7 @@ void UserMailData::CheckActiveMailData() {
     const std::int64_t now = DateTime::UtcNow().Ticks();
     std::vector<int> expired;
     for (const auto& [id, mail] : MailDictionary) {
-        if (mail && mail->DeliveryEndAt && *mail->DeliveryEndAt < now) expired.push_back(id);
+        if (mail && mail->DeliveryEndAt.value_or(now) < now) expired.push_back(id);
     }
     for (const int id : expired) MailDictionary.erase(id);
     if (!expired.empty()) _mailDataList.clear();

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "core/language/LocalizationManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "rewards/E_CsInfoType.h"
 #include "rewards/RewardedManager.h"
@@ -186,6 +187,19 @@ TEST_F(MailTest, AMailPaysAllItsItemsOrNone) {
     EXPECT_TRUE(Box().ReadMailStatus.contains(6));
     Mailbox().EarnReward(6, [&] { ++paid; });
     EXPECT_EQ(paid, 1) << "a claimed mail pays once";
+}
+
+TEST_F(MailTest, TheTextsAreThePlayersLanguageElseEnglish) {
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::Korean);
+    SerializeMailData::MailMessageData texts;
+    texts.en = {"Hello", "Text"};
+    EXPECT_EQ(ModuleMail::GetCellTextData(texts).Title, "Hello");
+    texts.ko = {"", "본문"};
+    const auto korean = ModuleMail::GetCellTextData(texts);
+    EXPECT_EQ(korean.Title, "");
+    EXPECT_EQ(korean.Content, "본문");
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::Portuguese);
+    EXPECT_EQ(ModuleMail::GetCellTextData(texts).Content, "Text");
 }
 
 TEST_F(MailTest, AMailThatTheServerCountsAsClaimedIsClaimedHereWithoutPay) {
