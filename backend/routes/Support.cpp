@@ -1,8 +1,22 @@
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "backend/Command.h"
 #include "backend/Route.h"
 #include "backend/routes/LoginParts.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "net/packets/SavePackets.h"
 
 namespace {
+
+/// A coupon is this many characters; anything else is no coupon.
+constexpr std::size_t CouponLength = 8;
+/// The outcomes that a client may report for a support reward: claimed, not found, owned already, not available.
+constexpr int FirstState = 1;
+constexpr int LastState = 4;
 
 // A support reward waits as long as its `state` is null. A coupon's `reward` is a JSON list.
 const Schema Tables(R"(
@@ -22,6 +36,7 @@ UserCsListRes ListRewards(Backend& backend, Caller caller, const UserCSListReq&)
 }
 
 UserCsRewardRes ConfirmReward(Backend& backend, Caller caller, const UserCSRewardReq& request) {
+    if (request.state < FirstState || request.state > LastState) throw Refusal(ServerError::INVALID_PARAMETER);
     const int found = backend.Db().Execute("UPDATE support_rewards SET state = ? WHERE id = ? AND uid = ?",
                                            {request.state, request.id, caller.uid});
     if (found == 0) throw Refusal(ServerError::INVALID_PARAMETER);
@@ -39,6 +54,8 @@ VipRewardRes ClaimVipReward(Backend& backend, Caller caller, const VipRewardReq&
 
 /// Each player can use a coupon once.
 EventCouponRes RedeemCoupon(Backend& backend, Caller caller, const EventCouponReq& request) {
+    // The code is only ever matched as a value; one of another length is no coupon.
+    if (request.coupon.size() != CouponLength) throw Refusal(ServerError::EVENT_COUPON_NOT_COUPON);
     Database& db = backend.Db();
     const auto coupon = db.QueryOne("SELECT reward FROM coupons WHERE code = ?", {request.coupon});
     if (!coupon) throw Refusal(ServerError::EVENT_COUPON_NOT_COUPON);
@@ -58,6 +75,117 @@ CheckRes RecordCheck(Backend& backend, Caller caller, const CheckReq&) {
     backend.Db().Execute("REPLACE INTO checks VALUES (?, ?)", {caller.uid, UnixNow()});
     return {};
 }
+
+// Seeding by hand.
+
+/// "KIND:ID:COUNT" as three whole numbers that fit 32 bits. Any kind and count go in, so that a client's handling of a
+/// broken entry can be tried.
+EventCouponReward Reward(const std::string& text) {
+    const std::vector<std::string> parts = Text::Split(text, ':');
+    std::vector<int> numbers;
+    for (const std::string& part : parts) {
+        if (const auto number = Text::TryParse<int>(part)) numbers.push_back(*number);
+    }
+    if (parts.size() != 3 || numbers.size() != 3) {
+        throw std::invalid_argument(fmt::format("--reward: '{}' is not KIND:ID:COUNT", text));
+    }
+    return {numbers[0], numbers[1], numbers[2]};
+}
+
+int Uid(const CommandWords& given) {
+    const std::int64_t uid = given.Integer("uid");
+    if (uid < 1 || uid > INT32_MAX) throw std::invalid_argument(fmt::format("--uid: {} is no player", uid));
+    return static_cast<int>(uid);
+}
+
+std::string AddCoupon(Backend& backend, const std::vector<std::string>& words) {
+    if (words.empty() || words.front().starts_with("--")) throw std::invalid_argument("the coupon's CODE comes first");
+    const std::string& code = words.front();
+    const CommandWords given({words.begin() + 1, words.end()}, {"reward", "used-by"});
+    if (code.size() != CouponLength || code.find_first_of(" \t") != std::string::npos) {
+        throw std::invalid_argument(fmt::format("a coupon is {} characters without blanks", CouponLength));
+    }
+    std::vector<EventCouponReward> rewards;
+    for (const std::string& reward : given.All("reward")) rewards.push_back(Reward(reward));
+    Database& db = backend.Db();
+    db.Execute("REPLACE INTO coupons VALUES (?, ?)", {code, Json(Codec::ToJsonText(rewards))});
+    for (const std::string& uid : given.All("used-by")) {
+        const auto player = Text::TryParse<int>(uid);
+        if (!player) throw std::invalid_argument(fmt::format("--used-by: '{}' is no player", uid));
+        db.Execute("INSERT OR IGNORE INTO coupon_uses VALUES (?, ?)", {code, *player});
+    }
+    return fmt::format("coupon {} with {} rewards", code, rewards.size());
+}
+
+std::string AddSupportReward(Backend& backend, const std::vector<std::string>& words) {
+    const CommandWords given(words, {"uid", "reward", "message"});
+    const int uid = Uid(given);
+    const std::string message = given.Last("message").value_or("With our apologies.");
+    const auto rewards = given.All("reward");
+    if (rewards.empty()) throw std::invalid_argument("--reward KIND:ID:COUNT is required");
+    std::vector<int> ids;
+    for (const std::string& text : rewards) {
+        const EventCouponReward reward = Reward(text);
+        backend.Db().Execute("INSERT INTO support_rewards (uid, r_type, r_idx, r_cnt, message) VALUES (?, ?, ?, ?, ?)",
+                             {uid, reward.r_type, reward.r_idx, reward.r_cnt, message});
+        ids.push_back(backend.Db().QueryOne("SELECT MAX(id) AS id FROM support_rewards")->Get("id").AsInt());
+    }
+    return fmt::format("support rewards {}", fmt::join(ids, " "));
+}
+
+std::string AddVipReward(Backend& backend, const std::vector<std::string>& words) {
+    const CommandWords given(words, {"uid", "reward", "message"});
+    const int uid = Uid(given);
+    const std::string message = given.Last("message").value_or("For our most loyal keepers.");
+    const auto rewards = given.All("reward");
+    if (rewards.empty()) throw std::invalid_argument("--reward KIND:ID:COUNT is required");
+    std::vector<int> ids;
+    for (const std::string& text : rewards) {
+        const EventCouponReward reward = Reward(text);
+        backend.Db().Execute(
+            "INSERT INTO vip_rewards (uid, r_type, r_idx, r_cnt, message, wdate) VALUES (?, ?, ?, ?, ?, ?)",
+            {uid, reward.r_type, reward.r_idx, reward.r_cnt, message, static_cast<double>(UnixNow())});
+        ids.push_back(backend.Db().QueryOne("SELECT MAX(id) AS id FROM vip_rewards")->Get("id").AsInt());
+    }
+    return fmt::format("vip rewards {}", fmt::join(ids, " "));
+}
+
+std::string ListSupport(Backend& backend, const std::vector<std::string>& words) {
+    const CommandWords given(words, {"uid"});
+    std::string lines;
+    const auto add = [&](const char* kind, const Json& row, const std::string& outcome) {
+        if (given.Last("uid") && row["uid"].AsInt64() != given.Integer("uid")) return;
+        lines += fmt::format("{} {} to {}: {}:{}:{} \"{}\" {}\n", kind, row["id"].AsInt(), row["uid"].AsInt64(),
+                             row["r_type"].AsInt(), row["r_idx"].AsInt(), row["r_cnt"].AsInt(),
+                             row["message"].AsString(), outcome);
+    };
+    for (const Json& row : backend.Db().Query("SELECT * FROM support_rewards ORDER BY id")) {
+        add("cs", row, row["state"].IsNull() ? "waiting" : fmt::format("reported {}", row["state"].AsInt()));
+    }
+    for (const Json& row : backend.Db().Query("SELECT * FROM vip_rewards ORDER BY id")) {
+        add("vip", row, row["is_claimed"].AsInt() != 0 ? "taken" : "waiting");
+    }
+    for (const Json& row : backend.Db().Query("SELECT * FROM coupons ORDER BY code")) {
+        std::vector<std::string> users;
+        for (const Json& use : backend.Db().Query("SELECT uid FROM coupon_uses WHERE code = ?", {row["code"]})) {
+            users.push_back(std::to_string(use["uid"].AsInt64()));
+        }
+        lines += fmt::format("coupon {} {} used by [{}]\n", row["code"].AsString(), row["reward"].AsString(),
+                             fmt::join(users, " "));
+    }
+    return lines.empty() ? "nothing" : lines.substr(0, lines.size() - 1);
+}
+
+const BackendCommand CouponCommand("coupon add", "CODE [--reward KIND:ID:COUNT ...] [--used-by UID ...]",
+                                   "adds a coupon of 8 characters, or replaces its rewards; --used-by counts it used",
+                                   AddCoupon);
+const BackendCommand CsCommand("cs add", "--uid N --reward KIND:ID:COUNT ... [--message TEXT]",
+                               "grants a player customer-service rewards, an entry each", AddSupportReward);
+const BackendCommand VipCommand("vip add", "--uid N --reward KIND:ID:COUNT ... [--message TEXT]",
+                                "grants a player VIP rewards, which the next login brings", AddVipReward);
+const BackendCommand SupportListCommand("support list", "[--uid N]",
+                                        "lists the support and VIP rewards with their outcome, and the coupons",
+                                        ListSupport);
 
 const Route CsList(HttpMethod::Post, "/v1/user/cs/list", ForPlayer(ListRewards));
 const Route CsReward(HttpMethod::Post, "/v1/user/cs/reward", ForPlayer(ConfirmReward));

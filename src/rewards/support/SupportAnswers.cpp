@@ -9,10 +9,13 @@ namespace {
 /// The server's answers, handed to the managers of the moment.
 class SupportManagersAnswers final : public SupportAnswers {
 public:
-    void SetVipRewards(const std::vector<VipReward>& rewards) override { UserCsManager::Instance().vipInfo = rewards; }
-    void SetCsList(const std::vector<CsInfo>& list) override { UserCsManager::Instance().listCsInfo = list; }
+    void SetVipRewards(const std::vector<VipReward>& rewards) override {
+        // A login without VIP rewards leaves those that wait.
+        if (!rewards.empty()) UserCsManager::Instance().SetVipReward(rewards);
+    }
+    void SetCsList(const std::vector<CsInfo>& list) override { UserCsManager::Instance().SetCsInfoList(list); }
     void SetCouponRewards(const std::vector<EventCouponReward>& rewards) override {
-        EventCouponManager::Instance().listCouponInfo = rewards;
+        EventCouponManager::Instance().SetCouponInfoList(rewards);
     }
 };
 

@@ -1,19 +1,49 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "base/Owner.h"
 #include "core/Singleton.h"
 #include "net/packets/SupportPackets.h"
 
-/// Hands out the rewards that customer support has granted.
+/// Hands out what customer support has granted, and the VIP rewards that come with the login, one popup at a time
+/// and VIP rewards first, and tells the server what became of each. An entry that was granted is saved with the grant
+/// until the server has heard of it, so a lost confirmation is sent again and never grants twice.
 class UserCsManager : public Singleton<UserCsManager> {
 public:
-    // TODO(rewards)
+    /// The key-value entries of granted ids that the server has not yet confirmed.
+    static constexpr std::string_view GrantedCsKey = "UserCsGrantedIds";
+    static constexpr std::string_view GrantedVipKey = "UserVipGrantedIds";
 
-    /// Asks the server, at the start of a session, for what waits to be handed out.
-    void Initialize() {}
+    void Initialize();
+    void Init() { Initialize(); }
+    void CheckCsInfo();
+    bool HasCsInfoList() const;
+    /// A waiting VIP reward or customer-service entry has this reward kind.
+    bool HasOtherCsType(int type) const;
+    void SetCsInfoList(std::vector<CsInfo> list) { listCsInfo = std::move(list); }
+    void SetVipReward(std::vector<VipReward> list) { vipInfo = std::move(list); }
+    static CsInfo ConvertToCsInfo(const VipReward& reward);
 
-    /// What waits to be handed out; the server's answers replace them.
-    std::vector<CsInfo> listCsInfo;
-    std::vector<VipReward> vipInfo;
+    bool CsInfoResult(int id, int state);
+    bool VipRewardResult(int id, int state);
+    /// Called with the grant, before it is saved.
+    static void MarkCsGranted(int id);
+    static void MarkVipGranted(int id);
+
+    bool IsLoaded() const { return _isLoaded; }
+
+    std::optional<std::vector<CsInfo>> listCsInfo;
+    std::optional<std::vector<VipReward>> vipInfo;
+
+private:
+    void ShowPopupUserissue();
+    /// Confirms again, without a popup, the entries that were granted before; true when it took one.
+    bool ConfirmGrantedAgain();
+
+    bool _isLoaded = false;
+    /// Ends what waits on the manager: it lives as long as the process.
+    Owner _life;
 };

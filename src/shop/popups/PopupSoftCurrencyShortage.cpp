@@ -44,6 +44,9 @@ public:
         PopupMainShop::Open(PopupMainShop::E_ShopType::DIAMONDSHOP,
                             inMainCamp ? PopupMainShop::E_From::ETC : PopupMainShop::E_From::DIAMONDBAR);
     }
+    void OpenCoinShop() override {
+        PopupMainShop::Open(PopupMainShop::E_ShopType::CHEST_COIN, PopupMainShop::E_From::ETC);
+    }
 };
 
 Shortage shortage;

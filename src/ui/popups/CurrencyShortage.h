@@ -17,4 +17,6 @@ public:
     /// Forces the shop up on its diamond page, telling it that the player came from a payment in the main camp, or
     /// else from the diamond bar.
     virtual void OpenDiamondShop(bool inMainCamp) = 0;
+    /// Forces the shop up on its page of coin chests, for a payment in the main camp that lacks coins.
+    virtual void OpenCoinShop() = 0;
 };

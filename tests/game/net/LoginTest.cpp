@@ -54,8 +54,8 @@ TEST_F(LoginTest, TakesOverTheAccountAndWhatTheServerKnowsOfIt) {
     EXPECT_EQ(Data().GetServerSubscriptionInfo().pay_cnt, 3);
     EXPECT_EQ(Data().GetServerPeriodInfo().reward_max_count, 30);
     EXPECT_EQ(Data().EventDataInfo().weather.status, 1);
-    EXPECT_EQ(UserCsManager::Instance().listCsInfo.at(0).message, "Sorry");
-    EXPECT_EQ(UserCsManager::Instance().vipInfo.at(0).r_cnt, 5);
+    EXPECT_EQ(UserCsManager::Instance().listCsInfo->at(0).message, "Sorry");
+    EXPECT_EQ(UserCsManager::Instance().vipInfo->at(0).r_cnt, 5);
     EXPECT_FALSE(services.log.Contains(Token().Authorization().substr(7)));
 }
 

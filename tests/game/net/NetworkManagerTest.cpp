@@ -188,7 +188,7 @@ TEST_F(NetworkManagerTest, CouponsAndSupportRewardsPayOnceAndOnlyTheirOwner) {
     EXPECT_EQ(Ask(&NetworkManager::UserCSReward, 2, 1), "INVALID_PARAMETER");
     for (const size_t waiting : {1, 0}) {
         EXPECT_EQ(Ask(&NetworkManager::UserCSList), "ok");
-        EXPECT_EQ(UserCsManager::Instance().listCsInfo.size(), waiting);
+        EXPECT_EQ(UserCsManager::Instance().listCsInfo.value_or(std::vector<CsInfo>{}).size(), waiting);
         EXPECT_EQ(Ask(&NetworkManager::UserCSReward, 1, 2), "ok");
     }
 }

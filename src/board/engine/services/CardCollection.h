@@ -14,6 +14,8 @@ public:
     virtual void OnMergeCompleted(int mergeLevel, Vec3 spawnPos) = 0;
     virtual void OpenCardPackByID(int cardPackID, int count) = 0;
     virtual bool IsSeasonActive() const = 0;
+    /// The tier of a card pack, 1 to 5; 0 for no pack.
+    virtual int GetPackTierByID(int cardPackID) const = 0;
     virtual bool CanParticipate() const = 0;
     virtual int CurrentSeasonID() const = 0;
 };

@@ -15,6 +15,7 @@ public:
     void OnMergeCompleted(int /*mergeLevel*/, Vec3 /*spawnPos*/) override {}
     void OpenCardPackByID(int /*cardPackID*/, int /*count*/) override {}
     bool IsSeasonActive() const override { return false; }
+    int GetPackTierByID(int /*cardPackID*/) const override { return 0; }  // TODO(events/eventcamp)
     bool CanParticipate() const override { return false; }
     int CurrentSeasonID() const override { return 0; }
 };

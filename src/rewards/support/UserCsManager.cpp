@@ -1,0 +1,134 @@
+#include "rewards/support/UserCsManager.h"
+
+#include <algorithm>
+
+#include "base/text/Text.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "engine/routines/Routine.h"
+#include "net/NetworkManager.h"
+#include "rewards/support/PopupUserissue.h"
+#include "rewards/support/SupportStore.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+Routine ShowAtEndOfFrame(Callback<> show) {
+    co_await NextFrame();
+    show();
+}
+
+}  // namespace
+
+void UserCsManager::Initialize() {
+    _isLoaded = true;
+    CheckCsInfo();
+}
+
+bool UserCsManager::HasCsInfoList() const {
+    return (vipInfo && !vipInfo->empty()) || (listCsInfo && !listCsInfo->empty());
+}
+
+bool UserCsManager::HasOtherCsType(int type) const {
+    if (vipInfo && std::ranges::any_of(*vipInfo, [type](const VipReward& vip) { return vip.r_type == type; })) {
+        return true;
+    }
+    return listCsInfo && std::ranges::any_of(*listCsInfo, [type](const CsInfo& cs) { return cs.r_type == type; });
+}
+
+CsInfo UserCsManager::ConvertToCsInfo(const VipReward& reward) {
+    return {.id = reward.id,
+            .r_type = reward.r_type,
+            .r_idx = reward.r_idx,
+            .r_cnt = reward.r_cnt,
+            .message = reward.message};
+}
+
+void UserCsManager::CheckCsInfo() {
+    while (ConfirmGrantedAgain()) {
+    }
+    if (!HasCsInfoList()) return;
+    Global::StartCoroutine(ShowAtEndOfFrame({_life, [this] { ShowPopupUserissue(); }}));
+}
+
+bool UserCsManager::ConfirmGrantedAgain() {
+    if (vipInfo) {
+        const auto granted = std::ranges::find_if(
+            *vipInfo, [](const VipReward& vip) { return SupportStore::Contains(GrantedVipKey, vip.id); });
+        if (granted != vipInfo->end()) {
+            const int id = granted->id;
+            vipInfo->erase(granted);
+            NetworkManager::Instance().UserVipReward(id, {_life, [id] { SupportStore::Remove(GrantedVipKey, id); }},
+                                                     nullptr);
+            return true;
+        }
+    }
+    if (listCsInfo) {
+        const auto granted = std::ranges::find_if(
+            *listCsInfo, [](const CsInfo& cs) { return SupportStore::Contains(GrantedCsKey, cs.id); });
+        if (granted != listCsInfo->end()) {
+            const int id = granted->id;
+            listCsInfo->erase(granted);
+            NetworkManager::Instance().UserCSReward(id, PopupUserissue::Claimed,
+                                                    {_life, [id] { SupportStore::Remove(GrantedCsKey, id); }}, nullptr);
+            return true;
+        }
+    }
+    return false;
+}
+
+void UserCsManager::ShowPopupUserissue() {
+    if (!HasCsInfoList()) return;
+    const Handle<PopupUserissue> popup = PopupManager::Instance().Show<PopupUserissue>(E_Resource::PopupUserissue);
+    if (!popup) return;
+    if (vipInfo && !vipInfo->empty()) {
+        popup->SetSpec(ConvertToCsInfo(vipInfo->front()),
+                       {_life, [this](int id, int state) { VipRewardResult(id, state); }},
+                       {_life, [](int id) { MarkVipGranted(id); }});
+        return;
+    }
+    popup->SetSpec(listCsInfo->front(), {_life, [this](int id, int state) { CsInfoResult(id, state); }},
+                   {_life, [](int id) { MarkCsGranted(id); }});
+}
+
+void UserCsManager::MarkCsGranted(int id) {
+    SupportStore::Add(GrantedCsKey, id);
+}
+
+void UserCsManager::MarkVipGranted(int id) {
+    SupportStore::Add(GrantedVipKey, id);
+}
+
+bool UserCsManager::CsInfoResult(int id, int state) {
+    if (listCsInfo) {
+        const auto found = std::ranges::find(*listCsInfo, id, &CsInfo::id);
+        const bool granted = state == PopupUserissue::Claimed;
+        NetworkManager::Instance().UserCSReward(id, state,
+                                                {_life,
+                                                 [id, granted] {
+                                                     if (granted) SupportStore::Remove(GrantedCsKey, id);
+                                                 }},
+                                                nullptr);
+        if (found != listCsInfo->end()) listCsInfo->erase(found);
+    }
+    CheckCsInfo();
+    return HasCsInfoList();
+}
+
+bool UserCsManager::VipRewardResult(int id, int state) {
+    if (vipInfo) {
+        const auto found = std::ranges::find(*vipInfo, id, &VipReward::id);
+        if (found != vipInfo->end()) {
+            const bool granted = state == PopupUserissue::Claimed;
+            NetworkManager::Instance().UserVipReward(id,
+                                                     {_life,
+                                                      [id, granted] {
+                                                          if (granted) SupportStore::Remove(GrantedVipKey, id);
+                                                      }},
+                                                     nullptr);
+            vipInfo->erase(found);
+        }
+    }
+    CheckCsInfo();
+    return HasCsInfoList();
+}

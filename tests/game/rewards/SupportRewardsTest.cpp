@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "rewards/support/EventCouponManager.h"
+#include "rewards/support/PopupUserissue.h"
+#include "rewards/support/SupportStore.h"
+#include "rewards/support/UserCsManager.h"
+#include "save/player/SUserData.h"
+#include "support/MainCampTest.h"
+#include "support/ShippedObjects.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+constexpr int ObjectKind = static_cast<int>(E_CsInfoType::OBJECT);
+constexpr int DiamondPackKind = static_cast<int>(E_CsInfoType::DIAMONDPACK);
+/// A diamond pack of the shipped store, and a subscription of it.
+constexpr int Welcome = 1011;
+constexpr int Subscription = 1021;
+
+class SupportRewardsTest : public MainCampTest {
+protected:
+    SupportRewardsTest() {
+        Cs().listCsInfo.reset();
+        Cs().vipInfo.reset();
+        Coupons().listCouponInfo.clear();
+    }
+
+    static UserCsManager& Cs() { return UserCsManager::Instance(); }
+    static EventCouponManager& Coupons() { return EventCouponManager::Instance(); }
+    static Handle<PopupUserissue> Shown() {
+        PopupManager& popups = PopupManager::Instance();
+        return popups.IsShow(E_Resource::PopupUserissue) ? popups.Get<PopupUserissue>(E_Resource::PopupUserissue)
+                                                         : nullptr;
+    }
+    static int Bubbles() {
+        return CampEngine::Mod_FloatingObjectMgr().CountFloatingObjectType(eFloatingObjType::BUBBLE);
+    }
+};
+
+TEST_F(SupportRewardsTest, AClaimIsSavedWithItsNoteAndAGrantedEntryIsOnlyConfirmedAgain) {
+    Cs().SetCsInfoList({{.id = 8, .r_type = ObjectKind, .r_idx = Twigs, .r_cnt = 2, .message = "Sorry"}});
+    Cs().Initialize();
+    Step(2);
+    const Handle<PopupUserissue> popup = Shown();
+    ASSERT_TRUE(popup);
+    const int before = Bubbles();
+    popup->OnButtonClaim();
+    Step(2);
+    const int granted = Bubbles();
+    EXPECT_GT(granted, before);
+    // Offline, the confirmation is lost; the note stays.
+    EXPECT_TRUE(SupportStore::Contains(UserCsManager::GrantedCsKey, 8));
+    EXPECT_FALSE(Cs().HasCsInfoList());
+
+    // The next login lists the entry again: it is confirmed, and nothing is shown or granted.
+    Cs().SetCsInfoList({{.id = 8, .r_type = ObjectKind, .r_idx = Twigs, .r_cnt = 2, .message = "Sorry"}});
+    Cs().CheckCsInfo();
+    Step(2);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Bubbles(), granted);
+    EXPECT_FALSE(Cs().HasCsInfoList());
+}
+
+TEST_F(SupportRewardsTest, EntriesThatCannotBeGrantedReportAtOnce) {
+    std::vector<std::pair<int, int>> reports;
+    const Owner listener;
+    const auto report = [&](int id, int state) { reports.emplace_back(id, state); };
+    const struct {
+        CsInfo entry;
+        int state;
+    } cases[] = {
+        {{.id = 1, .r_type = 20}, PopupUserissue::NotFound},
+        {{.id = 2, .r_type = DiamondPackKind, .r_idx = Subscription}, PopupUserissue::NotAvailable},
+        {{.id = 3, .r_type = DiamondPackKind, .r_idx = 9999}, PopupUserissue::NotFound},
+        {{.id = 4, .r_type = static_cast<int>(E_CsInfoType::PREMIUMDIAMONDPASS)}, PopupUserissue::NotAvailable},
+        {{.id = 5, .r_type = static_cast<int>(E_CsInfoType::CREATURE), .r_idx = Unknown}, PopupUserissue::NotFound}};
+    for (const auto& test : cases) {
+        const auto popup = PopupManager::Instance().Show<PopupUserissue>(E_Resource::PopupUserissue);
+        popup->SetSpec(test.entry, {listener, report}, {});
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back(), std::pair(test.entry.id, test.state));
+    }
+    EXPECT_EQ(reports.size(), std::size(cases));
+}
+
+TEST_F(SupportRewardsTest, VipRewardsComeBeforeTheCustomerServiceEntries) {
+    Cs().SetVipReward({{.id = 30, .r_type = DiamondPackKind, .r_idx = Welcome}});
+    Cs().SetCsInfoList({{.id = 40, .r_type = DiamondPackKind, .r_idx = Welcome}});
+    Cs().CheckCsInfo();
+    Step(2);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Shown()->Info().id, 30);
+    const int diamonds = Global::DataMgr().CurUserData()->Diamond;
+    Shown()->OnButtonClaim();
+    Play(1);
+    EXPECT_EQ(Global::DataMgr().CurUserData()->Diamond, diamonds + 200);
+    EXPECT_TRUE(SupportStore::Contains(UserCsManager::GrantedVipKey, 30));
+    // Offline, the lost confirmation asks to retry; the next entry waits behind that notice.
+    while (const auto notice = PopupManager::Instance().GetShowingPopup()) {
+        if (notice == Handle<AbstractPopup>(PopupManager::Instance().Get<PopupUserissue>(E_Resource::PopupUserissue)))
+            break;
+        notice->Hide();
+        Play(0.5);
+    }
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Shown()->Info().id, 40);
+}
+
+TEST_F(SupportRewardsTest, CouponRewardsAddUpAndWaitInTheSaveUntilEachIsGranted) {
+    Coupons().SetCouponInfoList({{ObjectKind, Twigs, 1}});
+    Coupons().SetCouponInfoList({{ObjectKind, LifeSprout, 1}, {DiamondPackKind, Welcome, 1}});
+    ASSERT_EQ(Coupons().listCouponInfo.size(), 3u);
+    EXPECT_EQ(Coupons().listCouponInfo[1].r_idx, LifeSprout);
+
+    // A restart finds them in the save.
+    Coupons().listCouponInfo.clear();
+    Coupons().Initialize();
+    ASSERT_EQ(Coupons().listCouponInfo.size(), 3u);
+    Step(2);
+    ASSERT_TRUE(Shown());
+    const int before = Bubbles();
+    Shown()->OnButtonClaim();
+    EXPECT_EQ(Bubbles(), before + 1);
+    Coupons().listCouponInfo.clear();
+    Coupons().Initialize();
+    EXPECT_EQ(Coupons().listCouponInfo.size(), 2u);
+}
+
+}  // namespace
