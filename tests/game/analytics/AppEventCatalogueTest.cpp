@@ -597,7 +597,7 @@ TEST_F(AppEventCatalogueTest, PassAndChestEventsCarryTheirNamesAndKeys) {
          {{"package_type", "Package_2"}, {"trigger_open", "False"}}},
         {"ChestEvent_Purchase",
          [&](auto& m) { m.SendChestPackagePurchase(product); },
-         {{"product_id", "chest_pack"}, {"price", "2.5"}, {"event_level", "0"}}},
+         {{"product_id", "chest_pack"}, {"price", "2.5"}, {"event_level", "1"}}},
         {"ChestEvent_Delay_Time",
          [&](auto& m) { m.SendChestPurchaseDelayTime(product, 30); },
          {{"purchased_time_sec", "30"}}},
