@@ -16,7 +16,7 @@ public:
     virtual bool IsDiamondPassRunning() const = 0;
     virtual bool HasPremiumPass() const = 0;
     /// Gives the running season's premium pass, once it is paid.
-    virtual void PurchasePremiumPass() = 0;
+    virtual bool PurchasePremiumPass() = 0;
     /// The index of the last milestone that the player cleared; none while the season has no player data.
     virtual std::optional<int> LastClearedMilestoneIndex() const = 0;
     virtual void AddPeriodStartListner(Callback<> listener) = 0;

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "events/passes/diamond/PopupDiamondPassPurchase.h"
 #include "save/DataManager.h"
 #include "ui/lobby/SessionStartPopups.h"
 #include "ui/popups/PopupManager.h"
@@ -30,8 +31,9 @@ void OpenDiamondPassPopups(Callback<> /*then*/) {
         if (pass.GetRemainedRewardCount() > 0) Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
         return;
     }
-    // TODO(events/passes): the notice shows the pass's specification, as a forced showing.
-    Popups().Show(E_Resource::DiamondPass_PopupNotice, PassPriority);
+    if (const auto offer = Popups().Show<PopupDiamondPassPurchase>(E_Resource::DiamondPass_PopupNotice, PassPriority)) {
+        offer->SetData(pass.SpecData(), true);
+    }
     Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
     Prefs::SetInt(key, 1);
 }
