@@ -40,7 +40,7 @@ void PopupDiamondPassPurchase::Bind() {
     _btnClose = BindButton("close", &PopupDiamondPassPurchase::OnBtnClose);
     _btnPurchase = BindButton("purchase", &PopupDiamondPassPurchase::OnBtnPurchase);
     _textTimeLeft = Require<Label>("timeLeft/time");
-    _textPrice = Require<Label>("purchase/price");
+    _textPrice = Require<Label>("purchase/row/price");
     for (int k = 1; k <= GameConst::DIAMONDPASS_MAXLIST; ++k)
         _goSeasons.push_back(Require(fmt::format("seasons/season{}", k)));
     for (int k = 1; k <= SeasonsBeforeReschedule; ++k) {

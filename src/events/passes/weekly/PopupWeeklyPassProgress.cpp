@@ -443,7 +443,7 @@ void PopupWeeklyPassPurchase::Bind() {
     _btnClose = BindButton("close", &PopupWeeklyPassPurchase::OnBtnClose);
     _btnPurchase = BindButton("purchase", &PopupWeeklyPassPurchase::OnBtnPurchase);
     _textTimeLeft = Require<Label>("timeLeft/time");
-    _textPrice = Require<Label>("purchase/price");
+    _textPrice = Require<Label>("purchase/row/price");
 }
 
 void PopupWeeklyPassPurchase::SetData(std::shared_ptr<WeeklyPassSpec> spec, bool firstNoty, std::string entryPoint) {
