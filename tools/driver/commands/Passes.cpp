@@ -35,7 +35,7 @@ StateKey OfWeekly(Read read) {
     return {[read](Driver&) -> Json {
         const ModuleWeeklyPassManager* pass = Weekly();
         return pass && pass->GetWeeklyPassUserData() ? Json(read(*pass, *pass->GetWeeklyPassUserData()))
-                                                    : Json(nullptr);
+                                                     : Json(nullptr);
     }};
 }
 
@@ -93,8 +93,7 @@ const Register<StateKey> DpPremiumClaims("dpPremiumClaims", OfDiamond([](auto&, 
                                          }));
 
 const Register<StateKey> WpUid("wpUid", OfWeekly([](auto& pass, auto&) { return pass.GetCurrentWeeklyPassUID(); }));
-const Register<StateKey> WpStatus("wpStatus",
-                                  OfWeekly([](auto& pass, auto&) {
+const Register<StateKey> WpStatus("wpStatus", OfWeekly([](auto& pass, auto&) {
                                       constexpr const char* names[] = {"None", "Wait", "Running", "Finish"};
                                       return std::string(names[static_cast<int>(pass.WeeklyPassStatus())]);
                                   }));

@@ -1,6 +1,6 @@
-#include <fmt/format.h>
-
 #include <string>
+
+#include <fmt/format.h>
 
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
@@ -21,9 +21,10 @@
 namespace {
 
 std::string Camp(const std::string& now, int cleared, const char* pass) {
-    return fmt::format("clock {}\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\npass diamond strong 30\nwait 1\n"
-                       "pass {} clear {}\nwait 1",
-                       now, pass, cleared);
+    return fmt::format(
+        "clock {}\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\npass diamond strong 30\nwait 1\n"
+        "pass {} clear {}\nwait 1",
+        now, pass, cleared);
 }
 
 std::string DiamondSeason(int variant) {
@@ -114,16 +115,17 @@ const Register<GalleryPage> WeeklyPremium("WeeklyPass_Main_Premium", Gallery::Pl
                                               Weekly().ClaimPremiumReward(0);
                                           }));
 const Register<GalleryPage> WeeklyOffer("WeeklyPass_PopupNotice", Gallery::Played(Camp(Week, 0, "weekly"), [] {
-                                            if (const auto popup = PopupManager::Instance().Show<PopupWeeklyPassPurchase>(
-                                                    E_Resource::WeeklyPass_PopupNotice)) {
+                                            if (const auto popup =
+                                                    PopupManager::Instance().Show<PopupWeeklyPassPurchase>(
+                                                        E_Resource::WeeklyPass_PopupNotice)) {
                                                 popup->SetData(Weekly().SpecData(), true,
                                                                PopupWeeklyPassPurchase::EntryForcedExposure);
                                             }
                                         }));
-const Register<GalleryPage> WeeklyReward("WeeklyPass_PopupReward", Gallery::Played(Camp(Week, 3, "weekly"), [] {
-                                             ShowWeeklyReward(false);
-                                         }));
+const Register<GalleryPage> WeeklyReward("WeeklyPass_PopupReward",
+                                         Gallery::Played(Camp(Week, 3, "weekly"), [] { ShowWeeklyReward(false); }));
 const Register<GalleryPage> WeeklyRewardPremium("WeeklyPass_PopupReward_Premium",
-                                                Gallery::Played(Camp(Week, 3, "weekly"), [] { ShowWeeklyReward(true); }));
+                                                Gallery::Played(Camp(Week, 3, "weekly"),
+                                                                [] { ShowWeeklyReward(true); }));
 
 }  // namespace

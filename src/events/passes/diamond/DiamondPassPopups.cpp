@@ -41,6 +41,8 @@ void PopupDiamondPassPurchase::Bind() {
     _btnPurchase = BindButton("purchase", &PopupDiamondPassPurchase::OnBtnPurchase);
     _textTimeLeft = Require<Label>("timeLeft/time");
     _textPrice = Require<Label>("purchase/row/price");
+    _goSeasons.clear();
+    _beforeSeasons.clear();
     for (int k = 1; k <= GameConst::DIAMONDPASS_MAXLIST; ++k)
         _goSeasons.push_back(Require(fmt::format("seasons/season{}", k)));
     for (int k = 1; k <= SeasonsBeforeReschedule; ++k) {

@@ -56,6 +56,8 @@ void DiamondPassQuestPanel_ForLobby::Bind() {
     _goNewSeason = Require("newSeason");
     _goEndSeason = Require("endSeason");
     _txtTimer = Require<Label>("timer/time");
+    goSeasons.clear();
+    _beforeSeasons.clear();
     for (int k = 1; k <= GameConst::DIAMONDPASS_MAXLIST; ++k)
         goSeasons.push_back(Require(fmt::format("seasons/season{}", k)));
     for (int k = 1; k <= SeasonsBeforeReschedule; ++k) {

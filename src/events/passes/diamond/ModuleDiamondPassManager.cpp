@@ -244,9 +244,11 @@ void ModuleDiamondPassManager::SetMileStone() {
 }
 
 void ModuleDiamondPassManager::ClearCurrentMilestone() {
-    if (_currentMilestoneQuestSpec && CampEngine::IsConstructed()) {
-        CampEngine::Mod_QuestMgr().RemoveQuestEventListner(_currentMilestoneQuestSpec->QType, this,
-                                                           &ModuleDiamondPassManager::OnMileStoneQuestProgress);
+    // At the engine's end the quest module may be gone first, and its listeners with it.
+    if (const Handle<ModuleQuestManager>& quests = CampModuleRegistry::running<ModuleQuestManager>;
+        _currentMilestoneQuestSpec && quests) {
+        quests->RemoveQuestEventListner(_currentMilestoneQuestSpec->QType, this,
+                                        &ModuleDiamondPassManager::OnMileStoneQuestProgress);
     }
     _currentMilestoneQuestSpec = nullptr;
     _currentMilestoneSpec = nullptr;

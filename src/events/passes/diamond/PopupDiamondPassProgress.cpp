@@ -76,6 +76,7 @@ void DiamondPassRewardSlot::Bind() {
     _normalBackGround = Require("normalBackGround");
     _premiumBackGround = Require("premiumBackGround");
     _premiumDiamondCount = Require<Label>("premiumBackGround/diamondCount");
+    _diamondPiles.clear();
     for (int k = 0; k < DiamondPiles; ++k) _diamondPiles.push_back(Require(fmt::format("premiumBackGround/pile{}", k)));
     _rewardIcon = Require<Image>("rewardIcon");
     _rewardCount = Require<Label>("rewardCount");

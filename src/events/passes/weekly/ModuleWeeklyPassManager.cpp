@@ -223,9 +223,11 @@ void ModuleWeeklyPassManager::SetAllClear() {
 }
 
 void ModuleWeeklyPassManager::ClearCurrentMilestone() {
-    if (_currentMilestoneQuestSpec && CampEngine::IsConstructed()) {
-        CampEngine::Mod_QuestMgr().RemoveQuestEventListner(_currentMilestoneQuestSpec->QType, this,
-                                                           &ModuleWeeklyPassManager::OnMileStonQuestProgress);
+    // At the engine's end the quest module may be gone first, and its listeners with it.
+    if (const Handle<ModuleQuestManager>& quests = CampModuleRegistry::running<ModuleQuestManager>;
+        _currentMilestoneQuestSpec && quests) {
+        quests->RemoveQuestEventListner(_currentMilestoneQuestSpec->QType, this,
+                                        &ModuleWeeklyPassManager::OnMileStonQuestProgress);
     }
     _currentMilestoneQuestSpec = nullptr;
     _currentMilestoneSpec = nullptr;

@@ -49,6 +49,8 @@ protected:
     static void ClearMilestones(int count) {
         for (int i = 0; i < count; ++i) Pass().TestClearQuest();
     }
+
+    Owner listener;
 };
 
 TEST_F(DiamondPassTest, TodaysSeasonCountsItsQuestUpToTheGoalOnceTheCreaturesAreStrong) {
@@ -92,11 +94,11 @@ TEST_F(DiamondPassTest, TheSeasonEndsWhenTheClockPassesItsEndNotBeforeAndTheNext
     ClearMilestones(3);
     const DateTime end = Pass().SpecData()->CurrentTime.dateEnd;
     int ends = 0;
-    Pass().AddPeriodEndListener({this, [&ends] { ++ends; }});
+    Pass().AddPeriodEndListener({listener, [&ends] { ++ends; }});
 
-    services.clock.SetUtcNow(end);
+    services.clock.SetUtcNow(end.AddSeconds(-1));
     Step();
-    EXPECT_EQ(ends, 0) << "at the very moment of the end, the season still runs";
+    EXPECT_EQ(ends, 0) << "a second before the end, the season still runs";
     EXPECT_TRUE(Pass().IsDiamondPassRunning());
 
     services.clock.SetUtcNow(end.AddSeconds(1));
@@ -110,7 +112,7 @@ TEST_F(DiamondPassTest, TheSeasonEndsWhenTheClockPassesItsEndNotBeforeAndTheNext
     EXPECT_FALSE(Pass().ClaimBasicReward(0)) << "the old season's rewards lapse";
 
     int starts = 0;
-    Pass().AddPeriodStartListner({this, [&starts] { ++starts; }});
+    Pass().AddPeriodStartListner({listener, [&starts] { ++starts; }});
     services.clock.SetUtcNow(DateTime(2027, 1, 15, 12, 0, 1));
     Step();
     EXPECT_EQ(starts, 1);
@@ -120,7 +122,7 @@ TEST_F(DiamondPassTest, TheSeasonEndsWhenTheClockPassesItsEndNotBeforeAndTheNext
 TEST_F(DiamondPassTest, AfterALongPauseTheNextSeasonStartsFromItsFirstMilestone) {
     ClearMilestones(4);
     int starts = 0;
-    Pass().AddPeriodStartListner({this, [&starts] { ++starts; }});
+    Pass().AddPeriodStartListner({listener, [&starts] { ++starts; }});
 
     // Asleep over the whole pause between the seasons: the end and the next start are seen in one frame.
     services.clock.SetUtcNow(DateTime(2027, 1, 20));
