@@ -4,10 +4,14 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "data/specs/passes/DiamondPassSpec.h"
+#include "data/specs/passes/WeeklyPassSpec.h"
 #include "driver/Driver.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "events/passes/weekly/ModuleWeeklyPassManager.h"
 #include "save/features/PassUserData.h"
+#include "shop/InAppPurchaser.h"
 
 namespace {
 
@@ -60,6 +64,26 @@ void Pass(Driver& /*driver*/, Arguments& arguments) {
         }
         return;
     }
+    if (what == "claim") {
+        // A claim as its slot's button makes it; a refused one changes nothing.
+        const bool premium = arguments.Word() == "premium";
+        const int index = static_cast<int>(arguments.Number());
+        if (which == "diamond") {
+            premium ? Diamond()->ClaimPremiumReward(index) : Diamond()->ClaimBasicReward(index);
+        } else {
+            premium ? Weekly()->ClaimPremiumReward(index) : Weekly()->ClaimBasicReward(index);
+        }
+        return;
+    }
+    if (what == "buy") {
+        // As the purchase popup's button starts it.
+        if (which == "diamond") {
+            if (Diamond()->SpecData()) Global::IAPMgr().PurchasePremiumDiamondPass(Diamond()->SpecData()->pid, {}, {});
+        } else if (Weekly()->SpecData()) {
+            Global::IAPMgr().PurchasePremiumWeeklyPass(Weekly()->SpecData()->pid, {}, {});
+        }
+        return;
+    }
     if (what != "clear") throw std::runtime_error("pass: unknown word " + what);
     const int count = static_cast<int>(arguments.Number());
     for (int i = 0; i < count; ++i) {
@@ -75,8 +99,11 @@ void Pass(Driver& /*driver*/, Arguments& arguments) {
 
 const Register<Command> ClockCommand("clock", {"ISO-TIME", "set the clocks to this time, as a user does", SetClock});
 const Register<Command> PassCommand(
-    "pass", {"diamond|weekly clear N | diamond|weekly strong POWER",
-             "clear the pass's next N milestones; hatch creatures up to this power on the main camp", Pass});
+    "pass", {"diamond|weekly clear N | diamond|weekly strong POWER | diamond|weekly claim basic|premium I | "
+             "diamond|weekly buy",
+             "clear the pass's next N milestones; hatch creatures up to this power on the main camp; claim a "
+             "milestone's reward; buy the premium pass at the store",
+             Pass});
 
 const Register<StateKey> DpUid("dpUid", OfDiamond([](auto& pass, auto&) { return pass.GetCurrentDiamondPassID(); }));
 const Register<StateKey> DpRunning("dpRunning",
@@ -91,6 +118,17 @@ const Register<StateKey> DpBasicClaims("dpBasicClaims", OfDiamond([](auto&, auto
 const Register<StateKey> DpPremiumClaims("dpPremiumClaims", OfDiamond([](auto&, auto& record) {
                                              return static_cast<int>(record.listClaimedDiamondPassRewardIndexs.size());
                                          }));
+
+/// The diamonds that the premium claims of the season have paid, by the season's table.
+const Register<StateKey> DpDiamondsPaid("dpDiamondsPaid", OfDiamond([](auto& pass, auto& record) {
+                                            int paid = 0;
+                                            for (const int index : record.listClaimedDiamondPassRewardIndexs) {
+                                                if (const auto milestone = pass.SpecData()->GetMileStoneSpec(index)) {
+                                                    paid += milestone->premiumDiamondCount;
+                                                }
+                                            }
+                                            return paid;
+                                        }));
 
 const Register<StateKey> WpUid("wpUid", OfWeekly([](auto& pass, auto&) { return pass.GetCurrentWeeklyPassUID(); }));
 const Register<StateKey> WpStatus("wpStatus", OfWeekly([](auto& pass, auto&) {

@@ -12,6 +12,7 @@
 #include "data/specs/passes/DiamondPassSpec.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
 #include "events/passes/diamond/DiamondPassArt.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "events/passes/diamond/PopupDiamondPassPurchase.h"
@@ -117,6 +118,16 @@ void PopupDiamondPassPurchase::OnPurchaseFailed(PurchaseFailureReason /*reason*/
 
 // The claim.
 
+void ShowSlotAsReward(ShopTodaySlot& slot) {
+    // The card shows what was paid: it sells nothing, so it has no price and does not answer a tap.
+    if (const auto card = slot.Object().FindDescendant("btnSelf")) {
+        if (const auto button = card->GetComponent<Button>()) button->SetInteractable(false);
+    }
+    if (const auto price = slot.Object().FindDescendant("textPrice")) {
+        if (const auto row = price->Parent(); row && row->Parent()) row->Parent()->SetActive(false);
+    }
+}
+
 void ShowRewardInSlot(ShopTodaySlot& slot, int rewardID, int count) {
     if (Utils::IsObjectID(rewardID)) {
         if (const auto spec = Global::SpecMgr().TryGetObjectSpec(rewardID)) slot.SetObjectSpec(*spec, count);
@@ -133,6 +144,9 @@ void PopupDiamondPassRewardClaimed::Bind() {
     _containerPremiumReward = Require("premiumReward");
     _premiumRewardSlot0 = Require<ShopTodaySlot>("premiumReward/slot0");
     _premiumRewardSlot1 = Require<ShopTodaySlot>("premiumReward/slot1");
+    for (ShopTodaySlot* slot : {&*_normalRewardSlot, &*_premiumRewardSlot0, &*_premiumRewardSlot1}) {
+        ShowSlotAsReward(*slot);
+    }
 }
 
 void PopupDiamondPassRewardClaimed::SetDiamondPassMileStone(const DiamondPassMilestoneSpec& milestone, bool isPremium) {

@@ -45,6 +45,7 @@ constexpr int FramesOfSeason11 = 4;
 constexpr float FirstCellOffset = 0.25f;
 constexpr int CellsAboveCurrent = 2;
 constexpr float EffectSeconds = 0.8f;
+constexpr float Season11FrameSeconds = 0.4f;
 
 ModuleDiamondPassManager* Pass() {
     return CampEngine::IsConstructed() ? &CampEngine::Mod_DiamondPassMgr() : nullptr;
@@ -383,6 +384,14 @@ void PopupDiamondPassProgress::Show() {
         _scrollView->ReloadData();
     }
     StartRoutine(DelayedPositioning());
+    StartRoutine(AnimateSeason11());
+}
+
+Routine PopupDiamondPassProgress::AnimateSeason11() {
+    while (true) {
+        co_await Seconds(Season11FrameSeconds);
+        UpdateSeasonUI_11();
+    }
 }
 
 bool PopupDiamondPassProgress::InitSeason() {

@@ -163,6 +163,7 @@ private:
     void OpenPurchase();
     Routine DelayedPositioning();
     Routine PurchaseEffect();
+    Routine AnimateSeason11();
 
     Handle<Button> _btnActivatePremiumPass;
     Handle<SceneObject> _containerPremiumPassActivated;

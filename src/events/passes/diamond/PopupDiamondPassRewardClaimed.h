@@ -25,5 +25,7 @@ private:
     Handle<ShopTodaySlot> _premiumRewardSlot1;
 };
 
+/// Makes a shop card a picture of a reward: no price, no tap.
+void ShowSlotAsReward(ShopTodaySlot& slot);
 /// Shows an object or a creature of this id in a shop slot; a missing spec leaves the slot as it was.
 void ShowRewardInSlot(ShopTodaySlot& slot, int rewardID, int count);

@@ -535,6 +535,8 @@ void PopupWeeklyPassRewardClaimed::Bind() {
     _normalRewardSlot = Require<ShopTodaySlot>("normalReward/slot");
     _containerPremiumReward = Require("premiumReward");
     _premiumRewardSlot = Require<ShopTodaySlot>("premiumReward/slot");
+    ShowSlotAsReward(*_normalRewardSlot);
+    ShowSlotAsReward(*_premiumRewardSlot);
 }
 
 void PopupWeeklyPassRewardClaimed::SetWeeklyPassMileStone(std::shared_ptr<WeeklyPassMilestoneSpec> milestone,
