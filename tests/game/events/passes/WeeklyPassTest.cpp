@@ -8,7 +8,12 @@
 #include "core/events/EventManager.h"
 #include "data/specs/passes/WeeklyPassSpec.h"
 #include "data/specs/quests/QuestSpec.h"
+#include "engine/widgets/controls/Button.h"
 #include "events/passes/weekly/ModuleWeeklyPassManager.h"
+#include "events/passes/weekly/PopupWeeklyPassProgress.h"
+#include "events/passes/weekly/WeeklyPassButton.h"
+#include "engine/templates/Template.h"
+#include "ui/popups/PopupManager.h"
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/features/MPSystemContentsData.h"
@@ -57,6 +62,8 @@ protected:
         const auto& list = Global::DataMgr().CampObjectData()->Datas;
         return static_cast<int>(std::ranges::count_if(list, [&](const auto& o) { return o->ObjectID == objectID; }));
     }
+
+    Owner listener;
 };
 
 TEST_F(WeeklyPassTest, HarvestsCountOnlyWhileItRunsAndOnceItIsUnlocked) {
@@ -162,6 +169,41 @@ TEST_F(WeeklyPassTest, AfterTheLastWeekNothingRunsAndTheGrantsGoAtTheStart) {
     EXPECT_EQ(Pass().WeeklyPassStatus(), Status::None) << "no pass is bound once the last week is over";
     EXPECT_FALSE(Pass().IsWeeklyPassRunning());
     EXPECT_EQ(Pass().SpecData(), nullptr);
+}
+
+TEST_F(WeeklyPassTest, AnOfferFilledAfterItCameUpIsCountedOnce) {
+    Start(FirstWeek);
+    // As the buttons do: shown, then filled.
+    PopupManager::Instance()
+        .ForceShow<PopupWeeklyPassPurchase>(E_Resource::WeeklyPass_PopupNotice)
+        ->SetData(Pass().SpecData(), false, PopupWeeklyPassPurchase::EntryPassScreen);
+    Step();
+    EXPECT_EQ(Record().purchasePopupViewCount, 1);
+}
+
+TEST_F(WeeklyPassTest, AnOfferFilledBeforeItComesUpIsCountedWhenItDoes) {
+    Start(FirstWeek);
+    auto& popups = PopupManager::Instance();
+    // As the lobby does for a popup that waits its turn, which comes up later.
+    popups.Get<PopupWeeklyPassPurchase>(E_Resource::WeeklyPass_PopupNotice)
+        ->SetData(Pass().SpecData(), true, PopupWeeklyPassPurchase::EntryForcedExposure);
+    EXPECT_EQ(Record().purchasePopupViewCount, 0);
+    popups.ForceShow(E_Resource::WeeklyPass_PopupNotice);
+    Step();
+    EXPECT_EQ(Record().purchasePopupViewCount, 1);
+}
+
+TEST_F(WeeklyPassTest, TheButtonActsOnceATapHoweverOftenTheBarSetsItUp) {
+    Start(FirstWeek);
+    auto& button = Template::Get("WeeklyPassHudButton").Instantiate<WeeklyPassButton>();
+    Step();
+    int taps = 0;
+    for (int i = 0; i < 3; ++i) {
+        button.SetButtonMode({listener, [&taps] { ++taps; }});
+        button.InitFeverTime();
+    }
+    button.Object().FindDescendant("button")->GetComponent<Button>()->OnClick.Emit();
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace
