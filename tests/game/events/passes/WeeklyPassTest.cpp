@@ -8,12 +8,11 @@
 #include "core/events/EventManager.h"
 #include "data/specs/passes/WeeklyPassSpec.h"
 #include "data/specs/quests/QuestSpec.h"
+#include "engine/templates/Template.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/passes/weekly/ModuleWeeklyPassManager.h"
 #include "events/passes/weekly/PopupWeeklyPassProgress.h"
 #include "events/passes/weekly/WeeklyPassButton.h"
-#include "engine/templates/Template.h"
-#include "ui/popups/PopupManager.h"
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/features/MPSystemContentsData.h"
@@ -22,6 +21,8 @@
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
 #include "support/BoardTest.h"
+#include "support/SentEvents.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -177,8 +178,11 @@ TEST_F(WeeklyPassTest, AnOfferFilledAfterItCameUpIsCountedOnce) {
     PopupManager::Instance()
         .ForceShow<PopupWeeklyPassPurchase>(E_Resource::WeeklyPass_PopupNotice)
         ->SetData(Pass().SpecData(), false, PopupWeeklyPassPurchase::EntryPassScreen);
-    Step();
+    Step(2);
     EXPECT_EQ(Record().purchasePopupViewCount, 1);
+    const auto sent = ParametersOf(services.local->analytics.Events(), "Purchase_Popup_View");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["entry_point"].AsString(), "Pass_Screen");
 }
 
 TEST_F(WeeklyPassTest, AnOfferFilledBeforeItComesUpIsCountedWhenItDoes) {
