@@ -16,7 +16,13 @@ public:
     virtual bool IsDiamondPassRunning() const = 0;
     virtual bool HasPremiumPass() const = 0;
     /// Gives the running season's premium pass, once it is paid.
-    virtual bool PurchasePremiumPass() = 0;
+    virtual void PurchasePremiumPass() = 0;
+    /// Gives the running season's premium pass as a purchase would, without the purchase popup.
+    virtual void PurchasePremiumPassForMail() = 0;
+    /// Sets up the milestone of the saved position again, after that position was changed from outside.
+    virtual void ReStartMileStone() = 0;
+    /// The number of milestones of the running season; 0 while none runs.
+    virtual int MileStoneCount() const = 0;
     /// The index of the last milestone that the player cleared; none while the season has no player data.
     virtual std::optional<int> LastClearedMilestoneIndex() const = 0;
     virtual void AddPeriodStartListner(Callback<> listener) = 0;

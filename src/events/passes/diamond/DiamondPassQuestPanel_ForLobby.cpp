@@ -35,7 +35,7 @@ ModuleDiamondPassManager* Pass() {
 }
 
 std::string NewSeasonKey(int seasonUid) {
-    return PlayerPrefsManager::GetKeyByUID(fmt::format("{}_{}", "diamond_pass_new_season", seasonUid));
+    return PlayerPrefsManager::GetKeyByUID(fmt::format("{0}_{1}", "diamond_pass_new_season", seasonUid));
 }
 
 }  // namespace

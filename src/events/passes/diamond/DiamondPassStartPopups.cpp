@@ -26,7 +26,7 @@ PopupManager& Popups() {
 void OpenDiamondPassPopups(Callback<> /*then*/) {
     ModuleDiamondPassManager& pass = CampEngine::Mod_DiamondPassMgr();
     if (!pass.IsDiamondPassRunning()) return;
-    const std::string key = fmt::format("dp_noti_{}", pass.CurrentPassID());
+    const std::string key = fmt::format("dp_noti_{0}", pass.CurrentPassID());
     if (Global::DataMgr().MissionLevel() < DiamondPassNoticeLevel || pass.HasPremiumPass() || Prefs::GetInt(key) == 1) {
         if (pass.GetRemainedRewardCount() > 0) Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
         return;

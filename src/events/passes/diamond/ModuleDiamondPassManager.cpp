@@ -67,10 +67,10 @@ void ModuleDiamondPassManager::Init() {
 
 void ModuleDiamondPassManager::Release() {
     if (!std::exchange(_bInited, false)) return;
-    ClearCurrentMilestone();
+    ReleaseProgress();
     ReleaseSpecData();
     ReleaseUserData();
-    _periodBoundary.reset();
+    ReleaseTimer();
     _diamondPassStatus = Spec::DIAMOND_PASS_NONE;
 }
 
@@ -382,16 +382,19 @@ bool ModuleDiamondPassManager::GivePremiumPass() {
     return true;
 }
 
-bool ModuleDiamondPassManager::PurchasePremiumPass() {
-    if (!GivePremiumPass()) return false;
+void ModuleDiamondPassManager::PurchasePremiumPass() {
+    if (!GivePremiumPass()) return;
     if (const auto popup = PopupManager::Instance().ForceShow<PopupDiamondPassProgress>(E_Resource::DiamondPass_Main)) {
         popup->PlayPurchaseEffect();
     }
-    return true;
 }
 
-bool ModuleDiamondPassManager::PurchasePremiumPassForMail() {
-    return GivePremiumPass();
+void ModuleDiamondPassManager::PurchasePremiumPassForMail() {
+    GivePremiumPass();
+}
+
+int ModuleDiamondPassManager::MileStoneCount() const {
+    return _specData ? static_cast<int>(_specData->listMilestones.size()) : 0;
 }
 
 void ModuleDiamondPassManager::ClearAllEventListeners() {

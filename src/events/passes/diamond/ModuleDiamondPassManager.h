@@ -73,12 +73,14 @@ public:
     float GetDaysSinceFirstQuestProgress() const override;
     bool ClaimBasicReward(int milestoneIndex);
     bool ClaimPremiumReward(int milestoneIndex);
-    /// After a store purchase: gives the pass and shows it off in the progress popup.
-    bool PurchasePremiumPass() override;
+    /// After a store purchase: gives the pass and shows it off in the progress popup. Nothing without a season, or
+    /// when the pass is owned already.
+    void PurchasePremiumPass() override;
     /// Gives the pass without a popup, as a mail does.
-    bool PurchasePremiumPassForMail();
+    void PurchasePremiumPassForMail() override;
     /// Binds the milestone again from the record, after a mail or the support desk rewrote it.
-    void ReStartMileStone();
+    void ReStartMileStone() override;
+    int MileStoneCount() const override;
 
     // News. Each handler ends with its owner.
 
@@ -92,6 +94,11 @@ public:
     void RemoveRewardClaimedListner(OwnedBy owner) { _rewardClaimed.RemoveAll(std::move(owner)); }
     /// All but the quest progress.
     void ClearAllEventListeners();
+    void BroadCastPeriodStart() const { _periodStart.Emit(); }
+    void BroadCastPeriodEnd() const { _periodEnd.Emit(); }
+    void BroadCastMileStoneCleared() const { _mileStoneClear.Emit(); }
+    void BroadCastRewardClaimed() const { _rewardClaimed.Emit(); }
+    void BroadCastQuestProgress() const { _questProgress.Emit(); }
 
     // For the developer tools.
 
@@ -106,6 +113,8 @@ private:
     void SetMileStone();
     void ClearCurrentMilestone();
     void ReleaseSpecData() { _specData = nullptr; }
+    void ReleaseProgress() { ClearCurrentMilestone(); }
+    void ReleaseTimer() { _periodBoundary.reset(); }
     void ReleaseUserData() { _userData = nullptr; }
     /// The moment at which the status next changes, or none.
     std::optional<DateTime> NextBoundary() const;

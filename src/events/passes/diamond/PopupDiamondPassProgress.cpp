@@ -66,7 +66,7 @@ int PileOf(int diamonds) {
 }
 
 std::string NewSeasonKey(int seasonUid) {
-    return PlayerPrefsManager::GetKeyByUID(fmt::format("{}_{}", "diamond_pass_new_season", seasonUid));
+    return PlayerPrefsManager::GetKeyByUID(fmt::format("{0}_{1}", "diamond_pass_new_season", seasonUid));
 }
 
 }  // namespace
@@ -438,7 +438,7 @@ void PopupDiamondPassProgress::RefreshMainPanel() {
     if (_btnActivatePremiumPass->Object().IsActive() == premium) _btnActivatePremiumPass->Object().SetActive(!premium);
     if (_textAbleCntPanel->IsActive() == premium) _textAbleCntPanel->SetActive(!premium);
     if (_containerPremiumPassActivated->IsActive() != premium) _containerPremiumPassActivated->SetActive(premium);
-    _textAbleCnt->SetText(fmt::format("{} {}", Utils::GetLocalString(PremiumWaitingText), _user->mileStoneIndex));
+    _textAbleCnt->SetText(fmt::format("{0} {1}", Utils::GetLocalString(PremiumWaitingText), _user->mileStoneIndex));
     FindCurrentMileStone();
     _questPanel->SetDiamondPassMileStone(_currentMileStone);
     _questPanel->RefreshGauge();

@@ -62,8 +62,8 @@ void ModuleWeeklyPassManager::Init() {
 
 void ModuleWeeklyPassManager::Release() {
     if (!std::exchange(_bInited, false)) return;
-    _periodBoundary.reset();
-    ClearCurrentMilestone();
+    ReleaseTimer();
+    ReleaseProgress();
     _specData = nullptr;
     _userData = nullptr;
     _weeklyPassStatus = Status::None;
@@ -358,7 +358,7 @@ void ModuleWeeklyPassManager::GrantPremiumRewards() {
             creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
             _userData->grantedNightRoruzeCreatureID = period.nightRoruzeCreatureID;
         } else {
-            SRLog::LogErrorFormat("[ModuleWeeklyPassManager] Night Roruze 생성 실패 (CreatureID: {})",
+            SRLog::LogErrorFormat("[ModuleWeeklyPassManager] Night Roruze 생성 실패 (CreatureID: {0})",
                                   period.nightRoruzeCreatureID);
         }
     }

@@ -86,6 +86,12 @@ public:
     void RemovePeriodEndListner(OwnedBy owner) { _periodEnd.RemoveAll(std::move(owner)); }
     void AddPremiumStateChangedListener(Callback<> listener) { _premiumStateChanged.Add(std::move(listener)); }
     void RemovePremiumStateChangedListener(OwnedBy owner) { _premiumStateChanged.RemoveAll(std::move(owner)); }
+    void BroadCastQuestProgress() const { _questProgress.Emit(); }
+    void BroadCastRewardClaimed() const { _rewardClaimed.Emit(); }
+    void BroadCastMileStoneCleared() const { _mileStoneClear.Emit(); }
+    void BroadCastPeriodStart() const { _periodStart.Emit(); }
+    void BroadCastPeriodEnd() const { _periodEnd.Emit(); }
+    void BroadCastPremiumStateChanged() const { _premiumStateChanged.Emit(); }
 
     // For the developer tools.
 
@@ -105,6 +111,8 @@ private:
     void OnPeriodEnded();
     void OnPeriodStarted();
     void FollowBoundPass();
+    void ReleaseTimer() { _periodBoundary.reset(); }
+    void ReleaseProgress() { ClearCurrentMilestone(); }
 
     void OnMileStonQuestProgress(QuestEvent::Info info);
     bool CheckMainConditionMet(const QuestEvent::Info& info) const;

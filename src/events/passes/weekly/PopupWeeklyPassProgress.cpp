@@ -340,7 +340,7 @@ void PopupWeeklyPass::RefreshMainPanel() {
     _btnActivatePremium->Object().SetActive(!premium);
     _textAbleCntPanel->SetActive(!premium);
     _containerPremium->SetActive(premium);
-    _textAbleCnt->SetText(fmt::format("{} {}", Utils::GetLocalString(ClaimableText), _user->mileStoneIndex));
+    _textAbleCnt->SetText(fmt::format("{0} {1}", Utils::GetLocalString(ClaimableText), _user->mileStoneIndex));
     FindCurrentMileStone();
     _questPanel->SetWeeklyPassMileStone(_currentMileStone);
     _questPanel->RefreshGauge();

@@ -23,7 +23,7 @@ PopupManager& Popups() {
 void OpenWeeklyPassPopups(Callback<> /*then*/) {
     ModuleWeeklyPassManager& pass = CampEngine::Mod_WeeklyPassMgr();
     if (!pass.IsUnlocked() || !pass.IsWeeklyPassRunning()) return;
-    const std::string key = fmt::format("wp_noti_{}", pass.CurrentPassID());
+    const std::string key = fmt::format("wp_noti_{0}", pass.CurrentPassID());
     if (Prefs::GetInt(key) != 1) {
         Prefs::SetInt(key, 1);
         if (const auto offer =
