@@ -199,7 +199,8 @@ std::optional<int> ModuleDiamondPassManager::LastClearedMilestoneIndex() const {
 }
 
 std::optional<ModuleDiamondPassManager::PeriodState> ModuleDiamondPassManager::CurrentPeriodState() const {
-    if (!IsThereOnGoingDiamondPass()) return std::nullopt;
+    // A season that has not begun is no current period yet.
+    if (!IsThereOnGoingDiamondPass() || _diamondPassStatus == Spec::DIAMOND_PASS_WAIT) return std::nullopt;
     return PeriodState{.end = _specData->CurrentTime.dateEnd, .isPremium = _userData->hasPremiumPass};
 }
 
