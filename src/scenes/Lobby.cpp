@@ -120,7 +120,8 @@ void RunStep(std::string_view breadcrumb, Step step) {
 Lobby::Lobby() = default;
 Lobby::~Lobby() = default;
 
-Lobby::Services::Services(Lobby& lobby) : session(lobby), panes(lobby), controls(lobby), hud(lobby), camps(lobby) {}
+Lobby::Services::Services(Lobby& lobby)
+    : session(lobby), panes(lobby), controls(lobby), hud(lobby), camps(lobby), passPanels(lobby) {}
 
 void Lobby::CorvantaAwake() {
     SceneBase::CorvantaAwake();

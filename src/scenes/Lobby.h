@@ -18,6 +18,7 @@
 #include "core/board/CampType.h"
 #include "data/specs/CurrencyType.h"
 #include "ui/lobby/LobbyCamps.h"
+#include "ui/lobby/LobbyPassPanels.h"
 
 class AuthRetryHandler;
 class Button;
@@ -61,7 +62,8 @@ class Lobby : public SceneBase<Lobby>,
               public SelectionPanes,
               public LobbyControls,
               public HudServices,
-              public LobbyCamps {
+              public LobbyCamps,
+              public LobbyPassPanels {
 public:
     /// Called at each start of the scene, when it is set.
     static inline ProcessValue<Callback<>> OnSceneStarted;
@@ -143,8 +145,8 @@ public:
     Vec2 TopBarScreenPosition(eCurrencyType type) const override { return GetTopBarScreenPosition(type); }
     /// Asks a player who has never linked the save to do so.
     void TryGuideToCloudSaving() override;
-    void RefreshDiamondPass();
-    void RefreshWeeklyPass();
+    void RefreshDiamondPass() override;
+    void RefreshWeeklyPass() override;
     /// The event camp's top bar and right-side buttons, set up again; its event's information read again.
     void ReinitEventUI();
     void RefreshEventData();
@@ -259,6 +261,7 @@ private:
         ServiceSlot<LobbyControls>::Binding controls;
         ServiceSlot<HudServices>::Binding hud;
         ServiceSlot<LobbyCamps>::Binding camps;
+        ServiceSlot<LobbyPassPanels>::Binding passPanels;
     };
     std::optional<Services> _services;
 };

@@ -31,6 +31,7 @@ constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/compensation.csv",
     "raw_StringData/listStringTable/inventory.csv",
     "raw_StringData/listStringTable/weather.csv",
+    "raw_StringData/listStringTable/weekly-pass.csv",
     "raw_EventData_101/listStringTable.csv",
     "raw_EventData_102/listStringTable.csv",
     "raw_EventData_106/listStringTable.csv",

@@ -3,6 +3,7 @@
 #include "base/Maths.h"
 #include "base/time/DateTime.h"
 #include "data/specs/passes/DiamondPassSpec.h"
+#include "data/specs/passes/WeeklyPassSpec.h"
 
 void PassUserData::BasicRewardClaimed(int index) {
     RecordLists::AppendOnce(listClaimedBasicRewardIndexs, index);
@@ -54,4 +55,28 @@ void DiamondPassUserData::RecordDiapassStartTime() {
 void WeeklyPassUserData::Clear() {
     *this = {};
     StartSeason(0);
+}
+
+void WeeklyPassUserData::StartNewWeeklyPass(const WeeklyPassSpec& spec) {
+    const std::int64_t kept = startTime;
+    *this = {};
+    StartSeason(spec.uid);
+    startTime = kept;
+}
+
+void WeeklyPassUserData::RecordWeeklyPassStartTime() {
+    startTime = DateTime::UtcNow().Ticks();
+}
+
+void WeeklyPassUserData::RecordConditionMetTime() {
+    if (conditionMetTime == 0) conditionMetTime = DateTime::UtcNow().Ticks();
+}
+
+void WeeklyPassUserData::SetFeverTime(int seconds) {
+    const DateTime base = feverTime >= 1 ? DateTime(feverTime) : DateTime::UtcNow();
+    feverTime = base.AddSeconds(seconds).Ticks();
+}
+
+bool WeeklyPassUserData::IsFeverTime() const {
+    return feverTime != 0 && DateTime(feverTime) >= DateTime::UtcNow();
 }

@@ -8,6 +8,7 @@
 #include "save/containers/ContainerBase.h"
 
 class DiamondPassSpec;
+class WeeklyPassSpec;
 
 /// Progress along a pass: a row of milestones, each with a free and a premium reward.
 struct PassUserData {
@@ -53,8 +54,15 @@ struct DiamondPassUserData : PassUserData, Cloneable<DiamondPassUserData> {
 struct WeeklyPassUserData : PassUserData, Cloneable<WeeklyPassUserData> {
     void Clear();
 
-    // TODO(events/passes): the season's start, the fever and the perks.
-    bool IsFeverTime() const { return false; }
+    /// As a new season, and the perks of the old one gone with it.
+    void StartNewWeeklyPass(const WeeklyPassSpec& spec);
+    void RecordWeeklyPassStartTime();
+    /// Only the first time.
+    void RecordConditionMetTime();
+    /// Adds to a fever that is stored, or starts one now.
+    void SetFeverTime(int seconds);
+    void ResetFeverTime() { feverTime = 0; }
+    bool IsFeverTime() const;
 
     std::int64_t feverTime = 0;
     /// What the premium pass has put on the board, or 0.

@@ -225,7 +225,7 @@ TEST_F(AppEventCatalogueTest, SessionEventsCarryTheirNamesAndKeys) {
           {"PLAYER_COIN_BALANCE_BEFORE_EVENT", "22"},
           {"PLAYER_PEARL_BALANCE_BEFORE_EVENT", "33"},
           {"PLAYER_COUNT_BUBBLES", "0"},
-          {"IS_DIAMOND_PASS_ACTIVATED", "No Data"}}},
+          {"IS_DIAMOND_PASS_ACTIVATED", "NO"}}},
     });
     EXPECT_EQ(CrashReports("CLOUD_SAVE_FAILED"), 1u);
 }

@@ -14,7 +14,7 @@ public:
     virtual bool IsWeeklyPassRunning() const = 0;
     virtual bool HasPremiumPass() const = 0;
     /// Gives the running week's premium pass, once it is paid.
-    virtual void PurchasePremiumPass() = 0;
+    virtual bool PurchasePremiumPass() = 0;
     virtual void AddPeriodStartListner(Callback<> listener) = 0;
     virtual void AddPeriodEndListener(Callback<> listener) = 0;
 };

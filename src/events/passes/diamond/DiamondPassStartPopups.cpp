@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "events/passes/diamond/PopupDiamondPassPurchase.h"
 #include "save/DataManager.h"
 #include "ui/lobby/SessionStartPopups.h"
 #include "ui/popups/PopupManager.h"
@@ -25,13 +26,14 @@ PopupManager& Popups() {
 void OpenDiamondPassPopups(Callback<> /*then*/) {
     ModuleDiamondPassManager& pass = CampEngine::Mod_DiamondPassMgr();
     if (!pass.IsDiamondPassRunning()) return;
-    const std::string key = fmt::format("dp_noti_{}", pass.CurrentPassID());
+    const std::string key = fmt::format("dp_noti_{0}", pass.CurrentPassID());
     if (Global::DataMgr().MissionLevel() < DiamondPassNoticeLevel || pass.HasPremiumPass() || Prefs::GetInt(key) == 1) {
         if (pass.GetRemainedRewardCount() > 0) Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
         return;
     }
-    // TODO(events/passes): the notice shows the pass's specification, as a forced showing.
-    Popups().Show(E_Resource::DiamondPass_PopupNotice, PassPriority);
+    if (const auto offer = Popups().Show<PopupDiamondPassPurchase>(E_Resource::DiamondPass_PopupNotice, PassPriority)) {
+        offer->SetData(pass.SpecData(), true);
+    }
     Popups().Show(E_Resource::DiamondPass_Main, PassPriority);
     Prefs::SetInt(key, 1);
 }

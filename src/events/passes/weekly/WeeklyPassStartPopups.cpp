@@ -6,6 +6,7 @@
 #include "board/engine/CampEngine.h"
 #include "core/PlayerPrefsManager.h"
 #include "events/passes/weekly/ModuleWeeklyPassManager.h"
+#include "events/passes/weekly/PopupWeeklyPassProgress.h"
 #include "ui/lobby/SessionStartPopups.h"
 #include "ui/popups/PopupManager.h"
 
@@ -22,11 +23,13 @@ PopupManager& Popups() {
 void OpenWeeklyPassPopups(Callback<> /*then*/) {
     ModuleWeeklyPassManager& pass = CampEngine::Mod_WeeklyPassMgr();
     if (!pass.IsUnlocked() || !pass.IsWeeklyPassRunning()) return;
-    const std::string key = fmt::format("wp_noti_{}", pass.CurrentPassID());
+    const std::string key = fmt::format("wp_noti_{0}", pass.CurrentPassID());
     if (Prefs::GetInt(key) != 1) {
         Prefs::SetInt(key, 1);
-        // TODO(events/passes): the notice shows the pass's specification, forced, from "Forced_Exposure".
-        Popups().Show(E_Resource::WeeklyPass_PopupNotice, PassPriority);
+        if (const auto offer =
+                Popups().Show<PopupWeeklyPassPurchase>(E_Resource::WeeklyPass_PopupNotice, PassPriority)) {
+            offer->SetData(pass.SpecData(), true, PopupWeeklyPassPurchase::EntryForcedExposure);
+        }
     } else if (pass.IsMainPopupShown()) {
         return;
     }

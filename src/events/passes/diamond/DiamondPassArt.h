@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Handle.h"
+
+class SceneObject;
+
+namespace DiamondPassArt {
+
+/// The season's art in the diamond pass's screens: the k-th of the list (counting from 1) shows when the season's
+/// uid and k leave the same remainder by the list's count of variants.
+void ShowSeason(const std::vector<Handle<SceneObject>>& variants, int seasonUid, int variantCount);
+/// From the reschedule on the art has twelve variants; before it, eleven.
+void ShowSeasonOfSchedule(const std::vector<Handle<SceneObject>>& current,
+                          const std::vector<Handle<SceneObject>>& before, int seasonUid);
+void HideAll(const std::vector<Handle<SceneObject>>& variants);
+/// The animated art of the eleventh variant has four frames; the one at `index` shows.
+void ShowFrameOfSeason11(const std::vector<Handle<SceneObject>>& variants, int index);
+
+}  // namespace DiamondPassArt

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/extras/quests/ModuleQuestManager.h"
+#include "core/config/GameConst.h"
+#include "core/events/EventManager.h"
+#include "data/specs/passes/DiamondPassSpec.h"
+#include "data/specs/quests/QuestSpec.h"
+#include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "save/features/MPSystemContentsData.h"
+#include "save/features/PassUserData.h"
+#include "save/player/SUserData.h"
+#include "support/MainCampTest.h"
+
+namespace {
+
+using Status = DiamondPassSpec::DIAMOND_PASS_STATUS;
+
+/// Today's season, on a main camp whose creatures are strong enough for the pass.
+class DiamondPassTest : public BoardTest {
+protected:
+    DiamondPassTest() {
+        services.clock.SetUtcNow(DateTime(2026, 12, 20, 12));
+        LoadShippedDesignData();
+        Step();
+        StartEngine();
+        Step();
+    }
+
+    static ModuleDiamondPassManager& Pass() { return CampEngine::Mod_DiamondPassMgr(); }
+    static DiamondPassUserData& Record() { return *Pass().GetDiamondPassUserData(); }
+
+    void MakeStrong(int power) {
+        for (int i = 0; i < 40 && CampEngine::Mod_CreatureMgr().TotalpowerOnMain() < power; ++i) {
+            CampEngine::Mod_CreatureMgr().MakeCreatureByID(2500203)->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+            Step();
+        }
+        ASSERT_GE(CampEngine::Mod_CreatureMgr().TotalpowerOnMain(), power);
+    }
+
+    /// An event that the present milestone's quest counts.
+    static void Progress(int count) {
+        const auto quest = Pass().GetCurrentMileStoneQuestSpec();
+        ASSERT_NE(quest, nullptr);
+        EventManager::TriggerEvent(QuestEvent(quest->QType, {.targetId = quest->TargetID, .targetCount = count}));
+    }
+
+    static void ClearMilestones(int count) {
+        for (int i = 0; i < count; ++i) Pass().TestClearQuest();
+    }
+
+    Owner listener;
+};
+
+TEST_F(DiamondPassTest, TodaysSeasonCountsItsQuestUpToTheGoalOnceTheCreaturesAreStrong) {
+    ASSERT_EQ(Pass().GetCurrentDiamondPassID(), 72);
+    EXPECT_EQ(Pass().DiamondPassStatus(), DiamondPassSpec::DIAMOND_PASS_ING);
+    EXPECT_EQ(Pass().SpecData()->CurrentTime.dateEnd, DateTime(2027, 1, 12, 11));
+    const int goal = Pass().GetCurrentMileStoneQuestSpec()->GoalCount;
+
+    Progress(1);
+    EXPECT_EQ(Record().mileStoneProgress, 0) << "too weak";
+    MakeStrong(GameConst::DIAMONDPASS_MINCREATUREPOWER);
+    Progress(1);
+    EXPECT_EQ(Record().mileStoneProgress, 1);
+    EXPECT_NE(Record().startTime, 0);
+
+    // One event past the goal clears the milestone once, and the next one starts from nothing.
+    Progress(goal + 5);
+    EXPECT_EQ(Record().mileStoneIndex, 1);
+    EXPECT_EQ(Record().mileStoneProgress, 0);
+    EXPECT_EQ(Pass().GetCurrentDiamondPassMileStoneSpec()->sid, 1);
+}
+
+TEST_F(DiamondPassTest, ClaimsPayOnceAndThePremiumTrackWaitsForThePass) {
+    ClearMilestones(6);
+    EXPECT_FALSE(Pass().ClaimBasicReward(6)) << "not cleared yet";
+    EXPECT_TRUE(Pass().ClaimBasicReward(0));
+    EXPECT_FALSE(Pass().ClaimBasicReward(0)) << "twice";
+    EXPECT_FALSE(Pass().ClaimPremiumReward(0)) << "no pass";
+
+    Pass().PurchasePremiumPassForMail();
+    ASSERT_TRUE(Pass().HasPremiumPass());
+    const int diamonds = Global::DataMgr().CurUserData()->Diamond;
+    EXPECT_TRUE(Pass().ClaimPremiumReward(0)) << "cleared before the purchase";
+    EXPECT_EQ(Global::DataMgr().CurUserData()->Diamond - diamonds,
+              Pass().SpecData()->GetMileStoneSpec(0)->premiumDiamondCount);
+    for (const int i : {1, 2, 3}) EXPECT_TRUE(Pass().ClaimBasicReward(i));
+    EXPECT_EQ(Pass().GetRemainedRewardCount(), 6 * 2 - 4 - 1);
+}
+
+TEST_F(DiamondPassTest, TheSeasonEndsWhenTheClockPassesItsEndNotBeforeAndTheNextOneWaits) {
+    ClearMilestones(3);
+    const DateTime end = Pass().SpecData()->CurrentTime.dateEnd;
+    int ends = 0;
+    Pass().AddPeriodEndListener({listener, [&ends] { ++ends; }});
+
+    services.clock.SetUtcNow(end.AddSeconds(-1));
+    Step();
+    EXPECT_EQ(ends, 0) << "a second before the end, the season still runs";
+    EXPECT_TRUE(Pass().IsDiamondPassRunning());
+
+    services.clock.SetUtcNow(end.AddSeconds(1));
+    Step();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Pass().GetCurrentDiamondPassID(), 73);
+    EXPECT_EQ(Pass().DiamondPassStatus(), DiamondPassSpec::DIAMOND_PASS_WAIT);
+    EXPECT_FALSE(Pass().IsDiamondPassRunning());
+    EXPECT_EQ(Record().uid, 73);
+    EXPECT_EQ(Record().mileStoneIndex, 0);
+    EXPECT_FALSE(Pass().ClaimBasicReward(0)) << "the old season's rewards lapse";
+
+    int starts = 0;
+    Pass().AddPeriodStartListner({listener, [&starts] { ++starts; }});
+    services.clock.SetUtcNow(DateTime(2027, 1, 15, 12, 0, 1));
+    Step();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(Pass().IsDiamondPassRunning());
+}
+
+TEST_F(DiamondPassTest, AfterALongPauseTheNextSeasonStartsFromItsFirstMilestone) {
+    ClearMilestones(4);
+    int starts = 0;
+    Pass().AddPeriodStartListner({listener, [&starts] { ++starts; }});
+
+    // Asleep over the whole pause between the seasons: the end and the next start are seen in one frame.
+    services.clock.SetUtcNow(DateTime(2027, 1, 20));
+    Step();
+    EXPECT_EQ(Pass().GetCurrentDiamondPassID(), 73);
+    EXPECT_TRUE(Pass().IsDiamondPassRunning());
+    EXPECT_EQ(starts, 1);
+    ASSERT_NE(Pass().GetCurrentDiamondPassMileStoneSpec(), nullptr);
+    EXPECT_EQ(Pass().GetCurrentDiamondPassMileStoneSpec()->sid, 0) << "bound after the record was reset";
+    EXPECT_EQ(Pass().GetCurrentMileStoneQuestSpec()->QuestID,
+              Pass().SpecData()->TryGetQuestSpec(Pass().SpecData()->GetMileStoneSpec(0)->qid)->QuestID);
+}
+
+TEST_F(DiamondPassTest, AfterTheLastMilestoneTheQuestShowsCompleteAndNothingIsHeard) {
+    const int count = static_cast<int>(Pass().SpecData()->listMilestones.size());
+    ClearMilestones(count);
+    EXPECT_EQ(Record().mileStoneIndex, count);
+    const auto quest = Pass().GetCurrentMileStoneQuestSpec();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(Record().mileStoneProgress, quest->GoalCount);
+    EXPECT_EQ(CampEngine::Mod_QuestMgr().GetQuestEventListenerCount(quest->QType), 0);
+}
+
+}  // namespace

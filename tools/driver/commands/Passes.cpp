@@ -1,0 +1,148 @@
+// The diamond pass and the weekly pass, as scripts read and hurry them.
+#include <string>
+
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "data/specs/passes/DiamondPassSpec.h"
+#include "data/specs/passes/WeeklyPassSpec.h"
+#include "driver/Driver.h"
+#include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "events/passes/weekly/ModuleWeeklyPassManager.h"
+#include "save/features/PassUserData.h"
+#include "shop/InAppPurchaser.h"
+
+namespace {
+
+constexpr int StrongCreature = 2500203;
+
+ModuleDiamondPassManager* Diamond() {
+    return CampEngine::IsInited() ? &CampEngine::Mod_DiamondPassMgr() : nullptr;
+}
+
+ModuleWeeklyPassManager* Weekly() {
+    return CampEngine::IsInited() ? &CampEngine::Mod_WeeklyPassMgr() : nullptr;
+}
+
+template <typename Read>
+StateKey OfDiamond(Read read) {
+    return {[read](Driver&) -> Json {
+        const ModuleDiamondPassManager* pass = Diamond();
+        return pass && pass->GetDiamondPassUserData() ? Json(read(*pass, *pass->GetDiamondPassUserData()))
+                                                      : Json(nullptr);
+    }};
+}
+
+template <typename Read>
+StateKey OfWeekly(Read read) {
+    return {[read](Driver&) -> Json {
+        const ModuleWeeklyPassManager* pass = Weekly();
+        return pass && pass->GetWeeklyPassUserData() ? Json(read(*pass, *pass->GetWeeklyPassUserData()))
+                                                     : Json(nullptr);
+    }};
+}
+
+void SetClock(Driver& driver, Arguments& arguments) {
+    const std::string text = arguments.Word();
+    const auto time = DateTime::TryParseUtc(text);
+    if (!time) throw std::runtime_error("clock: not a time: " + text);
+    driver.GetClock().SetUtcNow(*time);
+}
+
+void Pass(Driver& /*driver*/, Arguments& arguments) {
+    const std::string which = arguments.Word();
+    const std::string what = arguments.Word();
+    if (!CampEngine::IsInited()) throw std::runtime_error("pass: no board yet");
+    if (what == "strong") {
+        // Hatches creatures until the main camp has this much power.
+        const int power = static_cast<int>(arguments.Number());
+        for (int i = 0; i < 80 && CampEngine::Mod_CreatureMgr().TotalpowerOnMain() < power; ++i) {
+            if (const auto creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(StrongCreature)) {
+                creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+            }
+        }
+        return;
+    }
+    if (what == "claim") {
+        // A claim as its slot's button makes it; a refused one changes nothing.
+        const bool premium = arguments.Word() == "premium";
+        const int index = static_cast<int>(arguments.Number());
+        if (which == "diamond") {
+            premium ? Diamond()->ClaimPremiumReward(index) : Diamond()->ClaimBasicReward(index);
+        } else {
+            premium ? Weekly()->ClaimPremiumReward(index) : Weekly()->ClaimBasicReward(index);
+        }
+        return;
+    }
+    if (what == "buy") {
+        // As the purchase popup's button starts it.
+        if (which == "diamond") {
+            if (Diamond()->SpecData()) Global::IAPMgr().PurchasePremiumDiamondPass(Diamond()->SpecData()->pid, {}, {});
+        } else if (Weekly()->SpecData()) {
+            Global::IAPMgr().PurchasePremiumWeeklyPass(Weekly()->SpecData()->pid, {}, {});
+        }
+        return;
+    }
+    if (what != "clear") throw std::runtime_error("pass: unknown word " + what);
+    const int count = static_cast<int>(arguments.Number());
+    for (int i = 0; i < count; ++i) {
+        if (which == "diamond") {
+            Diamond()->TestClearQuest();
+        } else if (which == "weekly") {
+            Weekly()->TestClearQuest();
+        } else {
+            throw std::runtime_error("pass: diamond or weekly, not " + which);
+        }
+    }
+}
+
+const Register<Command> ClockCommand("clock", {"ISO-TIME", "set the clocks to this time, as a user does", SetClock});
+const Register<Command> PassCommand(
+    "pass", {"diamond|weekly clear N | diamond|weekly strong POWER | diamond|weekly claim basic|premium I | "
+             "diamond|weekly buy",
+             "clear the pass's next N milestones; hatch creatures up to this power on the main camp; claim a "
+             "milestone's reward; buy the premium pass at the store",
+             Pass});
+
+const Register<StateKey> DpUid("dpUid", OfDiamond([](auto& pass, auto&) { return pass.GetCurrentDiamondPassID(); }));
+const Register<StateKey> DpRunning("dpRunning",
+                                   OfDiamond([](auto& pass, auto&) { return pass.IsDiamondPassRunning(); }));
+const Register<StateKey> DpIndex("dpIndex", OfDiamond([](auto&, auto& record) { return record.mileStoneIndex; }));
+const Register<StateKey> DpProgress("dpProgress",
+                                    OfDiamond([](auto&, auto& record) { return record.mileStoneProgress; }));
+const Register<StateKey> DpPremium("dpPremium", OfDiamond([](auto&, auto& record) { return record.hasPremiumPass; }));
+const Register<StateKey> DpBasicClaims("dpBasicClaims", OfDiamond([](auto&, auto& record) {
+                                           return static_cast<int>(record.listClaimedBasicRewardIndexs.size());
+                                       }));
+const Register<StateKey> DpPremiumClaims("dpPremiumClaims", OfDiamond([](auto&, auto& record) {
+                                             return static_cast<int>(record.listClaimedDiamondPassRewardIndexs.size());
+                                         }));
+
+/// The diamonds that the premium claims of the season have paid, by the season's table.
+const Register<StateKey> DpDiamondsPaid("dpDiamondsPaid", OfDiamond([](auto& pass, auto& record) {
+                                            int paid = 0;
+                                            for (const int index : record.listClaimedDiamondPassRewardIndexs) {
+                                                if (const auto milestone = pass.SpecData()->GetMileStoneSpec(index)) {
+                                                    paid += milestone->premiumDiamondCount;
+                                                }
+                                            }
+                                            return paid;
+                                        }));
+
+const Register<StateKey> WpUid("wpUid", OfWeekly([](auto& pass, auto&) { return pass.GetCurrentWeeklyPassUID(); }));
+const Register<StateKey> WpStatus("wpStatus", OfWeekly([](auto& pass, auto&) {
+                                      constexpr const char* names[] = {"None", "Wait", "Running", "Finish"};
+                                      return std::string(names[static_cast<int>(pass.WeeklyPassStatus())]);
+                                  }));
+const Register<StateKey> WpIndex("wpIndex", OfWeekly([](auto&, auto& record) { return record.mileStoneIndex; }));
+const Register<StateKey> WpPremium("wpPremium", OfWeekly([](auto&, auto& record) { return record.hasPremiumPass; }));
+const Register<StateKey> WpCreature("wpCreature",
+                                    OfWeekly([](auto&, auto& record) { return record.grantedNightRoruzeCreatureID; }));
+const Register<StateKey> WpHouse("wpHouse", OfWeekly([](auto&, auto& record) { return record.grantedHouseObjectID; }));
+const Register<StateKey> WpClaims("wpClaims", OfWeekly([](auto&, auto& record) {
+                                      return static_cast<int>(record.listClaimedBasicRewardIndexs.size() +
+                                                              record.listClaimedDiamondPassRewardIndexs.size());
+                                  }));
+
+}  // namespace
