@@ -73,7 +73,7 @@ TEST_F(SupportRewardsTest, EntriesThatCannotBeGrantedReportAtOnce) {
         {{.id = 1, .r_type = 20}, PopupUserissue::NotFound},
         {{.id = 2, .r_type = DiamondPackKind, .r_idx = Subscription}, PopupUserissue::NotAvailable},
         {{.id = 3, .r_type = DiamondPackKind, .r_idx = 9999}, PopupUserissue::NotFound},
-        {{.id = 4, .r_type = static_cast<int>(E_CsInfoType::PREMIUMDIAMONDPASS)}, PopupUserissue::NotAvailable},
+        {{.id = 4, .r_type = static_cast<int>(E_CsInfoType::PREMIUMWEEKLYPASS)}, PopupUserissue::NotAvailable},
         {{.id = 5, .r_type = static_cast<int>(E_CsInfoType::CREATURE), .r_idx = Unknown}, PopupUserissue::NotFound}};
     for (const auto& test : cases) {
         const auto popup = PopupManager::Instance().Show<PopupUserissue>(E_Resource::PopupUserissue);
