@@ -493,7 +493,9 @@ void ModuleChestEvent::PurchaseChestEventShop(int index) {
 
 bool ModuleChestEvent::CanDeliverPackage(int iid) const {
     const auto index = PackageIndexOfIid(iid);
-    return index && _chestUserData && *index < static_cast<int>(_chestUserData->PurchaseList.size());
+    // A package that the server's lists do not describe whole gives nothing: it stays open at the store, unconfirmed.
+    return index && _chestUserData && *index < static_cast<int>(_chestUserData->PurchaseList.size()) &&
+           IsPackageValid(*index);
 }
 
 void ModuleChestEvent::DeliverPackage(int iid) {

@@ -97,6 +97,9 @@ TEST_F(ChestEventTest, BrokenListsOfferNoSuchStepOrPackage) {
         EXPECT_TRUE(Chest().CheckBmPurchase(index)) << index;
         EXPECT_TRUE(Chest().GetPackageInfo(index).empty()) << index;
     }
+    // Paid at the store and delivered at a later start, neither is taken, so neither is confirmed without its goods.
+    EXPECT_FALSE(Chest().CanDeliverPackage(1101));
+    EXPECT_FALSE(Chest().CanDeliverPackage(1102));
     const int before = Bubbles();
     Chest().PurchaseChestEventShop(0);
     Step(3);
