@@ -39,3 +39,25 @@ std::string_view LanguageTag(SystemLanguage language) {
     const auto index = static_cast<size_t>(language);
     return index < Tags.size() ? Tags[index] : "en";
 }
+
+PluralForm PluralFormOf(SystemLanguage language, int count) {
+    const int n = count < 0 ? -count : count;
+    switch (language) {
+        case SystemLanguage::Russian:
+        case SystemLanguage::Ukrainian:
+        case SystemLanguage::Belarusian: {
+            const int last = n % 10;
+            const int lastTwo = n % 100;
+            if (last == 1 && lastTwo != 11) return PluralForm::One;
+            if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return PluralForm::Few;
+            return PluralForm::Other;
+        }
+        case SystemLanguage::French: return n <= 1 ? PluralForm::One : PluralForm::Other;
+        case SystemLanguage::Japanese:
+        case SystemLanguage::Korean:
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified:
+        case SystemLanguage::ChineseTraditional: return PluralForm::Other;
+        default: return n == 1 ? PluralForm::One : PluralForm::Other;
+    }
+}

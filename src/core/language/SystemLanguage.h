@@ -21,3 +21,8 @@ SystemLanguage LanguageOf(const Locale& locale);
 SystemLanguage DeviceLanguage();
 /// "de" or "zh-TW"; "en" for an unknown one.
 std::string_view LanguageTag(SystemLanguage language);
+
+/// Which form of a counted word a language uses for a count: English says "1 mission" and "2 missions", Russian has
+/// a third form for counts ending in 2 to 4, and Japanese, Korean and Chinese do not change the word.
+enum class PluralForm { One, Few, Other };
+PluralForm PluralFormOf(SystemLanguage language, int count);

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
+#include "core/language/LocalizationManager.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Texts.h"
@@ -39,6 +40,17 @@ constexpr int FirstSourcedRandomChain = 5501;
 constexpr int LastSourcedRandomChain = 5505;
 constexpr int MissionsToGo = 601105;
 constexpr int OneMissionToGo = 601106;
+/// Russian's form for 2 to 4 (and 22 to 24, ...); the other languages repeat their plural.
+constexpr int FewMissionsToGo = 601108;
+
+int MissionsToGoText(int remaining) {
+    switch (PluralFormOf(Global::LocalizationMgr().GetCurrentLanguage(), remaining)) {
+        case PluralForm::One: return OneMissionToGo;
+        case PluralForm::Few: return FewMissionsToGo;
+        case PluralForm::Other: return MissionsToGo;
+    }
+    return MissionsToGo;
+}
 
 std::shared_ptr<CreatureSpec> FirstCreatureOf(int chainID) {
     const auto& creatures = Global::SpecMgr().TryGetCreatureChainList(chainID);
@@ -156,7 +168,7 @@ void CreatureInfoPurchaseSlot::RefreshLock() {
     _containerLocker->SetActive(_isLocked);
     if (!_isLocked) return;
     _textUnlockCondition->SetText(std::to_string(remaining));
-    _textUnlockWords->SetStringID(remaining == 1 ? OneMissionToGo : MissionsToGo);
+    _textUnlockWords->SetStringID(MissionsToGoText(remaining));
 }
 
 bool CreatureInfoPurchaseSlot::IsBuyableShown() const {

@@ -110,4 +110,15 @@ TEST_F(LanguageTest, ANumberCountsUpToExactlyItsTarget) {
     EXPECT_EQ(text.Text(), "12,000");
 }
 
+TEST(PluralFormTest, RussianHasAFormForCountsEndingInTwoToFour) {
+    using enum PluralForm;
+    const std::pair<int, PluralForm> russian[] = {{1, One},    {2, Few},    {4, Few},  {5, Other}, {11, Other},
+                                                  {12, Other}, {14, Other}, {21, One}, {22, Few},  {111, Other}};
+    for (const auto& [count, form] : russian) EXPECT_EQ(PluralFormOf(SystemLanguage::Russian, count), form) << count;
+    EXPECT_EQ(PluralFormOf(SystemLanguage::English, 1), One);
+    EXPECT_EQ(PluralFormOf(SystemLanguage::English, 2), Other);
+    EXPECT_EQ(PluralFormOf(SystemLanguage::French, 0), One);
+    EXPECT_EQ(PluralFormOf(SystemLanguage::Japanese, 1), Other);
+}
+
 }  // namespace
