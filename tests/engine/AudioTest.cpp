@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -86,6 +87,18 @@ TEST(OutputAudioTest, ADevicePlaysAnyNumberOfVoicesAndSkipsAMissingFile) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(std::ranges::count_if(voices, &AudioVoice::HasEnded), 1);
+}
+
+TEST(OutputAudioTest, AClipHeldInMemoryPlaysAndOneThatIsNoSoundIsRefused) {
+    const Installed<LogSink, CapturedLog> log;
+    const std::unique_ptr<AudioOutput> output = OpenWithDriver("dummy");
+    const AudioClip shipped = ShortestShippedClip();
+    std::ifstream file(shipped.file, std::ios::binary);
+    const Bytes wav{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_GT(wav.size(), 44u);
+    EXPECT_NE(output->Play({.name = "held", .bytes = std::make_shared<const Bytes>(wav)}, false, 1), nullptr);
+    EXPECT_EQ(output->Play({.name = "noise", .bytes = std::make_shared<const Bytes>(Bytes(64, 7))}, false, 1), nullptr);
+    EXPECT_EQ(log.Count("Cannot play noise"), 1);
 }
 
 }  // namespace

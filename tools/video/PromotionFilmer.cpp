@@ -1,8 +1,11 @@
 // Makes the promotion server's seeded ads: a banner and a poster picture, and two short films of a boat that sails
 // past a lighthouse at dusk, one for each full-screen placement (ads whose files share a name share one cached file).
+// Each film has the sound of the same name from the recipes it is given.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <numbers>
 
@@ -11,6 +14,8 @@
 #include "art/ArtCompiler.h"
 #include "engine/drawing/CairoPainter.h"
 #include "engine/drawing/Texture.h"
+#include "sound/Mixer.h"
+#include "sound/RecipeReader.h"
 #include "video/Mp4Writer.h"
 
 namespace {
@@ -97,12 +102,38 @@ Bitmap FrameAt(double time, const Pictures& pictures, int heading) {
     return frame;
 }
 
+/// Kits first, so that every sound may use what they hold.
+std::vector<Score> ReadScores(const std::vector<std::filesystem::path>& files) {
+    Kit kit;
+    std::vector<Score> scores;
+    for (const bool kits : {true, false}) {
+        for (const std::filesystem::path& file : files) {
+            if ((file.extension() == ".kit") != kits) continue;
+            std::ifstream text(file);
+            if (!text) throw std::runtime_error(file.string() + ": cannot be read");
+            ReadRecipes(text, file, kit, scores);
+        }
+    }
+    return scores;
+}
+
+FilmSound SoundNamed(const std::vector<Score>& scores, std::string_view name) {
+    const auto score = std::ranges::find(scores, name, &Score::name);
+    if (score == scores.end()) throw std::runtime_error(fmt::format("no sound is named {}", name));
+    FilmSound sound{.sampleRate = SampleRate};
+    for (const Frame frame : RenderScore(*score)) sound.frames.push_back({frame.left, frame.right});
+    return sound;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        if (argc != 4) throw std::invalid_argument("usage: promotion-filmer ART-FOLDER ADS.svg OUTPUT-FOLDER");
+        if (argc < 5) {
+            throw std::invalid_argument("usage: promotion-filmer ART-FOLDER ADS.svg OUTPUT-FOLDER RECIPE...");
+        }
         const std::filesystem::path output = argv[3];
+        const std::vector<Score> scores = ReadScores({argv + 4, argv + argc});
         const Pictures pictures = DrawArt(argv[1], argv[2]);
         pictures.at("Promo_Banner").pixels->SavePng(output / "banner.png");
         pictures.at("Promo_Poster").pixels->SavePng(output / "poster.png");
@@ -111,8 +142,9 @@ int main(int argc, char** argv) {
             int seconds;
             int heading;
         };
-        for (const Film film : {Film{"trailer.mp4", 6, 1}, Film{"reward.mp4", 5, -1}}) {
-            Mp4Writer video(output / film.name, VideoSize, FramesPerSecond);
+        for (const Film film : {Film{"trailer", 6, 1}, Film{"reward", 5, -1}}) {
+            Mp4Writer video(output / fmt::format("{}.mp4", film.name), VideoSize, FramesPerSecond,
+                            SoundNamed(scores, film.name));
             for (int frame = 0; frame < film.seconds * FramesPerSecond; ++frame) {
                 video.Add(FrameAt(static_cast<double>(frame) / FramesPerSecond, pictures, film.heading));
             }

@@ -54,6 +54,12 @@ public:
 
     /// Null, with a line in the log, when the clip cannot be read.
     Chunk Load(const AudioClip& clip) {
+        if (clip.bytes) {
+            SDL_RWops* const input = SDL_RWFromConstMem(clip.bytes->data(), static_cast<int>(clip.bytes->size()));
+            const Chunk chunk(input ? Mix_LoadWAV_RW(input, 1) : nullptr, Mix_FreeChunk);
+            if (!chunk) Log::Warning("Cannot play {}: {}", clip.name, Mix_GetError());
+            return chunk;
+        }
         if (const auto cached = _cache.find(clip.file); cached != _cache.end()) return cached->second;
 
         const Chunk chunk(Mix_LoadWAV(clip.file.c_str()), Mix_FreeChunk);

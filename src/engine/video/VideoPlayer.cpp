@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,6 +22,7 @@ void VideoPlayer::Configure(const Properties& properties) {
 }
 
 void VideoPlayer::Prepare(Bytes file) {
+    StopSound();
     _decoder.reset();
     try {
         _decoder = std::make_unique<VideoDecoder>(std::move(file));
@@ -30,7 +32,13 @@ void VideoPlayer::Prepare(Bytes file) {
     if (ShowPicture()) OnPrepared.Emit();
 }
 
+void VideoPlayer::Pause() {
+    _isPlaying = false;
+    StopSound();
+}
+
 void VideoPlayer::Stop() {
+    StopSound();
     _decoder.reset();
     _picture.reset();
     _seekTarget.reset();
@@ -40,6 +48,34 @@ void VideoPlayer::Stop() {
 
 double VideoPlayer::Duration() const {
     return _decoder ? _decoder->Duration() : 0;
+}
+
+bool VideoPlayer::HasSound() const {
+    return _decoder && _decoder->HasSound();
+}
+
+void VideoPlayer::SetMuted(bool muted) {
+    _isMuted = muted;
+    if (_sound) _sound->SetMuted(muted);
+}
+
+void VideoPlayer::StartSound() {
+    _isSounding = true;
+    if (!HasSound()) return;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "video sound";
+    clip->length = static_cast<float>(Duration() - _time);
+    clip->bytes = std::make_shared<const Bytes>(_decoder->SoundFrom(_time));
+    if (clip->bytes->empty()) return;
+    if (!_sound) _sound = &Object().GetOrAddComponent<AudioSource>();
+    _sound->SetMuted(_isMuted);
+    _sound->SetClip(std::move(clip));
+    _sound->Play();
+}
+
+void VideoPlayer::StopSound() {
+    _isSounding = false;
+    if (_sound) _sound->Stop();
 }
 
 Vec2Int VideoPlayer::PictureSize() const {
@@ -54,10 +90,14 @@ void VideoPlayer::Update() {
     _time = std::clamp(_time, 0.0, Duration());
     if (!ShowPicture()) return;
 
+    // A jump in time takes the sound along with the pictures.
+    if (isSeeking) StopSound();
+    if (_isPlaying && !_isSounding) StartSound();
     if (isSeeking) OnSeekCompleted.Emit();
     if (_isPlaying && !std::exchange(_hasBegun, true)) OnStarted.Emit();
     if (_isPlaying && _time >= Duration()) {
         _isPlaying = false;
+        StopSound();
         OnEnded.Emit();
     }
 }
@@ -72,6 +112,7 @@ bool VideoPlayer::ShowPicture() {
         }
         return true;
     } catch (const std::runtime_error& error) {
+        StopSound();
         _decoder.reset();
         OnError.Emit(error.what());
         return false;

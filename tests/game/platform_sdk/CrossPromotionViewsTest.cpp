@@ -2,11 +2,13 @@
 
 #include "engine/drawing/Bitmap.h"
 #include "engine/templates/Template.h"
+#include "engine/video/VideoDecoder.h"
 #include "platform/LinkOpener.h"
 #include "platform_sdk/promotion/views/CrossPromotionBannerUI.h"
 #include "platform_sdk/promotion/views/CrossPromotionFullScreenMedia.h"
 #include "platform_sdk/promotion/views/CrossPromotionUI.h"
 #include "support/GameTest.h"
+#include "support/RecordingAudioOutput.h"
 
 namespace {
 
@@ -180,6 +182,60 @@ TEST_F(CrossPromotionViewsTest, AVideoIsPreparedOnceOrTimesOut) {
     Show(ad, std::string("/data/cut.mp4"));
     EXPECT_THAT(calls, ElementsAre("fallback"));
     services.log.Clear();
+}
+
+TEST_F(CrossPromotionViewsTest, AFilmIsHeardUntilTheSoundButtonMutesItAndStopsWithIt) {
+    RecordingAudioOutput output;
+    const Path film = services.folders.content / "promotion" / "trailer.mp4";
+    AdInfo ad = Ad(AdType::Interstitial, AdResourceType::Video, 0);
+    ui.Preload(ad, film.string(), {owner, [](const AdInfo&, const AdResource&) {}}, {owner, [](const AdErrorInfo&) {}});
+    Play(1);
+    Show(ad, film.string());
+    Play(0.5);
+    ASSERT_EQ(output.Played(), std::vector<std::string>{"video sound"});
+    EXPECT_EQ(output.At(0).volume, 1);
+
+    ui.Interstitial().Object().FindDescendant("sound")->GetComponent<CrossPromotionSoundButton>()->ToggleSound();
+    EXPECT_EQ(output.At(0).volume, 0);
+    ui.Close(AdType::Interstitial);
+    Step();
+    EXPECT_TRUE(output.At(0).isStopped);
+
+    // An ad that starts muted is not heard, and a film without a sound plays nothing.
+    ad.StartAsMute = true;
+    ui.Preload(ad, film.string(), {owner, [](const AdInfo&, const AdResource&) {}}, {owner, [](const AdErrorInfo&) {}});
+    Play(1);
+    Show(ad, film.string());
+    Play(0.5);
+    ASSERT_EQ(output.Played().size(), 2u);
+    EXPECT_EQ(output.At(1).volume, 0);
+    ui.Close(AdType::Interstitial);
+    const Path silent = services.folders.content / "video" / "intro.mp4";
+    ui.Preload(ad, silent.string(), {owner, [](const AdInfo&, const AdResource&) {}},
+               {owner, [](const AdErrorInfo&) {}});
+    Play(1);
+    Show(ad, silent.string());
+    Play(0.5);
+    EXPECT_EQ(output.Played().size(), 2u);
+}
+
+TEST_F(CrossPromotionViewsTest, AFilmsSoundIsReadWholeAndServedFromAnyTime) {
+    const VideoDecoder film(Files::Read(services.folders.content / "promotion" / "trailer.mp4"));
+    ASSERT_TRUE(film.HasSound());
+    constexpr double BytesPerSecond = 44100 * 4;
+    const auto seconds = [&](double from) { return static_cast<double>(film.SoundFrom(from).size()) / BytesPerSecond; };
+    EXPECT_NEAR(seconds(0), film.Duration(), 0.1);
+    EXPECT_NEAR(seconds(2), film.Duration() - 2, 0.1);
+    EXPECT_TRUE(film.SoundFrom(film.Duration() + 1).empty());
+    // It is heard: its loudest sample stands well above silence and below the clipping point.
+    const Bytes wav = film.SoundFrom(0);
+    int loudest = 0;
+    for (size_t at = 44; at + 1 < wav.size(); at += 2) {
+        loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(wav[at] | wav[at + 1] << 8))));
+    }
+    EXPECT_GT(loudest, 3000);
+    EXPECT_LT(loudest, 32767);
+    EXPECT_FALSE(VideoDecoder(Files::Read(services.folders.content / "video" / "intro.mp4")).HasSound());
 }
 
 TEST_F(CrossPromotionViewsTest, AClickReportsAndHandsOnlyAWebLinkToTheOpener) {

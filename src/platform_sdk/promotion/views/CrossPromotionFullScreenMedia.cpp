@@ -146,6 +146,11 @@ void CrossPromotionVideoPlayer::Stop() {
     _videoPlayerObject->SetActive(false);
 }
 
+void CrossPromotionVideoPlayer::SetDirectAudioMute(bool mute) {
+    _isMuted = mute;
+    _videoPlayer->SetMuted(mute);
+}
+
 void CrossPromotionVideoPlayer::UpdatePlayTime() {
     _currentPlayTime = RoundToTenths(_videoPlayer->Time());
 }

@@ -88,7 +88,7 @@ public:
     void Skip();
     void Stop();
     void UpdatePlayTime();
-    void SetDirectAudioMute(bool mute) { _isMuted = mute; }
+    void SetDirectAudioMute(bool mute);
     bool GetDirectAudioMute() const { return _isMuted; }
 
     /// Seconds rounded to tenths, a tie to the even tenth.
