@@ -151,6 +151,15 @@ TEST_F(EventCampManagerTest, TheWaitRunsToTheStartThenToTheEndAndOnlyTheEndIsTol
     Events().CheckEventTime();
     Events().OnAppFocus(false);
     EXPECT_FALSE(Events().IsWaiting());
+
+    // A start of the lobby again, as after a reconnection, leaves one wait and so one check at the end.
+    ScheduleEvent(10, 20);
+    checks = 0;
+    Events().CheckEventTime();
+    Events().Initialize();
+    Events().CheckEventTime();
+    Play(35);
+    EXPECT_EQ(checks, 1);
 }
 
 TEST_F(EventCampManagerTest, EachPassPaysOneTierOfThePointTrackAndSavesTheClaim) {
@@ -175,6 +184,20 @@ TEST_F(EventCampManagerTest, EachPassPaysOneTierOfThePointTrackAndSavesTheClaim)
     EXPECT_EQ(record->ClaimedTier, (std::vector{1, 2})) << "the third tier is not reached";
     EXPECT_EQ(record->LastRewardClaimedTier, 2);
     EXPECT_EQ(Data().RewardData()->Datas.size(), queued + 2);
+}
+
+TEST_F(EventCampManagerTest, ATierNotReachedYetDoesNotHoldBackAReachedOneAfterIt) {
+    ScheduleEvent(-10, 1000);
+    const auto record = Data().CurUserEventData();
+    const auto spec = Specs().GetEventCampSpec();
+    ASSERT_TRUE(record && spec);
+    auto& tiers = spec->tierRewardSpec.TierRewards;
+    ASSERT_GE(tiers.size(), 2u);
+    tiers[0]->Point = tiers[1]->Point + 50;
+    record->Currency = tiers[1]->Point;
+
+    Events().CheckReward();
+    EXPECT_EQ(record->ClaimedTier, std::vector{tiers[1]->Tier});
 }
 
 TEST_F(EventCampManagerTest, ASavedCampOfAnEndedRunIsEndedAtTheStartOfPlay) {

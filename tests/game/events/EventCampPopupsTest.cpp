@@ -64,6 +64,16 @@ TEST_F(EventCampPopupsTest, EveryWayOutOfAGoalAreasRewardSpendsItsObjectOnce) {
         EXPECT_EQ(TopPopup(), "") << way;
         EXPECT_EQ(spent, 1) << way;
     }
+
+    // A second reward before the first one closes: both objects are spent, each once.
+    std::vector<int> spent;
+    for (const int n : {1, 2}) {
+        const auto popup = Popups().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward);
+        ASSERT_TRUE(popup);
+        popup->SetInfo(row, 1300102, false, {popup.Get(), [&spent, n] { spent.push_back(n); }});
+    }
+    Drive("wait 0.5\nkey escape\nwait 0.5");
+    EXPECT_EQ(spent, (std::vector{1, 2}));
 }
 
 TEST_F(EventCampPopupsTest, TheRewardLineNamesTheDefaultStringWithoutAnEvent) {

@@ -61,6 +61,8 @@ void Event_PopupGetReward::Bind() {
 void Event_PopupGetReward::SetInfo(const EventTierReward& rewardSpec, int targetID, bool isLast, Callback<> onClose) {
     _btnClose->Object().SetActive(false);
     _textObjectName->SetText({});
+    // Filled again while it shows or waits its turn: the reward it held is done with, and its object goes.
+    if (auto pending = std::exchange(_onClose, {})) pending();
     _onClose = std::move(onClose);
     _reward = std::make_shared<EventTierReward>(rewardSpec);
     _isLast = isLast;
