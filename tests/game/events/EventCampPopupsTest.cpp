@@ -2,6 +2,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventTierRewardSpec.h"
 #include "engine/widgets/controls/Button.h"
@@ -13,6 +14,7 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/MPRewardData.h"
+#include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "support/PopupTest.h"
 
@@ -169,6 +171,52 @@ TEST_F(EventCampLobbyTest, TheEventEndingInItsCampTakesThePlayerHomeAndKeepsTheC
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(record->EventStarted);
     EXPECT_EQ(record->ClaimedTier, std::vector{1});
+    EXPECT_EQ(State("errors"), Json(0));
+}
+
+TEST_F(EventCampLobbyTest, TheOneTimeOfferButtonComesBackByItselfOnceItCanBeBought) {
+    ScheduleEvent(true);
+    int& missions = Global::DataMgr().CurUserData()->Missionlevel;
+    missions = 14;
+    Global::EventCampMgr().JoinEvent(E_EVENTENTER_FROM::ETC);
+    Drive("wait 3");
+    ASSERT_EQ(CampEngine::CurrentCampType(), eCampType::EVENT);
+    const auto parts = Lobby::Registered()->Object().FindDescendant("eventRightSideButtons/oneTimeOffer/parts");
+    ASSERT_TRUE(parts);
+    EXPECT_TRUE(parts->IsActive());
+    missions = 13;
+    Drive("wait 0.2");
+    EXPECT_FALSE(parts->IsActiveSelf());
+    missions = 14;
+    Drive("wait 0.2");
+    EXPECT_TRUE(parts->IsActive());
+}
+
+TEST_F(EventCampLobbyTest, AfterARestartOnlyTheNewEventHudListens) {
+    const SimpleEventType news[] = {
+        SimpleEventType::EVENT_CURRENCY_CHANGED,
+        SimpleEventType::EVENT_TIER_REWARD_CLAIMED,
+        SimpleEventType::OTO_PURCHASED,
+    };
+    const auto count = [&] {
+        std::vector<int> counts;
+        for (const auto type : news) counts.push_back(EventManager::Listeners(type).Count());
+        return counts;
+    };
+    const auto enter = [this] {
+        ScheduleEvent(true);
+        Global::DataMgr().CurUserData()->Missionlevel = 14;
+        Global::EventCampMgr().JoinEvent(E_EVENTENTER_FROM::ETC);
+        Drive("wait 3");
+        ASSERT_EQ(CampEngine::CurrentCampType(), eCampType::EVENT);
+    };
+    enter();
+    const auto first = count();
+    Drive("restart\nlobby");
+    enter();
+    EXPECT_EQ(count(), first);
+    for (const auto type : news) EventManager::TriggerSimpleEvent(type);
+    Drive("wait 1");
     EXPECT_EQ(State("errors"), Json(0));
 }
 
