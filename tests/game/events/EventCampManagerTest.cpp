@@ -219,7 +219,8 @@ TEST_F(EventCampManagerTest, AFailingOkOnTheTrackLeavesTheCrashReportItsKeys) {
     popup->Object().FindDescendant("btnOk")->GetComponent<Button>()->OnClick.Emit();
     std::map<std::string, std::string> keys;
     for (const Json& event : services.local->crashReporter.Events()) {
-        if (event["name"].AsString() == "key") keys[event["key"].AsString()] = event["value"].AsString();
+        if (event["name"].AsString() != "key") continue;
+        keys[event["parameters"]["key"].AsString()] = event["parameters"]["value"].AsString();
     }
     const std::string prefix = "Event_PopupProgress.OnButtonOk / ";
     EXPECT_EQ(keys[prefix + "Global.Instance"], "Global");

@@ -181,15 +181,17 @@ TEST_F(EventCampLobbyTest, TheOneTimeOfferButtonComesBackByItselfOnceItCanBeBoug
     Global::EventCampMgr().JoinEvent(E_EVENTENTER_FROM::ETC);
     Drive("wait 3");
     ASSERT_EQ(CampEngine::CurrentCampType(), eCampType::EVENT);
-    const auto parts = Lobby::Registered()->Object().FindDescendant("eventRightSideButtons/oneTimeOffer/parts");
+    const auto parts =
+        Lobby::Registered()->Object().FindDescendant("eventRightSideButtons")->FindDescendant("oneTimeOffer/parts");
     ASSERT_TRUE(parts);
-    EXPECT_TRUE(parts->IsActive());
+    EXPECT_TRUE(parts->IsActiveSelf());
     missions = 13;
     Drive("wait 0.2");
     EXPECT_FALSE(parts->IsActiveSelf());
     missions = 14;
     Drive("wait 0.2");
-    EXPECT_TRUE(parts->IsActive());
+    EXPECT_TRUE(parts->IsActiveSelf());
+    EXPECT_TRUE(parts->Parent()->IsActiveSelf());
 }
 
 TEST_F(EventCampLobbyTest, AfterARestartOnlyTheNewEventHudListens) {

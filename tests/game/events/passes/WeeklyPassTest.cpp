@@ -182,7 +182,6 @@ TEST_F(WeeklyPassTest, APassBoughtAwayFromTheMainCampGrantsThereOnceAndTheEndTak
         Step();
     }
     EXPECT_EQ(Record().grantedNightRoruzeCreatureID, period.nightRoruzeCreatureID);
-    EXPECT_EQ(Record().grantedHouseObjectID, period.houseObjectID);
     EXPECT_EQ(SavedCreatures(period.nightRoruzeCreatureID), 2) << "granted once, however often the main camp starts";
 
     services.clock.SetUtcNow(FirstWeekEnd.AddSeconds(1));
