@@ -22,6 +22,7 @@
 #include "data/specs/events/EventTierRewardSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -113,6 +114,10 @@ Routine Event_PopupGetReward::SetInnerSkin(Handle<SceneObject> skin) {
         if (const auto made = assets.GetCreatureSkinWithoutCollider(spec->SkinName, spec->Level)) {
             if (const auto animator = made->Object().GetComponentInChildren<Animator>(Search::All)) {
                 animator->SetEnabled(false);
+            }
+            // A creature's parts are sorted for the board; in the frame they draw in their own order.
+            for (const auto& renderer : made->Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+                renderer->SetSortingOrder(0);
             }
             art = Handle<SceneObject>(&made->Object());
         }
