@@ -80,11 +80,13 @@ void Event_PopupGetReward::SetInfo(const EventTierReward& rewardSpec, int target
     if (!text.empty()) text += "\n" + Utils::GetLocalString(RewardLine());
     _textObjectName->SetText(text);
 
-    // The manager is made on first use; nothing else makes it.
-    ObjectUIManager::Instance().SetObjectIntoImage(
-        *_rewardArea, targetID,
-        [this](SceneObject& figure) { ::StartRoutine(OwnedBy(*this), SetInnerSkin(Handle<SceneObject>(&figure))); }, 0,
-        0, true);
+    // The figure is dressed by the board's assets. The manager is made on first use; nothing else makes it.
+    if (CampEngine::IsConstructed()) {
+        ObjectUIManager::Instance().SetObjectIntoImage(
+            *_rewardArea, targetID,
+            [this](SceneObject& figure) { ::StartRoutine(OwnedBy(*this), SetInnerSkin(Handle<SceneObject>(&figure))); },
+            0, 0, true);
+    }
     AnimationPlayer::PlayMecanim(*_animator, "EffEventReward_108");
 }
 
