@@ -21,8 +21,8 @@ struct WeeklyPassUserData;
 /// camp for the period, and the module takes them back when the period ends.
 ///
 /// The grants are known by id alone, so they are only ever made on the main camp's own board: a pass bought in another
-/// camp puts them down when the main camp next starts. A live revoke works on the loaded board and so only in the main camp; elsewhere
-/// the saved main camp is changed instead. While no pass is bound the status is `None`.
+/// camp puts them down when the main camp next starts. A live revoke works on the loaded board and so only in the main
+/// camp; elsewhere the saved main camp is changed instead. While no pass is bound the status is `None`.
 class ModuleWeeklyPassManager final : public CampEngineModule, public WeeklyPass {
 public:
     using Status = WeeklyPassSpec::StatusType;
