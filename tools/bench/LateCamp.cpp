@@ -29,7 +29,9 @@
 #include "core/Global.h"
 #include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/camps/AreaData.h"
 #include "data/specs/camps/CampSpec.h"
+#include "data/specs/events/EventCampSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "driver/Driver.h"
@@ -298,6 +300,33 @@ void FillCamp(Driver& driver, const CampSize& size) {
     for (const auto& [kind, count] : KindsInCamp()) {
         if (count == 0) throw DriveError(fmt::format("the late camp has no {}", kind));
     }
+}
+
+void EnterFullestEventCamp(Driver& driver) {
+    // The late game stopped near the end of an event; the next one is the point track of kind 102.
+    driver.Run("clock 2025-01-18T12:00:00Z\nnetwork on\nwait 5\ncamp EVENT\nuntil camp == \"EVENT\" within 60\nwait 3");
+    const auto spec = Global::SpecMgr().GetEventCampSpec();
+    if (!spec) throw DriveError("no event runs");
+    ModuleCampManager& camps = CampEngine::Mod_CampMgr();
+    for (const auto& area : spec->listArea) {
+        if (area) camps.OpenCampArea(area->ID, 0);
+    }
+    Settle(driver);
+    for (CampCell* cell : Board().Cells()) {
+        if (cell->IsRequiredHeal() && !cell->IsClouded()) cell->ClarifyByMerge();
+    }
+    Settle(driver);
+    const std::vector<CampCell*> cells = Shuffled(EmptyCells());
+    // A player keeps some room to merge in.
+    PutObjects(cells, static_cast<int>(cells.size()) * 9 / 10);
+    constexpr int EventCreatures = 20;
+    constexpr int EventBubbles = 30;
+    if (!CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().empty()) {
+        AddCreatures(EventCreatures - CampEngine::Mod_CreatureMgr().CountRoruze());
+    }
+    AddBubbles(EventBubbles - static_cast<int>(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size()));
+    driver.Wait(5);
+    Settle(driver);
 }
 
 std::vector<Handle<CampObjectBase>> ObjectsInView() {

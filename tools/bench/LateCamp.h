@@ -36,6 +36,11 @@ void EnterLateCamp(Driver& driver);
 /// it, some of them tired; the bubbles float over it here and there. Throws when they do not fit.
 void FillCamp(Driver& driver, const CampSize& size);
 
+/// Moves the clock into a running event, brings the game to the event's camp, opens its areas and heals its land,
+/// then puts objects of the kinds it holds on nine empty cells in ten, with creatures and bubbles: the event camp at
+/// its fullest.
+void EnterFullestEventCamp(Driver& driver);
+
 /// How many of each kind of object the board holds: generators, eggs, houses, trees, chests and seals.
 std::map<std::string, int> KindsInCamp();
 /// The objects on the board all of whose cells show on the screen.

@@ -530,6 +530,11 @@ void Bench(Options options) {
         const double again = FrameMilliseconds(driver);
         Print("offscreen_growth", OffscreenGrowth(driver, again));
         Print("object_us", ObjectMicroseconds(driver, again));
+
+        // The second camp: the event's, at its fullest.
+        EnterFullestEventCamp(driver);
+        Describe(driver);
+        Print("event_frame_ms", FrameMilliseconds(driver));
         driver.Quit();
         if (CountedErrors::Count() > 0) throw DriveError(fmt::format("unhandled errors: {}", CountedErrors::Count()));
     }

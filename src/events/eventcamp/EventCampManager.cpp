@@ -62,7 +62,8 @@ void EventCampManager::Initialize() {
                                             &EventCampManager::OnCurrencyChanged);
     EventManager::AddSimpleEventListner(SimpleEventType::EVENT_CURRENCY_CHANGED, this,
                                         &EventCampManager::OnCurrencyChanged);
-    _eventTimer = {};
+    // A wait of the lobby's previous start would otherwise fire beside the one that this start arms.
+    StopWait();
     SetEventPushNotification();
 }
 
@@ -207,8 +208,10 @@ void EventCampManager::CheckReward() {
     std::shared_ptr<EventTierReward> chosen;
     for (const auto& row : tiers) {
         if (!row || record->IsTierClaimed(row->Tier)) continue;
-        if (row->Point <= record->GetDisplayCurrency()) chosen = row;
-        break;
+        if (row->Point <= record->GetDisplayCurrency()) {
+            chosen = row;
+            break;
+        }
     }
     if (!chosen || record->GetDisplayCurrency() < chosen->Point) return;
 

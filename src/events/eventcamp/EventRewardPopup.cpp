@@ -32,6 +32,9 @@ public:
     void ShowTierReward(const EventTierReward& row, int targetID, bool isLast, Callback<> onClosed) override {
         if (const auto popup = PopupManager::Instance().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward)) {
             popup->SetInfo(row, targetID, isLast, std::move(onClosed));
+        } else if (onClosed) {
+            // The reward object is spent all the same.
+            onClosed();
         }
     }
     void OpenGuideNotice() override {

@@ -33,8 +33,8 @@ void OpenEventAnnouncement(Callback<> /*then*/) {
     if (Prefs::GetString("EV_SS") == day) return;
     if (const auto notice = Popups().Show<Event_PopupNotice>(E_Resource::Event_PopupNotice)) {
         notice->SetInfo(static_cast<int>(eEventCheckStatus::BEGIN_IN));
+        Prefs::SetString("EV_SS", day);
     }
-    Prefs::SetString("EV_SS", day);
 }
 
 /// `then` runs when the progress popup closes, or at once when none shows.

@@ -142,6 +142,10 @@ void UITopBars::InitDiamondPassPanel() {
         _btnDiamondPassPanel->RefreshGauge();
         _btnDiamondPassPanel->SetButtonMode({this, &UITopBars::OnDiamondPassPanel});
     }
+    // Once each, however often the bar is set up again.
+    pass.RemoveListeners(this);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this,
+                                            &UITopBars::OnDiamondPassLanguageChanged);
     pass.AddPeriodStartListner({this, &UITopBars::OnDiamondPassStarted});
     pass.AddPeriodEndListener({this, &UITopBars::OnDiamondPassEnded});
     pass.AddMileStoneClearListener({this, &UITopBars::OnDiamondPassMileStoneCleared});

@@ -1,3 +1,7 @@
+#include <map>
+#include <stdexcept>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/ServiceSlot.h"
@@ -7,11 +11,14 @@
 #include "core/services/LocalPushManager.h"
 #include "core/services/NetReachability.h"
 #include "data/specs/events/EventCampSpec.h"
+#include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/EventCampManager.h"
+#include "events/eventcamp/popups/Event_PopupProgress.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
 #include "support/NewPlayerTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -151,6 +158,15 @@ TEST_F(EventCampManagerTest, TheWaitRunsToTheStartThenToTheEndAndOnlyTheEndIsTol
     Events().CheckEventTime();
     Events().OnAppFocus(false);
     EXPECT_FALSE(Events().IsWaiting());
+
+    // A start of the lobby again, as after a reconnection, leaves one wait and so one check at the end.
+    ScheduleEvent(10, 20);
+    checks = 0;
+    Events().CheckEventTime();
+    Events().Initialize();
+    Events().CheckEventTime();
+    Play(35);
+    EXPECT_EQ(checks, 1);
 }
 
 TEST_F(EventCampManagerTest, EachPassPaysOneTierOfThePointTrackAndSavesTheClaim) {
@@ -175,6 +191,44 @@ TEST_F(EventCampManagerTest, EachPassPaysOneTierOfThePointTrackAndSavesTheClaim)
     EXPECT_EQ(record->ClaimedTier, (std::vector{1, 2})) << "the third tier is not reached";
     EXPECT_EQ(record->LastRewardClaimedTier, 2);
     EXPECT_EQ(Data().RewardData()->Datas.size(), queued + 2);
+}
+
+TEST_F(EventCampManagerTest, ATierNotReachedYetDoesNotHoldBackAReachedOneAfterIt) {
+    ScheduleEvent(-10, 1000);
+    const auto record = Data().CurUserEventData();
+    const auto spec = Specs().GetEventCampSpec();
+    ASSERT_TRUE(record && spec);
+    auto& tiers = spec->tierRewardSpec.TierRewards;
+    ASSERT_GE(tiers.size(), 2u);
+    tiers[0]->Point = tiers[1]->Point + 50;
+    record->Currency = tiers[1]->Point;
+
+    Events().CheckReward();
+    EXPECT_EQ(record->ClaimedTier, std::vector{tiers[1]->Tier});
+}
+
+// A failure anywhere in the track's OK leaves the crash report what was there; the popup is closed all the same.
+TEST_F(EventCampManagerTest, AFailingOkOnTheTrackLeavesTheCrashReportItsKeys) {
+    ScheduleEvent(-10, 1000);
+    const auto popup = PopupManager::Instance().ForceShow<Event_PopupProgress>(E_Resource::Event_PopupProgress);
+    ASSERT_TRUE(popup);
+    Owner owner;
+    popup->SetInfo(EventProgressPopupBase::E_FROM::MAIN_CAMP, E_EVENTENTER_FROM::ETC,
+                   {owner, [] { throw std::runtime_error("the lobby is gone"); }});
+    Step();
+    popup->Object().FindDescendant("btnOk")->GetComponent<Button>()->OnClick.Emit();
+    std::map<std::string, std::string> keys;
+    for (const Json& event : services.local->crashReporter.Events()) {
+        if (event["name"].AsString() != "key") continue;
+        keys[event["parameters"]["key"].AsString()] = event["parameters"]["value"].AsString();
+    }
+    const std::string prefix = "Event_PopupProgress.OnButtonOk / ";
+    EXPECT_EQ(keys[prefix + "Global.Instance"], "Global");
+    EXPECT_EQ(keys[prefix + "Global.DataMgr.CurUserEventData"], "SEventData");
+    EXPECT_EQ(keys[prefix + "CampEngine.Instance"], "null");
+    EXPECT_FALSE(keys.contains(prefix + "CampEngine.Mod_CampMgr")) << "only with the engine";
+    EXPECT_TRUE(keys.contains(prefix + "Lobby.Instance"));
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::Event_PopupProgress));
 }
 
 TEST_F(EventCampManagerTest, ASavedCampOfAnEndedRunIsEndedAtTheStartOfPlay) {

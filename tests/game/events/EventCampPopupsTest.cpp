@@ -2,6 +2,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventTierRewardSpec.h"
 #include "engine/widgets/controls/Button.h"
@@ -13,6 +14,7 @@
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/player/MPRewardData.h"
+#include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "support/PopupTest.h"
 
@@ -64,6 +66,16 @@ TEST_F(EventCampPopupsTest, EveryWayOutOfAGoalAreasRewardSpendsItsObjectOnce) {
         EXPECT_EQ(TopPopup(), "") << way;
         EXPECT_EQ(spent, 1) << way;
     }
+
+    // A second reward before the first one closes: both objects are spent, each once.
+    std::vector<int> spent;
+    for (const int n : {1, 2}) {
+        const auto popup = Popups().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward);
+        ASSERT_TRUE(popup);
+        popup->SetInfo(row, 1300102, false, {popup.Get(), [&spent, n] { spent.push_back(n); }});
+    }
+    Drive("wait 0.5\nkey escape\nwait 0.5");
+    EXPECT_EQ(spent, (std::vector{1, 2}));
 }
 
 TEST_F(EventCampPopupsTest, TheRewardLineNamesTheDefaultStringWithoutAnEvent) {
@@ -159,6 +171,54 @@ TEST_F(EventCampLobbyTest, TheEventEndingInItsCampTakesThePlayerHomeAndKeepsTheC
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(record->EventStarted);
     EXPECT_EQ(record->ClaimedTier, std::vector{1});
+    EXPECT_EQ(State("errors"), Json(0));
+}
+
+TEST_F(EventCampLobbyTest, TheOneTimeOfferButtonComesBackByItselfOnceItCanBeBought) {
+    ScheduleEvent(true);
+    int& missions = Global::DataMgr().CurUserData()->Missionlevel;
+    missions = 14;
+    Global::EventCampMgr().JoinEvent(E_EVENTENTER_FROM::ETC);
+    Drive("wait 3");
+    ASSERT_EQ(CampEngine::CurrentCampType(), eCampType::EVENT);
+    const auto parts =
+        Lobby::Registered()->Object().FindDescendant("eventRightSideButtons")->FindDescendant("oneTimeOffer/parts");
+    ASSERT_TRUE(parts);
+    EXPECT_TRUE(parts->IsActiveSelf());
+    missions = 13;
+    Drive("wait 0.2");
+    EXPECT_FALSE(parts->IsActiveSelf());
+    missions = 14;
+    Drive("wait 0.2");
+    EXPECT_TRUE(parts->IsActiveSelf());
+    EXPECT_TRUE(parts->Parent()->IsActiveSelf());
+}
+
+TEST_F(EventCampLobbyTest, AfterARestartOnlyTheNewEventHudListens) {
+    const SimpleEventType news[] = {
+        SimpleEventType::EVENT_CURRENCY_CHANGED,
+        SimpleEventType::EVENT_TIER_REWARD_CLAIMED,
+        SimpleEventType::OTO_PURCHASED,
+    };
+    const auto count = [&] {
+        std::vector<int> counts;
+        for (const auto type : news) counts.push_back(EventManager::Listeners(type).Count());
+        return counts;
+    };
+    const auto enter = [this] {
+        ScheduleEvent(true);
+        Global::DataMgr().CurUserData()->Missionlevel = 14;
+        Global::EventCampMgr().JoinEvent(E_EVENTENTER_FROM::ETC);
+        Drive("wait 3");
+        ASSERT_EQ(CampEngine::CurrentCampType(), eCampType::EVENT);
+    };
+    enter();
+    const auto first = count();
+    Drive("restart\nlobby");
+    enter();
+    EXPECT_EQ(count(), first);
+    for (const auto type : news) EventManager::TriggerSimpleEvent(type);
+    Drive("wait 1");
     EXPECT_EQ(State("errors"), Json(0));
 }
 

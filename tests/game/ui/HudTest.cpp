@@ -171,6 +171,15 @@ TEST_F(HudTest, TheWayHomeAndTheDiamondCounterAnswerOneTapOnce) {
     EXPECT_EQ(HudPart("mainTopBars/diamondBar/btnSelf").GetComponent<Button>()->OnClick.Count(), 1);
 }
 
+TEST_F(HudTest, TheTopBarListensOnceHoweverOftenItIsSetUp) {
+    Drive("lobby");
+    auto& bars = *HudPart("mainTopBars").GetComponent<MainUITopBars>();
+    const int before = EventManager::Listeners(SimpleEventType::CHANGE_LANGUAGE).Count();
+    bars.Init();
+    bars.Init();
+    EXPECT_EQ(EventManager::Listeners(SimpleEventType::CHANGE_LANGUAGE).Count(), before);
+}
+
 TEST_F(HudTest, TheCreatureCampsSwitchesExcludeEachOtherAndACampChangeFreesTheView) {
     // The lessons on the lock and on the creature camp would cover the switches.
     Drive("lobby\nskip-lessons");

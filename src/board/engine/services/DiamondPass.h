@@ -29,4 +29,6 @@ public:
     virtual void AddPeriodEndListener(Callback<> listener) = 0;
     virtual void AddMileStoneClearListener(Callback<> listener) = 0;
     virtual void AddQuestProgressListner(Callback<> listener) = 0;
+    /// Ends every handler of the owner on the four lists above.
+    virtual void RemoveListeners(OwnedBy owner) = 0;
 };

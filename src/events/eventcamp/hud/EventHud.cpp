@@ -208,6 +208,7 @@ void UIFeverTime::Update() {
 // The one-time offer.
 
 void UIEventOnetimeOffer::Bind() {
+    _parts = Require("parts");
     _btnOnetimeOffer = Optional<Button>("btnSelf");
     _textTime = Require<Label>("timer/time");
     _eventPrefPanel = Optional("eventPrefPanel");
@@ -255,12 +256,19 @@ void UIEventOnetimeOffer::RefreshImg() {
 
 void UIEventOnetimeOffer::OnEnableSelf() {
     _isActive = true;
+    ShowParts(true);
+    // The main camp's column may have switched the whole button off.
     Object().SetActive(true);
 }
 
 void UIEventOnetimeOffer::OnDisableSelf() {
     _isActive = false;
-    Object().SetActive(false);
+    ShowParts(false);
+}
+
+void UIEventOnetimeOffer::ShowParts(bool shown) {
+    _parts->SetActive(shown);
+    if (const auto widget = Object().GetComponent<Widget>()) widget->SetIgnoresLayout(!shown);
 }
 
 void UIEventOnetimeOffer::Update() {
@@ -280,10 +288,10 @@ void UIEventOnetimeOffer::Update() {
 
 void UIEventOnetimeOffer::SetText() {
     if (!_isActive) {
-        if (Object().IsActiveSelf()) Object().SetActive(false);
+        if (_parts->IsActiveSelf()) ShowParts(false);
         return;
     }
-    if (!Object().IsActiveSelf()) Object().SetActive(true);
+    if (!_parts->IsActiveSelf()) ShowParts(true);
     SetTextIfChanged(*_textTime, Global::DataMgr().GetStrEventEndTime());
 }
 

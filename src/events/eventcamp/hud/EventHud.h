@@ -100,7 +100,10 @@ private:
     void Bind() override;
     void Update() override;
     void OnDestroy() override { Release(); }
+    /// Hidden, the root stays running so that the frame's check can bring the button back.
+    void ShowParts(bool shown);
 
+    Handle<SceneObject> _parts;
     Handle<Button> _btnOnetimeOffer;
     Handle<Label> _textTime;
     Handle<SceneObject> _eventPrefPanel;

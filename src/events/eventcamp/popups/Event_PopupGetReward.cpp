@@ -22,6 +22,7 @@
 #include "data/specs/events/EventTierRewardSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -61,6 +62,8 @@ void Event_PopupGetReward::Bind() {
 void Event_PopupGetReward::SetInfo(const EventTierReward& rewardSpec, int targetID, bool isLast, Callback<> onClose) {
     _btnClose->Object().SetActive(false);
     _textObjectName->SetText({});
+    // Filled again while it shows or waits its turn: the reward it held is done with, and its object goes.
+    if (auto pending = std::exchange(_onClose, {})) pending();
     _onClose = std::move(onClose);
     _reward = std::make_shared<EventTierReward>(rewardSpec);
     _isLast = isLast;
@@ -77,7 +80,8 @@ void Event_PopupGetReward::SetInfo(const EventTierReward& rewardSpec, int target
     if (!text.empty()) text += "\n" + Utils::GetLocalString(RewardLine());
     _textObjectName->SetText(text);
 
-    if (ObjectUIManager::Registered()) {
+    // The figure is dressed by the board's assets. The manager is made on first use; nothing else makes it.
+    if (CampEngine::IsConstructed()) {
         ObjectUIManager::Instance().SetObjectIntoImage(
             *_rewardArea, targetID,
             [this](SceneObject& figure) { ::StartRoutine(OwnedBy(*this), SetInnerSkin(Handle<SceneObject>(&figure))); },
@@ -111,6 +115,10 @@ Routine Event_PopupGetReward::SetInnerSkin(Handle<SceneObject> skin) {
         if (const auto made = assets.GetCreatureSkinWithoutCollider(spec->SkinName, spec->Level)) {
             if (const auto animator = made->Object().GetComponentInChildren<Animator>(Search::All)) {
                 animator->SetEnabled(false);
+            }
+            // A creature's parts are sorted for the board; in the frame they draw in their own order.
+            for (const auto& renderer : made->Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+                renderer->SetSortingOrder(0);
             }
             art = Handle<SceneObject>(&made->Object());
         }

@@ -11,7 +11,9 @@
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
+#include "core/services/FirebaseWrapper.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "core/utils/Texts.h"
@@ -28,6 +30,7 @@
 #include "events/eventcamp/popups/EventRewardItems.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
+#include "ui/lobby/LobbyCamps.h"
 
 REGISTER_COMPONENT(EventRewardSlot);
 REGISTER_COMPONENT(Event_PopupProgress);
@@ -170,11 +173,16 @@ void EventProgressPopupBase::Update() {
 }
 
 void EventProgressPopupBase::OnButtonOk() {
-    Hide();
-    if (_from == E_FROM::EVENT_CAMP) return;
     try {
+        Hide();
+        if (_from == E_FROM::EVENT_CAMP) return;
         Join();
     } catch (const std::exception& error) {
+        try {
+            RecordOkFailure();
+        } catch (const std::exception&) {
+            // The report goes out without its keys.
+        }
         SRLog::LogException(error);
     }
 }
@@ -279,6 +287,25 @@ void Event_PopupProgress::SetCurrentReward(int rewardID, int index) {
     _currentItemDesc->SetText(Utils::GetLocalString(spec->StrIdDesc));
     _currentItemLevel->Object().SetActive(true);
     _currentItemLevel->SetText(Utils::GetLocalStringForCommonLevel(spec->Level));
+}
+
+void Event_PopupProgress::RecordOkFailure() const {
+    constexpr std::string_view Prefix = "Event_PopupProgress.OnButtonOk / ";
+    const auto key = [Prefix](std::string_view name, bool present, std::string_view text) {
+        FirebaseWrapper::SetCustomKey(fmt::format("{}{}", Prefix, name), present ? text : "null");
+    };
+    const bool engine = CampEngine::IsConstructed();
+    key("CampEngine.Instance", engine, "CampEngine");
+    if (engine) key("CampEngine.Mod_CampMgr", true, "ModuleCampManager");
+    const bool global = static_cast<bool>(Global::Registered());
+    key("Global.Instance", global, "Global");
+    if (global) {
+        key("Global.EventCampMgr", true, "EventCampManager");
+        key("Global.DataMgr", true, "DataManager");
+        key("Global.DataMgr.CurUserEventData", static_cast<bool>(Global::DataMgr().CurUserEventData()), "SEventData");
+    }
+    key("AppEventManager.Instance", true, "AppEventManager");
+    key("Lobby.Instance", ServiceSlot<LobbyCamps>::Get() != nullptr, "Lobby");
 }
 
 // The goal areas.

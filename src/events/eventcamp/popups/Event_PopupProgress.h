@@ -58,6 +58,8 @@ protected:
     virtual void SetLayoutTexts() {}
     /// The second layout also wants the main camp itself.
     virtual bool CanJoinFromHere() const;
+    /// What the crash report keeps of a failure of the OK button.
+    virtual void RecordOkFailure() const {}
 
     std::vector<Handle<EventRewardSlot>> _slots;
     std::vector<Handle<SceneObject>> _selectMarks;
@@ -99,6 +101,7 @@ private:
     void SetMyTier() override;
     void SetCurrentReward(int rewardID, int index) override;
     void SetLayoutTexts() override;
+    void RecordOkFailure() const override;
 
     Handle<Image> _currentItemImg;
     Handle<Label> _currentItemName;

@@ -44,10 +44,12 @@ void ModuleAttendance::SetScheduler() {
 void ModuleAttendance::CheckOffline() {
     if (NetworkManager::Instance().IsNetworkOn()) return;
     Global::DataMgr().RefreshEventDataSubject().Add(&_networkDisposable, [this] { OnEventDataRefreshed(); });
-    // A condition built from a schedule stays: replacing it would lose its rows and leave its listener behind.
-    if (_condition) return;
-    _condition = std::make_unique<BasicAttendanceCondition>();
-    _condition->Initialize(_attendanceUserData, std::nullopt, nullptr);
+    // A condition built from a schedule stays: replacing it would lose its rows and leave its listener behind. It
+    // still listens again for the mission clears, since the camp change's `Release` ended that.
+    if (!_condition) {
+        _condition = std::make_unique<BasicAttendanceCondition>();
+        _condition->Initialize(_attendanceUserData, std::nullopt, nullptr);
+    }
     _condition->CheckOfflineCondition(_attendanceUserData);
 }
 

@@ -25,8 +25,10 @@ void UIAttendanceBasicCell::Bind() {
 }
 
 void UIAttendanceBasicCell::SetCell(int itemId, int count, bool isChecked, bool isTarget) {
-    _imageItem->Object().SetActive(true);
-    if (const auto sprite = IconManager::Instance().TryGetIconImage(itemId, false)) _imageItem->SetSprite(*sprite);
+    // A reused cell must not keep the last day's picture when this item has none.
+    const auto sprite = IconManager::Instance().TryGetIconImage(itemId, false);
+    _imageItem->Object().SetActive(sprite.has_value());
+    if (sprite) _imageItem->SetSprite(*sprite);
     _textCount->Object().SetActive(count > 1);
     _textCount->SetText(fmt::format("x{}", count));
     _checkMark->SetActive(isChecked);

@@ -174,6 +174,8 @@ void ModuleDiamondPassManager::OnPeriodStarted() {
         return;
     }
     FollowBoundSeason();
+    // After a pause longer than the awaited season, the season bound now may still be waiting.
+    if (_diamondPassStatus != Spec::DIAMOND_PASS_ING) return;
     _periodStart.Emit();
     if (auto* panels = ServiceSlot<LobbyPassPanels>::Get()) panels->RefreshDiamondPass();
 }
@@ -396,6 +398,13 @@ void ModuleDiamondPassManager::PurchasePremiumPassForMail() {
 
 int ModuleDiamondPassManager::MileStoneCount() const {
     return _specData ? static_cast<int>(_specData->listMilestones.size()) : 0;
+}
+
+void ModuleDiamondPassManager::RemoveListeners(OwnedBy owner) {
+    _periodStart.RemoveAll(owner);
+    _periodEnd.RemoveAll(owner);
+    _mileStoneClear.RemoveAll(owner);
+    _questProgress.RemoveAll(owner);
 }
 
 void ModuleDiamondPassManager::ClearAllEventListeners() {

@@ -93,6 +93,7 @@ public:
     void AddRewardClaimedListner(Callback<> listener) { _rewardClaimed.Add(std::move(listener)); }
     void RemoveRewardClaimedListner(OwnedBy owner) { _rewardClaimed.RemoveAll(std::move(owner)); }
     /// All but the quest progress.
+    void RemoveListeners(OwnedBy owner) override;
     void ClearAllEventListeners();
     void BroadCastPeriodStart() const { _periodStart.Emit(); }
     void BroadCastPeriodEnd() const { _periodEnd.Emit(); }

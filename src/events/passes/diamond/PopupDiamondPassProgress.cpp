@@ -407,7 +407,8 @@ bool PopupDiamondPassProgress::InitSeason() {
     _user = pass->GetDiamondPassUserData();
     _dataList.assign(_spec->listMilestones.begin(), _spec->listMilestones.end());
     DiamondPassArt::ShowSeasonOfSchedule(_goSeasons, _beforeSeasons, _spec->uid);
-    DiamondPassArt::ShowSeasonOfSchedule(_timmerBGSeasons, {}, _spec->uid);
+    // One list of timer backgrounds serves both schedules, with as many variants as the art in force.
+    DiamondPassArt::ShowSeasonOfSchedule(_timmerBGSeasons, _timmerBGSeasons, _spec->uid);
     _questPanel->SetDiamondSpec(_spec);
     FindCurrentMileStone();
     _scrollView->ReloadData();

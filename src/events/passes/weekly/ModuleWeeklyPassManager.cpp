@@ -60,6 +60,10 @@ void ModuleWeeklyPassManager::Init() {
     InitTimer();
 }
 
+void ModuleWeeklyPassManager::PostInit() {
+    if (IsWeeklyPassRunning() && HasPremiumPass()) GrantPremiumRewards();
+}
+
 void ModuleWeeklyPassManager::Release() {
     if (!std::exchange(_bInited, false)) return;
     ReleaseTimer();
@@ -155,6 +159,8 @@ void ModuleWeeklyPassManager::OnPeriodStarted() {
         return;
     }
     FollowBoundPass();
+    // After a pause longer than the awaited pass, the pass bound now may still be waiting.
+    if (_weeklyPassStatus != Status::Running) return;
     _periodStart.Emit();
     RefreshLobby();
 }
@@ -349,10 +355,13 @@ bool ModuleWeeklyPassManager::PurchasePremiumPass() {
 }
 
 void ModuleWeeklyPassManager::GrantPremiumRewards() {
-    if (!_specData->CurrentTime) return;
+    if (!_specData || !_specData->CurrentTime || !_userData) return;
+    // The revoke takes back the first creature and house of these ids on the main camp, so a grant made on another
+    // board would cost the player their own.
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) return;
     const WeeklyPassTime& period = *_specData->CurrentTime;
     Handle<RoruzeBase> creature;
-    if (period.nightRoruzeCreatureID >= 1) {
+    if (period.nightRoruzeCreatureID >= 1 && _userData->grantedNightRoruzeCreatureID == 0) {
         creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(period.nightRoruzeCreatureID);
         if (creature) {
             creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
@@ -362,7 +371,7 @@ void ModuleWeeklyPassManager::GrantPremiumRewards() {
                                   period.nightRoruzeCreatureID);
         }
     }
-    if (period.houseObjectID >= 1) {
+    if (period.houseObjectID >= 1 && _userData->grantedHouseObjectID == 0) {
         const Handle<CampObjectBase> house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(
             period.houseObjectID, eAttachType::MAINSHOP_EGG_PURCHASE);
         // Only a house that is really on the board is the pass's to take back; otherwise the revoke would find one

@@ -20,14 +20,17 @@ struct WeeklyPassUserData;
 /// pass, a premium reward and three minutes of fever. The premium pass also puts a creature and a house on the main
 /// camp for the period, and the module takes them back when the period ends.
 ///
-/// The grants are known by id alone. A live revoke works on the loaded board and so only in the main camp; elsewhere
-/// the saved main camp is changed instead. While no pass is bound the status is `None`.
+/// The grants are known by id alone, so they are only ever made on the main camp's own board: a pass bought in another
+/// camp puts them down when the main camp next starts. A live revoke works on the loaded board and so only in the main
+/// camp; elsewhere the saved main camp is changed instead. While no pass is bound the status is `None`.
 class ModuleWeeklyPassManager final : public CampEngineModule, public WeeklyPass {
 public:
     using Status = WeeklyPassSpec::StatusType;
 
     void Construct() override {}
     void Init() override;
+    /// Puts down the premium grants that a purchase outside the main camp left for it.
+    void PostInit() override;
     void Release() override;
     void Destroy() override { Release(); }
     void OnModuleUpdate(float dt) override;
@@ -126,6 +129,7 @@ private:
     void RevokeGrantedPremiumRewardsFromLive();
     /// Live in the main camp, from the saved data in any other.
     void RevokeGrantedPremiumRewardsWhereTheyAre();
+    /// On the main camp only: elsewhere the grants wait for the main camp's next start.
     void GrantPremiumRewards();
 
     std::shared_ptr<WeeklyPassSpec> _specData;

@@ -25,9 +25,10 @@ void OpenWeeklyPassPopups(Callback<> /*then*/) {
     if (!pass.IsUnlocked() || !pass.IsWeeklyPassRunning()) return;
     const std::string key = fmt::format("wp_noti_{0}", pass.CurrentPassID());
     if (Prefs::GetInt(key) != 1) {
-        Prefs::SetInt(key, 1);
+        // Marked only once it really comes: the offer is shown once a pass.
         if (const auto offer =
                 Popups().Show<PopupWeeklyPassPurchase>(E_Resource::WeeklyPass_PopupNotice, PassPriority)) {
+            Prefs::SetInt(key, 1);
             offer->SetData(pass.SpecData(), true, PopupWeeklyPassPurchase::EntryForcedExposure);
         }
     } else if (pass.IsMainPopupShown()) {

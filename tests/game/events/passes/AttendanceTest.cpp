@@ -123,4 +123,22 @@ TEST_F(AttendanceTest, AnOfflineStartKeepsTheScheduleInForce) {
     EXPECT_TRUE(Module().Available.Value());
 }
 
+// A camp change while offline takes the module through Release and Init; a mission clear still makes the entry.
+TEST_F(AttendanceTest, OfflineAfterACampChangeTheClearOfMissionTenStillJoins) {
+    Global::DataMgr().CurUserData()->Missionlevel = 10;
+    Start({Basic(7)}, false);
+    faults.hasNetwork = false;
+    faults.byPath["*"] = Fault::Refuse();
+    for (int frame = 0; Net().IsNetworkOn() && frame < 2000; ++frame) Step();
+    ASSERT_FALSE(Net().IsNetworkOn());
+    for (int change = 0; change < 2; ++change) {
+        Module().Release();
+        Module().Init();
+    }
+    Global::DataMgr().CurUserData()->Missionlevel = 11;
+    EventManager::TriggerSimpleEvent(SimpleEventType::MISSIONCLEARD);
+    ASSERT_TRUE(FindValue(Saved(), AttendanceType::Basic));
+    EXPECT_EQ(Entry().id, 1);
+}
+
 }  // namespace

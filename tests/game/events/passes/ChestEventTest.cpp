@@ -3,6 +3,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/events/EventManager.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/passes/chest/ModuleChestEvent.h"
 #include "events/passes/chest/popups/PopupChestEvent.h"
@@ -172,7 +173,9 @@ TEST_F(ChestEventTest, MergeEffectsNeedBothIds) {
 
 // A claim that the board refuses plays nothing and tells the mail nothing; one that it takes does both, once.
 TEST_F(ChestEventTest, ThePopupShowsOnlyAClaimThatWasMade) {
-    Start(Running({5, 5, 5}));
+    ChestEventData chest = Running({5, 5, 5});
+    chest.package_trigger_list = {{.list = {0}}, {.list = {1}}};
+    Start(chest);
     Chest().IncreaseScore(6, 3);
     std::vector<int> mailLevels;
     Owner listener;
@@ -184,17 +187,47 @@ TEST_F(ChestEventTest, ThePopupShowsOnlyAClaimThatWasMade) {
     const auto claim = popup->Object().FindDescendant("buttonClaim")->GetComponent<Button>();
     ASSERT_TRUE(claim->IsUsable());
 
+    const auto secondPackage = popup->Object().FindDescendant("tabPackage2");
+    EXPECT_FALSE(secondPackage->IsActiveSelf());
+
     PlayedCamp::Type = eCampType::EVENT;
     claim->Click();
     Step(90);
     EXPECT_TRUE(mailLevels.empty());
     EXPECT_EQ(Chest().GetRewardCount(), 1);
+    EXPECT_FALSE(secondPackage->IsActiveSelf()) << "opened by a claim that was not made";
 
     PlayedCamp::Type = eCampType::MAIN;
     claim->Click();
     Step(90);
     EXPECT_EQ(mailLevels, std::vector{1});
     EXPECT_EQ(Chest().GetRewardCount(), 0);
+    EXPECT_TRUE(secondPackage->IsActiveSelf());
+}
+
+// All popups closed at once while the gauge climbs to its top: the popup opens again and can be closed.
+TEST_F(ChestEventTest, ThePopupClosedFromOutsideInTheMiddleOfItsClimbClosesAgainLater) {
+    Start(Running({5, 5, 5}));
+    auto& popups = PopupManager::Instance();
+    const auto popup = popups.ForceShow<PopupChestEvent_Base>(E_Resource::Popup_ChestEvent_Christmas);
+    ASSERT_TRUE(popup);
+    Step(2);
+    popup->Hide();
+    Step(2);
+    Chest().IncreaseScore(20, 3);
+    popups.ForceShow(E_Resource::Popup_ChestEvent_Christmas);
+    const auto gauge = popup->Object().FindDescendant("gauge/label")->GetComponent<Label>();
+    for (int frame = 0; frame < 600 && gauge->Text() != "MAX"; ++frame) Step();
+    ASSERT_TRUE(popup->IsShowingEffect());
+    popups.HideAll();
+    Step(2);
+
+    popups.ForceShow(E_Resource::Popup_ChestEvent_Christmas);
+    Step(400);
+    EXPECT_FALSE(popup->IsShowingEffect());
+    EXPECT_TRUE(popup->Object().FindDescendant("buttonClaim")->GetComponent<Button>()->IsUsable()) << "rewards are due";
+    popup->Hide();
+    EXPECT_FALSE(popups.IsShow(E_Resource::Popup_ChestEvent_Christmas));
 }
 
 }  // namespace

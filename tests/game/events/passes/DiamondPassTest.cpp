@@ -119,6 +119,26 @@ TEST_F(DiamondPassTest, TheSeasonEndsWhenTheClockPassesItsEndNotBeforeAndTheNext
     EXPECT_TRUE(Pass().IsDiamondPassRunning());
 }
 
+TEST_F(DiamondPassTest, AStartAwaitedOverAWholeSeasonAnnouncesNothingUntilTheNextBegins) {
+    int starts = 0;
+    Pass().AddPeriodStartListner({listener, [&starts] { ++starts; }});
+    services.clock.SetUtcNow(DateTime(2027, 1, 13));
+    Step();
+    ASSERT_EQ(Pass().DiamondPassStatus(), DiamondPassSpec::DIAMOND_PASS_WAIT);
+
+    // Asleep over all of season 73: the start that was awaited finds season 74 still waiting.
+    services.clock.SetUtcNow(DateTime(2027, 2, 13, 12));
+    Step();
+    EXPECT_EQ(Pass().GetCurrentDiamondPassID(), 74);
+    EXPECT_EQ(Pass().DiamondPassStatus(), DiamondPassSpec::DIAMOND_PASS_WAIT);
+    EXPECT_EQ(starts, 0);
+
+    services.clock.SetUtcNow(DateTime(2027, 2, 15, 12, 0, 1));
+    Step();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(Pass().IsDiamondPassRunning());
+}
+
 TEST_F(DiamondPassTest, AfterALongPauseTheNextSeasonStartsFromItsFirstMilestone) {
     ClearMilestones(4);
     int starts = 0;

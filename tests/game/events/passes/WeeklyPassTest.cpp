@@ -163,6 +163,33 @@ TEST_F(WeeklyPassTest, AnEndInTheCreatureCampTakesTheGrantsOutOfTheSavedMainCamp
     EXPECT_EQ(Record().grantedHouseObjectID, 0);
 }
 
+TEST_F(WeeklyPassTest, APassBoughtAwayFromTheMainCampGrantsThereOnceAndTheEndTakesOnlyTheGrants) {
+    Start(FirstWeek, eCampType::SUB_CREATURE);
+    const WeeklyPassTime period = *Pass().SpecData()->CurrentTime;
+    auto own = std::make_shared<SCreatureData>();
+    own->CreatureID = period.nightRoruzeCreatureID;
+    Global::DataMgr().CreatureData()->Add(own);
+
+    ASSERT_TRUE(Pass().PurchasePremiumPass());
+    Step();
+    EXPECT_EQ(Record().grantedNightRoruzeCreatureID, 0) << "nothing is put on the creature camp's board";
+    EXPECT_EQ(Record().grantedHouseObjectID, 0);
+    EXPECT_EQ(SavedCreatures(period.nightRoruzeCreatureID), 1);
+
+    for (int start = 0; start < 2; ++start) {
+        CampEngine::Instance().Release();
+        CampEngine::Instance().Init(eCampType::MAIN);
+        Step();
+    }
+    EXPECT_EQ(Record().grantedNightRoruzeCreatureID, period.nightRoruzeCreatureID);
+    EXPECT_EQ(SavedCreatures(period.nightRoruzeCreatureID), 2) << "granted once, however often the main camp starts";
+
+    services.clock.SetUtcNow(FirstWeekEnd.AddSeconds(1));
+    Step(2);
+    EXPECT_EQ(SavedCreatures(period.nightRoruzeCreatureID), 1) << "the player's own creature stays";
+    EXPECT_EQ(Record().grantedNightRoruzeCreatureID, 0);
+}
+
 TEST_F(WeeklyPassTest, AfterTheLastWeekNothingRunsAndTheGrantsGoAtTheStart) {
     Start(FirstWeek);
     services.clock.SetUtcNow(DateTime(2026, 5, 1, 12, 0, 1));

@@ -1,6 +1,7 @@
 #include "events/passes/chest/popups/PopupChestEvent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -202,7 +203,7 @@ void PopupChestEvent_Base::ShowScoreEffect() {
     if (!module || _totalScore == module->Score() || _isMax) return;
     _isShowEffect = true;
     if (_currentLevel < module->Level()) {
-        StartRoutine(LevelUp());
+        _levelUp = StartRoutine(LevelUp());
         return;
     }
     RefreshGaugeEffect(-1);
@@ -297,7 +298,6 @@ void PopupChestEvent_Base::OnClickReceiveReward() {
     _claimButton->SetInteractable(false);
     _receivedReward.Stop();
     _receivedReward = StartRoutine(ReceiveRewardRoutine());
-    ClickReceiveReward();
 }
 
 Routine PopupChestEvent_Base::ReceiveRewardRoutine() {
@@ -311,6 +311,7 @@ Routine PopupChestEvent_Base::ReceiveRewardRoutine() {
     // The claim comes first: what follows it shows a reward that the board really has.
     const bool claimed = module->ReceiveReward();
     if (claimed) {
+        ClickReceiveReward();
         if (const auto cell = _list->CellAt(target)) static_cast<EasterEventReward&>(*cell).EarnReward();
         if (RaisesMailTrigger()) {
             EventManager::TriggerEvent(MailTriggerEvent(MailTriggerType::ChestEvent_Level, {.Level = target + 1}));
@@ -323,6 +324,24 @@ Routine PopupChestEvent_Base::ReceiveRewardRoutine() {
 void PopupChestEvent_Base::OnAllRewardsClaimed() {
     CampEngine::PlayChestEventClearedEffect({});
     Hide();
+}
+
+void PopupChestEvent_Base::OnHide() {
+    // Closed from outside (all popups at once, or a restart) in the middle of an animation: it jumps to its end, so
+    // that the next opening shows the points as they are and the popup can be closed again.
+    if (std::exchange(_isShowEffect, false)) {
+        _levelUp.Stop();
+        _gaugeTween.Kill();
+        _countTween.Kill();
+        if (const ModuleChestEvent* module = Module()) {
+            _currentLevel = module->Level();
+            _currentScore = module->CurrentScore();
+            _totalScore = module->Score();
+            InitGauge();
+        }
+        SetRewardButton();
+    }
+    AbstractPopup::OnHide();
 }
 
 void PopupChestEvent_Base::Hide() {
@@ -388,7 +407,8 @@ void PopupChestEvent_Christmas::SetupShow() {
 }
 
 void PopupChestEvent_Christmas::ClickReceiveReward() {
-    CheckShowPackageButton(true);
+    // The claim is counted already.
+    CheckShowPackageButton(false);
 }
 
 void PopupChestEvent_Christmas::SelectTab(int tab) {

@@ -64,6 +64,7 @@ public:
     void Hide() override;
     void CorvantaAwake() override;
     void OnShow() override;
+    void OnHide() override;
 
     int GetNumberOfCells(RecyclingList& list) override;
     float GetCellViewSize(RecyclingList& list, int dataIndex) override;
@@ -76,6 +77,7 @@ protected:
     virtual E_Resource PopupExplanationType() const = 0;
     virtual void InitAwake() {}
     virtual void SetupShow() {}
+    /// After a claim that the board took.
     virtual void ClickReceiveReward() {}
     /// Whether the explanation opens on top at once, or waits its turn.
     virtual bool ShowsExplanationOnTop() const { return true; }
@@ -118,6 +120,7 @@ private:
     bool _isMax = false;
     bool _isShowEffect = false;
     RoutineHandle _receivedReward;
+    RoutineHandle _levelUp;
     Vec3 _firstRewardPosition{};
     Tween _gaugeTween;
     Tween _countTween;
