@@ -308,7 +308,7 @@ int ModuleAncientTemple::GetOpenableBoxCount() const {
 
 void ModuleAncientTemple::AddFinalObject(const CampObjectBase& earnObject) {
     if (!_userData) return;
-    if (CampEngine::IsConstructed()) {
+    if (CampEngine::IsConstructed() && CampModuleRegistry::running<ModuleSkillManager> && earnObject.Spec()) {
         CampEngine::Mod_SkillMgr().AddCampSkillCurrencyThrowFX(eCurrencyType::ANCIENT_TEMPLE_FINAL_POINT,
                                                                *earnObject.Spec(), earnObject.Object().Position());
     }
@@ -334,6 +334,11 @@ bool ModuleAncientTemple::CanEarnFinalReward() const {
 
 void ModuleAncientTemple::EarnedFinalReward(int relicId) {
     if (!EventData || !_userData) return;
+    if (!CampEngine::IsConstructed() || !CampModuleRegistry::running<ModuleRelic>) {
+        // Kept for later rather than marked as taken without the relic.
+        SRLog::LogErrorFormat("{} no relic module to add relic {} to", LogHeader, relicId);
+        return;
+    }
     CampEngine::Mod_Relic().AddRelic(relicId);
     _userData->EarnFinalReward(EventData->MaxSession());
     Refresh.OnNext();
@@ -440,8 +445,17 @@ void ModuleAncientTemple::GrantPack(const IAncientTempleBaseData& data,
         return;
     }
     const AncientTempleShopData& pack = shop[index];
+    std::vector<int> rewards = pack.RewardList;
+    if (record->IsCloseEvent) {
+        // The version's objects were already turned into ordinary ones: a late pack gives those instead, as the end
+        // would have made of them.
+        const auto& parse = AncientTempleData::EventEndParseData();
+        for (int& id : rewards) {
+            if (const auto mapped = parse.find(id); mapped != parse.end()) id = mapped->second;
+        }
+    }
     _packRecord = record;
-    Global::RewardedMgr().AddAncientTempleRewardFromPurchase(pack.RewardList, pack.RewardAmountList);
+    Global::RewardedMgr().AddAncientTempleRewardFromPurchase(rewards, pack.RewardAmountList);
     _packRecord = nullptr;
     ++record->PurchaseList[index];
     record->PurchaseTime = GetCurrentNowUtc().ToIso();
