@@ -171,7 +171,7 @@ void AncientTempleFinalRewardCell::Bind() {
     _eggName = Optional<Label>("eggNest/name");
     _eggImage = Optional<Image>("eggNest/image");
     _purchase = Require<Button>("eggNest/purchase");
-    _price = Optional<Label>("eggNest/purchase/price");
+    _price = Optional<Label>("eggNest/purchase/row/price");
     _relic = Require<SceneObject>("relic");
     _relicName = Optional<Label>("relic/name");
     _relicImage = Optional<Image>("relic/image");
