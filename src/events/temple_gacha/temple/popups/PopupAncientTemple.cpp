@@ -57,7 +57,7 @@ AncientTempleStepCell::Box AncientTempleStepCell::BindBox(std::string_view name)
             .light = Require<SceneObject>(prefix + "/light")};
     for (const AncientRewardType type :
          {AncientRewardType::Mini, AncientRewardType::Normal, AncientRewardType::Big, AncientRewardType::Final}) {
-        const std::string look = fmt::format("{}/box{}", prefix, EnumName(type));
+        const std::string look = fmt::format("{}/info/box{}", prefix, EnumName(type));
         BoxLook& found = box.looks[type];
         found.root = Optional<SceneObject>(look);
         for (const BoxState state : {BoxState::Close, BoxState::Open, BoxState::Done}) {
