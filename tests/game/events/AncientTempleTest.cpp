@@ -361,6 +361,18 @@ TEST_F(AncientTempleTest, APackLeftOpenPastTheEndIsGivenFromTheVersionThatSoldIt
     EXPECT_EQ(services.log.Count("Not found shop data. Shop Index: 9"), 1);
 }
 
+TEST_F(AncientTempleTest, APackLeftOpenForAVersionNeverPlayedStaysOpenAndMakesNoRecord) {
+    User().SetMissionlevel(13);
+    Rebind(DateTime(2026, 4, 20, 12));
+    ASSERT_FALSE(Saved().EventUserData.count(1));
+    EXPECT_FALSE(
+        Temple().GrantPurchasedPack(*Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId)));
+    EXPECT_FALSE(Saved().EventUserData.count(1));
+    // No ended version is closed, nor its popup shown, for it at the next start.
+    Rebind(DateTime(2026, 4, 21, 12));
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTempleClose));
+}
+
 TEST_F(AncientTempleTest, TheEndOfAVersionTurnsItsObjectsOnceAndWaitsForTheMainCamp) {
     StartV1();
     MainCampCells::OpenDeadLand(3);

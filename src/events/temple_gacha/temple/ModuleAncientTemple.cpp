@@ -381,8 +381,12 @@ bool ModuleAncientTemple::CheckPurchasable(int shopIndex, int& remainCount, int&
 }
 
 void ModuleAncientTemple::PurchasePack(int index, Callback<bool> onDone) {
-    if (!GetShopData(index) || !_userData) {
+    if (!GetShopData(index)) {
         SRLog::LogErrorFormat("{} Not found shop data. Shop Index: {}", LogHeader, index);
+        return;
+    }
+    if (!_userData) {
+        SRLog::LogErrorFormat("{} no progress to buy pack {} for", LogHeader, index);
         return;
     }
     _pendingPurchase = PendingPurchase{.index = index, .data = EventData, .record = _userData};
@@ -399,8 +403,10 @@ void ModuleAncientTemple::PurchasePack(int index, Callback<bool> onDone) {
 }
 
 bool ModuleAncientTemple::GrantPurchasedPack(const std::string& productId) {
+    // Both versions sell their packs under the same products, one for each place of the shop.
+    constexpr int PackCount = 9;
     int index = -1;
-    for (int i = 0; i < static_cast<int>(AncientTempleEventConfigs::V1().FinalRewardShopItems.size()); ++i) {
+    for (int i = 0; i < PackCount; ++i) {
         if (Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId + i) == productId) index = i;
     }
     if (index < 0) {
@@ -421,7 +427,12 @@ bool ModuleAncientTemple::GrantPurchasedPack(const std::string& productId) {
         for (const auto* config : {&AncientTempleEventConfigs::V1(), &AncientTempleEventConfigs::V2()}) {
             if (config->UtcStartTime <= now) data = std::make_shared<AncientTempleData>(*config);
         }
-        if (data) record = saved->GetCurrentData(data->Version());
+        // Only a version that the player has a record of: a new one would be ended, as never played, at the next
+        // start. Without one the purchase stays open at the store.
+        if (data) {
+            const auto found = saved->EventUserData.find(data->Version());
+            if (found != saved->EventUserData.end()) record = found->second;
+        }
     }
     _pendingPurchase.reset();
     if (!data || !record) {
