@@ -21,6 +21,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
@@ -241,6 +242,7 @@ void PopupAncientTemple::Bind() {
     _mainPage = Require<SceneObject>("mainPage");
     _shopPage = Require<SceneObject>("shopPage");
     _stepList = Require<SceneObject>("mainPage/steps/scroll/content");
+    _stepScroll = Optional<ScrollView>("mainPage/steps/scroll");
     _shopList = Require<SceneObject>("shopPage/packs/scroll/content");
     _boxRedDot = Optional<SceneObject>("redDotMain");
     _boxRedDotCount = Optional<Label>("redDotMain/count");
@@ -285,6 +287,8 @@ void PopupAncientTemple::Show() {
     if (_guaranteedPage) _guaranteedPage->Hide();
     if (_track) _track->SetActive(true);
     BuildCells();
+    _jumpToStep.Stop();
+    _jumpToStep = StartRoutine(JumpToStep());
     _mainTab->SetOn(true);
     ShowMainTab(true);
     // One set of subscriptions, however often the popup is shown.
@@ -371,6 +375,18 @@ void PopupAncientTemple::Redraw() {
 
 void PopupAncientTemple::RedrawFinal() {
     if (_finalBar) _finalBar->CheckFinalReward();
+}
+
+Routine PopupAncientTemple::JumpToStep() {
+    // Once the list has laid its cells out: the step to open next at the top.
+    co_await NextFrame();
+    const ModuleAncientTemple* temple = Temple();
+    const auto& record = temple ? temple->GetUserData() : nullptr;
+    if (!_stepScroll || !record) co_return;
+    const int index = record->Step - 1;
+    if (index < 0 || static_cast<size_t>(index) >= _steps.size() || !_steps[index] || !_steps[0]) co_return;
+    const float below = _steps[0]->Object().Position().y - _steps[index]->Object().Position().y;
+    _stepScroll->SetScrollPosition(std::max(0.F, below));
 }
 
 void PopupAncientTemple::SetOpenStep() {

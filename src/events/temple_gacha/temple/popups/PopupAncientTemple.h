@@ -21,6 +21,7 @@ class Image;
 class IAncientTempleBaseData;
 class Label;
 class LocalizationText;
+class ScrollView;
 class Toggle;
 struct AncientRewardCellData;
 struct AncientRewardData;
@@ -132,6 +133,7 @@ private:
     std::optional<TimeSpan> GetFreeRemainTimeUtc() const;
     void OnFinalRewardEarned();
     void SetOpenStep();
+    Routine JumpToStep();
     void OnClickHelp();
 
     Handle<Label> _timer;
@@ -141,6 +143,8 @@ private:
     Handle<SceneObject> _mainPage;
     Handle<SceneObject> _shopPage;
     Handle<SceneObject> _stepList;
+    Handle<ScrollView> _stepScroll;
+    RoutineHandle _jumpToStep;
     Handle<SceneObject> _shopList;
     Handle<SceneObject> _boxRedDot;
     Handle<Label> _boxRedDotCount;
