@@ -9,6 +9,7 @@
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/events/EventManager.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
@@ -267,6 +268,11 @@ void PopupAncientTemple::Bind() {
 }
 
 void PopupAncientTemple::CorvantaAwake() {
+    ReadUnitWords();
+    EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &PopupAncientTemple::ReadUnitWords);
+}
+
+void PopupAncientTemple::ReadUnitWords() {
     _day = Utils::GetLocalString(DayId);
     _hour = Utils::GetLocalString(HourId);
     _minute = Utils::GetLocalString(MinuteId);

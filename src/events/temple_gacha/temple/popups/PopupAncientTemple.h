@@ -120,6 +120,7 @@ public:
 private:
     void Bind() override;
     void CorvantaAwake() override;
+    void ReadUnitWords();
     void OnHide() override;
     void ShowMainTab(bool main);
     void BuildCells();
