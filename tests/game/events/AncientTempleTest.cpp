@@ -333,6 +333,35 @@ TEST_F(AncientTempleTest, TheFinalRewardOpensWithTheLastObjectSellsTheEggAndClai
     EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTemple));
 }
 
+TEST_F(AncientTempleTest, ASmallerBoxShownAfterALargerOneLeavesNoneOfItsItemsBehind) {
+    StartV1();
+    Temple().GetUserData()->IsShowTutorial = true;
+    auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple);
+    ASSERT_TRUE(popup);
+    Play(0.1);
+    const AncientRewardCellData& six = *Temple().GetAncientRewardData(3)->OptionRewardData;
+    const AncientRewardCellData& three = Temple().GetAncientRewardData(1)->RewardData;
+    ASSERT_EQ(six.RewardIdList.size(), 6U);
+    ASSERT_EQ(three.RewardIdList.size(), 3U);
+    const auto shown = [&](std::string_view page, std::string_view prefix) {
+        const SceneObject& root = *popup->Object().FindDescendant(page);
+        int count = 0;
+        for (int i = 0; i < 6; ++i) {
+            const auto part = root.FindDescendant(std::string(prefix) + std::to_string(i));
+            count += part && part->IsActiveSelf() ? 1 : 0;
+        }
+        return count;
+    };
+    popup->OnClickGuaranteedInfo(six);
+    EXPECT_EQ(shown("guaranteedPage", "slot"), 6);
+    popup->OnClickGuaranteedInfo(three);
+    EXPECT_EQ(shown("guaranteedPage", "slot"), 3);
+    popup->OnClickRewardButton(six);
+    EXPECT_EQ(shown("rewardPage", "cell"), 6);
+    popup->OnClickRewardButton(three);
+    EXPECT_EQ(shown("rewardPage", "cell"), 3);
+}
+
 TEST_F(AncientTempleTest, APackLeftOpenPastTheEndIsGivenFromTheVersionThatSoldIt) {
     StartV1();
     const auto record = Temple().GetUserData();
