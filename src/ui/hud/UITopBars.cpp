@@ -30,6 +30,7 @@
 #include "save/player/SUserData.h"
 #include "ui/cloud/PopupCloud.h"
 #include "ui/hud/PassPanels.h"
+#include "ui/hud/TimedOfferHudButton.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIToggleButton.h"
 #include "ui/lobby/LobbyCamps.h"
@@ -206,6 +207,8 @@ void MainUITopBars::Bind() {
     _goComplete = Require("goComplete");
     _btnCloudData = Optional<Button>("btnCloudData");
     _weeklyPassButton = Optional<WeeklyPassHudButton>("weeklyPassButton");
+    _starterPackButton = Optional<TimedOfferHudButton>("starterPackButton");
+    _blackFridayButton = Optional<TimedOfferHudButton>("blackFridayButton");
 
     SRLog::Assert(static_cast<bool>(_btnOption), "MainUITopBars: no options button");
     if (_btnOption) _btnOption->OnClick.Add(this, &MainUITopBars::OnClickBtnOption);
@@ -217,6 +220,8 @@ void MainUITopBars::Init() {
     UITopBars::Init();
     InitDiamondPassPanel();
     InitWeeklyPassButton();
+    if (_starterPackButton) _starterPackButton->Initialize();
+    if (_blackFridayButton) _blackFridayButton->Initialize();
     SetCheckFirstUser();
 }
 
@@ -227,6 +232,8 @@ void MainUITopBars::Refresh() {
 
 void MainUITopBars::Release() {
     UITopBars::Release();
+    if (_starterPackButton) _starterPackButton->Release();
+    if (_blackFridayButton) _blackFridayButton->Release();
     EventManager::RemoveEventListener(this, &MainUITopBars::OnMergeAction);
 }
 

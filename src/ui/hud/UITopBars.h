@@ -14,6 +14,7 @@ class UICoinBar;
 class UIDiamondBar;
 class UIPearlBar;
 class UIToggleButton;
+class TimedOfferHudButton;
 class WeeklyPassHudButton;
 struct QuestEvent;
 
@@ -109,6 +110,8 @@ private:
     Handle<SceneObject> _goComplete;
     Handle<Button> _btnCloudData;
     Handle<WeeklyPassHudButton> _weeklyPassButton;
+    Handle<TimedOfferHudButton> _starterPackButton;
+    Handle<TimedOfferHudButton> _blackFridayButton;
 
     CLOUD_STATE _cloudState = CLOUD_STATE::NO_USE_CLOUD;
     float _checkTime = 0;

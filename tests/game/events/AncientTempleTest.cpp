@@ -2,16 +2,24 @@
 
 #include "base/codec/MessagePack.h"
 #include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/ModuleRelic.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "core/language/LocalizationText.h"
 #include "data/specs/SpecManager.h"
+#include "engine/widgets/controls/Button.h"
+#include "events/temple_gacha/temple/AncientTempleConsume.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/AncientTempleScheduler.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
+#include "events/temple_gacha/temple/popups/AncientTempleFinalReward.h"
+#include "events/temple_gacha/temple/popups/PopupAncientTemple.h"
 #include "net/NetworkManager.h"
 #include "save/DataManager.h"
 #include "save/features/MPAncientTempleData.h"
@@ -244,6 +252,116 @@ TEST_F(AncientTempleTest, FourFinalObjectsBeforeTheFirstRelicStillLetTheSecondSe
     EXPECT_FALSE(Temple().CanEarnFinalReward());
 }
 
+TEST_F(AncientTempleTest, TheLastJarOnTheBoardHasAClaimButtonThatCountsItForTheSession) {
+    StartV1();
+    MainCampCells::OpenDeadLand(1);
+    const auto cells = CampEngine::GetCamp()->FindAllEmptyCells();
+    ASSERT_FALSE(cells.empty());
+    const Handle<CampObjectBase> jar = MainCampCells::Put(cells[0]->PosX(), cells[0]->PosY(), 1300406);
+    ASSERT_TRUE(jar);
+    Play(0.1);
+    const Handle<AncientTempleConsume> claim = jar->NewSkin()->Object().GetComponentInChildren<AncientTempleConsume>();
+    ASSERT_TRUE(claim);
+    const Handle<SceneObject> button = claim->Object().FindDescendant("btnClaim");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->IsActiveSelf());
+
+    // Offline the jar stays and nothing is counted.
+    AncientTempleUserData& record = *Temple().GetUserData();
+    button->GetComponent<Button>()->Click();
+    EXPECT_EQ(record.GetFinalObjectCount(), 0);
+    EXPECT_EQ(CampEngine::GetCamp()->CountObject(1300406), 1);
+
+    Temple().AddFinalObject(*jar);
+    EXPECT_EQ(record.GetFinalObjectCount(), 1);
+    Play(0.5);
+    EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTemple));
+}
+
+TEST_F(AncientTempleTest, TheFinalRewardOpensWithTheLastObjectSellsTheEggAndClaimsTheRelicOnce) {
+    StartV1();
+    AncientTempleUserData& record = *Temple().GetUserData();
+    record.IsShowTutorial = true;
+    auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple);
+    ASSERT_TRUE(popup);
+    Play(0.1);
+    SceneObject& root = popup->Object();
+    auto& bar = *root.FindDescendant("finalBar")->GetComponent<FinalRewardChecker>();
+    Button& barButton = *root.FindDescendant("finalBar")->FindDescendant("button")->GetComponent<Button>();
+    const auto barLabel = [&] {
+        return barButton.Object().FindDescendant("label")->GetComponent<LocalizationText>()->StringID();
+    };
+    EXPECT_EQ(barLabel(), FinalRewardChecker::RequireFinalObjectId);
+    EXPECT_FALSE(barButton.IsInteractable());
+
+    // Session 1 needs one object; objects beyond it count for session 2, whose two places fill no further.
+    for (int i = 0; i < 4; ++i) record.EarnFinalObject(Temple().GetFinalRewardData()->RequiredObjectCount);
+    bar.CheckFinalReward();
+    EXPECT_EQ(barLabel(), FinalRewardChecker::CanEarnFinalRewardId);
+    ASSERT_TRUE(barButton.IsInteractable());
+    barButton.Click();
+    SceneObject& page = *root.FindDescendant("finalRewardPage");
+    ASSERT_TRUE(page.IsActiveSelf());
+
+    // No creature of the first target's kind: its egg is for sale, at exactly the diamonds held.
+    SceneObject& cell = *page.FindDescendant("cell0");
+    ASSERT_TRUE(cell.FindDescendant("eggNest")->IsActiveSelf());
+    SUserData& user = User();
+    const int price = ModuleAncientTemple::GetCreaturePrice(*Temple().GetFinalRewardData(), 0);
+    user.Diamond = price - 1;
+    cell.FindDescendant("purchase")->GetComponent<Button>()->Click();
+    EXPECT_EQ(user.Diamond, price - 1);
+    EXPECT_FALSE(Temple().CheckPurchaseCreature(0));
+    user.Diamond = price;
+    cell.FindDescendant("purchase")->GetComponent<Button>()->Click();
+    EXPECT_EQ(user.Diamond, 0);
+    EXPECT_TRUE(Temple().CheckPurchaseCreature(0));
+    cell.FindDescendant("purchase")->GetComponent<Button>()->Click();
+    EXPECT_EQ(user.Diamond, 0);
+    Play(0.5);
+    ASSERT_TRUE(cell.FindDescendant("claim")->IsActiveSelf());
+
+    const int chain = Temple().GetFinalRewardData()->TargetCreatureChainList[0];
+    ASSERT_FALSE(CampEngine::Mod_Relic().HasRelicOnCreature(chain));
+    Button& claim = *cell.FindDescendant("claim")->GetComponent<Button>();
+    claim.Click();
+    claim.Click();
+    EXPECT_TRUE(CampEngine::Mod_Relic().HasRelicOnCreature(chain));
+    EXPECT_EQ(record.Session, 2);
+    EXPECT_EQ(record.GetFinalObjectCount(), 3);
+    Play(1);
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTemple));
+}
+
+TEST_F(AncientTempleTest, ASmallerBoxShownAfterALargerOneLeavesNoneOfItsItemsBehind) {
+    StartV1();
+    Temple().GetUserData()->IsShowTutorial = true;
+    auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple);
+    ASSERT_TRUE(popup);
+    Play(0.1);
+    const AncientRewardCellData& six = *Temple().GetAncientRewardData(3)->OptionRewardData;
+    const AncientRewardCellData& three = Temple().GetAncientRewardData(1)->RewardData;
+    ASSERT_EQ(six.RewardIdList.size(), 6U);
+    ASSERT_EQ(three.RewardIdList.size(), 3U);
+    const auto shown = [&](std::string_view page, std::string_view prefix) {
+        const SceneObject& root = *popup->Object().FindDescendant(page);
+        int count = 0;
+        for (int i = 0; i < 6; ++i) {
+            const auto part = root.FindDescendant(std::string(prefix) + std::to_string(i));
+            count += part && part->IsActiveSelf() ? 1 : 0;
+        }
+        return count;
+    };
+    popup->OnClickGuaranteedInfo(six);
+    EXPECT_EQ(shown("guaranteedPage", "slot"), 6);
+    popup->OnClickGuaranteedInfo(three);
+    EXPECT_EQ(shown("guaranteedPage", "slot"), 3);
+    popup->OnClickRewardButton(six);
+    EXPECT_EQ(shown("rewardPage", "cell"), 6);
+    popup->OnClickRewardButton(three);
+    EXPECT_EQ(shown("rewardPage", "cell"), 3);
+}
+
 TEST_F(AncientTempleTest, APackLeftOpenPastTheEndIsGivenFromTheVersionThatSoldIt) {
     StartV1();
     const auto record = Temple().GetUserData();
@@ -254,10 +372,34 @@ TEST_F(AncientTempleTest, APackLeftOpenPastTheEndIsGivenFromTheVersionThatSoldIt
     EXPECT_EQ(record->Currency, 8);
     EXPECT_EQ(ValueOr(record->PurchaseList, 0, 0), 1);
     EXPECT_FALSE(Temple().GrantPurchasedPack("not.a.temple.pack"));
+
+    // A pack of temple objects, given after the version has turned its objects into ordinary ones, gives those.
+    ASSERT_TRUE(record->IsCloseEvent);
+    const AncientTempleData v1(AncientTempleEventConfigs::V1());
+    ASSERT_EQ(v1.ShopDataList()[3].RewardList[0], 1300401);
+    ASSERT_TRUE(
+        Temple().GrantPurchasedPack(*Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId + 3)));
+    Play(1);
+    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().GetFloatingListByChainId(AncientTempleData::TempleChainID).empty());
+    EXPECT_TRUE(CampEngine::GetCamp()->GetObjectList(AncientTempleData::TempleChainID).empty());
+    EXPECT_FALSE(
+        CampEngine::Mod_FloatingObjectMgr().GetFloatingListByChainId(AncientTempleData::ConvertedChainID).empty());
     int remain = 0;
     int limit = 0;
     EXPECT_FALSE(Temple().CheckPurchasable(9, remain, limit));
     EXPECT_EQ(services.log.Count("Not found shop data. Shop Index: 9"), 1);
+}
+
+TEST_F(AncientTempleTest, APackLeftOpenForAVersionNeverPlayedStaysOpenAndMakesNoRecord) {
+    User().SetMissionlevel(13);
+    Rebind(DateTime(2026, 4, 20, 12));
+    ASSERT_FALSE(Saved().EventUserData.count(1));
+    EXPECT_FALSE(
+        Temple().GrantPurchasedPack(*Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId)));
+    EXPECT_FALSE(Saved().EventUserData.count(1));
+    // No ended version is closed, nor its popup shown, for it at the next start.
+    Rebind(DateTime(2026, 4, 21, 12));
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTempleClose));
 }
 
 TEST_F(AncientTempleTest, TheEndOfAVersionTurnsItsObjectsOnceAndWaitsForTheMainCamp) {

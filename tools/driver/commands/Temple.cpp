@@ -1,19 +1,63 @@
 // The ancient temple, as a script sees it.
+#include "base/OrderedMap.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "driver/Arguments.h"
 #include "driver/Driver.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
 #include "save/DataManager.h"
+#include "save/features/InventoryIslandData.h"
 #include "save/features/MPAncientTempleData.h"
 #include "save/features/MPSystemContentsData.h"
+#include "save/player/MPUserBehaviour.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
 ModuleAncientTemple* Temple() {
     return Global::Registered() && CampEngine::IsConstructed() ? &CampEngine::Mod_AncientTemple() : nullptr;
+}
+
+/// The temple's own objects and the ordinary ones they turn into, on the main camp, in bubbles and in storage.
+Json ObjectCounts() {
+    std::map<int, int> counts{{AncientTempleData::TempleChainID, 0}, {AncientTempleData::ConvertedChainID, 0}};
+    const auto count = [&](int objectID) {
+        const auto spec = Global::SpecMgr().TryGetObjectSpec(objectID);
+        if (spec && counts.count(spec->ChainID)) ++counts[spec->ChainID];
+    };
+    if (CampEngine::CurrentCampType() == eCampType::MAIN) {
+        if (CampBase* camp = CampEngine::GetCamp()) {
+            for (const auto& [chain, total] : counts) {
+                for (const auto& object : camp->GetObjectList(chain)) {
+                    if (object && object->Spec()) count(object->Spec()->ObjectID);
+                }
+            }
+        }
+        for (const auto& bubble : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+            if (!bubble || !bubble->Data()) continue;
+            for (const auto& object : bubble->Data()->ObjectDatas) {
+                if (object) count(object->ObjectID);
+            }
+            for (const auto& object : bubble->Data()->OverlappingData) {
+                if (object) count(object->ObjectID);
+            }
+        }
+    }
+    if (const auto& behaviour = Global::DataMgr().UserBehaviourData(); behaviour && behaviour->InventoryIsland) {
+        for (const auto& [id, stored] : behaviour->InventoryIsland->InventoryDictionary) {
+            for (size_t i = 0; i < stored.size(); ++i) count(id);
+        }
+    }
+    Json result;
+    for (const auto& [chain, total] : counts) result[std::to_string(chain)] = total;
+    return result;
 }
 
 /// The running version with its keys, step and session, whether the player may take part, and which versions'
@@ -37,14 +81,69 @@ Json TempleState(Driver&) {
         }
     }
     state["closed"] = Json(std::move(closed));
+    state["objects"] = ObjectCounts();
+    if (record && temple->EventData) {
+        // What the keys were spent on: every box opened, at its price.
+        int spent = 0;
+        int boxes = 0;
+        for (const auto& [index, step] : temple->EventData->RewardDataDict()) {
+            const auto [main, optional] = record->CheckAlreadyEarned(index);
+            if (main) spent += step.RewardData.RequiredKeyCount;
+            if (optional && step.OptionRewardData) spent += step.OptionRewardData->RequiredKeyCount;
+            boxes += (main ? 1 : 0) + (optional ? 1 : 0);
+        }
+        state["spent"] = spent;
+        state["boxes"] = boxes;
+        state["freeClaims"] = record->EarnedFreeCurrencyCount;
+        state["missionClears"] = record->MissionClear;
+        state["finalObjects"] = record->GetFinalObjectCount();
+        // By the store's product of each pack.
+        Json bought;
+        for (size_t i = 0; i < temple->EventData->ShopDataList().size(); ++i) {
+            const auto pid = Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId + i);
+            if (pid) bought[*pid] = ValueOr(record->PurchaseList, static_cast<int>(i), 0);
+        }
+        state["bought"] = bought;
+    }
     return state;
 }
 
-void OpenTemple(Driver&, Arguments&) {
-    PopupManager::Instance().Show(E_Resource::PopupAncientTemple);
+void Run(Driver&, Arguments& arguments) {
+    const std::string word = arguments.IsEmpty() ? std::string() : arguments.Word();
+    if (word.empty()) {
+        PopupManager::Instance().Show(E_Resource::PopupAncientTemple);
+        return;
+    }
+    ModuleAncientTemple* temple = Temple();
+    if (!temple) throw std::runtime_error("temple: the game does not run");
+    if (word == "free") {
+        temple->EarnFreeCurrency();
+        return;
+    }
+    if (word == "open") {
+        // The next box of the path that the keys open, as its cell does.
+        const auto& record = temple->GetUserData();
+        const AncientRewardData* step = record ? temple->GetAncientRewardData(record->Step) : nullptr;
+        if (!step) throw std::runtime_error("temple: no step to open");
+        const auto [main, optional] = temple->CheckAlreadyEarned(step->Index);
+        if (!main && temple->TryEarnReward(*step, true)) return;
+        if (step->OptionRewardData && !optional) temple->TryEarnReward(*step, false);
+        return;
+    }
+    if (word == "buy") {
+        // As a pack's cell does; the number is the pack's, from 1.
+        const int pack = arguments.Integer();
+        temple->PurchasePack(pack - 1, {});
+        return;
+    }
+    throw std::runtime_error("temple: unknown word " + word);
 }
 
-const Register<Command> TempleCommand("temple", {"", "open the ancient temple's popup", OpenTemple});
+const Register<Command> TempleCommand(
+    "temple", {"[free | open | buy N]",
+               "open the ancient temple's popup; take the free key; open the next box the keys open, as its cell "
+               "does; buy pack N as its cell does",
+               Run});
 const Register<StateKey> TempleKey("temple", {TempleState});
 
 }  // namespace

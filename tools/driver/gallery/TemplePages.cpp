@@ -2,6 +2,7 @@
 #include "core/Global.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/AncientTempleScheduler.h"
@@ -49,6 +50,31 @@ GalleryPageMap TemplePages() {
         StageTemple();
         if (const auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple)) {
             popup->Object().FindDescendant("tabShop")->GetComponent<Toggle>()->SetOn(true);
+        }
+    });
+    pages["AncientTemple-Reward"] = Gallery::Staged([] {
+        StageTemple();
+        ModuleAncientTemple& temple = CampEngine::Mod_AncientTemple();
+        const auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple);
+        if (const AncientRewardData* step = temple.GetAncientRewardData(3); popup && step) {
+            popup->OnClickRewardButton(step->OptionRewardData ? *step->OptionRewardData : step->RewardData);
+        }
+    });
+    pages["AncientTemple-Guaranteed"] = Gallery::Staged([] {
+        StageTemple();
+        ModuleAncientTemple& temple = CampEngine::Mod_AncientTemple();
+        const auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple);
+        if (const AncientRewardData* step = temple.GetAncientRewardData(4); popup && step) {
+            popup->OnClickGuaranteedInfo(step->RewardData);
+        }
+    });
+    pages["AncientTemple-FinalReward"] = Gallery::Staged([] {
+        StageTemple();
+        // The session's objects all found: the bar opens the page of the three creatures.
+        const auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple);
+        if (!popup) return;
+        if (const auto bar = popup->Object().FindDescendant("finalBar")) {
+            if (const auto button = bar->FindDescendant("button")) button->GetComponent<Button>()->Click();
         }
     });
     pages["AncientTemple-Tutorial"] = Gallery::Staged([] {

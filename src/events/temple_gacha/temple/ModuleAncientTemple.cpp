@@ -308,7 +308,7 @@ int ModuleAncientTemple::GetOpenableBoxCount() const {
 
 void ModuleAncientTemple::AddFinalObject(const CampObjectBase& earnObject) {
     if (!_userData) return;
-    if (CampEngine::IsConstructed()) {
+    if (CampEngine::IsConstructed() && CampModuleRegistry::running<ModuleSkillManager> && earnObject.Spec()) {
         CampEngine::Mod_SkillMgr().AddCampSkillCurrencyThrowFX(eCurrencyType::ANCIENT_TEMPLE_FINAL_POINT,
                                                                *earnObject.Spec(), earnObject.Object().Position());
     }
@@ -334,6 +334,11 @@ bool ModuleAncientTemple::CanEarnFinalReward() const {
 
 void ModuleAncientTemple::EarnedFinalReward(int relicId) {
     if (!EventData || !_userData) return;
+    if (!CampEngine::IsConstructed() || !CampModuleRegistry::running<ModuleRelic>) {
+        // Kept for later rather than marked as taken without the relic.
+        SRLog::LogErrorFormat("{} no relic module to add relic {} to", LogHeader, relicId);
+        return;
+    }
     CampEngine::Mod_Relic().AddRelic(relicId);
     _userData->EarnFinalReward(EventData->MaxSession());
     Refresh.OnNext();
@@ -376,8 +381,12 @@ bool ModuleAncientTemple::CheckPurchasable(int shopIndex, int& remainCount, int&
 }
 
 void ModuleAncientTemple::PurchasePack(int index, Callback<bool> onDone) {
-    if (!GetShopData(index) || !_userData) {
+    if (!GetShopData(index)) {
         SRLog::LogErrorFormat("{} Not found shop data. Shop Index: {}", LogHeader, index);
+        return;
+    }
+    if (!_userData) {
+        SRLog::LogErrorFormat("{} no progress to buy pack {} for", LogHeader, index);
         return;
     }
     _pendingPurchase = PendingPurchase{.index = index, .data = EventData, .record = _userData};
@@ -394,8 +403,10 @@ void ModuleAncientTemple::PurchasePack(int index, Callback<bool> onDone) {
 }
 
 bool ModuleAncientTemple::GrantPurchasedPack(const std::string& productId) {
+    // Both versions sell their packs under the same products, one for each place of the shop.
+    constexpr int PackCount = 9;
     int index = -1;
-    for (int i = 0; i < static_cast<int>(AncientTempleEventConfigs::V1().FinalRewardShopItems.size()); ++i) {
+    for (int i = 0; i < PackCount; ++i) {
         if (Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId + i) == productId) index = i;
     }
     if (index < 0) {
@@ -416,7 +427,12 @@ bool ModuleAncientTemple::GrantPurchasedPack(const std::string& productId) {
         for (const auto* config : {&AncientTempleEventConfigs::V1(), &AncientTempleEventConfigs::V2()}) {
             if (config->UtcStartTime <= now) data = std::make_shared<AncientTempleData>(*config);
         }
-        if (data) record = saved->GetCurrentData(data->Version());
+        // Only a version that the player has a record of: a new one would be ended, as never played, at the next
+        // start. Without one the purchase stays open at the store.
+        if (data) {
+            const auto found = saved->EventUserData.find(data->Version());
+            if (found != saved->EventUserData.end()) record = found->second;
+        }
     }
     _pendingPurchase.reset();
     if (!data || !record) {
@@ -440,8 +456,17 @@ void ModuleAncientTemple::GrantPack(const IAncientTempleBaseData& data,
         return;
     }
     const AncientTempleShopData& pack = shop[index];
+    std::vector<int> rewards = pack.RewardList;
+    if (record->IsCloseEvent) {
+        // The version's objects were already turned into ordinary ones: a late pack gives those instead, as the end
+        // would have made of them.
+        const auto& parse = AncientTempleData::EventEndParseData();
+        for (int& id : rewards) {
+            if (const auto mapped = parse.find(id); mapped != parse.end()) id = mapped->second;
+        }
+    }
     _packRecord = record;
-    Global::RewardedMgr().AddAncientTempleRewardFromPurchase(pack.RewardList, pack.RewardAmountList);
+    Global::RewardedMgr().AddAncientTempleRewardFromPurchase(rewards, pack.RewardAmountList);
     _packRecord = nullptr;
     ++record->PurchaseList[index];
     record->PurchaseTime = GetCurrentNowUtc().ToIso();

@@ -4,10 +4,14 @@
 
 #include "analytics/AppEventManager.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/events/EventManager.h"
+#include "core/language/LocalizationText.h"
+#include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
@@ -18,9 +22,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
+#include "events/temple_gacha/temple/popups/AncientTempleFinalReward.h"
+#include "events/temple_gacha/temple/popups/AncientTempleRewardPages.h"
 #include "save/features/MPAncientTempleData.h"
 #include "shop/InAppPurchaser.h"
 #include "ui/popups/PopupManager.h"
@@ -31,8 +38,6 @@ REGISTER_COMPONENT(PopupAncientTemple);
 REGISTER_COMPONENT(PopupAncientTempleTutorial);
 
 namespace {
-
-constexpr int RelicChoices = 3;
 
 ModuleAncientTemple* Temple() {
     return CampEngine::IsConstructed() ? &CampEngine::Mod_AncientTemple() : nullptr;
@@ -45,17 +50,33 @@ void SetIcon(const Handle<Image>& image, int id) {
 
 }  // namespace
 
-AncientTempleStepCell::Box AncientTempleStepCell::BindBox(std::string_view name) const {
+AncientTempleStepCell::Box AncientTempleStepCell::BindBox(std::string_view name) {
     const std::string prefix(name);
-    return {.root = Require<SceneObject>(prefix),
+    Box box{.root = Require<SceneObject>(prefix),
             .cost = Require<Label>(prefix + "/cost"),
             .open = Require<Button>(prefix + "/open"),
             .done = Require<SceneObject>(prefix + "/done"),
             .light = Require<SceneObject>(prefix + "/light")};
+    for (const AncientRewardType type :
+         {AncientRewardType::Mini, AncientRewardType::Normal, AncientRewardType::Big, AncientRewardType::Final}) {
+        const std::string look = fmt::format("{}/info/box{}", prefix, EnumName(type));
+        BoxLook& found = box.looks[type];
+        found.root = Optional<SceneObject>(look);
+        for (const BoxState state : {BoxState::Close, BoxState::Open, BoxState::Done}) {
+            found.states[state] = Optional<SceneObject>(fmt::format("{}/{}", look, EnumName(state)));
+        }
+    }
+    if (const auto info = Optional<Button>(prefix + "/info")) {
+        const bool isOptional = name == "optional";
+        info->OnClick.Add(this, [this, isOptional] { OnClickFinalBoxInfo(isOptional); });
+    }
+    return box;
 }
 
 void AncientTempleStepCell::Bind() {
     _index = Require<Label>("index");
+    _column = Optional<SceneObject>("column");
+    _columnDone = Optional<SceneObject>("columnDone");
     _main = BindBox("main");
     _optional = BindBox("optional");
     _main.open->OnClick.Add(this, &AncientTempleStepCell::OnClickReward);
@@ -70,12 +91,15 @@ void AncientTempleStepCell::SetData(const AncientRewardData& data) {
 void AncientTempleStepCell::CheckButtonInteractable(int currency) {
     const ModuleAncientTemple* temple = Temple();
     if (!_data || !temple || !temple->GetUserData()) return;
+    _index->SetText(fmt::format("{}", _data->Index));
     const auto [mainClaimed, optionalClaimed] = temple->CheckAlreadyEarned(_data->Index);
     const bool reached = _data->Index <= temple->GetUserData()->Step;
     DrawBox(_main, &_data->RewardData, mainClaimed, currency, reached);
     const bool hasOptional = _data->OptionRewardData && _data->OptionRewardData->RewardType != AncientRewardType::None;
     _optional.root->SetActive(hasOptional);
     if (hasOptional) DrawBox(_optional, &*_data->OptionRewardData, optionalClaimed, currency, reached);
+    if (_column) _column->SetActive(!mainClaimed);
+    if (_columnDone) _columnDone->SetActive(mainClaimed);
 }
 
 void AncientTempleStepCell::DrawBox(const Box& box, const AncientRewardCellData* cell, bool claimed, int currency,
@@ -86,31 +110,61 @@ void AncientTempleStepCell::DrawBox(const Box& box, const AncientRewardCellData*
     box.open->SetInteractable(reached && affordable);
     box.done->SetActive(claimed);
     box.light->SetActive(reached && affordable && !claimed);
+    const BoxState state = claimed ? BoxState::Done : reached && affordable ? BoxState::Open : BoxState::Close;
+    for (const auto& [type, look] : box.looks) {
+        const bool shown = cell && type == cell->RewardType;
+        if (look.root) look.root->SetActive(shown);
+        for (const auto& [lookState, view] : look.states) {
+            if (view) view->SetActive(shown && lookState == state);
+        }
+    }
 }
 
 void AncientTempleStepCell::OnClickReward() {
     ModuleAncientTemple* temple = Temple();
-    if (_data && temple && temple->TryEarnReward(*_data, true)) CheckButtonInteractable(temple->Currency.Value());
+    if (!_data || !temple || !temple->TryEarnReward(*_data, true)) return;
+    CheckButtonInteractable(temple->Currency.Value());
+    if (const auto popup = Object().GetComponentInParents<PopupAncientTemple>()) {
+        popup->OnClickRewardButton(_data->RewardData);
+    }
 }
 
 void AncientTempleStepCell::OnClickOptional() {
     ModuleAncientTemple* temple = Temple();
-    if (_data && temple && temple->TryEarnReward(*_data, false)) CheckButtonInteractable(temple->Currency.Value());
+    if (!_data || !_data->OptionRewardData || !temple || !temple->TryEarnReward(*_data, false)) return;
+    CheckButtonInteractable(temple->Currency.Value());
+    if (const auto popup = Object().GetComponentInParents<PopupAncientTemple>()) {
+        popup->OnClickRewardButton(*_data->OptionRewardData);
+    }
+}
+
+void AncientTempleStepCell::OnClickFinalBoxInfo(bool isOptional) {
+    if (!_data) return;
+    const AncientRewardCellData* cell =
+        isOptional ? (_data->OptionRewardData ? &*_data->OptionRewardData : nullptr) : &_data->RewardData;
+    const auto popup = Object().GetComponentInParents<PopupAncientTemple>();
+    if (cell && popup) popup->OnClickGuaranteedInfo(*cell);
 }
 
 void AncientTempleShopCell::Bind() {
     _icon = Require<Image>("icon");
     _contents = Require<Label>("contents");
-    _percent = Require<Label>("percent/count");
+    _remain = Optional<Label>("remain");
     _buy = Require<Button>("buy");
     _price = Require<Label>("buy/label");
     _soldOut = Require<SceneObject>("soldOut");
+    for (const int percent : {150, 300, 500}) {
+        if (const auto view = Optional<SceneObject>(fmt::format("percent{}", percent))) _percentDict[percent] = view;
+    }
     _buy->OnClick.Add(this, &AncientTempleShopCell::OnClickBuy);
 }
 
 void AncientTempleShopCell::SetData(int index) {
     _index = index;
     Redraw();
+    SetValueTag();
+    _priceRoutine.Stop();
+    if (Object().IsActive()) _priceRoutine = StartRoutine(SetPurchasePrice());
 }
 
 void AncientTempleShopCell::Redraw() {
@@ -131,19 +185,54 @@ void AncientTempleShopCell::Redraw() {
         contents += fmt::format("{}{} x{}", contents.empty() ? "" : "\n", name, pack->RewardAmountList[i]);
     }
     _contents->SetText(contents);
-    _percent->SetText(fmt::format("{}%", pack->Percent));
-    const auto pid = Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId + _index);
-    const StoreProduct* product = pid ? Global::IAPMgr().GetProduct(*pid) : nullptr;
-    _price->SetText(product ? product->localizedPriceString : fmt::format("${:.2f}", pack->Price));
+    SetPurchaseState();
+}
+
+void AncientTempleShopCell::SetPurchaseState() {
+    const ModuleAncientTemple* temple = Temple();
+    if (!temple) return;
     int remain = 0;
     int limit = 0;
     const bool purchasable = temple->CheckPurchasable(_index, remain, limit);
     _buy->Object().SetActive(purchasable);
     _soldOut->SetActive(!purchasable);
+    if (_remain) _remain->SetText(Text::Format(Utils::GetLocalString(AvailableStringId), remain, limit));
+}
+
+void AncientTempleShopCell::SetValueTag() {
+    if (_isValueTagSet) return;
+    _isValueTagSet = true;
+    const ModuleAncientTemple* temple = Temple();
+    const AncientTempleShopData* pack = temple ? temple->GetShopData(_index) : nullptr;
+    for (const auto& [percent, view] : _percentDict) {
+        if (view) view->SetActive(pack && pack->Percent == percent);
+    }
+}
+
+Routine AncientTempleShopCell::SetPurchasePrice() {
+    const auto pid = Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId + _index);
+    if (!pid) co_return;
+    // The store's own price, in the player's currency, once the store has told it.
+    while (true) {
+        if (const StoreProduct* product = Global::IAPMgr().GetProduct(*pid)) {
+            _price->SetText(product->localizedPriceString);
+            co_return;
+        }
+        co_await NextFrame();
+    }
 }
 
 void AncientTempleShopCell::OnClickBuy() {
-    if (ModuleAncientTemple* temple = Temple()) temple->PurchasePack(_index, {this, [this](bool) { Redraw(); }});
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    ModuleAncientTemple* temple = Temple();
+    if (!temple) return;
+    // The goods come by the store's route for the pack's product; here the cell only redraws.
+    temple->PurchasePack(_index, {this, [this](bool success) {
+                                      if (!success) {
+                                          Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
+                                      }
+                                      SetPurchaseState();
+                                  }});
 }
 
 void PopupAncientTemple::Bind() {
@@ -154,16 +243,21 @@ void PopupAncientTemple::Bind() {
     _mainPage = Require<SceneObject>("mainPage");
     _shopPage = Require<SceneObject>("shopPage");
     _stepList = Require<SceneObject>("mainPage/steps/scroll/content");
+    _stepScroll = Optional<ScrollView>("mainPage/steps/scroll");
     _shopList = Require<SceneObject>("shopPage/packs/scroll/content");
     _boxRedDot = Optional<SceneObject>("redDotMain");
     _boxRedDotCount = Optional<Label>("redDotMain/count");
     _shopRedDot = Optional<SceneObject>("redDotShop");
     _freeKey = BindButton("freeKey", &PopupAncientTemple::OnClickFreeKey);
-    _finalCount = Require<Label>("finalCount");
-    for (int i = 0; i < RelicChoices; ++i) {
-        _relics.push_back(Require<Button>(fmt::format("relic{}", i)));
-        _relics.back()->OnClick.Add(this, [this, i] { OnClickRelic(i); });
-    }
+    _freeKeyLabel = Optional<LocalizationText>("freeKey/label");
+    _freeCount = Optional<Label>("freeCount");
+    _track = Optional<SceneObject>("mainPage/steps");
+    _finalBar = Optional<FinalRewardChecker>("finalBar");
+    _finalPage = Optional<AncientTempleFinalRewardPage>("finalRewardPage");
+    _rewardPage = Optional<AncientTempleRewardPage>("rewardPage");
+    _guaranteedPage = Optional<AncientTempleGuaranteedPage>("guaranteedPage");
+    _step = Optional<Label>("step/amount");
+    if (!_finalBar || !_finalPage) SRLog::LogErrorFormat("{} no final reward bar or page", LogHeader);
     BindButton("help", &PopupAncientTemple::OnClickHelp);
     _mainTab->OnValueChanged.Add(this, [this](bool on) {
         if (on) ShowMainTab(true);
@@ -174,6 +268,11 @@ void PopupAncientTemple::Bind() {
 }
 
 void PopupAncientTemple::CorvantaAwake() {
+    ReadUnitWords();
+    EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &PopupAncientTemple::ReadUnitWords);
+}
+
+void PopupAncientTemple::ReadUnitWords() {
     _day = Utils::GetLocalString(DayId);
     _hour = Utils::GetLocalString(HourId);
     _minute = Utils::GetLocalString(MinuteId);
@@ -188,7 +287,14 @@ void PopupAncientTemple::Show() {
         AppEventManager::Instance().SendAncientTempleOpenEvent(_eventData ? _eventData->Version() : 0);
         temple->SetEventOpenTime();
     }
+    if (_finalBar) _finalBar->Initialize({this, &PopupAncientTemple::OnFinalRewardEarned});
+    if (_finalPage) _finalPage->Hide();
+    if (_rewardPage) _rewardPage->Hide();
+    if (_guaranteedPage) _guaranteedPage->Hide();
+    if (_track) _track->SetActive(true);
     BuildCells();
+    _jumpToStep.Stop();
+    _jumpToStep = StartRoutine(JumpToStep());
     _mainTab->SetOn(true);
     ShowMainTab(true);
     // One set of subscriptions, however often the popup is shown.
@@ -207,6 +313,7 @@ void PopupAncientTemple::Show() {
 
 void PopupAncientTemple::OnHide() {
     _subscriptions.Clear();
+    _freeCountdown.Clear();
     AbstractPopup::OnHide();
 }
 
@@ -238,13 +345,13 @@ void PopupAncientTemple::ShowMainTab(bool main) {
     _mainPage->SetActive(main);
     _shopPage->SetActive(!main);
     if (!main) {
-        // A new day brings a new free key.
-        ModuleAncientTemple* temple = Temple();
-        const auto record = temple ? temple->GetUserData() : nullptr;
-        if (record && temple->HasAvailableFreeCurrency() && temple->GetAvailableFreeCurrencyCount() <= 0) {
-            record->ResetEarnFreeCount();
+        CheckFreeCurrency();
+        for (size_t k = 0; k < _packs.size(); ++k) {
+            if (_packs[k]) _packs[k]->SetData(static_cast<int>(k));
         }
         Redraw();
+    } else {
+        _freeCountdown.Clear();
     }
 }
 
@@ -252,7 +359,8 @@ void PopupAncientTemple::Redraw() {
     const ModuleAncientTemple* temple = Temple();
     if (!temple) return;
     const int keys = temple->Currency.Value();
-    _keys->SetText(fmt::format("{}", keys));
+    _keys->SetText(fmt::format("+{}", keys));
+    SetOpenStep();
     for (const Handle<AncientTempleStepCell>& step : _steps) {
         if (step) step->CheckButtonInteractable(keys);
     }
@@ -264,44 +372,111 @@ void PopupAncientTemple::Redraw() {
     if (_boxRedDotCount) _boxRedDotCount->SetText(fmt::format("{}", openable));
     const bool freeKey = temple->HasAvailableFreeCurrency();
     if (_shopRedDot) _shopRedDot->SetActive(freeKey);
-    _freeKey->SetInteractable(freeKey && temple->GetAvailableFreeCurrencyCount() > 0);
+    if (_shopPage->IsActiveSelf()) {
+        const int available = temple->GetAvailableFreeCurrencyCount();
+        if ((available > 0) != _freeKey->IsInteractable()) CheckFreeCurrency();
+    }
     RedrawFinal();
 }
 
 void PopupAncientTemple::RedrawFinal() {
-    const ModuleAncientTemple* temple = Temple();
-    const AncientFinalRewardData* final = temple ? temple->GetFinalRewardData() : nullptr;
-    if (!final) {
-        _finalCount->SetText({});
-        for (const Handle<Button>& relic : _relics) relic->Object().SetActive(false);
-        return;
-    }
-    const int count = temple->GetUserData()->GetFinalObjectCount();
-    // The count shown stops at the need: objects beyond it already count for the next session.
-    _finalCount->SetText(
-        fmt::format("{} / {}", std::min(count, final->RequiredObjectCount), final->RequiredObjectCount));
-    const bool claimable = temple->CanEarnFinalReward();
-    for (size_t i = 0; i < _relics.size(); ++i) {
-        const bool has = i < final->RewardIdList.size();
-        _relics[i]->Object().SetActive(has);
-        if (!has) continue;
-        SetIcon(_relics[i]->Object().FindDescendant("icon")->GetComponent<Image>(), final->RewardIdList[i]);
-        _relics[i]->SetInteractable(claimable);
-    }
+    if (_finalBar) _finalBar->CheckFinalReward();
 }
 
-void PopupAncientTemple::OnClickRelic(int choice) {
-    ModuleAncientTemple* temple = Temple();
-    const AncientFinalRewardData* final = temple ? temple->GetFinalRewardData() : nullptr;
-    if (!final || !temple->CanEarnFinalReward() || static_cast<size_t>(choice) >= final->RewardIdList.size()) return;
-    AppEventManager::Instance().SendAncientTempleClickFinalReward(
-        temple->GetUserData()->Session, static_cast<int>(temple->GetElapsedTime().TotalSeconds()));
-    temple->EarnedFinalReward(final->RewardIdList[choice]);
+Routine PopupAncientTemple::JumpToStep() {
+    // Once the list has laid its cells out: the step to open next at the top.
+    co_await NextFrame();
+    const ModuleAncientTemple* temple = Temple();
+    const auto& record = temple ? temple->GetUserData() : nullptr;
+    if (!_stepScroll || !record) co_return;
+    const int index = record->Step - 1;
+    if (index < 0 || static_cast<size_t>(index) >= _steps.size() || !_steps[index] || !_steps[0]) co_return;
+    const float below = _steps[0]->Object().Position().y - _steps[index]->Object().Position().y;
+    _stepScroll->SetScrollPosition(std::max(0.F, below));
+}
+
+void PopupAncientTemple::SetOpenStep() {
+    if (!_step) return;
+    const ModuleAncientTemple* temple = Temple();
+    const auto& record = temple ? temple->GetUserData() : nullptr;
+    const int total = _eventData ? static_cast<int>(_eventData->RewardDataDict().size()) : 0;
+    _step->SetText(fmt::format("{}/{}", record ? record->Step - 1 : 0, total));
+}
+
+void PopupAncientTemple::OnClickRewardButton(const AncientRewardCellData& cellData) {
+    if (_rewardPage) _rewardPage->SetData(cellData);
+    SetOpenStep();
+}
+
+void PopupAncientTemple::OnClickGuaranteedInfo(const AncientRewardCellData& cellData) {
+    if (_guaranteedPage) _guaranteedPage->SetData(cellData);
+}
+
+void PopupAncientTemple::OnFinalRewardEarned() {
+    if (!_finalPage) return;
+    // The page takes the path's place until a relic is claimed, which ends the visit.
+    if (_track) _track->SetActive(false);
+    _finalPage->ShowPage({this, [this](int) { Hide(); }});
 }
 
 void PopupAncientTemple::OnClickFreeKey() {
     ModuleAncientTemple* temple = Temple();
     if (temple && temple->GetAvailableFreeCurrencyCount() > 0) temple->EarnFreeCurrency();
+    CheckFreeCurrency();
+}
+
+void PopupAncientTemple::CheckFreeCurrency() {
+    ModuleAncientTemple* temple = Temple();
+    const auto record = temple ? temple->GetUserData() : nullptr;
+    if (!temple || !record || !_eventData) {
+        UpdateFreeButtonState(false, 0, 0);
+        return;
+    }
+    const DateTime claimed = record->EarnedFreeCurrencyTime
+                                 ? DateTime::TryParse(*record->EarnedFreeCurrencyTime).value_or(DateTime::MinValue())
+                                 : DateTime::MinValue();
+    if (ModuleAncientTemple::GetCurrentNowUtc().Date() > claimed.Date()) record->ResetEarnFreeCount();
+    const int total = _eventData->MaxDailyFreeCount();
+    const int available = temple->GetAvailableFreeCurrencyCount();
+    _freeStartTime = claimed;
+    UpdateFreeButtonState(available > 0, available, total);
+}
+
+void PopupAncientTemple::UpdateFreeButtonState(bool isInteractable, int available, int total) {
+    _freeKey->SetInteractable(isInteractable);
+    if (_shopRedDot) _shopRedDot->SetActive(isInteractable);
+    if (isInteractable) {
+        _freeCountdown.Clear();
+        if (_freeKeyLabel) _freeKeyLabel->SetStringID(FreeStringId);
+    } else {
+        SetFreeTimeSubscribe();
+    }
+    if (_freeCount)
+        _freeCount->SetText(
+            Text::Format(Utils::GetLocalString(AncientTempleShopCell::AvailableStringId), available, total));
+}
+
+std::optional<TimeSpan> PopupAncientTemple::GetFreeRemainTimeUtc() const {
+    if (!_freeStartTime) return std::nullopt;
+    return _freeStartTime->Date().AddDays(1) - ModuleAncientTemple::GetCurrentNowUtc();
+}
+
+void PopupAncientTemple::SetFreeTimeSubscribe() {
+    _freeCountdown.Clear();
+    Streams::Interval(1, FirstTick::AtOnce).Subscribe(_freeCountdown, [this] {
+        const std::optional<TimeSpan> left = GetFreeRemainTimeUtc();
+        if (!left) return;
+        if (*left <= TimeSpan()) {
+            _freeCountdown.Clear();
+            CheckFreeCurrency();
+            return;
+        }
+        if (!_freeKeyLabel) return;
+        _freeKeyLabel->SetStringID(0);
+        _freeKeyLabel->SetText(left->Days() >= 1
+                                   ? fmt::format("{} {}", left->Days(), _day)
+                                   : fmt::format("{}{} {}{}", left->Hours(), _hour, left->Minutes(), _minute));
+    });
 }
 
 void PopupAncientTemple::OnClickHelp() {

@@ -1,20 +1,33 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/time/DateTime.h"
 #include "base/time/TimeSpan.h"
+#include "engine/routines/Routine.h"
 #include "engine/streams/Subscription.h"
+#include "events/temple_gacha/temple/AncientTempleData.h"
 #include "ui/popups/AbstractPopup.h"
 
+class AncientTempleFinalRewardPage;
+class AncientTempleGuaranteedPage;
+class AncientTempleRewardPage;
 class Button;
+class FinalRewardChecker;
 class Image;
 class IAncientTempleBaseData;
 class Label;
+class LocalizationText;
+class ScrollView;
 class Toggle;
 struct AncientRewardCellData;
 struct AncientRewardData;
+
+/// The look of a box: Close while it cannot be opened, Open while the keys held open it, Done once opened.
+NAMED_ENUM(BoxState, Close, Open, Done);
 
 /// One step of the temple's path: its main box and, on some steps, a second one beside it.
 class AncientTempleStepCell : public Component {
@@ -24,21 +37,31 @@ public:
     void CheckButtonInteractable(int currency);
 
 private:
+    /// A box's picture in each of its states: still closed, openable now, opened.
+    struct BoxLook {
+        Handle<SceneObject> root;
+        std::map<BoxState, Handle<SceneObject>> states;
+    };
     struct Box {
         Handle<SceneObject> root;
         Handle<Label> cost;
         Handle<Button> open;
         Handle<SceneObject> done;
         Handle<SceneObject> light;
+        /// By the kind of box.
+        std::map<AncientRewardType, BoxLook> looks;
     };
 
     void Bind() override;
-    Box BindBox(std::string_view name) const;
+    Box BindBox(std::string_view name);
     void DrawBox(const Box& box, const AncientRewardCellData* cell, bool claimed, int currency, bool reached);
     void OnClickReward();
     void OnClickOptional();
+    void OnClickFinalBoxInfo(bool isOptional);
 
     Handle<Label> _index;
+    Handle<SceneObject> _column;
+    Handle<SceneObject> _columnDone;
     Box _main;
     Box _optional;
     const AncientRewardData* _data = nullptr;
@@ -47,20 +70,30 @@ private:
 /// A pack of the temple's shop, with the store's price, until it is sold out.
 class AncientTempleShopCell : public Component {
 public:
+    static constexpr int AvailableStringId = 510680;
+
     void SetData(int index);
     void Redraw();
 
 private:
     void Bind() override;
+    void OnDisable() override { _priceRoutine.Stop(); }
+    void SetPurchaseState();
+    void SetValueTag();
+    Routine SetPurchasePrice();
     void OnClickBuy();
 
     Handle<Image> _icon;
     Handle<Label> _contents;
-    Handle<Label> _percent;
+    Handle<Label> _remain;
     Handle<Button> _buy;
     Handle<Label> _price;
     Handle<SceneObject> _soldOut;
+    /// The value tag's view for each percent.
+    std::map<int, Handle<SceneObject>> _percentDict;
+    RoutineHandle _priceRoutine;
     int _index = -1;
+    bool _isValueTagSet = false;
 };
 
 /// The temple: the path of boxes with the keys held, the final objects and the relic they lead to, the free key of the
@@ -72,8 +105,13 @@ public:
     static constexpr int HourId = 510222;
     static constexpr int MinuteId = 510223;
     static constexpr int SecondId = 510224;
+    static constexpr int FreeStringId = 510551;
 
     void Show() override;
+    /// A box was opened: the page of what it gave.
+    void OnClickRewardButton(const AncientRewardCellData& cellData);
+    /// What a box holds.
+    void OnClickGuaranteedInfo(const AncientRewardCellData& cellData);
     /// Till the end; the start when `isStart` is false. Nothing without a version.
     std::optional<TimeSpan> GetRemainTimeUtc(bool isStart) const;
     /// "1 d", "2h 5m" or "0m 59s".
@@ -82,6 +120,7 @@ public:
 private:
     void Bind() override;
     void CorvantaAwake() override;
+    void ReadUnitWords();
     void OnHide() override;
     void ShowMainTab(bool main);
     void BuildCells();
@@ -89,7 +128,13 @@ private:
     void RedrawFinal();
     void TickTimer();
     void OnClickFreeKey();
-    void OnClickRelic(int choice);
+    void CheckFreeCurrency();
+    void UpdateFreeButtonState(bool isInteractable, int available, int total);
+    void SetFreeTimeSubscribe();
+    std::optional<TimeSpan> GetFreeRemainTimeUtc() const;
+    void OnFinalRewardEarned();
+    void SetOpenStep();
+    Routine JumpToStep();
     void OnClickHelp();
 
     Handle<Label> _timer;
@@ -99,13 +144,23 @@ private:
     Handle<SceneObject> _mainPage;
     Handle<SceneObject> _shopPage;
     Handle<SceneObject> _stepList;
+    Handle<ScrollView> _stepScroll;
+    RoutineHandle _jumpToStep;
     Handle<SceneObject> _shopList;
     Handle<SceneObject> _boxRedDot;
     Handle<Label> _boxRedDotCount;
     Handle<SceneObject> _shopRedDot;
     Handle<Button> _freeKey;
-    Handle<Label> _finalCount;
-    std::vector<Handle<Button>> _relics;
+    Handle<LocalizationText> _freeKeyLabel;
+    Handle<Label> _freeCount;
+    SubscriptionBag _freeCountdown;
+    std::optional<DateTime> _freeStartTime;
+    Handle<SceneObject> _track;
+    Handle<FinalRewardChecker> _finalBar;
+    Handle<AncientTempleFinalRewardPage> _finalPage;
+    Handle<AncientTempleRewardPage> _rewardPage;
+    Handle<AncientTempleGuaranteedPage> _guaranteedPage;
+    Handle<Label> _step;
     std::vector<Handle<AncientTempleStepCell>> _steps;
     std::vector<Handle<AncientTempleShopCell>> _packs;
     std::shared_ptr<IAncientTempleBaseData> _eventData;
