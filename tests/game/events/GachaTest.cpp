@@ -94,6 +94,8 @@ protected:
         return 0;
     }
 
+    static size_t PendingRewards() { return Global::DataMgr().RewardData()->Datas.size(); }
+
     const DateTime halloweenDay3 = Utc(2025, 10, 30, 15);
 };
 
@@ -137,6 +139,10 @@ TEST_F(GachaTest, DrawsRunThroughEveryStepToTheFinalReward) {
     StartAt(halloweenDay3);
     Gacha().AddCurrency(1000, "quest");
     const auto user = Gacha().GetUserData();
+    // Before the last step the final reward is not to be had: nothing is queued and no counter moves.
+    Gacha().EarnFinalReward();
+    EXPECT_EQ(user->GachaData.at(1)->EarnedRewards, (std::vector{0, 0, 0, 0}));
+    EXPECT_TRUE(Events("GATCHA_FINAL_REWARD_EARNED").empty());
     for (int step = 1; step <= 5; ++step) {
         const int draws = DrawThroughStep();
         EXPECT_GE(draws, 6);
@@ -153,8 +159,11 @@ TEST_F(GachaTest, DrawsRunThroughEveryStepToTheFinalReward) {
         EXPECT_FALSE(cleared);
     }
     EXPECT_FALSE(Gacha().IsEarnFinalReward());
+    const size_t queued = PendingRewards();
     Gacha().EarnFinalReward();
+    Gacha().EarnFinalReward();  // a second tap
     EXPECT_TRUE(Gacha().IsEarnFinalReward());
+    EXPECT_EQ(PendingRewards(), queued + 1);
     EXPECT_EQ(Events("GachaEvent_Step1_GuaranteedReward_Triggered").size(), 1u);
     EXPECT_EQ(Events("GATCHA_FINAL_REWARD_EARNED").size(), 1u);
 }
@@ -186,6 +195,9 @@ TEST_F(GachaTest, TwoVideosADeviceDayEachPaidAtOnce) {
     EXPECT_EQ(user->GachaCurrency, 10);
     EXPECT_EQ(Gacha().Currency.Value(), 10);
     EXPECT_FALSE(Gacha().CheckAds());
+    Gacha().ShowAds();  // a callback that came twice
+    EXPECT_EQ(user->GachaCurrency, 10);
+    EXPECT_EQ(user->ShowAdsCount, 0);
     At(Utc(2025, 10, 31, 0, 1));
     EXPECT_TRUE(Gacha().CheckAds());
 }
@@ -220,13 +232,17 @@ TEST_F(GachaTest, QuestsCountOnceAndLoginsOncePerServerDay) {
 
 TEST_F(GachaTest, TheReadyQuestBubbleStillFollowsAfterACampChange) {
     StartAt(Utc(2026, 1, 26, 15));
-    StartAt(Utc(2026, 1, 26, 15, 1));
     Gacha().AddCurrency(100, "quest");
     bool cleared = false;
     Gacha().GachaExecute(cleared, nullptr);
     Gacha().GachaExecute(cleared, nullptr);
     ASSERT_GT(Gacha().EarnQuestCount.Value(), 0);
     EXPECT_TRUE(CampEngine::Mod_SpeechBubble().IsScheduled(SpeechBubbleTriggerType::Gacha_NewYear, 1));
+    // The quests stay ready over a camp change, and so does their bubble.
+    StartAt(Utc(2026, 1, 26, 15, 1));
+    ASSERT_GT(Gacha().EarnQuestCount.Value(), 0);
+    EXPECT_TRUE(CampEngine::Mod_SpeechBubble().IsScheduled(SpeechBubbleTriggerType::Gacha_NewYear, 1));
+    Gacha().GachaExecute(cleared, nullptr);
     Gacha().RefreshQuestRewardClaim();
     Gacha().EarnQuestCount.SetValue(0);
     EXPECT_FALSE(CampEngine::Mod_SpeechBubble().IsScheduled(SpeechBubbleTriggerType::Gacha_NewYear, 1));
@@ -256,6 +272,21 @@ TEST_F(GachaTest, AnEventEndingInPlayIsClosedOnceAndDoesNotTurnActiveAgain) {
     EXPECT_EQ(Events("GATCHA_EVENT_ENDED").size(), 1u);
 }
 
+TEST_F(GachaTest, AnEventHeldOverACampChangePastItsEndIsClosed) {
+    StartAt(Utc(2026, 1, 30, 15));
+    const auto user = Gacha().GetUserData();
+    Gacha().SetGachaActive(true);
+    ASSERT_TRUE(Gacha().GetActiveState());
+    // The camp ends while the event runs and the next one starts after every event is over: its schedule publishes
+    // nothing, so nothing may be left bound from before.
+    StartAt(Utc(2026, 2, 1, 9));
+    EXPECT_EQ(Gacha().CurrentGachaType(), GachaEventType::None);
+    EXPECT_EQ(Gacha().GetCurrentData(), nullptr);
+    EXPECT_FALSE(Gacha().IsActive.Value());
+    EXPECT_FALSE(static_cast<GachaCurrency&>(Gacha()).GetActiveState());
+    EXPECT_TRUE(user->IsEnd);
+}
+
 TEST_F(GachaTest, TheEntryCheckNeedsATableAndTheMissionLevel) {
     GachaHalloweenCondition condition;
     int reported = 0;
@@ -276,7 +307,7 @@ TEST_F(GachaTest, APackIsGrantedToTheEventItWasBoughtInEvenAfterItsEnd) {
     const auto user = Gacha().GetUserData();
     const auto spec = FindByPID(Global::SpecMgr().TryGetGachaPackList(), "quillmara_gachapack_2");
     ASSERT_TRUE(spec);
-    Gacha().BeginPackPurchase(spec->PID);
+    Gacha().BeginPackPurchase(spec->IID, {}, {});
     At(Utc(2026, 1, 31, 13));
     Play(1.1);
     ASSERT_EQ(Gacha().CurrentGachaType(), GachaEventType::None);
@@ -287,6 +318,44 @@ TEST_F(GachaTest, APackIsGrantedToTheEventItWasBoughtInEvenAfterItsEnd) {
     EXPECT_TRUE(user->PurchaseCheckList[1]);
     EXPECT_TRUE(user->PurchaseDateTime);
     EXPECT_EQ(Events("GachaEvent_Purchase").size(), 1u);
+}
+
+TEST_F(GachaTest, ABoughtPacksCurrencyIsSavedAtOnceAndOnlyItsLabelWaitsForTheFlight) {
+    StartAt(Utc(2026, 1, 26, 15));
+    const auto user = Gacha().GetUserData();
+    const auto spec = FindByPID(Global::SpecMgr().TryGetGachaPackList(), "quillmara_gachapack_2");
+    ASSERT_TRUE(spec);
+    ASSERT_TRUE(Gacha().GrantPackPurchase(*spec));
+    Gacha().BeginCurrencyFlight(150, true);
+    EXPECT_EQ(user->GachaCurrency, 150);
+    EXPECT_EQ(Gacha().Currency.Value(), 0);
+    Gacha().EndCurrencyFlight(150, true);
+    EXPECT_EQ(user->GachaCurrency, 150);
+    EXPECT_EQ(Gacha().Currency.Value(), 150);
+
+    struct Earned {
+        int amount;
+        int before;
+        std::string source;
+    };
+    std::vector<Earned> earned;
+    for (const Json& event : Events("GATCHA_CURRENCY_EARNED")) {
+        earned.push_back({event["HOW_MANY_CURRENCY"].get<int>(),
+                          event["PLAYER_CURRENCY_BALANCE_BEFORE_EVENT"].get<int>(),
+                          event["EARNED_BY"].get<std::string>()});
+    }
+    ASSERT_EQ(earned.size(), 3u);
+    EXPECT_EQ((std::tuple{earned[0].amount, earned[0].before, earned[0].source}), (std::tuple{150, 0, "purchase"}));
+    EXPECT_EQ((std::tuple{earned[1].amount, earned[1].before, earned[1].source}), (std::tuple{-150, 150, ""}));
+    EXPECT_EQ((std::tuple{earned[2].amount, earned[2].before, earned[2].source}), (std::tuple{150, 0, "purchase"}));
+    // A video's flight only holds the label back: its one event went out when it was paid.
+    Gacha().CheckAds();
+    Gacha().ShowAds();
+    Gacha().BeginCurrencyFlight(ModuleGacha::AdsCurrency, false);
+    EXPECT_EQ(Gacha().Currency.Value(), 150);
+    Gacha().EndCurrencyFlight(ModuleGacha::AdsCurrency, false);
+    EXPECT_EQ(Gacha().Currency.Value(), 155);
+    EXPECT_EQ(Events("GATCHA_CURRENCY_EARNED").size(), 4u);
 }
 
 TEST_F(GachaTest, ABrokenRecordIsLoggedAndTheRestGoesOn) {

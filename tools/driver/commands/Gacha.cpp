@@ -81,9 +81,7 @@ void Run(Driver& driver, Arguments& arguments) {
     }
     if (word == "buy") {
         // As a pack's slot does.
-        const int id = arguments.Integer();
-        if (const auto pid = Global::SpecMgr().GetGachaPackPid(id)) gacha.BeginPackPurchase(*pid);
-        Global::IAPMgr().PurchaseGachaPack(id, {}, {});
+        gacha.BeginPackPurchase(arguments.Integer(), {}, {});
         return;
     }
     throw std::runtime_error("gacha: unknown word " + word);
