@@ -9,6 +9,10 @@
 #include "events/temple_gacha/gacha/GachaEventData.h"
 #include "events/temple_gacha/gacha/GachaScheduler.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
+#include "events/temple_gacha/gacha/popups/GachaQuestViews.h"
+#include "events/temple_gacha/gacha/popups/halloween/PopupHalloween.h"
+#include "engine/widgets/Label.h"
+#include "ui/popups/PopupManager.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/player/MPRewardData.h"
@@ -18,8 +22,8 @@
 
 namespace {
 
-DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0) {
-    return *DateTime::TryCreate(year, month, day, hour, minute);
+DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return *DateTime::TryCreate(year, month, day, hour, minute, second);
 }
 
 TEST(GachaTablesTest, EveryStepEndsAfterSixLimitedDrawsAndTheQuestsAreAsDesigned) {
@@ -356,6 +360,54 @@ TEST_F(GachaTest, ABoughtPacksCurrencyIsSavedAtOnceAndOnlyItsLabelWaitsForTheFli
     Gacha().EndCurrencyFlight(ModuleGacha::AdsCurrency, false);
     EXPECT_EQ(Gacha().Currency.Value(), 155);
     EXPECT_EQ(Events("GATCHA_CURRENCY_EARNED").size(), 4u);
+}
+
+/// The Halloween popup on its quest tab, as the lobby's button opens it.
+class GachaPopupTest : public GachaTest {
+protected:
+    Handle<PopupHalloween> Open() {
+        Gacha().GetUserData()->IsShownTutorial = true;
+        auto popup = PopupManager::Instance().Show<PopupHalloween>(E_Resource::PopupHalloween);
+        Play(0.5);
+        return popup;
+    }
+    static Handle<GachaQuestUISlot> QuestSlot(const PopupHalloween& popup, GachaQuestType type) {
+        for (const auto& slot : popup.Object().GetComponentsInChildren<GachaQuestUISlot>()) {
+            if (slot->QuestType() == type) return slot;
+        }
+        return nullptr;
+    }
+    static std::string Text(const Component& part, std::string_view path) {
+        return part.Object().FindDescendant(path)->GetComponent<Label>()->Text();
+    }
+    static bool Shown(const Component& part, std::string_view path) {
+        return part.Object().FindDescendant(path)->IsActive();
+    }
+};
+
+TEST_F(GachaPopupTest, TheQuestTabOpensWithTheDaysLoginCounted) {
+    StartAt(halloweenDay3);
+    const auto popup = Open();
+    const auto login = QuestSlot(*popup, GachaQuestType::Login);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(Text(*login, "gauge/label"), "1/3");
+}
+
+TEST_F(GachaPopupTest, AChosenDayOpensInPlaceOfItsCoverWhenItBegins) {
+    StartAt(Utc(2025, 10, 31, 11, 59, 58));
+    const auto popup = Open();
+    auto& page = *popup->Object().FindDescendant("questPage")->GetComponent<GachaBaseQuestPage>();
+    page.SetData(5, true);
+    Play(0.2);
+    EXPECT_TRUE(Shown(page, "blocked"));
+    EXPECT_EQ(Text(page, "blocked/time"), "Time left 1d 0h 0m");
+    // Day 4 is chosen two seconds before it begins, and opens when it does.
+    page.SetData(4, true);
+    EXPECT_TRUE(Shown(page, "blocked"));
+    At(Utc(2025, 10, 31, 12, 0, 1));
+    Play(1.1);
+    EXPECT_FALSE(Shown(page, "blocked"));
+    EXPECT_EQ(page.CurrentDay(), 4);
 }
 
 TEST_F(GachaTest, ABrokenRecordIsLoggedAndTheRestGoesOn) {
