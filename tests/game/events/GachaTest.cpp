@@ -1,24 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "base/OrderedMap.h"
 #include "board/creatures/ModuleSpeechBubble.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "engine/widgets/Label.h"
 #include "events/temple_gacha/gacha/GachaEventData.h"
 #include "events/temple_gacha/gacha/GachaScheduler.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaQuestViews.h"
 #include "events/temple_gacha/gacha/popups/halloween/PopupHalloween.h"
-#include "engine/widgets/Label.h"
-#include "ui/popups/PopupManager.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
 #include "support/MainCampTest.h"
 #include "support/SentEvents.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -232,6 +233,17 @@ TEST_F(GachaTest, QuestsCountOnceAndLoginsOncePerServerDay) {
     EventManager::TriggerEvent(QuestEvent(QuestType::MERGE_EGG, {.targetCount = 3}));
     EXPECT_EQ(user->QuestData[GachaQuestType::EggMerge], 3);
     Gacha().Init();
+}
+
+TEST_F(GachaTest, BoardQuestsCountNothingInAComingEventsIconWindow) {
+    StartAt(halloweenDay3);
+    const auto halloween = Gacha().GetUserData();
+    // The New Year's icon shows a day before it starts, and its entry check may already pass.
+    StartAt(Utc(2026, 1, 23, 13));
+    ASSERT_EQ(Gacha().CurrentGachaType(), GachaEventType::None);
+    Gacha().SetGachaActive(true);
+    EventManager::TriggerEvent(QuestEvent(QuestType::MERGE_EGG, {.targetCount = 3}));
+    EXPECT_EQ(ValueOr(halloween->QuestData, GachaQuestType::EggMerge, 0), 0);
 }
 
 TEST_F(GachaTest, TheReadyQuestBubbleStillFollowsAfterACampChange) {
