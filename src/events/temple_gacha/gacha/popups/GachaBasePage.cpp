@@ -33,7 +33,7 @@ constexpr float SpinSpeed = 20;
 
 void GachaBasePage::Bind() {
     _buttonGacha = Require<Button>("draw");
-    _textGachaPrice = Require<Label>("draw/price");
+    _textGachaPrice = Require<Label>("draw/row/price");
     _gachaResultUI = Require<GachaResultUI>("result");
     _gachaButtonArrow = Require<SceneObject>("drawArrow");
     _rewardUIArr = Object().GetComponentsInChildren<GachaRewardUI>(Search::All);

@@ -116,7 +116,7 @@ void GachaRewardUI::ShowChangeStep(const GachaRewardData& data) {
 }
 
 void GachaResultUI::Bind() {
-    _buttonClose = Require<Button>("close");
+    _buttonClose = Require<Button>("resultClose");
     _textName = Require<Label>("name");
     _imageIcon = Require<Image>("icon");
     _textAmount = Require<Label>("amount");

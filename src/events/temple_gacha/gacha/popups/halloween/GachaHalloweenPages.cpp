@@ -100,7 +100,7 @@ void EffectLimitGachaUI::CloseEffect() {
 
 void GachaHalloweenPage::Bind() {
     _buttonGacha = Require<Button>("draw");
-    _textCurrency = Require<Label>("draw/price");
+    _textCurrency = Require<Label>("draw/row/price");
     _limitEffect = Require<EffectLimitGachaUI>("limitEffect");
     _gachaResultUI = Require<GachaResultUI>("result");
     _gachaButtonArrow = Require<SceneObject>("drawArrow");

@@ -58,7 +58,7 @@ void PopupHalloween::Bind() {
     _check = Require<SceneObject>("final/check");
     _finalArrow = Require<SceneObject>("finalArrow");
     _finalRewardPanel = Require<SceneObject>("finalPanel");
-    BindButton("finalPanel/claim", &PopupHalloween::OnClickFinalClaim);
+    BindButton("finalClaim", &PopupHalloween::OnClickFinalClaim);
     _toggleGacha->OnValueChanged.Add(this, [this](bool on) {
         if (on) OnClickGacha();
     });

@@ -59,8 +59,8 @@ void PopupGachaNewYear::Bind() {
     _check = Require<SceneObject>("finalCheck");
     _finalRewardUI = Require<SceneObject>("finalOffer");
     _finalRewardEarnUI = Require<SceneObject>("finalEarned");
-    _buttonFinalReward = BindButton("finalOffer/claim", &PopupGachaNewYear::OnClickFinalReward);
-    BindButton("finalEarned/ok", &PopupGachaNewYear::OnClickFinalOk);
+    _buttonFinalReward = BindButton("finalOfferClaim", &PopupGachaNewYear::OnClickFinalReward);
+    BindButton("finalEarnedOk", &PopupGachaNewYear::OnClickFinalOk);
     BindButton("tutorial", &PopupGachaNewYear::OnClickTutorial);
 }
 
