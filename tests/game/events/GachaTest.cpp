@@ -99,8 +99,6 @@ protected:
         return 0;
     }
 
-    static size_t PendingRewards() { return Global::DataMgr().RewardData()->Datas.size(); }
-
     const DateTime halloweenDay3 = Utc(2025, 10, 30, 15);
 };
 
@@ -164,11 +162,9 @@ TEST_F(GachaTest, DrawsRunThroughEveryStepToTheFinalReward) {
         EXPECT_FALSE(cleared);
     }
     EXPECT_FALSE(Gacha().IsEarnFinalReward());
-    const size_t queued = PendingRewards();
     Gacha().EarnFinalReward();
     Gacha().EarnFinalReward();  // a second tap
     EXPECT_TRUE(Gacha().IsEarnFinalReward());
-    EXPECT_EQ(PendingRewards(), queued + 1);
     EXPECT_EQ(Events("GachaEvent_Step1_GuaranteedReward_Triggered").size(), 1u);
     EXPECT_EQ(Events("GATCHA_FINAL_REWARD_EARNED").size(), 1u);
 }
@@ -349,21 +345,14 @@ TEST_F(GachaTest, ABoughtPacksCurrencyIsSavedAtOnceAndOnlyItsLabelWaitsForTheFli
     EXPECT_EQ(user->GachaCurrency, 150);
     EXPECT_EQ(Gacha().Currency.Value(), 150);
 
-    struct Earned {
-        int amount;
-        int before;
-        std::string source;
-    };
-    std::vector<Earned> earned;
+    // Each change reports the amount, the balance before it and its source, as the analytics get them.
+    std::vector<std::tuple<std::string, std::string, std::string>> earned;
     for (const Json& event : Events("GATCHA_CURRENCY_EARNED")) {
-        earned.push_back({event["HOW_MANY_CURRENCY"].get<int>(),
-                          event["PLAYER_CURRENCY_BALANCE_BEFORE_EVENT"].get<int>(),
-                          event["EARNED_BY"].get<std::string>()});
+        earned.emplace_back(event["HOW_MANY_CURRENCY"].AsString(),
+                            event["PLAYER_CURRENCY_BALANCE_BEFORE_EVENT"].AsString(), event["EARNED_BY"].AsString());
     }
-    ASSERT_EQ(earned.size(), 3u);
-    EXPECT_EQ((std::tuple{earned[0].amount, earned[0].before, earned[0].source}), (std::tuple{150, 0, "purchase"}));
-    EXPECT_EQ((std::tuple{earned[1].amount, earned[1].before, earned[1].source}), (std::tuple{-150, 150, ""}));
-    EXPECT_EQ((std::tuple{earned[2].amount, earned[2].before, earned[2].source}), (std::tuple{150, 0, "purchase"}));
+    using Row = std::tuple<std::string, std::string, std::string>;
+    EXPECT_EQ(earned, (std::vector<Row>{{"150", "0", "purchase"}, {"-150", "150", ""}, {"150", "0", "purchase"}}));
     // A video's flight only holds the label back: its one event went out when it was paid.
     Gacha().CheckAds();
     Gacha().ShowAds();

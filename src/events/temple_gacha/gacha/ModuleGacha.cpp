@@ -52,7 +52,11 @@ void ModuleGacha::Init() {
 }
 
 void ModuleGacha::Release() {
-    if (!std::exchange(_bInited, false)) return;
+    if (ReleaseCamp()) UnbindEvent();
+}
+
+bool ModuleGacha::ReleaseCamp() {
+    if (!std::exchange(_bInited, false)) return false;
     _networkCheckDisposable.Dispose();
     if (_gachaScheduler) _gachaScheduler->Dispose();
     _gachaScheduler.reset();
@@ -61,7 +65,7 @@ void ModuleGacha::Release() {
     if (_gachaCondition) _gachaCondition->Release();
     _gachaCondition.reset();
     if (_gachaQuestController) _gachaQuestController->CheckQuestSubscribe(false);
-    UnbindEvent();
+    return true;
 }
 
 void ModuleGacha::UnbindEvent() {
@@ -77,7 +81,8 @@ void ModuleGacha::UnbindEvent() {
 }
 
 void ModuleGacha::Destroy() {
-    Release();
+    // At the game's end the saved data may be gone already: the next start closes an ended event.
+    ReleaseCamp();
     _gachaQuestController.reset();
     _state = {};
 }

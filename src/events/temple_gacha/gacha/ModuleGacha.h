@@ -98,6 +98,8 @@ private:
     void SetEventScheduler();
     void OnGachaIconChanged(const IGachaBaseData* data);
     void OnGachaChanged(const IGachaBaseData* data);
+    /// Ends what the camp started; false when it had not started.
+    bool ReleaseCamp();
     void UnbindEvent();
     void SetCurrentEventUserData(const IGachaBaseData& table);
     void SetQuestController();

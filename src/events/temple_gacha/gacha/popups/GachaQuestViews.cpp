@@ -247,7 +247,7 @@ void GachaBaseQuestPage::SetData(int day, bool isSetDay) {
 
     _questDayTab->SetActive(true);
     CheckBlockedDay();
-    _scrollRect->SetNormalizedPosition(1);
+    _scrollRect->SetNormalizedPosition(0);
     SetSelectDay(_currentDay - 1);
     SetDayTabText();
 
