@@ -84,4 +84,6 @@ private:
 };
 
 /// How the Halloween gacha is played; its pages are its template's.
-class PopupHalloweenTutorial final : public AbstractPopup {};
+class PopupHalloweenTutorial final : public AbstractPopup {
+    void Bind() override { BindButton("ok", &PopupHalloweenTutorial::Hide); }
+};

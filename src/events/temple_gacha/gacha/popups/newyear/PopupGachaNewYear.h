@@ -86,4 +86,6 @@ private:
 };
 
 /// How the New Year gacha is played; its pages are its template's.
-class PopupGachaNewYearTutorial final : public AbstractPopup {};
+class PopupGachaNewYearTutorial final : public AbstractPopup {
+    void Bind() override { BindButton("ok", &PopupGachaNewYearTutorial::Hide); }
+};
