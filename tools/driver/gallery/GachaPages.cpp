@@ -35,14 +35,18 @@ ModuleGacha& StageGacha() {
     return gacha;
 }
 
-/// Shows the running event's popup on one of its tabs.
-void ShowGachaTab(std::string_view tab) {
-    StageGacha();
+/// Shows the staged event's popup on one of its tabs.
+void ShowPopup(std::string_view tab) {
     const E_Resource id = CampEngine::Mod_Gacha().CurrentGachaType() == GachaEventType::NewYear
                               ? E_Resource::PopupGachaNewYear
                               : E_Resource::PopupHalloween;
     const auto popup = PopupManager::Instance().Show(id);
     if (popup && !tab.empty()) popup->Object().FindDescendant(tab)->GetComponent<Toggle>()->SetOn(true);
+}
+
+void ShowGachaTab(std::string_view tab) {
+    StageGacha();
+    ShowPopup(tab);
 }
 
 GalleryPageMap GachaPages() {
@@ -62,7 +66,7 @@ GalleryPageMap GachaPages() {
         ModuleGacha& gacha = StageGacha();
         gacha.GetUserData()->GachaCurrentStep = gacha.GetCurrentData()->MaxStep() + 1;
         gacha.CurrentStep.SetValue(gacha.GetUserData()->GachaCurrentStep);
-        ShowGachaTab({});
+        ShowPopup({});
     });
     pages["PopupGacha-Tutorial"] = Gallery::Staged([] {
         const E_Resource id = StageGacha().CurrentGachaType() == GachaEventType::NewYear
