@@ -339,11 +339,20 @@ void GachaNewYearPage::Update() {
 }
 
 void GachaNewYearPage::OnDisable() {
-    // The draw was made and paid: what the spin was to show is set up now, to be shown at the next visit.
+    // The draw was made and paid: what the spin and the star were still to show is kept for the next visit, when the
+    // result is set up and closed and the star lands, so that no step change is lost.
     _spin.Stop();
-    std::exchange(_earnCallback, {})();
-    // A star in the air lands at once, and the step change it leads to is not lost.
-    FinishThrow();
+    if (_earnCallback) _pendingEarn = std::exchange(_earnCallback, {});
+    if (_throwDone) {
+        _throw.Kill();
+        _pendingThrow = std::exchange(_throwDone, {});
+    }
     _gachaBlocker->SetActive(false);
     _isPlayGacha = false;
+}
+
+void GachaNewYearPage::SetData(int day, bool isTutorialEnable) {
+    std::exchange(_pendingThrow, {})();
+    std::exchange(_pendingEarn, {})();
+    GachaBasePage::SetData(day, isTutorialEnable);
 }

@@ -64,6 +64,7 @@ class GachaNewYearPage final : public GachaBasePage {
 public:
     int GachCurrencyStringId() const override { return 510690; }
     void Initialize() override;
+    void SetData(int day, bool isTutorialEnable = false) override;
     void OnClickGacha() override;
     /// The ring's place of a prize's place in the step.
     int GetSpinIndex(int rewardIndex) const;
@@ -94,5 +95,7 @@ private:
     RoutineHandle _spin;
     Tween _throw;
     Callback<> _throwDone;
+    Callback<> _pendingEarn;
+    Callback<> _pendingThrow;
     bool _isPlayGacha = false;
 };

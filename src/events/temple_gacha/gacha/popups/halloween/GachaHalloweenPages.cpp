@@ -115,14 +115,11 @@ void GachaHalloweenPage::Bind() {
 }
 
 void GachaHalloweenPage::OnDisable() {
-    // A banner cut short still sets up what it led to, so that the draw's result and the step change show at the
-    // next visit instead of being lost.
-    const Callback<> limit = _limitEffect->TakePending();
-    const Callback<> step = _stepChangeEffect->TakePending();
+    // A banner cut short keeps what it led to for the next visit, so that the draw's step change is not lost.
+    if (Callback<> limit = _limitEffect->TakePending()) _pendingLimit = std::move(limit);
+    if (Callback<> step = _stepChangeEffect->TakePending()) _pendingStep = std::move(step);
     _limitEffect->Object().SetActive(false);
     _stepChangeEffect->Object().SetActive(false);
-    limit();
-    step();
     if (_isTutorialArrowEnable) {
         _sequenceArrow.Kill();
         _gachaButtonArrow->SetActive(false);
@@ -149,6 +146,8 @@ void GachaHalloweenPage::Initialize() {
 void GachaHalloweenPage::SetData(int day, bool isTutorialEnable) {
     _currentStep = day;
     if (!std::exchange(_isInit, true)) Initialize();
+    std::exchange(_pendingLimit, {})();
+    std::exchange(_pendingStep, {})();
     SetRewardData();
     SetCurrencyText();
     _gachaResultUI->Hide();

@@ -81,6 +81,9 @@ private:
     Handle<EffectLimitGachaUI> _stepChangeEffect;
     std::vector<Handle<GachaRewardUI>> _rewardUIArr;
     Tween _sequenceArrow;
+    /// What the banners of a draw left unshown when the page was left.
+    Callback<> _pendingLimit;
+    Callback<> _pendingStep;
     const IGachaBaseData* _currentGachaData = nullptr;
     int _currentStep = 1;
     bool _isInit = false;
