@@ -96,7 +96,7 @@ public:
     void ChangeAmbient();
     void FeverTimeBGM();
     void ShowFeverTime() override;
-    void GachaPopupBGM();
+    void GachaPopupBGM() override;
 
     // The lobby's own switches.
     bool IsMagnetOn() const override { return _isMagnetOn; }

@@ -18,4 +18,6 @@ public:
     virtual void ShowEventClear() = 0;
     /// The music of the camp on the board, once a fever's is over.
     virtual void ChangeBGM() = 0;
+    /// The gacha popups' music, until `ChangeBGM`.
+    virtual void GachaPopupBGM() = 0;
 };

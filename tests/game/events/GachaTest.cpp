@@ -1,25 +1,30 @@
 #include <gtest/gtest.h>
 
+#include "base/OrderedMap.h"
 #include "board/creatures/ModuleSpeechBubble.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "engine/widgets/Label.h"
 #include "events/temple_gacha/gacha/GachaEventData.h"
 #include "events/temple_gacha/gacha/GachaScheduler.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
+#include "events/temple_gacha/gacha/popups/GachaQuestViews.h"
+#include "events/temple_gacha/gacha/popups/halloween/PopupHalloween.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
 #include "support/MainCampTest.h"
 #include "support/SentEvents.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
-DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0) {
-    return *DateTime::TryCreate(year, month, day, hour, minute);
+DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return *DateTime::TryCreate(year, month, day, hour, minute, second);
 }
 
 TEST(GachaTablesTest, EveryStepEndsAfterSixLimitedDrawsAndTheQuestsAreAsDesigned) {
@@ -137,6 +142,10 @@ TEST_F(GachaTest, DrawsRunThroughEveryStepToTheFinalReward) {
     StartAt(halloweenDay3);
     Gacha().AddCurrency(1000, "quest");
     const auto user = Gacha().GetUserData();
+    // Before the last step the final reward is not to be had: nothing is queued and no counter moves.
+    Gacha().EarnFinalReward();
+    EXPECT_EQ(user->GachaData.at(1)->EarnedRewards, (std::vector{0, 0, 0, 0}));
+    EXPECT_TRUE(Events("GATCHA_FINAL_REWARD_EARNED").empty());
     for (int step = 1; step <= 5; ++step) {
         const int draws = DrawThroughStep();
         EXPECT_GE(draws, 6);
@@ -154,6 +163,7 @@ TEST_F(GachaTest, DrawsRunThroughEveryStepToTheFinalReward) {
     }
     EXPECT_FALSE(Gacha().IsEarnFinalReward());
     Gacha().EarnFinalReward();
+    Gacha().EarnFinalReward();  // a second tap
     EXPECT_TRUE(Gacha().IsEarnFinalReward());
     EXPECT_EQ(Events("GachaEvent_Step1_GuaranteedReward_Triggered").size(), 1u);
     EXPECT_EQ(Events("GATCHA_FINAL_REWARD_EARNED").size(), 1u);
@@ -186,6 +196,9 @@ TEST_F(GachaTest, TwoVideosADeviceDayEachPaidAtOnce) {
     EXPECT_EQ(user->GachaCurrency, 10);
     EXPECT_EQ(Gacha().Currency.Value(), 10);
     EXPECT_FALSE(Gacha().CheckAds());
+    Gacha().ShowAds();  // a callback that came twice
+    EXPECT_EQ(user->GachaCurrency, 10);
+    EXPECT_EQ(user->ShowAdsCount, 0);
     At(Utc(2025, 10, 31, 0, 1));
     EXPECT_TRUE(Gacha().CheckAds());
 }
@@ -218,15 +231,30 @@ TEST_F(GachaTest, QuestsCountOnceAndLoginsOncePerServerDay) {
     Gacha().Init();
 }
 
+TEST_F(GachaTest, BoardQuestsCountNothingInAComingEventsIconWindow) {
+    StartAt(halloweenDay3);
+    const auto halloween = Gacha().GetUserData();
+    // The New Year's icon shows a day before it starts, and its entry check may already pass.
+    StartAt(Utc(2026, 1, 23, 13));
+    ASSERT_EQ(Gacha().CurrentGachaType(), GachaEventType::None);
+    Gacha().SetGachaActive(true);
+    EventManager::TriggerEvent(QuestEvent(QuestType::MERGE_EGG, {.targetCount = 3}));
+    EXPECT_EQ(ValueOr(halloween->QuestData, GachaQuestType::EggMerge, 0), 0);
+}
+
 TEST_F(GachaTest, TheReadyQuestBubbleStillFollowsAfterACampChange) {
     StartAt(Utc(2026, 1, 26, 15));
-    StartAt(Utc(2026, 1, 26, 15, 1));
     Gacha().AddCurrency(100, "quest");
     bool cleared = false;
     Gacha().GachaExecute(cleared, nullptr);
     Gacha().GachaExecute(cleared, nullptr);
     ASSERT_GT(Gacha().EarnQuestCount.Value(), 0);
     EXPECT_TRUE(CampEngine::Mod_SpeechBubble().IsScheduled(SpeechBubbleTriggerType::Gacha_NewYear, 1));
+    // The quests stay ready over a camp change, and so does their bubble.
+    StartAt(Utc(2026, 1, 26, 15, 1));
+    ASSERT_GT(Gacha().EarnQuestCount.Value(), 0);
+    EXPECT_TRUE(CampEngine::Mod_SpeechBubble().IsScheduled(SpeechBubbleTriggerType::Gacha_NewYear, 1));
+    Gacha().GachaExecute(cleared, nullptr);
     Gacha().RefreshQuestRewardClaim();
     Gacha().EarnQuestCount.SetValue(0);
     EXPECT_FALSE(CampEngine::Mod_SpeechBubble().IsScheduled(SpeechBubbleTriggerType::Gacha_NewYear, 1));
@@ -256,6 +284,21 @@ TEST_F(GachaTest, AnEventEndingInPlayIsClosedOnceAndDoesNotTurnActiveAgain) {
     EXPECT_EQ(Events("GATCHA_EVENT_ENDED").size(), 1u);
 }
 
+TEST_F(GachaTest, AnEventHeldOverACampChangePastItsEndIsClosed) {
+    StartAt(Utc(2026, 1, 30, 15));
+    const auto user = Gacha().GetUserData();
+    Gacha().SetGachaActive(true);
+    ASSERT_TRUE(Gacha().GetActiveState());
+    // The camp ends while the event runs and the next one starts after every event is over: its schedule publishes
+    // nothing, so nothing may be left bound from before.
+    StartAt(Utc(2026, 2, 1, 9));
+    EXPECT_EQ(Gacha().CurrentGachaType(), GachaEventType::None);
+    EXPECT_EQ(Gacha().GetCurrentData(), nullptr);
+    EXPECT_FALSE(Gacha().IsActive.Value());
+    EXPECT_FALSE(static_cast<GachaCurrency&>(Gacha()).GetActiveState());
+    EXPECT_TRUE(user->IsEnd);
+}
+
 TEST_F(GachaTest, TheEntryCheckNeedsATableAndTheMissionLevel) {
     GachaHalloweenCondition condition;
     int reported = 0;
@@ -276,7 +319,7 @@ TEST_F(GachaTest, APackIsGrantedToTheEventItWasBoughtInEvenAfterItsEnd) {
     const auto user = Gacha().GetUserData();
     const auto spec = FindByPID(Global::SpecMgr().TryGetGachaPackList(), "quillmara_gachapack_2");
     ASSERT_TRUE(spec);
-    Gacha().BeginPackPurchase(spec->PID);
+    Gacha().BeginPackPurchase(spec->IID, {}, {});
     At(Utc(2026, 1, 31, 13));
     Play(1.1);
     ASSERT_EQ(Gacha().CurrentGachaType(), GachaEventType::None);
@@ -287,6 +330,85 @@ TEST_F(GachaTest, APackIsGrantedToTheEventItWasBoughtInEvenAfterItsEnd) {
     EXPECT_TRUE(user->PurchaseCheckList[1]);
     EXPECT_TRUE(user->PurchaseDateTime);
     EXPECT_EQ(Events("GachaEvent_Purchase").size(), 1u);
+}
+
+TEST_F(GachaTest, ABoughtPacksCurrencyIsSavedAtOnceAndOnlyItsLabelWaitsForTheFlight) {
+    StartAt(Utc(2026, 1, 26, 15));
+    const auto user = Gacha().GetUserData();
+    const auto spec = FindByPID(Global::SpecMgr().TryGetGachaPackList(), "quillmara_gachapack_2");
+    ASSERT_TRUE(spec);
+    ASSERT_TRUE(Gacha().GrantPackPurchase(*spec));
+    Gacha().BeginCurrencyFlight(150, true);
+    EXPECT_EQ(user->GachaCurrency, 150);
+    EXPECT_EQ(Gacha().Currency.Value(), 0);
+    Gacha().EndCurrencyFlight(150, true);
+    EXPECT_EQ(user->GachaCurrency, 150);
+    EXPECT_EQ(Gacha().Currency.Value(), 150);
+
+    // Each change reports the amount, the balance before it and its source, as the analytics get them.
+    std::vector<std::tuple<std::string, std::string, std::string>> earned;
+    for (const Json& event : Events("GATCHA_CURRENCY_EARNED")) {
+        earned.emplace_back(event["HOW_MANY_CURRENCY"].AsString(),
+                            event["PLAYER_CURRENCY_BALANCE_BEFORE_EVENT"].AsString(), event["EARNED_BY"].AsString());
+    }
+    using Row = std::tuple<std::string, std::string, std::string>;
+    EXPECT_EQ(earned, (std::vector<Row>{{"150", "0", "purchase"}, {"-150", "150", ""}, {"150", "0", "purchase"}}));
+    // A video's flight only holds the label back: its one event went out when it was paid.
+    Gacha().CheckAds();
+    Gacha().ShowAds();
+    Gacha().BeginCurrencyFlight(ModuleGacha::AdsCurrency, false);
+    EXPECT_EQ(Gacha().Currency.Value(), 150);
+    Gacha().EndCurrencyFlight(ModuleGacha::AdsCurrency, false);
+    EXPECT_EQ(Gacha().Currency.Value(), 155);
+    EXPECT_EQ(Events("GATCHA_CURRENCY_EARNED").size(), 4u);
+}
+
+/// The Halloween popup on its quest tab, as the lobby's button opens it.
+class GachaPopupTest : public GachaTest {
+protected:
+    Handle<PopupHalloween> Open() {
+        Gacha().GetUserData()->IsShownTutorial = true;
+        auto popup = PopupManager::Instance().Show<PopupHalloween>(E_Resource::PopupHalloween);
+        Play(0.5);
+        return popup;
+    }
+    static Handle<GachaQuestUISlot> QuestSlot(const PopupHalloween& popup, GachaQuestType type) {
+        for (const auto& slot : popup.Object().GetComponentsInChildren<GachaQuestUISlot>()) {
+            if (slot->QuestType() == type) return slot;
+        }
+        return nullptr;
+    }
+    static std::string Text(const Component& part, std::string_view path) {
+        return part.Object().FindDescendant(path)->GetComponent<Label>()->Text();
+    }
+    static bool Shown(const Component& part, std::string_view path) {
+        return part.Object().FindDescendant(path)->IsActive();
+    }
+};
+
+TEST_F(GachaPopupTest, TheQuestTabOpensWithTheDaysLoginCounted) {
+    StartAt(halloweenDay3);
+    const auto popup = Open();
+    const auto login = QuestSlot(*popup, GachaQuestType::Login);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(Text(*login, "gauge/label"), "1/3");
+}
+
+TEST_F(GachaPopupTest, AChosenDayOpensInPlaceOfItsCoverWhenItBegins) {
+    StartAt(Utc(2025, 10, 31, 11, 59, 58));
+    const auto popup = Open();
+    auto& page = *popup->Object().FindDescendant("questPage")->GetComponent<GachaBaseQuestPage>();
+    page.SetData(5, true);
+    Play(0.2);
+    EXPECT_TRUE(Shown(page, "blocked"));
+    EXPECT_EQ(Text(page, "blocked/time"), "Time left 1d 0h 0m");
+    // Day 4 is chosen two seconds before it begins, and opens when it does.
+    page.SetData(4, true);
+    EXPECT_TRUE(Shown(page, "blocked"));
+    At(Utc(2025, 10, 31, 12, 0, 1));
+    Play(1.1);
+    EXPECT_FALSE(Shown(page, "blocked"));
+    EXPECT_EQ(page.CurrentDay(), 4);
 }
 
 TEST_F(GachaTest, ABrokenRecordIsLoggedAndTheRestGoesOn) {

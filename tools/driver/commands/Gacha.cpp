@@ -10,6 +10,7 @@
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
 #include "shop/InAppPurchaser.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -79,22 +80,29 @@ void Run(Driver& driver, Arguments& arguments) {
         driver.Output() << fmt::format("gacha: claimed {} quests\n", claimed);
         return;
     }
+    if (word == "open") {
+        // As the lobby's gacha button does.
+        const GachaEventType type = gacha.CurrentGachaType();
+        if (type == GachaEventType::None) throw std::runtime_error("gacha: no event runs");
+        PopupManager::Instance().Show(type == GachaEventType::NewYear ? E_Resource::PopupGachaNewYear
+                                                                      : E_Resource::PopupHalloween);
+        return;
+    }
     if (word == "buy") {
         // As a pack's slot does.
-        const int id = arguments.Integer();
-        if (const auto pid = Global::SpecMgr().GetGachaPackPid(id)) gacha.BeginPackPurchase(*pid);
-        Global::IAPMgr().PurchaseGachaPack(id, {}, {});
+        gacha.BeginPackPurchase(arguments.Integer(), {}, {});
         return;
     }
     throw std::runtime_error("gacha: unknown word " + word);
 }
 
 const Register<Command> Command_(
-    "gacha", {"draw | draw-step | final | video | attend | claim | buy ID | relaunch-at ISO-TIME",
-              "draw once as the draw page does; draw until the step ends; take the final "
-              "reward; a watched video; count the day's login; "
-              "claim every ready quest; buy a pack as its slot does; quit and start again at that time",
-              Run});
+    "gacha",
+    {"open | draw | draw-step | final | video | attend | claim | buy ID | relaunch-at ISO-TIME",
+     "open the running event's popup; draw once as the draw page does; draw until the step ends; take the final "
+     "reward; a watched video; count the day's login; "
+     "claim every ready quest; buy a pack as its slot does; quit and start again at that time",
+     Run});
 
 /// The running event and the player's progress in it; the ended flags of every record.
 Json State(Driver&) {

@@ -77,6 +77,9 @@ void GachaQuestController::OnQuest(const QuestEvent& event) {
 }
 
 void GachaQuestController::Raise(GachaQuestType type, int amount) {
+    // In a coming event's icon window the entry check may already pass while no event runs: nothing counts then, and
+    // an ended event's record must not.
+    if (!_gachaData) return;
     const auto user = UserData();
     if (!user) {
         Log::Error("[Gacha Quest Controller] User Data is null");

@@ -8,12 +8,14 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "core/Global.h"
+#include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "events/temple_gacha/gacha/GachaEventData.h"
 #include "net/NetworkManager.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
+#include "shop/InAppPurchaser.h"
 
 REGISTER_CAMP_MODULE(ModuleGacha, Gacha);
 
@@ -50,7 +52,11 @@ void ModuleGacha::Init() {
 }
 
 void ModuleGacha::Release() {
-    if (!std::exchange(_bInited, false)) return;
+    if (ReleaseCamp()) UnbindEvent();
+}
+
+bool ModuleGacha::ReleaseCamp() {
+    if (!std::exchange(_bInited, false)) return false;
     _networkCheckDisposable.Dispose();
     if (_gachaScheduler) _gachaScheduler->Dispose();
     _gachaScheduler.reset();
@@ -59,10 +65,24 @@ void ModuleGacha::Release() {
     if (_gachaCondition) _gachaCondition->Release();
     _gachaCondition.reset();
     if (_gachaQuestController) _gachaQuestController->CheckQuestSubscribe(false);
+    return true;
+}
+
+void ModuleGacha::UnbindEvent() {
+    // The next camp's schedule binds the event again a second after its start; when every event has ended it
+    // publishes nothing at all, so an event held over from this camp must not outlive it.
+    if (_currentGachaData && CheckEventEnd()) _currentGachaData->OnEventEnd();
+    _currentGachaData = nullptr;
+    _currentGachaIConData = nullptr;
+    _currentGachaType = GachaEventType::None;
+    _gachaController.reset();
+    IsActive.SetValue(false);
+    Refresh.Emit();
 }
 
 void ModuleGacha::Destroy() {
-    Release();
+    // At the game's end the saved data may be gone already: the next start closes an ended event.
+    ReleaseCamp();
     _gachaQuestController.reset();
     _state = {};
 }
@@ -112,6 +132,8 @@ void ModuleGacha::OnGachaChanged(const IGachaBaseData* data) {
     if (_gachaController) _gachaController->Initialize(_currentGachaData, _gachaUserData);
     SetQuestController();
     CheckAlertLimitSpeechBubble();
+    // The recount notifies only a change; quests ready since before a camp change must raise their bubble again.
+    if (_currentGachaData) CheckQuestClearSpeechBubble(EarnQuestCount.Value());
     Refresh.Emit();
 }
 
@@ -119,6 +141,8 @@ void ModuleGacha::SetCurrentEventUserData(const IGachaBaseData& table) {
     const auto saved = SavedGacha();
     if (!saved) {
         Log::Error("{} No saved gacha data", LogHeader);
+        // Never play the new event on the record of an earlier one.
+        _gachaUserData.reset();
         return;
     }
     _gachaUserData = saved->GetCurrentData(table.GachaType(), table.Version());
@@ -361,6 +385,11 @@ bool ModuleGacha::ClaimQuest(int day, GachaQuestType type) {
 
 void ModuleGacha::EarnFinalReward() {
     if (!_gachaUserData || !_currentGachaData) return;
+    // Only after the last step, and once: a second tap must not queue the final creature again.
+    if (_gachaUserData->GachaCurrentStep <= _currentGachaData->MaxStep() || IsEarnFinalReward()) {
+        Log::Error("{} The final reward is not to be had at step {}", LogHeader, _gachaUserData->GachaCurrentStep);
+        return;
+    }
     AppEventManager::Instance().SendGachaFinalRewardEarned(_gachaUserData->GetGachaCount(), _currentGachaData);
     EarnGachaReward(_currentGachaData->FinalRewardData());
     _gachaUserData->EarnGachaReward(0);
@@ -376,6 +405,10 @@ bool ModuleGacha::CheckAds() {
 
 void ModuleGacha::ShowAds() {
     if (!_gachaUserData || !_currentGachaData) return;
+    if (_gachaUserData->ShowAdsCount <= 0) {
+        Log::Error("{} No video is left today", LogHeader);
+        return;
+    }
     --_gachaUserData->ShowAdsCount;
     _gachaUserData->LastShownAdsTick = DateTime::UtcNow().Ticks();
     AppEventManager::Instance().SendGachaAd_Watch(static_cast<int>(GetCurrentDateTime().TotalDays()),
@@ -441,10 +474,35 @@ void ModuleGacha::CheckInternetState() {
     }
 }
 
-void ModuleGacha::BeginPackPurchase(const std::string& pid) {
-    if (!_currentGachaData) return;
-    std::erase_if(_pendingPurchases, [&pid](const PendingPurchase& pending) { return pending.pid == pid; });
-    _pendingPurchases.push_back({pid, _currentGachaData->GachaType(), _currentGachaData->Version()});
+void ModuleGacha::BeginPackPurchase(int packId, Callback<> onSuccess, Callback<PurchaseFailureReason> onFail) {
+    const std::optional<std::string> pid = Global::SpecMgr().GetGachaPackPid(packId);
+    if (!pid) {
+        Log::Error("{} No gacha pack {}", LogHeader, packId);
+        return;
+    }
+    if (_currentGachaData) {
+        std::erase_if(_pendingPurchases, [&pid](const PendingPurchase& pending) { return pending.pid == *pid; });
+        _pendingPurchases.push_back({*pid, _currentGachaData->GachaType()});
+    }
+    Global::IAPMgr().PurchaseGachaPack(packId, std::move(onSuccess), std::move(onFail));
+}
+
+void ModuleGacha::BeginCurrencyFlight(int count, bool reportFlight) {
+    if (!_gachaUserData) return;
+    const int balance = _gachaUserData->GachaCurrency;
+    if (reportFlight) {
+        AppEventManager::Instance().SendGachaCurrencyEarned(-count, balance, "", _gachaUserData->GetGachaCount());
+    }
+    Currency.SetValue(balance - count);
+}
+
+void ModuleGacha::EndCurrencyFlight(int count, bool reportFlight) {
+    if (!_gachaUserData) return;
+    if (reportFlight) {
+        AppEventManager::Instance().SendGachaCurrencyEarned(count, _gachaUserData->GachaCurrency - count, "purchase",
+                                                            _gachaUserData->GetGachaCount());
+    }
+    UpdateCurrency();
 }
 
 bool ModuleGacha::GrantPackPurchase(const GachaPackShopSpec& spec) {

@@ -13,6 +13,7 @@
 #include "events/temple_gacha/gacha/GachaController.h"
 #include "events/temple_gacha/gacha/GachaQuestController.h"
 #include "events/temple_gacha/gacha/GachaScheduler.h"
+#include "platform/store/PurchaseStore.h"
 #include "save/features/MPGachaData.h"
 
 /// The seasonal gacha events. While one runs the module binds its table and the player's record of it, and owns every
@@ -36,6 +37,7 @@ public:
     const IGachaBaseData* GetCurrentData() const { return _currentGachaData; }
     const IGachaBaseData* GetIconData() const { return _currentGachaIConData; }
     GachaQuestController* GetGachaQuestController() const { return _gachaQuestController.get(); }
+    GachaScheduler* Scheduler() const { return _gachaScheduler.get(); }
     std::shared_ptr<MPGachaData::GachaUserData> GetUserData() const override;
     bool GetActiveState() const override { return _currentGachaData && IsActive.Value(); }
     bool CheckCondition() const;
@@ -74,9 +76,15 @@ public:
     void RefreshQuestRewardClaim();
     void SetGachaActive(bool active);
 
-    /// Keeps the running event and its record for a purchase of `pid` that is starting, so that the pack is given
-    /// even when it completes after the event.
-    void BeginPackPurchase(const std::string& pid);
+    /// Starts the store purchase of the pack `packId`, keeping the running event for it, so that the pack is given
+    /// to this event even when it completes after its end. The store grants the goods by product; the callbacks only
+    /// tell the screen.
+    void BeginPackPurchase(int packId, Callback<> onSuccess, Callback<PurchaseFailureReason> onFail);
+    /// The currency of a bought pack flies to its label: the label shows the balance less `count` until the flight
+    /// lands, while the saved balance keeps the grant. A pack's flight reports the take-back and the landing as
+    /// currency events; a video's reports nothing more.
+    void BeginCurrencyFlight(int count, bool reportFlight);
+    void EndCurrencyFlight(int count, bool reportFlight);
     bool GrantPackPurchase(const GachaPackShopSpec& spec) override;
 
     Signal<> Refresh;
@@ -90,6 +98,9 @@ private:
     void SetEventScheduler();
     void OnGachaIconChanged(const IGachaBaseData* data);
     void OnGachaChanged(const IGachaBaseData* data);
+    /// Ends what the camp started; false when it had not started.
+    bool ReleaseCamp();
+    void UnbindEvent();
     void SetCurrentEventUserData(const IGachaBaseData& table);
     void SetQuestController();
     void ReplaceCondition(const IGachaBaseData* watched);
@@ -122,7 +133,6 @@ private:
     struct PendingPurchase {
         std::string pid;
         GachaEventType type;
-        int version;
     };
     std::vector<PendingPurchase> _pendingPurchases;
 

@@ -1,0 +1,310 @@
+#include "events/temple_gacha/gacha/popups/halloween/PopupHalloween.h"
+
+#include <fmt/format.h>
+
+#include "analytics/AppEventManager.h"
+#include "base/EnumNames.h"
+#include "base/Log.h"
+#include "base/OrderedMap.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/ServiceSlot.h"
+#include "core/events/EventManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/DisplayTexts.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/streams/Timers.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "events/temple_gacha/gacha/ModuleGacha.h"
+#include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
+#include "events/temple_gacha/gacha/popups/halloween/GachaHalloweenPages.h"
+#include "ui/lobby/LobbyCamps.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_COMPONENT(PopupHalloween);
+REGISTER_COMPONENT(PopupHalloweenTutorial);
+
+namespace {
+
+constexpr float FinalArrowX = 130;
+
+}  // namespace
+
+void PopupHalloween::Bind() {
+    _buttonTutorial = BindButton("tutorial", &PopupHalloween::OnClickTutorial);
+    _toggleGacha = Require<Toggle>("tabs/tabGacha");
+    _toggleQuest = Require<Toggle>("tabs/tabQuest");
+    _toggleShop = Require<Toggle>("tabs/tabShop");
+    _textTimeLeft = Require<Label>("timeLeft/time");
+    for (int step = 1;; ++step) {
+        const Handle<FadeGroup> group = Optional<FadeGroup>(fmt::format("steps/step{}", step));
+        if (!group) break;
+        _stepDict[step] = group;
+    }
+    _textCurrentStep = Require<Label>("currentStep");
+    _gachaTabArrow = Require<SceneObject>("tabArrow");
+    _gachaPage = Require<GachaHalloweenPage>("drawPage");
+    _questPage = Require<GachaHalloweenQuestPage>("questPage");
+    _shopPage = Require<GachaHalloweenShopPage>("shopPage");
+    _gachaRedDot = Require<SceneObject>("tabs/tabGacha/redDot");
+    _questRedDot = Require<SceneObject>("tabs/tabQuest/redDot");
+    _questRedDotCount = Require<Label>("tabs/tabQuest/redDot/count");
+    _buttonFinalReward = BindButton("final", &PopupHalloween::OnClickFinalReward);
+    _textFinalReward = Require<SceneObject>("finalText");
+    _textClaim = Require<SceneObject>("final/claim");
+    _check = Require<SceneObject>("final/check");
+    _finalArrow = Require<SceneObject>("finalArrow");
+    _finalRewardPanel = Require<SceneObject>("finalPanel");
+    BindButton("finalClaim", &PopupHalloween::OnClickFinalClaim);
+    _toggleGacha->OnValueChanged.Add(this, [this](bool on) {
+        if (on) OnClickGacha();
+    });
+    _toggleQuest->OnValueChanged.Add(this, [this](bool on) {
+        if (on) OnClickQuest();
+    });
+    _toggleShop->OnValueChanged.Add(this, [this](bool on) {
+        if (on) OnClickShop();
+    });
+}
+
+void PopupHalloween::CorvantaAwake() {
+    OnChangedLanguage();
+    EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &PopupHalloween::OnChangedLanguage);
+    if (ModuleGacha* gacha = GachaViews::Module()) {
+        gacha->EarnQuestCount.Subscribe(this, [this](int count) {
+            _questRedDot->SetActive(count >= 1);
+            if (count >= 1) _questRedDotCount->SetText(fmt::format("{}", count));
+        });
+        gacha->GachaAvailable.Subscribe(this, [this](bool available) { _gachaRedDot->SetActive(available); });
+    }
+}
+
+void PopupHalloween::OnChangedLanguage() {
+    _dayStr = Utils::GetLocalString(DayId);
+    _hourStr = Utils::GetLocalString(HourId);
+    _minuteStr = Utils::GetLocalString(MinuteId);
+}
+
+void PopupHalloween::Show() {
+    AbstractPopup::Show();
+    _finalRewardPanel->SetActive(false);
+    ModuleGacha* gacha = GachaViews::Module();
+    _currentGachaData = gacha ? gacha->GetCurrentData() : nullptr;
+    if (!_currentGachaData || _currentGachaData->GachaType() == GachaEventType::None) {
+        SRLog::LogErrorFormat("{} No Gacha Data", LogHeader);
+        Hide();
+        return;
+    }
+    SetTimer();
+    Log::Info("{} 유저 데이터의 가챠 날짜 갖고오기", LogHeader);
+    // The day's login counts first, so that the quest tab opens with it.
+    gacha->CheckAttendance();
+    _toggleQuest->SetOnSilently(true);
+    _gachaPage->Initialize();
+    _gachaPage->OnStepChanged = {this, &PopupHalloween::SetStepChanged};
+    OnClickQuest();
+    SetCurrentStep();
+    CheckTutorial();
+    CheckFinalRewardButton();
+    SetBGM();
+}
+
+void PopupHalloween::Hide() {
+    _timeDisposable.Clear();
+    _finalArrowSequence.Kill();
+    _tabArrowSequence.Kill();
+    Global::SoundMgr().StopBGM();
+    if (LobbyCamps* camps = ServiceSlot<LobbyCamps>::Get()) camps->ChangeBGM();
+    AbstractPopup::Hide();
+}
+
+void PopupHalloween::SetBGM() {
+    Global::SoundMgr().StopBGM();
+    if (LobbyCamps* camps = ServiceSlot<LobbyCamps>::Get()) camps->GachaPopupBGM();
+}
+
+std::optional<TimeSpan> PopupHalloween::GetRemainTimeUtc(bool isStart) const {
+    const ModuleGacha* gacha = GachaViews::Module();
+    if (!_currentGachaData || !gacha) return std::nullopt;
+    return (isStart ? _currentGachaData->UtcEndTime() : _currentGachaData->UtcStartTime()) - gacha->GetCurrentNowUtc();
+}
+
+void PopupHalloween::SetTimer() {
+    _timeDisposable.Clear();
+    Streams::Interval(1, FirstTick::AtOnce).Subscribe(_timeDisposable, [this](int) { TickTimer(); });
+}
+
+void PopupHalloween::TickTimer() {
+    const std::optional<TimeSpan> remaining = GetRemainTimeUtc(true);
+    if (!remaining) {
+        SRLog::LogErrorFormat("{} No Gacha Start Data", LogHeader);
+        return;
+    }
+    if (remaining->Days() < 1) {
+        _textTimeLeft->SetText(
+            fmt::format("{}{} {}{}", remaining->Hours(), _hourStr, remaining->Minutes(), _minuteStr));
+    } else {
+        _textTimeLeft->SetText(fmt::format("{} {}", remaining->Days(), _dayStr));
+    }
+    if (*remaining <= TimeSpan::FromSeconds(1)) {
+        SRLog::LogErrorFormat("{} Expired Gacha event : {}", LogHeader, EnumName(_currentGachaData->GachaType()));
+        _timeDisposable.Clear();
+        Hide();
+    }
+}
+
+void PopupHalloween::SetStepLabel() {
+    const ModuleGacha* gacha = GachaViews::Module();
+    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    if (!user || !_currentGachaData) return;
+    _textCurrentStep->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(CurrentStepId)),
+                                          std::min(user->GachaCurrentStep, _currentGachaData->MaxStep())));
+}
+
+void PopupHalloween::SetCurrentStep() {
+    SetStepLabel();
+    const ModuleGacha* gacha = GachaViews::Module();
+    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    if (!user) return;
+    for (const auto& [step, group] : _stepDict) {
+        SceneObject& shown = group->Object();
+        if (step == user->GachaCurrentStep) {
+            Tweens::Fade(*group, 1, 0.5f).Ease(Ease::Linear);
+            Tweens::Scale(shown, 1.0f, _duration).Ease(Ease::OutBack);
+        } else if (group->Alpha() > 0.5f) {
+            Tweens::Fade(*group, 0, 0.5f).Ease(Ease::Linear);
+        }
+    }
+}
+
+void PopupHalloween::SetStepChanged() {
+    SetStepLabel();
+    const ModuleGacha* gacha = GachaViews::Module();
+    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    if (!user) return;
+    const int step = user->GachaCurrentStep;
+    TweenSequence change = Tweens::Sequence(this);
+    if (const Handle<FadeGroup>* previous = FindValue(_stepDict, step - 1)) {
+        change.Append(Tweens::Fade(**previous, 0, _duration).Ease(Ease::InQuad))
+            .Join(Tweens::Scale((*previous)->Object(), 0.5f, _duration).Ease(Ease::InBack));
+    }
+    // After the last step the layout may have no picture for the step past it.
+    if (const Handle<FadeGroup>* next = FindValue(_stepDict, step)) {
+        change.Append(Tweens::Fade(**next, 1, _duration).Ease(Ease::OutQuad))
+            .Join(Tweens::Scale((*next)->Object(), 1.0f, _duration).Ease(Ease::OutBack));
+    }
+    CheckFinalRewardButton();
+}
+
+void PopupHalloween::CheckFinalRewardButton() {
+    ModuleGacha* gacha = GachaViews::Module();
+    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    if (!user || !_currentGachaData) return;
+    if (user->GachaCurrentStep <= _currentGachaData->MaxStep()) {
+        _textFinalReward->SetActive(true);
+        _buttonFinalReward->Object().SetActive(false);
+        _finalArrow->SetActive(false);
+        return;
+    }
+    _textFinalReward->SetActive(false);
+    _buttonFinalReward->Object().SetActive(true);
+    if (gacha->IsEarnFinalReward()) {
+        _buttonFinalReward->SetInteractable(false);
+        _finalArrowSequence.Kill();
+        _finalArrow->SetActive(false);
+        _textClaim->SetActive(false);
+        _check->SetActive(true);
+        return;
+    }
+    _buttonFinalReward->SetInteractable(true);
+    _finalArrow->SetActive(true);
+    _textClaim->SetActive(true);
+    _check->SetActive(false);
+    const Vec3 at = _finalArrow->LocalPosition();
+    _finalArrow->SetLocalPosition(Vec3(FinalArrowX, at.y, at.z));
+    _finalArrowSequence.Kill();
+    _finalArrowSequence = GachaViews::BounceArrow(*_finalArrow, 30);
+}
+
+void PopupHalloween::CheckTutorial() {
+    ModuleGacha* gacha = GachaViews::Module();
+    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    if (!user || user->IsShownTutorial) return;
+    user->IsShownTutorial = true;
+    if (const auto tutorial =
+            PopupManager::Instance().ForceShow<PopupHalloweenTutorial>(E_Resource::PopupHalloweenTutorial)) {
+        tutorial->delegateOnHide.Add(this, &PopupHalloween::OnHideTutorialPopup);
+    }
+    AppEventManager::Instance().SendGachaEventOpen();
+}
+
+void PopupHalloween::OnClickQuest() {
+    Log::Info("{} OnClickQuest", LogHeader);
+    _gachaPage->HidePage();
+    _shopPage->Hide();
+    _questPage->SetData(-1, true);
+}
+
+void PopupHalloween::OnClickGacha() {
+    Log::Info("{} OnClickGacha", LogHeader);
+    _questPage->HidePage();
+    _shopPage->Hide();
+    const ModuleGacha* gacha = GachaViews::Module();
+    _gachaPage->SetData(gacha ? gacha->CurrentStep.Value() : 1, _isTutorialArrowEnable);
+    DisableTutorialArrow();
+}
+
+void PopupHalloween::OnClickShop() {
+    Log::Info("{} OnClickShop", LogHeader);
+    _gachaPage->HidePage();
+    _questPage->HidePage();
+    _shopPage->Show();
+}
+
+void PopupHalloween::OnClickTutorial() {
+    Log::Info("{} OnClickTutorial", LogHeader);
+    PopupManager::Instance().ForceShow(E_Resource::PopupHalloweenTutorial);
+}
+
+void PopupHalloween::OnClickFinalReward() {
+    Log::Info("{} OnClickFinalReward", LogHeader);
+    ModuleGacha* gacha = GachaViews::Module();
+    if (!gacha) return;
+    if (gacha->IsEarnFinalReward()) {
+        _buttonFinalReward->SetInteractable(false);
+        _textClaim->SetActive(false);
+        _check->SetActive(true);
+        return;
+    }
+    gacha->EarnFinalReward();
+    // The prize is taken: the button cannot be tapped again while the panel shows.
+    _buttonFinalReward->SetInteractable(false);
+    _finalArrowSequence.Kill();
+    _finalArrow->SetActive(false);
+    _finalRewardPanel->SetActive(true);
+}
+
+void PopupHalloween::OnClickFinalClaim() {
+    _finalRewardPanel->SetActive(false);
+    Hide();
+}
+
+void PopupHalloween::OnHideTutorialPopup() {
+    _questPage->SetTutorialProgress({this, &PopupHalloween::TutorialProgress_AfterClaim});
+}
+
+void PopupHalloween::TutorialProgress_AfterClaim() {
+    _isTutorialArrowEnable = true;
+    _gachaTabArrow->SetActive(true);
+    _tabArrowSequence.Kill();
+    _tabArrowSequence = GachaViews::BounceArrow(*_gachaTabArrow);
+}
+
+void PopupHalloween::DisableTutorialArrow() {
+    if (!std::exchange(_isTutorialArrowEnable, false)) return;
+    _tabArrowSequence.Kill();
+    _gachaTabArrow->SetActive(false);
+}

@@ -1,0 +1,307 @@
+#include "events/temple_gacha/gacha/popups/newyear/PopupGachaNewYear.h"
+
+#include <fmt/format.h>
+
+#include "analytics/AppEventManager.h"
+#include "base/EnumNames.h"
+#include "base/Log.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/ServiceSlot.h"
+#include "core/events/EventManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/DisplayTexts.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/streams/Timers.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "events/temple_gacha/gacha/ModuleGacha.h"
+#include "events/temple_gacha/gacha/popups/GachaBasePage.h"
+#include "events/temple_gacha/gacha/popups/GachaQuestViews.h"
+#include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
+#include "events/temple_gacha/gacha/popups/GachaShopViews.h"
+#include "ui/lobby/LobbyCamps.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_COMPONENT(PopupGachaNewYear);
+REGISTER_COMPONENT(PopupGachaNewYearTutorial);
+
+void PopupGachaNewYear::Bind() {
+    _textCurrency = Require<Label>("currency/amount");
+    _textTimeLeft = Require<Label>("timeLeft/time");
+    _textCurrentStep = Require<Label>("currentStep");
+    _gachaButtonArrow = Require<SceneObject>("tabArrow");
+    for (int i = 0;; ++i) {
+        const Handle<SceneObject> star = Optional<SceneObject>(fmt::format("stepStars/star{}", i));
+        if (!star) break;
+        _stepStarArr.push_back(star);
+    }
+    for (int door = 1;; ++door) {
+        const Handle<FadeGroup> group = Optional<FadeGroup>(fmt::format("doors/door{}", door));
+        if (!group) break;
+        _doorArr.push_back(group);
+    }
+    _buttonGacha = Require<Toggle>("tabs/tabGacha");
+    _buttonQuest = Require<Toggle>("tabs/tabQuest");
+    _buttonShop = Require<Toggle>("tabs/tabShop");
+    for (const std::string_view tab : {"tabGacha", "tabQuest", "tabShop"}) {
+        _tabBlockerArr.push_back(Require<SceneObject>(fmt::format("tabs/{}/blocker", tab)));
+    }
+    _gachaPage = Require<GachaBasePage>("drawPage");
+    _gachaQuestPage = Require<GachaBaseQuestPage>("questPage");
+    _gachaShopPage = Require<GachaBaseShopPage>("shopPage");
+    _gachaRedDot = Require<SceneObject>("tabs/tabGacha/redDot");
+    _questRedDot = Require<SceneObject>("tabs/tabQuest/redDot");
+    _questRedDotCount = Require<Label>("tabs/tabQuest/redDot/count");
+    _textFinalReward = Require<SceneObject>("finalText");
+    _check = Require<SceneObject>("finalCheck");
+    _finalRewardUI = Require<SceneObject>("finalOffer");
+    _finalRewardEarnUI = Require<SceneObject>("finalEarned");
+    _buttonFinalReward = BindButton("finalOfferClaim", &PopupGachaNewYear::OnClickFinalReward);
+    BindButton("finalEarnedOk", &PopupGachaNewYear::OnClickFinalOk);
+    BindButton("tutorial", &PopupGachaNewYear::OnClickTutorial);
+}
+
+void PopupGachaNewYear::CorvantaAwake() {
+    OnChangedLanguage();
+    _buttonGacha->OnValueChanged.Add(this, [this](bool on) {
+        if (on) OnClickGacha();
+    });
+    _buttonQuest->OnValueChanged.Add(this, [this](bool on) {
+        if (on) OnClickQuest();
+    });
+    _buttonShop->OnValueChanged.Add(this, [this](bool on) {
+        if (on) OnClickShop();
+    });
+    if (ModuleGacha* gacha = GachaViews::Module()) {
+        gacha->EarnQuestCount.Subscribe(this, [this](int count) {
+            _questRedDot->SetActive(count >= 1);
+            if (count >= 1) _questRedDotCount->SetText(fmt::format("{}", count));
+        });
+        gacha->GachaAvailable.Subscribe(this, [this](bool available) { _gachaRedDot->SetActive(available); });
+    }
+    EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &PopupGachaNewYear::OnChangedLanguage);
+}
+
+void PopupGachaNewYear::OnChangedLanguage() {
+    _dayStr = Utils::GetLocalString(DayId);
+    _hourStr = Utils::GetLocalString(HourId);
+    _minuteStr = Utils::GetLocalString(MinuteId);
+}
+
+void PopupGachaNewYear::Show() {
+    AbstractPopup::Show();
+    ModuleGacha* gacha = GachaViews::Module();
+    _currentGachaData = gacha ? gacha->GetCurrentData() : nullptr;
+    if (!_currentGachaData || _currentGachaData->GachaType() == GachaEventType::None) {
+        SRLog::LogErrorFormat("{} No Gacha Data", LogHeader);
+        Hide();
+        return;
+    }
+    SetTimer();
+    _currencyDisposable.Clear();
+    gacha->Currency.Subscribe(_currencyDisposable,
+                              [this](int currency) { _textCurrency->SetText(fmt::format("{}", currency)); });
+    Log::Info("{} 유저 데이터의 가챠 날짜 갖고오기", LogHeader);
+    // The day's login counts first, so that the quest tab opens with it.
+    gacha->CheckAttendance();
+    _buttonQuest->SetOnSilently(true);
+    _gachaPage->Initialize();
+    _gachaPage->OnStepChanged = {this, &PopupGachaNewYear::SetStepChanged};
+    OnClickQuest();
+    SetCurrentStep();
+    CheckTutorial();
+    CheckFinalRewardButton();
+}
+
+void PopupGachaNewYear::Hide() {
+    _timeDisposable.Clear();
+    _currencyDisposable.Clear();
+    _sequenceArrow.Kill();
+    Global::SoundMgr().StopBGM();
+    if (LobbyCamps* camps = ServiceSlot<LobbyCamps>::Get()) camps->ChangeBGM();
+    AbstractPopup::Hide();
+}
+
+std::optional<TimeSpan> PopupGachaNewYear::GetRemainTimeUtc(bool isStart) const {
+    const ModuleGacha* gacha = GachaViews::Module();
+    if (!_currentGachaData || !gacha) return std::nullopt;
+    return (isStart ? _currentGachaData->UtcEndTime() : _currentGachaData->UtcStartTime()) - gacha->GetCurrentNowUtc();
+}
+
+void PopupGachaNewYear::SetTimer() {
+    _timeDisposable.Clear();
+    Streams::Interval(1, FirstTick::AtOnce).Subscribe(_timeDisposable, [this](int) { TickTimer(); });
+}
+
+void PopupGachaNewYear::TickTimer() {
+    const std::optional<TimeSpan> remaining = GetRemainTimeUtc(true);
+    if (!remaining) {
+        SRLog::LogErrorFormat("{} No Gacha Start Data", LogHeader);
+        return;
+    }
+    if (remaining->Days() < 1) {
+        _textTimeLeft->SetText(
+            fmt::format("{}{} {}{}", remaining->Hours(), _hourStr, remaining->Minutes(), _minuteStr));
+    } else {
+        _textTimeLeft->SetText(fmt::format("{} {}", remaining->Days(), _dayStr));
+    }
+    if (*remaining <= TimeSpan::FromSeconds(1)) {
+        SRLog::LogErrorFormat("{} Expired Gacha event : {}", LogHeader, EnumName(_currentGachaData->GachaType()));
+        _timeDisposable.Clear();
+        Hide();
+    }
+}
+
+void PopupGachaNewYear::SetStepLabel() {
+    const ModuleGacha* gacha = GachaViews::Module();
+    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    if (!user || !_currentGachaData) return;
+    _textCurrentStep->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(CurrentStepId)),
+                                          std::min(user->GachaCurrentStep, _currentGachaData->MaxStep())));
+}
+
+void PopupGachaNewYear::SetCurrentStep() {
+    SetStepLabel();
+    const ModuleGacha* gacha = GachaViews::Module();
+    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    if (!user || !_currentGachaData) return;
+    const int shown = std::min(user->GachaCurrentStep, _currentGachaData->MaxStep());
+    for (size_t i = 0; i < _doorArr.size(); ++i) _doorArr[i]->SetAlpha(static_cast<int>(i) + 1 == shown ? 1.0f : 0.0f);
+}
+
+void PopupGachaNewYear::SetStepChanged() {
+    SetStepLabel();
+    const ModuleGacha* gacha = GachaViews::Module();
+    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    if (!user) return;
+    const int step = user->GachaCurrentStep;
+    TweenSequence change = Tweens::Sequence(this);
+    if (!_stepStarArr.empty() && !_doorArr.empty()) {
+        const Vec3 door = _doorArr[0]->Object().Position();
+        for (size_t i = 0; i < _stepStarArr.size(); ++i) {
+            const Tween jump = Tweens::Jump(*_stepStarArr[i], door, 30, 1, _duration).Ease(Ease::InQuad);
+            if (i == 0) {
+                change.Append(jump).AppendCallback({this, [this] {
+                                                        for (const Handle<SceneObject>& star : _stepStarArr) {
+                                                            star->SetActive(false);
+                                                        }
+                                                    }});
+            } else {
+                change.Insert(0, jump);
+            }
+        }
+    }
+    // After the last step there is no door past it: only the last one fades.
+    const int previous = step - 2;
+    const int next = step - 1;
+    if (previous >= 0 && previous < static_cast<int>(_doorArr.size())) {
+        change.Append(Tweens::Fade(*_doorArr[previous], 0, _duration).Ease(Ease::InQuad));
+    }
+    if (next >= 0 && next < static_cast<int>(_doorArr.size())) {
+        change.Join(Tweens::Fade(*_doorArr[next], 1, _duration).Ease(Ease::OutQuad));
+    }
+    change.OnComplete({this, [this] {
+                           for (const Handle<SceneObject>& star : _stepStarArr) star->SetLocalPosition(Vec3(0));
+                       }});
+    CheckFinalRewardButton();
+}
+
+void PopupGachaNewYear::CheckFinalRewardButton() {
+    ModuleGacha* gacha = GachaViews::Module();
+    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    if (!user || !_currentGachaData) return;
+    if (user->GachaCurrentStep > _currentGachaData->MaxStep()) {
+        if (!gacha->IsEarnFinalReward()) {
+            _finalRewardUI->SetActive(true);
+            _buttonFinalReward->SetInteractable(true);
+        } else {
+            _textFinalReward->SetActive(false);
+            _check->SetActive(true);
+        }
+    } else {
+        _textFinalReward->SetActive(true);
+        _check->SetActive(false);
+    }
+}
+
+void PopupGachaNewYear::OnClickFinalReward() {
+    ModuleGacha* gacha = GachaViews::Module();
+    if (!gacha) return;
+    if (gacha->IsEarnFinalReward()) {
+        _buttonFinalReward->SetInteractable(false);
+        return;
+    }
+    gacha->EarnFinalReward();
+    _buttonFinalReward->SetInteractable(false);
+    _finalRewardUI->SetActive(false);
+    _textFinalReward->SetActive(false);
+    _check->SetActive(true);
+    _finalRewardEarnUI->SetActive(true);
+}
+
+void PopupGachaNewYear::OnClickFinalOk() {
+    _finalRewardEarnUI->SetActive(false);
+}
+
+void PopupGachaNewYear::CheckTutorial() {
+    ModuleGacha* gacha = GachaViews::Module();
+    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    if (!user || user->IsShownTutorial) return;
+    user->IsShownTutorial = true;
+    if (const auto tutorial =
+            PopupManager::Instance().ForceShow<PopupGachaNewYearTutorial>(E_Resource::PopupGachaNewYearTutorial)) {
+        tutorial->delegateOnHide.Add(this, &PopupGachaNewYear::OnHideTutorialPopup);
+    }
+    AppEventManager::Instance().SendGachaEventOpen();
+}
+
+void PopupGachaNewYear::OnClickQuest() {
+    _gachaPage->HidePage();
+    _gachaShopPage->Hide();
+    _gachaQuestPage->SetData(-1, true);
+    SetTabBlocker(1);
+}
+
+void PopupGachaNewYear::OnClickGacha() {
+    _gachaQuestPage->HidePage();
+    _gachaShopPage->Hide();
+    SetTabBlocker(0);
+    const ModuleGacha* gacha = GachaViews::Module();
+    _gachaPage->SetData(gacha ? gacha->CurrentStep.Value() : 1, _isTutorialArrowEnable);
+    DisableTutorialArrow();
+}
+
+void PopupGachaNewYear::OnClickShop() {
+    _gachaPage->HidePage();
+    _gachaQuestPage->HidePage();
+    _gachaShopPage->Show({this, [this] { Hide(); }});
+    SetTabBlocker(2);
+}
+
+void PopupGachaNewYear::SetTabBlocker(int selectIndex) {
+    for (size_t i = 0; i < _tabBlockerArr.size(); ++i) _tabBlockerArr[i]->SetActive(static_cast<int>(i) != selectIndex);
+}
+
+void PopupGachaNewYear::OnClickTutorial() {
+    PopupManager::Instance().ForceShow(E_Resource::PopupGachaNewYearTutorial);
+}
+
+void PopupGachaNewYear::OnHideTutorialPopup() {
+    _gachaQuestPage->SetTutorialProgress({this, &PopupGachaNewYear::TutorialProgress_AfterClaim});
+}
+
+void PopupGachaNewYear::TutorialProgress_AfterClaim() {
+    _isTutorialArrowEnable = true;
+    _gachaButtonArrow->SetActive(true);
+    _sequenceArrow.Kill();
+    _sequenceArrow = GachaViews::BounceArrow(*_gachaButtonArrow);
+}
+
+void PopupGachaNewYear::DisableTutorialArrow() {
+    if (!std::exchange(_isTutorialArrowEnable, false)) return;
+    _sequenceArrow.Kill();
+    _gachaButtonArrow->SetActive(false);
+}
