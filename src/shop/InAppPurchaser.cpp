@@ -557,11 +557,6 @@ const char* PackListOf(std::string_view productId) {
     return nullptr;
 }
 
-/// The chest, draw and temple packs are given by their events' screens, which a claim does not open.
-bool IsClaimable(std::string_view list) {
-    return list == "starter" || list == "offer";
-}
-
 }  // namespace
 
 void InAppPurchaser::ProcessPrePendingPurchase(const IAPSuccessResult& result) {
@@ -587,13 +582,11 @@ void InAppPurchaser::ProcessPrePendingConsumable(const IAPSuccessResult& result)
         case E_ProductType::PREMIUMDIAMONDPASS:
         case E_ProductType::PREMIUMWEEKLYPASS: return Enqueue(result);
         case E_ProductType::UNKNOWN: {
-            // A pack of another list is paid too: it waits for its claim like the others when a claim can give it.
-            const char* list = PackListOf(result.GetProductID());
-            if (list && IsClaimable(list)) return Enqueue(result);
-            SRLog::LogErrorFormat(
-                "[IN-APP] {} ({}) cannot be delivered without its event's screen, or is in no "
-                "design list; it stays open at the store",
-                result.GetProductID(), result.GetTransactionID());
+            // A pack of another list is paid too: it waits for its claim like the others, and the claim gives it
+            // through its event, whether or not the event's screen is up.
+            if (PackListOf(result.GetProductID())) return Enqueue(result);
+            SRLog::LogErrorFormat("[IN-APP] {} ({}) is in no design list; it stays open at the store",
+                                  result.GetProductID(), result.GetTransactionID());
             return;
         }
         case E_ProductType::SUBSCRIPTION: return;
@@ -629,8 +622,11 @@ void InAppPurchaser::HandlePrePendingConsumable(const IAPSuccessResult& result) 
     const std::string_view kind = list ? list : "";
     if (kind == "starter") return GrantStarterPackPurchase(result);
     if (kind == "offer") return GrantOnetimeOfferPurchase(result);
-    SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here yet; it stays open at the store",
-                          result.GetProductID(), result.GetTransactionID());
+    if (kind == "chest") return GrantEasterEventPurchase(result);
+    if (kind == "gacha") return GrantGachaPackPurchase(result);
+    if (kind == "temple") return GrantAncientTemplePurchase(result);
+    SRLog::LogErrorFormat("[IN-APP] {} ({}) is in no design list; it stays open at the store", result.GetProductID(),
+                          result.GetTransactionID());
 }
 
 void InAppPurchaser::OnPendingPurchaseQueued() {
