@@ -31,7 +31,8 @@ void InAppPurchaser::GrantPremiumDiamondPassPurchase(const IAPSuccessResult& res
         }
         AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));
     }
-    pass->PurchasePremiumPass();
+    // Only a pass that is owned already, or a season without its record, gives nothing here.
+    if (!pass->PurchasePremiumPass()) LogConsumeFailedException("GrantPremiumDiamondPassPurchase", 2);
     Finish(result, false, false);
 }
 
@@ -47,6 +48,6 @@ void InAppPurchaser::GrantPremiumWeeklyPassPurchase(const IAPSuccessResult& resu
              Purchases::TYPE::WEEKLYPASS, "{}", 0);
         AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));
     }
-    pass->PurchasePremiumPass();
+    if (!pass->PurchasePremiumPass()) LogConsumeFailedException("GrantPremiumWeeklyPassPurchase", 2);
     Finish(result, false, true);
 }
