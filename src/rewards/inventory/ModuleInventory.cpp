@@ -60,8 +60,8 @@ void ModuleInventory::Release() {
     if (!std::exchange(_bInited, false)) return;
     StopListening();
     // What a stopped retrieval had not yet put down is still stored.
-    _relocate.Stop();
-    _relocate = {};
+    for (RoutineHandle& relocation : _relocations) relocation.Stop();
+    _relocations.clear();
     _inFlight.clear();
     _retrievePositionList.clear();
     _networkCheckDisposable.Dispose();
@@ -275,7 +275,8 @@ void ModuleInventory::RetrieveObject(int objectId, int count) {
         if (std::ranges::find(_inFlight, record) == _inFlight.end()) batch.push_back(record);
     }
     _inFlight.insert(_inFlight.end(), batch.begin(), batch.end());
-    _relocate = StartRoutine(RelocateObject(std::move(batch)));
+    std::erase_if(_relocations, [](const RoutineHandle& relocation) { return !relocation.IsRunning(); });
+    _relocations.push_back(StartRoutine(RelocateObject(std::move(batch))));
 }
 
 ModuleInventory::Placed ModuleInventory::PlaceOne(const std::shared_ptr<SCampObjectData>& record) {
@@ -348,11 +349,15 @@ std::optional<InventoryUpgradeData> ModuleInventory::GetUpgradeData() const {
                                 .IsJewel = level >= UseJewelLevel};
 }
 
-void ModuleInventory::LevelUp(const std::optional<InventoryUpgradeData>& upgradeData) {
-    if (!_data) return SRLog::LogErrorFormat("{} LevelUp failed, InventoryIslandData is null", LogHeader);
-    if (_data->Level >= MaxLevel) return;
+bool ModuleInventory::LevelUp(const std::optional<InventoryUpgradeData>& upgradeData) {
+    if (!_data) {
+        SRLog::LogErrorFormat("{} LevelUp failed, InventoryIslandData is null", LogHeader);
+        return false;
+    }
+    if (_data->Level >= MaxLevel) return false;
     if (InventoryPrice[CurrentLevel()] < 0) {
-        return SRLog::LogErrorFormat("{} Cannot level up, no price set for next level", LogHeader);
+        SRLog::LogErrorFormat("{} Cannot level up, no price set for next level", LogHeader);
+        return false;
     }
     if (upgradeData) {
         const auto capacityOf = [](int level) {
@@ -365,6 +370,7 @@ void ModuleInventory::LevelUp(const std::optional<InventoryUpgradeData>& upgrade
     _data->LevelUp();
     SendIsDirty();
     CheckAndUpdateState();
+    return true;
 }
 
 bool ModuleInventory::IsMaxLevel() const {

@@ -227,4 +227,17 @@ TEST_F(InventoryTest, AMergeInAnotherCampLeavesTheLessonForTheMainCamp) {
     EXPECT_FALSE(Data().CheckTutorial);
 }
 
+// The camp's end stops every retrieval under way, not only the latest: none goes on into the next camp.
+TEST_F(InventoryTest, TheCampsEndStopsEveryRetrievalUnderWay) {
+    StoreTwigs(4);
+    const int before = OnBoard(Twigs);
+    Inventory().RetrieveObject(Twigs, 2);
+    Inventory().RetrieveObject(Twigs, 2);
+    Inventory().Release();
+    Step(5);
+    EXPECT_EQ(OnBoard(Twigs) - before + Inventory().CurrentCount(), 4);
+    EXPECT_EQ(Inventory().CurrentCount(), 2);
+    EXPECT_EQ(services.log.Count("Cannot find empty cell"), 0);
+}
+
 }  // namespace
