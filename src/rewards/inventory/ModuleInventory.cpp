@@ -280,6 +280,12 @@ void ModuleInventory::RetrieveObject(int objectId, int count) {
 }
 
 ModuleInventory::Placed ModuleInventory::PlaceOne(const std::shared_ptr<SCampObjectData>& record) {
+    // Placed, a record that is no longer stored would stand on the board beside what replaced it in the inventory.
+    const auto stored = _data->InventoryDictionary.find(record->ObjectID);
+    if (stored == _data->InventoryDictionary.end() ||
+        std::ranges::find(stored->second, record) == stored->second.end()) {
+        return Placed::Gone;
+    }
     // The board works on a copy; the stored record goes only once the copy stands on its cell.
     const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Load(record->Clone());
     if (!object) {
@@ -313,7 +319,7 @@ Routine ModuleInventory::RelocateObject(std::vector<std::shared_ptr<SCampObjectD
     for (const auto& record : records) {
         const Placed result = PlaceOne(record);
         std::erase(_inFlight, record);
-        if (result == Placed::Unbuildable) continue;
+        if (result == Placed::Unbuildable || result == Placed::Gone) continue;
         if (result == Placed::NoRoom) {
             SRLog::LogErrorFormat("{} Cannot find empty cell for object ID: {}", LogHeader, record->ObjectID);
             // The rest were never taken out of the inventory.

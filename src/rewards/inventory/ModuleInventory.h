@@ -121,7 +121,8 @@ private:
     void SendIsDirty() { IsDirty.Emit(); }
     Routine RelocateObject(std::vector<std::shared_ptr<SCampObjectData>> records);
     /// Puts one record's object on the free cell nearest the island; false when there is no room for it.
-    enum class Placed { OnCell, NoRoom, Unbuildable };
+    /// `Gone`: the record left the inventory while it waited, as when a live event's end converts what is stored.
+    enum class Placed { OnCell, NoRoom, Unbuildable, Gone };
     Placed PlaceOne(const std::shared_ptr<SCampObjectData>& record);
 
     std::vector<Vec3> _retrievePositionList;
