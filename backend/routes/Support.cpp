@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -59,10 +60,12 @@ EventCouponRes RedeemCoupon(Backend& backend, Caller caller, const EventCouponRe
     Database& db = backend.Db();
     const auto coupon = db.QueryOne("SELECT reward FROM coupons WHERE code = ?", {request.coupon});
     if (!coupon) throw Refusal(ServerError::EVENT_COUPON_NOT_COUPON);
+    // Read before the use is recorded: a reward that does not read must not spend the coupon.
+    auto reward = Codec::FromJsonText<std::vector<EventCouponReward>>(coupon->Get("reward").AsString());
     if (db.Execute("INSERT OR IGNORE INTO coupon_uses VALUES (?, ?)", {request.coupon, caller.uid}) == 0) {
         throw Refusal(ServerError::EVENT_COUPON_DUPLICATE_COUPON);
     }
-    return {.reward = Codec::FromJsonText<std::vector<EventCouponReward>>(coupon->Get("reward").AsString())};
+    return {.reward = std::move(reward)};
 }
 
 CsVipRes RecordMessage(Backend& backend, Caller caller, const CsVipReq& request) {

@@ -99,7 +99,7 @@ public:
     void MailList(int creaturePower, std::span<const int> ownedMailId);
     /// Reports whether the mail's reward has already been taken.
     void MailCheckReward(int mailId, Callback<bool> onSuccess, DelegateOnFail onFail);
-    void MailEarnReward(int mailId);
+    void MailEarnReward(int mailId, DelegateOnSuccess onSuccess = {}, DelegateOnFail onFail = {});
     /// Looks up the player's country and keeps it with the mailbox.
     void SetCountryCode(DelegateOnSuccess onSuccess, DelegateOnFail onFail);
 

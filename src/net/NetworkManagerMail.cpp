@@ -73,9 +73,11 @@ void NetworkManager::MailCheckReward(int mailId, Callback<bool> onSuccess, Deleg
                       false);
 }
 
-void NetworkManager::MailEarnReward(int mailId) {
+void NetworkManager::MailEarnReward(int mailId, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
     const MailEarnRewardReq request{GameConfig::QX_UID, mailId};
-    SendAndWaitPacket(MakePacket<MailEarnRewardRes>(E_Packet::MAIL_EARN_REWARD, request), false);
+    SendAndWaitPacket(
+        MakePacket<MailEarnRewardRes>(E_Packet::MAIL_EARN_REWARD, request, std::move(onSuccess), std::move(onFail)),
+        false);
 }
 
 void NetworkManager::SetCountryCode(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {

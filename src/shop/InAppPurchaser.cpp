@@ -11,54 +11,27 @@
 #include "base/Guard.h"
 #include "base/codec/Json.h"
 #include "base/time/DateTime.h"
-#include "board/creatures/ModuleCreatureManager.h"
-#include "board/creatures/RoruzeBase.h"
-#include "board/engine/AttachType.h"
-#include "board/engine/CampEngine.h"
-#include "board/engine/CampModuleRegistry.h"
-#include "board/engine/ModuleObjectFactory.h"
-#include "board/engine/camps/CampBase.h"
-#include "board/engine/camps/ModuleCampManager.h"
-#include "board/engine/services/ChestEventPoints.h"
 #include "board/engine/services/DiamondPass.h"
-#include "board/engine/services/EventCampPopups.h"
-#include "board/engine/services/GachaCurrency.h"
-#include "board/engine/services/TemplePackGrant.h"
 #include "board/engine/services/WeeklyPass.h"
-#include "board/extras/floating/ModuleFloatingObjectManager.h"
-#include "board/objects/CampObjectBase.h"
-#include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
-#include "core/utils/Ids.h"
 #include "core/utils/SharedValues.h"
 #include "data/specs/SpecManager.h"
-#include "data/specs/camps/CampSpec.h"
-#include "data/specs/camps/PremiumAreaData.h"
-#include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventOnetimeOfferSpec.h"
-#include "data/specs/objects/Classification.h"
-#include "data/specs/objects/ObjectKinds.h"
 #include "data/specs/passes/DiamondPassSpec.h"
 #include "data/specs/passes/WeeklyPassSpec.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "data/specs/shops/StoreProducts.h"
 #include "net/NetworkManager.h"
 #include "net/cloud/CloudDataManager.h"
-#include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
-#include "save/camps/MPEventCamp.h"
-#include "save/camps/MPSubCreatureCamp.h"
-#include "save/objects/BehaviourRecords.h"
-#include "save/objects/SCampObjectData.h"
 #include "save/player/MPInAppPurchaseData.h"
 #include "save/player/SUserData.h"
+#include "shop/PurchaseGrants.h"
 #include "shop/ShopUtils.h"
-#include "shop/offers/ModuleBlackFriday.h"
-#include "shop/offers/ModuleStarterPack.h"
 #include "shop/popups/PopupItempayment.h"
 #include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupManager.h"
@@ -70,8 +43,15 @@ PurchaseStore* Store() {
     return Ambient<PurchaseStore>::TryGet();
 }
 
-/// The price of a design record as dollars; 0 when it does not read as a number.
-float Dollars(std::string_view price) {
+StoreProductDefinition Definition(const std::string& id, StoreProductType type) {
+    return {.id = id, .type = type, .storeIds = {{"AppleAppStore", id}, {"GooglePlay", id}, {"AmazonApps", id}}};
+}
+
+}  // namespace
+
+// What the grants share.
+
+float PurchaseGrants::Dollars(std::string_view price) {
     float value = 0;
     const auto [end, error] = std::from_chars(price.data(), price.data() + price.size(), value);
     if (error != std::errc{} || end != price.data() + price.size()) {
@@ -81,51 +61,25 @@ float Dollars(std::string_view price) {
     return value;
 }
 
-template <typename Service>
-Service* RunningService() {
-    const CampModuleRegistry::Entry entry = CampModuleRegistry::Find(Service::Slot);
-    return entry.current ? dynamic_cast<Service*>(entry.current().Get()) : nullptr;
-}
-
-StoreProductDefinition Definition(const std::string& id, StoreProductType type) {
-    return {.id = id, .type = type, .storeIds = {{"AppleAppStore", id}, {"GooglePlay", id}, {"AmazonApps", id}}};
-}
-
-Purchases::PurchaseWHERE ShopWhere() {
+Purchases::PurchaseWHERE PurchaseGrants::ShopWhere() {
     return AppEventUtil::purchaseInfo.Get().where;
 }
 
-int ShopPosition() {
+int PurchaseGrants::ShopPosition() {
     return AppEventUtil::purchaseInfo.Get().position;
 }
 
-/// The design record as the purchase event carries it.
-std::string SpecJson(const ProductSpec& spec) {
+std::string PurchaseGrants::SpecJson(const ProductSpec& spec) {
     return Json(Json::Object{{"IID", spec.IID}, {"Price", spec.Price}, {"PID", spec.PID}}).Dump();
 }
 
-/// The ready marks of a premium land that has just opened.
-void HidePremiumAreaMarks(int areaId, bool inCreatureCamp) {
-    const SpecManager& specs = Global::SpecMgr();
-    if (inCreatureCamp) {
-        if (const auto camp = specs.CreatureCampSpec()) {
-            for (const auto& area : camp->GetPremiumAreaDatas()) {
-                if (area->IsThisPremiumLand(areaId)) area->HideUI();
-            }
-        }
-    } else if (const auto camp = specs.CampSpec()) {
-        for (const auto& area : camp->PremiumAreas) {
-            if (area->IsThisPremiumLand(areaId)) area->HideUI();
-        }
-    }
-}
-
-int Diamonds() {
+int PurchaseGrants::Diamonds() {
     const auto user = Global::DataMgr().CurUserData();
     return user ? user->Diamond : 0;
 }
 
-}  // namespace
+using PurchaseGrants::Diamonds;
+using PurchaseGrants::RunningService;
 
 // The purchase result.
 
@@ -603,11 +557,6 @@ const char* PackListOf(std::string_view productId) {
     return nullptr;
 }
 
-/// The chest, draw and temple packs are given by their events' screens, which a claim does not open.
-bool IsClaimable(std::string_view list) {
-    return list == "starter" || list == "offer";
-}
-
 }  // namespace
 
 void InAppPurchaser::ProcessPrePendingPurchase(const IAPSuccessResult& result) {
@@ -633,13 +582,11 @@ void InAppPurchaser::ProcessPrePendingConsumable(const IAPSuccessResult& result)
         case E_ProductType::PREMIUMDIAMONDPASS:
         case E_ProductType::PREMIUMWEEKLYPASS: return Enqueue(result);
         case E_ProductType::UNKNOWN: {
-            // A pack of another list is paid too: it waits for its claim like the others when a claim can give it.
-            const char* list = PackListOf(result.GetProductID());
-            if (list && IsClaimable(list)) return Enqueue(result);
-            SRLog::LogErrorFormat(
-                "[IN-APP] {} ({}) cannot be delivered without its event's screen, or is in no "
-                "design list; it stays open at the store",
-                result.GetProductID(), result.GetTransactionID());
+            // A pack of another list is paid too: it waits for its claim like the others, and the claim gives it
+            // through its event, whether or not the event's screen is up.
+            if (PackListOf(result.GetProductID())) return Enqueue(result);
+            SRLog::LogErrorFormat("[IN-APP] {} ({}) is in no design list; it stays open at the store",
+                                  result.GetProductID(), result.GetTransactionID());
             return;
         }
         case E_ProductType::SUBSCRIPTION: return;
@@ -675,8 +622,11 @@ void InAppPurchaser::HandlePrePendingConsumable(const IAPSuccessResult& result) 
     const std::string_view kind = list ? list : "";
     if (kind == "starter") return GrantStarterPackPurchase(result);
     if (kind == "offer") return GrantOnetimeOfferPurchase(result);
-    SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here yet; it stays open at the store",
-                          result.GetProductID(), result.GetTransactionID());
+    if (kind == "chest") return GrantEasterEventPurchase(result);
+    if (kind == "gacha") return GrantGachaPackPurchase(result);
+    if (kind == "temple") return GrantAncientTemplePurchase(result);
+    SRLog::LogErrorFormat("[IN-APP] {} ({}) is in no design list; it stays open at the store", result.GetProductID(),
+                          result.GetTransactionID());
 }
 
 void InAppPurchaser::OnPendingPurchaseQueued() {
@@ -737,392 +687,6 @@ void InAppPurchaser::Finish(const IAPSuccessResult& result, bool countsDay, bool
     AppEventUtil::AddPurchaseCount();
     if (countsDay) AppEventUtil::SetDayLastPurchase();
     if (uploads) Global::CloudDataMgr().ServerDataSaveAfterPurchase();
-}
-
-void InAppPurchaser::GrantDiamondPurchase(const IAPSuccessResult& result) {
-    const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(result.GetProductID());
-    if (!spec) {
-        LogConsumeFailedException("GrantDiamondPurchase", 1);
-        result.Consume(false);
-        return;
-    }
-    const auto type =
-        spec->Category == DiamondShopSpec::OneTimeCategory ? Purchases::TYPE::BONUS : Purchases::TYPE::NORMAL;
-    Book(result, spec->DiamondCount, spec->Price, ShopWhere(), ShopWhere(), ShopPosition(), spec->PID, type,
-         SpecJson(*spec), spec->DiamondCount);
-    AppEventManager::Instance().DiamondEarn(spec->DiamondCount, Diamonds(), DiamondEarn::WHERE::PURCHASE);
-    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
-    VelmoraAnalyticsManagerWrapper::Instance().LogCurrencyEarned(CurrencyData::Diamond, "Purchase", spec->DiamondCount);
-    GiveDiamondItems(*spec);
-    ShopUtils::SetPurchaseOneTimeItem(result.GetProductID());
-    Finish(result, true, true);
-}
-
-void InAppPurchaser::GiveDiamondItems(const DiamondShopSpec& spec) {
-    if (const auto user = Global::DataMgr().CurUserData()) user->EarnDiamond(spec.DiamondCount);
-    if (CampEngine::CurrentCampType() != eCampType::MAIN || !CampEngine::IsConstructed()) {
-        // Elsewhere the goods wait in the reward queue, for the main camp.
-        for (const DiamondShopBonus& bonus : spec.BonusList) {
-            if (bonus.Count < 1) continue;
-            Global::RewardedMgr().AddEventReward({.RewardObjectID = bonus.BonusID, .Count = bonus.Count});
-        }
-        return;
-    }
-    const Vec3 at = CampEngine::MainCameraPosition();
-    ModuleFloatingObjectManager::Objects objects;
-    for (const DiamondShopBonus& bonus : spec.BonusList) {
-        for (int i = 0; i < bonus.Count; ++i) {
-            if (Utils::IsObjectID(bonus.BonusID)) {
-                if (const auto made = CampEngine::Mod_ObjectFct().Make(bonus.BonusID)) objects.push_back(made);
-            } else if (const auto creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(bonus.BonusID)) {
-                creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
-                creature->SetPosition(Vec3{at.x, at.y, 0});
-            }
-        }
-    }
-    if (!objects.empty()) CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles(objects, at, 50);
-}
-
-bool InAppPurchaser::FindTargetFireFlyBoxAndUnlock(const FireflyMagicBoxSpec& spec, CampObjectBase*& target) {
-    target = nullptr;
-    if (!CampEngine::IsConstructed()) return true;
-    for (const auto& box : CampEngine::GetCampObjectsFromChainType(eChainType::FIRE_FLY_BOX, 1, true)) {
-        const auto& record = box ? box->Data() : nullptr;
-        if (record && record->IsLocked && record->FireflymboxData && record->FireflymboxData->fid == spec.IID) {
-            target = box.Get();
-            return true;
-        }
-    }
-    const Handle<CampObjectBase> made =
-        CampEngine::Mod_ObjectFct().Make(Utils::MakeObjectIDByChainType(eChainType::FIRE_FLY_BOX, 1));
-    if (made && made->Data()) {
-        if (!made->Data()->FireflymboxData)
-            made->Data()->FireflymboxData = std::make_shared<FireFlyMagicBoxDataToSave>();
-        made->Data()->FireflymboxData->fid = spec.IID;
-        target = made.Get();
-    }
-    return true;
-}
-
-void InAppPurchaser::UnlockFireFlyBox(CampObjectBase& box) {
-    if (auto* consume = box.Object().GetComponent<FireFlyMagicBoxConsume>().Get()) consume->OnUnlockSuccess();
-    if (box.IsAssignedToCell()) return;
-    // A new box goes to a free spot of its size, or floats near it when there is none.
-    CampBase* camp = CampEngine::Mod_CampMgr().GetCamp();
-    CampCell* cell = camp ? camp->FindRandomEmptyCellWithSize(box.ObjSize()) : nullptr;
-    if (cell && box.TryForceAttachToCampCell(cell, eAttachType::IAP_FIREFLY_PURCHASE)) {
-        box.RefreshPosition();
-    } else {
-        CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(Handle<CampObjectBase>(box), 100);
-    }
-}
-
-bool InAppPurchaser::IsSub_CreaturePremiumLand(std::string_view productId) const {
-    return _subCreaturePremiumLandProductIds.contains(productId);
-}
-
-void InAppPurchaser::GrantPremiumLandPurchase(const IAPSuccessResult& result) {
-    const auto spec = Global::SpecMgr().TryGetPremiumSpecByPID(result.GetProductID());
-    if (!spec) {
-        SRLog::LogErrorFormat("프리미엄랜드 스펙이 없다 pid = {}", result.GetProductID());
-        LogConsumeFailedException("GrantPremiumLandPurchase", 1);
-        result.Consume(false);
-        return;
-    }
-    auto& data = Global::DataMgr();
-    if (IsSub_CreaturePremiumLand(result.GetProductID())) {
-        const auto camp = data.CurSubCreatureCampData();
-        if (camp && camp->IsGoalAreaActivated(spec->IID)) {
-            LogConsumeFailedException("GrantPremiumLandPurchase", 2);
-            result.Consume(false);
-            return;
-        }
-    } else if (data.IsAreaUnlocked(eCampType::MAIN, spec->IID)) {
-        LogConsumeFailedException("GrantPremiumLandPurchase", 3);
-        result.Consume(false);
-        return;
-    }
-    const bool inCreatureCamp = CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::SUB_CREATURE;
-    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE,
-         inCreatureCamp ? Purchases::PurchaseWHERE::CREATURECAMP : Purchases::PurchaseWHERE::NONE, 0, spec->PID,
-         Purchases::TYPE::LAND, SpecJson(*spec), 0);
-    if (CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN) {
-        AppEventManager::Instance().AreaUnlock(spec->IID);
-    }
-    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
-    if (IsSub_CreaturePremiumLand(result.GetProductID())) {
-        OpenSub_CreaturePremiumLand(*spec);
-    } else {
-        OpenPremiumLand(*spec);
-    }
-    Finish(result, true, true);
-}
-
-void InAppPurchaser::OpenPremiumLand(const PremiumLandSpec& spec) {
-    // A main-camp land belongs to the main camp wherever it is bought.
-    const bool inMainCamp = CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
-    if (!inMainCamp) {
-        auto& data = Global::DataMgr();
-        if (!data.IsAreaUnlocked(eCampType::MAIN, spec.IID)) data.AddUnlockAreaData(eCampType::MAIN, spec.IID);
-        return;
-    }
-    if (CampEngine::Mod_CampMgr().OpenPremiumLand(spec.IID)) HidePremiumAreaMarks(spec.IID, false);
-}
-
-void InAppPurchaser::OpenSub_CreaturePremiumLand(const PremiumLandSpec& spec) {
-    if (!CampEngine::IsConstructed()) return;
-    if (CampEngine::Mod_CampMgr().ActivatePremiumLnadGoalArea(spec.IID)) HidePremiumAreaMarks(spec.IID, true);
-}
-
-void InAppPurchaser::GrantFireFlyBoxPurchase(const IAPSuccessResult& result) {
-    const auto spec = Global::SpecMgr().TryGetFireflyMagicBoxSpecByPID(result.GetProductID());
-    if (!spec) {
-        LogConsumeFailedException("GrantFireFlyBoxPurchase", 1);
-        result.Consume(false);
-        return;
-    }
-    const bool isClaimed = !_grantPair || !_grantPair->success;
-    CampObjectBase* target = nullptr;
-    if (isClaimed) FindTargetFireFlyBoxAndUnlock(*spec, target);
-    Book(result, spec->DiamondCount, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0,
-         spec->InnerID, Purchases::TYPE::FIREFLYCHEST, SpecJson(*spec), 0);
-    AppEventManager::Instance().DealWithFireFlyChest(DealWithFireFlyChest::DEAL_FIREFLY::Buy, spec->Price, spec->IID,
-                                                     spec->InnerID);
-    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
-    if (isClaimed && target) UnlockFireFlyBox(*target);
-    Finish(result, true, true);
-}
-
-void InAppPurchaser::GrantSubscriptionPurchase(const IAPSuccessResult& result) {
-    const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(result.GetProductID());
-    if (!spec) {
-        SRLog::LogErrorFormat("[IN-APP] {} has no diamond-shop record; it stays open at the store",
-                              result.GetProductID());
-        return;
-    }
-    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID,
-         Purchases::TYPE::SUBSCRIPTION, SpecJson(*spec), 0);
-    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
-    auto& data = Global::DataMgr();
-    SubscriptionServerInfo info = data.GetServerSubscriptionInfo();
-    info.product_id = spec->PID;
-    ++info.pay_cnt;
-    data.RefreshSubscriptionInfo(std::move(info));
-    Finish(result, true, false);
-}
-
-void InAppPurchaser::GrantPeriodPurchase(const IAPSuccessResult& result) {
-    const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(result.GetProductID());
-    if (!spec) {
-        SRLog::LogErrorFormat("[IN-APP] {} has no diamond-shop record; it stays open at the store",
-                              result.GetProductID());
-        return;
-    }
-    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID,
-         Purchases::TYPE::SUBSCRIPTION, SpecJson(*spec), 0);
-    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
-    PeriodServerInfo info;
-    info.start_time = DateTime::UtcNow().ToUnixSeconds();
-    info.expire_time = info.start_time + 2592000;
-    info.reward_count = 0;
-    info.reward_time = 0;
-    info.reward_max_count = 30;
-    Global::DataMgr().RefreshPeriodInfo(info);
-    Finish(result, true, false);
-}
-
-void InAppPurchaser::GrantOnetimeOfferPurchase(const IAPSuccessResult& result) {
-    const auto spec = Global::SpecMgr().TryGetventOnetimeOfferSpecByPID(result.GetProductID());
-    if (!spec) {
-        SRLog::LogErrorFormat("[IN-APP] {} has no one-time offer record; it stays open at the store",
-                              result.GetProductID());
-        if (_grantPair) *_grantPair = {};
-        return;
-    }
-    Book(result, 0, spec->Price, ShopWhere(), ShopWhere(), ShopPosition(), spec->PID, Purchases::TYPE::Event,
-         SpecJson(*spec), 0);
-    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
-    GiveOnetimeOfferItems(*spec);
-    Finish(result, true, true);
-    if (_grantPair) *_grantPair = {};
-}
-
-void InAppPurchaser::GiveOnetimeOfferItems(const EventOnetimeOfferSpec& spec) {
-    std::vector<EventReward> rewards;
-    for (const EventOnetimeOfferItem& item : spec.Items) {
-        if (item.Count < 1) continue;
-        rewards.push_back({.RewardObjectID = item.ObjectID, .Count = item.Count});
-    }
-    // The offer is sold once: it is marked with its goods, in the same save.
-    if (const auto record = Global::DataMgr().CurUserEventData()) record->SetOTOPurchased();
-    if (EventCampPopups* const popups = ServiceSlot<EventCampPopups>::Get()) {
-        popups->ShowRewards(std::move(rewards), {});
-        return;
-    }
-    for (const EventReward& reward : rewards) Global::RewardedMgr().AddEventReward(reward);
-}
-
-void InAppPurchaser::GrantPremiumDiamondPassPurchase(const IAPSuccessResult& result) {
-    DiamondPass* pass = RunningService<DiamondPass>();
-    if (!pass || !pass->IsDiamondPassRunning()) {
-        LogConsumeFailedException("GrantPremiumDiamondPassPurchase", 1);
-        result.Consume(false);
-        return;
-    }
-    if (const auto spec = Global::SpecMgr().TryGetDiamondPassSpecByPID(result.GetProductID())) {
-        Book(result, 0, spec->price, Purchases::PurchaseWHERE::NONE, ShopWhere(), 0, spec->pid,
-             Purchases::TYPE::DIAMONDPASS, "{}", 0);
-        if (const auto milestone = pass->LastClearedMilestoneIndex()) {
-            AppEventManager::Instance().SendDiamondPassPurchases(Diamonds(), spec->price, *milestone);
-        }
-        AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));
-    }
-    pass->PurchasePremiumPass();
-    Finish(result, false, false);
-}
-
-void InAppPurchaser::GrantPremiumWeeklyPassPurchase(const IAPSuccessResult& result) {
-    WeeklyPass* pass = RunningService<WeeklyPass>();
-    if (!pass || !pass->IsWeeklyPassRunning()) {
-        LogConsumeFailedException("GrantPremiumWeeklyPassPurchase", 1);
-        result.Consume(false);
-        return;
-    }
-    if (const auto spec = Global::SpecMgr().TryWeeklyPassSpecByPID(result.GetProductID())) {
-        Book(result, 0, spec->price, Purchases::PurchaseWHERE::NONE, ShopWhere(), 0, spec->pid,
-             Purchases::TYPE::WEEKLYPASS, "{}", 0);
-        AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));
-    }
-    pass->PurchasePremiumPass();
-    Finish(result, false, true);
-}
-
-void InAppPurchaser::GrantPackPurchase(const IAPSuccessResult& result, const SpecList<PackShopSpec>& list,
-                                       std::string_view method, Purchases::TYPE type, bool deliversHere,
-                                       bool delivered) {
-    if (list.empty()) {
-        LogConsumeFailedException(method, 1);
-        result.Consume(false);
-        return;
-    }
-    const auto spec = FindByPID(list, result.GetProductID());
-    if (!spec) {
-        if (type == Purchases::TYPE::AncientTemple) {
-            SRLog::TagError("Purchase Fail", fmt::format("{}: step 2, no pack with the product id", method));
-        }
-        LogConsumeFailedException(method, 2);
-        result.Consume(false);
-        return;
-    }
-    const bool hasScreen = _grantPair && _grantPair->success;
-    if (!delivered && !hasScreen && (!deliversHere || !CanDeliverPack(*spec))) {
-        // A claimed pack that only its own screen can give stays open, for a start that can deliver it.
-        SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here; it stays open at the store",
-                              result.GetProductID(), result.GetTransactionID());
-        return;
-    }
-    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID, type,
-         SpecJson(*spec), 0);
-    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
-    if (type == Purchases::TYPE::EASTER) {
-        if (const StoreProduct* product = result.GetProduct()) {
-            AppEventManager::Instance().SendChestPackagePurchase(*product);
-            if (auto* event = RunningService<ChestEventPoints>()) event->CheckPurchaseDelayTime(*product);
-        }
-    }
-    if (!delivered && !hasScreen) DeliverStarterPack(*spec);
-    // The pack's goods come from the screen; the pair stays for it.
-    if (_grantPair) _grantPair->success();
-    Pair* const pair = _grantPair;
-    _grantPair = nullptr;
-    Finish(result, true, true);
-    _grantPair = pair;
-}
-
-void InAppPurchaser::GrantEasterEventPurchase(const IAPSuccessResult& result) {
-    // A package paid for before the game ended is given by the running event at the next start.
-    GrantPackPurchase(result, Global::SpecMgr().TryGetEasterEventList(), "GrantEasterEventPurchase",
-                      Purchases::TYPE::EASTER, true);
-}
-
-void InAppPurchaser::GrantStarterPackPurchase(const IAPSuccessResult& result) {
-    GrantPackPurchase(result, Global::SpecMgr().TryGetStarterPackList(), "GrantStarterPackPurchase",
-                      Purchases::TYPE::STARTERPACK, true);
-}
-
-void InAppPurchaser::GrantGachaPackPurchase(const IAPSuccessResult& result) {
-    const auto packs = Global::SpecMgr().TryGetGachaPackList();
-    // The gacha gives a pack's goods here, whether its screen is up or the purchase was left open at the store; the
-    // screen only redraws. Without a gacha to take it, it stays open for a later start.
-    if (const auto spec = FindByPID(packs, result.GetProductID())) {
-        auto* const gacha = RunningService<GachaCurrency>();
-        if (!gacha || !gacha->GrantPackPurchase(*spec)) {
-            SRLog::LogErrorFormat("[IN-APP] {} ({}) has no gacha to take it; it stays open at the store",
-                                  result.GetProductID(), result.GetTransactionID());
-            return;
-        }
-        GrantPackPurchase(result, SpecList<PackShopSpec>(packs.begin(), packs.end()), "GrantGachaPackPurchase",
-                          Purchases::TYPE::GACHA, true, true);
-        return;
-    }
-    GrantPackPurchase(result, SpecList<PackShopSpec>(packs.begin(), packs.end()), "GrantGachaPackPurchase",
-                      Purchases::TYPE::GACHA, false);
-}
-
-void InAppPurchaser::GrantAncientTemplePurchase(const IAPSuccessResult& result) {
-    // The temple gives the pack by its product, from the version that sold it, whether or not its screen is still up;
-    // the screen only redraws.
-    constexpr std::string_view Method = "GrantAncientTemplePurchase";
-    const auto list = Global::SpecMgr().TryGetAncientTempleList();
-    const auto spec = list.empty() ? nullptr : FindByPID(list, result.GetProductID());
-    if (!spec) {
-        SRLog::TagError("Purchase Fail", fmt::format("{}: step 2, no pack with the product id", Method));
-        LogConsumeFailedException(Method, list.empty() ? 1 : 2);
-        result.Consume(false);
-        return;
-    }
-    TemplePackGrant* const temple = RunningService<TemplePackGrant>();
-    if (!temple) {
-        SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here; it stays open at the store",
-                              result.GetProductID(), result.GetTransactionID());
-        return;
-    }
-    if (!temple->GrantPurchasedPack(result.GetProductID())) {
-        SRLog::LogErrorFormat("[IN-APP] {} ({}) found no temple version to give it; it stays open at the store",
-                              result.GetProductID(), result.GetTransactionID());
-        return;
-    }
-    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID,
-         Purchases::TYPE::AncientTemple, SpecJson(*spec), 0);
-    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
-    Finish(result, true, true);
-}
-
-bool InAppPurchaser::CanDeliverPack(const PackShopSpec& spec) {
-    constexpr int StarterPackId = 1201;
-    if (const auto* chest = RunningService<ChestEventPoints>(); chest && chest->CanDeliverPackage(spec.IID)) {
-        return CampEngine::IsConstructed();
-    }
-    return CampEngine::IsConstructed() &&
-           (spec.IID == StarterPackId || ModuleBlackFriday::KindOfStoreRecord(spec.IID) != BlackFridayKind::None);
-}
-
-bool InAppPurchaser::DeliverStarterPack(const PackShopSpec& spec) {
-    // A claimed pack: the starter pack or one of the sale's packages, given as their popups give them.
-    if (!CampEngine::IsConstructed()) return false;
-    constexpr int StarterPackId = 1201;
-    if (spec.IID == StarterPackId) {
-        CampEngine::Mod_StarterPack().PurchaseStarterPackSuccess();
-        return true;
-    }
-    if (auto* chest = RunningService<ChestEventPoints>(); chest && chest->CanDeliverPackage(spec.IID)) {
-        chest->DeliverPackage(spec.IID);
-        return true;
-    }
-    const BlackFridayKind kind = ModuleBlackFriday::KindOfStoreRecord(spec.IID);
-    if (kind == BlackFridayKind::None) return false;
-    CampEngine::Mod_BlackFriday().PurchaseStarterPackSuccess(kind);
-    return true;
 }
 
 namespace {

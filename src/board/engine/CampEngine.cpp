@@ -9,6 +9,7 @@
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/fever/FeverBoostController.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/WaitingCampRewards.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -132,6 +133,8 @@ void CampEngine::Init(eCampType type, const std::optional<CampInitParam>& param)
     InitObservers();
     ChangeState(eEngineState::IDLE);
     InitParam(param);
+    // Goods that were granted for this camp while the player was elsewhere, kept in the saved state until now.
+    InitParam(WaitingCampRewards::Take(type));
     if (Global::DataMgr().IsFirstPlayUser()) SendFirstPlayLocalPush();
 }
 

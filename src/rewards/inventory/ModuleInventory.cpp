@@ -60,8 +60,8 @@ void ModuleInventory::Release() {
     if (!std::exchange(_bInited, false)) return;
     StopListening();
     // What a stopped retrieval had not yet put down is still stored.
-    _relocate.Stop();
-    _relocate = {};
+    for (RoutineHandle& relocation : _relocations) relocation.Stop();
+    _relocations.clear();
     _inFlight.clear();
     _retrievePositionList.clear();
     _networkCheckDisposable.Dispose();
@@ -275,10 +275,17 @@ void ModuleInventory::RetrieveObject(int objectId, int count) {
         if (std::ranges::find(_inFlight, record) == _inFlight.end()) batch.push_back(record);
     }
     _inFlight.insert(_inFlight.end(), batch.begin(), batch.end());
-    _relocate = StartRoutine(RelocateObject(std::move(batch)));
+    std::erase_if(_relocations, [](const RoutineHandle& relocation) { return !relocation.IsRunning(); });
+    _relocations.push_back(StartRoutine(RelocateObject(std::move(batch))));
 }
 
 ModuleInventory::Placed ModuleInventory::PlaceOne(const std::shared_ptr<SCampObjectData>& record) {
+    // Placed, a record that is no longer stored would stand on the board beside what replaced it in the inventory.
+    const auto stored = _data->InventoryDictionary.find(record->ObjectID);
+    if (stored == _data->InventoryDictionary.end() ||
+        std::ranges::find(stored->second, record) == stored->second.end()) {
+        return Placed::Gone;
+    }
     // The board works on a copy; the stored record goes only once the copy stands on its cell.
     const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Load(record->Clone());
     if (!object) {
@@ -312,7 +319,7 @@ Routine ModuleInventory::RelocateObject(std::vector<std::shared_ptr<SCampObjectD
     for (const auto& record : records) {
         const Placed result = PlaceOne(record);
         std::erase(_inFlight, record);
-        if (result == Placed::Unbuildable) continue;
+        if (result == Placed::Unbuildable || result == Placed::Gone) continue;
         if (result == Placed::NoRoom) {
             SRLog::LogErrorFormat("{} Cannot find empty cell for object ID: {}", LogHeader, record->ObjectID);
             // The rest were never taken out of the inventory.
@@ -348,11 +355,15 @@ std::optional<InventoryUpgradeData> ModuleInventory::GetUpgradeData() const {
                                 .IsJewel = level >= UseJewelLevel};
 }
 
-void ModuleInventory::LevelUp(const std::optional<InventoryUpgradeData>& upgradeData) {
-    if (!_data) return SRLog::LogErrorFormat("{} LevelUp failed, InventoryIslandData is null", LogHeader);
-    if (_data->Level >= MaxLevel) return;
+bool ModuleInventory::LevelUp(const std::optional<InventoryUpgradeData>& upgradeData) {
+    if (!_data) {
+        SRLog::LogErrorFormat("{} LevelUp failed, InventoryIslandData is null", LogHeader);
+        return false;
+    }
+    if (_data->Level >= MaxLevel) return false;
     if (InventoryPrice[CurrentLevel()] < 0) {
-        return SRLog::LogErrorFormat("{} Cannot level up, no price set for next level", LogHeader);
+        SRLog::LogErrorFormat("{} Cannot level up, no price set for next level", LogHeader);
+        return false;
     }
     if (upgradeData) {
         const auto capacityOf = [](int level) {
@@ -365,6 +376,7 @@ void ModuleInventory::LevelUp(const std::optional<InventoryUpgradeData>& upgrade
     _data->LevelUp();
     SendIsDirty();
     CheckAndUpdateState();
+    return true;
 }
 
 bool ModuleInventory::IsMaxLevel() const {

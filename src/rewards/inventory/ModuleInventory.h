@@ -80,7 +80,8 @@ public:
     void RetrieveObject(int objectId, int count);
     std::optional<InventoryUpgradeData> GetUpgradeData() const;
     /// Raises the level by one; the caller pays.
-    void LevelUp(const std::optional<InventoryUpgradeData>& upgradeData);
+    /// False, and nothing changed, without data, at the last level or without a price.
+    bool LevelUp(const std::optional<InventoryUpgradeData>& upgradeData);
     int GetObjectKindCount() const { return _data ? _data->ObjectCount() : 0; }
     int GetAvailableCount(const InventoryCellData& targetData) const;
     /// One row per stored kind, in storing order; none without data.
@@ -120,7 +121,8 @@ private:
     void SendIsDirty() { IsDirty.Emit(); }
     Routine RelocateObject(std::vector<std::shared_ptr<SCampObjectData>> records);
     /// Puts one record's object on the free cell nearest the island; false when there is no room for it.
-    enum class Placed { OnCell, NoRoom, Unbuildable };
+    /// `Gone`: the record left the inventory while it waited, as when a live event's end converts what is stored.
+    enum class Placed { OnCell, NoRoom, Unbuildable, Gone };
     Placed PlaceOne(const std::shared_ptr<SCampObjectData>& record);
 
     std::vector<Vec3> _retrievePositionList;
@@ -129,7 +131,8 @@ private:
     Handle<CampObjectBase> _objectIsland;
     Handle<Quillmara::Inventory::InventoryIsland> _island;
     std::shared_ptr<InventoryIslandData> _data;
-    RoutineHandle _relocate;
+    /// Every retrieval still dropping; the camp's end stops them all.
+    std::vector<RoutineHandle> _relocations;
     /// Records that a retrieval is putting back, so that a second one leaves them alone.
     std::vector<std::shared_ptr<SCampObjectData>> _inFlight;
     Subscription _networkCheckDisposable;

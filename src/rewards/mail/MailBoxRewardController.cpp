@@ -1,8 +1,8 @@
 #include "rewards/mail/MailBoxRewardController.h"
 
-#include <algorithm>
 #include <initializer_list>
 
+#include "board/engine/WaitingCampRewards.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "rewards/E_CsInfoType.h"
@@ -12,6 +12,7 @@
 namespace Mail {
 
 CampInitParam& PendingCampChanges::Event() {
+    toEventCamp = true;
     if (!event) event = CampInitParam{.type = eCampType::EVENT};
     return *event;
 }
@@ -20,6 +21,12 @@ CampInitParam& PendingCampChanges::Creature() {
     toCreatureCamp = true;
     if (!creature) creature = CampInitParam{.type = eCampType::SUB_CREATURE};
     return *creature;
+}
+
+void PendingCampChanges::Keep() {
+    for (std::optional<CampInitParam>* param : {&event, &creature}) {
+        if (*param && WaitingCampRewards::Add(**param)) param->reset();
+    }
 }
 
 std::unique_ptr<MailRewardBase> MailBoxRewardController::GetRewardInstance(int kind) {
@@ -63,24 +70,8 @@ bool MailBoxRewardController::IsAvailable(const SerializeMailData::MailItemData&
     return true;
 }
 
-bool MailBoxRewardController::NeedsBothSideCamps(const SerializeMailData& mail) {
-    const auto any = [&mail](std::initializer_list<E_CsInfoType> kinds) {
-        return std::ranges::any_of(mail.Items, [&kinds](const auto& item) {
-            return std::ranges::find(kinds, static_cast<E_CsInfoType>(item.item_type)) != kinds.end();
-        });
-    };
-    return any({E_CsInfoType::EVENT_OBJECT, E_CsInfoType::EVENT_UNLOCK_AREA}) &&
-           any({E_CsInfoType::CREATURE_PREMIUMLAND, E_CsInfoType::CREATURE_OBJECT});
-}
-
 void MailBoxRewardController::AddMailReward(const SerializeMailData& mail, const MailCallback& onSuccess,
                                             const MailCallback& onFail) {
-    // The lobby takes one change of camp at a time: the second camp's goods would be lost on the way.
-    if (NeedsBothSideCamps(mail)) {
-        SRLog::LogErrorFormat("[MailBoxRewardController] Mail {} pays into both side camps", mail.MailID);
-        onFail(mail);
-        return;
-    }
     for (const auto& item : mail.Items) {
         if (IsAvailable(item)) continue;
         onFail(mail);
@@ -95,6 +86,9 @@ void MailBoxRewardController::AddMailReward(const SerializeMailData& mail, const
                                   item.item_type, item.item_index, item.item_count);
         }
     }
+    // The other camps' goods are saved with the claim: a quit, or a change of camp that the lobby refuses, loses none,
+    // and the goods of a second camp wait there for the player's next visit.
+    changes.Keep();
     onSuccess(mail);
     ChangeCamps(changes);
 }
@@ -102,7 +96,7 @@ void MailBoxRewardController::AddMailReward(const SerializeMailData& mail, const
 void MailBoxRewardController::ChangeCamps(const PendingCampChanges& changes) {
     LobbyCamps* const camps = ServiceSlot<LobbyCamps>::Get();
     if (!camps) return;
-    if (changes.event) {
+    if (changes.toEventCamp) {
         camps->ChangeCamp(eCampType::EVENT, changes.event);
     } else if (changes.toCreatureCamp) {
         camps->ChangeCamp(eCampType::SUB_CREATURE, changes.creature);

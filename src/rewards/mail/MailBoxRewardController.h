@@ -9,15 +9,19 @@
 
 namespace Mail {
 
-/// The camps that a mail's items wait in: each gets one change of camp, after every other item is granted, so that
-/// no change starts while the rest of the mail is still being paid.
+/// The camps that a mail's items wait in. Their goods are written into the saved state with the claim, where each camp
+/// finds them when it is next built; one change of camp follows, after every item is granted, so that no change starts
+/// while the rest of the mail is still being paid.
 struct PendingCampChanges {
     std::optional<CampInitParam> event;
+    bool toEventCamp = false;
     bool toCreatureCamp = false;
     std::optional<CampInitParam> creature;
 
     CampInitParam& Event();
     CampInitParam& Creature();
+    /// Moves the waiting goods into the saved state; what cannot be written there goes with the change of camp.
+    void Keep();
 };
 
 /// Grants one kind of mail reward.
@@ -49,7 +53,6 @@ public:
 
 private:
     static bool IsAvailable(const SerializeMailData::MailItemData& item);
-    static bool NeedsBothSideCamps(const SerializeMailData& mail);
     static void ChangeCamps(const PendingCampChanges& changes);
 };
 

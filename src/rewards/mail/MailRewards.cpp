@@ -22,6 +22,7 @@
 #include "board/rewards/Wallet.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/Ids.h"
@@ -40,6 +41,7 @@
 #include "save/features/PassUserData.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
+#include "ui/lobby/LobbyPassPanels.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Mail {
@@ -269,8 +271,12 @@ bool MailReward_PremiumDiaPass::IsRewardAvailable(int /*rewardIndex*/) {
 bool MailReward_PremiumDiaPass::EarnReward(int /*rewardIndex*/, int /*count*/) {
     DiamondPass* pass = Running<DiamondPass>();
     if (!IsPassRunning(pass)) return false;
-    pass->PurchasePremiumPassForMail();
-    ShowPassPopup();
+    // A pass owned already is no failure of the mail: the popup shows it all the same.
+    if (pass->PurchasePremiumPassForMail()) {
+        pass->ShowPurchaseEffect();
+    } else {
+        ShowPassPopup();
+    }
     return true;
 }
 
@@ -302,6 +308,7 @@ bool MailReward_DiapassProgress::EarnReward(int rewardIndex, int /*count*/) {
     }
     record->mileStoneProgress = 0;
     pass->ReStartMileStone();
+    if (auto* panels = ServiceSlot<LobbyPassPanels>::Get()) panels->RefreshDiamondPass();
     ShowPassPopup();
     return true;
 }

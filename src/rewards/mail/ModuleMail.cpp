@@ -15,6 +15,7 @@
 #include "net/NetworkManager.h"
 #include "rewards/mail/MailBoxRewardController.h"
 #include "rewards/mail/MailTriggerController.h"
+#include "rewards/support/SupportStore.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "ui/popups/PopupManager.h"
@@ -24,6 +25,8 @@ REGISTER_CAMP_MODULE(ModuleMail, Mail);
 namespace {
 
 constexpr int TriggerMailType = 101;
+/// The saved list of claimed mails whose claim the server has not confirmed hearing of.
+constexpr std::string_view UntoldClaimsKey = "MailClaimsUntold";
 
 SerializeMailData::MailMessageCellData Cell(const MailMessageCellData& cell) {
     return {cell.title, cell.content};
@@ -78,6 +81,10 @@ void ModuleMail::RequestMailList() {
     for (const auto& entry : data->ReadMailStatus) known.insert(entry.first);
     for (const auto& entry : data->TriggerDictionary) known.insert(entry.first);
     const std::vector<int> ids(known.begin(), known.end());
+    // Claims whose report did not get through go again first: the server excludes only the mails it knows as claimed.
+    if (NetworkManager::Instance().IsNetworkOn()) {
+        for (const int mailId : SupportStore::Ids(UntoldClaimsKey)) TellServerOfClaim(mailId);
+    }
     NetworkManager::Instance().MailList(CampEngine::Mod_CreatureMgr().Totalpower(), ids);
 }
 
@@ -209,20 +216,33 @@ void ModuleMail::OnEarnSuccess(const SerializeMailData& mail, const std::functio
     data->WatchMail(mail.MailID);
     data->CompleteEarnMail(mail.MailID);
     data->Sort();
-    // The goods and the claimed mark reach the disk together before the server hears of the claim. A save that did
-    // not hold leaves the server uninformed: lost with the goods, the claim can then be made again.
+    // The goods, the claimed mark and the note that the server is still to hear of it reach the disk together before
+    // the server is told. A save that did not hold tells the server nothing yet: the claim stays made here, and the
+    // next save that holds writes it with the note, which the next mail list sends again until an answer comes.
+    SupportStore::Add(UntoldClaimsKey, mail.MailID);
     const bool saved = Global::DataMgr().SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
     AppEventManager& events = AppEventManager::Instance();
     events.SendMailPostReward(mail.MailID, mail.MessageData.en.Title);
     if (mail.MailType == TriggerMailType) events.SendMailTriggerOpen(mail);
     if (saved) {
-        NetworkManager::Instance().MailEarnReward(mail.MailID);
+        TellServerOfClaim(mail.MailID);
     } else {
         SRLog::LogErrorFormat("{} The save after mail {} failed; the server is not told of the claim", ModuleName,
                               mail.MailID);
     }
     RefreshMail.Emit();
     if (onSuccess) onSuccess();
+}
+
+void ModuleMail::TellServerOfClaim(int mailId) {
+    NetworkManager::Instance().MailEarnReward(mailId,
+                                              {this, [mailId] { SupportStore::Remove(UntoldClaimsKey, mailId); }},
+                                              {this, [mailId](ServerError error) {
+                                                   SRLog::LogErrorFormat(
+                                                       "{} The claim of mail {} did not reach the "
+                                                       "server ({}); it goes again with the next list",
+                                                       ModuleName, mailId, error);
+                                               }});
 }
 
 void ModuleMail::OnEarnFail(const SerializeMailData& mail) {

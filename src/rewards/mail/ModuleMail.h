@@ -73,6 +73,8 @@ public:
 
 private:
     void OnEarnSuccess(const SerializeMailData& mail, const std::function<void()>& onSuccess);
+    /// Tells the server of a claim; the mail leaves the saved list of claims it has not heard of once it answers.
+    void TellServerOfClaim(int mailId);
     void OnEarnFail(const SerializeMailData& mail);
     /// The saved mailbox, which a cloud copy may replace at any time; null before the player's data is loaded.
     static UserMailData* Data();

@@ -9,6 +9,7 @@
 #include "engine/routines/Routine.h"
 #include "rewards/support/PopupUserissue.h"
 #include "rewards/support/SupportStore.h"
+#include "rewards/support/UserCsManager.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "ui/popups/PopupManager.h"
@@ -51,7 +52,8 @@ void EventCouponManager::Initialize() {
     if (const auto stored = SupportStore::Text(PendingKey); stored && listCouponInfo.empty()) {
         listCouponInfo = Decode(*stored);
         _granted = 0;
-        CheckCouponInfo();
+        // The support entries share the popup and come first; their last result shows the coupons.
+        if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
     }
 }
 

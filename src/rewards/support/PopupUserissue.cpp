@@ -10,6 +10,7 @@
 #include "board/engine/CampInitParam.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/WaitingCampRewards.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/services/CardCollection.h"
@@ -46,6 +47,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "rewards/mail/MailBoxRewardController.h"
 #include "rewards/support/UserCsManager.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
@@ -57,6 +59,7 @@
 #include "save/features/PassUserData.h"
 #include "save/player/SUserData.h"
 #include "ui/lobby/LobbyCamps.h"
+#include "ui/lobby/LobbyPassPanels.h"
 
 REGISTER_COMPONENT(PopupUserissue);
 
@@ -125,6 +128,9 @@ void ShowPopup(E_Resource id) {
 }
 
 void ChangeCamp(eCampType camp, std::optional<CampInitParam> param) {
+    // The goods wait in the saved state, which the grant's save writes, for the camp to hand out when it is built: a
+    // quit, or a change that the lobby refuses, loses none.
+    if (param && WaitingCampRewards::Add(*param)) param.reset();
     if (LobbyCamps* camps = ServiceSlot<LobbyCamps>::Get()) camps->ChangeCamp(camp, std::move(param));
 }
 
@@ -207,6 +213,12 @@ std::optional<int> PopupUserissue::CheckEntry(const CsInfo& entry) {
     DataManager& data = Global::DataMgr();
     using enum E_CsInfoType;
     if (!IsEnumDefined(static_cast<E_CsInfoType>(entry.r_type))) return NotFound;
+    // A count below zero would take back what it names, and one past all reason would make that many objects at once.
+    if (entry.r_cnt < 0 || entry.r_cnt > Mail::MailBoxRewardController::MaxItemCount) {
+        SRLog::LogErrorFormat("[User Issue Popup] Count out of range for reward type: {} - {} - {}",
+                              EnumName(static_cast<E_CsInfoType>(entry.r_type)), entry.r_idx, entry.r_cnt);
+        return NotFound;
+    }
     switch (static_cast<E_CsInfoType>(entry.r_type)) {
         case DIAMONDPACK: {
             const auto spec = specs.TryGetDiamonShopSpec(entry.r_idx);
@@ -515,6 +527,7 @@ bool PopupUserissue::Grant() {
             }
             record.mileStoneProgress = 0;
             pass->ReStartMileStone();
+            if (auto* panels = ServiceSlot<LobbyPassPanels>::Get()) panels->RefreshDiamondPass();
             ShowPopup(E_Resource::DiamondPass_Main);
             return true;
         }

@@ -21,6 +21,13 @@ MPKeyValuePair* Store() {
     return data ? data->KeyValuePair().get() : nullptr;
 }
 
+void SetIds(std::string_view key, const std::vector<int>& ids) {
+    if (ids.empty()) return Erase(key);
+    SetText(key, fmt::format("{}", fmt::join(ids, ",")));
+}
+
+}  // namespace
+
 std::vector<int> Ids(std::string_view key) {
     std::vector<int> ids;
     const std::optional<std::string> text = Text(key);
@@ -30,13 +37,6 @@ std::vector<int> Ids(std::string_view key) {
     }
     return ids;
 }
-
-void SetIds(std::string_view key, const std::vector<int>& ids) {
-    if (ids.empty()) return Erase(key);
-    SetText(key, fmt::format("{}", fmt::join(ids, ",")));
-}
-
-}  // namespace
 
 bool Contains(std::string_view key, int id) {
     const std::vector<int> ids = Ids(key);

@@ -7,6 +7,7 @@
 #include "core/SRLog.h"
 #include "engine/routines/Routine.h"
 #include "net/NetworkManager.h"
+#include "rewards/support/EventCouponManager.h"
 #include "rewards/support/PopupUserissue.h"
 #include "rewards/support/SupportStore.h"
 #include "ui/popups/PopupManager.h"
@@ -99,6 +100,11 @@ void UserCsManager::MarkVipGranted(int id) {
     SupportStore::Add(GrantedVipKey, id);
 }
 
+void UserCsManager::ShowCouponsWhenDone() const {
+    // Coupon rewards that waited behind the support entries come once the last of these is done.
+    if (!HasCsInfoList()) EventCouponManager::Instance().CheckCouponInfo();
+}
+
 bool UserCsManager::CsInfoResult(int id, int state) {
     if (listCsInfo) {
         const auto found = std::ranges::find(*listCsInfo, id, &CsInfo::id);
@@ -112,6 +118,7 @@ bool UserCsManager::CsInfoResult(int id, int state) {
         if (found != listCsInfo->end()) listCsInfo->erase(found);
     }
     CheckCsInfo();
+    ShowCouponsWhenDone();
     return HasCsInfoList();
 }
 
@@ -130,5 +137,6 @@ bool UserCsManager::VipRewardResult(int id, int state) {
         }
     }
     CheckCsInfo();
+    ShowCouponsWhenDone();
     return HasCsInfoList();
 }

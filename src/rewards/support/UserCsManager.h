@@ -40,6 +40,7 @@ public:
 
 private:
     void ShowPopupUserissue();
+    void ShowCouponsWhenDone() const;
     /// Confirms again, without a popup, the entries that were granted before; true when it took one.
     bool ConfirmGrantedAgain();
 

@@ -180,6 +180,11 @@ TEST_F(NetworkManagerTest, CouponsAndSupportRewardsPayOnceAndOnlyTheirOwner) {
     EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "WELCOME1"), "ok");
     EXPECT_EQ(EventCouponManager::Instance().listCouponInfo.at(0).r_cnt, 50);
     EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "welcome1"), "EVENT_COUPON_DUPLICATE_COUPON");
+    // A coupon whose reward does not read is refused unspent: mended, it can still be used.
+    backend.Db().RunScript("INSERT INTO coupons VALUES ('BROKEN01', 'not a reward')");
+    EXPECT_NE(Ask(&NetworkManager::EventCoupon, "BROKEN01"), "ok");
+    backend.Db().RunScript(R"(UPDATE coupons SET reward = '[{"r_cnt":5}]' WHERE code = 'BROKEN01')");
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "BROKEN01"), "ok");
 
     EXPECT_EQ(Ask(&NetworkManager::UserVipReward, 1), "ok");
     EXPECT_EQ(Ask(&NetworkManager::UserVipReward, 1), "VIP_REWARDS_ALREADY_CLAIMED");

@@ -227,4 +227,32 @@ TEST_F(InventoryTest, AMergeInAnotherCampLeavesTheLessonForTheMainCamp) {
     EXPECT_FALSE(Data().CheckTutorial);
 }
 
+// The camp's end stops every retrieval under way, not only the latest: none goes on into the next camp.
+TEST_F(InventoryTest, TheCampsEndStopsEveryRetrievalUnderWay) {
+    StoreTwigs(4);
+    const int before = OnBoard(Twigs);
+    Inventory().RetrieveObject(Twigs, 2);
+    Inventory().RetrieveObject(Twigs, 2);
+    Inventory().Release();
+    Step(5);
+    EXPECT_EQ(OnBoard(Twigs) - before + Inventory().CurrentCount(), 4);
+    EXPECT_EQ(Inventory().CurrentCount(), 2);
+    EXPECT_EQ(services.log.Count("Cannot find empty cell"), 0);
+}
+
+// A record that leaves the inventory while its retrieval waits, as at a live event's end that converts what is stored,
+// is not put down as well: the object would stand on the board beside its converted copy.
+TEST_F(InventoryTest, ARecordThatLeftTheInventoryDuringARetrievalIsNotPutDown) {
+    StoreTwigs(2);
+    const int before = OnBoard(Twigs);
+    Inventory().RetrieveObject(Twigs, 2);
+    // The first stands on its cell; the second is replaced in the inventory by a copy.
+    auto& stored = Data().InventoryDictionary.at(Twigs);
+    ASSERT_EQ(stored.size(), 1u);
+    stored.front() = stored.front()->Clone();
+    Step(5);
+    EXPECT_EQ(OnBoard(Twigs), before + 1);
+    EXPECT_EQ(Inventory().CurrentCount(), 1);
+}
+
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/language/LocalizationManager.h"
+#include "data/raw/RawContainers.h"
+#include "data/raw/RawDataManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "rewards/E_CsInfoType.h"
 #include "rewards/RewardedManager.h"
@@ -14,6 +17,7 @@
 #include "rewards/mail/MailTriggerController.h"
 #include "rewards/mail/ModuleMail.h"
 #include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
 #include "save/features/UserMailData.h"
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
@@ -228,6 +232,33 @@ TEST_F(MailTest, TheRewardQueueSkipsWhatItCannotTake) {
     Global::DataMgr().SetRewardData(nullptr);
     EXPECT_NO_THROW(Global::RewardedMgr().AddEventReward({.RewardObjectID = 1100101, .Count = 1}));
     Global::DataMgr().SetRewardData(queue);
+}
+
+// The creature camp's objects, claimed in the main camp, are saved with the claim: neither a quit nor a change of camp
+// that never comes loses them, and that camp hands them out once, when it is next built.
+TEST_F(MailTest, ObjectsForAnotherCampWaitInTheSaveUntilThatCampIsBuilt) {
+    SUserData& user = *Global::DataMgr().CurUserData();
+    user.SetMissionlevel(30);
+    user.SetCreatureCampStatus(SUserData::CreatureCampPlayable);
+    const int object = RawDataManager::RawSubCCDataContainer()->ObjGenerals.front().objID;
+    const auto visit = [this](eCampType camp) {
+        CampEngine::Instance().Release();
+        CampEngine::Instance().Init(camp);
+        Step(3);
+        return CampEngine::Mod_FloatingObjectMgr().CountFloatingObjectType(eFloatingObjType::BUBBLE);
+    };
+    const int before = visit(eCampType::SUB_CREATURE);
+    visit(eCampType::MAIN);
+
+    Box().SaveMailData(Mail(1, {{1, 9, object, 2}}));
+    int paid = 0;
+    Mailbox().EarnReward(1, [&] { ++paid; });
+    ASSERT_EQ(paid, 1);
+    EXPECT_TRUE(Global::DataMgr().KeyValuePair()->TryGetValue("WaitingCampRewards_SUB_CREATURE"));
+    EXPECT_EQ(visit(eCampType::SUB_CREATURE), before + 2);
+    EXPECT_FALSE(Global::DataMgr().KeyValuePair()->TryGetValue("WaitingCampRewards_SUB_CREATURE"));
+    visit(eCampType::MAIN);
+    EXPECT_EQ(visit(eCampType::SUB_CREATURE), before + 2) << "handed out once";
 }
 
 }  // namespace

@@ -127,4 +127,54 @@ TEST_F(SupportRewardsTest, CouponRewardsAddUpAndWaitInTheSaveUntilEachIsGranted)
     EXPECT_EQ(Coupons().listCouponInfo.size(), 2u);
 }
 
+// Counts as the server sends them: one below zero would take back what it names, one past all reason would make that
+// many objects at once. Each is reported as not found, and nothing is granted.
+TEST_F(SupportRewardsTest, ACountOutOfRangeIsRefusedAndGrantsNothing) {
+    std::vector<std::pair<int, int>> reports;
+    const Owner listener;
+    const int bubbles = Bubbles();
+    const int gachaKind = static_cast<int>(E_CsInfoType::GACHACURRENCY);
+    const CsInfo entries[] = {{.id = 1, .r_type = ObjectKind, .r_idx = Twigs, .r_cnt = -5},
+                              {.id = 2, .r_type = gachaKind, .r_idx = 1001, .r_cnt = -5},
+                              {.id = 3, .r_type = gachaKind, .r_idx = 1001, .r_cnt = 2000000000}};
+    for (const CsInfo& entry : entries) {
+        const auto popup = PopupManager::Instance().Show<PopupUserissue>(E_Resource::PopupUserissue);
+        popup->SetSpec(entry, {listener, [&](int id, int state) { reports.emplace_back(id, state); }}, {});
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back(), std::pair(entry.id, PopupUserissue::NotFound));
+    }
+    Step(2);
+    EXPECT_EQ(Bubbles(), bubbles);
+    EXPECT_EQ(services.log.Count("Count out of range"), 3);
+}
+
+// Coupon rewards that a start finds in the save share the popup with the support entries: they wait until the last
+// of those is done, so that neither pushes the other off.
+TEST_F(SupportRewardsTest, RestoredCouponsWaitForTheSupportEntries) {
+    Coupons().SetCouponInfoList({{ObjectKind, Twigs, 1}});
+    Coupons().listCouponInfo.clear();
+    Cs().SetVipReward({{.id = 30, .r_type = DiamondPackKind, .r_idx = Welcome}});
+    Cs().Initialize();
+    Coupons().Initialize();
+    Step(2);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Shown()->Info().id, 30);
+    const int diamonds = Global::DataMgr().CurUserData()->Diamond;
+    Shown()->OnButtonClaim();
+    Play(1);
+    EXPECT_EQ(Global::DataMgr().CurUserData()->Diamond, diamonds + 200);
+    while (const auto notice = PopupManager::Instance().GetShowingPopup()) {
+        if (notice == Handle<AbstractPopup>(PopupManager::Instance().Get<PopupUserissue>(E_Resource::PopupUserissue)))
+            break;
+        notice->Hide();
+        Play(0.5);
+    }
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Shown()->Info().r_type, ObjectKind);
+    EXPECT_EQ(Shown()->Info().r_idx, Twigs);
+    const int bubbles = Bubbles();
+    Shown()->OnButtonClaim();
+    EXPECT_EQ(Bubbles(), bubbles + 1);
+}
+
 }  // namespace

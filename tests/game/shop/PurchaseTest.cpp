@@ -1,9 +1,16 @@
 #include <optional>
 
+#include "base/OrderedMap.h"
 #include "base/codec/Json.h"
 #include "board/engine/CampEngine.h"
 #include "engine/drawing/Camera.h"
+#include "events/temple_gacha/gacha/ModuleGacha.h"
+#include "events/temple_gacha/temple/AncientTempleData.h"
+#include "events/temple_gacha/temple/ModuleAncientTemple.h"
 #include "platform/store/DesktopStore.h"
+#include "save/features/MPAncientTempleData.h"
+#include "save/features/MPGachaData.h"
+#include "save/features/MPSystemContentsData.h"
 #include "save/player/MPInAppPurchaseData.h"
 #include "save/player/SUserData.h"
 #include "shop/InAppPurchaser.h"
@@ -324,22 +331,22 @@ TEST(ProductTypeTest, TheFirstKeywordDecidesAndTheWeeklyPassIsKnownByEitherSpell
     for (const auto& [id, type] : cases) EXPECT_EQ(InAppPurchaser::GetProductType(id), type) << id;
 }
 
-// Packs that only their own screens give: paid elsewhere, they wait at the store rather than go unpaid. The starter
-// pack is offered for a claim, which gives it once the camp is on the board; the event packs are not offered at all.
+// Packs paid elsewhere wait at the store rather than go unpaid: each is offered for a claim, which gives it once the
+// camp, or the event that sells it, is on the board. Without a board here, every one stays open.
 TEST_F(PurchaseTest, AClaimedPackThatNoScreenCanGiveHereStaysOpen) {
-    const std::pair<const char*, int> packs[] = {
-        {"quillmara_starterpack", 1}, {"quillmara_chestevent_1", 0}, {"quillmara_gachapack_1", 0}};
-    for (const auto& [pack, claims] : packs) {
+    const char* const packs[] = {"quillmara_starterpack", "quillmara_chestevent_1", "quillmara_gachapack_1",
+                                 "quillmara_templepack_1"};
+    for (const char* pack : packs) {
         ASSERT_TRUE(store->Deliver(pack)) << pack;
-        EXPECT_EQ(ClaimAll(), claims) << pack;
+        EXPECT_EQ(ClaimAll(), 1) << pack;
         EXPECT_TRUE(services.log.Contains(std::string(pack) + " (")) << pack;
     }
     EXPECT_TRUE(History().empty());
-    EXPECT_EQ(OpenCount(), 3);
-    // The next start offers the starter pack again, and only it.
+    EXPECT_EQ(OpenCount(), 4);
+    // The next start offers them all again.
     Kill();
-    EXPECT_EQ(ClaimAll(), 1);
-    EXPECT_EQ(OpenCount(), 3);
+    EXPECT_EQ(ClaimAll(), 4);
+    EXPECT_EQ(OpenCount(), 4);
 }
 
 // A pack whose goods its screen gives: the screen hears of it while the purchase is still open and unrecorded, so a
@@ -438,6 +445,69 @@ TEST_F(PurchaseTest, ARenewalByTheClientNeedsItsForce) {
     EXPECT_EQ(Data().GetServerSubscriptionInfo().pay_cnt, 2);
     EXPECT_EQ(Data().GetServerSubscriptionInfo().start_time, 1000);
     EXPECT_EQ(Data().GetServerSubscriptionInfo().expire_time, 1000 + 604800);
+}
+
+// Packs that their events give: paid, then a death before the grant. The next start offers each for a claim, which
+// gives it once through its event, from the saved state, before the store hears that it was delivered.
+class EventPackTest : public PurchaseTest {
+protected:
+    void At(DateTime utc) {
+        services.clock.SetUtcNow(utc);
+        Data().SetServerTime(utc.ToUnixSeconds());
+    }
+
+    /// The pack is paid for and left open: the game dies before any claim.
+    void PayAndDie(const std::string& product, DateTime utc, int missionLevel) {
+        At(utc);
+        ASSERT_TRUE(store->Deliver(product));
+        Step(3);
+        Kill();
+        At(utc);
+        Data().CurUserData()->SetMissionlevel(missionLevel);
+        ASSERT_EQ(OpenCount(), 1);
+        SceneObject::Create("Camera").AddComponent<Camera>();
+        SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+        Step();
+        CampEngine::Instance().Init(eCampType::MAIN);
+        Play(2);
+    }
+
+    /// Claims what the start offers; the pack is then given, recorded and confirmed.
+    void ExpectClaimedOnce() {
+        EXPECT_EQ(ClaimAll(), 1);
+        EXPECT_EQ(History(), Paid());
+        EXPECT_EQ(OpenCount(), 0);
+        EXPECT_EQ(ClaimAll(), 0);
+    }
+};
+
+TEST_F(EventPackTest, AGachaPackLeftOpenIsGivenOnceByTheGacha) {
+    PayAndDie("quillmara_gachapack_2", DateTime(2026, 1, 30, 15, 0, 0), 20);
+    const auto record = CampEngine::Mod_Gacha().GetUserData();
+    ASSERT_TRUE(record);
+    const int currency = record->GachaCurrency;
+    ExpectClaimedOnce();
+    EXPECT_EQ(record->GachaCurrency, currency + 150);
+    EXPECT_EQ(record->PurchaseCountList, (std::vector{0, 1, 0}));
+}
+
+TEST_F(EventPackTest, ATemplePackLeftOpenIsGivenOnceByTheTemple) {
+    const std::string pack = *Specs().GetAncientTemplePid(AncientTempleData::FirstShopSpecId);
+    PayAndDie(pack, DateTime(2026, 4, 1, 15, 0, 0), 13);
+    const auto record = CampEngine::Mod_AncientTemple().GetUserData();
+    ASSERT_TRUE(record);
+    const int keys = record->Currency;
+    ExpectClaimedOnce();
+    EXPECT_GT(record->Currency, keys);
+    EXPECT_EQ(ValueOr(record->PurchaseList, 0, 0), 1);
+}
+
+// Without its event on the board a pack has nowhere to go: it is offered, and stays open, unrecorded.
+TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpen) {
+    PayAndDie("quillmara_gachapack_2", DateTime(2026, 6, 1, 12, 0, 0), 20);
+    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_TRUE(History().empty());
+    EXPECT_EQ(OpenCount(), 1);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void MailCommand(Driver&, Arguments& arguments) {
     const std::string verb = arguments.Word();
     if (verb == "request") return Mailbox().RequestMailList();
     if (verb == "trigger") {
-        // Stands for the chest event's levels, until that event raises it.
+        // Raises a chest-event level as the event itself does, without playing up to it.
         const int level = arguments.Integer();
         return EventManager::TriggerEvent(MailTriggerEvent(MailTriggerType::ChestEvent_Level, {level}));
     }

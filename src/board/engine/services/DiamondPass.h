@@ -15,10 +15,13 @@ public:
 
     virtual bool IsDiamondPassRunning() const = 0;
     virtual bool HasPremiumPass() const = 0;
-    /// Gives the running season's premium pass, once it is paid.
-    virtual void PurchasePremiumPass() = 0;
-    /// Gives the running season's premium pass as a purchase would, without the purchase popup.
-    virtual void PurchasePremiumPassForMail() = 0;
+    /// Gives the running season's premium pass, once it is paid, and shows it off; false, and nothing shown, without a
+    /// season or its record, or with the pass owned already.
+    virtual bool PurchasePremiumPass() = 0;
+    /// Gives the running season's premium pass as a purchase would, without the purchase popup; false as above.
+    virtual bool PurchasePremiumPassForMail() = 0;
+    /// Brings the pass popup to the front, playing the effect of a purchase.
+    virtual void ShowPurchaseEffect() = 0;
     /// Sets up the milestone of the saved position again, after that position was changed from outside.
     virtual void ReStartMileStone() = 0;
     /// The number of milestones of the running season; 0 while none runs.

@@ -385,15 +385,20 @@ bool ModuleDiamondPassManager::GivePremiumPass() {
     return true;
 }
 
-void ModuleDiamondPassManager::PurchasePremiumPass() {
-    if (!GivePremiumPass()) return;
+bool ModuleDiamondPassManager::PurchasePremiumPass() {
+    if (!GivePremiumPass()) return false;
+    ShowPurchaseEffect();
+    return true;
+}
+
+bool ModuleDiamondPassManager::PurchasePremiumPassForMail() {
+    return GivePremiumPass();
+}
+
+void ModuleDiamondPassManager::ShowPurchaseEffect() {
     if (const auto popup = PopupManager::Instance().ForceShow<PopupDiamondPassProgress>(E_Resource::DiamondPass_Main)) {
         popup->PlayPurchaseEffect();
     }
-}
-
-void ModuleDiamondPassManager::PurchasePremiumPassForMail() {
-    GivePremiumPass();
 }
 
 int ModuleDiamondPassManager::MileStoneCount() const {

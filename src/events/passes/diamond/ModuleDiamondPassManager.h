@@ -73,11 +73,12 @@ public:
     float GetDaysSinceFirstQuestProgress() const override;
     bool ClaimBasicReward(int milestoneIndex);
     bool ClaimPremiumReward(int milestoneIndex);
-    /// After a store purchase: gives the pass and shows it off in the progress popup. Nothing without a season, or
-    /// when the pass is owned already.
-    void PurchasePremiumPass() override;
-    /// Gives the pass without a popup, as a mail does.
-    void PurchasePremiumPassForMail() override;
+    /// After a store purchase: gives the pass and shows it off in the progress popup. False, showing nothing, without
+    /// a season or its record, or when the pass is owned already.
+    bool PurchasePremiumPass() override;
+    /// Gives the pass without a popup, as a mail does; false as above.
+    bool PurchasePremiumPassForMail() override;
+    void ShowPurchaseEffect() override;
     /// Binds the milestone again from the record, after a mail or the support desk rewrote it.
     void ReStartMileStone() override;
     int MileStoneCount() const override;

@@ -125,8 +125,12 @@ void PopupInventoryExpend::OnClickUpgrade() {
         return;
     }
     if (!IsPurchasable()) return ShowShop();
+    if (!Inventory().LevelUp(_upgradeData)) {
+        SRLog::LogError("The inventory did not level up; nothing is charged.");
+        Close();
+        return;
+    }
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_inventory_expend);
-    Inventory().LevelUp(_upgradeData);
     PurchaseUpgrade();
     _onLevelUp();
     Close();

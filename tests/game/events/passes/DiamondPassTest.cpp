@@ -80,8 +80,9 @@ TEST_F(DiamondPassTest, ClaimsPayOnceAndThePremiumTrackWaitsForThePass) {
     EXPECT_FALSE(Pass().ClaimBasicReward(0)) << "twice";
     EXPECT_FALSE(Pass().ClaimPremiumReward(0)) << "no pass";
 
-    Pass().PurchasePremiumPassForMail();
+    ASSERT_TRUE(Pass().PurchasePremiumPassForMail());
     ASSERT_TRUE(Pass().HasPremiumPass());
+    EXPECT_FALSE(Pass().PurchasePremiumPass()) << "owned already";
     const int diamonds = Global::DataMgr().CurUserData()->Diamond;
     EXPECT_TRUE(Pass().ClaimPremiumReward(0)) << "cleared before the purchase";
     EXPECT_EQ(Global::DataMgr().CurUserData()->Diamond - diamonds,
