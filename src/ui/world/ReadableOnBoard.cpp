@@ -117,9 +117,7 @@ float Showing(const Rect& shown, const Rect& clear) {
 std::vector<Rect> RestingBubbles() {
     std::vector<Rect> areas;
     if (!CampEngine::IsInited()) return areas;
-    const Handle<FloatingObj> held = CampEngine::Mod_FloatingObjectMgr().TryGetFloatingObject();
-    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetBubbles()) {
-        if (!bubble || !bubble->Object().IsActive() || bubble->IsFlying() || bubble == held) continue;
+    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
         areas.push_back(Rect::Around(Vec2(bubble->Object().Position()) + BubbleMiddle, BubbleSize));
     }
     return areas;
