@@ -16,6 +16,7 @@
 #include "core/resources/E_Resource.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/tweens/Tweens.h"
+#include "ui/world/ReadableOnBoard.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ Handle<CampObjectBase> OccupantOf(Vec2Int position) {
 bool CanLiftFrom(Vec2Int position) {
     const auto object = OccupantOf(position);
     return object && object->IsMoveable() && !object->Campcell()->IsLocked();
+}
+
+/// All of a cell's diamond, in the world.
+Rect CellArea(Vec2Int cell) {
+    const Vec2 origin(CampEngine::CellPositionToWorldPosition({0, 0}));
+    const Vec2 alongX = Vec2(CampEngine::CellPositionToWorldPosition({1, 0})) - origin;
+    const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition({0, 1})) - origin;
+    return Rect::Around(Vec2(CampEngine::CellMiddlePosition(cell)), glm::abs(alongX) + glm::abs(alongY));
 }
 
 void BlockHud(bool isBlocked) {
@@ -94,7 +103,10 @@ void TutorialAnimationController::Place(const std::string& templateName, Vec2Int
         return Reset();
     }
     _animationObject->GetItem().SetPosition(CampEngine::CellPositionToWorldPosition(cell));
-    ThinCloudsOver(_justDim ? _justDimObject : Cells{_moveCell, _targetCell});
+    const Cells shown = _justDim ? _justDimObject : Cells{_moveCell, _targetCell};
+    ThinCloudsOver(shown);
+    // The gauges and buttons that stand on the board step aside from what the step points at.
+    for (const Vec2Int at : shown) ReadableOnBoard::KeepClear(CellArea(at), _keptClear);
 }
 
 void TutorialAnimationController::ThinCloudsOver(const Cells& cells) {
@@ -147,6 +159,7 @@ void TutorialAnimationController::Reset() {
     SetIgnoreDimObject(false);
     ClearSortingList();
     RestoreClouds();
+    _keptClear.RenewLife();
     CampEngine::Mod_PrefabFct().ReleaseItem(_animationObject);
     _callback();
 }

@@ -73,4 +73,6 @@ private:
     std::uint64_t _step = 0;
     /// The thinned puffs of cloud, and how opaque they were.
     std::vector<std::pair<Handle<SpriteRenderer>, float>> _thinned;
+    /// Holds the step's cells clear of the board's widgets while it shows.
+    Owner _keptClear;
 };

@@ -6,6 +6,9 @@
 #include <tuple>
 
 #include "base/Maths.h"
+#include "board/engine/CampEngine.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
@@ -31,6 +34,9 @@ namespace {
 constexpr float Sliver = 0.01f;
 /// The share of a widget that a band covers when it has faded out.
 constexpr float CoveredWhenGone = 0.4f;
+/// Around a bubble's glass, from its place.
+constexpr Vec2 BubbleMiddle{0, 10};
+constexpr Vec2 BubbleSize{170, 170};
 
 /// How far `inner` must move to lie inside `outer`; centred when it is the wider.
 float ShiftInto(float innerMin, float innerMax, float outerMin, float outerMax) {
@@ -106,6 +112,17 @@ float Showing(const Rect& shown, const Rect& clear) {
     return Maths::Clamp01(1 - covered / CoveredWhenGone);
 }
 
+/// The bubbles that have come to rest over the board: what they hold is to be seen and tapped, so the widgets step
+/// aside from them. Those that drift, fly or follow a finger are left to move on.
+std::vector<Rect> RestingBubbles() {
+    std::vector<Rect> areas;
+    if (!CampEngine::IsInited()) return areas;
+    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
+        areas.push_back(Rect::Around(Vec2(bubble->Object().Position()) + BubbleMiddle, BubbleSize));
+    }
+    return areas;
+}
+
 }  // namespace
 
 /// Places a world's widgets on the board together, once they are laid out. The order is that of their places on the
@@ -117,12 +134,17 @@ public:
     BoardWidgetLayout() : WorldSystem(FramePhase::Layout) { WidgetSystem::Current(); }
 
     void Add(ReadableOnBoard& widget, Lifetime listed) { _listed.push_back({&widget, std::move(listed), _added++}); }
+    void KeepClear(const Rect& area, Lifetime owner) { _kept.push_back({area, std::move(owner)}); }
 
 private:
     struct Listed {
         ReadableOnBoard* widget;
         Lifetime listed;
         std::uint64_t serial;
+    };
+    struct Kept {
+        Rect area;
+        Lifetime owner;
     };
     struct Resting {
         Vec2 place;
@@ -132,6 +154,7 @@ private:
 
     void Tick() override {
         std::erase_if(_listed, [](const Listed& listed) { return !listed.listed.IsAlive(); });
+        std::erase_if(_kept, [](const Kept& kept) { return !kept.owner.IsAlive(); });
         const Handle<Camera> camera = Camera::Main();
         std::vector<Resting> resting;
         for (const Listed& listed : _listed) {
@@ -149,6 +172,12 @@ private:
         const Rect clear{view.min + Vec2(ReadableOnBoard::ClearSide, ReadableOnBoard::ClearBottom) * worldPerUnit,
                          view.max - Vec2(ReadableOnBoard::ClearSide, ReadableOnBoard::ClearTop) * worldPerUnit};
         std::vector<BoardWidget> placed;
+        for (const Kept& kept : _kept) {
+            if (kept.area.Overlaps(view)) placed.push_back({kept.area, kept.area.Centre()});
+        }
+        for (const Rect& bubble : RestingBubbles()) {
+            if (bubble.Overlaps(view)) placed.push_back({bubble, bubble.Centre()});
+        }
         for (const Resting& widget : resting) {
             const Rect shown = widget.widget->Place(view, clear, widget.place, placed);
             if (shown.Overlaps(view)) placed.push_back({shown, widget.place});
@@ -156,8 +185,13 @@ private:
     }
 
     std::vector<Listed> _listed;
+    std::vector<Kept> _kept;
     std::uint64_t _added = 0;
 };
+
+void ReadableOnBoard::KeepClear(const Rect& area, OwnedBy owner) {
+    World::Current().System<BoardWidgetLayout>().KeepClear(area, std::move(owner));
+}
 
 void ReadableOnBoard::Configure(const Properties& properties) {
     WidgetComponent::Configure(properties);

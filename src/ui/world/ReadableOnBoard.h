@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Geometry.h"
+#include "base/Owner.h"
 #include "engine/widgets/WidgetComponent.h"
 
 class Camera;
@@ -36,6 +38,10 @@ public:
 
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
     float Alpha() const { return _fade.opacity; }
+
+    /// Keeps a place of the current world's board, in world units, clear of its widgets for as long as `owner` lives:
+    /// they give way to it as to a widget placed before them, such as a cell that a lesson points at.
+    static void KeepClear(const Rect& area, OwnedBy owner);
 
 private:
     friend class BoardWidgetLayout;

@@ -95,6 +95,29 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
     }
 }
 
+// A place that is kept clear, such as a cell that a lesson points at, pushes the gauge off it for as long as its
+// owner lives; then the gauge goes back to its own place.
+TEST_F(LobbyWidgetsTest, TheAreaGaugeStepsAsideFromAPlaceKeptClearWhileItIsKept) {
+    MakeWorldCamera(720);
+    UIAreaUnlock& gauge = Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create());
+    SceneObject& object = gauge.Object();
+    const Widget& widget = *object.GetComponent<Widget>();
+    object.SetLocalPosition(Vec2(0, 0));
+    Step();
+    const Rect own = widget.WorldRect();
+
+    const Rect cell = Rect::Around(Vec2(0, 60), Vec2(240, 122));
+    {
+        Owner lesson;
+        ReadableOnBoard::KeepClear(cell, lesson);
+        Step();
+        EXPECT_FALSE(widget.WorldRect().Overlaps(cell));
+        EXPECT_EQ(widget.WorldRect().Size(), own.Size());
+    }
+    Step();
+    EXPECT_EQ(widget.WorldRect(), own);
+}
+
 // Two gauges over areas that meet at the left of the screen both slide out of the left column into the same stretch.
 // The higher place keeps its slide and the lower one stands just below it, whichever came first, frame after frame.
 // It stays below while the camera pans the pair into the bottom bar, where it fades rather than jump above, and while

@@ -4,10 +4,13 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
 #include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/objects/MPFloatingObj.h"
 #include "save/objects/SCampObjectData.h"
@@ -59,6 +62,25 @@ const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {
                                             CampEngine::Mod_FloatingObjectMgr().GetBubbles().size());
                                     }});
 /// The ids of every object held in a bubble, stacks included, in order.
+/// The bubbles at rest on the screen that a widget hides in part: their middle, or a point halfway to the edge of
+/// their glass, lies under it.
+const Register<StateKey> HiddenBubblesKey("hiddenBubbles", {[](Driver&) -> Json {
+                                              if (!CampEngine::IsInited()) return {};
+                                              constexpr float Reach = 45;
+                                              const Vec2 points[] = {
+                                                  {0, 10}, {Reach, 10}, {-Reach, 10}, {0, 10 + Reach}, {0, 10 - Reach}};
+                                              int hidden = 0;
+                                              for (const auto& bubble : Floating().GetBubbles()) {
+                                                  if (!bubble || bubble->IsFlying()) continue;
+                                                  const Vec2 at(bubble->Position());
+                                                  const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(at);
+                                                  if (!OpenScreenPoint(at) && !WidgetSystem::Current().HitTest(screen))
+                                                      continue;  // off the screen
+                                                  hidden += std::ranges::any_of(
+                                                      points, [&](Vec2 point) { return !OpenScreenPoint(at + point); });
+                                              }
+                                              return hidden;
+                                          }});
 const Register<StateKey> BubbledKey("bubbled", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};
                                         std::vector<int> ids;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/engine/CampEngine.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "core/pools/CampPoolItemContainer.h"
@@ -14,6 +16,27 @@ Json Cell(Vec2Int cell) {
     return Json::Array{cell.x, cell.y};
 }
 
+/// The cells of the step whose middle or corners lie under a widget or off the screen, as a player would miss them.
+Json HiddenCells(const TutorialAnimationController& step) {
+    const auto cells =
+        step.IsJustDim() ? step.LitCells() : TutorialAnimationController::Cells{step.MoveCell(), step.TargetCell()};
+    const Vec2 origin(CampEngine::CellPositionToWorldPosition({0, 0}));
+    const Vec2 alongX = Vec2(CampEngine::CellPositionToWorldPosition({1, 0})) - origin;
+    const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition({0, 1})) - origin;
+    // A little inside each corner, where the lit outline is still plain to see.
+    constexpr float Inside = 0.4f;
+    const Vec2 corners[] = {(alongX + alongY) * Inside, -(alongX + alongY) * Inside, (alongX - alongY) * Inside,
+                            (alongY - alongX) * Inside, Vec2(0)};
+    Json::Array hidden;
+    for (const Vec2Int cell : cells) {
+        const Vec2 middle(CampEngine::CellMiddlePosition(cell));
+        if (std::ranges::any_of(corners, [&](Vec2 corner) { return !OpenScreenPoint(middle + corner); })) {
+            hidden.push_back(Cell(cell));
+        }
+    }
+    return hidden;
+}
+
 /// Whether a tutorial plays, how many wait, and the move that the hand or the dim asks for.
 Json Tutorial(Driver&) {
     if (!CampEngine::IsConstructed()) return nullptr;
@@ -28,6 +51,7 @@ Json Tutorial(Driver&) {
         state.emplace_back("to", Cell(step.TargetCell()));
         const auto shown = step.AnimationObject();
         state.emplace_back("shown", shown ? Json(shown->Object().Name()) : Json(nullptr));
+        if (shown) state.emplace_back("hidden", HiddenCells(step));
     }
     return state;
 }

@@ -57,6 +57,8 @@ public:
     /// Rises from `startEffectPos` to the path's start in `duration`, lingers there, and flies the path.
     void ThrowByPath(std::vector<Vec3> path, float duration, Vec3 startEffectPos);
     void StopThrows();
+    /// While it is thrown or gathered, on its way to where it comes to rest.
+    bool IsFlying() const { return _moveTween.IsPlaying() || _movePathTween.IsPlaying(); }
 
     /// Counts one idle hint either way.
     void SetTutorialArrow(bool isActive);

@@ -211,6 +211,12 @@ ModuleFloatingObjectManager::FloatingList ModuleFloatingObjectManager::GetBubble
     return Where([](const FloatingObj& obj) { return obj.IsBubble(); });
 }
 
+ModuleFloatingObjectManager::FloatingList ModuleFloatingObjectManager::GetRestingBubbles() const {
+    return Where([this](const FloatingObj& obj) {
+        return obj.IsBubble() && obj.Object().IsActive() && !obj.IsFlying() && &obj != _curObj.Get();
+    });
+}
+
 bool ModuleFloatingObjectManager::IsOverflowBubbleCount() const {
     return std::ssize(GetBubbles()) >= MAX_BUBBLE_COUNT;
 }

@@ -69,6 +69,8 @@ public:
     /// In the order of their making.
     const FloatingList& FloatingObjs() const { return _floatingObjs; }
     FloatingList GetBubbles() const;
+    /// The bubbles that have come to rest where they show: neither thrown, nor gathered, nor held by a finger.
+    FloatingList GetRestingBubbles() const;
     bool IsOverflowBubbleCount() const;
     int CountFloatingObjectType(eFloatingObjType type) const override;
     /// These three ask about the contents.
