@@ -77,12 +77,11 @@ void Event_PopupGetReward::SetInfo(const EventTierReward& rewardSpec, int target
     if (!text.empty()) text += "\n" + Utils::GetLocalString(RewardLine());
     _textObjectName->SetText(text);
 
-    if (ObjectUIManager::Registered()) {
-        ObjectUIManager::Instance().SetObjectIntoImage(
-            *_rewardArea, targetID,
-            [this](SceneObject& figure) { ::StartRoutine(OwnedBy(*this), SetInnerSkin(Handle<SceneObject>(&figure))); },
-            0, 0, true);
-    }
+    // The manager is made at its first use: nothing else may have made it before the first reward shows.
+    ObjectUIManager::Instance().SetObjectIntoImage(
+        *_rewardArea, targetID,
+        [this](SceneObject& figure) { ::StartRoutine(OwnedBy(*this), SetInnerSkin(Handle<SceneObject>(&figure))); }, 0,
+        0, true);
     AnimationPlayer::PlayMecanim(*_animator, "EffEventReward_108");
 }
 
