@@ -75,6 +75,15 @@ class Drawer:
                 out.append(self.sprite(*rest))
             elif kind == 'p':
                 out.append(prop(*rest))
+            elif kind == 'group':
+                # Sprites at their own size around one origin, as a template puts the parts of a figure together.
+                x, y, scale, parts = rest
+                uses = []
+                for name, px, py in parts:
+                    if name not in self.used:
+                        self.used.append(name)
+                    uses.append(f'<use href="#{self.library.ref(name)}" transform="translate({px:g} {-py:g})"/>')
+                out.append(f'<g transform="translate({x:g} {y:g}) scale({scale:g})">{"".join(uses)}</g>')
             elif kind == 'raw':
                 out.append(rest[0])
             else:

@@ -177,6 +177,17 @@ DRAW = {
                  '<use href="#spark" transform="translate(14 -14) scale(.6)"/>'),
     'window': ('<rect x="-40" y="-50" width="80" height="64" rx="6" class="wood"/><rect x="-33" y="-43" width="66" height="50" rx="3" fill="#bfe6ff" stroke="#5f3820" stroke-width="2"/>'
                '<path d="M0-43V7M-33-18H33" stroke="#5f3820" stroke-width="4"/><rect x="-48" y="12" width="96" height="10" rx="4" class="wood"/>'),
+    'rug': ('<path d="M-34-10H34L46 10H-46Z" class="p-red"/><path d="M-17-10L-23 10M0-10V10M17-10L23 10M-40 0H40" stroke="#ffc93c" stroke-width="3"/>'
+            '<path d="M-46 10l-3 4M-30 10l-2 4M-15 10l-1 4M0 10v4M15 10l1 4M30 10l2 4M46 10l3 4" stroke="#ffc93c" stroke-width="2"/>'),
+    'roofs': ('<path d="M-100 40V-6L-70-30L-40-6V40Z" fill="#3a3a6a" stroke="#1a1a3a" stroke-width="3"/>'
+              '<path d="M-108-2L-70-34L-32-2" fill="none" stroke="#8c2f3c" stroke-width="9"/><path d="M-108-2L-70-34L-32-2" fill="none" stroke="#d05a5a" stroke-width="5"/>'
+              '<rect x="-78" y="6" width="14" height="14" fill="#ffe08a" stroke="#1a1a3a" stroke-width="2"/>'
+              '<path d="M-36 40V-20L4-48L44-20V40Z" fill="#44447a" stroke="#1a1a3a" stroke-width="3"/>'
+              '<path d="M-46-14L4-54L54-14" fill="none" stroke="#8c2f3c" stroke-width="9"/><path d="M-46-14L4-54L54-14" fill="none" stroke="#d05a5a" stroke-width="5"/>'
+              '<rect x="22" y="-52" width="12" height="22" fill="#8c2f3c" stroke="#1a1a3a" stroke-width="2"/>'
+              '<rect x="-14" y="-6" width="14" height="16" fill="#ffe08a" stroke="#1a1a3a" stroke-width="2"/><rect x="14" y="-6" width="14" height="16" fill="#3a3060" stroke="#1a1a3a" stroke-width="2"/>'
+              '<path d="M40 40V0L70-22L100 0V40Z" fill="#3a3a6a" stroke="#1a1a3a" stroke-width="3"/>'
+              '<path d="M32 6L70-28L108 6" fill="none" stroke="#8c2f3c" stroke-width="9"/><path d="M32 6L70-28L108 6" fill="none" stroke="#d05a5a" stroke-width="5"/>'),
     'sill': '<rect x="-70" y="0" width="140" height="12" rx="5" class="wood"/>',
     'rope': ('<path d="M-90-10Q0 20 90-10" fill="none" stroke="#8a5a34" stroke-width="3"/>'
              '<path d="M-90 2Q0 32 90 2" fill="none" stroke="#8a5a34" stroke-width="3"/>' +

@@ -11,6 +11,16 @@ def P(kind, x, y, s=1.0, r=0.0):
     return ('p', kind, x, y, s, r)
 
 
+def G(x, y, scale, parts):
+    return ('group', x, y, scale, parts)
+
+
+# The angel of the missions, as its template puts it together: parts behind first.
+ANGEL = [('Angel_Glow', 0, 110), ('Angel_WingL', -10, 110), ('Angel_WingR', 10, 110), ('Angel_Robe', 0, 0),
+         ('Angel_Head', 0, 128), ('Angel_Halo', 0, 204), ('Angel_ArmL', -22, 116), ('Angel_ArmR', 22, 116),
+         ('Angel_Orb', 0, 84)]
+
+
 def R(svg):
     return ('raw', svg)
 
@@ -31,7 +41,7 @@ SETS = [
             ('Tiny Hoard', 'ember', [C('Coin_6', -40, 70, 60), C('Coin_4', 44, 72, 44), C('Cinderwing_3', 0, 62, 112), P('gem', 58, 40, .9)]),
             ('Hiccup', 'warm', [C('Cinderwing_5', -10, 62, 118), P('flame', 54, -40, 1.4, 30), P('smokering', 40, -80, .7), P('spark', 70, -60, .7)]),
             ('Night Flight', 'night', [P('moon', 40, -70, 1.6), C('Cinderwing_6', -6, 30, 120, False, -8), P('cloud', 50, 70, .9)]),
-            ("Cinderwing's Crown", 'ember', [C('Cinderwing_8', 0, 68, 150), P('crown', 0, -96, 1.2), P('flame', -62, 20, .8), P('flame', 62, 20, .8)]),
+            ("Cinderwing's Crown", 'ember', [C('Cinderwing_8', 0, 76, 140), P('crown', -34, -70, 1.0, -14), P('flame', -62, 20, .8), P('flame', 62, 20, .8)]),
         ],
         'cover': ('ember', [C('Coin_7', -130, 70, 70), C('Coin_5', 140, 72, 56), P('flame', -70, 40, 1.0), P('flame', 90, 46, .8),
                             C('CinderwingEgg_2', 110, 60, 60), P('smokering', -120, -50, .9)]),
@@ -47,7 +57,7 @@ SETS = [
             ('Spare Socks', 'room', [C('Emberkit_4', -14, 66, 110), P('sock', 48, 40, 1.2, 12), P('sock', 60, -40, 1.0, -20), P('sock', -56, -50, .9, 30)]),
             ('Nap Time', 'night', [P('pillow', 0, 58, 2.2), C('Emberkit_5', 0, 60, 100, False, 0), P('moon', 50, -76, 1.2), P('wstar', -50, -70, .8)]),
             ('Bright Idea', 'room', [C('Emberkit_6', -10, 66, 120), P('bulb', 40, -70, 1.3), P('spark', 64, -90, .6), P('spark', 16, -96, .5)]),
-            ('Best Friends', 'dusk', [C('Biscuit_4', 34, 64, 96, True), C('Emberkit_7', -30, 62, 112), P('heart', 0, -80, 1.0), P('heart', 24, -98, .6)]),
+            ('Best Friends', 'dusk', [C('Biscuit_4', 36, 70, 90, True), C('Emberkit_7', -30, 66, 100), P('heart', 0, -80, 1.0), P('heart', 24, -98, .6)]),
         ],
         'cover': ('warm', [P('nest', -120, 70, 1.6), C('EmberkitEgg_2', -120, 64, 60), P('ball', 110, 60, 1.2), P('sock', 150, 20, 1.0, 14),
                            P('bulb', 130, -50, 1.0), C('Flower_2', -60, 70, 44)]),
@@ -73,9 +83,9 @@ SETS = [
         'cards': [
             ('Sunny Sill', 'room', [P('window', 0, -10, 1.6), R('<rect x="-50" y="-100" width="100" height="80" fill="#fff6c0" opacity=".35"/>'), C('Mittens_1', 0, 22, 70)]),
             ('Loose Thread', 'room', [C('Event_Yarn_2', 40, 70, 44), R('<path d="M40 60Q0 90-40 50T-70 0" fill="none" stroke="#e0463a" stroke-width="2.5"/>'), C('Mittens_2', -20, 66, 86)]),
-            ('A Good Box', 'room', [P('box', 0, 60, 2.1), C('Mittens_3', 0, 30, 96)]),
+            ('A Good Box', 'room', [C('Mittens_3', 0, 44, 96), P('box', 0, 86, 2.1)]),
             ('Milk Moustache', 'room', [P('bowl', 40, 70, 1.3), C('Mittens_3', -20, 68, 100), P('drop', 10, -20, .5)]),
-            ('Pounce', 'meadow', [C('Mittens_4', -10, 40, 110, False, -14), P('leaf', 50, -70, 1.0, 40), P('spark', 30, -90, .6)]),
+            ('Pounce', 'meadow', [C('Mittens_4', 0, 50, 104, False, -10), P('leaf', 50, -70, 1.0, 40), P('spark', 30, -90, .6)]),
             ('Up a Tree', 'meadow', [C('Goldleaf_5', 0, 80, 200), C('Mittens_2', 18, -50, 60)]),
             ('Down Again', 'autumn', [C('Goldleaf_3', -48, 70, 160), C('Mittens_5', 30, 66, 108), P('autumnleaf', 60, -60, .8, 30)]),
             ('Big Stretch', 'warm', [P('sun', 50, -70, 1.3), C('Mittens_6', 0, 66, 128)]),
@@ -143,12 +153,12 @@ SETS = [
             ('Tiptoe', 'night', [P('moon', -40, -70, 1.4), C('Bandit_2', 10, 64, 96)]),
             ('Missing Pie', 'room', [P('window', 0, -40, 1.3), P('piecrumbs', 40, 80, 1.2), C('Bandit_3', -20, 70, 100)]),
             ('Firefly Lamp', 'night', [C('FireflyBox_1', 40, 70, 70), C('Bandit_4', -20, 70, 110), P('firefly', -50, -40, 1.0), P('firefly', 30, -60, .8)]),
-            ('Rooftops', 'night', [P('fullmoon', -30, -60, 2.0), P('roof', 0, 70, 1.0), C('Bandit_5', 20, 48, 100)]),
+            ('Rooftops', 'night', [P('fullmoon', -30, -66, 2.0), P('roofs', 0, 80, .9), C('Bandit_5', 8, 34, 96)]),
             ('Secret Den', 'deep', [C('Chest_3', 36, 72, 70), C('Coin_3', -60, 76, 34), C('Bandit_5', -20, 70, 110), P('firefly', 40, -40, 1.0)]),
             ('Caught!', 'night', [P('beam', -90, -60, 1.6, 20), C('Bandit_6', 0, 70, 126), P('pie', 50, 0, 1.0)]),
             ('Sorry Note', 'dusk', [C('Bandit_8', -10, 70, 140), P('note-paper', 50, 40, 1.3), P('pie', -50, 80, .9)]),
         ],
-        'cover': ('night', [P('fullmoon', 120, -50, 1.8), P('roof', -90, 80, 1.2), P('mask', -130, -40, 1.4), C('FireflyBox_1', 150, 80, 60),
+        'cover': ('night', [P('fullmoon', 120, -50, 1.8), P('roofs', -90, 70, .8), P('mask', -130, -40, 1.4), C('FireflyBox_1', 150, 80, 60),
                             P('paw', 60, 80, 1.0, -10), P('paw', 30, 70, 1.0, -10)]),
     },
     {  # 9
@@ -207,8 +217,8 @@ SETS = [
             ('Tassels', 'warm', [P('tassel', -40, -40, 2.0), P('tassel', 0, -30, 2.4), P('tassel', 40, -40, 2.0), C('Event_Rosette_2', 0, 80, 60)]),
             ('Market Day', 'mountain', [C('Event_Stall_2', 0, 70, 140), C('Pompom_2', 56, 40, 56)]),
             ('Pan Pipes', 'mountain', [P('pipes', 40, 40, 1.6, -12), C('Pompom_3', -20, 30, 90), P('note', 40, -50, 1.0), P('note', 60, -80, .7)]),
-            ('Warm Blanket', 'snow', [P('blanket', 0, 70, 2.6), C('Pompom_4', 0, 50, 100)]),
-            ('Snow Picnic', 'snow', [P('blanket', 0, 80, 2.2), P('teacup', 40, 66, 1.0), C('Snow_2', -60, 80, 44), C('Pompom_5', -10, 40, 100)]),
+            ('Warm Blanket', 'snow', [P('rug', 0, 74, 1.8), C('Pompom_4', 0, 60, 100), P('snowflake', -50, -60, 1.0), P('snowflake', 50, -80, .8)]),
+            ('Snow Picnic', 'snow', [P('rug', 0, 82, 1.7), P('teacup', 44, 76, 1.0), C('Snow_2', -62, 80, 44), C('Pompom_5', -10, 20, 96)]),
             ('Rope Bridge', 'mountain', [P('rope', 0, 30, 1.0), C('Pompom_5', 0, 20, 90)]),
             ('Prize Fleece', 'warm', [C('Woolpuff_6', -10, 70, 120), C('Event_Rosette_5', 50, 0, 60)]),
             ('The Summit', 'mountain', [P('peak', 0, 80, 1.4), P('flag', 0, -20, 1.3), C('Pompom_8', 0, 10, 120)]),
@@ -255,13 +265,13 @@ SETS = [
             ('Old Map', 'warm', [P('map', 0, 0, 3.2, -8), P('spark', 44, -20, .6)]),
             ('Forgotten Statue', 'temple', [C('ForgottenStatue_2', 0, 80, 170)]),
             ('Temple Door', 'temple', [P('door', 0, 80, 3.4)]),
-            ('Spring Angel', 'warm', [C('Angel_Glow', 0, -10, 200), C('Angel_Robe', 0, 60, 150), C('Flower_4', -60, 90, 50), C('Flower_5', 60, 90, 50)]),
+            ('Spring Angel', 'meadow', [G(0, 96, .78, ANGEL), C('Flower_4', -62, 100, 44), C('Flower_5', 62, 100, 44), P('spark', -50, -70, .7)]),
             ('Golden Quill', 'warm', [C('GoldenQuill_1', 0, 70, 170)]),
             ('Rainbow Mane', 'clouds', [P('rainbow', 0, 40, 1.4), C('Prism_6', 0, 74, 130)]),
             ('The Keeper', 'temple', [C('Lotusback_7', 0, 80, 140)]),
-            ('Heart of Quillmara', 'warm', [C('TreeOfLife_9', 0, 90, 200), P('heartgem', 0, -10, 1.4)]),
+            ('Heart of Quillmara', 'warm', [C('TreeOfLife_9', 0, 96, 210)]),
         ],
-        'cover': ('temple', [C('ForgottenStatue_1', -130, 80, 110), C('GoldenQuill_1', 140, 80, 110), P('map', 80, -50, 1.0, -8),
+        'cover': ('temple', [C('ForgottenStatue_1', -110, 80, 110), C('GoldenQuill_1', 140, 80, 110), P('map', 80, -50, 1.0, -8),
                              P('heartgem', -70, -50, .8)]),
     },
 ]
