@@ -151,7 +151,9 @@ void ModuleBindedAssetManager::SetEventPref(Handle<SceneObject>& targetObj, cons
     if (!targetObj) targetObj = EventPrefabDummy();
     // A picture laid out by its anchors already stands where its parent places it: moved to the parent's origin, it
     // would be off by the anchor's offset and spill out over the popup's ribbon.
-    if (targetObj->Parent() != parent || !targetObj->GetComponent<Widget>()) TypeAssist::Initialize(*targetObj, *parent);
+    if (targetObj->Parent() != parent || !targetObj->GetComponent<Widget>()) {
+        TypeAssist::Initialize(*targetObj, *parent);
+    }
     targetObj->SetActive(true);
 }
 
