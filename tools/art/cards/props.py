@@ -27,6 +27,7 @@ PROP_DEFS = '\n'.join([
     _grad('p-water', '#d8f4ff', '#5ab4e6'),
     _grad('p-pink', '#ffe0ee', '#f07aa8'),
     _grad('p-flame', '#fff2a0', '#ff7a2a'),
+    _grad('p-autumn', '#ffc45a', '#d8541f'),
     _grad('p-lilac', '#f0e4ff', '#a884e0'),
     _grad('p-glass', '#ffffff', '#a8e0f0'),
     _grad('p-snow', '#ffffff', '#d4e4f8'),
@@ -61,8 +62,11 @@ DRAW = {
     'note': ('<path d="M2 8V-14L14-17V5" fill="none" stroke="#4a3090" stroke-width="3.5"/>'
              '<ellipse cx="-2" cy="9" rx="5.5" ry="4.2" class="plum"/><ellipse cx="10" cy="6" rx="5.5" ry="4.2" class="plum"/>'),
     'leaf': '<use href="#p-leaf" class="leaf"/><path d="M0 12V-12" fill="none" stroke="#24633f" stroke-width="2"/>',
-    'autumnleaf': ('<use href="#p-leaf" class="gold" style="fill:url(#p-flame);stroke:#a8481a"/>'
+    'autumnleaf': ('<use href="#p-leaf" class="gold" style="fill:url(#p-autumn);stroke:#a8481a"/>'
                    '<path d="M0 12V-12" fill="none" stroke="#a8481a" stroke-width="2"/>'),
+    'bigleaf': ('<use href="#p-leaf" style="fill:url(#p-autumn);stroke:#a8481a;stroke-width:1.4"/>'
+                '<path d="M0 13V-13M0 4L-5-1M0-3L5-8M0 8L5 3" fill="none" stroke="#a8481a" stroke-width="1"/>'
+                '<path d="M-5-6Q-4-10 0-13" fill="none" stroke="#fff" stroke-width="1.2" opacity=".7"/>'),
     'redleaf': '<use href="#p-leaf" class="p-red"/><path d="M0 12V-12" fill="none" stroke="#9a2a2a" stroke-width="2"/>',
     'bubble': ('<circle r="10" fill="#e8f8ff" fill-opacity=".35" stroke="#6ab8e0" stroke-width="2.5"/>'
                '<path d="M-5-4A6 6 0 0 1 0-7" fill="none" stroke="#fff" stroke-width="2.5"/>'),

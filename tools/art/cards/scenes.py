@@ -85,12 +85,22 @@ def _puffs(hw, y, rnd, n, fill='#fff', opacity=1.0):
     return ''.join(out)
 
 
+def _sky_clouds(hw, y, rnd, n):
+    """Soft clouds high in a day sky."""
+    out = []
+    for k in range(n):
+        x = -hw + (k + .5) * 2 * hw / n + rnd.uniform(-14, 14)
+        out.append(f'<use href="#p-puff" transform="translate({x:.1f} {y + rnd.uniform(-10, 14):.1f}) scale({rnd.uniform(.7, 1.0):.2f})" '
+                   f'fill="#fff" opacity=".8" stroke="none"/>')
+    return ''.join(out)
+
+
 def scene(kind, hw, hh, seed, ground=30):
     """The background of one card or cover; `ground` is the height of the ground line below the centre."""
     rnd = random.Random(seed)
     g = ground
     if kind == 'meadow':
-        return (_rect(hw, hh, 'url(#s-day)') + _puffs(hw, -hh + 30, rnd, 3, '#fff', .7) +
+        return (_rect(hw, hh, 'url(#s-day)') + _sky_clouds(hw, -hh + 34, rnd, 2) +
                 _back_hill(hw, hh, g - 4, '#bfeaa0') + _hill(hw, hh, g, 'url(#s-grass)', '#2c7a35') +
                 _tufts(hw, g, rnd, 8, '#2c7a35') + _blooms(hw, g, rnd, 4, '#fff'))
     if kind == 'dusk':
@@ -147,13 +157,13 @@ def scene(kind, hw, hh, seed, ground=30):
         return (_rect(hw, hh, 'url(#s-snow)') + _back_hill(hw, hh, g - 6, '#e4f0ff', 1) + flakes +
                 _hill(hw, hh, g, 'url(#s-snowhill)', '#7a9ac8'))
     if kind == 'clouds':
-        return (_rect(hw, hh, 'url(#s-day)') + _puffs(hw, -hh + 24, rnd, 3, '#fff', .6) +
+        return (_rect(hw, hh, 'url(#s-day)') + _sky_clouds(hw, -hh + 30, rnd, 2) +
                 _puffs(hw, g + 24, rnd, 5, '#f0f6ff') + _puffs(hw, g + 40, rnd, 4, '#fff') +
                 f'<rect x="{-hw}" y="{g + 44}" width="{2 * hw}" height="{hh}" fill="#fff" stroke="none"/>')
     if kind == 'sea':
         waves = ''.join(f'<path d="M{x} {y}q8-6 16 0t16 0" fill="none" stroke="#fff" stroke-width="2.5" opacity=".7"/>'
                         for x, y in [(rnd.uniform(-hw, hw - 30), rnd.uniform(g + 8, hh - 8)) for _ in range(6)])
-        return (_rect(hw, hh, 'url(#s-day)') + _puffs(hw, -hh + 40, rnd, 3, '#fff', .75) +
+        return (_rect(hw, hh, 'url(#s-day)') + _sky_clouds(hw, -hh + 40, rnd, 2) +
                 f'<rect x="{-hw - 4}" y="{g - 8}" width="{2 * hw + 8}" height="{hh - g + 14}" fill="url(#s-sea)" stroke="#1c4c8c" stroke-width="4"/>' + waves)
     if kind == 'mountain':
         return (_rect(hw, hh, 'url(#s-day)') +

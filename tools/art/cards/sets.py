@@ -132,7 +132,7 @@ SETS = [
     {  # 7
         'title': 'Fine Feathers', 'edge': '#1c5c9c',
         'cards': [
-            ('Lost Feather', 'meadow', [P('feather', 0, 0, 2.6, 20), P('spark', 40, -60, .6)]),
+            ('Lost Feather', 'meadow', [P('feather', -10, -10, 2.4, 20), C('Sunplume_1', 48, 86, 52, True), P('spark', 40, -60, .6)]),
             ('Bird Bath', 'meadow', [P('birdbath', 10, 70, 2.0), C('Sunplume_1', 14, 4, 50)]),
             ('Dawn Chorus', 'dusk', [P('sun', -40, 20, 1.4), C('Sunplume_2', 10, 64, 94), P('note', 50, -40, 1.0), P('note', 30, -80, .8)]),
             ('Nest Builder', 'forest', [P('nest', 0, 74, 2.4), C('Sunplume_3', 0, 56, 100), P('twig', 50, -40, 1.0, 30)]),
@@ -164,7 +164,7 @@ SETS = [
     {  # 9
         'title': 'Autumn Walk', 'edge': '#8a4a1a',
         'cards': [
-            ('First Leaf', 'autumn', [P('autumnleaf', 0, -10, 3.6, 20), P('spark', 44, -70, .6)]),
+            ('First Leaf', 'autumn', [P('bigleaf', -6, -20, 3.4, 20), C('Hazeltail_1', 50, 90, 54, True), P('spark', 44, -70, .6)]),
             ('Acorn Cap', 'autumn', [P('acorn', -50, 70, 1.3), P('acorn', 56, 80, 1.1), C('Hazeltail_1', 0, 66, 90), P('acorn', 6, -40, 1.4, 15)]),
             ('Berry Picking', 'forest', [C('Berry_3', 40, 70, 100), C('Bramble_2', -30, 68, 86)]),
             ('Leaf Pile', 'autumn', [C('PileOfLeaves_3', 0, 80, 80), C('Bramble_3', 10, 44, 74), P('autumnleaf', -40, -40, 1.0, 40)]),
@@ -262,14 +262,14 @@ SETS = [
         'title': 'Legends', 'edge': '#a8621a',
         'cards': [
             ('The Hush', 'night', [C('Pine_4', -56, 70, 140), C('Starhart_2', 20, 74, 100), P('wstar', 50, -80, .8)]),
-            ('Old Map', 'warm', [P('map', 0, 0, 3.2, -8), P('spark', 44, -20, .6)]),
+            ('Old Map', 'warm', [P('map', 0, -10, 3.0, -8), C('Inkwing_1', 46, 96, 56), P('spark', 44, -40, .6)]),
             ('Forgotten Statue', 'temple', [C('ForgottenStatue_2', 0, 80, 170)]),
             ('Temple Door', 'temple', [P('door', 0, 80, 3.4)]),
             ('Spring Angel', 'meadow', [G(0, 96, .78, ANGEL), C('Flower_4', -62, 100, 44), C('Flower_5', 62, 100, 44), P('spark', -50, -70, .7)]),
-            ('Golden Quill', 'warm', [C('GoldenQuill_1', 0, 70, 170)]),
+            ('Golden Quill', 'warm', [C('GoldenQuill_1', -20, 76, 160), C('Inkwing_3', 50, 92, 70, True)]),
             ('Rainbow Mane', 'clouds', [P('rainbow', 0, 40, 1.4), C('Prism_6', 0, 74, 130)]),
             ('The Keeper', 'temple', [C('Lotusback_7', 0, 80, 140)]),
-            ('Heart of Quillmara', 'warm', [C('TreeOfLife_9', 0, 96, 210)]),
+            ('Heart of Quillmara', 'dusk', [C('TreeOfLife_9', 0, 96, 210)]),
         ],
         'cover': ('temple', [C('ForgottenStatue_1', -110, 80, 110), C('GoldenQuill_1', 140, 80, 110), P('map', 80, -50, 1.0, -8),
                              P('heartgem', -70, -50, .8)]),
