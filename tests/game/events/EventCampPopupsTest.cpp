@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
-#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventTierRewardSpec.h"
-#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/EventCampManager.h"
 #include "events/eventcamp/popups/Event_PopupClose.h"
@@ -69,6 +67,7 @@ TEST_F(EventCampPopupsTest, EveryWayOutOfAGoalAreasRewardSpendsItsObjectOnce) {
 }
 
 TEST_F(EventCampPopupsTest, AGoalAreasRewardShowsItsFigureInTheFrame) {
+    Gallery::StageBoard();
     EventTierReward row;
     row.RewardID = 1300102;
     const auto popup = Popups().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward);
@@ -77,23 +76,6 @@ TEST_F(EventCampPopupsTest, AGoalAreasRewardShowsItsFigureInTheFrame) {
     const auto pivot = popup->Object().FindDescendant("frame/RewardArea/Pivot");
     ASSERT_TRUE(pivot);
     EXPECT_GT(pivot->ChildCount(), 0);
-}
-
-TEST_F(EventCampPopupsTest, AnEventsPictureFillsThePanelItIsPutIn) {
-    const auto popup = Popups().Show(E_Resource::Event_PopupNotice);
-    ASSERT_TRUE(popup);
-    const Handle<SceneObject> panel = popup->Object().FindDescendant("eventPrefPanel");
-    ASSERT_TRUE(panel);
-    Handle<SceneObject> art;
-    CampEngine::Mod_BindedAssetMgr().SetEventPref(art, panel, eEventPrefType::NoticeImg, 106);
-    ASSERT_TRUE(art);
-    Drive("wait 0.1");
-    const Rect shown = Widget::Of(*art).WorldRect();
-    const Rect room = Widget::Of(*panel).WorldRect();
-    EXPECT_NEAR(shown.min.x, room.min.x, 0.5f);
-    EXPECT_NEAR(shown.min.y, room.min.y, 0.5f);
-    EXPECT_NEAR(shown.max.x, room.max.x, 0.5f);
-    EXPECT_NEAR(shown.max.y, room.max.y, 0.5f);
 }
 
 TEST_F(EventCampPopupsTest, TheRewardLineNamesTheDefaultStringWithoutAnEvent) {

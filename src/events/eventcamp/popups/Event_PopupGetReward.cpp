@@ -77,11 +77,14 @@ void Event_PopupGetReward::SetInfo(const EventTierReward& rewardSpec, int target
     if (!text.empty()) text += "\n" + Utils::GetLocalString(RewardLine());
     _textObjectName->SetText(text);
 
-    // The manager is made at its first use: nothing else may have made it before the first reward shows.
-    ObjectUIManager::Instance().SetObjectIntoImage(
-        *_rewardArea, targetID,
-        [this](SceneObject& figure) { ::StartRoutine(OwnedBy(*this), SetInnerSkin(Handle<SceneObject>(&figure))); }, 0,
-        0, true);
+    // The figure comes from the board's skins. The manager is made at its first use: nothing else may have made it
+    // before the first reward shows.
+    if (CampEngine::IsConstructed()) {
+        ObjectUIManager::Instance().SetObjectIntoImage(
+            *_rewardArea, targetID,
+            [this](SceneObject& figure) { ::StartRoutine(OwnedBy(*this), SetInnerSkin(Handle<SceneObject>(&figure))); },
+            0, 0, true);
+    }
     AnimationPlayer::PlayMecanim(*_animator, "EffEventReward_108");
 }
 
