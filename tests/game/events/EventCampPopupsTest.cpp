@@ -78,6 +78,18 @@ TEST_F(EventCampPopupsTest, EveryWayOutOfAGoalAreasRewardSpendsItsObjectOnce) {
     EXPECT_EQ(spent, (std::vector{1, 2}));
 }
 
+TEST_F(EventCampPopupsTest, AGoalAreasRewardShowsItsFigureInTheFrame) {
+    Gallery::StageBoard();
+    EventTierReward row;
+    row.RewardID = 1300102;
+    const auto popup = Popups().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward);
+    ASSERT_TRUE(popup);
+    popup->SetInfo(row, 1300102, false, {});
+    const auto pivot = popup->Object().FindDescendant("frame/RewardArea/Pivot");
+    ASSERT_TRUE(pivot);
+    EXPECT_GT(pivot->ChildCount(), 0);
+}
+
 TEST_F(EventCampPopupsTest, TheRewardLineNamesTheDefaultStringWithoutAnEvent) {
     EventTierReward row;
     row.RewardID = 1300102;

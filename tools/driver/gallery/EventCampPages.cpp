@@ -95,7 +95,7 @@ void ShowGetReward() {
     const auto spec = Global::SpecMgr().GetEventCampSpec();
     if (!spec || spec->tierRewardSpec.TierRewards.size() < 4) return;
     const EventTierReward& tier = *spec->tierRewardSpec.TierRewards[3];
-    Popups().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward)->SetInfo(tier, 310600501, false, {});
+    Popups().Show<Event_PopupGetReward>(E_Resource::Event_PopupGetReward)->SetInfo(tier, 310601501, false, {});
 }
 
 void ShowOffer() {

@@ -14,6 +14,7 @@
 #include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Widget.h"
 #include "net/content/AddressableManager.h"
 #include "net/content/SkinKey.h"
 
@@ -148,7 +149,11 @@ void ModuleBindedAssetManager::SetEventPref(Handle<SceneObject>& targetObj, cons
         return;
     }
     if (!targetObj) targetObj = EventPrefabDummy();
-    TypeAssist::Initialize(*targetObj, *parent);
+    // A picture laid out by its anchors already stands where its parent places it: moved to the parent's origin, it
+    // would be off by the anchor's offset and spill out over the popup's ribbon.
+    if (targetObj->Parent() != parent || !targetObj->GetComponent<Widget>()) {
+        TypeAssist::Initialize(*targetObj, *parent);
+    }
     targetObj->SetActive(true);
 }
 
