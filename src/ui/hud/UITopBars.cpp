@@ -29,6 +29,7 @@
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "ui/cloud/PopupCloud.h"
+#include "ui/hud/MiniEventHud.h"
 #include "ui/hud/PassPanels.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIToggleButton.h"
@@ -202,6 +203,7 @@ void MainUITopBars::Bind() {
     _goComplete = Require("goComplete");
     _btnCloudData = Optional<Button>("btnCloudData");
     _weeklyPassButton = Optional<WeeklyPassHudButton>("weeklyPassButton");
+    _miniEventPanel = Optional<MiniEventHudPanel>("miniEventPanel");
 
     SRLog::Assert(static_cast<bool>(_btnOption), "MainUITopBars: no options button");
     if (_btnOption) _btnOption->OnClick.Add(this, &MainUITopBars::OnClickBtnOption);
@@ -213,16 +215,19 @@ void MainUITopBars::Init() {
     UITopBars::Init();
     InitDiamondPassPanel();
     InitWeeklyPassButton();
+    if (_miniEventPanel) _miniEventPanel->Init();
     SetCheckFirstUser();
 }
 
 void MainUITopBars::Refresh() {
     RefreshWeeklyPassButton();
     if (_btnDiamondPassPanel) _btnDiamondPassPanel->Refresh();
+    if (_miniEventPanel) _miniEventPanel->Refresh();
 }
 
 void MainUITopBars::Release() {
     UITopBars::Release();
+    if (_miniEventPanel) _miniEventPanel->Release();
     EventManager::RemoveEventListener(this, &MainUITopBars::OnMergeAction);
 }
 

@@ -15,6 +15,7 @@ class UIDiamondBar;
 class UIPearlBar;
 class UIToggleButton;
 class WeeklyPassHudButton;
+class MiniEventHudPanel;
 struct QuestEvent;
 
 /// The bar along the top of a camp's HUD: the three currencies, and the places that flying currencies aim at.
@@ -109,6 +110,7 @@ private:
     Handle<SceneObject> _goComplete;
     Handle<Button> _btnCloudData;
     Handle<WeeklyPassHudButton> _weeklyPassButton;
+    Handle<MiniEventHudPanel> _miniEventPanel;
 
     CLOUD_STATE _cloudState = CLOUD_STATE::NO_USE_CLOUD;
     float _checkTime = 0;
