@@ -60,9 +60,10 @@ TEST_F(ChestEventButtonTest, ItGoesAtTheEndWhetherOrNotThePackageWasBought) {
     services.clock.AdvanceSeconds(25);
     Step(200);
     EXPECT_FALSE(button.Object().IsActiveSelf());
-    // Set up again after the end, it stays hidden.
+    // Set up again after the end, it goes again at once.
     button.Release();
     button.Init();
+    Step(3);
     EXPECT_FALSE(button.Object().IsActiveSelf());
 }
 

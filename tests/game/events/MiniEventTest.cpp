@@ -126,7 +126,8 @@ TEST_F(MiniEventTest, TheStatusFollowsLevelPowerAndTheWindow) {
 
 // The window's end is seen within a second, and only a tick after its end instant.
 TEST_F(MiniEventTest, TheCheckEndsTheWindowAtItsEnd) {
-    Open(Utc(2026, 12, 28) - TimeSpan::FromSeconds(2));
+    const DateTime end = Utc(2026, 12, 28);
+    Open(end - TimeSpan::FromSeconds(3));
     ASSERT_EQ(Mini().CheckStatus(), Status::PLAYABLE);
     std::vector<Status> heard;
     struct Ear : Owner {
@@ -135,10 +136,10 @@ TEST_F(MiniEventTest, TheCheckEndsTheWindowAtItsEnd) {
     } ear;
     ear.heard = &heard;
     Mini().AddEventStatusChangedListner(&ear, &Ear::On);
-    services.clock.AdvanceSeconds(2);
-    Step(60);
+    services.clock.SetUtcNow(end);
+    EXPECT_FALSE(Mini().CheckEventStatus());
     EXPECT_EQ(Mini().CheckStatus(), Status::PLAYABLE);
-    services.clock.AdvanceSeconds(1);
+    services.clock.SetUtcNow(end + TimeSpan(1));
     Step(60);
     EXPECT_EQ(Mini().CheckStatus(), Status::EVENT_END);
     EXPECT_EQ(heard, std::vector{Status::EVENT_END});
@@ -208,6 +209,7 @@ TEST_F(MiniEventTest, ClaimingPaysEveryReachedTierOnce) {
 
 TEST_F(MiniEventTest, TheShopSellsForDiamondsAndGivesOneFreeBoxEveryThreeHours) {
     Open(Utc(2026, 12, 26));
+    for (int x = 17; x <= 20; ++x) MainCampCells::Open(x, 16);
     ASSERT_TRUE(Mini().BuyEventShopItem(0));
     EXPECT_FALSE(Mini().BuyEventShopItem(0));
     services.clock.AdvanceSeconds(180 * 60 - 1);
@@ -251,14 +253,10 @@ TEST_F(MiniEventTest, TheShopChargesOnlyForABoxItCanDeliver) {
 // they hold, wherever they were.
 TEST_F(MiniEventTest, TheEndConvertsTheWindowsObjects) {
     Open(Utc(2026, 12, 28) - TimeSpan::FromSeconds(5));
-    CampBase& camp = *CampEngine::GetCamp();
-    CampCell* cell = camp.FindRandomEmptyCellFromOrigin();
-    ASSERT_TRUE(cell);
-    const int x = cell->PosX(), y = cell->PosY();
+    for (int x = 17; x <= 20; ++x) MainCampCells::Open(x, 16);
+    const int x = 18, y = 16;
     ASSERT_TRUE(MainCampCells::Put(x, y, 1230103));
-    CampCell* other = camp.FindRandomEmptyCellFromOrigin();
-    ASSERT_TRUE(other);
-    ASSERT_TRUE(MainCampCells::Put(other->PosX(), other->PosY(), 1380102));
+    ASSERT_TRUE(MainCampCells::Put(19, 16, 1380102));
     Store(1230102);
     Store(1380104);
     Store(1380104);

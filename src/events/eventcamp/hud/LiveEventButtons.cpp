@@ -215,7 +215,8 @@ Routine UIChestEventButton::EventEndCountDown() {
     _eventEndCountDown = {};
     // Whether or not its package was bought, an event whose period is over keeps no button.
     ModuleChestEvent* chest = Chest();
-    if (!chest || chest->CheckBmPurchase(0) || !chest->IsEventPeriod()) IconActive(false);
+    const bool ended = !chest || chest->GetEndTimeToUtc() <= DateTime::UtcNow() || !chest->IsEventPeriod();
+    if (ended || chest->CheckBmPurchase(0)) IconActive(false);
 }
 
 Routine UIChestEventButton::StoredEndCountDown() {
