@@ -1,3 +1,5 @@
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "driver/Gallery.h"
@@ -17,6 +19,12 @@ ModuleMiniEventManager& StageMiniEvent(int points, int claimed) {
         user->Diamond = 300;
     }
     Gallery::StageBoard();
+    // Strong enough to take part, so that the window's time shows.
+    auto& creatures = CampEngine::Mod_CreatureMgr();
+    for (int tries = 0; creatures.Totalpower() < ModuleMiniEventManager::MinCreaturePower && tries < 10; ++tries) {
+        if (const auto creature = creatures.MakeCreatureByID(2503601))
+            creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+    }
     ModuleMiniEventManager& mini = CampEngine::Mod_MiniEventMgr();
     mini.Release();
     mini.Init();
