@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "base/text/Format.h"
+#include "board/creatures/fever/FeverBoostController.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/modules/ModuleWeather.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
@@ -29,12 +32,15 @@
 #include "events/passes/chest/ModuleChestEvent.h"
 #include "net/NetworkManager.h"
 #include "save/DataManager.h"
+#include "ui/creatures/PopupFeverTime.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(UIChestEventRewardBox);
 REGISTER_COMPONENT(UIChestEventButton);
 REGISTER_COMPONENT(UIAttendanceButton);
 REGISTER_COMPONENT(UIJoinEventButton);
+REGISTER_COMPONENT(UIFeverButton);
+REGISTER_COMPONENT(UIWeatherButton);
 
 namespace {
 
@@ -406,4 +412,95 @@ void UIJoinEventButton::OnClick() {
         return;
     }
     if (const auto notice = popups.Show<Event_PopupNotice>(E_Resource::Event_PopupNotice, 0)) notice->SetInfo(status);
+}
+
+// The fever boost's offer.
+
+void UIFeverButton::Bind() {
+    _timer = Require<Label>("time/time");
+    _button = Require<Button>("btnSelf");
+}
+
+void UIFeverButton::Init() {
+    _button->OnClick.RemoveAll(this);
+    _button->OnClick.Add(this, &UIFeverButton::OnClick);
+    Check();
+    if (!std::exchange(_listening, true)) {
+        EventManager::AddSimpleEventListner(SimpleEventType::START_MISSION, this, &UIFeverButton::Check);
+    }
+}
+
+void UIFeverButton::Release() {
+    if (std::exchange(_listening, false)) {
+        EventManager::RemoveSimpleEventListener(SimpleEventType::START_MISSION, this, &UIFeverButton::Check);
+    }
+    _countDown.Stop();
+}
+
+bool UIFeverButton::IsShown() {
+    if (!CampEngine::IsConstructed() || !CampEngine::FeverBoostController().CheckFeverCondition()) return false;
+    const Handle<SceneObject> parent = Object().Parent();
+    if (!parent) return true;
+    int others = 0;
+    for (const SceneObject* sibling : parent->Children()) {
+        if (sibling && sibling->IsActiveSelf() && sibling->Name() != Object().Name()) ++others;
+    }
+    return others <= CampEngine::FeverBoostController().IconConditionCount();
+}
+
+void UIFeverButton::Check() {
+    const bool shown = IsShown();
+    Object().SetActive(shown);
+    if (!shown) return;
+    _countDown.Stop();
+    _countDown = StartRoutine(CountDown());
+}
+
+Routine UIFeverButton::CountDown() {
+    const DateTime end =
+        DateTime::Now() + TimeSpan::FromSeconds(CampEngine::FeverBoostController().ShowFeverIconTime());
+    TimeSpan left = end - DateTime::Now();
+    while (left > TimeSpan()) {
+        left = end - DateTime::Now();
+        _timer->SetText(Text::Format("{0:D2}:{1:D2}", static_cast<int>(left.TotalMinutes()), left.Seconds()));
+        co_await Seconds(1);
+        if (!IsShown()) break;
+    }
+    Object().SetActive(false);
+}
+
+void UIFeverButton::OnClick() {
+    if (!CampEngine::IsConstructed()) return;
+    const auto popup = PopupManager::Instance().Show<PopupFeverBoost>(E_Resource::Popup_Ads_FeverBoost, 0);
+    if (!popup) return;
+    popup->SetInfo(CampEngine::FeverBoostController().LevelCondition(),
+                   {this, [this](Handle<RoruzeBase> creature) {
+                        if (CampEngine::IsConstructed()) CampEngine::FeverBoostController().WatchedRewardAd(creature);
+                        _countDown.Stop();
+                        Object().SetActive(false);
+                    }});
+}
+
+// The weather's button.
+
+void UIWeatherButton::Bind() {
+    _button = Optional<Button>("btnSelf");
+    if (!_button) _button = Optional<Button>();
+}
+
+void UIWeatherButton::Init() {
+    if (_button && !std::exchange(_bound, true)) _button->OnClick.Add(this, &UIWeatherButton::OnClick);
+    _subscription.Clear();
+    if (!CampEngine::IsConstructed() || !CampModuleRegistry::running<ModuleWeather>) return;
+    CampEngine::Mod_Weather().IsIconEnable.Subscribe(_subscription, [this](bool shown) { Object().SetActive(shown); });
+}
+
+void UIWeatherButton::Release() {
+    _subscription.Clear();
+}
+
+void UIWeatherButton::OnClick() {
+    const bool open = CampEngine::IsConstructed() && CampModuleRegistry::running<ModuleWeather> &&
+                      CampEngine::Mod_Weather().IsEnable.Value() && NetworkManager::Instance().IsNetworkOn();
+    PopupManager::Instance().Show(open ? E_Resource::Popup_Weather : E_Resource::Popup_WeatherCondition, 0);
 }

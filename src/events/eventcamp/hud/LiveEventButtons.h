@@ -134,3 +134,38 @@ private:
     bool _initComplete = false;
     bool _bound = false;
 };
+
+/// The fever boost's offer: shown for three minutes while the offer stands and few other buttons crowd its column.
+/// Nothing wires it into a column yet; once one does, it behaves so.
+class UIFeverButton final : public Component {
+public:
+    void Init();
+    void Release();
+
+private:
+    void Bind() override;
+    void Check();
+    bool IsShown();
+    Routine CountDown();
+    void OnClick();
+
+    Handle<Label> _timer;
+    Handle<Button> _button;
+    RoutineHandle _countDown;
+    bool _listening = false;
+};
+
+/// The weather event's button: shown while the weather's icon is; it opens the weather, or what it needs.
+class UIWeatherButton final : public Component {
+public:
+    void Init();
+    void Release();
+
+private:
+    void Bind() override;
+    void OnClick();
+
+    Handle<Button> _button;
+    bool _bound = false;
+    SubscriptionBag _subscription;
+};
