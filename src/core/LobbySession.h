@@ -15,4 +15,6 @@ public:
     /// Lets the scene's HUD go and stops following the camp changes, before the game is taken down or its save
     /// replaced.
     virtual void EndScene() = 0;
+    /// The event camp's HUD follows the event's data again, once that data has been read anew.
+    virtual void RefreshEventData() = 0;
 };

@@ -149,7 +149,7 @@ public:
     void RefreshWeeklyPass() override;
     /// The event camp's top bar and right-side buttons, set up again; its event's information read again.
     void ReinitEventUI();
-    void RefreshEventData();
+    void RefreshEventData() override;
     void ShowEventClear() override;
     /// Diamonds fly into the top bar.
     void ThrowDiamond(int count) override;

@@ -32,6 +32,7 @@ constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/inventory.csv",
     "raw_StringData/listStringTable/weather.csv",
     "raw_StringData/listStringTable/weekly-pass.csv",
+    "raw_StringData/listStringTable/mini-event.csv",
     "raw_EventData_101/listStringTable.csv",
     "raw_EventData_102/listStringTable.csv",
     "raw_EventData_106/listStringTable.csv",

@@ -129,7 +129,11 @@ void UIRightSideButtons::InitEventState() {
 
 void UIRightSideButtons::EnableEventButtons() {
     SetActive(_btnJoinEvent, true);
-    // TODO(events/eventcamp): the join button's `CheckInit`, once the button is built.
+    if (_btnJoinEvent) {
+        for (const Handle<Component>& component : _btnJoinEvent->GetComponentsInChildren<Component>(Search::All)) {
+            if (auto* join = dynamic_cast<IJoinEventButton*>(component.Get())) join->CheckInit();
+        }
+    }
     Refresh();
 }
 

@@ -29,6 +29,7 @@
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "ui/cloud/PopupCloud.h"
+#include "ui/hud/MiniEventHud.h"
 #include "ui/hud/PassPanels.h"
 #include "ui/hud/TimedOfferHudButton.h"
 #include "ui/hud/UICurrencyBar.h"
@@ -209,6 +210,7 @@ void MainUITopBars::Bind() {
     _weeklyPassButton = Optional<WeeklyPassHudButton>("weeklyPassButton");
     _starterPackButton = Optional<TimedOfferHudButton>("starterPackButton");
     _blackFridayButton = Optional<TimedOfferHudButton>("blackFridayButton");
+    _miniEventPanel = Optional<MiniEventHudPanel>("miniEventPanel");
 
     SRLog::Assert(static_cast<bool>(_btnOption), "MainUITopBars: no options button");
     if (_btnOption) _btnOption->OnClick.Add(this, &MainUITopBars::OnClickBtnOption);
@@ -222,18 +224,21 @@ void MainUITopBars::Init() {
     InitWeeklyPassButton();
     if (_starterPackButton) _starterPackButton->Initialize();
     if (_blackFridayButton) _blackFridayButton->Initialize();
+    if (_miniEventPanel) _miniEventPanel->Init();
     SetCheckFirstUser();
 }
 
 void MainUITopBars::Refresh() {
     RefreshWeeklyPassButton();
     if (_btnDiamondPassPanel) _btnDiamondPassPanel->Refresh();
+    if (_miniEventPanel) _miniEventPanel->Refresh();
 }
 
 void MainUITopBars::Release() {
     UITopBars::Release();
     if (_starterPackButton) _starterPackButton->Release();
     if (_blackFridayButton) _blackFridayButton->Release();
+    if (_miniEventPanel) _miniEventPanel->Release();
     EventManager::RemoveEventListener(this, &MainUITopBars::OnMergeAction);
 }
 

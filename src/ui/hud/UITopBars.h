@@ -16,6 +16,7 @@ class UIPearlBar;
 class UIToggleButton;
 class TimedOfferHudButton;
 class WeeklyPassHudButton;
+class MiniEventHudPanel;
 struct QuestEvent;
 
 /// The bar along the top of a camp's HUD: the three currencies, and the places that flying currencies aim at.
@@ -112,6 +113,7 @@ private:
     Handle<WeeklyPassHudButton> _weeklyPassButton;
     Handle<TimedOfferHudButton> _starterPackButton;
     Handle<TimedOfferHudButton> _blackFridayButton;
+    Handle<MiniEventHudPanel> _miniEventPanel;
 
     CLOUD_STATE _cloudState = CLOUD_STATE::NO_USE_CLOUD;
     float _checkTime = 0;

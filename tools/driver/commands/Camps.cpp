@@ -55,7 +55,15 @@ void SetCoins(Driver&, Arguments& arguments) {
     user->Coin = arguments.Integer();
 }
 
+/// Sets the player's diamonds the same way.
+void SetDiamonds(Driver&, Arguments& arguments) {
+    const auto user = User();
+    if (!user) throw DriveError("the saved state is not loaded");
+    user->Diamond = arguments.Integer();
+}
+
 const Register<Command> SetCoinsCommand("set-coins", {"N", "set up: the player holds N coins", SetCoins});
+const Register<Command> SetDiamondsCommand("set-diamonds", {"N", "set up: the player holds N diamonds", SetDiamonds});
 const Register<Command> CampCommand("camp",
                                     {"MAIN|EVENT|SUB_CREATURE", "change the board to another camp", ChangeCamp});
 const Register<StateKey> CampKey("camp", {Camp});

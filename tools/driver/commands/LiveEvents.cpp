@@ -1,6 +1,7 @@
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "driver/Driver.h"
+#include "events/eventcamp/minievent/ModuleMiniEventManager.h"
 #include "events/passes/attendance/ModuleAttendance.h"
 #include "events/passes/chest/ModuleChestEvent.h"
 
@@ -29,6 +30,14 @@ void AttendanceCommand(Driver&, Arguments& arguments) {
     const std::string verb = arguments.Word();
     if (verb == "open") return Attendance().ShowAttendancePopup();
     throw DriveError("attendance takes open, not " + verb);
+}
+
+/// Set-up shortcuts of the mini event, whose panel and popup are played by pointer input.
+void MiniEventCommand(Driver&, Arguments& arguments) {
+    if (!CampEngine::IsInited()) throw DriveError("the board is not built");
+    const std::string verb = arguments.Word();
+    if (verb == "points") return CampEngine::Mod_MiniEventMgr().AddPoint(arguments.Integer());
+    throw DriveError("minievent takes points N, not " + verb);
 }
 
 Json ChestState(Driver&) {
@@ -66,7 +75,28 @@ const Register<Command> ChestEventCommand("chest", {"open|points N|level",
                                                     ChestCommand});
 const Register<Command> AttendanceEventCommand("attendance",
                                                {"open", "open the attendance as its button does", AttendanceCommand});
+Json MiniEventState(Driver&) {
+    if (!CampEngine::IsInited()) return nullptr;
+    const ModuleMiniEventManager& mini = CampEngine::Mod_MiniEventMgr();
+    const auto& record = mini.Userdata();
+    Json::Array claimed;
+    if (record) {
+        for (const int index : record->claimedRewards) claimed.emplace_back(index);
+    }
+    return Json::Object{{"status", Json(EnumName(mini.CheckStatus()))},
+                        {"uid", record ? record->uid : 0},
+                        {"seq", record ? record->seq : 0},
+                        {"points", record ? record->currentPoint : 0},
+                        {"claimed", Json(std::move(claimed))},
+                        {"step", mini.GetCurrentRewardStep()},
+                        {"available", mini.IsRewardAvailable()},
+                        {"closed", record && record->isEventClosed}};
+}
+
+const Register<Command> MiniEventCommandEntry("minievent",
+                                              {"points N", "set up: add points to the mini event", MiniEventCommand});
 const Register<StateKey> ChestKey("chest", {ChestState});
+const Register<StateKey> MiniEventKey("minievent", {MiniEventState});
 const Register<StateKey> AttendanceKey("attendance", {AttendanceState});
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/templates/Template.h"
+#include "engine/widgets/Label.h"
+#include "events/eventcamp/hud/LiveEventButtons.h"
+#include "events/passes/chest/ModuleChestEvent.h"
+#include "game/events/passes/LiveEventTest.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+ChestEventData Running(TimeSpan left) {
+    return ChestEventData{
+        .version = 3,
+        .event_type = 1,
+        .notice_time = {},
+        .start_time = (DateTime::UtcNow() - TimeSpan::FromDays(1)).ToIso(TimeSpan()),
+        .end_time = (DateTime::UtcNow() + left).ToIso(TimeSpan()),
+        .reward_need_power_list = {5, 5, 5},
+        .reward_object_id_list = {1210103, 1210103, 1210103},
+        .purchase_list = {1101, 1102},
+        .purchase_reward = {{.list = {1352101}}, {.list = {1502901}}},
+        .purchase_reward_count = {{.list = {1}}, {.list = {3}}},
+        .package_trigger_list = {{.list = {0}}, {.list = {2}}},
+        .merge_effect_list = {1100103, 1100104},
+    };
+}
+
+class ChestEventButtonTest : public LiveEventTest {
+protected:
+    UIChestEventButton& MakeButton() {
+        UIChestEventButton& button =
+            Template::Get("ChestEventSideButton").Instantiate<UIChestEventButton>(SceneObject::Create("column"));
+        button.Init();
+        return button;
+    }
+};
+
+TEST_F(ChestEventButtonTest, ItCountsDownAndShowsTheRewardsWaiting) {
+    Start({.chest = Running(TimeSpan::FromHours(5))});
+    UIChestEventButton& button = MakeButton();
+    ASSERT_TRUE(button.Object().IsActiveSelf());
+    Step(50);
+    EXPECT_FALSE(button.Object().FindDescendant("time/time")->GetComponent<Label>()->Text().empty());
+    int changes = 0;
+    Owner ear;
+    button.OnRedDotChanged.Add(&ear, [&] { ++changes; });
+    CampEngine::ModChestEvent().IncreaseScore(11, 3);
+    Step();
+    EXPECT_EQ(button.RedDotCount(), 2);
+    EXPECT_GE(changes, 1);
+}
+
+// Its end reached with the package unbought, the button goes rather than stay with a frozen time.
+TEST_F(ChestEventButtonTest, ItGoesAtTheEndWhetherOrNotThePackageWasBought) {
+    Start({.chest = Running(TimeSpan::FromSeconds(20))});
+    UIChestEventButton& button = MakeButton();
+    ASSERT_TRUE(button.Object().IsActiveSelf());
+    ASSERT_FALSE(CampEngine::ModChestEvent().CheckBmPurchase(0));
+    services.clock.AdvanceSeconds(25);
+    Step(200);
+    EXPECT_FALSE(button.Object().IsActiveSelf());
+    // Set up again after the end, it goes again at once.
+    button.Release();
+    button.Init();
+    Step(3);
+    EXPECT_FALSE(button.Object().IsActiveSelf());
+}
+
+}  // namespace
