@@ -146,6 +146,7 @@ void LumoraCollectionAlbumSetSlot::RefreshReward(int albumSetID, ModuleLumoraCol
     _btnClaimReward->SetInteractable(complete && !claimed);
     _btnClaimReward->OnClick.Clear();
     _btnClaimReward->OnClick.Add(std::move(onClaim));
+    _txtRewardStatus->Object().SetActive(true);
     _txtRewardStatus->SetText(claimed    ? "보상 수령 완료"
                               : complete ? "완성 보상 받기"
                                          : "9장을 모두 모으면 보상을 받을 수 있어요!");

@@ -47,13 +47,13 @@ void PopupLumoraCollection::Bind() {
     _progressSlider = Require<Slider>("progress");
     _txtStarBalance = Require<Label>("starBalance/amount");
     _goFinalRewardArea = Require("finalReward");
-    _progressContainer = Require("finalReward/progressContainer");
-    _finalProcessText = Require<Label>("finalReward/progressContainer/label");
-    _finalProgressSliderImage = Require<Image>("finalReward/progressContainer/fill");
-    _completeSignObject = Require("finalReward/completeSign");
-    _btnClaimFinalReward = Require<Button>("finalReward/btnClaim");
-    _finalRewardElements = Require("finalReward/rewards")->GetComponentsInChildren<RewardElement>(Search::All);
-    _albumSetContainer = Require("album/scroll/content");
+    _progressContainer = Require("progressContainer");
+    _finalProcessText = Require<Label>("progressContainer/label");
+    _finalProgressSliderImage = Require<Image>("progressContainer/fill");
+    _completeSignObject = Require("completeSign");
+    _btnClaimFinalReward = Require<Button>("btnClaimFinal");
+    _finalRewardElements = Require("finalRewards")->GetComponentsInChildren<RewardElement>(Search::All);
+    _albumSetContainer = Require("albumGrid");
     _btnClose = Require<Button>("close");
     _btnStarStore = Require<Button>("tabStarStore");
     _btnMainCollection = Require<Button>("tabAlbum");
@@ -76,7 +76,8 @@ void PopupLumoraCollection::Show() {
                 E_Resource::LumoraCollection_Tutorial)) {
             tutorial->MarkAsAutoShow();
         }
-        // Not shown this time: the tutorial opens the album when it closes.
+        // Not shown this time: the tutorial opens the album when it closes. What was queued behind it goes on.
+        ShowState();
         HideImmediately();
         return;
     }
