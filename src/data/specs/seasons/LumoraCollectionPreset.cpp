@@ -233,10 +233,18 @@ const LumoraCollectionPreset::Lists& LumoraCollectionPreset::Get() {
     return lists;
 }
 
-const SpecList<LumoraCollectionSeasonSpec>& LumoraCollectionPreset::SeasonSpecs() { return Get().seasons; }
-const SpecList<LumoraCollectionAlbumSetSpec>& LumoraCollectionPreset::AlbumSetSpecs() { return Get().albumSets; }
-const SpecList<LumoraCollectionCardSpec>& LumoraCollectionPreset::CardSpecs() { return Get().cards; }
-const SpecList<LumoraCollectionPackTypeSpec>& LumoraCollectionPreset::PackTypeSpecs() { return Get().packTypes; }
+const SpecList<LumoraCollectionSeasonSpec>& LumoraCollectionPreset::SeasonSpecs() {
+    return Get().seasons;
+}
+const SpecList<LumoraCollectionAlbumSetSpec>& LumoraCollectionPreset::AlbumSetSpecs() {
+    return Get().albumSets;
+}
+const SpecList<LumoraCollectionCardSpec>& LumoraCollectionPreset::CardSpecs() {
+    return Get().cards;
+}
+const SpecList<LumoraCollectionPackTypeSpec>& LumoraCollectionPreset::PackTypeSpecs() {
+    return Get().packTypes;
+}
 const SpecList<LumoraCollectionPackDropRuleSpec>& LumoraCollectionPreset::PackDropRuleSpecs() {
     return Get().dropRules;
 }

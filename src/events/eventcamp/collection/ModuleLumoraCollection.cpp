@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "analytics/FeatureAppEvents.h"
+#include "base/Random.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/rewards/Wallet.h"
-#include "base/Random.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
@@ -104,7 +104,8 @@ void ModuleLumoraCollection::LoadPreset() {
     _dropRuleDic.clear();
     for (const auto& rule : LumoraCollectionPreset::PackDropRuleSpecs()) _dropRuleDic[rule->ObjectLevel] = rule;
     _packCardWeightDic.clear();
-    for (const auto& row : LumoraCollectionPreset::PackCardWeightSpecs()) _packCardWeightDic[row->CardPackID].push_back(row);
+    for (const auto& row : LumoraCollectionPreset::PackCardWeightSpecs())
+        _packCardWeightDic[row->CardPackID].push_back(row);
 }
 
 // The season and who takes part.
@@ -205,7 +206,9 @@ void ModuleLumoraCollection::ProcessSeasonEnd() {
     LumoraCollectionAppEvent::LogSeasonEnd(completeSets, record->ProgressCardsCollected);
     record->EventEndFlag = true;
     for (const auto& set : _albumSetSpecs) {
-        if (record->IsSetRewardClaimed(set->AlbumSetID) || GetSetProgress(set->AlbumSetID) < LumoraCollectionAlbumSetSpec::CARDS_PER_SET) continue;
+        if (record->IsSetRewardClaimed(set->AlbumSetID) ||
+            GetSetProgress(set->AlbumSetID) < LumoraCollectionAlbumSetSpec::CARDS_PER_SET)
+            continue;
         record->ClaimedSetRewardIDs.push_back(set->AlbumSetID);
         EnqueuePendingDelivery(Delivery::ESourceType::SetReward, set->AlbumSetID, set->CompletionRewardObjectIDs,
                                set->CompletionRewardCounts);
@@ -308,7 +311,7 @@ int ModuleLumoraCollection::RollCardByRarity(int rarity) const {
 }
 
 ModuleLumoraCollection::CardOpenResult ModuleLumoraCollection::BuildCardOpenResult(int cardID,
-                                                                                  std::vector<int>& newInPack) const {
+                                                                                   std::vector<int>& newInPack) const {
     const auto record = UserData();
     if (!record) return {cardID, true, 0};
     if (record->IsCardCollected(cardID) || std::ranges::find(newInPack, cardID) != newInPack.end()) {
@@ -327,8 +330,8 @@ void ModuleLumoraCollection::ApplyCardResults(std::vector<CardOpenResult>& resul
         const auto card = FindCard(result.CardID);
         const int theme = card ? card->AlbumSetID : 0;
         if (result.IsNew) {
-            record->CollectedCards[result.CardID] = std::make_shared<LumoraCollectionCardState>(
-                LumoraCollectionCardState{true, NowTicks(), 0, true});
+            record->CollectedCards[result.CardID] =
+                std::make_shared<LumoraCollectionCardState>(LumoraCollectionCardState{true, NowTicks(), 0, true});
             ++record->ProgressCardsCollected;
         } else {
             const auto state = record->CollectedCards.find(result.CardID);
@@ -412,8 +415,8 @@ void ModuleLumoraCollection::ClearAllNewCardFlags() {
 int ModuleLumoraCollection::GetNewCardCount() const {
     const auto record = UserData();
     if (!record) return 0;
-    return static_cast<int>(std::ranges::count_if(record->CollectedCards,
-                                                  [](const auto& entry) { return entry.second && entry.second->IsNew; }));
+    return static_cast<int>(std::ranges::count_if(
+        record->CollectedCards, [](const auto& entry) { return entry.second && entry.second->IsNew; }));
 }
 
 int ModuleLumoraCollection::GetAlbumNewCardCount(int albumSetID) const {
@@ -504,7 +507,8 @@ void ModuleLumoraCollection::ClaimFinalReward() {
 }
 
 bool ModuleLumoraCollection::OpenStarStoreBox(int boxID) {
-    const auto box = std::ranges::find_if(_starStoreBoxSpecs, [boxID](const auto& spec) { return spec->BoxID == boxID; });
+    const auto box =
+        std::ranges::find_if(_starStoreBoxSpecs, [boxID](const auto& spec) { return spec->BoxID == boxID; });
     if (box == _starStoreBoxSpecs.end()) return false;
     const auto& spec = **box;
     if (!SpendStars(spec.CostStars)) return false;
@@ -528,13 +532,13 @@ int ModuleLumoraCollection::GetPendingRewardCount() const {
 }
 
 std::shared_ptr<LumoraCollectionPendingDelivery> ModuleLumoraCollection::EnqueuePendingDelivery(
-    Delivery::ESourceType sourceType, int sourceID, const std::vector<int>& objectIDs,
-    const std::vector<int>& counts) {
+    Delivery::ESourceType sourceType, int sourceID, const std::vector<int>& objectIDs, const std::vector<int>& counts) {
     const auto record = UserData();
     if (!record) return nullptr;
     const Ticks now = NowTicks();
     auto delivery = std::make_shared<Delivery>();
-    // Several claims in one moment would share the clock's id; each gets the next free one, so that a list pays its own.
+    // Several claims in one moment would share the clock's id; each gets the next free one, so that a list pays its
+    // own.
     delivery->DeliveryID = static_cast<int>(now & 0x7FFFFFFF);
     while (record->FindDelivery(delivery->DeliveryID)) delivery->DeliveryID = (delivery->DeliveryID + 1) & 0x7FFFFFFF;
     delivery->SeasonID = CurrentSeasonID();

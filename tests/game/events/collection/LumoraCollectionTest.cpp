@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "base/codec/MessagePack.h"
 #include "board/creatures/ModuleCreatureManager.h"

@@ -120,12 +120,11 @@ void CardElement::StopAnimations() {
 void CardElement::FlipReveal(const CardOpenResult& result, float duration) {
     StopAnimations();
     const float half = duration / 2;
-    Tweens::ScaleX(Object(), 0, half)
-        .Ease(Ease::InSine)
-        .OnComplete({this, [this, result, half] {
-                         SetupOpenResult(result);
-                         Tweens::ScaleX(Object(), 1, half).Ease(Ease::OutSine);
-                     }});
+    Tweens::ScaleX(Object(), 0, half).Ease(Ease::InSine).OnComplete({this, [this, result, half] {
+                                                                         SetupOpenResult(result);
+                                                                         Tweens::ScaleX(Object(), 1, half)
+                                                                             .Ease(Ease::OutSine);
+                                                                     }});
 }
 
 void CardElement::SetupOpenResult(const CardOpenResult& result, Callback<> /*onClick*/) {

@@ -100,7 +100,8 @@ void LumoraCollectionAlbumSetSlot::Setup(const std::shared_ptr<const LumoraColle
 
     _goLockedOverlay->SetActive(!complete);
     _imgCompleteMark->SetActive(complete && claimed);
-    for (SceneObject* part : {&*_goProgressRow, &_imgCover->Object(), &_imgRewardB->Object()}) part->SetActive(!claimable);
+    for (SceneObject* part : {&*_goProgressRow, &_imgCover->Object(), &_imgRewardB->Object()})
+        part->SetActive(!claimable);
     _imgRewardA->Object().SetActive(claimable);
     _btnClaimReward->Object().SetActive(claimable);
 
@@ -129,14 +130,14 @@ void LumoraCollectionAlbumSetSlot::LoadBackground(const std::string& key) {
     if (key.empty() || key == _cachedBackgroundAsset) return;
     _backgroundLoad.Stop();
     // A picture that is not there keeps the one before, the template's own at first.
-    _backgroundLoad = StartRoutine(Global::AddressableManager().LoadAssetAsync<Sprite>(
-        key,
-        {this,
-         [this, key](AddressableManager::AssetPtr<Sprite> picture) {
-             _imgBackground->SetSprite(*picture);
-             _cachedBackgroundAsset = key;
-         }},
-        false));
+    _backgroundLoad = StartRoutine(
+        Global::AddressableManager().LoadAssetAsync<Sprite>(key,
+                                                            {this,
+                                                             [this, key](AddressableManager::AssetPtr<Sprite> picture) {
+                                                                 _imgBackground->SetSprite(*picture);
+                                                                 _cachedBackgroundAsset = key;
+                                                             }},
+                                                            false));
 }
 
 void LumoraCollectionAlbumSetSlot::RefreshReward(int albumSetID, ModuleLumoraCollection* module, Callback<> onClaim) {

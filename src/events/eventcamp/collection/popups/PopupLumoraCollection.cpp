@@ -82,8 +82,8 @@ void PopupLumoraCollection::Show() {
         return;
     }
     AbstractPopup::Show();
-    _module = CampEngine::IsConstructed() ? Handle<ModuleLumoraCollection>(CampEngine::Mod_LumoraCollection())
-                                          : nullptr;
+    _module =
+        CampEngine::IsConstructed() ? Handle<ModuleLumoraCollection>(CampEngine::Mod_LumoraCollection()) : nullptr;
     _cardSetPanel->Close();
     _starStorePanel->Close();
     WireButtons();
@@ -175,7 +175,8 @@ Routine PopupLumoraCollection::MakeSlots() {
     }
     while (static_cast<int>(_albumSetSlots.size()) < AlbumSetCount) {
         co_await NextFrame();
-        auto& slot = Template::Get("LumoraCollectionAlbumSetSlot").Instantiate<LumoraCollectionAlbumSetSlot>(*_albumSetContainer);
+        auto& slot = Template::Get("LumoraCollectionAlbumSetSlot")
+                         .Instantiate<LumoraCollectionAlbumSetSlot>(*_albumSetContainer);
         _albumSetSlots.emplace_back(slot);
         slot.SetupWithIndex(static_cast<int>(_albumSetSlots.size()), _module.Get(),
                             {this, &PopupLumoraCollection::OnClickAlbumSet},

@@ -54,9 +54,8 @@ int PopupLumoraCollectionCardOpen::RevealCount() const {
 }
 
 int PopupLumoraCollectionCardOpen::ShownCardCount() const {
-    return static_cast<int>(std::ranges::count_if(_cardSlots, [](const auto& slot) {
-        return slot->Object().IsActiveSelf() && slot->IsFaceShown();
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        _cardSlots, [](const auto& slot) { return slot->Object().IsActiveSelf() && slot->IsFaceShown(); }));
 }
 
 void PopupLumoraCollectionCardOpen::OnTap() {

@@ -28,7 +28,8 @@ void PopupLumoraCollectionCardSet::Bind() {
 void PopupLumoraCollectionCardSet::Open(int albumSetID, Callback<> onRefreshParent) {
     _albumSetID = albumSetID;
     _onRefreshParent = std::move(onRefreshParent);
-    _module = CampEngine::IsConstructed() ? Handle<ModuleLumoraCollection>(CampEngine::Mod_LumoraCollection()) : nullptr;
+    _module =
+        CampEngine::IsConstructed() ? Handle<ModuleLumoraCollection>(CampEngine::Mod_LumoraCollection()) : nullptr;
     _btnClose->OnClick.Clear();
     _btnClose->OnClick.Add(this, &PopupLumoraCollectionCardSet::Close);
     Object().SetActive(true);

@@ -20,7 +20,7 @@ void RewardElement::Bind() {
 
 void RewardElement::Setup(int itemID, int count) {
     IconManager::Instance().SetIconIntoImage(*_icon, itemID, static_cast<int>(std::trunc(_originSize.x)),
-                                       static_cast<int>(std::trunc(_originSize.y)), false);
+                                             static_cast<int>(std::trunc(_originSize.y)), false);
     _countText->SetText(fmt::format("x{}", count));
 }
 
