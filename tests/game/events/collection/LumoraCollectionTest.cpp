@@ -8,7 +8,10 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
 #include "data/specs/seasons/LumoraCollectionPreset.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/collection/ModuleLumoraCollection.h"
+#include "events/eventcamp/collection/popups/CollectionButton.h"
 #include "events/eventcamp/collection/popups/PopupLumoraCollection.h"
 #include "events/eventcamp/collection/popups/PopupRewardList.h"
 #include "game/events/passes/LiveEventTest.h"
@@ -238,7 +241,7 @@ TEST_F(LumoraCollectionTest, ASecondListPaysTheFirstBeforeTakingItsPlace) {
     EXPECT_EQ(Cards().GetPendingRewardCount(), 0);
 }
 
-TEST_F(LumoraCollectionTest, TheSeasonEndPaysAPastParticipantOnceAndNobodyElse) {
+TEST_F(LumoraCollectionTest, TheSeasonEndPaysAPastParticipantOnce) {
     Join();
     Collect(FirstSet);
     Record().EventStartFlag = true;
@@ -257,6 +260,51 @@ TEST_F(LumoraCollectionTest, TheSeasonEndPaysAPastParticipantOnceAndNobodyElse) 
     EXPECT_EQ(Bubbles(), before + 2);
     EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_SeasonEnd));
     EXPECT_FALSE(Cards().IsSeasonActive());
+}
+
+TEST_F(LumoraCollectionTest, AfterTheSeasonAPlayerWhoNeverTookPartIsToldNothing) {
+    services.clock.SetUtcNow(AfterSeason);
+    Start({});
+    Step(90);
+    EXPECT_FALSE(Record().EventEndFlag);
+    EXPECT_FALSE(Record().IsShownSeasonEndPopup);
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_SeasonEnd));
+}
+
+// A queued delivery whose list holds an id of nothing is logged and skips that entry; the rest is paid.
+TEST_F(LumoraCollectionTest, ABrokenEntryOfADeliveryIsSkippedAndTheRestPaid) {
+    Join();
+    auto broken = std::make_shared<Delivery>();
+    broken->DeliveryID = 5;
+    broken->RewardObjectIDs = {0, 1110302, 1110201};
+    broken->RewardObjectCounts = {1, 1, -2};
+    Record().PendingDeliveries.push_back(broken);
+    const size_t before = Bubbles();
+    Cards().DeliverPendingRewards();
+    Step(2);
+    EXPECT_EQ(Bubbles(), before + 1);
+    EXPECT_EQ(broken->Status, Delivery::EDeliveryStatus::Delivered);
+    EXPECT_EQ(services.log.Count("[LumoraCollection] nothing to give: 0 x1"), 1);
+    EXPECT_EQ(services.log.Count("[LumoraCollection] nothing to give: 1110201 x-2"), 1);
+}
+
+// The button keeps one listener however often the side column sets it up: a tap runs the latest action, once.
+TEST_F(LumoraCollectionTest, TheSideButtonRunsTheLatestActionOncePerTap) {
+    Join();
+    auto& button = Template::Get("CollectionSideButton").Instantiate<CollectionButton>();
+    button.Object().SetActive(true);
+    Owner owner;
+    int first = 0;
+    int second = 0;
+    button.SetButtonMode({&owner, [&] { ++first; }});
+    button.SetButtonMode({&owner, [&] { ++second; }});
+    button.Object().FindDescendant("btnSelf")->GetComponent<Button>()->Click();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    Record().StarsBalance = 250;
+    button.Refresh();
+    EXPECT_EQ(button.RedDotCount(), 2);
+    EXPECT_TRUE(button.HasRedDot());
 }
 
 TEST_F(LumoraCollectionTest, ANewcomerInTheLastThreeDaysIsNotTaken) {
