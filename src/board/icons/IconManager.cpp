@@ -123,7 +123,9 @@ void IconManager::SetObjectIconIntoImageWithVariant(Image& target, int targetid_
 }
 
 std::optional<Sprite> IconManager::TryGetIconImage(int targetid_, bool isLock) {
-    return Utils::IsObjectID(targetid_) ? TryGetObjectIconByID(targetid_, isLock) : TryGetCreatureIconByID(targetid_);
+    if (Utils::IsObjectID(targetid_)) return TryGetObjectIconByID(targetid_, isLock);
+    if (Utils::IsCardPackID(targetid_)) return TryGetCardPackIconByID(targetid_);
+    return TryGetCreatureIconByID(targetid_);
 }
 
 std::optional<Sprite> IconManager::TryGetObjectIconByID(int id_, bool isLock, const VariantAction& variantAction) {

@@ -40,7 +40,13 @@ struct LumoraCollectionPendingDelivery {
 struct LumoraCollectionUserData : Cloneable<LumoraCollectionUserData> {
     void Clear() { *this = {}; }
 
-    // TODO(events/eventcamp): the operations of these records.
+    bool IsTutorialShown() const { return LastTutorialShownAtTicks > 0; }
+    /// Whether the collection opened by itself on today's UTC date.
+    bool IsForcePopupShownToday() const;
+    bool IsCardCollected(int cardID) const;
+    bool IsSetRewardClaimed(int albumSetID) const;
+    /// The delivery of that id, or null.
+    std::shared_ptr<LumoraCollectionPendingDelivery> FindDelivery(int deliveryID) const;
 
     int CurrentSeasonID = 0;
     int StarsBalance = 0;

@@ -12,6 +12,7 @@
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "save/server/EventCheckStatus.h"
+#include "ui/hud/CollectionHudButton.h"
 #include "ui/hud/EventButtonContract.h"
 #include "ui/hud/EventSideButton.h"
 #include "ui/hud/FeatureButtons.h"
@@ -171,7 +172,10 @@ void UIRightSideButtons::InitLumoraCollectionButton() {
     const bool show = CampEngine::IsConstructed() && CampModuleRegistry::Running<CardCollection>().IsSeasonActive() &&
                       CampModuleRegistry::Running<CardCollection>().CanParticipate();
     _collectionButton->SetActive(show);
-    // TODO(events/eventcamp): the button's `SetButtonMode(OnLumoraCollectionPanel)`, once the button is built.
+    if (!show) return;
+    if (const auto button = _collectionButton->GetComponent<CollectionHudButton>()) {
+        button->SetButtonMode({this, &UIRightSideButtons::OnLumoraCollectionPanel});
+    }
 }
 
 void UIRightSideButtons::OnLumoraCollectionPanel() {

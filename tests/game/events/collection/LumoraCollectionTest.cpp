@@ -1,0 +1,320 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "base/codec/MessagePack.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "core/Global.h"
+#include "data/specs/seasons/LumoraCollectionPreset.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/controls/Button.h"
+#include "events/eventcamp/collection/ModuleLumoraCollection.h"
+#include "events/eventcamp/collection/popups/CollectionButton.h"
+#include "events/eventcamp/collection/popups/PopupLumoraCollection.h"
+#include "events/eventcamp/collection/popups/PopupRewardList.h"
+#include "game/events/passes/LiveEventTest.h"
+#include "save/DataManager.h"
+#include "save/features/MPSystemContentsData.h"
+#include "save/player/SUserData.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using Delivery = LumoraCollectionPendingDelivery;
+
+const DateTime InSeason(2026, 6, 10, 12);
+const DateTime AfterSeason(2026, 6, 29, 12);
+constexpr int FirstSet = 20001;
+
+TEST(LumoraCollectionPresetTest, TheAlbumHasFifteenSetsOfNineCardsWithTheirRaritiesAndLooks) {
+    const auto& cards = LumoraCollectionPreset::CardSpecs();
+    ASSERT_EQ(cards.size(), 135U);
+    std::array<int, 6> byRarity{};
+    int special = 0;
+    int specialPictures = 0;
+    for (const auto& card : cards) {
+        ++byRarity.at(card->Rarity);
+        special += card->IsSpecialCard ? 1 : 0;
+        specialPictures += card->ImageAsset.ends_with("_s") ? 1 : 0;
+        EXPECT_EQ(card->DuplicateStarAmount, card->Rarity);
+    }
+    EXPECT_EQ(byRarity, (std::array<int, 6>{0, 24, 25, 38, 29, 19}));
+    EXPECT_EQ(special, 49);
+    EXPECT_EQ(specialPictures, 51);
+    EXPECT_EQ(cards[16]->ImageAsset, "Album2_8_s");
+    EXPECT_FALSE(cards[16]->IsSpecialCard);
+    EXPECT_EQ(cards[62]->ImageAsset, "Album7_9_s");
+    EXPECT_EQ(cards[4]->ImageAsset, "Album1_5_s");
+    EXPECT_EQ(cards[134]->AlbumSetID, 20015);
+    EXPECT_EQ(cards[134]->CardNameStringKey, 810135);
+
+    for (const auto& rule : LumoraCollectionPreset::PackDropRuleSpecs()) {
+        int total = rule->NoneWeight;
+        for (int tier = 1; tier <= 5; ++tier) total += rule->GetPackWeight(tier);
+        EXPECT_EQ(total, 10000) << rule->ObjectLevel;
+        EXPECT_EQ(rule->GetPackWeight(6), 0);
+    }
+    const auto& season = *LumoraCollectionPreset::SeasonSpecs().front();
+    EXPECT_EQ(season.StartAtUTC, DateTime(2026, 6, 1, 12));
+    EXPECT_EQ(season.ResetAtUTC, DateTime(2026, 6, 28, 12));
+}
+
+TEST(LumoraCollectionRecordTest, TheDailyPopupCountsByTheUtcDateAndAShortRecordKeepsItsDefaults) {
+    TestServices services;
+    LumoraCollectionUserData record;
+    EXPECT_FALSE(record.IsForcePopupShownToday());
+    record.LastForcePopupShownAtTicks = DateTime(2026, 6, 10, 23, 59).Ticks();
+    services.clock.SetUtcNow(DateTime(2026, 6, 10, 23, 59, 30));
+    EXPECT_TRUE(record.IsForcePopupShownToday());
+    services.clock.SetUtcNow(DateTime(2026, 6, 11, 0, 0, 1));
+    EXPECT_FALSE(record.IsForcePopupShownToday());
+
+    record.CollectedCards[300001] = std::make_shared<LumoraCollectionCardState>();
+    EXPECT_FALSE(record.IsCardCollected(300001));
+    record.StarsBalance = 7;
+    record.EventEndFlag = true;
+    Bytes bytes = Codec::WriteMessagePack(Codec::RefTo(record));
+    // The first three fields alone: an array of 3 holding 0, 7 and 0.
+    const Bytes shortForm{0x93, 0x00, 0x07, 0x00};
+    LumoraCollectionUserData read;
+    Codec::ReadMessagePack(shortForm, Codec::RefTo(read));
+    EXPECT_EQ(read.StarsBalance, 7);
+    EXPECT_FALSE(read.EventEndFlag);
+    EXPECT_TRUE(read.CollectedCards.empty());
+}
+
+/// A player who takes part in the running season, logged in and on the main board.
+class LumoraCollectionTest : public LiveEventTest {
+protected:
+    void Join(DateTime now = InSeason, bool tutorialSeen = true) {
+        services.clock.SetUtcNow(now);
+        Start({});
+        User().SetMissionlevel(13);
+        for (int i = 0; i < 60 && Creatures().Totalpower() < 10; ++i) {
+            Creatures().MakeCreatureByID(2500203)->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+        }
+        ASSERT_GE(Creatures().Totalpower(), 10);
+        if (tutorialSeen) Record().LastTutorialShownAtTicks = (now - TimeSpan::FromDays(1)).Ticks();
+        // The day's album was shown already.
+        Record().LastForcePopupShownAtTicks = now.Ticks();
+        Reinit();
+        ASSERT_TRUE(Cards().CanParticipate());
+    }
+
+    void Reinit() {
+        Cards().Release();
+        Cards().Init();
+        Step(2);
+    }
+
+    static ModuleLumoraCollection& Cards() { return CampEngine::Mod_LumoraCollection(); }
+    static LumoraCollectionUserData& Record() { return *Global::DataMgr().SystemContentsUserData()->lumoraCollection; }
+    static SUserData& User() { return *Global::DataMgr().CurUserData(); }
+    static ModuleCreatureManager& Creatures() { return CampEngine::Mod_CreatureMgr(); }
+    static size_t Bubbles() { return CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size(); }
+    static std::shared_ptr<const LumoraCollectionAlbumSetSpec> Set(int id) {
+        for (const auto& set : LumoraCollectionPreset::AlbumSetSpecs()) {
+            if (set->AlbumSetID == id) return set;
+        }
+        return nullptr;
+    }
+
+    static void Collect(int albumSetID) {
+        for (const auto& card : LumoraCollectionPreset::CardSpecs()) {
+            if (card->AlbumSetID != albumSetID) continue;
+            Record().CollectedCards[card->CardID] =
+                std::make_shared<LumoraCollectionCardState>(LumoraCollectionCardState{true, 1, 0, false});
+            ++Record().ProgressCardsCollected;
+        }
+    }
+
+    static const LumoraCollectionUserData& Saved() { return Record(); }
+
+    static Handle<PopupRewardList> RewardList() {
+        return PopupManager::Instance().Get<PopupRewardList>(E_Resource::PopupCommonReward);
+    }
+};
+
+TEST_F(LumoraCollectionTest, MergesDropPacksByTheLevelsWeights) {
+    Join();
+    // Level 1: 9500 in 10000 drop nothing, the next 500 a pack of tier 1. Level 18 has no rule.
+    services.random.QueueIntegers({9499});
+    Cards().OnMergeCompleted(1, {});
+    EXPECT_EQ(Record().ProgressCardsCollected, 0);
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_CardOpen));
+    Cards().OnMergeCompleted(18, {});
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_CardOpen));
+
+    services.random.QueueIntegers({9500});
+    Cards().OnMergeCompleted(1, {});
+    EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_CardOpen));
+    EXPECT_EQ(Record().ProgressCardsCollected, 2 - static_cast<int>(Record().StarsBalance > 0));
+    EXPECT_EQ(Saved().ProgressCardsCollected, Record().ProgressCardsCollected);
+}
+
+TEST_F(LumoraCollectionTest, ASecondCopyInOnePackIsADuplicateThatEarnsStars) {
+    Join();
+    // Tier 1: the guaranteed rarity-1 card is the first of its rarity, and so is the random slot's.
+    services.random.QueueIntegers({0, 0, 0});
+    const auto results = Cards().OpenCardPack(1);
+    ASSERT_EQ(results.size(), 2U);
+    EXPECT_TRUE(results[0].IsNew);
+    EXPECT_FALSE(results[1].IsNew);
+    EXPECT_EQ(results[1].CardID, results[0].CardID);
+    EXPECT_EQ(results[1].StarAwarded, 1);
+    EXPECT_EQ(Record().ProgressCardsCollected, 1);
+    EXPECT_EQ(Record().StarsBalance, 1);
+    EXPECT_EQ(Record().CollectedCards.at(results[0].CardID)->DuplicateCount, 1);
+    EXPECT_EQ(Saved().StarsBalance, 1);
+    EXPECT_EQ(Cards().GetNewCardCount(), 1);
+}
+
+// The claim and its queued delivery reach the save before the list shows; any way of closing the list pays it once,
+// and a later delivery at the session start finds it paid.
+TEST_F(LumoraCollectionTest, ASetClaimIsSavedWithItsDeliveryAndPaidOnceOnAnyClose) {
+    Join();
+    Collect(FirstSet);
+    ASSERT_TRUE(Cards().IsSetCompleted(FirstSet));
+    const size_t before = Bubbles();
+    Cards().TryClaimSetReward(Set(FirstSet));
+    ASSERT_TRUE(RewardList() && !RewardList()->IsHide());
+    const LumoraCollectionUserData& saved = Saved();
+    ASSERT_EQ(saved.PendingDeliveries.size(), 1U);
+    EXPECT_EQ(saved.PendingDeliveries[0]->Status, Delivery::EDeliveryStatus::Pending);
+    EXPECT_TRUE(saved.IsSetRewardClaimed(FirstSet));
+    EXPECT_EQ(Bubbles(), before);
+
+    RewardList()->AndroidBackButton();
+    Step(2);
+    EXPECT_EQ(Bubbles(), before + 2);
+    EXPECT_EQ(Saved().PendingDeliveries[0]->Status, Delivery::EDeliveryStatus::Delivered);
+    Cards().TryClaimSetReward(Set(FirstSet));
+    Cards().DeliverPendingRewards();
+    Reinit();
+    Step(2);
+    EXPECT_EQ(Bubbles(), before + 2);
+    EXPECT_EQ(Cards().GetPendingRewardCount(), 0);
+}
+
+// A quit while the list shows leaves the delivery pending in the save; the next session start pays it, and the OK of
+// a list still open then pays nothing more.
+TEST_F(LumoraCollectionTest, AStarBoxBoughtBeforeAQuitIsPaidAtTheNextStartAndNotAgain) {
+    Join();
+    Record().StarsBalance = 399;
+    EXPECT_FALSE(Cards().OpenStarStoreBox(3));
+    EXPECT_EQ(Record().StarsBalance, 399);
+    Record().StarsBalance = 400;
+    ASSERT_TRUE(Cards().OpenStarStoreBox(3));
+    const LumoraCollectionUserData& saved = Saved();
+    EXPECT_EQ(saved.StarsBalance, 0);
+    ASSERT_EQ(saved.PendingDeliveries.size(), 1U);
+    EXPECT_EQ(saved.PendingDeliveries[0]->SourceType, Delivery::ESourceType::StarStoreBox);
+    EXPECT_EQ(saved.PendingDeliveries[0]->Status, Delivery::EDeliveryStatus::Pending);
+
+    const int progress = Record().ProgressCardsCollected;
+    Reinit();
+    EXPECT_EQ(Cards().GetPendingRewardCount(), 0);
+    Step(3);
+    // The box's pack of tier 5 opened: at least one card came of it.
+    EXPECT_GT(Record().ProgressCardsCollected + Record().StarsBalance, progress);
+    const int afterPack = Record().ProgressCardsCollected;
+    RewardList()->AndroidBackButton();
+    Step(3);
+    EXPECT_EQ(Record().ProgressCardsCollected, afterPack);
+    EXPECT_EQ(Saved().PendingDeliveries[0]->Status, Delivery::EDeliveryStatus::Delivered);
+}
+
+TEST_F(LumoraCollectionTest, ASecondListPaysTheFirstBeforeTakingItsPlace) {
+    Join();
+    Collect(FirstSet);
+    Collect(FirstSet + 1);
+    const size_t before = Bubbles();
+    Cards().TryClaimSetReward(Set(FirstSet));
+    Cards().TryClaimSetReward(Set(FirstSet + 1));
+    Step(2);
+    EXPECT_EQ(Bubbles(), before + 2);
+    RewardList()->AndroidBackButton();
+    Step(2);
+    EXPECT_EQ(Bubbles(), before + 4);
+    EXPECT_EQ(Cards().GetPendingRewardCount(), 0);
+}
+
+TEST_F(LumoraCollectionTest, TheSeasonEndPaysAPastParticipantOnce) {
+    Join();
+    Collect(FirstSet);
+    Record().EventStartFlag = true;
+    const size_t before = Bubbles();
+    services.clock.SetUtcNow(AfterSeason);
+    Reinit();
+    Step(60);
+    EXPECT_TRUE(Record().EventEndFlag);
+    EXPECT_TRUE(Record().IsShownSeasonEndPopup);
+    EXPECT_TRUE(Record().IsSetRewardClaimed(FirstSet));
+    EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_SeasonEnd));
+    EXPECT_EQ(Bubbles(), before + 2);
+    PopupManager::Instance().Get(E_Resource::LumoraCollection_SeasonEnd)->Hide();
+    Reinit();
+    Step(60);
+    EXPECT_EQ(Bubbles(), before + 2);
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_SeasonEnd));
+    EXPECT_FALSE(Cards().IsSeasonActive());
+}
+
+TEST_F(LumoraCollectionTest, AfterTheSeasonAPlayerWhoNeverTookPartIsToldNothing) {
+    services.clock.SetUtcNow(AfterSeason);
+    Start({});
+    Step(90);
+    EXPECT_FALSE(Record().EventEndFlag);
+    EXPECT_FALSE(Record().IsShownSeasonEndPopup);
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_SeasonEnd));
+}
+
+// A queued delivery whose list holds an id of nothing is logged and skips that entry; the rest is paid.
+TEST_F(LumoraCollectionTest, ABrokenEntryOfADeliveryIsSkippedAndTheRestPaid) {
+    Join();
+    auto broken = std::make_shared<Delivery>();
+    broken->DeliveryID = 5;
+    broken->RewardObjectIDs = {0, 1110302, 1110201};
+    broken->RewardObjectCounts = {1, 1, -2};
+    Record().PendingDeliveries.push_back(broken);
+    const size_t before = Bubbles();
+    Cards().DeliverPendingRewards();
+    Step(2);
+    EXPECT_EQ(Bubbles(), before + 1);
+    EXPECT_EQ(broken->Status, Delivery::EDeliveryStatus::Delivered);
+    EXPECT_EQ(services.log.Count("[LumoraCollection] nothing to give: 0 x1"), 1);
+    EXPECT_EQ(services.log.Count("[LumoraCollection] nothing to give: 1110201 x-2"), 1);
+}
+
+// The button keeps one listener however often the side column sets it up: a tap runs the latest action, once.
+TEST_F(LumoraCollectionTest, TheSideButtonRunsTheLatestActionOncePerTap) {
+    Join();
+    auto& button = Template::Get("CollectionSideButton").Instantiate<CollectionButton>();
+    button.Object().SetActive(true);
+    Owner owner;
+    int first = 0;
+    int second = 0;
+    button.SetButtonMode({&owner, [&] { ++first; }});
+    button.SetButtonMode({&owner, [&] { ++second; }});
+    button.Object().FindDescendant("btnSelf")->GetComponent<Button>()->Click();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    Record().StarsBalance = 250;
+    button.Refresh();
+    EXPECT_EQ(button.RedDotCount(), 2);
+    EXPECT_TRUE(button.HasRedDot());
+}
+
+TEST_F(LumoraCollectionTest, ANewcomerInTheLastThreeDaysIsNotTaken) {
+    Join(DateTime(2026, 6, 25, 13), false);
+    EXPECT_FALSE(Cards().HasEnoughTimeLeftForNewUser());
+    Cards().OnMergeCompleted(17, {});
+    Step(300);
+    EXPECT_EQ(Record().ProgressCardsCollected, 0);
+    EXPECT_FALSE(Record().EventStartFlag);
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_Tutorial));
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The card collection, as a script sees it.
+#include <map>
+
+#include <fmt/format.h>
+
+#include "base/EnumNames.h"
+#include "board/engine/CampEngine.h"
+#include "core/Global.h"
+#include "data/specs/seasons/LumoraCollectionPreset.h"
+#include "driver/Arguments.h"
+#include "driver/Driver.h"
+#include "events/eventcamp/collection/ModuleLumoraCollection.h"
+#include "save/DataManager.h"
+#include "save/features/MPSystemContentsData.h"
+
+namespace {
+
+ModuleLumoraCollection* Cards() {
+    return Global::Registered() && CampEngine::IsConstructed() ? &CampEngine::Mod_LumoraCollection() : nullptr;
+}
+
+std::shared_ptr<LumoraCollectionUserData> Record() {
+    if (!Global::Registered()) return nullptr;
+    const auto& contents = Global::DataMgr().SystemContentsUserData();
+    return contents ? contents->lumoraCollection : nullptr;
+}
+
+/// The season, whether the player takes part, and the record's stars, cards, claims and deliveries; null before the
+/// game runs.
+Json CardsState(Driver&) {
+    const ModuleLumoraCollection* cards = Cards();
+    const auto record = Record();
+    if (!cards || !record) return nullptr;
+    Json state;
+    state["season"] = cards->CurrentSeasonID();
+    state["active"] = cards->IsSeasonActive();
+    state["participate"] = cards->CanParticipate();
+    state["stars"] = record->StarsBalance;
+    state["progress"] = record->ProgressCardsCollected;
+    state["newCards"] = cards->GetNewCardCount();
+    state["claimedSets"] = static_cast<int>(record->ClaimedSetRewardIDs.size());
+    state["finalClaimed"] = record->IsSeasonFinalRewardClaimed;
+    state["deliveries"] = static_cast<int>(record->PendingDeliveries.size());
+    state["pending"] = cards->GetPendingRewardCount();
+    state["started"] = record->EventStartFlag;
+    state["ended"] = record->EventEndFlag;
+    state["endPopupShown"] = record->IsShownSeasonEndPopup;
+    int duplicates = 0;
+    int earned = 0;
+    for (const auto& [id, card] : record->CollectedCards) {
+        if (!card) continue;
+        duplicates += card->DuplicateCount;
+        if (const auto spec = cards->FindCard(id)) earned += card->DuplicateCount * spec->DuplicateStarAmount;
+    }
+    state["duplicates"] = duplicates;
+    state["starsEarned"] = earned;
+    // What the deliveries say was claimed and paid: by source, and the objects (not packs) of those paid.
+    Json::Array claims;
+    std::map<int, int> paid;
+    int spent = 0;
+    for (const auto& delivery : record->PendingDeliveries) {
+        if (!delivery) continue;
+        const bool delivered = delivery->Status == LumoraCollectionPendingDelivery::EDeliveryStatus::Delivered;
+        claims.emplace_back(fmt::format("{} {} {}", EnumName(delivery->SourceType), delivery->SourceID,
+                                        delivered ? "paid" : "pending"));
+        if (delivery->SourceType == LumoraCollectionPendingDelivery::ESourceType::StarStoreBox) {
+            for (const auto& box : LumoraCollectionPreset::StarStoreBoxSpecs()) {
+                if (box->BoxID == delivery->SourceID) spent += box->CostStars;
+            }
+        }
+        if (!delivered) continue;
+        for (size_t i = 0; i < delivery->RewardObjectIDs.size(); ++i) {
+            const int id = delivery->RewardObjectIDs[i];
+            if (id >= 400001 && id <= 400005) continue;
+            const int count = i < delivery->RewardObjectCounts.size() ? delivery->RewardObjectCounts[i] : 1;
+            paid[id] += count;
+        }
+    }
+    state["claims"] = Json(std::move(claims));
+    Json::Object paidByID;
+    for (const auto& [id, count] : paid) paidByID.emplace_back(std::to_string(id), Json(count));
+    state["paid"] = Json(std::move(paidByID));
+    state["starsSpent"] = spent;
+    Json::Array sets;
+    for (const int id : record->ClaimedSetRewardIDs) sets.emplace_back(id);
+    state["claimedSetIDs"] = Json(std::move(sets));
+    return state;
+}
+
+/// Set up: every card of the sets from the first to the last index (1 to 15) but `missing` of the last set's.
+void Collect(Driver&, Arguments& arguments) {
+    const int first = arguments.Integer();
+    const int last = arguments.Integer();
+    const int missing = arguments.IsEmpty() ? 0 : arguments.Integer();
+    const auto record = Record();
+    if (!record) throw DriveError("there is no record of the card collection yet");
+    for (const auto& card : LumoraCollectionPreset::CardSpecs()) {
+        const int set = card->AlbumSetID - 20000;
+        if (set < first || set > last) continue;
+        if (set == last && card->CardIndex > 9 - missing) continue;
+        if (record->IsCardCollected(card->CardID)) continue;
+        record->CollectedCards[card->CardID] =
+            std::make_shared<LumoraCollectionCardState>(LumoraCollectionCardState{true, 1, 0, true});
+        ++record->ProgressCardsCollected;
+    }
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
+}
+
+void GiveStars(Driver&, Arguments& arguments) {
+    const auto record = Record();
+    if (!record) throw DriveError("there is no record of the card collection yet");
+    record->StarsBalance += arguments.Integer();
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
+}
+
+void OpenAlbum(Driver&, Arguments& arguments) {
+    if (!arguments.Accept("album")) throw DriveError("cards: say what to open: album");
+    if (!Cards()) throw DriveError("the board is not running");
+    Cards()->ShowMainCollectionPopup();
+}
+
+/// Set up: as a pack that the mail or a reward brings.
+void OpenPacks(Driver&, Arguments& arguments) {
+    const int tier = arguments.Integer();
+    const int count = arguments.IsEmpty() ? 1 : arguments.Integer();
+    if (!Cards()) throw DriveError("the board is not running");
+    Cards()->OpenCardPackByID(400000 + tier, count);
+}
+
+const Register<Command> AlbumCommand("cards", {"album", "open the card album as the daily popup does", OpenAlbum});
+const Register<Command> PackCommand("cards-pack", {"TIER [COUNT]", "set up: open card packs of a tier", OpenPacks});
+const Register<Command> CollectCommand("cards-collect", {"FIRST LAST [MISSING]",
+                                                         "set up: collect the cards of album sets FIRST to LAST, "
+                                                         "leaving MISSING of the last set out",
+                                                         Collect});
+const Register<Command> StarsCommand("cards-stars", {"N", "set up: give N stars of the card collection", GiveStars});
+const Register<StateKey> CardsKey("cards", {CardsState});
+
+}  // namespace
