@@ -266,8 +266,15 @@ DateTime CopyLateGame(const Path& from, const Path& dataDir) {
     return stoppedAt->AddSeconds(60);
 }
 
+/// Closes what the start put up over the board, such as a running event's track.
+void CloseStartPopups(Driver& driver) {
+    constexpr int MostPopups = 10;
+    for (int i = 0; i < MostPopups && !driver.State("popup").AsString().empty(); ++i) driver.Run("key Escape\nwait 1");
+}
+
 void EnterLateCamp(Driver& driver) {
     driver.Run("lobby\nwait 3");
+    CloseStartPopups(driver);
     const int level = driver.State("missionLevel").AsInt();
     if (level < LateMissionLevel) throw DriveError(fmt::format("the late game is at mission level {}", level));
     const auto spec = Global::SpecMgr().CampSpec();
@@ -304,7 +311,10 @@ void FillCamp(Driver& driver, const CampSize& size) {
 
 void EnterFullestEventCamp(Driver& driver) {
     // The late game stopped near the end of an event; the next one is the point track of kind 102.
-    driver.Run("clock 2025-01-18T12:00:00Z\nnetwork on\nwait 5\ncamp EVENT\nuntil camp == \"EVENT\" within 60\nwait 3");
+    driver.Run("clock 2025-01-18T12:00:00Z\nnetwork on\nwait 5");
+    CloseStartPopups(driver);
+    driver.Run("camp EVENT\nuntil camp == \"EVENT\" within 60\nwait 3");
+    CloseStartPopups(driver);
     const auto spec = Global::SpecMgr().GetEventCampSpec();
     if (!spec) throw DriveError("no event runs");
     ModuleCampManager& camps = CampEngine::Mod_CampMgr();
