@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "events/temple_gacha/gacha/GachaEventData.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/gacha/popups/PopupGachaBaseNotice.h"
 #include "save/DataManager.h"
@@ -12,14 +13,24 @@
 
 namespace {
 
-/// Binds the running gacha at once, with currency, a few draws and a ready quest. Inside an event's week only: run
-/// with --now 2025-10-30T15:00:00Z (Halloween) or 2026-01-26T15:00:00Z (New Year).
+/// The server's time for a staged gacha: the device's inside an event's week (run with --now 2025-10-30T15:00:00Z for
+/// Halloween or 2026-01-26T15:00:00Z for the New Year), else the third day of Halloween.
+DateTime StagedServerTime() {
+    const DateTime now = DateTime::UtcNow();
+    for (const GachaEventData* event : GachaEventData::All()) {
+        if (event->UtcStartTime() <= now && now < event->UtcEndTime()) return now;
+    }
+    const GachaEventData* halloween = GachaEventData::Find(GachaEventType::Halloween);
+    return halloween->UtcStartTime().AddDays(2).AddHours(3);
+}
+
+/// Binds the running gacha at once, with currency, a few draws and a ready quest.
 ModuleGacha& StageGacha() {
     if (const auto user = Global::DataMgr().CurUserData()) user->SetMissionlevel(20);
     Gallery::StageBoard();
     Global::IAPMgr().Initialize({}, {}, {});
     // The gacha's clock is the server's; a staged page has not logged in.
-    Global::DataMgr().SetServerTime(DateTime::UtcNow().ToUnixSeconds());
+    Global::DataMgr().SetServerTime(StagedServerTime().ToUnixSeconds());
     ModuleGacha& gacha = CampEngine::Mod_Gacha();
     if (GachaScheduler* scheduler = gacha.Scheduler()) scheduler->RefreshActiveGacha();
     const auto user = gacha.GetUserData();
