@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "board/engine/modules/ModuleWeather.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/hud/LiveEventButtons.h"
 #include "events/passes/chest/ModuleChestEvent.h"
 #include "game/events/passes/LiveEventTest.h"
+#include "support/MainCampTest.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -65,6 +68,29 @@ TEST_F(ChestEventButtonTest, ItGoesAtTheEndWhetherOrNotThePackageWasBought) {
     button.Init();
     Step(3);
     EXPECT_FALSE(button.Object().IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using WeatherButtonTest = MainCampTest;
+
+// It follows the weather's icon from its set-up on, and a second set-up does not follow twice.
+TEST_F(WeatherButtonTest, ItShowsWhileTheWeathersIconDoes) {
+    SceneObject& object = SceneObject::Create("weather");
+    object.CreateChild("btnSelf").AddComponent<Button>();
+    UIWeatherButton& button = object.AddComponent<UIWeatherButton>();
+    auto& weather = CampEngine::Mod_Weather();
+    weather.IsIconEnable.SetValue(false);
+    button.Init();
+    button.Init();
+    EXPECT_FALSE(object.IsActiveSelf());
+    weather.IsIconEnable.SetValue(true);
+    EXPECT_TRUE(object.IsActiveSelf());
+    button.Release();
+    weather.IsIconEnable.SetValue(false);
+    EXPECT_TRUE(object.IsActiveSelf());
 }
 
 }  // namespace
