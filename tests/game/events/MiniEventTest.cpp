@@ -63,6 +63,7 @@ protected:
         for (const auto& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
             if (!floating || !floating->Data()) continue;
             for (const auto& entry : floating->Data()->ObjectDatas) count += entry && entry->ObjectID == objectID;
+            for (const auto& entry : floating->Data()->OverlappingData) count += entry && entry->ObjectID == objectID;
         }
         const auto& stored = Global::DataMgr().UserBehaviourData()->InventoryIsland->InventoryDictionary;
         if (const auto found = stored.find(objectID); found != stored.end())
@@ -282,6 +283,47 @@ TEST_F(MiniEventTest, TheEndConvertsTheWindowsObjects) {
     Reinit();
     Step(3);
     EXPECT_EQ(Owned(1210104), coins4 + 2);
+}
+
+// Box bubbles that the magnet gathered into one stack are each paid at the end, and the stack goes.
+TEST_F(MiniEventTest, TheEndPaysEveryBoxOfAStackedBubble) {
+    Open(Utc(2026, 12, 28) - TimeSpan::FromSeconds(5));
+    const auto box = [] {
+        auto record = std::make_shared<SCampObjectData>();
+        record->ObjectID = 1380103;
+        return record;
+    };
+    const Handle<FloatingObj> stack = CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::BUBBLE, CampEngine::GetCamp()->Cells().front()->DisplayPos(), SFloatingData::Objects{box()});
+    ASSERT_TRUE(stack && stack->Data());
+    stack->Data()->Overlapping = 3;
+    stack->Data()->OverlappingData = {box(), box()};
+    Step(3);
+    ASSERT_EQ(Owned(1380103), 3);
+    const int coins = Owned(1210103), hammers = Owned(1100103);
+
+    services.clock.AdvanceSeconds(6);
+    Step(60);
+    ASSERT_EQ(Mini().CheckStatus(), Status::EVENT_END);
+    Step(10);
+    EXPECT_EQ(Owned(1380103), 0);
+    EXPECT_EQ(Owned(1210103), coins + 3);
+    EXPECT_EQ(Owned(1100103), hammers + 3);
+}
+
+// Boxes taken out of the inventory at the end leave it counting only what it still holds.
+TEST_F(MiniEventTest, TheEndLeavesTheInventoryCountingWhatItHolds) {
+    Open(Utc(2026, 12, 28) - TimeSpan::FromSeconds(5));
+    Store(1380102);
+    Store(1380102);
+    Store(1100102);
+    const InventoryIslandData& inventory = *Global::DataMgr().UserBehaviourData()->InventoryIsland;
+    ASSERT_EQ(inventory.Capacity(), 3);
+    services.clock.AdvanceSeconds(6);
+    Step(60);
+    ASSERT_EQ(Mini().CheckStatus(), Status::EVENT_END);
+    Step(10);
+    EXPECT_EQ(inventory.Capacity(), 1);
 }
 
 // The panel keeps listening while it is hidden: a window that opens during play shows it at once.

@@ -459,25 +459,37 @@ void Self::ParseMiniEventBoxes(int coinChainId) {
         auto& floatings = CampEngine::Mod_FloatingObjectMgr();
         for (const Handle<FloatingObj>& floating : floatings.GetFloatingListByChainId(BoxChainId)) {
             if (!floating || !floating->Data()) continue;
-            auto& entries = floating->Data()->ObjectDatas;
-            for (auto entry = entries.size(); entry-- > 0;) {
-                if (!entries[entry] || !IsOfChain(entries[entry]->ObjectID, BoxChainId)) continue;
-                boxes.push_back(entries[entry]->ObjectID);
-                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(entry));
-            }
+            SFloatingData& data = *floating->Data();
+            const auto takeBoxes = [&](SFloatingData::Objects& entries) {
+                int taken = 0;
+                for (auto entry = entries.size(); entry-- > 0;) {
+                    if (!entries[entry] || !IsOfChain(entries[entry]->ObjectID, BoxChainId)) continue;
+                    boxes.push_back(entries[entry]->ObjectID);
+                    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(entry));
+                    ++taken;
+                }
+                return taken;
+            };
+            takeBoxes(data.ObjectDatas);
+            // A stack that the magnet gathered holds the other bubbles' boxes apart, and pays for each of them too.
+            data.Overlapping = std::max(1, data.Overlapping - takeBoxes(data.OverlappingData));
             // A bubble that held only boxes would float on empty.
-            if (entries.empty()) floatings.RemoveFloatingObject(*floating);
+            if (data.ObjectDatas.empty() && data.OverlappingData.empty()) floatings.RemoveFloatingObject(*floating);
         }
     }
     if (const auto behaviour = Global::DataMgr().UserBehaviourData(); behaviour && behaviour->InventoryIsland) {
-        auto& stored = behaviour->InventoryIsland->InventoryDictionary;
+        InventoryIslandData& inventory = *behaviour->InventoryIsland;
+        std::vector<std::shared_ptr<SCampObjectData>> stored;
         std::vector<int> keys;
-        for (const auto& [objectId, records] : stored) {
+        for (const auto& [objectId, records] : inventory.InventoryDictionary) {
             if (!IsOfChain(objectId, BoxChainId)) continue;
             boxes.insert(boxes.end(), records.size(), objectId);
+            stored.insert(stored.end(), records.begin(), records.end());
             keys.push_back(objectId);
         }
-        for (const int key : keys) stored.erase(key);
+        // Taken out one by one, so that the inventory counts what it still holds.
+        for (const auto& record : stored) inventory.RemoveInventory(record);
+        for (const int key : keys) inventory.InventoryDictionary.erase(key);
     }
 
     const auto& items = _specdata ? _specdata->shopItems : std::vector<MiniEventShopItem>{};
