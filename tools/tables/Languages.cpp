@@ -35,7 +35,6 @@ constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/mini-event.csv",
     "raw_EventData_101/listStringTable.csv",
     "raw_EventData_102/listStringTable.csv",
-    "raw_EventData_106/listStringTable.csv",
 };
 
 constexpr std::array Languages{"English", "Korean",  "French",   "German",     "Spanish",
