@@ -33,7 +33,6 @@ constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/weather.csv",
     "raw_StringData/listStringTable/weekly-pass.csv",
     "raw_StringData/listStringTable/mini-event.csv",
-    "raw_EventData_102/listStringTable.csv",
 };
 
 constexpr std::array Languages{"English", "Korean",  "French",   "German",     "Spanish",
