@@ -206,6 +206,39 @@ TEST_F(EventCampLobbyTest, TheOneTimeOfferButtonComesBackByItselfOnceItCanBeBoug
     EXPECT_TRUE(parts->Parent()->IsActiveSelf());
 }
 
+TEST_F(EventCampLobbyTest, AtHomeTheOneTimeOfferComesWhenTheEventStartsAndItsTapOpensTheOffer) {
+    Drive("network on");
+    Global::DataMgr().CurUserData()->Missionlevel = 14;
+    const DateTime start = DateTime::UtcNow().AddSeconds(2);
+    Global::DataMgr().SetEventInfo(
+        {.seq = 9, .id = 106, .start_time = start.ToUnixSeconds(), .end_time = start.AddDays(3).ToUnixSeconds()});
+    Global::SpecMgr().ReInitEventData();
+    Global::EventCampMgr().CheckUserEventData();
+    EventManager::TriggerSimpleEvent(SimpleEventType::EVENT_CHECK);
+    Drive("wait 0.2");
+    ASSERT_EQ(CampEngine::CurrentCampType(), eCampType::MAIN);
+    const auto offer = Lobby::Registered()->Object().FindDescendant("rightSideButtons")->FindDescendant("oneTimeOffer");
+    ASSERT_TRUE(offer);
+    const auto parts = offer->FindDescendant("parts");
+    EXPECT_FALSE(parts->IsActiveSelf()) << "not before the start";
+
+    Drive("wait 3");
+    EXPECT_TRUE(offer->IsActiveSelf());
+    EXPECT_TRUE(parts->IsActiveSelf()) << "nothing is told at the start: the button's own watch brings it";
+
+    PopupManager::Instance().HideAll();
+    parts->FindDescendant("btnSelf")->GetComponent<Button>()->OnClick.Emit();
+    Drive("wait 0.5");
+    EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::Event_Onetimeoffer));
+
+    // Offline the column takes the whole button away, and the watch does not bring it back.
+    PopupManager::Instance().HideAll();
+    Drive("network off");
+    EventManager::TriggerSimpleEvent(SimpleEventType::EVENT_CHECK);
+    Drive("wait 0.5");
+    EXPECT_FALSE(offer->IsActiveSelf());
+}
+
 TEST_F(EventCampLobbyTest, AfterARestartOnlyTheNewEventHudListens) {
     const SimpleEventType news[] = {
         SimpleEventType::EVENT_CURRENCY_CHANGED,

@@ -93,9 +93,14 @@ public:
     void RemoveMileStoneClearListner(OwnedBy owner) { _mileStoneClear.RemoveAll(std::move(owner)); }
     void AddRewardClaimedListner(Callback<> listener) { _rewardClaimed.Add(std::move(listener)); }
     void RemoveRewardClaimedListner(OwnedBy owner) { _rewardClaimed.RemoveAll(std::move(owner)); }
-    /// All but the quest progress.
     void RemoveListeners(OwnedBy owner) override;
+    /// All but the quest progress.
     void ClearAllEventListeners();
+    /// Of every list.
+    int ListenerCount() const {
+        return _periodStart.Count() + _periodEnd.Count() + _mileStoneClear.Count() + _rewardClaimed.Count() +
+               _questProgress.Count();
+    }
     void BroadCastPeriodStart() const { _periodStart.Emit(); }
     void BroadCastPeriodEnd() const { _periodEnd.Emit(); }
     void BroadCastMileStoneCleared() const { _mileStoneClear.Emit(); }

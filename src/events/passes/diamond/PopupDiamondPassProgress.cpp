@@ -39,6 +39,7 @@ namespace {
 constexpr int DiamondPiles = 3;
 constexpr int TimerBackgrounds = GameConst::DIAMONDPASS_MAXLIST;
 constexpr int SeasonsBeforeReschedule = 11;
+static_assert(SeasonsBeforeReschedule <= TimerBackgrounds);
 constexpr int PremiumWaitingText = 510339;
 constexpr int AnimatedSeason = 11;
 constexpr int FramesOfSeason11 = 4;
@@ -345,6 +346,9 @@ void PopupDiamondPassProgress::Bind() {
                                  SeasonsBeforeReschedule);
     _timmerBGSeasons = RequireList([this](const std::string& name) { return Require(name); },
                                    "timeLeft/backgrounds/season{}", TimerBackgrounds);
+    // Before the reschedule the backgrounds run beside the eleven banners of then: the twelfth would show with the
+    // first.
+    _timmerBGBefore.assign(_timmerBGSeasons.begin(), _timmerBGSeasons.begin() + SeasonsBeforeReschedule);
     _scrollView = Require<RecyclingList>("list");
     _cellTemplate = Require<DiamondPass_Slot_2>("DiamondPass_Slot_2");
     _endingTemplate = Require<DiamondPass_Ending>("DiamondPass_Ending");
@@ -407,8 +411,7 @@ bool PopupDiamondPassProgress::InitSeason() {
     _user = pass->GetDiamondPassUserData();
     _dataList.assign(_spec->listMilestones.begin(), _spec->listMilestones.end());
     DiamondPassArt::ShowSeasonOfSchedule(_goSeasons, _beforeSeasons, _spec->uid);
-    // One list of timer backgrounds serves both schedules, with as many variants as the art in force.
-    DiamondPassArt::ShowSeasonOfSchedule(_timmerBGSeasons, _timmerBGSeasons, _spec->uid);
+    DiamondPassArt::ShowSeasonOfSchedule(_timmerBGSeasons, _timmerBGBefore, _spec->uid);
     _questPanel->SetDiamondSpec(_spec);
     FindCurrentMileStone();
     _scrollView->ReloadData();

@@ -179,6 +179,8 @@ private:
     RoutineHandle _purchaseEffect;
     std::vector<Handle<SceneObject>> _goSeasons;
     std::vector<Handle<SceneObject>> _timmerBGSeasons;
+    /// Its first eleven.
+    std::vector<Handle<SceneObject>> _timmerBGBefore;
     std::vector<Handle<SceneObject>> _beforeSeasons;
     int _seasonUiIndex_11 = 0;
     Handle<RecyclingList> _scrollView;
