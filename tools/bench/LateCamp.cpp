@@ -331,8 +331,7 @@ void FillCamp(Driver& driver, const CampSize& size) {
 /// The middle of the first day of the first run of a point-track event that starts after `after`, by the rotation
 /// that the game reads.
 DateTime NextPointTrackRun(DateTime after) {
-    const auto config =
-        ServiceSlot<EventConfigSource>::Require().LoadEventConfig(EventConfigContainer::AssetKey, true);
+    const auto config = ServiceSlot<EventConfigSource>::Require().LoadEventConfig(EventConfigContainer::AssetKey, true);
     if (!config) throw DriveError("the game has no event rotation");
     constexpr int PointTrackKinds[] = {101, 102, 103};
     constexpr int DaysLookedAhead = 120;
@@ -342,7 +341,8 @@ DateTime NextPointTrackRun(DateTime after) {
         const DateTime start = DateTime::FromUnixSeconds(static_cast<double>(event->start_time));
         if (start > after) return start.AddHours(12);
     }
-    throw DriveError(fmt::format("no point-track event starts within {} days of {}", DaysLookedAhead, after.ToIso(TimeSpan::Zero())));
+    throw DriveError(fmt::format("no point-track event starts within {} days of {}", DaysLookedAhead,
+                                 after.ToIso(TimeSpan::Zero())));
 }
 
 void EnterFullestEventCamp(Driver& driver) {

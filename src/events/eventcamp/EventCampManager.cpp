@@ -206,7 +206,8 @@ void EventCampManager::CheckReward() {
     if (!spec || !record) return;
     // One tier at a time: the popup that shows, closes or waits with a tier claims the next when it closes.
     const auto popups = PopupManager::Registered();
-    const auto popup = popups ? popups->Get<Event_PopupReward>(E_Resource::Event_PopupReward) : Handle<Event_PopupReward>();
+    const auto popup =
+        popups ? popups->Get<Event_PopupReward>(E_Resource::Event_PopupReward) : Handle<Event_PopupReward>();
     if (popup && popup->IsHoldingReward()) return;
     const auto& tiers = spec->tierRewardSpec.TierRewards;
     std::shared_ptr<EventTierReward> chosen;

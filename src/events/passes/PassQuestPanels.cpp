@@ -32,8 +32,8 @@ void PassQuestPanels::ShowQuest(const QuestSpec& quest, Image& icon, std::span<L
     for (Label* label : descriptions) label->SetText(description);
 }
 
-void PassQuestPanels::TickEndTimer(SceneObject& timer, SceneObject& endBadge, Label& text, TimeSpan left,
-                                   bool comesUp, bool counts) {
+void PassQuestPanels::TickEndTimer(SceneObject& timer, SceneObject& endBadge, Label& text, TimeSpan left, bool comesUp,
+                                   bool counts) {
     if (comesUp) {
         timer.SetActive(true);
         endBadge.SetActive(true);

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
+#include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/skins/AnimEvtHandler.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ModuleBindedAssetManager.h"

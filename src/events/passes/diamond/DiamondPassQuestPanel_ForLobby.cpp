@@ -14,13 +14,13 @@
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
-#include "events/passes/PassQuestPanels.h"
 #include "data/specs/passes/DiamondPassSpec.h"
 #include "data/specs/quests/QuestSpec.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "events/passes/PassQuestPanels.h"
 #include "events/passes/diamond/DiamondPassArt.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "save/features/PassUserData.h"
@@ -210,7 +210,7 @@ void DiamondPassQuestPanel_ForLobby::OnBtn() {
 void DiamondPassQuestPanel_ForLobby::Update() {
     if (_notUseUpdate || !_diamondSpec) return;
     const TimeSpan left = _diamondSpec->CurrentTime.dateEnd - DateTime::UtcNow();
-    const bool comesUp = !_goNewSeason->IsActive() && !_goTimer->IsActive() &&
-                         left.TotalSeconds() < PassQuestPanels::EndingSoonSeconds;
+    const bool comesUp =
+        !_goNewSeason->IsActive() && !_goTimer->IsActive() && left.TotalSeconds() < PassQuestPanels::EndingSoonSeconds;
     PassQuestPanels::TickEndTimer(*_goTimer, *_goEndSeason, *_txtTimer, left, comesUp, left.TotalSeconds() > 0);
 }

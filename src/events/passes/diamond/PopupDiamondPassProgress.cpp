@@ -12,7 +12,6 @@
 #include "core/config/GameConst.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
-#include "events/passes/PassQuestPanels.h"
 #include "data/specs/passes/DiamondPassSpec.h"
 #include "data/specs/quests/QuestSpec.h"
 #include "data/specs/strings/ObjectNames.h"
@@ -21,6 +20,7 @@
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "events/passes/PassQuestPanels.h"
 #include "events/passes/diamond/DiamondPassArt.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "events/passes/diamond/PopupDiamondPassPurchase.h"
@@ -310,8 +310,8 @@ void DiamondPassQuestPanel::UpdateSeasonUI(int season, int index) {
 void DiamondPassQuestPanel::Update() {
     if (_notUseUpdate || !_diamondSpec) return;
     const TimeSpan left = _diamondSpec->CurrentTime.dateEnd - DateTime::UtcNow();
-    const bool comesUp = !_goNewSeason->IsActive() && !_goTimer->IsActive() &&
-                         left.TotalSeconds() < PassQuestPanels::EndingSoonSeconds;
+    const bool comesUp =
+        !_goNewSeason->IsActive() && !_goTimer->IsActive() && left.TotalSeconds() < PassQuestPanels::EndingSoonSeconds;
     PassQuestPanels::TickEndTimer(*_goTimer, *_goEndSeason, *_txtTimer, left, comesUp, left.TotalSeconds() > 0);
 }
 

@@ -92,7 +92,6 @@ private:
 /// The quest of the present milestone, pinned over its cell in the list or shown in the top bars.
 class DiamondPassQuestPanel : public WidgetComponent {
 public:
-
     void SetNotUseUpdate(bool notUse);
     void SetDiamondSpec(std::shared_ptr<DiamondPassSpec> spec);
     void SetDiamondPassMileStone(std::shared_ptr<DiamondPassMilestoneSpec> milestone);

@@ -85,7 +85,6 @@ private:
 /// The present milestone's quest, pinned over its cell.
 class WeeklyPassQuestPanel : public WidgetComponent {
 public:
-
     void SetWeeklyPassSpec(std::shared_ptr<WeeklyPassSpec> spec) { _weeklyPassSpec = std::move(spec); }
     void SetWeeklyPassMileStone(std::shared_ptr<WeeklyPassMilestoneSpec> milestone);
     void RefreshMileStone();

@@ -26,9 +26,10 @@ TEST_F(DiamondPassPopupTest, TheProgressPopupShowsOneTimerBackgroundOfTheSeason)
         {"2026-12-20T12:00:00Z", 72, 12},
     };
     for (const Row& row : rows) {
-        Drive(fmt::format("clock {}\nrestart\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
-                          "pass diamond strong 30\nwait 1",
-                          row.now));
+        Drive(
+            fmt::format("clock {}\nrestart\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+                        "pass diamond strong 30\nwait 1",
+                        row.now));
         ASSERT_TRUE(CampEngine::Mod_DiamondPassMgr().SpecData()) << row.now;
         ASSERT_EQ(CampEngine::Mod_DiamondPassMgr().SpecData()->uid, row.uid) << row.now;
         PopupManager::Instance().HideAll();

@@ -182,7 +182,7 @@ TEST_F(DiamondPassTest, TheRemindersComeAtTheirMilestonesAndGoWithTheClaims) {
         std::pair<bool, bool> heard;
     };
     const Row rows[] = {
-        {3, false, {false, true}}, {5, false, {true, false}}, {6, false, {false, true}},
+        {3, false, {false, true}}, {5, false, {true, false}},  {6, false, {false, true}},
         {12, true, {false, true}}, {15, true, {false, false}},
     };
     for (const Row& row : rows) {
