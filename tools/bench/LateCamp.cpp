@@ -32,6 +32,7 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/AreaData.h"
 #include "data/specs/camps/CampSpec.h"
+#include "data/specs/creatures/HatchingSpecs.h"
 #include "data/specs/events/EventCampSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"

@@ -246,7 +246,8 @@ TEST_F(EventCampLobbyTest, AtHomeTheOneTimeOfferComesWhenTheEventStartsAndItsTap
 
     // Offline the column takes the whole button away, and the watch does not bring it back.
     PopupManager::Instance().HideAll();
-    Drive("network off");
+    Drive("network off\nwait 1");
+    ASSERT_FALSE(Global::DataMgr().AbleEvent());
     EventManager::TriggerSimpleEvent(SimpleEventType::EVENT_CHECK);
     Drive("wait 0.5");
     EXPECT_FALSE(offer->IsActiveSelf());

@@ -76,7 +76,8 @@ TEST_F(ChestEventButtonTest, AfterTheLastRewardItWaitsForThePackageUntilTheEnd) 
     UIChestEventButton& button = MakeButton();
     ModuleChestEvent& chest = CampEngine::ModChestEvent();
     chest.IncreaseScore(100, 3);
-    chest.GetPendingReward();
+    while (chest.CanReceiveReward() && chest.ReceiveReward()) {
+    }
     ASSERT_TRUE(chest.EnablePurchaseIcon());
     Step(100);
     EXPECT_TRUE(button.Object().IsActiveSelf()) << "the package is still for sale";
