@@ -130,6 +130,8 @@ private:
     void OnPeriodStarted();
     /// After a rebinding: the status that the clock gives, and the watch on its next change.
     void FollowBoundSeason();
+    /// Follows the season bound now, and tells of its start when it runs.
+    void AnnounceIfRunning();
 
     void OnMileStoneQuestProgress(QuestEvent::Info info);
     bool CheckMainConditionMet(const QuestEvent::Info& info) const;
