@@ -27,10 +27,12 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/AreaData.h"
 #include "data/specs/camps/CampSpec.h"
+#include "data/specs/creatures/HatchingSpecs.h"
 #include "data/specs/events/EventCampSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
@@ -40,6 +42,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
 #include "save/creatures/SCreatureData.h"
+#include "save/server/EventConfigContainer.h"
+#include "save/server/EventConfigSource.h"
 
 namespace {
 
@@ -150,13 +154,29 @@ std::vector<CampCell*> Land() {
 
 /// More of the families the camp has, standing anywhere on the land; every third one has worked itself tired and
 /// goes looking for a bed.
-void AddCreatures(int count) {
-    ModuleCreatureManager& creatures = CampEngine::Mod_CreatureMgr();
+/// The kinds of creature that the camp has now.
+std::vector<int> CreatureFamilies() {
     std::vector<int> families;
-    for (const Handle<RoruzeBase>& creature : creatures.TryGetAllCreatureList()) {
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
         families.push_back(creature->GetCreatureData()->CreatureID);
     }
-    if (count > 0 && families.empty()) throw DriveError("the late camp has no creature to take after");
+    return families;
+}
+
+/// The kinds of creature that the eggs on the board hatch into.
+std::vector<int> HatchlingFamilies() {
+    std::set<int> families;
+    for (const Handle<CampObjectBase>& object : BoardObjects()) {
+        if (const auto hatching = Global::SpecMgr().TryGetEggMergeSpec(object->ObjectID())) {
+            for (const int id : hatching->DiceResult.GetAllValues()) families.insert(id);
+        }
+    }
+    return {families.begin(), families.end()};
+}
+
+void AddCreatures(int count, const std::vector<int>& families) {
+    if (count > 0 && families.empty()) throw DriveError("the camp has no creature to take after");
+    ModuleCreatureManager& creatures = CampEngine::Mod_CreatureMgr();
     const std::vector<CampCell*> land = Land();
     for (int i = 0; i < count; ++i) {
         const int id = families[std::uniform_int_distribution<std::size_t>(0, families.size() - 1)(Chance())];
@@ -297,7 +317,7 @@ void FillCamp(Driver& driver, const CampSize& size) {
     PutSeals(cells, seals);
     PutObjects(std::vector(cells.begin() + std::min<std::ptrdiff_t>(seals, std::ssize(cells)), cells.end()),
                objects - seals);
-    AddCreatures(size.creatures - CampEngine::Mod_CreatureMgr().CountRoruze());
+    AddCreatures(size.creatures - CampEngine::Mod_CreatureMgr().CountRoruze(), CreatureFamilies());
     AddBubbles(size.bubbles - static_cast<int>(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size()));
     driver.Wait(5);
     Settle(driver);
@@ -309,9 +329,28 @@ void FillCamp(Driver& driver, const CampSize& size) {
     }
 }
 
+/// The middle of the first day of the first run of a point-track event that starts after `after`, by the rotation
+/// that the game reads.
+DateTime NextPointTrackRun(DateTime after) {
+    const auto config = ServiceSlot<EventConfigSource>::Require().LoadEventConfig(EventConfigContainer::AssetKey, true);
+    if (!config) throw DriveError("the game has no event rotation");
+    constexpr int PointTrackKinds[] = {101, 102, 103};
+    constexpr int DaysLookedAhead = 120;
+    for (int day = 0; day < DaysLookedAhead; ++day) {
+        const std::optional<EventInfo> event = config->EventAt(after.AddDays(day));
+        if (!event || std::ranges::find(PointTrackKinds, event->id) == std::end(PointTrackKinds)) continue;
+        const DateTime start = DateTime::FromUnixSeconds(static_cast<double>(event->start_time));
+        if (start > after) return start.AddHours(12);
+    }
+    throw DriveError(fmt::format("no point-track event starts within {} days of {}", DaysLookedAhead,
+                                 after.ToIso(TimeSpan::Zero())));
+}
+
 void EnterFullestEventCamp(Driver& driver) {
-    // The late game stopped near the end of an event; the next one is the point track of kind 102.
-    driver.Run("clock 2025-01-18T12:00:00Z\nnetwork on\nwait 5");
+    // The late game stopped at some time of the rotation, perhaps in the middle of an event; the camp is measured in
+    // the next run of a point track, which the late game has never entered.
+    const DateTime run = NextPointTrackRun(driver.GetClock().UtcNow());
+    driver.Run(fmt::format("clock {}\nnetwork on\nwait 5", run.ToIso(TimeSpan::Zero())));
     CloseStartPopups(driver);
     driver.Run("camp EVENT\nuntil camp == \"EVENT\" within 60\nwait 3");
     CloseStartPopups(driver);
@@ -331,8 +370,10 @@ void EnterFullestEventCamp(Driver& driver) {
     PutObjects(cells, static_cast<int>(cells.size()) * 9 / 10);
     constexpr int EventCreatures = 20;
     constexpr int EventBubbles = 30;
-    if (!CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().empty()) {
-        AddCreatures(EventCreatures - CampEngine::Mod_CreatureMgr().CountRoruze());
+    // Its creatures come from its own eggs: the camp opens with none.
+    AddCreatures(EventCreatures - CampEngine::Mod_CreatureMgr().CountRoruze(), HatchlingFamilies());
+    if (CampEngine::Mod_CreatureMgr().CountRoruze() < EventCreatures) {
+        throw DriveError(fmt::format("the event camp has {} creatures", CampEngine::Mod_CreatureMgr().CountRoruze()));
     }
     AddBubbles(EventBubbles - static_cast<int>(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size()));
     driver.Wait(5);

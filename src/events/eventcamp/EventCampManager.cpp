@@ -204,6 +204,11 @@ void EventCampManager::CheckReward() {
     const auto spec = Global::SpecMgr().GetEventCampSpec();
     const auto record = Global::DataMgr().CurUserEventData();
     if (!spec || !record) return;
+    // One tier at a time: the popup that shows, closes or waits with a tier claims the next when it closes.
+    const auto popups = PopupManager::Registered();
+    const auto popup =
+        popups ? popups->Get<Event_PopupReward>(E_Resource::Event_PopupReward) : Handle<Event_PopupReward>();
+    if (popup && popup->IsHoldingReward()) return;
     const auto& tiers = spec->tierRewardSpec.TierRewards;
     std::shared_ptr<EventTierReward> chosen;
     for (const auto& row : tiers) {
@@ -213,16 +218,15 @@ void EventCampManager::CheckReward() {
             break;
         }
     }
-    if (!chosen || record->GetDisplayCurrency() < chosen->Point) return;
+    if (!chosen) return;
 
     record->AddClaimedTier(chosen->Tier);
     const bool isLast = record->IsAllReward();
     // A tier of the point track pays one of its reward, whatever its count says.
     const EventReward reward{.RewardObjectID = chosen->RewardID, .Count = 1};
-    const auto popups = PopupManager::Registered();
-    if (const auto popup =
+    if (const auto shown =
             popups ? popups->Show<Event_PopupReward>(E_Resource::Event_PopupReward) : Handle<Event_PopupReward>()) {
-        popup->SetInfo(reward, {this, &EventCampManager::CheckReward}, isLast);
+        shown->SetInfo(reward, {this, &EventCampManager::CheckReward}, isLast);
     } else {
         // Without its popup the reward is still the player's.
         Event_PopupReward::Grant(reward);

@@ -27,6 +27,11 @@ public:
 /// The button of the event camp's one-time offer, which the main camp's column also shows.
 class EventOfferHudButton : public Component {
 public:
+    /// Binds its tap and its listener, once however often it is called.
+    virtual void Init() = 0;
+    virtual void Release() = 0;
+    /// Hides it until the offer can be bought; it keeps watching, and comes back by itself.
+    virtual void HideUntilBuyable() = 0;
     /// Shows or hides it by whether the offer can be bought, and places the event's face on it again.
     virtual void RefreshEventData() = 0;
 };

@@ -52,6 +52,7 @@ void UIRightSideButtons::Init() {
     if (_btnMainShop) _btnMainShop->Init();
     if (_btnCreatureInfo) _btnCreatureInfo->Init();
     if (_btnVip) _btnVip->Init();
+    if (_oneTimeOfferButton) _oneTimeOfferButton->Init();
     if (_uiCreatureCamp) _uiCreatureCamp->Init();
 
     InitLumoraCollectionButton();
@@ -71,6 +72,7 @@ void UIRightSideButtons::Release() {
     if (_btnMainShop) _btnMainShop->Release();
     if (_btnCreatureInfo) _btnCreatureInfo->Release();
     if (_btnVip) _btnVip->Release();
+    if (_oneTimeOfferButton) _oneTimeOfferButton->Release();
     if (_uiCreatureCamp) _uiCreatureCamp->Release();
     ForEachEventButton([](IEventSideButton& button) { button.Release(); });
 
@@ -111,18 +113,19 @@ void UIRightSideButtons::OnMissionCleared() {
 void UIRightSideButtons::InitEventState() {
     auto& data = Global::DataMgr();
     if (data.MissionLevel() <= EVENT_MIN_LEVEL) return DisableEventButtons();
-    if (data.AbleEvent()) return EnableEventButtons();
+    int flags = 0;
+    if (data.AbleEvent(flags)) return EnableEventButtons();
 
     // The first of these flags that the status carries decides; with none, the buttons stay as they are.
     using Answer = void (UIRightSideButtons::*)();
     constexpr std::pair<eEventCheckStatus, Answer> Answers[] = {
-        {eEventCheckStatus::FAIL_NETWORK, &UIRightSideButtons::DisableEventButtons},
+        {eEventCheckStatus::FAIL_NETWORK, &UIRightSideButtons::DisableEventButtonsOffline},
         {eEventCheckStatus::PLAYABLE, &UIRightSideButtons::EnableEventButtons},
         {eEventCheckStatus::BEGIN_IN, &UIRightSideButtons::ShowJoinButtonOnly},
         {eEventCheckStatus::EVENT_END, &UIRightSideButtons::DisableEventButtons},
         {eEventCheckStatus::FAIL_CRERUTE_POWER, &UIRightSideButtons::EnableEventButtons},
     };
-    const eEventCheckStatus status = data.GetEventPeriodStatus();
+    const auto status = static_cast<eEventCheckStatus>(flags);
     for (const auto& [flag, answer] : Answers) {
         if (Has(status, flag)) return (this->*answer)();
     }
@@ -140,12 +143,27 @@ void UIRightSideButtons::EnableEventButtons() {
 
 void UIRightSideButtons::ShowJoinButtonOnly() {
     SetActive(_btnJoinEvent, true);
-    SetActive(_oneTimeOffer, false);
+    HideOneTimeOffer();
 }
 
 void UIRightSideButtons::DisableEventButtons() {
     SetActive(_btnJoinEvent, false);
+    HideOneTimeOffer();
+}
+
+void UIRightSideButtons::DisableEventButtonsOffline() {
+    SetActive(_btnJoinEvent, false);
+    // The offer's own watch does not look at the network, so offline the whole button goes until the column enables
+    // the event buttons again.
     SetActive(_oneTimeOffer, false);
+}
+
+void UIRightSideButtons::HideOneTimeOffer() {
+    if (_oneTimeOfferButton) {
+        _oneTimeOfferButton->HideUntilBuyable();
+    } else {
+        SetActive(_oneTimeOffer, false);
+    }
 }
 
 bool UIRightSideButtons::CanShowEventToggle() {

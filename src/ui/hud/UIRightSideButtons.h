@@ -38,6 +38,9 @@ private:
     void InitEventState();
     void EnableEventButtons();
     void DisableEventButtons();
+    void DisableEventButtonsOffline();
+    /// Hidden until it can be bought: it comes back by itself when the event starts while the player is at home.
+    void HideOneTimeOffer();
     /// Before the event starts: the way to join shows, the offer not yet.
     void ShowJoinButtonOnly();
     void InitEventToggle();

@@ -5,8 +5,10 @@
 #include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventTierRewardSpec.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/EventCampManager.h"
+#include "events/eventcamp/popups/EventRewardItems.h"
 #include "events/eventcamp/popups/Event_PopupClose.h"
 #include "events/eventcamp/popups/Event_PopupGetReward.h"
 #include "events/eventcamp/popups/Event_PopupProgress.h"
@@ -49,6 +51,17 @@ TEST_F(EventCampPopupsTest, AQueuedRewardListComesUpWithTheSlotsItWasFilledWith)
     const auto again = Popups().Show<Event_PopupReward2>(E_Resource::Event_PopupReward2);
     again->SetInfo({{1300102, 1}, {1300102, 1}, {1300102, 1}, {1300102, 1}}, {});
     EXPECT_EQ(Global::DataMgr().RewardData()->Datas.size(), queued + 6);
+}
+
+TEST_F(EventCampPopupsTest, ARewardWithoutASpecLeavesItsSlotAsItWas) {
+    const auto popup = Popups().Show<Event_PopupReward>(E_Resource::Event_PopupReward);
+    ASSERT_TRUE(popup);
+    const auto slot = popup->Object().FindDescendant("slot");
+    const auto count = slot->FindDescendant("count")->GetComponent<Label>();
+    EventRewardItems::FillSlot(*slot, 1300102, 3);
+    EXPECT_EQ(count->Text(), "x3");
+    EventRewardItems::FillSlot(*slot, 999, 5);
+    EXPECT_EQ(count->Text(), "x3");
 }
 
 TEST_F(EventCampPopupsTest, EveryWayOutOfAGoalAreasRewardSpendsItsObjectOnce) {
@@ -204,6 +217,63 @@ TEST_F(EventCampLobbyTest, TheOneTimeOfferButtonComesBackByItselfOnceItCanBeBoug
     Drive("wait 0.2");
     EXPECT_TRUE(parts->IsActiveSelf());
     EXPECT_TRUE(parts->Parent()->IsActiveSelf());
+}
+
+TEST_F(EventCampLobbyTest, AtHomeTheOneTimeOfferComesWhenTheEventStartsAndItsTapOpensTheOffer) {
+    Drive("network on");
+    Global::DataMgr().CurUserData()->Missionlevel = 14;
+    const DateTime start = DateTime::UtcNow().AddSeconds(2);
+    Global::DataMgr().SetEventInfo(
+        {.seq = 9, .id = 106, .start_time = start.ToUnixSeconds(), .end_time = start.AddDays(3).ToUnixSeconds()});
+    Global::SpecMgr().ReInitEventData();
+    Global::EventCampMgr().CheckUserEventData();
+    EventManager::TriggerSimpleEvent(SimpleEventType::EVENT_CHECK);
+    Drive("wait 0.2");
+    ASSERT_EQ(CampEngine::CurrentCampType(), eCampType::MAIN);
+    const auto offer = Lobby::Registered()->Object().FindDescendant("rightSideButtons")->FindDescendant("oneTimeOffer");
+    ASSERT_TRUE(offer);
+    const auto parts = offer->FindDescendant("parts");
+    EXPECT_FALSE(parts->IsActiveSelf()) << "not before the start";
+
+    Drive("wait 3");
+    EXPECT_TRUE(offer->IsActiveSelf());
+    EXPECT_TRUE(parts->IsActiveSelf()) << "nothing is told at the start: the button's own watch brings it";
+
+    PopupManager::Instance().HideAll();
+    parts->FindDescendant("btnSelf")->GetComponent<Button>()->OnClick.Emit();
+    Drive("wait 0.5");
+    EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::Event_Onetimeoffer));
+
+    // Offline the column takes the whole button away, and the watch does not bring it back.
+    PopupManager::Instance().HideAll();
+    Drive("network off\nwait 1");
+    ASSERT_FALSE(Global::DataMgr().AbleEvent());
+    EventManager::TriggerSimpleEvent(SimpleEventType::EVENT_CHECK);
+    Drive("wait 0.5");
+    EXPECT_FALSE(offer->IsActiveSelf());
+}
+
+// Points for two tiers at once: the second is claimed when the first one's popup closes, not over it.
+TEST_F(EventCampLobbyTest, TiersReachedTogetherAreShownOneAfterTheOther) {
+    const DateTime start = DateTime::UtcNow().AddDays(-1);
+    Global::DataMgr().SetEventInfo(
+        {.seq = 9, .id = 102, .start_time = start.ToUnixSeconds(), .end_time = start.AddDays(3).ToUnixSeconds()});
+    Global::SpecMgr().ReInitEventData();
+    Global::EventCampMgr().CheckUserEventData();
+    const auto record = Global::DataMgr().CurUserEventData();
+    ASSERT_TRUE(record);
+    PopupManager::Instance().HideAll();
+    Drive("wait 0.5");
+    record->EarnCurrency(1000);
+    Global::EventCampMgr().CheckReward();
+    Drive("wait 0.5");
+    Global::EventCampMgr().CheckReward();
+    Drive("wait 0.5");
+    EXPECT_EQ(record->ClaimedTier, std::vector{1}) << "the second waits for the first popup";
+    ASSERT_EQ(State("popup"), Json("Event_PopupReward"));
+    Drive("click btnOk\nwait 1");
+    EXPECT_EQ(record->ClaimedTier, (std::vector{1, 2}));
+    EXPECT_EQ(State("popup"), Json("Event_PopupReward"));
 }
 
 TEST_F(EventCampLobbyTest, AfterARestartOnlyTheNewEventHudListens) {

@@ -70,6 +70,25 @@ TEST_F(ChestEventButtonTest, ItGoesAtTheEndWhetherOrNotThePackageWasBought) {
     EXPECT_FALSE(button.Object().IsActiveSelf());
 }
 
+// Every reward claimed early, the button stays for the package; it goes when the period ends, also after a hiding.
+TEST_F(ChestEventButtonTest, AfterTheLastRewardItWaitsForThePackageUntilTheEnd) {
+    Start({.chest = Running(TimeSpan::FromSeconds(30))});
+    UIChestEventButton& button = MakeButton();
+    ModuleChestEvent& chest = CampEngine::ModChestEvent();
+    chest.IncreaseScore(100, 3);
+    while (chest.CanReceiveReward() && chest.ReceiveReward()) {
+    }
+    ASSERT_TRUE(chest.EnablePurchaseIcon());
+    Step(100);
+    EXPECT_TRUE(button.Object().IsActiveSelf()) << "the package is still for sale";
+    button.Object().SetActive(false);
+    Step(3);
+    button.Object().SetActive(true);
+    services.clock.AdvanceSeconds(35);
+    Step(200);
+    EXPECT_FALSE(button.Object().IsActiveSelf());
+}
+
 }  // namespace
 
 namespace {

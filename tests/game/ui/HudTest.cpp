@@ -9,6 +9,7 @@
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
@@ -175,9 +176,11 @@ TEST_F(HudTest, TheTopBarListensOnceHoweverOftenItIsSetUp) {
     Drive("lobby");
     auto& bars = *HudPart("mainTopBars").GetComponent<MainUITopBars>();
     const int before = EventManager::Listeners(SimpleEventType::CHANGE_LANGUAGE).Count();
+    const int onPass = CampEngine::Mod_DiamondPassMgr().ListenerCount();
     bars.Init();
     bars.Init();
     EXPECT_EQ(EventManager::Listeners(SimpleEventType::CHANGE_LANGUAGE).Count(), before);
+    EXPECT_EQ(CampEngine::Mod_DiamondPassMgr().ListenerCount(), onPass);
 }
 
 TEST_F(HudTest, TheCreatureCampsSwitchesExcludeEachOtherAndACampChangeFreesTheView) {

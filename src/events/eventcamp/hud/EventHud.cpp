@@ -266,6 +266,11 @@ void UIEventOnetimeOffer::OnDisableSelf() {
     ShowParts(false);
 }
 
+void UIEventOnetimeOffer::HideUntilBuyable() {
+    Object().SetActive(true);
+    OnDisableSelf();
+}
+
 void UIEventOnetimeOffer::ShowParts(bool shown) {
     _parts->SetActive(shown);
     if (const auto widget = Object().GetComponent<Widget>()) widget->SetIgnoresLayout(!shown);

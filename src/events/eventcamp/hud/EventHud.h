@@ -84,8 +84,9 @@ private:
 /// The event's one-time offer, while it can be bought.
 class UIEventOnetimeOffer : public EventOfferHudButton {
 public:
-    void Init();
-    void Release();
+    void Init() override;
+    void Release() override;
+    void HideUntilBuyable() override;
     void Refresh();
     void RefreshEventData() override;
     void RefreshImg();

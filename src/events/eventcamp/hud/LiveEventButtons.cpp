@@ -138,8 +138,14 @@ void UIChestEventButton::Release() {
         EventManager::RemoveSimpleEventListener(SimpleEventType::EVENT_ESTER_LEVEL_CHANGED, this,
                                                 &UIChestEventButton::CheckGetRewardCount);
     }
+    StopEventEndRoutines();
+}
+
+void UIChestEventButton::StopEventEndRoutines() {
     _eventEndCountDown.Stop();
     _countDownHeld = false;
+    _purchasePhase.Stop();
+    _purchaseHeld = false;
 }
 
 bool UIChestEventButton::IsCreaturePowerInsufficient() const {
@@ -165,8 +171,7 @@ void UIChestEventButton::CheckEnableIcon() {
         _storedEndCountDown = StartRoutine(StoredEndCountDown());
         return;
     }
-    _eventEndCountDown.Stop();
-    _countDownHeld = false;
+    StopEventEndRoutines();
     IconActive(true);
     _eventEndCountDown = StartRoutine(EventEndCountDown());
 }
@@ -219,10 +224,27 @@ Routine UIChestEventButton::EventEndCountDown() {
     co_await NextFrame();
     _countDownHeld = false;
     _eventEndCountDown = {};
+    if (IsOverOrBought()) {
+        IconActive(false);
+    } else {
+        _purchasePhase = StartRoutine(PurchasePhase());
+    }
+}
+
+bool UIChestEventButton::IsOverOrBought() {
     // Whether or not its package was bought, an event whose period is over keeps no button.
     ModuleChestEvent* chest = Chest();
-    const bool ended = !chest || chest->GetEndTimeToUtc() <= DateTime::UtcNow() || !chest->IsEventPeriod();
-    if (ended || chest->CheckBmPurchase(0)) IconActive(false);
+    return !chest || chest->GetEndTimeToUtc() <= DateTime::UtcNow() || !chest->IsEventPeriod() ||
+           chest->CheckBmPurchase(0);
+}
+
+Routine UIChestEventButton::PurchasePhase() {
+    // The last reward is claimed and the package still for sale: the button stays for it until the period ends.
+    _purchaseHeld = true;
+    while (!IsOverOrBought()) co_await Seconds(1);
+    _purchaseHeld = false;
+    _purchasePhase = {};
+    IconActive(false);
 }
 
 Routine UIChestEventButton::StoredEndCountDown() {
@@ -237,7 +259,11 @@ Routine UIChestEventButton::StoredEndCountDown() {
 }
 
 void UIChestEventButton::OnEnable() {
-    if (_countDownHeld && !_eventEndCountDown.IsRunning()) _eventEndCountDown = StartRoutine(EventEndCountDown());
+    if (_countDownHeld && !_eventEndCountDown.IsRunning()) {
+        _eventEndCountDown = StartRoutine(EventEndCountDown());
+    } else if (_purchaseHeld && !_purchasePhase.IsRunning()) {
+        _purchasePhase = StartRoutine(PurchasePhase());
+    }
 }
 
 void UIChestEventButton::OnDisable() {

@@ -59,7 +59,10 @@ private:
     void OnDisable() override;
     void OnClick();
     Routine EventEndCountDown();
+    Routine PurchasePhase();
     Routine StoredEndCountDown();
+    void StopEventEndRoutines();
+    bool IsOverOrBought();
 
     std::map<int, Handle<SceneObject>> _chestUiDict;
     Handle<UIChestEventRewardBox> _rewardBox;
@@ -74,8 +77,11 @@ private:
     ModuleChestEvent* _chestEventController = nullptr;
     RoutineHandle _eventEndCountDown;
     RoutineHandle _storedEndCountDown;
-    /// The event-end countdown was cut short by a hiding, and goes on when the button shows again.
+    RoutineHandle _purchasePhase;
+    /// The event-end countdown, or the wait for the package after it, was cut short by a hiding, and goes on when
+    /// the button shows again.
     bool _countDownHeld = false;
+    bool _purchaseHeld = false;
 };
 
 /// Daily attendance's button in the event menu: in the main camp while attendance is open; the popup opens by itself

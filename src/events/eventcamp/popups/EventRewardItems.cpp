@@ -35,12 +35,14 @@ void SetIcon(Image& image, int id) {
 }
 
 void FillSlot(SceneObject& slot, int id, int count) {
+    // A reward without a spec leaves the slot as it was; it is still granted.
+    const Names names = NamesOf(id);
+    if (!names.known) return;
     if (const auto icon = slot.FindDescendant("icon")) {
         if (const auto image = icon->GetComponent<Image>()) SetIcon(*image, id);
     }
-    const Names names = NamesOf(id);
     if (const auto label = slot.FindDescendant("label")) {
-        if (const auto text = label->GetComponent<Label>(); text && names.known) text->SetText(names.name);
+        if (const auto text = label->GetComponent<Label>()) text->SetText(names.name);
     }
     if (const auto counter = slot.FindDescendant("count")) {
         if (const auto text = counter->GetComponent<Label>()) text->SetText(fmt::format("x{}", count));

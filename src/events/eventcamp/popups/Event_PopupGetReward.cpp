@@ -7,6 +7,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
+#include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/skins/AnimEvtHandler.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ModuleBindedAssetManager.h"
@@ -117,9 +118,8 @@ Routine Event_PopupGetReward::SetInnerSkin(Handle<SceneObject> skin) {
                 animator->SetEnabled(false);
             }
             // A creature's parts are sorted for the board; in the frame they draw in their own order.
-            for (const auto& renderer : made->Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
-                renderer->SetSortingOrder(0);
-            }
+            DimensionConsume::SetOrderInLayerToZero(
+                made->Object().GetComponentsInChildren<SpriteRenderer>(Search::All));
             art = Handle<SceneObject>(&made->Object());
         }
     }

@@ -71,7 +71,13 @@ void Event_PopupReward::SetInfo(const EventReward& reward, Callback<> callback, 
     Grant(reward);
     _callback = std::move(callback);
     _isLast = isLast;
+    _holding = true;
     PlayOpen(isLast);
+}
+
+void Event_PopupReward::OnHide() {
+    _holding = false;
+    EventRewardPopupBase::OnHide();
 }
 
 void Event_PopupReward::FinishHide() {

@@ -36,10 +36,15 @@ private:
 class Event_PopupReward : public EventRewardPopupBase {
 public:
     void SetInfo(const EventReward& reward, Callback<> callback, bool isLast);
+    /// Filled with a tier, and not closed yet: it shows, closes or waits its turn.
+    bool IsHoldingReward() const { return _holding; }
 
 private:
     void Bind() override;
     void FinishHide() override;
+    void OnHide() override;
+
+    bool _holding = false;
 
     Handle<SceneObject> _slot;
     bool _isLast = false;

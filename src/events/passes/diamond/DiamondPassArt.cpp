@@ -1,5 +1,8 @@
 #include "events/passes/diamond/DiamondPassArt.h"
 
+#include <fmt/format.h>
+
+#include "core/PlayerPrefsManager.h"
 #include "core/config/GameConst.h"
 #include "data/specs/SpecManager.h"
 #include "engine/scene/SceneObject.h"
@@ -29,6 +32,11 @@ void DiamondPassArt::ShowSeasonOfSchedule(const std::vector<Handle<SceneObject>>
         HideAll(current);
         ShowSeason(before, seasonUid, VariantsBeforeReschedule);
     }
+}
+
+std::string DiamondPassArt::NewSeasonKey(int seasonUid) {
+    // The preferences add the player's prefix themselves.
+    return fmt::format("{0}_{1}", PlayerPrefsManager::DIAMOND_PASS_NEW_SEASON, seasonUid);
 }
 
 void DiamondPassArt::HideAll(const std::vector<Handle<SceneObject>>& variants) {

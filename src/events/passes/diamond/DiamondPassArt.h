@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/Handle.h"
@@ -15,6 +16,8 @@ void ShowSeason(const std::vector<Handle<SceneObject>>& variants, int seasonUid,
 void ShowSeasonOfSchedule(const std::vector<Handle<SceneObject>>& current,
                           const std::vector<Handle<SceneObject>>& before, int seasonUid);
 void HideAll(const std::vector<Handle<SceneObject>>& variants);
+/// The player's preference that the new-season badge was shown for the season, in whichever panel saw it first.
+std::string NewSeasonKey(int seasonUid);
 /// The animated art of the eleventh variant has four frames; the one at `index` shows.
 void ShowFrameOfSeason11(const std::vector<Handle<SceneObject>>& variants, int index);
 

@@ -20,6 +20,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "events/passes/PassQuestPanels.h"
 #include "events/passes/diamond/DiamondPassArt.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "save/features/PassUserData.h"
@@ -32,10 +33,6 @@ constexpr int SeasonsBeforeReschedule = 11;
 
 ModuleDiamondPassManager* Pass() {
     return CampEngine::IsConstructed() ? &CampEngine::Mod_DiamondPassMgr() : nullptr;
-}
-
-std::string NewSeasonKey(int seasonUid) {
-    return PlayerPrefsManager::GetKeyByUID(fmt::format("{0}_{1}", "diamond_pass_new_season", seasonUid));
 }
 
 }  // namespace
@@ -97,12 +94,12 @@ void DiamondPassQuestPanel_ForLobby::ShowNewSeason() {
     _goNewSeason->SetActive(true);
     _goTimer->SetActive(false);
     _goEndSeason->SetActive(false);
-    if (_diamondSpec) PlayerPrefsManager::SetInt(NewSeasonKey(_diamondSpec->uid), 1);
+    if (_diamondSpec) PlayerPrefsManager::SetInt(DiamondPassArt::NewSeasonKey(_diamondSpec->uid), 1);
 }
 
 void DiamondPassQuestPanel_ForLobby::SetDiamondSpec(std::shared_ptr<DiamondPassSpec> spec) {
     _diamondSpec = std::move(spec);
-    if (_diamondSpec && !_notUseUpdate && PlayerPrefsManager::GetInt(NewSeasonKey(_diamondSpec->uid), 0) == 0) {
+    if (_diamondSpec && PlayerPrefsManager::GetInt(DiamondPassArt::NewSeasonKey(_diamondSpec->uid), 0) == 0) {
         ShowNewSeason();
     }
     RefreshSeasonArt();
@@ -154,28 +151,17 @@ void DiamondPassQuestPanel_ForLobby::RefreshMileStone() {
     const auto quest = pass->TryGetQuestSpec(_mileStoneSpec->qid);
     if (!quest) return;
     _questSpec = quest;
-    if (const Sprite icon = CampEngine::Mod_BindedAssetMgr().GetQuestImage(quest->ImageID)) {
-        _imgQuestIcon->SetSprite(icon);
-    }
-    const std::string description = Utils::GetLocalString(quest->StrIdDesc);
-    _textQuestDescription->SetText(description);
-    _textQuestDescription_Gray->SetText(description);
+    Label* const descriptions[] = {_textQuestDescription.Get(), _textQuestDescription_Gray.Get()};
+    PassQuestPanels::ShowQuest(*quest, *_imgQuestIcon, descriptions);
 }
 
 void DiamondPassQuestPanel_ForLobby::RefreshGauge() {
     ModuleDiamondPassManager* pass = Pass();
     if (!_mileStoneSpec || !_questSpec || !pass || !pass->GetDiamondPassUserData()) return;
     const DiamondPassUserData& record = *pass->GetDiamondPassUserData();
-    float fill = 0;
-    if (_mileStoneSpec->sid < record.mileStoneIndex) {
-        fill = 1;
-    } else if (_mileStoneSpec->sid == record.mileStoneIndex && _questSpec->GoalCount > 0) {
-        fill = std::min(1.0f, static_cast<float>(record.mileStoneProgress) / static_cast<float>(_questSpec->GoalCount));
-    }
-    _imageGuageBar->SetFillAmount(fill);
-    const std::string progress = fmt::format("{}/{}", record.mileStoneProgress, _questSpec->GoalCount);
-    _textProgress->SetText(progress);
-    _textProgress_Gray->SetText(progress);
+    Label* const texts[] = {_textProgress.Get(), _textProgress_Gray.Get()};
+    PassQuestPanels::ShowGauge(*_imageGuageBar, texts, _mileStoneSpec->sid, record.mileStoneIndex,
+                               record.mileStoneProgress, _questSpec->GoalCount);
 }
 
 void DiamondPassQuestPanel_ForLobby::TakeDownNotice() {
@@ -224,9 +210,7 @@ void DiamondPassQuestPanel_ForLobby::OnBtn() {
 void DiamondPassQuestPanel_ForLobby::Update() {
     if (_notUseUpdate || !_diamondSpec) return;
     const TimeSpan left = _diamondSpec->CurrentTime.dateEnd - DateTime::UtcNow();
-    if (!_goNewSeason->IsActive() && !_goTimer->IsActive() && left.TotalSeconds() < EndingSoonSeconds) {
-        _goTimer->SetActive(true);
-        _goEndSeason->SetActive(true);
-    }
-    if (_goTimer->IsActive() && left.TotalSeconds() > 0) _txtTimer->SetText(Utils::GetStringTimeLeft(left));
+    const bool comesUp =
+        !_goNewSeason->IsActive() && !_goTimer->IsActive() && left.TotalSeconds() < PassQuestPanels::EndingSoonSeconds;
+    PassQuestPanels::TickEndTimer(*_goTimer, *_goEndSeason, *_txtTimer, left, comesUp, left.TotalSeconds() > 0);
 }

@@ -18,8 +18,6 @@ struct QuestSpec;
 /// place of the gauge until the next tap; a grey cover lies over it while the creatures are too weak for the pass.
 class DiamondPassQuestPanel_ForLobby : public DiamondPassHudPanel {
 public:
-    static constexpr float EndingSoonSeconds = 259200;
-
     void SetDiamondSpecOfCurrentPass() override;
     void SetDiamondPassMileStoneOfCurrentPass() override;
     void SetDiamondSpec(std::shared_ptr<DiamondPassSpec> spec);

@@ -157,12 +157,8 @@ void ModuleDiamondPassManager::OnPeriodEnded() {
         if (auto* panels = ServiceSlot<LobbyPassPanels>::Get()) panels->RefreshDiamondPass();
         return;
     }
-    FollowBoundSeason();
     // After a long pause the next season may be under way already.
-    if (_diamondPassStatus == Spec::DIAMOND_PASS_ING) {
-        _periodStart.Emit();
-        if (auto* panels = ServiceSlot<LobbyPassPanels>::Get()) panels->RefreshDiamondPass();
-    }
+    AnnounceIfRunning();
 }
 
 void ModuleDiamondPassManager::OnPeriodStarted() {
@@ -173,8 +169,12 @@ void ModuleDiamondPassManager::OnPeriodStarted() {
         _diamondPassStatus = Spec::DIAMOND_PASS_NONE;
         return;
     }
-    FollowBoundSeason();
     // After a pause longer than the awaited season, the season bound now may still be waiting.
+    AnnounceIfRunning();
+}
+
+void ModuleDiamondPassManager::AnnounceIfRunning() {
+    FollowBoundSeason();
     if (_diamondPassStatus != Spec::DIAMOND_PASS_ING) return;
     _periodStart.Emit();
     if (auto* panels = ServiceSlot<LobbyPassPanels>::Get()) panels->RefreshDiamondPass();

@@ -93,9 +93,14 @@ public:
     void RemoveMileStoneClearListner(OwnedBy owner) { _mileStoneClear.RemoveAll(std::move(owner)); }
     void AddRewardClaimedListner(Callback<> listener) { _rewardClaimed.Add(std::move(listener)); }
     void RemoveRewardClaimedListner(OwnedBy owner) { _rewardClaimed.RemoveAll(std::move(owner)); }
-    /// All but the quest progress.
     void RemoveListeners(OwnedBy owner) override;
+    /// All but the quest progress.
     void ClearAllEventListeners();
+    /// Of every list.
+    int ListenerCount() const {
+        return _periodStart.Count() + _periodEnd.Count() + _mileStoneClear.Count() + _rewardClaimed.Count() +
+               _questProgress.Count();
+    }
     void BroadCastPeriodStart() const { _periodStart.Emit(); }
     void BroadCastPeriodEnd() const { _periodEnd.Emit(); }
     void BroadCastMileStoneCleared() const { _mileStoneClear.Emit(); }
@@ -125,6 +130,8 @@ private:
     void OnPeriodStarted();
     /// After a rebinding: the status that the clock gives, and the watch on its next change.
     void FollowBoundSeason();
+    /// Follows the season bound now, and tells of its start when it runs.
+    void AnnounceIfRunning();
 
     void OnMileStoneQuestProgress(QuestEvent::Info info);
     bool CheckMainConditionMet(const QuestEvent::Info& info) const;

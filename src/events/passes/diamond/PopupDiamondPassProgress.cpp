@@ -20,6 +20,7 @@
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "events/passes/PassQuestPanels.h"
 #include "events/passes/diamond/DiamondPassArt.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "events/passes/diamond/PopupDiamondPassPurchase.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr int DiamondPiles = 3;
 constexpr int TimerBackgrounds = GameConst::DIAMONDPASS_MAXLIST;
 constexpr int SeasonsBeforeReschedule = 11;
+static_assert(SeasonsBeforeReschedule <= TimerBackgrounds);
 constexpr int PremiumWaitingText = 510339;
 constexpr int AnimatedSeason = 11;
 constexpr int FramesOfSeason11 = 4;
@@ -63,10 +65,6 @@ int PileOf(int diamonds) {
     if (diamonds < 21) return 0;
     if (diamonds < 31) return 1;
     return 2;
-}
-
-std::string NewSeasonKey(int seasonUid) {
-    return PlayerPrefsManager::GetKeyByUID(fmt::format("{0}_{1}", "diamond_pass_new_season", seasonUid));
 }
 
 }  // namespace
@@ -236,12 +234,12 @@ void DiamondPassQuestPanel::ShowNewSeason() {
     _goNewSeason->SetActive(true);
     _goTimer->SetActive(false);
     _goEndSeason->SetActive(false);
-    if (_diamondSpec) PlayerPrefsManager::SetInt(NewSeasonKey(_diamondSpec->uid), 1);
+    if (_diamondSpec) PlayerPrefsManager::SetInt(DiamondPassArt::NewSeasonKey(_diamondSpec->uid), 1);
 }
 
 void DiamondPassQuestPanel::SetDiamondSpec(std::shared_ptr<DiamondPassSpec> spec) {
     _diamondSpec = std::move(spec);
-    if (_diamondSpec && !_notUseUpdate && PlayerPrefsManager::GetInt(NewSeasonKey(_diamondSpec->uid), 0) == 0) {
+    if (_diamondSpec && PlayerPrefsManager::GetInt(DiamondPassArt::NewSeasonKey(_diamondSpec->uid), 0) == 0) {
         ShowNewSeason();
     }
     RefreshSeasonArt();
@@ -271,24 +269,17 @@ void DiamondPassQuestPanel::RefreshMileStone() {
     const auto quest = pass->TryGetQuestSpec(_mileStoneSpec->qid);
     if (!quest) return;
     _questSpec = quest;
-    if (const Sprite icon = CampEngine::Mod_BindedAssetMgr().GetQuestImage(quest->ImageID)) {
-        _imgQuestIcon->SetSprite(icon);
-    }
-    _textQuestDescription->SetText(Utils::GetLocalString(quest->StrIdDesc));
+    Label* const descriptions[] = {_textQuestDescription.Get()};
+    PassQuestPanels::ShowQuest(*quest, *_imgQuestIcon, descriptions);
 }
 
 void DiamondPassQuestPanel::RefreshGauge() {
     ModuleDiamondPassManager* pass = Pass();
     if (!_mileStoneSpec || !_questSpec || !pass || !pass->GetDiamondPassUserData()) return;
     const DiamondPassUserData& record = *pass->GetDiamondPassUserData();
-    float fill = 0;
-    if (_mileStoneSpec->sid < record.mileStoneIndex) {
-        fill = 1;
-    } else if (_mileStoneSpec->sid == record.mileStoneIndex && _questSpec->GoalCount > 0) {
-        fill = std::min(1.0f, static_cast<float>(record.mileStoneProgress) / static_cast<float>(_questSpec->GoalCount));
-    }
-    _imageGuageBar->SetFillAmount(fill);
-    _textProgress->SetText(fmt::format("{}/{}", record.mileStoneProgress, _questSpec->GoalCount));
+    Label* const texts[] = {_textProgress.Get()};
+    PassQuestPanels::ShowGauge(*_imageGuageBar, texts, _mileStoneSpec->sid, record.mileStoneIndex,
+                               record.mileStoneProgress, _questSpec->GoalCount);
 }
 
 void DiamondPassQuestPanel::RefreshText() {
@@ -319,11 +310,9 @@ void DiamondPassQuestPanel::UpdateSeasonUI(int season, int index) {
 void DiamondPassQuestPanel::Update() {
     if (_notUseUpdate || !_diamondSpec) return;
     const TimeSpan left = _diamondSpec->CurrentTime.dateEnd - DateTime::UtcNow();
-    if (!_goNewSeason->IsActive() && !_goTimer->IsActive() && left.TotalSeconds() < EndingSoonSeconds) {
-        _goTimer->SetActive(true);
-        _goEndSeason->SetActive(true);
-    }
-    if (_goTimer->IsActive() && left.TotalSeconds() > 0) _txtTimer->SetText(Utils::GetStringTimeLeft(left));
+    const bool comesUp =
+        !_goNewSeason->IsActive() && !_goTimer->IsActive() && left.TotalSeconds() < PassQuestPanels::EndingSoonSeconds;
+    PassQuestPanels::TickEndTimer(*_goTimer, *_goEndSeason, *_txtTimer, left, comesUp, left.TotalSeconds() > 0);
 }
 
 // The popup.
@@ -345,6 +334,9 @@ void PopupDiamondPassProgress::Bind() {
                                  SeasonsBeforeReschedule);
     _timmerBGSeasons = RequireList([this](const std::string& name) { return Require(name); },
                                    "timeLeft/backgrounds/season{}", TimerBackgrounds);
+    // Before the reschedule the backgrounds run beside the eleven banners of then: the twelfth would show with the
+    // first.
+    _timmerBGBefore.assign(_timmerBGSeasons.begin(), _timmerBGSeasons.begin() + SeasonsBeforeReschedule);
     _scrollView = Require<RecyclingList>("list");
     _cellTemplate = Require<DiamondPass_Slot_2>("DiamondPass_Slot_2");
     _endingTemplate = Require<DiamondPass_Ending>("DiamondPass_Ending");
@@ -407,8 +399,7 @@ bool PopupDiamondPassProgress::InitSeason() {
     _user = pass->GetDiamondPassUserData();
     _dataList.assign(_spec->listMilestones.begin(), _spec->listMilestones.end());
     DiamondPassArt::ShowSeasonOfSchedule(_goSeasons, _beforeSeasons, _spec->uid);
-    // One list of timer backgrounds serves both schedules, with as many variants as the art in force.
-    DiamondPassArt::ShowSeasonOfSchedule(_timmerBGSeasons, _timmerBGSeasons, _spec->uid);
+    DiamondPassArt::ShowSeasonOfSchedule(_timmerBGSeasons, _timmerBGBefore, _spec->uid);
     _questPanel->SetDiamondSpec(_spec);
     FindCurrentMileStone();
     _scrollView->ReloadData();

@@ -92,8 +92,6 @@ private:
 /// The quest of the present milestone, pinned over its cell in the list or shown in the top bars.
 class DiamondPassQuestPanel : public WidgetComponent {
 public:
-    static constexpr float EndingSoonSeconds = 259200;
-
     void SetNotUseUpdate(bool notUse);
     void SetDiamondSpec(std::shared_ptr<DiamondPassSpec> spec);
     void SetDiamondPassMileStone(std::shared_ptr<DiamondPassMilestoneSpec> milestone);
@@ -179,6 +177,8 @@ private:
     RoutineHandle _purchaseEffect;
     std::vector<Handle<SceneObject>> _goSeasons;
     std::vector<Handle<SceneObject>> _timmerBGSeasons;
+    /// Its first eleven.
+    std::vector<Handle<SceneObject>> _timmerBGBefore;
     std::vector<Handle<SceneObject>> _beforeSeasons;
     int _seasonUiIndex_11 = 0;
     Handle<RecyclingList> _scrollView;

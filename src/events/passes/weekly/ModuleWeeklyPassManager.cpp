@@ -142,12 +142,8 @@ void ModuleWeeklyPassManager::OnPeriodEnded() {
         RefreshLobby();
         return;
     }
-    FollowBoundPass();
     // After a long pause the next period may be under way already.
-    if (_weeklyPassStatus == Status::Running) {
-        _periodStart.Emit();
-        RefreshLobby();
-    }
+    AnnounceIfRunning();
 }
 
 void ModuleWeeklyPassManager::OnPeriodStarted() {
@@ -158,8 +154,12 @@ void ModuleWeeklyPassManager::OnPeriodStarted() {
         _weeklyPassStatus = Status::None;
         return;
     }
-    FollowBoundPass();
     // After a pause longer than the awaited pass, the pass bound now may still be waiting.
+    AnnounceIfRunning();
+}
+
+void ModuleWeeklyPassManager::AnnounceIfRunning() {
+    FollowBoundPass();
     if (_weeklyPassStatus != Status::Running) return;
     _periodStart.Emit();
     RefreshLobby();

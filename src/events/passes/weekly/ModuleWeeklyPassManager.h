@@ -114,6 +114,8 @@ private:
     void OnPeriodEnded();
     void OnPeriodStarted();
     void FollowBoundPass();
+    /// Follows the pass bound now, and tells of its start when it runs.
+    void AnnounceIfRunning();
     void ReleaseTimer() { _periodBoundary.reset(); }
     void ReleaseProgress() { ClearCurrentMilestone(); }
 

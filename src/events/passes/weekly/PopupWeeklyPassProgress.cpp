@@ -19,6 +19,7 @@
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "events/passes/PassQuestPanels.h"
 #include "events/passes/diamond/PopupDiamondPassRewardClaimed.h"
 #include "events/passes/weekly/ModuleWeeklyPassManager.h"
 #include "net/NetworkManager.h"
@@ -198,24 +199,17 @@ void WeeklyPassQuestPanel::RefreshMileStone() {
     const auto quest = pass->TryGetQuestSpec(_mileStoneSpec->qid);
     if (!quest) return;
     _questSpec = quest;
-    if (const Sprite icon = CampEngine::Mod_BindedAssetMgr().GetQuestImage(quest->ImageID)) {
-        _imgQuestIcon->SetSprite(icon);
-    }
-    _textQuestDescription->SetText(Utils::GetLocalString(quest->StrIdDesc));
+    Label* const descriptions[] = {_textQuestDescription.Get()};
+    PassQuestPanels::ShowQuest(*quest, *_imgQuestIcon, descriptions);
 }
 
 void WeeklyPassQuestPanel::RefreshGauge() {
     ModuleWeeklyPassManager* pass = Pass();
     if (!_mileStoneSpec || !_questSpec || !pass || !pass->GetWeeklyPassUserData()) return;
     const WeeklyPassUserData& record = *pass->GetWeeklyPassUserData();
-    float fill = 0;
-    if (_mileStoneSpec->sid < record.mileStoneIndex) {
-        fill = 1;
-    } else if (_mileStoneSpec->sid == record.mileStoneIndex && _questSpec->GoalCount > 0) {
-        fill = std::min(1.0f, static_cast<float>(record.mileStoneProgress) / static_cast<float>(_questSpec->GoalCount));
-    }
-    _imageGuageBar->SetFillAmount(fill);
-    _textProgress->SetText(fmt::format("{}/{}", record.mileStoneProgress, _questSpec->GoalCount));
+    Label* const texts[] = {_textProgress.Get()};
+    PassQuestPanels::ShowGauge(*_imageGuageBar, texts, _mileStoneSpec->sid, record.mileStoneIndex,
+                               record.mileStoneProgress, _questSpec->GoalCount);
 }
 
 void WeeklyPassQuestPanel::Refresh() {
@@ -233,11 +227,8 @@ void WeeklyPassQuestPanel::SetNotUseUpdate(bool notUse) {
 void WeeklyPassQuestPanel::Update() {
     if (_notUseUpdate || !_weeklyPassSpec || !_weeklyPassSpec->CurrentTime) return;
     const TimeSpan left = _weeklyPassSpec->CurrentTime->dateEnd - DateTime::UtcNow();
-    if (!_goTimer->IsActive() && left.TotalSeconds() <= EndingSoonSeconds) {
-        _goTimer->SetActive(true);
-        _goEndSeason->SetActive(true);
-    }
-    if (_goTimer->IsActive() && left.TotalSeconds() >= 0) _txtTimer->SetText(Utils::GetStringTimeLeft(left));
+    const bool comesUp = !_goTimer->IsActive() && left.TotalSeconds() <= PassQuestPanels::EndingSoonSeconds;
+    PassQuestPanels::TickEndTimer(*_goTimer, *_goEndSeason, *_txtTimer, left, comesUp, left.TotalSeconds() >= 0);
 }
 
 // The main popup.

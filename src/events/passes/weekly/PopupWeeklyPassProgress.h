@@ -85,8 +85,6 @@ private:
 /// The present milestone's quest, pinned over its cell.
 class WeeklyPassQuestPanel : public WidgetComponent {
 public:
-    static constexpr float EndingSoonSeconds = 259200;
-
     void SetWeeklyPassSpec(std::shared_ptr<WeeklyPassSpec> spec) { _weeklyPassSpec = std::move(spec); }
     void SetWeeklyPassMileStone(std::shared_ptr<WeeklyPassMilestoneSpec> milestone);
     void RefreshMileStone();

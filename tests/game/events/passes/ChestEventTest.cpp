@@ -230,4 +230,28 @@ TEST_F(ChestEventTest, ThePopupClosedFromOutsideInTheMiddleOfItsClimbClosesAgain
     EXPECT_FALSE(popups.IsShow(E_Resource::Popup_ChestEvent_Christmas));
 }
 
+// All popups closed at once while a claim scrolls to its step: no claim is made, and the next opening can make it.
+TEST_F(ChestEventTest, AClaimCutShortByAClosingCanBeMadeAtTheNextOpening) {
+    Start(Running({5, 5, 5}));
+    Chest().IncreaseScore(6, 3);
+    auto& popups = PopupManager::Instance();
+    const auto popup = popups.ForceShow<PopupChestEvent_Base>(E_Resource::Popup_ChestEvent_Christmas);
+    ASSERT_TRUE(popup);
+    Step(90);
+    const auto claim = popup->Object().FindDescendant("buttonClaim")->GetComponent<Button>();
+    ASSERT_TRUE(claim->IsUsable());
+    claim->Click();
+    Step(2);
+    popups.HideAll();
+    Step(2);
+    EXPECT_EQ(Chest().GetRewardCount(), 1);
+
+    popups.ForceShow(E_Resource::Popup_ChestEvent_Christmas);
+    Step(90);
+    ASSERT_TRUE(claim->IsUsable());
+    claim->Click();
+    Step(90);
+    EXPECT_EQ(Chest().GetRewardCount(), 0);
+}
+
 }  // namespace

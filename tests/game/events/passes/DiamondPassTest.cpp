@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/ModuleSpeechBubble.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "core/config/GameConst.h"
@@ -165,6 +166,43 @@ TEST_F(DiamondPassTest, AfterTheLastMilestoneTheQuestShowsCompleteAndNothingIsHe
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(Record().mileStoneProgress, quest->GoalCount);
     EXPECT_EQ(CampEngine::Mod_QuestMgr().GetQuestEventListenerCount(quest->QType), 0);
+}
+
+// Every fifth milestone reminds of the premium pass, every third of the claims; an owner of the pass hears neither at
+// a fifth. A claim takes the claim reminder back once every third milestone before the last is claimed.
+TEST_F(DiamondPassTest, TheRemindersComeAtTheirMilestonesAndGoWithTheClaims) {
+    ModuleSpeechBubble& speech = CampEngine::Mod_SpeechBubble();
+    constexpr auto DiamondPass = SpeechBubbleTriggerType::DiamondPass;
+    const auto reminders = [&] {
+        return std::pair(speech.IsScheduled(DiamondPass, 1), speech.IsScheduled(DiamondPass, 2));
+    };
+    struct Row {
+        int clearedTo;
+        bool premium;
+        std::pair<bool, bool> heard;
+    };
+    const Row rows[] = {
+        {3, false, {false, true}}, {5, false, {true, false}},  {6, false, {false, true}},
+        {12, true, {false, true}}, {15, true, {false, false}},
+    };
+    for (const Row& row : rows) {
+        if (row.premium && !Pass().HasPremiumPass()) ASSERT_TRUE(Pass().PurchasePremiumPassForMail());
+        ClearMilestones(row.clearedTo - 1 - Record().mileStoneIndex);
+        speech.ReleaseSpeechBubble(DiamondPass, 1);
+        speech.ReleaseSpeechBubble(DiamondPass, 2);
+        ClearMilestones(1);
+        EXPECT_EQ(reminders(), row.heard) << row.clearedTo;
+    }
+
+    // Cleared 15 with the pass: the claim reminder waits for every third milestone's two rewards up to the 14th.
+    speech.TriggerSpeechBubble(DiamondPass, 2);
+    for (const int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}) ASSERT_TRUE(Pass().ClaimBasicReward(i));
+    for (const int i : {2, 5, 8}) ASSERT_TRUE(Pass().ClaimPremiumReward(i));
+    ASSERT_TRUE(Pass().ClaimBasicReward(11));
+    EXPECT_TRUE(speech.IsScheduled(DiamondPass, 2)) << "the twelfth's premium reward is still due";
+    ASSERT_TRUE(Pass().ClaimPremiumReward(11));
+    ASSERT_TRUE(Pass().ClaimBasicReward(14));
+    EXPECT_FALSE(speech.IsScheduled(DiamondPass, 2));
 }
 
 }  // namespace

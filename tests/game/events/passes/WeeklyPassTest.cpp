@@ -170,24 +170,33 @@ TEST_F(WeeklyPassTest, APassBoughtAwayFromTheMainCampGrantsThereOnceAndTheEndTak
     own->CreatureID = period.nightRoruzeCreatureID;
     Global::DataMgr().CreatureData()->Add(own);
 
+    ASSERT_GE(period.houseObjectID, 1);
+    const int houses = SavedObjects(period.houseObjectID);
     ASSERT_TRUE(Pass().PurchasePremiumPass());
     Step();
     EXPECT_EQ(Record().grantedNightRoruzeCreatureID, 0) << "nothing is put on the creature camp's board";
     EXPECT_EQ(Record().grantedHouseObjectID, 0);
     EXPECT_EQ(SavedCreatures(period.nightRoruzeCreatureID), 1);
+    EXPECT_EQ(SavedObjects(period.houseObjectID), houses);
 
     for (int start = 0; start < 2; ++start) {
         CampEngine::Instance().Release();
+        Step();
         CampEngine::Instance().Init(eCampType::MAIN);
         Step();
     }
     EXPECT_EQ(Record().grantedNightRoruzeCreatureID, period.nightRoruzeCreatureID);
     EXPECT_EQ(SavedCreatures(period.nightRoruzeCreatureID), 2) << "granted once, however often the main camp starts";
+    // At most one house, however often the main camp starts.
+    EXPECT_LE(SavedObjects(period.houseObjectID), houses + 1);
+    EXPECT_EQ(SavedObjects(period.houseObjectID), houses + (Record().grantedHouseObjectID == 0 ? 0 : 1));
 
     services.clock.SetUtcNow(FirstWeekEnd.AddSeconds(1));
     Step(2);
     EXPECT_EQ(SavedCreatures(period.nightRoruzeCreatureID), 1) << "the player's own creature stays";
     EXPECT_EQ(Record().grantedNightRoruzeCreatureID, 0);
+    EXPECT_EQ(Record().grantedHouseObjectID, 0);
+    EXPECT_EQ(SavedObjects(period.houseObjectID), houses);
 }
 
 TEST_F(WeeklyPassTest, AfterTheLastWeekNothingRunsAndTheGrantsGoAtTheStart) {

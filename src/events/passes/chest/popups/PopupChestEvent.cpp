@@ -339,8 +339,10 @@ void PopupChestEvent_Base::OnHide() {
             _totalScore = module->Score();
             InitGauge();
         }
-        SetRewardButton();
     }
+    // A claim cut short in its scroll was never made: the button answers again at the next opening.
+    _receivedReward.Stop();
+    SetRewardButton();
     AbstractPopup::OnHide();
 }
 

@@ -1,0 +1,73 @@
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "core/PlayerPrefsManager.h"
+#include "events/passes/diamond/DiamondPassArt.h"
+#include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "scenes/Lobby.h"
+#include "support/PlayTest.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using DiamondPassPopupTest = PlayTest;
+
+// Before the reschedule eleven backgrounds take turns, after it twelve; whatever the season, one shows.
+TEST_F(DiamondPassPopupTest, TheProgressPopupShowsOneTimerBackgroundOfTheSeason) {
+    struct Row {
+        const char* now;
+        int uid;
+        int background;
+    };
+    const Row rows[] = {
+        {"2025-08-20T12:00:00Z", 55, 11},
+        {"2025-09-20T12:00:00Z", 56, 1},
+        {"2026-12-20T12:00:00Z", 72, 12},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        // Each season on a game started afresh at its time; the first starts the game.
+        Drive(
+            fmt::format("clock {}\n{}lobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+                        "pass diamond strong 30\nwait 1",
+                        row.now, i == 0 ? "" : "restart\n"));
+        ASSERT_TRUE(CampEngine::Mod_DiamondPassMgr().SpecData()) << row.now;
+        ASSERT_EQ(CampEngine::Mod_DiamondPassMgr().SpecData()->uid, row.uid) << row.now;
+        PopupManager::Instance().HideAll();
+        const auto popup = PopupManager::Instance().Show(E_Resource::DiamondPass_Main);
+        ASSERT_TRUE(popup) << row.now;
+        Drive("wait 0.5");
+        std::string shown;
+        for (int k = 1; k <= 12; ++k) {
+            const auto background = popup->Object().FindDescendant(fmt::format("timeLeft/backgrounds/season{}", k));
+            ASSERT_TRUE(background) << k;
+            if (background->IsActiveSelf()) shown += fmt::format("{} ", k);
+        }
+        EXPECT_EQ(shown, fmt::format("{} ", row.background)) << row.now;
+    }
+}
+
+// The badge of a new season shows once a season, in whichever panel sees the season first.
+TEST_F(DiamondPassPopupTest, TheNewSeasonBadgeShowsInThePanelThatSeesTheSeasonFirst) {
+    Drive(
+        "clock 2026-12-20T12:00:00Z\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+        "pass diamond strong 30\nwait 1");
+    const std::string key = DiamondPassArt::NewSeasonKey(72);
+    EXPECT_EQ(PlayerPrefsManager::GetInt(key), 1) << "the top bar's panel saw it at the start";
+    PlayerPrefsManager::DeleteKey(key);
+    PopupManager::Instance().HideAll();
+    const auto popup = PopupManager::Instance().Show(E_Resource::DiamondPass_Main);
+    ASSERT_TRUE(popup);
+    Drive("wait 0.5");
+    const auto panel = popup->Object().FindDescendant("questPanel");
+    ASSERT_TRUE(panel);
+    const auto badge = panel->FindDescendant("newSeason");
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->IsActiveSelf());
+    EXPECT_EQ(PlayerPrefsManager::GetInt(key), 1);
+}
+
+}  // namespace
