@@ -21,9 +21,11 @@
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/resources/E_Resource.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "engine/drawing/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/streams/Timers.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "tutorial/ModuleTutorialManager.h"
@@ -50,6 +52,10 @@ constexpr float MagnetGuideDelay = 0.3f;
 constexpr float IdleHintSeconds = 5;
 /// What a merge has just made stays in sight this long before a dialogue about it covers the board.
 constexpr float RewardMomentSeconds = 1.5f;
+/// How high the dialogue's panel reaches from the screen's bottom, its ribbon included, in canvas units.
+constexpr float DialogueReach = 370;
+/// The room left between the panel and the foot of what the dialogue talks about, in pixels.
+constexpr float AboveDialogueMargin = 24;
 
 constexpr Vec2Int FirstSproutCell{15, 14};
 constexpr Vec2Int MagnetEggCell{16, 15};
@@ -71,6 +77,18 @@ void Ftue(FtueType step) {
 
 void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
+}
+
+/// A dialogue about what was just made must not cover it: where the panel would, the view glides up by just enough
+/// that the thing's foot stands above the panel. The zoom stays.
+void KeepAboveDialogue(Vec3 subject) {
+    const Camera& camera = CampEngine::WorldCamera();
+    const float panelTop = DialogueReach * Canvas::ScreenScale() + AboveDialogueMargin;
+    const float foot = camera.WorldToScreen(Vec2(subject)).y;
+    if (foot >= panelTop) return;
+    const float shift = camera.ScreenToWorld({0, panelTop}).y - camera.ScreenToWorld({0, foot}).y;
+    const Vec3 at = camera.Object().Position();
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, at.x, at.y - shift, CampEngine::KeepZoom);
 }
 
 /// Acts on one of the lobby's services, when there is a lobby.
@@ -226,6 +244,9 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
     _isTutorialPlaying = true;
     Ftue(FtueType::FTUE_09);
     SetHarvest(false);
+    const auto trees = TreesOfLife();
+    const auto made = std::ranges::find_if(trees, [](const auto& tree) { return tree->Spec()->Level == 2; });
+    if (made != trees.end() && (*made)->Campcell()) KeepAboveDialogue((*made)->Campcell()->DisplayPos());
     TalkAfterReward(DialogueType::TreeOfLife,
                     {this,
                      [this] {

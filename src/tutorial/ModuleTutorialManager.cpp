@@ -3,6 +3,8 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr char DoneValue[] = "99";
 constexpr float ResumeDelay = 0.1f;
+constexpr float RefusalSeconds = 0.09f;
 
 }  // namespace
 
@@ -54,6 +57,16 @@ void ModuleTutorialManager::ResumeTutorial() {
 
 bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const {
     return _tutorialAnimationController.IsMoveCell(moveCell) && _tutorialAnimationController.IsTargetCell(targetCell);
+}
+
+void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
+    // The pressed object shakes its head, and the hand starts its move again at once from the one it means.
+    const auto skin = object.NewSkin();
+    if (skin && !_refusal.IsPlaying()) {
+        SceneObject& picture = skin->Object();
+        _refusal = Tweens::Scale(picture, picture.LocalScale() * Vec2(0.88f, 1.08f), RefusalSeconds).Yoyo(2);
+    }
+    _tutorialAnimationController.ReplayHand();
 }
 
 bool ModuleTutorialManager::Passes(CampGuard guard) {

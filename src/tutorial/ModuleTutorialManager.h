@@ -12,6 +12,7 @@
 #include "core/board/CampEngineModule.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/streams/Subscription.h"
+#include "engine/tweens/Tween.h"
 #include "tutorial/TutorialAnimationController.h"
 #include "tutorial/dialogue/DialogueData.h"
 
@@ -52,6 +53,7 @@ public:
         return _tutorialAnimationController.IsMoveCell(cell);
     }
     bool CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const override;
+    void ShowRefusedMove(CampObjectBase& object) override;
     void DisableAnimation() override { _tutorialAnimationController.Reset(); }
     TutorialAnimationController& AnimationController() { return _tutorialAnimationController; }
 
@@ -206,6 +208,8 @@ private:
     bool _isHatchingTalkAhead = false;
     std::deque<QueuedStep> _suspendedTutorials;
     TutorialAnimationController _tutorialAnimationController;
+    /// The shake of an object pressed while the hand means another.
+    Tween _refusal;
     std::vector<Handle<CampPoolItemContainer>> _poolList;
     Subscription _disposable;
     bool _disposableFlag = false;

@@ -14,8 +14,12 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/resources/E_Resource.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tweens/Tweens.h"
+#include "tutorial/LessonView.h"
+#include "tutorial/TutorialHand.h"
 #include "ui/world/ReadableOnBoard.h"
 
 namespace {
@@ -45,6 +49,17 @@ Rect CellArea(Vec2Int cell) {
     const Vec2 alongX = Vec2(CampEngine::CellPositionToWorldPosition({1, 0})) - origin;
     const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition({0, 1})) - origin;
     return Rect::Around(Vec2(CampEngine::CellMiddlePosition(cell)), glm::abs(alongX) + glm::abs(alongY));
+}
+
+/// All of the cells' diamonds, in the world.
+Rect AreaOf(const TutorialAnimationController::Cells& cells) {
+    if (cells.empty()) return {};
+    Rect area = CellArea(cells.front());
+    for (const Vec2Int cell : cells) {
+        const Rect one = CellArea(cell);
+        area = area.Including(one.min).Including(one.max);
+    }
+    return area;
 }
 
 void BlockHud(bool isBlocked) {
@@ -81,19 +96,39 @@ void TutorialAnimationController::Show(const std::string& templateName, Vec2Int 
     _limitControl = true;
     BlockHud(true);
     SetIgnoreDimObject(true);
-    if (focusSize <= 0) return Place(templateName, cell);
+
+    // Whatever the window's shape, the step's cells show whole before the hand asks for them: a view that leaves one
+    // out, or puts it where a drag starts the edge scroll, moves or widens just enough first.
+    const Camera& camera = CampEngine::WorldCamera();
+    const Rect area = AreaOf(StepCells());
+    if (focusSize <= 0) {
+        const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
+        const LessonView fitted = FitLessonView(now, camera.Aspect(), area);
+        if (fitted == now) return Place(templateName, cell);
+        return FocusThenPlace(step, fitted, templateName, cell);
+    }
 
     // The hand comes once the view has settled on its cell: a hand that shows while the view still moves would have
     // the player press where the object no longer is.
-    const Vec3 position = CampEngine::CellPositionToWorldPosition(cell);
-    const auto focus = [=, this] {
-        if (step != _step) return;
-        CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, position.x, position.y, focusSize,
-                                          {this, [=, this] {
-                                               if (step == _step && _limitControl) Place(templateName, cell);
-                                           }});
-    };
-    Tweens::DelayedCall(FocusSeconds, {this, focus}).InRealTime();
+    const LessonView wanted{Vec2(CampEngine::CellPositionToWorldPosition(cell)), focusSize};
+    const LessonView fitted = FitLessonView(wanted, camera.Aspect(), area);
+    Tweens::DelayedCall(FocusSeconds, {this,
+                                       [=, this] {
+                                           if (step == _step) FocusThenPlace(step, fitted, templateName, cell);
+                                       }})
+        .InRealTime();
+}
+
+void TutorialAnimationController::FocusThenPlace(std::uint64_t step, const LessonView& view,
+                                                 const std::string& templateName, Vec2Int cell) {
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size,
+                                      {this, [=, this] {
+                                           if (step == _step && _limitControl) Place(templateName, cell);
+                                       }});
+}
+
+TutorialAnimationController::Cells TutorialAnimationController::StepCells() const {
+    return _justDim ? _justDimObject : Cells{_moveCell, _targetCell};
 }
 
 void TutorialAnimationController::Place(const std::string& templateName, Vec2Int cell) {
@@ -103,7 +138,7 @@ void TutorialAnimationController::Place(const std::string& templateName, Vec2Int
         return Reset();
     }
     _animationObject->GetItem().SetPosition(CampEngine::CellPositionToWorldPosition(cell));
-    const Cells shown = _justDim ? _justDimObject : Cells{_moveCell, _targetCell};
+    const Cells shown = StepCells();
     ThinCloudsOver(shown);
     // The gauges and buttons that stand on the board step aside from what the step points at.
     for (const Vec2Int at : shown) ReadableOnBoard::KeepClear(CellArea(at), _keptClear);
@@ -150,6 +185,11 @@ void TutorialAnimationController::SetIgnoreDimObject(bool enable) {
         lit.renderer->SetSortingLayer(enable ? SortingLayer::EFFECT : lit.layer);
         lit.renderer->SetSortingOrder(enable ? LitOrder : lit.order);
     }
+}
+
+void TutorialAnimationController::ReplayHand() {
+    if (!_animationObject) return;
+    if (const auto hand = _animationObject->Object().GetComponentInChildren<TutorialHand>()) hand->Replay();
 }
 
 void TutorialAnimationController::Reset() {

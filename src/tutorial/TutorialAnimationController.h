@@ -11,6 +11,7 @@
 #include "engine/drawing/SortingLayer.h"
 
 class CampCell;
+struct LessonView;
 class CampPoolItemContainer;
 class SpriteRenderer;
 
@@ -31,6 +32,8 @@ public:
     /// Raises the noted objects above the dim, or puts them back.
     void SetIgnoreDimObject(bool enable);
     void ClearSortingList() { _lit.clear(); }
+    /// The shown hand starts its move again from the beginning.
+    void ReplayHand();
     /// Ends the step, and calls the callback of the latest hand step.
     void Reset();
 
@@ -54,6 +57,10 @@ private:
     };
 
     void Show(const std::string& templateName, Vec2Int cell, float focusSize);
+    /// Moves the camera, then puts the step's hand or dim on the board, unless the step has ended meanwhile.
+    void FocusThenPlace(std::uint64_t step, const LessonView& view, const std::string& templateName, Vec2Int cell);
+    /// The cells that the step points at: its move, or its lit cells.
+    Cells StepCells() const;
     /// Puts the step's hand or dim on the board.
     void Place(const std::string& templateName, Vec2Int cell);
     /// The clouds of the locked land beside the step's cells hang over them: they thin while the step shows.

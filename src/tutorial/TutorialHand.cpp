@@ -54,6 +54,11 @@ void TutorialHand::OnEnable() {
     StartRoutine(Point());
 }
 
+void TutorialHand::Replay() {
+    StopAllRoutines();
+    StartRoutine(Point());
+}
+
 Routine TutorialHand::Point() {
     const auto [moveCell, targetCell] = ShownMove(CampEngine::Mod_TutorialMgr().AnimationController());
     const Vec3 from = CampEngine::CellPositionToWorldPosition(moveCell);

@@ -9,6 +9,10 @@ class SpriteRenderer;
 /// go, over and over, until the move is made. It takes both cells from the tutorial's step when it wakes (a dim-only
 /// step lets it choose among the lit ones); its own object stands on the first.
 class TutorialHand final : public Component {
+public:
+    /// Starts the move again from the press.
+    void Replay();
+
 private:
     void Bind() override;
     void OnEnable() override;

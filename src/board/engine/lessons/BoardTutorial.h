@@ -28,6 +28,9 @@ public:
     virtual bool CheckAnimAndMoveCell(const CampCell* cell) const = 0;
     /// Whether the hand shows the move from `moveCell` to `targetCell`.
     virtual bool CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const = 0;
+    /// The player pressed an object that the hand does not ask for: the lesson answers, so that the touch does not
+    /// seem lost.
+    virtual void ShowRefusedMove(CampObjectBase& object) = 0;
     /// Takes the hand and the dim away once the player has made the move they showed.
     virtual void DisableAnimation() = 0;
     /// Ends the watch that points an idle player at the trees.

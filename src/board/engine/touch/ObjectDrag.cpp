@@ -107,6 +107,7 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
         // A lesson's hand stays on its cells: dragging another object must not carry the view away from them.
         CampEngine::SetTouchEnabled(false);
         _isViewHeld = true;
+        Tutorials().ShowRefusedMove(object);
         return;
     }
 

@@ -13,10 +13,16 @@ void Module_missionAngel::Bind() {
     _ptcActivates = Require("activates");
     _ptcCreates = Require("creates");
     _animator = Require<Animator>();
+    _tapArrow = Require("tapArrow");
+}
+
+void Module_missionAngel::ShowTapArrow(bool isShown) {
+    _tapArrow->SetActive(isShown);
 }
 
 void Module_missionAngel::Init() {
     _isReadyToClick = false;
+    ShowTapArrow(false);
     SetActive(false);
 }
 
@@ -25,6 +31,7 @@ void Module_missionAngel::PlayShow() {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_goddess_in);
     _isReadyToClick = false;
     _isAlreadyActivated = false;
+    ShowTapArrow(false);
     ShowParticles(_ptcCreates);
     StopAllRoutines();
     StartRoutine(Descend());
@@ -41,6 +48,7 @@ void Module_missionAngel::PlayActivate() {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_goddess_out);
     _isReadyToClick = false;
     _isAlreadyActivated = true;
+    ShowTapArrow(false);
     ShowParticles(_ptcActivates);
     StopAllRoutines();
     StartRoutine(Depart());
@@ -60,6 +68,8 @@ Routine Module_missionAngel::PlayOnce(std::string animation) {
 Routine Module_missionAngel::Descend() {
     co_await PlayOnce("Goddess_Create");
     _isReadyToClick = true;
+    // Nothing else tells a new player that she waits for a touch.
+    ShowTapArrow(true);
     PlayIdle();
 }
 

@@ -10,13 +10,15 @@ class Animator;
 /// The goddess who descends on a healed island. Touching her purifies it.
 ///
 /// Parts: the particle groups "creates" and "activates", and "welcomePivots", whose children mark where creatures
-/// gather.
+/// gather; "tapArrow", the bouncing arrow over her head while a touch counts.
 class Module_missionAngel final : public Component {
 public:
     void Init();
     bool IsActive() const { return Object().IsActiveSelf(); }
     void SetActive(bool isActive) { Object().SetActive(isActive); }
-    void SetPosition(Vec3 position) { Object().SetPosition(Vec3(position.x, position.y, 0)); }
+    /// She stands on the cell at `position`, just behind what stands on it: she comes where the healing ended, often on
+    /// what was just made, which stays in sight at her feet.
+    void SetPosition(Vec3 position) { Object().SetPosition(Vec3(position.x, position.y, position.y + DepthBehind)); }
 
     void PlayShow();
     void PlayIdle();
@@ -28,7 +30,10 @@ public:
     const std::vector<Handle<SceneObject>>& WelcomePivots() const { return _welcomePivots; }
 
 private:
+    static constexpr float DepthBehind = 1;
+
     void Bind() override;
+    void ShowTapArrow(bool isShown);
     void ShowParticles(const Handle<SceneObject>& group);
     Routine PlayOnce(std::string animation);
     Routine Descend();
@@ -38,6 +43,7 @@ private:
     Handle<SceneObject> _ptcActivates;
     Handle<SceneObject> _ptcCreates;
     Handle<Animator> _animator;
+    Handle<SceneObject> _tapArrow;
     bool _isReadyToClick = false;
     bool _isAlreadyActivated = false;
 };

@@ -13,7 +13,9 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/missions/MissionIsland.h"
+#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
@@ -292,6 +294,29 @@ TEST_F(MissionIslandTest, AGeneratedIslandFollowsItsTemplateAndItsSeed) {
     }
     EXPECT_EQ(LayoutOf(Island()), first);
     Drive("expect errors == 0");
+}
+
+TEST_F(MissionIslandTest, TheAngelStandsBehindWhatIsOnHerCellAndShowsWhenATouchCounts) {
+    StartAt(PlainMission);
+    const auto occupied = std::ranges::find_if(
+        Island().Cells, [](const CampCell* cell) { return cell->Campobject() && cell->Campobject()->NewSkin(); });
+    ASSERT_NE(occupied, Island().Cells.end());
+    const CampObjectBase& object = *(*occupied)->Campobject();
+    CampEngine::ShowAngel((*occupied)->DisplayPos());
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const Handle<SceneObject> arrow = angel->Object().Find("tapArrow");
+    ASSERT_TRUE(arrow);
+    // What stands nearer sorts in front: the object on her cell stays in sight at her feet.
+    EXPECT_GT(angel->Object().Position().z, object.NewSkin()->Object().Position().z);
+    angel->Init();
+
+    HealIsland();
+    Drive("wait 1");
+    EXPECT_FALSE(arrow->IsActive()) << "not before she has come down";
+    Drive("until island.angelReady == true within 8");
+    EXPECT_TRUE(arrow->IsActive());
+    Main().OnTouchAngel(true);
+    EXPECT_FALSE(arrow->IsActive()) << "once touched, she asks for nothing more";
 }
 
 }  // namespace

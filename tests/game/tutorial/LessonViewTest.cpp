@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "tutorial/LessonView.h"
+
+namespace {
+
+struct Fit {
+    const char* what;
+    float aspect;
+    Rect area;
+    LessonView expected;
+};
+
+// A lesson that looks at (1422, 2000) from size 500; the frame is 80% of the view each way.
+constexpr LessonView Wanted{{1422, 2000}, 500};
+constexpr float Landscape = 1280.0f / 800;
+constexpr float Portrait = 720.0f / 1280;
+
+TEST(LessonViewTest, MovesOrWidensOnlyAsFarAsTheCellsNeed) {
+    const Fit fits[] = {
+        {"what fits stays", Landscape, {{1300, 1900}, {1986, 2100}}, Wanted},
+        // The frame reaches 225 either side in portrait: the 300 wide area moves the view 400 - 225 = 175 along.
+        {"a narrow window moves the view", Portrait, {{1722, 1950}, {2022, 2050}}, {{1797, 2000}, 500}},
+        // 700 across needs a frame of 350 either side: a size of 350 / 0.8 / aspect.
+        {"an area wider than the frame widens it",
+         Portrait,
+         {{1300, 1950}, {2000, 2050}},
+         {{1650, 2000}, 350 / 0.8f / Portrait}},
+        {"a tall area widens it upwards", Landscape, {{1400, 1000}, {1500, 3000}}, {{1422, 2000}, 1250}},
+        {"below the view it moves down", Landscape, {{1400, 1500}, {1500, 1560}}, {{1422, 1900}, 500}},
+    };
+    for (const Fit& fit : fits) {
+        SCOPED_TRACE(fit.what);
+        const LessonView view = FitLessonView(Wanted, fit.aspect, fit.area);
+        EXPECT_NEAR(view.centre.x, fit.expected.centre.x, 0.01);
+        EXPECT_NEAR(view.centre.y, fit.expected.centre.y, 0.01);
+        EXPECT_NEAR(view.size, fit.expected.size, 0.01);
+        EXPECT_TRUE(ShowsWhole({view.centre, view.size + 0.01f}, fit.aspect, fit.area));
+    }
+}
+
+TEST(LessonViewTest, NeverComesCloserThanWanted) {
+    const LessonView far{{1422, 2000}, 900};
+    EXPECT_EQ(FitLessonView(far, Portrait, {{1400, 1990}, {1450, 2010}}), far);
+    EXPECT_EQ(FitLessonView(far, Portrait, {}), far) << "no cell, no move";
+}
+
+}  // namespace
