@@ -273,6 +273,7 @@ TEST_F(AncientTempleTest, TheAltarOnTheBoardHasAClaimButtonThatCountsItForTheSes
     EXPECT_TRUE(button->IsActiveSelf());
 
     // Offline the altar stays and nothing is counted.
+    ASSERT_FALSE(NetworkManager::Instance().IsNetworkOn());
     AncientTempleUserData& record = *Temple().GetUserData();
     button->GetComponent<Button>()->Click();
     EXPECT_EQ(record.GetFinalObjectCount(), 0);
