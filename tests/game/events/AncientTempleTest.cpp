@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/codec/MessagePack.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/ModuleRelic.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -12,8 +14,11 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/language/LocalizationText.h"
+#include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "events/temple_gacha/temple/AncientTempleConsume.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/AncientTempleScheduler.h"
@@ -252,27 +257,29 @@ TEST_F(AncientTempleTest, FourFinalObjectsBeforeTheFirstRelicStillLetTheSecondSe
     EXPECT_FALSE(Temple().CanEarnFinalReward());
 }
 
-TEST_F(AncientTempleTest, TheLastJarOnTheBoardHasAClaimButtonThatCountsItForTheSession) {
+TEST_F(AncientTempleTest, TheAltarOnTheBoardHasAClaimButtonThatCountsItForTheSession) {
     StartV1();
     MainCampCells::OpenDeadLand(1);
     const auto cells = CampEngine::GetCamp()->FindAllEmptyCells();
     ASSERT_FALSE(cells.empty());
-    const Handle<CampObjectBase> jar = MainCampCells::Put(cells[0]->PosX(), cells[0]->PosY(), 1300406);
-    ASSERT_TRUE(jar);
+    const Handle<CampObjectBase> altar = MainCampCells::Put(cells[0]->PosX(), cells[0]->PosY(), 1300406);
+    ASSERT_TRUE(altar);
     Play(0.1);
-    const Handle<AncientTempleConsume> claim = jar->NewSkin()->Object().GetComponentInChildren<AncientTempleConsume>();
+    const Handle<AncientTempleConsume> claim =
+        altar->NewSkin()->Object().GetComponentInChildren<AncientTempleConsume>();
     ASSERT_TRUE(claim);
     const Handle<SceneObject> button = claim->Object().FindDescendant("btnClaim");
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->IsActiveSelf());
 
-    // Offline the jar stays and nothing is counted.
+    // Offline the altar stays and nothing is counted.
+    ASSERT_FALSE(NetworkManager::Instance().IsNetworkOn());
     AncientTempleUserData& record = *Temple().GetUserData();
     button->GetComponent<Button>()->Click();
     EXPECT_EQ(record.GetFinalObjectCount(), 0);
     EXPECT_EQ(CampEngine::GetCamp()->CountObject(1300406), 1);
 
-    Temple().AddFinalObject(*jar);
+    Temple().AddFinalObject(*altar);
     EXPECT_EQ(record.GetFinalObjectCount(), 1);
     Play(0.5);
     EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTemple));
@@ -302,6 +309,9 @@ TEST_F(AncientTempleTest, TheFinalRewardOpensWithTheLastObjectSellsTheEggAndClai
     barButton.Click();
     SceneObject& page = *root.FindDescendant("finalRewardPage");
     ASSERT_TRUE(page.IsActiveSelf());
+    // A change of keys under the open page leaves its bar as the tap left it.
+    Temple().AddCurrency(1, AncientTempleAcquisitionSource::cheat);
+    EXPECT_FALSE(barButton.Object().IsActiveSelf());
 
     // No creature of the first target's kind: its egg is for sale, at exactly the diamonds held.
     SceneObject& cell = *page.FindDescendant("cell0");
@@ -313,17 +323,38 @@ TEST_F(AncientTempleTest, TheFinalRewardOpensWithTheLastObjectSellsTheEggAndClai
     EXPECT_EQ(user.Diamond, price - 1);
     EXPECT_FALSE(Temple().CheckPurchaseCreature(0));
     user.Diamond = price;
+    const int chain = Temple().GetFinalRewardData()->TargetCreatureChainList[0];
+    {
+        // No creature can be made: nothing is spent, and the egg stays for sale.
+        const auto creatures = std::exchange(CampModuleRegistry::running<ModuleCreatureManager>, nullptr);
+        cell.FindDescendant("purchase")->GetComponent<Button>()->Click();
+        CampModuleRegistry::running<ModuleCreatureManager> = creatures;
+    }
+    EXPECT_EQ(user.Diamond, price);
+    EXPECT_FALSE(Temple().CheckPurchaseCreature(0));
+    ASSERT_TRUE(cell.FindDescendant("eggNest")->IsActiveSelf());
+    EXPECT_TRUE(CampEngine::Mod_CreatureMgr().GetRoruzes(chain).empty());
     cell.FindDescendant("purchase")->GetComponent<Button>()->Click();
     EXPECT_EQ(user.Diamond, 0);
     EXPECT_TRUE(Temple().CheckPurchaseCreature(0));
+    EXPECT_EQ(CampEngine::Mod_CreatureMgr().GetRoruzes(chain).size(), 1U);
     cell.FindDescendant("purchase")->GetComponent<Button>()->Click();
     EXPECT_EQ(user.Diamond, 0);
     Play(0.5);
     ASSERT_TRUE(cell.FindDescendant("claim")->IsActiveSelf());
 
-    const int chain = Temple().GetFinalRewardData()->TargetCreatureChainList[0];
     ASSERT_FALSE(CampEngine::Mod_Relic().HasRelicOnCreature(chain));
     Button& claim = *cell.FindDescendant("claim")->GetComponent<Button>();
+    {
+        // No relic to add: the session's reward stays to be claimed, and the popup stays.
+        const auto relics = std::exchange(CampModuleRegistry::running<ModuleRelic>, nullptr);
+        claim.Click();
+        CampModuleRegistry::running<ModuleRelic> = relics;
+    }
+    EXPECT_EQ(record.Session, 1);
+    EXPECT_FALSE(record.CheckAlreadyEarnFinalReward());
+    Play(1);
+    ASSERT_TRUE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTemple));
     claim.Click();
     claim.Click();
     EXPECT_TRUE(CampEngine::Mod_Relic().HasRelicOnCreature(chain));
@@ -331,6 +362,50 @@ TEST_F(AncientTempleTest, TheFinalRewardOpensWithTheLastObjectSellsTheEggAndClai
     EXPECT_EQ(record.GetFinalObjectCount(), 3);
     Play(1);
     EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTemple));
+}
+
+TEST_F(AncientTempleTest, TheFreeKeyCountsDownToUtcMidnightWithTheShopOpenAndAPopupWithoutAVersionWaitsForNothing) {
+    StartV1();
+    Temple().GetUserData()->IsShowTutorial = true;
+    SetNow(DateTime(2026, 4, 1, 23, 55));
+    auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple);
+    ASSERT_TRUE(popup);
+    Play(0.1);
+    SceneObject& root = popup->Object();
+    root.FindDescendant("tabShop")->GetComponent<Toggle>()->SetOn(true);
+    Button& freeKey = *root.FindDescendant("freeKey")->GetComponent<Button>();
+    const auto label = [&] { return root.FindDescendant("freeKey")->FindDescendant("label"); };
+    ASSERT_TRUE(freeKey.IsInteractable());
+    freeKey.Click();
+    EXPECT_EQ(Temple().Currency.Value(), 1);
+    EXPECT_FALSE(freeKey.IsInteractable());
+    // Minutes to midnight, not a day.
+    EXPECT_TRUE(label()->GetComponent<Label>()->Text().starts_with(
+        fmt::format("0{} 4{}", Utils::GetLocalString(PopupAncientTemple::HourId),
+                    Utils::GetLocalString(PopupAncientTemple::MinuteId))))
+        << label()->GetComponent<Label>()->Text();
+
+    // Midnight passes with the page open: the key is there again, without opening the page anew.
+    SetNow(DateTime(2026, 4, 2, 0, 0, 1));
+    Play(1.1);
+    EXPECT_TRUE(freeKey.IsInteractable());
+    EXPECT_EQ(label()->GetComponent<LocalizationText>()->StringID(), PopupAncientTemple::FreeStringId);
+    freeKey.Click();
+    EXPECT_EQ(Temple().Currency.Value(), 2);
+    popup->Hide();
+    Play(0.5);
+
+    // Shown again once the version is over, with the last claim's day long past: nothing to count down to.
+    Rebind(DateTime(2026, 4, 20, 12));
+    ASSERT_FALSE(Temple().GetUserData() && Temple().EventData);
+    popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple);
+    ASSERT_TRUE(popup);
+    Toggle& shopTab = *popup->Object().FindDescendant("tabShop")->GetComponent<Toggle>();
+    shopTab.SetOn(false);
+    shopTab.SetOn(true);
+    ASSERT_TRUE(popup->Object().FindDescendant("shopPage")->IsActiveSelf());
+    Play(1.1);
+    EXPECT_FALSE(popup->Object().FindDescendant("freeKey")->GetComponent<Button>()->IsInteractable());
 }
 
 TEST_F(AncientTempleTest, ASmallerBoxShownAfterALargerOneLeavesNoneOfItsItemsBehind) {
@@ -388,6 +463,30 @@ TEST_F(AncientTempleTest, APackLeftOpenPastTheEndIsGivenFromTheVersionThatSoldIt
     int limit = 0;
     EXPECT_FALSE(Temple().CheckPurchasable(9, remain, limit));
     EXPECT_EQ(services.log.Count("Not found shop data. Shop Index: 9"), 1);
+}
+
+TEST_F(AncientTempleTest, APackLeftOpenAfterTheSecondVersionBeganIsPaidFromTheListOfTheVersionPlayed) {
+    StartV1();
+    const auto v1 = Temple().GetUserData();
+    // The fourth pack: shards in the first version, keys in the second.
+    const std::string pack4 = *Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId + 3);
+    // At a start inside the second version's window, before the module binds it; and after that version's end.
+    for (const DateTime at : {V2Running, DateTime(2026, 6, 20, 12)}) {
+        SetNow(at);
+        Temple().Release();
+        Temple().Init();
+        if (at != V2Running) Play(1.1);
+        ASSERT_FALSE(Temple().EventData) << at.ToIso();
+        const int keys = v1->Currency;
+        const int bought = ValueOr(v1->PurchaseList, 3, 0);
+        ASSERT_TRUE(Temple().GrantPurchasedPack(pack4)) << at.ToIso();
+        EXPECT_EQ(v1->Currency, keys) << at.ToIso();
+        EXPECT_EQ(ValueOr(v1->PurchaseList, 3, 0), bought + 1) << at.ToIso();
+        EXPECT_FALSE(Saved().EventUserData.count(2)) << at.ToIso();
+    }
+    Play(1);
+    EXPECT_FALSE(
+        CampEngine::Mod_FloatingObjectMgr().GetFloatingListByChainId(AncientTempleData::ConvertedChainID).empty());
 }
 
 TEST_F(AncientTempleTest, APackLeftOpenForAVersionNeverPlayedStaysOpenAndMakesNoRecord) {

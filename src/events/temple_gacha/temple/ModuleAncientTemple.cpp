@@ -332,16 +332,17 @@ bool ModuleAncientTemple::CanEarnFinalReward() const {
            _userData->GetFinalObjectCount() >= final->RequiredObjectCount;
 }
 
-void ModuleAncientTemple::EarnedFinalReward(int relicId) {
-    if (!EventData || !_userData) return;
+bool ModuleAncientTemple::EarnedFinalReward(int relicId) {
+    if (!EventData || !_userData) return false;
     if (!CampEngine::IsConstructed() || !CampModuleRegistry::running<ModuleRelic>) {
         // Kept for later rather than marked as taken without the relic.
         SRLog::LogErrorFormat("{} no relic module to add relic {} to", LogHeader, relicId);
-        return;
+        return false;
     }
     CampEngine::Mod_Relic().AddRelic(relicId);
     _userData->EarnFinalReward(EventData->MaxSession());
     Refresh.OnNext();
+    return true;
 }
 
 bool ModuleAncientTemple::CheckPurchaseCreature(int index) const {
@@ -422,16 +423,17 @@ bool ModuleAncientTemple::GrantPurchasedPack(const std::string& productId) {
         data = EventData;
         record = _userData;
     } else if (const auto saved = SavedTemple()) {
-        // Left open at the store by an earlier start: the latest version that has begun.
+        // Left open at the store by an earlier start: the latest version that has begun and that the player has a
+        // record of, paid from that version's own list. A version without a record would be ended, as never played,
+        // at the next start; with none the purchase stays open at the store.
         const DateTime now = GetCurrentNowUtc();
-        for (const auto* config : {&AncientTempleEventConfigs::V1(), &AncientTempleEventConfigs::V2()}) {
-            if (config->UtcStartTime <= now) data = std::make_shared<AncientTempleData>(*config);
-        }
-        // Only a version that the player has a record of: a new one would be ended, as never played, at the next
-        // start. Without one the purchase stays open at the store.
-        if (data) {
-            const auto found = saved->EventUserData.find(data->Version());
-            if (found != saved->EventUserData.end()) record = found->second;
+        for (const auto* config : {&AncientTempleEventConfigs::V2(), &AncientTempleEventConfigs::V1()}) {
+            if (config->UtcStartTime > now) continue;
+            const auto found = saved->EventUserData.find(config->Version);
+            if (found == saved->EventUserData.end() || !found->second) continue;
+            data = std::make_shared<AncientTempleData>(*config);
+            record = found->second;
+            break;
         }
     }
     _pendingPurchase.reset();

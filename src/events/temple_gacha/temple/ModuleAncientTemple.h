@@ -72,7 +72,8 @@ public:
     void AddFinalObject(const CampObjectBase& earnObject);
     /// The session's count has reached what its final reward needs.
     bool CanEarnFinalReward() const;
-    void EarnedFinalReward(int relicId);
+    /// Adds the relic and moves to the next session; false, with nothing taken, when there is no relic to add it to.
+    bool EarnedFinalReward(int relicId);
     bool CheckPurchaseCreature(int index) const;
     void SetPurchaseCreature(int index);
     static int GetCreaturePrice(const AncientFinalRewardData& rewardData, int index);

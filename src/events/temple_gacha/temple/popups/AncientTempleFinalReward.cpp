@@ -274,26 +274,39 @@ void AncientTempleFinalRewardCell::OnClickPurchaseCreature() {
         return;
     }
     const int target = ListItem(_data->TargetCreatureIdList);
-    if (Utils::IsObjectID(target) ? !Global::SpecMgr().TryGetObjectSpec(target)
-                                  : !Global::SpecMgr().TryGetCreatureSpec(target)) {
-        // Nothing to give: nothing is spent.
+    // The egg or creature is made first: when it cannot be, nothing is spent and the offer stays.
+    if (!GiveTarget(target)) {
         SRLog::LogErrorFormat("CreatureSpec not found. TargetCreature: {}", target);
+        Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
         return;
     }
     _isClickable = false;
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_usecoin);
     Wallet::SpendDiamonds(price, DiamondSpent::WHERE::AncientTempleFinalReward, target, "Egg");
-    if (Utils::IsObjectID(target)) {
-        CampEngine::MakeAndDropFromShopBubblingGuranteed(target, eAttachType::ANCIENT_TEMPLE_FINAL_REWARD);
-    } else if (const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(target)) {
-        creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
-        if (const Handle<Camera> camera = Camera::Main()) {
-            const Vec3 at = camera->Object().Position();
-            creature->SetPosition(Vec3(at.x, at.y, 0));
-        }
-    }
     temple->SetPurchaseCreature(_index);
+    // The creature, the diamonds and the mark go to the disk together.
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
     TweenUIReverse();
+}
+
+bool AncientTempleFinalRewardCell::GiveTarget(int target) {
+    if (!CampEngine::IsConstructed()) return false;
+    if (Utils::IsObjectID(target)) {
+        if (!Global::SpecMgr().TryGetObjectSpec(target)) return false;
+        return static_cast<bool>(
+            CampEngine::MakeAndDropFromShopBubblingGuranteed(target, eAttachType::ANCIENT_TEMPLE_FINAL_REWARD));
+    }
+    if (!Global::SpecMgr().TryGetCreatureSpec(target) || !CampModuleRegistry::running<ModuleCreatureManager>) {
+        return false;
+    }
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(target);
+    if (!creature) return false;
+    creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+    if (const Handle<Camera> camera = Camera::Main()) {
+        const Vec3 at = camera->Object().Position();
+        creature->SetPosition(Vec3(at.x, at.y, 0));
+    }
+    return true;
 }
 
 void AncientTempleFinalRewardCell::TweenUIReverse() {
@@ -311,11 +324,15 @@ void AncientTempleFinalRewardCell::TweenUIReverse() {
 
 void AncientTempleFinalRewardCell::OnClickClaimRelic() {
     if (!_isClickable || !_data) return;
-    _isClickable = false;
     ModuleAncientTemple* temple = Temple();
     if (!temple) return;
     const int relicId = ListItem(_data->RewardIdList);
-    temple->EarnedFinalReward(relicId);
+    if (!temple->EarnedFinalReward(relicId)) {
+        // Nothing was taken: the reward stays to be claimed.
+        Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
+        return;
+    }
+    _isClickable = false;
     AppEventManager::Instance().SendAncientTempleAddRelic(relicId, temple->CheckPurchaseCreature(_index));
     if (_onClickEarnFinalReward) _onClickEarnFinalReward(relicId);
 }

@@ -68,6 +68,8 @@ private:
     void Bind() override;
     int TargetChain() const;
     int ListItem(const std::vector<int>& list) const;
+    /// Makes the egg or the creature of a target; false when it cannot be made.
+    bool GiveTarget(int target);
 
     Handle<SceneObject> _eggNest;
     Handle<Label> _eggName;

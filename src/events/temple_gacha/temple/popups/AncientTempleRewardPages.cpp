@@ -79,7 +79,6 @@ void AncientTempleRewardPage::Bind() {
 
 void AncientTempleRewardPage::SetData(const AncientRewardCellData& rewardData) {
     _isRelic = false;
-    _rewardData = &rewardData;
     SetCellData(rewardData);
     Object().SetActive(true);
 }
@@ -142,6 +141,10 @@ void AncientTempleGuaranteedPage::Bind() {
 
 void AncientTempleGuaranteedPage::SetData(const AncientRewardCellData& cellData) {
     const size_t items = std::min(cellData.RewardIdList.size(), cellData.RewardAmountList.size());
+    if (items > _slots.size()) {
+        SRLog::LogErrorFormat("[AncientTempleGuaranteedPage] a box of {} items, shown in {} slots", items,
+                              _slots.size());
+    }
     for (size_t i = 0; i < _slots.size(); ++i) {
         // A smaller box than the last one shown leaves no items of that one behind.
         if (_slots[i]) _slots[i]->SetActive(i < items);

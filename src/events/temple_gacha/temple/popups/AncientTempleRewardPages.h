@@ -51,7 +51,6 @@ private:
     void OnClickClaim();
 
     std::vector<Handle<AncientTempleRewardCell>> _cells;
-    const AncientRewardCellData* _rewardData = nullptr;
     bool _isRelic = false;
 };
 

@@ -287,7 +287,7 @@ void PopupAncientTemple::Show() {
         AppEventManager::Instance().SendAncientTempleOpenEvent(_eventData ? _eventData->Version() : 0);
         temple->SetEventOpenTime();
     }
-    if (_finalBar) _finalBar->Initialize({this, &PopupAncientTemple::OnFinalRewardEarned});
+    if (_finalBar) _finalBar->Initialize({this, &PopupAncientTemple::OnClickFinalRewardButton});
     if (_finalPage) _finalPage->Hide();
     if (_rewardPage) _rewardPage->Hide();
     if (_guaranteedPage) _guaranteedPage->Hide();
@@ -380,6 +380,8 @@ void PopupAncientTemple::Redraw() {
 }
 
 void PopupAncientTemple::RedrawFinal() {
+    // While the final page is open its bar stays as the tap left it, so that it cannot open the page again.
+    if (_finalPage && _finalPage->Object().IsActiveSelf()) return;
     if (_finalBar) _finalBar->CheckFinalReward();
 }
 
@@ -412,7 +414,7 @@ void PopupAncientTemple::OnClickGuaranteedInfo(const AncientRewardCellData& cell
     if (_guaranteedPage) _guaranteedPage->SetData(cellData);
 }
 
-void PopupAncientTemple::OnFinalRewardEarned() {
+void PopupAncientTemple::OnClickFinalRewardButton() {
     if (!_finalPage) return;
     // The page takes the path's place until a relic is claimed, which ends the visit.
     if (_track) _track->SetActive(false);
@@ -429,6 +431,8 @@ void PopupAncientTemple::CheckFreeCurrency() {
     ModuleAncientTemple* temple = Temple();
     const auto record = temple ? temple->GetUserData() : nullptr;
     if (!temple || !record || !_eventData) {
+        // Nothing to count down to.
+        _freeStartTime.reset();
         UpdateFreeButtonState(false, 0, 0);
         return;
     }
@@ -463,6 +467,8 @@ std::optional<TimeSpan> PopupAncientTemple::GetFreeRemainTimeUtc() const {
 
 void PopupAncientTemple::SetFreeTimeSubscribe() {
     _freeCountdown.Clear();
+    // Only towards a midnight still ahead: one already past has been checked, and ticking at once would look again.
+    if (const std::optional<TimeSpan> left = GetFreeRemainTimeUtc(); !left || *left <= TimeSpan()) return;
     Streams::Interval(1, FirstTick::AtOnce).Subscribe(_freeCountdown, [this] {
         const std::optional<TimeSpan> left = GetFreeRemainTimeUtc();
         if (!left) return;

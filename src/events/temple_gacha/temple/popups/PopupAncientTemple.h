@@ -132,7 +132,7 @@ private:
     void UpdateFreeButtonState(bool isInteractable, int available, int total);
     void SetFreeTimeSubscribe();
     std::optional<TimeSpan> GetFreeRemainTimeUtc() const;
-    void OnFinalRewardEarned();
+    void OnClickFinalRewardButton();
     void SetOpenStep();
     Routine JumpToStep();
     void OnClickHelp();
