@@ -290,6 +290,8 @@ void GachaNewYearPage::OnStepChange() {
 
 void GachaNewYearPage::ThrowStar(Callback<> showNextStepEffect) {
     FinishThrow();
+    // No draw while the star flies: its landing shows the step change of the draw before.
+    _isPlayGacha = true;
     if (_starList.empty()) {
         _isPlayGacha = false;
         showNextStepEffect();

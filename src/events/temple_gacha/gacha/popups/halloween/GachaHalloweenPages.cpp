@@ -146,12 +146,15 @@ void GachaHalloweenPage::Initialize() {
 void GachaHalloweenPage::SetData(int day, bool isTutorialEnable) {
     _currentStep = day;
     if (!std::exchange(_isInit, true)) Initialize();
-    std::exchange(_pendingLimit, {})();
-    std::exchange(_pendingStep, {})();
+    // The page shows first: the banners of a draw left unshown play on it, and a hidden page could start none.
+    Object().SetActive(true);
     SetRewardData();
     SetCurrencyText();
+    // Closing the last result may start the next step's banner.
     _gachaResultUI->Hide();
-    Object().SetActive(true);
+    std::exchange(_pendingStep, {})();
+    // A limited prize whose banner was cut short shows its result now, for the player to close.
+    std::exchange(_pendingLimit, {})();
     if (isTutorialEnable) TutorialProgress();
 }
 
