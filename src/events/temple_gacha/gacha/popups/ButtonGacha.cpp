@@ -28,12 +28,12 @@ void ButtonGacha::Bind() {
 void ButtonGacha::Initialize() {
     Release();
     SetIcon();
-    if (ModuleGacha* gacha = GachaViews::Module()) gacha->Refresh.Subscribe(_disposables, [this] { SetIcon(); });
+    if (ModuleGacha* gacha = GachaViews::Module()) gacha->Refresh.Add(this, &ButtonGacha::SetIcon);
 }
 
 void ButtonGacha::Release() {
     _remainTimeDisposable.Clear();
-    _disposables.Clear();
+    if (ModuleGacha* gacha = GachaViews::Module()) gacha->Refresh.RemoveAll(this);
 }
 
 bool ButtonGacha::IsCreaturePowerInsufficient() const {

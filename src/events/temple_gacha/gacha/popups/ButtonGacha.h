@@ -46,7 +46,6 @@ private:
     void OnClickGacha();
     void SetShown(bool shown);
 
-    SubscriptionBag _disposables;
     SubscriptionBag _remainTimeDisposable;
     GachaEventType _gachaType = GachaEventType::None;
     std::map<GachaEventType, Handle<SceneObject>> _gachaEventButton;
