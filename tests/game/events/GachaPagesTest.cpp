@@ -1,11 +1,16 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
+#include "events/temple_gacha/gacha/popups/ButtonGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaBasePage.h"
+#include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
 #include "events/temple_gacha/gacha/popups/halloween/GachaHalloweenPages.h"
+#include "scenes/Lobby.h"
 #include "support/PlayTest.h"
 #include "ui/popups/PopupManager.h"
 
@@ -30,6 +35,21 @@ protected:
     }
     static ModuleGacha& Gacha() { return CampEngine::Mod_Gacha(); }
     static int Draws() { return Gacha().GetUserData()->GetGachaCount(); }
+    static bool ResultShown(const Component& page) {
+        return page.Object().FindDescendant("result")->GetComponent<GachaResultUI>()->IsShown();
+    }
+    static void CloseResult(const Component& page) {
+        page.Object().FindDescendant("resultClose")->GetComponent<Button>()->OnClick.Emit();
+    }
+    /// Draws by the module until one limited prize of the step is left.
+    static void DrawToTheStepsLastLimitedPrize() {
+        for (int i = 0; i < 200 && Gacha().GetEarnLimitRewardCount() < 5; ++i) {
+            if (!Gacha().CheckGachaCurrency()) Gacha().AddCurrency(100, "quest");
+            bool cleared = false;
+            ASSERT_TRUE(Gacha().Draw(cleared, nullptr));
+            ASSERT_FALSE(cleared);
+        }
+    }
 };
 
 TEST_F(GachaPagesTest, AHalloweenDrawWaitsUntilTheLastHasBeenShown) {
@@ -64,6 +84,118 @@ TEST_F(GachaPagesTest, TheNewYearRingComesToRestOnTheDrawnPrize) {
     Drive("wait 1.5");
     EXPECT_FALSE(page->IsPlayingDraw());
     EXPECT_TRUE(page->Object().FindDescendant("star0")->IsActive());
+}
+
+TEST_F(GachaPagesTest, AHalloweenStepEndedJustBeforeTheTabIsLeftShowsItsChangeOnReturn) {
+    // The tab is left during the last prize's banner, or with its result up.
+    for (const double left : {0.5, 2.5}) {
+        SCOPED_TRACE(left);
+        const auto page = OpenDrawTab<GachaHalloweenPage>(*DateTime::TryCreate(2025, 10, 30, 15));
+        DrawToTheStepsLastLimitedPrize();
+        while (Gacha().CurrentStep.Value() == 1 && Draws() < 200) {
+            if (!Gacha().CheckGachaCurrency()) Gacha().AddCurrency(100, "quest");
+            page->OnClickGacha();
+            Drive(fmt::format("wait {}", left));
+            if (Gacha().CurrentStep.Value() == 1) {
+                Drive("wait 2");
+                CloseResult(*page);
+                Drive("wait 0.2");
+            }
+        }
+        ASSERT_EQ(Gacha().CurrentStep.Value(), 2);
+        Drive("click tabs/tabQuest\nwait 1\nclick tabs/tabGacha\nwait 0.5");
+        // The held result is shown again for the player to close; then the next step's banner plays.
+        if (ResultShown(*page)) CloseResult(*page);
+        Drive("wait 3");
+        EXPECT_EQ(State("errors"), Json(0));
+        const auto& step2 = Gacha().GetCurrentData()->RewardData().at(2);
+        const auto slots = page->Object().GetComponentsInChildren<GachaRewardUI>();
+        ASSERT_FALSE(slots.empty());
+        EXPECT_EQ(slots[0]->RewardData()->RewardId, step2[0].RewardId);
+        EXPECT_FALSE(page->Object().FindDescendant("stepEffect")->IsActive());
+        const auto popup = PopupManager::Instance().GetShowingPopup();
+        EXPECT_NE(popup->Object().FindDescendant("currentStep")->GetComponent<Label>()->Text().find('2'),
+                  std::string::npos);
+        TearDown();
+    }
+}
+
+TEST_F(GachaPagesTest, NoNewYearDrawStartsWhileACarriedOverStarFlies) {
+    const auto page = OpenDrawTab<GachaNewYearPage>(*DateTime::TryCreate(2026, 1, 26, 15));
+    // The first draw is the step's first prize, a limited one: its result waits, and the tab is left.
+    page->OnClickGacha();
+    Drive("wait 3.5");
+    ASSERT_TRUE(ResultShown(*page));
+    Drive("click tabs/tabQuest\nwait 1\nclick tabs/tabGacha\nwait 0.1");
+    // The result closed on return, and its star is flying.
+    EXPECT_FALSE(ResultShown(*page));
+    page->OnClickGacha();
+    EXPECT_EQ(Draws(), 1);
+    Drive("wait 1.5");
+    EXPECT_TRUE(page->Object().FindDescendant("star0")->IsActive());
+    page->OnClickGacha();
+    EXPECT_EQ(Draws(), 2);
+    page->OnClickGacha();
+    EXPECT_EQ(Draws(), 2);
+}
+
+/// The gacha's button in the lobby's event menu, as a player of level 20 finds it.
+class GachaButtonTest : public PlayTest {
+protected:
+    void StartAt(DateTime at, bool strong) {
+        options.desktop.startUtc = at;
+        Drive("lobby\nmission 20");
+        if (strong) {
+            for (int i = 0; i < 5; ++i) Drive("give-creature 2503601");
+        }
+        Drive("wait 3");
+    }
+    static SceneObject& Part(std::string_view path) {
+        Handle<SceneObject> part(Lobby::Registered()->Object().FindDescendant("btnGacha"));
+        return path.empty() ? *part : *part->FindDescendant(path);
+    }
+    static std::string Text(std::string_view path) { return Part(path).GetComponent<Label>()->Text(); }
+};
+
+TEST_F(GachaButtonTest, ItShowsTheEventsPictureAndTimeAndATapOpensItsPopupOnceItRuns) {
+    struct Case {
+        const char* name;
+        DateTime at;
+        bool strong;
+        GachaEventType shown;
+        const char* title;
+        const char* popup;
+    };
+    const Case cases[] = {
+        {"Halloween's icon days", *DateTime::TryCreate(2025, 10, 26, 15), true, GachaEventType::Halloween, "Starts in",
+         nullptr},
+        {"Halloween runs", *DateTime::TryCreate(2025, 10, 30, 15), true, GachaEventType::Halloween, "Time left",
+         "PopupHalloween"},
+        {"Halloween runs, too weak", *DateTime::TryCreate(2025, 10, 30, 15), false, GachaEventType::None, "", nullptr},
+        {"New Year runs", *DateTime::TryCreate(2026, 1, 26, 15), true, GachaEventType::NewYear, "Time left",
+         "PopupGachaNewYear"},
+        {"every event is over", *DateTime::TryCreate(2026, 3, 1, 15), true, GachaEventType::None, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAt(c.at, c.strong);
+        const auto button = Part("").GetComponent<ButtonGacha>();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->ShownType(), c.shown);
+        EXPECT_EQ(Part("").IsActiveSelf(), c.shown != GachaEventType::None);
+        if (c.shown != GachaEventType::None) {
+            EXPECT_EQ(Part("halloween").IsActiveSelf(), c.shown == GachaEventType::Halloween);
+            EXPECT_EQ(Part("newYear").IsActiveSelf(), c.shown == GachaEventType::NewYear);
+            EXPECT_EQ(Text("title"), c.title);
+            // The countdown reads the server's clock: days and hours to the start or the end.
+            EXPECT_NE(Text("time/time").find("d"), std::string::npos) << Text("time/time");
+            if (CampEngine::Mod_Gacha().GetUserData()) CampEngine::Mod_Gacha().GetUserData()->IsShownTutorial = true;
+            Drive("click eventToggle/toggle\nwait 0.5\nclick btnGacha/btnSelf\nwait 1");
+            EXPECT_EQ(State("popup"), Json(c.popup ? c.popup : ""));
+        }
+        EXPECT_EQ(State("errors"), Json(0));
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -478,6 +478,8 @@ void ModuleGacha::BeginPackPurchase(int packId, Callback<> onSuccess, Callback<P
     const std::optional<std::string> pid = Global::SpecMgr().GetGachaPackPid(packId);
     if (!pid) {
         Log::Error("{} No gacha pack {}", LogHeader, packId);
+        // The slot that asked answers its tap as for any refused purchase.
+        onFail(PurchaseFailureReason::ProductUnavailable);
         return;
     }
     if (_currentGachaData) {

@@ -55,7 +55,7 @@ void GachaBasePage::WritePrice(int currency) {
 
 const std::vector<GachaRewardData>* GachaBasePage::StepRewards(int step) const {
     const auto* rewards = _currentGachaData ? FindValue(_currentGachaData->RewardData(), step) : nullptr;
-    if (!rewards) SRLog::LogErrorFormat("{} No gacha reward data : {}", LogHeader, step);
+    if (!rewards) SRLog::LogError(fmt::format(fmt::runtime(NoRewardDataLine()), step));
     return rewards;
 }
 
@@ -93,21 +93,26 @@ void GachaBasePage::HidePage() {
     Object().SetActive(false);
 }
 
-void GachaBasePage::OnClickGacha() {
-    DisableTutorialArrow();
-    // One draw at a time: the next waits until the last has been shown, so that no result or step change is lost.
-    if (_gachaResultUI->IsShown()) return;
+ModuleGacha* GachaBasePage::ReadyToDraw() const {
     if (!NetworkManager::Instance().IsNetworkOn()) {
         ToastMessage::Show(ToastMessageType::DisConnectionInternet);
-        return;
+        return nullptr;
     }
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
     ModuleGacha* gacha = GachaViews::Module();
-    if (!gacha) return;
-    if (!gacha->CheckGachaCurrency()) {
+    if (gacha && !gacha->CheckGachaCurrency()) {
         ToastMessage::Show(ToastMessageType::NotEnoughEventCurrency, _buttonGacha->Object().Position(), true);
-        return;
+        return nullptr;
     }
+    return gacha;
+}
+
+void GachaBasePage::OnClickGacha() {
+    DisableTutorialArrow();
+    // One draw at a time: the next waits until the last has been shown, so that no result or step change is lost.
+    if (IsShowingDraw()) return;
+    ModuleGacha* gacha = ReadyToDraw();
+    if (!gacha) return;
     bool allReceivedReward = false;
     const std::optional<GachaRewardData> reward = gacha->Draw(allReceivedReward, nullptr);
     if (!reward) return;
@@ -116,6 +121,10 @@ void GachaBasePage::OnClickGacha() {
     } else {
         _gachaResultUI->SetData(*reward);
     }
+}
+
+bool GachaBasePage::IsShowingDraw() const {
+    return _gachaResultUI->IsShown();
 }
 
 void GachaBasePage::ShowLimitRewardEffect(const GachaRewardData& reward, bool allReceivedReward) {
@@ -186,17 +195,8 @@ int GachaNewYearPage::GetSpinIndex(int rewardIndex) const {
 void GachaNewYearPage::OnClickGacha() {
     if (_isPlayGacha) return;
     DisableTutorialArrow();
-    if (!NetworkManager::Instance().IsNetworkOn()) {
-        ToastMessage::Show(ToastMessageType::DisConnectionInternet);
-        return;
-    }
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
-    ModuleGacha* gacha = GachaViews::Module();
+    ModuleGacha* gacha = ReadyToDraw();
     if (!gacha) return;
-    if (!gacha->CheckGachaCurrency()) {
-        ToastMessage::Show(ToastMessageType::NotEnoughEventCurrency, _buttonGacha->Object().Position(), true);
-        return;
-    }
     _isPlayGacha = true;
     _gachaBlocker->SetActive(true);
     bool allReceivedReward = false;
@@ -290,6 +290,8 @@ void GachaNewYearPage::OnStepChange() {
 
 void GachaNewYearPage::ThrowStar(Callback<> showNextStepEffect) {
     FinishThrow();
+    // No draw while the star flies: its landing shows the step change of the draw before.
+    _isPlayGacha = true;
     if (_starList.empty()) {
         _isPlayGacha = false;
         showNextStepEffect();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "analytics/sources/IGachaBaseData.h"
@@ -13,6 +14,7 @@ class GachaResultUI;
 class GachaRewardUI;
 class Image;
 class Label;
+class ModuleGacha;
 
 /// The draw tab of a gacha popup: the step's prizes, the draw button with the currency held over the price, and the
 /// result of the last draw. The module draws, spends and grants; the page only shows.
@@ -36,6 +38,11 @@ public:
 protected:
     void Bind() override;
     void Awake() override;
+    /// The module, when a draw may be made now; else null, after telling the player why.
+    ModuleGacha* ReadyToDraw() const;
+    /// A draw is still being shown, and the next must wait.
+    virtual bool IsShowingDraw() const;
+    virtual std::string_view NoRewardDataLine() const { return "[Gacha Base Page] No gacha reward data : {}"; }
     virtual void ShowLimitRewardEffect(const GachaRewardData& reward, bool allReceivedReward);
     virtual void EarnLimitReward(const GachaRewardData& reward, bool allReceivedReward);
     virtual void ShowNextStepEffect();

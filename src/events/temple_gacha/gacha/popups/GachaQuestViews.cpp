@@ -194,15 +194,10 @@ void GachaQuestUISlot::OnClickClaim() {
 }
 
 void GachaQuestUISlot::ClaimReward() {
+    // The module marks, pays and recounts; the slot only redraws.
     ModuleGacha* gacha = GachaViews::Module();
-    const auto user = gacha ? gacha->GetUserData() : nullptr;
-    if (!user) return;
-    auto& record = user->QuestRewardData[_questData->Day];
-    if (!record) record = std::make_shared<MPGachaData::GachaQuestData>();
-    record->EarnedRewardDict[_questData->QuestType] = true;
-    gacha->AddCurrency(_questData->QuestReward, "quest");
+    if (!gacha || !_questData || !gacha->ClaimQuest(_questData->Day, _questData->QuestType)) return;
     SetData(_questData);
-    gacha->RefreshQuestRewardClaim();
     DisableClaimArrow();
     std::exchange(_onClaimed, {})();
 }

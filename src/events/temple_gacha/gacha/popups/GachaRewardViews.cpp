@@ -36,12 +36,6 @@ TweenSequence BounceArrow(SceneObject& arrow, float distance) {
     return bounce;
 }
 
-bool SetIcon(Image& image, int id) {
-    const std::optional<Sprite> sprite = IconManager::Instance().TryGetIconImage(id, false);
-    if (sprite) image.SetSprite(*sprite);
-    return sprite.has_value();
-}
-
 }  // namespace GachaViews
 
 void GachaRewardUI::Configure(const Properties& properties) {

@@ -19,8 +19,6 @@ namespace GachaViews {
 ModuleGacha* Module();
 /// The guide arrow's bounce: a little to the left and back, for ever. `distance` is how far it goes.
 TweenSequence BounceArrow(SceneObject& arrow, float distance = 25);
-/// An icon of a reward, an object or a creature; the image keeps its picture when there is none.
-bool SetIcon(Image& image, int id);
 
 }  // namespace GachaViews
 

@@ -8,16 +8,10 @@
 #include "core/AdPlacement.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
-#include "core/SRLog.h"
-#include "core/sound/SoundManager.h"
-#include "core/toasts/ToastMessage.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/controls/Button.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
-#include "net/NetworkManager.h"
 
 REGISTER_COMPONENT(EffectLimitGachaUI);
 REGISTER_COMPONENT(GachaHalloweenPage);
@@ -99,19 +93,14 @@ void EffectLimitGachaUI::CloseEffect() {
 }
 
 void GachaHalloweenPage::Bind() {
-    _buttonGacha = Require<Button>("draw");
-    _textCurrency = Require<Label>("draw/row/price");
+    GachaBasePage::Bind();
     _limitEffect = Require<EffectLimitGachaUI>("limitEffect");
-    _gachaResultUI = Require<GachaResultUI>("result");
-    _gachaButtonArrow = Require<SceneObject>("drawArrow");
     _stepChangeEffect = Require<EffectLimitGachaUI>("stepEffect");
     for (int step = 1;; ++step) {
         const Handle<SceneObject> picture = Optional<SceneObject>(fmt::format("stepEffect/banner/step{}", step));
         if (!picture) break;
         _stepDict[step] = picture;
     }
-    _rewardUIArr = Object().GetComponentsInChildren<GachaRewardUI>(Search::All);
-    _buttonGacha->OnClick.Add(this, &GachaHalloweenPage::OnClickGacha);
 }
 
 void GachaHalloweenPage::OnDisable() {
@@ -126,101 +115,36 @@ void GachaHalloweenPage::OnDisable() {
     }
 }
 
-void GachaHalloweenPage::Initialize() {
-    const ModuleGacha* gacha = GachaViews::Module();
-    _currentGachaData = gacha ? gacha->GetCurrentData() : nullptr;
-    if (!_currentGachaData) return;
-    _currentStep = std::min(gacha->CurrentStep.Value(), _currentGachaData->MaxStep());
-    const auto* rewards = FindValue(_currentGachaData->RewardData(), _currentStep);
-    if (!rewards) {
-        SRLog::LogErrorFormat("{} No Halloween gacha reward data : {}", LogHeader, _currentStep);
-        return;
-    }
-    for (size_t i = 0; i < _rewardUIArr.size(); ++i) {
-        // A step with fewer prizes than slots hides the rest.
-        _rewardUIArr[i]->Object().SetActive(i < rewards->size());
-        if (i < rewards->size()) _rewardUIArr[i]->Initialize((*rewards)[i]);
-    }
-}
-
 void GachaHalloweenPage::SetData(int day, bool isTutorialEnable) {
     _currentStep = day;
     if (!std::exchange(_isInit, true)) Initialize();
-    std::exchange(_pendingLimit, {})();
-    std::exchange(_pendingStep, {})();
+    // The page shows first: the banners of a draw left unshown play on it, and a hidden page could start none.
+    Object().SetActive(true);
     SetRewardData();
     SetCurrencyText();
+    // Closing the last result may start the next step's banner.
     _gachaResultUI->Hide();
-    Object().SetActive(true);
+    std::exchange(_pendingStep, {})();
+    // A limited prize whose banner was cut short shows its result now, for the player to close.
+    std::exchange(_pendingLimit, {})();
     if (isTutorialEnable) TutorialProgress();
 }
 
-void GachaHalloweenPage::SetRewardData() {
-    for (const Handle<GachaRewardUI>& slot : _rewardUIArr) {
-        if (slot->Object().IsActiveSelf()) slot->SetData();
-    }
-}
-
 void GachaHalloweenPage::SetCurrencyText() {
-    const ModuleGacha* gacha = GachaViews::Module();
-    const auto user = gacha ? gacha->GetUserData() : nullptr;
-    if (!user || !_currentGachaData) return;
-    _textCurrency->SetText(fmt::format("{}/{}", user->GachaCurrency, _currentGachaData->RequiredGachaPrice()));
-}
-
-void GachaHalloweenPage::TutorialProgress() {
-    _isTutorialArrowEnable = true;
-    _gachaButtonArrow->SetActive(true);
-    _sequenceArrow.Kill();
-    _sequenceArrow = GachaViews::BounceArrow(*_gachaButtonArrow);
-}
-
-void GachaHalloweenPage::DisableTutorialArrow() {
-    if (!std::exchange(_isTutorialArrowEnable, false)) return;
-    _sequenceArrow.Kill();
-    _gachaButtonArrow->SetActive(false);
-}
-
-void GachaHalloweenPage::HidePage() {
-    Object().SetActive(false);
+    if (const ModuleGacha* gacha = GachaViews::Module()) WritePrice(gacha->Currency.Value());
 }
 
 bool GachaHalloweenPage::IsShowingDraw() const {
-    return _limitEffect->IsPlaying() || _stepChangeEffect->IsPlaying() || _gachaResultUI->IsShown();
+    return _limitEffect->IsPlaying() || _stepChangeEffect->IsPlaying() || GachaBasePage::IsShowingDraw();
 }
 
-void GachaHalloweenPage::OnClickGacha() {
-    DisableTutorialArrow();
-    // One draw at a time: the next waits until the last has been shown, so that no result or step change is lost.
-    if (IsShowingDraw()) return;
-    if (!NetworkManager::Instance().IsNetworkOn()) {
-        ToastMessage::Show(ToastMessageType::DisConnectionInternet);
-        return;
-    }
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
-    ModuleGacha* gacha = GachaViews::Module();
-    if (!gacha) return;
-    if (!gacha->CheckGachaCurrency()) {
-        ToastMessage::Show(ToastMessageType::NotEnoughEventCurrency, _buttonGacha->Object().Position(), true);
-        return;
-    }
-    bool allReceivedReward = false;
-    const std::optional<GachaRewardData> reward = gacha->Draw(allReceivedReward, nullptr);
-    if (!reward) return;
-    if (reward->RewardType == GachaRewardType::Limit) {
-        const GachaRewardData drawn = *reward;
-        _limitEffect->SetEffect(
-            {this, [this, drawn, allReceivedReward] { EarnLimitReward(drawn, allReceivedReward); }});
-    } else {
-        _gachaResultUI->SetData(*reward);
-        SetCurrencyText();
-    }
+void GachaHalloweenPage::ShowLimitRewardEffect(const GachaRewardData& reward, bool allReceivedReward) {
+    const GachaRewardData drawn = reward;
+    _limitEffect->SetEffect({this, [this, drawn, allReceivedReward] { EarnLimitReward(drawn, allReceivedReward); }});
 }
 
 void GachaHalloweenPage::EarnLimitReward(const GachaRewardData& reward, bool allReceivedReward) {
-    _gachaResultUI->SetData(
-        reward, allReceivedReward ? Callback<>{this, &GachaHalloweenPage::ShowNextStepEffect} : Callback<>{});
-    SetRewardData();
+    GachaBasePage::EarnLimitReward(reward, allReceivedReward);
     SetCurrencyText();
 }
 
@@ -230,25 +154,8 @@ void GachaHalloweenPage::ShowNextStepEffect() {
     if (const Handle<SceneObject>* picture = FindValue(_stepDict, gacha->CurrentStep.Value())) {
         for (const auto& [step, other] : _stepDict) other->SetActive(other == *picture);
     }
-    _stepChangeEffect->SetEffect({this, &GachaHalloweenPage::StepChangeEffect});
-}
-
-void GachaHalloweenPage::StepChangeEffect() {
-    const ModuleGacha* gacha = GachaViews::Module();
-    if (!gacha || !_currentGachaData) return;
-    _currentStep = gacha->CurrentStep.Value();
-    if (_currentStep > _currentGachaData->MaxStep()) {
-        OnStepChanged();
-        return;
-    }
-    const auto* rewards = FindValue(_currentGachaData->RewardData(), _currentStep);
-    if (!rewards) {
-        SRLog::LogErrorFormat("{} No Halloween gacha reward data : {}", LogHeader, _currentStep);
-        return;
-    }
-    for (size_t i = 0; i < _rewardUIArr.size() && i < rewards->size(); ++i)
-        _rewardUIArr[i]->ShowChangeStep((*rewards)[i]);
-    OnStepChanged();
+    // Once the banner has crossed, the slots turn over to the new step's prizes.
+    _stepChangeEffect->SetEffect({this, [this] { GachaBasePage::ShowNextStepEffect(); }});
 }
 
 void GachaHalloweenShopPage::OnCompleteRewarded() {

@@ -9,6 +9,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/tweens/Tween.h"
+#include "events/temple_gacha/gacha/popups/GachaBasePage.h"
 #include "events/temple_gacha/gacha/popups/GachaQuestViews.h"
 #include "events/temple_gacha/gacha/popups/GachaShopViews.h"
 
@@ -45,49 +46,32 @@ private:
     RoutineHandle _routine;
 };
 
-/// The Halloween draw tab: the step's prizes, the draw button with the currency held over the price, the result of
-/// the last draw, and the banners of a limited prize and of the next step.
-class GachaHalloweenPage : public Component {
+/// The Halloween draw tab: the shared draw tab, where a limited prize and the next step each cross the page on a
+/// banner first.
+class GachaHalloweenPage : public GachaBasePage {
 public:
     static constexpr char LogHeader[] = "[Gacha Halloween Page]";
 
-    void Initialize();
-    void SetData(int day, bool isTutorialEnable = false);
-    void SetRewardData();
+    void SetData(int day, bool isTutorialEnable = false) override;
     void SetCurrencyText();
-    void TutorialProgress();
-    void DisableTutorialArrow();
-    void HidePage();
-    void OnClickGacha();
-
-    /// Called once a completed step has been shown, and when the last step is passed.
-    Callback<> OnStepChanged;
 
 private:
     void Bind() override;
     void OnDisable() override;
-    void EarnLimitReward(const GachaRewardData& reward, bool allReceivedReward);
-    void ShowNextStepEffect();
-    void StepChangeEffect();
-    /// A draw is still being shown: its banner plays or its result is up.
-    bool IsShowingDraw() const;
+    std::string_view NoRewardDataLine() const override {
+        return "[Gacha Halloween Page] No Halloween gacha reward data : {}";
+    }
+    bool IsShowingDraw() const override;
+    void ShowLimitRewardEffect(const GachaRewardData& reward, bool allReceivedReward) override;
+    void EarnLimitReward(const GachaRewardData& reward, bool allReceivedReward) override;
+    void ShowNextStepEffect() override;
 
-    Handle<Button> _buttonGacha;
-    Handle<Label> _textCurrency;
     Handle<EffectLimitGachaUI> _limitEffect;
-    Handle<GachaResultUI> _gachaResultUI;
-    Handle<SceneObject> _gachaButtonArrow;
     std::map<int, Handle<SceneObject>> _stepDict;
     Handle<EffectLimitGachaUI> _stepChangeEffect;
-    std::vector<Handle<GachaRewardUI>> _rewardUIArr;
-    Tween _sequenceArrow;
     /// What the banners of a draw left unshown when the page was left.
     Callback<> _pendingLimit;
     Callback<> _pendingStep;
-    const IGachaBaseData* _currentGachaData = nullptr;
-    int _currentStep = 1;
-    bool _isInit = false;
-    bool _isTutorialArrowEnable = false;
 };
 
 /// The Halloween quest tab: the shared quest page with its own log line.

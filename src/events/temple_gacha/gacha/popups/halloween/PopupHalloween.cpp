@@ -3,20 +3,14 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
-#include "base/EnumNames.h"
 #include "base/Log.h"
 #include "base/OrderedMap.h"
 #include "core/Global.h"
-#include "core/SRLog.h"
 #include "core/ServiceSlot.h"
-#include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
-#include "core/utils/DisplayTexts.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/streams/Timers.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
@@ -38,20 +32,15 @@ void PopupHalloween::Bind() {
     _toggleGacha = Require<Toggle>("tabs/tabGacha");
     _toggleQuest = Require<Toggle>("tabs/tabQuest");
     _toggleShop = Require<Toggle>("tabs/tabShop");
-    _textTimeLeft = Require<Label>("timeLeft/time");
+    BindShared();
     for (int step = 1;; ++step) {
         const Handle<FadeGroup> group = Optional<FadeGroup>(fmt::format("steps/step{}", step));
         if (!group) break;
         _stepDict[step] = group;
     }
-    _textCurrentStep = Require<Label>("currentStep");
-    _gachaTabArrow = Require<SceneObject>("tabArrow");
     _gachaPage = Require<GachaHalloweenPage>("drawPage");
     _questPage = Require<GachaHalloweenQuestPage>("questPage");
     _shopPage = Require<GachaHalloweenShopPage>("shopPage");
-    _gachaRedDot = Require<SceneObject>("tabs/tabGacha/redDot");
-    _questRedDot = Require<SceneObject>("tabs/tabQuest/redDot");
-    _questRedDotCount = Require<Label>("tabs/tabQuest/redDot/count");
     _buttonFinalReward = BindButton("final", &PopupHalloween::OnClickFinalReward);
     _textFinalReward = Require<SceneObject>("finalText");
     _textClaim = Require<SceneObject>("final/claim");
@@ -71,33 +60,14 @@ void PopupHalloween::Bind() {
 }
 
 void PopupHalloween::CorvantaAwake() {
-    OnChangedLanguage();
-    EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &PopupHalloween::OnChangedLanguage);
-    if (ModuleGacha* gacha = GachaViews::Module()) {
-        gacha->EarnQuestCount.Subscribe(this, [this](int count) {
-            _questRedDot->SetActive(count >= 1);
-            if (count >= 1) _questRedDotCount->SetText(fmt::format("{}", count));
-        });
-        gacha->GachaAvailable.Subscribe(this, [this](bool available) { _gachaRedDot->SetActive(available); });
-    }
-}
-
-void PopupHalloween::OnChangedLanguage() {
-    _dayStr = Utils::GetLocalString(DayId);
-    _hourStr = Utils::GetLocalString(HourId);
-    _minuteStr = Utils::GetLocalString(MinuteId);
+    ListenShared();
 }
 
 void PopupHalloween::Show() {
     AbstractPopup::Show();
     _finalRewardPanel->SetActive(false);
-    ModuleGacha* gacha = GachaViews::Module();
-    _currentGachaData = gacha ? gacha->GetCurrentData() : nullptr;
-    if (!_currentGachaData || _currentGachaData->GachaType() == GachaEventType::None) {
-        SRLog::LogErrorFormat("{} No Gacha Data", LogHeader);
-        Hide();
-        return;
-    }
+    ModuleGacha* gacha = TakeRunningEvent();
+    if (!gacha) return;
     SetTimer();
     Log::Info("{} 유저 데이터의 가챠 날짜 갖고오기", LogHeader);
     // The day's login counts first, so that the quest tab opens with it.
@@ -113,12 +83,8 @@ void PopupHalloween::Show() {
 }
 
 void PopupHalloween::Hide() {
-    _timeDisposable.Clear();
     _finalArrowSequence.Kill();
-    _tabArrowSequence.Kill();
-    Global::SoundMgr().StopBGM();
-    if (LobbyCamps* camps = ServiceSlot<LobbyCamps>::Get()) camps->ChangeBGM();
-    AbstractPopup::Hide();
+    GachaEventPopup::Hide();
 }
 
 void PopupHalloween::SetBGM() {
@@ -126,48 +92,9 @@ void PopupHalloween::SetBGM() {
     if (LobbyCamps* camps = ServiceSlot<LobbyCamps>::Get()) camps->GachaPopupBGM();
 }
 
-std::optional<TimeSpan> PopupHalloween::GetRemainTimeUtc(bool isStart) const {
-    const ModuleGacha* gacha = GachaViews::Module();
-    if (!_currentGachaData || !gacha) return std::nullopt;
-    return (isStart ? _currentGachaData->UtcEndTime() : _currentGachaData->UtcStartTime()) - gacha->GetCurrentNowUtc();
-}
-
-void PopupHalloween::SetTimer() {
-    _timeDisposable.Clear();
-    Streams::Interval(1, FirstTick::AtOnce).Subscribe(_timeDisposable, [this](int) { TickTimer(); });
-}
-
-void PopupHalloween::TickTimer() {
-    const std::optional<TimeSpan> remaining = GetRemainTimeUtc(true);
-    if (!remaining) {
-        SRLog::LogErrorFormat("{} No Gacha Start Data", LogHeader);
-        return;
-    }
-    if (remaining->Days() < 1) {
-        _textTimeLeft->SetText(
-            fmt::format("{}{} {}{}", remaining->Hours(), _hourStr, remaining->Minutes(), _minuteStr));
-    } else {
-        _textTimeLeft->SetText(fmt::format("{} {}", remaining->Days(), _dayStr));
-    }
-    if (*remaining <= TimeSpan::FromSeconds(1)) {
-        SRLog::LogErrorFormat("{} Expired Gacha event : {}", LogHeader, EnumName(_currentGachaData->GachaType()));
-        _timeDisposable.Clear();
-        Hide();
-    }
-}
-
-void PopupHalloween::SetStepLabel() {
-    const ModuleGacha* gacha = GachaViews::Module();
-    const auto user = gacha ? gacha->GetUserData() : nullptr;
-    if (!user || !_currentGachaData) return;
-    _textCurrentStep->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(CurrentStepId)),
-                                          std::min(user->GachaCurrentStep, _currentGachaData->MaxStep())));
-}
-
 void PopupHalloween::SetCurrentStep() {
     SetStepLabel();
-    const ModuleGacha* gacha = GachaViews::Module();
-    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    const auto user = User();
     if (!user) return;
     for (const auto& [step, group] : _stepDict) {
         SceneObject& shown = group->Object();
@@ -182,8 +109,7 @@ void PopupHalloween::SetCurrentStep() {
 
 void PopupHalloween::SetStepChanged() {
     SetStepLabel();
-    const ModuleGacha* gacha = GachaViews::Module();
-    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    const auto user = User();
     if (!user) return;
     const int step = user->GachaCurrentStep;
     TweenSequence change = Tweens::Sequence(this);
@@ -297,14 +223,5 @@ void PopupHalloween::OnHideTutorialPopup() {
 }
 
 void PopupHalloween::TutorialProgress_AfterClaim() {
-    _isTutorialArrowEnable = true;
-    _gachaTabArrow->SetActive(true);
-    _tabArrowSequence.Kill();
-    _tabArrowSequence = GachaViews::BounceArrow(*_gachaTabArrow);
-}
-
-void PopupHalloween::DisableTutorialArrow() {
-    if (!std::exchange(_isTutorialArrowEnable, false)) return;
-    _tabArrowSequence.Kill();
-    _gachaTabArrow->SetActive(false);
+    ShowTabArrow();
 }

@@ -3,16 +3,8 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
-#include "base/EnumNames.h"
 #include "base/Log.h"
-#include "core/Global.h"
-#include "core/SRLog.h"
-#include "core/ServiceSlot.h"
-#include "core/events/EventManager.h"
-#include "core/sound/SoundManager.h"
-#include "core/utils/DisplayTexts.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/streams/Timers.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
@@ -22,17 +14,14 @@
 #include "events/temple_gacha/gacha/popups/GachaQuestViews.h"
 #include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
 #include "events/temple_gacha/gacha/popups/GachaShopViews.h"
-#include "ui/lobby/LobbyCamps.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(PopupGachaNewYear);
 REGISTER_COMPONENT(PopupGachaNewYearTutorial);
 
 void PopupGachaNewYear::Bind() {
+    BindShared();
     _textCurrency = Require<Label>("currency/amount");
-    _textTimeLeft = Require<Label>("timeLeft/time");
-    _textCurrentStep = Require<Label>("currentStep");
-    _gachaButtonArrow = Require<SceneObject>("tabArrow");
     for (int i = 0;; ++i) {
         const Handle<SceneObject> star = Optional<SceneObject>(fmt::format("stepStars/star{}", i));
         if (!star) break;
@@ -52,9 +41,6 @@ void PopupGachaNewYear::Bind() {
     _gachaPage = Require<GachaBasePage>("drawPage");
     _gachaQuestPage = Require<GachaBaseQuestPage>("questPage");
     _gachaShopPage = Require<GachaBaseShopPage>("shopPage");
-    _gachaRedDot = Require<SceneObject>("tabs/tabGacha/redDot");
-    _questRedDot = Require<SceneObject>("tabs/tabQuest/redDot");
-    _questRedDotCount = Require<Label>("tabs/tabQuest/redDot/count");
     _textFinalReward = Require<SceneObject>("finalText");
     _check = Require<SceneObject>("finalCheck");
     _finalRewardUI = Require<SceneObject>("finalOffer");
@@ -65,7 +51,6 @@ void PopupGachaNewYear::Bind() {
 }
 
 void PopupGachaNewYear::CorvantaAwake() {
-    OnChangedLanguage();
     _buttonGacha->OnValueChanged.Add(this, [this](bool on) {
         if (on) OnClickGacha();
     });
@@ -75,31 +60,13 @@ void PopupGachaNewYear::CorvantaAwake() {
     _buttonShop->OnValueChanged.Add(this, [this](bool on) {
         if (on) OnClickShop();
     });
-    if (ModuleGacha* gacha = GachaViews::Module()) {
-        gacha->EarnQuestCount.Subscribe(this, [this](int count) {
-            _questRedDot->SetActive(count >= 1);
-            if (count >= 1) _questRedDotCount->SetText(fmt::format("{}", count));
-        });
-        gacha->GachaAvailable.Subscribe(this, [this](bool available) { _gachaRedDot->SetActive(available); });
-    }
-    EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &PopupGachaNewYear::OnChangedLanguage);
-}
-
-void PopupGachaNewYear::OnChangedLanguage() {
-    _dayStr = Utils::GetLocalString(DayId);
-    _hourStr = Utils::GetLocalString(HourId);
-    _minuteStr = Utils::GetLocalString(MinuteId);
+    ListenShared();
 }
 
 void PopupGachaNewYear::Show() {
     AbstractPopup::Show();
-    ModuleGacha* gacha = GachaViews::Module();
-    _currentGachaData = gacha ? gacha->GetCurrentData() : nullptr;
-    if (!_currentGachaData || _currentGachaData->GachaType() == GachaEventType::None) {
-        SRLog::LogErrorFormat("{} No Gacha Data", LogHeader);
-        Hide();
-        return;
-    }
+    ModuleGacha* gacha = TakeRunningEvent();
+    if (!gacha) return;
     SetTimer();
     _currencyDisposable.Clear();
     gacha->Currency.Subscribe(_currencyDisposable,
@@ -117,56 +84,13 @@ void PopupGachaNewYear::Show() {
 }
 
 void PopupGachaNewYear::Hide() {
-    _timeDisposable.Clear();
     _currencyDisposable.Clear();
-    _sequenceArrow.Kill();
-    Global::SoundMgr().StopBGM();
-    if (LobbyCamps* camps = ServiceSlot<LobbyCamps>::Get()) camps->ChangeBGM();
-    AbstractPopup::Hide();
-}
-
-std::optional<TimeSpan> PopupGachaNewYear::GetRemainTimeUtc(bool isStart) const {
-    const ModuleGacha* gacha = GachaViews::Module();
-    if (!_currentGachaData || !gacha) return std::nullopt;
-    return (isStart ? _currentGachaData->UtcEndTime() : _currentGachaData->UtcStartTime()) - gacha->GetCurrentNowUtc();
-}
-
-void PopupGachaNewYear::SetTimer() {
-    _timeDisposable.Clear();
-    Streams::Interval(1, FirstTick::AtOnce).Subscribe(_timeDisposable, [this](int) { TickTimer(); });
-}
-
-void PopupGachaNewYear::TickTimer() {
-    const std::optional<TimeSpan> remaining = GetRemainTimeUtc(true);
-    if (!remaining) {
-        SRLog::LogErrorFormat("{} No Gacha Start Data", LogHeader);
-        return;
-    }
-    if (remaining->Days() < 1) {
-        _textTimeLeft->SetText(
-            fmt::format("{}{} {}{}", remaining->Hours(), _hourStr, remaining->Minutes(), _minuteStr));
-    } else {
-        _textTimeLeft->SetText(fmt::format("{} {}", remaining->Days(), _dayStr));
-    }
-    if (*remaining <= TimeSpan::FromSeconds(1)) {
-        SRLog::LogErrorFormat("{} Expired Gacha event : {}", LogHeader, EnumName(_currentGachaData->GachaType()));
-        _timeDisposable.Clear();
-        Hide();
-    }
-}
-
-void PopupGachaNewYear::SetStepLabel() {
-    const ModuleGacha* gacha = GachaViews::Module();
-    const auto user = gacha ? gacha->GetUserData() : nullptr;
-    if (!user || !_currentGachaData) return;
-    _textCurrentStep->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(CurrentStepId)),
-                                          std::min(user->GachaCurrentStep, _currentGachaData->MaxStep())));
+    GachaEventPopup::Hide();
 }
 
 void PopupGachaNewYear::SetCurrentStep() {
     SetStepLabel();
-    const ModuleGacha* gacha = GachaViews::Module();
-    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    const auto user = User();
     if (!user || !_currentGachaData) return;
     const int shown = std::min(user->GachaCurrentStep, _currentGachaData->MaxStep());
     for (size_t i = 0; i < _doorArr.size(); ++i) _doorArr[i]->SetAlpha(static_cast<int>(i) + 1 == shown ? 1.0f : 0.0f);
@@ -174,8 +98,7 @@ void PopupGachaNewYear::SetCurrentStep() {
 
 void PopupGachaNewYear::SetStepChanged() {
     SetStepLabel();
-    const ModuleGacha* gacha = GachaViews::Module();
-    const auto user = gacha ? gacha->GetUserData() : nullptr;
+    const auto user = User();
     if (!user) return;
     const int step = user->GachaCurrentStep;
     TweenSequence change = Tweens::Sequence(this);
@@ -294,14 +217,5 @@ void PopupGachaNewYear::OnHideTutorialPopup() {
 }
 
 void PopupGachaNewYear::TutorialProgress_AfterClaim() {
-    _isTutorialArrowEnable = true;
-    _gachaButtonArrow->SetActive(true);
-    _sequenceArrow.Kill();
-    _sequenceArrow = GachaViews::BounceArrow(*_gachaButtonArrow);
-}
-
-void PopupGachaNewYear::DisableTutorialArrow() {
-    if (!std::exchange(_isTutorialArrowEnable, false)) return;
-    _sequenceArrow.Kill();
-    _gachaButtonArrow->SetActive(false);
+    ShowTabArrow();
 }

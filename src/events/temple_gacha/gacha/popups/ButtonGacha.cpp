@@ -1,0 +1,130 @@
+#include "events/temple_gacha/gacha/popups/ButtonGacha.h"
+
+#include "analytics/sources/IGachaBaseData.h"
+#include "core/SRLog.h"
+#include "core/language/LocalizationText.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/Times.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/streams/Timers.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
+#include "events/temple_gacha/gacha/ModuleGacha.h"
+#include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
+#include "net/NetworkManager.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_COMPONENT(ButtonGacha);
+
+void ButtonGacha::Bind() {
+    _button = Require<Button>("btnSelf");
+    _button->OnClick.Add(this, &ButtonGacha::OnClickGacha);
+    _textTimeLeft = Require<LocalizationText>("title");
+    _textRemainTime = Require<Label>("time/time");
+    _gachaEventButton[GachaEventType::Halloween] = Require<SceneObject>("btnSelf/icons/halloween");
+    _gachaEventButton[GachaEventType::NewYear] = Require<SceneObject>("btnSelf/icons/newYear");
+}
+
+void ButtonGacha::Initialize() {
+    Release();
+    SetIcon();
+    if (ModuleGacha* gacha = GachaViews::Module()) gacha->Refresh.Add(this, &ButtonGacha::SetIcon);
+}
+
+void ButtonGacha::Release() {
+    _remainTimeDisposable.Clear();
+    if (ModuleGacha* gacha = GachaViews::Module()) gacha->Refresh.RemoveAll(this);
+}
+
+bool ButtonGacha::IsCreaturePowerInsufficient() const {
+    const ModuleGacha* gacha = GachaViews::Module();
+    return !gacha || !gacha->CheckCondition();
+}
+
+void ButtonGacha::SetIcon() {
+    const ModuleGacha* gacha = GachaViews::Module();
+    _currentGachaData = gacha ? gacha->GetIconData() : nullptr;
+    if (!_currentGachaData || _currentGachaData->GachaType() == GachaEventType::None || !gacha->CheckCondition()) {
+        _gachaType = GachaEventType::None;
+        _remainTimeDisposable.Clear();
+        SetShown(false);
+        return;
+    }
+    _gachaType = _currentGachaData->GachaType();
+    const bool running = gacha->GetActiveState();
+    _textTimeLeft->SetStringID(running ? RemainEnd : RemainStart);
+    SetTimeObservable(running);
+    if (running) {
+        SetRemainTimeText();
+    } else {
+        SetRemainStartTimeText();
+    }
+    SetShown(true);
+    ActiveTargetButton();
+}
+
+void ButtonGacha::SetShown(bool shown) {
+    if (Object().IsActiveSelf() == shown) return;
+    Object().SetActive(shown);
+    // The event menu watches which of its buttons show.
+    OnRedDotChanged.Emit();
+}
+
+void ButtonGacha::SetTimeObservable(bool isStart) {
+    _remainTimeDisposable.Clear();
+    if (!_currentGachaData) return;
+    Streams::Interval(1).Subscribe(_remainTimeDisposable, [this, isStart](int) {
+        if (isStart) {
+            SetRemainTimeText();
+        } else {
+            SetRemainStartTimeText();
+        }
+    });
+}
+
+std::optional<TimeSpan> ButtonGacha::GetRemainTimeUtc(bool isStart) const {
+    const ModuleGacha* gacha = GachaViews::Module();
+    if (!_currentGachaData || !gacha) return std::nullopt;
+    return (isStart ? _currentGachaData->UtcEndTime() : _currentGachaData->UtcStartTime()) - gacha->GetCurrentNowUtc();
+}
+
+void ButtonGacha::SetRemainTimeText() {
+    if (const std::optional<TimeSpan> left = GetRemainTimeUtc(true)) {
+        _textRemainTime->SetText(Utils::GetStringTimeLeft(*left));
+    }
+}
+
+void ButtonGacha::SetRemainStartTimeText() {
+    if (const std::optional<TimeSpan> left = GetRemainTimeUtc(false)) {
+        _textRemainTime->SetText(Utils::GetStringTimeLeft(*left));
+        return;
+    }
+    SRLog::LogErrorFormat("{} No Gacha Start Data", LogHeader);
+    _remainTimeDisposable.Clear();
+}
+
+void ButtonGacha::ActiveTargetButton() {
+    for (const auto& [type, icon] : _gachaEventButton) icon->SetActive(false);
+    if (const auto found = _gachaEventButton.find(_gachaType); found != _gachaEventButton.end()) {
+        found->second->SetActive(true);
+    }
+}
+
+void ButtonGacha::OnClickGacha() {
+    const ModuleGacha* gacha = GachaViews::Module();
+    if (!NetworkManager::Instance().IsNetworkOn()) {
+        ToastMessage::Show(ToastMessageType::DisConnectionInternet);
+    } else if (gacha && gacha->GetActiveState()) {
+        ShowEventPopup();
+    } else {
+        ToastMessage::Show(ToastMessageType::EventStartingSoon);
+    }
+}
+
+void ButtonGacha::ShowEventPopup() {
+    switch (_gachaType) {
+        case GachaEventType::NewYear: PopupManager::Instance().Show(E_Resource::PopupGachaNewYear); break;
+        case GachaEventType::Halloween: PopupManager::Instance().Show(E_Resource::PopupHalloween); break;
+        case GachaEventType::None: break;
+    }
+}
