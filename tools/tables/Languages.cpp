@@ -23,7 +23,6 @@ constexpr std::array DeveloperTexts{"raw_StringData/listStringTable/devtools.csv
 constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/cards.csv",
     "raw_StringData/listStringTable/chest-event.csv",
-    "raw_StringData/listStringTable/attendance.csv",
     "raw_StringData/listStringTable/event-camp.csv",
     "raw_StringData/listStringTable/gacha.csv",
     "raw_StringData/listStringTable/ancient-temple.csv",
