@@ -27,7 +27,6 @@ constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/gacha.csv",
     "raw_StringData/listStringTable/ancient-temple.csv",
     "raw_StringData/listStringTable/compensation.csv",
-    "raw_StringData/listStringTable/inventory.csv",
     "raw_StringData/listStringTable/weather.csv",
     "raw_StringData/listStringTable/weekly-pass.csv",
     "raw_StringData/listStringTable/mini-event.csv",
