@@ -26,7 +26,6 @@ constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/event-camp.csv",
     "raw_StringData/listStringTable/gacha.csv",
     "raw_StringData/listStringTable/ancient-temple.csv",
-    "raw_StringData/listStringTable/mini-event.csv",
     "raw_EventData_101/listStringTable.csv",
     "raw_EventData_102/listStringTable.csv",
     "raw_EventData_106/listStringTable.csv",
