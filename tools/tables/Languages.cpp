@@ -22,7 +22,6 @@ constexpr std::array DeveloperTexts{"raw_StringData/listStringTable/devtools.csv
 /// this list.
 constexpr std::array EnglishOnly{
     "raw_StringData/listStringTable/cards.csv",
-    "raw_StringData/listStringTable/ancient-temple.csv",
     "raw_EventData_101/listStringTable.csv",
     "raw_EventData_102/listStringTable.csv",
     "raw_EventData_106/listStringTable.csv",
