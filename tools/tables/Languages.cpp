@@ -21,7 +21,6 @@ constexpr std::array DeveloperTexts{"raw_StringData/listStringTable/devtools.csv
 /// Tables still being written this version: they are read in English until their translation lands, and then leave
 /// this list.
 constexpr std::array EnglishOnly{
-    "raw_StringData/listStringTable/cards.csv",
     "raw_EventData_101/listStringTable.csv",
     "raw_EventData_102/listStringTable.csv",
     "raw_EventData_106/listStringTable.csv",
