@@ -186,13 +186,16 @@ TEST_F(TableCompilerTest, EveryLanguageHasEveryText) {
     // The developer texts stay English, and so do the tables not translated yet, which read English everywhere.
     WriteValidContent();
     Write("tables/raw_StringData/listStringTable/devtools.csv", "id,English\n8,Load\n");
-    Write("tables/raw_StringData/listStringTable/cards.csv", "id,English\n9,Card\n");
+    Write("tables/raw_EventData_101/listStringTable.csv", "id,English\n9,Card\n");
     ASSERT_THAT(Compile(), IsEmpty());
     const auto strings = Codec::Decode<RawStringDataContainer>(Files::Read("/out/RawDatas/raw_StringData.bytes"));
-    ASSERT_EQ(strings.listStringTable.size(), 3u);
+    ASSERT_EQ(strings.listStringTable.size(), 2u);
     for (const Raw_StringTable& row : strings.listStringTable) {
         EXPECT_EQ(row.Japaness, row.id == 7 ? "Arbre" : row.English);
     }
+    const auto event = Codec::Decode<RawEventDataContainer>(Files::Read("/out/remote/raw_EventData_101.bytes"));
+    ASSERT_EQ(event.listStringTable.size(), 1u);
+    EXPECT_EQ(event.listStringTable[0].Japaness, "Card");
 }
 
 }  // namespace
