@@ -183,15 +183,12 @@ TEST_F(TableCompilerTest, EveryLanguageHasEveryText) {
         EXPECT_FALSE(Files::Exists("/out"));
     }
 
-    // The developer texts stay English, and so do the tables not translated yet, which read English everywhere.
-    WriteValidContent();
-    Write("tables/raw_StringData/listStringTable/devtools.csv", "id,English\n8,Load\n");
-    Write("tables/raw_StringData/listStringTable/cards.csv", "id,English\n9,Card\n");
-    ASSERT_THAT(Compile(), IsEmpty());
-    const auto strings = Codec::Decode<RawStringDataContainer>(Files::Read("/out/RawDatas/raw_StringData.bytes"));
-    ASSERT_EQ(strings.listStringTable.size(), 3u);
-    for (const Raw_StringTable& row : strings.listStringTable) {
-        EXPECT_EQ(row.Japaness, row.id == 7 ? "Arbre" : row.English);
+    // No table is left out, the developer tools' own texts and the events' included.
+    for (const char* file : {"tables/raw_StringData/listStringTable/devtools.csv",
+                             "tables/raw_EventData_101/listStringTable.csv"}) {
+        WriteValidContent();
+        Write(file, "id,English\n8,Load\n");
+        EXPECT_THAT(Compile(), Contains(HasSubstr(":1: error: the header lacks"))) << file;
     }
 }
 

@@ -41,7 +41,6 @@ Problems Compile(const Path& content, const Path& output) {
     CheckLanguages(tables, problems);
     if (!problems.Lines().empty()) return problems;
 
-    FillUntranslated(tables);
     std::set<Path> written;
     for (const Table& table : tables) written.insert(WriteTable(table, output));
     RemoveOtherTables(output, written);

@@ -15,40 +15,8 @@
 namespace Tables {
 namespace {
 
-/// Texts for developers only, read in English whatever the language.
-constexpr std::array DeveloperTexts{"raw_StringData/listStringTable/devtools.csv"};
-
-/// Tables still being written this version: they are read in English until their translation lands, and then leave
-/// this list.
-constexpr std::array EnglishOnly{
-    "raw_StringData/listStringTable/cards.csv",
-    "raw_StringData/listStringTable/mail.csv",
-    "raw_StringData/listStringTable/chest-event.csv",
-    "raw_StringData/listStringTable/attendance.csv",
-    "raw_StringData/listStringTable/event-camp.csv",
-    "raw_StringData/listStringTable/gacha.csv",
-    "raw_StringData/listStringTable/ancient-temple.csv",
-    "raw_StringData/listStringTable/compensation.csv",
-    "raw_StringData/listStringTable/inventory.csv",
-    "raw_StringData/listStringTable/weather.csv",
-    "raw_StringData/listStringTable/weekly-pass.csv",
-    "raw_StringData/listStringTable/mini-event.csv",
-};
-
 constexpr std::array Languages{"English", "Korean",  "French",   "German",     "Spanish",
                                "Italian", "Russian", "Japaness", "Chinese_TW", "Chinese_CN"};
-
-template <std::size_t N>
-bool Listed(const Path& file, const std::array<const char*, N>& list) {
-    const std::string path = file.generic_string();
-    return std::ranges::any_of(list, [&](std::string_view entry) {
-        return path.size() > entry.size() && path.ends_with(entry) && path[path.size() - entry.size() - 1] == '/';
-    });
-}
-
-bool IsExempt(const Path& file) {
-    return Listed(file, DeveloperTexts) || Listed(file, EnglishOnly);
-}
 
 /// The columns of a file's header, with its line.
 std::pair<std::vector<std::string>, int> Header(const Path& file) {
@@ -104,7 +72,6 @@ void CheckLanguages(const std::vector<Table>& tables, Problems& problems) {
     std::map<Path, std::set<std::string, std::less<>>> missingColumns;
     for (const auto& row : RowsOf<Raw_StringTable>(tables)) {
         const Path& file = row.where->file;
-        if (IsExempt(file)) continue;
         if (!missingColumns.contains(file)) {
             const auto [columns, line] = Header(file);
             auto& missing = missingColumns[file];
@@ -127,17 +94,6 @@ void CheckLanguages(const std::vector<Table>& tables, Problems& problems) {
                              fmt::join(Placeholders(text), " "), fmt::join(english, " "));
             }
             if (const auto fault = MarkupFault(text)) problems.Add(*row.where, "{}: {}", field.name, *fault);
-        }
-    }
-}
-
-void FillUntranslated(const std::vector<Table>& tables) {
-    for (const auto& row : RowsOf<Raw_StringTable>(tables)) {
-        if (!IsExempt(row.where->file)) continue;
-        for (const Codec::Field& field : Codec::FieldsOf(Codec::RefTo(*row.row))) {
-            if (field.value.GetKind() != Codec::Kind::Nullable) continue;
-            auto& text = field.value.As<RowText>();
-            if (OrEmpty(text).empty()) text = row->English;
         }
     }
 }
