@@ -71,6 +71,27 @@ void AddSpan(PangoAttrList* attributes, const MarkedText::Span& span, float line
     if (span.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
 }
 
+bool IsHangul(char32_t letter) {
+    return (letter >= 0xAC00 && letter <= 0xD7A3) || (letter >= 0x1100 && letter <= 0x11FF) ||
+           (letter >= 0x3130 && letter <= 0x318F);
+}
+
+/// Korean is read, and so broken, by words: Unicode allows a break between any two syllables, which cuts words in
+/// two. Each run of letters between spaces that holds Hangul is kept whole.
+void KeepKoreanWordsWhole(PangoAttrList* attributes, std::string_view plain) {
+    std::size_t start = 0;
+    while (start < plain.size()) {
+        const std::size_t end = std::min(plain.find_first_of(" \n\t", start), plain.size());
+        if (end > start && std::ranges::any_of(Utf8::Decode(plain.substr(start, end - start)), IsHangul)) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+            whole->start_index = static_cast<guint>(start);
+            whole->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attributes, whole);
+        }
+        start = end + 1;
+    }
+}
+
 void SetContent(PangoLayout* layout, const TextBlock& block) {
     const std::string valid = Utf8::Encode(Utf8::Decode(block.text.c_str()));
     const MarkedText marked = block.hasMarkup ? ParseMarkup(valid) : MarkedText{valid, {}};
@@ -87,6 +108,7 @@ void SetContent(PangoLayout* layout, const TextBlock& block) {
     pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(ToPango(block.fontSize * lineHeight)));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
     for (const MarkedText::Span& span : marked.spans) AddSpan(attributes, span, lineHeight);
+    if (block.language.starts_with("ko")) KeepKoreanWordsWhole(attributes, marked.plain);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 }

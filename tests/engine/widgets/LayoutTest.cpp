@@ -1,6 +1,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Typesetter.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "support/WidgetTest.h"
@@ -71,6 +72,17 @@ TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {
         EXPECT_GT(Part<Label>("best").ShownFontSize(), 12);
         EXPECT_NEAR(Part("tall").Size().y, 3 * 36, 1);
     }
+}
+
+TEST(TypesetterTest, KoreanLinesBreakBetweenWordsAndOtherScriptsAnywhere) {
+    const auto widthOf = [](const char* text, std::optional<float> wrapWidth, const char* language) {
+        return Typesetter::Measure({.text = text, .wrapWidth = wrapWidth, .language = language}).x;
+    };
+    const float word = widthOf("가나다라마", std::nullopt, "ko");
+    // Room for the first word and two letters of the second.
+    const float room = widthOf("가나다라마 바사", std::nullopt, "ko") + 1;
+    EXPECT_NEAR(widthOf("가나다라마 바사아자차", room, "ko"), word, 1);
+    EXPECT_GT(widthOf("가나다라마 바사아자차", room, "ja"), word + 10);
 }
 
 TEST(MarkupLayoutTest, OnlyKnownTagsAreTags) {
