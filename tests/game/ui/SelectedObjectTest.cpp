@@ -193,7 +193,7 @@ TEST_F(DescriptionBarSelectedObjectTest, ShowsTheSelectionAndItsActionsAndClears
 
     object->OnObjectEvt(EVT_OBJECT::MERGED);
     EXPECT_EQ(Bar().CurrentType(), E_DESCTYPE::NONE);
-    EXPECT_EQ(Bar().MainText(), "Follow the hints. Drop a third alike beside two to merge them.");
+    EXPECT_EQ(Bar().MainText(), "Follow the hints. Three alike side by side become one better thing.");
     EXPECT_FALSE(Bar().Buttons().IsSellShown() || Bar().Buttons().IsTrashShown());
 }
 
