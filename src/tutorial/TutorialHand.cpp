@@ -56,6 +56,10 @@ void TutorialHand::OnEnable() {
 
 void TutorialHand::Replay() {
     StopAllRoutines();
+    // The loop was waiting on the hand's tweens: they stop with it, or the new loop would start under a hand still
+    // sliding or fading.
+    if (_hand) Tweens::Kill(*_hand);
+    if (_handSprite) Tweens::Kill(*_handSprite);
     StartRoutine(Point());
 }
 
