@@ -270,9 +270,6 @@ void RewardedManager::GetHasReward() {
     std::vector<std::shared_ptr<SCampObjectData>> seals;
     for (const auto& entry : RecordList<RewardData>(queue->Datas)) {
         if (!entry) continue;
-        // Opening card packs saves: the entry leaves the queue first, so that the save holds the cards and not the
-        // entry that would open them again.
-        if (entry->_rewardedType == eRewardedType::CARDPACK) queue->Remove(entry);
         const int delivered = Deliver(*entry, groups, seals, spawnPoint);
         entry->_reward.Count -= delivered;
         if (entry->_reward.Count <= 0) queue->Remove(entry);

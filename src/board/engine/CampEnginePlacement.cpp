@@ -125,6 +125,13 @@ Handle<CampObjectBase> CampEngine::MakeAndDropFromShopBubblingGuranteed(int obje
     return MakeAndDropNear(objectID, HousePivot(), attachType);
 }
 
+bool CampEngine::DropFromShopBubblingGuranteed(const Handle<CampObjectBase>& object, eAttachType attachType) {
+    CampCell* pivot = HousePivot();
+    if (TryDropNear(*object, pivot, attachType)) return true;
+    Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
+    return false;
+}
+
 Handle<CampObjectBase> CampEngine::MakeAndDropToCameraPositionFromShopBubblingGuranteed(int objectID,
                                                                                         eAttachType attachType) {
     CampCell* pivot = GetCampCellOnCoordinate(

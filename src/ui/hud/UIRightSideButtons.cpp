@@ -187,8 +187,10 @@ void UIRightSideButtons::InitEventToggle() {
 
 void UIRightSideButtons::InitLumoraCollectionButton() {
     if (!_collectionButton) return;
+    // A first-timer is let in only while enough of the season is left; the album's first open would take them in.
     const bool show = CampEngine::IsConstructed() && CampModuleRegistry::Running<CardCollection>().IsSeasonActive() &&
-                      CampModuleRegistry::Running<CardCollection>().CanParticipate();
+                      CampModuleRegistry::Running<CardCollection>().CanParticipate() &&
+                      CampModuleRegistry::Running<CardCollection>().HasEnoughTimeLeftForNewUser();
     _collectionButton->SetActive(show);
     if (!show) return;
     if (const auto button = _collectionButton->GetComponent<CollectionHudButton>()) {

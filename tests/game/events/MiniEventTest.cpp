@@ -250,6 +250,56 @@ TEST_F(MiniEventTest, TheShopChargesOnlyForABoxItCanDeliver) {
     EXPECT_EQ(User().Diamond, 1000);
 }
 
+// A box that finds no room on a full board floats in a bubble: it is bought all the same, once, and the shop knows it.
+TEST_F(MiniEventTest, ABoxBoughtOntoAFullBoardIsBoughtIntoABubble) {
+    Open(Utc(2026, 12, 26));
+    User().Diamond = 57;
+    const int boxes = Owned(1380102);
+    const auto bought = Mini().BuyEventShopItem(1);
+    ASSERT_TRUE(bought);
+    EXPECT_FALSE(bought.box) << "no cell to show";
+    EXPECT_EQ(User().Diamond, 0);
+    Step(3);
+    EXPECT_EQ(Owned(1380102), boxes + 1);
+}
+
+// A window that opens while the board runs is converted at its own end, not at the next window's first start.
+TEST_F(MiniEventTest, AWindowThatOpensDuringPlayIsConvertedAtItsEnd) {
+    const DateTime start = Utc(2027, 1, 8);
+    Open(start - TimeSpan::FromSeconds(5));
+    ASSERT_EQ(Mini().CheckStatus(), Status::BEGIN_IN);
+    services.clock.AdvanceSeconds(6);
+    Step(60);
+    ASSERT_EQ(Mini().CheckStatus(), Status::PLAYABLE);
+    for (int x = 17; x <= 20; ++x) MainCampCells::Open(x, 16);
+    ASSERT_TRUE(MainCampCells::Put(18, 16, 1230103));
+    const int coins = Owned(1210103);
+
+    services.clock.SetUtcNow(start + TimeSpan::FromDays(3) + TimeSpan(1));
+    Step(60);
+    ASSERT_EQ(Mini().CheckStatus(), Status::EVENT_END);
+    Step(10);
+    EXPECT_EQ(Owned(1230103), 0);
+    EXPECT_EQ(Owned(1210103), coins + 1);
+}
+
+// The shop's HUD button shows exactly while a window is open, and keeps following the window after a change of camp
+// emptied the module's listeners.
+TEST_F(MiniEventTest, TheShopButtonFollowsTheWindowAcrossAChangeOfCamp) {
+    Open(Utc(2026, 12, 28) - TimeSpan::FromSeconds(5));
+    auto& button = Template::Get("MiniEventShopButton").Instantiate<UI5MergeSalePack>(SceneObject::Create("hud"));
+    button.Init();
+    EXPECT_TRUE(button.Object().IsActiveSelf());
+    Reinit();
+    button.Init();
+    button.Init();
+    services.clock.AdvanceSeconds(6);
+    Step(60);
+    ASSERT_EQ(Mini().CheckStatus(), Status::EVENT_END);
+    EXPECT_FALSE(button.Object().IsActiveSelf());
+    button.Release();
+}
+
 // At the end, point objects become coins of their level on the board and in the inventory, and boxes turn into what
 // they hold, wherever they were.
 TEST_F(MiniEventTest, TheEndConvertsTheWindowsObjects) {

@@ -1,5 +1,6 @@
 // The card collection, as a script sees it.
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -10,10 +11,80 @@
 #include "driver/Arguments.h"
 #include "driver/Driver.h"
 #include "events/eventcamp/collection/ModuleLumoraCollection.h"
+#include "rewards/E_CsInfoType.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
+#include "save/features/UserMailData.h"
+#include "save/player/MPRewardData.h"
 
 namespace {
+
+constexpr int FirstPackID = 400001;
+constexpr int LastPackID = 400005;
+/// Cards that `cards-collect` puts in are stamped with this time; those out of packs with the clock's.
+constexpr std::int64_t SetUpTicks = 1;
+
+bool IsPack(int id) {
+    return id >= FirstPackID && id <= LastPackID;
+}
+
+/// How many cards a pack holds: its guaranteed slots and its random ones.
+int CardsPerPack(int cardPackID) {
+    int cards = 0;
+    bool randomCounted = false;
+    for (const auto& row : LumoraCollectionPreset::PackCardWeightSpecs()) {
+        if (row->CardPackID != cardPackID) continue;
+        if (row->SlotType == LumoraCollectionPackCardWeightSpec::GuaranteedSlot) {
+            cards += row->SlotCount;
+        } else if (row->SlotType == LumoraCollectionPackCardWeightSpec::RandomSlot &&
+                   !std::exchange(randomCounted, true)) {
+            cards += row->SlotCount;
+        }
+    }
+    return cards;
+}
+
+/// The cards that the saved grants owe out of packs: the claimed mails' and the paid deliveries'.
+int PackCardsOwed(const LumoraCollectionUserData& record) {
+    int owed = 0;
+    for (const auto& delivery : record.PendingDeliveries) {
+        if (!delivery || delivery->Status != LumoraCollectionPendingDelivery::EDeliveryStatus::Delivered) continue;
+        for (size_t i = 0; i < delivery->RewardObjectIDs.size(); ++i) {
+            const int id = delivery->RewardObjectIDs[i];
+            const int count = i < delivery->RewardObjectCounts.size() ? delivery->RewardObjectCounts[i] : 1;
+            if (IsPack(id)) owed += count * CardsPerPack(id);
+        }
+    }
+    if (const UserMailData* mail = Global::DataMgr().CurMailData().get()) {
+        for (const auto& [id, mark] : mail->EarnRewardList) {
+            const auto* found = FindValue(mail->MailDictionary, id);
+            if (!found || !*found) continue;
+            for (const auto& item : (*found)->Items) {
+                if (item.item_type == static_cast<int>(E_CsInfoType::LUMORACOLLECTION) && IsPack(item.item_index)) {
+                    owed += item.item_count * CardsPerPack(item.item_index);
+                }
+            }
+        }
+    }
+    return owed;
+}
+
+/// The cards that packs gave, and those of packs still queued to open.
+int PackCardsHeld(const LumoraCollectionUserData& record) {
+    int held = 0;
+    for (const auto& [id, card] : record.CollectedCards) {
+        if (!card || !card->IsCollected) continue;
+        held += (card->CollectedAtTicks == SetUpTicks ? 0 : 1) + card->DuplicateCount;
+    }
+    if (const auto& queue = Global::DataMgr().RewardData()) {
+        for (const auto& entry : queue->Datas) {
+            if (entry && entry->_rewardedType == eRewardedType::CARDPACK) {
+                held += entry->_reward.Count * CardsPerPack(entry->_reward.RewardObjectID);
+            }
+        }
+    }
+    return held;
+}
 
 ModuleLumoraCollection* Cards() {
     return Global::Registered() && CampEngine::IsConstructed() ? &CampEngine::Mod_LumoraCollection() : nullptr;
@@ -84,6 +155,8 @@ Json CardsState(Driver&) {
     Json::Array sets;
     for (const int id : record->ClaimedSetRewardIDs) sets.emplace_back(id);
     state["claimedSetIDs"] = Json(std::move(sets));
+    state["packCards"] = PackCardsHeld(*record);
+    state["packCardsOwed"] = PackCardsOwed(*record);
     return state;
 }
 
@@ -100,7 +173,7 @@ void Collect(Driver&, Arguments& arguments) {
         if (set == last && card->CardIndex > 9 - missing) continue;
         if (record->IsCardCollected(card->CardID)) continue;
         record->CollectedCards[card->CardID] =
-            std::make_shared<LumoraCollectionCardState>(LumoraCollectionCardState{true, 1, 0, true});
+            std::make_shared<LumoraCollectionCardState>(LumoraCollectionCardState{true, SetUpTicks, 0, true});
         ++record->ProgressCardsCollected;
     }
     Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
@@ -125,6 +198,8 @@ void OpenPacks(Driver&, Arguments& arguments) {
     const int count = arguments.IsEmpty() ? 1 : arguments.Integer();
     if (!Cards()) throw DriveError("the board is not running");
     Cards()->OpenCardPackByID(400000 + tier, count);
+    // The grant that brings packs saves them with the rest of what it gives.
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
 }
 
 const Register<Command> AlbumCommand("cards", {"album", "open the card album as the daily popup does", OpenAlbum});

@@ -23,6 +23,24 @@ void Click(Driver& driver, Arguments& arguments) {
     driver.Tap(*widget);
 }
 
+/// Turns the wheel over a visible list, a notch at a time towards its end, until the widget shows in it.
+void ScrollTo(Driver& driver, Arguments& arguments) {
+    const std::string list = arguments.Word();
+    const std::string path = arguments.Word();
+    constexpr int MostNotches = 60;
+    for (int notch = 0;; ++notch) {
+        const Handle<Widget> widget = WidgetSearch::FindVisible(path);
+        if (widget && !WidgetSearch::CoverOf(*widget)) return;
+        if (notch == MostNotches) throw DriveError(fmt::format("{} does not show in {}", path, list));
+        const Handle<Widget> view = WidgetSearch::FindVisible(list);
+        const std::optional<Vec2> centre = view ? WidgetSearch::ScreenCentre(*view) : std::nullopt;
+        if (!centre) throw DriveError(fmt::format("no list {} is visible", list));
+        driver.Send(FingerEvent{FingerEvent::Action::Move, *centre});
+        driver.Send(WheelEvent{-1});
+        driver.Wait(0.1);
+    }
+}
+
 const Label& VisibleLabel(const std::string& path) {
     const Handle<Widget> widget = WidgetSearch::FindVisible(path);
     const Handle<Label> label = widget ? widget->Object().GetComponentInChildren<Label>() : nullptr;
@@ -47,6 +65,8 @@ Json Overflows(Driver&) {
 }
 
 const Register<Command> ClickCommand("click", {"NAME", "tap a visible widget, by name or path", Click});
+const Register<Command> ScrollToCommand("scroll-to",
+                                        {"LIST NAME", "turn the wheel over a list until NAME shows", ScrollTo});
 const Register<Command> ExpectTextCommand("expect-text", {"NAME TEXT", "assert what a visible label says", ExpectText});
 const Register<Command> PrintTextCommand("print-text", {"NAME", "print what a visible label says", PrintText});
 const Register<StateKey> OverflowsKey("overflows", {Overflows});

@@ -12,10 +12,13 @@ public:
     static constexpr CampModuleSlot Slot = CampModuleSlot::LumoraCollection;
 
     virtual void OnMergeCompleted(int mergeLevel, Vec3 spawnPos) = 0;
+    /// Opens packs as part of a grant and does not save: the caller saves once, with the rest of what it gave.
     virtual void OpenCardPackByID(int cardPackID, int count) = 0;
     virtual bool IsSeasonActive() const = 0;
     /// The tier of a card pack, 1 to 5; 0 for no pack.
     virtual int GetPackTierByID(int cardPackID) const = 0;
     virtual bool CanParticipate() const = 0;
+    /// Whether the player took part already, or there is still time for a first-timer to join.
+    virtual bool HasEnoughTimeLeftForNewUser() const = 0;
     virtual int CurrentSeasonID() const = 0;
 };

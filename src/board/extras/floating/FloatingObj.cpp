@@ -274,6 +274,13 @@ void FloatingObj::ChangeObjectData(int targetChinID, int parseChinID) {
     if (_skin) _skin->Object().SetActive(true);
 }
 
+void FloatingObj::RefreshContents() {
+    if (!_data || _data->ObjectDatas.empty()) return;
+    InitSkin();
+    if (_skin) _skin->Object().SetActive(true);
+    ShowCount();
+}
+
 void FloatingObj::GatherObject(int count, SFloatingData::Objects overlappingData) {
     if (!_textCount) return SRLog::LogError("FloatingObj::GatherObject() _textCount is null");
     _data->OverlappingData = std::move(overlappingData);

@@ -65,6 +65,8 @@ public:
     void DisableAnimator();
     /// Moves what it holds of one chain into another.
     void ChangeObjectData(int targetChinID, int parseChinID);
+    /// Shows what it holds after its saved lists were changed from outside: its face and the size of its stack.
+    void RefreshContents();
 
     /// Whether it can show the size of a stack, and so take one.
     bool CanShowCount() const { return static_cast<bool>(_textCount); }

@@ -142,7 +142,12 @@ std::string ModuleLumoraCollection::GetRemainingTimeString() const {
 
 void ModuleLumoraCollection::OnSessionStart() {
     const auto record = UserData();
-    if (!CanTakePart() || !record) return;
+    if (!record) return;
+    if (!CanTakePart()) {
+        // What was claimed is owed whatever has changed since: the season's end, the gates, the network.
+        if (GetPendingRewardCount() > 0) DeliverPendingRewards();
+        return;
+    }
     DeliverPendingRewards();
     if (record->LastTutorialShownAtTicks < 1) {
         _tutorialDelay.Stop();
@@ -349,12 +354,13 @@ void ModuleLumoraCollection::OpenCardPackByID(int cardPackID, int count) {
     const int tier = GetPackTierByID(cardPackID);
     if (tier == 0) return;
     std::vector<CardOpenResult> all;
-    // Every pack is applied before the next is rolled, and all go into one save: a quit keeps all of them or none.
+    // Every pack is applied before the next is rolled. Nothing is saved here: a pack opened by id is always part of a
+    // grant (mail, support, a delivery, the reward queue) whose one save holds the cards with the rest of its goods and
+    // its claimed mark, so that a quit keeps all of them or none.
     for (int i = 0; i < count; ++i) {
         const auto results = OpenCardPackUnsaved(tier);
         all.insert(all.end(), results.begin(), results.end());
     }
-    if (!all.empty() && UserData()) Save();
     ShowCardOpen(all, tier);
     LumoraCollectionAppEvent::LogCardPackOpen(tier, "star_shop");
 }
@@ -466,8 +472,11 @@ void ModuleLumoraCollection::TryClaimSetReward(const std::shared_ptr<const Lumor
     const auto record = UserData();
     if (!setSpec || !record || record->IsSetRewardClaimed(setSpec->AlbumSetID)) return;
     record->ClaimedSetRewardIDs.push_back(setSpec->AlbumSetID);
-    if (_seasonSpec &&
-        _seasonSpec->SetRewardDeliveryMode == LumoraCollectionSeasonSpec::ERewardDeliveryMode::OnSeasonEnd) {
+    if (setSpec->CompletionRewardObjectIDs.empty()) {
+        // A set without a reward list is only marked: there is nothing to queue or show.
+        Save();
+    } else if (_seasonSpec &&
+               _seasonSpec->SetRewardDeliveryMode == LumoraCollectionSeasonSpec::ERewardDeliveryMode::OnSeasonEnd) {
         EnqueuePendingDelivery(Delivery::ESourceType::SetReward, setSpec->AlbumSetID,
                                setSpec->CompletionRewardObjectIDs, setSpec->CompletionRewardCounts);
         Save();
@@ -483,9 +492,10 @@ void ModuleLumoraCollection::TryClaimSetReward(const std::shared_ptr<const Lumor
 }
 
 void ModuleLumoraCollection::CheckAndClaimSetRewards() {
+    const auto record = UserData();
+    if (!record) return;
     for (const auto& set : _albumSetSpecs) {
-        const auto record = UserData();
-        if (record && IsSetCompleted(set->AlbumSetID) && !record->IsSetRewardClaimed(set->AlbumSetID)) {
+        if (IsSetCompleted(set->AlbumSetID) && !record->IsSetRewardClaimed(set->AlbumSetID)) {
             TryClaimSetReward(set);
         }
     }
@@ -577,21 +587,24 @@ bool ModuleLumoraCollection::DeliverPendingReward(int deliveryID) {
     const auto record = UserData();
     const auto delivery = record ? record->FindDelivery(deliveryID) : nullptr;
     if (!delivery || delivery->Status != Delivery::EDeliveryStatus::Pending) return false;
-    delivery->Status = Delivery::EDeliveryStatus::Delivered;
-    delivery->DeliveredAtTicks = NowTicks();
-    GiveRewards(delivery->RewardObjectIDs, delivery->RewardObjectCounts);
+    PayDelivery(*delivery);
     Save();
     return true;
+}
+
+void ModuleLumoraCollection::PayDelivery(Delivery& delivery) {
+    // Marked first: whatever the goods reach (the reward queue, a pack that opens at once), the one save that follows
+    // holds them with the mark, and nothing saves in between.
+    delivery.Status = Delivery::EDeliveryStatus::Delivered;
+    delivery.DeliveredAtTicks = NowTicks();
+    GiveRewards(delivery.RewardObjectIDs, delivery.RewardObjectCounts);
 }
 
 void ModuleLumoraCollection::DeliverPendingRewards() {
     const auto record = UserData();
     if (!record) return;
     for (const auto& delivery : RecordList<Delivery>(record->PendingDeliveries)) {
-        if (!delivery || delivery->Status != Delivery::EDeliveryStatus::Pending) continue;
-        delivery->Status = Delivery::EDeliveryStatus::Delivered;
-        delivery->DeliveredAtTicks = NowTicks();
-        GiveRewards(delivery->RewardObjectIDs, delivery->RewardObjectCounts);
+        if (delivery && delivery->Status == Delivery::EDeliveryStatus::Pending) PayDelivery(*delivery);
     }
     Save();
 }

@@ -40,7 +40,7 @@ public:
     bool IsSeasonActive() const override;
     bool CanParticipate() const override;
     int CurrentSeasonID() const override;
-    bool HasEnoughTimeLeftForNewUser() const;
+    bool HasEnoughTimeLeftForNewUser() const override;
     std::shared_ptr<const LumoraCollectionSeasonSpec> SeasonSpec() const { return _seasonSpec; }
     /// Time left to the season's reset; empty without a season.
     std::string GetRemainingTimeString() const;
@@ -110,6 +110,8 @@ private:
         const std::vector<int>& counts);
     void ShowRewardPopup(int titleStringKey, const std::vector<int>& objectIDs, const std::vector<int>& counts,
                          int deliveryID);
+    /// Marks a delivery paid and hands out its goods, without saving.
+    void PayDelivery(LumoraCollectionPendingDelivery& delivery);
     void GiveRewards(const std::vector<int>& objectIDs, const std::vector<int>& counts);
     void Save();
 

@@ -179,8 +179,11 @@ void UI5MergeSalePack::Init() {
     }
     ModuleMiniEventManager* mini = Mini();
     SetButtonState(mini ? mini->CheckStatus() : eEventCheckStatus::NONE);
-    if (mini && !std::exchange(_listening, true))
-        mini->AddEventStatusChangedListner(this, &UI5MergeSalePack::SetButtonState);
+    if (!mini) return;
+    // Once however often it is set up, and again after a change of camp emptied the module's listeners.
+    mini->RemoveEventStatusChangedListner(this, &UI5MergeSalePack::SetButtonState);
+    mini->AddEventStatusChangedListner(this, &UI5MergeSalePack::SetButtonState);
+    _listening = true;
 }
 
 void UI5MergeSalePack::Release() {

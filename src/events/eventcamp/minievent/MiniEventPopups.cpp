@@ -116,10 +116,11 @@ void Popup_5MergeEvent::SetInfo() {
     if (!mini || !mini->Specdata() || !mini->Userdata()) return;
     const MiniEventSpec& spec = *mini->Specdata();
     MPMiniEventData& record = *mini->Userdata();
-    // Once however often the popup is filled: one end of the window hides the tab once.
-    if (!std::exchange(_listensToStatus, true)) {
-        mini->AddEventStatusChangedListner(this, &Popup_5MergeEvent::OnEventStatusChanged);
-    }
+    // Once however often the popup is filled, and again when a change of camp emptied the module's listeners
+    // while this tab stayed behind the shop's: one end of the window hides the tab once.
+    mini->RemoveEventStatusChangedListner(this, &Popup_5MergeEvent::OnEventStatusChanged);
+    mini->AddEventStatusChangedListner(this, &Popup_5MergeEvent::OnEventStatusChanged);
+    _listensToStatus = true;
     _eventUID = spec.uid;
 
     const int tiers = static_cast<int>(spec.rewards.size());
@@ -303,16 +304,18 @@ void Popup_5MergeSalePack::RefreshRedDot() {
 
 void Popup_5MergeSalePack::OnButtonBuy(int slot) {
     ModuleMiniEventManager* mini = Mini();
-    const Handle<CampObjectBase> bought = mini ? mini->BuyEventShopItem(slot) : nullptr;
+    const ModuleMiniEventManager::ShopPurchase bought =
+        mini ? mini->BuyEventShopItem(slot) : ModuleMiniEventManager::ShopPurchase{};
     if (!bought) {
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
         return;
     }
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_usecoin);
     SetInfo();
-    if (const CampCell* cell = bought->Campcell()) {
+    // A box that went into a bubble has no cell to show.
+    if (const CampCell* cell = bought.box ? bought.box->Campcell() : nullptr) {
         _boughtItemPositions.push_back(cell->DisplayPos());
-        _boughtItemTrans.push_back(bought);
+        _boughtItemTrans.push_back(bought.box);
     }
 }
 

@@ -265,6 +265,9 @@ void Self::StopListeningForConditions() {
 
 void Self::StartEvent() {
     if (!_specdata || !_userdata) return;
+    // A record that waited for this window (cleared, and marked converted by the start before it opened) is this
+    // window's from now on: its end converts what it leaves.
+    if (_userdata->uid != _specdata->uid || _userdata->seq != _specdata->seq) _userdata->isEventClosed = false;
     _userdata->uid = _specdata->uid;
     _userdata->seq = _specdata->seq;
     SubscribeQuest();
@@ -282,15 +285,19 @@ void Self::EndEvent() {
 
 void Self::SubscribeQuest() {
     if (_questSubscribed || !_specdata || !_specdata->questSpec) return;
-    if (!CampModuleRegistry::running<ModuleQuestManager>) return;
-    CampEngine::Mod_QuestMgr().AddQuestEventListener(_specdata->questSpec->QType, this, &Self::OnQuestProgress);
+    if (!CampModuleRegistry::running<ModuleQuestManager>) {
+        SRLog::LogErrorFormat("{} No quest module: the window earns no points", LogHeader);
+        return;
+    }
+    _subscribedQuestType = _specdata->questSpec->QType;
+    CampEngine::Mod_QuestMgr().AddQuestEventListener(_subscribedQuestType, this, &Self::OnQuestProgress);
     _questSubscribed = true;
 }
 
 void Self::UnsubscribeQuest() {
     if (!std::exchange(_questSubscribed, false)) return;
     if (!CampModuleRegistry::running<ModuleQuestManager>) return;
-    CampEngine::Mod_QuestMgr().RemoveQuestEventListner(QuestType::MERGE_5_RESULT_COUNTED, this, &Self::OnQuestProgress);
+    CampEngine::Mod_QuestMgr().RemoveQuestEventListner(_subscribedQuestType, this, &Self::OnQuestProgress);
 }
 
 void Self::OnQuestProgress(const QuestEvent::Info& info) {
@@ -361,42 +368,46 @@ DateTime Self::FreeBoxAvailableTime() const {
     return DateTime(stamp) + TimeSpan::FromMinutes(minutes);
 }
 
-Handle<CampObjectBase> Self::BuyEventShopItem(int index) {
+Self::ShopPurchase Self::BuyEventShopItem(int index) {
     // A popup left open past the window's end sells nothing: its boxes would hold points that no longer count.
-    if (!_specdata || !_userdata || _checkStatus != eEventCheckStatus::PLAYABLE) return nullptr;
+    if (!_specdata || !_userdata || _checkStatus != eEventCheckStatus::PLAYABLE) return {};
     const auto& items = _specdata->shopItems;
     if (index < 0 || index >= static_cast<int>(items.size())) {
         SRLog::LogErrorFormat("{} No shop item {}", LogHeader, index);
-        return nullptr;
+        return {};
     }
     const MiniEventShopItem& item = items[index];
-    // Nothing is charged or stamped for a box that cannot be made.
     if (!Global::SpecMgr().TryGetObjectSpec(item.rewardId)) {
         SRLog::LogErrorFormat("{} The box {} of shop item {} has no object spec", LogHeader, item.rewardId, index);
-        return nullptr;
+        return {};
     }
     SUserData& user = *Global::DataMgr().CurUserData();
     const int diamondsBefore = user.Diamond;
-    int price = 0;
-    if (index == 0) {
-        const DateTime now = DateTime::Now();
-        if (now < FreeBoxAvailableTime()) return nullptr;
+    const bool isFree = index == 0;
+    const int price = isFree ? 0 : item.costDiamond;
+    const DateTime now = DateTime::Now();
+    if (isFree && now < FreeBoxAvailableTime()) return {};
+    if (!isFree && user.Diamond < price) {
+        if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get()) shortage->ShowDiamond({});
+        return {};
+    }
+    // The box is made before anything is charged or stamped: one that cannot be made costs nothing.
+    const Handle<CampObjectBase> box = CampEngine::Mod_ObjectFct().Make(item.rewardId);
+    if (!box) {
+        SRLog::LogErrorFormat("{} The box {} of shop item {} could not be made", LogHeader, item.rewardId, index);
+        return {};
+    }
+    if (isFree) {
         _userdata->latestFreeRewardClaimedTime = now.Ticks();
     } else {
-        price = item.costDiamond;
-        if (user.Diamond < price) {
-            if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get()) shortage->ShowDiamond({});
-            return nullptr;
-        }
         Wallet::SpendDiamonds(price, DiamondSpent::WHERE::MiniEventStore, item.rewardId,
                               AppEventLogConst::MiniEventStore);
     }
     AppEventManager::Instance().SendFresh<PetitStorePurchasedAnItem>(GetCurrentRewardStep(), diamondsBefore, price,
                                                                      item.rewardId, index);
-    Handle<CampObjectBase> box =
-        CampEngine::MakeAndDropFromShopBubblingGuranteed(item.rewardId, eAttachType::MINI_EVENT_SHOP_PURCHASE);
+    const bool isOnBoard = CampEngine::DropFromShopBubblingGuranteed(box, eAttachType::MINI_EVENT_SHOP_PURCHASE);
     Global::DataMgr().SaveAll(eSaveOrigin::SAVE_BUY_EVENT_SHOP);
-    return box;
+    return {.isBought = true, .box = isOnBoard ? box : Handle<CampObjectBase>()};
 }
 
 std::string Self::GetEventEndTimeStr() const {
@@ -473,8 +484,12 @@ void Self::ParseMiniEventBoxes(int coinChainId) {
             takeBoxes(data.ObjectDatas);
             // A stack that the magnet gathered holds the other bubbles' boxes apart, and pays for each of them too.
             data.Overlapping = std::max(1, data.Overlapping - takeBoxes(data.OverlappingData));
-            // A bubble that held only boxes would float on empty.
-            if (data.ObjectDatas.empty() && data.OverlappingData.empty()) floatings.RemoveFloatingObject(*floating);
+            // A bubble that held only boxes would float on empty; the rest of one shows what it still holds.
+            if (data.ObjectDatas.empty() && data.OverlappingData.empty()) {
+                floatings.RemoveFloatingObject(*floating);
+            } else {
+                floating->RefreshContents();
+            }
         }
     }
     if (const auto behaviour = Global::DataMgr().UserBehaviourData(); behaviour && behaviour->InventoryIsland) {

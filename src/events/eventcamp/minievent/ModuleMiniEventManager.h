@@ -59,8 +59,15 @@ public:
     int GetCurrentRewardStep() const;
     bool IsCompleteAllReward() const;
     bool IsRewardAvailable() const;
-    /// Buys or takes an item of the shop and drops its box on the board; null when nothing was bought.
-    Handle<CampObjectBase> BuyEventShopItem(int index);
+    /// What a purchase in the shop came to. A box that found no room floats in a bubble: it was bought all the
+    /// same, and there is then no object on the board to show.
+    struct ShopPurchase {
+        bool isBought = false;
+        Handle<CampObjectBase> box;
+        explicit operator bool() const { return isBought; }
+    };
+    /// Buys or takes an item of the shop and drops its box on the board, or in a bubble without room.
+    ShopPurchase BuyEventShopItem(int index);
     /// When the shop's free box can be taken again, on the device's local clock.
     DateTime FreeBoxAvailableTime() const;
     std::string GetEventEndTimeStr() const;
@@ -118,4 +125,5 @@ private:
     Handle<SceneObject> _iconTransform;
     bool _listensForConditions = false;
     bool _questSubscribed = false;
+    QuestType _subscribedQuestType = QuestType::MERGE_5_RESULT_COUNTED;
 };

@@ -15,9 +15,22 @@
 #include "events/eventcamp/collection/popups/PopupLumoraCollection.h"
 #include "events/eventcamp/collection/popups/PopupRewardList.h"
 #include "game/events/passes/LiveEventTest.h"
+#include "rewards/E_CsInfoType.h"
+#include "rewards/RewardedManager.h"
+#include "rewards/mail/ModuleMail.h"
+#include "rewards/support/PopupUserissue.h"
+#include "rewards/support/UserCsManager.h"
 #include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "save/containers/StorageKeys.h"
 #include "save/features/MPSystemContentsData.h"
+#include "save/features/UserMailData.h"
+#include "save/objects/MPCampObject.h"
+#include "save/objects/MPFloatingObj.h"
+#include "save/player/MPRewardData.h"
+#include "save/player/MPUserData.h"
 #include "save/player/SUserData.h"
+#include "support/LastSave.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -130,7 +143,45 @@ protected:
         }
     }
 
-    static const LumoraCollectionUserData& Saved() { return Record(); }
+    /// The collection as the last save stored it, read back from the stored bytes.
+    static LumoraCollectionUserData Saved() {
+        const auto contents = LastSaved<MPSystemContentsData>(StorageKeys::SYSTEMCONTENTS_DATA_FILENAME);
+        if (contents && contents->lumoraCollection) return *contents->lumoraCollection;
+        ADD_FAILURE() << "nothing saved";
+        return {};
+    }
+
+    /// Every card received, new or drawn again.
+    static int CardsIn(const LumoraCollectionUserData& record) {
+        int cards = 0;
+        for (const auto& [id, state] : record.CollectedCards) {
+            if (state && state->IsCollected) cards += 1 + state->DuplicateCount;
+        }
+        return cards;
+    }
+
+    /// Copies of an object that the last save holds on the board, in bubbles or still queued as a reward.
+    static int SavedCopies(int objectID) {
+        int copies = 0;
+        const auto countIn = [&](const SFloatingData::Objects& objects) {
+            copies += static_cast<int>(std::ranges::count_if(
+                objects, [objectID](const auto& object) { return object && object->ObjectID == objectID; }));
+        };
+        if (const auto floating = LastSaved<MPFloatingObj>(StorageKeys::FLOATING_FILENAME)) {
+            for (const auto& bubble : floating->Datas) {
+                if (!bubble) continue;
+                countIn(bubble->ObjectDatas);
+                countIn(bubble->OverlappingData);
+            }
+        }
+        if (const auto objects = LastSaved<MPCampObject>(StorageKeys::CAMP_OBJ_FILENAME)) countIn(objects->Datas);
+        if (const auto queue = LastSaved<MPRewardData>(StorageKeys::REWARD_DATA_FILENAME)) {
+            for (const auto& entry : queue->Datas) {
+                if (entry && entry->_reward.RewardObjectID == objectID) copies += entry->_reward.Count;
+            }
+        }
+        return copies;
+    }
 
     static Handle<PopupRewardList> RewardList() {
         return PopupManager::Instance().Get<PopupRewardList>(E_Resource::PopupCommonReward);
@@ -224,6 +275,181 @@ TEST_F(LumoraCollectionTest, AStarBoxBoughtBeforeAQuitIsPaidAtTheNextStartAndNot
     Step(3);
     EXPECT_EQ(Record().ProgressCardsCollected, afterPack);
     EXPECT_EQ(Saved().PendingDeliveries[0]->Status, Delivery::EDeliveryStatus::Delivered);
+}
+
+// A pack that comes with other goods is saved with them and with the mark that they were given: whichever save a
+// kill follows, the player wakes to the cards and the rest, or to neither and the grant still to come.
+TEST_F(LumoraCollectionTest, APackOpenedInsideAGrantIsSavedWithTheRestOfIt) {
+    Join();
+    constexpr int Pack = 400001;
+    constexpr int Box = 3;
+    const int boxObject = [] {
+        for (const auto& box : LumoraCollectionPreset::StarStoreBoxSpecs()) {
+            if (box->BoxID == Box) return box->RewardObjectIDs.at(1);
+        }
+        return 0;
+    }();
+    struct Way {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<void()> grant;
+        /// Whether the save holds the grant as made; `objectID` is another good that it gives, or 0.
+        std::function<bool()> savedAsGiven;
+        int objectID = 0;
+    };
+    const Way ways[] = {
+        {"mail",
+         [] {
+             auto mail = std::make_shared<SerializeMailData>();
+             mail->MailID = 77;
+             mail->Items = {{77, static_cast<int>(E_CsInfoType::LUMORACOLLECTION), Pack, 2}};
+             mail->DeliveryEndAt = DateTime::UtcNow().AddDays(1).Ticks();
+             Global::DataMgr().CurMailData()->SaveMailData(mail);
+         },
+         [] { CampEngine::Mod_Mail().EarnReward(77, {}); },
+         [] {
+             const auto user = LastSaved<MPUserData>(StorageKeys::USER_DATA_FILENAME);
+             return user && user->Mail && user->Mail->CheckEarnReward(77);
+         }},
+        {"support",
+         [this] {
+             UserCsManager::Instance().SetCsInfoList({{.id = 9,
+                                                       .r_type = static_cast<int>(E_CsInfoType::LUMORACOLLECTION),
+                                                       .r_idx = Pack,
+                                                       .r_cnt = 1,
+                                                       .message = "Sorry"}});
+             UserCsManager::Instance().Initialize();
+             Step(2);
+         },
+         [] {
+             ASSERT_TRUE(PopupManager::Instance().IsShow(E_Resource::PopupUserissue));
+             PopupManager::Instance().Get<PopupUserissue>(E_Resource::PopupUserissue)->OnButtonClaim();
+         },
+         [] {
+             const auto store = LastSaved<MPKeyValuePair>(StorageKeys::KEY_VALUE_FILENAME);
+             const auto* granted = store ? store->GetPair(UserCsManager::GrantedCsKey) : nullptr;
+             return granted && granted->value == "9";
+         }},
+        {"star box",
+         [] {
+             Record().StarsBalance = 400;
+             ASSERT_TRUE(Cards().OpenStarStoreBox(Box));
+         },
+         [] { RewardList()->AndroidBackButton(); },
+         [] {
+             const auto saved = Saved();
+             return !saved.PendingDeliveries.empty() &&
+                    saved.PendingDeliveries.back()->Status == Delivery::EDeliveryStatus::Delivered;
+         },
+         boxObject},
+        {"reward queue",
+         [boxObject] {
+             const auto& queue = Global::DataMgr().RewardData();
+             queue->Add(std::make_shared<RewardData>(eRewardedType::DIAPASS_NORMAL_BUBBLE, EventReward{boxObject, 1}));
+             queue->Add(std::make_shared<RewardData>(eRewardedType::CARDPACK, EventReward{Pack, 1}));
+         },
+         [] {
+             Global::RewardedMgr().GetHasReward();
+             Global::DataMgr().SaveAll(eSaveOrigin::CHEAT);
+         },
+         [] {
+             const auto queue = LastSaved<MPRewardData>(StorageKeys::REWARD_DATA_FILENAME);
+             return queue && queue->Datas.empty();
+         },
+         boxObject},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Global::DataMgr().SaveAll(eSaveOrigin::CHEAT);
+        const int cardsBefore = CardsIn(Saved());
+        const int objectsBefore = way.objectID ? SavedCopies(way.objectID) : 0;
+        way.setUp();
+        Global::DataMgr().SaveAll(eSaveOrigin::CHEAT);
+        int saves = 0;
+        const auto check = [&] {
+            const bool given = way.savedAsGiven();
+            EXPECT_EQ(CardsIn(Saved()) > cardsBefore, given);
+            if (way.objectID) EXPECT_EQ(SavedCopies(way.objectID) > objectsBefore, given);
+            return given;
+        };
+        AtEverySave(services, [&] {
+            ++saves;
+            check();
+        });
+        way.grant();
+        services.files.onOperation = {};
+        EXPECT_GT(saves, 0);
+        EXPECT_TRUE(check()) << "the grant's own save holds it";
+        Step(2);
+        PopupManager::Instance().HideAll();
+        Step(2);
+    }
+}
+
+// Whichever way the list goes, its OK, the back key or the closing of every popup at a reconnect, it pays.
+TEST_F(LumoraCollectionTest, EveryWayOfClosingTheListPaysIt) {
+    Join();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"ok", [] { RewardList()->Object().FindDescendant("btnOk")->GetComponent<Button>()->Click(); }},
+        {"back", [] { RewardList()->AndroidBackButton(); }},
+        {"all closed", [] { PopupManager::Instance().HideAll(); }},
+    };
+    int set = FirstSet;
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        Collect(set);
+        Cards().TryClaimSetReward(Set(set));
+        ASSERT_TRUE(RewardList() && !RewardList()->IsHide());
+        close();
+        EXPECT_TRUE(RewardList()->IsHide());
+        EXPECT_EQ(Saved().PendingDeliveries.back()->Status, Delivery::EDeliveryStatus::Delivered);
+        ++set;
+    }
+}
+
+// What was claimed is owed after the season's end too: a box bought once the season's end had run, and left unpaid
+// by a quit, is paid at the next start though the player no longer takes part.
+TEST_F(LumoraCollectionTest, ADeliveryLeftPendingAfterTheSeasonIsPaidAtTheNextStart) {
+    Join();
+    Record().EventStartFlag = true;
+    Record().EventEndFlag = true;
+    Record().IsShownSeasonEndPopup = true;
+    services.clock.SetUtcNow(AfterSeason);
+    Reinit();
+    ASSERT_FALSE(Cards().IsSeasonActive());
+    Record().StarsBalance = 400;
+    ASSERT_TRUE(Cards().OpenStarStoreBox(3));
+    ASSERT_EQ(Saved().PendingDeliveries.back()->Status, Delivery::EDeliveryStatus::Pending);
+
+    Reinit();
+    EXPECT_EQ(Cards().GetPendingRewardCount(), 0);
+    EXPECT_EQ(Saved().PendingDeliveries.back()->Status, Delivery::EDeliveryStatus::Delivered);
+}
+
+// A set with nothing to give is marked claimed, and no empty list comes up for it.
+TEST_F(LumoraCollectionTest, ASetWithoutARewardListIsOnlyMarked) {
+    Join();
+    Collect(FirstSet);
+    auto bare = std::make_shared<LumoraCollectionAlbumSetSpec>(*Set(FirstSet));
+    bare->CompletionRewardObjectIDs.clear();
+    bare->CompletionRewardCounts.clear();
+    Cards().TryClaimSetReward(bare);
+    EXPECT_TRUE(Saved().IsSetRewardClaimed(FirstSet));
+    EXPECT_TRUE(Saved().PendingDeliveries.empty());
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::PopupCommonReward));
+}
+
+// The first start's tutorial leads into the album however it is closed, the back key too.
+TEST_F(LumoraCollectionTest, TheBackKeyOnTheFirstTutorialOpensTheAlbum) {
+    Join(InSeason, false);
+    // Nothing else waits to show first.
+    PopupManager::Instance().HideAll();
+    Step(6 * 45);
+    ASSERT_TRUE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_Tutorial));
+    PopupManager::Instance().Get(E_Resource::LumoraCollection_Tutorial)->AndroidBackButton();
+    Step(90);
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_Tutorial));
+    EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_Main));
 }
 
 TEST_F(LumoraCollectionTest, ASecondListPaysTheFirstBeforeTakingItsPlace) {

@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/collection/popups/CardElement.h"
 #include "net/content/AddressableManager.h"
@@ -84,6 +85,8 @@ Routine PopupLumoraCollectionCardOpen::Reveal() {
         _cardSlots[i]->Object().SetActive(true);
         _cardSlots[i]->SetupOpenResultFaceDown(_results[i]);
     }
+    // The row takes its shape now, so that no card jumps into place once the flips have begun.
+    if (const Handle<SceneObject> row = _cardSlots.front()->Object().Parent()) Widget::Of(*row).RebuildLayout();
     for (int i = 0; i < count; ++i) {
         _cardSlots[i]->FlipReveal(_results[i], _cardScaleDuration);
         co_await Seconds(_cardRevealDelay);

@@ -22,6 +22,8 @@ public:
     };
 
     void Show() override;
+    /// The back key closes it as its close button does, and so opens the album after an automatic showing.
+    void AndroidBackButton() override { OnClose(); }
     void MarkAsAutoShow() { _openMainOnClose = true; }
 
     int CurrentPage() const { return _currentPage; }

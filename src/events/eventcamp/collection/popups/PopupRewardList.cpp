@@ -50,8 +50,12 @@ void PopupRewardList::Show() {
 }
 
 void PopupRewardList::Hide() {
-    const bool wasShown = !IsHide();
-    if (wasShown) HideImmediately();
+    HideImmediately();
+}
+
+// Every way out pays, the one that closes all popups at a reconnect too.
+void PopupRewardList::HideImmediately() {
+    AbstractPopup::HideImmediately();
     PayOnce();
 }
 

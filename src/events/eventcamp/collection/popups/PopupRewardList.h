@@ -18,6 +18,7 @@ public:
     void Open(int titleStringKey, const Rewards& rewards, Callback<> onOk);
     void Show() override;
     void Hide() override;
+    void HideImmediately() override;
 
     int ExtraCount() const { return static_cast<int>(_extra.size()); }
 
