@@ -582,7 +582,7 @@ void InAppPurchaser::ProcessPrePendingConsumable(const IAPSuccessResult& result)
         case E_ProductType::PREMIUMDIAMONDPASS:
         case E_ProductType::PREMIUMWEEKLYPASS: return Enqueue(result);
         case E_ProductType::UNKNOWN: {
-            // A pack of another list is paid too: it waits for its claim like the others, and the claim gives it
+            // A pack of another list is paid too: it waits in the queue like the others, and the chain gives it
             // through its event, whether or not the event's screen is up.
             if (PackListOf(result.GetProductID())) return Enqueue(result);
             SRLog::LogErrorFormat("[IN-APP] {} ({}) is in no design list; it stays open at the store",
@@ -639,6 +639,10 @@ void InAppPurchaser::OnPendingPurchaseQueued() {
             HandlePrePendingPurchase(next);
             continue;
         }
+        if (GetProductType(next) == E_ProductType::UNKNOWN) {
+            DeliverPackLeftOpen(next);
+            continue;
+        }
         const auto popup = PopupManager::Instance().Show<PopupItempayment>(E_Resource::PopupItempayment);
         if (!popup) {
             SRLog::LogErrorFormat("[IN-APP] no popup to hand over {}; it stays open at the store", next.GetProductID());
@@ -653,6 +657,18 @@ void InAppPurchaser::OnPendingPurchaseQueued() {
                               }});
         return;
     }
+}
+
+void InAppPurchaser::DeliverPackLeftOpen(const IAPSuccessResult& result) {
+    // An event's pack has nothing of its own to show in the claim popup: its event gives it as the event's screen
+    // does. One that no event can take now stays open at the store for a later start, said once a run.
+    const std::string& transaction = result.GetTransactionID();
+    if (_packsLeftOpen.contains(transaction)) return;
+    HandlePrePendingPurchase(result);
+    if (IsRecorded(transaction)) return;
+    _packsLeftOpen.insert(transaction);
+    SRLog::LogErrorFormat("[IN-APP] {} ({}) has no event to take it now; it stays open at the store",
+                          result.GetProductID(), transaction);
 }
 
 // The grants.

@@ -208,6 +208,8 @@ private:
                    void (InAppPurchaser::*grant)(const IAPSuccessResult&), bool clearsOnFail);
     void ProcessPrePendingConsumable(const IAPSuccessResult& result);
     void HandlePrePendingConsumable(const IAPSuccessResult& result);
+    /// Gives a pack of an event's list that an earlier run left open, without the claim popup.
+    void DeliverPackLeftOpen(const IAPSuccessResult& result);
     void HandlePrePendingSubscription(const IAPSuccessResult& result) { GrantSubscriptionPurchase(result); }
     void Enqueue(const IAPSuccessResult& result);
     /// The booking's analytics, before the goods.
@@ -242,6 +244,8 @@ private:
     /// The claim popup is open; the next waits for it.
     bool _isClaiming = false;
     std::string _claimingTransaction;
+    /// The event packs that no event could take in this run; they stay open at the store.
+    std::set<std::string, std::less<>> _packsLeftOpen;
 
     Pair _diamond, _premiumLand, _fireFlyBox, _subscription, _period, _onetimeOffer, _diamondPass, _weeklyPass,
         _easterEvent, _starterPack, _gachaPack, _ancientTemple;

@@ -45,7 +45,7 @@ protected:
     }
 
     /// As when the process is killed: nothing is saved on the way out, and the store starts again from its ledger.
-    void Kill() {
+    void Kill(bool reopen = true) {
         Global::Instance().Object().Destroy();
         store.reset();
         Step();
@@ -54,7 +54,7 @@ protected:
         LoadShippedDesignData();
         LoadSavedState();
         Step(3);
-        Open();
+        if (reopen) Open();
     }
 
     static InAppPurchaser& Purchaser() { return Global::IAPMgr(); }
@@ -456,28 +456,29 @@ protected:
         Data().SetServerTime(utc.ToUnixSeconds());
     }
 
-    /// The pack is paid for and left open: the game dies before any claim.
+    /// The pack is paid for and left open: the game dies before any claim. The next start sets up the store once the
+    /// main camp is on the board, as the lobby does.
     void PayAndDie(const std::string& product, DateTime utc, int missionLevel) {
         At(utc);
         ASSERT_TRUE(store->Deliver(product));
         Step(3);
-        Kill();
+        Kill(false);
         At(utc);
         Data().CurUserData()->SetMissionlevel(missionLevel);
-        ASSERT_EQ(OpenCount(), 1);
         SceneObject::Create("Camera").AddComponent<Camera>();
         SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
         Step();
         CampEngine::Instance().Init(eCampType::MAIN);
+        Open();
         Play(2);
     }
 
-    /// Claims what the start offers; the pack is then given, recorded and confirmed.
-    void ExpectClaimedOnce() {
-        EXPECT_EQ(ClaimAll(), 1);
+    /// The start gives the pack through its event, with no claim popup, which would have nothing to show for it; it
+    /// is recorded and confirmed once.
+    void ExpectGivenOnce() {
+        EXPECT_EQ(ClaimAll(), 0);
         EXPECT_EQ(History(), Paid());
         EXPECT_EQ(OpenCount(), 0);
-        EXPECT_EQ(ClaimAll(), 0);
     }
 };
 
@@ -486,7 +487,7 @@ TEST_F(EventPackTest, AGachaPackLeftOpenIsGivenOnceByTheGacha) {
     const auto record = CampEngine::Mod_Gacha().GetUserData();
     ASSERT_TRUE(record);
     const int currency = record->GachaCurrency;
-    ExpectClaimedOnce();
+    ExpectGivenOnce();
     EXPECT_EQ(record->GachaCurrency, currency + 150);
     EXPECT_EQ(record->PurchaseCountList, (std::vector{0, 1, 0}));
 }
@@ -497,17 +498,19 @@ TEST_F(EventPackTest, ATemplePackLeftOpenIsGivenOnceByTheTemple) {
     const auto record = CampEngine::Mod_AncientTemple().GetUserData();
     ASSERT_TRUE(record);
     const int keys = record->Currency;
-    ExpectClaimedOnce();
+    ExpectGivenOnce();
     EXPECT_GT(record->Currency, keys);
     EXPECT_EQ(ValueOr(record->PurchaseList, 0, 0), 1);
 }
 
-// Without its event on the board a pack has nowhere to go: it is offered, and stays open, unrecorded.
-TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpen) {
+// Without its event on the board a pack has nowhere to go: no empty claim is offered, and it stays open, unrecorded,
+// with one line to say so.
+TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpenQuietly) {
     PayAndDie("quillmara_gachapack_2", DateTime(2026, 6, 1, 12, 0, 0), 20);
-    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_EQ(ClaimAll(), 0);
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 1);
+    EXPECT_EQ(services.log->Count("has no event to take it now"), 1);
 }
 
 }  // namespace
