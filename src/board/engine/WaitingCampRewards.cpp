@@ -49,9 +49,10 @@ bool BelongsHere(eCampType camp, std::string_view text) {
     if (camp != eCampType::EVENT) return true;
     const std::string current = RunTag(camp);
     if (!current.empty() && RunOf(text) == current) return true;
-    SRLog::LogErrorFormat("[WaitingCampRewards] goods \"{}\" waited for an event run that is over (now \"{}\"); they "
-                          "are dropped as that event's end drops its floating goods",
-                          text, current);
+    SRLog::LogErrorFormat(
+        "[WaitingCampRewards] goods \"{}\" waited for an event run that is over (now \"{}\"); they "
+        "are dropped as that event's end drops its floating goods",
+        text, current);
     return false;
 }
 

@@ -245,9 +245,7 @@ void ModuleMail::OnEarnSuccess(const SerializeMailData& mail, const std::functio
 
 void ModuleMail::TellServerOfClaim(int mailId) {
     NetworkManager::Instance().MailEarnReward(
-        mailId,
-        {this,
-         [mailId] { SupportStore::Remove(UntoldClaimsKey, mailId); }},
+        mailId, {this, [mailId] { SupportStore::Remove(UntoldClaimsKey, mailId); }},
         {this, [mailId](ServerError error) {
              if (error == ServerError::INVALID_PARAMETER) {
                  // The server refuses the mail itself (it no longer has it): no later report could get through.

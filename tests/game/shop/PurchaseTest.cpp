@@ -331,22 +331,45 @@ TEST(ProductTypeTest, TheFirstKeywordDecidesAndTheWeeklyPassIsKnownByEitherSpell
     for (const auto& [id, type] : cases) EXPECT_EQ(InAppPurchaser::GetProductType(id), type) << id;
 }
 
-// Packs paid elsewhere wait at the store rather than go unpaid: each is offered for a claim, which gives it once the
-// camp, or the event that sells it, is on the board. Without a board here, every one stays open.
-TEST_F(PurchaseTest, AClaimedPackThatNoScreenCanGiveHereStaysOpen) {
+// A later fetch of more products, here the offer of an event that starts after the store was set up, can fail alone:
+// the store stays set up and sells what it had; only the new product stays unknown until a fetch succeeds.
+TEST_F(PurchaseTest, AFailedFetchOfMoreProductsLeavesOnlyThoseUnknown) {
+    constexpr char Offer[] = "quillmara_onetimeoffer_101";
+    ASSERT_FALSE(Purchaser().GetProduct(Offer));
+    Data().SetEventInfo({.seq = 1, .id = 101});
+    Specs().ReInitEventData();
+    ASSERT_TRUE(Specs().TryGetventOnetimeOfferSpecByPID(Offer));
+
+    store->FailNextFetch();
+    Purchaser().UpdateProducts();
+    Step(3);
+    EXPECT_TRUE(services.log.Contains("the further products could not be fetched"));
+    EXPECT_TRUE(Purchaser().IsInitialized());
+    EXPECT_FALSE(Purchaser().GetProduct(Offer));
+    EXPECT_EQ(BuyPack(), "ok");
+
+    Purchaser().UpdateProducts();
+    Step(3);
+    EXPECT_TRUE(Purchaser().GetProduct(Offer));
+}
+
+// Packs paid elsewhere wait at the store rather than go unpaid: each is given, with no claim popup, once the camp, or
+// the event that sells it, is on the board. Without a board here, every one stays open, and each start tries again.
+TEST_F(PurchaseTest, APackThatNoScreenCanGiveHereStaysOpen) {
     const char* const packs[] = {"quillmara_starterpack", "quillmara_chestevent_1", "quillmara_gachapack_1",
                                  "quillmara_templepack_1"};
     for (const char* pack : packs) {
         ASSERT_TRUE(store->Deliver(pack)) << pack;
-        EXPECT_EQ(ClaimAll(), 1) << pack;
+        EXPECT_EQ(ClaimAll(), 0) << pack;
         EXPECT_TRUE(services.log.Contains(std::string(pack) + " (")) << pack;
     }
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 4);
-    // The next start offers them all again.
+    services.log.Clear();
     Kill();
-    EXPECT_EQ(ClaimAll(), 4);
+    EXPECT_EQ(ClaimAll(), 0);
     EXPECT_EQ(OpenCount(), 4);
+    EXPECT_EQ(services.log.Count("has no event to take it now"), 4);
 }
 
 // A pack whose goods its screen gives: the screen hears of it while the purchase is still open and unrecorded, so a
@@ -510,7 +533,7 @@ TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpenQuietly) {
     EXPECT_EQ(ClaimAll(), 0);
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 1);
-    EXPECT_EQ(services.log->Count("has no event to take it now"), 1);
+    EXPECT_EQ(services.log.Count("has no event to take it now"), 1);
 }
 
 }  // namespace
