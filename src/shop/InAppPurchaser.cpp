@@ -1,5 +1,6 @@
 #include "shop/InAppPurchaser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "board/engine/services/WeeklyPass.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/events/EventManager.h"
 #include "core/ServiceSlot.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
@@ -128,9 +130,11 @@ InAppPurchaser::~InAppPurchaser() {
 
 void InAppPurchaser::OnAppAwake() {
     GlobalModuleBase::OnAppAwake();
+    EventManager::AddEventListener(this, &InAppPurchaser::OnCampChanged);
 }
 
 void InAppPurchaser::OnAppDestroy() {
+    EventManager::RemoveEventListener(this, &InAppPurchaser::OnCampChanged);
     if (PurchaseStore* store = Store()) store->Detach(*this);
     _store = nullptr;
     GlobalModuleBase::OnAppDestroy();
@@ -661,14 +665,40 @@ void InAppPurchaser::OnPendingPurchaseQueued() {
 
 void InAppPurchaser::DeliverPackLeftOpen(const IAPSuccessResult& result) {
     // An event's pack has nothing of its own to show in the claim popup: its event gives it as the event's screen
-    // does. One that no event can take now stays open at the store for a later start, said once a run.
-    const std::string& transaction = result.GetTransactionID();
-    if (_packsLeftOpen.contains(transaction)) return;
-    HandlePrePendingPurchase(result);
-    if (IsRecorded(transaction)) return;
-    _packsLeftOpen.insert(transaction);
-    SRLog::LogErrorFormat("[IN-APP] {} ({}) has no event to take it now; it stays open at the store",
-                          result.GetProductID(), transaction);
+    // does. The events take their place on the board a moment after a camp starts, so the pack waits for that; one
+    // that no event can take then stays open at the store, tried again at each change of camp and at the next start.
+    const auto waits = [&result](const IAPSuccessResult& waiting) {
+        return waiting.GetTransactionID() == result.GetTransactionID();
+    };
+    if (std::ranges::any_of(_packsWaiting, waits)) return;
+    _packsWaiting.push_back(result);
+    ScheduleWaitingPacks();
+}
+
+void InAppPurchaser::ScheduleWaitingPacks() {
+    if (_packsWaiting.empty() || std::exchange(_isPackRetryDue, true)) return;
+    StartRoutine(this, [](InAppPurchaser* purchaser) -> Routine {
+        co_await Seconds(PackWaitSeconds);
+        purchaser->_isPackRetryDue = false;
+        purchaser->DeliverWaitingPacks();
+    }(this));
+}
+
+void InAppPurchaser::DeliverWaitingPacks() {
+    for (const IAPSuccessResult& result : std::exchange(_packsWaiting, {})) {
+        const std::string& transaction = result.GetTransactionID();
+        if (!IsRecorded(transaction)) HandlePrePendingPurchase(result);
+        if (IsRecorded(transaction)) continue;
+        _packsWaiting.push_back(result);
+        if (_packsToldOpen.insert(transaction).second) {
+            SRLog::LogErrorFormat("[IN-APP] {} ({}) has no event to take it now; it stays open at the store",
+                                  result.GetProductID(), transaction);
+        }
+    }
+}
+
+void InAppPurchaser::OnCampChanged(const CampChangeEvent& /*event*/) {
+    ScheduleWaitingPacks();
 }
 
 // The grants.

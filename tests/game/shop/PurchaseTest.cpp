@@ -336,12 +336,11 @@ TEST(ProductTypeTest, TheFirstKeywordDecidesAndTheWeeklyPassIsKnownByEitherSpell
 TEST_F(PurchaseTest, AFailedFetchOfMoreProductsLeavesOnlyThoseUnknown) {
     constexpr char Offer[] = "quillmara_onetimeoffer_101";
     ASSERT_FALSE(Purchaser().GetProduct(Offer));
+    // The new event's tables ask the store for its products.
+    store->FailNextFetch();
     Data().SetEventInfo({.seq = 1, .id = 101});
     Specs().ReInitEventData();
     ASSERT_TRUE(Specs().TryGetventOnetimeOfferSpecByPID(Offer));
-
-    store->FailNextFetch();
-    Purchaser().UpdateProducts();
     Step(3);
     EXPECT_TRUE(services.log.Contains("the further products could not be fetched"));
     EXPECT_TRUE(Purchaser().IsInitialized());
@@ -361,12 +360,15 @@ TEST_F(PurchaseTest, APackThatNoScreenCanGiveHereStaysOpen) {
     for (const char* pack : packs) {
         ASSERT_TRUE(store->Deliver(pack)) << pack;
         EXPECT_EQ(ClaimAll(), 0) << pack;
+        Play(3);
         EXPECT_TRUE(services.log.Contains(std::string(pack) + " (")) << pack;
     }
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 4);
+    EXPECT_EQ(services.log.Count("has no event to take it now"), 4) << "each said once";
     services.log.Clear();
     Kill();
+    Play(3);
     EXPECT_EQ(ClaimAll(), 0);
     EXPECT_EQ(OpenCount(), 4);
     EXPECT_EQ(services.log.Count("has no event to take it now"), 4);
@@ -493,7 +495,7 @@ protected:
         Step();
         CampEngine::Instance().Init(eCampType::MAIN);
         Open();
-        Play(2);
+        Play(3);
     }
 
     /// The start gives the pack through its event, with no claim popup, which would have nothing to show for it; it
@@ -509,9 +511,9 @@ TEST_F(EventPackTest, AGachaPackLeftOpenIsGivenOnceByTheGacha) {
     PayAndDie("quillmara_gachapack_2", DateTime(2026, 1, 30, 15, 0, 0), 20);
     const auto record = CampEngine::Mod_Gacha().GetUserData();
     ASSERT_TRUE(record);
-    const int currency = record->GachaCurrency;
     ExpectGivenOnce();
-    EXPECT_EQ(record->GachaCurrency, currency + 150);
+    // The player held none of the gacha's currency before the pack.
+    EXPECT_EQ(record->GachaCurrency, 150);
     EXPECT_EQ(record->PurchaseCountList, (std::vector{0, 1, 0}));
 }
 
@@ -520,9 +522,8 @@ TEST_F(EventPackTest, ATemplePackLeftOpenIsGivenOnceByTheTemple) {
     PayAndDie(pack, DateTime(2026, 4, 1, 15, 0, 0), 13);
     const auto record = CampEngine::Mod_AncientTemple().GetUserData();
     ASSERT_TRUE(record);
-    const int keys = record->Currency;
     ExpectGivenOnce();
-    EXPECT_GT(record->Currency, keys);
+    EXPECT_GT(record->Currency, 0);
     EXPECT_EQ(ValueOr(record->PurchaseList, 0, 0), 1);
 }
 
