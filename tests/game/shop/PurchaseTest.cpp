@@ -3,6 +3,7 @@
 #include "base/OrderedMap.h"
 #include "base/codec/Json.h"
 #include "board/engine/CampEngine.h"
+#include "core/events/EventManager.h"
 #include "engine/drawing/Camera.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
@@ -525,6 +526,19 @@ TEST_F(EventPackTest, ATemplePackLeftOpenIsGivenOnceByTheTemple) {
     ExpectGivenOnce();
     EXPECT_GT(record->Currency, 0);
     EXPECT_EQ(ValueOr(record->PurchaseList, 0, 0), 1);
+}
+
+// A pack whose event is not on the board yet waits for it: the next change of camp that brings the event gives it.
+TEST_F(EventPackTest, APackIsGivenOnceItsEventComesOnTheBoard) {
+    PayAndDie("quillmara_gachapack_2", DateTime(2026, 1, 10, 12, 0, 0), 20);
+    ASSERT_TRUE(History().empty());
+    ASSERT_EQ(OpenCount(), 1);
+    At(DateTime(2026, 1, 30, 15, 0, 0));
+    CampEngine::Instance().Release();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    EventManager::TriggerEvent(CampChangeEvent(eCampType::MAIN));
+    Play(3);
+    ExpectGivenOnce();
 }
 
 // Without its event on the board a pack has nowhere to go: no empty claim is offered, and it stays open, unrecorded,
