@@ -170,6 +170,8 @@ public:
     void GrantFireFlyBoxPurchase(const IAPSuccessResult& result);
     void GrantSubscriptionPurchase(const IAPSuccessResult& result);
     void GrantPeriodPurchase(const IAPSuccessResult& result);
+    /// Books a subscription or period product by its diamond-shop record; null, with a line, when there is none.
+    std::shared_ptr<DiamondShopSpec> BookDailyDiamondProduct(const IAPSuccessResult& result);
     void GrantOnetimeOfferPurchase(const IAPSuccessResult& result);
     void GrantPremiumDiamondPassPurchase(const IAPSuccessResult& result);
     void GrantPremiumWeeklyPassPurchase(const IAPSuccessResult& result);
