@@ -1,5 +1,6 @@
 #include "shop/InAppPurchaser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
+#include "core/events/EventManager.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
 #include "core/utils/SharedValues.h"
@@ -128,9 +130,11 @@ InAppPurchaser::~InAppPurchaser() {
 
 void InAppPurchaser::OnAppAwake() {
     GlobalModuleBase::OnAppAwake();
+    EventManager::AddEventListener(this, &InAppPurchaser::OnCampChanged);
 }
 
 void InAppPurchaser::OnAppDestroy() {
+    EventManager::RemoveEventListener(this, &InAppPurchaser::OnCampChanged);
     if (PurchaseStore* store = Store()) store->Detach(*this);
     _store = nullptr;
     GlobalModuleBase::OnAppDestroy();
@@ -582,7 +586,7 @@ void InAppPurchaser::ProcessPrePendingConsumable(const IAPSuccessResult& result)
         case E_ProductType::PREMIUMDIAMONDPASS:
         case E_ProductType::PREMIUMWEEKLYPASS: return Enqueue(result);
         case E_ProductType::UNKNOWN: {
-            // A pack of another list is paid too: it waits for its claim like the others, and the claim gives it
+            // A pack of another list is paid too: it waits in the queue like the others, and the chain gives it
             // through its event, whether or not the event's screen is up.
             if (PackListOf(result.GetProductID())) return Enqueue(result);
             SRLog::LogErrorFormat("[IN-APP] {} ({}) is in no design list; it stays open at the store",
@@ -639,6 +643,10 @@ void InAppPurchaser::OnPendingPurchaseQueued() {
             HandlePrePendingPurchase(next);
             continue;
         }
+        if (GetProductType(next) == E_ProductType::UNKNOWN) {
+            DeliverPackLeftOpen(next);
+            continue;
+        }
         const auto popup = PopupManager::Instance().Show<PopupItempayment>(E_Resource::PopupItempayment);
         if (!popup) {
             SRLog::LogErrorFormat("[IN-APP] no popup to hand over {}; it stays open at the store", next.GetProductID());
@@ -653,6 +661,44 @@ void InAppPurchaser::OnPendingPurchaseQueued() {
                               }});
         return;
     }
+}
+
+void InAppPurchaser::DeliverPackLeftOpen(const IAPSuccessResult& result) {
+    // An event's pack has nothing of its own to show in the claim popup: its event gives it as the event's screen
+    // does. The events take their place on the board a moment after a camp starts, so the pack waits for that; one
+    // that no event can take then stays open at the store, tried again at each change of camp and at the next start.
+    const auto waits = [&result](const IAPSuccessResult& waiting) {
+        return waiting.GetTransactionID() == result.GetTransactionID();
+    };
+    if (std::ranges::any_of(_packsWaiting, waits)) return;
+    _packsWaiting.push_back(result);
+    ScheduleWaitingPacks();
+}
+
+void InAppPurchaser::ScheduleWaitingPacks() {
+    if (_packsWaiting.empty() || std::exchange(_isPackRetryDue, true)) return;
+    StartRoutine(this, [](InAppPurchaser* purchaser) -> Routine {
+        co_await Seconds(PackWaitSeconds);
+        purchaser->_isPackRetryDue = false;
+        purchaser->DeliverWaitingPacks();
+    }(this));
+}
+
+void InAppPurchaser::DeliverWaitingPacks() {
+    for (const IAPSuccessResult& result : std::exchange(_packsWaiting, {})) {
+        const std::string& transaction = result.GetTransactionID();
+        if (!IsRecorded(transaction)) HandlePrePendingPurchase(result);
+        if (IsRecorded(transaction)) continue;
+        _packsWaiting.push_back(result);
+        if (_packsToldOpen.insert(transaction).second) {
+            SRLog::LogErrorFormat("[IN-APP] {} ({}) has no event to take it now; it stays open at the store",
+                                  result.GetProductID(), transaction);
+        }
+    }
+}
+
+void InAppPurchaser::OnCampChanged(const CampChangeEvent& /*event*/) {
+    ScheduleWaitingPacks();
 }
 
 // The grants.

@@ -25,6 +25,7 @@ struct FireflyMagicBoxSpec;
 struct EventOnetimeOfferSpec;
 struct PackShopSpec;
 class CampObjectBase;
+struct CampChangeEvent;
 
 class InAppPurchaserMono : public ModuleMonoBase {};
 
@@ -169,6 +170,8 @@ public:
     void GrantFireFlyBoxPurchase(const IAPSuccessResult& result);
     void GrantSubscriptionPurchase(const IAPSuccessResult& result);
     void GrantPeriodPurchase(const IAPSuccessResult& result);
+    /// Books a subscription or period product by its diamond-shop record; null, with a line, when there is none.
+    std::shared_ptr<DiamondShopSpec> BookDailyDiamondProduct(const IAPSuccessResult& result);
     void GrantOnetimeOfferPurchase(const IAPSuccessResult& result);
     void GrantPremiumDiamondPassPurchase(const IAPSuccessResult& result);
     void GrantPremiumWeeklyPassPurchase(const IAPSuccessResult& result);
@@ -208,6 +211,14 @@ private:
                    void (InAppPurchaser::*grant)(const IAPSuccessResult&), bool clearsOnFail);
     void ProcessPrePendingConsumable(const IAPSuccessResult& result);
     void HandlePrePendingConsumable(const IAPSuccessResult& result);
+    /// Gives a pack of an event's list that an earlier run left open, without the claim popup, once its event is on
+    /// the board.
+    void DeliverPackLeftOpen(const IAPSuccessResult& result);
+    void ScheduleWaitingPacks();
+    void DeliverWaitingPacks();
+    void OnCampChanged(const CampChangeEvent& event);
+    /// How long after a start or a change of camp a waiting pack is tried: the events bind a second after the camp.
+    static constexpr double PackWaitSeconds = 2;
     void HandlePrePendingSubscription(const IAPSuccessResult& result) { GrantSubscriptionPurchase(result); }
     void Enqueue(const IAPSuccessResult& result);
     /// The booking's analytics, before the goods.
@@ -242,6 +253,11 @@ private:
     /// The claim popup is open; the next waits for it.
     bool _isClaiming = false;
     std::string _claimingTransaction;
+    /// The event packs left open that wait for their event to be on the board; they stay open at the store.
+    std::vector<IAPSuccessResult> _packsWaiting;
+    /// Those of them already said to have no event to take them.
+    std::set<std::string, std::less<>> _packsToldOpen;
+    bool _isPackRetryDue = false;
 
     Pair _diamond, _premiumLand, _fireFlyBox, _subscription, _period, _onetimeOffer, _diamondPass, _weeklyPass,
         _easterEvent, _starterPack, _gachaPack, _ancientTemple;

@@ -23,7 +23,11 @@ void InAppPurchaser::GrantPremiumDiamondPassPurchase(const IAPSuccessResult& res
         result.Consume(false);
         return;
     }
-    if (const auto spec = Global::SpecMgr().TryGetDiamondPassSpecByPID(result.GetProductID())) {
+    // Only a pass that is owned already, or a season without its record, gives nothing here; such a purchase is
+    // settled without being reported as a sale of the pass.
+    if (!pass->PurchasePremiumPass()) {
+        LogConsumeFailedException("GrantPremiumDiamondPassPurchase", 2);
+    } else if (const auto spec = Global::SpecMgr().TryGetDiamondPassSpecByPID(result.GetProductID())) {
         Book(result, 0, spec->price, Purchases::PurchaseWHERE::NONE, ShopWhere(), 0, spec->pid,
              Purchases::TYPE::DIAMONDPASS, "{}", 0);
         if (const auto milestone = pass->LastClearedMilestoneIndex()) {
@@ -31,8 +35,6 @@ void InAppPurchaser::GrantPremiumDiamondPassPurchase(const IAPSuccessResult& res
         }
         AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));
     }
-    // Only a pass that is owned already, or a season without its record, gives nothing here.
-    if (!pass->PurchasePremiumPass()) LogConsumeFailedException("GrantPremiumDiamondPassPurchase", 2);
     Finish(result, false, false);
 }
 
@@ -43,11 +45,12 @@ void InAppPurchaser::GrantPremiumWeeklyPassPurchase(const IAPSuccessResult& resu
         result.Consume(false);
         return;
     }
-    if (const auto spec = Global::SpecMgr().TryWeeklyPassSpecByPID(result.GetProductID())) {
+    if (!pass->PurchasePremiumPass()) {
+        LogConsumeFailedException("GrantPremiumWeeklyPassPurchase", 2);
+    } else if (const auto spec = Global::SpecMgr().TryWeeklyPassSpecByPID(result.GetProductID())) {
         Book(result, 0, spec->price, Purchases::PurchaseWHERE::NONE, ShopWhere(), 0, spec->pid,
              Purchases::TYPE::WEEKLYPASS, "{}", 0);
         AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));
     }
-    if (!pass->PurchasePremiumPass()) LogConsumeFailedException("GrantPremiumWeeklyPassPurchase", 2);
     Finish(result, false, true);
 }

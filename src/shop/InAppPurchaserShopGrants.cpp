@@ -216,16 +216,22 @@ void InAppPurchaser::GrantFireFlyBoxPurchase(const IAPSuccessResult& result) {
     Finish(result, true, true);
 }
 
-void InAppPurchaser::GrantSubscriptionPurchase(const IAPSuccessResult& result) {
+std::shared_ptr<DiamondShopSpec> InAppPurchaser::BookDailyDiamondProduct(const IAPSuccessResult& result) {
     const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(result.GetProductID());
     if (!spec) {
         SRLog::LogErrorFormat("[IN-APP] {} has no diamond-shop record; it stays open at the store",
                               result.GetProductID());
-        return;
+        return nullptr;
     }
     Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID,
          Purchases::TYPE::SUBSCRIPTION, SpecJson(*spec), 0);
     AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    return spec;
+}
+
+void InAppPurchaser::GrantSubscriptionPurchase(const IAPSuccessResult& result) {
+    const auto spec = BookDailyDiamondProduct(result);
+    if (!spec) return;
     auto& data = Global::DataMgr();
     SubscriptionServerInfo info = data.GetServerSubscriptionInfo();
     info.product_id = spec->PID;
@@ -235,15 +241,7 @@ void InAppPurchaser::GrantSubscriptionPurchase(const IAPSuccessResult& result) {
 }
 
 void InAppPurchaser::GrantPeriodPurchase(const IAPSuccessResult& result) {
-    const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(result.GetProductID());
-    if (!spec) {
-        SRLog::LogErrorFormat("[IN-APP] {} has no diamond-shop record; it stays open at the store",
-                              result.GetProductID());
-        return;
-    }
-    Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID,
-         Purchases::TYPE::SUBSCRIPTION, SpecJson(*spec), 0);
-    AppEventUtil::AddTotalSpentDollar(Dollars(spec->Price));
+    if (!BookDailyDiamondProduct(result)) return;
     PeriodServerInfo info;
     info.start_time = DateTime::UtcNow().ToUnixSeconds();
     info.expire_time = info.start_time + 2592000;

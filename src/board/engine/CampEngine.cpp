@@ -23,6 +23,7 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
 #include "core/events/EventManager.h"
@@ -154,7 +155,10 @@ void CampEngine::OnTotalCreaturePowerChanged() {
 void CampEngine::InitParam(const std::optional<CampInitParam>& param) {
     if (!param || param->type != CurrentCampType()) return;
     for (const CampInstantRewardInfo& reward : param->listInstantRewardBubbledObjects) {
-        TryMakeBubbledObjectReward(reward.objectID, reward.position);
+        if (!TryMakeBubbledObjectReward(reward.objectID, reward.position)) {
+            SRLog::LogErrorFormat("[CampEngine] object {} for {} could not be made; it is dropped", reward.objectID,
+                                  EnumName(param->type));
+        }
     }
     if (CurrentCampType() != eCampType::EVENT) return;
     for (const int area : param->unlockAreas) {

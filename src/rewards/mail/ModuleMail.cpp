@@ -68,9 +68,20 @@ void ModuleMail::Destroy() {
 }
 
 void ModuleMail::PostInit() {
-    if (CampEngine::CurrentCampType() != eCampType::MAIN || _isInit) return;
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) return;
     if (MissionLevel() <= MailUnlockMissionLevel) return;
+    // The list comes once a session; claims that the server has not heard of go again at each return to the main
+    // camp, not only with it.
+    if (_isInit) {
+        TellServerOfUntoldClaims();
+        return;
+    }
     RequestMailList();
+}
+
+void ModuleMail::TellServerOfUntoldClaims() {
+    if (!NetworkManager::Instance().IsNetworkOn()) return;
+    for (const int mailId : SupportStore::Ids(UntoldClaimsKey)) TellServerOfClaim(mailId);
 }
 
 void ModuleMail::RequestMailList() {
@@ -82,9 +93,7 @@ void ModuleMail::RequestMailList() {
     for (const auto& entry : data->TriggerDictionary) known.insert(entry.first);
     const std::vector<int> ids(known.begin(), known.end());
     // Claims whose report did not get through go again first: the server excludes only the mails it knows as claimed.
-    if (NetworkManager::Instance().IsNetworkOn()) {
-        for (const int mailId : SupportStore::Ids(UntoldClaimsKey)) TellServerOfClaim(mailId);
-    }
+    TellServerOfUntoldClaims();
     NetworkManager::Instance().MailList(CampEngine::Mod_CreatureMgr().Totalpower(), ids);
 }
 
@@ -235,14 +244,19 @@ void ModuleMail::OnEarnSuccess(const SerializeMailData& mail, const std::functio
 }
 
 void ModuleMail::TellServerOfClaim(int mailId) {
-    NetworkManager::Instance().MailEarnReward(mailId,
-                                              {this, [mailId] { SupportStore::Remove(UntoldClaimsKey, mailId); }},
-                                              {this, [mailId](ServerError error) {
-                                                   SRLog::LogErrorFormat(
-                                                       "{} The claim of mail {} did not reach the "
-                                                       "server ({}); it goes again with the next list",
-                                                       ModuleName, mailId, error);
-                                               }});
+    NetworkManager::Instance().MailEarnReward(
+        mailId, {this, [mailId] { SupportStore::Remove(UntoldClaimsKey, mailId); }},
+        {this, [mailId](ServerError error) {
+             if (error == ServerError::INVALID_PARAMETER) {
+                 // The server refuses the mail itself (it no longer has it): no later report could get through.
+                 SRLog::LogErrorFormat("{} The server refuses the claim of mail {} ({}); it is not reported again",
+                                       ModuleName, mailId, error);
+                 SupportStore::Remove(UntoldClaimsKey, mailId);
+                 return;
+             }
+             SRLog::LogErrorFormat("{} The claim of mail {} did not reach the server ({}); it goes again later",
+                                   ModuleName, mailId, error);
+         }});
 }
 
 void ModuleMail::OnEarnFail(const SerializeMailData& mail) {

@@ -75,6 +75,8 @@ private:
     void OnEarnSuccess(const SerializeMailData& mail, const std::function<void()>& onSuccess);
     /// Tells the server of a claim; the mail leaves the saved list of claims it has not heard of once it answers.
     void TellServerOfClaim(int mailId);
+    /// Reports again every saved claim that the server has not heard of, while the device is online.
+    void TellServerOfUntoldClaims();
     void OnEarnFail(const SerializeMailData& mail);
     /// The saved mailbox, which a cloud copy may replace at any time; null before the player's data is loaded.
     static UserMailData* Data();

@@ -220,15 +220,31 @@ const ShopCreatureCampSlot::Rules& ShopDyeSlot::GetRules() const {
     return rules;
 }
 
-void ShopCreatureCampSlot::Bind() {
+// The cells behind a lock cover.
+
+void ShopLockedSlot::Bind() {
     ShopSlotBase::Bind();
     btnLockCover = Optional<Button>("btnLockCover");
     textUnlockCondition = Optional<Label>("textUnlockCondition");
     containerLimitedEdition = Optional("containerLimitedEdition");
     textLimitedCount = Optional<Label>("textLimitedCount");
-    if (btnSelf) btnSelf->OnClick.Add(this, &ShopCreatureCampSlot::OnBtn);
-    if (btnLockCover) btnLockCover->OnClick.Add(this, &ShopCreatureCampSlot::OnLockCoverBtn);
+    if (btnSelf) btnSelf->OnClick.Add(this, &ShopLockedSlot::OnBtn);
+    if (btnLockCover) btnLockCover->OnClick.Add(this, &ShopLockedSlot::OnLockCoverBtn);
 }
+
+void ShopLockedSlot::ShowEdition(std::optional<int> left) {
+    if (containerLimitedEdition) containerLimitedEdition->SetActive(left.has_value());
+    if (left && textLimitedCount) textLimitedCount->SetText(std::to_string(*left));
+}
+
+void ShopLockedSlot::ShowOpened() {
+    Fire("unlock");
+    isUnlocked = true;
+    ShowLockCover(false, false);
+    PlaySfx(E_SFX::tovo_sfx_object_activate);
+}
+
+// Decorations and dyes.
 
 void ShopCreatureCampSlot::SetData(std::shared_ptr<CreatureCampShopSpec> spec, Success onPurchaseSuccess) {
     _spec = std::move(spec);
@@ -292,9 +308,7 @@ std::optional<int> ShopCreatureCampSlot::LimitedCount() const {
 }
 
 void ShopCreatureCampSlot::RefreshEdition() {
-    const std::optional<int> left = LimitedCount();
-    if (containerLimitedEdition) containerLimitedEdition->SetActive(left.has_value());
-    if (left && textLimitedCount) textLimitedCount->SetText(std::to_string(*left));
+    ShowEdition(LimitedCount());
 }
 
 void ShopCreatureCampSlot::OnLockCoverBtn() {
@@ -304,11 +318,8 @@ void ShopCreatureCampSlot::OnLockCoverBtn() {
 }
 
 void ShopCreatureCampSlot::Unlock() {
-    Fire("unlock");
     GetRules().setUnlock(*_spec);
-    isUnlocked = true;
-    ShowLockCover(false, false);
-    PlaySfx(E_SFX::tovo_sfx_object_activate);
+    ShowOpened();
 }
 
 void ShopCreatureCampSlot::OnBtn() {
@@ -350,16 +361,6 @@ void ShopCreatureCampSlot::ShowCurrencyShortagePopup() {
 
 // Special goods.
 
-void ShopSpecialGoodsSlot::Bind() {
-    ShopSlotBase::Bind();
-    btnLockCover = Optional<Button>("btnLockCover");
-    textUnlockCondition = Optional<Label>("textUnlockCondition");
-    containerLimitedEdition = Optional("containerLimitedEdition");
-    textLimitedCount = Optional<Label>("textLimitedCount");
-    if (btnSelf) btnSelf->OnClick.Add(this, &ShopSpecialGoodsSlot::OnBtn);
-    if (btnLockCover) btnLockCover->OnClick.Add(this, &ShopSpecialGoodsSlot::OnLockCoverBtn);
-}
-
 void ShopSpecialGoodsSlot::SetData(std::shared_ptr<ObjectShopSpec> spec, Success onPurchaseSuccess) {
     _spec = std::move(spec);
     _objectSpec = _spec ? Global::SpecMgr().TryGetObjectSpec(_spec->objectID) : nullptr;
@@ -400,20 +401,15 @@ void ShopSpecialGoodsSlot::RefreshLockState() {
 
 void ShopSpecialGoodsSlot::RefreshEdition() {
     if (!_spec) return;
-    if (containerLimitedEdition) containerLimitedEdition->SetActive(_spec->limit != 0);
-    if (_spec->limit != 0 && textLimitedCount) {
-        textLimitedCount->SetText(std::to_string(_spec->limit - ShopUtils::GetSpecialGoodsPurchaseCount(*_spec)));
-    }
+    ShowEdition(_spec->limit != 0 ? std::optional(_spec->limit - ShopUtils::GetSpecialGoodsPurchaseCount(*_spec))
+                                  : std::nullopt);
 }
 
 void ShopSpecialGoodsSlot::OnLockCoverBtn() {
     if (!_spec || !_bReady || isUnlocked) return;
     Global::SoundMgr().PlayTap();
-    Fire("unlock");
     ShopUtils::SetSpecialGoodsUnlockStatus(*_spec);
-    isUnlocked = true;
-    ShowLockCover(false, false);
-    PlaySfx(E_SFX::tovo_sfx_object_activate);
+    ShowOpened();
 }
 
 void ShopSpecialGoodsSlot::OnBtn() {

@@ -70,9 +70,34 @@ protected:
     int realcost = 0;
 };
 
+/// A cell whose offer waits behind a lock cover until it is ready and opened by hand, and that may be sold in a limited
+/// number.
+class ShopLockedSlot : public ShopSlotBase {
+public:
+    virtual void OnBtn() = 0;
+    virtual void OnLockCoverBtn() = 0;
+
+    bool IsReady() const { return _bReady; }
+    bool IsUnlocked() const { return isUnlocked; }
+
+protected:
+    void Bind() override;
+    /// The limited badge: how many are left, or hidden for an offer without a limit.
+    void ShowEdition(std::optional<int> left);
+    /// The hand unlock, once the saved mark is set: the cover goes.
+    void ShowOpened();
+
+    Handle<Button> btnLockCover;
+    Handle<Label> textUnlockCondition;
+    Handle<SceneObject> containerLimitedEdition;
+    Handle<Label> textLimitedCount;
+    bool _bReady = false;
+    bool isUnlocked = false;
+};
+
 /// A decoration or a dye of the creature camp, or any offer with a mission lock, a discovery lock, a hand unlock and a
 /// limited number for sale.
-class ShopCreatureCampSlot : public ShopSlotBase {
+class ShopCreatureCampSlot : public ShopLockedSlot {
 public:
     using Success = std::function<void(ShopCreatureCampSlot&, const CreatureCampShopSpec&, const ObjectSpec&, Vec3)>;
 
@@ -82,16 +107,14 @@ public:
     void RefreshLockState();
     void RefreshEdition();
     void RefreshCellView() override { Refresh(); }
-    void OnBtn();
-    void OnLockCoverBtn();
+    void OnBtn() override;
+    void OnLockCoverBtn() override;
     void Unlock();
     bool CheckAndSpendCurrency();
     void ShowCurrencyShortagePopup();
 
     bool HasOffer() const override { return _spec && _objectSpec; }
     const std::shared_ptr<CreatureCampShopSpec>& spec() const { return _spec; }
-    bool IsReady() const { return _bReady; }
-    bool IsUnlocked() const { return isUnlocked; }
     /// What the limited badge shows, or nothing when the offer has no limit.
     std::optional<int> LimitedCount() const;
     std::string UnlockConditionText() const;
@@ -114,16 +137,8 @@ protected:
     virtual const Rules& GetRules() const = 0;
 
 private:
-    void Bind() override;
-
     std::shared_ptr<CreatureCampShopSpec> _spec;
     std::shared_ptr<ObjectSpec> _objectSpec;
-    Handle<Button> btnLockCover;
-    Handle<Label> textUnlockCondition;
-    Handle<SceneObject> containerLimitedEdition;
-    Handle<Label> textLimitedCount;
-    bool _bReady = false;
-    bool isUnlocked = false;
     Success PURCHASE_SUCCESS;
 };
 
@@ -140,7 +155,7 @@ protected:
 };
 
 /// An object of the special goods, or of the event camp's shop.
-class ShopSpecialGoodsSlot final : public ShopSlotBase {
+class ShopSpecialGoodsSlot final : public ShopLockedSlot {
 public:
     using Success = std::function<void(ShopSpecialGoodsSlot&, const ObjectShopSpec&, const ObjectSpec&, Vec3)>;
 
@@ -153,28 +168,18 @@ public:
         RefreshCost();
         RefreshEdition();
     }
-    void OnBtn();
-    void OnLockCoverBtn();
+    void OnBtn() override;
+    void OnLockCoverBtn() override;
     bool CheckAndSpendCurrency();
 
     bool HasOffer() const override { return _spec && _objectSpec; }
     const std::shared_ptr<ObjectShopSpec>& spec() const { return _spec; }
-    bool IsReady() const { return _bReady; }
-    bool IsUnlocked() const { return isUnlocked; }
 
     int sequence = 0;
 
 private:
-    void Bind() override;
-
     std::shared_ptr<ObjectShopSpec> _spec;
     std::shared_ptr<ObjectSpec> _objectSpec;
-    Handle<Button> btnLockCover;
-    Handle<Label> textUnlockCondition;
-    Handle<SceneObject> containerLimitedEdition;
-    Handle<Label> textLimitedCount;
-    bool _bReady = false;
-    bool isUnlocked = false;
     Success PURCHASE_SUCCESS;
 };
 

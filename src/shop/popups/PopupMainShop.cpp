@@ -416,37 +416,35 @@ void PopupMainShop::ShowEggShop() {
 }
 
 void PopupMainShop::ShowDecorationShop() {
-    currentShopType = E_ShopType::DECORATION;
-    _bTabShown = true;
-    const auto list = Global::SpecMgr().TryGetDecoShopList();
-    std::vector<std::shared_ptr<CreatureCampShopSpec>> source(list.begin(), list.end());
-    std::erase_if(source, [](const auto& spec) {
-        return !spec || (spec->Limit > 0 && ShopUtils::GetDecorationPurchaseCount(*spec) >= spec->Limit);
-    });
-    decorationShopItemList = Arrange(
-        std::move(source), [](const DecoShopSpec& s) { return ShopUtils::GetDecorationLockConditionStatus(s); },
-        [](const DecoShopSpec& s) { return ShopUtils::GetDecorationUnlockStatus(s); },
-        [](const DecoShopSpec& s) { return s.Seq; }, [](const DecoShopSpec& s) { return s.Unlockmissioncount; });
-    ShowSoldOutIfEmpty(decorationShopItemList.empty());
-    scrollView->ReloadData();
-    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) JumpToRemembered(E_ShopType::DECORATION);
+    ShowCreatureCampShop(E_ShopType::DECORATION, Global::SpecMgr().TryGetDecoShopList(),
+                         {&ShopUtils::GetDecorationPurchaseCount, &ShopUtils::GetDecorationLockConditionStatus,
+                          &ShopUtils::GetDecorationUnlockStatus},
+                         decorationShopItemList);
 }
 
 void PopupMainShop::ShowDyeShop() {
-    currentShopType = E_ShopType::DYE;
+    ShowCreatureCampShop(
+        E_ShopType::DYE, Global::SpecMgr().TryGetDyeShopList(),
+        {&ShopUtils::GetDyePurchaseCount, &ShopUtils::GetDyeLockConditionStatus, &ShopUtils::GetDyeUnlockStatus},
+        dyeShopItemList);
+}
+
+void PopupMainShop::ShowCreatureCampShop(E_ShopType type,
+                                         const std::vector<std::shared_ptr<CreatureCampShopSpec>>& list,
+                                         const CreatureCampRecords& records,
+                                         std::vector<std::shared_ptr<CreatureCampShopSpec>>& shown) {
+    currentShopType = type;
     _bTabShown = true;
-    const auto list = Global::SpecMgr().TryGetDyeShopList();
     std::vector<std::shared_ptr<CreatureCampShopSpec>> source(list.begin(), list.end());
-    std::erase_if(source, [](const auto& spec) {
-        return !spec || (spec->Limit > 0 && ShopUtils::GetDyePurchaseCount(*spec) >= spec->Limit);
+    std::erase_if(source, [&records](const auto& spec) {
+        return !spec || (spec->Limit > 0 && records.purchaseCount(*spec) >= spec->Limit);
     });
-    dyeShopItemList = Arrange(
-        std::move(source), [](const DyeShopSpec& s) { return ShopUtils::GetDyeLockConditionStatus(s); },
-        [](const DyeShopSpec& s) { return ShopUtils::GetDyeUnlockStatus(s); },
-        [](const DyeShopSpec& s) { return s.Seq; }, [](const DyeShopSpec& s) { return s.Unlockmissioncount; });
-    ShowSoldOutIfEmpty(dyeShopItemList.empty());
+    shown = Arrange(
+        std::move(source), records.isLocked, records.isUnlocked, [](const CreatureCampShopSpec& s) { return s.Seq; },
+        [](const CreatureCampShopSpec& s) { return s.Unlockmissioncount; });
+    ShowSoldOutIfEmpty(shown.empty());
     scrollView->ReloadData();
-    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) JumpToRemembered(E_ShopType::DYE);
+    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) JumpToRemembered(type);
 }
 
 void PopupMainShop::ShowDiamondShop() {

@@ -142,6 +142,16 @@ private:
     template <typename Spec>
     static std::vector<std::shared_ptr<Spec>> Arrange(std::vector<std::shared_ptr<Spec>> source, auto isLocked,
                                                       auto isUnlocked, auto seq, auto lockOrder);
+    /// How a creature-camp tab reads its saved counts and locks.
+    struct CreatureCampRecords {
+        int (*purchaseCount)(const CreatureCampShopSpec&);
+        bool (*isLocked)(const CreatureCampShopSpec&);
+        bool (*isUnlocked)(const CreatureCampShopSpec&);
+    };
+    /// A tab of the creature camp's goods: those still for sale, open ones first.
+    void ShowCreatureCampShop(E_ShopType type, const std::vector<std::shared_ptr<CreatureCampShopSpec>>& list,
+                              const CreatureCampRecords& records,
+                              std::vector<std::shared_ptr<CreatureCampShopSpec>>& shown);
 
     Handle<Button> btnBg;
     Handle<Button> btnClose;

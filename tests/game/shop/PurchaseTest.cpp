@@ -3,6 +3,7 @@
 #include "base/OrderedMap.h"
 #include "base/codec/Json.h"
 #include "board/engine/CampEngine.h"
+#include "core/events/EventManager.h"
 #include "engine/drawing/Camera.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
@@ -45,7 +46,7 @@ protected:
     }
 
     /// As when the process is killed: nothing is saved on the way out, and the store starts again from its ledger.
-    void Kill() {
+    void Kill(bool reopen = true) {
         Global::Instance().Object().Destroy();
         store.reset();
         Step();
@@ -54,7 +55,7 @@ protected:
         LoadShippedDesignData();
         LoadSavedState();
         Step(3);
-        Open();
+        if (reopen) Open();
     }
 
     static InAppPurchaser& Purchaser() { return Global::IAPMgr(); }
@@ -331,22 +332,47 @@ TEST(ProductTypeTest, TheFirstKeywordDecidesAndTheWeeklyPassIsKnownByEitherSpell
     for (const auto& [id, type] : cases) EXPECT_EQ(InAppPurchaser::GetProductType(id), type) << id;
 }
 
-// Packs paid elsewhere wait at the store rather than go unpaid: each is offered for a claim, which gives it once the
-// camp, or the event that sells it, is on the board. Without a board here, every one stays open.
-TEST_F(PurchaseTest, AClaimedPackThatNoScreenCanGiveHereStaysOpen) {
+// A later fetch of more products, here the offer of an event that starts after the store was set up, can fail alone:
+// the store stays set up and sells what it had; only the new product stays unknown until a fetch succeeds.
+TEST_F(PurchaseTest, AFailedFetchOfMoreProductsLeavesOnlyThoseUnknown) {
+    constexpr char Offer[] = "quillmara_onetimeoffer_101";
+    ASSERT_FALSE(Purchaser().GetProduct(Offer));
+    // The new event's tables ask the store for its products.
+    store->FailNextFetch();
+    Data().SetEventInfo({.seq = 1, .id = 101});
+    Specs().ReInitEventData();
+    ASSERT_TRUE(Specs().TryGetventOnetimeOfferSpecByPID(Offer));
+    Step(3);
+    EXPECT_TRUE(services.log.Contains("the further products could not be fetched"));
+    EXPECT_TRUE(Purchaser().IsInitialized());
+    EXPECT_FALSE(Purchaser().GetProduct(Offer));
+    EXPECT_EQ(BuyPack(), "ok");
+
+    Purchaser().UpdateProducts();
+    Step(3);
+    EXPECT_TRUE(Purchaser().GetProduct(Offer));
+}
+
+// Packs paid elsewhere wait at the store rather than go unpaid: each is given, with no claim popup, once the camp, or
+// the event that sells it, is on the board. Without a board here, every one stays open, and each start tries again.
+TEST_F(PurchaseTest, APackThatNoScreenCanGiveHereStaysOpen) {
     const char* const packs[] = {"quillmara_starterpack", "quillmara_chestevent_1", "quillmara_gachapack_1",
                                  "quillmara_templepack_1"};
     for (const char* pack : packs) {
         ASSERT_TRUE(store->Deliver(pack)) << pack;
-        EXPECT_EQ(ClaimAll(), 1) << pack;
+        EXPECT_EQ(ClaimAll(), 0) << pack;
+        Play(3);
         EXPECT_TRUE(services.log.Contains(std::string(pack) + " (")) << pack;
     }
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 4);
-    // The next start offers them all again.
+    EXPECT_EQ(services.log.Count("has no event to take it now"), 4) << "each said once";
+    services.log.Clear();
     Kill();
-    EXPECT_EQ(ClaimAll(), 4);
+    Play(3);
+    EXPECT_EQ(ClaimAll(), 0);
     EXPECT_EQ(OpenCount(), 4);
+    EXPECT_EQ(services.log.Count("has no event to take it now"), 4);
 }
 
 // A pack whose goods its screen gives: the screen hears of it while the purchase is still open and unrecorded, so a
@@ -456,28 +482,29 @@ protected:
         Data().SetServerTime(utc.ToUnixSeconds());
     }
 
-    /// The pack is paid for and left open: the game dies before any claim.
+    /// The pack is paid for and left open: the game dies before any claim. The next start sets up the store once the
+    /// main camp is on the board, as the lobby does.
     void PayAndDie(const std::string& product, DateTime utc, int missionLevel) {
         At(utc);
         ASSERT_TRUE(store->Deliver(product));
         Step(3);
-        Kill();
+        Kill(false);
         At(utc);
         Data().CurUserData()->SetMissionlevel(missionLevel);
-        ASSERT_EQ(OpenCount(), 1);
         SceneObject::Create("Camera").AddComponent<Camera>();
         SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
         Step();
         CampEngine::Instance().Init(eCampType::MAIN);
-        Play(2);
+        Open();
+        Play(3);
     }
 
-    /// Claims what the start offers; the pack is then given, recorded and confirmed.
-    void ExpectClaimedOnce() {
-        EXPECT_EQ(ClaimAll(), 1);
+    /// The start gives the pack through its event, with no claim popup, which would have nothing to show for it; it
+    /// is recorded and confirmed once.
+    void ExpectGivenOnce() {
+        EXPECT_EQ(ClaimAll(), 0);
         EXPECT_EQ(History(), Paid());
         EXPECT_EQ(OpenCount(), 0);
-        EXPECT_EQ(ClaimAll(), 0);
     }
 };
 
@@ -485,9 +512,9 @@ TEST_F(EventPackTest, AGachaPackLeftOpenIsGivenOnceByTheGacha) {
     PayAndDie("quillmara_gachapack_2", DateTime(2026, 1, 30, 15, 0, 0), 20);
     const auto record = CampEngine::Mod_Gacha().GetUserData();
     ASSERT_TRUE(record);
-    const int currency = record->GachaCurrency;
-    ExpectClaimedOnce();
-    EXPECT_EQ(record->GachaCurrency, currency + 150);
+    ExpectGivenOnce();
+    // The player held none of the gacha's currency before the pack.
+    EXPECT_EQ(record->GachaCurrency, 150);
     EXPECT_EQ(record->PurchaseCountList, (std::vector{0, 1, 0}));
 }
 
@@ -496,18 +523,32 @@ TEST_F(EventPackTest, ATemplePackLeftOpenIsGivenOnceByTheTemple) {
     PayAndDie(pack, DateTime(2026, 4, 1, 15, 0, 0), 13);
     const auto record = CampEngine::Mod_AncientTemple().GetUserData();
     ASSERT_TRUE(record);
-    const int keys = record->Currency;
-    ExpectClaimedOnce();
-    EXPECT_GT(record->Currency, keys);
+    ExpectGivenOnce();
+    EXPECT_GT(record->Currency, 0);
     EXPECT_EQ(ValueOr(record->PurchaseList, 0, 0), 1);
 }
 
-// Without its event on the board a pack has nowhere to go: it is offered, and stays open, unrecorded.
-TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpen) {
+// A pack whose event is not on the board yet waits for it: the next change of camp that brings the event gives it.
+TEST_F(EventPackTest, APackIsGivenOnceItsEventComesOnTheBoard) {
+    PayAndDie("quillmara_gachapack_2", DateTime(2026, 1, 10, 12, 0, 0), 20);
+    ASSERT_TRUE(History().empty());
+    ASSERT_EQ(OpenCount(), 1);
+    At(DateTime(2026, 1, 30, 15, 0, 0));
+    CampEngine::Instance().Release();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    EventManager::TriggerEvent(CampChangeEvent(eCampType::MAIN));
+    Play(3);
+    ExpectGivenOnce();
+}
+
+// Without its event on the board a pack has nowhere to go: no empty claim is offered, and it stays open, unrecorded,
+// with one line to say so.
+TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpenQuietly) {
     PayAndDie("quillmara_gachapack_2", DateTime(2026, 6, 1, 12, 0, 0), 20);
-    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_EQ(ClaimAll(), 0);
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 1);
+    EXPECT_EQ(services.log.Count("has no event to take it now"), 1);
 }
 
 }  // namespace

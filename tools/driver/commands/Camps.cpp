@@ -62,6 +62,15 @@ void SetDiamonds(Driver&, Arguments& arguments) {
     user->Diamond = arguments.Integer();
 }
 
+/// Opens the creature camp for play, as clearing the quest that opens it does.
+void OpenCreatureCamp(Driver&, Arguments&) {
+    const auto user = User();
+    if (!user) throw DriveError("the saved state is not loaded");
+    user->SetCreatureCampStatus(SUserData::CreatureCampPlayable);
+}
+
+const Register<Command> OpenCreatureCampCommand("open-creature-camp",
+                                                {"", "set up: the creature camp is open for play", OpenCreatureCamp});
 const Register<Command> SetCoinsCommand("set-coins", {"N", "set up: the player holds N coins", SetCoins});
 const Register<Command> SetDiamondsCommand("set-diamonds", {"N", "set up: the player holds N diamonds", SetDiamonds});
 const Register<Command> CampCommand("camp",

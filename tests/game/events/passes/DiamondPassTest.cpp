@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analytics/AppEventUtil.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/ModuleSpeechBubble.h"
 #include "board/creatures/RoruzeBase.h"
@@ -9,10 +10,16 @@
 #include "data/specs/passes/DiamondPassSpec.h"
 #include "data/specs/quests/QuestSpec.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "platform/store/DesktopStore.h"
+#include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/features/PassUserData.h"
+#include "save/player/MPInAppPurchaseData.h"
 #include "save/player/SUserData.h"
+#include "shop/InAppPurchaser.h"
+#include "shop/popups/PopupItempayment.h"
 #include "support/MainCampTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -203,6 +210,37 @@ TEST_F(DiamondPassTest, TheRemindersComeAtTheirMilestonesAndGoWithTheClaims) {
     ASSERT_TRUE(Pass().ClaimPremiumReward(11));
     ASSERT_TRUE(Pass().ClaimBasicReward(14));
     EXPECT_FALSE(speech.IsScheduled(DiamondPass, 2));
+}
+
+// A pass bought at the store while it was given another way (a mail, say) gives nothing more: the purchase is settled
+// and recorded, but not reported as a sale of the pass.
+TEST_F(DiamondPassTest, APassPurchaseCountsAsASaleOnlyWhenItGivesThePass) {
+    MakeStrong(GameConst::DIAMONDPASS_MINCREATUREPOWER);
+    Installed<PurchaseStore, DesktopStore> store(
+        "/data/store-ledger.json", services.folders.content / "store-prices.txt", DesktopStoreForm::Scripted);
+    InAppPurchaser& purchaser = Global::IAPMgr();
+    purchaser.Initialize(
+        {}, {listener, [](const IAPSuccessResult& result) { Global::IAPMgr().ProcessPrePendingPurchase(result); }}, {});
+    Step(3);
+    ASSERT_TRUE(purchaser.IsInitialized());
+    const auto specs = Specs().TryGetDiamondPassSpecs();
+    ASSERT_FALSE(specs.empty());
+    // The claim popup hands the purchase over as this does.
+    const auto claim = [&purchaser] {
+        if (purchaser.GetPendingPurchaseCount() == 0) return false;
+        purchaser.HandlePrePendingPurchase(purchaser.GetNextPendingPurchase());
+        return true;
+    };
+
+    ASSERT_TRUE(Pass().PurchasePremiumPassForMail());
+    const float spent = AppEventUtil::GetTotalSpentDollar();
+    ASSERT_TRUE(store.Deliver(specs.front()->pid));
+    Step(3);
+    ASSERT_TRUE(claim());
+    Step(3);
+    EXPECT_EQ(AppEventUtil::GetTotalSpentDollar(), spent) << "the pass was owned already";
+    EXPECT_EQ(Global::DataMgr().InappPurchaseData()->listInAppPurchaseResult.size(), 1u) << "settled all the same";
+    EXPECT_TRUE(services.log.Contains("GrantPremiumDiamondPassPurchase step 2"));
 }
 
 }  // namespace
