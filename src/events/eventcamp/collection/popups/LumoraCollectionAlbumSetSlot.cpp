@@ -26,6 +26,10 @@ namespace {
 constexpr Color Bright{1, 1, 1, 1};
 constexpr Color Dark{0.2f, 0.2f, 0.2f, 1};
 constexpr int CardsPerSet = LumoraCollectionAlbumSetSpec::CARDS_PER_SET;
+// The set's reward line: taken, ready, or what is still to do.
+constexpr int SetRewardClaimedText = 820001;
+constexpr int ClaimSetRewardText = 820002;
+constexpr int CollectTheSetText = 820003;
 
 template <typename Test>
 std::shared_ptr<const LumoraCollectionAlbumSetSpec> FindSet(Test test) {
@@ -148,7 +152,7 @@ void LumoraCollectionAlbumSetSlot::RefreshReward(int albumSetID, ModuleLumoraCol
     _btnClaimReward->OnClick.Clear();
     _btnClaimReward->OnClick.Add(std::move(onClaim));
     _txtRewardStatus->Object().SetActive(true);
-    _txtRewardStatus->SetText(claimed    ? "보상 수령 완료"
-                              : complete ? "완성 보상 받기"
-                                         : "9장을 모두 모으면 보상을 받을 수 있어요!");
+    _txtRewardStatus->SetText(Utils::GetLocalString(claimed ? SetRewardClaimedText
+                                                   : complete ? ClaimSetRewardText
+                                                              : CollectTheSetText));
 }

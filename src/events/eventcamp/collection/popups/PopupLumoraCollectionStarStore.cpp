@@ -17,6 +17,9 @@ REGISTER_COMPONENT(PopupLumoraCollectionStarStore);
 
 namespace {
 
+constexpr int OpenBoxText = 820004;
+constexpr int TooFewStarsText = 820005;
+
 std::shared_ptr<const LumoraCollectionStarStoreBoxSpec> FindBox(int boxID) {
     for (const auto& box : LumoraCollectionPreset::StarStoreBoxSpecs()) {
         if (box->BoxID == boxID) return box;
@@ -56,7 +59,7 @@ void StarStoreBoxSlot::Refresh(int balance) {
     const int cost = Cost();
     _txtCost->SetText(std::to_string(cost));
     const bool affordable = balance >= cost;
-    _txtBtnLabel->SetText(affordable ? "오픈" : "별 부족");
+    _txtBtnLabel->SetText(Utils::GetLocalString(affordable ? OpenBoxText : TooFewStarsText));
     _btnPurchase->SetInteractable(affordable);
     const auto box = FindBox(_boxID);
     for (size_t i = 0; i < _rewardElements.size(); ++i) {
