@@ -184,8 +184,8 @@ TEST_F(TableCompilerTest, EveryLanguageHasEveryText) {
     }
 
     // No table is left out, the developer tools' own texts and the events' included.
-    for (const char* file : {"tables/raw_StringData/listStringTable/devtools.csv",
-                             "tables/raw_EventData_101/listStringTable.csv"}) {
+    for (const char* file :
+         {"tables/raw_StringData/listStringTable/devtools.csv", "tables/raw_EventData_101/listStringTable.csv"}) {
         WriteValidContent();
         Write(file, "id,English\n8,Load\n");
         EXPECT_THAT(Compile(), Contains(HasSubstr(":1: error: the header lacks"))) << file;

@@ -152,7 +152,7 @@ void LumoraCollectionAlbumSetSlot::RefreshReward(int albumSetID, ModuleLumoraCol
     _btnClaimReward->OnClick.Clear();
     _btnClaimReward->OnClick.Add(std::move(onClaim));
     _txtRewardStatus->Object().SetActive(true);
-    _txtRewardStatus->SetText(Utils::GetLocalString(claimed ? SetRewardClaimedText
-                                                   : complete ? ClaimSetRewardText
-                                                              : CollectTheSetText));
+    _txtRewardStatus->SetText(Utils::GetLocalString(claimed    ? SetRewardClaimedText
+                                                    : complete ? ClaimSetRewardText
+                                                               : CollectTheSetText));
 }
