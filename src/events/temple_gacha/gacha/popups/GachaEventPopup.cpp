@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/AppEventManager.h"
 #include "base/EnumNames.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -56,6 +57,14 @@ ModuleGacha* GachaEventPopup::TakeRunningEvent() {
 std::shared_ptr<MPGachaData::GachaUserData> GachaEventPopup::User() const {
     const ModuleGacha* gacha = GachaViews::Module();
     return gacha ? gacha->GetUserData() : nullptr;
+}
+
+void GachaEventPopup::ShowTutorialOnce(const std::function<void()>& show) {
+    const auto user = User();
+    if (!user || user->IsShownTutorial) return;
+    user->IsShownTutorial = true;
+    show();
+    AppEventManager::Instance().SendGachaEventOpen();
 }
 
 void GachaEventPopup::Hide() {

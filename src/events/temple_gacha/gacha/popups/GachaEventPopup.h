@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ protected:
     /// The guide arrow over the draw tab, once the first quest is claimed; the draw tab ends it.
     void ShowTabArrow();
     void DisableTutorialArrow();
+    /// At the player's first opening of the event: marks it seen, runs `show` (the event's explanation) and tells
+    /// that the event was opened; at any later opening, nothing.
+    void ShowTutorialOnce(const std::function<void()>& show);
 
     Handle<Label> _textTimeLeft;
     Handle<Label> _textCurrentStep;

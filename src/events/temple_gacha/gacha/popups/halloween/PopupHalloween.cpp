@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "analytics/AppEventManager.h"
 #include "base/Log.h"
 #include "base/OrderedMap.h"
 #include "core/Global.h"
@@ -156,15 +155,12 @@ void PopupHalloween::CheckFinalRewardButton() {
 }
 
 void PopupHalloween::CheckTutorial() {
-    ModuleGacha* gacha = GachaViews::Module();
-    const auto user = gacha ? gacha->GetUserData() : nullptr;
-    if (!user || user->IsShownTutorial) return;
-    user->IsShownTutorial = true;
-    if (const auto tutorial =
-            PopupManager::Instance().ForceShow<PopupHalloweenTutorial>(E_Resource::PopupHalloweenTutorial)) {
-        tutorial->delegateOnHide.Add(this, &PopupHalloween::OnHideTutorialPopup);
-    }
-    AppEventManager::Instance().SendGachaEventOpen();
+    ShowTutorialOnce([this] {
+        if (const auto tutorial =
+                PopupManager::Instance().ForceShow<PopupHalloweenTutorial>(E_Resource::PopupHalloweenTutorial)) {
+            tutorial->delegateOnHide.Add(this, &PopupHalloween::OnHideTutorialPopup);
+        }
+    });
 }
 
 void PopupHalloween::OnClickQuest() {

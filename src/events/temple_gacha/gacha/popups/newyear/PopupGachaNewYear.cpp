@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "analytics/AppEventManager.h"
 #include "base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
@@ -170,15 +169,12 @@ void PopupGachaNewYear::OnClickFinalOk() {
 }
 
 void PopupGachaNewYear::CheckTutorial() {
-    ModuleGacha* gacha = GachaViews::Module();
-    const auto user = gacha ? gacha->GetUserData() : nullptr;
-    if (!user || user->IsShownTutorial) return;
-    user->IsShownTutorial = true;
-    if (const auto tutorial =
-            PopupManager::Instance().ForceShow<PopupGachaNewYearTutorial>(E_Resource::PopupGachaNewYearTutorial)) {
-        tutorial->delegateOnHide.Add(this, &PopupGachaNewYear::OnHideTutorialPopup);
-    }
-    AppEventManager::Instance().SendGachaEventOpen();
+    ShowTutorialOnce([this] {
+        if (const auto tutorial =
+                PopupManager::Instance().ForceShow<PopupGachaNewYearTutorial>(E_Resource::PopupGachaNewYearTutorial)) {
+            tutorial->delegateOnHide.Add(this, &PopupGachaNewYear::OnHideTutorialPopup);
+        }
+    });
 }
 
 void PopupGachaNewYear::OnClickQuest() {
