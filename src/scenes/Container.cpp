@@ -71,7 +71,9 @@ void Container::FitLetterBox() {
     if (!_letterBox) return;
     _letterBox->SetActive(!IsDesiredRatio());
     // The banks frame what lies beyond the wide view; inside it, only their rim overlaps the board.
-    const float beyond = std::max(0.0f, (Canvas::ScreenSize().y - Canvas::ReferenceSize.y) / 2);
+    const Vec2 screen = Canvas::ScreenSize();
+    const float wideView = screen.x * Canvas::ReferenceSize.y / Canvas::ReferenceSize.x;
+    const float beyond = std::max(0.0f, (screen.y - wideView) / 2);
     const float shown = std::min(CloudBankHeight, beyond + CloudBankRim);
     if (const Handle<SceneObject> bottom = _letterBox->FindDescendant("bottomBank")) {
         Widget::Of(*bottom).SetAnchoredPosition({0, shown});

@@ -143,7 +143,9 @@ void Global::GetAdID() {
                  _adId = advertisingId;
                  PlayerPrefsManager::SetString(GameConst::KEY_AD_ID, _adId);
              }
-             Log::Error("AdID: {}, error: {}", _adId, error);
+             // A device that simply has an id reports no error: that is no failure to raise.
+             Log::Write(error.empty() ? LogLevel::Info : LogLevel::Error,
+                        fmt::format("AdID: {}, error: {}", _adId, error));
          }});
 }
 

@@ -18,11 +18,18 @@ Vec2 ScreenPixels() {
     return glm::max(Vec2(World::Current().ScreenSize()), 1.0f);
 }
 
+/// How narrow a screen canvas may get in a window taller than wide. A phone held upright keeps its text as large as a
+/// window this many pixels wide would: the HUD's rows still fit across, and a wider popup shrinks into it.
+constexpr float NarrowestWidth = 900;
+
 }  // namespace
 
 float Canvas::ScreenScale() {
-    const Vec2 scale = ScreenPixels() / ReferenceSize;
-    return std::min(scale.x, scale.y);
+    // Wider than square, the reference frame fits inside the screen. Taller, the canvas narrows with the window's shape
+    // down to the narrowest width, rather than shrinking everything by the width alone; at square the two agree.
+    const Vec2 pixels = ScreenPixels();
+    const float width = std::clamp(ReferenceSize.x * pixels.x / pixels.y, NarrowestWidth, ReferenceSize.x);
+    return std::min(pixels.x / width, pixels.y / ReferenceSize.y);
 }
 
 Vec2 Canvas::ScreenSize() {

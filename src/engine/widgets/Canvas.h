@@ -12,7 +12,8 @@ enum class CanvasSpace { Screen, World };
 /// Lays out and draws the widgets below it in tree order, and with them any sprites and particles there.
 ///
 /// A screen canvas is drawn over the cameras. It is at least 1280 x 720 units, longer in one direction when the screen
-/// has another shape, and it places and scales its own object so that positions in the world are the screen's pixels.
+/// has another shape; in a window taller than wide it narrows, down to 900 units, so that its text stays legible. It
+/// places and scales its own object so that positions in the world are the screen's pixels.
 /// A world canvas is sorted with the sprites. A canvas inside another is simply part of it, unless it has an order.
 ///
 /// Properties: `space` ("screen" or "world"), `order`, `sortingLayer`, and those of `Widget`.

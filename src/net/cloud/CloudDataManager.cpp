@@ -217,10 +217,11 @@ void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
     const std::string failure =
         fmt::format("Cloud / OnServerDataLoadFailed / serverDataLoadType: {}, error: {}", _serverDataLoadType, error);
     Breadcrumb(failure);
-    Log::Error("{}", failure);
+    const bool noCopyYet = error == ServerError::HAS_NO_USER_DATA;
+    // A player who never saved to the cloud has no copy there: that is how every first start goes, not a fault.
+    Log::Write(noCopyYet ? LogLevel::Info : LogLevel::Error, failure);
     _lastLoadError = error;
 
-    const bool noCopyYet = error == ServerError::HAS_NO_USER_DATA;
     switch (_serverDataLoadType) {
         case LoadType::DATA_SAVE:
             // With no copy on the server there is nothing to overwrite: upload, as the auto-save does.

@@ -7,8 +7,10 @@
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Canvas.h"
+#include "ui/popups/PopupFit.h"
 
 REGISTER_COMPONENT(PopupManager);
 
@@ -23,6 +25,11 @@ void PopupManager::CorvantaAwake() {
     SingletonForGameObject::CorvantaAwake();
     Object().SetLayer(Layer("UI"));
     Object().GetOrAddComponent<Canvas>().SetOwnOrder(CanvasOrder);
+    World::Current().OnScreenResized.Add(this, [this] {
+        for (const Handle<AbstractPopup>& popup : _popups) {
+            if (popup) FitPopupToScreen(popup->Object());
+        }
+    });
 }
 
 Handle<AbstractPopup> PopupManager::Find(E_Resource id) const {

@@ -2,6 +2,7 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Typesetter.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "support/WidgetTest.h"
@@ -27,6 +28,37 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenAndKeepADirectMove) {
     Tweens::MoveAnchored(Part("corner"), {0, 0}, 0.1f);
     Play(0.2);
     EXPECT_EQ(CentreOf("corner"), Vec2(2920, 1320));
+}
+
+TEST_F(LayoutTest, TheScreenCanvasKeepsTheReferenceFrameAndNarrowsInATallWindowOnlyDownToItsLeast) {
+    const struct {
+        Vec2Int pixels;
+        float scale;
+        Vec2 units;
+    } shapes[] = {
+        {{1280, 720}, 1, {1280, 720}},
+        {{1280, 800}, 1, {1280, 800}},
+        {{1920, 1080}, 1.5f, {1280, 720}},
+        {{2560, 720}, 1, {2560, 720}},
+        {{1024, 768}, 0.8f, {1280, 960}},
+        {{800, 800}, 0.625f, {1280, 1280}},
+        // Taller than wide: the canvas is as narrow as the window's shape makes it, but never below 900.
+        {{1000, 1100}, 0.859375f, {1163.64f, 1280}},
+        {{800, 1280}, 800.0f / 900, {900, 1440}},
+        {{720, 1280}, 0.8f, {900, 1600}},
+        {{480, 1600}, 480.0f / 900, {900, 3000}},
+    };
+    for (const auto& shape : shapes) {
+        world.SetScreenSize(shape.pixels);
+        EXPECT_FLOAT_EQ(Canvas::ScreenScale(), shape.scale) << shape.pixels.x << " x " << shape.pixels.y;
+        EXPECT_NEAR(Canvas::ScreenSize().x, shape.units.x, 0.01f) << shape.pixels.x << " x " << shape.pixels.y;
+        EXPECT_NEAR(Canvas::ScreenSize().y, shape.units.y, 0.01f) << shape.pixels.x << " x " << shape.pixels.y;
+    }
+    // Just either side of square, the two rules meet.
+    world.SetScreenSize({801, 800});
+    const float wide = Canvas::ScreenScale();
+    world.SetScreenSize({800, 801});
+    EXPECT_NEAR(Canvas::ScreenScale(), wide, 0.002f);
 }
 
 TEST_F(LayoutTest, ANewParentKeepsTheAnchoredOrTheWorldPosition) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/LogSubscription.h"
 #include "core/PlayerPrefsManager.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
@@ -141,6 +142,18 @@ TEST_F(CloudSaveTest, EachLoadTypeAgainstEachPlantedCopy) {
 
         StartOffline();
     }
+}
+
+TEST_F(CloudSaveTest, NoCopyOnTheServerIsLoggedAsNewsAndAnUnreadableOneAsAnError) {
+    std::vector<LogLevel> levels;
+    const Log::Subscription subscription([&](LogLevel level, std::string_view line) {
+        if (line.find("OnServerDataLoadFailed") != std::string_view::npos) levels.push_back(level);
+    });
+    Plant(Planted::Missing);
+    EXPECT_EQ(Load(), "false HAS_NO_USER_DATA");
+    Plant(Planted::Corrupt);
+    EXPECT_EQ(Load(), "false UNKNOWN");
+    EXPECT_THAT(levels, testing::ElementsAre(LogLevel::Info, LogLevel::Error));
 }
 
 TEST_F(CloudSaveTest, AnUnreadableCopyIsReportedUnderItsOwnName) {

@@ -78,9 +78,10 @@ using HudLayoutTest = PlayTest;
 TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusShutOrOpen) {
     Drive("lobby\nskip-lessons");
     // Everything that the HUD can show at once in the main camp.
-    const char* shown[] = {"coinBar",     "pearlBar",        "diamondBar",      "btnCloudData", "btnDownload",
-                           "eventToggle", "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip",
-                           "btnMainShop", "navigateLock",    "questButton",     "magnet"};
+    const char* shown[] = {"coinBar",          "pearlBar",        "diamondBar",      "btnCloudData", "btnDownload",
+                           "eventToggle",      "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip",
+                           "btnMainShop",      "navigateLock",    "questButton",     "magnet",       "btnMail",
+                           "diamondPassPanel", "weeklyPassButton"};
     for (const char* part : shown) HudPart(part).SetActive(true);
 
     auto& menu = *HudPart("mainTopBars/menu/toggle").GetComponent<Toggle>();
@@ -93,7 +94,8 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
                   {"the menu open", true, false},
                   {"the events open", false, true},
                   {"both open", true, true}};
-    const Vec2Int screens[] = {{1280, 720}, {1024, 768}, {1280, 800}, {720, 1280}, {2560, 720}, {1920, 1080}};
+    const Vec2Int screens[] = {{1280, 720}, {1024, 768},  {1280, 800}, {720, 1280},
+                               {800, 1280}, {1000, 1100}, {2560, 720}, {1920, 1080}};
     for (const Vec2Int screen : screens) {
         Drive(fmt::format("resize {} {}\nwait 0.2", screen.x, screen.y));
         for (const auto& state : states) {

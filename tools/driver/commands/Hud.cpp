@@ -1,5 +1,9 @@
+#include <cmath>
+
 #include "driver/Driver.h"
+#include "engine/widgets/Canvas.h"
 #include "scenes/Lobby.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -12,5 +16,19 @@ void ThrowDiamonds(Driver&, Arguments& arguments) {
 }
 
 const Register<Command> ThrowDiamondsCommand("throw-diamonds", {"N", "fly N diamonds into the top bar", ThrowDiamonds});
+
+/// The screen canvas in whole units, and the scale of the popup that shows, in hundredths: 100 when it fits as made.
+const Register<StateKey> CanvasKey("canvas", {[](Driver&) -> Json {
+                                       const Vec2 size = Canvas::ScreenSize();
+                                       Json canvas;
+                                       canvas["width"] = static_cast<int>(std::lround(size.x));
+                                       canvas["height"] = static_cast<int>(std::lround(size.y));
+                                       const auto manager = PopupManager::Registered();
+                                       const auto popup = manager ? manager->CurrentPopup() : nullptr;
+                                       canvas["popupScale"] = popup ? Json(static_cast<int>(std::lround(
+                                                                          popup->Object().LocalScale().x * 100)))
+                                                                    : Json();
+                                       return canvas;
+                                   }});
 
 }  // namespace

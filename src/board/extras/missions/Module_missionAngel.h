@@ -16,9 +16,9 @@ public:
     void Init();
     bool IsActive() const { return Object().IsActiveSelf(); }
     void SetActive(bool isActive) { Object().SetActive(isActive); }
-    /// She stands on the cell at `position`, just behind what stands on it: she comes where the healing ended, often on
-    /// what was just made, which stays in sight at her feet.
-    void SetPosition(Vec3 position) { Object().SetPosition(Vec3(position.x, position.y, position.y + DepthBehind)); }
+    /// She stands on the cell at `position`, in front of everything that stands on the island: she descends in a beam
+    /// over the land she came to thank, and no tree or house of it comes before her face.
+    void SetPosition(Vec3 position) { Object().SetPosition(Vec3(position.x, position.y, 0)); }
 
     void PlayShow();
     void PlayIdle();
@@ -30,8 +30,6 @@ public:
     const std::vector<Handle<SceneObject>>& WelcomePivots() const { return _welcomePivots; }
 
 private:
-    static constexpr float DepthBehind = 1;
-
     void Bind() override;
     void ShowTapArrow(bool isShown);
     void ShowParticles(const Handle<SceneObject>& group);

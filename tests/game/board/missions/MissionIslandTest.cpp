@@ -296,7 +296,7 @@ TEST_F(MissionIslandTest, AGeneratedIslandFollowsItsTemplateAndItsSeed) {
     Drive("expect errors == 0");
 }
 
-TEST_F(MissionIslandTest, TheAngelStandsBehindWhatIsOnHerCellAndShowsWhenATouchCounts) {
+TEST_F(MissionIslandTest, TheAngelStandsBeforeTheIslandAndShowsWhenATouchCounts) {
     StartAt(PlainMission);
     const auto occupied = std::ranges::find_if(
         Island().Cells, [](const CampCell* cell) { return cell->Campobject() && cell->Campobject()->NewSkin(); });
@@ -306,8 +306,14 @@ TEST_F(MissionIslandTest, TheAngelStandsBehindWhatIsOnHerCellAndShowsWhenATouchC
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     const Handle<SceneObject> arrow = angel->Object().Find("tapArrow");
     ASSERT_TRUE(arrow);
-    // What stands nearer sorts in front: the object on her cell stays in sight at her feet.
-    EXPECT_GT(angel->Object().Position().z, object.NewSkin()->Object().Position().z);
+    // She sorts in front of the island's figures, so that nothing on her cell or before it covers her face.
+    EXPECT_LT(angel->Object().Position().z, object.NewSkin()->Object().Position().z);
+    for (const CampCell* cell : Island().Cells) {
+        const Handle<CampObjectBase>& standing = cell->Campobject();
+        if (standing && standing->NewSkin()) {
+            EXPECT_LT(angel->Object().Position().z, standing->NewSkin()->Object().Position().z);
+        }
+    }
     angel->Init();
 
     HealIsland();

@@ -1,0 +1,22 @@
+#include "ui/hud/NarrowShift.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Properties.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
+
+REGISTER_COMPONENT(NarrowShift);
+
+void NarrowShift::Configure(const Properties& properties) {
+    WidgetComponent::Configure(properties);
+    properties.Read("shift", _shift);
+}
+
+void NarrowShift::Update() {
+    // Half a unit of slack, so that a canvas of the reference width is not taken for a narrower one.
+    const bool isNarrow = Canvas::ScreenSize().x < Canvas::ReferenceSize.x - 0.5f;
+    if (isNarrow == _isShifted) return;
+    _isShifted = isNarrow;
+    Widget& widget = Widget::Of(Object());
+    widget.SetAnchoredPosition(widget.AnchoredPosition() + (isNarrow ? _shift : -_shift));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/widgets/WidgetComponent.h"
+
+/// A part of the HUD whose row has no room for it once the screen canvas is narrower than the reference frame, as it is
+/// in a window held upright: there it steps aside by `shift`, into a row of its own, and back when the canvas widens.
+///
+/// Properties: `shift` (canvas units).
+class NarrowShift final : public WidgetComponent {
+public:
+    bool IsShifted() const { return _isShifted; }
+
+private:
+    void Configure(const Properties& properties) override;
+    void Update() override;
+
+    Vec2 _shift{0};
+    bool _isShifted = false;
+};
