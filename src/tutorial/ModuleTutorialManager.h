@@ -208,8 +208,6 @@ private:
     bool _isHatchingTalkAhead = false;
     std::deque<QueuedStep> _suspendedTutorials;
     TutorialAnimationController _tutorialAnimationController;
-    /// The shake of an object pressed while the hand means another.
-    Tween _refusal;
     std::vector<Handle<CampPoolItemContainer>> _poolList;
     Subscription _disposable;
     bool _disposableFlag = false;

@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
 #include "board/engine/merge/MergeGuide.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
@@ -14,6 +18,7 @@
 #include "save/containers/MPKeyValuePair.h"
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
+#include "support/RecordingAudioOutput.h"
 #include "support/ShippedObjects.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/PopupTutorial.h"
@@ -94,6 +99,33 @@ TEST_F(TutorialRoadTest, TheFirstMeetingTalksThenGuidesTheMergeOfTheEggs) {
     // Another egg cannot go anywhere but where the hand points.
     Drive("drag-cell 18 15 18 16\nwait 1\nexpect-cell 18 15 1500201\nexpect tutorial.guiding == true");
     Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false\nexpect-cell 18 15 0");
+}
+
+TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeAndTheBoardsNo) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
+    ASSERT_TRUE(Tutorials().IsTutorialAnimationPlay());
+    const RecordingAudioOutput audio;
+    const auto refusals = [&audio] { return std::ranges::count(audio.Played(), "tovo_sfx_common_feedback_negative"); };
+    const auto squashed = [](Vec2Int cell) {
+        const auto object = CampEngine::GetCampCellOnCoordinate(cell)->Campobject();
+        return object->NewSkin()->Object().LocalScale().x < 0.95f;
+    };
+
+    // The egg that the hand means, dropped beside the cell it points at, goes home with the same answer as a press on
+    // another egg.
+    Drive("drag-cell 19 16 19 15\nwait 0.05");
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_TRUE(squashed({19, 16}));
+    Drive("wait 1\nexpect-cell 19 16 1500201\nexpect tutorial.guiding == true");
+    EXPECT_FALSE(squashed({19, 16})) << "back to its rest scale";
+    Drive("tap-cell 18 15\nwait 0.05");
+    EXPECT_EQ(refusals(), 2);
+    EXPECT_TRUE(squashed({18, 15}));
+
+    // A short press that only selects is no refusal.
+    Drive("wait 1\ntap-cell 19 16\nwait 0.1");
+    EXPECT_EQ(refusals(), 2);
+    Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false");
 }
 
 TEST_F(TutorialRoadTest, ALessonQueuedTwiceRunsOnceWhenItsFirstRunMarksItDone) {
