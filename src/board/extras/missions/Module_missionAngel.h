@@ -10,15 +10,17 @@ class Animator;
 /// The goddess who descends on a healed island. Touching her purifies it.
 ///
 /// Parts: the particle groups "creates" and "activates", and "welcomePivots", whose children mark where creatures
-/// gather; "tapArrow", the bouncing arrow over her head while a touch counts.
+/// gather; "tapArrow", the bouncing arrow over her head while a touch counts, when her coming asks for one.
 class Module_missionAngel final : public Component {
 public:
     void Init();
     bool IsActive() const { return Object().IsActiveSelf(); }
     void SetActive(bool isActive) { Object().SetActive(isActive); }
-    /// She stands on the cell at `position`, just behind what stands on it: she comes where the healing ended, often on
-    /// what was just made, which stays in sight at her feet.
+    /// She stands on the cell at `position`, just behind what stands on it. After the first lessons' merges she comes
+    /// where the new thing was made, which so stays in sight at her feet; elsewhere on a cell of the island.
     void SetPosition(Vec3 position) { Object().SetPosition(Vec3(position.x, position.y, position.y + DepthBehind)); }
+    /// Whether her next appearances show the arrow that asks for a touch once a touch counts.
+    void SetAsksForTouch(bool asks) { _asksForTouch = asks; }
 
     void PlayShow();
     void PlayIdle();
@@ -46,4 +48,5 @@ private:
     Handle<SceneObject> _tapArrow;
     bool _isReadyToClick = false;
     bool _isAlreadyActivated = false;
+    bool _asksForTouch = false;
 };
