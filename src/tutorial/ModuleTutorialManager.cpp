@@ -64,8 +64,8 @@ bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, 
 }
 
 void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
-    // The object shakes its head with the board's "no", the hand starts its move again at once from the one it means,
-    // and a view that a drag has carried away comes back to the move.
+    // The object shakes its head with the board's "no", and the hand starts its move again at once from the one it
+    // means, in sight.
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
     if (const auto skin = object.NewSkin()) {
         SceneObject& picture = skin->Object();
@@ -75,7 +75,7 @@ void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
         Tweens::Scale(picture, RefusalSquash * SkinRestScale, RefusalSeconds).Yoyo(2);
     }
     _tutorialAnimationController.ReplayHand();
-    _tutorialAnimationController.BringStepIntoView();
+    BringLessonIntoView();
 }
 
 bool ModuleTutorialManager::Passes(CampGuard guard) {

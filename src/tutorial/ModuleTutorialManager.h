@@ -54,6 +54,7 @@ public:
     }
     bool CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const override;
     void ShowRefusedMove(CampObjectBase& object) override;
+    void BringLessonIntoView() override { _tutorialAnimationController.BringStepIntoView(); }
     void DisableAnimation() override { _tutorialAnimationController.Reset(); }
     TutorialAnimationController& AnimationController() { return _tutorialAnimationController; }
 

@@ -288,7 +288,9 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
     const bool moved = _hoveringObjectRealOrigin != _hoveringObjectPrevRealOrigin && _isFreeMovingStarted &&
                        _isHoveringObjectCellChanged;
     if (!moved) {
+        const bool isLesson = IsTutorialAnimationPlay();
         ReleaseInPlace();
+        if (isLesson) Tutorials().BringLessonIntoView();
         return;
     }
     if (IsTutorialAnimationPlay()) {
