@@ -25,7 +25,7 @@ constexpr float PressedScale = 0.82f;
 constexpr float GhostAlpha = 0.6f;
 
 /// A move that the step accepts.
-std::pair<Vec2Int, Vec2Int> ShownMove(const TutorialAnimationController& step) {
+std::pair<Vec2Int, Vec2Int> MoveOf(const TutorialAnimationController& step) {
     return step.IsJustDim() ? JoiningMove(step.LitCells()) : std::pair{step.MoveCell(), step.TargetCell()};
 }
 
@@ -52,22 +52,27 @@ void TutorialHand::Replay() {
 }
 
 Routine TutorialHand::Point() {
-    const auto [moveCell, targetCell] = ShownMove(CampEngine::Mod_TutorialMgr().AnimationController());
+    const TutorialAnimationController& step = CampEngine::Mod_TutorialMgr().AnimationController();
+    const auto [moveCell, targetCell] = MoveOf(step);
+    _move = {moveCell, targetCell};
+    // The item stands on the step's first cell; a dim-only step's move may start on another.
+    const Vec3 item = CampEngine::CellPositionToWorldPosition(step.IsJustDim() ? step.LitCells().front() : moveCell);
     const Vec3 from = CampEngine::CellPositionToWorldPosition(moveCell);
+    const Vec2 start = Vec2(from - item);
     const Vec2 path = Vec2(CampEngine::CellPositionToWorldPosition(targetCell) - from);
     // The light lies on the target's ground, as the outline of a dragged object would.
-    if (_target) _target->SetLocalPosition(Vec2(CampEngine::CellMiddlePosition(targetCell) - from));
+    if (_target) _target->SetLocalPosition(Vec2(CampEngine::CellMiddlePosition(targetCell) - item));
 
     CopyObjectAt(moveCell, from);
 
     while (true) {
-        _hand->SetLocalPosition(Vec2(0));
+        _hand->SetLocalPosition(start);
         _hand->SetLocalScale(1);
         _handSprite->SetAlpha(1);
         if (_ghost) _ghost->SetAlpha(0);
         co_await Tweens::Scale(*_hand, PressedScale, PressSeconds);
         if (_ghost) _ghost->SetAlpha(GhostAlpha);
-        co_await Tweens::MoveLocal(*_hand, path, CarrySeconds).Ease(Ease::InOutSine);
+        co_await Tweens::MoveLocal(*_hand, start + path, CarrySeconds).Ease(Ease::InOutSine);
         co_await Tweens::Scale(*_hand, 1, PressSeconds).Ease(Ease::OutBack);
         if (_ghost) _ghost->SetAlpha(0);
         co_await Tweens::Fade(*_handSprite, 0, LetGoSeconds);

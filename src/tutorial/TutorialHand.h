@@ -20,6 +20,8 @@ class TutorialHand final : public Component {
 public:
     /// Starts the move again from the press.
     void Replay();
+    /// The cells that the hand carries from and to.
+    const std::pair<Vec2Int, Vec2Int>& ShownMove() const { return _move; }
 
 private:
     void Bind() override;
@@ -33,4 +35,5 @@ private:
     /// A pale copy of the object to move, carried under the hand, so that no other object seems to be the one meant.
     Handle<SpriteRenderer> _ghost;
     Handle<SceneObject> _target;
+    std::pair<Vec2Int, Vec2Int> _move;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -244,6 +245,31 @@ TEST_F(TutorialRoadTest, TheGuidedMergeOfTheEggsBlinksUnderEachEgg) {
         EXPECT_TRUE(std::ranges::any_of(guides, [&](Vec2 at) { return glm::distance(at, ground) < 0.01f; }))
             << "no guide under the egg on " << egg.x << "," << egg.y;
     }
+}
+
+TEST_F(TutorialRoadTest, TheHandOfTheEggMergeShowsADropThatMergesThem) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4");
+    // Three eggs in a corner: only a drop onto the corner, or beside it from the far end, joins all three.
+    std::set<std::pair<int, int>> empty;
+    const Json cells = State("emptyCells");
+    for (const Json& cell : cells.Elements()) {
+        empty.insert(
+            {static_cast<int>(cell.Elements()[0].AsDouble()), static_cast<int>(cell.Elements()[1].AsDouble())});
+    }
+    const auto corner = std::ranges::find_if(empty, [&](const auto& cell) {
+        return empty.contains({cell.first + 1, cell.second}) && empty.contains({cell.first, cell.second + 1});
+    });
+    ASSERT_NE(corner, empty.end());
+    const auto [x, y] = *corner;
+    Drive(fmt::format("put {} {} 1500101\nput {} {} 1500101\nput {} {} 1500101", x, y, x + 1, y, x, y + 1));
+
+    Tutorials().StartMission5_2Tutorial();
+    Drive("wait 1.5\nexpect tutorial.dimOnly == true\nfollow-hand\nwait 1");
+    EXPECT_EQ(State("tutorial.guiding").AsBool(), false) << "the drop that the hand shows merges the eggs";
+    EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
 }
 
 TEST_F(TutorialRoadTest, AHandThatAsksForTheViewComesOnceTheViewHasSettled) {
