@@ -3,6 +3,7 @@
 #include "analytics/AppEventManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
@@ -11,6 +12,7 @@
 #include "board/engine/merge/MergeGuide.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/MissionIsland.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
@@ -23,12 +25,16 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/streams/Timers.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
+#include "tutorial/LessonView.h"
 #include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/dialogue/PopupDialogue.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -52,13 +58,16 @@ constexpr float MagnetGuideDelay = 0.3f;
 constexpr float IdleHintSeconds = 5;
 /// What a merge has just made stays in sight this long before a dialogue about it covers the board.
 constexpr float RewardMomentSeconds = 1.5f;
-/// How high the dialogue's panel reaches from the screen's bottom, its ribbon included, in canvas units.
-constexpr float DialogueReach = 370;
-/// The room left between the panel and the foot of what the dialogue talks about, in pixels.
+/// The room left between the dialogue's panel and the foot of what it talks about, in canvas units.
 constexpr float AboveDialogueMargin = 24;
 
 constexpr Vec2Int FirstSproutCell{15, 14};
 constexpr Vec2Int MagnetEggCell{16, 15};
+/// Where mission 4's hand asks for the merge of five, around which its two new things land.
+constexpr Vec2Int FiveMergeCell{18, 16};
+/// Mission 3's lesson looks here, and names the grey ground nearest to it: that much of it must show.
+constexpr Vec2Int HarvestCell{16, 16};
+constexpr std::size_t DeadLandShown = 3;
 
 Vec3 At(Vec2Int cell) {
     return CampEngine::CellPositionToWorldPosition(cell);
@@ -79,16 +88,56 @@ void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
 }
 
-/// A dialogue about what was just made must not cover it: where the panel would, the view glides up by just enough
-/// that the thing's foot stands above the panel. The zoom stays.
+/// A dialogue about what was just made must not cover it: where the panel would, the camera glides down by just
+/// enough that the thing's foot stands above the panel on the screen. The zoom stays.
 void KeepAboveDialogue(Vec3 subject) {
+    const auto dialogue =
+        PopupManager::Instance().Get<Quillmara::UI::Dialogue::PopupDialogue>(E_Resource::Popup_Dialogue);
+    if (!dialogue) return;
     const Camera& camera = CampEngine::WorldCamera();
-    const float panelTop = DialogueReach * Canvas::ScreenScale() + AboveDialogueMargin;
+    const float panelTop = (dialogue->PanelReach() + AboveDialogueMargin) * Canvas::ScreenScale();
     const float foot = camera.WorldToScreen(Vec2(subject)).y;
     if (foot >= panelTop) return;
     const float shift = camera.ScreenToWorld({0, panelTop}).y - camera.ScreenToWorld({0, foot}).y;
     const Vec3 at = camera.Object().Position();
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, at.x, at.y - shift, CampEngine::KeepZoom);
+}
+
+/// The island's dead cells nearest to `cell`, nearest first, at most `count` of them.
+TutorialAnimationController::Cells DeadCellsNear(Vec2Int cell, std::size_t count) {
+    TutorialAnimationController::Cells dead;
+    const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
+    if (const MissionIsland* island = camp ? camp->CurrentMissionIsland() : nullptr) {
+        for (const CampCell* each : island->Cells) {
+            if (each->IsRequiredHeal()) dead.push_back(each->Pos());
+        }
+    }
+    std::ranges::stable_sort(dead, {}, [cell](Vec2Int each) {
+        const Vec2Int offset = each - cell;
+        return offset.x * offset.x + offset.y * offset.y;
+    });
+    if (dead.size() > count) dead.resize(count);
+    return dead;
+}
+
+/// The usual camera move onto `cell`, moved or widened just enough that `shown` stands in sight above the dialogue's
+/// panel, whatever the window's shape: the talk that follows names it.
+void FocusShowing(Vec2Int cell, const TutorialAnimationController::Cells& shown, Callback<> then) {
+    LessonView view{Vec2(At(cell)), ModuleTutorialManager::FocusSize};
+    const auto dialogue =
+        PopupManager::Instance().Get<Quillmara::UI::Dialogue::PopupDialogue>(E_Resource::Popup_Dialogue);
+    if (!shown.empty() && dialogue) {
+        const Camera& camera = CampEngine::WorldCamera();
+        // The lesson's frame leaves a margin at the bottom of the view; the panel covers more than that, and the
+        // cells are fitted as if they reached lower by the difference.
+        const float panelShare =
+            (dialogue->PanelReach() + AboveDialogueMargin) * Canvas::ScreenScale() / World::Current().ScreenSize().y;
+        Rect area = TutorialAnimationController::AreaOf(shown);
+        area.min.y -= std::max(0.0f, 2 * panelShare - (1 - LessonFrame.y)) * view.size;
+        view = FitLessonView(view, camera.Aspect(), area);
+    }
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size,
+                                      std::move(then));
 }
 
 /// Acts on one of the lobby's services, when there is a lobby.
@@ -266,10 +315,11 @@ void ModuleTutorialManager::StartMission3Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorial3() {
-    Focus({16, 16}, {this, [this] {
-                         Ftue(FtueType::FTUE_10);
-                         Talk(DialogueType::Harvest, Step(&ModuleTutorialManager::CloseTutorial3));
-                     }});
+    FocusShowing(HarvestCell, DeadCellsNear(HarvestCell, DeadLandShown),
+                 {this, [this] {
+                      Ftue(FtueType::FTUE_10);
+                      Talk(DialogueType::Harvest, Step(&ModuleTutorialManager::CloseTutorial3));
+                  }});
 }
 
 void ModuleTutorialManager::CloseTutorial3() {
@@ -353,6 +403,7 @@ bool ModuleTutorialManager::CheckTutorial4_5Merge(const QuestEvent& event) {
     if (event.questType != QuestType::MERGE_5) return false;
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_15);
+    KeepAboveDialogue(At(FiveMergeCell));
     TalkAfterReward(DialogueType::Tutorial_Start_4, {this, [this] {
                                                          ObservableTutorialToDoubleTab(4);
                                                          FinishTutorial();
@@ -469,6 +520,7 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     _isHatchingTalkAhead = true;
     SetTutorialDone(TUTORIALMISSION5_2);
     Ftue(FtueType::FTUE_21);
+    KeepAboveDialogue(At(MagnetEggCell));
     TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked));
 }
 

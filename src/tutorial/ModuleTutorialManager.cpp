@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr char DoneValue[] = "99";
 constexpr float ResumeDelay = 0.1f;
 constexpr float RefusalSeconds = 0.09f;
+/// A refused object shakes its head: narrower and taller, then back to its rest scale.
+constexpr Vec2 RefusalSquash{0.88f, 1.08f};
+constexpr float SkinRestScale = 1;
 
 }  // namespace
 
@@ -60,13 +64,18 @@ bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, 
 }
 
 void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
-    // The pressed object shakes its head, and the hand starts its move again at once from the one it means.
-    const auto skin = object.NewSkin();
-    if (skin && !_refusal.IsPlaying()) {
+    // The object shakes its head with the board's "no", and the hand starts its move again at once from the one it
+    // means, in sight.
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
+    if (const auto skin = object.NewSkin()) {
         SceneObject& picture = skin->Object();
-        _refusal = Tweens::Scale(picture, picture.LocalScale() * Vec2(0.88f, 1.08f), RefusalSeconds).Yoyo(2);
+        // Each object has its own shake; a second press starts it again from the rest scale.
+        Tweens::Kill(picture);
+        picture.SetLocalScale(SkinRestScale);
+        Tweens::Scale(picture, RefusalSquash * SkinRestScale, RefusalSeconds).Yoyo(2);
     }
     _tutorialAnimationController.ReplayHand();
+    BringLessonIntoView();
 }
 
 bool ModuleTutorialManager::Passes(CampGuard guard) {

@@ -54,6 +54,7 @@ public:
     }
     bool CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const override;
     void ShowRefusedMove(CampObjectBase& object) override;
+    void BringLessonIntoView() override { _tutorialAnimationController.BringStepIntoView(); }
     void DisableAnimation() override { _tutorialAnimationController.Reset(); }
     TutorialAnimationController& AnimationController() { return _tutorialAnimationController; }
 
@@ -208,8 +209,6 @@ private:
     bool _isHatchingTalkAhead = false;
     std::deque<QueuedStep> _suspendedTutorials;
     TutorialAnimationController _tutorialAnimationController;
-    /// The shake of an object pressed while the hand means another.
-    Tween _refusal;
     std::vector<Handle<CampPoolItemContainer>> _poolList;
     Subscription _disposable;
     bool _disposableFlag = false;

@@ -51,8 +51,13 @@ Rect CellArea(Vec2Int cell) {
     return Rect::Around(Vec2(CampEngine::CellMiddlePosition(cell)), glm::abs(alongX) + glm::abs(alongY));
 }
 
-/// All of the cells' diamonds, in the world.
-Rect AreaOf(const TutorialAnimationController::Cells& cells) {
+void BlockHud(bool isBlocked) {
+    if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->SetUIBlocker(isBlocked);
+}
+
+}  // namespace
+
+Rect TutorialAnimationController::AreaOf(const Cells& cells) {
     if (cells.empty()) return {};
     Rect area = CellArea(cells.front());
     for (const Vec2Int cell : cells) {
@@ -61,12 +66,6 @@ Rect AreaOf(const TutorialAnimationController::Cells& cells) {
     }
     return area;
 }
-
-void BlockHud(bool isBlocked) {
-    if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->SetUIBlocker(isBlocked);
-}
-
-}  // namespace
 
 void TutorialAnimationController::ShowAnimationOnTargetCell(Vec2Int moveCell, Vec2Int targetCell,
                                                             const std::string& templateName, Callback<> callback,
@@ -190,6 +189,15 @@ void TutorialAnimationController::SetIgnoreDimObject(bool enable) {
 void TutorialAnimationController::ReplayHand() {
     if (!_animationObject) return;
     if (const auto hand = _animationObject->Object().GetComponentInChildren<TutorialHand>()) hand->Replay();
+}
+
+void TutorialAnimationController::BringStepIntoView() {
+    if (!_limitControl || !_animationObject) return;
+    const Camera& camera = CampEngine::WorldCamera();
+    const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
+    const LessonView fitted = FitLessonView(now, camera.Aspect(), AreaOf(StepCells()));
+    if (fitted == now) return;
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
 }
 
 void TutorialAnimationController::Reset() {

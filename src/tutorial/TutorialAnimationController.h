@@ -21,6 +21,9 @@ class TutorialAnimationController : public Owner {
 public:
     using Cells = std::vector<Vec2Int>;
 
+    /// All of the cells' diamonds, in the world.
+    static Rect AreaOf(const Cells& cells);
+
     /// The template holds the dim and the hand's path. `callback` follows the move, or comes at once when the move
     /// cannot be shown or made.
     void ShowAnimationOnTargetCell(Vec2Int moveCell, Vec2Int targetCell, const std::string& templateName,
@@ -34,6 +37,9 @@ public:
     void ClearSortingList() { _lit.clear(); }
     /// The shown hand starts its move again from the beginning.
     void ReplayHand();
+    /// When the view no longer shows the shown step's cells whole (a drag has scrolled it along an edge), it glides
+    /// back by the least that brings them in. The zoom stays.
+    void BringStepIntoView();
     /// Ends the step, and calls the callback of the latest hand step.
     void Reset();
 

@@ -24,21 +24,9 @@ constexpr float RestSeconds = 0.45f;
 constexpr float PressedScale = 0.82f;
 constexpr float GhostAlpha = 0.6f;
 
-/// A move that the step accepts. A dim-only step accepts any lit object onto any lit cell; the hand carries its first
-/// one onto another that still has a lit neighbour, so that the drop joins all of them.
-std::pair<Vec2Int, Vec2Int> ShownMove(const TutorialAnimationController& step) {
-    if (!step.IsJustDim()) return {step.MoveCell(), step.TargetCell()};
-    const TutorialAnimationController::Cells& lit = step.LitCells();
-    const Vec2Int from = lit.front();
-    const auto isLit = [&](Vec2Int cell) { return cell != from && std::ranges::count(lit, cell) > 0; };
-    const auto hasLitNeighbour = [&](Vec2Int cell) {
-        return std::ranges::any_of(std::array{Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}},
-                                   [&](Vec2Int offset) { return isLit(cell + offset); });
-    };
-    const auto joining = std::ranges::find_if(lit, [&](Vec2Int cell) { return isLit(cell) && hasLitNeighbour(cell); });
-    if (joining != lit.end()) return {from, *joining};
-    const auto other = std::ranges::find_if(lit, isLit);
-    return {from, other != lit.end() ? *other : from};
+/// A move that the step accepts.
+std::pair<Vec2Int, Vec2Int> MoveOf(const TutorialAnimationController& step) {
+    return step.IsJustDim() ? JoiningMove(step.LitCells()) : std::pair{step.MoveCell(), step.TargetCell()};
 }
 
 }  // namespace
@@ -64,22 +52,27 @@ void TutorialHand::Replay() {
 }
 
 Routine TutorialHand::Point() {
-    const auto [moveCell, targetCell] = ShownMove(CampEngine::Mod_TutorialMgr().AnimationController());
+    const TutorialAnimationController& step = CampEngine::Mod_TutorialMgr().AnimationController();
+    const auto [moveCell, targetCell] = MoveOf(step);
+    _move = {moveCell, targetCell};
+    // The item stands on the step's first cell; a dim-only step's move may start on another.
+    const Vec3 item = CampEngine::CellPositionToWorldPosition(step.IsJustDim() ? step.LitCells().front() : moveCell);
     const Vec3 from = CampEngine::CellPositionToWorldPosition(moveCell);
+    const Vec2 start = Vec2(from - item);
     const Vec2 path = Vec2(CampEngine::CellPositionToWorldPosition(targetCell) - from);
     // The light lies on the target's ground, as the outline of a dragged object would.
-    if (_target) _target->SetLocalPosition(Vec2(CampEngine::CellMiddlePosition(targetCell) - from));
+    if (_target) _target->SetLocalPosition(Vec2(CampEngine::CellMiddlePosition(targetCell) - item));
 
     CopyObjectAt(moveCell, from);
 
     while (true) {
-        _hand->SetLocalPosition(Vec2(0));
+        _hand->SetLocalPosition(start);
         _hand->SetLocalScale(1);
         _handSprite->SetAlpha(1);
         if (_ghost) _ghost->SetAlpha(0);
         co_await Tweens::Scale(*_hand, PressedScale, PressSeconds);
         if (_ghost) _ghost->SetAlpha(GhostAlpha);
-        co_await Tweens::MoveLocal(*_hand, path, CarrySeconds).Ease(Ease::InOutSine);
+        co_await Tweens::MoveLocal(*_hand, start + path, CarrySeconds).Ease(Ease::InOutSine);
         co_await Tweens::Scale(*_hand, 1, PressSeconds).Ease(Ease::OutBack);
         if (_ghost) _ghost->SetAlpha(0);
         co_await Tweens::Fade(*_handSprite, 0, LetGoSeconds);
@@ -102,4 +95,20 @@ void TutorialHand::CopyObjectAt(Vec2Int cell, Vec3 start) {
     _ghost->Object().SetLocalPosition(Vec2(picture->Object().Position() - start));
     _ghost->Object().SetLocalScale(picture->Object().Scale());
     _ghost->SetEnabled(true);
+}
+
+std::pair<Vec2Int, Vec2Int> JoiningMove(const std::vector<Vec2Int>& lit) {
+    if (lit.empty()) return {};
+    constexpr std::array Sides{Vec2Int{1, 0}, Vec2Int{-1, 0}, Vec2Int{0, 1}, Vec2Int{0, -1}};
+    // Dropped on a lit cell that keeps a lit neighbour once it has left its own, the object makes three together.
+    // Of gathered objects in a row that is an end one carried onto the middle, never the middle one carried off.
+    for (const Vec2Int from : lit) {
+        const auto isOther = [&](Vec2Int cell) { return cell != from && std::ranges::count(lit, cell) > 0; };
+        for (const Vec2Int to : lit) {
+            if (!isOther(to)) continue;
+            if (std::ranges::any_of(Sides, [&](Vec2Int side) { return isOther(to + side); })) return {from, to};
+        }
+    }
+    const auto other = std::ranges::find_if(lit, [&](Vec2Int cell) { return cell != lit.front(); });
+    return {lit.front(), other != lit.end() ? *other : lit.front()};
 }

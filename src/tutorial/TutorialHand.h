@@ -1,9 +1,17 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "base/Geometry.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 class SpriteRenderer;
+
+/// The move that the hand of a dim-only step shows among its lit cells, any of which may go onto any other: one whose
+/// drop joins three of them, when the cells allow one; else the first onto the next.
+std::pair<Vec2Int, Vec2Int> JoiningMove(const std::vector<Vec2Int>& lit);
 
 /// The hand of a guided move. It presses on the object to move, carries it to the cell that it points at and lets
 /// go, over and over, until the move is made. It takes both cells from the tutorial's step when it wakes (a dim-only
@@ -12,6 +20,8 @@ class TutorialHand final : public Component {
 public:
     /// Starts the move again from the press.
     void Replay();
+    /// The cells that the hand carries from and to.
+    const std::pair<Vec2Int, Vec2Int>& ShownMove() const { return _move; }
 
 private:
     void Bind() override;
@@ -25,4 +35,5 @@ private:
     /// A pale copy of the object to move, carried under the hand, so that no other object seems to be the one meant.
     Handle<SpriteRenderer> _ghost;
     Handle<SceneObject> _target;
+    std::pair<Vec2Int, Vec2Int> _move;
 };

@@ -1,5 +1,7 @@
 #include "tutorial/dialogue/PopupDialogue.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/text/Text.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 
 using Quillmara::UI::Dialogue::PopupDialogue;
 REGISTER_COMPONENT(PopupDialogue);
@@ -28,6 +31,9 @@ void ShowDescriptionBar(bool isShown) {
 }  // namespace
 
 void PopupDialogue::Bind() {
+    _window = Require("window");
+    _ribbon = Require("window/ribbon");
+    _figures = Require("window/figures");
     _previousButton = BindButton("previous", &PopupDialogue::OnClickPreviousButton);
     _nextButton = BindButton("next", &PopupDialogue::OnClickNextButton);
     _checkButton = BindButton("check", &PopupDialogue::OnClickCheckButton);
@@ -41,6 +47,18 @@ void PopupDialogue::Bind() {
         if (const auto figure = Optional<Animator>("figures/" + EnumName(type))) _creatureDict[type] = figure;
     }
     _currentIndex.Subscribe(this, [this](int) { UpdateDialogue(); });
+}
+
+float PopupDialogue::PanelReach() {
+    Widget& whole = Widget::Of(Object());
+    whole.RebuildLayout();
+    // The window is measured unscaled: its motion scales it only while it opens and closes.
+    const float windowY = _window->LocalPosition().y;
+    float top = windowY + Widget::Of(*_window).LocalRect().max.y;
+    for (const Handle<SceneObject>& part : {_ribbon, _figures}) {
+        top = std::max(top, windowY + part->LocalPosition().y + Widget::Of(*part).LocalRect().max.y);
+    }
+    return top - whole.LocalRect().min.y;
 }
 
 void PopupDialogue::Show() {

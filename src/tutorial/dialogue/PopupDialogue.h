@@ -25,6 +25,9 @@ public:
     int CurrentIndex() const { return _currentIndex.Value(); }
     DialogueType CurrentType() const { return _currentType; }
 
+    /// How high the panel, with its ribbon and speaker, reaches from the bottom of the screen at rest, in canvas units.
+    float PanelReach();
+
     void Show() override;
     void Hide() override;
     /// The back key closes the last page, as its button does, and is ignored on the others.
@@ -44,6 +47,9 @@ private:
     ReactiveValue<int> _currentIndex{0};
     bool _isPlaying = false;
 
+    Handle<SceneObject> _window;
+    Handle<SceneObject> _ribbon;
+    Handle<SceneObject> _figures;
     Handle<Button> _previousButton;
     Handle<Button> _nextButton;
     Handle<Button> _checkButton;

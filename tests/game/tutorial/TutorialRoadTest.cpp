@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <set>
+
 #include <fmt/format.h>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
 #include "board/engine/merge/MergeGuide.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
@@ -14,6 +19,7 @@
 #include "save/containers/MPKeyValuePair.h"
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
+#include "support/RecordingAudioOutput.h"
 #include "support/ShippedObjects.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/PopupTutorial.h"
@@ -94,6 +100,33 @@ TEST_F(TutorialRoadTest, TheFirstMeetingTalksThenGuidesTheMergeOfTheEggs) {
     // Another egg cannot go anywhere but where the hand points.
     Drive("drag-cell 18 15 18 16\nwait 1\nexpect-cell 18 15 1500201\nexpect tutorial.guiding == true");
     Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false\nexpect-cell 18 15 0");
+}
+
+TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeAndTheBoardsNo) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
+    ASSERT_TRUE(Tutorials().IsTutorialAnimationPlay());
+    const RecordingAudioOutput audio;
+    const auto refusals = [&audio] { return std::ranges::count(audio.Played(), "tovo_sfx_common_feedback_negative"); };
+    const auto squashed = [](Vec2Int cell) {
+        const auto object = CampEngine::GetCampCellOnCoordinate(cell)->Campobject();
+        return object->NewSkin()->Object().LocalScale().x < 0.95f;
+    };
+
+    // The egg that the hand means, dropped beside the cell it points at, goes home with the same answer as a press on
+    // another egg.
+    Drive("drag-cell 19 16 19 15\nwait 0.05");
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_TRUE(squashed({19, 16}));
+    Drive("wait 1\nexpect-cell 19 16 1500201\nexpect tutorial.guiding == true");
+    EXPECT_FALSE(squashed({19, 16})) << "back to its rest scale";
+    Drive("tap-cell 18 15\nwait 0.05");
+    EXPECT_EQ(refusals(), 2);
+    EXPECT_TRUE(squashed({18, 15}));
+
+    // A short press that only selects is no refusal.
+    Drive("wait 1\ntap-cell 19 16\nwait 0.1");
+    EXPECT_EQ(refusals(), 2);
+    Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false");
 }
 
 TEST_F(TutorialRoadTest, ALessonQueuedTwiceRunsOnceWhenItsFirstRunMarksItDone) {
@@ -212,6 +245,31 @@ TEST_F(TutorialRoadTest, TheGuidedMergeOfTheEggsBlinksUnderEachEgg) {
         EXPECT_TRUE(std::ranges::any_of(guides, [&](Vec2 at) { return glm::distance(at, ground) < 0.01f; }))
             << "no guide under the egg on " << egg.x << "," << egg.y;
     }
+}
+
+TEST_F(TutorialRoadTest, TheHandOfTheEggMergeShowsADropThatMergesThem) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4");
+    // Three eggs in a corner: only a drop onto the corner, or beside it from the far end, joins all three.
+    std::set<std::pair<int, int>> empty;
+    const Json cells = State("emptyCells");
+    for (const Json& cell : cells.Elements()) {
+        empty.insert(
+            {static_cast<int>(cell.Elements()[0].AsDouble()), static_cast<int>(cell.Elements()[1].AsDouble())});
+    }
+    const auto corner = std::ranges::find_if(empty, [&](const auto& cell) {
+        return empty.contains({cell.first + 1, cell.second}) && empty.contains({cell.first, cell.second + 1});
+    });
+    ASSERT_NE(corner, empty.end());
+    const auto [x, y] = *corner;
+    Drive(fmt::format("put {} {} 1500101\nput {} {} 1500101\nput {} {} 1500101", x, y, x + 1, y, x, y + 1));
+
+    Tutorials().StartMission5_2Tutorial();
+    Drive("wait 1.5\nexpect tutorial.dimOnly == true\nfollow-hand\nwait 1");
+    EXPECT_EQ(State("tutorial.guiding").AsBool(), false) << "the drop that the hand shows merges the eggs";
+    EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
 }
 
 TEST_F(TutorialRoadTest, AHandThatAsksForTheViewComesOnceTheViewHasSettled) {

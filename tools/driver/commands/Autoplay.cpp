@@ -37,6 +37,7 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/WidgetTree.h"
 #include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/TutorialHand.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -342,6 +343,9 @@ private:
         const auto shown = step.AnimationObject();
         if (!shown) return false;
         if (const Handle<SceneObject> target = shown->Object().Find("target"); target && target->IsActive()) {
+            if (const Handle<TutorialHand> hand = shown->Object().GetComponentInChildren<TutorialHand>()) {
+                return Drag(hand->ShownMove().first, hand->ShownMove().second);
+            }
             return Drag(NearestCell(Vec2(shown->Object().Position())), NearestCell(Vec2(target->Position())));
         }
         std::vector<Object> lit;

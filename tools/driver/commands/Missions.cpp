@@ -40,6 +40,9 @@ Json Island(Driver&) {
     state["cleared"] = island->IsAlreadyCleared();
     state["angel"] = CampEngine::IsShowAngel();
     state["angelReady"] = angel && angel->IsReadyToClick();
+    state["angelShown"] = angel && angel->IsActive();
+    const Handle<SceneObject> arrow = angel ? angel->Object().Find("tapArrow") : nullptr;
+    state["angelArrow"] = arrow && arrow->IsActive();
     state["clearEffect"] = camp->IsClearMissionEffect();
     return state;
 }

@@ -7,6 +7,7 @@
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/TutorialHand.h"
 #include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/PopupManager.h"
 
@@ -103,9 +104,9 @@ void FollowHand(Driver& driver, Arguments&) {
     // Let it settle where it presses.
     driver.Wait(0.2);
     const Handle<SceneObject> hand = ShownHand();
-    if (!hand) throw DriveError("the hand went away");
-    const Vec2Int from = NearestCell(Vec2(hand->Position()));
-    const Vec2Int to = NearestCell(Vec2(hand->Find("target")->Position()));
+    const Handle<TutorialHand> shown = hand ? hand->GetComponentInChildren<TutorialHand>() : nullptr;
+    if (!shown) throw DriveError("the hand went away");
+    const auto [from, to] = shown->ShownMove();
     driver.Drag(CellPoint(from), CellPoint(to));
 }
 

@@ -55,6 +55,9 @@ constexpr float WoodSignBubbleRadius = 50;
 /// The angel comes this long after an island is found clear, and touches herself this long after she was asked for.
 constexpr float AngelDelay = 3;
 constexpr float AutoTouchDelay = 7;
+/// The mission whose closing lesson tells the player to tap the angel: only there does an arrow over her ask for it.
+/// Elsewhere she touches herself in her time, and an arrow would ask for a tap that is never needed.
+constexpr int AngelTouchLessonMission = 3;
 
 /// The island rises over this long, each object showing a while after its tile.
 constexpr float RiseSpread = 2;
@@ -532,6 +535,9 @@ void Camp::MissionClear(Vec3 angelPos, int cellIdx, float delay) {
     // A lesson's tree may stand off the island; the purification then starts at its first cell.
     const int cellCount = static_cast<int>(_missionIsland->Cells.size());
     _angelCellIdx = cellIdx >= 0 && cellIdx < cellCount ? cellIdx : 0;
+    if (const Handle<Module_missionAngel> angel = CampEngine::MissionAngel()) {
+        angel->SetAsksForTouch(!_missionIsland->IsBonusMission() && User().Missionlevel == AngelTouchLessonMission);
+    }
     CampEngine::ShowMissionAngel(angelPos, delay);
 
     StopAutoTouchAngelCoroutine();

@@ -31,6 +31,8 @@ public:
     /// The player pressed an object that the hand does not ask for: the lesson answers, so that the touch does not
     /// seem lost.
     virtual void ShowRefusedMove(CampObjectBase& object) = 0;
+    /// A drag that ends without the lesson's move may have scrolled the view along an edge: it comes back to the move.
+    virtual void BringLessonIntoView() = 0;
     /// Takes the hand and the dim away once the player has made the move they showed.
     virtual void DisableAnimation() = 0;
     /// Ends the watch that points an idle player at the trees.

@@ -126,7 +126,11 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
             ServiceSlot<SelectionPanes>::Require().ShowObjectExtensionUI(object);
         }
     }
-    if (IsRefusedByTutorial(object)) return;
+    if (IsRefusedByTutorial(object)) {
+        // The lesson keeps this object for later; a press that does nothing at all would seem lost.
+        Tutorials().ShowRefusedMove(object);
+        return;
+    }
 
     CampEngine::DeselectCurrentCreature();
     CampEngine::DeselectCurrentFloatingObject();
@@ -284,13 +288,18 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
     const bool moved = _hoveringObjectRealOrigin != _hoveringObjectPrevRealOrigin && _isFreeMovingStarted &&
                        _isHoveringObjectCellChanged;
     if (!moved) {
+        const bool isLesson = IsTutorialAnimationPlay();
         ReleaseInPlace();
+        if (isLesson) Tutorials().BringLessonIntoView();
         return;
     }
     if (IsTutorialAnimationPlay()) {
         if (!Tutorials().CheckMoveCellToTargetCell(_hoveringObject->Campcell(),
                                                    GetOffsetAppliedCampCellUnderMousePosition())) {
+            // A drop where the hand does not point answers as a press on the wrong object does.
+            const Handle<CampObjectBase> refused = _hoveringObject;
             GoBack();
+            if (refused) Tutorials().ShowRefusedMove(*refused);
             return;
         }
         Tutorials().DisableAnimation();

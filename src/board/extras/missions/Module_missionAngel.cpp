@@ -68,8 +68,8 @@ Routine Module_missionAngel::PlayOnce(std::string animation) {
 Routine Module_missionAngel::Descend() {
     co_await PlayOnce("Goddess_Create");
     _isReadyToClick = true;
-    // Nothing else tells a new player that she waits for a touch.
-    ShowTapArrow(true);
+    // Nothing else shows the player whom the lesson's "tap her" means.
+    ShowTapArrow(_asksForTouch);
     PlayIdle();
 }
 

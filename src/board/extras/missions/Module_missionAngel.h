@@ -10,7 +10,7 @@ class Animator;
 /// The goddess who descends on a healed island. Touching her purifies it.
 ///
 /// Parts: the particle groups "creates" and "activates", and "welcomePivots", whose children mark where creatures
-/// gather; "tapArrow", the bouncing arrow over her head while a touch counts.
+/// gather; "tapArrow", the bouncing arrow over her head while a touch counts, when her coming asks for one.
 class Module_missionAngel final : public Component {
 public:
     void Init();
@@ -19,6 +19,8 @@ public:
     /// She stands on the cell at `position`, in front of everything that stands on the island: she descends in a beam
     /// over the land she came to thank, and no tree or house of it comes before her face.
     void SetPosition(Vec3 position) { Object().SetPosition(Vec3(position.x, position.y, 0)); }
+    /// Whether her next appearances show the arrow that asks for a touch once a touch counts.
+    void SetAsksForTouch(bool asks) { _asksForTouch = asks; }
 
     void PlayShow();
     void PlayIdle();
@@ -44,4 +46,5 @@ private:
     Handle<SceneObject> _tapArrow;
     bool _isReadyToClick = false;
     bool _isAlreadyActivated = false;
+    bool _asksForTouch = false;
 };

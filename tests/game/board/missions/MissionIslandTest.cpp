@@ -296,7 +296,7 @@ TEST_F(MissionIslandTest, AGeneratedIslandFollowsItsTemplateAndItsSeed) {
     Drive("expect errors == 0");
 }
 
-TEST_F(MissionIslandTest, TheAngelStandsBeforeTheIslandAndShowsWhenATouchCounts) {
+TEST_F(MissionIslandTest, TheAngelStandsBeforeTheIslandAndAsksForATouchOnlyWhereTheLessonDoes) {
     StartAt(PlainMission);
     const auto occupied = std::ranges::find_if(
         Island().Cells, [](const CampCell* cell) { return cell->Campobject() && cell->Campobject()->NewSkin(); });
@@ -316,9 +316,20 @@ TEST_F(MissionIslandTest, TheAngelStandsBeforeTheIslandAndShowsWhenATouchCounts)
     }
     angel->Init();
 
+    // Past the lessons she touches herself in her time: an arrow would ask for a tap that is never needed.
     HealIsland();
-    Drive("wait 1");
-    EXPECT_FALSE(arrow->IsActive()) << "not before she has come down";
+    Drive("until island.angelReady == true within 8");
+    EXPECT_FALSE(arrow->IsActive());
+    Main().OnTouchAngel(true);
+    Drive("wait 10");
+
+    // Mission 3's lesson has just said "tap her": the arrow shows whom it means, once a touch counts.
+    StartAt(3);
+    HealIsland();
+    ASSERT_TRUE(CampEngine::IsShowAngel());
+    Drive("until island.angelShown == true within 4\nwait 0.5");
+    ASSERT_TRUE(angel->IsActive());
+    EXPECT_FALSE(arrow->IsActive()) << "not while she comes down";
     Drive("until island.angelReady == true within 8");
     EXPECT_TRUE(arrow->IsActive());
     Main().OnTouchAngel(true);
