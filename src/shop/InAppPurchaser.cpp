@@ -105,6 +105,7 @@ void IAPSuccessResult::Consume(bool delivered) const {
                           .productID = _productId});
     }
     if (!delivered) SRLog::LogErrorFormat("[IN-APP] {} ({}) is confirmed without goods", _productId, _transactionId);
+    if (!_transactionId.empty()) Global::IAPMgr()._doneThisRun.insert(_transactionId);
     InAppPurchaser::SaveAndConfirm(_productId, _transactionId);
 }
 
@@ -670,7 +671,7 @@ void InAppPurchaser::DeliverPackLeftOpen(const IAPSuccessResult& result) {
     const auto waits = [&result](const IAPSuccessResult& waiting) {
         return waiting.GetTransactionID() == result.GetTransactionID();
     };
-    if (std::ranges::any_of(_packsWaiting, waits)) return;
+    if (_doneThisRun.contains(result.GetTransactionID()) || std::ranges::any_of(_packsWaiting, waits)) return;
     _packsWaiting.push_back(result);
     ScheduleWaitingPacks();
 }
@@ -685,16 +686,30 @@ void InAppPurchaser::ScheduleWaitingPacks() {
 }
 
 void InAppPurchaser::DeliverWaitingPacks() {
-    for (const IAPSuccessResult& result : std::exchange(_packsWaiting, {})) {
+    if (std::exchange(_isDeliveringPacks, true)) return;
+    const std::vector<IAPSuccessResult> waiting = _packsWaiting;
+    for (const IAPSuccessResult& result : waiting) {
         const std::string& transaction = result.GetTransactionID();
-        if (!IsRecorded(transaction)) HandlePrePendingPurchase(result);
-        if (IsRecorded(transaction)) continue;
-        _packsWaiting.push_back(result);
-        if (_packsToldOpen.insert(transaction).second) {
-            SRLog::LogErrorFormat("[IN-APP] {} ({}) has no event to take it now; it stays open at the store",
-                                  result.GetProductID(), transaction);
+        const auto isDone = [this, &transaction] {
+            return IsRecorded(transaction) || _doneThisRun.contains(transaction);
+        };
+        if (!isDone() && !Guard("a pack left open", [&] { HandlePrePendingPurchase(result); })) {
+            // It may have handed over part of its goods: it is not given again before the next start.
+            _doneThisRun.insert(transaction);
+            SRLog::LogErrorFormat(
+                "[IN-APP] {} ({}) broke off in its grant; it stays open at the store until the next "
+                "start",
+                result.GetProductID(), transaction);
         }
+        if (isDone()) {
+            std::erase_if(_packsWaiting, [&transaction](const IAPSuccessResult& pack) {
+                return pack.GetTransactionID() == transaction;
+            });
+            continue;
+        }
+        TellStaysOpen(result, "has no event to take it now");
     }
+    _isDeliveringPacks = false;
 }
 
 void InAppPurchaser::OnCampChanged(const CampChangeEvent& /*event*/) {
@@ -702,6 +717,12 @@ void InAppPurchaser::OnCampChanged(const CampChangeEvent& /*event*/) {
 }
 
 // The grants.
+
+void InAppPurchaser::TellStaysOpen(const IAPSuccessResult& result, std::string_view why) {
+    if (!_packsToldOpen.insert(result.GetTransactionID()).second) return;
+    SRLog::LogErrorFormat("[IN-APP] {} ({}) {}; it stays open at the store", result.GetProductID(),
+                          result.GetTransactionID(), why);
+}
 
 void InAppPurchaser::LogConsumeFailedException(std::string_view method, int step) {
     FirebaseWrapper::SetCustomKey("INAPP_PURCHASE_CONSUME_FAILED_FUNC", method);

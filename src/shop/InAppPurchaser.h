@@ -70,6 +70,8 @@ private:
 
 /// Buys real-money products from the store and hands over their goods: deliver, record, save, then confirm.
 class InAppPurchaser : public GlobalModuleBase<InAppPurchaserMono>, public StoreProductLookup, public StoreListener {
+    friend class IAPSuccessResult;
+
 public:
     using Success = Callback<>;
     using Failure = Callback<PurchaseFailureReason>;
@@ -170,8 +172,6 @@ public:
     void GrantFireFlyBoxPurchase(const IAPSuccessResult& result);
     void GrantSubscriptionPurchase(const IAPSuccessResult& result);
     void GrantPeriodPurchase(const IAPSuccessResult& result);
-    /// Books a subscription or period product by its diamond-shop record; null, with a line, when there is none.
-    std::shared_ptr<DiamondShopSpec> BookDailyDiamondProduct(const IAPSuccessResult& result);
     void GrantOnetimeOfferPurchase(const IAPSuccessResult& result);
     void GrantPremiumDiamondPassPurchase(const IAPSuccessResult& result);
     void GrantPremiumWeeklyPassPurchase(const IAPSuccessResult& result);
@@ -219,7 +219,11 @@ private:
     void OnCampChanged(const CampChangeEvent& event);
     /// How long after a start or a change of camp a waiting pack is tried: the events bind a second after the camp.
     static constexpr double PackWaitSeconds = 2;
+    /// Says, once per purchase and run, why it stays open at the store: the retries of a waiting pack repeat it.
+    void TellStaysOpen(const IAPSuccessResult& result, std::string_view why);
     void HandlePrePendingSubscription(const IAPSuccessResult& result) { GrantSubscriptionPurchase(result); }
+    /// Books a subscription or period product by its diamond-shop record; null, with a line, when there is none.
+    std::shared_ptr<DiamondShopSpec> BookDailyDiamondProduct(const IAPSuccessResult& result);
     void Enqueue(const IAPSuccessResult& result);
     /// The booking's analytics, before the goods.
     void Book(const IAPSuccessResult& result, int earnDiamond, std::string_view price, Purchases::PurchaseWHERE where,
@@ -255,9 +259,14 @@ private:
     std::string _claimingTransaction;
     /// The event packs left open that wait for their event to be on the board; they stay open at the store.
     std::vector<IAPSuccessResult> _packsWaiting;
-    /// Those of them already said to have no event to take them.
+    /// The purchases already said to stay open this run.
     std::set<std::string, std::less<>> _packsToldOpen;
+    /// The purchases handed to `Consume` this run, whether or not the history could take them, and the packs whose
+    /// grant broke off: none of them is given again before the next start.
+    std::set<std::string, std::less<>> _doneThisRun;
     bool _isPackRetryDue = false;
+    /// The waiting packs are being given; a call from inside a grant waits for the next retry.
+    bool _isDeliveringPacks = false;
 
     Pair _diamond, _premiumLand, _fireFlyBox, _subscription, _period, _onetimeOffer, _diamondPass, _weeklyPass,
         _easterEvent, _starterPack, _gachaPack, _ancientTemple;

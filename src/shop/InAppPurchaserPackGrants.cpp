@@ -30,8 +30,7 @@ using PurchaseGrants::SpecJson;
 void InAppPurchaser::GrantOnetimeOfferPurchase(const IAPSuccessResult& result) {
     const auto spec = Global::SpecMgr().TryGetventOnetimeOfferSpecByPID(result.GetProductID());
     if (!spec) {
-        SRLog::LogErrorFormat("[IN-APP] {} has no one-time offer record; it stays open at the store",
-                              result.GetProductID());
+        TellStaysOpen(result, "has no one-time offer record");
         if (_grantPair) *_grantPair = {};
         return;
     }
@@ -78,8 +77,7 @@ void InAppPurchaser::GrantPackPurchase(const IAPSuccessResult& result, const Spe
     const bool hasScreen = _grantPair && _grantPair->success;
     if (!delivered && !hasScreen && (!deliversHere || !CanDeliverPack(*spec))) {
         // A claimed pack that only its own screen can give stays open, for a start that can deliver it.
-        SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here; it stays open at the store",
-                              result.GetProductID(), result.GetTransactionID());
+        TellStaysOpen(result, "cannot be delivered here");
         return;
     }
     Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID, type,
@@ -118,8 +116,7 @@ void InAppPurchaser::GrantGachaPackPurchase(const IAPSuccessResult& result) {
     if (const auto spec = FindByPID(packs, result.GetProductID())) {
         auto* const gacha = RunningService<GachaCurrency>();
         if (!gacha || !gacha->GrantPackPurchase(*spec)) {
-            SRLog::LogErrorFormat("[IN-APP] {} ({}) has no gacha to take it; it stays open at the store",
-                                  result.GetProductID(), result.GetTransactionID());
+            TellStaysOpen(result, "has no gacha to take it");
             return;
         }
         GrantPackPurchase(result, SpecList<PackShopSpec>(packs.begin(), packs.end()), "GrantGachaPackPurchase",
@@ -144,13 +141,11 @@ void InAppPurchaser::GrantAncientTemplePurchase(const IAPSuccessResult& result) 
     }
     TemplePackGrant* const temple = RunningService<TemplePackGrant>();
     if (!temple) {
-        SRLog::LogErrorFormat("[IN-APP] {} ({}) cannot be delivered here; it stays open at the store",
-                              result.GetProductID(), result.GetTransactionID());
+        TellStaysOpen(result, "cannot be delivered here");
         return;
     }
     if (!temple->GrantPurchasedPack(result.GetProductID())) {
-        SRLog::LogErrorFormat("[IN-APP] {} ({}) found no temple version to give it; it stays open at the store",
-                              result.GetProductID(), result.GetTransactionID());
+        TellStaysOpen(result, "found no temple version to give it");
         return;
     }
     Book(result, 0, spec->Price, Purchases::PurchaseWHERE::NONE, Purchases::PurchaseWHERE::NONE, 0, spec->PID,

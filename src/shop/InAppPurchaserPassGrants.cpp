@@ -23,11 +23,10 @@ void InAppPurchaser::GrantPremiumDiamondPassPurchase(const IAPSuccessResult& res
         result.Consume(false);
         return;
     }
-    // Only a pass that is owned already, or a season without its record, gives nothing here; such a purchase is
-    // settled without being reported as a sale of the pass.
-    if (!pass->PurchasePremiumPass()) {
-        LogConsumeFailedException("GrantPremiumDiamondPassPurchase", 2);
-    } else if (const auto spec = Global::SpecMgr().TryGetDiamondPassSpecByPID(result.GetProductID())) {
+    // The pass comes first, so that it is in the save that records the purchase. One that is owned already, or a
+    // season without its record, gives nothing; the player paid all the same, so the sale is booked either way.
+    if (!pass->PurchasePremiumPass()) LogConsumeFailedException("GrantPremiumDiamondPassPurchase", 2);
+    if (const auto spec = Global::SpecMgr().TryGetDiamondPassSpecByPID(result.GetProductID())) {
         Book(result, 0, spec->price, Purchases::PurchaseWHERE::NONE, ShopWhere(), 0, spec->pid,
              Purchases::TYPE::DIAMONDPASS, "{}", 0);
         if (const auto milestone = pass->LastClearedMilestoneIndex()) {
@@ -45,9 +44,8 @@ void InAppPurchaser::GrantPremiumWeeklyPassPurchase(const IAPSuccessResult& resu
         result.Consume(false);
         return;
     }
-    if (!pass->PurchasePremiumPass()) {
-        LogConsumeFailedException("GrantPremiumWeeklyPassPurchase", 2);
-    } else if (const auto spec = Global::SpecMgr().TryWeeklyPassSpecByPID(result.GetProductID())) {
+    if (!pass->PurchasePremiumPass()) LogConsumeFailedException("GrantPremiumWeeklyPassPurchase", 2);
+    if (const auto spec = Global::SpecMgr().TryWeeklyPassSpecByPID(result.GetProductID())) {
         Book(result, 0, spec->price, Purchases::PurchaseWHERE::NONE, ShopWhere(), 0, spec->pid,
              Purchases::TYPE::WEEKLYPASS, "{}", 0);
         AppEventUtil::AddTotalSpentDollar(Dollars(spec->price));

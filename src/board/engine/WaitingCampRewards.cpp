@@ -30,12 +30,22 @@ std::string Key(eCampType camp) {
     return fmt::format("WaitingCampRewards_{}", EnumName(camp));
 }
 
-/// The run of the event camp that is on the saved record now, or empty while there is none.
-std::string RunTag(eCampType camp) {
-    if (camp != eCampType::EVENT) return {};
+std::string Tag(int id, int seq) {
+    return id != 0 ? fmt::format("r:{}:{}", id, seq) : std::string();
+}
+
+/// The event run that is on now, whose ids the event goods carry; empty while none runs.
+std::string RunningTag() {
+    const DataManager* data = Global::Find<DataManager>();
+    return data ? Tag(data->GetEventInfo().id, data->GetEventInfo().seq) : std::string();
+}
+
+/// The run of the saved event record, whose board the event camp builds; it catches up with the running event once
+/// the start's popups have closed.
+std::string RecordTag() {
     const DataManager* data = Global::Find<DataManager>();
     const auto event = data ? data->CurUserEventData() : nullptr;
-    return event && event->EventUID != 0 ? fmt::format("r:{}:{}", event->EventUID, event->EventSeq) : std::string();
+    return event ? Tag(event->EventUID, event->EventSeq) : std::string();
 }
 
 std::string_view RunOf(std::string_view text) {
@@ -43,17 +53,26 @@ std::string_view RunOf(std::string_view text) {
     return text.substr(0, text.find(','));
 }
 
-/// Whether the saved list may go to the camp as it is now; an event camp's list of another run, or one that names
-/// no run, may not. Such goods go as the end of their event takes its floating goods: they are dropped, with a line.
-bool BelongsHere(eCampType camp, std::string_view text) {
-    if (camp != eCampType::EVENT) return true;
-    const std::string current = RunTag(camp);
-    if (!current.empty() && RunOf(text) == current) return true;
+void TellDropped(std::string_view text, std::string_view now) {
     SRLog::LogErrorFormat(
-        "[WaitingCampRewards] goods \"{}\" waited for an event run that is over (now \"{}\"); they "
-        "are dropped as that event's end drops its floating goods",
-        text, current);
-    return false;
+        "[WaitingCampRewards] goods \"{}\" waited for an event run that is over (now \"{}\"); they are dropped "
+        "as that event's end drops its floating goods",
+        text, now);
+}
+
+enum class Fate { Give, Keep, Drop };
+
+/// What becomes of the saved list of a camp that is built now. An event camp's list goes to a board of its run; one
+/// of the running event whose record has not caught up yet waits for it; one of a run that is over, or that names no
+/// run, goes as the end of its event takes its floating goods: it is dropped, with a line.
+Fate FateOf(eCampType camp, std::string_view text) {
+    if (camp != eCampType::EVENT) return Fate::Give;
+    const std::string_view run = RunOf(text);
+    const std::string record = RecordTag();
+    if (!run.empty() && run == record) return Fate::Give;
+    if (!run.empty() && run == RunningTag()) return Fate::Keep;
+    TellDropped(text, record);
+    return Fate::Drop;
 }
 
 void Read(std::string_view text, CampInitParam& param) {
@@ -82,21 +101,22 @@ bool Add(const CampInitParam& param) {
     MPKeyValuePair* store = Store();
     if (!store) return false;
     std::vector<std::string> entries;
+    // The event camp's goods carry the ids of the running event, so they wait for its run; a list of another run is
+    // of a run that is over, and is not mixed with them.
+    const std::string run = param.type == eCampType::EVENT ? RunningTag() : std::string();
+    if (param.type == eCampType::EVENT && run.empty()) {
+        SRLog::LogErrorFormat("[WaitingCampRewards] no event run to keep event goods for");
+        return false;
+    }
     if (const auto saved = store->TryGetValue(Key(param.type)); saved && !saved->empty()) {
-        if (BelongsHere(param.type, *saved)) {
+        if (param.type != eCampType::EVENT || RunOf(*saved) == run) {
             entries.push_back(*saved);
         } else {
+            TellDropped(*saved, run);
             store->RemoveKey(Key(param.type));
         }
     }
-    if (entries.empty() && param.type == eCampType::EVENT) {
-        const std::string run = RunTag(param.type);
-        if (run.empty()) {
-            SRLog::LogErrorFormat("[WaitingCampRewards] no event runs to keep event goods for");
-            return false;
-        }
-        entries.push_back(run);
-    }
+    if (entries.empty() && !run.empty()) entries.push_back(run);
     const size_t head = entries.size();
     for (const CampInstantRewardInfo& reward : param.listInstantRewardBubbledObjects) {
         entries.push_back(fmt::format("o:{}:{}", reward.objectID, static_cast<int>(reward.position)));
@@ -111,8 +131,10 @@ std::optional<CampInitParam> Take(eCampType camp) {
     if (!store) return std::nullopt;
     const auto saved = store->TryGetValue(Key(camp));
     if (!saved) return std::nullopt;
+    const Fate fate = FateOf(camp, *saved);
+    if (fate == Fate::Keep) return std::nullopt;
     store->RemoveKey(Key(camp));
-    if (!BelongsHere(camp, *saved)) return std::nullopt;
+    if (fate == Fate::Drop) return std::nullopt;
     CampInitParam param{.type = camp};
     Read(*saved, param);
     return param;

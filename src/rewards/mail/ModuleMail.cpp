@@ -81,7 +81,12 @@ void ModuleMail::PostInit() {
 
 void ModuleMail::TellServerOfUntoldClaims() {
     if (!NetworkManager::Instance().IsNetworkOn()) return;
-    for (const int mailId : SupportStore::Ids(UntoldClaimsKey)) TellServerOfClaim(mailId);
+    // A claim that is only in memory is told once a save holds it: told first, a death would lose its goods while
+    // the server counts them as given.
+    if (!_claimsUnsaved.empty() && Global::DataMgr().SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD)) _claimsUnsaved.clear();
+    for (const int mailId : SupportStore::Ids(UntoldClaimsKey)) {
+        if (!_claimsUnsaved.contains(mailId)) TellServerOfClaim(mailId);
+    }
 }
 
 void ModuleMail::RequestMailList() {
@@ -226,8 +231,8 @@ void ModuleMail::OnEarnSuccess(const SerializeMailData& mail, const std::functio
     data->CompleteEarnMail(mail.MailID);
     data->Sort();
     // The goods, the claimed mark and the note that the server is still to hear of it reach the disk together before
-    // the server is told. A save that did not hold tells the server nothing yet: the claim stays made here, and the
-    // next save that holds writes it with the note, which the next mail list sends again until an answer comes.
+    // the server is told. A save that did not hold tells the server nothing yet: the claim stays made here, and once a
+    // save holds it with the note, the next mail list or return to the main camp tells the server.
     SupportStore::Add(UntoldClaimsKey, mail.MailID);
     const bool saved = Global::DataMgr().SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
     AppEventManager& events = AppEventManager::Instance();
@@ -236,6 +241,7 @@ void ModuleMail::OnEarnSuccess(const SerializeMailData& mail, const std::functio
     if (saved) {
         TellServerOfClaim(mail.MailID);
     } else {
+        _claimsUnsaved.insert(mail.MailID);
         SRLog::LogErrorFormat("{} The save after mail {} failed; the server is not told of the claim", ModuleName,
                               mail.MailID);
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,8 @@ private:
     std::unique_ptr<Mail::MailTriggerController> _mailTriggerController;
     /// True once a mail list has been taken since the module was made.
     bool _isInit = false;
+    /// Claims made in this run whose save did not hold: the server hears of them only once a save holds them.
+    std::set<int> _claimsUnsaved;
     /// Offers the mailbox to the network client from `Construct` to `Destroy`.
     ServiceSlot<MailInbox>::Binding _mailbox;
 };

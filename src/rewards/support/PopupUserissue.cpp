@@ -414,7 +414,10 @@ void PopupUserissue::OnButtonClaim() {
     if (!Grant()) return Finish(NotAvailable);
     // The note that it was granted goes out in the same save as the grant.
     callbackGranted(info.id);
-    Global::DataMgr().SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
+    if (!Global::DataMgr().SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD)) {
+        SRLog::LogErrorFormat("[User Issue Popup] The save after entry {} failed; it is not reported yet", info.id);
+        return Finish(ClaimedUnsaved);
+    }
     Finish(Claimed);
 }
 

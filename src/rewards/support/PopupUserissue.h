@@ -25,6 +25,9 @@ public:
     static constexpr int NotFound = 2;
     static constexpr int AlreadyOwned = 3;
     static constexpr int NotAvailable = 4;
+    /// Granted here, but no save holds it yet. It is never reported: the server offers it again should the game end
+    /// before a save holds the grant, and a save that does holds the note that only the report is missing.
+    static constexpr int ClaimedUnsaved = -1;
 
     /// `callbackComplete` hears the entry's id and what became of it; `callbackGranted` hears the id with the grant,
     /// before the save.

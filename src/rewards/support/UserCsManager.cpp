@@ -109,12 +109,14 @@ bool UserCsManager::CsInfoResult(int id, int state) {
     if (listCsInfo) {
         const auto found = std::ranges::find(*listCsInfo, id, &CsInfo::id);
         const bool granted = state == PopupUserissue::Claimed;
-        NetworkManager::Instance().UserCSReward(id, state,
-                                                {_life,
-                                                 [id, granted] {
-                                                     if (granted) SupportStore::Remove(GrantedCsKey, id);
-                                                 }},
-                                                nullptr);
+        if (state != PopupUserissue::ClaimedUnsaved) {
+            NetworkManager::Instance().UserCSReward(id, state,
+                                                    {_life,
+                                                     [id, granted] {
+                                                         if (granted) SupportStore::Remove(GrantedCsKey, id);
+                                                     }},
+                                                    nullptr);
+        }
         if (found != listCsInfo->end()) listCsInfo->erase(found);
     }
     CheckCsInfo();
@@ -127,12 +129,14 @@ bool UserCsManager::VipRewardResult(int id, int state) {
         const auto found = std::ranges::find(*vipInfo, id, &VipReward::id);
         if (found != vipInfo->end()) {
             const bool granted = state == PopupUserissue::Claimed;
-            NetworkManager::Instance().UserVipReward(id,
-                                                     {_life,
-                                                      [id, granted] {
-                                                          if (granted) SupportStore::Remove(GrantedVipKey, id);
-                                                      }},
-                                                     nullptr);
+            if (state != PopupUserissue::ClaimedUnsaved) {
+                NetworkManager::Instance().UserVipReward(id,
+                                                         {_life,
+                                                          [id, granted] {
+                                                              if (granted) SupportStore::Remove(GrantedVipKey, id);
+                                                          }},
+                                                         nullptr);
+            }
             vipInfo->erase(found);
         }
     }

@@ -10,7 +10,13 @@ namespace {
 
 class WaitingCampRewardsTest : public NewPlayerTest {
 protected:
-    void RunEvent(int id, int seq) { Data().CurUserEventData()->SetEventInfo({.seq = seq, .id = id}); }
+    /// The server's running event; the saved record catches up with it once the start's popups have closed.
+    void StartRun(int id, int seq) { Data().SetEventInfo({.seq = seq, .id = id}); }
+    void CatchUp() { Data().CurUserEventData()->SetEventInfo(Data().GetEventInfo()); }
+    void RunEvent(int id, int seq) {
+        StartRun(id, seq);
+        CatchUp();
+    }
 
     static CampInitParam EventGoods(int object, int area) {
         return {.type = eCampType::EVENT,
@@ -52,6 +58,23 @@ TEST_F(WaitingCampRewardsTest, EventGoodsGoOnlyToTheRunThatEarnedThem) {
     // A list that names no run, as an older build wrote it, is of no run that can be told.
     Data().KeyValuePair()->SetValue("WaitingCampRewards_EVENT", "o:310700001:0,a:3");
     EXPECT_FALSE(WaitingCampRewards::Take(eCampType::EVENT));
+}
+
+// Goods earned over a start's popups, at the first start of a new run, carry that run's ids before the record has
+// moved to it: they wait for the record, and are not taken for an old run's.
+TEST_F(WaitingCampRewardsTest, GoodsOfTheRunningEventWaitForItsRecord) {
+    RunEvent(106, 1);
+    StartRun(106, 2);
+    ASSERT_TRUE(WaitingCampRewards::Add(EventGoods(310600001, 4)));
+    EXPECT_FALSE(WaitingCampRewards::Take(eCampType::EVENT)) << "the record is still of the old run";
+    EXPECT_TRUE(Data().KeyValuePair()->TryGetValue("WaitingCampRewards_EVENT")) << "kept for the running event";
+
+    CatchUp();
+    const auto goods = WaitingCampRewards::Take(eCampType::EVENT);
+    ASSERT_TRUE(goods);
+    ASSERT_EQ(goods->listInstantRewardBubbledObjects.size(), 1u);
+    EXPECT_EQ(goods->listInstantRewardBubbledObjects[0].objectID, 310600001);
+    EXPECT_EQ(goods->unlockAreas, (std::vector{4}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/files/FileSystem.h"
+#include "base/text/Text.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "game/events/passes/LiveEventTest.h"
@@ -108,6 +110,29 @@ TEST_F(MailServerTest, AClaimTheServerRefusesLeavesTheUntoldList) {
     Mailbox().RequestMailList();
     Step(5);
     EXPECT_EQ(RequestsTo("/v1/mails/state/read").size(), reports);
+}
+
+// A claim that no save holds is not told to the server, which would count it as given while a death loses its goods;
+// the server hears of it once a save holds it.
+TEST_F(MailServerTest, AClaimThatNoSaveHoldsIsToldOnlyOnceOneDoes) {
+    Seed(5);
+    services.files.onOperation = [](std::string_view operation, const Path& path) {
+        if (operation == "write" && Text::Contains(path.string(), "USERDATAFILE"))
+            throw FileError(operation, path, "No space left on device");
+    };
+    int paid = 0;
+    Mailbox().EarnReward(5, [&] { ++paid; });
+    Step(5);
+    ASSERT_EQ(paid, 1);
+    EXPECT_TRUE(Mailbox().CheckEarnReward(5)) << "claimed here";
+    ReturnToTheMainCamp();
+    EXPECT_TRUE(RequestsTo("/v1/mails/state/read").empty());
+    EXPECT_FALSE(IsClaimedAtServer(5));
+
+    services.files.onOperation = nullptr;
+    ReturnToTheMainCamp();
+    EXPECT_TRUE(IsClaimedAtServer(5));
+    EXPECT_FALSE(IsUntold(5));
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
+#include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/language/LocalizationManager.h"
 #include "data/raw/RawContainers.h"
 #include "data/raw/RawDataManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
+#include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "rewards/E_CsInfoType.h"
 #include "rewards/RewardedManager.h"
 #include "rewards/mail/MailBoxRewardController.h"
@@ -18,9 +22,11 @@
 #include "rewards/mail/ModuleMail.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "save/features/PassUserData.h"
 #include "save/features/UserMailData.h"
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
+#include "support/BoardTest.h"
 #include "support/GameTest.h"
 #include "support/MainCampTest.h"
 
@@ -259,6 +265,56 @@ TEST_F(MailTest, ObjectsForAnotherCampWaitInTheSaveUntilThatCampIsBuilt) {
     EXPECT_FALSE(Global::DataMgr().KeyValuePair()->TryGetValue("WaitingCampRewards_SUB_CREATURE"));
     visit(eCampType::MAIN);
     EXPECT_EQ(visit(eCampType::SUB_CREATURE), before + 2) << "handed out once";
+}
+
+/// A main camp on a day of a diamond-pass season, with creatures strong enough to take the pass.
+class MailPassTest : public BoardTest {
+protected:
+    MailPassTest() {
+        services.clock.SetUtcNow(DateTime(2026, 12, 20, 12));
+        LoadShippedDesignData();
+        Step();
+        StartEngine();
+        Step();
+        Data().CurUserData()->SetMissionlevel(12);
+        for (int i = 0; i < 40 && CampEngine::Mod_CreatureMgr().Totalpower() < GameConst::DIAMONDPASS_MINCREATUREPOWER;
+             ++i) {
+            CampEngine::Mod_CreatureMgr().MakeCreatureByID(2500203)->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+            Step();
+        }
+    }
+
+    static ModuleMail& Mailbox() { return CampEngine::Mod_Mail(); }
+    static UserMailData& Box() { return *Global::DataMgr().CurMailData(); }
+    static DiamondPassUserData& Record() { return *CampEngine::Mod_DiamondPassMgr().GetDiamondPassUserData(); }
+};
+
+// A pass position names a milestone and a count of claimed rewards of the running season: one outside it would mark
+// claims the season lacks, so the mail is refused whole and the record keeps what it had.
+TEST_F(MailPassTest, APassPositionOutsideTheSeasonIsRefusedAndMarksNothing) {
+    ASSERT_GE(CampEngine::Mod_CreatureMgr().Totalpower(), GameConst::DIAMONDPASS_MINCREATUREPOWER);
+    const int milestones = CampEngine::Mod_DiamondPassMgr().MileStoneCount();
+    ASSERT_GT(milestones, 3);
+    ASSERT_LT(milestones, 99);
+    constexpr int Base = Mail::DiamondPassPosition::Base;
+    const int outside[] = {Base + milestones + 1, Base + (milestones + 1) * 100, Base - 200 + 2, -1, 2000000000};
+    int paid = 0;
+    int id = 1;
+    for (const int index : outside) {
+        Box().SaveMailData(Mail(id, {{id, 5, index, 1}}));
+        Mailbox().EarnReward(id, [&] { ++paid; });
+        EXPECT_FALSE(Mailbox().CheckEarnReward(id)) << index;
+        ++id;
+    }
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(Record().mileStoneIndex, 0);
+    EXPECT_TRUE(Record().listClaimedBasicRewardIndexs.empty());
+
+    Box().SaveMailData(Mail(id, {{id, 5, Base + 3 * 100 + 5, 1}}));
+    Mailbox().EarnReward(id, [&] { ++paid; });
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Record().mileStoneIndex, 5);
+    EXPECT_EQ(Record().listClaimedBasicRewardIndexs, (std::vector{0, 1, 2}));
 }
 
 }  // namespace

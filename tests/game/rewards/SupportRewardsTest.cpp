@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/files/FileSystem.h"
+#include "base/text/Text.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "game/events/passes/LiveEventTest.h"
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/PopupUserissue.h"
 #include "rewards/support/SupportStore.h"
@@ -175,6 +178,46 @@ TEST_F(SupportRewardsTest, RestoredCouponsWaitForTheSupportEntries) {
     const int bubbles = Bubbles();
     Shown()->OnButtonClaim();
     EXPECT_EQ(Bubbles(), bubbles + 1);
+}
+
+/// The same, online with the main camp on the board: the server hears of each claim.
+class SupportServerTest : public LiveEventTest {
+protected:
+    void SetUp() override {
+        Start({});
+        Cs().listCsInfo.reset();
+        Cs().vipInfo.reset();
+    }
+    static UserCsManager& Cs() { return UserCsManager::Instance(); }
+};
+
+// A claim that no save holds is not reported: the server would count it as given while a death loses it. Once a save
+// holds its note, the next login's list only reports it.
+TEST_F(SupportServerTest, AClaimThatNoSaveHoldsIsNotReported) {
+    const CsInfo entry{.id = 9, .r_type = DiamondPackKind, .r_idx = Welcome, .r_cnt = 1, .message = "Sorry"};
+    services.files.onOperation = [](std::string_view operation, const Path& path) {
+        if (operation == "write" && Text::Contains(path.string(), "USERDATAFILE"))
+            throw FileError(operation, path, "No space left on device");
+    };
+    const int before = Data().CurUserData()->Diamond;
+    Cs().SetCsInfoList({entry});
+    Cs().Initialize();
+    Step(2);
+    ASSERT_TRUE(PopupManager::Instance().IsShow(E_Resource::PopupUserissue));
+    PopupManager::Instance().Get<PopupUserissue>(E_Resource::PopupUserissue)->OnButtonClaim();
+    Step(5);
+    const int granted = Data().CurUserData()->Diamond;
+    EXPECT_GT(granted, before);
+    EXPECT_FALSE(Cs().HasCsInfoList());
+    EXPECT_TRUE(RequestsTo("/v1/user/cs/reward").empty());
+
+    services.files.onOperation = nullptr;
+    ASSERT_TRUE(Data().SaveAll(eSaveOrigin::CHEAT));
+    Cs().SetCsInfoList({entry});
+    Cs().CheckCsInfo();
+    Step(5);
+    EXPECT_EQ(RequestsTo("/v1/user/cs/reward").size(), 1u);
+    EXPECT_EQ(Data().CurUserData()->Diamond, granted) << "granted once";
 }
 
 }  // namespace

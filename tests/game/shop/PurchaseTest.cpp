@@ -1,9 +1,13 @@
 #include <optional>
 
+#include "base/Guard.h"
 #include "base/OrderedMap.h"
 #include "base/codec/Json.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/services/EventCampPopups.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
+#include "core/events/Events.h"
 #include "engine/drawing/Camera.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
@@ -353,6 +357,51 @@ TEST_F(PurchaseTest, AFailedFetchOfMoreProductsLeavesOnlyThoseUnknown) {
     EXPECT_TRUE(Purchaser().GetProduct(Offer));
 }
 
+/// The event's reward popup breaking off in the middle of a hand-out, as a fault in a grant would.
+class BrokenRewardPopups final : public EventCampPopups {
+public:
+    void ShowRewards(std::vector<EventReward> /*rewards*/, Callback<> /*onClosed*/) override {
+        throw std::runtime_error("the reward popup broke");
+    }
+    void OpenBalloonNotice() override {}
+    void ShowTierReward(const EventTierReward& /*row*/, int /*targetID*/, bool /*isLast*/,
+                        Callback<> /*onClosed*/) override {}
+    void OpenGuideNotice() override {}
+};
+
+// A waiting pack whose grant breaks off stays open at the store, unrecorded, with one line. It is not tried again in
+// the run, having perhaps handed over part of its goods, and the next start gives it once.
+TEST_F(PurchaseTest, AWaitingPackWhoseGrantBreaksOffStaysOpenUntilTheNextStart) {
+    constexpr char Offer[] = "quillmara_onetimeoffer_101";
+    const auto runOffer = [this] {
+        Data().SetEventInfo({.seq = 1, .id = 101});
+        Specs().ReInitEventData();
+        Step(3);
+    };
+    runOffer();
+    ASSERT_TRUE(Purchaser().GetProduct(Offer));
+    {
+        BrokenRewardPopups popups;
+        const ServiceSlot<EventCampPopups>::Binding binding(popups);
+        ASSERT_TRUE(store->Deliver(Offer));
+        Play(3);
+        EXPECT_EQ(CountedErrors::Take(), 1);
+        EventManager::TriggerEvent(CampChangeEvent(eCampType::MAIN));
+        Play(3);
+        EXPECT_EQ(CountedErrors::Take(), 0) << "not tried again in this run";
+    }
+    EXPECT_TRUE(History().empty());
+    EXPECT_EQ(OpenCount(), 1);
+    EXPECT_EQ(services.log.Count("stays open at the store"), 1);
+
+    Kill(false);
+    runOffer();
+    Open();
+    Play(3);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+}
+
 // Packs paid elsewhere wait at the store rather than go unpaid: each is given, with no claim popup, once the camp, or
 // the event that sells it, is on the board. Without a board here, every one stays open, and each start tries again.
 TEST_F(PurchaseTest, APackThatNoScreenCanGiveHereStaysOpen) {
@@ -366,13 +415,13 @@ TEST_F(PurchaseTest, APackThatNoScreenCanGiveHereStaysOpen) {
     }
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 4);
-    EXPECT_EQ(services.log.Count("has no event to take it now"), 4) << "each said once";
+    EXPECT_EQ(services.log.Count("stays open at the store"), 4) << "each said once, whatever the retries";
     services.log.Clear();
     Kill();
     Play(3);
     EXPECT_EQ(ClaimAll(), 0);
     EXPECT_EQ(OpenCount(), 4);
-    EXPECT_EQ(services.log.Count("has no event to take it now"), 4);
+    EXPECT_EQ(services.log.Count("stays open at the store"), 4);
 }
 
 // A pack whose goods its screen gives: the screen hears of it while the purchase is still open and unrecorded, so a
@@ -548,7 +597,7 @@ TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpenQuietly) {
     EXPECT_EQ(ClaimAll(), 0);
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 1);
-    EXPECT_EQ(services.log.Count("has no event to take it now"), 1);
+    EXPECT_EQ(services.log.Count("stays open at the store"), 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "save/player/MPInAppPurchaseData.h"
 #include "save/player/SUserData.h"
 #include "shop/InAppPurchaser.h"
+#include "shop/PurchaseGrants.h"
 #include "shop/popups/PopupItempayment.h"
 #include "support/MainCampTest.h"
 #include "ui/popups/PopupManager.h"
@@ -212,9 +213,9 @@ TEST_F(DiamondPassTest, TheRemindersComeAtTheirMilestonesAndGoWithTheClaims) {
     EXPECT_FALSE(speech.IsScheduled(DiamondPass, 2));
 }
 
-// A pass bought at the store while it was given another way (a mail, say) gives nothing more: the purchase is settled
-// and recorded, but not reported as a sale of the pass.
-TEST_F(DiamondPassTest, APassPurchaseCountsAsASaleOnlyWhenItGivesThePass) {
+// A pass bought at the store while it was given another way (a mail, say) gives nothing more, but the player paid: the
+// purchase is settled, recorded and booked as a sale like any other.
+TEST_F(DiamondPassTest, APassBoughtWhileOwnedIsStillBookedAsASale) {
     MakeStrong(GameConst::DIAMONDPASS_MINCREATUREPOWER);
     Installed<PurchaseStore, DesktopStore> store(
         "/data/store-ledger.json", services.folders.content / "store-prices.txt", DesktopStoreForm::Scripted);
@@ -234,13 +235,16 @@ TEST_F(DiamondPassTest, APassPurchaseCountsAsASaleOnlyWhenItGivesThePass) {
 
     ASSERT_TRUE(Pass().PurchasePremiumPassForMail());
     const float spent = AppEventUtil::GetTotalSpentDollar();
+    const int count = AppEventUtil::GetPurchaseCount();
     ASSERT_TRUE(store.Deliver(specs.front()->pid));
     Step(3);
     ASSERT_TRUE(claim());
     Step(3);
-    EXPECT_EQ(AppEventUtil::GetTotalSpentDollar(), spent) << "the pass was owned already";
-    EXPECT_EQ(Global::DataMgr().InappPurchaseData()->listInAppPurchaseResult.size(), 1u) << "settled all the same";
-    EXPECT_TRUE(services.log.Contains("GrantPremiumDiamondPassPurchase step 2"));
+    EXPECT_TRUE(services.log.Contains("GrantPremiumDiamondPassPurchase step 2")) << "the pass was owned already";
+    EXPECT_FLOAT_EQ(AppEventUtil::GetTotalSpentDollar(), spent + PurchaseGrants::Dollars(specs.front()->price));
+    EXPECT_EQ(AppEventUtil::GetPurchaseCount(), count + 1);
+    EXPECT_EQ(Global::DataMgr().InappPurchaseData()->listInAppPurchaseResult.size(), 1u);
+    EXPECT_EQ(store.DescribeOpen(), "") << "confirmed once saved";
 }
 
 }  // namespace
