@@ -133,6 +133,25 @@ Json PackGoods(const IAncientTempleBaseData& data, bool diamonds) {
     return result;
 }
 
+/// Every good that the path's boxes and the packs can give, keys and diamonds left out: what a check of the goods
+/// held looks at, from the first start on.
+Json GoodsIds(const IAncientTempleBaseData& data) {
+    std::set<int> ids;
+    const auto add = [&ids](const std::vector<int>& list) {
+        for (const int id : list) {
+            if (id != AncientTempleData::CurrencyID && !Utils::IsDiamond(id)) ids.insert(id);
+        }
+    };
+    for (const auto& [index, step] : data.RewardDataDict()) {
+        add(step.RewardData.RewardIdList);
+        if (step.OptionRewardData) add(step.OptionRewardData->RewardIdList);
+    }
+    for (const AncientTempleShopData& pack : data.ShopDataList()) add(pack.RewardList);
+    Json::Array result;
+    for (const int id : ids) result.emplace_back(id);
+    return Json(std::move(result));
+}
+
 /// The final reward's side: objects counted for every session, sessions whose relic is taken, eggs bought, and which
 /// of the version's relics the player holds.
 void AddFinalState(Json& state, const IAncientTempleBaseData& data, const AncientTempleUserData& record) {
@@ -218,6 +237,7 @@ Json TempleState(Driver&) {
         state["boxGoods"] = BoxGoods(*temple->EventData, *record);
         state["packGoods"] = PackGoods(*temple->EventData, false);
         state["packDiamonds"] = PackGoods(*temple->EventData, true);
+        state["goodsIds"] = GoodsIds(*temple->EventData);
         AddFinalState(state, *temple->EventData, *record);
     }
     return state;
