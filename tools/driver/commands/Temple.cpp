@@ -25,6 +25,7 @@
 #include "save/features/MPAncientTempleData.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/objects/MPFloatingObj.h"
+#include "save/player/MPRewardData.h"
 #include "save/player/MPUserBehaviour.h"
 #include "ui/popups/PopupManager.h"
 
@@ -37,13 +38,19 @@ ModuleAncientTemple* Temple() {
     return Global::Registered() && CampEngine::IsConstructed() ? &CampEngine::Mod_AncientTemple() : nullptr;
 }
 
-/// The temple's own objects and the ordinary ones they turn into, on the main camp, in bubbles and in storage.
+/// The temple's own objects and the ordinary ones they turn into, on the main camp, in bubbles, in storage and
+/// waiting in the reward queue.
 Json ObjectCounts() {
     std::map<int, int> counts{{AncientTempleData::TempleChainID, 0}, {AncientTempleData::ConvertedChainID, 0}};
-    const auto count = [&](int objectID) {
+    const auto count = [&](int objectID, int times = 1) {
         const auto spec = Global::SpecMgr().TryGetObjectSpec(objectID);
-        if (spec && counts.count(spec->ChainID)) ++counts[spec->ChainID];
+        if (spec && counts.count(spec->ChainID)) counts[spec->ChainID] += times;
     };
+    if (const auto& queue = Global::DataMgr().RewardData()) {
+        for (const auto& entry : queue->Datas) {
+            if (entry) count(entry->_reward.RewardObjectID, entry->_reward.Count);
+        }
+    }
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         if (CampBase* camp = CampEngine::GetCamp()) {
             for (const auto& [chain, total] : counts) {
