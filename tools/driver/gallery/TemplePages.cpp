@@ -103,6 +103,10 @@ GalleryPageMap TemplePages() {
     });
     pages["AncientTemple-EndWarning"] = Gallery::Staged([] {
         StageTemple();
+        // As a player meets it: inside the last two days.
+        if (const auto& data = CampEngine::Mod_AncientTemple().EventData) {
+            Global::DataMgr().SetServerTime((data->UtcEndTime() - TimeSpan::FromHours(47)).ToUnixSeconds());
+        }
         PopupManager::Instance().Show(E_Resource::PopupAncientTempleEndWarning);
     });
     pages["AncientTemple-Close"] = Gallery::Staged([] {
