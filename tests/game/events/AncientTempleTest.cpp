@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -129,6 +132,19 @@ TEST(AncientTempleSavedTest, TheCurrentRecordOfAVersionIsMadeOnceAndAnUnplayedVe
     EXPECT_TRUE(saved.CheckEventEnd(2, record));
     EXPECT_EQ(record, made);
 }
+
+/// Takes a running module away for one block, and puts it back however the block ends.
+template <typename Module>
+class WithoutModule {
+public:
+    WithoutModule() : _held(std::exchange(CampModuleRegistry::running<Module>, Handle<Module>())) {}
+    ~WithoutModule() { CampModuleRegistry::running<Module> = _held; }
+    WithoutModule(const WithoutModule&) = delete;
+    WithoutModule& operator=(const WithoutModule&) = delete;
+
+private:
+    Handle<Module> _held;
+};
 
 /// A new player's main camp, with the server's clock and the device's set to a moment of the temple's schedule.
 class AncientTempleTest : public MainCampTest {
@@ -326,9 +342,8 @@ TEST_F(AncientTempleTest, TheFinalRewardOpensWithTheLastObjectSellsTheEggAndClai
     const int chain = Temple().GetFinalRewardData()->TargetCreatureChainList[0];
     {
         // No creature can be made: nothing is spent, and the egg stays for sale.
-        const auto creatures = std::exchange(CampModuleRegistry::running<ModuleCreatureManager>, nullptr);
+        const WithoutModule<ModuleCreatureManager> without;
         cell.FindDescendant("purchase")->GetComponent<Button>()->Click();
-        CampModuleRegistry::running<ModuleCreatureManager> = creatures;
     }
     EXPECT_EQ(user.Diamond, price);
     EXPECT_FALSE(Temple().CheckPurchaseCreature(0));
@@ -347,9 +362,8 @@ TEST_F(AncientTempleTest, TheFinalRewardOpensWithTheLastObjectSellsTheEggAndClai
     Button& claim = *cell.FindDescendant("claim")->GetComponent<Button>();
     {
         // No relic to add: the session's reward stays to be claimed, and the popup stays.
-        const auto relics = std::exchange(CampModuleRegistry::running<ModuleRelic>, nullptr);
+        const WithoutModule<ModuleRelic> without;
         claim.Click();
-        CampModuleRegistry::running<ModuleRelic> = relics;
     }
     EXPECT_EQ(record.Session, 1);
     EXPECT_FALSE(record.CheckAlreadyEarnFinalReward());
@@ -362,6 +376,79 @@ TEST_F(AncientTempleTest, TheFinalRewardOpensWithTheLastObjectSellsTheEggAndClai
     EXPECT_EQ(record.GetFinalObjectCount(), 3);
     Play(1);
     EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::PopupAncientTemple));
+}
+
+TEST_F(AncientTempleTest, ARelicThatTheGameDoesNotKnowLeavesTheSessionOpen) {
+    StartV1();
+    AncientTempleUserData& record = *Temple().GetUserData();
+    record.EarnFinalObject(Temple().GetFinalRewardData()->RequiredObjectCount);
+    ASSERT_TRUE(Temple().CanEarnFinalReward());
+    // An object that is no relic, and an id of the relics' kind that no relic has.
+    for (const int relicId : {1300401, 1499999}) {
+        EXPECT_FALSE(Temple().EarnedFinalReward(relicId)) << relicId;
+        EXPECT_EQ(record.Session, 1) << relicId;
+        EXPECT_FALSE(record.CheckAlreadyEarnFinalReward()) << relicId;
+        EXPECT_EQ(services.log.Count(fmt::format("no relic {} to give", relicId)), 1) << relicId;
+    }
+    EXPECT_TRUE(Temple().CanEarnFinalReward());
+    ASSERT_TRUE(Temple().EarnedFinalReward(Temple().GetFinalRewardData()->RewardIdList[0]));
+    EXPECT_EQ(record.Session, 2);
+}
+
+TEST_F(AncientTempleTest, AnEggBoughtInTheCreatureCampHatchesInTheMainCampAndIsNotSoldTwice) {
+    StartV1();
+    AncientTempleUserData& record = *Temple().GetUserData();
+    record.IsShowTutorial = true;
+    record.EarnFinalObject(Temple().GetFinalRewardData()->RequiredObjectCount);
+    const int chain = Temple().GetFinalRewardData()->TargetCreatureChainList[0];
+    const int target = Temple().GetFinalRewardData()->TargetCreatureIdList[0];
+    const int price = ModuleAncientTemple::GetCreaturePrice(*Temple().GetFinalRewardData(), 0);
+    User().Diamond = price * 2;
+
+    CampEngine::Instance().Release();
+    Step();
+    CampEngine::Instance().Init(eCampType::SUB_CREATURE);
+    Step();
+    Play(1.1);
+    ASSERT_TRUE(Temple().EventData);
+    const auto openPage = [&] {
+        auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple);
+        Play(0.1);
+        popup->Object().FindDescendant("finalBar")->FindDescendant("button")->GetComponent<Button>()->Click();
+        return popup;
+    };
+    auto popup = openPage();
+    SceneObject& cell = *popup->Object().FindDescendant("finalRewardPage")->FindDescendant("cell0");
+    ASSERT_TRUE(cell.FindDescendant("eggNest")->IsActiveSelf());
+    cell.FindDescendant("purchase")->GetComponent<Button>()->Click();
+    EXPECT_EQ(User().Diamond, price);
+    EXPECT_TRUE(Temple().CheckPurchaseCreature(0));
+    EXPECT_TRUE(CampEngine::Mod_CreatureMgr().GetRoruzes(chain).empty());
+    const auto& queue = Global::DataMgr().RewardData()->Datas;
+    ASSERT_EQ(std::ranges::count_if(queue, [&](const auto& entry) { return entry->_reward.RewardObjectID == target; }),
+              1);
+    Play(0.5);
+    popup->Hide();
+    Play(0.5);
+
+    // Shown again before going home: the creature is on its way, so its relic is offered and not its egg.
+    popup = openPage();
+    SceneObject& again = *popup->Object().FindDescendant("finalRewardPage")->FindDescendant("cell0");
+    EXPECT_FALSE(again.FindDescendant("eggNest")->IsActiveSelf());
+    EXPECT_TRUE(again.FindDescendant("claim")->IsActiveSelf());
+    popup->Hide();
+    Play(0.5);
+
+    CampEngine::Instance().Release();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Step();
+    Play(2);
+    EXPECT_EQ(CampEngine::Mod_CreatureMgr().GetRoruzes(chain).size(), 1U);
+    EXPECT_EQ(std::ranges::count_if(Global::DataMgr().RewardData()->Datas,
+                                    [&](const auto& entry) { return entry->_reward.RewardObjectID == target; }),
+              0);
+    EXPECT_EQ(User().Diamond, price);
 }
 
 TEST_F(AncientTempleTest, TheFreeKeyCountsDownToUtcMidnightWithTheShopOpenAndAPopupWithoutAVersionWaitsForNothing) {
@@ -406,6 +493,13 @@ TEST_F(AncientTempleTest, TheFreeKeyCountsDownToUtcMidnightWithTheShopOpenAndAPo
     ASSERT_TRUE(popup->Object().FindDescendant("shopPage")->IsActiveSelf());
     Play(1.1);
     EXPECT_FALSE(popup->Object().FindDescendant("freeKey")->GetComponent<Button>()->IsInteractable());
+    // Not the countdown left from the last showing.
+    EXPECT_EQ(popup->Object()
+                  .FindDescendant("freeKey")
+                  ->FindDescendant("label")
+                  ->GetComponent<LocalizationText>()
+                  ->StringID(),
+              PopupAncientTemple::FreeStringId);
 }
 
 TEST_F(AncientTempleTest, ASmallerBoxShownAfterALargerOneLeavesNoneOfItsItemsBehind) {
@@ -489,6 +583,31 @@ TEST_F(AncientTempleTest, APackLeftOpenAfterTheSecondVersionBeganIsPaidFromTheLi
         CampEngine::Mod_FloatingObjectMgr().GetFloatingListByChainId(AncientTempleData::ConvertedChainID).empty());
 }
 
+TEST_F(AncientTempleTest, APackLeftOpenIsPaidByTheBoundVersionOnlyWhenItsShopCouldHaveSoldIt) {
+    StartV1();
+    const auto v1 = Temple().GetUserData();
+    Temple().SetEventOpenTime();
+    const std::string pack4 = *Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId + 3);
+    Rebind(V2Running);
+    ASSERT_EQ(Temple().EventData->Version(), 2);
+    const auto v2 = Temple().GetUserData();
+    ASSERT_NE(v2, v1);
+
+    // The second version's shop was never opened: the pack was bought in the first, whose objects it now gives as
+    // ordinary ones.
+    ASSERT_TRUE(Temple().GrantPurchasedPack(pack4));
+    EXPECT_EQ(ValueOr(v1->PurchaseList, 3, 0), 1);
+    EXPECT_EQ(ValueOr(v2->PurchaseList, 3, 0), 0);
+    EXPECT_EQ(v2->Currency, 0);
+
+    // Once it has been opened, the bound version could have sold it too, and pays: its pack 4 is keys.
+    Temple().SetEventOpenTime();
+    ASSERT_TRUE(Temple().GrantPurchasedPack(pack4));
+    EXPECT_EQ(ValueOr(v2->PurchaseList, 3, 0), 1);
+    EXPECT_EQ(v2->Currency, 26);
+    EXPECT_EQ(ValueOr(v1->PurchaseList, 3, 0), 1);
+}
+
 TEST_F(AncientTempleTest, APackLeftOpenForAVersionNeverPlayedStaysOpenAndMakesNoRecord) {
     User().SetMissionlevel(13);
     Rebind(DateTime(2026, 4, 20, 12));
@@ -510,8 +629,13 @@ TEST_F(AncientTempleTest, TheEndOfAVersionTurnsItsObjectsOnceAndWaitsForTheMainC
         MainCampCells::Put(cells[i]->PosX(), cells[i]->PosY(), 1300402);
     }
     ASSERT_EQ(CampEngine::GetCamp()->GetObjectList(AncientTempleData::TempleChainID).size(), 2U);
+    // Won but not yet handed out: still in the queue at the end.
+    const auto queued = std::make_shared<RewardData>(eRewardedType::SPECIALBUBBLE, EventReward{1300403, 2});
+    Global::DataMgr().RewardData()->Add(queued);
 
     Rebind(DateTime(2026, 4, 5, 12, 0, 1));
+    EXPECT_EQ(queued->_reward.RewardObjectID, 1210103);
+    EXPECT_EQ(queued->_reward.Count, 2);
     EXPECT_TRUE(Saved().EventUserData.at(1)->IsCloseEvent);
     EXPECT_TRUE(CampEngine::GetCamp()->GetObjectList(AncientTempleData::TempleChainID).empty());
     EXPECT_EQ(CampEngine::GetCamp()->CountObject(1210102), 2);

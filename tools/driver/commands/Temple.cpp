@@ -25,6 +25,7 @@
 #include "save/features/MPAncientTempleData.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/objects/MPFloatingObj.h"
+#include "save/player/MPRewardData.h"
 #include "save/player/MPUserBehaviour.h"
 #include "ui/popups/PopupManager.h"
 
@@ -37,13 +38,19 @@ ModuleAncientTemple* Temple() {
     return Global::Registered() && CampEngine::IsConstructed() ? &CampEngine::Mod_AncientTemple() : nullptr;
 }
 
-/// The temple's own objects and the ordinary ones they turn into, on the main camp, in bubbles and in storage.
+/// The temple's own objects and the ordinary ones they turn into, on the main camp, in bubbles, in storage and
+/// waiting in the reward queue.
 Json ObjectCounts() {
     std::map<int, int> counts{{AncientTempleData::TempleChainID, 0}, {AncientTempleData::ConvertedChainID, 0}};
-    const auto count = [&](int objectID) {
+    const auto count = [&](int objectID, int times = 1) {
         const auto spec = Global::SpecMgr().TryGetObjectSpec(objectID);
-        if (spec && counts.count(spec->ChainID)) ++counts[spec->ChainID];
+        if (spec && counts.count(spec->ChainID)) counts[spec->ChainID] += times;
     };
+    if (const auto& queue = Global::DataMgr().RewardData()) {
+        for (const auto& entry : queue->Datas) {
+            if (entry) count(entry->_reward.RewardObjectID, entry->_reward.Count);
+        }
+    }
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         if (CampBase* camp = CampEngine::GetCamp()) {
             for (const auto& [chain, total] : counts) {
@@ -133,6 +140,25 @@ Json PackGoods(const IAncientTempleBaseData& data, bool diamonds) {
     return result;
 }
 
+/// Every good that the path's boxes and the packs can give, keys and diamonds left out: what a check of the goods
+/// held looks at, from the first start on.
+Json GoodsIds(const IAncientTempleBaseData& data) {
+    std::set<int> ids;
+    const auto add = [&ids](const std::vector<int>& list) {
+        for (const int id : list) {
+            if (id != AncientTempleData::CurrencyID && !Utils::IsDiamond(id)) ids.insert(id);
+        }
+    };
+    for (const auto& [index, step] : data.RewardDataDict()) {
+        add(step.RewardData.RewardIdList);
+        if (step.OptionRewardData) add(step.OptionRewardData->RewardIdList);
+    }
+    for (const AncientTempleShopData& pack : data.ShopDataList()) add(pack.RewardList);
+    Json::Array result;
+    for (const int id : ids) result.emplace_back(id);
+    return Json(std::move(result));
+}
+
 /// The final reward's side: objects counted for every session, sessions whose relic is taken, eggs bought, and which
 /// of the version's relics the player holds.
 void AddFinalState(Json& state, const IAncientTempleBaseData& data, const AncientTempleUserData& record) {
@@ -218,6 +244,7 @@ Json TempleState(Driver&) {
         state["boxGoods"] = BoxGoods(*temple->EventData, *record);
         state["packGoods"] = PackGoods(*temple->EventData, false);
         state["packDiamonds"] = PackGoods(*temple->EventData, true);
+        state["goodsIds"] = GoodsIds(*temple->EventData);
         AddFinalState(state, *temple->EventData, *record);
     }
     return state;

@@ -18,18 +18,32 @@
 
 namespace {
 
-/// Binds the running version at once, with a few keys, two boxes opened and a final object found. Inside a
-/// version's week only: run with --now 2026-04-01T15:00:00Z or 2026-06-10T15:00:00Z.
+/// The server's time for a staged temple: the device's inside a version's week (run with --now 2026-04-01T15:00:00Z
+/// for the first version or 2026-06-10T15:00:00Z for the second), else the third day of the first version.
+DateTime StagedServerTime() {
+    const DateTime now = DateTime::UtcNow();
+    for (const AncientTempleEventConfig* config :
+         {&AncientTempleEventConfigs::V1(), &AncientTempleEventConfigs::V2()}) {
+        if (config->UtcStartTime <= now && now < config->UtcEndTime) return now;
+    }
+    return AncientTempleEventConfigs::V1().UtcStartTime.AddDays(2).AddHours(3);
+}
+
+/// Binds the running version at once, with a few keys, two boxes opened and a final object found.
 void StageTemple() {
     if (const auto user = Global::DataMgr().CurUserData()) user->SetMissionlevel(20);
     Gallery::StageBoard();
     Global::IAPMgr().Initialize({}, {}, {});
     // The temple's clock is the server's; a staged page has not logged in.
-    Global::DataMgr().SetServerTime(DateTime::UtcNow().ToUnixSeconds());
+    Global::DataMgr().SetServerTime(StagedServerTime().ToUnixSeconds());
     ModuleAncientTemple& temple = CampEngine::Mod_AncientTemple();
+    // A scheduler made at the device's time may have found every version over and ended itself: start it again at
+    // the staged time.
+    temple.Release();
+    temple.Init();
     if (AncientTempleScheduler* scheduler = temple.Scheduler()) scheduler->RefreshActiveAncientTemple();
     const auto& record = temple.GetUserData();
-    if (!temple.EventData || !record) return;
+    if (!temple.EventData || !record) throw Gallery::Unavailable("no temple version runs at this time");
     record->IsShowTutorial = true;
     if (record->Step == 1) {
         temple.AddCurrency(5, AncientTempleAcquisitionSource::cheat);
@@ -89,6 +103,10 @@ GalleryPageMap TemplePages() {
     });
     pages["AncientTemple-EndWarning"] = Gallery::Staged([] {
         StageTemple();
+        // As a player meets it: inside the last two days.
+        if (const auto& data = CampEngine::Mod_AncientTemple().EventData) {
+            Global::DataMgr().SetServerTime((data->UtcEndTime() - TimeSpan::FromHours(47)).ToUnixSeconds());
+        }
         PopupManager::Instance().Show(E_Resource::PopupAncientTempleEndWarning);
     });
     pages["AncientTemple-Close"] = Gallery::Staged([] {

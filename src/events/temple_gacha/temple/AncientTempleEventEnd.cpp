@@ -12,6 +12,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "rewards/inventory/ModuleInventory.h"
 #include "save/DataManager.h"
@@ -19,6 +20,7 @@
 #include "save/features/MPAncientTempleData.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/objects/FloatingObjType.h"
+#include "save/player/MPRewardData.h"
 #include "save/player/MPUserBehaviour.h"
 #include "ui/popups/PopupManager.h"
 
@@ -93,6 +95,23 @@ void ConvertInventory(AncientTempleEventEndData& summary) {
                                                       AncientTempleData::ConvertedChainID);
 }
 
+/// Temple objects won but not yet handed out: the queue would bring them onto the board after the end.
+void ConvertRewardQueue(AncientTempleEventEndData& summary) {
+    const auto& queue = Global::DataMgr().RewardData();
+    if (!queue) return;
+    const auto& parse = AncientTempleData::EventEndParseData();
+    for (const auto& entry : queue->Datas) {
+        if (!entry) continue;
+        EventReward& reward = entry->_reward;
+        const auto mapped = parse.find(reward.RewardObjectID);
+        if (mapped == parse.end()) continue;
+        if (const auto spec = Global::SpecMgr().TryGetObjectSpec(reward.RewardObjectID)) {
+            summary.SetObject(spec->Level, reward.Count);
+        }
+        reward.RewardObjectID = mapped->second;
+    }
+}
+
 }  // namespace
 
 void AncientTempleData::OnEventEnd() {
@@ -108,6 +127,7 @@ void AncientTempleData::OnEventEnd() {
     ConvertCampObjects(*camp, summary);
     ConvertFloatingObjects(summary);
     ConvertInventory(summary);
+    ConvertRewardQueue(summary);
     record->CloseEvent();
     PopupManager::Instance().Show(E_Resource::PopupAncientTempleClose);
     summary.Version = record->Version;

@@ -1,5 +1,9 @@
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "analytics/AppEventManager.h"
 #include "board/creatures/ModuleRelic.h"
 #include "board/engine/CampEngine.h"
@@ -13,6 +17,7 @@
 #include "core/events/Events.h"
 #include "data/specs/CurrencyType.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/objects/Classification.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/AncientTempleScheduler.h"
 #include "net/NetworkManager.h"
@@ -339,7 +344,13 @@ bool ModuleAncientTemple::EarnedFinalReward(int relicId) {
         SRLog::LogErrorFormat("{} no relic module to add relic {} to", LogHeader, relicId);
         return false;
     }
-    CampEngine::Mod_Relic().AddRelic(relicId);
+    ModuleRelic& relics = CampEngine::Mod_Relic();
+    if (!Utils::IsRelic(relicId) || !relics.GetRelicData(relicId)) {
+        // A broken table or relic list: the session stays open for a claim that can give its relic.
+        SRLog::LogErrorFormat("{} no relic {} to give", LogHeader, relicId);
+        return false;
+    }
+    relics.AddRelic(relicId);
     _userData->EarnFinalReward(EventData->MaxSession());
     Refresh.OnNext();
     return true;
@@ -419,22 +430,8 @@ bool ModuleAncientTemple::GrantPurchasedPack(const std::string& productId) {
     if (_pendingPurchase && _pendingPurchase->index == index) {
         data = _pendingPurchase->data;
         record = _pendingPurchase->record;
-    } else if (EventData && _userData) {
-        data = EventData;
-        record = _userData;
-    } else if (const auto saved = SavedTemple()) {
-        // Left open at the store by an earlier start: the latest version that has begun and that the player has a
-        // record of, paid from that version's own list. A version without a record would be ended, as never played,
-        // at the next start; with none the purchase stays open at the store.
-        const DateTime now = GetCurrentNowUtc();
-        for (const auto* config : {&AncientTempleEventConfigs::V2(), &AncientTempleEventConfigs::V1()}) {
-            if (config->UtcStartTime > now) continue;
-            const auto found = saved->EventUserData.find(config->Version);
-            if (found == saved->EventUserData.end() || !found->second) continue;
-            data = std::make_shared<AncientTempleData>(*config);
-            record = found->second;
-            break;
-        }
+    } else {
+        std::tie(data, record) = VersionThatSoldOpenPack(index);
     }
     _pendingPurchase.reset();
     if (!data || !record) {
@@ -443,6 +440,35 @@ bool ModuleAncientTemple::GrantPurchasedPack(const std::string& productId) {
     }
     GrantPack(*data, record, index);
     return true;
+}
+
+std::pair<std::shared_ptr<IAncientTempleBaseData>, std::shared_ptr<AncientTempleUserData>>
+ModuleAncientTemple::VersionThatSoldOpenPack(int index) const {
+    // Left open at the store by an earlier start, and the store does not say when it was bought. The candidates are
+    // the bound version, then the versions that have begun and that the player has a record of, newest first; a
+    // version without a record would be ended, as never played, at the next start. A version could have sold it only
+    // when its shop was opened and the pack was not yet sold out there; when none fits, the first candidate pays.
+    using Candidate = std::pair<std::shared_ptr<IAncientTempleBaseData>, std::shared_ptr<AncientTempleUserData>>;
+    std::vector<Candidate> candidates;
+    if (EventData && _userData) candidates.emplace_back(EventData, _userData);
+    if (const auto saved = SavedTemple()) {
+        const DateTime now = GetCurrentNowUtc();
+        for (const auto* config : {&AncientTempleEventConfigs::V2(), &AncientTempleEventConfigs::V1()}) {
+            if (config->UtcStartTime > now || (EventData && EventData->Version() == config->Version)) continue;
+            const auto found = saved->EventUserData.find(config->Version);
+            if (found == saved->EventUserData.end() || !found->second) continue;
+            candidates.emplace_back(std::make_shared<AncientTempleData>(*config), found->second);
+        }
+    }
+    const auto couldHaveSold = [index](const Candidate& candidate) {
+        const auto& [data, record] = candidate;
+        const auto& shop = data->ShopDataList();
+        if (index < 0 || static_cast<size_t>(index) >= shop.size()) return false;
+        return record->PlayStartTime != DateTime::MinValue() &&
+               ValueOr(record->PurchaseList, index, 0) < shop[index].PurchaseLimit;
+    };
+    if (const auto found = std::ranges::find_if(candidates, couldHaveSold); found != candidates.end()) return *found;
+    return candidates.empty() ? Candidate{} : candidates.front();
 }
 
 void ModuleAncientTemple::PurchaseSuccess(int index) {

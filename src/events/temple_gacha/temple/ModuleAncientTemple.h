@@ -122,6 +122,9 @@ private:
     void EarnReward(const AncientRewardData& data, bool isMainReward);
     void SetRewardBoxIndex(int index);
     bool CheckUseCurrency(const AncientRewardCellData* cell) const;
+    /// The version and progress that a pack left open at the store by an earlier start is paid from.
+    std::pair<std::shared_ptr<IAncientTempleBaseData>, std::shared_ptr<AncientTempleUserData>> VersionThatSoldOpenPack(
+        int index) const;
     void GrantPack(const IAncientTempleBaseData& data, const std::shared_ptr<AncientTempleUserData>& record, int index);
     Routine ShowTempleAfterFinalPoint();
 

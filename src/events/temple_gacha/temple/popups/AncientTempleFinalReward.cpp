@@ -1,5 +1,7 @@
 #include "events/temple_gacha/temple/popups/AncientTempleFinalReward.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
@@ -30,8 +32,10 @@
 #include "engine/widgets/controls/Button.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
+#include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/features/MPAncientTempleData.h"
+#include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
 
@@ -207,8 +211,12 @@ int AncientTempleFinalRewardCell::TargetChain() const {
 void AncientTempleFinalRewardCell::SetType() {
     if (!_data) return;
     const int chain = TargetChain();
-    const bool owned = CampEngine::IsConstructed() && CampModuleRegistry::running<ModuleCreatureManager> &&
-                       !CampEngine::Mod_CreatureMgr().GetRoruzes(chain).empty();
+    const ModuleAncientTemple* temple = Temple();
+    // A creature bought away from the main camp waits in the reward queue: its egg is not for sale a second time.
+    const bool owned =
+        (CampEngine::IsConstructed() && CampModuleRegistry::running<ModuleCreatureManager> &&
+         !CampEngine::Mod_CreatureMgr().GetRoruzes(chain).empty()) ||
+        (temple && temple->CheckPurchaseCreature(_index) && IsOnItsWay(ListItem(_data->TargetCreatureIdList)));
     Object().SetActive(chain != 0);
     if (!owned) {
         SetUIEggNest();
@@ -276,7 +284,6 @@ void AncientTempleFinalRewardCell::OnClickPurchaseCreature() {
     const int target = ListItem(_data->TargetCreatureIdList);
     // The egg or creature is made first: when it cannot be, nothing is spent and the offer stays.
     if (!GiveTarget(target)) {
-        SRLog::LogErrorFormat("CreatureSpec not found. TargetCreature: {}", target);
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
         return;
     }
@@ -290,23 +297,43 @@ void AncientTempleFinalRewardCell::OnClickPurchaseCreature() {
 }
 
 bool AncientTempleFinalRewardCell::GiveTarget(int target) {
-    if (!CampEngine::IsConstructed()) return false;
-    if (Utils::IsObjectID(target)) {
-        if (!Global::SpecMgr().TryGetObjectSpec(target)) return false;
-        return static_cast<bool>(
-            CampEngine::MakeAndDropFromShopBubblingGuranteed(target, eAttachType::ANCIENT_TEMPLE_FINAL_REWARD));
-    }
-    if (!Global::SpecMgr().TryGetCreatureSpec(target) || !CampModuleRegistry::running<ModuleCreatureManager>) {
+    const auto refuse = [target](std::string_view why) {
+        SRLog::LogErrorFormat("[AncientTempleFinalRewardCell] target {} cannot be given: {}", target, why);
         return false;
+    };
+    if (!CampEngine::IsConstructed()) return refuse("no board");
+    const bool isObject = Utils::IsObjectID(target);
+    if (isObject ? !Global::SpecMgr().TryGetObjectSpec(target) : !Global::SpecMgr().TryGetCreatureSpec(target)) {
+        return refuse("no design record");
     }
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) {
+        // It belongs to the main camp: the reward queue hands it out there, as it does every other good won away.
+        if (!Global::DataMgr().RewardData()) return refuse("no reward queue");
+        Global::RewardedMgr().AddEventReward({target, 1});
+        return true;
+    }
+    if (isObject) {
+        if (!CampEngine::MakeAndDropFromShopBubblingGuranteed(target, eAttachType::ANCIENT_TEMPLE_FINAL_REWARD)) {
+            return refuse("it could not be put on the board");
+        }
+        return true;
+    }
+    if (!CampModuleRegistry::running<ModuleCreatureManager>) return refuse("no creature module");
     const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(target);
-    if (!creature) return false;
+    if (!creature) return refuse("the creature could not be made");
     creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
     if (const Handle<Camera> camera = Camera::Main()) {
         const Vec3 at = camera->Object().Position();
         creature->SetPosition(Vec3(at.x, at.y, 0));
     }
     return true;
+}
+
+bool AncientTempleFinalRewardCell::IsOnItsWay(int target) {
+    const auto& queue = Global::DataMgr().RewardData();
+    if (!queue) return false;
+    return std::ranges::any_of(
+        queue->Datas, [target](const auto& entry) { return entry && entry->_reward.RewardObjectID == target; });
 }
 
 void AncientTempleFinalRewardCell::TweenUIReverse() {

@@ -68,8 +68,11 @@ private:
     void Bind() override;
     int TargetChain() const;
     int ListItem(const std::vector<int>& list) const;
-    /// Makes the egg or the creature of a target; false when it cannot be made.
-    bool GiveTarget(int target);
+    /// Makes the egg or the creature of a target on the main camp, or queues it for the main camp when another camp
+    /// is on the board; false, with the cause logged, when it cannot be given.
+    static bool GiveTarget(int target);
+    /// The target waits in the reward queue for the main camp.
+    static bool IsOnItsWay(int target);
 
     Handle<SceneObject> _eggNest;
     Handle<Label> _eggName;

@@ -468,7 +468,11 @@ std::optional<TimeSpan> PopupAncientTemple::GetFreeRemainTimeUtc() const {
 void PopupAncientTemple::SetFreeTimeSubscribe() {
     _freeCountdown.Clear();
     // Only towards a midnight still ahead: one already past has been checked, and ticking at once would look again.
-    if (const std::optional<TimeSpan> left = GetFreeRemainTimeUtc(); !left || *left <= TimeSpan()) return;
+    if (const std::optional<TimeSpan> left = GetFreeRemainTimeUtc(); !left || *left <= TimeSpan()) {
+        // With no version to give a key the button stays shut; it shows its own words, not a countdown left over.
+        if (_freeKeyLabel) _freeKeyLabel->SetStringID(FreeStringId);
+        return;
+    }
     Streams::Interval(1, FirstTick::AtOnce).Subscribe(_freeCountdown, [this] {
         const std::optional<TimeSpan> left = GetFreeRemainTimeUtc();
         if (!left) return;
