@@ -290,8 +290,16 @@ public:
     static bool DropFromShopBubblingGuranteed(const Handle<CampObjectBase>& object, eAttachType attachType);
     static Handle<CampObjectBase> MakeAndDropToCameraPositionFromShopBubblingGuranteed(int objectID,
                                                                                        eAttachType attachType);
-    /// Puts one lesser object into a bubble to make room.
-    static Handle<CampObjectBase> MakeAndDropHouseWithPriorityDisplacement(int objectID, eAttachType attachType);
+    /// A house dropped as the shop drops it: without a free cell one lesser object goes into a bubble to make room,
+    /// and without even that the house itself floats.
+    struct DroppedHouse {
+        /// Standing on its cell; empty when it floats or could not be made.
+        Handle<CampObjectBase> house;
+        bool floats = false;
+
+        bool WasMade() const { return house || floats; }
+    };
+    static DroppedHouse MakeAndDropHouseWithPriorityDisplacement(int objectID, eAttachType attachType);
     struct DroppedItems {
         /// Those that found a cell.
         Objects objects;

@@ -139,23 +139,24 @@ Handle<CampObjectBase> CampEngine::MakeAndDropToCameraPositionFromShopBubblingGu
     return MakeAndDropNear(objectID, pivot ? pivot : HousePivot(), attachType);
 }
 
-Handle<CampObjectBase> CampEngine::MakeAndDropHouseWithPriorityDisplacement(int objectID, eAttachType attachType) {
+CampEngine::DroppedHouse CampEngine::MakeAndDropHouseWithPriorityDisplacement(int objectID, eAttachType attachType) {
     CampCell* pivot = HousePivot();
     Handle<CampObjectBase> house = Mod_ObjectFct().Make(objectID);
-    if (!house) return nullptr;
-    if (TryDropNear(*house, pivot, attachType)) return house;
+    if (!house) return {};
+    if (TryDropNear(*house, pivot, attachType)) return {.house = house};
 
     const Handle<CampObjectBase> victim = ChooseObjectToMakeWay();
     if (!victim) {
         Bubble(house, ShopBubbleRadius, ShopBubblePlace(pivot));
-        return house;
+        return {.floats = true};
     }
     std::optional<Vec3> victimPlace = ShopBubblePlace(pivot);
     if (CurrentCampType() != eCampType::EVENT && victim->Campcell()) victimPlace = victim->Campcell()->DisplayPos();
     Bubble(victim, ShopBubbleRadius, victimPlace);
 
-    if (!TryDropNear(*house, pivot, attachType)) Bubble(house, ShopBubbleRadius, ShopBubblePlace(pivot));
-    return house;
+    if (TryDropNear(*house, pivot, attachType)) return {.house = house};
+    Bubble(house, ShopBubbleRadius, ShopBubblePlace(pivot));
+    return {.floats = true};
 }
 
 CampEngine::DroppedItems CampEngine::MakeAndDropShopItemBubblingGuranteed(int objectID, int count,

@@ -18,7 +18,8 @@ struct ChestEventUserData : Cloneable<ChestEventUserData> {
     std::vector<bool> PurchaseList;
     int Version = 0;
     ChestEventType Type = ChestEventType::None;
-    std::optional<std::string> PurchaseTime;
+    /// Empty until a package is bought; older saves may hold none.
+    std::optional<std::string> PurchaseTime = std::string();
 
     CODEC_FIELDS(Score, ClaimedRewards, PurchaseList, Version, Type, PurchaseTime)
 };

@@ -154,7 +154,7 @@ void UIRightSideButtons::DisableEventButtons() {
 void UIRightSideButtons::DisableEventButtonsOffline() {
     SetActive(_btnJoinEvent, false);
     // The offer's own watch does not look at the network, so offline the whole button goes until the column enables
-    // the event buttons again.
+    // the event buttons again or a camp change refreshes the offer.
     SetActive(_oneTimeOffer, false);
 }
 

@@ -231,7 +231,7 @@ TEST_F(FullCampManagerTest, ABoughtHousePushesTheLowestObjectOfTheFirstListedCha
     const auto tree = Put(open[2], LifeSprout);
     FillEveryFreeCell(LeafTent);
 
-    const auto house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(LeafTent, eAttachType::TEST);
+    const auto house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(LeafTent, eAttachType::TEST).house;
     ASSERT_TRUE(house);
     EXPECT_FALSE(lowest) << "the lowest grass left the board, though the tree of life stands lower";
     EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(GrassBlades));
@@ -246,8 +246,9 @@ TEST_F(FullCampManagerTest, ABoughtHouseThatNothingCanMakeWayForFloatsAndLeavesT
     FillEveryFreeCell(LeafTent);
     const auto houses = CampEngine::GetCamp()->GetAllCampObjects();
 
-    const auto house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(LeafTent, eAttachType::TEST);
-    EXPECT_FALSE(house) << "the new house went into a bubble";
+    const auto dropped = CampEngine::MakeAndDropHouseWithPriorityDisplacement(LeafTent, eAttachType::TEST);
+    EXPECT_FALSE(dropped.house) << "the new house went into a bubble";
+    EXPECT_TRUE(dropped.floats);
     EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().IsExistsObj(LeafTent));
     EXPECT_TRUE(std::ranges::all_of(houses, [](const auto& other) { return other && other->IsAssignedToCell(); }));
 }

@@ -192,10 +192,31 @@ TEST_F(GachaButtonTest, ItShowsTheEventsPictureAndTimeAndATapOpensItsPopupOnceIt
             if (CampEngine::Mod_Gacha().GetUserData()) CampEngine::Mod_Gacha().GetUserData()->IsShownTutorial = true;
             Drive("click eventToggle/toggle\nwait 0.5\nclick btnGacha/btnSelf\nwait 1");
             EXPECT_EQ(State("popup"), Json(c.popup ? c.popup : ""));
+            // Before the start a tap says so, and opens nothing.
+            if (!c.popup) Drive("expect-text screenToastMessage The event starts soon!");
         }
         EXPECT_EQ(State("errors"), Json(0));
         TearDown();
     }
+}
+
+TEST_F(GachaButtonTest, TheMenuIsToldOnlyWhenTheButtonComesOrGoes) {
+    StartAt(*DateTime::TryCreate(2025, 11, 10, 11, 59, 30), true);
+    const auto button = Part("").GetComponent<ButtonGacha>();
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(Part("").IsActiveSelf());
+    int told = 0;
+    Owner listener;
+    button->OnRedDotChanged.Add(listener, [&told] { ++told; });
+    // Refreshes that change nothing the menu shows.
+    for (int i = 0; i < 3; ++i) CampEngine::Mod_Gacha().Refresh.Emit();
+    Drive("wait 1");
+    EXPECT_EQ(told, 0);
+    // The event ends in play: the button goes, and the menu hears of it once.
+    Drive("until gacha.type == \"None\" within 40\nwait 2");
+    EXPECT_FALSE(Part("").IsActiveSelf());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(State("errors"), Json(0));
 }
 
 }  // namespace

@@ -319,6 +319,11 @@ TEST_F(GachaTest, APackIsGrantedToTheEventItWasBoughtInEvenAfterItsEnd) {
     const auto user = Gacha().GetUserData();
     const auto spec = FindByPID(Global::SpecMgr().TryGetGachaPackList(), "quillmara_gachapack_2");
     ASSERT_TRUE(spec);
+    // A pack that no table knows is refused to the slot that asked.
+    std::vector<PurchaseFailureReason> refused;
+    Gacha().BeginPackPurchase(999999, {},
+                              {Lifetime::Forever(), [&](PurchaseFailureReason why) { refused.push_back(why); }});
+    EXPECT_EQ(refused, std::vector{PurchaseFailureReason::ProductUnavailable});
     Gacha().BeginPackPurchase(spec->IID, {}, {});
     At(Utc(2026, 1, 31, 13));
     Play(1.1);

@@ -372,15 +372,15 @@ void ModuleWeeklyPassManager::GrantPremiumRewards() {
         }
     }
     if (period.houseObjectID >= 1 && _userData->grantedHouseObjectID == 0) {
-        const Handle<CampObjectBase> house = CampEngine::MakeAndDropHouseWithPriorityDisplacement(
+        const CampEngine::DroppedHouse dropped = CampEngine::MakeAndDropHouseWithPriorityDisplacement(
             period.houseObjectID, eAttachType::MAINSHOP_EGG_PURCHASE);
-        // Only a house that is really on the board is the pass's to take back; otherwise the revoke would find one
-        // of the player's own.
-        if (house) {
+        // A house that was made is the pass's, on the board or floating: it is given once and taken back at the end.
+        // One that could not be made is not, or the revoke would find one of the player's own.
+        if (dropped.WasMade()) {
             _userData->grantedHouseObjectID = period.houseObjectID;
-            if (creature) creature->SetPosition(house->GetCenterPosition());
+            if (creature && dropped.house) creature->SetPosition(dropped.house->GetCenterPosition());
         } else {
-            SRLog::LogErrorFormat("[ModuleWeeklyPassManager] no house could be placed (ObjectID: {})",
+            SRLog::LogErrorFormat("[ModuleWeeklyPassManager] no house could be made (ObjectID: {})",
                                   period.houseObjectID);
         }
     }

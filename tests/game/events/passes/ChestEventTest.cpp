@@ -64,6 +64,8 @@ TEST_F(ChestEventTest, PointsFillTheStepsInOrder) {
     EXPECT_EQ(Chest().GetRewardCount(), 3);
     EXPECT_TRUE(Chest().IsMaxLevel());
     EXPECT_EQ(Chest().UserData()->Score, 75);
+    EXPECT_EQ(Chest().UserData()->PurchaseTime, std::optional<std::string>(""))
+        << "a text, empty while nothing is bought";
 }
 
 TEST_F(ChestEventTest, ClaimsGoOutAsBubblesOneStepAtATime) {
@@ -252,6 +254,27 @@ TEST_F(ChestEventTest, AClaimCutShortByAClosingCanBeMadeAtTheNextOpening) {
     claim->Click();
     Step(90);
     EXPECT_EQ(Chest().GetRewardCount(), 0);
+}
+
+// Christmas puts the reward pictures back in place at each level; Easter only gives them their sprites and the next
+// one its small size.
+TEST_F(ChestEventTest, EachLookSetsUpTheGaugesRewardPicturesInItsOwnWay) {
+    Start(Running({5, 5, 5}));
+    Chest().IncreaseScore(6, 3);
+    auto& popups = PopupManager::Instance();
+    for (const auto& [popupId, frontScale] :
+         {std::pair{E_Resource::Popup_ChestEvent_Christmas, 0.8f}, std::pair{E_Resource::Popup_Easter, 1.0f}}) {
+        SCOPED_TRACE(static_cast<int>(popupId));
+        const auto popup = popups.ForceShow<PopupChestEvent_Base>(popupId);
+        ASSERT_TRUE(popup);
+        Step(2);
+        const SceneObject& front = *popup->Object().FindDescendant("rewardFront");
+        const SceneObject& back = *popup->Object().FindDescendant("rewardBack");
+        EXPECT_FLOAT_EQ(front.LocalScale().x, frontScale);
+        EXPECT_FLOAT_EQ(back.LocalScale().x, 0.4f);
+        popups.HideAll();
+        Step(2);
+    }
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST_F(DiamondPassTest, TheSeasonEndsWhenTheClockPassesItsEndNotBeforeAndTheNext
     EXPECT_TRUE(Pass().IsDiamondPassRunning());
 }
 
+TEST_F(DiamondPassTest, PastTheLastScheduledSeasonNoneIsBoundAndThePassIsNotOffered) {
+    ASSERT_TRUE(Pass().IsDiamondPassRunning());
+    int ends = 0;
+    Pass().AddPeriodEndListener({listener, [&ends] { ++ends; }});
+    // Long after every season that the schedule holds.
+    services.clock.SetUtcNow(DateTime(2031, 6, 1, 12));
+    Step();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Pass().SpecData(), nullptr);
+    EXPECT_EQ(Pass().DiamondPassStatus(), DiamondPassSpec::DIAMOND_PASS_NONE);
+    EXPECT_FALSE(Pass().IsDiamondPassRunning());
+    EXPECT_EQ(Pass().GetCurrentDiamondPassID(), 0);
+    Step(5);
+    EXPECT_EQ(ends, 1) << "an end is seen once";
+}
+
 TEST_F(DiamondPassTest, AStartAwaitedOverAWholeSeasonAnnouncesNothingUntilTheNextBegins) {
     int starts = 0;
     Pass().AddPeriodStartListner({listener, [&starts] { ++starts; }});

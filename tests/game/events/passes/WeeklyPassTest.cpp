@@ -18,9 +18,11 @@
 #include "save/features/MPSystemContentsData.h"
 #include "save/features/PassUserData.h"
 #include "save/objects/MPCampObject.h"
+#include "save/objects/MPFloatingObj.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
 #include "support/BoardTest.h"
+#include "support/MainCampCells.h"
 #include "support/SentEvents.h"
 #include "ui/popups/PopupManager.h"
 
@@ -62,6 +64,20 @@ protected:
     static int SavedObjects(int objectID) {
         const auto& list = Global::DataMgr().CampObjectData()->Datas;
         return static_cast<int>(std::ranges::count_if(list, [&](const auto& o) { return o->ObjectID == objectID; }));
+    }
+    static int SavedBubbles(int objectID) {
+        const auto& list = Global::DataMgr().FloatingData()->Datas;
+        return static_cast<int>(
+            std::ranges::count_if(list, [&](const auto& bubble) { return bubble->IsExistsObject(objectID); }));
+    }
+
+    void StartMainCampTwice() {
+        for (int start = 0; start < 2; ++start) {
+            CampEngine::Instance().Release();
+            Step();
+            CampEngine::Instance().Init(eCampType::MAIN);
+            Step();
+        }
     }
 
     Owner listener;
@@ -135,7 +151,7 @@ TEST_F(WeeklyPassTest, ThePremiumPassGrantsItsCreatureAndHouseAndTheEndTakesOnly
     EXPECT_FALSE(Record().hasPremiumPass);
 }
 
-TEST_F(WeeklyPassTest, AHouseThatCouldNotBePlacedIsNotRecordedAsGranted) {
+TEST_F(WeeklyPassTest, AHouseThatCouldNotBeMadeIsNotRecordedAsGranted) {
     Start(FirstWeek);
     Pass().SpecData()->CurrentTime->houseObjectID = 999;  // no such object
     ASSERT_TRUE(Pass().PurchasePremiumPass());
@@ -164,7 +180,13 @@ TEST_F(WeeklyPassTest, AnEndInTheCreatureCampTakesTheGrantsOutOfTheSavedMainCamp
 }
 
 TEST_F(WeeklyPassTest, APassBoughtAwayFromTheMainCampGrantsThereOnceAndTheEndTakesOnlyTheGrants) {
-    Start(FirstWeek, eCampType::SUB_CREATURE);
+    // Room on the main camp for the house, which a new player's island has not.
+    Start(FirstWeek);
+    MainCampCells::OpenDeadLand(40);
+    CampEngine::Instance().Release();
+    Step();
+    CampEngine::Instance().Init(eCampType::SUB_CREATURE);
+    Step();
     const WeeklyPassTime period = *Pass().SpecData()->CurrentTime;
     auto own = std::make_shared<SCreatureData>();
     own->CreatureID = period.nightRoruzeCreatureID;
@@ -179,17 +201,12 @@ TEST_F(WeeklyPassTest, APassBoughtAwayFromTheMainCampGrantsThereOnceAndTheEndTak
     EXPECT_EQ(SavedCreatures(period.nightRoruzeCreatureID), 1);
     EXPECT_EQ(SavedObjects(period.houseObjectID), houses);
 
-    for (int start = 0; start < 2; ++start) {
-        CampEngine::Instance().Release();
-        Step();
-        CampEngine::Instance().Init(eCampType::MAIN);
-        Step();
-    }
+    StartMainCampTwice();
     EXPECT_EQ(Record().grantedNightRoruzeCreatureID, period.nightRoruzeCreatureID);
     EXPECT_EQ(SavedCreatures(period.nightRoruzeCreatureID), 2) << "granted once, however often the main camp starts";
-    // At most one house, however often the main camp starts.
-    EXPECT_LE(SavedObjects(period.houseObjectID), houses + 1);
-    EXPECT_EQ(SavedObjects(period.houseObjectID), houses + (Record().grantedHouseObjectID == 0 ? 0 : 1));
+    EXPECT_EQ(Record().grantedHouseObjectID, period.houseObjectID);
+    EXPECT_EQ(SavedObjects(period.houseObjectID), houses + 1) << "one house, however often the main camp starts";
+    EXPECT_EQ(SavedBubbles(period.houseObjectID), 0);
 
     services.clock.SetUtcNow(FirstWeekEnd.AddSeconds(1));
     Step(2);
@@ -197,6 +214,15 @@ TEST_F(WeeklyPassTest, APassBoughtAwayFromTheMainCampGrantsThereOnceAndTheEndTak
     EXPECT_EQ(Record().grantedNightRoruzeCreatureID, 0);
     EXPECT_EQ(Record().grantedHouseObjectID, 0);
     EXPECT_EQ(SavedObjects(period.houseObjectID), houses);
+}
+
+TEST_F(WeeklyPassTest, AHouseWithNoRoomFloatsOnceHoweverOftenTheMainCampStarts) {
+    Start(FirstWeek, eCampType::SUB_CREATURE);
+    const WeeklyPassTime period = *Pass().SpecData()->CurrentTime;
+    ASSERT_TRUE(Pass().PurchasePremiumPass());
+    StartMainCampTwice();
+    EXPECT_EQ(SavedBubbles(period.houseObjectID), 1);
+    EXPECT_EQ(Record().grantedHouseObjectID, period.houseObjectID) << "a floating house is the pass's too";
 }
 
 TEST_F(WeeklyPassTest, AfterTheLastWeekNothingRunsAndTheGrantsGoAtTheStart) {

@@ -14,6 +14,7 @@ protected:
     bool ShowsExplanationOnTop() const override { return false; }
     bool RaisesMailTrigger() const override { return false; }
     float NextRewardScale() const override { return 1; }
+    bool ResetsRewardPictures() const override { return false; }
     void OnAllRewardsClaimed() override;
 
 private:

@@ -180,14 +180,15 @@ void PopupChestEvent_Base::SetGaugeRewardImage() {
     if (front >= 0 && front < static_cast<int>(rewards.size())) {
         IconManager::Instance().SetIconIntoImage(*_frontImage, rewards[front]);
     }
+    const bool hasNext = _currentLevel < static_cast<int>(rewards.size());
+    if (hasNext) IconManager::Instance().SetIconIntoImage(*_backImage, rewards[_currentLevel]);
+    _backImage->Object().SetLocalScale(0.4f);
+    if (!ResetsRewardPictures()) return;
     _frontImage->Object().SetLocalScale(0.8f);
     _frontImage->SetColor(White);
     _frontImage->Object().SetLocalPosition(_firstRewardPosition);
     _frontImage->Object().SetActive(true);
-    const bool hasNext = _currentLevel < static_cast<int>(rewards.size());
-    if (hasNext) IconManager::Instance().SetIconIntoImage(*_backImage, rewards[_currentLevel]);
     _backImage->Object().SetActive(false);
-    _backImage->Object().SetLocalScale(0.4f);
 }
 
 void PopupChestEvent_Base::OnShow() {

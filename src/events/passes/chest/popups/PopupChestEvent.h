@@ -84,6 +84,9 @@ protected:
     virtual bool RaisesMailTrigger() const { return true; }
     /// The scale that the next reward's picture grows to when it comes forward.
     virtual float NextRewardScale() const { return 0.8f; }
+    /// Whether a new level puts the reward pictures back in their places, or only gives them their sprites and the
+    /// next one its small size.
+    virtual bool ResetsRewardPictures() const { return true; }
     /// After the last reward has been claimed.
     virtual void OnAllRewardsClaimed();
 

@@ -77,9 +77,12 @@ void GachaBasePage::Initialize() {
 void GachaBasePage::SetData(int day, bool isTutorialEnable) {
     _currentStep = day;
     if (!std::exchange(_isInit, true)) Initialize();
+    // The page shows first: closing the last result may start what the draw still had to show, and a hidden page
+    // could start none of it.
+    Object().SetActive(true);
     SetRewardData();
     _gachaResultUI->Hide();
-    Object().SetActive(true);
+    ShowHeldDraw();
     if (isTutorialEnable) TutorialProgress();
 }
 

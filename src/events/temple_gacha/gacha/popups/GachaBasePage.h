@@ -42,6 +42,8 @@ protected:
     ModuleGacha* ReadyToDraw() const;
     /// A draw is still being shown, and the next must wait.
     virtual bool IsShowingDraw() const;
+    /// On coming back to the page, once the last result is closed: what a draw had still to show when it was left.
+    virtual void ShowHeldDraw() {}
     virtual std::string_view NoRewardDataLine() const { return "[Gacha Base Page] No gacha reward data : {}"; }
     virtual void ShowLimitRewardEffect(const GachaRewardData& reward, bool allReceivedReward);
     virtual void EarnLimitReward(const GachaRewardData& reward, bool allReceivedReward);

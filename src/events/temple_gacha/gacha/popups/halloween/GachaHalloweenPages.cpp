@@ -115,19 +115,10 @@ void GachaHalloweenPage::OnDisable() {
     }
 }
 
-void GachaHalloweenPage::SetData(int day, bool isTutorialEnable) {
-    _currentStep = day;
-    if (!std::exchange(_isInit, true)) Initialize();
-    // The page shows first: the banners of a draw left unshown play on it, and a hidden page could start none.
-    Object().SetActive(true);
-    SetRewardData();
-    SetCurrencyText();
-    // Closing the last result may start the next step's banner.
-    _gachaResultUI->Hide();
+void GachaHalloweenPage::ShowHeldDraw() {
     std::exchange(_pendingStep, {})();
     // A limited prize whose banner was cut short shows its result now, for the player to close.
     std::exchange(_pendingLimit, {})();
-    if (isTutorialEnable) TutorialProgress();
 }
 
 void GachaHalloweenPage::SetCurrencyText() {

@@ -50,9 +50,6 @@ private:
 /// banner first.
 class GachaHalloweenPage : public GachaBasePage {
 public:
-    static constexpr char LogHeader[] = "[Gacha Halloween Page]";
-
-    void SetData(int day, bool isTutorialEnable = false) override;
     void SetCurrencyText();
 
 private:
@@ -62,6 +59,7 @@ private:
         return "[Gacha Halloween Page] No Halloween gacha reward data : {}";
     }
     bool IsShowingDraw() const override;
+    void ShowHeldDraw() override;
     void ShowLimitRewardEffect(const GachaRewardData& reward, bool allReceivedReward) override;
     void EarnLimitReward(const GachaRewardData& reward, bool allReceivedReward) override;
     void ShowNextStepEffect() override;
