@@ -55,11 +55,19 @@ std::vector<Canvas*> WidgetSystem::CanvasesFromTop() const {
     return canvases;
 }
 
+void WidgetSystem::SetLanguage(std::string tag) {
+    if (tag == _language) return;
+    _language = std::move(tag);
+    for (Canvas* canvas : _canvases) canvas->RequestLayout();
+}
+
 void WidgetSystem::LayOutAll() {
     for (Canvas* canvas : std::vector(_canvases)) {
         if (!canvas->IsRunning()) continue;
         canvas->FitToScreen();
-        if (canvas->IsOutermost()) Guard("layout", [&] { WidgetTree::LayOut(canvas->Object()); });
+        if (!canvas->IsOutermost() || !canvas->TakeLayoutRequest()) continue;
+        // One that failed is tried again in the next frame, as it would be had it changed.
+        if (!Guard("layout", [&] { WidgetTree::LayOut(canvas->Object()); })) canvas->RequestLayout();
     }
 }
 
