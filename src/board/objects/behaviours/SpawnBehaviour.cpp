@@ -141,7 +141,8 @@ bool SpawnBehaviour::CanCount() const {
 
 void SpawnBehaviour::SetWait(double seconds) {
     RandomWaitSec = static_cast<float>(seconds);
-    HostObject()->Data()->SpawnData->nextSpawnTime = static_cast<std::int64_t>(RandomWaitSec);
+    // From the exact time: a float rounded up to the next whole second would hold that second for a second more.
+    HostObject()->Data()->SpawnData->nextSpawnTime = static_cast<std::int64_t>(seconds);
 }
 
 bool SpawnBehaviour::TrySpawnOnce() {
