@@ -120,6 +120,8 @@ Routine SpawnBehaviour::Spawning() {
 
 void SpawnBehaviour::OnCellsChanged() {
     if (!_countedFrom || !IsRunning()) return;
+    // A host that goes takes its record with it, and the routine ends with the behaviour.
+    if (!HasSpawnRecord()) return _countedFrom.reset();
     // The frame in which the host leaves does not count, as it would not in a wait counted frame by frame. What is
     // left stays above 0, since the clock would have ended the wait otherwise.
     constexpr double Least = 1e-4;

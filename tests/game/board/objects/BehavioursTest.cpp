@@ -268,6 +268,12 @@ TEST_F(BehavioursTest, ASpawnersWaitRunsFrameForFrameAndStopsWhileItIsOffItsCell
     const int frames = framesUntilItTries();
     EXPECT_GE(frames, 45 * (wait - 10));
     EXPECT_LE(frames, 45 * (wait - 10) + 1);
+
+    // One that goes while its wait runs on the clock leaves with it.
+    Step(45);
+    spawner->Despawn();
+    Step(45 * 2);
+    EXPECT_FALSE(spawner);
 }
 
 TEST_F(BehavioursTest, ThePlacementOfAnObjectThatEndsInABubbleCountsAsHandedOut) {
