@@ -65,7 +65,7 @@ void WidgetSystem::LayOutAll() {
     for (Canvas* canvas : std::vector(_canvases)) {
         if (!canvas->IsRunning()) continue;
         canvas->FitToScreen();
-        // Asked first, since finding the outermost walks up the tree: only an outermost canvas is ever asked to lay out.
+        // Asked first, since finding the outermost walks up the tree; only an outermost one is ever laid out.
         if (!canvas->TakeLayoutRequest() || !canvas->IsOutermost()) continue;
         // One that failed is tried again in the next frame, as it would be had it changed.
         if (!Guard("layout", [&] { WidgetTree::LayOut(canvas->Object()); })) canvas->RequestLayout();
