@@ -185,12 +185,15 @@ bool CampObjectBase::TryAssignToCampCells(std::vector<CampCell*> cells, bool ena
     _now->cells = cells;
     _data->SetPos(cells.front()->PosX(), cells.front()->PosY());
     for (CampCell* cell : cells) cell->AttachObject(this, enableDiscorver);
+    TellBehaviours(&ObjectBehaviour::OnCellsChanged);
     return true;
 }
 
 void CampObjectBase::DetachFromCampCells() {
-    for (CampCell* cell : std::exchange(_now->cells, {})) cell->DetachObject();
+    const std::vector<CampCell*> cells = std::exchange(_now->cells, {});
+    for (CampCell* cell : cells) cell->DetachObject();
     if (_data) _data->ResetPos();
+    if (!cells.empty()) TellBehaviours(&ObjectBehaviour::OnCellsChanged);
 }
 
 void CampObjectBase::RefreshPosition() {

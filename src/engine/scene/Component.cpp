@@ -42,7 +42,13 @@ void Component::CatchUp() {
     const bool shouldRun = _isEnabled && isActive();
     if (std::exchange(_isRunning, shouldRun) == shouldRun) return;
     if (shouldRun) World::Current().Enlist(*this);
+    OnRunningChanged(shouldRun);
     CallGuarded(shouldRun ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Component::WatchLocalPosition() {
+    _watchesLocalPosition = true;
+    _object->_hasPositionWatchers = true;
 }
 
 void Component::CallGuarded(void (Component::*hook)()) {

@@ -55,6 +55,8 @@ protected:
     virtual void OnParentChanged(Keep) {}
     /// Asks for `OnPlacementMoved`, which most components do without.
     void WatchPlacement() { _watchesPlacement = true; }
+    /// Asks for `OnLocalPositionChanged`, which most components do without.
+    void WatchLocalPosition();
 
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
@@ -96,6 +98,12 @@ private:
     /// For a component that watches its placement: the object's place in the world may have changed since it was
     /// last worked out. Told once until it is worked out again. Must not change the tree or any placement.
     virtual void OnPlacementMoved() {}
+    /// For a component that watches its local position: the object's position within its parent has changed.
+    virtual void OnLocalPositionChanged() {}
+    /// For the engine's own records: the component has begun or stopped running, by its own switch or its object's.
+    virtual void OnRunningChanged(bool /*running*/) {}
+    /// For the engine's own records: a child of the object has come, gone or moved among its siblings.
+    virtual void OnChildrenChanged() {}
 
     /// Calls whichever of `Awake`, `OnEnable`, `OnDisable` and `OnActivityChanged` the present flags ask for.
     void CatchUp();
@@ -116,4 +124,5 @@ private:
     bool _hasStarted = false;
     bool _isDying = false;
     bool _watchesPlacement = false;
+    bool _watchesLocalPosition = false;
 };

@@ -184,6 +184,7 @@ private:
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
     void InvalidatePlacement();
+    void TellChildrenChanged() const;
 
     std::string _name;
     std::string _tag;
@@ -191,6 +192,8 @@ private:
     bool _isActiveSelf = true;
     bool _isActive = true;
     bool _isDying = false;
+    /// Some component watches the local position.
+    bool _hasPositionWatchers = false;
 
     /// Each scene keeps its roots under one hidden object, the only one with a `_scene` and without a `_parent`.
     Scene* _scene = nullptr;

@@ -2,7 +2,12 @@
 #include "engine/scene/SceneObject.h"
 
 void SceneObject::SetLocalPosition(Vec3 position) {
-    if (std::exchange(_localPosition, position) != position) InvalidatePlacement();
+    if (std::exchange(_localPosition, position) == position) return;
+    InvalidatePlacement();
+    if (!_hasPositionWatchers) return;
+    for (const auto& component : _components) {
+        if (component->_watchesLocalPosition) component->OnLocalPositionChanged();
+    }
 }
 
 void SceneObject::SetLocalScale(Vec2 scale) {

@@ -44,6 +44,7 @@ void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
     auto self = Detach();
     parent._children.push_back(std::move(self));
     _parent = &parent;
+    parent.TellChildrenChanged();
     InvalidatePlacement();
 
     if (keep == Keep::World) {
@@ -60,8 +61,13 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto slot = _parent->_children.begin() + SiblingIndex();
     auto self = std::move(*slot);
     _parent->_children.erase(slot);
+    _parent->TellChildrenChanged();
     _parent = nullptr;
     return self;
+}
+
+void SceneObject::TellChildrenChanged() const {
+    for (const auto& component : _components) component->OnChildrenChanged();
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
@@ -100,6 +106,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = Detach();
     parent._children.insert(parent._children.begin() + std::clamp(index, 0, parent.ChildCount()), std::move(self));
     _parent = &parent;
+    parent.TellChildrenChanged();
 }
 
 void SceneObject::SetAsLastSibling() {

@@ -86,6 +86,11 @@ void Canvas::FitToScreen() {
     }
 }
 
+bool Canvas::TakeLayoutRequest() {
+    if (const Vec2 screen = ScreenSize(); std::exchange(_laidOutScreen, screen) != screen) _needsLayout = true;
+    return std::exchange(_needsLayout, false);
+}
+
 bool Canvas::DrawsItsTree() const {
     const Canvas& outermost = Outermost();
     // The order of a board figure's canvas means nothing on the screen.
@@ -127,5 +132,6 @@ void Canvas::Bind() {
 }
 
 void Canvas::OnEnable() {
+    _needsLayout = true;
     FitToScreen();
 }

@@ -40,6 +40,10 @@ public:
 
     /// Keeps an outermost screen canvas on the screen.
     void FitToScreen();
+    /// See `WidgetTree::RequestLayout`.
+    void RequestLayout() { _needsLayout = true; }
+    /// Whether the tree is to be laid out now, which it then no longer needs until a new request.
+    bool TakeLayoutRequest();
 
     bool IsInScreenSpace() const override { return Outermost()._space == CanvasSpace::Screen; }
     bool DrawsItsTree() const override;
@@ -57,5 +61,8 @@ private:
     CanvasSpace _space = CanvasSpace::Screen;
     bool _hasOwnOrder = false;
     bool _isFitted = false;
+    bool _needsLayout = true;
+    /// The screen's size in units when the tree was last laid out.
+    Vec2 _laidOutScreen{0};
     Handle<WidgetSystem> _widgets;
 };

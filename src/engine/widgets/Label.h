@@ -18,25 +18,28 @@ public:
     Label() { SetBlocksHits(false); }
 
     const std::string& Text() const { return _look.block.text; }
-    virtual void SetText(std::string text) { _look.block.text = std::move(text); }
+    virtual void SetText(std::string text) { Change(_look.block.text, std::move(text)); }
     /// Turn it off for what players have written.
-    void SetHasMarkup(bool hasMarkup) { _look.block.hasMarkup = hasMarkup; }
+    void SetHasMarkup(bool hasMarkup) { Change(_look.block.hasMarkup, hasMarkup); }
 
-    void SetFontFamily(std::string family) { _look.block.family = std::move(family); }
+    void SetFontFamily(std::string family) { Change(_look.block.family, std::move(family)); }
     float FontSize() const { return _look.block.fontSize; }
-    void SetFontSize(float size) { _look.block.fontSize = size; }
+    void SetFontSize(float size) { Change(_look.block.fontSize, size); }
     /// With best fit, the text has the largest size between the two limits at which it fits.
     bool IsBestFit() const { return _look.isBestFit; }
-    void SetBestFit(bool bestFit) { _look.isBestFit = bestFit; }
+    void SetBestFit(bool bestFit) { Change(_look.isBestFit, bestFit); }
     float MinFontSize() const { return _look.minFontSize; }
-    void SetMinFontSize(float size) { _look.minFontSize = size; }
+    void SetMinFontSize(float size) { Change(_look.minFontSize, size); }
     float MaxFontSize() const { return _look.maxFontSize.value_or(FontSize()); }
-    void SetMaxFontSize(float size) { _look.maxFontSize = size; }
+    void SetMaxFontSize(float size) { Change(_look.maxFontSize, std::optional(size)); }
 
     /// In fractions of the rectangle, from its bottom left.
-    void SetAlignment(Vec2 alignment) { _look.alignment = alignment; }
-    void SetWraps(bool wraps) { _look.wraps = wraps; }
-    void SetFit(ContentFit fit) { _look.fit = fit; }
+    void SetAlignment(Vec2 alignment) { Change(_look.alignment, alignment); }
+    void SetWraps(bool wraps) { Change(_look.wraps, wraps); }
+    void SetFit(ContentFit fit) {
+        _look.fit = fit;
+        RequestLayout();
+    }
     void SetOutlineColor(Color color) { _look.ink.outline = color; }
     void SetOutlineWidth(float width) { _look.ink.outlineWidth = width; }
     void SetShadowColor(Color color) { _look.ink.shadow = color; }
@@ -56,6 +59,14 @@ protected:
     void CopyState(const Component& original) override;
 
 private:
+    /// What a label that takes the size of its text changes, its layout must see.
+    template <typename T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        if (_look.fit.width || _look.fit.height) RequestLayout();
+    }
+
     struct Look {
         TextBlock block;
         TextInk ink;

@@ -15,22 +15,34 @@ Widget& Widget::Of(SceneObject& object) {
 
 void Widget::SetAnchors(const Anchors& anchors) {
     FollowAnchors();
-    if (std::exchange(_shape.anchors, anchors) != anchors) FollowAnchorsOfTree();
+    if (std::exchange(_shape.anchors, anchors) == anchors) return;
+    FollowAnchorsOfTree();
+    RequestLayout();
 }
 
 void Widget::SetPivot(Vec2 pivot) {
     FollowAnchors();
-    if (std::exchange(_shape.pivot, pivot) != pivot) FollowAnchorsOfTree();
+    if (std::exchange(_shape.pivot, pivot) == pivot) return;
+    FollowAnchorsOfTree();
+    RequestLayout();
 }
 
 void Widget::SetMargins(const Borders& margins) {
     FollowAnchors();
-    if (std::exchange(_shape.margins, margins) != margins) FollowAnchorsOfTree();
+    if (std::exchange(_shape.margins, margins) == margins) return;
+    FollowAnchorsOfTree();
+    RequestLayout();
 }
 
 void Widget::SetSize(Vec2 size) {
+    if (std::exchange(_shape.size, size) == size) return;
     // One that was never placed may still be under construction.
-    if (std::exchange(_shape.size, size) != size && _anchorPoint) FollowAnchorsOfTree();
+    if (_anchorPoint) FollowAnchorsOfTree();
+    RequestLayout();
+}
+
+void Widget::SetIgnoresLayout(bool ignores) {
+    if (std::exchange(_shape.ignoresLayout, ignores) != ignores) RequestLayout();
 }
 
 Vec2 Widget::AnchoredPosition() {
@@ -75,9 +87,32 @@ void Widget::FollowAnchors() {
     if (before != point) Object().SetLocalPosition(Vec2(Object().LocalPosition()) - before + point);
 }
 
+void Widget::Bind() {
+    // A layout puts its children in their places, so one moved by anything else is put back.
+    WatchLocalPosition();
+    FollowAnchors();
+}
+
 void Widget::OnParentChanged(Keep keep) {
     if (keep == Keep::World) _anchorPoint = AnchorPoint();
     FollowAnchorsOfTree();
+    RequestLayout();
+}
+
+void Widget::OnActivityChanged(bool /*active*/) {
+    RequestLayout();
+}
+
+void Widget::OnLocalPositionChanged() {
+    RequestLayout();
+}
+
+void Widget::OnChildrenChanged() {
+    RequestLayout();
+}
+
+void Widget::RequestLayout() const {
+    WidgetTree::RequestLayout(Object());
 }
 
 Vec2 Widget::AnchorPoint() const {

@@ -47,7 +47,7 @@ public:
     /// This widget's share of the room that is left in a row or column, in place of a size of its own.
     float Grow() const { return _shape.grow; }
     bool IgnoresLayout() const { return _shape.ignoresLayout; }
-    void SetIgnoresLayout(bool ignores) { _shape.ignoresLayout = ignores; }
+    void SetIgnoresLayout(bool ignores);
     /// For layouts: covers `slot`, which is measured from the parent's top left corner with y down.
     void Occupy(const Rect& slot);
 
@@ -69,13 +69,17 @@ private:
     };
 
     void CopyState(const Component& original) override;
-    void Bind() override { FollowAnchors(); }
+    void Bind() override;
     void OnParentChanged(Keep keep) override;
+    void OnActivityChanged(bool active) override;
+    void OnLocalPositionChanged() override;
+    void OnChildrenChanged() override;
 
     Rect ParentRect() const;
     Rect AnchorRect() const;
     Vec2 AnchorPoint() const;
     void FollowAnchorsOfTree();
+    void RequestLayout() const;
 
     Shape _shape;
     /// In the parent's space, as it was when the anchors were last followed.

@@ -1,5 +1,7 @@
 #include "engine/widgets/WidgetComponent.h"
 
+#include "engine/widgets/WidgetTree.h"
+
 Widget& WidgetComponent::GetWidget() const {
     if (!_widget) _widget = Widget::Of(Object());
     return *_widget;
@@ -11,6 +13,14 @@ void WidgetComponent::Configure(const Properties& properties) {
 
 void WidgetComponent::Bind() {
     GetWidget().FollowAnchors();
+}
+
+void WidgetComponent::RequestLayout() const {
+    WidgetTree::RequestLayout(Object());
+}
+
+void WidgetComponent::OnRunningChanged(bool /*running*/) {
+    RequestLayout();
 }
 
 void ContentFit::Apply(Widget& widget, Vec2 contentSize) const {

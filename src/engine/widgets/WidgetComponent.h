@@ -34,8 +34,12 @@ public:
 protected:
     void Configure(const Properties& properties) override;
     void Bind() override;
+    /// For a change to what `Arrange` reads that the widget cannot see.
+    void RequestLayout() const;
 
 private:
+    void OnRunningChanged(bool running) override;
+
     mutable Handle<Widget> _widget;
 };
 

@@ -55,11 +55,20 @@ std::vector<Canvas*> WidgetSystem::CanvasesFromTop() const {
     return canvases;
 }
 
+void WidgetSystem::SetLanguage(std::string tag) {
+    if (tag == _language) return;
+    _language = std::move(tag);
+    for (Canvas* canvas : _canvases) canvas->RequestLayout();
+}
+
 void WidgetSystem::LayOutAll() {
     for (Canvas* canvas : std::vector(_canvases)) {
         if (!canvas->IsRunning()) continue;
         canvas->FitToScreen();
-        if (canvas->IsOutermost()) Guard("layout", [&] { WidgetTree::LayOut(canvas->Object()); });
+        // Asked first, since finding the outermost walks up the tree; only an outermost one is ever laid out.
+        if (!canvas->TakeLayoutRequest() || !canvas->IsOutermost()) continue;
+        // One that failed is tried again in the next frame, as it would be had it changed.
+        if (!Guard("layout", [&] { WidgetTree::LayOut(canvas->Object()); })) canvas->RequestLayout();
     }
 }
 

@@ -29,10 +29,11 @@ public:
 
     /// The language that labels are set in, as a tag such as "ja" or "zh-TW".
     const std::string& Language() const { return _language; }
-    void SetLanguage(std::string tag) { _language = std::move(tag); }
+    void SetLanguage(std::string tag);
 
     /// The running canvases that are sorted by themselves, the topmost first.
     std::vector<Canvas*> CanvasesFromTop() const;
+    /// Lays out the trees that have changed since they were last laid out.
     void LayOutAll();
 
     /// Tells of every click on a button or toggle, before its own listeners: the place to play a sound.

@@ -134,6 +134,14 @@ void WidgetTree::LayOut(SceneObject& root) {
     PlaceFromRoot(root);
 }
 
+void WidgetTree::RequestLayout(const SceneObject& object) {
+    Canvas* outermost = nullptr;
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        if (Canvas* canvas = at->GetComponent<Canvas>().Get()) outermost = canvas;
+    }
+    if (outermost) outermost->RequestLayout();
+}
+
 void WidgetTree::Draw(SceneObject& root, DrawList& list) {
     TreePainter(list).Paint(root, StyleOf(root));
 }

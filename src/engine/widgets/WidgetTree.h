@@ -10,6 +10,10 @@ WidgetStyle StyleOf(const SceneObject& object);
 
 /// Sizes from the leaves up, then places from the root down.
 void LayOut(SceneObject& root);
+/// Has the tree that holds `object` laid out again late in this frame. A tree is laid out only when something that
+/// its layout reads has changed: a widget's shape or place, a label's text, what is active or running, the children's
+/// order, the screen or the language; and again after any layout that changed something, until one changes nothing.
+void RequestLayout(const SceneObject& object);
 
 // These two leave out inner canvases that are sorted by themselves.
 void Draw(SceneObject& root, DrawList& list);

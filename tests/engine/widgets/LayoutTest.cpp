@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/text/Markup.h"
@@ -90,6 +93,63 @@ TEST_F(LayoutTest, LinesAndGridsPlaceTheirActiveChildren) {
     Part("cell2").Object().SetActive(false);
     Part("column").RebuildLayout();
     EXPECT_EQ(Part("column").Size().y, 110);
+}
+
+/// Counts the layouts of its tree.
+class LayoutCounter final : public WidgetComponent {
+public:
+    void Arrange() override { ++_count; }
+    bool WasLaidOut() { return std::exchange(_count, 0) > 0; }
+
+private:
+    int _count = 0;
+};
+
+TEST_F(LayoutTest, ATreeIsLaidOutAgainOnlyAfterAChangeThatItsLayoutReads) {
+    Show(R"(<RowLayout name='row' fit='width' size='0 40' spacing='10'>
+              <Widget name='a' size='20'/><Label name='b' fit='width' fontSize='20' text='b'/><Widget name='c' size='30'/>
+            </RowLayout>
+            <Widget name='free' anchor='right' size='40'/>)");
+    auto& counter = Part("row").Object().AddComponent<LayoutCounter>();
+    SceneObject& a = Part("a").Object();
+    const auto widthOfRow = [&] { return Part("row").Size().x; };
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const std::vector<Change> changes{
+        {"a label's text", [&] { Part<Label>("b").SetText("a longer text"); },
+         [&] { EXPECT_NEAR(widthOfRow(), 20 + 30 + 20 + Part<Label>("b").PreferredSize().x, 0.01); }},
+        {"a widget's size", [&] { Part("a").SetSize(Vec2(60)); },
+         [&] { EXPECT_NEAR(widthOfRow(), 60 + 30 + 20 + Part<Label>("b").PreferredSize().x, 0.01); }},
+        {"a child moved by hand, which its row puts back",
+         [&] { a.SetLocalPosition(a.LocalPosition() + Vec3(7, 0, 0)); },
+         [&] { EXPECT_EQ(Part("a").WorldRect().min.x, Part("row").WorldRect().min.x); }},
+        {"a child switched off", [&] { Part("c").Object().SetActive(false); },
+         [&] { EXPECT_NEAR(widthOfRow(), 60 + 10 + Part<Label>("b").PreferredSize().x, 0.01); }},
+        {"the children's order", [&] { Part("b").Object().SetSiblingIndex(0); },
+         [&] { EXPECT_EQ(Part("b").WorldRect().min.x, Part("row").WorldRect().min.x); }},
+        {"a child that leaves", [&] { Part("b").Object().SetParent(Part("free").Object()); },
+         [&] { EXPECT_EQ(widthOfRow(), 60); }},
+        {"the screen", [&] { world.SetScreenSize({1600, 720}); }, [&] { EXPECT_EQ(CentreOf("free").x, 1580); }},
+    };
+    Step(2);
+    counter.WasLaidOut();
+    Step(2);
+    EXPECT_FALSE(counter.WasLaidOut()) << "nothing has changed";
+    for (const Change& change : changes) {
+        change.make();
+        Step();
+        EXPECT_TRUE(counter.WasLaidOut()) << change.what;
+        change.check();
+        // A layout that moved something is followed by one more, which changes nothing; then none.
+        Step(2);
+        counter.WasLaidOut();
+        Step(2);
+        EXPECT_FALSE(counter.WasLaidOut()) << "after " << change.what;
+    }
 }
 
 TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {

@@ -30,6 +30,8 @@ public:
     virtual void OnDiscard() {}
     /// The player touched the host on a cell that cannot be used.
     virtual void OnInactiveTab() {}
+    /// The host has been put on cells or taken off them.
+    virtual void OnCellsChanged() {}
     virtual void SetSkinColor(SkinColorType) {}
 
     /// Empty once the host has been despawned, which any call to the host may bring about.

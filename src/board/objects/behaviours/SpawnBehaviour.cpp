@@ -1,6 +1,8 @@
 #include "board/objects/behaviours/SpawnBehaviour.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "base/Random.h"
@@ -47,6 +49,7 @@ void SpawnBehaviour::OnSpawn() {
 
 void SpawnBehaviour::OnDespawn() {
     _routine.Stop();
+    _countedFrom.reset();
     if (HostObject()) HostObject()->UpdateShinkingScale(1, 0);
 }
 
@@ -78,6 +81,7 @@ void SpawnBehaviour::StartSpawning() {
     const bool isResumable = record.nextSpawnTime > 0 && record.nextSpawnTime <= _spawnSpec->MaxTime;
     RandomWaitSec = isResumable ? static_cast<float>(record.nextSpawnTime) : NewWait();
     _routine.Stop();
+    _countedFrom.reset();
     _routine = StartRoutine(Spawning());
 }
 
@@ -85,11 +89,22 @@ Routine SpawnBehaviour::Spawning() {
     while (true) {
         while (RandomWaitSec > 0) {
             co_await NextFrame();
-            CampObjectBase* host = HostObject().Get();
-            if (!host || !host->Data() || !host->Data()->SpawnData) co_return;
-            if (!host->IsAssignedToCell() || host->IsRequiredHeal()) continue;
-            RandomWaitSec -= Time::Delta();
-            host->Data()->SpawnData->nextSpawnTime = static_cast<std::int64_t>(RandomWaitSec);
+            if (!HasSpawnRecord()) co_return;
+            if (!CanCount()) continue;
+            // From the start of this frame the wait runs on the clock, waking only as each of its whole seconds goes
+            // by. Taking the host off its cells, the one way that it stops standing where it may spawn, ends that
+            // (`OnCellsChanged`).
+            _countedFrom = Time::Now() - Time::Delta();
+            _stretch = RandomWaitSec;
+            while (true) {
+                const double left = _stretch - (Time::Now() - *_countedFrom);
+                SetWait(left);
+                if (left <= 0 || !CanCount()) break;
+                co_await Seconds(left - std::ceil(left) + 1);
+                if (!HasSpawnRecord()) break;
+            }
+            _countedFrom.reset();
+            if (!HasSpawnRecord()) co_return;
         }
         int attempts = 0;
         do {
@@ -101,6 +116,35 @@ Routine SpawnBehaviour::Spawning() {
             RandomWaitSec = 1;
         }
     }
+}
+
+void SpawnBehaviour::OnCellsChanged() {
+    if (!_countedFrom || !IsRunning()) return;
+    // A host that goes takes its record with it, and the routine ends with the behaviour.
+    if (!HasSpawnRecord()) return _countedFrom.reset();
+    // The frame in which the host leaves does not count, as it would not in a wait counted frame by frame. What is
+    // left stays above 0, since the clock would have ended the wait otherwise.
+    constexpr double Least = 1e-4;
+    const double counted = Time::Now() - Time::Delta() - *std::exchange(_countedFrom, std::nullopt);
+    SetWait(std::max(_stretch - std::max(counted, 0.0), Least));
+    _routine.Stop();
+    _routine = StartRoutine(Spawning());
+}
+
+bool SpawnBehaviour::HasSpawnRecord() const {
+    const CampObjectBase* host = HostObject().Get();
+    return host && host->Data() && host->Data()->SpawnData;
+}
+
+bool SpawnBehaviour::CanCount() const {
+    const CampObjectBase& host = *HostObject();
+    return host.IsAssignedToCell() && !host.IsRequiredHeal();
+}
+
+void SpawnBehaviour::SetWait(double seconds) {
+    RandomWaitSec = static_cast<float>(seconds);
+    // From the exact time: a float rounded up to the next whole second would hold that second for a second more.
+    HostObject()->Data()->SpawnData->nextSpawnTime = static_cast<std::int64_t>(seconds);
 }
 
 bool SpawnBehaviour::TrySpawnOnce() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "board/engine/BoardGeometry.h"
 #include "board/objects/behaviours/ObjectBehaviour.h"
@@ -25,6 +26,7 @@ public:
     void Initialize(CampObjectBase& host) override;
     void OnSpawn() override;
     void OnDespawn() override;
+    void OnCellsChanged() override;
 
     /// Has spent its count, which a loaded spawner should not have.
     bool IsInvalidObject() const;
@@ -33,11 +35,17 @@ public:
 
     /// A random one of the nearest free cells of the area around the host; null when there is none.
     CampCell* TryGetSpawnTargetCell() const;
+    /// What is left of the wait, as of the last second of it that went by.
     float RandomWaitSec = std::numeric_limits<float>::max();
 
 private:
     void StartSpawning();
     Routine Spawning();
+    bool HasSpawnRecord() const;
+    /// The wait goes on only while the host stands on cells that need no healing.
+    bool CanCount() const;
+    /// Keeps the record's whole seconds up to date for the save.
+    void SetWait(double seconds);
     /// True when the spawner has spent its count and gone.
     bool TrySpawnOnce();
     float NewWait() const;
@@ -45,4 +53,7 @@ private:
 
     std::shared_ptr<SpawnBehaviourSpec> _spawnSpec;
     RoutineHandle _routine;
+    /// While the wait runs on the clock: since when, and how long it was then.
+    std::optional<double> _countedFrom;
+    double _stretch = 0;
 };

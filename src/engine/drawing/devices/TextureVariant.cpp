@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 
@@ -25,10 +26,28 @@ Pixel ToPixel(Vec4 color) {
     return {bytes.b, bytes.g, bytes.r, bytes.a};
 }
 
+/// The mean of two pixels, rounded as `ToPixel` rounds it, in integers.
+Pixel MeanOf(Pixel first, Pixel second) {
+    const int alpha = first.a + second.a;
+    const auto mean = [alpha](int one, int other) {
+        return static_cast<std::uint8_t>((std::min(one + other, alpha) + 1) / 2);
+    };
+    return {mean(first.b, second.b), mean(first.g, second.g), mean(first.r, second.r), mean(first.a, second.a)};
+}
+
 /// Halves the width, and swaps rows and columns. Each pixel averages exactly what it covers, so that a picture of odd
 /// size does not shift.
 Bitmap HalveAndTranspose(const Bitmap& source) {
     Bitmap result({source.Height(), (source.Width() + 1) / 2});
+    // Of an even width, each pixel covers two whole ones: the same bytes as the general way below, many times faster.
+    if (source.Width() % 2 == 0) {
+        for (int row = 0; row < source.Height(); ++row) {
+            for (int x = 0; x < result.Height(); ++x) {
+                result.At(row, x) = MeanOf(source.At(2 * x, row), source.At(2 * x + 1, row));
+            }
+        }
+        return result;
+    }
     const float span = static_cast<float>(source.Width()) / result.Height();
     for (int row = 0; row < source.Height(); ++row) {
         for (int x = 0; x < result.Height(); ++x) {

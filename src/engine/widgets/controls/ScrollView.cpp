@@ -124,6 +124,9 @@ void ScrollView::Arrange() {
 }
 
 void ScrollView::LateUpdate() {
+    // What it shows moves with the finger, the wheel and its own coasting, and a list fills in cells as they come
+    // into sight, so its tree is laid out in every frame.
+    RequestLayout();
     if (!_lastSeen) return;
     Arrange();
     if (!_grip) Coast(_lastSeen->position, Time::RealDelta());

@@ -233,6 +233,49 @@ TEST_F(BehavioursTest, ASpawnerDropsObjectsAroundItself) {
     EXPECT_GT(SavedObjects(), before);
 }
 
+TEST_F(BehavioursTest, ASpawnersWaitRunsFrameForFrameAndStopsWhileItIsOffItsCells) {
+    const auto spawner = Place(FruitingLifeTree);
+    const Handle<SpawnBehaviour> spawn = spawner->GetSpawnBehaviour();
+    ASSERT_TRUE(spawn);
+    const int wait = Global::SpecMgr().TryGetSpawnBehaviourSpec(FruitingLifeTree)->MaxTime;
+    ASSERT_GT(wait, 12);
+    const ObjectSpawnDataToSave& saved = *spawner->Data()->SpawnData;
+    // The frames until the spawner tries to drop something, which starts a new wait.
+    const auto framesUntilItTries = [&] {
+        for (int frames = 1; frames <= 45 * (wait + 2); ++frames) {
+            const float before = spawn->RandomWaitSec;
+            Step();
+            if (spawn->RandomWaitSec > before) return frames;
+        }
+        return -1;
+    };
+
+    // A full wait, from a frame's end: it ends in the frame in which the time counted reaches it.
+    spawn->RestoreObject();
+    Step(45 * 5 + 10);
+    EXPECT_EQ(saved.nextSpawnTime, wait - 6) << "the save holds the whole seconds left";
+    EXPECT_EQ(framesUntilItTries(), 45 * wait - (45 * 5 + 10));
+
+    // Off its cells for twenty seconds, at the end of a frame: the wait stands still, from the next frame on.
+    CampCell* cell = spawner->Campcell();
+    spawn->RestoreObject();
+    Step(45 * 10);
+    spawner->DetachFromCampCells();
+    const std::int64_t left = saved.nextSpawnTime;
+    Step(45 * 20);
+    EXPECT_EQ(saved.nextSpawnTime, left);
+    ASSERT_TRUE(spawner->TryAttachToActiveCampCellOnly(cell, eAttachType::TEST));
+    const int frames = framesUntilItTries();
+    EXPECT_GE(frames, 45 * (wait - 10));
+    EXPECT_LE(frames, 45 * (wait - 10) + 1);
+
+    // One that goes while its wait runs on the clock leaves with it.
+    Step(45);
+    spawner->Despawn();
+    Step(45 * 2);
+    EXPECT_FALSE(spawner);
+}
+
 TEST_F(BehavioursTest, ThePlacementOfAnObjectThatEndsInABubbleCountsAsHandedOut) {
     FillBoard();
     ASSERT_TRUE(Camp().FindAllEmptyCells().empty());
