@@ -285,13 +285,13 @@ public:
     // Placing new objects. An object that was made is never lost: without room it becomes a bubble.
     /// These three drop the object from above, and return it unless it could not be made or became a bubble.
     static Handle<CampObjectBase> MakeAndDropFromShopBubblingGuranteed(int objectID, eAttachType attachType);
-    /// Drops an object made already as the shop drops what it sells: near the house, else into a bubble. Whether it
-    /// stands on a cell.
-    static bool DropFromShopBubblingGuranteed(const Handle<CampObjectBase>& object, eAttachType attachType);
     static Handle<CampObjectBase> MakeAndDropToCameraPositionFromShopBubblingGuranteed(int objectID,
                                                                                        eAttachType attachType);
     /// Puts one lesser object into a bubble to make room.
     static Handle<CampObjectBase> MakeAndDropHouseWithPriorityDisplacement(int objectID, eAttachType attachType);
+    /// Drops an object made already as the shop drops what it sells: near the house, else into a bubble. Whether it
+    /// stands on a cell.
+    static bool DropFromShopBubblingGuranteed(const Handle<CampObjectBase>& object, eAttachType attachType);
     struct DroppedItems {
         /// Those that found a cell.
         Objects objects;
