@@ -386,6 +386,21 @@ TEST_F(LumoraCollectionTest, APackOpenedInsideAGrantIsSavedWithTheRestOfIt) {
     }
 }
 
+// A mail of a pack that the album has none of is refused whole, not marked claimed for nothing.
+TEST_F(LumoraCollectionTest, AMailOfAPackTheAlbumCannotOpenIsRefused) {
+    Join();
+    auto mail = std::make_shared<SerializeMailData>();
+    mail->MailID = 78;
+    mail->Items = {{78, static_cast<int>(E_CsInfoType::LUMORACOLLECTION), 400009, 1}};
+    mail->DeliveryEndAt = DateTime::UtcNow().AddDays(1).Ticks();
+    Global::DataMgr().CurMailData()->SaveMailData(mail);
+    const int cards = CardsIn(Record());
+    CampEngine::Mod_Mail().EarnReward(78, {});
+    Step(2);
+    EXPECT_FALSE(Global::DataMgr().CurMailData()->CheckEarnReward(78));
+    EXPECT_EQ(CardsIn(Record()), cards);
+}
+
 // Whichever way the list goes, its OK, the back key or the closing of every popup at a reconnect, it pays.
 TEST_F(LumoraCollectionTest, EveryWayOfClosingTheListPaysIt) {
     Join();
