@@ -91,9 +91,13 @@ int Deliver(const RewardData& entry, std::array<CampEngine::Objects, GroupCount>
             // One seal stands for the entry, whatever its count.
             return count;
         }
-        case eRewardedType::CARDPACK:
-            CampModuleRegistry::Running<CardCollection>().OpenCardPackByID(id, count);
-            return count;
+        case eRewardedType::CARDPACK: {
+            // The packs wait for a collection that can open them: at a start the camp hands out before the
+            // collection has loaded its packs, and the collection hands out again once it has.
+            const auto cards = CampModuleRegistry::Find(CardCollection::Slot);
+            auto* const collection = cards.current ? dynamic_cast<CardCollection*>(cards.current().Get()) : nullptr;
+            return collection && collection->OpenCardPackByID(id, count) ? count : 0;
+        }
         case eRewardedType::CREATURE: {
             int made = 0;
             for (int i = 0; i < count; ++i) {

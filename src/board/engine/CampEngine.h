@@ -285,9 +285,6 @@ public:
     // Placing new objects. An object that was made is never lost: without room it becomes a bubble.
     /// These three drop the object from above, and return it unless it could not be made or became a bubble.
     static Handle<CampObjectBase> MakeAndDropFromShopBubblingGuranteed(int objectID, eAttachType attachType);
-    /// Drops an object made already as the shop drops what it sells: near the house, else into a bubble. Whether it
-    /// stands on a cell.
-    static bool DropFromShopBubblingGuranteed(const Handle<CampObjectBase>& object, eAttachType attachType);
     static Handle<CampObjectBase> MakeAndDropToCameraPositionFromShopBubblingGuranteed(int objectID,
                                                                                        eAttachType attachType);
     /// A house dropped as the shop drops it: without a free cell one lesser object goes into a bubble to make room,
@@ -300,6 +297,9 @@ public:
         bool WasMade() const { return house || floats; }
     };
     static DroppedHouse MakeAndDropHouseWithPriorityDisplacement(int objectID, eAttachType attachType);
+    /// Drops an object made already as the shop drops what it sells: near the house, else into a bubble. Whether it
+    /// stands on a cell.
+    static bool DropFromShopBubblingGuranteed(const Handle<CampObjectBase>& object, eAttachType attachType);
     struct DroppedItems {
         /// Those that found a cell.
         Objects objects;

@@ -66,11 +66,18 @@ bool TryDropNear(CampObjectBase& object, const CampCell* pivot, eAttachType atta
     return true;
 }
 
-/// Makes the object and drops it near the pivot; without room it floats where a shop's object does.
+/// Drops the object near the pivot; without room it floats where a shop's object does. Whether it stands on a cell.
+bool DropNearOrBubble(const Handle<CampObjectBase>& object, CampCell* pivot, eAttachType attachType) {
+    if (TryDropNear(*object, pivot, attachType)) return true;
+    Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
+    return false;
+}
+
+/// Makes the object and drops it near the pivot, or into a bubble.
 Handle<CampObjectBase> MakeAndDropNear(int objectID, CampCell* pivot, eAttachType attachType) {
     Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(objectID);
     if (!object) return nullptr;
-    if (!TryDropNear(*object, pivot, attachType)) Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
+    DropNearOrBubble(object, pivot, attachType);
     return object;
 }
 
@@ -126,10 +133,7 @@ Handle<CampObjectBase> CampEngine::MakeAndDropFromShopBubblingGuranteed(int obje
 }
 
 bool CampEngine::DropFromShopBubblingGuranteed(const Handle<CampObjectBase>& object, eAttachType attachType) {
-    CampCell* pivot = HousePivot();
-    if (TryDropNear(*object, pivot, attachType)) return true;
-    Bubble(object, ShopBubbleRadius, ShopBubblePlace(pivot));
-    return false;
+    return DropNearOrBubble(object, HousePivot(), attachType);
 }
 
 Handle<CampObjectBase> CampEngine::MakeAndDropToCameraPositionFromShopBubblingGuranteed(int objectID,

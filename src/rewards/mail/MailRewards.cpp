@@ -480,15 +480,15 @@ bool MailReward_AncientTempleCurrency::EarnReward(int rewardIndex, int count) {
     return true;
 }
 
-bool MailReward_LumoraCollection::IsRewardAvailable(int /*rewardIndex*/) {
+bool MailReward_LumoraCollection::IsRewardAvailable(int rewardIndex) {
     const CardCollection* cards = Running<CardCollection>();
-    return cards && cards->IsSeasonActive();
+    // A pack the collection cannot open refuses the mail before any of its goods is given.
+    return cards && cards->IsSeasonActive() && cards->GetPackTierByID(rewardIndex) > 0;
 }
 
 bool MailReward_LumoraCollection::EarnReward(int rewardIndex, int count) {
     if (!IsRewardAvailable(rewardIndex)) return false;
-    Running<CardCollection>()->OpenCardPackByID(rewardIndex, count);
-    return true;
+    return Running<CardCollection>()->OpenCardPackByID(rewardIndex, count);
 }
 
 }  // namespace Mail

@@ -616,9 +616,7 @@ bool PopupUserissue::Grant() {
         }
         case LUMORACOLLECTION: {
             CardCollection* cards = RunningOrNull<CardCollection>();
-            if (!cards) return false;
-            cards->OpenCardPackByID(info.r_idx, info.r_cnt);
-            return true;
+            return cards && cards->OpenCardPackByID(info.r_idx, info.r_cnt);
         }
     }
     return false;

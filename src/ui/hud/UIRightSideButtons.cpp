@@ -185,12 +185,16 @@ void UIRightSideButtons::InitEventToggle() {
     SetActive(root, CanShowEventToggle());
 }
 
+bool UIRightSideButtons::CanOpenLumoraCollection() {
+    if (!CampEngine::IsConstructed()) return false;
+    const CardCollection& cards = CampModuleRegistry::Running<CardCollection>();
+    // A first-timer is let in only while enough of the season is left; the album's first open would take them in.
+    return cards.IsSeasonActive() && cards.CanParticipate() && cards.HasEnoughTimeLeftForNewUser();
+}
+
 void UIRightSideButtons::InitLumoraCollectionButton() {
     if (!_collectionButton) return;
-    // A first-timer is let in only while enough of the season is left; the album's first open would take them in.
-    const bool show = CampEngine::IsConstructed() && CampModuleRegistry::Running<CardCollection>().IsSeasonActive() &&
-                      CampModuleRegistry::Running<CardCollection>().CanParticipate() &&
-                      CampModuleRegistry::Running<CardCollection>().HasEnoughTimeLeftForNewUser();
+    const bool show = CanOpenLumoraCollection();
     _collectionButton->SetActive(show);
     if (!show) return;
     if (const auto button = _collectionButton->GetComponent<CollectionHudButton>()) {
@@ -199,6 +203,9 @@ void UIRightSideButtons::InitLumoraCollectionButton() {
 }
 
 void UIRightSideButtons::OnLumoraCollectionPanel() {
+    // The button may have stayed up past the moment it stopped letting the player in (the newcomers' last day, the
+    // season's end, the network): the tap asks again, and a refused tap takes the button away.
+    if (!CanOpenLumoraCollection()) return InitLumoraCollectionButton();
     const int season =
         CampEngine::IsConstructed() ? CampModuleRegistry::Running<CardCollection>().CurrentSeasonID() : 0;
     AppEventManager::Instance().SendLumoraCollectionEnter("icon", season);

@@ -47,6 +47,7 @@ private:
     /// The live events' buttons of the folding menu.
     void ForEachEventButton(const std::function<void(IEventSideButton&)>& action) const;
     void InitLumoraCollectionButton();
+    static bool CanOpenLumoraCollection();
     void OnLumoraCollectionPanel();
     void OnCreaturePowerChanged();
     void OnMissionCleared();

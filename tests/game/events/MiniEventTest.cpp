@@ -9,6 +9,7 @@
 #include "core/events/EventManager.h"
 #include "data/specs/quests/QuestSpec.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/minievent/MiniEventHudPanel.h"
 #include "events/eventcamp/minievent/MiniEventPopups.h"
@@ -298,6 +299,32 @@ TEST_F(MiniEventTest, TheShopButtonFollowsTheWindowAcrossAChangeOfCamp) {
     ASSERT_EQ(Mini().CheckStatus(), Status::EVENT_END);
     EXPECT_FALSE(button.Object().IsActiveSelf());
     button.Release();
+}
+
+// The popup was closed from its shop tab, so the event tab's own closing never ran, and a change of camp then emptied
+// the module's listeners: opened again, the event tab still hears the window's end, and its countdown stops there.
+TEST_F(MiniEventTest, TheEventTabHearsTheEndAfterAChangeOfCamp) {
+    Open(Utc(2026, 12, 28) - TimeSpan::FromSeconds(5));
+    auto popup = PopupManager::Instance().Show<Popup_5Merge_Main>(E_Resource::Popup_5MergeEvent);
+    ASSERT_TRUE(popup);
+    popup->SetInfo();
+    popup->Object().FindDescendant("tabShop")->GetComponent<Button>()->OnClick.Emit();
+    popup->Hide();
+    Step(20);
+    Reinit();
+    popup = PopupManager::Instance().Show<Popup_5Merge_Main>(E_Resource::Popup_5MergeEvent);
+    ASSERT_TRUE(popup);
+    popup->SetInfo();
+    Step(3);
+    const Handle<Label> timer = popup->Object().FindDescendant("eventView/timer/time")->GetComponent<Label>();
+    EXPECT_FALSE(timer->Text().empty());
+    services.clock.AdvanceSeconds(6);
+    Step(60);
+    ASSERT_EQ(Mini().CheckStatus(), Status::EVENT_END);
+    timer->SetText("stopped");
+    Step(90);
+    EXPECT_EQ(timer->Text(), "stopped");
+    popup->Hide();
 }
 
 // At the end, point objects become coins of their level on the board and in the inventory, and boxes turn into what

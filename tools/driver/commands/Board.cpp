@@ -55,6 +55,20 @@ void PutObject(Driver&, Arguments& arguments) {
     }
 }
 
+/// A set-up shortcut: a new object on every open, empty cell of the board, which leaves it full.
+void FillBoard(Driver&, Arguments& arguments) {
+    const int objectID = arguments.Integer();
+    const CampBase* camp = CurrentCamp();
+    if (!camp) throw DriveError("the board is not built");
+    for (CampCell* cell : camp->Cells()) {
+        if (!cell->IsEmptyAndActive()) continue;
+        if (!CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(cell, objectID, eAttachType::TEST)) {
+            throw DriveError(
+                fmt::format("object {} could not be put on ({}, {})", objectID, cell->PosX(), cell->PosY()));
+        }
+    }
+}
+
 /// A set-up shortcut: a new mysterious seal around an object or a creature, on an open, empty cell.
 void PutSeal(Driver&, Arguments& arguments) {
     const int x = arguments.Integer();
@@ -145,6 +159,7 @@ const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from 
 const Register<Command> ExpectCellCommand("expect-cell",
                                           {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
 const Register<Command> PutCommand("put", {"X Y ID", "set up: put a new object on an open, empty cell", PutObject});
+const Register<Command> FillCommand("fill", {"ID", "set up: put a new object on every open, empty cell", FillBoard});
 const Register<Command> PutSealCommand("put-seal",
                                        {"X Y ID", "set up: put a new mysterious seal holding ID on a cell", PutSeal});
 const Register<Command> SetValueCommand("set-value", {"KEY VALUE", "set up: store a value in the saved key-value store",

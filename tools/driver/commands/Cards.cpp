@@ -114,6 +114,13 @@ Json CardsState(Driver&) {
     state["deliveries"] = static_cast<int>(record->PendingDeliveries.size());
     state["pending"] = cards->GetPendingRewardCount();
     state["started"] = record->EventStartFlag;
+    state["joined"] = record->LastTutorialShownAtTicks > 0;
+    if (const auto season = cards->SeasonSpec()) {
+        // Until a first-timer can no longer join; below 0 after that.
+        const TimeSpan left =
+            season->ResetAtUTC - DateTime::UtcNow() - TimeSpan::FromDays(season->MinDaysLeftToShowForNewUser);
+        state["joinSecondsLeft"] = static_cast<int>(left.TotalSeconds());
+    }
     state["ended"] = record->EventEndFlag;
     state["endPopupShown"] = record->IsShownSeasonEndPopup;
     int duplicates = 0;
@@ -155,6 +162,13 @@ Json CardsState(Driver&) {
     Json::Array sets;
     for (const int id : record->ClaimedSetRewardIDs) sets.emplace_back(id);
     state["claimedSetIDs"] = Json(std::move(sets));
+    int queuedPacks = 0;
+    if (const auto& queue = Global::DataMgr().RewardData()) {
+        for (const auto& entry : queue->Datas) {
+            if (entry && entry->_rewardedType == eRewardedType::CARDPACK) queuedPacks += entry->_reward.Count;
+        }
+    }
+    state["queuedPacks"] = queuedPacks;
     state["packCards"] = PackCardsHeld(*record);
     state["packCardsOwed"] = PackCardsOwed(*record);
     return state;
@@ -197,7 +211,7 @@ void OpenPacks(Driver&, Arguments& arguments) {
     const int tier = arguments.Integer();
     const int count = arguments.IsEmpty() ? 1 : arguments.Integer();
     if (!Cards()) throw DriveError("the board is not running");
-    Cards()->OpenCardPackByID(400000 + tier, count);
+    if (!Cards()->OpenCardPackByID(400000 + tier, count)) throw DriveError("there is no card pack of that tier");
     // The grant that brings packs saves them with the rest of what it gives.
     Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
 }

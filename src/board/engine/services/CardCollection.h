@@ -12,8 +12,10 @@ public:
     static constexpr CampModuleSlot Slot = CampModuleSlot::LumoraCollection;
 
     virtual void OnMergeCompleted(int mergeLevel, Vec3 spawnPos) = 0;
-    /// Opens packs as part of a grant and does not save: the caller saves once, with the rest of what it gave.
-    virtual void OpenCardPackByID(int cardPackID, int count) = 0;
+    /// Opens packs as part of a grant and does not save: the caller saves once, with the rest of what it gave. False,
+    /// with nothing applied, for a pack that the collection does not know (yet): the caller keeps the grant for later
+    /// or refuses it.
+    [[nodiscard]] virtual bool OpenCardPackByID(int cardPackID, int count) = 0;
     virtual bool IsSeasonActive() const = 0;
     /// The tier of a card pack, 1 to 5; 0 for no pack.
     virtual int GetPackTierByID(int cardPackID) const = 0;

@@ -69,8 +69,20 @@ void ModuleLumoraCollection::Init() {
     EventManager::RemoveEventListener(this, &ModuleLumoraCollection::OnQuest);
     EventManager::AddEventListener(this, &ModuleLumoraCollection::OnQuest);
     OnSessionStart();
+    HandOutWaitingPacks();
     _watcher.Stop();
     _watcher = ::StartRoutine(this, WatchSeason());
+}
+
+void ModuleLumoraCollection::HandOutWaitingPacks() {
+    // The camp hands out the reward queue before this module has loaded its packs, so packs left in it (given in
+    // another camp, or before a quit) are still there: they open now, and the save holds them in the album and out of
+    // the queue together.
+    const auto& queue = Global::DataMgr().RewardData();
+    if (!queue) return;
+    const size_t waiting = queue->Datas.size();
+    Global::RewardedMgr().GetHasReward();
+    if (queue->Datas.size() != waiting) Save();
 }
 
 void ModuleLumoraCollection::Release() {
@@ -163,6 +175,8 @@ Routine ModuleLumoraCollection::ShowTutorialLater() {
     co_await Seconds(TutorialDelaySeconds);
     const auto record = UserData();
     if (!record || record->LastTutorialShownAtTicks >= 1) co_return;
+    // Showing it takes the player in, and a first-timer may no longer join once the newcomers' last day has begun.
+    if (!HasEnoughTimeLeftForNewUser()) co_return;
     record->LastTutorialShownAtTicks = NowTicks();
     if (const auto tutorial =
             PopupManager::Instance().ForceShow<PopupLumoraCollectionTutorial>(E_Resource::LumoraCollection_Tutorial)) {
@@ -350,9 +364,15 @@ void ModuleLumoraCollection::ApplyCardResults(std::vector<CardOpenResult>& resul
     EventManager::TriggerSimpleEvent(SimpleEventType::LUMORA_COLLECTION_CARD_ACQUIRED);
 }
 
-void ModuleLumoraCollection::OpenCardPackByID(int cardPackID, int count) {
+bool ModuleLumoraCollection::OpenCardPackByID(int cardPackID, int count) {
     const int tier = GetPackTierByID(cardPackID);
-    if (tier == 0) return;
+    // Before the collection has loaded its packs (early in a start, while the camp's first hand-out runs) every pack is
+    // unknown; a grant that went on regardless would be lost, so it is told and keeps the pack.
+    if (tier == 0 || !_packCardWeightDic.contains(cardPackID)) {
+        SRLog::LogErrorFormat("[LumoraCollection] no card pack {} to open{}", cardPackID,
+                              _packTypeSpecDic.empty() ? " before the packs are loaded" : "");
+        return false;
+    }
     std::vector<CardOpenResult> all;
     // Every pack is applied before the next is rolled. Nothing is saved here: a pack opened by id is always part of a
     // grant (mail, support, a delivery, the reward queue) whose one save holds the cards with the rest of its goods and
@@ -363,6 +383,7 @@ void ModuleLumoraCollection::OpenCardPackByID(int cardPackID, int count) {
     }
     ShowCardOpen(all, tier);
     LumoraCollectionAppEvent::LogCardPackOpen(tier, "star_shop");
+    return true;
 }
 
 void ModuleLumoraCollection::ShowCardOpen(const std::vector<CardOpenResult>& results, int packTier) {

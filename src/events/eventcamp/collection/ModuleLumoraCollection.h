@@ -48,7 +48,7 @@ public:
     // Packs and cards.
     void OnMergeCompleted(int mergeLevel, Vec3 spawnPos) override;
     std::vector<CardOpenResult> OpenCardPack(int packTier);
-    void OpenCardPackByID(int cardPackID, int count) override;
+    bool OpenCardPackByID(int cardPackID, int count) override;
     /// Null without a pack of that tier.
     const std::string* GetPackImageAsset(int packTier) const;
     int GetPackTierByID(int cardPackID) const override;
@@ -88,6 +88,7 @@ private:
     void LoadPreset();
     bool CanTakePart() const;
     void OnSessionStart();
+    void HandOutWaitingPacks();
     void OnCreaturePowerChanged();
     void OnQuest(const QuestEvent& quest);
     void CheckParticipation();

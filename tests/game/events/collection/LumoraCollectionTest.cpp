@@ -386,6 +386,21 @@ TEST_F(LumoraCollectionTest, APackOpenedInsideAGrantIsSavedWithTheRestOfIt) {
     }
 }
 
+// A mail of a pack that the album has none of is refused whole, not marked claimed for nothing.
+TEST_F(LumoraCollectionTest, AMailOfAPackTheAlbumCannotOpenIsRefused) {
+    Join();
+    auto mail = std::make_shared<SerializeMailData>();
+    mail->MailID = 78;
+    mail->Items = {{78, static_cast<int>(E_CsInfoType::LUMORACOLLECTION), 400009, 1}};
+    mail->DeliveryEndAt = DateTime::UtcNow().AddDays(1).Ticks();
+    Global::DataMgr().CurMailData()->SaveMailData(mail);
+    const int cards = CardsIn(Record());
+    CampEngine::Mod_Mail().EarnReward(78, {});
+    Step(2);
+    EXPECT_FALSE(Global::DataMgr().CurMailData()->CheckEarnReward(78));
+    EXPECT_EQ(CardsIn(Record()), cards);
+}
+
 // Whichever way the list goes, its OK, the back key or the closing of every popup at a reconnect, it pays.
 TEST_F(LumoraCollectionTest, EveryWayOfClosingTheListPaysIt) {
     Join();
@@ -541,6 +556,92 @@ TEST_F(LumoraCollectionTest, ANewcomerInTheLastThreeDaysIsNotTaken) {
     EXPECT_EQ(Record().ProgressCardsCollected, 0);
     EXPECT_FALSE(Record().EventStartFlag);
     EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_Tutorial));
+}
+
+// The first explanation takes a newcomer in when it shows, five seconds after the start: a start just before the
+// newcomers' last day has begun does not let it in after.
+TEST_F(LumoraCollectionTest, TheFirstExplanationDueAfterTheNewcomersDeadlineDoesNotTakeThePlayerIn) {
+    Join(DateTime(2026, 6, 25, 11, 59, 58), false);
+    PopupManager::Instance().HideAll();
+    Step(8 * 45);
+    EXPECT_FALSE(Cards().HasEnoughTimeLeftForNewUser());
+    EXPECT_EQ(Record().LastTutorialShownAtTicks, 0);
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_Tutorial));
+}
+
+namespace {
+
+/// Card packs that the last save holds in the reward queue.
+int SavedQueuedPacks() {
+    const auto queue = LastSaved<MPRewardData>(StorageKeys::REWARD_DATA_FILENAME);
+    int packs = 0;
+    if (!queue) return packs;
+    for (const auto& entry : queue->Datas) {
+        if (entry && entry->_rewardedType == eRewardedType::CARDPACK) packs += entry->_reward.Count;
+    }
+    return packs;
+}
+
+}  // namespace
+
+// A pack paid while the player is away from home waits in the reward queue. Should the game be closed there, the next
+// start hands the queue out before the collection has its packs: the pack must stay queued until the collection opens
+// it, once, and leave the queue only in the save that holds its cards.
+TEST_F(LumoraCollectionTest, APackQueuedAwayFromHomeOpensOnceAtTheNextColdStart) {
+    Join();
+    constexpr int PacksOfTierOne = 2;
+    constexpr int CardsPerPack = 2;
+    auto delivery = std::make_shared<Delivery>();
+    delivery->DeliveryID = 7;
+    delivery->RewardObjectIDs = {400001};
+    delivery->RewardObjectCounts = {PacksOfTierOne};
+    Record().PendingDeliveries.push_back(delivery);
+    const int cards = CardsIn(Record());
+
+    // The delivery is paid in the creature camp: its pack can only be queued there.
+    CampEngine::Instance().Release();
+    CampEngine::Instance().Init(eCampType::SUB_CREATURE);
+    Step(3);
+    ASSERT_EQ(Saved().PendingDeliveries.back()->Status, Delivery::EDeliveryStatus::Delivered);
+    ASSERT_EQ(SavedQueuedPacks(), PacksOfTierOne);
+    EXPECT_EQ(CardsIn(Saved()), cards);
+
+    // Closed there; the next start makes a new board whose collection knows no pack until its own start.
+    const auto coldStart = [this] {
+        CampEngine::Instance().Release();
+        CampEngine::Instance().Object().DestroyImmediate();
+        Step();
+        SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+        Step();
+        CampEngine::Instance().Init(eCampType::MAIN);
+        Step(3);
+    };
+    coldStart();
+    EXPECT_EQ(CardsIn(Saved()), cards + PacksOfTierOne * CardsPerPack);
+    EXPECT_EQ(SavedQueuedPacks(), 0);
+    EXPECT_TRUE(PopupManager::Instance().IsShow(E_Resource::LumoraCollection_CardOpen));
+
+    PopupManager::Instance().HideAll();
+    coldStart();
+    EXPECT_EQ(CardsIn(Saved()), cards + PacksOfTierOne * CardsPerPack);
+}
+
+// A pack paid away from home opens when the player comes home, with no start in between.
+TEST_F(LumoraCollectionTest, APackQueuedAwayFromHomeOpensOnTheWayHome) {
+    Join();
+    CampEngine::Instance().Release();
+    CampEngine::Instance().Init(eCampType::SUB_CREATURE);
+    Step(3);
+    const int cards = CardsIn(Record());
+    Global::RewardedMgr().AddDiapassReward(false, 400005, 1);
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
+    EXPECT_EQ(CardsIn(Record()), cards);
+    CampEngine::Instance().Release();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Step(3);
+    // One guaranteed card and three drawn.
+    EXPECT_EQ(CardsIn(Saved()), cards + 4);
+    EXPECT_EQ(SavedQueuedPacks(), 0);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void PopupLumoraCollection::Bind() {
     _cardSetPanel = Require<PopupLumoraCollectionCardSet>("cardSet");
     _starStorePanel = Require<PopupLumoraCollectionStarStore>("starStore");
     _collectionMainContentObject = Require("album");
-    _collectionMainContentDecorObject = {Require("finalReward"), Require("progress")};
+    _collectionMainContentDecorObject = {Require("finalReward"), Require("progress"), Require("starBalance")};
 }
 
 void PopupLumoraCollection::Show() {
