@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include <pango/pangocairo.h>
 
@@ -71,28 +74,76 @@ void AddSpan(PangoAttrList* attributes, const MarkedText::Span& span, float line
     if (span.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
 }
 
+/// Whether a run that is kept whole may still break when it is longer than a line.
+enum class LongRuns { Break, Overflow };
+
+/// A range of bytes of the plain text.
+struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
 bool IsHangul(char32_t letter) {
     return (letter >= 0xAC00 && letter <= 0xD7A3) || (letter >= 0x1100 && letter <= 0x11FF) ||
            (letter >= 0x3130 && letter <= 0x318F);
 }
 
+/// With the long-vowel mark and the middle dot, which belong to the block, and the half-width forms.
+bool IsKatakana(char32_t letter) {
+    return (letter >= 0x30A0 && letter <= 0x30FF) || (letter >= 0x31F0 && letter <= 0x31FF) ||
+           (letter >= 0xFF65 && letter <= 0xFF9F);
+}
+
 /// Korean is read, and so broken, by words: Unicode allows a break between any two syllables, which cuts words in
 /// two. Each run of letters between spaces that holds Hangul is kept whole.
-void KeepKoreanWordsWhole(PangoAttrList* attributes, std::string_view plain) {
+std::vector<Run> KoreanWords(std::string_view plain) {
+    std::vector<Run> words;
     std::size_t start = 0;
     while (start < plain.size()) {
         const std::size_t end = std::min(plain.find_first_of(" \n\t", start), plain.size());
         if (end > start && std::ranges::any_of(Utf8::Decode(plain.substr(start, end - start)), IsHangul)) {
-            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-            whole->start_index = static_cast<guint>(start);
-            whole->end_index = static_cast<guint>(end);
-            pango_attr_list_insert(attributes, whole);
+            words.push_back({start, end});
         }
         start = end + 1;
     }
+    return words;
 }
 
-void SetContent(PangoLayout* layout, const TextBlock& block) {
+/// Japanese may break between any two kana, but a name written in katakana reads as one word: "クロー|バーピョン" is
+/// as wrong as a Latin name cut in two. Each run of two or more katakana is kept whole.
+std::vector<Run> KatakanaRuns(std::string_view plain) {
+    std::vector<Run> runs;
+    std::size_t at = 0;
+    for (const char32_t letter : Utf8::Decode(plain)) {
+        const std::size_t next = at + Utf8::Encode(std::u32string_view(&letter, 1)).size();
+        if (IsKatakana(letter) && !runs.empty() && runs.back().end == at) {
+            runs.back().end = next;
+        } else if (IsKatakana(letter)) {
+            runs.push_back({at, next});
+        }
+        at = next;
+    }
+    // A single letter has nothing to keep together.
+    std::erase_if(runs, [&](const Run& run) { return Utf8::Length(plain.substr(run.begin, run.end - run.begin)) < 2; });
+    return runs;
+}
+
+std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain) {
+    if (block.language.starts_with("ko")) return KoreanWords(plain);
+    if (block.language.starts_with("ja")) return KatakanaRuns(plain);
+    return {};
+}
+
+/// The width of a run on the layout as it stands, which has no wrap width yet, so the run is on one line.
+int RunWidth(PangoLayout* layout, const Run& run) {
+    PangoRectangle first;
+    PangoRectangle last;
+    pango_layout_index_to_pos(layout, static_cast<int>(run.begin), &first);
+    pango_layout_index_to_pos(layout, static_cast<int>(run.end), &last);
+    return std::abs(last.x - first.x);
+}
+
+void SetContent(PangoLayout* layout, const TextBlock& block, LongRuns longRuns) {
     const std::string valid = Utf8::Encode(Utf8::Decode(block.text.c_str()));
     const MarkedText marked = block.hasMarkup ? ParseMarkup(valid) : MarkedText{valid, {}};
     pango_layout_set_text(layout, marked.plain.c_str(), -1);
@@ -108,8 +159,23 @@ void SetContent(PangoLayout* layout, const TextBlock& block) {
     pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(ToPango(block.fontSize * lineHeight)));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
     for (const MarkedText::Span& span : marked.spans) AddSpan(attributes, span, lineHeight);
-    if (block.language.starts_with("ko")) KeepKoreanWordsWhole(attributes, marked.plain);
     pango_layout_set_attributes(layout, attributes);
+
+    const std::vector<Run> whole = RunsKeptWhole(block, marked.plain);
+    if (!whole.empty() && block.wrapWidth) {
+        // A run longer than a line still breaks where it must, unless the caller wants to see it overflow.
+        const int line = ToPango(*block.wrapWidth);
+        PangoAttrList* kept = pango_attr_list_copy(attributes);
+        for (const Run& run : whole) {
+            if (longRuns == LongRuns::Break && RunWidth(layout, run) > line) continue;
+            PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
+            unbroken->start_index = static_cast<guint>(run.begin);
+            unbroken->end_index = static_cast<guint>(run.end);
+            pango_attr_list_insert(kept, unbroken);
+        }
+        pango_layout_set_attributes(layout, kept);
+        pango_attr_list_unref(kept);
+    }
     pango_attr_list_unref(attributes);
 }
 
@@ -118,9 +184,10 @@ PangoAlignment AlignmentOf(const TextBlock& block) {
     return block.alignment < 0.5f ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
 }
 
-Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR) {
+Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR,
+                  LongRuns longRuns = LongRuns::Break) {
     Layout layout(pango_layout_new(SharedContext()), g_object_unref);
-    SetContent(layout.get(), block);
+    SetContent(layout.get(), block, longRuns);
     pango_layout_set_alignment(layout.get(), AlignmentOf(block));
     pango_layout_set_wrap(layout.get(), wrap);
     if (block.wrapWidth) pango_layout_set_width(layout.get(), ToPango(std::clamp(*block.wrapWidth, 1.0f, WidestLine)));
@@ -168,7 +235,8 @@ float Typesetter::LargestFittingSize(TextBlock block, Vec2 box, float smallest) 
     const float largest = block.fontSize;
     const auto fitsAfter = [&](int steps) {
         block.fontSize = largest - static_cast<float>(steps);
-        const Vec2 size = LinesBox(MakeLayout(block, PANGO_WRAP_WORD)).Size();
+        // A name kept whole that is longer than a line does not fit: a smaller size may let it.
+        const Vec2 size = LinesBox(MakeLayout(block, PANGO_WRAP_WORD, LongRuns::Overflow)).Size();
         return size.x <= box.x && size.y <= box.y;
     };
     smallest = std::max(smallest, 1.0f);

@@ -4,6 +4,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/AppEventUtil.h"
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -48,6 +49,8 @@ constexpr int MagicWandObjectID = 1220101;
 constexpr int DiscoverFirstText = 500215;
 /// The title of a diamond reward.
 constexpr int DiamondRewardTitle = 100018;
+/// "{0} left" on an offer of which only so many are sold; each language puts the count where it reads.
+constexpr int LimitedLeftText = 601627;
 
 SUserData& User() {
     return *Global::DataMgr().CurUserData();
@@ -234,7 +237,8 @@ void ShopLockedSlot::Bind() {
 
 void ShopLockedSlot::ShowEdition(std::optional<int> left) {
     if (containerLimitedEdition) containerLimitedEdition->SetActive(left.has_value());
-    if (left && textLimitedCount) textLimitedCount->SetText(std::to_string(*left));
+    if (left && textLimitedCount)
+        textLimitedCount->SetText(Text::Format(Utils::GetLocalString(LimitedLeftText), *left));
 }
 
 void ShopLockedSlot::ShowOpened() {

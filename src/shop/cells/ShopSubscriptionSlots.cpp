@@ -4,11 +4,13 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "base/text/Format.h"
 #include "base/time/TimeSpan.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Texts.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
@@ -24,6 +26,14 @@
 
 REGISTER_COMPONENT(ShopSubscriptionSlot);
 REGISTER_COMPONENT(ShopSubscriptionSlot_IOS);
+
+namespace {
+
+/// "{0} a day" and "{0} in all": each language puts the count where it reads.
+constexpr int ADayText = 601628;
+constexpr int InAllText = 601629;
+
+}  // namespace
 
 void ShopSubscriptionSlotBase::Bind() {
     containerBuy = Require("containerBuy");
@@ -85,11 +95,12 @@ void ShopSubscriptionSlotBase::SetTexts() {
         textPrice->SetText(_spec->Price);
     }
     textTitle->SetStringID(_spec->StrIdName);
-    const std::string total = std::to_string(_spec->DiamondCount * PeriodDays());
-    textTotalDiamond->SetText(total);
-    textWeeklyDiamond->SetText(total);
-    textDailyDiamond->SetText(std::to_string(_spec->DiamondCount));
-    textDailyDiamondSub->SetText(std::to_string(_spec->DiamondCount));
+    const int total = _spec->DiamondCount * PeriodDays();
+    textTotalDiamond->SetText(Text::Format(Utils::GetLocalString(InAllText), total));
+    textWeeklyDiamond->SetText(std::to_string(total));
+    const std::string daily = Text::Format(Utils::GetLocalString(ADayText), _spec->DiamondCount);
+    textDailyDiamond->SetText(daily);
+    textDailyDiamondSub->SetText(daily);
 }
 
 void ShopSubscriptionSlotBase::SetValueRibbon() {

@@ -1,5 +1,6 @@
 #include "shop/popups/PopupSubscriptionPurchase.h"
 
+#include "base/text/Format.h"
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
@@ -12,6 +13,13 @@
 
 REGISTER_COMPONENT(PopupSubscriptionPurchase);
 REGISTER_COMPONENT(PopupSubscriptionPurchase_IOS);
+
+namespace {
+
+/// "{0} every day" beside the calendar; each language puts the count where it reads.
+constexpr int EveryDayText = 601706;
+
+}  // namespace
 
 void PopupSubscriptionPurchase::Bind() {
     BindButtons("buttonBG", &PopupSubscriptionPurchase::OnButtonClose);
@@ -40,7 +48,7 @@ void PopupSubscriptionPurchase::SetSpec(std::shared_ptr<const DiamondShopSpec> s
     const std::string total = std::to_string(_spec->DiamondCount * Days());
     _textTotalDiamond->SetText(total);
     _textWeeklyDiamond->SetText(total);
-    _textDailyDiamond->SetText(std::to_string(_spec->DiamondCount));
+    _textDailyDiamond->SetText(Text::Format(Utils::GetLocalString(EveryDayText), _spec->DiamondCount));
 }
 
 void PopupSubscriptionPurchase::SetTitle(const DiamondShopSpec& spec) {

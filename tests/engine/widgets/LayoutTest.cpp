@@ -177,6 +177,28 @@ TEST(TypesetterTest, KoreanLinesBreakBetweenWordsAndOtherScriptsAnywhere) {
     EXPECT_GT(widthOf("가나다라마 바사아자차", room, "ja"), word + 10);
 }
 
+TEST(TypesetterTest, JapaneseLinesKeepKatakanaNamesWholeWhereALineCanHoldThem) {
+    const auto widthOf = [](const std::string& text, std::optional<float> wrapWidth, const char* language) {
+        return Typesetter::Measure({.text = text, .wrapWidth = wrapWidth, .language = language}).x;
+    };
+    const std::string before = "ひのこのたまごの";
+    const float lead = widthOf(before, std::nullopt, "ja");
+    // Names with the long-vowel mark and the middle dot; the room holds the lead and part of the name.
+    for (const std::string name : {"ヒノコネコ", "クローバーピョン", "ミント・ネコ"}) {
+        const float room = widthOf(before + "ヒノ", std::nullopt, "ja") + 1;
+        EXPECT_NEAR(widthOf(before + name, room, "ja"), std::max(lead, widthOf(name, std::nullopt, "ja")), 1) << name;
+        EXPECT_GT(widthOf(before + name, room, "zh-CN"), lead + 10) << name;
+    }
+    // A name longer than a line breaks rather than run out of its box, and so does a Korean word.
+    const float narrow = widthOf("ヒノコ", std::nullopt, "ja") + 1;
+    EXPECT_LE(widthOf("ヒノコネコヒノコネコ", narrow, "ja"), narrow);
+    EXPECT_LE(widthOf("가나다라마바사아자차", widthOf("가나다", std::nullopt, "ko") + 1, "ko"),
+              widthOf("가나다", std::nullopt, "ko") + 1);
+    // Fitting a box, a name that a line cannot hold does not fit, so the text shrinks.
+    const TextBlock name{.text = "ヒノコネコヒノコネコ", .fontSize = 24, .wrapWidth = 100, .language = "ja"};
+    EXPECT_LT(Typesetter::LargestFittingSize(name, {100, 200}, 8), 24);
+}
+
 TEST(MarkupLayoutTest, OnlyKnownTagsAreTags) {
     const MarkedText text = ParseMarkup("1 < 2 & <color=#FF0000>red <b>hot</color> <color=no></i><x>");
     EXPECT_EQ(text.plain, "1 < 2 & red hot <color=no></i><x>");

@@ -1,3 +1,4 @@
+#include "core/language/LocalizationManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/widgets/Label.h"
@@ -111,7 +112,7 @@ TEST_F(SubscriptionPopupsTest, ThePurchasePopupsShowTheirTotalsAndBuyNothing) {
                        {caller, [&](const std::string&) { ++replies; }});
         Step(3);
         EXPECT_EQ(TextOf(*popup, "textTotalDiamond"), std::to_string(spec->DiamondCount * offer.days));
-        EXPECT_EQ(TextOf(*popup, "textDailyDiamond"), std::to_string(spec->DiamondCount));
+        EXPECT_EQ(TextOf(*popup, "textDailyDiamond"), std::to_string(spec->DiamondCount) + " every day");
         EXPECT_TRUE(popup->Object().FindDescendant("txtDiscGoogle")->IsActive());
         EXPECT_FALSE(popup->Object().FindDescendant("txtDisciOS")->IsActive());
         popup->OnButtonPurchase();
@@ -119,6 +120,30 @@ TEST_F(SubscriptionPopupsTest, ThePurchasePopupsShowTheirTotalsAndBuyNothing) {
         EXPECT_TRUE(popup->IsHide()) << offer.productId;
         EXPECT_EQ(replies, 0) << offer.productId;
     }
+}
+
+// A count and its word come from one text, so that each language puts the count where its sentence wants it.
+TEST_F(SubscriptionPopupsTest, TheDailyCountReadsInTheOrderOfTheLanguage) {
+    const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(Weekly);
+    ASSERT_TRUE(spec);
+    const std::string count = std::to_string(spec->DiamondCount);
+    const struct {
+        SystemLanguage language;
+        std::string text;
+    } cases[] = {{SystemLanguage::Japanese, "毎日" + count + "個"},
+                 {SystemLanguage::Korean, "매일 " + count + "개"},
+                 {SystemLanguage::German, count + " jeden Tag"}};
+    for (const auto& [language, text] : cases) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        const auto popup =
+            PopupManager::Instance().Show<PopupSubscriptionPurchase>(E_Resource::PopupSubscriptionPurchase);
+        popup->SetSpec(spec, nullptr, {}, {});
+        Step(3);
+        EXPECT_EQ(TextOf(*popup, "textDailyDiamond"), text);
+        popup->Hide();
+        Step(30);
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 }  // namespace
