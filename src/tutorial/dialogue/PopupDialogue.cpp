@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "ui/popups/PopupFit.h"
 
 using Quillmara::UI::Dialogue::PopupDialogue;
 REGISTER_COMPONENT(PopupDialogue);
@@ -50,6 +51,8 @@ void PopupDialogue::Bind() {
 }
 
 float PopupDialogue::PanelReach() {
+    // In a narrow screen the whole dialogue is drawn smaller: measured after that fit, and at its scale.
+    FitPopupToScreen(Object());
     Widget& whole = Widget::Of(Object());
     whole.RebuildLayout();
     // The window is measured unscaled: its motion scales it only while it opens and closes.
@@ -58,7 +61,7 @@ float PopupDialogue::PanelReach() {
     for (const Handle<SceneObject>& part : {_ribbon, _figures}) {
         top = std::max(top, windowY + part->LocalPosition().y + Widget::Of(*part).LocalRect().max.y);
     }
-    return top - whole.LocalRect().min.y;
+    return (top - whole.LocalRect().min.y) * Object().LocalScale().y;
 }
 
 void PopupDialogue::Show() {
