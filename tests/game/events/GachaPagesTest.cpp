@@ -66,6 +66,34 @@ TEST_F(GachaPagesTest, AHalloweenDrawWaitsUntilTheLastHasBeenShown) {
     EXPECT_EQ(Draws(), 2);
 }
 
+TEST_F(GachaPagesTest, TheHalloweenPriceDropsWithTheResultAndWaitsForALimitedPrizesBanner) {
+    const auto page = OpenDrawTab<GachaHalloweenPage>(*DateTime::TryCreate(2025, 10, 30, 15));
+    const auto price = page->Object().Find("draw/row/price")->GetComponent<Label>();
+    const auto shown = [] {
+        return fmt::format("{}/{}", Gacha().Currency.Value(), Gacha().GetCurrentData()->RequiredGachaPrice());
+    };
+    ASSERT_EQ(price->Text(), shown());
+    bool sawPlain = false;
+    bool sawLimited = false;
+    for (int i = 0; i < 80 && !(sawPlain && sawLimited) && Gacha().CurrentStep.Value() == 1; ++i) {
+        if (!Gacha().CheckGachaCurrency()) Gacha().AddCurrency(100, "quest");
+        const std::string before = price->Text();
+        page->OnClickGacha();
+        if (page->Object().FindDescendant("limitEffect")->IsActive()) {
+            sawLimited = true;
+            EXPECT_EQ(price->Text(), before) << "during the banner";
+            Drive("wait 3");
+        } else {
+            sawPlain = true;
+        }
+        EXPECT_EQ(price->Text(), shown()) << "with the result";
+        if (ResultShown(*page)) CloseResult(*page);
+        Drive("wait 3");
+    }
+    EXPECT_TRUE(sawPlain);
+    EXPECT_TRUE(sawLimited);
+}
+
 TEST_F(GachaPagesTest, TheNewYearRingComesToRestOnTheDrawnPrize) {
     const auto page = OpenDrawTab<GachaNewYearPage>(*DateTime::TryCreate(2026, 1, 26, 15));
     // The New Year fixes its first draw to the step's first prize, the ring's first place.

@@ -42,6 +42,7 @@ void GachaBasePage::Bind() {
 
 void GachaBasePage::Awake() {
     // The label follows the currency for the page's whole life, hidden or not.
+    if (!PriceFollowsCurrency()) return;
     if (ModuleGacha* gacha = GachaViews::Module())
         gacha->Currency.Subscribe(this, [this](int currency) { WritePrice(currency); });
 }

@@ -42,6 +42,8 @@ protected:
     ModuleGacha* ReadyToDraw() const;
     /// A draw is still being shown, and the next must wait.
     virtual bool IsShowingDraw() const;
+    /// Whether the price label follows every change of the currency, or is written only when the page shows a draw.
+    virtual bool PriceFollowsCurrency() const { return true; }
     /// On coming back to the page, once the last result is closed: what a draw had still to show when it was left.
     virtual void ShowHeldDraw() {}
     virtual std::string_view NoRewardDataLine() const { return "[Gacha Base Page] No gacha reward data : {}"; }

@@ -115,6 +115,17 @@ void GachaHalloweenPage::OnDisable() {
     }
 }
 
+void GachaHalloweenPage::SetData(int day, bool isTutorialEnable) {
+    GachaBasePage::SetData(day, isTutorialEnable);
+    SetCurrencyText();
+}
+
+void GachaHalloweenPage::OnClickGacha() {
+    GachaBasePage::OnClickGacha();
+    // The label drops with the result; a limited prize's banner plays first, and the label waits for it.
+    if (!_limitEffect->IsPlaying()) SetCurrencyText();
+}
+
 void GachaHalloweenPage::ShowHeldDraw() {
     std::exchange(_pendingStep, {})();
     // A limited prize whose banner was cut short shows its result now, for the player to close.

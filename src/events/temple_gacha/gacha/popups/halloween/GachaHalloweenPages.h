@@ -47,9 +47,12 @@ private:
 };
 
 /// The Halloween draw tab: the shared draw tab, where a limited prize and the next step each cross the page on a
-/// banner first.
+/// banner first. Its price label is written when the page shows, and with each draw's result, not at every change of
+/// the currency.
 class GachaHalloweenPage : public GachaBasePage {
 public:
+    void SetData(int day, bool isTutorialEnable = false) override;
+    void OnClickGacha() override;
     void SetCurrencyText();
 
 private:
@@ -59,6 +62,7 @@ private:
         return "[Gacha Halloween Page] No Halloween gacha reward data : {}";
     }
     bool IsShowingDraw() const override;
+    bool PriceFollowsCurrency() const override { return false; }
     void ShowHeldDraw() override;
     void ShowLimitRewardEffect(const GachaRewardData& reward, bool allReceivedReward) override;
     void EarnLimitReward(const GachaRewardData& reward, bool allReceivedReward) override;
