@@ -32,7 +32,7 @@
 #include "shop/InAppPurchaser.h"
 #include "ui/popups/PopupManager.h"
 
-REGISTER_COMPONENT(AncientTempleStepCell);
+REGISTER_COMPONENT(AncientTempleCell);
 REGISTER_COMPONENT(AncientTempleShopCell);
 REGISTER_COMPONENT(PopupAncientTemple);
 REGISTER_COMPONENT(PopupAncientTempleTutorial);
@@ -50,7 +50,7 @@ void SetIcon(const Handle<Image>& image, int id) {
 
 }  // namespace
 
-AncientTempleStepCell::Box AncientTempleStepCell::BindBox(std::string_view name) {
+AncientTempleCell::Box AncientTempleCell::BindBox(std::string_view name) {
     const std::string prefix(name);
     Box box{.root = Require<SceneObject>(prefix),
             .cost = Require<Label>(prefix + "/cost"),
@@ -73,22 +73,22 @@ AncientTempleStepCell::Box AncientTempleStepCell::BindBox(std::string_view name)
     return box;
 }
 
-void AncientTempleStepCell::Bind() {
+void AncientTempleCell::Bind() {
     _index = Require<Label>("index");
     _column = Optional<SceneObject>("column");
     _columnDone = Optional<SceneObject>("columnDone");
     _main = BindBox("main");
     _optional = BindBox("optional");
-    _main.open->OnClick.Add(this, &AncientTempleStepCell::OnClickReward);
-    _optional.open->OnClick.Add(this, &AncientTempleStepCell::OnClickOptional);
+    _main.open->OnClick.Add(this, &AncientTempleCell::OnClickReward);
+    _optional.open->OnClick.Add(this, &AncientTempleCell::OnClickOptional);
 }
 
-void AncientTempleStepCell::SetData(const AncientRewardData& data) {
+void AncientTempleCell::SetData(const AncientRewardData& data) {
     _data = &data;
     _index->SetText(fmt::format("{}", data.Index));
 }
 
-void AncientTempleStepCell::CheckButtonInteractable(int currency) {
+void AncientTempleCell::CheckButtonInteractable(int currency) {
     const ModuleAncientTemple* temple = Temple();
     if (!_data || !temple || !temple->GetUserData()) return;
     _index->SetText(fmt::format("{}", _data->Index));
@@ -102,8 +102,8 @@ void AncientTempleStepCell::CheckButtonInteractable(int currency) {
     if (_columnDone) _columnDone->SetActive(mainClaimed);
 }
 
-void AncientTempleStepCell::DrawBox(const Box& box, const AncientRewardCellData* cell, bool claimed, int currency,
-                                    bool reached) {
+void AncientTempleCell::DrawBox(const Box& box, const AncientRewardCellData* cell, bool claimed, int currency,
+                                bool reached) {
     const bool affordable = cell && currency >= cell->RequiredKeyCount;
     box.cost->SetText(fmt::format("x{}", cell ? cell->RequiredKeyCount : 0));
     box.open->Object().SetActive(!claimed);
@@ -120,7 +120,7 @@ void AncientTempleStepCell::DrawBox(const Box& box, const AncientRewardCellData*
     }
 }
 
-void AncientTempleStepCell::OnClickReward() {
+void AncientTempleCell::OnClickReward() {
     ModuleAncientTemple* temple = Temple();
     if (!_data || !temple || !temple->TryEarnReward(*_data, true)) return;
     CheckButtonInteractable(temple->Currency.Value());
@@ -129,7 +129,7 @@ void AncientTempleStepCell::OnClickReward() {
     }
 }
 
-void AncientTempleStepCell::OnClickOptional() {
+void AncientTempleCell::OnClickOptional() {
     ModuleAncientTemple* temple = Temple();
     if (!_data || !_data->OptionRewardData || !temple || !temple->TryEarnReward(*_data, false)) return;
     CheckButtonInteractable(temple->Currency.Value());
@@ -138,7 +138,7 @@ void AncientTempleStepCell::OnClickOptional() {
     }
 }
 
-void AncientTempleStepCell::OnClickFinalBoxInfo(bool isOptional) {
+void AncientTempleCell::OnClickFinalBoxInfo(bool isOptional) {
     if (!_data) return;
     const AncientRewardCellData* cell =
         isOptional ? (_data->OptionRewardData ? &*_data->OptionRewardData : nullptr) : &_data->RewardData;
@@ -323,7 +323,7 @@ void PopupAncientTemple::BuildCells() {
     if (_steps.empty()) {
         for (size_t i = 0; i < path.size(); ++i) {
             SceneObject& cell = Template::Get("AncientTempleStep").Instantiate(*_stepList);
-            _steps.push_back(cell.GetComponent<AncientTempleStepCell>());
+            _steps.push_back(cell.GetComponent<AncientTempleCell>());
         }
         for (size_t i = 0; i < _eventData->ShopDataList().size(); ++i) {
             SceneObject& cell = Template::Get("AncientTempleShopCell").Instantiate(*_shopList);
@@ -361,7 +361,7 @@ void PopupAncientTemple::Redraw() {
     const int keys = temple->Currency.Value();
     _keys->SetText(fmt::format("+{}", keys));
     SetOpenStep();
-    for (const Handle<AncientTempleStepCell>& step : _steps) {
+    for (const Handle<AncientTempleCell>& step : _steps) {
         if (step) step->CheckButtonInteractable(keys);
     }
     for (const Handle<AncientTempleShopCell>& pack : _packs) {

@@ -30,7 +30,7 @@ struct AncientRewardData;
 NAMED_ENUM(BoxState, Close, Open, Done);
 
 /// One step of the temple's path: its main box and, on some steps, a second one beside it.
-class AncientTempleStepCell : public Component {
+class AncientTempleCell : public Component {
 public:
     void SetData(const AncientRewardData& data);
     /// Draws the boxes as claimed, openable or still ahead, for the keys held now.
@@ -161,7 +161,7 @@ private:
     Handle<AncientTempleRewardPage> _rewardPage;
     Handle<AncientTempleGuaranteedPage> _guaranteedPage;
     Handle<Label> _step;
-    std::vector<Handle<AncientTempleStepCell>> _steps;
+    std::vector<Handle<AncientTempleCell>> _steps;
     std::vector<Handle<AncientTempleShopCell>> _packs;
     std::shared_ptr<IAncientTempleBaseData> _eventData;
     SubscriptionBag _subscriptions;
