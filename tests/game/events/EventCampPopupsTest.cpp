@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/EventCampManager.h"
+#include "events/eventcamp/hud/EventHud.h"
 #include "events/eventcamp/popups/EventRewardItems.h"
 #include "events/eventcamp/popups/Event_PopupClose.h"
 #include "events/eventcamp/popups/Event_PopupGetReward.h"
@@ -302,6 +303,28 @@ TEST_F(EventCampLobbyTest, AfterARestartOnlyTheNewEventHudListens) {
     for (const auto type : news) EventManager::TriggerSimpleEvent(type);
     Drive("wait 1");
     EXPECT_EQ(State("errors"), Json(0));
+}
+
+// The event HUD is set up again when the event's data changes: its bar still hears each change once and answers a
+// tap once, so a tap opens one popup, not several.
+TEST_F(EventCampLobbyTest, TheEventHudSetUpAgainAnswersATapOnce) {
+    ScheduleEvent(true);
+    Global::DataMgr().CurUserData()->Missionlevel = 14;
+    Global::EventCampMgr().JoinEvent(E_EVENTENTER_FROM::ETC);
+    Drive("wait 3");
+    ASSERT_EQ(CampEngine::CurrentCampType(), eCampType::EVENT);
+    Lobby* const lobby = Lobby::Registered().Get();
+    ASSERT_TRUE(lobby);
+    const auto bars = lobby->Object().GetComponentsInChildren<UITopProgressBar>(Search::All);
+    ASSERT_FALSE(bars.empty());
+    const int heard = EventManager::Listeners(SimpleEventType::EVENT_CURRENCY_CHANGED).Count();
+    lobby->ReinitEventUI();
+    lobby->ReinitEventUI();
+    EXPECT_EQ(EventManager::Listeners(SimpleEventType::EVENT_CURRENCY_CHANGED).Count(), heard);
+    for (const auto& bar : bars) {
+        const Handle<SceneObject> button = bar->Object().Find("btnSelf");
+        if (button) EXPECT_EQ(button->GetComponent<Button>()->OnClick.Count(), 1);
+    }
 }
 
 }  // namespace
