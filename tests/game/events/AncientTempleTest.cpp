@@ -203,6 +203,27 @@ TEST_F(AncientTempleTest, TheScheduleBindsEachVersionInItsWindowAndNothingAfterT
     EXPECT_TRUE(Temple().Scheduler()->IsDisposed());
 }
 
+// Each change of camp releases the module and starts it again: it leaves no ticker and no listener of its entry check
+// behind, however often that happens.
+TEST_F(AncientTempleTest, ReleaseEndsTheScheduleAndTheEntryCheck) {
+    User().SetMissionlevel(12);
+    const auto listeners = [] {
+        return std::pair(EventManager::Listeners(SimpleEventType::MISSIONCLEARD).Count(),
+                         EventManager::Listeners(SimpleEventType::CREATUREPOWER_CHANGED).Count());
+    };
+    Rebind(V1Running);
+    ASSERT_TRUE(Temple().Scheduler());
+    ASSERT_TRUE(Temple().EventData);
+    const auto bound = listeners();
+    for (int change = 0; change < 3; ++change) Rebind(V1Running);
+    EXPECT_EQ(listeners(), bound);
+    Temple().Release();
+    EXPECT_FALSE(Temple().Scheduler());
+    EXPECT_LT(listeners().first, bound.first) << "the entry check waited for a mission clear";
+    Temple().Init();
+    Play(1.1);
+}
+
 TEST_F(AncientTempleTest, InTheIconWindowNothingIsBoundSoMailKeysAndMissionClearsGiveNothing) {
     User().SetMissionlevel(13);
     Rebind(DateTime(2026, 3, 29, 15));
