@@ -2,7 +2,6 @@
 // guides the player's hand; the board stays suspended while a dialogue or a camera move shows.
 #include <algorithm>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "analytics/AppEventManager.h"
@@ -112,28 +111,6 @@ void KeepAboveDialogue(const std::vector<Vec3>& subjects) {
     const float shift = camera.ScreenToWorld({0, panelTop}).y - camera.ScreenToWorld({0, foot}).y;
     const Vec3 at = camera.Object().Position();
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, at.x, at.y - shift, CampEngine::KeepZoom);
-}
-
-/// What stands on `cell` and the cells around it: each cell that holds an object, with the object's id.
-std::vector<std::pair<Vec2Int, int>> StandingAround(Vec2Int cell) {
-    std::vector<std::pair<Vec2Int, int>> standing;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const CampCell* each = CampEngine::GetCampCellOnCoordinate(cell + Vec2Int{dx, dy});
-            if (each && each->Campobject()) standing.emplace_back(each->Pos(), each->Campobject()->ObjectID());
-        }
-    }
-    return standing;
-}
-
-/// Where the things stand on or beside `cell` that were not there in `before`: what a merge there has made. Objects
-/// come from pools, so a result is told from its members by its cell and id, not by the object.
-std::vector<Vec3> MadeSince(Vec2Int cell, const std::vector<std::pair<Vec2Int, int>>& before) {
-    std::vector<Vec3> made;
-    for (const auto& standing : StandingAround(cell)) {
-        if (std::ranges::find(before, standing) == before.end()) made.push_back(At(standing.first));
-    }
-    return made;
 }
 
 /// Where the creatures stand that came after the first `known`.
@@ -446,11 +423,9 @@ bool ModuleTutorialManager::CheckTutorial4_5Merge(const QuestEvent& event) {
     if (event.questType != QuestType::MERGE_5) return false;
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_15);
-    // The talk is about the two things that come out: they stand on and beside the cell once the five have landed.
-    Tweens::DelayedCall(
-        MadeSettleSeconds,
-        {this, [before = StandingAround(FiveMergeCell)] { KeepAboveDialogue(MadeSince(FiveMergeCell, before)); }})
-        .InRealTime();
+    // The two things that the five make land on this cell and the one above it on the screen: the pivot's foot is
+    // the lower.
+    KeepAboveDialogue({At(FiveMergeCell)});
     TalkAfterReward(DialogueType::Tutorial_Start_4, {this, [this] {
                                                          ObservableTutorialToDoubleTab(4);
                                                          FinishTutorial();

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
@@ -416,6 +418,35 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
         EXPECT_GT(AbovePanel(CampEngine::CellPositionToWorldPosition(cell)), 0) << cell.x << "," << cell.y;
     }
     EXPECT_EQ(made, 2);
+
+    // The pig's eggs, merged by hand away from the egg that the magnet lesson points at: the creature hatches where
+    // they met.
+    Drive(R"(
+        wait 0.5
+        click next
+        click next
+        click check
+        autoplay mission 5 within 1200
+        until conversation == Tutorial_Start_5 within 10
+        wait 0.5
+        click next
+        click next
+        click check
+        wait 0.5
+        click magnet
+        wait 1
+        expect-cell 19 13 1500101
+        expect-cell 16 15 1500101
+        expect-cell 19 17 1500101
+        look-at-cell 18 15 700
+        wait 0.5
+        drag-cell 19 13 19 16
+        wait 0.5
+        drag-cell 16 15 19 15
+        until conversation == Tutorial_Pig_Creature within 5)");
+    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
+    ASSERT_FALSE(creatures.empty());
+    EXPECT_GT(AbovePanel(creatures.back()->GetPosition()), 0) << "the creature that hatched";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RewardTalkTest, testing::Values(Vec2Int{1280, 800}, Vec2Int{720, 1280}));
