@@ -1,6 +1,12 @@
 // The lessons of the first ten missions on the main camp. Each starts when its island has risen, talks, and then
 // guides the player's hand; the board stays suspended while a dialogue or a camera move shows.
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "analytics/AppEventManager.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/Camp.h"
@@ -10,6 +16,7 @@
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/merge/MergeGuide.h"
+#include "board/engine/merge/PendingMerge.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
@@ -58,6 +65,8 @@ constexpr float MagnetGuideDelay = 0.3f;
 constexpr float IdleHintSeconds = 5;
 /// What a merge has just made stays in sight this long before a dialogue about it covers the board.
 constexpr float RewardMomentSeconds = 1.5f;
+/// What a merge makes stands on the board once its members have landed.
+constexpr float MadeSettleSeconds = PendingMerge::FlightSeconds + 0.1f;
 /// The room left between the dialogue's panel and the foot of what it talks about, in canvas units.
 constexpr float AboveDialogueMargin = 24;
 
@@ -88,19 +97,30 @@ void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
 }
 
-/// A dialogue about what was just made must not cover it: where the panel would, the camera glides down by just
-/// enough that the thing's foot stands above the panel on the screen. The zoom stays.
-void KeepAboveDialogue(Vec3 subject) {
+/// A dialogue about what was just made must not cover it: where the panel would cover the foot of one of `subjects`,
+/// the camera glides down by just enough that the lowest foot stands above the panel on the screen. The zoom stays.
+void KeepAboveDialogue(const std::vector<Vec3>& subjects) {
     const auto dialogue =
         PopupManager::Instance().Get<Quillmara::UI::Dialogue::PopupDialogue>(E_Resource::Popup_Dialogue);
-    if (!dialogue) return;
+    if (!dialogue || subjects.empty()) return;
     const Camera& camera = CampEngine::WorldCamera();
     const float panelTop = (dialogue->PanelReach() + AboveDialogueMargin) * Canvas::ScreenScale();
-    const float foot = camera.WorldToScreen(Vec2(subject)).y;
+    float foot = std::numeric_limits<float>::max();
+    for (const Vec3& subject : subjects) foot = std::min(foot, camera.WorldToScreen(Vec2(subject)).y);
     if (foot >= panelTop) return;
     const float shift = camera.ScreenToWorld({0, panelTop}).y - camera.ScreenToWorld({0, foot}).y;
     const Vec3 at = camera.Object().Position();
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, at.x, at.y - shift, CampEngine::KeepZoom);
+}
+
+/// Where the creatures stand that came after the first `known`.
+std::vector<Vec3> HatchedSince(std::size_t known) {
+    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
+    std::vector<Vec3> hatched;
+    for (std::size_t index = known; index < creatures.size(); ++index) {
+        if (creatures[index]) hatched.push_back(creatures[index]->GetPosition());
+    }
+    return hatched;
 }
 
 /// The island's dead cells nearest to `cell`, nearest first, at most `count` of them.
@@ -295,7 +315,7 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
     SetHarvest(false);
     const auto trees = TreesOfLife();
     const auto made = std::ranges::find_if(trees, [](const auto& tree) { return tree->Spec()->Level == 2; });
-    if (made != trees.end() && (*made)->Campcell()) KeepAboveDialogue((*made)->Campcell()->DisplayPos());
+    if (made != trees.end() && (*made)->Campcell()) KeepAboveDialogue({(*made)->Campcell()->DisplayPos()});
     TalkAfterReward(DialogueType::TreeOfLife,
                     {this,
                      [this] {
@@ -403,7 +423,9 @@ bool ModuleTutorialManager::CheckTutorial4_5Merge(const QuestEvent& event) {
     if (event.questType != QuestType::MERGE_5) return false;
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_15);
-    KeepAboveDialogue(At(FiveMergeCell));
+    // The two things that the five make land on this cell and the one above it on the screen: the pivot's foot is
+    // the lower.
+    KeepAboveDialogue({At(FiveMergeCell)});
     TalkAfterReward(DialogueType::Tutorial_Start_4, {this, [this] {
                                                          ObservableTutorialToDoubleTab(4);
                                                          FinishTutorial();
@@ -520,7 +542,9 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     _isHatchingTalkAhead = true;
     SetTutorialDone(TUTORIALMISSION5_2);
     Ftue(FtueType::FTUE_21);
-    KeepAboveDialogue(At(MagnetEggCell));
+    // The talk is about the creature that hatches where the eggs land, wherever the player merged them.
+    const std::size_t known = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().size();
+    Tweens::DelayedCall(MadeSettleSeconds, {this, [known] { KeepAboveDialogue(HatchedSince(known)); }}).InRealTime();
     TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked));
 }
 

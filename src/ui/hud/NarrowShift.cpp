@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
 
@@ -12,11 +13,18 @@ void NarrowShift::Configure(const Properties& properties) {
     properties.Read("shift", _shift);
 }
 
-void NarrowShift::Update() {
+void NarrowShift::Bind() {
+    WidgetComponent::Bind();
+    // The canvas's width follows the window's shape alone.
+    World::Current().OnScreenResized.Add(this, &NarrowShift::Fit);
+    Fit();
+}
+
+void NarrowShift::Fit() {
     // Half a unit of slack, so that a canvas of the reference width is not taken for a narrower one.
     const bool isNarrow = Canvas::ScreenSize().x < Canvas::ReferenceSize.x - 0.5f;
     if (isNarrow == _isShifted) return;
     _isShifted = isNarrow;
-    Widget& widget = Widget::Of(Object());
+    Widget& widget = GetWidget();
     widget.SetAnchoredPosition(widget.AnchoredPosition() + (isNarrow ? _shift : -_shift));
 }

@@ -7,12 +7,12 @@
 ///
 /// Properties: `shift` (canvas units).
 class NarrowShift final : public WidgetComponent {
-public:
-    bool IsShifted() const { return _isShifted; }
-
 private:
     void Configure(const Properties& properties) override;
-    void Update() override;
+    void Bind() override;
+
+    /// Steps aside or back to suit the canvas's width now.
+    void Fit();
 
     Vec2 _shift{0};
     bool _isShifted = false;

@@ -11,6 +11,7 @@
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
@@ -89,6 +90,8 @@ void UIDescriptionBar::Init() {
         _btnShowAndHide->OnClick.Add(this, &UIDescriptionBar::OnClickShowAndHide);
         _btnShowChagneQuest->OnClick.Add(this, &UIDescriptionBar::OnClickChangeQuest);
         ListenForHideRequests(DescriptionHide, DescriptionShow);
+        EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this,
+                                            &UIDescriptionBar::OnLanguageChanged);
     }
     _moduleFunctionButtons->Init();
     InitChangeQuest();
@@ -100,6 +103,8 @@ void UIDescriptionBar::Release() {
     _btnShowAndHide->OnClick.Remove(this, &UIDescriptionBar::OnClickShowAndHide);
     _btnShowChagneQuest->OnClick.Remove(this, &UIDescriptionBar::OnClickChangeQuest);
     StopListeningForHideRequests(DescriptionHide, DescriptionShow);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this,
+                                            &UIDescriptionBar::OnLanguageChanged);
 }
 
 void UIDescriptionBar::OnDestroy() {
@@ -245,6 +250,17 @@ void UIDescriptionBar::CancelSelect() {
 
 void UIDescriptionBar::CancelQuestInfo() {
     if (_currentType == E_DESCTYPE::QUEST) CancelSelect();
+}
+
+void UIDescriptionBar::OnLanguageChanged() {
+    // The texts are set from the string table when shown: those on show now are told again in the new language.
+    switch (_currentType) {
+        case E_DESCTYPE::NONE: _textMain->SetText(Utils::GetLocalString(DefaultHintString)); break;
+        case E_DESCTYPE::OBJECT:
+            if (_currentObject && _currentObject->Spec()) ShowTexts(*_currentObject->Spec());
+            break;
+        default: break;
+    }
 }
 
 void UIDescriptionBar::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {

@@ -109,6 +109,7 @@ private:
     void Redraw();
 
     void OnObjectEvent(CampObjectBase& object, EVT_OBJECT event);
+    void OnLanguageChanged();
     void OnClickShowAndHide();
     void OnClickChangeQuest();
     void OnQuestChanged();

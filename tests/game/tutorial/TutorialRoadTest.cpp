@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
@@ -13,8 +15,10 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/CampPoolItemContainer.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "support/CapturedLog.h"
@@ -24,6 +28,7 @@
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/PopupTutorial.h"
 #include "tutorial/TutorialHand.h"
+#include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -122,6 +127,11 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeAndTheBoardsN
     Drive("tap-cell 18 15\nwait 0.05");
     EXPECT_EQ(refusals(), 2);
     EXPECT_TRUE(squashed({18, 15}));
+
+    // A press on another egg whose finger travels meant the view: no answer, and the egg stays.
+    Drive("wait 1\ndrag-cell 18 15 14 17\nwait 0.1\nexpect-cell 18 15 1500201");
+    EXPECT_EQ(refusals(), 2);
+    EXPECT_FALSE(squashed({18, 15}));
 
     // A short press that only selects is no refusal.
     Drive("wait 1\ntap-cell 19 16\nwait 0.1");
@@ -324,5 +334,121 @@ TEST_F(TutorialRoadTest, ACreatureCampPageSaysWhetherAnotherFollows) {
     page->SetImage("Img_CC_tutorial_005", true);
     Drive("expect-text buttonPlay/label Okay");
 }
+
+/// The dialogue after a reward talks about what the merge made: it opens with that in sight above its panel, in a wide
+/// window and in one held upright, where the panel covers more of the board.
+class RewardTalkTest : public TutorialRoadTest, public testing::WithParamInterface<Vec2Int> {
+protected:
+    /// How far above the top of the dialogue's panel a point of the board is seen, in pixels.
+    static float AbovePanel(Vec3 point) {
+        const auto dialogue =
+            PopupManager::Instance().Get<Quillmara::UI::Dialogue::PopupDialogue>(E_Resource::Popup_Dialogue);
+        return CampEngine::WorldCamera().WorldToScreen(Vec2(point)).y - dialogue->PanelReach() * Canvas::ScreenScale();
+    }
+
+    /// Each cell on or beside `cell` that holds an object, with the object's id.
+    static std::vector<std::pair<Vec2Int, int>> StandingAround(Vec2Int cell) {
+        std::vector<std::pair<Vec2Int, int>> standing;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const CampCell* each = CampEngine::GetCampCellOnCoordinate(cell + Vec2Int{dx, dy});
+                if (each && each->Campobject()) standing.emplace_back(each->Pos(), each->Campobject()->ObjectID());
+            }
+        }
+        return standing;
+    }
+};
+
+TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
+    options.size = GetParam();
+    Drive(R"(
+        lobby
+        until popup == Popup_Dialogue within 6
+        wait 0.5
+        click next
+        click next
+        click check
+        follow-hand
+        until popup == Popup_Dialogue within 5
+        wait 0.5
+        click next
+        click next
+        click check
+        until floating == 1 within 8
+        tap-floating
+        until island.angelReady == true within 10
+        tap-angel
+        until missionLevel == 2 within 15
+        until popup == Popup_Dialogue within 20
+        wait 0.5
+        click next
+        click next
+        click check
+        follow-hand
+        wait 1.5
+        follow-hand
+        wait 2.5
+        follow-hand
+        until conversation == TreeOfLife within 5)");
+    // The first tree of the second level.
+    const auto trees = CampEngine::GetCampObjectsFromChainType(eChainType::TREE_OF_LIFE, 2, false);
+    ASSERT_EQ(trees.size(), 1u);
+    EXPECT_GT(AbovePanel(trees[0]->Campcell()->DisplayPos()), 0) << "the new tree of life";
+
+    // The merge of five makes two, on the cell that the hand points at and beside it.
+    Drive(R"(
+        wait 0.5
+        click next
+        click check
+        until island.angelReady == true within 15
+        tap-angel
+        autoplay mission 4 within 900
+        until tutorial.guiding == true within 20
+        until tutorial.shown != null within 3)");
+    const Json lesson = State("tutorial");
+    const Json::Array& to = lesson["to"].Elements();
+    ASSERT_EQ(to.size(), 2u);
+    const Vec2Int pivot{to[0].AsInt(), to[1].AsInt()};
+    const auto before = StandingAround(pivot);
+    Drive("follow-hand\nuntil conversation == Tutorial_Start_4 within 4");
+    int made = 0;
+    for (const auto& [cell, id] : StandingAround(pivot)) {
+        if (std::ranges::find(before, std::pair{cell, id}) != before.end()) continue;
+        ++made;
+        EXPECT_GT(AbovePanel(CampEngine::CellPositionToWorldPosition(cell)), 0) << cell.x << "," << cell.y;
+    }
+    EXPECT_EQ(made, 2);
+
+    // The pig's eggs, merged by hand away from the egg that the magnet lesson points at: the creature hatches where
+    // they met.
+    Drive(R"(
+        wait 0.5
+        click next
+        click next
+        click check
+        autoplay mission 5 within 1200
+        until conversation == Tutorial_Start_5 within 10
+        wait 0.5
+        click next
+        click next
+        click check
+        wait 0.5
+        click magnet
+        wait 1
+        expect-cell 19 13 1500101
+        expect-cell 16 15 1500101
+        expect-cell 19 17 1500101
+        look-at-cell 18 15 700
+        wait 0.5
+        drag-cell 19 13 19 16
+        wait 0.5
+        drag-cell 16 15 19 15
+        until conversation == Tutorial_Pig_Creature within 5)");
+    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
+    ASSERT_FALSE(creatures.empty());
+    EXPECT_GT(AbovePanel(creatures.back()->GetPosition()), 0) << "the creature that hatched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RewardTalkTest, testing::Values(Vec2Int{1280, 800}, Vec2Int{720, 1280}));
 
 }  // namespace

@@ -73,15 +73,39 @@ std::vector<std::string> Overlaps() {
     return found;
 }
 
-using HudLayoutTest = PlayTest;
+/// The shapes of window that the HUD is laid out for: wide, square-ish, upright and very wide.
+constexpr Vec2Int Screens[] = {{1280, 720}, {1024, 768},  {1280, 800}, {720, 1280},
+                               {800, 1280}, {1000, 1100}, {2560, 720}, {1920, 1080}};
+
+/// No control lies over another, and every control that shows is wholly on the screen.
+void ExpectApart(Vec2Int screen, const std::string& where) {
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << where;
+    const Rect screenRect{Vec2(0), Vec2(screen)};
+    for (const Placed& control : VisibleControls()) {
+        EXPECT_EQ(control.rect.Intersection(screenRect).Size(), control.rect.Size())
+            << where << ": " << control.object->Path();
+    }
+}
+
+class HudLayoutTest : public PlayTest {
+protected:
+    /// Shows every part at once, and looks at each shape of the window.
+    void ExpectApartAtEveryShape(std::initializer_list<const char*> shown, std::string_view camp) {
+        for (const char* part : shown) HudPart(part).SetActive(true);
+        for (const Vec2Int screen : Screens) {
+            Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+            ExpectApart(screen, fmt::format("{}, {} x {}", camp, screen.x, screen.y));
+        }
+    }
+};
 
 TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusShutOrOpen) {
     Drive("lobby\nskip-lessons");
     // Everything that the HUD can show at once in the main camp.
-    const char* shown[] = {"coinBar",          "pearlBar",        "diamondBar",      "btnCloudData", "btnDownload",
-                           "eventToggle",      "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip",
-                           "btnMainShop",      "navigateLock",    "questButton",     "magnet",       "btnMail",
-                           "diamondPassPanel", "weeklyPassButton"};
+    const char* shown[] = {"coinBar",          "pearlBar",         "diamondBar",      "btnCloudData", "btnDownload",
+                           "eventToggle",      "btnCreatureInfo",  "btnCreatureCamp", "btnDiscovery", "btnVip",
+                           "btnMainShop",      "navigateLock",     "questButton",     "magnet",       "btnMail",
+                           "diamondPassPanel", "weeklyPassButton", "miniEventPanel"};
     for (const char* part : shown) HudPart(part).SetActive(true);
 
     auto& menu = *HudPart("mainTopBars/menu/toggle").GetComponent<Toggle>();
@@ -94,22 +118,14 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
                   {"the menu open", true, false},
                   {"the events open", false, true},
                   {"both open", true, true}};
-    const Vec2Int screens[] = {{1280, 720}, {1024, 768},  {1280, 800}, {720, 1280},
-                               {800, 1280}, {1000, 1100}, {2560, 720}, {1920, 1080}};
-    for (const Vec2Int screen : screens) {
+    for (const Vec2Int screen : Screens) {
         Drive(fmt::format("resize {} {}\nwait 0.2", screen.x, screen.y));
         for (const auto& state : states) {
             menu.SetOn(state.menuOpen);
             events.SetIsOn(state.eventsOpen, false);
             Drive("wait 0.4");
             const std::string where = fmt::format("{} x {}, {}", screen.x, screen.y, state.name);
-            EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << where;
-            // Every control that shows is wholly on the screen.
-            const Rect screenRect{Vec2(0), Vec2(screen)};
-            for (const Placed& control : VisibleControls()) {
-                EXPECT_EQ(control.rect.Intersection(screenRect).Size(), control.rect.Size())
-                    << where << ": " << control.object->Path();
-            }
+            ExpectApart(screen, where);
             EXPECT_EQ(HudPart("btnCreatureInfo").IsActive(), !state.eventsOpen)
                 << where << ": the column makes way for the open event menu";
             if (state.menuOpen) {
@@ -123,20 +139,25 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
 }
 
 TEST_F(HudLayoutTest, NorInTheCreatureCamp) {
-    Drive("lobby\nskip-lessons\ncamp SUB_CREATURE\nwait 2");
-    for (const char* part : {"creatureCampPanel/coinBar", "creatureCampPanel/pearlBar", "creatureCampPanel/diamondBar",
-                             "creatureCampPanel/eventShop", "navigateLock", "questButton"}) {
-        HudPart(part).SetActive(true);
-    }
-    const Vec2Int screens[] = {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 720}};
-    for (const Vec2Int screen : screens) {
-        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
-        EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << screen.x << " x " << screen.y;
-        const auto controls = VisibleControls();
-        EXPECT_TRUE(std::ranges::any_of(controls, [](const Placed& c) {
-            return c.object->Path().find("ccMagnet") != std::string::npos;
-        })) << "the camp's own buttons are counted";
-    }
+    Drive("lobby\nskip-lessons\ncamp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 2");
+    ExpectApartAtEveryShape(
+        {"creatureCampPanel/coinBar", "creatureCampPanel/pearlBar", "creatureCampPanel/diamondBar",
+         "creatureCampPanel/eventShop", "ccTopBars/diamondPassPanel", "navigateLock", "questButton"},
+        "creature camp");
+    EXPECT_TRUE(std::ranges::any_of(VisibleControls(), [](const Placed& c) {
+        return c.object->Path().find("ccMagnet") != std::string::npos;
+    })) << "the camp's own buttons are counted";
+}
+
+TEST_F(HudLayoutTest, NorInTheEventCamp) {
+    Drive("lobby\nskip-lessons\nwait 3\ncamp EVENT\nuntil camp == EVENT within 10\nwait 2");
+    // The one-time offer joins the column when it shows.
+    Widget::Of(HudPart("eventPanel/oneTimeOffer")).SetIgnoresLayout(false);
+    ExpectApartAtEveryShape(
+        {"eventPanel/coinBar", "eventPanel/pearlBar", "eventPanel/diamondBar", "eventPanel/eventShop",
+         "eventPanel/discovery", "eventPanel/oneTimeOffer/parts", "eventPanel/progressButton", "btnProgressBar",
+         "uiTopTimer", "uiFeverTime", "btnExitEvent", "navigateLock", "questButton"},
+        "event camp");
 }
 
 }  // namespace

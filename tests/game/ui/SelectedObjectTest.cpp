@@ -7,6 +7,8 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
+#include "core/language/LocalizationManager.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/drawing/Camera.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/controls/Button.h"
@@ -195,6 +197,21 @@ TEST_F(DescriptionBarSelectedObjectTest, ShowsTheSelectionAndItsActionsAndClears
     EXPECT_EQ(Bar().CurrentType(), E_DESCTYPE::NONE);
     EXPECT_EQ(Bar().MainText(), "Follow the hints. Three alike side by side become one better thing.");
     EXPECT_FALSE(Bar().Buttons().IsSellShown() || Bar().Buttons().IsTrashShown());
+}
+
+TEST_F(DescriptionBarSelectedObjectTest, TellsWhatItShowsAgainInTheLanguageChosen) {
+    Drive("lobby\nskip-lessons\nwait 5");
+    const std::string hint = Bar().MainText();
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::German);
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020));
+    EXPECT_NE(Bar().MainText(), hint);
+
+    Drive("put 17 16 1100103\nwait 1\ntap-cell 17 16\nwait 1");
+    ASSERT_EQ(Bar().CurrentType(), E_DESCTYPE::OBJECT);
+    const std::string german = Bar().MainText();
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+    EXPECT_NE(Bar().MainText(), german);
+    EXPECT_NE(Bar().MainText().find(" - "), std::string::npos) << Bar().MainText();
 }
 
 TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {

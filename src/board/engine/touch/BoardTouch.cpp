@@ -204,13 +204,15 @@ void BoardTouch::TouchCampObject(const Collider& hit) {
 void BoardTouch::UpdateIdle(float dt) {
     if (!CampEngine::IsConstructed()) return;
     if (CampEngine::Mod_CameraMgr().IsPinching()) {
+        CampEngine::Drag().ReleaseHeldView(false);
         CampEngine::StartStatePinching();
         return;
     }
     _idleTimer += dt;
     switch (CampEngine::GetMouseTouchPhase()) {
         case eMouseTouchPhase::ENDED:
-            CampEngine::Drag().ReleaseHeldView();
+            CampEngine::Drag().ReleaseHeldView(glm::distance(Vec3(Input::PointerPosition(), 0), _prevTouchPos) <=
+                                               NavigateThresholdInPixel);
             HandleTouchEnd();
             break;
         case eMouseTouchPhase::BEGAN: HandleTouchBeganIdle(); break;

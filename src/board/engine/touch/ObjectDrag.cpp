@@ -107,7 +107,7 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
         // A lesson's hand stays on its cells: dragging another object must not carry the view away from them.
         CampEngine::SetTouchEnabled(false);
         _isViewHeld = true;
-        Tutorials().ShowRefusedMove(object);
+        _refusedObject = Handle<CampObjectBase>(&object);
         return;
     }
 
@@ -127,8 +127,8 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
         }
     }
     if (IsRefusedByTutorial(object)) {
-        // The lesson keeps this object for later; a press that does nothing at all would seem lost.
-        Tutorials().ShowRefusedMove(object);
+        // The lesson keeps this object for later; a tap that does nothing at all would seem lost.
+        _refusedObject = Handle<CampObjectBase>(&object);
         return;
     }
 
@@ -214,9 +214,11 @@ void ObjectDrag::HandleTouchMoveHoveringObject() {
     CampEngine::ShowMergeGuide(*target, _listMergeObjectForHovering);
 }
 
-void ObjectDrag::ReleaseHeldView() {
-    if (!std::exchange(_isViewHeld, false)) return;
-    CampEngine::SetTouchEnabled(true);
+void ObjectDrag::ReleaseHeldView(bool isTap) {
+    const Handle<CampObjectBase> refused = std::exchange(_refusedObject, nullptr);
+    if (std::exchange(_isViewHeld, false)) CampEngine::SetTouchEnabled(true);
+    // A finger that travelled meant the view, not the object under it.
+    if (refused && refused->IsHasData() && isTap) Tutorials().ShowRefusedMove(*refused);
 }
 
 bool ObjectDrag::IsRefused(const CampCell* target) const {

@@ -33,8 +33,9 @@ public:
     void CancelPushAbit();
     /// The object has left the board's hands some other way.
     void Forget() { _hoveringObject = nullptr; }
-    /// The end of a touch that never became a drag: the view, held still for it, is free again.
-    void ReleaseHeldView();
+    /// The end of a touch that never became a drag: the view, held still for it, is free again, and an object that a
+    /// lesson refused shakes its head if the touch was a tap.
+    void ReleaseHeldView(bool isTap);
 
     /// The tap-tap move: the selected object goes to an empty cell, and merges there if it can.
     bool MoveCampObject(CampObjectBase& object, CampCell& to);
@@ -76,6 +77,8 @@ private:
     bool _isCameraEdgeStarted = false;
     /// A lesson refused the touched object: the view stays put until the finger lifts.
     bool _isViewHeld = false;
+    /// What the lesson refused, answered when the finger lifts.
+    Handle<CampObjectBase> _refusedObject;
     Objects _previousPushedCampObject;
     /// The group that the drop would merge, found at the last accepted cell.
     Objects _listMergeObjectForHovering;
