@@ -666,8 +666,9 @@ void InAppPurchaser::OnPendingPurchaseQueued() {
 
 void InAppPurchaser::DeliverPackLeftOpen(const IAPSuccessResult& result) {
     // An event's pack has nothing of its own to show in the claim popup: its event gives it as the event's screen
-    // does. The events take their place on the board a moment after a camp starts, so the pack waits for that; one
-    // that no event can take then stays open at the store, tried again at each change of camp and at the next start.
+    // does. The events take their place on the board a moment after a camp starts, or later, once the server's answer
+    // or the clock brings them, so the pack waits for that: it is tried again every little while, and one that no
+    // event takes in this run stays open at the store for the next start.
     const auto waits = [&result](const IAPSuccessResult& waiting) {
         return waiting.GetTransactionID() == result.GetTransactionID();
     };
@@ -710,6 +711,7 @@ void InAppPurchaser::DeliverWaitingPacks() {
         TellStaysOpen(result, "has no event to take it now");
     }
     _isDeliveringPacks = false;
+    ScheduleWaitingPacks();
 }
 
 void InAppPurchaser::OnCampChanged(const CampChangeEvent& /*event*/) {

@@ -217,7 +217,8 @@ private:
     void ScheduleWaitingPacks();
     void DeliverWaitingPacks();
     void OnCampChanged(const CampChangeEvent& event);
-    /// How long after a start or a change of camp a waiting pack is tried: the events bind a second after the camp.
+    /// How long after a start or a change of camp a waiting pack is tried, and then again while it waits: the events
+    /// bind a second after the camp, or when the server's answer or the clock brings them.
     static constexpr double PackWaitSeconds = 2;
     /// Says, once per purchase and run, why it stays open at the store: the retries of a waiting pack repeat it.
     void TellStaysOpen(const IAPSuccessResult& result, std::string_view why);
