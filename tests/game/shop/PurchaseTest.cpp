@@ -643,6 +643,10 @@ TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpenQuietly) {
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 1);
     EXPECT_EQ(services.log.Count("stays open at the store"), 1);
+    // It is tried again less and less often: after 2, 6, 14, 30 and 62 seconds.
+    Play(70);
+    EXPECT_EQ(services.log.Count("No gacha event for the pack"), 5);
+    EXPECT_EQ(OpenCount(), 1);
 }
 
 }  // namespace
