@@ -666,23 +666,26 @@ void InAppPurchaser::OnPendingPurchaseQueued() {
 
 void InAppPurchaser::DeliverPackLeftOpen(const IAPSuccessResult& result) {
     // An event's pack has nothing of its own to show in the claim popup: its event gives it as the event's screen
-    // does. The events take their place on the board a moment after a camp starts, so the pack waits for that; one
-    // that no event can take then stays open at the store, tried again at each change of camp and at the next start.
+    // does. The events take their place on the board a moment after a camp starts, or later, once the server's answer
+    // or the clock brings them, so the pack waits for that: it is tried again, less and less often, and at once after
+    // each change of camp; one that no event takes in this run stays open at the store for the next start.
     const auto waits = [&result](const IAPSuccessResult& waiting) {
         return waiting.GetTransactionID() == result.GetTransactionID();
     };
     if (_doneThisRun.contains(result.GetTransactionID()) || std::ranges::any_of(_packsWaiting, waits)) return;
     _packsWaiting.push_back(result);
-    ScheduleWaitingPacks();
+    ScheduleWaitingPacks(PackWaitSeconds);
 }
 
-void InAppPurchaser::ScheduleWaitingPacks() {
-    if (_packsWaiting.empty() || std::exchange(_isPackRetryDue, true)) return;
-    StartRoutine(this, [](InAppPurchaser* purchaser) -> Routine {
-        co_await Seconds(PackWaitSeconds);
-        purchaser->_isPackRetryDue = false;
-        purchaser->DeliverWaitingPacks();
-    }(this));
+void InAppPurchaser::ScheduleWaitingPacks(double seconds) {
+    if (_packsWaiting.empty()) return;
+    // Only the latest try that is due runs; a sooner one replaces a later one.
+    _packRetrySeconds = seconds;
+    const int round = ++_packRetryRound;
+    StartRoutine(this, [](InAppPurchaser* purchaser, double wait, int due) -> Routine {
+        co_await Seconds(wait);
+        if (due == purchaser->_packRetryRound) purchaser->DeliverWaitingPacks();
+    }(this, seconds, round));
 }
 
 void InAppPurchaser::DeliverWaitingPacks() {
@@ -710,10 +713,11 @@ void InAppPurchaser::DeliverWaitingPacks() {
         TellStaysOpen(result, "has no event to take it now");
     }
     _isDeliveringPacks = false;
+    ScheduleWaitingPacks(std::min(2 * _packRetrySeconds, PackRetryMostSeconds));
 }
 
 void InAppPurchaser::OnCampChanged(const CampChangeEvent& /*event*/) {
-    ScheduleWaitingPacks();
+    ScheduleWaitingPacks(PackWaitSeconds);
 }
 
 // The grants.

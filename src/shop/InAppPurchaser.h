@@ -214,11 +214,15 @@ private:
     /// Gives a pack of an event's list that an earlier run left open, without the claim popup, once its event is on
     /// the board.
     void DeliverPackLeftOpen(const IAPSuccessResult& result);
-    void ScheduleWaitingPacks();
+    /// Tries the waiting packs after so many seconds.
+    void ScheduleWaitingPacks(double seconds);
     void DeliverWaitingPacks();
     void OnCampChanged(const CampChangeEvent& event);
     /// How long after a start or a change of camp a waiting pack is tried: the events bind a second after the camp.
+    /// One that the server's answer or the clock brings later is met by the tries that follow, each after twice the
+    /// wait of the one before, up to the longest wait, so that a pack that waits all run says little in the log.
     static constexpr double PackWaitSeconds = 2;
+    static constexpr double PackRetryMostSeconds = 300;
     /// Says, once per purchase and run, why it stays open at the store: the retries of a waiting pack repeat it.
     void TellStaysOpen(const IAPSuccessResult& result, std::string_view why);
     void HandlePrePendingSubscription(const IAPSuccessResult& result) { GrantSubscriptionPurchase(result); }
@@ -264,7 +268,9 @@ private:
     /// The purchases handed to `Consume` this run, whether or not the history could take them, and the packs whose
     /// grant broke off: none of them is given again before the next start.
     std::set<std::string, std::less<>> _doneThisRun;
-    bool _isPackRetryDue = false;
+    /// The wait before the try that is due, and its number: an earlier one that comes due finds another number.
+    double _packRetrySeconds = PackWaitSeconds;
+    int _packRetryRound = 0;
     /// The waiting packs are being given; a call from inside a grant waits for the next retry.
     bool _isDeliveringPacks = false;
 

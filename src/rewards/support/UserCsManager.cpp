@@ -10,6 +10,8 @@
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/PopupUserissue.h"
 #include "rewards/support/SupportStore.h"
+#include "save/DataManager.h"
+#include "save/SaveOrigin.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -46,6 +48,12 @@ CsInfo UserCsManager::ConvertToCsInfo(const VipReward& reward) {
 }
 
 void UserCsManager::CheckCsInfo() {
+    // A grant that is only in memory is reported once a save holds it: reported first, a death would lose it while the
+    // server counts it as given.
+    if ((!_csUnsaved.empty() || !_vipUnsaved.empty()) && Global::DataMgr().SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD)) {
+        _csUnsaved.clear();
+        _vipUnsaved.clear();
+    }
     while (ConfirmGrantedAgain()) {
     }
     if (!HasCsInfoList()) return;
@@ -59,6 +67,7 @@ bool UserCsManager::ConfirmGrantedAgain() {
         if (granted != vipInfo->end()) {
             const int id = granted->id;
             vipInfo->erase(granted);
+            if (_vipUnsaved.contains(id)) return true;
             NetworkManager::Instance().UserVipReward(id, {_life, [id] { SupportStore::Remove(GrantedVipKey, id); }},
                                                      nullptr);
             return true;
@@ -70,6 +79,7 @@ bool UserCsManager::ConfirmGrantedAgain() {
         if (granted != listCsInfo->end()) {
             const int id = granted->id;
             listCsInfo->erase(granted);
+            if (_csUnsaved.contains(id)) return true;
             NetworkManager::Instance().UserCSReward(id, PopupUserissue::Claimed,
                                                     {_life, [id] { SupportStore::Remove(GrantedCsKey, id); }}, nullptr);
             return true;
@@ -109,7 +119,9 @@ bool UserCsManager::CsInfoResult(int id, int state) {
     if (listCsInfo) {
         const auto found = std::ranges::find(*listCsInfo, id, &CsInfo::id);
         const bool granted = state == PopupUserissue::Claimed;
-        if (state != PopupUserissue::ClaimedUnsaved) {
+        if (state == PopupUserissue::ClaimedUnsaved) {
+            _csUnsaved.insert(id);
+        } else {
             NetworkManager::Instance().UserCSReward(id, state,
                                                     {_life,
                                                      [id, granted] {
@@ -129,7 +141,9 @@ bool UserCsManager::VipRewardResult(int id, int state) {
         const auto found = std::ranges::find(*vipInfo, id, &VipReward::id);
         if (found != vipInfo->end()) {
             const bool granted = state == PopupUserissue::Claimed;
-            if (state != PopupUserissue::ClaimedUnsaved) {
+            if (state == PopupUserissue::ClaimedUnsaved) {
+                _vipUnsaved.insert(id);
+            } else {
                 NetworkManager::Instance().UserVipReward(id,
                                                          {_life,
                                                           [id, granted] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,9 @@ private:
     bool ConfirmGrantedAgain();
 
     bool _isLoaded = false;
+    /// Entries granted in this run whose save did not hold: the server hears of them only once a save holds them.
+    std::set<int> _csUnsaved;
+    std::set<int> _vipUnsaved;
     /// Ends what waits on the manager: it lives as long as the process.
     Owner _life;
 };

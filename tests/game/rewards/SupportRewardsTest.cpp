@@ -2,12 +2,14 @@
 
 #include "base/files/FileSystem.h"
 #include "base/text/Text.h"
+#include "board/engine/CampEngine.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "game/events/passes/LiveEventTest.h"
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/PopupUserissue.h"
 #include "rewards/support/SupportStore.h"
 #include "rewards/support/UserCsManager.h"
+#include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "support/MainCampTest.h"
 #include "support/ShippedObjects.h"
@@ -151,6 +153,29 @@ TEST_F(SupportRewardsTest, ACountOutOfRangeIsRefusedAndGrantsNothing) {
     EXPECT_EQ(services.log.Count("Count out of range"), 3);
 }
 
+// A main-camp land from a coupon or an entry is the main camp's, wherever it is claimed: in the creature camp it is
+// recorded for the main camp, not for the board on the screen.
+TEST_F(SupportRewardsTest, AMainCampLandClaimedInTheCreatureCampBelongsToTheMainCamp) {
+    constexpr int Land = 10002;
+    SUserData& user = *Global::DataMgr().CurUserData();
+    user.SetMissionlevel(30);
+    user.SetCreatureCampStatus(SUserData::CreatureCampPlayable);
+    CampEngine::Instance().Release();
+    CampEngine::Instance().Init(eCampType::SUB_CREATURE);
+    Step(3);
+    ASSERT_FALSE(Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, Land));
+    int state = 0;
+    const Owner listener;
+    const auto popup = PopupManager::Instance().Show<PopupUserissue>(E_Resource::PopupUserissue);
+    popup->SetSpec({.id = 1, .r_type = static_cast<int>(E_CsInfoType::PREMIUMLAND), .r_idx = Land, .r_cnt = 1},
+                   {listener, [&](int /*id*/, int result) { state = result; }}, {});
+    popup->OnButtonClaim();
+    Step(2);
+    EXPECT_EQ(state, PopupUserissue::Claimed);
+    EXPECT_TRUE(Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, Land));
+    EXPECT_FALSE(Global::DataMgr().IsAreaUnlocked(eCampType::SUB_CREATURE, Land));
+}
+
 // Coupon rewards that a start finds in the save share the popup with the support entries: they wait until the last
 // of those is done, so that neither pushes the other off.
 TEST_F(SupportRewardsTest, RestoredCouponsWaitForTheSupportEntries) {
@@ -210,6 +235,14 @@ TEST_F(SupportServerTest, AClaimThatNoSaveHoldsIsNotReported) {
     EXPECT_GT(granted, before);
     EXPECT_FALSE(Cs().HasCsInfoList());
     EXPECT_TRUE(RequestsTo("/v1/user/cs/reward").empty());
+
+    // A login in the same run brings the entry again while no save holds it yet: it is neither reported nor given.
+    Cs().SetCsInfoList({entry});
+    Cs().CheckCsInfo();
+    Step(5);
+    EXPECT_TRUE(RequestsTo("/v1/user/cs/reward").empty());
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::PopupUserissue));
+    EXPECT_EQ(Data().CurUserData()->Diamond, granted);
 
     services.files.onOperation = nullptr;
     ASSERT_TRUE(Data().SaveAll(eSaveOrigin::CHEAT));

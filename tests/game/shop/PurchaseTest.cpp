@@ -9,6 +9,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "engine/drawing/Camera.h"
+#include "events/passes/chest/ModuleChestEvent.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
@@ -18,11 +19,13 @@
 #include "save/features/MPSystemContentsData.h"
 #include "save/player/MPInAppPurchaseData.h"
 #include "save/player/SUserData.h"
+#include "save/server/EventDataInfo.h"
 #include "shop/InAppPurchaser.h"
 #include "shop/SubscriptionProductManager.h"
 #include "shop/offers/ModuleBlackFriday.h"
 #include "shop/popups/PopupBlackFriday.h"
 #include "shop/popups/PopupItempayment.h"
+#include "support/BackendRecords.h"
 #include "support/ServerTest.h"
 #include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupManager.h"
@@ -531,14 +534,19 @@ protected:
         Data().SetServerTime(utc.ToUnixSeconds());
     }
 
-    /// The pack is paid for and left open: the game dies before any claim. The next start sets up the store once the
-    /// main camp is on the board, as the lobby does.
-    void PayAndDie(const std::string& product, DateTime utc, int missionLevel) {
+    /// The pack is paid for and left open: the game dies before any claim. The next start, logged in when the
+    /// server's events are needed, sets up the store once the main camp is on the board, as the lobby does.
+    void PayAndDie(const std::string& product, DateTime utc, int missionLevel, bool logsIn = false) {
         At(utc);
         ASSERT_TRUE(store->Deliver(product));
         Step(3);
         Kill(false);
         At(utc);
+        if (logsIn) {
+            ASSERT_EQ(LogIn(), "ok");
+            for (int frame = 0; !Net().IsNetworkOn() && frame < 600; ++frame) Step();
+            ASSERT_TRUE(Net().IsNetworkOn());
+        }
         Data().CurUserData()->SetMissionlevel(missionLevel);
         SceneObject::Create("Camera").AddComponent<Camera>();
         SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
@@ -577,6 +585,32 @@ TEST_F(EventPackTest, ATemplePackLeftOpenIsGivenOnceByTheTemple) {
     EXPECT_EQ(ValueOr(record->PurchaseList, 0, 0), 1);
 }
 
+// A chest package comes with the event that the server's login answer brings, which gives it as its popup does.
+TEST_F(EventPackTest, AChestPackageLeftOpenIsGivenOnceByTheChestEvent) {
+    const DateTime now(2026, 12, 20, 15, 0, 0);
+    At(now);
+    BackendRecords(backend.Db())
+        .Events({.chest = {
+                     .version = 3,
+                     .event_type = 1,
+                     .start_time = (now - TimeSpan::FromDays(1)).ToIso(TimeSpan()),
+                     .end_time = (now + TimeSpan::FromDays(5)).ToIso(TimeSpan()),
+                     .reward_need_power_list = {10, 10, 10},
+                     .reward_object_id_list = {1210103, 1210103, 1210103},
+                     .purchase_list = {1101, 1102},
+                     .purchase_reward = {{.list = {1352101, 1103101}}, {.list = {1502901}}},
+                     .purchase_reward_count = {{.list = {1, 2}}, {.list = {3}}},
+                     .package_trigger_list = {{.list = {0}}, {.list = {2}}},
+                     .merge_effect_list = {1100103, 1100104},
+                 }});
+    PayAndDie("quillmara_chestevent_1", now, 20, true);
+    ModuleChestEvent& chest = CampEngine::ModChestEvent();
+    ASSERT_TRUE(chest.IsActive());
+    ExpectGivenOnce();
+    EXPECT_TRUE(chest.CheckBmPurchase(0)) << "marked bought";
+    EXPECT_FALSE(chest.CheckBmPurchase(1));
+}
+
 // A pack whose event is not on the board yet waits for it: the next change of camp that brings the event gives it.
 TEST_F(EventPackTest, APackIsGivenOnceItsEventComesOnTheBoard) {
     PayAndDie("quillmara_gachapack_2", DateTime(2026, 1, 10, 12, 0, 0), 20);
@@ -590,6 +624,17 @@ TEST_F(EventPackTest, APackIsGivenOnceItsEventComesOnTheBoard) {
     ExpectGivenOnce();
 }
 
+// An event may come on the board later in the run, with no change of camp, as the clock reaches its start: the
+// waiting pack is given then, not at the next start.
+TEST_F(EventPackTest, APackWhoseEventComesLaterInTheRunIsGivenThen) {
+    PayAndDie("quillmara_gachapack_2", DateTime(2026, 1, 10, 12, 0, 0), 20);
+    ASSERT_TRUE(History().empty());
+    ASSERT_EQ(OpenCount(), 1);
+    At(DateTime(2026, 1, 30, 15, 0, 0));
+    Play(8);
+    ExpectGivenOnce();
+}
+
 // Without its event on the board a pack has nowhere to go: no empty claim is offered, and it stays open, unrecorded,
 // with one line to say so.
 TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpenQuietly) {
@@ -598,6 +643,10 @@ TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpenQuietly) {
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 1);
     EXPECT_EQ(services.log.Count("stays open at the store"), 1);
+    // It is tried again less and less often: after 2, 6, 14, 30 and 62 seconds.
+    Play(70);
+    EXPECT_EQ(services.log.Count("No gacha event for the pack"), 5);
+    EXPECT_EQ(OpenCount(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/AppEventUtil.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "core/config/GameConst.h"
@@ -13,6 +14,7 @@
 #include "events/passes/weekly/ModuleWeeklyPassManager.h"
 #include "events/passes/weekly/PopupWeeklyPassProgress.h"
 #include "events/passes/weekly/WeeklyPassButton.h"
+#include "platform/store/DesktopStore.h"
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/features/MPSystemContentsData.h"
@@ -20,7 +22,10 @@
 #include "save/objects/MPCampObject.h"
 #include "save/objects/MPFloatingObj.h"
 #include "save/objects/SCampObjectData.h"
+#include "save/player/MPInAppPurchaseData.h"
 #include "save/player/SUserData.h"
+#include "shop/InAppPurchaser.h"
+#include "shop/PurchaseGrants.h"
 #include "support/BoardTest.h"
 #include "support/MainCampCells.h"
 #include "support/SentEvents.h"
@@ -270,6 +275,40 @@ TEST_F(WeeklyPassTest, TheButtonActsOnceATapHoweverOftenTheBarSetsItUp) {
     }
     button.Object().FindDescendant("button")->GetComponent<Button>()->OnClick.Emit();
     EXPECT_EQ(taps, 1);
+}
+
+// Each pass bought at the store is a sale: the first gives the pass; one that comes while the pass is owned (bought on
+// another device, say) gives nothing more, but the player paid for it all the same. Each is recorded, booked and then
+// confirmed once.
+TEST_F(WeeklyPassTest, EachPassBoughtAtTheStoreIsBookedAsASale) {
+    Start(FirstWeek);
+    MakeStrong();
+    Installed<PurchaseStore, DesktopStore> store(
+        "/data/store-ledger.json", services.folders.content / "store-prices.txt", DesktopStoreForm::Scripted);
+    InAppPurchaser& purchaser = Global::IAPMgr();
+    purchaser.Initialize(
+        {}, {listener, [](const IAPSuccessResult& result) { Global::IAPMgr().ProcessPrePendingPurchase(result); }}, {});
+    Step(3);
+    ASSERT_TRUE(purchaser.IsInitialized());
+    const std::shared_ptr<WeeklyPassSpec> spec = Pass().SpecData();
+    ASSERT_TRUE(spec);
+    ASSERT_FALSE(Pass().HasPremiumPass());
+
+    for (int bought = 1; bought <= 2; ++bought) {
+        const float spent = AppEventUtil::GetTotalSpentDollar();
+        const int count = AppEventUtil::GetPurchaseCount();
+        ASSERT_TRUE(store.Deliver(spec->pid));
+        Step(3);
+        ASSERT_EQ(purchaser.GetPendingPurchaseCount(), 1);
+        // The claim popup hands the purchase over as this does.
+        purchaser.HandlePrePendingPurchase(purchaser.GetNextPendingPurchase());
+        Step(3);
+        EXPECT_TRUE(Pass().HasPremiumPass()) << bought;
+        EXPECT_FLOAT_EQ(AppEventUtil::GetTotalSpentDollar(), spent + PurchaseGrants::Dollars(spec->price)) << bought;
+        EXPECT_EQ(AppEventUtil::GetPurchaseCount(), count + 1) << bought;
+        EXPECT_EQ(Global::DataMgr().InappPurchaseData()->listInAppPurchaseResult.size(), static_cast<size_t>(bought));
+        EXPECT_EQ(store.DescribeOpen(), "") << bought;
+    }
 }
 
 }  // namespace
