@@ -46,11 +46,20 @@ Handle<AbstractPopup> PopupManager::FindOrCreate(E_Resource id) {
         SRLog::LogErrorFormat("ResourceManager::Get Failed! => {}", id);
         return nullptr;
     }
-    SceneObject& object = layout->InstantiateInactive(Object());
+    // A broken layout keeps its popup shut; the game goes on without it.
+    SceneObject* made = nullptr;
+    try {
+        made = &layout->InstantiateInactive(Object());
+    } catch (const ContentError& error) {
+        SRLog::LogErrorFormat("PopupManager cannot make {}: {}", id, error.what());
+        return nullptr;
+    }
+    SceneObject& object = *made;
     const Handle<AbstractPopup> popup = object.GetComponent<AbstractPopup>();
     if (!popup) {
         object.DestroyImmediate();
-        layout->Definition().Fail("its root is no popup");
+        SRLog::LogErrorFormat("PopupManager cannot make {}: its root is no popup", id);
+        return nullptr;
     }
     popup->_eResource = id;
 

@@ -19,6 +19,9 @@
 #include "core/language/LocalizationText.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -523,6 +526,30 @@ TEST_F(AncientTempleTest, TheFreeKeyCountsDownToUtcMidnightWithTheShopOpenAndAPo
               PopupAncientTemple::FreeStringId);
 }
 
+// A pack's cell whose layout lacks its text and its sold-out mark is made, logged, and still draws and sells its pack.
+TEST_F(AncientTempleTest, AShopCellWithoutSomeOfItsPartsIsLoggedAndStillSells) {
+    StartV1();
+    shippedTemplates.Add(R"(<Template name="ThinShopCell">
+                              <Card size="660 120" with="AncientTempleShopCell">
+                                <Image name="icon" size="92"/><SmallButton name="buy" text=""/>
+                              </Card></Template>)");
+    SceneObject& made = Template::Get("ThinShopCell").Instantiate();
+    EXPECT_EQ(services.log.Count("has no"), 2) << "contents and soldOut";
+    AncientTempleShopCell& cell = *made.GetComponent<AncientTempleShopCell>();
+    cell.SetData(0);
+    Play(0.1);
+    EXPECT_TRUE(made.IsActiveSelf());
+    // The first pack is of keys, and shows the key rather than the diamonds that come with it.
+    EXPECT_EQ(made.FindDescendant("icon")->GetComponent<Image>()->GetSprite().Name(), AncientTempleShopCell::KeySprite);
+    const Handle<SceneObject> buy = made.FindDescendant("buy");
+    ASSERT_TRUE(buy);
+    EXPECT_TRUE(buy->IsActiveSelf());
+    // Sold out: the button goes, with no mark to show in its place.
+    Temple().GetUserData()->PurchaseList[0] = 99;
+    cell.Redraw();
+    EXPECT_FALSE(buy->IsActiveSelf());
+}
+
 TEST_F(AncientTempleTest, ASmallerBoxShownAfterALargerOneLeavesNoneOfItsItemsBehind) {
     StartV1();
     Temple().GetUserData()->IsShowTutorial = true;
@@ -666,6 +693,39 @@ TEST_F(AncientTempleTest, TheEndOfAVersionTurnsItsObjectsOnceAndWaitsForTheMainC
     MainCampCells::Put(cells[2]->PosX(), cells[2]->PosY(), 1300401);
     Rebind(DateTime(2026, 4, 6, 12));
     EXPECT_EQ(CampEngine::GetCamp()->GetObjectList(AncientTempleData::TempleChainID).size(), 1U);
+}
+
+// The shipped replacements all take one cell; one that takes four, with the cells around the temple object taken,
+// cannot stand where that object stood and goes out in a bubble, keeping its value.
+TEST_F(AncientTempleTest, AReplacementTooBigForTheOldCellGoesIntoABubble) {
+    StartV1();
+    const auto spec = Global::SpecMgr().TryGetObjectSpec(1210102);
+    ASSERT_TRUE(spec);
+    const eSizeType size = std::exchange(spec->SizeType, eSizeType::TWO_TWO);
+    const struct Restore {
+        std::shared_ptr<ObjectSpec> spec;
+        eSizeType size;
+        ~Restore() { spec->SizeType = size; }
+    } restore{spec, size};
+    constexpr int X = 19;
+    constexpr int Y = 17;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            MainCampCells::Open(X + dx, Y + dy);
+            if (dx != 0 || dy != 0) ASSERT_TRUE(MainCampCells::Put(X + dx, Y + dy, 1230103));
+        }
+    }
+    ASSERT_TRUE(MainCampCells::Put(X, Y, 1300402));
+    const auto held = [] {
+        return CampEngine::Mod_FloatingObjectMgr().GetFloatingListByChainId(AncientTempleData::ConvertedChainID).size();
+    };
+    const size_t before = held();
+
+    Rebind(DateTime(2026, 4, 5, 12, 0, 1));
+    EXPECT_TRUE(CampEngine::GetCamp()->GetObjectList(AncientTempleData::TempleChainID).empty());
+    EXPECT_EQ(CampEngine::GetCamp()->CountObject(1210102), 0);
+    EXPECT_EQ(held(), before + 1);
+    EXPECT_EQ(CampEngine::GetCamp()->CountObject(1230103), 8) << "the neighbours stay";
 }
 
 }  // namespace

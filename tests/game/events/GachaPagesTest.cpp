@@ -10,6 +10,7 @@
 #include "events/temple_gacha/gacha/popups/GachaBasePage.h"
 #include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
 #include "events/temple_gacha/gacha/popups/halloween/GachaHalloweenPages.h"
+#include "events/temple_gacha/temple/popups/PopupAncientTempleNotice.h"
 #include "scenes/Lobby.h"
 #include "support/PlayTest.h"
 #include "ui/popups/PopupManager.h"
@@ -64,6 +65,35 @@ TEST_F(GachaPagesTest, AHalloweenDrawWaitsUntilTheLastHasBeenShown) {
     Drive("wait 3");
     page->OnClickGacha();
     EXPECT_EQ(Draws(), 2);
+}
+
+// The quest page and the temple's notice listen to the gacha's count and to the clock while they are up; once their
+// popups are gone, a change of the count, a passing second and a restart reach neither.
+TEST_F(GachaPagesTest, TheQuestPageAndTheTemplesNoticeHearNothingOnceTheirPopupsAreGone) {
+    OpenDrawTab<GachaHalloweenPage>(*DateTime::TryCreate(2025, 10, 30, 15));
+    Drive("click tabs/tabQuest\nwait 1");
+    const Handle<AbstractPopup> gacha = PopupManager::Instance().GetShowingPopup();
+    ASSERT_TRUE(gacha);
+    const auto notice =
+        PopupManager::Instance().ForceShow<PopupAncientTempleNotice>(E_Resource::PopupAncientTempleNotice);
+    ASSERT_TRUE(notice);
+    notice->SetStartTime(DateTime::UtcNow() + TimeSpan::FromHours(30));
+    Drive("wait 2");
+    notice->Object().DestroyImmediate();
+    gacha->Object().DestroyImmediate();
+    Gacha().EarnQuestCount.SetValueAndForceNotify(Gacha().EarnQuestCount.Value() + 1);
+    Drive("wait 2");
+    EXPECT_EQ(State("errors"), Json(0));
+
+    // A new lobby's popups, shown and left up over a restart.
+    Drive("gacha open\nwait 2\nclick tabs/tabQuest\nwait 1");
+    PopupManager::Instance()
+        .ForceShow<PopupAncientTempleNotice>(E_Resource::PopupAncientTempleNotice)
+        ->SetStartTime(DateTime::UtcNow() + TimeSpan::FromHours(30));
+    Drive("wait 1\nrestart\nlobby\nwait 3");
+    Gacha().EarnQuestCount.SetValueAndForceNotify(Gacha().EarnQuestCount.Value() + 1);
+    Drive("wait 2");
+    EXPECT_EQ(State("errors"), Json(0));
 }
 
 TEST_F(GachaPagesTest, TheHalloweenPriceDropsWithTheResultAndWaitsForALimitedPrizesBanner) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/Global.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/templates/Template.h"
+#include "shop/InAppPurchaser.h"
 #include "shop/cells/ShopDiamondSlots.h"
 #include "shop/cells/ShopSubscriptionSlots.h"
 #include "shop/popups/PopupItemDescription.h"
@@ -79,6 +81,24 @@ TEST_F(DiamondCellTest, MoreBonusesThanPlacesShowWhatFitsAndAMissingRecordSellsN
     cell->OnBtn();
     cell->OnPurchaseSuccess();
     EXPECT_EQ(paid, 0);
+}
+
+// A cell shown before the store is ready waits for it; a cell released meanwhile is not told when it is.
+TEST_F(DiamondCellTest, ACellGoneBeforeTheStoreIsReadyIsNotToldOfIt) {
+    auto spec = std::make_shared<DiamondShopSpec>();
+    spec->IID = 2001;
+    spec->PID = "quillmara_diamondpack_1";
+    Signal<>& ready = Global::IAPMgr().NotificationInitialize;
+    const int before = ready.Count();
+    const Handle<ShopDiamondSlot> cell = Template::Get("ShopDiamondSlot").Instantiate<ShopDiamondSlot>();
+    cell->SetData(spec, {});
+    cell->SetData(spec, {});
+    EXPECT_EQ(ready.Count(), before + 1);
+    cell->Object().DestroyImmediate();
+    EXPECT_EQ(ready.Count(), before);
+    ready.Emit();
+    Step();
+    EXPECT_EQ(CountedErrors::Count(), 0);
 }
 
 }  // namespace

@@ -99,6 +99,20 @@ TEST_F(PopupManagerTest, GivesNothingForAnotherClassOrNoTemplateAndRemakesAOneOf
     EXPECT_TRUE(popups.Show(A));
 }
 
+// A layout that lacks a part its popup cannot do without keeps that popup shut with a log line; the others go on.
+TEST_F(PopupManagerTest, APopupWhoseLayoutLacksAPartItNeedsStaysShutAndTheOthersWork) {
+    constexpr E_Resource Broken = E_Resource::PopupCloud_5;
+    templates.Add(fmt::format(R"(<Template name="{}"><PopupSystemNotice/></Template>)", Broken));
+    templates.Add(R"(<Template name="PopupCloud_6"><Button name="close"/></Template>)");
+    popups.Show(A);
+    EXPECT_FALSE(popups.Show(Broken));
+    EXPECT_FALSE(popups.Show(E_Resource::PopupCloud_6));
+    EXPECT_EQ(services.log.Count("PopupManager cannot make"), 2);
+    EXPECT_TRUE(services.log.Contains("needs a"));
+    EXPECT_EQ(CloseAll(), Order{A});
+    EXPECT_TRUE(popups.Show(B));
+}
+
 TEST_F(PopupManagerTest, TheFloorsBeneathShowAndHidePopupsByIdThroughTheirSlot) {
     Popups* const byId = ServiceSlot<Popups>::Get();
     ASSERT_NE(byId, nullptr);

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <iterator>
 #include <span>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr size_t SpritesPerContactSheet = 120;
+/// Cards are drawn large, so fewer to a sheet.
+constexpr size_t CardsPerContactSheet = 40;
 
 void Save(const Bitmap& picture, const Path& file) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
@@ -46,6 +50,10 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
     int overflows = 0;
     for (const auto& [name, page] : Gallery::AllPages()) {
         drawIfWanted(name, [&] {
+            // A page may stage a date of its own; the pages after it go on from the gallery's.
+            ManualClock& clock = driver.GetClock();
+            const DateTime date = clock.UtcNow();
+            const TimeSpan since = clock.Monotonic();
             Gallery::Open(driver, page);
             // A text too long for its box, which a translation shows first, is named so that it can be looked at.
             for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
@@ -54,7 +62,9 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
                                 << '\n';
                 ++overflows;
             }
-            return Screenshot();
+            Bitmap picture = Screenshot();
+            clock.SetUtcNow(date + (clock.Monotonic() - since));
+            return picture;
         });
     }
 
@@ -62,6 +72,18 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
     for (size_t first = 0; first < art.size(); first += SpritesPerContactSheet) {
         drawIfWanted(fmt::format("art-{:02}", first / SpritesPerContactSheet + 1), [&] {
             return DrawContactSheet(art.subspan(first, std::min(SpritesPerContactSheet, art.size() - first)));
+        });
+    }
+
+    // The card collection's art on sheets of its own, so that the collection's pages bring it along.
+    std::vector<Sprite> cardArt;
+    std::ranges::copy_if(art, std::back_inserter(cardArt), [](const Sprite& sprite) {
+        return sprite.Name().starts_with("Album") || sprite.Name().starts_with("CardPack_Tier");
+    });
+    for (size_t first = 0; first < cardArt.size(); first += CardsPerContactSheet) {
+        drawIfWanted(fmt::format("LumoraCollection-CardArt-{}", first / CardsPerContactSheet + 1), [&] {
+            return DrawContactSheet(std::span<const Sprite>(cardArt).subspan(
+                first, std::min(CardsPerContactSheet, cardArt.size() - first)));
         });
     }
 

@@ -1,6 +1,7 @@
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "data/specs/seasons/LumoraCollectionPreset.h"
+#include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/collection/ModuleLumoraCollection.h"
@@ -34,6 +35,14 @@ void StageCards() {
     record->ClaimedSetRewardIDs = {20002};
 }
 
+/// A page of the collection, drawn on the tenth day of its season: the game's own date is before it or long after.
+GalleryPage InSeason(std::function<void()> show) {
+    return {[staged = Gallery::Staged(std::move(show))](Driver& driver) {
+        driver.GetClock().SetUtcNow(DateTime(2026, 6, 10, 12));
+        staged.show(driver);
+    }};
+}
+
 Handle<PopupLumoraCollection> ShowAlbum() {
     StageCards();
     return PopupManager::Instance().Show<PopupLumoraCollection>(E_Resource::LumoraCollection_Main);
@@ -41,25 +50,25 @@ Handle<PopupLumoraCollection> ShowAlbum() {
 
 GalleryPageMap CardPages() {
     GalleryPageMap pages;
-    pages["LumoraCollection"] = Gallery::Staged([] { ShowAlbum(); });
-    pages["LumoraCollection-Set"] = Gallery::Staged([] {
+    pages["LumoraCollection"] = InSeason([] { ShowAlbum(); });
+    pages["LumoraCollection-Set"] = InSeason([] {
         if (const auto album = ShowAlbum()) album->CardSetPanel().Open(20003, {});
     });
-    pages["LumoraCollection-SetComplete"] = Gallery::Staged([] {
+    pages["LumoraCollection-SetComplete"] = InSeason([] {
         if (const auto album = ShowAlbum()) album->CardSetPanel().Open(20001, {});
     });
-    pages["LumoraCollection-StarStore"] = Gallery::Staged([] {
+    pages["LumoraCollection-StarStore"] = InSeason([] {
         if (const auto album = ShowAlbum()) {
             album->Object().FindDescendant("tabStarStore")->GetComponent<Button>()->Click();
         }
     });
-    pages["LumoraCollection-CardOpen"] = Gallery::Staged([] {
+    pages["LumoraCollection-CardOpen"] = InSeason([] {
         StageCards();
         const auto popup =
             PopupManager::Instance().ForceShow<PopupLumoraCollectionCardOpen>(E_Resource::LumoraCollection_CardOpen);
         popup->Open({{300025, true, 0}, {300003, false, 2}, {300090, true, 0}, {300132, true, 0}}, 4);
     });
-    pages["LumoraCollection-CardOpen-Revealed"] = Gallery::Staged([] {
+    pages["LumoraCollection-CardOpen-Revealed"] = InSeason([] {
         StageCards();
         const auto popup =
             PopupManager::Instance().ForceShow<PopupLumoraCollectionCardOpen>(E_Resource::LumoraCollection_CardOpen);
@@ -67,13 +76,13 @@ GalleryPageMap CardPages() {
         popup->Object().FindDescendant("tapArea")->GetComponent<Button>()->Click();
         popup->Object().FindDescendant("tapArea")->GetComponent<Button>()->Click();
     });
-    pages["LumoraCollection-Reward"] = Gallery::Staged([] {
+    pages["LumoraCollection-Reward"] = InSeason([] {
         StageCards();
         PopupManager::Instance()
             .ForceShow<PopupRewardList>(E_Resource::PopupCommonReward)
             ->Open(500239, {{1203101, 200}, {1421701, 1}, {1421501, 1}, {1622101, 1}}, {});
     });
-    pages["LumoraCollection-Tutorial"] = Gallery::Staged([] {
+    pages["LumoraCollection-Tutorial"] = InSeason([] {
         StageCards();
         PopupManager::Instance().ForceShow(E_Resource::LumoraCollection_Tutorial);
     });

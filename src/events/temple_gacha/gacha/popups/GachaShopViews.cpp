@@ -15,6 +15,7 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/streams/Timers.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -43,11 +44,11 @@ void GachaShopUISlot::Configure(const Properties& properties) {
 }
 
 void GachaShopUISlot::Bind() {
-    _buttonPurchase = Require<Button>("buy");
-    _textPrice = Require<Label>("buy/price");
-    _alreadyPurchased = Require<SceneObject>("soldOut");
+    _buttonPurchase = ExpectPart<Button>(*this, "buy");
+    _textPrice = ExpectPart<Label>(*this, "buy/price");
+    _alreadyPurchased = ExpectPart(*this, "soldOut");
     _textAvailableCount = Optional<Label>("available");
-    _buttonPurchase->OnClick.Add(this, &GachaShopUISlot::OnClickPurchase);
+    if (_buttonPurchase) _buttonPurchase->OnClick.Add(this, &GachaShopUISlot::OnClickPurchase);
 }
 
 void GachaShopUISlot::OnDisable() {
@@ -69,7 +70,7 @@ Routine GachaShopUISlot::WaitForPrice() {
     }
     while (true) {
         if (const StoreProduct* product = Global::IAPMgr().GetProduct(spec->PID)) {
-            _textPrice->SetText(product->localizedPriceString);
+            if (_textPrice) _textPrice->SetText(product->localizedPriceString);
             co_return;
         }
         co_await NextFrame();
@@ -86,8 +87,8 @@ int GachaShopUISlot::PurchaseCount() const {
 
 void GachaShopUISlot::SetPurchaseButton() {
     const int count = PurchaseCount();
-    _buttonPurchase->Object().SetActive(count < MaxPurchaseCount);
-    _alreadyPurchased->SetActive(count > MaxPurchaseCount - 1);
+    if (_buttonPurchase) _buttonPurchase->Object().SetActive(count < MaxPurchaseCount);
+    if (_alreadyPurchased) _alreadyPurchased->SetActive(count > MaxPurchaseCount - 1);
 }
 
 void GachaShopUISlot::SetAvailableText() {
@@ -123,12 +124,12 @@ void GachaBaseShopPage::Bind() {
         for (int i = 0; i < effects->ChildCount(); ++i) _effect.emplace_back(effects->Child(i));
     }
     _target = Optional<SceneObject>("target");
-    _textAdsCount = Require<Label>("ads/count");
-    _buttonAds = Require<Button>("ads/watch");
+    _textAdsCount = ExpectPart<Label>(*this, "ads/count");
+    _buttonAds = ExpectPart<Button>(*this, "ads/watch");
     _adsBlocker = Optional<SceneObject>("ads/blocker");
-    _coolTimeButton = Require<SceneObject>("ads/coolTime");
-    _textAdsCoolTime = Require<Label>("ads/coolTime/timer/time");
-    _buttonAds->OnClick.Add(this, &GachaBaseShopPage::OnClickAds);
+    _coolTimeButton = ExpectPart(*this, "ads/coolTime");
+    _textAdsCoolTime = ExpectPart<Label>(*this, "ads/coolTime/timer/time");
+    if (_buttonAds) _buttonAds->OnClick.Add(this, &GachaBaseShopPage::OnClickAds);
 }
 
 void GachaBaseShopPage::OnDisable() {
@@ -164,8 +165,8 @@ void GachaBaseShopPage::SetAdsButtonState() {
 }
 
 void GachaBaseShopPage::SetAdsButtonActive(bool isActive) {
-    _buttonAds->Object().SetActive(isActive);
-    _coolTimeButton->SetActive(!isActive);
+    if (_buttonAds) _buttonAds->Object().SetActive(isActive);
+    if (_coolTimeButton) _coolTimeButton->SetActive(!isActive);
     if (_adsBlocker) _adsBlocker->SetActive(!isActive);
 }
 
@@ -174,8 +175,9 @@ void GachaBaseShopPage::SetAdsCountText() {
     const auto user = gacha ? gacha->GetUserData() : nullptr;
     const IGachaBaseData* table = gacha ? gacha->GetCurrentData() : nullptr;
     if (!user || !table) return;
-    _textAdsCount->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(AdsCountStringId)), user->ShowAdsCount,
-                                       table->MaxDailyAdCount()));
+    if (_textAdsCount)
+        _textAdsCount->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(AdsCountStringId)), user->ShowAdsCount,
+                                           table->MaxDailyAdCount()));
 }
 
 void GachaBaseShopPage::CheckNextDay() {
@@ -194,8 +196,9 @@ void GachaBaseShopPage::TickCoolTime(DateTime startDate) {
         return;
     }
     const TimeSpan remaining = now.Date().AddDays(1) - now;
-    _textAdsCoolTime->SetText(
-        fmt::format("{:02}:{:02}", static_cast<int>(remaining.TotalHours()), remaining.Minutes()));
+    if (_textAdsCoolTime)
+        _textAdsCoolTime->SetText(
+            fmt::format("{:02}:{:02}", static_cast<int>(remaining.TotalHours()), remaining.Minutes()));
 }
 
 void GachaBaseShopPage::OnClickAds() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
+#include "base/Ambient.h"
 #include "base/Log.h"
 #include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
@@ -16,7 +17,9 @@
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "engine/drawing/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/streams/Timers.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Image.h"
@@ -46,6 +49,22 @@ ModuleAncientTemple* Temple() {
 void SetIcon(const Handle<Image>& image, int id) {
     if (!image) return;
     if (const auto sprite = IconManager::Instance().TryGetIconImage(id, false)) image->SetSprite(*sprite);
+}
+
+/// A cell of a list; a broken template leaves that cell out, with a log line, and the rest of the list works.
+template <typename Cell>
+Handle<Cell> MakeCell(std::string_view name, SceneObject& list) {
+    const Template* source = Template::Find(name);
+    if (!source) {
+        SRLog::LogErrorFormat("PopupAncientTemple: there is no template named '{}'", name);
+        return nullptr;
+    }
+    try {
+        return source->Instantiate(list).GetComponent<Cell>();
+    } catch (const ContentError& error) {
+        SRLog::LogErrorFormat("PopupAncientTemple: {} cannot be made: {}", name, error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -147,16 +166,16 @@ void AncientTempleCell::OnClickFinalBoxInfo(bool isOptional) {
 }
 
 void AncientTempleShopCell::Bind() {
-    _icon = Require<Image>("icon");
-    _contents = Require<Label>("contents");
+    _icon = ExpectPart<Image>(*this, "icon");
+    _contents = ExpectPart<Label>(*this, "contents");
     _remain = Optional<Label>("remain");
-    _buy = Require<Button>("buy");
-    _price = Require<Label>("buy/label");
-    _soldOut = Require<SceneObject>("soldOut");
+    _buy = ExpectPart<Button>(*this, "buy");
+    _price = ExpectPart<Label>(*this, "buy/label");
+    _soldOut = ExpectPart(*this, "soldOut");
     for (const int percent : {150, 300, 500}) {
         if (const auto view = Optional<SceneObject>(fmt::format("percent{}", percent))) _percentDict[percent] = view;
     }
-    _buy->OnClick.Add(this, &AncientTempleShopCell::OnClickBuy);
+    if (_buy) _buy->OnClick.Add(this, &AncientTempleShopCell::OnClickBuy);
 }
 
 void AncientTempleShopCell::SetData(int index) {
@@ -174,9 +193,14 @@ void AncientTempleShopCell::Redraw() {
     if (!pack) return;
     std::string contents;
     for (size_t i = 0; i < pack->RewardList.size() && i < pack->RewardAmountList.size(); ++i) {
-        if (i == 0)
-            SetIcon(_icon, pack->RewardList[i] == AncientTempleData::CurrencyID ? pack->RewardList.back()
-                                                                                : pack->RewardList[i]);
+        if (i == 0) {
+            // A pack of keys shows the key, which is no object and has no icon of its own among them.
+            if (pack->RewardList[i] != AncientTempleData::CurrencyID) {
+                SetIcon(_icon, pack->RewardList[i]);
+            } else if (_icon) {
+                if (const Sprite key = Ambient<SpriteLibrary>::Get().Find(KeySprite)) _icon->SetSprite(key);
+            }
+        }
         const int id = pack->RewardList[i];
         const auto spec = Global::SpecMgr().TryGetObjectSpec(id);
         const std::string name = id == AncientTempleData::CurrencyID ? Utils::GetLocalString(641108)
@@ -184,7 +208,7 @@ void AncientTempleShopCell::Redraw() {
                                                                      : std::to_string(id);
         contents += fmt::format("{}{} x{}", contents.empty() ? "" : "\n", name, pack->RewardAmountList[i]);
     }
-    _contents->SetText(contents);
+    if (_contents) _contents->SetText(contents);
     SetPurchaseState();
 }
 
@@ -194,8 +218,8 @@ void AncientTempleShopCell::SetPurchaseState() {
     int remain = 0;
     int limit = 0;
     const bool purchasable = temple->CheckPurchasable(_index, remain, limit);
-    _buy->Object().SetActive(purchasable);
-    _soldOut->SetActive(!purchasable);
+    if (_buy) _buy->Object().SetActive(purchasable);
+    if (_soldOut) _soldOut->SetActive(!purchasable);
     if (_remain) _remain->SetText(Text::Format(Utils::GetLocalString(AvailableStringId), remain, limit));
 }
 
@@ -215,7 +239,7 @@ Routine AncientTempleShopCell::SetPurchasePrice() {
     // The store's own price, in the player's currency, once the store has told it.
     while (true) {
         if (const StoreProduct* product = Global::IAPMgr().GetProduct(*pid)) {
-            _price->SetText(product->localizedPriceString);
+            if (_price) _price->SetText(product->localizedPriceString);
             co_return;
         }
         co_await NextFrame();
@@ -321,13 +345,10 @@ void PopupAncientTemple::BuildCells() {
     if (!_eventData) return;
     const auto& path = _eventData->RewardDataDict();
     if (_steps.empty()) {
-        for (size_t i = 0; i < path.size(); ++i) {
-            SceneObject& cell = Template::Get("AncientTempleStep").Instantiate(*_stepList);
-            _steps.push_back(cell.GetComponent<AncientTempleCell>());
-        }
+        for (size_t i = 0; i < path.size(); ++i)
+            _steps.push_back(MakeCell<AncientTempleCell>("AncientTempleStep", *_stepList));
         for (size_t i = 0; i < _eventData->ShopDataList().size(); ++i) {
-            SceneObject& cell = Template::Get("AncientTempleShopCell").Instantiate(*_shopList);
-            _packs.push_back(cell.GetComponent<AncientTempleShopCell>());
+            _packs.push_back(MakeCell<AncientTempleShopCell>("AncientTempleShopCell", *_shopList));
         }
     }
     size_t i = 0;

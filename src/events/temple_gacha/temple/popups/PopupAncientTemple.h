@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/time/DateTime.h"
@@ -71,6 +72,7 @@ private:
 class AncientTempleShopCell : public Component {
 public:
     static constexpr int AvailableStringId = 510680;
+    static constexpr std::string_view KeySprite = "Icon_Key";
 
     void SetData(int index);
     void Redraw();
