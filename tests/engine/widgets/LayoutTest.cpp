@@ -194,6 +194,9 @@ TEST(TypesetterTest, JapaneseLinesKeepKatakanaNamesWholeWhereALineCanHoldThem) {
     EXPECT_LE(widthOf("ヒノコネコヒノコネコ", narrow, "ja"), narrow);
     EXPECT_LE(widthOf("가나다라마바사아자차", widthOf("가나다", std::nullopt, "ko") + 1, "ko"),
               widthOf("가나다", std::nullopt, "ko") + 1);
+    // A zero-width space marks where a long name may break, and each part is kept whole.
+    const float part = widthOf("ランタンドロー", std::nullopt, "ja");
+    EXPECT_NEAR(widthOf("ラッキー\u200bランタンドロー", part + 1, "ja"), part, 1);
     // Fitting a box, a name that a line cannot hold does not fit, so the text shrinks.
     const TextBlock name{.text = "ヒノコネコヒノコネコ", .fontSize = 24, .wrapWidth = 100, .language = "ja"};
     EXPECT_LT(Typesetter::LargestFittingSize(name, {100, 200}, 8), 24);
