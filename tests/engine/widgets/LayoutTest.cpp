@@ -166,6 +166,19 @@ TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {
     }
 }
 
+// A text that grows to its words in the row of a button fits its own box, yet runs out of the button.
+TEST_F(LayoutTest, AGrownTextThatRunsOutOfItsRowOverflows) {
+    Show(R"(<RowLayout name='row' size='200 40' spacing='4'>
+              <Widget size='36'/><Label name='grown' size='150 40' fontSize='22' wrap='false' fit='width'/>
+            </RowLayout>)");
+    Part<Label>("grown").SetText("Tap");
+    Step();
+    EXPECT_TRUE(WidgetSearch::OverflowingLabels().empty());
+    Part<Label>("grown").SetText("Touchez pour débloquer");
+    Step();
+    EXPECT_EQ(WidgetSearch::OverflowingLabels(), std::vector{Handle<Label>(Part<Label>("grown"))});
+}
+
 TEST(TypesetterTest, KoreanLinesBreakBetweenWordsAndOtherScriptsAnywhere) {
     const auto widthOf = [](const char* text, std::optional<float> wrapWidth, const char* language) {
         return Typesetter::Measure({.text = text, .wrapWidth = wrapWidth, .language = language}).x;
