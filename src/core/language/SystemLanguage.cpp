@@ -61,3 +61,14 @@ PluralForm PluralFormOf(SystemLanguage language, int count) {
         default: return n == 1 ? PluralForm::One : PluralForm::Other;
     }
 }
+
+TimeSpacing TimeSpacingOf(SystemLanguage language) {
+    switch (language) {
+        case SystemLanguage::Japanese:
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified:
+        case SystemLanguage::ChineseTraditional: return {.unitTight = true, .amountsTight = true};
+        case SystemLanguage::Korean: return {.unitTight = true, .amountsTight = false};
+        default: return {};
+    }
+}

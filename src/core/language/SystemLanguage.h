@@ -26,3 +26,12 @@ std::string_view LanguageTag(SystemLanguage language);
 /// a third form for counts ending in 2 to 4, and Japanese, Korean and Chinese do not change the word.
 enum class PluralForm { One, Few, Other };
 PluralForm PluralFormOf(SystemLanguage language, int count);
+
+/// How a language writes a time's amounts: Japanese and Chinese put the unit against its number and the amounts
+/// against each other ("1日2時間"), Korean puts a blank only between the amounts ("1일 2시간").
+struct TimeSpacing {
+    bool unitTight = false;
+    bool amountsTight = false;
+};
+/// For the others nothing is forced: each text keeps its own blanks.
+TimeSpacing TimeSpacingOf(SystemLanguage language);

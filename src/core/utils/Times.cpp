@@ -1,8 +1,11 @@
 #include "core/utils/Times.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/language/LocalizationManager.h"
 #include "core/utils/DisplayTexts.h"
 
 namespace {
@@ -14,7 +17,11 @@ constexpr int SecondWord = 510224;
 
 std::string Amount(int count, int chosenWord, int usualWord) {
     const int word = chosenWord == Utils::DefaultUnitWord ? usualWord : chosenWord;
-    return fmt::format("{} {}", count, Utils::GetLocalString(word));
+    return Utils::CountWithUnit(count, Utils::GetLocalString(word));
+}
+
+TimeSpacing CurrentTimeSpacing() {
+    return TimeSpacingOf(Global::LocalizationMgr().GetCurrentLanguage());
 }
 
 }  // namespace
@@ -55,6 +62,14 @@ bool HasUtcDayPassed(DateTime lastTime) {
     return DaySinceUtc(lastTime) > 0;
 }
 
+std::string CountWithUnit(int count, std::string_view word, bool tight) {
+    return fmt::format("{}{}{}", count, tight || CurrentTimeSpacing().unitTight ? "" : " ", word);
+}
+
+std::string JoinAmounts(std::initializer_list<std::string_view> amounts) {
+    return fmt::format("{}", fmt::join(amounts, CurrentTimeSpacing().amountsTight ? "" : " "));
+}
+
 std::string GetStringTimeLeft(TimeSpan left, int dayStringKey, int hourStringKey, int minuteStringKey,
                               int secondStringKey) {
     const auto days = [&] { return Amount(left.Days(), dayStringKey, DayWord); };
@@ -62,9 +77,9 @@ std::string GetStringTimeLeft(TimeSpan left, int dayStringKey, int hourStringKey
     const auto minutes = [&] { return Amount(left.Minutes(), minuteStringKey, MinuteWord); };
     const auto seconds = [&] { return Amount(left.Seconds(), secondStringKey, SecondWord); };
 
-    if (left.Days() >= 1) return days() + " " + hours();
-    if (left.Hours() >= 1) return hours() + " " + minutes();
-    if (left.Minutes() >= 1) return minutes() + " " + seconds();
+    if (left.Days() >= 1) return JoinAmounts({days(), hours()});
+    if (left.Hours() >= 1) return JoinAmounts({hours(), minutes()});
+    if (left.Minutes() >= 1) return JoinAmounts({minutes(), seconds()});
     return left.Seconds() >= 1 ? seconds() : "-- : --";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,12 @@ bool IsLocalTimeOverDate(std::string_view prev, int days);
 /// Counts changes of the UTC date, whatever the time of day; negative for a later date.
 int DaySinceUtc(DateTime lastTime);
 bool HasUtcDayPassed(DateTime lastTime);
+
+/// A count and the word of its unit in the current language: "3 h", or "3h" when `tight`. Japanese, Korean and
+/// Chinese always write the unit against its number.
+std::string CountWithUnit(int count, std::string_view word, bool tight = false);
+/// The amounts of a time, largest first, with a blank between them, which Japanese and Chinese do not write.
+std::string JoinAmounts(std::initializer_list<std::string_view> amounts);
 
 /// In place of the string id of a unit's word: the usual word.
 inline constexpr int DefaultUnitWord = -1;

@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/WidgetTree.h"
+#include "engine/widgets/layout/Layouts.h"
 
 namespace {
 
@@ -19,6 +20,17 @@ bool IsHiddenFromAbove(const Widget& widget) {
         if (canvas->DrawsItsTree()) isWithinClips = false;
     }
     return false;
+}
+
+/// A text laid in a row that it runs out of: grown to its words, it pushes itself or its neighbours past the row's
+/// ends, as a long translation does in the row of a button, though its own box holds it.
+bool SpillsOutOfItsRow(const Label& label) {
+    constexpr float Tolerance = 2;
+    const Handle<SceneObject> parent = label.Object().Parent();
+    if (!parent || !parent->GetComponent<RowLayout>()) return false;
+    const Rect own = label.GetWidget().WorldRect();
+    const Rect row = Widget::Of(*parent).WorldRect();
+    return own.min.x < row.min.x - Tolerance || own.max.x > row.max.x + Tolerance;
 }
 
 }  // namespace
@@ -70,7 +82,8 @@ Handle<SceneObject> WidgetSearch::CoverOf(const Widget& widget) {
 std::vector<Handle<Label>> WidgetSearch::OverflowingLabels() {
     std::vector<Handle<Label>> labels = World::Current().Scenes().FindAll<Label>();
     std::erase_if(labels, [](const Handle<Label>& label) {
-        return !label->IsEnabled() || !IsVisible(label->GetWidget()) || !label->Overflows();
+        return !label->IsEnabled() || !IsVisible(label->GetWidget()) ||
+               (!label->Overflows() && !SpillsOutOfItsRow(*label));
     });
     return labels;
 }

@@ -26,7 +26,7 @@ std::optional<Vec2> ScreenCentre(const Widget& widget);
 /// What would take a press at the widget's centre in its place; empty when it is not covered.
 Handle<SceneObject> CoverOf(const Widget& widget);
 
-/// The visible labels whose text does not fit.
+/// The visible labels whose text does not fit, in their own box or in the row that lays them out.
 std::vector<Handle<Label>> OverflowingLabels();
 
 }  // namespace WidgetSearch

@@ -1,7 +1,5 @@
 #include "shop/offers/TimedOfferButtons.h"
 
-#include <fmt/format.h>
-
 #include "analytics/AppEventManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
@@ -38,7 +36,8 @@ ModuleBlackFriday* BlackFriday() {
 }
 
 std::string Joined(int first, int firstWord, int second, int secondWord) {
-    return fmt::format("{}{} {}{}", first, Utils::GetLocalString(firstWord), second, Utils::GetLocalString(secondWord));
+    return Utils::JoinAmounts({Utils::CountWithUnit(first, Utils::GetLocalString(firstWord), true),
+                               Utils::CountWithUnit(second, Utils::GetLocalString(secondWord), true)});
 }
 
 void ShowOfferOrNetworkNotice(E_Resource offer, void (*onShown)()) {

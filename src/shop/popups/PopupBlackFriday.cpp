@@ -8,6 +8,7 @@
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
+#include "core/utils/Times.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -162,13 +163,13 @@ Routine PopupBlackFriday::Price(std::string productId) {
 }
 
 std::string PopupBlackFriday::TimeText(TimeSpan left) {
-    const auto unit = [](int count, int id) { return fmt::format("{}{}", count, Utils::GetLocalString(id)); };
-    if (left.TotalHours() >= 24) return unit(left.Days(), DayId) + " " + unit(left.Hours(), HourId);
+    const auto unit = [](int count, int id) { return Utils::CountWithUnit(count, Utils::GetLocalString(id), true); };
+    if (left.TotalHours() >= 24) return Utils::JoinAmounts({unit(left.Days(), DayId), unit(left.Hours(), HourId)});
     if (left.TotalHours() > 1) {
-        return unit(static_cast<int>(left.TotalHours()), HourId) + " " + unit(left.Minutes(), MinuteId);
+        return Utils::JoinAmounts({unit(static_cast<int>(left.TotalHours()), HourId), unit(left.Minutes(), MinuteId)});
     }
     // Whole minutes: at exactly one hour the minutes part alone would read 0.
-    return unit(static_cast<int>(left.TotalMinutes()), MinuteId) + " " + unit(left.Seconds(), SecondId);
+    return Utils::JoinAmounts({unit(static_cast<int>(left.TotalMinutes()), MinuteId), unit(left.Seconds(), SecondId)});
 }
 
 void PopupBlackFriday::Tick() {

@@ -166,6 +166,19 @@ TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {
     }
 }
 
+// A text that grows to its words in the row of a button fits its own box, yet runs out of the button.
+TEST_F(LayoutTest, AGrownTextThatRunsOutOfItsRowOverflows) {
+    Show(R"(<RowLayout name='row' size='200 40' spacing='4'>
+              <Widget size='36'/><Label name='grown' size='150 40' fontSize='22' wrap='false' fit='width'/>
+            </RowLayout>)");
+    Part<Label>("grown").SetText("Tap");
+    Step();
+    EXPECT_TRUE(WidgetSearch::OverflowingLabels().empty());
+    Part<Label>("grown").SetText("Touchez pour débloquer");
+    Step();
+    EXPECT_EQ(WidgetSearch::OverflowingLabels(), std::vector{Handle<Label>(Part<Label>("grown"))});
+}
+
 TEST(TypesetterTest, KoreanLinesBreakBetweenWordsAndOtherScriptsAnywhere) {
     const auto widthOf = [](const char* text, std::optional<float> wrapWidth, const char* language) {
         return Typesetter::Measure({.text = text, .wrapWidth = wrapWidth, .language = language}).x;
@@ -194,6 +207,9 @@ TEST(TypesetterTest, JapaneseLinesKeepKatakanaNamesWholeWhereALineCanHoldThem) {
     EXPECT_LE(widthOf("ヒノコネコヒノコネコ", narrow, "ja"), narrow);
     EXPECT_LE(widthOf("가나다라마바사아자차", widthOf("가나다", std::nullopt, "ko") + 1, "ko"),
               widthOf("가나다", std::nullopt, "ko") + 1);
+    // A zero-width space marks where a long name may break, and each part is kept whole.
+    const float part = widthOf("ランタンドロー", std::nullopt, "ja");
+    EXPECT_NEAR(widthOf("ラッキー\u200bランタンドロー", part + 1, "ja"), part, 1);
     // Fitting a box, a name that a line cannot hold does not fit, so the text shrinks.
     const TextBlock name{.text = "ヒノコネコヒノコネコ", .fontSize = 24, .wrapWidth = 100, .language = "ja"};
     EXPECT_LT(Typesetter::LargestFittingSize(name, {100, 200}, 8), 24);

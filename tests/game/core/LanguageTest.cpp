@@ -14,8 +14,8 @@ protected:
 
     LanguageTest() {
         rows.strings.listStringTable = {{.id = Greeting, .English = "Hello", .German = "Hallo"},
-                                        {.id = 510811, .English = "d"},
-                                        {.id = 510222, .English = "h"},
+                                        {.id = 510811, .English = "d", .Korean = "일", .Japaness = "日"},
+                                        {.id = 510222, .English = "h", .Korean = "시간", .Japaness = "時間"},
                                         {.id = 510223, .English = "m"},
                                         {.id = 510224, .English = "s"}};
         LoadDesignData();
@@ -100,6 +100,28 @@ TEST_F(LanguageTest, ACountdownShowsItsTwoLargestUnits) {
                                                     {59.9, "59 s"},     {0.5, "-- : --"},  {-93900, "-- : --"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Utils::GetStringTimeLeft(TimeSpan::FromSeconds(seconds)), text);
     EXPECT_EQ(Utils::GetStringTimeLeft(TimeSpan::FromDays(2), Greeting), "2 Hello 0 h");
+}
+
+// Japanese and Chinese write a time without blanks, Korean only between its amounts; the others keep the blanks
+// that each text asks for.
+TEST_F(LanguageTest, ACountdownIsSpacedAsItsLanguageWritesIt) {
+    const TimeSpan left = TimeSpan::FromSeconds(93900);
+    const struct {
+        SystemLanguage language;
+        const char* usual;
+        const char* tight;
+    } cases[] = {{SystemLanguage::English, "1 d 2 h", "1d 2h"},
+                 {SystemLanguage::Japanese, "1日2時間", "1日2時間"},
+                 {SystemLanguage::Korean, "1일 2시간", "1일 2시간"}};
+    for (const auto& [language, usual, tight] : cases) {
+        Languages().SetCurrentLanuage(language);
+        EXPECT_EQ(Utils::GetStringTimeLeft(left), usual);
+        EXPECT_EQ(Utils::JoinAmounts({Utils::CountWithUnit(1, Utils::GetLocalString(510811), true),
+                                      Utils::CountWithUnit(2, Utils::GetLocalString(510222), true)}),
+                  tight);
+    }
+    Languages().SetCurrentLanuage(SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(Utils::JoinAmounts({"1天", "2小時"}), "1天2小時");
 }
 
 TEST_F(LanguageTest, ANumberCountsUpToExactlyItsTarget) {

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int QuestStatue = 1102001;
+constexpr int EmberkitLevel3 = 2500203;
 
 /// A quest statue on the open land of a board, for the quest button to count as it does in the lobby.
 void StageQuest(SceneObject& hud) {
@@ -97,10 +98,11 @@ GalleryPageMap CreatureCampPopupPages() {
     pages["CC-Donation"] = Gallery::Staged(
         [] { PopupManager::Instance().Show<PopupCC_Donation>(E_Resource::PopupCC_Donation)->SetCallback({}); });
     pages["CC-UnlockArea"] = Gallery::Staged([] { PopupManager::Instance().Show(E_Resource::PopupCC_UnlockArea); });
-    // Filled by hand: the creature's picture is drawn from the board, which the stage has not.
+    // The picture is filled by hand: the stage has no creatures to draw it from.
     pages["CC-UnlockCreature"] = Gallery::Staged([] {
-        const auto popup = PopupManager::Instance().Show(E_Resource::PopupCC_UnlockCreature);
-        popup->Object().FindDescendant("textName")->GetComponent<Label>()->SetText("Lv. 3  Emberkit");
+        Gallery::StageBoard();
+        const auto popup = PopupManager::Instance().Show<PopupCC_UnlockCreature>(E_Resource::PopupCC_UnlockCreature);
+        popup->SetInfo(EmberkitLevel3, {});
         popup->Object()
             .FindDescendant("imgCreatureIcon")
             ->GetComponent<Image>()

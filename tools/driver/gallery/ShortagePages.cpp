@@ -1,8 +1,10 @@
+#include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "save/DataManager.h"
+#include "save/features/MPSystemContentsData.h"
 #include "save/player/SUserData.h"
 #include "shop/InAppPurchaser.h"
 #include "shop/offers/ModuleBlackFriday.h"
@@ -30,6 +32,8 @@ GalleryPageMap ShortagePages() {
     });
     pages["StarterPack"] = Gallery::Staged([] {
         Gallery::StageBoard();
+        // Within the pack's days: once they are over, the popup closes itself a second after it opens.
+        Global::DataMgr().SystemContentsUserData()->starterPack->clearTime = DateTime::Now().AddDays(2).Ticks();
         Global::IAPMgr().Initialize({}, {}, {});
         PopupManager::Instance().Show(E_Resource::Popup_Starter_Pack);
     });

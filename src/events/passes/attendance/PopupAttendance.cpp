@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
+#include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -17,11 +19,23 @@
 REGISTER_COMPONENT(UIAttendanceBasicCell);
 REGISTER_COMPONENT(PopupAttendance);
 
+namespace {
+
+/// "Day {0}" over each cell.
+constexpr int DayText = 638202;
+
+}  // namespace
+
 void UIAttendanceBasicCell::Bind() {
     _light = Require("light");
     _imageItem = Require<Image>("item");
     _textCount = Require<Label>("count");
     _checkMark = Require("check");
+    _textDay = Require<Label>("day");
+}
+
+void UIAttendanceBasicCell::SetDay(int day) {
+    _textDay->SetText(Text::Format(Utils::GetLocalString(DayText), day));
 }
 
 void UIAttendanceBasicCell::SetCell(int itemId, int count, bool isChecked, bool isTarget) {
@@ -88,6 +102,7 @@ void PopupAttendance::FillCells() {
     for (size_t i = 0; i < _rewardCells.size(); ++i) {
         const int index = static_cast<int>(i);
         const bool isChecked = index < claimed;
+        _rewardCells[i]->SetDay(index + 1);
         const auto rewards = module ? module->GetRewardData(index + 1) : std::nullopt;
         if (!rewards) {
             _rewardCells[i]->SetBlank(isChecked);
@@ -105,8 +120,10 @@ Routine PopupAttendance::CountDown() {
         while (true) {
             const TimeSpan left = target - DateTime::UtcNow();
             if (left <= TimeSpan()) break;
-            _nextRewardTime->SetText(fmt::format("{}{} {}{} {}{}", static_cast<int>(left.TotalHours()), _hourText,
-                                                 left.Minutes(), _minuteText, left.Seconds(), _secText));
+            _nextRewardTime->SetText(
+                Utils::JoinAmounts({Utils::CountWithUnit(static_cast<int>(left.TotalHours()), _hourText, true),
+                                    Utils::CountWithUnit(left.Minutes(), _minuteText, true),
+                                    Utils::CountWithUnit(left.Seconds(), _secText, true)}));
             co_await Seconds(1);
         }
         RefreshClaim();

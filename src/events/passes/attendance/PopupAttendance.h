@@ -16,6 +16,8 @@ struct MPAttendanceData;
 class UIAttendanceBasicCell : public Component {
 public:
     void SetCell(int itemId, int count, bool isChecked, bool isTarget);
+    /// "Day 3", from one text so that each language puts the number where it reads.
+    void SetDay(int day);
     /// A day that the schedule does not describe shows no reward.
     void SetBlank(bool isChecked);
 
@@ -26,6 +28,7 @@ private:
     Handle<Image> _imageItem;
     Handle<Label> _textCount;
     Handle<SceneObject> _checkMark;
+    Handle<Label> _textDay;
 };
 
 /// The daily attendance: a cell a day, the time to the next UTC midnight, and one button that claims today's reward

@@ -1,11 +1,10 @@
 #include "events/passes/chest/popups/PopupChestNotice.h"
 
-#include <fmt/format.h>
-
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
+#include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "events/passes/chest/ModuleChestEvent.h"
@@ -40,14 +39,14 @@ void PopupChestNotice_Base::DisableTime() {
 }
 
 std::string PopupChestNotice_Base::FormatTimeLeft(TimeSpan left) {
-    const auto word = [](int key) { return Utils::GetLocalString(key); };
-    if (left.TotalDays() >= 1) {
-        return fmt::format("{}{} {}{}", left.Days(), word(DayKey), left.Hours(), word(HourKey));
-    }
+    const auto amount = [](int count, int key) {
+        return Utils::CountWithUnit(count, Utils::GetLocalString(key), true);
+    };
+    if (left.TotalDays() >= 1) return Utils::JoinAmounts({amount(left.Days(), DayKey), amount(left.Hours(), HourKey)});
     if (left.TotalHours() >= 1) {
-        return fmt::format("{}{} {}{}", left.Hours(), word(HourKey), left.Minutes(), word(MinuteKey));
+        return Utils::JoinAmounts({amount(left.Hours(), HourKey), amount(left.Minutes(), MinuteKey)});
     }
-    return fmt::format("{}{} {}{}", left.Minutes(), word(MinuteKey), left.Seconds(), word(SecondKey));
+    return Utils::JoinAmounts({amount(left.Minutes(), MinuteKey), amount(left.Seconds(), SecondKey)});
 }
 
 Routine PopupChestNotice_Base::CountDown() {

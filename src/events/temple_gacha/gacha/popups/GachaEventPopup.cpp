@@ -10,6 +10,7 @@
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
+#include "core/utils/Times.h"
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Label.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
@@ -93,10 +94,10 @@ void GachaEventPopup::TickTimer() {
         return;
     }
     if (remaining->Days() < 1) {
-        _textTimeLeft->SetText(
-            fmt::format("{}{} {}{}", remaining->Hours(), _hourStr, remaining->Minutes(), _minuteStr));
+        _textTimeLeft->SetText(Utils::JoinAmounts({Utils::CountWithUnit(remaining->Hours(), _hourStr, true),
+                                                   Utils::CountWithUnit(remaining->Minutes(), _minuteStr, true)}));
     } else {
-        _textTimeLeft->SetText(fmt::format("{} {}", remaining->Days(), _dayStr));
+        _textTimeLeft->SetText(Utils::CountWithUnit(remaining->Days(), _dayStr));
     }
     if (*remaining <= TimeSpan::FromSeconds(1)) {
         SRLog::LogErrorFormat("{} Expired Gacha event : {}", LogName(), EnumName(_currentGachaData->GachaType()));

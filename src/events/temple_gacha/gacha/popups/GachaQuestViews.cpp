@@ -11,6 +11,7 @@
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/SRLog.h"
 #include "core/utils/DisplayTexts.h"
+#include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Image.h"
@@ -285,9 +286,11 @@ void GachaBaseQuestPage::TickRemainTime() {
         SetData(_currentDay, false);
         return;
     }
-    _textRemainTime->SetText(fmt::format(
-        "{} {}{} {}{} {}{}", Utils::GetLocalString(TimeLeftId), span.Days() - 1, Utils::GetLocalString(DayWordId),
-        span.Hours(), Utils::GetLocalString(HourWordId), span.Minutes(), Utils::GetLocalString(MinuteWordId)));
+    const auto amount = [](int count, int id) { return Utils::CountWithUnit(count, Utils::GetLocalString(id), true); };
+    _textRemainTime->SetText(
+        fmt::format("{} {}", Utils::GetLocalString(TimeLeftId),
+                    Utils::JoinAmounts({amount(span.Days() - 1, DayWordId), amount(span.Hours(), HourWordId),
+                                        amount(span.Minutes(), MinuteWordId)})));
 }
 
 void GachaBaseQuestPage::SetSelectDay(int index) {

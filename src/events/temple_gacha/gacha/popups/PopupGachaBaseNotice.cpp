@@ -1,9 +1,8 @@
 #include "events/temple_gacha/gacha/popups/PopupGachaBaseNotice.h"
 
-#include <fmt/format.h>
-
 #include "board/engine/CampEngine.h"
 #include "core/utils/DisplayTexts.h"
+#include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Label.h"
@@ -47,9 +46,9 @@ void PopupGachaBaseNotice::Tick() {
         Hide();
     }
     if (remaining->TotalDays() < 1) {
-        _textTimeLeft->SetText(
-            fmt::format("{}{} {}{}", remaining->Hours(), _hourStr, remaining->Minutes(), _minuteStr));
+        _textTimeLeft->SetText(Utils::JoinAmounts({Utils::CountWithUnit(remaining->Hours(), _hourStr, true),
+                                                   Utils::CountWithUnit(remaining->Minutes(), _minuteStr, true)}));
     } else {
-        _textTimeLeft->SetText(fmt::format("{} {}", static_cast<int>(remaining->TotalDays()), _dayStr));
+        _textTimeLeft->SetText(Utils::CountWithUnit(static_cast<int>(remaining->TotalDays()), _dayStr));
     }
 }

@@ -6,6 +6,7 @@
 #include "board/engine/CampEngine.h"
 #include "core/services/OutsidePages.h"
 #include "core/utils/DisplayTexts.h"
+#include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Label.h"
@@ -79,9 +80,10 @@ void PopupAncientTempleNotice::Tick() {
 std::string PopupAncientTempleNotice::FormatTimeLeft(TimeSpan remaining, const std::string& day,
                                                      const std::string& hour, const std::string& minute) {
     if (remaining < TimeSpan::FromDays(1)) {
-        return fmt::format("{}{} {}{}", remaining.Hours(), hour, remaining.Minutes(), minute);
+        return Utils::JoinAmounts({Utils::CountWithUnit(remaining.Hours(), hour, true),
+                                   Utils::CountWithUnit(remaining.Minutes(), minute, true)});
     }
-    return fmt::format("{} {}", remaining.Days(), day);
+    return Utils::CountWithUnit(remaining.Days(), day);
 }
 
 void PopupAncientTempleEndWarning::Bind() {

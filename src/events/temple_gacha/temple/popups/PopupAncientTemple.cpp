@@ -15,6 +15,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
+#include "core/utils/Times.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/SpriteLibrary.h"
@@ -505,8 +506,9 @@ void PopupAncientTemple::SetFreeTimeSubscribe() {
         if (!_freeKeyLabel) return;
         _freeKeyLabel->SetStringID(0);
         _freeKeyLabel->SetText(left->Days() >= 1
-                                   ? fmt::format("{} {}", left->Days(), _day)
-                                   : fmt::format("{}{} {}{}", left->Hours(), _hour, left->Minutes(), _minute));
+                                   ? Utils::CountWithUnit(left->Days(), _day)
+                                   : Utils::JoinAmounts({Utils::CountWithUnit(left->Hours(), _hour, true),
+                                                         Utils::CountWithUnit(left->Minutes(), _minute, true)}));
     });
 }
 
@@ -536,10 +538,13 @@ void PopupAncientTemple::TickTimer() {
 }
 
 std::string PopupAncientTemple::FormatTimeLeft(TimeSpan remaining) const {
-    if (remaining.Days() >= 1) return fmt::format("{} {}", remaining.Days(), _day);
-    if (remaining.TotalHours() >= 1)
-        return fmt::format("{}{} {}{}", remaining.Hours(), _hour, remaining.Minutes(), _minute);
-    return fmt::format("{}{} {}{}", remaining.Minutes(), _minute, remaining.Seconds(), _second);
+    if (remaining.Days() >= 1) return Utils::CountWithUnit(remaining.Days(), _day);
+    if (remaining.TotalHours() >= 1) {
+        return Utils::JoinAmounts({Utils::CountWithUnit(remaining.Hours(), _hour, true),
+                                   Utils::CountWithUnit(remaining.Minutes(), _minute, true)});
+    }
+    return Utils::JoinAmounts({Utils::CountWithUnit(remaining.Minutes(), _minute, true),
+                               Utils::CountWithUnit(remaining.Seconds(), _second, true)});
 }
 
 void PopupAncientTempleTutorial::Bind() {
