@@ -107,6 +107,38 @@ TEST_F(TutorialRoadTest, TheFirstMeetingTalksThenGuidesTheMergeOfTheEggs) {
     Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false\nexpect-cell 18 15 0");
 }
 
+TEST_F(TutorialRoadTest, AnOpenHandIsSeenOnlyOverTheEggItCarries) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check\nwait 0.5");
+    const auto hands = World::Current().Scenes().FindAll<TutorialHand>();
+    ASSERT_EQ(hands.size(), 1u);
+    SceneObject& hand = *hands[0]->Object().FindDescendant("hand");
+    const SpriteRenderer& sprite = *hand.FindDescendant("sprite")->GetComponent<SpriteRenderer>();
+    const Vec2 from(CampEngine::CellPositionToWorldPosition({19, 16}));
+    const Vec2 to(CampEngine::CellPositionToWorldPosition({18, 16}));
+    const float reach = glm::distance(from, to) / 4;
+
+    // Over three rounds, a hand seen open (not pressing) is over the egg that it will carry, and one seen near the
+    // target is pressing, carrying the egg there: at the target's neighbours it would seem to press another egg.
+    int open = 0;
+    int atTarget = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Drive("wait 0.05");
+        if (sprite.Alpha() < 0.5f) continue;
+        const Vec2 at(hand.Position());
+        const bool isOpen = hand.LocalScale().x > 0.95f;
+        if (isOpen) {
+            ++open;
+            EXPECT_LT(glm::distance(at, from), reach) << "frame " << frame;
+        }
+        if (glm::distance(at, to) < reach * 2) {
+            ++atTarget;
+            EXPECT_FALSE(isOpen) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(open, 0);
+    EXPECT_GT(atTarget, 0);
+}
+
 TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeAndTheBoardsNo) {
     Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
     ASSERT_TRUE(Tutorials().IsTutorialAnimationPlay());
