@@ -21,6 +21,7 @@
 #include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "scenes/Lobby.h"
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
 #include "support/RecordingAudioOutput.h"
@@ -224,6 +225,22 @@ TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) 
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIAL_MAGNET", "");
     Tutorials().ClickTutorialMagnetOnMission5();
     EXPECT_FALSE(IsDone(TUTORIAL_MAGNET));
+}
+
+TEST_F(TutorialRoadTest, TheMagnetLessonDimsAllButTheMagnetUntilThePlayerPressesIt) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    const auto shows = [](std::string_view part) {
+        return Lobby::Registered()->Object().FindDescendant(part)->IsActive();
+    };
+    Tutorials().StartMission5Tutorial();
+    FinishDialogue(3);
+    EXPECT_TRUE(shows("magnet"));
+    EXPECT_TRUE(shows("magnet/tutorialArrow"));
+    EXPECT_TRUE(shows("magnetDim"));
+    Drive("click magnet/btnOff\nwait 0.5");
+    EXPECT_FALSE(shows("magnet/tutorialArrow"));
+    EXPECT_FALSE(shows("magnetDim"));
 }
 
 TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
