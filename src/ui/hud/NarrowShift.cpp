@@ -11,6 +11,7 @@ REGISTER_COMPONENT(NarrowShift);
 void NarrowShift::Configure(const Properties& properties) {
     WidgetComponent::Configure(properties);
     properties.Read("shift", _shift);
+    properties.Read("grow", _grow);
 }
 
 void NarrowShift::Bind() {
@@ -26,5 +27,7 @@ void NarrowShift::Fit() {
     if (isNarrow == _isShifted) return;
     _isShifted = isNarrow;
     Widget& widget = GetWidget();
-    widget.SetAnchoredPosition(widget.AnchoredPosition() + (isNarrow ? _shift : -_shift));
+    const float sign = isNarrow ? 1 : -1;
+    widget.SetAnchoredPosition(widget.AnchoredPosition() + sign * _shift);
+    if (_grow != Vec2(0)) widget.SetSize(widget.Size() + sign * _grow);
 }

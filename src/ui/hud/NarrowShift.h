@@ -4,8 +4,9 @@
 
 /// A part of the HUD whose row has no room for it once the screen canvas is narrower than the reference frame, as it is
 /// in a window held upright: there it steps aside by `shift`, into a row of its own, and back when the canvas widens.
+/// A part that would rather change its shape there than shrink with its popup grows by `grow` instead, or as well.
 ///
-/// Properties: `shift` (canvas units).
+/// Properties: `shift` and `grow` (canvas units).
 class NarrowShift final : public WidgetComponent {
 private:
     void Configure(const Properties& properties) override;
@@ -15,5 +16,6 @@ private:
     void Fit();
 
     Vec2 _shift{0};
+    Vec2 _grow{0};
     bool _isShifted = false;
 };
