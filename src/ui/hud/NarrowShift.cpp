@@ -12,6 +12,7 @@ void NarrowShift::Configure(const Properties& properties) {
     WidgetComponent::Configure(properties);
     properties.Read("shift", _shift);
     properties.Read("grow", _grow);
+    properties.Read("scale", _scale);
 }
 
 void NarrowShift::Bind() {
@@ -30,4 +31,5 @@ void NarrowShift::Fit() {
     const float sign = isNarrow ? 1 : -1;
     widget.SetAnchoredPosition(widget.AnchoredPosition() + sign * _shift);
     if (_grow != Vec2(0)) widget.SetSize(widget.Size() + sign * _grow);
+    if (_scale != 1) Object().SetLocalScale(isNarrow ? _scale : 1);
 }
