@@ -241,6 +241,17 @@ TEST_F(TutorialRoadTest, TheMagnetLessonDimsAllButTheMagnetUntilThePlayerPresses
     Drive("click magnet/btnOff\nwait 0.5");
     EXPECT_FALSE(shows("magnet/tutorialArrow"));
     EXPECT_FALSE(shows("magnetDim"));
+
+    // Eggs merged by hand, with no press of the magnet, end its lesson too: no dim stays over the game.
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMISSION5", "");
+    Tutorials().StartMission5Tutorial();
+    FinishDialogue(3);
+    ASSERT_TRUE(shows("magnetDim"));
+    Tutorials().StartMission5_2Tutorial();
+    Drive("wait 0.5");
+    Merge(QuestType::MERGE, 5001);
+    EXPECT_FALSE(shows("magnet/tutorialArrow"));
+    EXPECT_FALSE(shows("magnetDim"));
 }
 
 TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
