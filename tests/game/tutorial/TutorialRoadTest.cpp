@@ -230,6 +230,8 @@ TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) 
 TEST_F(TutorialRoadTest, TheMagnetLessonDimsAllButTheMagnetUntilThePlayerPressesIt) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4\nput 16 15 1500101");
     const auto shows = [](std::string_view part) {
         return Lobby::Registered()->Object().FindDescendant(part)->IsActive();
     };
