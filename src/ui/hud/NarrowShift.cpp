@@ -11,7 +11,7 @@ REGISTER_COMPONENT(NarrowShift);
 void NarrowShift::Configure(const Properties& properties) {
     WidgetComponent::Configure(properties);
     properties.Read("shift", _shift);
-    properties.Read("grow", _grow);
+    properties.Read("resize", _resize);
     properties.Read("scale", _scale);
 }
 
@@ -30,6 +30,6 @@ void NarrowShift::Fit() {
     Widget& widget = GetWidget();
     const float sign = isNarrow ? 1 : -1;
     widget.SetAnchoredPosition(widget.AnchoredPosition() + sign * _shift);
-    if (_grow != Vec2(0)) widget.SetSize(widget.Size() + sign * _grow);
+    if (_resize != Vec2(0)) widget.SetSize(widget.Size() + sign * _resize);
     if (_scale != 1) Object().SetLocalScale(isNarrow ? _scale : 1);
 }
