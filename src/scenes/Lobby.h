@@ -234,6 +234,7 @@ private:
     Handle<Button> _btnMagnetOn;
     Handle<Button> _btnMagnetOff;
     Handle<SceneObject> _magnetTutorialArrow;
+    Handle<SceneObject> _magnetDim;
     Handle<Button> _btnBubblingOn;
     Handle<Button> _btnBubblingOff;
     Handle<SceneObject> _goBubbling;

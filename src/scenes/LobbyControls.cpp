@@ -67,6 +67,7 @@ void Lobby::BindControls() {
     _btnMagnetOn = Optional<Button>("magnet/btnOn");
     _btnMagnetOff = Optional<Button>("magnet/btnOff");
     _magnetTutorialArrow = Optional("magnet/tutorialArrow");
+    _magnetDim = Optional("magnetDim");
     _btnBubblingOn = Optional<Button>("bubbling/btnOn");
     _btnBubblingOff = Optional<Button>("bubbling/btnOff");
     _goBubbling = Optional("goBubbling");
@@ -161,6 +162,7 @@ void Lobby::SetMagnetUI(bool show) {
 
 void Lobby::SetMagnetTutorialArrow(bool show) {
     SetActive(_magnetTutorialArrow, show);
+    SetActive(_magnetDim, show);
 }
 
 // The creature camp's bubbling and magnet: at most one of them is on.

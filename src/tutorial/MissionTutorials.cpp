@@ -538,6 +538,8 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     // The magnet and the guided merge both wait for the eggs: one merge makes one egg step.
     _magnetWatch.RenewLife();
     _eggMergeWatch.RenewLife();
+    // However the eggs met, the magnet's dim and arrow have nothing more to point at.
+    WithLobby<LobbyControls>([](LobbyControls& controls) { controls.SetMagnetTutorialArrow(false); });
     CampEngine::SetStateSuspend();
     _isHatchingTalkAhead = true;
     SetTutorialDone(TUTORIALMISSION5_2);

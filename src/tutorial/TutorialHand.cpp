@@ -17,10 +17,13 @@ REGISTER_COMPONENT(TutorialHand);
 
 namespace {
 
+constexpr float AppearSeconds = 0.2f;
 constexpr float PressSeconds = 0.25f;
 constexpr float CarrySeconds = 1.1f;
 constexpr float LetGoSeconds = 0.3f;
 constexpr float RestSeconds = 0.45f;
+/// How far the hand rises off the target as it lets go, in world units.
+constexpr float LiftHeight = 30;
 constexpr float PressedScale = 0.82f;
 constexpr float GhostAlpha = 0.6f;
 
@@ -48,6 +51,7 @@ void TutorialHand::Replay() {
     // sliding or fading.
     if (_hand) Tweens::Kill(*_hand);
     if (_handSprite) Tweens::Kill(*_handSprite);
+    if (_ghost) Tweens::Kill(*_ghost);
     StartRoutine(Point());
 }
 
@@ -66,15 +70,19 @@ Routine TutorialHand::Point() {
     CopyObjectAt(moveCell, from);
 
     while (true) {
+        // Each round comes into sight over the object to carry, and the hand lets go and fades at the target in one
+        // motion: caught at any moment, an open hand is over the object it means, never beside the target's
+        // neighbours, where it would seem to press one of them.
         _hand->SetLocalPosition(start);
         _hand->SetLocalScale(1);
-        _handSprite->SetAlpha(1);
+        _handSprite->SetAlpha(0);
         if (_ghost) _ghost->SetAlpha(0);
+        co_await Tweens::Fade(*_handSprite, 1, AppearSeconds);
         co_await Tweens::Scale(*_hand, PressedScale, PressSeconds);
         if (_ghost) _ghost->SetAlpha(GhostAlpha);
         co_await Tweens::MoveLocal(*_hand, start + path, CarrySeconds).Ease(Ease::InOutSine);
-        co_await Tweens::Scale(*_hand, 1, PressSeconds).Ease(Ease::OutBack);
-        if (_ghost) _ghost->SetAlpha(0);
+        if (_ghost) Tweens::Fade(*_ghost, 0, LetGoSeconds);
+        Tweens::MoveLocalBy(*_hand, Vec2(0, LiftHeight), LetGoSeconds);
         co_await Tweens::Fade(*_handSprite, 0, LetGoSeconds);
         co_await Seconds(RestSeconds);
     }

@@ -15,6 +15,8 @@ struct StoreProduct {
     double localizedPrice = 0;
     std::string localizedPriceString;
     std::string isoCurrencyCode;
+    /// The store's name for it, in the player's language; empty when the store gives none.
+    std::string localizedTitle;
     /// Of the product's last purchase; empty when it has none.
     std::string transactionID;
 };

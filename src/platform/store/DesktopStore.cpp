@@ -41,7 +41,12 @@ DesktopStore::DesktopStore(Path ledger, const Path& prices, Form form) : _ledger
             if (line.empty() || line.front() == '#') continue;
             const auto equals = line.find('=');
             if (equals == std::string_view::npos) continue;
-            _prices.emplace(std::string(Trim(line.substr(0, equals))), std::string(Trim(line.substr(equals + 1))));
+            // After the price, a bar may give the name that the store's sheet shows.
+            const std::string id(Trim(line.substr(0, equals)));
+            const std::string_view value = line.substr(equals + 1);
+            const auto bar = value.find('|');
+            _prices.emplace(id, std::string(Trim(value.substr(0, bar))));
+            if (bar != std::string_view::npos) _titles.emplace(id, std::string(Trim(value.substr(bar + 1))));
         }
     } else {
         Log::Warning("Test store: no price list at {}; nothing can be bought", prices.string());
@@ -159,6 +164,7 @@ StoreProduct DesktopStore::MakeProduct(const StoreProductDefinition& definition)
     product.localizedPrice = *dollars;
     product.localizedPriceString = fmt::format("${:.2f}", *dollars);
     product.isoCurrencyCode = "USD";
+    if (const auto title = _titles.find(definition.id); title != _titles.end()) product.localizedTitle = title->second;
     return product;
 }
 
@@ -271,7 +277,8 @@ Routine DesktopStore::AskOnSheet(std::string productId) {
     if (!product) co_return Fail(productId, PurchaseFailureReason::ProductUnavailable, "The store does not sell it");
     const Handle<TestStoreSheet> sheet = Template::Get("TestStoreSheet").Instantiate<TestStoreSheet>();
     World::Current().Scenes().KeepAcrossLoads(sheet->Object());
-    sheet->SetProduct(product->id, product->localizedPriceString);
+    sheet->SetProduct(product->localizedTitle.empty() ? product->id : product->localizedTitle,
+                      product->localizedPriceString);
     co_await Until([sheet] { return !sheet || sheet->Answer() != TestStoreSheet::Waiting; });
     const bool bought = sheet && sheet->Answer() == TestStoreSheet::Bought;
     if (sheet) sheet->Object().Destroy();

@@ -40,8 +40,8 @@ public:
     /// The silence of a `Silent` set-up, in game seconds.
     static constexpr double SilentSetupSeconds = 8;
 
-    /// `prices` holds lines `product id = price in dollars`. A ledger that cannot be read is set aside, never
-    /// overwritten.
+    /// `prices` holds lines `product id = price in dollars | title`, the title being optional. A ledger that cannot be
+    /// read is set aside, never overwritten.
     DesktopStore(Path ledger, const Path& prices, Form form);
 
     void Initialize(StoreListener& listener, std::vector<StoreProductDefinition> products) override;
@@ -89,6 +89,7 @@ private:
     Path _ledgerFile;
     Form _form;
     std::map<std::string, std::string, std::less<>> _prices;
+    std::map<std::string, std::string, std::less<>> _titles;
     StoreListener* _listener = nullptr;
     bool _isSetUp = false;
     std::map<std::string, StoreProduct, std::less<>> _catalogue;

@@ -13,7 +13,7 @@ void TestStoreSheet::Bind() {
     Require<Button>("cancel")->OnClick.Add(this, [this] { _answer = Cancelled; });
 }
 
-void TestStoreSheet::SetProduct(std::string_view productId, std::string_view price) {
-    _product->SetText(std::string(productId));
+void TestStoreSheet::SetProduct(std::string_view title, std::string_view price) {
+    _product->SetText(std::string(title));
     _price->SetText(std::string(price));
 }

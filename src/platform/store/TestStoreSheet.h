@@ -11,7 +11,7 @@ class TestStoreSheet : public Component {
 public:
     enum AnswerKind { Waiting, Bought, Cancelled };
 
-    void SetProduct(std::string_view productId, std::string_view price);
+    void SetProduct(std::string_view title, std::string_view price);
     AnswerKind Answer() const { return _answer; }
 
 private:

@@ -11,6 +11,8 @@ REGISTER_COMPONENT(NarrowShift);
 void NarrowShift::Configure(const Properties& properties) {
     WidgetComponent::Configure(properties);
     properties.Read("shift", _shift);
+    properties.Read("resize", _resize);
+    properties.Read("scale", _scale);
 }
 
 void NarrowShift::Bind() {
@@ -26,5 +28,8 @@ void NarrowShift::Fit() {
     if (isNarrow == _isShifted) return;
     _isShifted = isNarrow;
     Widget& widget = GetWidget();
-    widget.SetAnchoredPosition(widget.AnchoredPosition() + (isNarrow ? _shift : -_shift));
+    const float sign = isNarrow ? 1 : -1;
+    widget.SetAnchoredPosition(widget.AnchoredPosition() + sign * _shift);
+    if (_resize != Vec2(0)) widget.SetSize(widget.Size() + sign * _resize);
+    if (_scale != 1) Object().SetLocalScale(isNarrow ? _scale : 1);
 }

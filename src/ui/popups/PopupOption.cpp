@@ -109,7 +109,11 @@ void PopupOption::Bind() {
     Require<Button>("btnSelectLanguageOn")->OnClick.Add(this, [this] { OnLanguagePanel(true); });
     Require<Button>("languagePanel/btnSelectLanguageOff")->OnClick.Add(this, [this] { OnLanguagePanel(false); });
     for (const auto& [name, language] : Languages) {
-        Require<Button>(name)->OnClick.Add(this, [language] { Global::LocalizationMgr().SetCurrentLanuage(language); });
+        _languageMarks.push_back(Require(fmt::format("{}/current", name)));
+        Require<Button>(name)->OnClick.Add(this, [this, language] {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            MarkCurrentLanguage();
+        });
     }
 
     _btnCouponEntry = BindButton("btnCouponEntry", &PopupOption::OnCouponEntry);
@@ -253,6 +257,12 @@ void PopupOption::OnContact() {
 void PopupOption::OnLanguagePanel(bool isOpen) {
     _isChangeLang = isOpen;
     _languagePanel->SetActive(isOpen);
+    if (isOpen) MarkCurrentLanguage();
+}
+
+void PopupOption::MarkCurrentLanguage() {
+    const SystemLanguage current = Global::LocalizationMgr().GetCurrentLanguage();
+    for (size_t i = 0; i < _languageMarks.size(); ++i) _languageMarks[i]->SetActive(Languages[i].second == current);
 }
 
 void PopupOption::OnCouponEntry() {

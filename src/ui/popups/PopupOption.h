@@ -51,6 +51,8 @@ private:
     void OnFAQ();
     void OnContact();
     void OnLanguagePanel(bool isOpen);
+    /// The check on the button of the language that the game speaks now.
+    void MarkCurrentLanguage();
     void OnCouponEntry();
     void OnCouponSend();
     void OnCouponDone();
@@ -65,6 +67,7 @@ private:
     Handle<LocalizationText> _txtVersion;
     Handle<LocalizationText> _txtGameID;
     Handle<SceneObject> _languagePanel;
+    std::vector<Handle<SceneObject>> _languageMarks;
     Handle<Button> _btnCouponEntry;
     Handle<SceneObject> _goCoupon;
     Handle<TextInput> _couponInput;

@@ -9,11 +9,15 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "engine/drawing/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
 #include "events/passes/chest/ModuleChestEvent.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
 #include "platform/store/DesktopStore.h"
+#include "platform/store/TestStoreSheet.h"
 #include "save/features/MPAncientTempleData.h"
 #include "save/features/MPGachaData.h"
 #include "save/features/MPSystemContentsData.h"
@@ -197,6 +201,26 @@ TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
     }
     // The cover that blocked the input is gone again.
     EXPECT_FALSE(CoverManager::IsShowInHierarchy());
+}
+
+TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleAndPriceAndACancelGrantsNothing) {
+    const int before = Diamonds();
+    store->SetForm(DesktopStoreForm::Sheet);
+    Outcome outcome;
+    Purchaser().PurchaseDiamond(Pack, outcome.OnSuccess(),
+                                {outcome, [&](PurchaseFailureReason reason) { outcome.calls += EnumName(reason); }});
+    Step(3);
+    const auto sheets = World::Current().Scenes().FindAll<TestStoreSheet>();
+    ASSERT_EQ(sheets.size(), 1u);
+    SceneObject& sheet = sheets.front()->Object();
+    EXPECT_EQ(sheet.FindDescendant("product")->GetComponent<Label>()->Text(), "Pouch of Diamonds");
+    EXPECT_EQ(sheet.FindDescendant("price")->GetComponent<Label>()->Text(), "$4.99");
+
+    sheet.FindDescendant("cancel")->GetComponent<Button>()->Click();
+    Step(5);
+    EXPECT_EQ(outcome.calls, "UserCancelled");
+    EXPECT_EQ(Diamonds(), before);
+    EXPECT_TRUE(store->Ledger().empty());
 }
 
 TEST_F(PurchaseTest, APendingPaymentArrivesLaterAsAClaimInThisRunOrTheNext) {

@@ -1,4 +1,10 @@
+#include "core/Global.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/SystemLanguage.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "support/PopupTest.h"
 #include "tutorial/dialogue/DialogueManager.h"
 #include "tutorial/dialogue/PopupDialogue.h"
@@ -52,6 +58,26 @@ TEST_F(DialogueTest, ThePlayerPagesBackAndForthAndOnlyTheLastPageCloses) {
     EXPECT_EQ(log, "done ");
     EXPECT_FALSE(Popup()->IsPlaying());
     EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(DialogueTest, InATallWindowTheDialogueKeepsItsTextSizeAndEveryPageFitsItsBox) {
+    Drive("resize 720 1280\nwait 0.2");
+    Dialogues().ShowDialogue(DialogueType::Merge, Note("done"), true, true);
+    Drive("wait 0.5");
+    EXPECT_EQ(Popup()->Object().LocalScale().x, 1) << "the window narrows instead of the dialogue shrinking";
+    Label& description = *Popup()->Object().FindDescendant("description")->GetComponent<Label>();
+    EXPECT_GE(description.FontSize() * Canvas::ScreenScale(), 20) << "pixels";
+    using enum SystemLanguage;
+    for (const SystemLanguage language : {English, Korean, French, German, Spanish, Japanese, Italian, Russian,
+                                          ChineseTraditional, ChineseSimplified}) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        for (const DialogueType type : EnumValues<DialogueType>()) {
+            for (const DialogueData& page : DialoguePages(type)) {
+                description.SetText(Utils::GetLocalString(page.DescriptionId));
+                EXPECT_FALSE(description.Overflows()) << EnumName(language) << " " << page.DescriptionId;
+            }
+        }
+    }
 }
 
 TEST_F(DialogueTest, RequestsWhileOneShowsComeOneByOneAfterIt) {

@@ -21,6 +21,7 @@
 #include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "scenes/Lobby.h"
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
 #include "support/RecordingAudioOutput.h"
@@ -105,6 +106,38 @@ TEST_F(TutorialRoadTest, TheFirstMeetingTalksThenGuidesTheMergeOfTheEggs) {
     // Another egg cannot go anywhere but where the hand points.
     Drive("drag-cell 18 15 18 16\nwait 1\nexpect-cell 18 15 1500201\nexpect tutorial.guiding == true");
     Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false\nexpect-cell 18 15 0");
+}
+
+TEST_F(TutorialRoadTest, AnOpenHandIsSeenOnlyOverTheEggItCarries) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check\nwait 0.5");
+    const auto hands = World::Current().Scenes().FindAll<TutorialHand>();
+    ASSERT_EQ(hands.size(), 1u);
+    SceneObject& hand = *hands[0]->Object().FindDescendant("hand");
+    const SpriteRenderer& sprite = *hand.FindDescendant("sprite")->GetComponent<SpriteRenderer>();
+    const Vec2 from(CampEngine::CellPositionToWorldPosition({19, 16}));
+    const Vec2 to(CampEngine::CellPositionToWorldPosition({18, 16}));
+    const float reach = glm::distance(from, to) / 4;
+
+    // Over three rounds, a hand seen open (not pressing) is over the egg that it will carry, and one seen near the
+    // target is pressing, carrying the egg there: at the target's neighbours it would seem to press another egg.
+    int open = 0;
+    int atTarget = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Drive("wait 0.05");
+        if (sprite.Alpha() < 0.5f) continue;
+        const Vec2 at(hand.Position());
+        const bool isOpen = hand.LocalScale().x > 0.95f;
+        if (isOpen) {
+            ++open;
+            EXPECT_LT(glm::distance(at, from), reach) << "frame " << frame;
+        }
+        if (glm::distance(at, to) < reach * 2) {
+            ++atTarget;
+            EXPECT_FALSE(isOpen) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(open, 0);
+    EXPECT_GT(atTarget, 0);
 }
 
 TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeAndTheBoardsNo) {
@@ -192,6 +225,35 @@ TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) 
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIAL_MAGNET", "");
     Tutorials().ClickTutorialMagnetOnMission5();
     EXPECT_FALSE(IsDone(TUTORIAL_MAGNET));
+}
+
+TEST_F(TutorialRoadTest, TheMagnetLessonDimsAllButTheMagnetUntilThePlayerPressesIt) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4\nput 16 15 1500101");
+    const auto shows = [](std::string_view part) {
+        return Lobby::Registered()->Object().FindDescendant(part)->IsActive();
+    };
+    Tutorials().StartMission5Tutorial();
+    FinishDialogue(3);
+    EXPECT_TRUE(shows("magnet"));
+    EXPECT_TRUE(shows("magnet/tutorialArrow"));
+    EXPECT_TRUE(shows("magnetDim"));
+    Drive("click magnet/btnOff\nwait 0.5");
+    EXPECT_FALSE(shows("magnet/tutorialArrow"));
+    EXPECT_FALSE(shows("magnetDim"));
+
+    // Eggs merged by hand, with no press of the magnet, end its lesson too: no dim stays over the game.
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMISSION5", "");
+    Tutorials().StartMission5Tutorial();
+    FinishDialogue(3);
+    ASSERT_TRUE(shows("magnetDim"));
+    Tutorials().StartMission5_2Tutorial();
+    Drive("wait 0.5");
+    Merge(QuestType::MERGE, 5001);
+    EXPECT_FALSE(shows("magnet/tutorialArrow"));
+    EXPECT_FALSE(shows("magnetDim"));
 }
 
 TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {

@@ -6,6 +6,7 @@
 #include "base/Geometry.h"
 #include "base/text/Text.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/controls/Control.h"
@@ -134,6 +135,18 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
                     *WidgetSearch::ScreenCentre(Widget::Of(HudPart("eventToggle/toggle"))));
                 EXPECT_TRUE(hit && hit->Path().find("mainTopBars/menu/blocker") != std::string::npos) << where;
             }
+        }
+    }
+}
+
+TEST_F(HudLayoutTest, InAWindowTallerThanWideTheDescriptionBarsTextsReadAtFourteenPixelsOrMore) {
+    Drive("lobby\nskip-lessons");
+    SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("descriptionBar");
+    for (const Vec2Int screen : {Vec2Int{720, 1280}, Vec2Int{800, 1280}, Vec2Int{1000, 1100}}) {
+        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+        for (const Handle<Label>& label : bar.GetComponentsInChildren<Label>(Search::All)) {
+            EXPECT_GE(label->FontSize() * label->Object().Scale().y, 14)
+                << screen.x << " x " << screen.y << ": " << label->Object().Path();
         }
     }
 }

@@ -39,9 +39,15 @@ TEST_F(SettingsPopupsTest, ANewPlayersOptionsAreWrittenOnFirstShowAndEachSwitchS
     EXPECT_EQ(Store().TryGetValue(PlayerPrefsManager::OPTION_CONSUME_CONFIRM), "0");
     EXPECT_TRUE(Shows(*options, "_btnMergeComboOn"));
 
-    // A word other than "1" reads as off; the language panel always starts closed.
-    Drive("click btnSelectLanguageOn\nclick btnFrench");
+    // The panel marks the language spoken, and the one chosen at once; a word other than "1" reads as off; the
+    // language panel always starts closed.
+    Drive("click btnSelectLanguageOn");
+    EXPECT_TRUE(Shows(*options, "btnEnglish/current"));
+    EXPECT_FALSE(Shows(*options, "btnFrench/current"));
+    Drive("click btnFrench");
     EXPECT_TRUE(Shows(*options, "languagePanel"));
+    EXPECT_TRUE(Shows(*options, "btnFrench/current"));
+    EXPECT_FALSE(Shows(*options, "btnEnglish/current"));
     Drive("click buttonClose\nwait 0.5");
     Store().SetValue(PlayerPrefsManager::OPTION_MERGE_COMBO, "yes");
     Popups().Show(E_Resource::PopupOption);

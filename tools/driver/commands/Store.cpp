@@ -97,7 +97,7 @@ const Register<StateKey> History("purchaseHistory", {[](Driver&) -> Json {
 
 const Register<GalleryPage> Page(
     "TestStoreSheet", Gallery::Staged([] {
-        Template::Get("TestStoreSheet").Instantiate<TestStoreSheet>().SetProduct("quillmara_diamondpack_2", "$4.99");
+        Template::Get("TestStoreSheet").Instantiate<TestStoreSheet>().SetProduct("Pouch of Diamonds", "$4.99");
     }));
 
 }  // namespace
