@@ -214,7 +214,7 @@ void GachaBaseQuestPage::Bind() {
         _dayRedDotArr.push_back(Require<SceneObject>(fmt::format("days/day{}/redDot", day)));
         _dayTextArr.push_back(Require<Label>(fmt::format("days/day{}/label", day)));
         _disableDayTextArr.push_back(Require<Label>(fmt::format("days/day{}/labelBegun", day)));
-        _DaySelectArr.push_back(Require<SceneObject>(fmt::format("days/day{}/select", day)));
+        _daySelectArr.push_back(Require<SceneObject>(fmt::format("days/day{}/select", day)));
         button->OnClick.Add(this, [this, day] {
             SetSelectDay(day - 1);
             SetData(day, true);
@@ -291,7 +291,7 @@ void GachaBaseQuestPage::TickRemainTime() {
 }
 
 void GachaBaseQuestPage::SetSelectDay(int index) {
-    for (size_t i = 0; i < _DaySelectArr.size(); ++i) _DaySelectArr[i]->SetActive(static_cast<int>(i) == index);
+    for (size_t i = 0; i < _daySelectArr.size(); ++i) _daySelectArr[i]->SetActive(static_cast<int>(i) == index);
 }
 
 void GachaBaseQuestPage::SetDayTabText() {
