@@ -140,6 +140,7 @@ void GachaNewYearQuestUISlot::SetQuestIcon() {
 }
 
 void GachaQuestUISlot::SetQuestText() {
+    if (!_questData) return;
     const int* id = FindValue(QuestStringIdDict, QuestType());
     if (!id) {
         Log::Info("[Gacha Quest UI Slot] Quest String ID is null : {}", EnumName(QuestType()));
@@ -149,12 +150,14 @@ void GachaQuestUISlot::SetQuestText() {
 }
 
 void GachaNewYearQuestUISlot::SetQuestText() {
+    if (!_questData) return;
     if (const int* id = FindValue(QuestStringIdDict, QuestType())) {
         _textQuest->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(*id)), _questData->QuestRequired));
     }
 }
 
 void GachaQuestUISlot::SetQuestGauge() {
+    if (!_questData) return;
     const ModuleGacha* gacha = GachaViews::Module();
     const auto user = gacha ? gacha->GetUserData() : nullptr;
     const int required = _questData->QuestRequired;
@@ -164,6 +167,7 @@ void GachaQuestUISlot::SetQuestGauge() {
 }
 
 void GachaQuestUISlot::SetQuestReward() {
+    if (!_questData) return;
     _textAmount->SetText(fmt::format("{}", _questData->QuestReward));
 }
 
