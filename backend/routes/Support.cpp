@@ -131,7 +131,8 @@ std::string AddSupportReward(Backend& backend, const std::vector<std::string>& w
         const EventCouponReward reward = Reward(text);
         backend.Db().Execute("INSERT INTO support_rewards (uid, r_type, r_idx, r_cnt, message) VALUES (?, ?, ?, ?, ?)",
                              {uid, reward.r_type, reward.r_idx, reward.r_cnt, message});
-        ids.push_back(backend.Db().QueryOne("SELECT MAX(id) AS id FROM support_rewards")->Get("id").AsInt());
+        const auto newest = backend.Db().QueryOne("SELECT MAX(id) AS id FROM support_rewards");
+        ids.push_back(newest ? newest->Get("id").AsInt() : 0);
     }
     return fmt::format("support rewards {}", fmt::join(ids, " "));
 }
@@ -148,7 +149,8 @@ std::string AddVipReward(Backend& backend, const std::vector<std::string>& words
         backend.Db().Execute(
             "INSERT INTO vip_rewards (uid, r_type, r_idx, r_cnt, message, wdate) VALUES (?, ?, ?, ?, ?, ?)",
             {uid, reward.r_type, reward.r_idx, reward.r_cnt, message, static_cast<double>(UnixNow())});
-        ids.push_back(backend.Db().QueryOne("SELECT MAX(id) AS id FROM vip_rewards")->Get("id").AsInt());
+        const auto newest = backend.Db().QueryOne("SELECT MAX(id) AS id FROM vip_rewards");
+        ids.push_back(newest ? newest->Get("id").AsInt() : 0);
     }
     return fmt::format("vip rewards {}", fmt::join(ids, " "));
 }

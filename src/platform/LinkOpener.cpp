@@ -22,7 +22,7 @@ bool IsAllowed(std::string_view url) {
 
 }  // namespace
 
-bool LinkOpener::Open(std::string_view url, NotOpened notOpened) {
+bool LinkOpener::Open(std::string_view url, const NotOpened& notOpened) {
     if (IsAllowed(url) && Launch(std::string(url), notOpened)) return true;
     // The link stays out of the log: its query may hold a key.
     if (!IsAllowed(url)) Log::Warning("A link was not opened: it is not an http, https, mailto or market address");

@@ -15,7 +15,7 @@ public:
 
     /// Only http, https, mailto and market links are opened. False, with a line in the log, when this one was not;
     /// `notOpened` is then called at once, or later if the failure shows only after the link was handed on.
-    bool Open(std::string_view url, NotOpened notOpened = {});
+    bool Open(std::string_view url, const NotOpened& notOpened = {});
 
 private:
     virtual bool Launch(const std::string& url, NotOpened notOpened) = 0;

@@ -217,7 +217,7 @@ void InAppPurchaser::GrantFireFlyBoxPurchase(const IAPSuccessResult& result) {
 }
 
 std::shared_ptr<DiamondShopSpec> InAppPurchaser::BookDailyDiamondProduct(const IAPSuccessResult& result) {
-    const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(result.GetProductID());
+    auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(result.GetProductID());
     if (!spec) {
         SRLog::LogErrorFormat("[IN-APP] {} has no diamond-shop record; it stays open at the store",
                               result.GetProductID());

@@ -404,7 +404,8 @@ std::vector<Handle<CampObjectBase>> AddObjectsOutOfView(Driver& driver, int coun
         const int id = kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(Chance())];
         const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(id);
         if (!object) throw DriveError(fmt::format("object {} cannot be made", id));
-        const Vec2 place = start + Spacing * Vec2(static_cast<float>(i % PerRow), static_cast<float>(i / PerRow));
+        const int row = i / PerRow;
+        const Vec2 place = start + Spacing * Vec2(static_cast<float>(i % PerRow), static_cast<float>(row));
         object->Object().SetPosition(place);
         if (DistanceFromScreen(CampEngine::WorldCamera().WorldToScreen(place)) <= ViewMargin) {
             throw DriveError("the objects out of view would be seen");

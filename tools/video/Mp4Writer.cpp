@@ -54,12 +54,13 @@ Mp4Writer::Mp4Writer(const std::filesystem::path& file, Vec2Int size, int frames
     _pictures.stream = Made(avformat_new_stream(format, nullptr), "stream");
     _pictures.stream->time_base = codec.time_base;
     Check(avcodec_parameters_from_context(_pictures.stream->codecpar, &codec));
-    if (_soundFrames) OpenSoundTrack();
+    OpenSoundTrack();
     Check(avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE));
     Check(avformat_write_header(format, nullptr));
 }
 
 void Mp4Writer::OpenSoundTrack() {
+    if (!_soundFrames) return;
     // FFmpeg's own AAC encoder, which takes its samples as floats, one plane a side.
     const AVCodec* encoder = Made(avcodec_find_encoder(AV_CODEC_ID_AAC), "AAC encoder");
     _sound.codec.reset(Made(avcodec_alloc_context3(encoder), "sound encoder"));

@@ -18,9 +18,7 @@ std::optional<SystemLanguage> LocalizationManager::StoredLanguage() {
 
 void LocalizationManager::Initialize() {
     // A language given at the start is taken as the player's choice, over the one stored.
-    if (Ambient<Device>::Get().isLocaleChosen) {
-        SetCurrentLanuage(DeviceLanguage());
-    } else if (const auto stored = StoredLanguage()) {
+    if (const auto stored = Ambient<Device>::Get().isLocaleChosen ? std::nullopt : StoredLanguage()) {
         TakeLanguage(*stored);
     } else {
         SetCurrentLanuage(DeviceLanguage());

@@ -29,7 +29,7 @@ void OutsidePages::Open(std::string_view url) {
 
 std::string OutsidePages::DefaultAddress(std::string_view setting) {
     // The backend serves short pages of its own, so that every button leads somewhere until real ones are set.
-    const std::string pages = GameConfig::ServerAddress("game") + "/pages";
+    std::string pages = GameConfig::ServerAddress("game") + "/pages";
     if (setting == "links.store") return StoreDefault;
     if (setting == "links.policy") return pages;
     if (setting == "links.community") return pages + "/community.html";

@@ -15,7 +15,7 @@ struct Audience {
     }
 
     /// Works on copies, since a handler may subscribe, change the value or destroy its source.
-    void Tell(T value) const {
+    void Tell(T value) const {  // NOLINT(performance-unnecessary-value-param): see above
         for (const Sink<T>& sink : std::vector(sinks)) sink.Next(value);
     }
 

@@ -69,7 +69,7 @@ void DesktopStore::ReadLedger() {
 
     const auto json = Json::TryParse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     const Json* purchases = json && json->IsObject() ? json->Find("purchases") : nullptr;
-    if (!purchases || !purchases->IsArray()) {
+    if (!json || !purchases || !purchases->IsArray()) {
         // Keep the broken file for whoever looks into it, and start a new ledger beside it.
         Path aside = _ledgerFile;
         aside += ".unreadable";

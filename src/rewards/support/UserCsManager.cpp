@@ -98,8 +98,10 @@ void UserCsManager::ShowPopupUserissue() {
                        {_life, [](int id) { MarkVipGranted(id); }});
         return;
     }
-    popup->SetSpec(listCsInfo->front(), {_life, [this](int id, int state) { CsInfoResult(id, state); }},
-                   {_life, [](int id) { MarkCsGranted(id); }});
+    if (listCsInfo && !listCsInfo->empty()) {
+        popup->SetSpec(listCsInfo->front(), {_life, [this](int id, int state) { CsInfoResult(id, state); }},
+                       {_life, [](int id) { MarkCsGranted(id); }});
+    }
 }
 
 void UserCsManager::MarkCsGranted(int id) {

@@ -28,6 +28,7 @@ template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads only up to end.
     const auto [last, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc{} || last != end) return std::nullopt;
     return number;

@@ -29,4 +29,4 @@ Open Offered(SessionStartPlace place);
 /// Offers `Function` into the place `Place`, from the feature's own source file.
 #define OFFER_SESSION_START_POPUP(Function, Place)                     \
     [[maybe_unused]] static const bool Function##IsSessionStartPopup = \
-        SessionStartPopups::Offer(SessionStartPlace::Place, &Function)
+        SessionStartPopups::Offer(SessionStartPlace::Place, &(Function))

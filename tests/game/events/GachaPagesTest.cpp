@@ -246,7 +246,7 @@ TEST_F(GachaButtonTest, ItShowsTheEventsPictureAndTimeAndATapOpensItsPopupOnceIt
             EXPECT_EQ(Part("newYear").IsActiveSelf(), c.shown == GachaEventType::NewYear);
             EXPECT_EQ(Text("title"), c.title);
             // The countdown reads the server's clock: days and hours to the start or the end.
-            EXPECT_NE(Text("time/time").find("d"), std::string::npos) << Text("time/time");
+            EXPECT_NE(Text("time/time").find('d'), std::string::npos) << Text("time/time");
             if (CampEngine::Mod_Gacha().GetUserData()) CampEngine::Mod_Gacha().GetUserData()->IsShownTutorial = true;
             Drive("click eventToggle/toggle\nwait 0.5\nclick btnGacha/btnSelf\nwait 1");
             EXPECT_EQ(State("popup"), Json(c.popup ? c.popup : ""));

@@ -48,6 +48,7 @@ std::shared_ptr<SerializeMailData> Mail(int id, std::vector<Item> items = {}, in
 
 std::vector<int> Order(UserMailData& box) {
     std::vector<int> ids;
+    ids.reserve(box.MailDictionary.size());
     for (int i = 0; i < static_cast<int>(box.MailDictionary.size()); ++i)
         ids.push_back(box.GetMailDataByOrder(i)->MailID);
     return ids;

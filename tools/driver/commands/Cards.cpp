@@ -34,10 +34,10 @@ int CardsPerPack(int cardPackID) {
     bool randomCounted = false;
     for (const auto& row : LumoraCollectionPreset::PackCardWeightSpecs()) {
         if (row->CardPackID != cardPackID) continue;
-        if (row->SlotType == LumoraCollectionPackCardWeightSpec::GuaranteedSlot) {
-            cards += row->SlotCount;
-        } else if (row->SlotType == LumoraCollectionPackCardWeightSpec::RandomSlot &&
-                   !std::exchange(randomCounted, true)) {
+        const bool isGuaranteed = row->SlotType == LumoraCollectionPackCardWeightSpec::GuaranteedSlot;
+        // A pack's random slots count once, however many rows list them.
+        if (isGuaranteed ||
+            (row->SlotType == LumoraCollectionPackCardWeightSpec::RandomSlot && !std::exchange(randomCounted, true))) {
             cards += row->SlotCount;
         }
     }

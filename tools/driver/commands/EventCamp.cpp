@@ -19,7 +19,7 @@ void ClickIfShown(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Word();
     try {
         driver.Run("click " + name);
-    } catch (const DriveError&) {
+    } catch (const DriveError&) {  // NOLINT(bugprone-empty-catch): one that does not show is passed over
     }
 }
 

@@ -74,7 +74,7 @@ void Write(const Journal& journal, std::string_view what, Json parts) {
     Json line;
     line[std::string(what)] = std::move(parts);
     // Flushed at once, so that what a kill leaves of the game is never newer than the journal.
-    *journal << line.Dump() << std::endl;
+    *journal << line.Dump() << '\n' << std::flush;
 }
 
 /// Writes down the state that each save begins to write, before any other watch acts on the breadcrumb.

@@ -38,7 +38,7 @@ struct EventCounts : Owner {
     }
 
     template <typename... Args>
-    void Count(Signal<Args...>& signal, std::string name) {
+    void Count(Signal<Args...>& signal, const std::string& name) {
         signal.Add(this, [this, name](Args... args) {
             ++counts[name];
             // The kind of the latest failure of each placement.
@@ -119,13 +119,13 @@ Json ViewsState(const CrossPromotionUI& ui) {
     const CrossPromotionBannerUI& banner = ui.Banner();
     const Vec2 strip = banner.StripSizeInUnits();
     const Vec2 picture = banner.PictureSizeInUnits();
+    const auto& shown = banner.ShownAd();
     return Json::Object{
         {"interstitial", FullScreenState(ui.Interstitial())},
         {"reward", FullScreenState(ui.Reward())},
-        {"banner",
-         Json::Object{{"shown", banner.ShownAd() && banner.Object().IsActive() ? Json(banner.ShownAd()->Id) : Json()},
-                      {"strip", Json::Array{strip.x, strip.y}},
-                      {"picture", Json::Array{picture.x, picture.y}}}},
+        {"banner", Json::Object{{"shown", shown && banner.Object().IsActive() ? Json(shown->Id) : Json()},
+                                {"strip", Json::Array{strip.x, strip.y}},
+                                {"picture", Json::Array{picture.x, picture.y}}}},
     };
 }
 

@@ -119,13 +119,14 @@ Routine SpawnBehaviour::Spawning() {
 }
 
 void SpawnBehaviour::OnCellsChanged() {
-    if (!_countedFrom || !IsRunning()) return;
+    if (!IsRunning()) return;
+    const std::optional<double> countedFrom = std::exchange(_countedFrom, std::nullopt);
     // A host that goes takes its record with it, and the routine ends with the behaviour.
-    if (!HasSpawnRecord()) return _countedFrom.reset();
+    if (!countedFrom || !HasSpawnRecord()) return;
     // The frame in which the host leaves does not count, as it would not in a wait counted frame by frame. What is
     // left stays above 0, since the clock would have ended the wait otherwise.
     constexpr double Least = 1e-4;
-    const double counted = Time::Now() - Time::Delta() - *std::exchange(_countedFrom, std::nullopt);
+    const double counted = Time::Now() - Time::Delta() - *countedFrom;
     SetWait(std::max(_stretch - std::max(counted, 0.0), Least));
     _routine.Stop();
     _routine = StartRoutine(Spawning());

@@ -5,19 +5,13 @@
 
 #include "engine/widgets/WidgetComponent.h"
 
-/// Places the active widgets among its children, in every frame: to move one freely, move a part inside it.
-/// Their anchors become its top left corner.
+/// Places the active widgets among its children, whenever its tree is laid out: to move one freely, move a part
+/// inside it. Their anchors become its top left corner.
 ///
 /// Properties: `spacing`, `padding` ("left top right bottom"), `align` (an anchor's name; "center" by default), and
 /// `fit` (see `ContentFit`).
 class LayoutGroup : public WidgetComponent {
 public:
-    void SetSpacing(Vec2 spacing) { _rules.spacing = spacing; }
-    void SetPadding(const Borders& padding) { _rules.padding = padding; }
-    /// In fractions of the rectangle, from its bottom left.
-    void SetAlignment(Vec2 alignment) { _rules.alignment = alignment; }
-    void SetFit(ContentFit fit) { _rules.fit = fit; }
-
     void Arrange() final;
 
 protected:
@@ -73,10 +67,6 @@ public:
 ///
 /// Properties: `cellSize`, `columns` (as many as fit by default).
 class GridLayout final : public LayoutGroup {
-public:
-    void SetCellSize(Vec2 size) { _cellSize = size; }
-    void SetColumns(int columns) { _columns = columns; }
-
 private:
     void Configure(const Properties& properties) override;
     void CopyState(const Component& original) override;

@@ -593,6 +593,7 @@ void ModuleLumoraCollection::ClaimIntoRewardList(Delivery::ESourceType sourceTyp
 void ModuleLumoraCollection::ShowRewardPopup(int titleStringKey, const std::vector<int>& objectIDs,
                                              const std::vector<int>& counts, int deliveryID) {
     std::vector<std::pair<int, int>> rewards;
+    rewards.reserve(objectIDs.size());
     for (size_t i = 0; i < objectIDs.size(); ++i) rewards.emplace_back(objectIDs[i], CountAt(counts, i));
     const auto list = PopupManager::Instance().ForceShow<PopupRewardList>(E_Resource::PopupCommonReward);
     Callback<> pay{this, [this, deliveryID] { DeliverPendingReward(deliveryID); }};

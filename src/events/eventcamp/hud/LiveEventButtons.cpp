@@ -397,6 +397,7 @@ void UIJoinEventButton::Update() {
     auto& data = Global::DataMgr();
     int status = 0;
     const auto toStart = [&] { return Utils::GetStringTimeLeft(data.GetEventStartTime() - DateTime::UtcNow()); };
+    // NOLINTNEXTLINE(bugprone-branch-clone): one too weak to play, tested last, sees the end as one who may play
     if (data.AbleEvent(status)) {
         SetTitle(510216);
         SetTime(data.GetStrEventEndTime());

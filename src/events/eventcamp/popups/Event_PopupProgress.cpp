@@ -180,8 +180,7 @@ void EventProgressPopupBase::OnButtonOk() {
     } catch (const std::exception& error) {
         try {
             RecordOkFailure();
-        } catch (const std::exception&) {
-            // The report goes out without its keys.
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the report goes out without its keys
         }
         SRLog::LogException(error);
     }

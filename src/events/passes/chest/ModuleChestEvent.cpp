@@ -474,6 +474,7 @@ std::vector<ChestEventPackageCellData> ModuleChestEvent::GetPackageInfo(int inde
     const auto goods = GetPurchaseList(index);
     const auto amounts = GetPurchaseAmountList(index);
     std::vector<ChestEventPackageCellData> cells;
+    cells.reserve(goods.size());
     for (size_t k = 0; k < goods.size(); ++k) cells.push_back({.PackageId = goods[k], .Amount = amounts[k]});
     return cells;
 }
@@ -503,8 +504,10 @@ void ModuleChestEvent::DeliverPackage(int iid) {
 }
 
 void ModuleChestEvent::CheckPurchaseDelayTime(const StoreProduct& product) {
-    if (!_chestUserData || !_chestUserData->PurchaseTime) return;
-    const auto bought = DateTime::TryParseUtc(*_chestUserData->PurchaseTime);
+    if (!_chestUserData) return;
+    const auto& purchased = _chestUserData->PurchaseTime;
+    if (!purchased) return;
+    const auto bought = DateTime::TryParseUtc(*purchased);
     if (!bought) return;
     AppEventManager::Instance().SendChestPurchaseDelayTime(product, (DateTime::UtcNow() - *bought).TotalSeconds());
 }

@@ -7,14 +7,6 @@
 #include "data/specs/SpecManager.h"
 #include "engine/scene/SceneObject.h"
 
-namespace {
-
-constexpr int VariantsBeforeReschedule = 11;
-constexpr int AnimatedVariant = 11;
-constexpr int FramesOfAnimatedVariant = 4;
-
-}  // namespace
-
 void DiamondPassArt::ShowSeason(const std::vector<Handle<SceneObject>>& variants, int seasonUid, int variantCount) {
     if (variantCount <= 0) return;
     for (size_t i = 0; i < variants.size(); ++i) {

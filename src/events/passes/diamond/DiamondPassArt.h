@@ -9,6 +9,12 @@ class SceneObject;
 
 namespace DiamondPassArt {
 
+/// Before the reschedule the art had eleven variants; from it on, `GameConst::DIAMONDPASS_MAXLIST`.
+inline constexpr int VariantsBeforeReschedule = 11;
+/// The eleventh variant is animated, in four frames.
+inline constexpr int AnimatedVariant = 11;
+inline constexpr int FramesOfAnimatedVariant = 4;
+
 /// The season's art in the diamond pass's screens: the k-th of the list (counting from 1) shows when the season's
 /// uid and k leave the same remainder by the list's count of variants.
 void ShowSeason(const std::vector<Handle<SceneObject>>& variants, int seasonUid, int variantCount);

@@ -27,8 +27,6 @@ REGISTER_COMPONENT(PopupDiamondPassRewardClaimed);
 
 namespace {
 
-constexpr int SeasonsBeforeReschedule = 11;
-
 ModuleDiamondPassManager* Pass() {
     return CampEngine::IsConstructed() ? &CampEngine::Mod_DiamondPassMgr() : nullptr;
 }
@@ -46,7 +44,7 @@ void PopupDiamondPassPurchase::Bind() {
     _beforeSeasons.clear();
     for (int k = 1; k <= GameConst::DIAMONDPASS_MAXLIST; ++k)
         _goSeasons.push_back(Require(fmt::format("seasons/season{}", k)));
-    for (int k = 1; k <= SeasonsBeforeReschedule; ++k) {
+    for (int k = 1; k <= DiamondPassArt::VariantsBeforeReschedule; ++k) {
         _beforeSeasons.push_back(Require(fmt::format("beforeSeasons/season{}", k)));
     }
 }

@@ -29,8 +29,6 @@ REGISTER_COMPONENT(DiamondPassQuestPanel_ForLobby);
 
 namespace {
 
-constexpr int SeasonsBeforeReschedule = 11;
-
 ModuleDiamondPassManager* Pass() {
     return CampEngine::IsConstructed() ? &CampEngine::Mod_DiamondPassMgr() : nullptr;
 }
@@ -53,11 +51,11 @@ void DiamondPassQuestPanel_ForLobby::Bind() {
     _goNewSeason = Require("newSeason");
     _goEndSeason = Require("endSeason");
     _txtTimer = Require<Label>("timer/time");
-    goSeasons.clear();
+    _goSeasons.clear();
     _beforeSeasons.clear();
     for (int k = 1; k <= GameConst::DIAMONDPASS_MAXLIST; ++k)
-        goSeasons.push_back(Require(fmt::format("seasons/season{}", k)));
-    for (int k = 1; k <= SeasonsBeforeReschedule; ++k) {
+        _goSeasons.push_back(Require(fmt::format("seasons/season{}", k)));
+    for (int k = 1; k <= DiamondPassArt::VariantsBeforeReschedule; ++k) {
         _beforeSeasons.push_back(Require(fmt::format("beforeSeasons/season{}", k)));
     }
     _btnSelf->OnClick.Add(this, &DiamondPassQuestPanel_ForLobby::OnBtn);
@@ -108,9 +106,9 @@ void DiamondPassQuestPanel_ForLobby::SetDiamondSpec(std::shared_ptr<DiamondPassS
 
 void DiamondPassQuestPanel_ForLobby::RefreshSeasonArt() {
     if (_diamondSpec) {
-        DiamondPassArt::ShowSeasonOfSchedule(goSeasons, _beforeSeasons, _diamondSpec->uid);
+        DiamondPassArt::ShowSeasonOfSchedule(_goSeasons, _beforeSeasons, _diamondSpec->uid);
     } else {
-        DiamondPassArt::HideAll(goSeasons);
+        DiamondPassArt::HideAll(_goSeasons);
         DiamondPassArt::HideAll(_beforeSeasons);
     }
 }

@@ -63,7 +63,7 @@ private:
     Handle<SceneObject> _goNewSeason;
     Handle<SceneObject> _goEndSeason;
     Handle<Label> _txtTimer;
-    std::vector<Handle<SceneObject>> goSeasons;
+    std::vector<Handle<SceneObject>> _goSeasons;
     std::vector<Handle<SceneObject>> _beforeSeasons;
     bool _notUseUpdate = false;
 };

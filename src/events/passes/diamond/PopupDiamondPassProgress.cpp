@@ -39,11 +39,8 @@ namespace {
 
 constexpr int DiamondPiles = 3;
 constexpr int TimerBackgrounds = GameConst::DIAMONDPASS_MAXLIST;
-constexpr int SeasonsBeforeReschedule = 11;
-static_assert(SeasonsBeforeReschedule <= TimerBackgrounds);
+static_assert(DiamondPassArt::VariantsBeforeReschedule <= TimerBackgrounds);
 constexpr int PremiumWaitingText = 510339;
-constexpr int AnimatedSeason = 11;
-constexpr int FramesOfSeason11 = 4;
 constexpr float FirstCellOffset = 0.25f;
 constexpr int CellsAboveCurrent = 2;
 constexpr float EffectSeconds = 0.8f;
@@ -304,7 +301,7 @@ void DiamondPassQuestPanel::SetDiamondPassSeasonStart() {
 }
 
 void DiamondPassQuestPanel::UpdateSeasonUI(int season, int index) {
-    if (season == AnimatedSeason) DiamondPassArt::ShowFrameOfSeason11(_goSeasons, index);
+    if (season == DiamondPassArt::AnimatedVariant) DiamondPassArt::ShowFrameOfSeason11(_goSeasons, index);
 }
 
 void DiamondPassQuestPanel::Update() {
@@ -331,12 +328,13 @@ void PopupDiamondPassProgress::Bind() {
     _goSeasons = RequireList([this](const std::string& name) { return Require(name); }, "banner/season{}",
                              GameConst::DIAMONDPASS_MAXLIST);
     _beforeSeasons = RequireList([this](const std::string& name) { return Require(name); }, "bannerBefore/season{}",
-                                 SeasonsBeforeReschedule);
+                                 DiamondPassArt::VariantsBeforeReschedule);
     _timmerBGSeasons = RequireList([this](const std::string& name) { return Require(name); },
                                    "timeLeft/backgrounds/season{}", TimerBackgrounds);
     // Before the reschedule the backgrounds run beside the eleven banners of then: the twelfth would show with the
     // first.
-    _timmerBGBefore.assign(_timmerBGSeasons.begin(), _timmerBGSeasons.begin() + SeasonsBeforeReschedule);
+    _timmerBGBefore.assign(_timmerBGSeasons.begin(),
+                           _timmerBGSeasons.begin() + DiamondPassArt::VariantsBeforeReschedule);
     _scrollView = Require<RecyclingList>("list");
     _cellTemplate = Require<DiamondPass_Slot_2>("DiamondPass_Slot_2");
     _endingTemplate = Require<DiamondPass_Ending>("DiamondPass_Ending");
@@ -529,8 +527,8 @@ Routine PopupDiamondPassProgress::PurchaseEffect() {
 }
 
 void PopupDiamondPassProgress::UpdateSeasonUI_11() {
-    if (!_spec || _spec->uid % GameConst::DIAMONDPASS_MAXLIST != AnimatedSeason) return;
+    if (!_spec || _spec->uid % GameConst::DIAMONDPASS_MAXLIST != DiamondPassArt::AnimatedVariant) return;
     DiamondPassArt::ShowFrameOfSeason11(_goSeasons, _seasonUiIndex_11);
-    _questPanel->UpdateSeasonUI(AnimatedSeason, _seasonUiIndex_11);
-    _seasonUiIndex_11 = (_seasonUiIndex_11 + 1) % FramesOfSeason11;
+    _questPanel->UpdateSeasonUI(DiamondPassArt::AnimatedVariant, _seasonUiIndex_11);
+    _seasonUiIndex_11 = (_seasonUiIndex_11 + 1) % DiamondPassArt::FramesOfAnimatedVariant;
 }

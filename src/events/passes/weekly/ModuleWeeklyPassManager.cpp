@@ -81,12 +81,10 @@ void ModuleWeeklyPassManager::InitUserData() {
     const auto& contents = Global::DataMgr().SystemContentsUserData();
     _userData = contents ? contents->weeklyPass : nullptr;
     if (!_userData) return;
-    if (!_specData) {
-        RevokeGrantedPremiumRewardsFromData();
-    } else if (_userData->uid < _specData->uid) {
+    if (_specData && _userData->uid < _specData->uid) {
         RevokeGrantedPremiumRewardsFromData();
         _userData->StartNewWeeklyPass(*_specData);
-    } else if (_userData->uid == _specData->uid && _specData->GetStatus() != Status::Running) {
+    } else if (!_specData || (_userData->uid == _specData->uid && _specData->GetStatus() != Status::Running)) {
         RevokeGrantedPremiumRewardsFromData();
     }
 }
@@ -107,9 +105,11 @@ void ModuleWeeklyPassManager::FollowBoundPass() {
 
 void ModuleWeeklyPassManager::RefreshRemainedTime() {
     _periodBoundary.reset();
-    if (!_specData || !_specData->CurrentTime) return;
-    if (_weeklyPassStatus == Status::Wait) _periodBoundary = _specData->CurrentTime->dateStart;
-    if (_weeklyPassStatus == Status::Running) _periodBoundary = _specData->CurrentTime->dateEnd;
+    if (!_specData) return;
+    const std::optional<WeeklyPassTime>& period = _specData->CurrentTime;
+    if (!period) return;
+    if (_weeklyPassStatus == Status::Wait) _periodBoundary = period->dateStart;
+    if (_weeklyPassStatus == Status::Running) _periodBoundary = period->dateEnd;
 }
 
 // The watch on the period's start and end.
@@ -181,9 +181,10 @@ std::shared_ptr<QuestSpec> ModuleWeeklyPassManager::TryGetQuestSpec(int questID)
 }
 
 std::string ModuleWeeklyPassManager::GetStrRemainedTime() const {
-    if (!_specData || !_specData->CurrentTime) return {};
-    return Utils::GetStringTimeLeft(_specData->CurrentTime->dateEnd - DateTime::UtcNow(), DayWord, HourWord, MinuteWord,
-                                    SecondWord);
+    if (!_specData) return {};
+    const std::optional<WeeklyPassTime>& period = _specData->CurrentTime;
+    if (!period) return {};
+    return Utils::GetStringTimeLeft(period->dateEnd - DateTime::UtcNow(), DayWord, HourWord, MinuteWord, SecondWord);
 }
 
 int ModuleWeeklyPassManager::GetRemainedRewardCount() const {
@@ -355,11 +356,12 @@ bool ModuleWeeklyPassManager::PurchasePremiumPass() {
 }
 
 void ModuleWeeklyPassManager::GrantPremiumRewards() {
-    if (!_specData || !_specData->CurrentTime || !_userData) return;
+    if (!_specData || !_userData) return;
+    const std::optional<WeeklyPassTime>& current = _specData->CurrentTime;
     // The revoke takes back the first creature and house of these ids on the main camp, so a grant made on another
     // board would cost the player their own.
-    if (CampEngine::CurrentCampType() != eCampType::MAIN) return;
-    const WeeklyPassTime& period = *_specData->CurrentTime;
+    if (!current || CampEngine::CurrentCampType() != eCampType::MAIN) return;
+    const WeeklyPassTime& period = *current;
     Handle<RoruzeBase> creature;
     if (period.nightRoruzeCreatureID >= 1 && _userData->grantedNightRoruzeCreatureID == 0) {
         creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(period.nightRoruzeCreatureID);

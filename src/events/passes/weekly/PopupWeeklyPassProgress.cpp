@@ -225,8 +225,10 @@ void WeeklyPassQuestPanel::SetNotUseUpdate(bool notUse) {
 }
 
 void WeeklyPassQuestPanel::Update() {
-    if (_notUseUpdate || !_weeklyPassSpec || !_weeklyPassSpec->CurrentTime) return;
-    const TimeSpan left = _weeklyPassSpec->CurrentTime->dateEnd - DateTime::UtcNow();
+    if (_notUseUpdate || !_weeklyPassSpec) return;
+    const std::optional<WeeklyPassTime>& period = _weeklyPassSpec->CurrentTime;
+    if (!period) return;
+    const TimeSpan left = period->dateEnd - DateTime::UtcNow();
     // Unlike the diamond pass's panels, the weekly bounds are inclusive.
     const bool comesUp = !_goTimer->IsActive() && left.TotalSeconds() <= PassQuestPanels::EndingSoonSeconds;
     PassQuestPanels::TickEndTimer(*_goTimer, *_goEndSeason, *_txtTimer, left, comesUp, left.TotalSeconds() >= 0);

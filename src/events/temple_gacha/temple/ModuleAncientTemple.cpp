@@ -39,6 +39,12 @@ std::shared_ptr<MPAncientTempleData> SavedTemple() {
     return contents ? contents->ancientTempleEventData : nullptr;
 }
 
+/// The main box of a cell, or its optional one; null when the cell has none.
+const AncientRewardCellData* BoxOf(const AncientRewardData& data, bool isMainReward) {
+    if (isMainReward) return &data.RewardData;
+    return data.OptionRewardData ? &*data.OptionRewardData : nullptr;
+}
+
 }  // namespace
 
 void ModuleAncientTemple::Init() {
@@ -265,8 +271,7 @@ bool ModuleAncientTemple::CheckUseCurrency(const AncientRewardCellData* cell) co
 
 bool ModuleAncientTemple::TryEarnReward(const AncientRewardData& data, bool isMainReward) {
     if (!_userData) return false;
-    const AncientRewardCellData* box =
-        isMainReward ? &data.RewardData : (data.OptionRewardData ? &*data.OptionRewardData : nullptr);
+    const AncientRewardCellData* box = BoxOf(data, isMainReward);
     if (!CheckUseCurrency(box)) return false;
     UseCurrency(box->RequiredKeyCount);
     EarnReward(data, isMainReward);
@@ -275,10 +280,11 @@ bool ModuleAncientTemple::TryEarnReward(const AncientRewardData& data, bool isMa
 }
 
 void ModuleAncientTemple::EarnReward(const AncientRewardData& data, bool isMainReward) {
-    const AncientRewardCellData& box = isMainReward ? data.RewardData : *data.OptionRewardData;
-    Global::RewardedMgr().AddAncientTempleReward(box.RewardIdList, box.RewardAmountList);
+    const AncientRewardCellData* box = BoxOf(data, isMainReward);
+    if (!box) return;
+    Global::RewardedMgr().AddAncientTempleReward(box->RewardIdList, box->RewardAmountList);
     _userData->EarnReward(data.Index, isMainReward);
-    AppEventManager::Instance().SendAncientTempleOpenChest(static_cast<int>(box.RewardType), data.Index,
+    AppEventManager::Instance().SendAncientTempleOpenChest(static_cast<int>(box->RewardType), data.Index,
                                                            _userData->Session, !isMainReward);
 }
 

@@ -94,11 +94,11 @@ void CrossPromotionVideoPlayer::Prepare(const AdInfo& adInfo, const std::string&
 }
 
 void CrossPromotionVideoPlayer::OnPrepared() {
-    if (!_adInfo) return;
+    const std::optional<AdInfo> adInfo = std::exchange(_adInfo, std::nullopt);
+    if (!adInfo) return;
     StopTimeOut();
-    const AdInfo adInfo = *std::exchange(_adInfo, std::nullopt);
     const AdResourceCallback prepared = std::exchange(_preparedCallback, {});
-    prepared(adInfo, AdResource(_url));
+    prepared(*adInfo, AdResource(_url));
 }
 
 Routine CrossPromotionVideoPlayer::TimeOut(AdInfo adInfo, int timeOut, AdErrorCallback timeOutCallback) {

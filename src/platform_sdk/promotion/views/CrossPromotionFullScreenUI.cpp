@@ -153,7 +153,8 @@ void CrossPromotionFullScreenUI::ShowAd(const AdInfo& adInfo, const AdResource& 
 }
 
 Routine CrossPromotionFullScreenUI::WaitingForVideoEnd() {
-    const auto skippableTime = static_cast<float>(_adInfo->SkippableTime);
+    // Started by the showing of an ad, which is set by then.
+    const auto skippableTime = static_cast<float>(_adInfo ? _adInfo->SkippableTime : 0);
     while (_totalPlayTime > _currentTime) {
         co_await NextFrame();
         if (_adPaused) co_await While([this] { return _adPaused; });

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int Reward = 1210103;
 
-ChestEventData Running(std::vector<int> thresholds) {
+ChestEventData Running(const std::vector<int>& thresholds) {
     ChestEventData chest{
         .version = 3,
         .event_type = 1,

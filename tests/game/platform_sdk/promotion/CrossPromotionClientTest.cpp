@@ -9,7 +9,6 @@
 namespace {
 
 using namespace PromotionFakes;
-using Velmora::UserInformation;
 
 constexpr char Host[] = "https://promo.test";
 
@@ -51,15 +50,7 @@ protected:
     }
 
     CrossPromotionController& Build() {
-        const auto networks = std::make_shared<CrossPromotionNetworks>();
-        const auto user = std::make_shared<UserInformation>("player-1", "");
-        container = {.Resources = std::make_shared<CrossPromotionResources>(networks, data),
-                     .Networks = networks,
-                     .Analytics = std::make_shared<CrossPromotionAnalytics>(networks, *data, user),
-                     .DataController = data,
-                     .InternalCallbacks = std::make_shared<CrossPromotionInternalCallbacks>(),
-                     .UserInformation = user,
-                     .Config = data->config};
+        container = ContainerFor(data);
         controller = std::make_unique<CrossPromotionController>(container);
         return *controller;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,19 @@ public:
     std::shared_ptr<const CrossPromotionConfig> config = std::make_shared<CrossPromotionConfig>();
     ICrossPromotionUI* ui = nullptr;
 };
+
+/// The parts of a client for player-1 on fake data, as the SDK puts them together.
+inline InitializationContainer ContainerFor(const std::shared_ptr<FakeDataController>& data) {
+    const auto networks = std::make_shared<CrossPromotionNetworks>();
+    const auto user = std::make_shared<Velmora::UserInformation>("player-1", "");
+    return {.Resources = std::make_shared<CrossPromotionResources>(networks, data),
+            .Networks = networks,
+            .Analytics = std::make_shared<CrossPromotionAnalytics>(networks, *data, user),
+            .DataController = data,
+            .InternalCallbacks = std::make_shared<CrossPromotionInternalCallbacks>(),
+            .UserInformation = user,
+            .Config = data->config};
+}
 
 /// An ad of the seeded kind, as the server sends it.
 inline std::string AdJson(int id, std::string_view placement, std::string_view resourceType,

@@ -11,7 +11,6 @@
 namespace {
 
 using namespace PromotionFakes;
-using Velmora::UserInformation;
 
 /// The client against the backend's promotion routes, on a line that can be broken.
 class PromotionServerTest : public GameTest {
@@ -27,15 +26,7 @@ protected:
     }
 
     CrossPromotionController& Start() {
-        const auto networks = std::make_shared<CrossPromotionNetworks>();
-        const auto user = std::make_shared<UserInformation>("player-1", "");
-        container = {.Resources = std::make_shared<CrossPromotionResources>(networks, data),
-                     .Networks = networks,
-                     .Analytics = std::make_shared<CrossPromotionAnalytics>(networks, *data, user),
-                     .DataController = data,
-                     .InternalCallbacks = std::make_shared<CrossPromotionInternalCallbacks>(),
-                     .UserInformation = user,
-                     .Config = data->config};
+        container = ContainerFor(data);
         controller = std::make_unique<CrossPromotionController>(container);
         controller->Initialize();
         Play(0.5);

@@ -134,14 +134,14 @@ void LumoraCollectionAlbumSetSlot::LoadBackground(const std::string& key) {
     if (key.empty() || key == _cachedBackgroundAsset) return;
     _backgroundLoad.Stop();
     // A picture that is not there keeps the one before, the template's own at first.
-    _backgroundLoad = StartRoutine(
-        Global::AddressableManager().LoadAssetAsync<Sprite>(key,
-                                                            {this,
-                                                             [this, key](AddressableManager::AssetPtr<Sprite> picture) {
-                                                                 _imgBackground->SetSprite(*picture);
-                                                                 _cachedBackgroundAsset = key;
-                                                             }},
-                                                            false));
+    _backgroundLoad = StartRoutine(Global::AddressableManager().LoadAssetAsync<Sprite>(
+        key,
+        {this,
+         [this, key](const AddressableManager::AssetPtr<Sprite>& picture) {
+             _imgBackground->SetSprite(*picture);
+             _cachedBackgroundAsset = key;
+         }},
+        false));
 }
 
 void LumoraCollectionAlbumSetSlot::RefreshReward(int albumSetID, ModuleLumoraCollection* module, Callback<> onClaim) {

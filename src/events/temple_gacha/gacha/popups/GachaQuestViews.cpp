@@ -141,6 +141,7 @@ void GachaNewYearQuestUISlot::SetQuestIcon() {
 }
 
 void GachaQuestUISlot::SetQuestText() {
+    if (!_questData) return;
     const int* id = FindValue(QuestStringIdDict, QuestType());
     if (!id) {
         Log::Info("[Gacha Quest UI Slot] Quest String ID is null : {}", EnumName(QuestType()));
@@ -150,12 +151,14 @@ void GachaQuestUISlot::SetQuestText() {
 }
 
 void GachaNewYearQuestUISlot::SetQuestText() {
+    if (!_questData) return;
     if (const int* id = FindValue(QuestStringIdDict, QuestType())) {
         _textQuest->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(*id)), _questData->QuestRequired));
     }
 }
 
 void GachaQuestUISlot::SetQuestGauge() {
+    if (!_questData) return;
     const ModuleGacha* gacha = GachaViews::Module();
     const auto user = gacha ? gacha->GetUserData() : nullptr;
     const int required = _questData->QuestRequired;
@@ -165,6 +168,7 @@ void GachaQuestUISlot::SetQuestGauge() {
 }
 
 void GachaQuestUISlot::SetQuestReward() {
+    if (!_questData) return;
     _textAmount->SetText(fmt::format("{}", _questData->QuestReward));
 }
 
@@ -215,7 +219,7 @@ void GachaBaseQuestPage::Bind() {
         _dayRedDotArr.push_back(Require<SceneObject>(fmt::format("days/day{}/redDot", day)));
         _dayTextArr.push_back(Require<Label>(fmt::format("days/day{}/label", day)));
         _disableDayTextArr.push_back(Require<Label>(fmt::format("days/day{}/labelBegun", day)));
-        _DaySelectArr.push_back(Require<SceneObject>(fmt::format("days/day{}/select", day)));
+        _daySelectArr.push_back(Require<SceneObject>(fmt::format("days/day{}/select", day)));
         button->OnClick.Add(this, [this, day] {
             SetSelectDay(day - 1);
             SetData(day, true);
@@ -294,7 +298,7 @@ void GachaBaseQuestPage::TickRemainTime() {
 }
 
 void GachaBaseQuestPage::SetSelectDay(int index) {
-    for (size_t i = 0; i < _DaySelectArr.size(); ++i) _DaySelectArr[i]->SetActive(static_cast<int>(i) == index);
+    for (size_t i = 0; i < _daySelectArr.size(); ++i) _daySelectArr[i]->SetActive(static_cast<int>(i) == index);
 }
 
 void GachaBaseQuestPage::SetDayTabText() {

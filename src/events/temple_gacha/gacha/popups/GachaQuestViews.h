@@ -105,7 +105,7 @@ private:
     std::vector<Handle<SceneObject>> _dayRedDotArr;
     std::vector<Handle<Label>> _dayTextArr;
     std::vector<Handle<Label>> _disableDayTextArr;
-    std::vector<Handle<SceneObject>> _DaySelectArr;
+    std::vector<Handle<SceneObject>> _daySelectArr;
     std::vector<Handle<GachaQuestUISlot>> _gachaQuestUISlotArr;
     const IGachaBaseData* _currentGachaData = nullptr;
     SubscriptionBag _remainTimeDisposable;

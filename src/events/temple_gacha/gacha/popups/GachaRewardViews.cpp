@@ -80,7 +80,7 @@ int GachaRewardUI::Earned() const {
 }
 
 void GachaRewardUI::SetState() {
-    if (_rewardData->RewardType == GachaRewardType::Repeat) return;
+    if (!_rewardData || _rewardData->RewardType == GachaRewardType::Repeat) return;
     _currentState = Earned() >= _rewardData->Max ? RewardState::Complete : RewardState::Progress;
     for (size_t i = 0; i < _gachaStateArr.size(); ++i) {
         _gachaStateArr[i]->SetActive(static_cast<int>(i) == static_cast<int>(_currentState));
@@ -89,6 +89,7 @@ void GachaRewardUI::SetState() {
 }
 
 void GachaRewardUI::SetLimitText() {
+    if (!_rewardData) return;
     if (_rewardData->RewardType == GachaRewardType::Repeat) {
         _textLimit->SetText(fmt::format("x{}", _rewardData->RewardCount));
     } else {
@@ -128,12 +129,14 @@ void GachaResultUI::SetData(const GachaRewardData& reward, Callback<> closeActio
 }
 
 void GachaResultUI::SetIcon() {
+    if (!_rewardData) return;
     const std::optional<Sprite> sprite = IconManager::Instance().TryGetIconImage(_rewardData->RewardId, false);
     _imageIcon->Object().SetActive(sprite.has_value());
     if (sprite) _imageIcon->SetSprite(*sprite);
 }
 
 void GachaResultUI::SetName() {
+    if (!_rewardData) return;
     const int id = _rewardData->RewardId;
     std::optional<int> nameId;
     if (Utils::IsObjectID(id)) {
@@ -145,6 +148,7 @@ void GachaResultUI::SetName() {
 }
 
 void GachaResultUI::SetAmount() {
+    if (!_rewardData) return;
     _textAmount->SetText(fmt::format("x{}", _rewardData->RewardCount));
 }
 

@@ -233,7 +233,7 @@ void GachaBaseShopPage::OnFailRewarded(E_ADMobFailureCause cause) {
     AppEventManager::Instance().SendErrorNoAdsAvailableAppEvent("GachaShop");
 }
 
-void GachaBaseShopPage::OnPurchaseEffect(std::vector<GachaPackShopRewardSpec> rewards) {
+void GachaBaseShopPage::OnPurchaseEffect(const std::vector<GachaPackShopRewardSpec>& rewards) {
     if (rewards.empty()) return;
     const GachaPackShopRewardSpec* currency = nullptr;
     bool diamonds = false;

@@ -60,7 +60,7 @@ public:
     void SetAdsButtonActive(bool isActive);
     void CheckNextDay();
     void OnClickAds();
-    void OnPurchaseEffect(std::vector<GachaPackShopRewardSpec> rewards);
+    void OnPurchaseEffect(const std::vector<GachaPackShopRewardSpec>& rewards);
     void MoveRewardEffect(int amount, bool isDiamondReward, const std::string& source = "purchase");
 
 protected:

@@ -458,9 +458,8 @@ void PopupAncientTemple::CheckFreeCurrency() {
         UpdateFreeButtonState(false, 0, 0);
         return;
     }
-    const DateTime claimed = record->EarnedFreeCurrencyTime
-                                 ? DateTime::TryParse(*record->EarnedFreeCurrencyTime).value_or(DateTime::MinValue())
-                                 : DateTime::MinValue();
+    const std::optional<std::string>& earned = record->EarnedFreeCurrencyTime;
+    const DateTime claimed = earned ? DateTime::TryParse(*earned).value_or(DateTime::MinValue()) : DateTime::MinValue();
     if (ModuleAncientTemple::GetCurrentNowUtc().Date() > claimed.Date()) record->ResetEarnFreeCount();
     const int total = _eventData->MaxDailyFreeCount();
     const int available = temple->GetAvailableFreeCurrencyCount();

@@ -156,9 +156,11 @@ void DebugToolAdView::SetButtonState(bool isAdLoaded) {
 void DebugToolAdView::ShowPlacementRatio() {
     const ICrossPromotionAdPlacementRatioContainer* ratios =
         _debugToolView ? _debugToolView->AdPlacementRatioContainer() : nullptr;
+    if (!ratios) return;
+    const std::optional<CrossPromotion::AdPlacementRatio>& ratio = ratios->AdPlacementRatio();
     // Before the server's answer to the session the text stays as it was.
-    if (!ratios || !ratios->AdPlacementRatio()) return;
-    _placementValueText->SetText("Placement(%): " + std::to_string(ratios->AdPlacementRatio()->For(Placement())));
+    if (!ratio) return;
+    _placementValueText->SetText("Placement(%): " + std::to_string(ratio->For(Placement())));
 }
 
 Json DebugToolAdView::ToJson(const AdInfo& adInfo) {
