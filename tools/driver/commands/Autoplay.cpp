@@ -134,6 +134,8 @@ constexpr double LookSeconds = 10;
 /// In a run for a stretch of time, a player that found nothing to do for a minute is away for ten.
 constexpr double IdleSeconds = 60;
 constexpr double IdleAwaySeconds = 600;
+/// There, too, a player that kept busy this many turns on end, as on a full board, takes a break.
+constexpr int BusyTurns = 600;
 
 /// Whether a press lands on the board, by screen pixel. Nothing on the screen moves while a player decides, so
 /// what one look found holds until the next.
@@ -1441,6 +1443,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
     auto nextPowerGate = PowerGates.begin();
     double lookedAt = start;
     double idleSince = start;
+    int turnsSinceAway = 0;
     while (reached < level) {
         if (driver.State("seconds").AsDouble() - start > limit) {
             tally.Report();
@@ -1450,17 +1453,21 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             }
             throw DriveError(fmt::format("mission level {} was not reached within {} s", level, limit));
         }
-        if (player.Act()) {
+        ++turnsSinceAway;
+        if (player.Act() && (mustReach || turnsSinceAway <= BusyTurns)) {
             driver.Wait(0.6);
             idleSince = driver.State("seconds").AsDouble();
         } else if (const int wait = CampUtility::GetRemainedTimeForNextMissionOpen();
                    wait > LongWaitSeconds && driver.State("island").IsNull()) {
             driver.Output() << fmt::format("autoplay: away for {} s\n", wait);
             driver.Skip(wait + 1);
-        } else if (!mustReach && driver.State("seconds").AsDouble() - idleSince > IdleSeconds) {
+            turnsSinceAway = 0;
+        } else if (!mustReach &&
+                   (driver.State("seconds").AsDouble() - idleSince > IdleSeconds || turnsSinceAway > BusyTurns)) {
             driver.Output() << fmt::format("autoplay: away for {} s\n", IdleAwaySeconds);
             driver.Skip(IdleAwaySeconds);
             idleSince = driver.State("seconds").AsDouble();
+            turnsSinceAway = 0;
         } else {
             driver.Wait(1);
         }
