@@ -202,6 +202,15 @@ public:
         return false;
     }
 
+    /// Whether the game stopped answering, so that a player would close it and start it again: the black hole's
+    /// button has stood for a long while through taps and slides.
+    bool WantsRestart() {
+        constexpr double PatienceSeconds = 900;
+        if (!_bonusShownSince || Now() - *_bonusShownSince < PatienceSeconds) return false;
+        _bonusShownSince.reset();
+        return true;
+    }
+
 private:
     using Object = Handle<CampObjectBase>;
 
@@ -251,6 +260,7 @@ private:
         _mergeTries.clear();
         _lookedFrom.reset();
         _draggedFrom.reset();
+        _slidTowards = false;
     }
 
     bool ReadDialogue() {
@@ -644,9 +654,40 @@ private:
     /// starts a bonus one.
     bool StartBonusMission() {
         const Handle<Widget> button = Find(BonusButton);
-        if (!button || WidgetSearch::CoverOf(*button) || !IsPatient("bonus")) return false;
-        _driver.Tap(*button);
-        return true;
+        if (!button) _bonusShownSince.reset();
+        if (!button || WidgetSearch::CoverOf(*button)) return false;
+        if (!_bonusShownSince) _bonusShownSince = Now();
+        if (IsPatient("bonus")) {
+            if (const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*button)) {
+                const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(*centre);
+                if (hit && hit.Get() != &button->Object()) {
+                    _driver.Output() << "autoplay: the bonus button lies under " << hit->Name() << '\n';
+                }
+            }
+            _driver.Tap(*button);
+            return true;
+        }
+        return SlideTowards(*button);
+    }
+
+    /// A button that did not answer a few taps near the screen's edge is brought nearer the middle, once until the
+    /// player tries again: a drag over open land from the middle of the screen.
+    bool SlideTowards(const Widget& button) {
+        const std::optional<Vec2> point = WidgetSearch::ScreenCentre(button);
+        if (!point || _slidTowards) return false;
+        const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
+        const Vec2 away = *point - centre;
+        if (std::abs(away.x) < centre.x / 3 && std::abs(away.y) < centre.y / 3) return false;
+        for (const Vec2 from : {centre, centre + Vec2(0, centre.y / 2), centre - Vec2(0, centre.y / 2)}) {
+            if (!IsOpenLand(from)) continue;
+            _slidTowards = true;
+            const Vec2 step(std::clamp(-away.x, -centre.x / 1.5f, centre.x / 1.5f),
+                            std::clamp(-away.y, -centre.y / 1.5f, centre.y / 1.5f));
+            _driver.Output() << "autoplay: slide the view towards " << button.Object().Name() << '\n';
+            _driver.Drag(from, from + step);
+            return true;
+        }
+        return false;
     }
 
     /// The chest island says "Tap to open!" once its mana is in.
@@ -1327,6 +1368,10 @@ private:
     /// When each detour was last taken, in seconds of play.
     std::map<std::string, double> _lastDetours;
     bool _isMenuOpen = false;
+    /// Whether the view was slid towards a button that did not answer, since the last retry.
+    bool _slidTowards = false;
+    /// Since when the black hole's button has stood, in seconds of play.
+    std::optional<double> _bonusShownSince;
     double _lookedInMenuAt = -EventMenuSeconds;
     std::optional<double> _enteredEventCampAt;
     double _leftEventCampAt = -EventCampReturnSeconds;
@@ -1436,8 +1481,9 @@ void Autoplay(Driver& driver, Arguments& arguments) {
         mustReach = bound == "within";
         limit = arguments.Seconds();
     }
-    Player player(driver);
+    std::optional<Player> player(std::in_place, driver);
     Tally tally(driver);
+    int restarts = 0;
     const double start = driver.State("seconds").AsDouble();
     int reached = driver.State("missionLevel").AsInt();
     auto nextPowerGate = PowerGates.begin();
@@ -1454,7 +1500,13 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             throw DriveError(fmt::format("mission level {} was not reached within {} s", level, limit));
         }
         ++turnsSinceAway;
-        if (player.Act() && (mustReach || turnsSinceAway <= BusyTurns)) {
+        if (player->WantsRestart()) {
+            driver.Output() << "autoplay: the game does not answer; starting it again\n";
+            ++restarts;
+            driver.Relaunch();
+            driver.Run("lobby");
+            player.emplace(driver);
+        } else if (player->Act() && (mustReach || turnsSinceAway <= BusyTurns)) {
             driver.Wait(0.6);
             idleSince = driver.State("seconds").AsDouble();
         } else if (const int wait = CampUtility::GetRemainedTimeForNextMissionOpen();
@@ -1487,6 +1539,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
         }
     }
     tally.Report();
+    driver.Output() << fmt::format("autoplay: restarts {}\n", restarts);
 }
 
 const Register<Command> AutoplayCommand("autoplay",
