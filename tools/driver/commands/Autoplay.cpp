@@ -134,6 +134,8 @@ constexpr double LookSeconds = 10;
 /// In a run for a stretch of time, a player that found nothing to do for a minute is away for ten.
 constexpr double IdleSeconds = 60;
 constexpr double IdleAwaySeconds = 600;
+/// A wait this long the player spends with the game closed.
+constexpr int ClosedAfterSeconds = 3600;
 /// There, too, a player that kept busy this many turns on end, as on a full board, takes a break.
 constexpr int BusyTurns = 600;
 
@@ -1514,6 +1516,13 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             driver.Output() << fmt::format("autoplay: away for {} s\n", wait);
             driver.Skip(wait + 1);
             turnsSinceAway = 0;
+            // A game left in the background for hours is closed by the device, and the next look starts it afresh:
+            // that start is where the game reads which live events run.
+            if (wait >= ClosedAfterSeconds) {
+                driver.Relaunch();
+                driver.Run("lobby");
+                player.emplace(driver);
+            }
         } else if (!mustReach &&
                    (driver.State("seconds").AsDouble() - idleSince > IdleSeconds || turnsSinceAway > BusyTurns)) {
             driver.Output() << fmt::format("autoplay: away for {} s\n", IdleAwaySeconds);
