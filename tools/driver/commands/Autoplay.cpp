@@ -37,6 +37,7 @@
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/WidgetTree.h"
+#include "engine/widgets/controls/Button.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialHand.h"
 #include "ui/popups/PopupManager.h"
@@ -754,6 +755,19 @@ private:
         const Handle<Widget> arrow = Find("tutorialArrow");
         const std::optional<Vec2> centre = arrow ? WidgetSearch::ScreenCentre(*arrow) : std::nullopt;
         if (!centre) return false;
+        // An arrow that stands beside its button in one canvas points at that button, however large the canvas
+        // is drawn.
+        if (const Handle<SceneObject> canvas = arrow->Object().Parent()) {
+            for (SceneObject* child : canvas->Children()) {
+                if (child == &arrow->Object() || !child->IsActive() || !child->GetComponent<Button>()) continue;
+                const Handle<Widget> button = child->GetComponent<Widget>();
+                const std::optional<Vec2> below = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
+                if (below && below->y < centre->y) {
+                    _driver.Tap(*below);
+                    return true;
+                }
+            }
+        }
         constexpr float BelowArrow = 75;
         _driver.Tap(*centre - Vec2(0, BelowArrow));
         return true;
