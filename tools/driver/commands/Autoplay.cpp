@@ -102,6 +102,8 @@ constexpr std::array Answers{
     Answer{"Event_PopupProgress", {"btnOk"}},
     Answer{"Event_PopupProgress2", {"btnOk"}},
     Answer{"Event_PopupNotice", {"btnPreJoin", "btnJoin", "btnOk"}},
+    Answer{"Event_PopupNotice2", {"btnPreJoin", "btnOk"}},
+    Answer{"Event_PopupNotice3", {"btnJoin"}},
     Answer{"Event_PopupReward", {"btnOk"}},
     Answer{"Event_PopupReward2", {"btnOk"}},
     Answer{"Event_PopupClose", {"btnOk"}},
