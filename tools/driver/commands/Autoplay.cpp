@@ -134,9 +134,10 @@ constexpr std::string_view ConfirmSellButton = "sellPanel/buttonSell";
 constexpr double ButtonWaitSeconds = 1;
 /// How often the tally reads the game's records.
 constexpr double LookSeconds = 10;
-/// In a run for a stretch of time, a player that found nothing to do for a minute is away for ten.
+/// In a run for a stretch of time, a player that found nothing to do for a minute is away for an hour, with the game
+/// closed.
 constexpr double IdleSeconds = 60;
-constexpr double IdleAwaySeconds = 600;
+constexpr double IdleAwaySeconds = 3600;
 /// A wait this long the player spends with the game closed.
 constexpr int ClosedAfterSeconds = 3600;
 /// There, too, a player that kept busy this many turns on end, as on a full board, takes a break.
@@ -1545,6 +1546,9 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             driver.Skip(IdleAwaySeconds);
             idleSince = driver.State("seconds").AsDouble();
             turnsSinceAway = 0;
+            driver.Relaunch();
+            driver.Run("lobby");
+            player.emplace(driver);
         } else {
             driver.Wait(1);
         }
