@@ -208,6 +208,17 @@ public:
         return false;
     }
 
+    /// The game was closed and started again: what the player saw of the screen is gone, what it did stays.
+    void Restarted() {
+        Forget();
+        _escapedPopup.clear();
+        _isMenuOpen = false;
+        _bubblesAtLastTap = 0;
+        _bonusShownSince.reset();
+        if (_enteredEventCampAt) _leftEventCampAt = Now();
+        _enteredEventCampAt.reset();
+    }
+
     /// Whether the game stopped answering, so that a player would close it and start it again: the black hole's
     /// button has stood for a long while through taps and slides.
     bool WantsRestart() {
@@ -315,6 +326,9 @@ private:
         if (popup == "Popup_Inventory") return TakeBackFromPopup();
         const auto answer = std::ranges::find(Answers, popup, &Answer::popup);
         if (answer == Answers.end()) return false;
+        // The event's notices and progress take the player into its camp, which it visits only now and then.
+        const bool entersEventCamp = popup.starts_with("Event_PopupProgress") || popup.starts_with("Event_PopupNotice");
+        if (entersEventCamp && Now() - _leftEventCampAt < EventCampReturnSeconds) return false;
         for (const std::string_view name : answer->buttons) {
             if (name.empty()) continue;
             const std::string path = fmt::format("{}/{}", popup, name);
@@ -1500,7 +1514,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
         mustReach = bound == "within";
         limit = arguments.Seconds();
     }
-    std::optional<Player> player(std::in_place, driver);
+    Player player(driver);
     Tally tally(driver);
     int restarts = 0;
     const double start = driver.State("seconds").AsDouble();
@@ -1519,13 +1533,13 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             throw DriveError(fmt::format("mission level {} was not reached within {} s", level, limit));
         }
         ++turnsSinceAway;
-        if (player->WantsRestart()) {
+        if (player.WantsRestart()) {
             driver.Output() << "autoplay: the game does not answer; starting it again\n";
             ++restarts;
             driver.Relaunch();
             driver.Run("lobby");
-            player.emplace(driver);
-        } else if (player->Act() && (mustReach || turnsSinceAway <= BusyTurns)) {
+            player.Restarted();
+        } else if (player.Act() && (mustReach || turnsSinceAway <= BusyTurns)) {
             driver.Wait(0.6);
             idleSince = driver.State("seconds").AsDouble();
         } else if (const int wait = CampUtility::GetRemainedTimeForNextMissionOpen();
@@ -1538,7 +1552,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             if (wait >= ClosedAfterSeconds) {
                 driver.Relaunch();
                 driver.Run("lobby");
-                player.emplace(driver);
+                player.Restarted();
             }
         } else if (!mustReach &&
                    (driver.State("seconds").AsDouble() - idleSince > IdleSeconds || turnsSinceAway > BusyTurns)) {
@@ -1548,7 +1562,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             turnsSinceAway = 0;
             driver.Relaunch();
             driver.Run("lobby");
-            player.emplace(driver);
+            player.Restarted();
         } else {
             driver.Wait(1);
         }
