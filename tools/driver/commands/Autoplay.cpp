@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "base/time/DateTime.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
@@ -36,6 +37,7 @@
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/WidgetTree.h"
+#include "engine/widgets/controls/Button.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialHand.h"
 #include "ui/popups/PopupManager.h"
@@ -59,8 +61,70 @@ constexpr int LongWaitSeconds = 10;
 /// The creature power at which new parts of the game open.
 constexpr std::array PowerGates{30, 100};
 /// The names of the widgets that a player looks for.
-constexpr std::array<std::string_view, 10> LookedFor{"next",    "check", "tap",   "tutorialArrow", "btnMerge",
-                                                     "dislike", "later", "close", "btnSell",       "buttonSell"};
+constexpr std::array<std::string_view, 31> LookedFor{"next",
+                                                     "check",
+                                                     "tap",
+                                                     "tutorialArrow",
+                                                     "btnMerge",
+                                                     "dislike",
+                                                     "later",
+                                                     "close",
+                                                     "btnSell",
+                                                     "buttonSell",
+                                                     "redDot",
+                                                     "button",
+                                                     "btnSelf",
+                                                     "toggle",
+                                                     "btnOk",
+                                                     "btnJoin",
+                                                     "btnPreJoin",
+                                                     "btnRewardNoty",
+                                                     "container_claim",
+                                                     "buttonShow",
+                                                     "buttonConfirm",
+                                                     "buttonClaim",
+                                                     "btnRewardClaim",
+                                                     "claim",
+                                                     "ok",
+                                                     "tapArea",
+                                                     "btnClaim",
+                                                     "btnClaimFinal",
+                                                     "buttonInventory",
+                                                     "retrieveButton",
+                                                     "aggregatedRedDot"};
+/// The free things that popups offer, and the buttons that take them, tried in turn before a popup is left.
+struct Answer {
+    std::string_view popup;
+    std::array<std::string_view, 3> buttons;
+};
+constexpr std::array Answers{
+    Answer{"Popup_Attendance", {"buttonClaim"}},
+    Answer{"Event_PopupProgress", {"btnOk"}},
+    Answer{"Event_PopupProgress2", {"btnOk"}},
+    Answer{"Event_PopupNotice", {"btnPreJoin", "btnJoin", "btnOk"}},
+    Answer{"Event_PopupNotice2", {"btnPreJoin", "btnOk"}},
+    Answer{"Event_PopupNotice3", {"btnJoin"}},
+    Answer{"Event_PopupReward", {"btnOk"}},
+    Answer{"Event_PopupReward2", {"btnOk"}},
+    Answer{"Event_PopupClose", {"btnOk"}},
+    Answer{"Popup_5MergeEvent", {"btnRewardClaim"}},
+    Answer{"Popup_ChestEvent_Christmas", {"buttonClaim"}},
+    Answer{"DiamondPass_Main", {"normalRewardSlot/claim"}},
+    Answer{"DiamondPass_PopupReward", {"ok"}},
+    Answer{"LumoraCollection_CardOpen", {"tapArea"}},
+    Answer{"LumoraCollection_Main", {"btnClaim", "btnClaimFinal"}},
+    Answer{"LumoraCollection_SeasonEnd", {"btnOk"}},
+    Answer{"PopupCommonReward", {"btnOk"}},
+};
+/// The side buttons of the live-event menu that a player opens when their red dot shows.
+constexpr std::array<std::string_view, 3> EventMenuButtons{"btnChestEvent", "btnAttendance", "collectionButton"};
+/// How long a player stays in the event camp on one visit, and how long it keeps away before it goes again.
+constexpr double EventCampVisitSeconds = 1200;
+constexpr double EventCampReturnSeconds = 4 * 3600;
+/// How often a player looks into the live-event menu with no red dot on it, for an event to join.
+constexpr double EventMenuSeconds = 2 * 3600;
+/// With this many free cells a player takes back what it stored.
+constexpr int RoomToTakeBack = 8;
 /// The area padlock's button, the black hole's, and the sale's in the selection bar and in its question.
 constexpr std::string_view PadlockButton = "TabToUnlcokArea/tap";
 constexpr std::string_view BonusButton = "BlackHole/btnMerge";
@@ -68,6 +132,16 @@ constexpr std::string_view SellButton = "buttons/btnSell";
 constexpr std::string_view ConfirmSellButton = "sellPanel/buttonSell";
 /// How long a player watches for a button that a tap brings up.
 constexpr double ButtonWaitSeconds = 1;
+/// How often the tally reads the game's records.
+constexpr double LookSeconds = 10;
+/// In a run for a stretch of time, a player that found nothing to do for a minute is away for an hour, with the game
+/// closed.
+constexpr double IdleSeconds = 60;
+constexpr double IdleAwaySeconds = 3600;
+/// A wait this long the player spends with the game closed.
+constexpr int ClosedAfterSeconds = 3600;
+/// There, too, a player that kept busy this many turns on end, as on a full board, takes a break.
+constexpr int BusyTurns = 600;
 
 /// Whether a press lands on the board, by screen pixel. Nothing on the screen moves while a player decides, so
 /// what one look found holds until the next.
@@ -101,6 +175,11 @@ public:
                                                                       {"look", &Player::LookAround},
                                                                       {"follow", &Player::FollowLesson},
                                                                       {"angel", &Player::TapAngel},
+                                                                      {"mail", &Player::OpenMail},
+                                                                      {"pass", &Player::ClaimPass},
+                                                                      {"minievent", &Player::ClaimMiniEvent},
+                                                                      {"events", &Player::UseEventMenu},
+                                                                      {"home", &Player::LeaveEventCamp},
                                                                       {"chest", &Player::OpenChestIsland},
                                                                       {"bubble", &Player::TapBubble},
                                                                       {"orb", &Player::UseOrb},
@@ -109,11 +188,13 @@ public:
                                                                       {"pointed", &Player::TapPointedObject},
                                                                       {"join", &Player::JoinGroup},
                                                                       {"merge", &Player::Merge},
+                                                                      {"store", &Player::StoreToMakeRoom},
                                                                       {"sell", &Player::SellToMakeRoom},
                                                                       {"gather", &Player::GatherForMerge},
                                                                       {"generator", &Player::UseIslandGenerator},
                                                                       {"pan", &Player::PanToIsland},
-                                                                      {"harvest", &Player::HarvestTree}};
+                                                                      {"harvest", &Player::HarvestTree},
+                                                                      {"retrieve", &Player::TakeBackStored}};
         for (const auto& [name, action] : actions) {
             // The game may have restarted while an earlier action waited; what this turn saw is gone with it.
             if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return false;
@@ -125,6 +206,26 @@ public:
         // With nothing else to do, a player tries again what did not answer before.
         Forget();
         return false;
+    }
+
+    /// The game was closed and started again: what the player saw of the screen is gone, what it did stays.
+    void Restarted() {
+        Forget();
+        _escapedPopup.clear();
+        _isMenuOpen = false;
+        _bubblesAtLastTap = 0;
+        _bonusShownSince.reset();
+        if (_enteredEventCampAt) _leftEventCampAt = Now();
+        _enteredEventCampAt.reset();
+    }
+
+    /// Whether the game stopped answering, so that a player would close it and start it again: the black hole's
+    /// button has stood for a long while through taps and slides.
+    bool WantsRestart() {
+        constexpr double PatienceSeconds = 900;
+        if (!_bonusShownSince || Now() - *_bonusShownSince < PatienceSeconds) return false;
+        _bonusShownSince.reset();
+        return true;
     }
 
 private:
@@ -172,12 +273,17 @@ private:
         _refusedSales.clear();
         _idleBubbleTaps = 0;
         _buttonTaps.clear();
+        _answerTaps.clear();
         _mergeTries.clear();
         _lookedFrom.reset();
         _draggedFrom.reset();
+        _slidTowards = false;
     }
 
     bool ReadDialogue() {
+        // Other popups show ticks of the same name.
+        const std::string popup = _driver.State("popup").AsString();
+        if (!popup.empty() && popup != "Popup_Dialogue") return false;
         for (const char* button : {"next", "check"}) {
             const Handle<Widget> widget = Find(button);
             if (widget && !WidgetSearch::CoverOf(*widget)) {
@@ -196,6 +302,7 @@ private:
             _escapedPopup.clear();
             return false;
         }
+        if (_escapedPopup != popup && AnswerPopup(popup)) return true;
         _driver.Output() << "autoplay: leaving " << popup << '\n';
         if (_escapedPopup == popup) {
             for (const char* answer : {"dislike", "later", "close"}) {
@@ -209,6 +316,201 @@ private:
         }
         _escapedPopup = popup;
         _driver.Press(Key::Escape);
+        return true;
+    }
+
+    /// A popup that offers something free is taken up: its buttons in turn, each a few times, and the mailbox mail by
+    /// mail. Nothing is bought.
+    bool AnswerPopup(const std::string& popup) {
+        if (popup == "Popup_MailBox") return ClaimMail();
+        if (popup == "Popup_Inventory") return TakeBackFromPopup();
+        const auto answer = std::ranges::find(Answers, popup, &Answer::popup);
+        if (answer == Answers.end()) return false;
+        // The event's notices and progress take the player into its camp, which it visits only now and then.
+        const bool entersEventCamp = popup.starts_with("Event_PopupProgress") || popup.starts_with("Event_PopupNotice");
+        if (entersEventCamp && Now() - _leftEventCampAt < EventCampReturnSeconds) return false;
+        for (const std::string_view name : answer->buttons) {
+            if (name.empty()) continue;
+            const std::string path = fmt::format("{}/{}", popup, name);
+            if (TapShown(path) && ++_answerTaps[path] <= PatienceTaps) {
+                _driver.Output() << "autoplay: answer " << path << '\n';
+                _driver.Tap(*Find(path));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Whether a widget shows uncovered.
+    bool TapShown(std::string_view path) const {
+        const Handle<Widget> widget = Find(path);
+        return widget && !WidgetSearch::CoverOf(*widget);
+    }
+
+    /// In the mailbox a player opens each mail with a reward that has not been claimed, claims it, and goes back to the
+    /// list; then leaves.
+    bool ClaimMail() {
+        // What a claim pays flies out over the mail first.
+        if (const Handle<Widget> confirm = Find("Popup_MailBox/buttonConfirm");
+            confirm && WidgetSearch::CoverOf(*confirm) && ++_answerTaps["mail wait"] <= 2 * PatienceTaps) {
+            _driver.Wait(1);
+            return true;
+        }
+        if (TapShown("Popup_MailBox/buttonConfirm")) {
+            if (++_answerTaps["mail confirm"] > 2 * PatienceTaps) return false;
+            _driver.Output() << "autoplay: confirm the mail\n";
+            _driver.Tap(*Find("Popup_MailBox/buttonConfirm"));
+            return true;
+        }
+        for (const Handle<Widget>& cell : _widgets) {
+            if (!WidgetSearch::HasPath(cell->Object(), "Popup_MailBox/buttonShow") || !WidgetSearch::IsVisible(*cell) ||
+                WidgetSearch::CoverOf(*cell)) {
+                continue;
+            }
+            const Handle<SceneObject> row = cell->Object().Parent();
+            const Handle<SceneObject> reward = row ? row->Find("reward") : nullptr;
+            const Handle<SceneObject> claimed = reward ? reward->Find("check") : nullptr;
+            if (!reward || !reward->IsActive() || (claimed && claimed->IsActive())) continue;
+            if (++_answerTaps[fmt::format("mail {}", static_cast<const void*>(row.Get()))] > 1) continue;
+            _driver.Output() << "autoplay: open a mail\n";
+            _driver.Tap(*cell);
+            return true;
+        }
+        return false;
+    }
+
+    /// The red dot on the mail button counts the mails not yet read.
+    bool OpenMail() {
+        if (!IsAtHome() || !TapShown("btnMail/redDot") || !TapShown("btnMail/button") || !IsDue("mail", 600)) {
+            return false;
+        }
+        _driver.Tap(*Find("btnMail/button"));
+        return true;
+    }
+
+    /// The diamond pass's panel in the top bar offers a claim once a milestone is reached; the pass's screen then
+    /// shows the free rewards to claim.
+    bool ClaimPass() {
+        constexpr std::string_view Claim = "diamondPassPanel/btnRewardNoty";
+        if (!TapShown(Claim) || !IsDue("pass", 300)) return false;
+        _driver.Tap(*Find(Claim));
+        return true;
+    }
+
+    /// The mini event's panel says when a tier can be claimed; its popup claims it.
+    bool ClaimMiniEvent() {
+        if (!TapShown("miniEventPanel/container_claim") || !TapShown("miniEventPanel/btnSelf") ||
+            !IsDue("minievent", 300)) {
+            return false;
+        }
+        _driver.Tap(*Find("miniEventPanel/btnSelf"));
+        return true;
+    }
+
+    /// The live-event menu folds out of its button: a player opens it when its red dot shows, and now and then to
+    /// look for an event to join, and taps what shows a red dot there, or the event's join button when it has been
+    /// away from the event camp a while. With nothing to do there it folds the menu again.
+    bool UseEventMenu() {
+        if (!IsAtHome() || !TapShown("eventToggle/toggle")) {
+            _isMenuOpen = false;
+            return false;
+        }
+        const double now = Now();
+        if (std::exchange(_isMenuOpen, false)) {
+            for (const std::string_view button : EventMenuButtons) {
+                const std::string self = fmt::format("{}/btnSelf", button);
+                if (TapShown(fmt::format("{}/redDot", button)) && TapShown(self)) {
+                    _driver.Tap(*Find(self));
+                    return true;
+                }
+            }
+            if (now - _leftEventCampAt >= EventCampReturnSeconds && TapShown("btnJoinEvent/btnSelf")) {
+                _driver.Output() << "autoplay: to the event\n";
+                _driver.Tap(*Find("btnJoinEvent/btnSelf"));
+                return true;
+            }
+            _driver.Tap(*Find("eventToggle/toggle"));
+            return true;
+        }
+        const bool isDotted = TapShown("eventToggle/aggregatedRedDot");
+        if (now - _lookedInMenuAt < (isDotted ? 600 : EventMenuSeconds)) return false;
+        _lookedInMenuAt = now;
+        _isMenuOpen = true;
+        _driver.Tap(*Find("eventToggle/toggle"));
+        return true;
+    }
+
+    /// After a while in the event camp, a player goes home by its button.
+    bool LeaveEventCamp() {
+        const bool isAway = _driver.State("camp").AsString() == "EVENT";
+        if (!isAway) {
+            if (_enteredEventCampAt) _leftEventCampAt = Now();
+            _enteredEventCampAt.reset();
+            return false;
+        }
+        if (!_enteredEventCampAt) _enteredEventCampAt = Now();
+        if (Now() - *_enteredEventCampAt < EventCampVisitSeconds || !TapShown("btnExitEvent/btnSelf") ||
+            !IsDue("home", 30)) {
+            return false;
+        }
+        _driver.Tap(*Find("btnExitEvent/btnSelf"));
+        return true;
+    }
+
+    /// On a full board a player puts on the storage island, while it has room, what it would otherwise sell.
+    bool StoreToMakeRoom() {
+        if (HasRoomForDrop() || !IsAtHome() || !_driver.State("inventory.open").AsBool() ||
+            _driver.State("inventory.stored").AsInt() >= _driver.State("inventory.room").AsInt() ||
+            !IsDue("store", 20)) {
+            return false;
+        }
+        const Object object = CheapestToLose();
+        if (!object) return false;
+        if (CampEngine::SelectedObject() != object && !TapObject(*object)) return false;
+        const Handle<Widget> store =
+            WaitForButton("buttonInventory", [&] { return object && CampEngine::SelectedObject() == object; });
+        if (!store) return false;
+        _driver.Output() << "autoplay: store " << object->ObjectID() << '\n';
+        _driver.Tap(*store);
+        return true;
+    }
+
+    /// With room on the board again, a player taps the storage island to take back what it holds.
+    bool TakeBackStored() {
+        if (!IsAtHome() || _driver.State("inventory.stored").IsNull() ||
+            _driver.State("inventory.stored").AsInt() == 0 ||
+            CampEngine::GetCamp()->FindAllEmptyCells().size() < RoomToTakeBack || !IsDue("retrieve", 300)) {
+            return false;
+        }
+        const Json where = _driver.State("inventory.islandCell");
+        const Json::Array& island = where.Elements();
+        if (island.size() != 2) return false;
+        const Vec2Int cell(island[0].AsInt(), island[1].AsInt());
+        return TapWorld(Vec2(CampEngine::CellMiddlePosition(cell)));
+    }
+
+    /// The storage island's popup: the first stored thing, then the button that brings it back.
+    bool TakeBackFromPopup() {
+        if (CampEngine::GetCamp()->FindAllEmptyCells().size() < RoomToTakeBack / 2) return false;
+        for (const std::string_view path : {"Popup_Inventory/retrieveButton", "Popup_Inventory/slot0/button"}) {
+            if (TapShown(path) && ++_answerTaps[std::string(path)] <= 2 * PatienceTaps) {
+                _driver.Tap(*Find(path));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool IsAtHome() { return _driver.State("camp").AsString() == "MAIN"; }
+
+    double Now() { return _driver.State("seconds").AsDouble(); }
+
+    /// Whether a detour was last taken long enough ago; taking it now.
+    bool IsDue(std::string_view detour, double seconds) {
+        const double now = Now();
+        const auto [last, isNew] = _lastDetours.try_emplace(std::string(detour), now);
+        if (!isNew && now - last->second < seconds) return false;
+        last->second = now;
         return true;
     }
 
@@ -372,9 +674,40 @@ private:
     /// starts a bonus one.
     bool StartBonusMission() {
         const Handle<Widget> button = Find(BonusButton);
-        if (!button || WidgetSearch::CoverOf(*button) || !IsPatient("bonus")) return false;
-        _driver.Tap(*button);
-        return true;
+        if (!button) _bonusShownSince.reset();
+        if (!button || WidgetSearch::CoverOf(*button)) return false;
+        if (!_bonusShownSince) _bonusShownSince = Now();
+        if (IsPatient("bonus")) {
+            if (const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*button)) {
+                const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(*centre);
+                if (hit && hit.Get() != &button->Object()) {
+                    _driver.Output() << "autoplay: the bonus button lies under " << hit->Name() << '\n';
+                }
+            }
+            _driver.Tap(*button);
+            return true;
+        }
+        return SlideTowards(*button);
+    }
+
+    /// A button that did not answer a few taps near the screen's edge is brought nearer the middle, once until the
+    /// player tries again: a drag over open land from the middle of the screen.
+    bool SlideTowards(const Widget& button) {
+        const std::optional<Vec2> point = WidgetSearch::ScreenCentre(button);
+        if (!point || _slidTowards) return false;
+        const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
+        const Vec2 away = *point - centre;
+        if (std::abs(away.x) < centre.x / 3 && std::abs(away.y) < centre.y / 3) return false;
+        for (const Vec2 from : {centre, centre + Vec2(0, centre.y / 2), centre - Vec2(0, centre.y / 2)}) {
+            if (!IsOpenLand(from)) continue;
+            _slidTowards = true;
+            const Vec2 step(std::clamp(-away.x, -centre.x / 1.5f, centre.x / 1.5f),
+                            std::clamp(-away.y, -centre.y / 1.5f, centre.y / 1.5f));
+            _driver.Output() << "autoplay: slide the view towards " << button.Object().Name() << '\n';
+            _driver.Drag(from, from + step);
+            return true;
+        }
+        return false;
     }
 
     /// The chest island says "Tap to open!" once its mana is in.
@@ -439,6 +772,19 @@ private:
         const Handle<Widget> arrow = Find("tutorialArrow");
         const std::optional<Vec2> centre = arrow ? WidgetSearch::ScreenCentre(*arrow) : std::nullopt;
         if (!centre) return false;
+        // An arrow that stands beside its button in one canvas points at that button, however large the canvas
+        // is drawn.
+        if (const Handle<SceneObject> canvas = arrow->Object().Parent()) {
+            for (SceneObject* child : canvas->Children()) {
+                if (child == &arrow->Object() || !child->IsActive() || !child->GetComponent<Button>()) continue;
+                const Handle<Widget> button = child->GetComponent<Widget>();
+                const std::optional<Vec2> below = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
+                if (below && below->y < centre->y) {
+                    _driver.Tap(*below);
+                    return true;
+                }
+            }
+        }
         constexpr float BelowArrow = 75;
         _driver.Tap(*centre - Vec2(0, BelowArrow));
         return true;
@@ -585,22 +931,10 @@ private:
     /// is the one it chose.
     bool SellToMakeRoom() {
         if (HasRoomForDrop()) return false;
-        std::map<std::pair<int, int>, int> copies;
-        std::vector<Object> offered;
-        for (const Object& object : Objects()) {
-            ++copies[{object->ChainID(), object->Level()}];
-            if (IsSaleable(*object) && NeedOf(*object) == Need::None && !_refusedSales.contains(object->ObjectID()) &&
-                IsInView(*object)) {
-                offered.push_back(object);
-            }
-        }
-        if (offered.empty()) return false;
-        const auto cost = [&](const Object& object) {
-            return std::pair(object->Level(), -copies[{object->ChainID(), object->Level()}]);
-        };
-        const Object object = *std::ranges::min_element(offered, {}, cost);
-        const std::string what = fmt::format("{} at level {}, {} of its kind", object->ObjectID(), object->Level(),
-                                             copies[{object->ChainID(), object->Level()}]);
+        const Object object = CheapestToLose();
+        if (!object) return false;
+        const std::string what =
+            fmt::format("{} at level {}, {} of its kind", object->ObjectID(), object->Level(), CopiesOf(*object));
         if (CampEngine::SelectedObject() != object && !TapObject(*object)) return false;
         const Handle<Widget> sell =
             WaitForButton(SellButton, [&] { return object && CampEngine::SelectedObject() == object; });
@@ -617,6 +951,28 @@ private:
             }
         }
         return true;
+    }
+
+    /// What the player can lose most easily: the lowest level, of a kind with the most copies.
+    Object CheapestToLose() const {
+        std::vector<Object> offered;
+        for (const Object& object : Objects()) {
+            if (IsSaleable(*object) && NeedOf(*object) == Need::None && !_refusedSales.contains(object->ObjectID()) &&
+                IsInView(*object)) {
+                offered.push_back(object);
+            }
+        }
+        if (offered.empty()) return {};
+        std::map<std::pair<int, int>, int> copies;
+        for (const Object& object : Objects()) ++copies[{object->ChainID(), object->Level()}];
+        return *std::ranges::min_element(offered, {}, [&](const Object& object) {
+            return std::pair(object->Level(), -copies[{object->ChainID(), object->Level()}]);
+        });
+    }
+
+    static int CopiesOf(const CampObjectBase& kind) {
+        return static_cast<int>(
+            std::ranges::count_if(Objects(), [&](const Object& object) { return Equal(*object, kind); }));
     }
 
     /// Sold only plain things that merge: nothing a player taps, harvests, opens or hatches, and no house.
@@ -1040,6 +1396,18 @@ private:
     std::set<int> _refusedSales;
     /// Taps on each kind of button since the last retry, whatever came of them.
     std::map<std::string_view, int> _buttonTaps;
+    /// Taps on the buttons of popups that offer something, by path, since the last retry.
+    std::map<std::string, int> _answerTaps;
+    /// When each detour was last taken, in seconds of play.
+    std::map<std::string, double> _lastDetours;
+    bool _isMenuOpen = false;
+    /// Whether the view was slid towards a button that did not answer, since the last retry.
+    bool _slidTowards = false;
+    /// Since when the black hole's button has stood, in seconds of play.
+    std::optional<double> _bonusShownSince;
+    double _lookedInMenuAt = -EventMenuSeconds;
+    std::optional<double> _enteredEventCampAt;
+    double _leftEventCampAt = -EventCampReturnSeconds;
     std::vector<Handle<Widget>> _widgets;
     /// Taps on bubbles since their number last changed.
     int _idleBubbleTaps = 0;
@@ -1053,7 +1421,88 @@ private:
     int _turns = 0;
 };
 
-/// "within S" fails when the level is not reached in time; "for S" just stops playing then.
+/// What the whole game gave the player on its way, read from the game's records: the windows of the live events that
+/// it met, and what came of its detours.
+class Tally {
+public:
+    explicit Tally(Driver& driver) : _driver(driver) {
+        for (const char* name :
+             {"mails claimed", "pass rewards", "events joined", "event camp visits", "mini-event tiers", "chest claims",
+              "cards from packs", "attendance claims", "stored", "taken back"}) {
+            _counts[name] = 0;
+        }
+    }
+
+    void Look() {
+        if (!CampEngine::IsInited()) return;
+        Rise("mails claimed", _driver.State("mailClaimed"));
+        Rise("pass rewards", _driver.State("dpBasicClaims"));
+        Rise("attendance claims", _driver.State("attendance.days"));
+        Rise("chest claims", _driver.State("chest.claimed"));
+        Rise("cards from packs", _driver.State("cards.packCards"));
+        Rise("mini-event tiers", Json(static_cast<int>(_driver.State("minievent.claimed").Elements().size())));
+        Rise("events joined", Json(_driver.State("eventRun.started").AsBool() ? 1 : 0));
+        Rise("event camp visits", Json(_driver.State("camp").AsString() == "EVENT" ? 1 : 0));
+        if (const Json stored = _driver.State("inventory.stored"); stored.IsNumber()) {
+            if (_stored) {
+                const int change = stored.AsInt() - *_stored;
+                _counts[change > 0 ? "stored" : "taken back"] += std::abs(change);
+            }
+            _stored = stored.AsInt();
+        }
+        if (_driver.State("eventRun.able").AsBool())
+            Meet(fmt::format("event camp {}", _driver.State("eventRun.id").AsInt()));
+        if (_driver.State("minievent.status").AsString() == "PLAYABLE") {
+            Meet(fmt::format("mini event {}", _driver.State("minievent.uid").AsInt()));
+        }
+        if (_driver.State("chest.active").AsBool()) Meet("chest event");
+        if (_driver.State("cards.active").AsBool())
+            Meet(fmt::format("card season {}", _driver.State("cards.season").AsInt()));
+        if (_driver.State("dpRunning").AsBool()) {
+            const int season = _driver.State("dpUid").AsInt();
+            Meet(fmt::format("diamond pass season {}", season));
+            if (_season && *_season != season)
+                Meet(fmt::format("diamond pass season change {} to {}", *_season, season));
+            _season = season;
+        } else if (_season && _driver.State("dpUid").AsInt() != *_season) {
+            Meet(fmt::format("diamond pass season {} ended", *_season));
+        }
+    }
+
+    void Report() {
+        Look();
+        std::vector<std::string> counts;
+        for (const auto& [name, count] : _counts) counts.push_back(fmt::format("{} {}", name, count));
+        _driver.Output() << fmt::format("autoplay: windows met: {}\n", fmt::join(_met, ", "));
+        _driver.Output() << fmt::format("autoplay: detours: {}\n", fmt::join(counts, ", "));
+    }
+
+private:
+    /// Adds what a count rose by since the last look; one that falls, as in a new season or window, starts again.
+    void Rise(const std::string& name, const Json& value) {
+        if (!value.IsNumber()) return;
+        const int now = value.AsInt();
+        const auto [last, isNew] = _last.try_emplace(name, now);
+        if (!isNew && now > last->second) _counts[name] += now - last->second;
+        last->second = now;
+    }
+
+    void Meet(const std::string& window) {
+        if (std::ranges::find(_met, window) != _met.end()) return;
+        _met.push_back(window);
+        _driver.Output() << fmt::format("autoplay: met {} at {}\n", window, DateTime::UtcNow().ToIso());
+    }
+
+    Driver& _driver;
+    std::map<std::string, int> _counts;
+    std::map<std::string, int> _last;
+    std::vector<std::string> _met;
+    std::optional<int> _stored;
+    std::optional<int> _season;
+};
+
+/// "within S" fails when the level is not reached in time; "for S" just stops playing then, and a player with nothing
+/// to do and no island on its way puts the game down a while.
 void Autoplay(Driver& driver, Arguments& arguments) {
     if (arguments.Word() != "mission") throw DriveError("autoplay knows only: mission N [within S | for S]");
     const int level = arguments.Integer();
@@ -1066,27 +1515,62 @@ void Autoplay(Driver& driver, Arguments& arguments) {
         limit = arguments.Seconds();
     }
     Player player(driver);
+    Tally tally(driver);
+    int restarts = 0;
     const double start = driver.State("seconds").AsDouble();
     int reached = driver.State("missionLevel").AsInt();
     auto nextPowerGate = PowerGates.begin();
+    double lookedAt = start;
+    double idleSince = start;
+    int turnsSinceAway = 0;
     while (reached < level) {
         if (driver.State("seconds").AsDouble() - start > limit) {
+            tally.Report();
             if (!mustReach) return;
             for (const char* key : {"popup", "dialogue", "tutorial", "island", "floating", "board"}) {
                 driver.Output() << key << ": " << driver.State(key).Dump() << '\n';
             }
             throw DriveError(fmt::format("mission level {} was not reached within {} s", level, limit));
         }
-        if (player.Act()) {
+        ++turnsSinceAway;
+        if (player.WantsRestart()) {
+            driver.Output() << "autoplay: the game does not answer; starting it again\n";
+            ++restarts;
+            driver.Relaunch();
+            driver.Run("lobby");
+            player.Restarted();
+        } else if (player.Act() && (mustReach || turnsSinceAway <= BusyTurns)) {
             driver.Wait(0.6);
+            idleSince = driver.State("seconds").AsDouble();
         } else if (const int wait = CampUtility::GetRemainedTimeForNextMissionOpen();
                    wait > LongWaitSeconds && driver.State("island").IsNull()) {
             driver.Output() << fmt::format("autoplay: away for {} s\n", wait);
             driver.Skip(wait + 1);
+            turnsSinceAway = 0;
+            // A game left in the background for hours is closed by the device, and the next look starts it afresh:
+            // that start is where the game reads which live events run.
+            if (wait >= ClosedAfterSeconds) {
+                driver.Relaunch();
+                driver.Run("lobby");
+                player.Restarted();
+            }
+        } else if (!mustReach &&
+                   (driver.State("seconds").AsDouble() - idleSince > IdleSeconds || turnsSinceAway > BusyTurns)) {
+            driver.Output() << fmt::format("autoplay: away for {} s\n", IdleAwaySeconds);
+            driver.Skip(IdleAwaySeconds);
+            idleSince = driver.State("seconds").AsDouble();
+            turnsSinceAway = 0;
+            driver.Relaunch();
+            driver.Run("lobby");
+            player.Restarted();
         } else {
             driver.Wait(1);
         }
         const double played = driver.State("seconds").AsDouble() - start;
+        if (played + start - lookedAt >= LookSeconds) {
+            lookedAt = played + start;
+            tally.Look();
+        }
         const int power = CampEngine::IsInited() ? CampEngine::Mod_CreatureMgr().Totalpower() : 0;
         if (const int now = driver.State("missionLevel").AsInt(); now != reached) {
             reached = now;
@@ -1097,6 +1581,8 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             driver.Output() << fmt::format("autoplay: power {} after {:.0f} s\n", *nextPowerGate, played);
         }
     }
+    tally.Report();
+    driver.Output() << fmt::format("autoplay: restarts {}\n", restarts);
 }
 
 const Register<Command> AutoplayCommand("autoplay",
