@@ -1,11 +1,13 @@
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "shop/InAppPurchaser.h"
 #include "shop/offers/ModuleBlackFriday.h"
+#include "shop/offers/ModuleStarterPack.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
 #include "ui/popups/PopupManager.h"
 
@@ -28,10 +30,16 @@ GalleryPageMap ShortagePages() {
         Global::IAPMgr().Initialize({}, {}, {});
         PopupManager::Instance().Show(E_Resource::Popup_BlackFriday);
     });
+    // A new player is never offered the pack, and its popup closes once the offer has no end time; the offer's
+    // forced opening starts it as the game would.
     pages["StarterPack"] = Gallery::Staged([] {
+        PlayerPrefsManager::SetInt(PlayerPrefsManager::GetKeyByUID(ModuleStarterPack::KeyForceOpen),
+                                   ModuleStarterPack::ForceOpen);
         Gallery::StageBoard();
         Global::IAPMgr().Initialize({}, {}, {});
-        PopupManager::Instance().Show(E_Resource::Popup_Starter_Pack);
+        if (!PopupManager::Instance().IsShow(E_Resource::Popup_Starter_Pack)) {
+            PopupManager::Instance().Show(E_Resource::Popup_Starter_Pack);
+        }
     });
     return pages;
 }
