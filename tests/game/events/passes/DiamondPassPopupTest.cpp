@@ -89,7 +89,7 @@ TEST_F(DiamondPassPopupTest, TheClaimedRewardsShowInColourOnCardsThatSellNothing
     Drive("wait 0.5");
     for (const char* slot : {"premiumReward/slot0", "premiumReward/slot1"}) {
         SCOPED_TRACE(slot);
-        const auto card = popup->Object().FindDescendant(std::string(slot) + "/btnSelf");
+        const auto card = popup->Object().FindDescendant(slot)->FindDescendant("btnSelf");
         ASSERT_TRUE(card);
         EXPECT_EQ(WidgetTree::StyleOf(*card).grey, 0);
         EXPECT_FALSE(card->GetComponent<Button>()->IsUsable());
