@@ -664,6 +664,8 @@ void ShopTodaySlot::SetCretureSpec(const CreatureSpec& spec, int count) {
 void ShopTodaySlot::SetDiamondReward(int amount) {
     if (textTitle) textTitle->SetStringID(DiamondRewardTitle);
     if (textDiamondCount) textDiamondCount->SetText(fmt::format("x{}", amount));
+    // The pile takes the place of the card's own picture.
+    if (imgMainIcon) imgMainIcon->Object().SetActive(false);
     const int shown = amount <= 20 ? 0 : amount <= 30 ? 1 : 2;
     for (int index = 0; index < static_cast<int>(listDiamondImage.size()); ++index) {
         if (listDiamondImage[index]) listDiamondImage[index]->SetActive(index == shown);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 
 #include "base/text/Text.h"
 #include "data/specs/objects/Classification.h"
@@ -33,6 +34,44 @@ TEST_P(GalleryTest, EveryPageBuildsAndItsTextsFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, GalleryTest, testing::Range(0, Hands));
+
+/// The shop, the store's offers, mail, the storage island and the passes are laid out for the narrower 4:3 window too.
+class SquareGalleryTest : public GalleryTest {};
+
+TEST_P(SquareGalleryTest, ThePagesOfTheShopMailAndPassesFitAtFourToThree) {
+    constexpr std::string_view Families[] = {"PopupMainShop",
+                                             "PopupPremiumLand",
+                                             "PopupItemDescription",
+                                             "Popup_Ads_RefreshTodayShop",
+                                             "PopupPurchaseEggPieceBox",
+                                             "Itempayment",
+                                             "Subscription",
+                                             "Shortage",
+                                             "StarterPack",
+                                             "Popup_MailBox",
+                                             "PopupUserissue",
+                                             "Popup_Inventory",
+                                             "PopupOption-coupon",
+                                             "DiamondPass",
+                                             "WeeklyPass",
+                                             "Chest",
+                                             "Easter",
+                                             "Attendance"};
+    options.size = {1024, 768};
+    Game().LaunchBlank();
+    int index = 0;
+    for (const auto& [name, page] : Gallery::AllPages()) {
+        if (std::ranges::none_of(Families, [&](std::string_view family) { return name.starts_with(family); })) continue;
+        if (index++ % Hands != GetParam()) continue;
+        SCOPED_TRACE(name);
+        Gallery::Open(Game(), page);
+        for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
+            ADD_FAILURE() << label->Object().Path() << " is too small for: " << label->Text();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 
 class PageGalleryTest : public PlayTest {
 protected:

@@ -1,6 +1,7 @@
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "save/DataManager.h"
@@ -8,6 +9,7 @@
 #include "save/player/SUserData.h"
 #include "shop/InAppPurchaser.h"
 #include "shop/offers/ModuleBlackFriday.h"
+#include "shop/offers/ModuleStarterPack.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
 #include "ui/popups/PopupManager.h"
 
@@ -30,12 +32,18 @@ GalleryPageMap ShortagePages() {
         Global::IAPMgr().Initialize({}, {}, {});
         PopupManager::Instance().Show(E_Resource::Popup_BlackFriday);
     });
+    // A new player is never offered the pack, and its popup closes once the offer has no end time; the offer's
+    // forced opening starts it as the game would.
     pages["StarterPack"] = Gallery::Staged([] {
+        PlayerPrefsManager::SetInt(PlayerPrefsManager::GetKeyByUID(ModuleStarterPack::KeyForceOpen),
+                                   ModuleStarterPack::ForceOpen);
         Gallery::StageBoard();
         // Within the pack's days: once they are over, the popup closes itself a second after it opens.
         Global::DataMgr().SystemContentsUserData()->starterPack->clearTime = DateTime::Now().AddDays(2).Ticks();
         Global::IAPMgr().Initialize({}, {}, {});
-        PopupManager::Instance().Show(E_Resource::Popup_Starter_Pack);
+        if (!PopupManager::Instance().IsShow(E_Resource::Popup_Starter_Pack)) {
+            PopupManager::Instance().Show(E_Resource::Popup_Starter_Pack);
+        }
     });
     return pages;
 }

@@ -11,6 +11,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/passes/DiamondPassSpec.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/passes/diamond/DiamondPassArt.h"
@@ -117,10 +118,10 @@ void PopupDiamondPassPurchase::OnPurchaseFailed(PurchaseFailureReason /*reason*/
 // The claim.
 
 void ShowSlotAsReward(ShopTodaySlot& slot) {
-    // The card shows what was paid: it sells nothing, so it has no price and does not answer a tap.
-    if (const auto card = slot.Object().FindDescendant("btnSelf")) {
-        if (const auto button = card->GetComponent<Button>()) button->SetInteractable(false);
-    }
+    // The card shows what was paid: it sells nothing, so it has no price and does not answer a tap. A button that is
+    // not interactable turns grey, which would show the reward as a locked one; the group shuts it off as it looks.
+    if (const auto card = slot.Object().FindDescendant("btnSelf"))
+        card->GetOrAddComponent<FadeGroup>().SetInteractable(false);
     if (const auto price = slot.Object().FindDescendant("textPrice")) {
         if (const auto row = price->Parent(); row && row->Parent()) row->Parent()->SetActive(false);
     }

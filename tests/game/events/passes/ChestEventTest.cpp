@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/passes/chest/ModuleChestEvent.h"
 #include "events/passes/chest/popups/PopupChestEvent.h"
 #include "game/events/passes/LiveEventTest.h"
+#include "platform/store/DesktopStore.h"
 #include "save/features/MPSystemContentsData.h"
+#include "shop/InAppPurchaser.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -275,6 +279,23 @@ TEST_F(ChestEventTest, EachLookSetsUpTheGaugesRewardPicturesInItsOwnWay) {
         popups.HideAll();
         Step(2);
     }
+}
+
+// The package's popup made before the store was set up shows the store's price, with its currency, once it is known.
+TEST_F(ChestEventTest, TheEasterPackageShowsTheStoresPriceOnceTheStoreKnowsIt) {
+    Start(Running({5, 5}));
+    const auto popup = PopupManager::Instance().ForceShow(E_Resource::Popup_Easter_BM);
+    ASSERT_TRUE(popup);
+    const auto price = popup->Object().FindDescendant("buttonPurchase/label")->GetComponent<Label>();
+    ASSERT_EQ(price->Text(), "4.99") << "the store was already set up";
+    popup->Hide();
+    const Installed<PurchaseStore, DesktopStore> store(
+        "/data/store-ledger.json", services.folders.content / "store-prices.txt", DesktopStoreForm::Scripted);
+    Global::IAPMgr().Initialize({}, {}, {});
+    Step(3);
+    PopupManager::Instance().ForceShow(E_Resource::Popup_Easter_BM);
+    Step();
+    EXPECT_EQ(price->Text(), "$4.99");
 }
 
 }  // namespace

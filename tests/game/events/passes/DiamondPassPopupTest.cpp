@@ -5,8 +5,11 @@
 
 #include "board/engine/CampEngine.h"
 #include "core/PlayerPrefsManager.h"
+#include "engine/widgets/WidgetTree.h"
+#include "engine/widgets/controls/Button.h"
 #include "events/passes/diamond/DiamondPassArt.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "events/passes/diamond/PopupDiamondPassRewardClaimed.h"
 #include "scenes/Lobby.h"
 #include "support/PlayTest.h"
 #include "ui/popups/PopupManager.h"
@@ -68,6 +71,32 @@ TEST_F(DiamondPassPopupTest, TheNewSeasonBadgeShowsInThePanelThatSeesTheSeasonFi
     ASSERT_TRUE(badge);
     EXPECT_TRUE(badge->IsActiveSelf());
     EXPECT_EQ(PlayerPrefsManager::GetInt(key), 1);
+}
+
+// A claimed reward is shown in colour, as what the player now has, on a card that answers no tap; the premium claim's
+// diamonds show as a pile in place of the card's picture.
+TEST_F(DiamondPassPopupTest, TheClaimedRewardsShowInColourOnCardsThatSellNothing) {
+    Drive(
+        "clock 2026-12-20T12:00:00Z\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+        "pass diamond strong 30\nwait 1");
+    PopupManager::Instance().HideAll();
+    const auto milestone = CampEngine::Mod_DiamondPassMgr().SpecData()->GetMileStoneSpec(4);
+    ASSERT_TRUE(milestone);
+    const auto popup =
+        PopupManager::Instance().Show<PopupDiamondPassRewardClaimed>(E_Resource::DiamondPass_PopupReward);
+    ASSERT_TRUE(popup);
+    popup->SetDiamondPassMileStone(*milestone, true);
+    Drive("wait 0.5");
+    for (const char* slot : {"premiumReward/slot0", "premiumReward/slot1"}) {
+        SCOPED_TRACE(slot);
+        const auto card = popup->Object().FindDescendant(slot)->FindDescendant("btnSelf");
+        ASSERT_TRUE(card);
+        EXPECT_EQ(WidgetTree::StyleOf(*card).grey, 0);
+        EXPECT_FALSE(card->GetComponent<Button>()->IsUsable());
+    }
+    const auto diamonds = popup->Object().FindDescendant("premiumReward/slot1");
+    EXPECT_FALSE(diamonds->FindDescendant("imgMainIcon")->IsActiveSelf());
+    EXPECT_TRUE(diamonds->FindDescendant("diamondImage0")->IsActiveSelf());
 }
 
 }  // namespace

@@ -56,14 +56,36 @@ void PopupEasterBM::Bind() {
     BindButton("buttonPurchase", &PopupEasterBM::OnClickPurchase);
 }
 
-void PopupEasterBM::CorvantaAwake() {
+// The store's price, with its currency, is known only once the store is set up; until then the design's figure stands.
+void PopupEasterBM::OnShow() {
+    AbstractPopup::OnShow();
+    _price.Stop();
     const auto spec = Global::SpecMgr().GetEasterEventSpec(EasterEventId);
     if (!spec) {
         SRLog::LogErrorFormat("[Easter] no package record {}", EasterEventId);
         return;
     }
-    const StoreProduct* product = Global::IAPMgr().GetProduct(spec->PID);
-    _priceText->SetText(product ? product->localizedPriceString : spec->Price);
+    if (const StoreProduct* product = Global::IAPMgr().GetProduct(spec->PID)) {
+        _priceText->SetText(product->localizedPriceString);
+    } else {
+        _priceText->SetText(spec->Price);
+        _price = StartRoutine(WaitForPrice(spec->PID));
+    }
+}
+
+void PopupEasterBM::OnHide() {
+    _price.Stop();
+    AbstractPopup::OnHide();
+}
+
+Routine PopupEasterBM::WaitForPrice(std::string productId) {
+    while (true) {
+        co_await NextFrame();
+        if (const StoreProduct* product = Global::IAPMgr().GetProduct(productId)) {
+            _priceText->SetText(product->localizedPriceString);
+            co_return;
+        }
+    }
 }
 
 void PopupEasterBM::OnClickPurchase() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/routines/Routine.h"
 #include "events/passes/chest/popups/PopupChestEvent.h"
 #include "events/passes/chest/popups/PopupChestNotice.h"
 #include "shop/InAppPurchaser.h"
@@ -36,15 +39,18 @@ class PopupEasterBM : public AbstractPopup {
 public:
     static constexpr int EasterEventId = 1101;
 
-    void CorvantaAwake() override;
+    void OnShow() override;
+    void OnHide() override;
 
 private:
     void Bind() override;
     void OnClickPurchase();
     void OnPurchaseSuccess();
     void OnPurchaseFail(PurchaseFailureReason reason);
+    Routine WaitForPrice(std::string productId);
 
     Handle<Label> _priceText;
+    RoutineHandle _price;
 };
 
 /// The goodbye of the Easter event, with a way to the community page; it offers the package to a player who took
