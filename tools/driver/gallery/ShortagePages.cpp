@@ -38,8 +38,6 @@ GalleryPageMap ShortagePages() {
         PlayerPrefsManager::SetInt(PlayerPrefsManager::GetKeyByUID(ModuleStarterPack::KeyForceOpen),
                                    ModuleStarterPack::ForceOpen);
         Gallery::StageBoard();
-        // Within the pack's days: once they are over, the popup closes itself a second after it opens.
-        Global::DataMgr().SystemContentsUserData()->starterPack->clearTime = DateTime::Now().AddDays(2).Ticks();
         Global::IAPMgr().Initialize({}, {}, {});
         if (!PopupManager::Instance().IsShow(E_Resource::Popup_Starter_Pack)) {
             PopupManager::Instance().Show(E_Resource::Popup_Starter_Pack);
