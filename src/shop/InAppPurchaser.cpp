@@ -467,6 +467,16 @@ void InAppPurchaser::Purchase(const std::string& productId, Callback<IAPSuccessR
     VelmoraAnalyticsManagerWrapper::Instance().LogPurchaseInitiatedEvent(*product);
     _store->InitiatePurchase(productId);
     CoverManager::Instance().ShowImmediately(CoverManager::E_Type::IN_APP_PURCHASE, true);
+    // A store that never answers would hold the cover, and every input, for good.
+    StartRoutine(this, [](InAppPurchaser* self, std::string productId, int purchase) -> Routine {
+        co_await Seconds(PurchaseAnswerSeconds);
+        if (purchase != self->_purchasesStarted || self->_requestedProductId != productId) co_return;
+        SRLog::LogErrorFormat(
+            "[IN-APP] the store has not answered the purchase of {} in {} s; play goes on, and its "
+            "answer is still taken when it comes",
+            productId, PurchaseAnswerSeconds);
+        CoverManager::Instance().Hide(CoverManager::E_Type::IN_APP_PURCHASE);
+    }(this, productId, ++_purchasesStarted));
 }
 
 void InAppPurchaser::ConfirmPendingPurchase(std::string_view productId) {

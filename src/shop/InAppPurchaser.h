@@ -139,6 +139,10 @@ public:
     void ClearPurchasePremiumDiamondPass();
     void ClearPurchasePremiumWeeklyPass();
 
+    /// How long a purchase's cover waits for the store. A store that has not answered by then no longer holds up
+    /// play; its answer, whenever it comes, is still taken as the purchase's.
+    static constexpr double PurchaseAnswerSeconds = 60;
+
     /// The common start: fails at once with *purchasing unavailable* or *product unavailable*.
     void Purchase(const std::string& productId, Callback<IAPSuccessResult> onCompletePurchase,
                   Callback<IAPFailResult> onFailPurchase);
@@ -255,6 +259,8 @@ private:
     std::string _requestedProductId;
     Callback<IAPSuccessResult> _requestedSuccess;
     Callback<IAPFailResult> _requestedFail;
+    /// Counts the purchases started in this run, so that a late check knows its own.
+    int _purchasesStarted = 0;
 
     std::vector<IAPSuccessResult> _pendingPurchases;
     Signal<> _pendingPurchaseListener;

@@ -268,6 +268,7 @@ void DesktopStore::InitiatePurchase(std::string_view productId) {
             WriteLedger();
             Log::Info("Test store: the purchase of {} waits for its payment ({})", id, _ledger.back().transactionId);
             return Fail(id, PurchaseFailureReason::PaymentPending, "The payment is pending");
+        case StoreOutcome::Silent: Log::Info("Test store: the purchase of {} is never answered", id); return;
     }
 }
 

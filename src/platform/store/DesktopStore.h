@@ -13,8 +13,8 @@
 #include "platform/services/StoreProduct.h"
 #include "platform/store/PurchaseStore.h"
 
-/// What the scripted store answers to the next purchase.
-NAMED_ENUM(StoreOutcome, Success, Cancel, Decline, Pending);
+/// What the scripted store answers to the next purchase; to a `Silent` one it never answers.
+NAMED_ENUM(StoreOutcome, Success, Cancel, Decline, Pending, Silent);
 /// How the scripted store answers the next set-up: at once, with a failure, or only after a long silence.
 NAMED_ENUM(StoreSetupOutcome, Normal, Fail, Silent);
 /// Whether a purchase asks the player on a sheet over the game, or answers as a script told it.

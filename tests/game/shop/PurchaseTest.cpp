@@ -223,6 +223,29 @@ TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleAndPriceAndACancelG
     EXPECT_TRUE(store->Ledger().empty());
 }
 
+// A store may take a purchase and never answer it. Its cover holds up play only for a while; an answer that comes after
+// that is still the purchase's, and pays once.
+TEST_F(PurchaseTest, AStoreThatNeverAnswersHoldsUpPlayOnlyForAWhileAndALateAnswerStillPays) {
+    const int before = Diamonds();
+    store->SetOutcome(StoreOutcome::Silent);
+    EXPECT_EQ(BuyPack(), "");
+    Play(InAppPurchaser::PurchaseAnswerSeconds - 1);
+    EXPECT_TRUE(CoverManager::IsShowInHierarchy());
+    Play(2);
+    EXPECT_FALSE(CoverManager::IsShowInHierarchy());
+    EXPECT_TRUE(services.log.Contains("the store has not answered the purchase of quillmara_diamondpack_2"));
+
+    ASSERT_TRUE(store->Deliver(Pack));
+    Step(3);
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+    // An answered purchase keeps its cover no longer than it takes.
+    EXPECT_EQ(BuyPack(), "ok");
+    Play(InAppPurchaser::PurchaseAnswerSeconds);
+    EXPECT_EQ(services.log.Count("the store has not answered"), 1);
+}
+
 TEST_F(PurchaseTest, APendingPaymentArrivesLaterAsAClaimInThisRunOrTheNext) {
     const int before = Diamonds();
     for (const bool restarts : {false, true}) {

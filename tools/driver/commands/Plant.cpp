@@ -4,7 +4,9 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/Global.h"
@@ -66,6 +68,31 @@ class Leak : public Component {
     }
 };
 
+/// Fails once a minute of play with an error that nothing handles, which the game counts.
+class Fail : public Component {
+    void Start() override { StartRoutine(Tick()); }
+
+    void Update() override {
+        if (std::exchange(_isDue, false)) throw std::runtime_error("a planted error");
+    }
+
+    Routine Tick() {
+        for (;;) {
+            co_await Seconds(60);
+            _isDue = true;
+        }
+    }
+
+    bool _isDue = false;
+};
+
+std::shared_ptr<void> StartFailing(Driver& driver) {
+    SceneObject& fail = SceneObject::Create("fail");
+    fail.AddComponent<Fail>();
+    driver.App().GetWorld().Scenes().KeepAcrossLoads(fail);
+    return nullptr;
+}
+
 std::shared_ptr<void> StartLeak(Driver& driver) {
     SceneObject& leak = SceneObject::Create("leak");
     leak.AddComponent<Leak>();
@@ -77,6 +104,7 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-object", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropObject>(); }},
     {"currency-first", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<CurrencyFirst>(); }},
     {"leak-object", StartLeak},
+    {"count-error", StartFailing},
 };
 
 void PlantFault(Driver& driver, Arguments& arguments) {
@@ -90,7 +118,8 @@ const Register<Command> PlantFaultCommand(
     "plant-fault", {"FAULT",
                     "from now on, through relaunches, have a fault that a long check must find: drop-object (each save "
                     "leaves out a camp object), currency-first (each save writes the currencies first, and lingers), "
-                    "leak-object (one scene object a minute that is never destroyed)",
+                    "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
+                    "that nothing handles)",
                     PlantFault});
 
 }  // namespace

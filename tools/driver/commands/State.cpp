@@ -37,6 +37,8 @@ const Register<Command> StateCommand("state",
 const Register<StateKey> SceneKey("scene", {[](Driver&) { return World::Current().Scenes().Active().Name(); }});
 const Register<StateKey> SecondsKey("seconds",
                                     {[](Driver& driver) { return driver.GetClock().Monotonic().TotalSeconds(); }});
+const Register<StateKey> UtcKey("utc",
+                                {[](Driver& driver) { return driver.GetClock().UtcNow().ToIso(TimeSpan::Zero()); }});
 const Register<StateKey> ErrorsKey("errors", {[](Driver&) { return CountedErrors::Count(); }});
 const Register<StateKey> RunningKey("running", {[](Driver& driver) { return driver.IsRunning(); }});
 

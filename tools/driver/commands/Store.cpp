@@ -49,7 +49,7 @@ void Script(Driver& driver, Arguments& arguments) {
 }
 
 const Register<Command> Command_(
-    "store", {"success|cancel|decline|pending|fail-setup|silent-setup|fail-fetch | sheet|scripted | "
+    "store", {"success|cancel|decline|pending|silent|fail-setup|silent-setup|fail-fetch | sheet|scripted | "
               "complete ID | deliver ID | buy ID | open",
               "what the test store answers next; whether it asks on its sheet from now on; finish "
               "a pending payment (by transaction or product id); a purchase made elsewhere; buy a "
