@@ -466,6 +466,8 @@ void Describe(Driver& driver) {
                driver.State("missionLevel").AsInt(), driver.State("board").Elements().size(), ObjectsInView().size(),
                driver.State("creatures").AsInt(), driver.State("sleepers").AsInt(), driver.State("bubbles").Dump());
     for (const auto& [kind, count] : KindsInCamp()) fmt::print(stderr, "bench: {} {}\n", count, kind);
+    fmt::print(stderr, "bench: diamond pass running {}, mini event {}, cards {}\n", driver.State("dpRunning").Dump(),
+               driver.State("minievent").Dump(), driver.State("cards").Dump());
 }
 
 /// The cost of one object in view: the same camp with three quarters of those in view taken away.

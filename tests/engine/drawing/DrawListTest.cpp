@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include "engine/drawing/DrawList.h"
@@ -95,6 +97,63 @@ TEST(AtlasDrawListTest, MakesRoomOnlyAtTheCostOfWhatIsIdle) {
     EXPECT_EQ(atlas.Place(newcomer, size, false).value().corner, idleCorner);
     EXPECT_EQ(atlas.Find(busy).value().corner, busyCorner);
     EXPECT_FALSE(atlas.Find(idle));
+}
+
+TEST(AtlasDrawListTest, JoinsNeighbouringIdleShelvesForATallerPicture) {
+    const auto newVariant = [] { return TextureVariant({.texture = SolidSprite({1, 1}).GetTexture()}); };
+    const auto afterAFrame = [](Atlas& atlas, std::initializer_list<TextureVariant> used) {
+        atlas.BeginFrame();
+        for (const TextureVariant& variant : used) atlas.Find(variant);
+        atlas.BeginFrame();
+    };
+
+    // Idle shelves of 32, 16 and 16 above a busy one: a picture of 40 takes the first two, and the busy shelf keeps
+    // its pictures and its use, so that it is never taken.
+    {
+        Atlas atlas({64, 80});
+        const TextureVariant first = newVariant();
+        const TextureVariant second = newVariant();
+        const TextureVariant busy = newVariant();
+        atlas.Place(first, {64, 32}, false);
+        atlas.Place(second, {64, 16}, false);
+        atlas.Place(newVariant(), {64, 16}, false);
+        const Vec2Int busyCorner = atlas.Place(busy, {64, 16}, false).value().corner;
+        afterAFrame(atlas, {busy});
+
+        EXPECT_EQ(atlas.Place(newVariant(), {64, 40}, false).value().corner, Vec2Int(0, 0));
+        EXPECT_FALSE(atlas.Find(first));
+        EXPECT_FALSE(atlas.Find(second));
+        EXPECT_EQ(atlas.Find(busy).value().corner, busyCorner);
+        EXPECT_EQ(atlas.Place(newVariant(), {64, 16}, false).value().corner, Vec2Int(0, 48));
+        afterAFrame(atlas, {busy});
+        EXPECT_FALSE(atlas.Place(newVariant(), {64, 70}, false));
+    }
+    // A run that is higher than needed leaves the rest as an idle shelf of its own.
+    {
+        Atlas atlas({64, 80});
+        atlas.Place(newVariant(), {64, 32}, false);
+        atlas.Place(newVariant(), {64, 32}, false);
+        const TextureVariant busy = newVariant();
+        atlas.Place(busy, {64, 16}, false);
+        afterAFrame(atlas, {busy});
+
+        EXPECT_EQ(atlas.Place(newVariant(), {64, 40}, false).value().corner, Vec2Int(0, 0));
+        EXPECT_EQ(atlas.Place(newVariant(), {64, 16}, false).value().corner, Vec2Int(0, 48));
+        EXPECT_EQ(atlas.Find(busy).value().corner, Vec2Int(0, 64));
+    }
+    // The room below the last shelf joins the idle shelf above it; a busy shelf is never taken.
+    {
+        Atlas atlas({64, 64});
+        const TextureVariant busy = newVariant();
+        atlas.Place(busy, {64, 32}, false);
+        atlas.Place(newVariant(), {64, 16}, false);
+        afterAFrame(atlas, {busy});
+
+        EXPECT_EQ(atlas.Place(newVariant(), {64, 20}, false).value().corner, Vec2Int(0, 32));
+        afterAFrame(atlas, {busy});
+        EXPECT_FALSE(atlas.Place(newVariant(), {64, 40}, false));
+        EXPECT_EQ(atlas.Find(busy).value().corner, Vec2Int(0, 0));
+    }
 }
 
 }  // namespace

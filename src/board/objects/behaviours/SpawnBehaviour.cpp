@@ -90,7 +90,12 @@ Routine SpawnBehaviour::Spawning() {
         while (RandomWaitSec > 0) {
             co_await NextFrame();
             if (!HasSpawnRecord()) co_return;
-            if (!CanCount()) continue;
+            // Off its cells or on land to heal, it is asked once a frame whether it may count, as before, but by the
+            // scheduler, which wakes it only in the frame in which the answer changes.
+            if (!CanCount()) {
+                co_await Wait{.frames = 1, .condition = [this] { return !HasSpawnRecord() || CanCount(); }};
+                if (!HasSpawnRecord()) co_return;
+            }
             // From the start of this frame the wait runs on the clock, waking only as each of its whole seconds goes
             // by. Taking the host off its cells, the one way that it stops standing where it may spawn, ends that
             // (`OnCellsChanged`).

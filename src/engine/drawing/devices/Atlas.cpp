@@ -1,6 +1,8 @@
 #include "engine/drawing/devices/Atlas.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,7 @@ std::optional<Atlas::Slot> Atlas::Place(const TextureVariant& variant, Vec2Int s
     if (size.x > _pageSize.x) return std::nullopt;
     std::optional<std::size_t> index = ShelfWithRoom(size, isShortLived);
     if (!index) index = EmptyIdlestShelf(size.y);
+    if (!index) index = JoinIdleShelves(size.y);
     if (!index) return std::nullopt;
 
     Shelf& shelf = _shelves[*index];
@@ -55,7 +58,7 @@ std::optional<std::size_t> Atlas::ShelfWithRoom(Vec2Int size, bool isShortLived)
     // Text that has gone will not be back, so its shelf is used again before the page gives up more room.
     if (isShortLived) {
         const auto spent = std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
-            return shelf.isShortLived && Suits(shelf.height, size.y) && shelf.lastUsed < _frame - 1;
+            return shelf.isShortLived && Suits(shelf.height, size.y) && IsIdle(shelf);
         });
         if (spent != _shelves.end()) return Empty(spent - _shelves.begin());
     }
@@ -70,11 +73,51 @@ std::optional<std::size_t> Atlas::EmptyIdlestShelf(int height) {
     std::optional<std::size_t> idlest;
     for (std::size_t i = 0; i < _shelves.size(); ++i) {
         const Shelf& shelf = _shelves[i];
-        if (shelf.height < height || shelf.lastUsed >= _frame - 1) continue;
+        if (shelf.height < height || !IsIdle(shelf)) continue;
         if (!idlest || shelf.lastUsed < _shelves[*idlest].lastUsed) idlest = i;
     }
     if (!idlest) return std::nullopt;
     return Empty(*idlest);
+}
+
+std::optional<std::size_t> Atlas::JoinIdleShelves(int height) {
+    // Of the runs of idle shelves that are high enough, with the room below the last shelf counting as one, the run
+    // whose latest use is the oldest; of those, the one of fewest shelves.
+    const int needed = ShelfHeightFor(height);
+    const int bottom = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+    std::optional<std::pair<std::size_t, std::size_t>> best;
+    std::int64_t bestLatest = 0;
+    for (std::size_t first = 0; first < _shelves.size(); ++first) {
+        std::int64_t latest = 0;
+        for (std::size_t end = first; end < _shelves.size() && IsIdle(_shelves[end]); ++end) {
+            latest = std::max(latest, _shelves[end].lastUsed);
+            const int below = end + 1 == _shelves.size() ? _pageSize.y - bottom : 0;
+            if (_shelves[end].top + _shelves[end].height + below - _shelves[first].top < needed) continue;
+            if (!best || latest < bestLatest || (latest == bestLatest && end - first < best->second - best->first)) {
+                best.emplace(first, end + 1);
+                bestLatest = latest;
+            }
+            break;
+        }
+    }
+    if (!best) return std::nullopt;
+
+    // The run becomes one shelf of the height needed, and what is left of it one idle shelf below.
+    const auto [first, end] = *best;
+    const int top = _shelves[first].top;
+    const int runEnd = end == _shelves.size() ? _pageSize.y : _shelves[end].top;
+    std::erase_if(_entries, [&](const auto& entry) { return entry.second.shelf >= first && entry.second.shelf < end; });
+    std::vector<Shelf> joined{{top, needed, false}};
+    if (end < _shelves.size() && runEnd - top > needed) joined.push_back({top + needed, runEnd - top - needed, false});
+    const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(joined.size()) - static_cast<std::ptrdiff_t>(end - first);
+    for (auto& [variant, entry] : _entries) {
+        if (entry.shelf >= end)
+            entry.shelf = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(entry.shelf) + shift);
+    }
+    _shelves.erase(_shelves.begin() + static_cast<std::ptrdiff_t>(first),
+                   _shelves.begin() + static_cast<std::ptrdiff_t>(end));
+    _shelves.insert(_shelves.begin() + static_cast<std::ptrdiff_t>(first), joined.begin(), joined.end());
+    return first;
 }
 
 std::size_t Atlas::Empty(std::size_t shelf) {

@@ -8,7 +8,8 @@
 #include "engine/drawing/devices/TextureVariant.h"
 
 /// Finds room on one large page for the pictures that are in use, so that a frame needs few draw calls. Pictures of
-/// like height stand side by side on shelves; when the page is full, the shelf that has been idle longest is emptied.
+/// like height stand side by side on shelves; when the page is full, the shelf that has been idle longest is emptied,
+/// and when no idle shelf is high enough, neighbouring idle shelves are joined into one.
 class Atlas {
 public:
     struct Slot {
@@ -41,6 +42,8 @@ private:
 
     std::optional<std::size_t> ShelfWithRoom(Vec2Int size, bool isShortLived);
     std::optional<std::size_t> EmptyIdlestShelf(int height);
+    std::optional<std::size_t> JoinIdleShelves(int height);
+    bool IsIdle(const Shelf& shelf) const { return shelf.lastUsed < _frame - 1; }
     std::size_t Empty(std::size_t shelf);
 
     Vec2Int _pageSize;

@@ -14,7 +14,9 @@ namespace {
 /// The atlas page starts at a quarter of the largest, which holds what a camp shows: 16 MB on the card, not 64.
 constexpr int FirstPageSide = 2048;
 constexpr int PageSide = 4096;
-/// A picture gets a texture of its own when it is wider or higher than this share of the largest page.
+/// A picture gets a texture of its own when it is wider or higher than this share of the first page: a few large
+/// pictures, such as a popup's backdrop, would otherwise take shelves that the many small ones of a frame need, and
+/// the page would double for them.
 constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
 constexpr int FramesToKeepArt = 600;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
@@ -55,7 +57,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
     : _renderer(renderer),
       _canBlend(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0),
       _largestPage(PageSizeFor(renderer)),
-      _atlas(glm::min(_largestPage, Vec2Int(FirstPageSide))),
+      _firstPage(glm::min(_largestPage, Vec2Int(FirstPageSide))),
+      _atlas(_firstPage),
       _page(_canBlend ? MakeTexture(_atlas.PageSize()) : SdlTexture(nullptr, SDL_DestroyTexture)) {}
 
 SdlRenderDevice::~SdlRenderDevice() = default;
@@ -98,7 +101,7 @@ SdlRenderDevice::Source SdlRenderDevice::Upload(const DrawList::Batch& batch) {
     const std::shared_ptr<const Bitmap> pixels = TextureVariant::FreshPixelsOf(batch);
     const bool isShortLived = batch.texture->HoldsPixels();
 
-    if (glm::any(glm::greaterThan(Vec2(pixels->Size()), Vec2(_largestPage) * LargestShareOfPage))) {
+    if (glm::any(glm::greaterThan(Vec2(pixels->Size()), Vec2(_firstPage) * LargestShareOfPage))) {
         LoneTexture lone{MakeTexture(pixels->Size()), isShortLived ? 0 : FramesToKeepArt};
         CopyPixels(*pixels, lone.texture.get());
         return {_loneTextures.emplace(variant, std::move(lone)).first->second.texture.get(), WholeTexture};

@@ -53,6 +53,7 @@ private:
     SDL_Renderer* _renderer;
     bool _canBlend = false;
     Vec2Int _largestPage;
+    Vec2Int _firstPage;
     Atlas _atlas;
     SdlTexture _page;
     std::unordered_map<TextureVariant, LoneTexture, TextureVariant::Hash> _loneTextures;
