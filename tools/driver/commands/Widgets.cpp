@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "driver/Driver.h"
@@ -48,9 +51,18 @@ const Label& VisibleLabel(const std::string& path) {
     return *label;
 }
 
+/// The text as a reader sees it: a no-break space, which only keeps two words on one line, reads as a space.
+std::string AsSeen(std::string text) {
+    constexpr std::string_view NoBreakSpace = "\u00a0";
+    for (std::size_t at = text.find(NoBreakSpace); at != std::string::npos; at = text.find(NoBreakSpace, at + 1)) {
+        text.replace(at, NoBreakSpace.size(), " ");
+    }
+    return text;
+}
+
 void ExpectText(Driver&, Arguments& arguments) {
     const Label& label = VisibleLabel(arguments.Word());
-    if (label.Text() != arguments.Rest()) throw DriveError(fmt::format("it reads \"{}\"", label.Text()));
+    if (AsSeen(label.Text()) != arguments.Rest()) throw DriveError(fmt::format("it reads \"{}\"", label.Text()));
 }
 
 /// For a program that plays the game through the driver and needs what the screen says, such as a transfer key.
