@@ -161,14 +161,15 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeAndTheBoardsN
     EXPECT_EQ(refusals(), 2);
     EXPECT_TRUE(squashed({18, 15}));
 
-    // A press on another egg whose finger travels meant the view: no answer, and the egg stays.
-    Drive("wait 1\ndrag-cell 18 15 14 17\nwait 0.1\nexpect-cell 18 15 1500201");
-    EXPECT_EQ(refusals(), 2);
-    EXPECT_FALSE(squashed({18, 15}));
+    // The lesson holds the view still, so a finger that travels from another egg tried to carry it: the egg stays
+    // and answers as it does to a tap, once the finger lifts.
+    Drive("wait 1\ndrag-cell 18 15 14 17\nwait 0.05\nexpect-cell 18 15 1500201");
+    EXPECT_EQ(refusals(), 3);
+    EXPECT_TRUE(squashed({18, 15}));
 
     // A short press that only selects is no refusal.
     Drive("wait 1\ntap-cell 19 16\nwait 0.1");
-    EXPECT_EQ(refusals(), 2);
+    EXPECT_EQ(refusals(), 3);
     Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false");
 }
 

@@ -204,7 +204,7 @@ void BoardTouch::TouchCampObject(const Collider& hit) {
 void BoardTouch::UpdateIdle(float dt) {
     if (!CampEngine::IsConstructed()) return;
     if (CampEngine::Mod_CameraMgr().IsPinching()) {
-        CampEngine::Drag().ReleaseHeldView(false);
+        CampEngine::Drag().ReleaseHeldView(ObjectDrag::TouchEnd::Pinch);
         CampEngine::StartStatePinching();
         return;
     }
@@ -212,7 +212,9 @@ void BoardTouch::UpdateIdle(float dt) {
     switch (CampEngine::GetMouseTouchPhase()) {
         case eMouseTouchPhase::ENDED:
             CampEngine::Drag().ReleaseHeldView(glm::distance(Vec3(Input::PointerPosition(), 0), _prevTouchPos) <=
-                                               NavigateThresholdInPixel);
+                                                       NavigateThresholdInPixel
+                                                   ? ObjectDrag::TouchEnd::Tap
+                                                   : ObjectDrag::TouchEnd::Travelled);
             HandleTouchEnd();
             break;
         case eMouseTouchPhase::BEGAN: HandleTouchBeganIdle(); break;

@@ -214,11 +214,14 @@ void ObjectDrag::HandleTouchMoveHoveringObject() {
     CampEngine::ShowMergeGuide(*target, _listMergeObjectForHovering);
 }
 
-void ObjectDrag::ReleaseHeldView(bool isTap) {
+void ObjectDrag::ReleaseHeldView(TouchEnd end) {
     const Handle<CampObjectBase> refused = std::exchange(_refusedObject, nullptr);
-    if (std::exchange(_isViewHeld, false)) CampEngine::SetTouchEnabled(true);
-    // A finger that travelled meant the view, not the object under it.
-    if (refused && refused->IsHasData() && isTap) Tutorials().ShowRefusedMove(*refused);
+    const bool wasViewHeld = std::exchange(_isViewHeld, false);
+    if (wasViewHeld) CampEngine::SetTouchEnabled(true);
+    if (!refused || !refused->IsHasData() || end == TouchEnd::Pinch) return;
+    // With the view held still, a finger that travelled tried to carry the object the lesson keeps; with the view
+    // free, it panned, and meant the view rather than the object under it.
+    if (end == TouchEnd::Tap || wasViewHeld) Tutorials().ShowRefusedMove(*refused);
 }
 
 bool ObjectDrag::IsRefused(const CampCell* target) const {

@@ -33,9 +33,11 @@ public:
     void CancelPushAbit();
     /// The object has left the board's hands some other way.
     void Forget() { _hoveringObject = nullptr; }
+    /// How a touch that never became a drag ended.
+    enum class TouchEnd { Tap, Travelled, Pinch };
     /// The end of a touch that never became a drag: the view, held still for it, is free again, and an object that a
-    /// lesson refused shakes its head if the touch was a tap.
-    void ReleaseHeldView(bool isTap);
+    /// lesson refused shakes its head, unless the finger panned the view or began a pinch.
+    void ReleaseHeldView(TouchEnd end);
 
     /// The tap-tap move: the selected object goes to an empty cell, and merges there if it can.
     bool MoveCampObject(CampObjectBase& object, CampCell& to);
