@@ -326,4 +326,39 @@ TEST_F(BoardTouchTest, AFlungBubbleKeepsItsRecordAndTheFirstLessonsSendItBack) {
     EXPECT_FLOAT_EQ(saved->Pos.y, bubble->Position().y);
 }
 
+TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindUnlessThatCellShowsAThingOfItsOwn) {
+    // The tree stands on the patch's back row; its crown reaches over (17, 18) behind it.
+    const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
+    MainCampCells::Open(17, 18);
+    const Handle<CampObjectBase> behind = Put(17, 18, GrassBlades);
+    const Vec2 crownInWorld = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle + Vec2(0, 100);
+    ASSERT_EQ(CampEngine::WorldPositionToCellPosition(Vec3(crownInWorld, 0)), Vec2Int(17, 18));
+    const Vec2 crown = CampEngine::WorldCamera().WorldToScreen(crownInWorld);
+
+    // Land that shows its grass: the finger there means the grass.
+    Press(crown);
+    Release(crown);
+    EXPECT_EQ(CampEngine::SelectedObject(), behind);
+    CampEngine::DeselectCurrentObject();
+
+    // The same cell under a locked area's clouds, or a mission's: what stands there is out of sight and out of reach.
+    const std::pair<const char*, std::function<void(CampCellData&)>> covers[] = {
+        {"area clouds", [](CampCellData& record) { record.isdisabled = true; }},
+        {"mission cloud", [](CampCellData& record) { record.CloudUnlockSequence = 1; }},
+    };
+    for (const auto& [name, cover] : covers) {
+        SCOPED_TRACE(name);
+        CampCellData& record = *Cell(17, 18).Celldata();
+        record.isdisabled = false;
+        record.CloudUnlockSequence = 0;
+        cover(record);
+        Cell(17, 18).ApplyData();
+        Step();
+        Press(crown);
+        Release(crown);
+        EXPECT_EQ(CampEngine::SelectedObject(), tree);
+        CampEngine::DeselectCurrentObject();
+    }
+}
+
 }  // namespace

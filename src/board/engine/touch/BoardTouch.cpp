@@ -139,12 +139,14 @@ Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
     return hit.Object().GetComponent<ObjectSkin>();
 }
 
-/// A tall picture reaches over the cells behind it. A finger on a cell that holds a thing of its own means that
+/// A tall picture reaches over the cells behind it. A finger on a cell that shows a thing of its own means that
 /// thing, so a board object's hit from a neighbour gives way to the box of the thing on the cell under the finger;
-/// over empty land the picture is still taken.
+/// over empty land, and over a cell whose thing hides under a locked area's clouds or a mission's cloud, the picture
+/// is still taken.
 void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
-    const Handle<CampObjectBase> own = under ? under->Campobject() : nullptr;
+    if (!under || under->Isdisabled() || under->IsClouded()) return;
+    const Handle<CampObjectBase> own = under->Campobject();
     if (!own) return;
     const std::string_view objectTag = PickedTags[static_cast<std::size_t>(Picked::CampObject)];
     const auto isNeighbour = [&](const Handle<Collider>& hit) {

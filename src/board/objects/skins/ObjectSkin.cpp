@@ -114,9 +114,25 @@ void ObjectSkin::InitializeRelic(SceneObject& pivot, int relicId) {
 }
 
 void ObjectSkin::WearSprite(const Sprite& sprite) {
+    // The box is fitted to the picture at its own size, not at the size that a picture worn before was drawn at.
+    const Handle<SpriteRenderer> renderer = GetSpriteRenderer();
+    renderer->SetSize(sprite.Size());
     SetSkinSprite(Object(), sprite);
-    GetSpriteRenderer()->SetSize(sprite.Size() * DrawnLarger);
+    renderer->SetSize(sprite.Size() * DrawnLarger);
+    ReachBoxToTop(*renderer);
     _isDrawnLarger = true;
+}
+
+void ObjectSkin::ReachBoxToTop(const SpriteRenderer& renderer) {
+    // Above the thing there is no neighbour to leave a touch to, so the box rises to the top of the picture as it is
+    // drawn: a tree's crown answers as its foot does. Its width and its foot stay.
+    const Handle<BoxCollider> box = Object().GetComponent<BoxCollider>();
+    if (!box) return;
+    const Rect drawn = (Object().LocalToWorld().Inverse() * renderer.Placement()).Bounds(renderer.LocalRect());
+    const Rect touched = Rect::Around(box->Offset(), box->Size());
+    if (drawn.max.y <= touched.max.y) return;
+    box->SetSize({touched.Size().x, drawn.max.y - touched.min.y});
+    box->SetOffset({touched.Centre().x, (drawn.max.y + touched.min.y) / 2});
 }
 
 void ObjectSkin::RememberParts(SceneObject& object) {

@@ -24,8 +24,9 @@ class SpriteRenderer;
 ///
 /// A fitted box covers all that the skin draws and shows, at its drawn size, and is fitted again when what it shows
 /// changes: it is for objects that rise above their cell, where a touch takes nothing from a neighbour. A given box,
-/// and the box of a worn picture, stays at the picture's own size when the picture is drawn larger: a grown picture
-/// overlaps the cells beside it, and a box of its own size leaves a touch between two neighbours to the nearer one.
+/// and the box of a worn picture, stays at the picture's own width when the picture is drawn larger: a grown picture
+/// overlaps the cells beside it, and a box of its own width leaves a touch between two neighbours to the nearer one.
+/// A worn picture's box still rises to the top of the picture as drawn.
 class ObjectSkin final : public Component {
 public:
     static constexpr int NoRelic = -1;
@@ -121,6 +122,7 @@ private:
     std::vector<Part> _parts;
     Color _baseColor;
     bool _isMissing = false;
+    void ReachBoxToTop(const SpriteRenderer& renderer);
     bool _isDrawnLarger = false;
     bool _isBoxFitted = false;
     /// The box is fitted and the pictures grown once for the life of the skin and its clones.

@@ -77,12 +77,19 @@ TEST_F(ShippedSkinsTest, EveryObjectAndCreatureWearsItsOwnPicture) {
     EXPECT_GT(creatures, 250);
 }
 
-// Drawn larger than it is touched, a thing is measured as drawn wherever it is framed: in a bubble, a seal, an icon.
-TEST_F(ShippedSkinsTest, AWornPictureIsDrawnLargerThanItIsTouchedAndMeasuredAsDrawn) {
+// Drawn wider than it is touched, a thing is measured as drawn wherever it is framed: in a bubble, a seal, an icon.
+// Its box keeps the picture's own width and foot, and rises to the top of the picture as drawn.
+TEST_F(ShippedSkinsTest, AWornPictureIsDrawnWiderThanItIsTouchedAndMeasuredAsDrawn) {
     ObjectSkin& skin = Template::Get("DefaultObjectSkin").Instantiate<ObjectSkin>(SceneObject::Create());
+    // Worn a second time, as a pooled skin is, it starts again from the new picture.
+    skin.WearSprite(Sprite::FromBitmap(Bitmap(Vec2Int(40, 30)), 1));
     skin.WearSprite(Sprite::FromBitmap(Bitmap(Vec2Int(40, 60)), 1));
 
-    EXPECT_EQ(skin.Object().GetComponent<BoxCollider>()->Size(), Vec2(40, 60));
+    const BoxCollider& box = *skin.Object().GetComponent<BoxCollider>();
+    const Rect touched = Rect::Around(box.Offset(), box.Size());
+    EXPECT_FLOAT_EQ(touched.Size().x, 40);
+    EXPECT_FLOAT_EQ(touched.max.y, skin.GetSpriteRenderer()->LocalRect().max.y);
+    EXPECT_GT(touched.Size().y, 60);
     const Rect drawn = *skin.GetSpriteRenderer()->Bounds();
     EXPECT_GT(drawn.Size().x, 40);
     EXPECT_FLOAT_EQ(drawn.Size().x / drawn.Size().y, 40.0f / 60);
