@@ -264,6 +264,30 @@ TEST_F(FloatingTest, EveryBubbleComesAboutWithinItsScatterOfItsPlace) {
     }
 }
 
+TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
+    // Four thrown at once, as a cleared island throws what stood on it, and two more later onto those at rest.
+    const Vec3 place{1100, 2250, 0};
+    const auto throwOne = [&] { Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200); };
+    for (int i = 0; i < 4; ++i) throwOne();
+    Play(4);
+    for (int i = 0; i < 2; ++i) throwOne();
+    Play(4);
+
+    std::vector<Vec2> landed;
+    for (const auto& bubble : Floating().FloatingObjs()) {
+        ASSERT_FALSE(bubble->IsFlying());
+        landed.emplace_back(bubble->Position());
+        EXPECT_LE(glm::distance(landed.back(), Vec2(place)), 200.01f);
+    }
+    ASSERT_EQ(landed.size(), 6u);
+    float nearest = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < landed.size(); ++i) {
+        for (size_t j = i + 1; j < landed.size(); ++j) nearest = std::min(nearest, glm::distance(landed[i], landed[j]));
+    }
+    // A bubble is drawn about 140 across: none hides another.
+    EXPECT_GT(nearest, 100);
+}
+
 TEST_F(FloatingTest, SavedRecordsComeBackWithTheCampButBalloonsDoNot) {
     const Vec3 where(1610, 1920, -5);
     Floating().AddObject(eFloatingObjType::FLOWER_SEED, where);

@@ -188,6 +188,7 @@ void FloatingObj::OnDeSelect() {
 void FloatingObj::Throw(Vec3 target, float duration, Callback<> onComplete) {
     _moveTween.Kill();
     const Vec3 clamped = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(target);
+    _destination = clamped;
     _moveTween = Tweens::Move(Object(), clamped, duration)
                      .Ease(Ease::OutExpo)
                      .OnComplete({this, [this, clamped, onComplete = std::move(onComplete)] {
@@ -206,6 +207,7 @@ void FloatingObj::ThrowByPath(std::vector<Vec3> path, float duration, Vec3 start
         trail.SetParent(Object());
     }
     const Vec3 destination = path.back();
+    _destination = destination;
     const Vec3 first = path.front();
     SetPosition(startEffectPos);
     _movePathTween = Tweens::Sequence(this)

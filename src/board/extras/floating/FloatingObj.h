@@ -59,6 +59,8 @@ public:
     void StopThrows();
     /// While it is thrown or gathered, on its way to where it comes to rest.
     bool IsFlying() const { return _moveTween.IsPlaying() || _movePathTween.IsPlaying(); }
+    /// Where it comes to rest: the end of its throw while it flies, else where it is.
+    Vec3 RestingPosition() const { return IsFlying() ? _destination : Position(); }
 
     /// Counts one idle hint either way.
     void SetTutorialArrow(bool isActive);
@@ -102,6 +104,7 @@ private:
     Handle<CampPoolItemContainer> _trail;
     Tween _moveTween;
     Tween _movePathTween;
+    Vec3 _destination{0};
     RoutineHandle _fireflyCheck;
     float _objSpeed = 0;
     bool _isSelfMoveable = false;

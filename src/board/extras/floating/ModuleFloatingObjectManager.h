@@ -105,6 +105,7 @@ public:
     Handle<FloatingObj> SpawnFocusedHarvestBubble(Handle<CampObjectBase> obj, Vec3 pos);
     /// Null, and logged, for an object without a record.
     static std::shared_ptr<SCampObjectData> DetachCampObjectData(CampObjectBase& obj);
+    /// Comes down within `radius` of `throwPos`, where it lies clearest of the other bubbles and of the controls.
     void AddBubbleAndThrow(const BubbleSpawnInfo& info, Vec3 throwPos, float radius);
     static std::vector<Vec3> MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius);
     /// The magnet: stacks all that are equal to `target` into it.
@@ -129,6 +130,7 @@ public:
     void SpawnAdsBalloon();
 
 private:
+    Vec2 ChooseLanding(Vec3 throwPos, float radius) const;
     /// Floating things stand in front of the board, at some depth of their own.
     static float RandomDepth();
     /// Where a released flake or seed appears, from the object that releases it.

@@ -23,13 +23,17 @@
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/drawing/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 
 namespace {
 
 constexpr float MagnetFlightSeconds = 1;
+/// The random points that a thrown bubble's landing is chosen from.
+constexpr int LandingCandidates = 12;
 constexpr int AdsMissionLevel = 13;
 // The waits before a wave of seeds: the first with at most two free creatures or more; the later ones with up to
 // three, up to ten, or more.
@@ -148,10 +152,44 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
     if (!info.ObjectData) return SRLog::LogError("AddBubbleAndThrow: no record to wrap");
     const auto type = Utils::IsMysteriousSeal(info.ObjectData->ObjectID) ? eFloatingObjType::BUBBLE_DIMENSIONCONSUME
                                                                          : eFloatingObjType::BUBBLE;
+    const Vec2 landing = ChooseLanding(throwPos, radius);
     const auto bubble = AddObject(type, info.SpawnPos, SFloatingData::Objects{info.ObjectData});
     if (!bubble) return;
-    bubble->ThrowByPath(MakeBubbleThrowPath(info.SpawnPos, throwPos, radius), info.Duration, info.StartEffectPos);
+    bubble->ThrowByPath(MakeBubbleThrowPath(info.SpawnPos, Vec3(landing, throwPos.z), 0), info.Duration,
+                        info.StartEffectPos);
     BoardTutorial::Running().ShowTutorialBubble();
+}
+
+Vec2 ModuleFloatingObjectManager::ChooseLanding(Vec3 throwPos, float radius) const {
+    // The bubbles of a cleared island all come down on one small place. Of a few random points there, the one taken
+    // is on the screen and clear of the controls over the board where one is, and the farthest from the bubbles that
+    // lie there or are on their way, so that each shows and can be tapped on its own.
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec2 screen(World::Current().ScreenSize());
+    const auto isInSight = [&](Vec2 point) {
+        const Vec2 shown = camera.WorldToScreen(point);
+        const bool onScreen = shown.x >= 0 && shown.y >= 0 && shown.x < screen.x && shown.y < screen.y;
+        return onScreen && !WidgetSystem::Current().HitTest(shown);
+    };
+    const auto clearance = [&](Vec2 point) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& other : _floatingObjs) {
+            if (!other || !other->Data() || !Utils::IsBubbleTypeFloating(static_cast<int>(other->Type()))) continue;
+            nearest = std::min(nearest, glm::distance(point, Vec2(other->RestingPosition())));
+        }
+        return nearest;
+    };
+    Vec2 best(throwPos);
+    std::pair<bool, float> bestScore{false, -1};
+    for (int i = 0; i < LandingCandidates; ++i) {
+        const Vec2 point = Vec2(throwPos) + Random::InsideUnitCircle() * radius;
+        const std::pair<bool, float> score{isInSight(point), clearance(point)};
+        if (score > bestScore) {
+            best = point;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 std::vector<Vec3> ModuleFloatingObjectManager::MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius) {
