@@ -130,7 +130,8 @@ public:
     void SpawnAdsBalloon();
 
 private:
-    Vec2 ChooseLanding(Vec3 throwPos, float radius) const;
+    Vec2 ChooseLanding(Vec2 throwPos, float radius, Vec2 drawn) const;
+    static std::vector<Vec3> MakeBubbleThrowPathTo(Vec3 spawnPos, Vec2 target, float throwDepth);
     /// Floating things stand in front of the board, at some depth of their own.
     static float RandomDepth();
     /// Where a released flake or seed appears, from the object that releases it.

@@ -1,6 +1,8 @@
 // How floating objects come about: bubbles around objects that found no cell, the thrown bubbles of a cleared island,
 // the magnet's stacks, and the seeds and balloons of the sky.
 #include <algorithm>
+#include <numbers>
+#include <tuple>
 
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
@@ -32,8 +34,10 @@
 namespace {
 
 constexpr float MagnetFlightSeconds = 1;
-/// The random points that a thrown bubble's landing is chosen from.
-constexpr int LandingCandidates = 12;
+/// The directions from its place's middle that a thrown bubble's landing is chosen from.
+constexpr int LandingDirections = 12;
+/// A bubble is drawn about this wide: one that lands this far from another hides nothing of it.
+constexpr float LandingSpacing = 150;
 constexpr int AdsMissionLevel = 13;
 // The waits before a wave of seeds: the first with at most two free creatures or more; the later ones with up to
 // three, up to ten, or more.
@@ -152,18 +156,18 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
     if (!info.ObjectData) return SRLog::LogError("AddBubbleAndThrow: no record to wrap");
     const auto type = Utils::IsMysteriousSeal(info.ObjectData->ObjectID) ? eFloatingObjType::BUBBLE_DIMENSIONCONSUME
                                                                          : eFloatingObjType::BUBBLE;
-    const Vec2 landing = ChooseLanding(throwPos, radius);
     const auto bubble = AddObject(type, info.SpawnPos, SFloatingData::Objects{info.ObjectData});
     if (!bubble) return;
-    bubble->ThrowByPath(MakeBubbleThrowPath(info.SpawnPos, Vec3(landing, throwPos.z), 0), info.Duration,
-                        info.StartEffectPos);
+    const Vec2 landing = ChooseLanding(Vec2(throwPos), radius, Random::InsideUnitCircle());
+    bubble->ThrowByPath(MakeBubbleThrowPathTo(info.SpawnPos, landing, throwPos.z), info.Duration, info.StartEffectPos);
     BoardTutorial::Running().ShowTutorialBubble();
 }
 
-Vec2 ModuleFloatingObjectManager::ChooseLanding(Vec3 throwPos, float radius) const {
-    // The bubbles of a cleared island all come down on one small place. Of a few random points there, the one taken
-    // is on the screen and clear of the controls over the board where one is, and the farthest from the bubbles that
-    // lie there or are on their way, so that each shows and can be tapped on its own.
+Vec2 ModuleFloatingObjectManager::ChooseLanding(Vec2 throwPos, float radius, Vec2 drawn) const {
+    // The bubbles of a cleared island all come down on one small place. Of a few points there as random as the one
+    // drawn, the one taken is on the screen and clear of the controls over the board where one is, then a bubble's
+    // width from those that lie there or are on their way where it can be, so that each shows and can be tapped on
+    // its own, and then the nearest to the place's middle.
     const Camera& camera = CampEngine::WorldCamera();
     const Vec2 screen(World::Current().ScreenSize());
     const auto isInSight = [&](Vec2 point) {
@@ -179,14 +183,24 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(Vec3 throwPos, float radius) con
         }
         return nearest;
     };
-    Vec2 best(throwPos);
-    std::pair<bool, float> bestScore{false, -1};
-    for (int i = 0; i < LandingCandidates; ++i) {
-        const Vec2 point = Vec2(throwPos) + Random::InsideUnitCircle() * radius;
-        const std::pair<bool, float> score{isInSight(point), clearance(point)};
-        if (score > bestScore) {
-            best = point;
-            bestScore = score;
+    // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
+    // between 0 and 1; turning the one and shifting the other by thirds keeps them so.
+    const float length = glm::length(drawn);
+    const Vec2 direction = length > 0 ? drawn / length : Vec2(1, 0);
+    Vec2 best = throwPos + drawn * radius;
+    std::tuple<bool, float, float> bestScore{false, -1, 0};
+    for (const float shift : {0.0f, 1.0f / 3, 2.0f / 3}) {
+        const Vec2 start = direction * radius * std::sqrt(std::fmod(length * length + shift, 1.0f));
+        for (int i = 0; i < LandingDirections; ++i) {
+            const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / LandingDirections;
+            const Vec2 point = throwPos + Vec2(start.x * std::cos(turn) - start.y * std::sin(turn),
+                                               start.x * std::sin(turn) + start.y * std::cos(turn));
+            const std::tuple<bool, float, float> score{isInSight(point), std::min(clearance(point), LandingSpacing),
+                                                       -glm::distance(point, throwPos)};
+            if (score > bestScore) {
+                best = point;
+                bestScore = score;
+            }
         }
     }
     return best;
@@ -194,6 +208,10 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(Vec3 throwPos, float radius) con
 
 std::vector<Vec3> ModuleFloatingObjectManager::MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius) {
     const Vec2 target = Vec2(throwPos) + Random::InsideUnitCircle() * radius;
+    return MakeBubbleThrowPathTo(spawnPos, target, throwPos.z);
+}
+
+std::vector<Vec3> ModuleFloatingObjectManager::MakeBubbleThrowPathTo(Vec3 spawnPos, Vec2 target, float throwDepth) {
     const float depth = RandomDepth();
     const Vec2 start(spawnPos);
     const Vec2 d = target - start;
@@ -202,8 +220,8 @@ std::vector<Vec3> ModuleFloatingObjectManager::MakeBubbleThrowPath(Vec3 spawnPos
     const Vec2 across = length <= 0.00001f ? Vec2(0) : Vec2(-d.y, d.x) / length;
     const float side = Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
     const Vec2 middle = start + along * length * 0.5f + across * (length / 5) * side;
-    return {spawnPos, Vec3(middle, std::abs((throwPos.z + depth - spawnPos.z) * 0.5f)),
-            Vec3(target, throwPos.z + depth)};
+    return {spawnPos, Vec3(middle, std::abs((throwDepth + depth - spawnPos.z) * 0.5f)),
+            Vec3(target, throwDepth + depth)};
 }
 
 // The magnet.
