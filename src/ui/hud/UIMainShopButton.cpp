@@ -113,6 +113,7 @@ void UIMainShopButton::OnMissionCleared() {
 void UIMainShopButton::OnDailyShopRefreshed() {
     _dailyCountdown.Stop();
     _dailyCountdown = {};
+    _dailyNoticeLeft = 0;
     RefreshDailyNotice();
 }
 
@@ -122,14 +123,8 @@ void UIMainShopButton::RefreshDailyNotice() {
         shop->CheckDailyStoreRefreshed();
         if (containerToday) containerToday->SetActive(true);
         _dailyCountdown.Stop();
-        _dailyCountdown = StartRoutine([](Handle<UIMainShopButton> button) -> Routine {
-            double left = DailyNoticeSeconds;
-            while (left > 0) {
-                co_await NextFrame();
-                left -= Time::Delta();
-            }
-            if (button && button->containerToday) button->containerToday->SetActive(false);
-        }(Handle<UIMainShopButton>(this)));
+        _dailyNoticeLeft = DailyNoticeSeconds;
+        _dailyCountdown = StartCountdown(&UIMainShopButton::_dailyNoticeLeft, &UIMainShopButton::containerToday);
         return;
     }
     if (containerToday) containerToday->SetActive(false);
@@ -140,15 +135,37 @@ void UIMainShopButton::OnFeverTimeExpired() {
     if (!shop || !containerEventFever || !shop->IsEventShopItemOnSale(FeverItemID)) return;
     _feverCountdown.Stop();
     containerEventFever->SetActive(true);
-    _feverCountdown = StartRoutine([](Handle<UIMainShopButton> button) -> Routine {
-        co_await Seconds(FeverNoticeSeconds);
-        if (button) button->containerEventFever->SetActive(false);
-    }(Handle<UIMainShopButton>(this)));
+    _feverNoticeLeft = FeverNoticeSeconds;
+    _feverCountdown = StartCountdown(&UIMainShopButton::_feverNoticeLeft, &UIMainShopButton::containerEventFever);
 }
 
 void UIMainShopButton::HideFeverNotice() {
     _feverCountdown.Stop();
+    _feverNoticeLeft = 0;
     if (containerEventFever) containerEventFever->SetActive(false);
+}
+
+void UIMainShopButton::OnEnable() {
+    // A routine ends when its object is hidden, and cannot start while it is.
+    if (_dailyNoticeLeft > 0 && !_dailyCountdown.IsRunning()) {
+        _dailyCountdown = StartCountdown(&UIMainShopButton::_dailyNoticeLeft, &UIMainShopButton::containerToday);
+    }
+    if (_feverNoticeLeft > 0 && !_feverCountdown.IsRunning()) {
+        _feverCountdown = StartCountdown(&UIMainShopButton::_feverNoticeLeft, &UIMainShopButton::containerEventFever);
+    }
+}
+
+RoutineHandle UIMainShopButton::StartCountdown(double UIMainShopButton::* left,
+                                               Handle<SceneObject> UIMainShopButton::* notice) {
+    if (!Object().IsActive()) return {};
+    return StartRoutine([](Handle<UIMainShopButton> button, double UIMainShopButton::* left,
+                           Handle<SceneObject> UIMainShopButton::* notice) -> Routine {
+        while (button && (*button).*left > 0) {
+            co_await NextFrame();
+            if (button) (*button).*left -= Time::Delta();
+        }
+        if (button && (*button).*notice) ((*button).*notice)->SetActive(false);
+    }(Handle<UIMainShopButton>(this), left, notice));
 }
 
 void UIMainShopButton::OnClick() {

@@ -10,6 +10,10 @@ class Label;
 /// The HUD's shop button, in every camp: hidden until the coin lesson is over, then with the number of eggs the
 /// player can buy now, a short notice when the daily store has new goods, and one when the event shop's fever item
 /// can still be bought after the fever time. A tap opens the shop on the camp's tab.
+///
+/// The two timed notices count their time while the button is in sight. One that comes, or is still showing, while the
+/// button is out of sight (in a camp's hidden panel, a folded column, behind a dialogue) goes on counting once it
+/// shows.
 class UIMainShopButton final : public Component {
 public:
     static constexpr int FeverItemID = 3018;
@@ -26,10 +30,12 @@ public:
     void CheckAndShowArrowGuide() {}
 
     bool IsShowing() const { return _bShowing; }
-    bool IsDailyNoticeShowing() const { return _dailyCountdown.IsRunning(); }
+    bool IsDailyNoticeShowing() const { return _dailyNoticeLeft > 0; }
+    bool IsFeverNoticeShowing() const { return _feverNoticeLeft > 0; }
 
 private:
     void Bind() override;
+    void OnEnable() override;
     void OnDestroy() override { Release(); }
 
     void OnClick();
@@ -40,6 +46,8 @@ private:
     void RefreshDailyNotice();
     void OnFeverTimeExpired();
     void HideFeverNotice();
+    /// Counts down what is left of a notice's time while the button is in sight, then hides the notice.
+    RoutineHandle StartCountdown(double UIMainShopButton::* left, Handle<SceneObject> UIMainShopButton::* notice);
     void OnTutorialFinished(eTutorialType type);
 
     Handle<Button> btnSelf;
@@ -52,4 +60,6 @@ private:
     bool _isBound = false;
     RoutineHandle _dailyCountdown;
     RoutineHandle _feverCountdown;
+    double _dailyNoticeLeft = 0;
+    double _feverNoticeLeft = 0;
 };

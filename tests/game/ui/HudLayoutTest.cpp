@@ -139,10 +139,10 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
     }
 }
 
-TEST_F(HudLayoutTest, InAWindowTallerThanWideTheDescriptionBarsTextsReadAtFourteenPixelsOrMore) {
+TEST_F(HudLayoutTest, InASmallOrUprightWindowTheDescriptionBarsTextsReadAtFourteenPixelsOrMore) {
     Drive("lobby\nskip-lessons");
     SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("descriptionBar");
-    for (const Vec2Int screen : {Vec2Int{720, 1280}, Vec2Int{800, 1280}, Vec2Int{1000, 1100}}) {
+    for (const Vec2Int screen : {Vec2Int{720, 1280}, Vec2Int{800, 1280}, Vec2Int{1000, 1100}, Vec2Int{1024, 768}}) {
         Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
         for (const Handle<Label>& label : bar.GetComponentsInChildren<Label>(Search::All)) {
             EXPECT_GE(label->FontSize() * label->Object().Scale().y, 14)

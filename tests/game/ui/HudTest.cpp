@@ -4,6 +4,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/Template.h"
@@ -14,12 +15,15 @@
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "shop/SubscriptionProductManager.h"
+#include "support/GameTest.h"
 #include "support/NewPlayerTest.h"
 #include "support/PlayTest.h"
 #include "support/WorldTest.h"
+#include "ui/hud/HudShop.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIHudGroup.h"
+#include "ui/hud/UIMainShopButton.h"
 #include "ui/hud/UITopBars.h"
 #include "ui/popups/PopupManager.h"
 
@@ -123,6 +127,90 @@ TEST_F(CurrencyBarHudTest, NewsOfAnUnchangedBalanceStartsNoCount) {
     EXPECT_EQ(Shown("pearlBar"), before);
     EXPECT_FALSE(Sparkles("pearlBar"));
     pearls.Release();
+}
+
+/// A shop with fresh daily goods and the fever item still for sale.
+class FreshShop final : public HudShop {
+public:
+    bool IsSubscriptionLoaded() const override { return true; }
+    Signal<>& SubscriptionLoaded() override { return _loaded; }
+    int GetTotalDailyRewardCount() const override { return 0; }
+    bool ShowDailyRewardClaim() override { return false; }
+    void ShowDiamondShop(bool) override {}
+    int GetBuyableEggCount() const override { return 0; }
+    bool IsDailyStoreRefreshed() const override { return isRefreshed; }
+    void CheckDailyStoreRefreshed() override { isRefreshed = false; }
+    bool IsEventShopItemOnSale(int) const override { return true; }
+    void ShowMainShop(bool) override {}
+    Signal<eTutorialType>& TutorialFinished() override { return _finished; }
+    bool IsTutorialDone(eTutorialType) const override { return true; }
+
+    bool isRefreshed = false;
+
+private:
+    Signal<> _loaded;
+    Signal<eTutorialType> _finished;
+};
+
+/// The shop button in a panel of the HUD that can be hidden, as a camp's panel or a folded column is.
+class ShopButtonHudTest : public GameTest {
+protected:
+    ShopButtonHudTest()
+        : panel(SceneObject::Create("panel")),
+          button(Template::Get("ShopSideButton").Instantiate<UIMainShopButton>(panel)) {}
+
+    // The process's shop serves the slot for good; it serves the later tests again.
+    ~ShopButtonHudTest() override {
+        binding = {};
+        static ServiceSlot<HudShop>::Binding restored;
+        if (processShop) restored = ServiceSlot<HudShop>::Binding(*processShop);
+    }
+
+    bool Shows(std::string_view notice) { return button.Object().FindDescendant(notice)->IsActiveSelf(); }
+
+    HudShop* const processShop = ServiceSlot<HudShop>::Get();
+    FreshShop shop;
+    ServiceSlot<HudShop>::Binding binding{shop};
+    SceneObject& panel;
+    UIMainShopButton& button;
+};
+
+// A notice that comes while its button is out of sight, or that is showing when the button leaves it, counts its time
+// once the button shows again, and then goes: it neither stays for good nor runs out unseen.
+TEST_F(ShopButtonHudTest, ATimedNoticeCountsItsTimeOnlyWhileTheButtonIsInSight) {
+    panel.SetActive(false);
+    button.Init();
+    EventManager::TriggerSimpleEvent(SimpleEventType::EVENT_FEVERTIME_EXPIRED);
+    EXPECT_TRUE(Shows("containerEventFever"));
+    Play(200);
+    EXPECT_TRUE(button.IsFeverNoticeShowing());
+
+    panel.SetActive(true);
+    Play(100);
+    EXPECT_TRUE(Shows("containerEventFever"));
+    panel.SetActive(false);
+    Play(200);
+    panel.SetActive(true);
+    Play(19);
+    EXPECT_TRUE(Shows("containerEventFever"));
+    Play(2);
+    EXPECT_FALSE(Shows("containerEventFever"));
+    EXPECT_FALSE(button.IsFeverNoticeShowing());
+
+    // The daily store's notice, which a tap in its time answers with the daily tab, likewise.
+    shop.isRefreshed = true;
+    panel.SetActive(false);
+    EventManager::TriggerSimpleEvent(SimpleEventType::DAILYSHOP_REFRESHED);
+    EXPECT_FALSE(shop.isRefreshed);
+    Play(10);
+    EXPECT_TRUE(button.IsDailyNoticeShowing());
+    panel.SetActive(true);
+    Play(4.8);
+    EXPECT_TRUE(Shows("containerToday"));
+    Play(0.4);
+    EXPECT_FALSE(Shows("containerToday"));
+    EXPECT_FALSE(button.IsDailyNoticeShowing());
+    button.Release();
 }
 
 using HudTest = PlayTest;

@@ -195,7 +195,7 @@ TEST_F(DescriptionBarSelectedObjectTest, ShowsTheSelectionAndItsActionsAndClears
 
     object->OnObjectEvt(EVT_OBJECT::MERGED);
     EXPECT_EQ(Bar().CurrentType(), E_DESCTYPE::NONE);
-    EXPECT_EQ(Bar().MainText(), "Follow the hints. Three alike side by side become one better thing.");
+    EXPECT_EQ(Bar().MainText(), "Heal all the grey land. Follow the hints; three alike merge into one better thing.");
     EXPECT_FALSE(Bar().Buttons().IsSellShown() || Bar().Buttons().IsTrashShown());
 }
 
