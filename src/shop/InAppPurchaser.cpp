@@ -635,13 +635,43 @@ void InAppPurchaser::HandlePrePendingConsumable(const IAPSuccessResult& result) 
     }
     const char* list = PackListOf(result.GetProductID());
     const std::string_view kind = list ? list : "";
-    if (kind == "starter") return GrantStarterPackPurchase(result);
-    if (kind == "offer") return GrantOnetimeOfferPurchase(result);
-    if (kind == "chest") return GrantEasterEventPurchase(result);
-    if (kind == "gacha") return GrantGachaPackPurchase(result);
-    if (kind == "temple") return GrantAncientTemplePurchase(result);
-    SRLog::LogErrorFormat("[IN-APP] {} ({}) is in no design list; it stays open at the store", result.GetProductID(),
-                          result.GetTransactionID());
+    const std::string& transaction = result.GetTransactionID();
+    const bool whole = Guard("a pack left open", [&] {
+        if (kind == "starter") return GrantStarterPackPurchase(result);
+        if (kind == "offer") return GrantOnetimeOfferPurchase(result);
+        if (kind == "chest") return GrantEasterEventPurchase(result);
+        if (kind == "gacha") return GrantGachaPackPurchase(result);
+        if (kind == "temple") return GrantAncientTemplePurchase(result);
+        SRLog::LogErrorFormat("[IN-APP] {} ({}) is in no design list; it stays open at the store",
+                              result.GetProductID(), transaction);
+    });
+    if (whole || IsRecorded(transaction)) return;
+    // It may have handed over part of its goods: it is not given again before the next start.
+    _doneThisRun.insert(transaction);
+    std::erase_if(_packsWaiting,
+                  [&transaction](const IAPSuccessResult& pack) { return pack.GetTransactionID() == transaction; });
+    SRLog::LogErrorFormat("[IN-APP] {} ({}) broke off in its grant; it stays open at the store until the next start",
+                          result.GetProductID(), transaction);
+}
+
+bool InAppPurchaser::CanClaimPackNow(const IAPSuccessResult& result) {
+    // The starter pack, the sale's packages, the chest event's packages and the one-time offers are offered in the
+    // claim popup once the board can give them. The gacha and the temple know only by trying whether a version of
+    // theirs takes a pack, so theirs are given as they wait, when one does.
+    const SpecManager& specs = Global::SpecMgr();
+    const std::string& productId = result.GetProductID();
+    if (const auto spec = FindByPID(specs.TryGetStarterPackList(), productId)) return CanDeliverPack(*spec);
+    if (const auto spec = FindByPID(specs.TryGetEasterEventList(), productId)) return CanDeliverPack(*spec);
+    if (FindByPID(specs.TryGetGachaPackList(), productId) || FindByPID(specs.TryGetAncientTempleList(), productId)) {
+        return false;
+    }
+    return specs.TryGetventOnetimeOfferSpecByPID(productId) != nullptr;
+}
+
+bool InAppPurchaser::IsClaimedPack(std::string_view productId) {
+    const char* const list = PackListOf(productId);
+    const std::string_view kind = list ? list : "";
+    return kind == "starter" || kind == "chest" || kind == "offer";
 }
 
 void InAppPurchaser::OnPendingPurchaseQueued() {
@@ -654,7 +684,7 @@ void InAppPurchaser::OnPendingPurchaseQueued() {
             HandlePrePendingPurchase(next);
             continue;
         }
-        if (GetProductType(next) == E_ProductType::UNKNOWN) {
+        if (GetProductType(next) == E_ProductType::UNKNOWN && !CanClaimPackNow(next)) {
             DeliverPackLeftOpen(next);
             continue;
         }
@@ -675,10 +705,10 @@ void InAppPurchaser::OnPendingPurchaseQueued() {
 }
 
 void InAppPurchaser::DeliverPackLeftOpen(const IAPSuccessResult& result) {
-    // An event's pack has nothing of its own to show in the claim popup: its event gives it as the event's screen
-    // does. The events take their place on the board a moment after a camp starts, or later, once the server's answer
-    // or the clock brings them, so the pack waits for that: it is tried again, less and less often, and at once after
-    // each change of camp; one that no event takes in this run stays open at the store for the next start.
+    // An event's pack is given by its event, as the event's screen gives it. The events take their place on the board
+    // a moment after a camp starts, or later, once the server's answer or the clock brings them, so the pack waits for
+    // that: it is tried again, less and less often, and at once after each change of camp; one that no event takes in
+    // this run stays open at the store for the next start.
     const auto waits = [&result](const IAPSuccessResult& waiting) {
         return waiting.GetTransactionID() == result.GetTransactionID();
     };
@@ -706,14 +736,15 @@ void InAppPurchaser::DeliverWaitingPacks() {
         const auto isDone = [this, &transaction] {
             return IsRecorded(transaction) || _doneThisRun.contains(transaction);
         };
-        if (!isDone() && !Guard("a pack left open", [&] { HandlePrePendingPurchase(result); })) {
-            // It may have handed over part of its goods: it is not given again before the next start.
-            _doneThisRun.insert(transaction);
-            SRLog::LogErrorFormat(
-                "[IN-APP] {} ({}) broke off in its grant; it stays open at the store until the next "
-                "start",
-                result.GetProductID(), transaction);
+        if (!isDone() && CanClaimPackNow(result)) {
+            // The board can give it now: the claim popup offers it, as it offers every other purchase left open.
+            std::erase_if(_packsWaiting, [&transaction](const IAPSuccessResult& pack) {
+                return pack.GetTransactionID() == transaction;
+            });
+            Enqueue(result);
+            continue;
         }
+        if (!isDone() && !IsClaimedPack(result.GetProductID())) HandlePrePendingPurchase(result);
         if (isDone()) {
             std::erase_if(_packsWaiting, [&transaction](const IAPSuccessResult& pack) {
                 return pack.GetTransactionID() == transaction;

@@ -5,10 +5,15 @@
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/toasts/ToastMessage.h"
+#include "data/specs/passes/DiamondPassSpec.h"
+#include "data/specs/passes/WeeklyPassSpec.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
+#include "events/passes/diamond/PopupDiamondPassPurchase.h"
+#include "events/passes/weekly/PopupWeeklyPassProgress.h"
 #include "scenes/Container.h"
+#include "shop/InAppPurchaser.h"
 #include "support/PlayTest.h"
 #include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupManager.h"
@@ -53,6 +58,45 @@ TEST_F(RestartTest, FiftyRestartsLeaveNothingOfTheOldRuns) {
         if (!firstCensus) firstCensus = Census();
         ASSERT_EQ(Census(), *firstCensus) << "run " << run;
     }
+}
+
+// The pass purchase popups wait for a store that is slow to set up, and still wait once closed. The restart ends them
+// with their run: the next run's set-up, and the bus's events, reach nothing of the old one.
+TEST_F(RestartTest, ClosedPopupsOfAnEarlierRunHearNothingAfterARestart) {
+    Drive("store silent-setup\nlobby\nskip-lessons\nwait 1");
+    ASSERT_FALSE(Global::IAPMgr().IsInitialized());
+    const int ready = Global::IAPMgr().NotificationInitialize.Count();
+
+    auto diamondSpec = std::make_shared<DiamondPassSpec>();
+    diamondSpec->pid = "quillmara_diamondpass_usd_10";
+    diamondSpec->price = "$9.99";
+    auto weeklySpec = std::make_shared<WeeklyPassSpec>();
+    weeklySpec->pid = "quillmara_weekly_pass";
+    weeklySpec->price = "$7.99";
+    PopupManager& popups = PopupManager::Instance();
+    const Handle<PopupDiamondPassPurchase> diamond =
+        popups.ForceShow<PopupDiamondPassPurchase>(E_Resource::DiamondPass_PopupNotice);
+    ASSERT_TRUE(diamond);
+    diamond->SetData(diamondSpec, false);
+    diamond->Hide();
+    const Handle<PopupWeeklyPassPurchase> weekly =
+        popups.ForceShow<PopupWeeklyPassPurchase>(E_Resource::WeeklyPass_PopupNotice);
+    ASSERT_TRUE(weekly);
+    weekly->SetData(weeklySpec, false, "test");
+    weekly->Hide();
+    Drive("wait 1");
+    ASSERT_EQ(Global::IAPMgr().NotificationInitialize.Count(), ready + 2) << "closed, both still wait for the store";
+
+    Drive("restart\nlobby\nwait 8");
+    EXPECT_FALSE(diamond || weekly);
+    EXPECT_TRUE(Global::IAPMgr().IsInitialized());
+    Global::IAPMgr().NotificationInitialize.Emit();
+    for (const SimpleEventType type : {SimpleEventType::CREATUREPOWER_CHANGED, SimpleEventType::MISSIONCLEARD,
+                                       SimpleEventType::COINCHANGED, SimpleEventType::AREA_UNLOCKED}) {
+        EventManager::TriggerSimpleEvent(type);
+    }
+    Drive("wait 1\nexpect errors == 0");
+    EXPECT_LE(Global::IAPMgr().NotificationInitialize.Count(), ready) << "no listener of the old run is left";
 }
 
 TEST_F(RestartTest, TheLetterBoxFollowsTheShapeOfTheWindow) {

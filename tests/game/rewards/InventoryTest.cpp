@@ -7,6 +7,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "engine/widgets/Widget.h"
 #include "rewards/inventory/ModuleInventory.h"
 #include "rewards/inventory/popups/PopupInventory.h"
 #include "rewards/inventory/popups/PopupInventoryPanels.h"
@@ -103,6 +104,26 @@ protected:
         }
     }
 };
+
+// A picture smaller than its slot is not blown up past it: each shows within its slot, whatever its own size.
+TEST_F(InventoryTest, EveryStoredKindsPictureStaysWithinItsSlot) {
+    for (const int id : {GrassBlades, Twigs, LifeSprout}) {
+        SCampObjectData record;
+        record.ObjectID = id;
+        Data().SaveInventory(record);
+    }
+    const auto popup = PopupManager::Instance().Show<PopupInventory>(E_Resource::Popup_Inventory);
+    ASSERT_TRUE(popup);
+    Step(3);
+    int shown = 0;
+    for (const Handle<InventoryObject>& slot : popup->Object().GetComponentsInChildren<InventoryObject>()) {
+        const Rect frame = Widget::Of(slot->Object()).WorldRect();
+        const Rect picture = Widget::Of(*slot->Object().FindDescendant("icon")).WorldRect();
+        EXPECT_EQ(frame.Intersection(picture), picture) << "slot " << shown;
+        ++shown;
+    }
+    EXPECT_EQ(shown, 3);
+}
 
 TEST_F(InventoryTest, AStoredObjectComesBackOntoACellAndLeavesTheInventory) {
     const CampCell* free = CampEngine::GetCamp()->FindRandomEmptyCellFromOrigin();

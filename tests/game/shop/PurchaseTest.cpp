@@ -27,6 +27,7 @@
 #include "shop/InAppPurchaser.h"
 #include "shop/SubscriptionProductManager.h"
 #include "shop/offers/ModuleBlackFriday.h"
+#include "shop/offers/ModuleStarterPack.h"
 #include "shop/popups/PopupBlackFriday.h"
 #include "shop/popups/PopupItempayment.h"
 #include "support/BackendRecords.h"
@@ -434,7 +435,7 @@ TEST_F(PurchaseTest, AWaitingPackWhoseGrantBreaksOffStaysOpenUntilTheNextStart) 
         BrokenRewardPopups popups;
         const ServiceSlot<EventCampPopups>::Binding binding(popups);
         ASSERT_TRUE(store->Deliver(Offer));
-        Play(3);
+        EXPECT_EQ(ClaimAll(), 1);
         EXPECT_EQ(CountedErrors::Take(), 1);
         EventManager::TriggerEvent(CampChangeEvent(eCampType::MAIN));
         Play(3);
@@ -447,13 +448,13 @@ TEST_F(PurchaseTest, AWaitingPackWhoseGrantBreaksOffStaysOpenUntilTheNextStart) 
     Kill(false);
     runOffer();
     Open();
-    Play(3);
+    EXPECT_EQ(ClaimAll(), 1);
     EXPECT_EQ(History(), Paid());
     EXPECT_EQ(OpenCount(), 0);
 }
 
-// Packs paid elsewhere wait at the store rather than go unpaid: each is given, with no claim popup, once the camp, or
-// the event that sells it, is on the board. Without a board here, every one stays open, and each start tries again.
+// Packs paid elsewhere wait at the store rather than go unpaid, until the camp, or the event that sells it, is on the
+// board. Without a board here, every one stays open, none is offered for a claim, and each start tries again.
 TEST_F(PurchaseTest, APackThatNoScreenCanGiveHereStaysOpen) {
     const char* const packs[] = {"quillmara_starterpack", "quillmara_chestevent_1", "quillmara_gachapack_1",
                                  "quillmara_templepack_1"};
@@ -507,6 +508,34 @@ TEST_F(PurchaseTest, DailyDiamondProductsAreSavedAndTheClaimsGoOnPastASubscripti
     Kill();
     EXPECT_EQ(History(), Paid());
     EXPECT_EQ(ClaimAll(), 0);
+}
+
+// A starter pack paid for and left open: once the main camp is on the board the claim popup offers it, with no goods
+// view of a kind of its own, as it offers every purchase left open, and its claim gives the pack once.
+TEST_F(PurchaseTest, AStarterPackLeftOpenIsOfferedForItsClaimOnceTheCampIsOnTheBoard) {
+    ASSERT_TRUE(store->Deliver("quillmara_starterpack"));
+    EXPECT_EQ(ClaimAll(), 0) << "no board to give it yet";
+    const int before = Diamonds();
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    EventManager::TriggerEvent(CampChangeEvent(eCampType::MAIN));
+    Play(3);
+    const auto payment = PopupManager::Instance().Get<PopupItempayment>(E_Resource::PopupItempayment);
+    ASSERT_TRUE(payment && !payment->IsHide());
+    for (const char* view :
+         {"containerDiamondPack", "containerPremiumLand", "containerFireFlyBox", "containerDiamondPass"}) {
+        EXPECT_FALSE(payment->Object().FindDescendant(view)->IsActiveSelf()) << view;
+    }
+    EXPECT_EQ(Diamonds(), before) << "given only by the claim";
+    EXPECT_EQ(ClaimAll(), 1);
+    EXPECT_EQ(Diamonds(), before + ModuleStarterPack::Diamonds);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+    Kill();
+    EXPECT_EQ(ClaimAll(), 0);
+    EXPECT_EQ(Diamonds(), before + ModuleStarterPack::Diamonds);
 }
 
 // Within the sale, with the main camp on the board: the package bought is the one shown at the tap, whatever the popup
@@ -603,10 +632,10 @@ protected:
         Play(3);
     }
 
-    /// The start gives the pack through its event, with no claim popup, which would have nothing to show for it; it
-    /// is recorded and confirmed once.
-    void ExpectGivenOnce() {
-        EXPECT_EQ(ClaimAll(), 0);
+    /// The start gives the pack through its event, after its claim when the claim popup offers it; it is recorded
+    /// and confirmed once.
+    void ExpectGivenOnce(int claims = 0) {
+        EXPECT_EQ(ClaimAll(), claims);
         EXPECT_EQ(History(), Paid());
         EXPECT_EQ(OpenCount(), 0);
     }
@@ -653,7 +682,13 @@ TEST_F(EventPackTest, AChestPackageLeftOpenIsGivenOnceByTheChestEvent) {
     PayAndDie("quillmara_chestevent_1", now, 20, true);
     ModuleChestEvent& chest = CampEngine::ModChestEvent();
     ASSERT_TRUE(chest.IsActive());
-    ExpectGivenOnce();
+    // The event's explanation comes up first, and the claim after the player has closed it.
+    Step(3);
+    const auto explanation = PopupManager::Instance().GetShowingPopup();
+    ASSERT_TRUE(explanation);
+    EXPECT_EQ(explanation->Object().Name(), "Popup_ChestExplanation_Christmas");
+    explanation->Hide();
+    ExpectGivenOnce(1);
     EXPECT_TRUE(chest.CheckBmPurchase(0)) << "marked bought";
     EXPECT_FALSE(chest.CheckBmPurchase(1));
 }

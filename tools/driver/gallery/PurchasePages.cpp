@@ -18,7 +18,9 @@ GalleryPageMap PurchasePages() {
     const std::pair<const char*, const char*> claims[] = {{"DiamondPack", "quillmara_diamondpack_collector"},
                                                           {"PremiumLand", "quillmara_premiumland_2"},
                                                           {"FireFlyBox", "quillmara_fireflymagicbox_2003"},
-                                                          {"DiamondPass", "quillmara_diamondpass_usd_10"}};
+                                                          {"DiamondPass", "quillmara_diamondpass_usd_10"},
+                                                          // A kind with no view of its own, such as a pack.
+                                                          {"StarterPack", "quillmara_starterpack"}};
     for (const auto& [kind, productId] : claims) {
         pages[std::string("Itempayment-") + kind] = Gallery::Staged([productId] {
             Gallery::StageBoard();

@@ -1,6 +1,10 @@
 #include <string>
 
+#include "board/engine/CampEngine.h"
+#include "board/objects/consume/ShopPopups.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
+#include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "driver/Gallery.h"
 #include "save/DataManager.h"
@@ -20,6 +24,7 @@ namespace {
 constexpr const char* MainCamp = "lobby\nskip-lessons\nnetwork on\nwait 1";
 constexpr const char* CreatureCamp = "lobby\nskip-lessons\nnetwork on\ncamp SUB_CREATURE\nwait 2";
 constexpr const char* EventCamp = "lobby\nskip-lessons\nnetwork on\ncamp EVENT\nwait 2";
+constexpr int MagicWandObjectID = 1220101;
 
 void Fill() {
     SUserData& user = *Global::DataMgr().CurUserData();
@@ -37,9 +42,14 @@ void ShowTab(PopupMainShop::E_ShopType tab) {
     PopupMainShop::Open(tab, PopupMainShop::E_From::ETC);
 }
 
+/// Opened as a player opens it, by one of the two wands on the board, which the page counts.
 void ShowWandEggs() {
     Fill();
-    PopupMainShop::Open(PopupMainShop::E_ShopType::MAGICWAND_EGG, PopupMainShop::E_From::ETC);
+    const Utils::ChainAndLevel wand = Utils::ParseObjectID(MagicWandObjectID);
+    const auto wands = CampEngine::GetCampObjects(wand.chainID, wand.level, true);
+    ShopPopups* const shop = ServiceSlot<ShopPopups>::Get();
+    if (wands.empty() || !shop) throw Gallery::Unavailable("no magic wand on the board to open the page");
+    shop->OpenMagicWandEggs(wands.front());
 }
 
 void ShowPremiumLand() {
@@ -72,7 +82,11 @@ const Register<GalleryPage> Decorations("PopupMainShop_Decorations",
                                         Gallery::Played(CreatureCamp, [] { ShowTab(Tab::DECORATION); }));
 const Register<GalleryPage> Dyes("PopupMainShop_Dyes", Gallery::Played(CreatureCamp, [] { ShowTab(Tab::DYE); }));
 const Register<GalleryPage> EventShop("PopupMainShop_Event", Gallery::Played(EventCamp, [] { ShowTab(Tab::CHEST); }));
-const Register<GalleryPage> WandEggs("PopupMainShop_MagicWand", Gallery::Played(MainCamp, ShowWandEggs));
+const Register<GalleryPage> WandEggs("PopupMainShop_MagicWand",
+                                     Gallery::Played(std::string(MainCamp) +
+                                                         "\nwait 4\ndrag-cell 19 16 18 16\nwait 2\nput 17 16 1220101"
+                                                         "\nput 20 17 1220101\nwait 1",
+                                                     ShowWandEggs));
 const Register<GalleryPage> PremiumLand("PopupPremiumLandPurchase", Gallery::Played(MainCamp, ShowPremiumLand));
 const Register<GalleryPage> Description("PopupItemDescription", Gallery::Played(MainCamp, ShowDescription));
 const Register<GalleryPage> Refresh("Popup_Ads_RefreshTodayShop", Gallery::Played(MainCamp, ShowRefresh));

@@ -1,4 +1,6 @@
 // The compensation popup of each reward kind that can be shown here, the inventory's window and the weather popups.
+#include <string>
+
 #include <fmt/format.h>
 
 #include "board/engine/CampEngine.h"
@@ -47,6 +49,9 @@ void ShowCompensation(const Compensation& entry) {
                   {}, {});
 }
 
+/// A new player's camp, with the room on its board that the start leaves.
+constexpr const char* StartedCamp = "lobby\nskip-lessons\nnetwork on\nwait 2";
+
 /// A few stored kinds, as a player who has used the island a while has.
 void FillInventory() {
     InventoryIslandData& data = *Global::DataMgr().UserBehaviourData()->InventoryIsland;
@@ -60,8 +65,9 @@ void FillInventory() {
     }
 }
 
-Handle<PopupInventory> ShowInventory(bool filled) {
-    Gallery::StageBoard();
+/// The board behind it is a staged one, or the one that the page's script played.
+Handle<PopupInventory> ShowInventory(bool filled, bool stagesBoard = true) {
+    if (stagesBoard) Gallery::StageBoard();
     InventoryIslandData& data = *Global::DataMgr().UserBehaviourData()->InventoryIsland;
     data.Level = 1;
     if (filled) FillInventory();
@@ -77,8 +83,16 @@ GalleryPageMap SupportPages() {
     pages["Popup_Inventory-empty"] = Gallery::Staged([] { ShowInventory(false); });
     pages["Popup_Inventory"] = Gallery::Staged([] { ShowInventory(true); });
     pages["Popup_Inventory-expend"] = Gallery::Staged([] { ShowInventory(true)->Expend().Show(false); });
-    pages["Popup_Inventory-retrieve"] =
-        Gallery::Staged([] { ShowInventory(true)->Retrieve().Show({.ObjectId = 1110401, .ObjectCount = 4}); });
+    // The retrieve panel opens only onto a board with room: at the most that the empty cells and the stored count
+    // allow. On a full board the slot's tap tells that there is no room, and the panel stays shut.
+    pages["Popup_Inventory-retrieve"] = Gallery::Played(
+        StartedCamp, [] { ShowInventory(true, false)->OpenRetrievePopup({.ObjectId = 1110401, .ObjectCount = 4}); });
+    // Wands, which merge with nothing; what the start still moves about is filled in after it.
+    pages["Popup_Inventory-full"] =
+        Gallery::Played(std::string(StartedCamp) +
+                            "\nfill 1220101\nwait 1\nfill 1220101"
+                            "\nwait 1\nfill 1220101",
+                        [] { ShowInventory(true, false)->OpenRetrievePopup({.ObjectId = 1110401, .ObjectCount = 4}); });
     pages["Popup_Weather"] = Gallery::Staged([] { PopupManager::Instance().Show(E_Resource::Popup_Weather); });
     pages["Popup_Weather-explained"] = Gallery::Staged([] {
         const auto popup = PopupManager::Instance().Show<PopupWeather>(E_Resource::Popup_Weather);

@@ -5,8 +5,10 @@
 #include "analytics/AppEventUtil.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
+#include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
+#include "data/specs/passes/WeeklyPassPresets.h"
 #include "data/specs/passes/WeeklyPassSpec.h"
 #include "data/specs/quests/QuestSpec.h"
 #include "engine/templates/Template.h"
@@ -87,6 +89,15 @@ protected:
 
     Owner listener;
 };
+
+// Each harvest quest of the pass shows a picture of its own.
+TEST_F(WeeklyPassTest, EveryQuestHasItsPicture) {
+    Start(FirstWeek);
+    for (const WeeklyPassQuestInfo& quest : WeeklyPassQuestSpecPreset::quarnInfoPreset) {
+        EXPECT_TRUE(CampEngine::Mod_BindedAssetMgr().GetQuestImage(quest.ImageID)) << quest.ImageID;
+    }
+    EXPECT_FALSE(services.log.Contains("InvalidKey"));
+}
 
 TEST_F(WeeklyPassTest, HarvestsCountOnlyWhileItRunsAndOnceItIsUnlocked) {
     Start(FirstWeek);
