@@ -10,13 +10,16 @@
 
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "engine/templates/Template.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
+#include "events/temple_gacha/gacha/popups/ButtonGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
 #include "events/temple_gacha/temple/popups/PopupAncientTemple.h"
+#include "events/temple_gacha/temple/popups/UIButtonAncientTemple.h"
 #include "save/DataManager.h"
 #include "save/features/MPAncientTempleData.h"
 #include "save/player/SUserData.h"
@@ -323,6 +326,34 @@ TEST_F(GachaPartsTest, TheHalloweenGachaGoesOnWithoutAnyPartThatItCanDoWithout) 
                     {"GachaQuestSlot", "arrow", "arrow"},
                 },
                 [this](const AbstractPopup& popup) { ProbeGacha(popup); });
+}
+
+// The lobby's side button of the gacha loses only what it lacks, and still opens the running event.
+TEST_F(GachaPartsTest, TheSideButtonGoesOnWithoutItsTimerTitleOrPicture) {
+    Start(DateTime(2025, 10, 30, 15));
+    for (const Cut& cut : std::initializer_list<Cut>{{"GachaSideButton", "title", "title"},
+                                                     {"GachaSideButton", "time", "time/time"},
+                                                     {"GachaSideButton", "halloween", "btnSelf/icons/halloween"}}) {
+        SCOPED_TRACE(fmt::format("{} without {}", cut.templateName, cut.names));
+        const Installed<LogSink, CapturedLog> log;
+        const CutTemplates templates(std::filesystem::path(QUILLMARA_SOURCE_DIR) / "content/templates", cut);
+        ASSERT_TRUE(templates.found);
+        SceneObject& made = Template::Get(cut.templateName).Instantiate();
+        const Handle<ButtonGacha> button = made.GetComponent<ButtonGacha>();
+        button->Initialize();
+        Wait(1.1);
+        EXPECT_TRUE(log.Contains(fmt::format("named '{}'; it goes on without", cut.logged)));
+        ASSERT_TRUE(made.IsActiveSelf());
+        made.FindDescendant("btnSelf")->GetComponent<Button>()->Click();
+        Wait(0.5);
+        const Handle<AbstractPopup> popup = PopupManager::Instance().CurrentPopup();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->Resource(), E_Resource::PopupHalloween);
+        PopupManager::Instance().HideAll();
+        button->Release();
+        made.DestroyImmediate();
+        Wait(0.5);
+    }
 }
 
 TEST_F(GachaPartsTest, TheNewYearGachaGoesOnWithoutAnyPartThatItCanDoWithout) {
