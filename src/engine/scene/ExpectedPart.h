@@ -1,11 +1,22 @@
 #pragma once
 
+#include <concepts>
+#include <set>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "base/Log.h"
 #include "base/TypeName.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/controls/Button.h"
+
+/// True the first time that a class is found to lack a part at this path: each such fault is logged once, however
+/// many objects are made from the template, and however often.
+inline bool IsNewMissingPart(std::string key) {
+    static std::set<std::string, std::less<>> logged;
+    return logged.insert(std::move(key)).second;
+}
 
 /// The `T` (a component class or `SceneObject`) of the part at `path` below `owner`'s object, for a part that the
 /// template should have but that `owner` can work without: a missing one is logged as an error, and the owner goes on
@@ -20,8 +31,25 @@ Handle<T> ExpectPart(const Component& owner, std::string_view path) {
         if (part) found = part->GetComponent<T>();
     }
     if (!found) {
-        Log::Error("{}: {} has no {} named '{}'; it goes on without", owner.Object().Path(), TypeName(typeid(owner)),
-                   TypeName(typeid(T)), path);
+        const std::string owners = TypeName(typeid(owner));
+        if (IsNewMissingPart(fmt::format("{}/{}/{}", owners, TypeName(typeid(T)), path))) {
+            Log::Error("{}: {} has no {} named '{}'; it goes on without", owner.Object().Path(), owners,
+                       TypeName(typeid(T)), path);
+        }
     }
     return found;
+}
+
+/// The same for a button, which then calls `action` of `owner`.
+template <typename Owner, typename Listener>
+    requires std::derived_from<Owner, Listener>
+Handle<Button> ExpectButton(Owner& owner, std::string_view path, void (Listener::*action)()) {
+    const Handle<Button> button = ExpectPart<Button>(owner, path);
+    if (button) button->OnClick.Add(static_cast<Listener*>(&owner), action);
+    return button;
+}
+
+/// Shows or hides such a part, when it is there.
+inline void ShowPart(const Handle<SceneObject>& part, bool shown) {
+    if (part) part->SetActive(shown);
 }

@@ -6,6 +6,7 @@
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
@@ -19,10 +20,10 @@ REGISTER_COMPONENT(ButtonGacha);
 void ButtonGacha::Bind() {
     _button = Require<Button>("btnSelf");
     _button->OnClick.Add(this, &ButtonGacha::OnClickGacha);
-    _textTimeLeft = Require<LocalizationText>("title");
-    _textRemainTime = Require<Label>("time/time");
-    _gachaEventButton[GachaEventType::Halloween] = Require<SceneObject>("btnSelf/icons/halloween");
-    _gachaEventButton[GachaEventType::NewYear] = Require<SceneObject>("btnSelf/icons/newYear");
+    _textTimeLeft = ExpectPart<LocalizationText>(*this, "title");
+    _textRemainTime = ExpectPart<Label>(*this, "time/time");
+    _gachaEventButton[GachaEventType::Halloween] = ExpectPart(*this, "btnSelf/icons/halloween");
+    _gachaEventButton[GachaEventType::NewYear] = ExpectPart(*this, "btnSelf/icons/newYear");
 }
 
 void ButtonGacha::Initialize() {
@@ -52,7 +53,7 @@ void ButtonGacha::SetIcon() {
     }
     _gachaType = _currentGachaData->GachaType();
     const bool running = gacha->GetActiveState();
-    _textTimeLeft->SetStringID(running ? RemainEnd : RemainStart);
+    if (_textTimeLeft) _textTimeLeft->SetStringID(running ? RemainEnd : RemainStart);
     SetTimeObservable(running);
     if (running) {
         SetRemainTimeText();
@@ -89,14 +90,14 @@ std::optional<TimeSpan> ButtonGacha::GetRemainTimeUtc(bool isStart) const {
 }
 
 void ButtonGacha::SetRemainTimeText() {
-    if (const std::optional<TimeSpan> left = GetRemainTimeUtc(true)) {
+    if (const std::optional<TimeSpan> left = GetRemainTimeUtc(true); left && _textRemainTime) {
         _textRemainTime->SetText(Utils::GetStringTimeLeft(*left));
     }
 }
 
 void ButtonGacha::SetRemainStartTimeText() {
     if (const std::optional<TimeSpan> left = GetRemainTimeUtc(false)) {
-        _textRemainTime->SetText(Utils::GetStringTimeLeft(*left));
+        if (_textRemainTime) _textRemainTime->SetText(Utils::GetStringTimeLeft(*left));
         return;
     }
     SRLog::LogErrorFormat("{} No Gacha Start Data", LogHeader);
@@ -104,10 +105,7 @@ void ButtonGacha::SetRemainStartTimeText() {
 }
 
 void ButtonGacha::ActiveTargetButton() {
-    for (const auto& [type, icon] : _gachaEventButton) icon->SetActive(false);
-    if (const auto found = _gachaEventButton.find(_gachaType); found != _gachaEventButton.end()) {
-        found->second->SetActive(true);
-    }
+    for (const auto& [type, icon] : _gachaEventButton) ShowPart(icon, type == _gachaType);
 }
 
 void ButtonGacha::OnClickGacha() {

@@ -11,6 +11,7 @@
 #include "core/toasts/ToastMessage.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Image.h"
@@ -32,12 +33,13 @@ constexpr float SpinSpeed = 20;
 }  // namespace
 
 void GachaBasePage::Bind() {
-    _buttonGacha = Require<Button>("draw");
-    _textGachaPrice = Require<Label>("draw/row/price");
+    // A draw is shown until the player closes it, so the page cannot do without the panel that shows it.
     _gachaResultUI = Require<GachaResultUI>("result");
-    _gachaButtonArrow = Require<SceneObject>("drawArrow");
+    _buttonGacha = ExpectPart<Button>(*this, "draw");
+    _textGachaPrice = ExpectPart<Label>(*this, "draw/row/price");
+    _gachaButtonArrow = ExpectPart(*this, "drawArrow");
     _rewardUIArr = Object().GetComponentsInChildren<GachaRewardUI>(Search::All);
-    _buttonGacha->OnClick.Add(this, [this] { OnClickGacha(); });
+    if (_buttonGacha) _buttonGacha->OnClick.Add(this, [this] { OnClickGacha(); });
 }
 
 void GachaBasePage::Awake() {
@@ -50,7 +52,7 @@ void GachaBasePage::Awake() {
 void GachaBasePage::WritePrice(int currency) {
     const ModuleGacha* gacha = GachaViews::Module();
     if (!_currentGachaData && gacha) _currentGachaData = gacha->GetCurrentData();
-    if (!_currentGachaData) return;
+    if (!_currentGachaData || !_textGachaPrice) return;
     _textGachaPrice->SetText(fmt::format("{}/{}", currency, _currentGachaData->RequiredGachaPrice()));
 }
 
@@ -105,7 +107,8 @@ ModuleGacha* GachaBasePage::ReadyToDraw() const {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
     ModuleGacha* gacha = GachaViews::Module();
     if (gacha && !gacha->CheckGachaCurrency()) {
-        ToastMessage::Show(ToastMessageType::NotEnoughEventCurrency, _buttonGacha->Object().Position(), true);
+        ToastMessage::Show(ToastMessageType::NotEnoughEventCurrency,
+                           (_buttonGacha ? _buttonGacha->Object() : Object()).Position(), true);
         return nullptr;
     }
     return gacha;
@@ -158,6 +161,7 @@ void GachaBasePage::ShowNextStepEffect() {
 
 void GachaBasePage::TutorialProgress() {
     _isTutorialArrowEnable = true;
+    if (!_gachaButtonArrow) return;
     _gachaButtonArrow->SetActive(true);
     _sequenceArrow.Kill();
     _sequenceArrow = GachaViews::BounceArrow(*_gachaButtonArrow);
@@ -166,12 +170,12 @@ void GachaBasePage::TutorialProgress() {
 void GachaBasePage::DisableTutorialArrow() {
     if (!std::exchange(_isTutorialArrowEnable, false)) return;
     _sequenceArrow.Kill();
-    _gachaButtonArrow->SetActive(false);
+    ShowPart(_gachaButtonArrow, false);
 }
 
 void GachaNewYearPage::Bind() {
     GachaBasePage::Bind();
-    _gachaBlocker = Require<SceneObject>("blocker");
+    _gachaBlocker = ExpectPart(*this, "blocker");
     for (int i = 0;; ++i) {
         const Handle<Image> light = Optional<Image>(fmt::format("light{}", i));
         if (!light) break;
@@ -182,7 +186,7 @@ void GachaNewYearPage::Bind() {
         if (!star) break;
         _starList.push_back(star);
     }
-    _limitRewardStar = Require<SceneObject>("thrownStar");
+    _limitRewardStar = ExpectPart(*this, "thrownStar");
 }
 
 void GachaNewYearPage::Initialize() {
@@ -202,19 +206,19 @@ void GachaNewYearPage::OnClickGacha() {
     ModuleGacha* gacha = ReadyToDraw();
     if (!gacha) return;
     _isPlayGacha = true;
-    _gachaBlocker->SetActive(true);
+    ShowPart(_gachaBlocker, true);
     bool allReceivedReward = false;
     const GachaNewYearFixData fixData;
     const std::optional<GachaRewardData> reward = gacha->Draw(allReceivedReward, &fixData);
     if (!reward) {
-        _gachaBlocker->SetActive(false);
+        ShowPart(_gachaBlocker, false);
         _isPlayGacha = false;
         return;
     }
     const GachaRewardData drawn = *reward;
     _spin.Stop();
     _spin = StartRoutine(Spin(GetSpinIndex(drawn.Index), {this, [this, drawn, allReceivedReward] {
-                                                              _gachaBlocker->SetActive(false);
+                                                              ShowPart(_gachaBlocker, false);
                                                               SetDisableSpin();
                                                               if (drawn.RewardType == GachaRewardType::Limit) {
                                                                   EarnLimitReward(drawn, allReceivedReward);
@@ -280,7 +284,7 @@ void GachaNewYearPage::EarnLimitReward(const GachaRewardData& reward, bool allRe
     Callback<> close = allReceivedReward ? Callback<>{this, [this] { ShowNextStepEffect(); }}
                                          : Callback<>{this, &GachaNewYearPage::ThrowStarWithoutCallback};
     _gachaResultUI->SetData(reward, std::move(close));
-    _limitRewardStar->SetActive(true);
+    ShowPart(_limitRewardStar, true);
     SetRewardData();
 }
 
@@ -296,7 +300,7 @@ void GachaNewYearPage::ThrowStar(Callback<> showNextStepEffect) {
     FinishThrow();
     // No draw while the star flies: its landing shows the step change of the draw before.
     _isPlayGacha = true;
-    if (_starList.empty()) {
+    if (_starList.empty() || !_limitRewardStar) {
         _isPlayGacha = false;
         showNextStepEffect();
         return;
@@ -327,6 +331,7 @@ void GachaNewYearPage::FinishThrow() {
 }
 
 void GachaNewYearPage::ResetThrowStar() {
+    if (!_limitRewardStar) return;
     _limitRewardStar->SetActive(false);
     _limitRewardStar->SetPosition(_throwStarPosition);
 }
@@ -353,7 +358,7 @@ void GachaNewYearPage::OnDisable() {
         _throw.Kill();
         _pendingThrow = std::exchange(_throwDone, {});
     }
-    _gachaBlocker->SetActive(false);
+    ShowPart(_gachaBlocker, false);
     _isPlayGacha = false;
 }
 

@@ -11,6 +11,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Label.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
@@ -18,12 +19,12 @@
 #include "ui/lobby/LobbyCamps.h"
 
 void GachaEventPopup::BindShared() {
-    _textTimeLeft = Require<Label>("timeLeft/time");
-    _textCurrentStep = Require<Label>("currentStep");
-    _tabArrow = Require<SceneObject>("tabArrow");
-    _gachaRedDot = Require<SceneObject>("tabs/tabGacha/redDot");
-    _questRedDot = Require<SceneObject>("tabs/tabQuest/redDot");
-    _questRedDotCount = Require<Label>("tabs/tabQuest/redDot/count");
+    _textTimeLeft = ExpectPart<Label>(*this, "timeLeft/time");
+    _textCurrentStep = ExpectPart<Label>(*this, "currentStep");
+    _tabArrow = ExpectPart(*this, "tabArrow");
+    _gachaRedDot = ExpectPart(*this, "tabs/tabGacha/redDot");
+    _questRedDot = ExpectPart(*this, "tabs/tabQuest/redDot");
+    _questRedDotCount = ExpectPart<Label>(*this, "tabs/tabQuest/redDot/count");
 }
 
 void GachaEventPopup::ListenShared() {
@@ -31,10 +32,12 @@ void GachaEventPopup::ListenShared() {
     EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &GachaEventPopup::OnChangedLanguage);
     if (ModuleGacha* gacha = GachaViews::Module()) {
         gacha->EarnQuestCount.Subscribe(this, [this](int count) {
-            _questRedDot->SetActive(count >= 1);
-            if (count >= 1) _questRedDotCount->SetText(fmt::format("{}", count));
+            if (_questRedDot) _questRedDot->SetActive(count >= 1);
+            if (count >= 1 && _questRedDotCount) _questRedDotCount->SetText(fmt::format("{}", count));
         });
-        gacha->GachaAvailable.Subscribe(this, [this](bool available) { _gachaRedDot->SetActive(available); });
+        gacha->GachaAvailable.Subscribe(this, [this](bool available) {
+            if (_gachaRedDot) _gachaRedDot->SetActive(available);
+        });
     }
 }
 
@@ -93,11 +96,11 @@ void GachaEventPopup::TickTimer() {
         SRLog::LogErrorFormat("{} No Gacha Start Data", LogName());
         return;
     }
-    if (remaining->Days() < 1) {
-        _textTimeLeft->SetText(Utils::JoinAmounts({Utils::CountWithUnit(remaining->Hours(), _hourStr, true),
-                                                   Utils::CountWithUnit(remaining->Minutes(), _minuteStr, true)}));
-    } else {
-        _textTimeLeft->SetText(Utils::CountWithUnit(remaining->Days(), _dayStr));
+    if (_textTimeLeft) {
+        _textTimeLeft->SetText(remaining->Days() < 1
+                                   ? Utils::JoinAmounts({Utils::CountWithUnit(remaining->Hours(), _hourStr, true),
+                                                         Utils::CountWithUnit(remaining->Minutes(), _minuteStr, true)})
+                                   : Utils::CountWithUnit(remaining->Days(), _dayStr));
     }
     if (*remaining <= TimeSpan::FromSeconds(1)) {
         SRLog::LogErrorFormat("{} Expired Gacha event : {}", LogName(), EnumName(_currentGachaData->GachaType()));
@@ -108,13 +111,14 @@ void GachaEventPopup::TickTimer() {
 
 void GachaEventPopup::SetStepLabel() {
     const auto user = User();
-    if (!user || !_currentGachaData) return;
+    if (!user || !_currentGachaData || !_textCurrentStep) return;
     _textCurrentStep->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(CurrentStepTextId())),
                                           std::min(user->GachaCurrentStep, _currentGachaData->MaxStep())));
 }
 
 void GachaEventPopup::ShowTabArrow() {
     _isTutorialArrowEnable = true;
+    if (!_tabArrow) return;
     _tabArrow->SetActive(true);
     _tabArrowSequence.Kill();
     _tabArrowSequence = GachaViews::BounceArrow(*_tabArrow);
@@ -123,5 +127,5 @@ void GachaEventPopup::ShowTabArrow() {
 void GachaEventPopup::DisableTutorialArrow() {
     if (!std::exchange(_isTutorialArrowEnable, false)) return;
     _tabArrowSequence.Kill();
-    _tabArrow->SetActive(false);
+    if (_tabArrow) _tabArrow->SetActive(false);
 }

@@ -13,6 +13,7 @@
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -60,22 +61,22 @@ GachaNewYearQuestUISlot::GachaNewYearQuestUISlot() {
 }
 
 void GachaQuestUISlot::Bind() {
-    _imageIcon = Require<Image>("icon");
+    _imageIcon = ExpectPart<Image>(*this, "icon");
     for (const GachaQuestType type : EnumValues<GachaQuestType>()) {
         if (const auto shown = Optional<SceneObject>(fmt::format("types/{}", EnumName(type)))) _iconDict[type] = shown;
     }
     for (int state = 0; state < StateCount; ++state) {
-        _backgroundArr.push_back(Require<SceneObject>(fmt::format("background{}", state)));
-        _iconBoxArr.push_back(Require<SceneObject>(fmt::format("iconBox{}", state)));
-        _buttonClaimArr.push_back(Require<SceneObject>(fmt::format("claim/state{}", state)));
+        _backgroundArr.push_back(ExpectPart(*this, fmt::format("background{}", state)));
+        _iconBoxArr.push_back(ExpectPart(*this, fmt::format("iconBox{}", state)));
+        _buttonClaimArr.push_back(ExpectPart(*this, fmt::format("claim/state{}", state)));
     }
-    _textQuest = Require<Label>("text");
-    _questGauge = Require<Slider>("gauge");
-    _textQuestGauge = Require<Label>("gauge/label");
-    _textAmount = Require<Label>("amount/count");
-    _claimButton = Require<Button>("claim");
-    _claimArrow = Require<SceneObject>("arrow");
-    _claimButton->OnClick.Add(this, &GachaQuestUISlot::OnClickClaim);
+    _textQuest = ExpectPart<Label>(*this, "text");
+    _questGauge = ExpectPart<Slider>(*this, "gauge");
+    _textQuestGauge = ExpectPart<Label>(*this, "gauge/label");
+    _textAmount = ExpectPart<Label>(*this, "amount/count");
+    _claimButton = ExpectPart<Button>(*this, "claim");
+    _claimArrow = ExpectPart(*this, "arrow");
+    if (_claimButton) _claimButton->OnClick.Add(this, &GachaQuestUISlot::OnClickClaim);
 }
 
 void GachaQuestUISlot::OnDisable() {
@@ -94,7 +95,7 @@ void GachaQuestUISlot::SetData(const std::optional<GachaQuestData>& data) {
     SetQuestGauge();
     SetQuestReward();
     if (_questData->Day != 1) {
-        _claimArrow->SetActive(false);
+        ShowPart(_claimArrow, false);
     } else if (_isEnableTutorialArrow) {
         SetClaimArrow(_onClaimed);
     }
@@ -113,8 +114,8 @@ void GachaQuestUISlot::SetState() {
     _questState = GetCurrentState();
     const int shown = static_cast<int>(_questState);
     for (int i = 0; i < StateCount; ++i) {
-        _backgroundArr[i]->SetActive(i == shown);
-        _iconBoxArr[i]->SetActive(i == shown);
+        ShowPart(_backgroundArr[i], i == shown);
+        ShowPart(_iconBoxArr[i], i == shown);
     }
     SetRewardButton();
 }
@@ -124,24 +125,24 @@ void GachaQuestUISlot::SetRewardButton() {
     // A day still to come shows only the plain button.
     const bool ahead = gacha && _questData && _questData->Day > gacha->GetCurrentDay();
     const int shown = ahead ? 0 : static_cast<int>(_questState);
-    for (int i = 0; i < StateCount; ++i) _buttonClaimArr[i]->SetActive(i == shown);
+    for (int i = 0; i < StateCount; ++i) ShowPart(_buttonClaimArr[i], i == shown);
 }
 
 void GachaQuestUISlot::SetQuestIcon() {
     for (const auto& [type, shown] : _iconDict) shown->SetActive(type == QuestType());
-    if (const int* id = FindValue(QuestIconIdDict, QuestType()); id && CampEngine::IsConstructed()) {
+    if (const int* id = FindValue(QuestIconIdDict, QuestType()); id && _imageIcon && CampEngine::IsConstructed()) {
         _imageIcon->SetSprite(CampEngine::Mod_BindedAssetMgr().GetQuestImage(*id));
     }
 }
 
 void GachaNewYearQuestUISlot::SetQuestIcon() {
-    if (const int* id = FindValue(QuestIconIdDict, QuestType()); id && CampEngine::IsConstructed()) {
+    if (const int* id = FindValue(QuestIconIdDict, QuestType()); id && _imageIcon && CampEngine::IsConstructed()) {
         _imageIcon->SetSprite(CampEngine::Mod_BindedAssetMgr().GetQuestImage(*id));
     }
 }
 
 void GachaQuestUISlot::SetQuestText() {
-    if (!_questData) return;
+    if (!_questData || !_textQuest) return;
     const int* id = FindValue(QuestStringIdDict, QuestType());
     if (!id) {
         Log::Info("[Gacha Quest UI Slot] Quest String ID is null : {}", EnumName(QuestType()));
@@ -151,7 +152,7 @@ void GachaQuestUISlot::SetQuestText() {
 }
 
 void GachaNewYearQuestUISlot::SetQuestText() {
-    if (!_questData) return;
+    if (!_questData || !_textQuest) return;
     if (const int* id = FindValue(QuestStringIdDict, QuestType())) {
         _textQuest->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(*id)), _questData->QuestRequired));
     }
@@ -163,26 +164,29 @@ void GachaQuestUISlot::SetQuestGauge() {
     const auto user = gacha ? gacha->GetUserData() : nullptr;
     const int required = _questData->QuestRequired;
     const int shown = std::min(user ? Progress(*user, _questData->QuestType) : 0, required);
-    _textQuestGauge->SetText(fmt::format("{}/{}", shown, required));
-    _questGauge->SetValue(required > 0 ? std::clamp(static_cast<float>(shown) / required, 0.0f, 1.0f) : 0.0f);
+    if (_textQuestGauge) _textQuestGauge->SetText(fmt::format("{}/{}", shown, required));
+    if (_questGauge) {
+        _questGauge->SetValue(required > 0 ? std::clamp(static_cast<float>(shown) / required, 0.0f, 1.0f) : 0.0f);
+    }
 }
 
 void GachaQuestUISlot::SetQuestReward() {
-    if (!_questData) return;
+    if (!_questData || !_textAmount) return;
     _textAmount->SetText(fmt::format("{}", _questData->QuestReward));
 }
 
 void GachaQuestUISlot::SetClaimArrow(Callback<> onClaimed) {
     _onClaimed = std::move(onClaimed);
     _isEnableTutorialArrow = true;
-    _claimArrow->SetActive(true);
     _sequenceArrow.Kill();
+    if (!_claimArrow) return;
+    _claimArrow->SetActive(true);
     _sequenceArrow = GachaViews::BounceArrow(*_claimArrow);
 }
 
 void GachaQuestUISlot::DisableClaimArrow() {
     _sequenceArrow.Kill();
-    _claimArrow->SetActive(false);
+    ShowPart(_claimArrow, false);
     _isEnableTutorialArrow = false;
 }
 
@@ -208,18 +212,18 @@ void GachaQuestUISlot::ClaimReward() {
 }
 
 void GachaBaseQuestPage::Bind() {
-    _scrollRect = Require<ScrollView>("quests/scroll");
-    _questDayTab = Require<SceneObject>("days");
-    _blockedDay = Require<SceneObject>("blocked");
-    _textRemainTime = Require<Label>("blocked/time");
+    _scrollRect = ExpectPart<ScrollView>(*this, "quests/scroll");
+    _questDayTab = ExpectPart(*this, "days");
+    _blockedDay = ExpectPart(*this, "blocked");
+    _textRemainTime = ExpectPart<Label>(*this, "blocked/time");
     for (int day = 1;; ++day) {
         const Handle<Button> button = Optional<Button>(fmt::format("days/day{}", day));
         if (!button) break;
         _buttonDayArr.push_back(button);
-        _dayRedDotArr.push_back(Require<SceneObject>(fmt::format("days/day{}/redDot", day)));
-        _dayTextArr.push_back(Require<Label>(fmt::format("days/day{}/label", day)));
-        _disableDayTextArr.push_back(Require<Label>(fmt::format("days/day{}/labelBegun", day)));
-        _daySelectArr.push_back(Require<SceneObject>(fmt::format("days/day{}/select", day)));
+        _dayRedDotArr.push_back(ExpectPart(*this, fmt::format("days/day{}/redDot", day)));
+        _dayTextArr.push_back(ExpectPart<Label>(*this, fmt::format("days/day{}/label", day)));
+        _disableDayTextArr.push_back(ExpectPart<Label>(*this, fmt::format("days/day{}/labelBegun", day)));
+        _daySelectArr.push_back(ExpectPart(*this, fmt::format("days/day{}/select", day)));
         button->OnClick.Add(this, [this, day] {
             SetSelectDay(day - 1);
             SetData(day, true);
@@ -245,9 +249,9 @@ void GachaBaseQuestPage::SetData(int day, bool isSetDay) {
     }
     Log::Info("Set Data : {}", day);
 
-    _questDayTab->SetActive(true);
+    ShowPart(_questDayTab, true);
     CheckBlockedDay();
-    _scrollRect->SetNormalizedPosition(0);
+    if (_scrollRect) _scrollRect->SetNormalizedPosition(0);
     SetSelectDay(_currentDay - 1);
     SetDayTabText();
 
@@ -273,7 +277,7 @@ void GachaBaseQuestPage::SetData(int day, bool isSetDay) {
 void GachaBaseQuestPage::CheckBlockedDay() {
     const ModuleGacha* gacha = GachaViews::Module();
     const bool ahead = gacha && _currentDay > gacha->GetCurrentDay();
-    _blockedDay->SetActive(ahead);
+    ShowPart(_blockedDay, ahead);
     _remainTimeDisposable.Clear();
     if (ahead)
         Streams::Interval(1, FirstTick::AtOnce).Subscribe(_remainTimeDisposable, [this](int) { TickRemainTime(); });
@@ -290,6 +294,7 @@ void GachaBaseQuestPage::TickRemainTime() {
         SetData(_currentDay, false);
         return;
     }
+    if (!_textRemainTime) return;
     const auto amount = [](int count, int id) { return Utils::CountWithUnit(count, Utils::GetLocalString(id), true); };
     _textRemainTime->SetText(
         fmt::format("{} {}", Utils::GetLocalString(TimeLeftId),
@@ -298,7 +303,7 @@ void GachaBaseQuestPage::TickRemainTime() {
 }
 
 void GachaBaseQuestPage::SetSelectDay(int index) {
-    for (size_t i = 0; i < _daySelectArr.size(); ++i) _daySelectArr[i]->SetActive(static_cast<int>(i) == index);
+    for (size_t i = 0; i < _daySelectArr.size(); ++i) ShowPart(_daySelectArr[i], static_cast<int>(i) == index);
 }
 
 void GachaBaseQuestPage::SetDayTabText() {
@@ -307,10 +312,14 @@ void GachaBaseQuestPage::SetDayTabText() {
     const std::string format = Utils::GetLocalString(DayTabStringId);
     for (size_t i = 0; i < _dayTextArr.size(); ++i) {
         const std::string text = fmt::format(fmt::runtime(format), i + 1);
-        _dayTextArr[i]->SetText(text);
-        _disableDayTextArr[i]->SetText(text);
-        _dayTextArr[i]->Object().SetActive(static_cast<int>(i) >= today);
-        _disableDayTextArr[i]->Object().SetActive(static_cast<int>(i) < today);
+        if (const Handle<Label>& label = _dayTextArr[i]) {
+            label->SetText(text);
+            label->Object().SetActive(static_cast<int>(i) >= today);
+        }
+        if (const Handle<Label>& label = _disableDayTextArr[i]) {
+            label->SetText(text);
+            label->Object().SetActive(static_cast<int>(i) < today);
+        }
     }
 }
 
@@ -324,7 +333,7 @@ void GachaBaseQuestPage::CheckDayTabRedDot() {
         const bool waiting = std::ranges::any_of(quests, [&](const GachaQuestData& quest) {
             return Progress(*user, quest.QuestType) >= quest.QuestRequired && !IsPaid(*user, day, quest.QuestType);
         });
-        if (day - 1 < static_cast<int>(_dayRedDotArr.size())) _dayRedDotArr[day - 1]->SetActive(waiting);
+        if (day - 1 < static_cast<int>(_dayRedDotArr.size())) ShowPart(_dayRedDotArr[day - 1], waiting);
     }
 }
 
@@ -341,6 +350,6 @@ void GachaBaseQuestPage::SetTutorialProgress(Callback<> onClaimed) {
 
 void GachaBaseQuestPage::HidePage() {
     Object().SetActive(false);
-    _questDayTab->SetActive(false);
+    ShowPart(_questDayTab, false);
     _remainTimeDisposable.Clear();
 }

@@ -13,6 +13,7 @@
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -43,9 +44,9 @@ void GachaRewardUI::Configure(const Properties& properties) {
 }
 
 void GachaRewardUI::Bind() {
-    _gachaStateArr = {Require<SceneObject>("progress"), Require<SceneObject>("complete")};
-    _textLimit = Require<Label>("limit");
-    _imageIcon = Require<Image>("icon");
+    _gachaStateArr = {ExpectPart(*this, "progress"), ExpectPart(*this, "complete")};
+    _textLimit = ExpectPart<Label>(*this, "limit");
+    _imageIcon = ExpectPart<Image>(*this, "icon");
     _imageIconGray = Optional<Image>("iconGray");
 }
 
@@ -61,7 +62,7 @@ void GachaRewardUI::SetRewardIcon() {
         SRLog::LogErrorFormat("[GachaRewardUI] 아이콘을 찾을 수 없음. id : {}", _rewardData->RewardId);
         return;
     }
-    _imageIcon->SetSprite(*sprite);
+    if (_imageIcon) _imageIcon->SetSprite(*sprite);
     if (_imageIconGray) _imageIconGray->SetSprite(*sprite);
 }
 
@@ -83,13 +84,13 @@ void GachaRewardUI::SetState() {
     if (!_rewardData || _rewardData->RewardType == GachaRewardType::Repeat) return;
     _currentState = Earned() >= _rewardData->Max ? RewardState::Complete : RewardState::Progress;
     for (size_t i = 0; i < _gachaStateArr.size(); ++i) {
-        _gachaStateArr[i]->SetActive(static_cast<int>(i) == static_cast<int>(_currentState));
+        ShowPart(_gachaStateArr[i], static_cast<int>(i) == static_cast<int>(_currentState));
     }
     IsComplete = _currentState == RewardState::Complete;
 }
 
 void GachaRewardUI::SetLimitText() {
-    if (!_rewardData) return;
+    if (!_rewardData || !_textLimit) return;
     if (_rewardData->RewardType == GachaRewardType::Repeat) {
         _textLimit->SetText(fmt::format("x{}", _rewardData->RewardCount));
     } else {
@@ -111,10 +112,11 @@ void GachaRewardUI::ShowChangeStep(const GachaRewardData& data) {
 }
 
 void GachaResultUI::Bind() {
+    // The panel stands in the way of the next draw until it is closed: it cannot do without its button.
     _buttonClose = Require<Button>("resultClose");
-    _textName = Require<Label>("name");
-    _imageIcon = Require<Image>("icon");
-    _textAmount = Require<Label>("amount");
+    _textName = ExpectPart<Label>(*this, "name");
+    _imageIcon = ExpectPart<Image>(*this, "icon");
+    _textAmount = ExpectPart<Label>(*this, "amount");
     _buttonClose->OnClick.Add(this, &GachaResultUI::Hide);
 }
 
@@ -129,7 +131,7 @@ void GachaResultUI::SetData(const GachaRewardData& reward, Callback<> closeActio
 }
 
 void GachaResultUI::SetIcon() {
-    if (!_rewardData) return;
+    if (!_rewardData || !_imageIcon) return;
     const std::optional<Sprite> sprite = IconManager::Instance().TryGetIconImage(_rewardData->RewardId, false);
     _imageIcon->Object().SetActive(sprite.has_value());
     if (sprite) _imageIcon->SetSprite(*sprite);
@@ -144,11 +146,11 @@ void GachaResultUI::SetName() {
     } else if (const auto spec = Global::SpecMgr().TryGetCreatureSpec(id)) {
         nameId = spec->StrIdName;
     }
-    if (nameId) _textName->SetText(Utils::GetLocalString(*nameId));
+    if (nameId && _textName) _textName->SetText(Utils::GetLocalString(*nameId));
 }
 
 void GachaResultUI::SetAmount() {
-    if (!_rewardData) return;
+    if (!_rewardData || !_textAmount) return;
     _textAmount->SetText(fmt::format("x{}", _rewardData->RewardCount));
 }
 

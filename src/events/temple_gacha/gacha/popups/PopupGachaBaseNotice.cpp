@@ -4,6 +4,7 @@
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Label.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
@@ -12,7 +13,7 @@ REGISTER_COMPONENT(PopupGachaBaseNotice);
 REGISTER_COMPONENT(PopupGachaNewYearNotice);
 
 void PopupGachaBaseNotice::Bind() {
-    _textTimeLeft = Require<Label>("timeLeft/time");
+    _textTimeLeft = ExpectPart<Label>(*this, "timeLeft/time");
 }
 
 void PopupGachaBaseNotice::CorvantaAwake() {
@@ -45,6 +46,7 @@ void PopupGachaBaseNotice::Tick() {
         _timerDisposable.Clear();
         Hide();
     }
+    if (!_textTimeLeft) return;
     if (remaining->TotalDays() < 1) {
         _textTimeLeft->SetText(Utils::JoinAmounts({Utils::CountWithUnit(remaining->Hours(), _hourStr, true),
                                                    Utils::CountWithUnit(remaining->Minutes(), _minuteStr, true)}));

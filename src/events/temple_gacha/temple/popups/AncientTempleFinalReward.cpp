@@ -26,6 +26,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -74,10 +75,10 @@ void FinalRewardChecker::Bind() {
         _silhouettes.push_back(Optional<SceneObject>(slot + "/silhouette"));
         _earned.push_back(Optional<SceneObject>(slot + "/earned"));
     }
-    _button = Require<Button>("button");
+    _button = ExpectPart<Button>(*this, "button");
     _buttonLabel = Optional<LocalizationText>("button/label");
     _check = Optional<SceneObject>("check");
-    _button->OnClick.Add(this, &FinalRewardChecker::OnClickEarnFinalReward);
+    if (_button) _button->OnClick.Add(this, &FinalRewardChecker::OnClickEarnFinalReward);
 }
 
 void FinalRewardChecker::Initialize(Callback<> onFinalRewardEarned) {
@@ -93,17 +94,19 @@ void FinalRewardChecker::CheckFinalReward() {
     if (const ModuleAncientTemple* temple = Temple(); temple && temple->GetUserData()) {
         _userData = temple->GetUserData();
     }
-    _button->Object().SetActive(true);
-    _button->SetInteractable(false);
+    if (_button) {
+        _button->Object().SetActive(true);
+        _button->SetInteractable(false);
+    }
     if (_check) _check->SetActive(false);
     if (_buttonLabel) _buttonLabel->SetStringID(RequireFinalObjectId);
     if (!_userData || !CheckEarnedObject()) return;
     if (CheckAlreadyEarnedReward()) {
-        _button->Object().SetActive(false);
+        if (_button) _button->Object().SetActive(false);
         if (_check) _check->SetActive(true);
         return;
     }
-    _button->SetInteractable(true);
+    if (_button) _button->SetInteractable(true);
     if (_buttonLabel) _buttonLabel->SetStringID(CanEarnFinalRewardId);
 }
 
@@ -140,7 +143,7 @@ bool FinalRewardChecker::CheckAlreadyEarnedReward() const {
 }
 
 void FinalRewardChecker::OnClickEarnFinalReward() {
-    _button->Object().SetActive(false);
+    if (_button) _button->Object().SetActive(false);
     if (_check) _check->SetActive(true);
     if (_onFinalRewardEarned) _onFinalRewardEarned();
     const ModuleAncientTemple* temple = Temple();
@@ -171,20 +174,20 @@ void AncientTempleFinalRewardPage::Hide() {
 // A cell.
 
 void AncientTempleFinalRewardCell::Bind() {
-    _eggNest = Require<SceneObject>("eggNest");
+    _eggNest = ExpectPart(*this, "eggNest");
     _eggName = Optional<Label>("eggNest/name");
     _eggImage = Optional<Image>("eggNest/image");
-    _purchase = Require<Button>("eggNest/purchase");
+    _purchase = ExpectPart<Button>(*this, "eggNest/purchase");
     _price = Optional<Label>("eggNest/purchase/row/price");
-    _relic = Require<SceneObject>("relic");
+    _relic = ExpectPart(*this, "relic");
     _relicName = Optional<Label>("relic/name");
     _relicImage = Optional<Image>("relic/image");
     _creatureImage = Optional<Image>("relic/creature");
-    _claim = Require<Button>("relic/claim");
-    _done = Require<Button>("relic/done");
-    _purchase->OnClick.Add(this, &AncientTempleFinalRewardCell::OnClickPurchaseCreature);
-    _claim->OnClick.Add(this, &AncientTempleFinalRewardCell::OnClickClaimRelic);
-    _done->OnClick.Add(this, &AncientTempleFinalRewardCell::OnClickRelicDone);
+    _claim = ExpectPart<Button>(*this, "relic/claim");
+    _done = ExpectPart<Button>(*this, "relic/done");
+    if (_purchase) _purchase->OnClick.Add(this, &AncientTempleFinalRewardCell::OnClickPurchaseCreature);
+    if (_claim) _claim->OnClick.Add(this, &AncientTempleFinalRewardCell::OnClickClaimRelic);
+    if (_done) _done->OnClick.Add(this, &AncientTempleFinalRewardCell::OnClickRelicDone);
 }
 
 void AncientTempleFinalRewardCell::SetData(int index, Callback<int> onClickEarnFinalReward) {
@@ -227,9 +230,11 @@ void AncientTempleFinalRewardCell::SetType() {
 }
 
 void AncientTempleFinalRewardCell::SetUIEggNest() {
-    _eggNest->SetActive(true);
-    _eggNest->SetLocalScale(1);
-    _relic->SetActive(true);
+    if (_eggNest) {
+        _eggNest->SetActive(true);
+        _eggNest->SetLocalScale(1);
+    }
+    if (_relic) _relic->SetActive(true);
     SetScaleX(_relic, 0);
     if (!_data) return;
     const int creatureId = ListItem(_data->TargetCreatureIdList);
@@ -248,13 +253,15 @@ void AncientTempleFinalRewardCell::SetUIEggNest() {
 }
 
 void AncientTempleFinalRewardCell::SetUIRelic(int chainID) {
-    _eggNest->SetActive(false);
-    _relic->SetActive(true);
-    _relic->SetLocalScale(1);
+    if (_eggNest) _eggNest->SetActive(false);
+    if (_relic) {
+        _relic->SetActive(true);
+        _relic->SetLocalScale(1);
+    }
     const bool hasRelic = CampEngine::IsConstructed() && CampModuleRegistry::running<ModuleRelic> &&
                           CampEngine::Mod_Relic().HasRelicOnCreature(chainID);
-    _done->Object().SetActive(hasRelic);
-    _claim->Object().SetActive(!hasRelic);
+    if (_done) _done->Object().SetActive(hasRelic);
+    if (_claim) _claim->Object().SetActive(!hasRelic);
 }
 
 void AncientTempleFinalRewardCell::SetRelicInfo() {
@@ -339,6 +346,12 @@ bool AncientTempleFinalRewardCell::IsOnItsWay(int target) {
 void AncientTempleFinalRewardCell::TweenUIReverse() {
     SetRelicInfo();
     const int chain = TargetChain();
+    if (!_eggNest || !_relic) {
+        // Nothing to turn over: the relic's side shows at once.
+        SetUIRelic(chain);
+        _isClickable = true;
+        return;
+    }
     _relic->SetActive(true);
     Tweens::Sequence(this)
         .Append(Tweens::ScaleX(*_eggNest, 0, FlipSeconds).Ease(Ease::Linear))
@@ -365,5 +378,5 @@ void AncientTempleFinalRewardCell::OnClickClaimRelic() {
 }
 
 void AncientTempleFinalRewardCell::OnClickRelicDone() {
-    ToastMessage::Show(ToastMessageType::OwnedRelics, _done->Object().Position(), true);
+    if (_done) ToastMessage::Show(ToastMessageType::OwnedRelics, _done->Object().Position(), true);
 }

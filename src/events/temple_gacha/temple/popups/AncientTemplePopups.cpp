@@ -8,6 +8,7 @@
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
@@ -31,7 +32,7 @@ const IAncientTempleBaseData* RunningTemple() {
 }  // namespace
 
 void PopupAncientTempleNotice::Bind() {
-    _timeLeft = Require<Label>("timer/time");
+    _timeLeft = ExpectPart<Label>(*this, "timer/time");
 }
 
 void PopupAncientTempleNotice::CorvantaAwake() {
@@ -70,7 +71,7 @@ std::optional<TimeSpan> PopupAncientTempleNotice::GetRemainTimeUtc() const {
 void PopupAncientTempleNotice::Tick() {
     const std::optional<TimeSpan> remaining = GetRemainTimeUtc();
     if (!remaining) return;
-    _timeLeft->SetText(FormatTimeLeft(*remaining, _day, _hour, _minute));
+    if (_timeLeft) _timeLeft->SetText(FormatTimeLeft(*remaining, _day, _hour, _minute));
     if (*remaining <= TimeSpan::FromSeconds(1)) {
         _countdown.Clear();
         Hide();
@@ -132,7 +133,7 @@ void PopupAncientTempleEndWarning::OnClickOk() {
 }
 
 void PopupAncientTempleClose::Bind() {
-    BindButton("buttonHelp", &PopupAncientTempleClose::OnClickHelp);
+    ExpectButton(*this, "buttonHelp", &PopupAncientTempleClose::OnClickHelp);
 }
 
 void PopupAncientTempleClose::OnClickHelp() {

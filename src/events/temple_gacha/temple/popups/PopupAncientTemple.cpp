@@ -72,11 +72,11 @@ Handle<Cell> MakeCell(std::string_view name, SceneObject& list) {
 
 AncientTempleCell::Box AncientTempleCell::BindBox(std::string_view name) {
     const std::string prefix(name);
-    Box box{.root = Require<SceneObject>(prefix),
-            .cost = Require<Label>(prefix + "/cost"),
-            .open = Require<Button>(prefix + "/open"),
-            .done = Require<SceneObject>(prefix + "/done"),
-            .light = Require<SceneObject>(prefix + "/light")};
+    Box box{.root = ExpectPart(*this, prefix),
+            .cost = ExpectPart<Label>(*this, prefix + "/cost"),
+            .open = ExpectPart<Button>(*this, prefix + "/open"),
+            .done = ExpectPart(*this, prefix + "/done"),
+            .light = ExpectPart(*this, prefix + "/light")};
     for (const AncientRewardType type :
          {AncientRewardType::Mini, AncientRewardType::Normal, AncientRewardType::Big, AncientRewardType::Final}) {
         const std::string look = fmt::format("{}/info/box{}", prefix, EnumName(type));
@@ -94,29 +94,31 @@ AncientTempleCell::Box AncientTempleCell::BindBox(std::string_view name) {
 }
 
 void AncientTempleCell::Bind() {
-    _index = Require<Label>("index");
+    // A step is there for its main box: one that lacks its button is left out of the path.
+    Require<Button>("main/open");
+    _index = ExpectPart<Label>(*this, "index");
     _column = Optional<SceneObject>("column");
     _columnDone = Optional<SceneObject>("columnDone");
     _main = BindBox("main");
     _optional = BindBox("optional");
     _main.open->OnClick.Add(this, &AncientTempleCell::OnClickReward);
-    _optional.open->OnClick.Add(this, &AncientTempleCell::OnClickOptional);
+    if (_optional.open) _optional.open->OnClick.Add(this, &AncientTempleCell::OnClickOptional);
 }
 
 void AncientTempleCell::SetData(const AncientRewardData& data) {
     _data = &data;
-    _index->SetText(fmt::format("{}", data.Index));
+    if (_index) _index->SetText(fmt::format("{}", data.Index));
 }
 
 void AncientTempleCell::CheckButtonInteractable(int currency) {
     const ModuleAncientTemple* temple = Temple();
     if (!_data || !temple || !temple->GetUserData()) return;
-    _index->SetText(fmt::format("{}", _data->Index));
+    if (_index) _index->SetText(fmt::format("{}", _data->Index));
     const auto [mainClaimed, optionalClaimed] = temple->CheckAlreadyEarned(_data->Index);
     const bool reached = _data->Index <= temple->GetUserData()->Step;
     DrawBox(_main, &_data->RewardData, mainClaimed, currency, reached);
     const bool hasOptional = _data->OptionRewardData && _data->OptionRewardData->RewardType != AncientRewardType::None;
-    _optional.root->SetActive(hasOptional);
+    if (_optional.root) _optional.root->SetActive(hasOptional);
     if (hasOptional) DrawBox(_optional, &*_data->OptionRewardData, optionalClaimed, currency, reached);
     if (_column) _column->SetActive(!mainClaimed);
     if (_columnDone) _columnDone->SetActive(mainClaimed);
@@ -125,11 +127,13 @@ void AncientTempleCell::CheckButtonInteractable(int currency) {
 void AncientTempleCell::DrawBox(const Box& box, const AncientRewardCellData* cell, bool claimed, int currency,
                                 bool reached) {
     const bool affordable = cell && currency >= cell->RequiredKeyCount;
-    box.cost->SetText(fmt::format("x{}", cell ? cell->RequiredKeyCount : 0));
-    box.open->Object().SetActive(!claimed);
-    box.open->SetInteractable(reached && affordable);
-    box.done->SetActive(claimed);
-    box.light->SetActive(reached && affordable && !claimed);
+    if (box.cost) box.cost->SetText(fmt::format("x{}", cell ? cell->RequiredKeyCount : 0));
+    if (box.open) {
+        box.open->Object().SetActive(!claimed);
+        box.open->SetInteractable(reached && affordable);
+    }
+    if (box.done) box.done->SetActive(claimed);
+    if (box.light) box.light->SetActive(reached && affordable && !claimed);
     const BoxState state = claimed ? BoxState::Done : reached && affordable ? BoxState::Open : BoxState::Close;
     for (const auto& [type, look] : box.looks) {
         const bool shown = cell && type == cell->RewardType;
@@ -261,19 +265,20 @@ void AncientTempleShopCell::OnClickBuy() {
 }
 
 void PopupAncientTemple::Bind() {
-    _timer = Require<Label>("timer/time");
-    _keys = Require<Label>("keys/amount");
-    _mainTab = Require<Toggle>("tabMain");
-    _shopTab = Require<Toggle>("tabShop");
+    // The path is what the popup is for; the rest it can do without.
     _mainPage = Require<SceneObject>("mainPage");
-    _shopPage = Require<SceneObject>("shopPage");
     _stepList = Require<SceneObject>("mainPage/steps/scroll/content");
+    _timer = ExpectPart<Label>(*this, "timer/time");
+    _keys = ExpectPart<Label>(*this, "keys/amount");
+    _mainTab = ExpectPart<Toggle>(*this, "tabMain");
+    _shopTab = ExpectPart<Toggle>(*this, "tabShop");
+    _shopPage = ExpectPart(*this, "shopPage");
     _stepScroll = Optional<ScrollView>("mainPage/steps/scroll");
-    _shopList = Require<SceneObject>("shopPage/packs/scroll/content");
+    _shopList = ExpectPart(*this, "shopPage/packs/scroll/content");
     _boxRedDot = Optional<SceneObject>("redDotMain");
     _boxRedDotCount = Optional<Label>("redDotMain/count");
     _shopRedDot = Optional<SceneObject>("redDotShop");
-    _freeKey = BindButton("freeKey", &PopupAncientTemple::OnClickFreeKey);
+    _freeKey = ExpectButton(*this, "freeKey", &PopupAncientTemple::OnClickFreeKey);
     _freeKeyLabel = Optional<LocalizationText>("freeKey/label");
     _freeCount = Optional<Label>("freeCount");
     _track = Optional<SceneObject>("mainPage/steps");
@@ -283,13 +288,17 @@ void PopupAncientTemple::Bind() {
     _guaranteedPage = Optional<AncientTempleGuaranteedPage>("guaranteedPage");
     _step = Optional<Label>("step/amount");
     if (!_finalBar || !_finalPage) SRLog::LogErrorFormat("{} no final reward bar or page", LogHeader);
-    BindButton("help", &PopupAncientTemple::OnClickHelp);
-    _mainTab->OnValueChanged.Add(this, [this](bool on) {
-        if (on) ShowMainTab(true);
-    });
-    _shopTab->OnValueChanged.Add(this, [this](bool on) {
-        if (on) ShowMainTab(false);
-    });
+    ExpectButton(*this, "help", &PopupAncientTemple::OnClickHelp);
+    if (_mainTab) {
+        _mainTab->OnValueChanged.Add(this, [this](bool on) {
+            if (on) ShowMainTab(true);
+        });
+    }
+    if (_shopTab) {
+        _shopTab->OnValueChanged.Add(this, [this](bool on) {
+            if (on) ShowMainTab(false);
+        });
+    }
 }
 
 void PopupAncientTemple::CorvantaAwake() {
@@ -320,7 +329,7 @@ void PopupAncientTemple::Show() {
     BuildCells();
     _jumpToStep.Stop();
     _jumpToStep = StartRoutine(JumpToStep());
-    _mainTab->SetOn(true);
+    if (_mainTab) _mainTab->SetOn(true);
     ShowMainTab(true);
     // One set of subscriptions, however often the popup is shown.
     _subscriptions.Clear();
@@ -348,7 +357,7 @@ void PopupAncientTemple::BuildCells() {
     if (_steps.empty()) {
         for (size_t i = 0; i < path.size(); ++i)
             _steps.push_back(MakeCell<AncientTempleCell>("AncientTempleStep", *_stepList));
-        for (size_t i = 0; i < _eventData->ShopDataList().size(); ++i) {
+        for (size_t i = 0; _shopList && i < _eventData->ShopDataList().size(); ++i) {
             _packs.push_back(MakeCell<AncientTempleShopCell>("AncientTempleShopCell", *_shopList));
         }
     }
@@ -365,7 +374,7 @@ void PopupAncientTemple::BuildCells() {
 
 void PopupAncientTemple::ShowMainTab(bool main) {
     _mainPage->SetActive(main);
-    _shopPage->SetActive(!main);
+    if (_shopPage) _shopPage->SetActive(!main);
     if (!main) {
         CheckFreeCurrency();
         for (size_t k = 0; k < _packs.size(); ++k) {
@@ -381,7 +390,7 @@ void PopupAncientTemple::Redraw() {
     const ModuleAncientTemple* temple = Temple();
     if (!temple) return;
     const int keys = temple->Currency.Value();
-    _keys->SetText(fmt::format("+{}", keys));
+    if (_keys) _keys->SetText(fmt::format("+{}", keys));
     SetOpenStep();
     for (const Handle<AncientTempleCell>& step : _steps) {
         if (step) step->CheckButtonInteractable(keys);
@@ -394,9 +403,9 @@ void PopupAncientTemple::Redraw() {
     if (_boxRedDotCount) _boxRedDotCount->SetText(fmt::format("{}", openable));
     const bool freeKey = temple->HasAvailableFreeCurrency();
     if (_shopRedDot) _shopRedDot->SetActive(freeKey);
-    if (_shopPage->IsActiveSelf()) {
+    if (_shopPage && _shopPage->IsActiveSelf()) {
         const int available = temple->GetAvailableFreeCurrencyCount();
-        if ((available > 0) != _freeKey->IsInteractable()) CheckFreeCurrency();
+        if (!_freeKey || (available > 0) != _freeKey->IsInteractable()) CheckFreeCurrency();
     }
     RedrawFinal();
 }
@@ -468,7 +477,7 @@ void PopupAncientTemple::CheckFreeCurrency() {
 }
 
 void PopupAncientTemple::UpdateFreeButtonState(bool isInteractable, int available, int total) {
-    _freeKey->SetInteractable(isInteractable);
+    if (_freeKey) _freeKey->SetInteractable(isInteractable);
     if (_shopRedDot) _shopRedDot->SetActive(isInteractable);
     if (isInteractable) {
         _freeCountdown.Clear();
@@ -533,7 +542,7 @@ void PopupAncientTemple::TickTimer() {
         Hide();
         return;
     }
-    _timer->SetText(FormatTimeLeft(*remaining));
+    if (_timer) _timer->SetText(FormatTimeLeft(*remaining));
 }
 
 std::string PopupAncientTemple::FormatTimeLeft(TimeSpan remaining) const {

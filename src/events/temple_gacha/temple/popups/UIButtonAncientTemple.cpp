@@ -9,6 +9,7 @@
 #include "core/utils/Times.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
@@ -29,7 +30,7 @@ ModuleAncientTemple* Temple() {
 
 void UIButtonAncientTemple::Bind() {
     Require<Button>("btnSelf")->OnClick.Add(this, &UIButtonAncientTemple::OnClick);
-    _time = Require<Label>("time/time");
+    _time = ExpectPart<Label>(*this, "time/time");
     _redDot = Optional<SceneObject>("redDot");
     _redDotCount = Optional<Label>("redDot/count");
     _animator = Optional<Animator>("btnSelf");
@@ -69,7 +70,7 @@ void UIButtonAncientTemple::SetTimeTextObservable() {
         _timeSubscription.Clear();
         Streams::Interval(1, FirstTick::AtOnce).Subscribe(_timeSubscription, [this, end] {
             const TimeSpan left = end - ModuleAncientTemple::GetCurrentNowUtc();
-            if (left > TimeSpan()) _time->SetText(Utils::GetStringTimeLeft(left));
+            if (left > TimeSpan() && _time) _time->SetText(Utils::GetStringTimeLeft(left));
         });
         return;
     }

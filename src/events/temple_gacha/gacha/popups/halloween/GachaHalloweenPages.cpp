@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/tweens/Tweens.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
@@ -31,10 +32,10 @@ void EffectLimitGachaUI::Configure(const Properties& properties) {
 }
 
 void EffectLimitGachaUI::Bind() {
-    _startPosition = Require<SceneObject>("start");
-    _endPosition = Require<SceneObject>("end");
-    _banner = Require<SceneObject>("banner");
-    _figure = Require<SceneObject>("banner/figure");
+    _startPosition = ExpectPart(*this, "start");
+    _endPosition = ExpectPart(*this, "end");
+    _banner = ExpectPart(*this, "banner");
+    _figure = ExpectPart(*this, "banner/figure");
 }
 
 void EffectLimitGachaUI::SetEffect(Callback<> completeCallback) {
@@ -66,11 +67,13 @@ Routine EffectLimitGachaUI::ShowEffect() {
 }
 
 void EffectLimitGachaUI::OpenEffect() {
+    if (!_banner) return;
     _banner->SetLocalScale(Vec2(1, 0));
     Tweens::ScaleY(*_banner, 1, _openDuration).Ease(Ease::OutBack);
 }
 
 void EffectLimitGachaUI::MoveLeft() {
+    if (!_figure || !_startPosition || !_endPosition) return;
     SceneObject& figure = *_figure;
     figure.SetLocalPosition(_startPosition->LocalPosition());
     Tweens::MoveLocalX(figure, _endPosition->LocalPosition().x, _moveDuration).Ease(Ease::Linear);
@@ -89,13 +92,14 @@ void EffectLimitGachaUI::MoveLeft() {
 }
 
 void EffectLimitGachaUI::CloseEffect() {
+    if (!_banner) return;
     Tweens::ScaleY(*_banner, 0, _openDuration).Ease(Ease::InBack);
 }
 
 void GachaHalloweenPage::Bind() {
     GachaBasePage::Bind();
-    _limitEffect = Require<EffectLimitGachaUI>("limitEffect");
-    _stepChangeEffect = Require<EffectLimitGachaUI>("stepEffect");
+    _limitEffect = ExpectPart<EffectLimitGachaUI>(*this, "limitEffect");
+    _stepChangeEffect = ExpectPart<EffectLimitGachaUI>(*this, "stepEffect");
     for (int step = 1;; ++step) {
         const Handle<SceneObject> picture = Optional<SceneObject>(fmt::format("stepEffect/banner/step{}", step));
         if (!picture) break;
@@ -105,13 +109,17 @@ void GachaHalloweenPage::Bind() {
 
 void GachaHalloweenPage::OnDisable() {
     // A banner cut short keeps what it led to for the next visit, so that the draw's step change is not lost.
-    if (Callback<> limit = _limitEffect->TakePending()) _pendingLimit = std::move(limit);
-    if (Callback<> step = _stepChangeEffect->TakePending()) _pendingStep = std::move(step);
-    _limitEffect->Object().SetActive(false);
-    _stepChangeEffect->Object().SetActive(false);
+    if (_limitEffect) {
+        if (Callback<> limit = _limitEffect->TakePending()) _pendingLimit = std::move(limit);
+        _limitEffect->Object().SetActive(false);
+    }
+    if (_stepChangeEffect) {
+        if (Callback<> step = _stepChangeEffect->TakePending()) _pendingStep = std::move(step);
+        _stepChangeEffect->Object().SetActive(false);
+    }
     if (_isTutorialArrowEnable) {
         _sequenceArrow.Kill();
-        _gachaButtonArrow->SetActive(false);
+        ShowPart(_gachaButtonArrow, false);
     }
 }
 
@@ -123,7 +131,7 @@ void GachaHalloweenPage::SetData(int day, bool isTutorialEnable) {
 void GachaHalloweenPage::OnClickGacha() {
     GachaBasePage::OnClickGacha();
     // The label drops with the result; a limited prize's banner plays first, and the label waits for it.
-    if (!_limitEffect->IsPlaying()) SetCurrencyText();
+    if (!_limitEffect || !_limitEffect->IsPlaying()) SetCurrencyText();
 }
 
 void GachaHalloweenPage::ShowHeldDraw() {
@@ -137,10 +145,13 @@ void GachaHalloweenPage::SetCurrencyText() {
 }
 
 bool GachaHalloweenPage::IsShowingDraw() const {
-    return _limitEffect->IsPlaying() || _stepChangeEffect->IsPlaying() || GachaBasePage::IsShowingDraw();
+    return (_limitEffect && _limitEffect->IsPlaying()) || (_stepChangeEffect && _stepChangeEffect->IsPlaying()) ||
+           GachaBasePage::IsShowingDraw();
 }
 
 void GachaHalloweenPage::ShowLimitRewardEffect(const GachaRewardData& reward, bool allReceivedReward) {
+    // Without its banner the prize goes straight to its result.
+    if (!_limitEffect) return EarnLimitReward(reward, allReceivedReward);
     const GachaRewardData drawn = reward;
     _limitEffect->SetEffect({this, [this, drawn, allReceivedReward] { EarnLimitReward(drawn, allReceivedReward); }});
 }
@@ -156,7 +167,8 @@ void GachaHalloweenPage::ShowNextStepEffect() {
     if (const Handle<SceneObject>* picture = FindValue(_stepDict, gacha->CurrentStep.Value())) {
         for (const auto& [step, other] : _stepDict) other->SetActive(other == *picture);
     }
-    // Once the banner has crossed, the slots turn over to the new step's prizes.
+    // Once the banner has crossed, the slots turn over to the new step's prizes; at once without a banner.
+    if (!_stepChangeEffect) return GachaBasePage::ShowNextStepEffect();
     _stepChangeEffect->SetEffect({this, [this] { GachaBasePage::ShowNextStepEffect(); }});
 }
 

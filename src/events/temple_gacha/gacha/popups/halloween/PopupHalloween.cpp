@@ -8,6 +8,7 @@
 #include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -27,35 +28,37 @@ constexpr float FinalArrowX = 130;
 }  // namespace
 
 void PopupHalloween::Bind() {
-    _buttonTutorial = BindButton("tutorial", &PopupHalloween::OnClickTutorial);
-    _toggleGacha = Require<Toggle>("tabs/tabGacha");
-    _toggleQuest = Require<Toggle>("tabs/tabQuest");
-    _toggleShop = Require<Toggle>("tabs/tabShop");
+    _buttonTutorial = ExpectButton(*this, "tutorial", &PopupHalloween::OnClickTutorial);
+    _toggleGacha = ExpectPart<Toggle>(*this, "tabs/tabGacha");
+    _toggleQuest = ExpectPart<Toggle>(*this, "tabs/tabQuest");
+    _toggleShop = ExpectPart<Toggle>(*this, "tabs/tabShop");
     BindShared();
     for (int step = 1;; ++step) {
         const Handle<FadeGroup> group = Optional<FadeGroup>(fmt::format("steps/step{}", step));
         if (!group) break;
         _stepDict[step] = group;
     }
+    // The three pages are what the popup shows; the rest it can do without.
     _gachaPage = Require<GachaHalloweenPage>("drawPage");
     _questPage = Require<GachaHalloweenQuestPage>("questPage");
     _shopPage = Require<GachaHalloweenShopPage>("shopPage");
-    _buttonFinalReward = BindButton("final", &PopupHalloween::OnClickFinalReward);
-    _textFinalReward = Require<SceneObject>("finalText");
-    _textClaim = Require<SceneObject>("final/claim");
-    _check = Require<SceneObject>("final/check");
-    _finalArrow = Require<SceneObject>("finalArrow");
-    _finalRewardPanel = Require<SceneObject>("finalPanel");
-    BindButton("finalClaim", &PopupHalloween::OnClickFinalClaim);
-    _toggleGacha->OnValueChanged.Add(this, [this](bool on) {
-        if (on) OnClickGacha();
-    });
-    _toggleQuest->OnValueChanged.Add(this, [this](bool on) {
-        if (on) OnClickQuest();
-    });
-    _toggleShop->OnValueChanged.Add(this, [this](bool on) {
-        if (on) OnClickShop();
-    });
+    _buttonFinalReward = ExpectButton(*this, "final", &PopupHalloween::OnClickFinalReward);
+    _textFinalReward = ExpectPart(*this, "finalText");
+    _textClaim = ExpectPart(*this, "final/claim");
+    _check = ExpectPart(*this, "final/check");
+    _finalArrow = ExpectPart(*this, "finalArrow");
+    _finalRewardPanel = ExpectPart(*this, "finalPanel");
+    ExpectButton(*this, "finalClaim", &PopupHalloween::OnClickFinalClaim);
+    const auto onTab = [this](const Handle<Toggle>& tab, void (PopupHalloween::*open)()) {
+        if (tab) {
+            tab->OnValueChanged.Add(this, [this, open](bool on) {
+                if (on) (this->*open)();
+            });
+        }
+    };
+    onTab(_toggleGacha, &PopupHalloween::OnClickGacha);
+    onTab(_toggleQuest, &PopupHalloween::OnClickQuest);
+    onTab(_toggleShop, &PopupHalloween::OnClickShop);
 }
 
 void PopupHalloween::CorvantaAwake() {
@@ -64,14 +67,14 @@ void PopupHalloween::CorvantaAwake() {
 
 void PopupHalloween::Show() {
     AbstractPopup::Show();
-    _finalRewardPanel->SetActive(false);
+    ShowPart(_finalRewardPanel, false);
     ModuleGacha* gacha = TakeRunningEvent();
     if (!gacha) return;
     SetTimer();
     Log::Info("{} 유저 데이터의 가챠 날짜 갖고오기", LogHeader);
     // The day's login counts first, so that the quest tab opens with it.
     gacha->CheckAttendance();
-    _toggleQuest->SetOnSilently(true);
+    if (_toggleQuest) _toggleQuest->SetOnSilently(true);
     _gachaPage->Initialize();
     _gachaPage->OnStepChanged = {this, &PopupHalloween::SetStepChanged};
     OnClickQuest();
@@ -128,26 +131,24 @@ void PopupHalloween::CheckFinalRewardButton() {
     ModuleGacha* gacha = GachaViews::Module();
     const auto user = gacha ? gacha->GetUserData() : nullptr;
     if (!user || !_currentGachaData) return;
-    if (user->GachaCurrentStep <= _currentGachaData->MaxStep()) {
-        _textFinalReward->SetActive(true);
-        _buttonFinalReward->Object().SetActive(false);
-        _finalArrow->SetActive(false);
-        return;
+    const bool reached = user->GachaCurrentStep > _currentGachaData->MaxStep();
+    const bool earned = reached && gacha->IsEarnFinalReward();
+    ShowPart(_textFinalReward, !reached);
+    if (_buttonFinalReward) {
+        _buttonFinalReward->Object().SetActive(reached);
+        _buttonFinalReward->SetInteractable(reached && !earned);
     }
-    _textFinalReward->SetActive(false);
-    _buttonFinalReward->Object().SetActive(true);
-    if (gacha->IsEarnFinalReward()) {
-        _buttonFinalReward->SetInteractable(false);
+    if (reached) {
+        ShowPart(_textClaim, !earned);
+        ShowPart(_check, earned);
+    }
+    if (!reached || earned) {
         _finalArrowSequence.Kill();
-        _finalArrow->SetActive(false);
-        _textClaim->SetActive(false);
-        _check->SetActive(true);
+        ShowPart(_finalArrow, false);
         return;
     }
-    _buttonFinalReward->SetInteractable(true);
+    if (!_finalArrow) return;
     _finalArrow->SetActive(true);
-    _textClaim->SetActive(true);
-    _check->SetActive(false);
     const Vec3 at = _finalArrow->LocalPosition();
     _finalArrow->SetLocalPosition(Vec3(FinalArrowX, at.y, at.z));
     _finalArrowSequence.Kill();
@@ -196,21 +197,21 @@ void PopupHalloween::OnClickFinalReward() {
     ModuleGacha* gacha = GachaViews::Module();
     if (!gacha) return;
     if (gacha->IsEarnFinalReward()) {
-        _buttonFinalReward->SetInteractable(false);
-        _textClaim->SetActive(false);
-        _check->SetActive(true);
+        if (_buttonFinalReward) _buttonFinalReward->SetInteractable(false);
+        ShowPart(_textClaim, false);
+        ShowPart(_check, true);
         return;
     }
     gacha->EarnFinalReward();
     // The prize is taken: the button cannot be tapped again while the panel shows.
-    _buttonFinalReward->SetInteractable(false);
+    if (_buttonFinalReward) _buttonFinalReward->SetInteractable(false);
     _finalArrowSequence.Kill();
-    _finalArrow->SetActive(false);
-    _finalRewardPanel->SetActive(true);
+    ShowPart(_finalArrow, false);
+    ShowPart(_finalRewardPanel, true);
 }
 
 void PopupHalloween::OnClickFinalClaim() {
-    _finalRewardPanel->SetActive(false);
+    ShowPart(_finalRewardPanel, false);
     Hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/scene/ExpectedPart.h"
 #include "engine/tweens/Tween.h"
 #include "events/temple_gacha/gacha/popups/GachaEventPopup.h"
 
@@ -59,5 +60,5 @@ private:
 
 /// How the Halloween gacha is played; its pages are its template's.
 class PopupHalloweenTutorial final : public AbstractPopup {
-    void Bind() override { BindButton("ok", &PopupHalloweenTutorial::Hide); }
+    void Bind() override { ExpectButton(*this, "ok", &PopupHalloweenTutorial::Hide); }
 };

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
@@ -20,7 +21,7 @@ REGISTER_COMPONENT(PopupGachaNewYearTutorial);
 
 void PopupGachaNewYear::Bind() {
     BindShared();
-    _textCurrency = Require<Label>("currency/amount");
+    _textCurrency = ExpectPart<Label>(*this, "currency/amount");
     for (int i = 0;; ++i) {
         const Handle<SceneObject> star = Optional<SceneObject>(fmt::format("stepStars/star{}", i));
         if (!star) break;
@@ -31,34 +32,36 @@ void PopupGachaNewYear::Bind() {
         if (!group) break;
         _doorArr.push_back(group);
     }
-    _buttonGacha = Require<Toggle>("tabs/tabGacha");
-    _buttonQuest = Require<Toggle>("tabs/tabQuest");
-    _buttonShop = Require<Toggle>("tabs/tabShop");
+    _buttonGacha = ExpectPart<Toggle>(*this, "tabs/tabGacha");
+    _buttonQuest = ExpectPart<Toggle>(*this, "tabs/tabQuest");
+    _buttonShop = ExpectPart<Toggle>(*this, "tabs/tabShop");
     for (const std::string_view tab : {"tabGacha", "tabQuest", "tabShop"}) {
-        _tabBlockerArr.push_back(Require<SceneObject>(fmt::format("tabs/{}/blocker", tab)));
+        _tabBlockerArr.push_back(ExpectPart(*this, fmt::format("tabs/{}/blocker", tab)));
     }
+    // The three pages are what the popup shows; the rest it can do without.
     _gachaPage = Require<GachaBasePage>("drawPage");
     _gachaQuestPage = Require<GachaBaseQuestPage>("questPage");
     _gachaShopPage = Require<GachaBaseShopPage>("shopPage");
-    _textFinalReward = Require<SceneObject>("finalText");
-    _check = Require<SceneObject>("finalCheck");
-    _finalRewardUI = Require<SceneObject>("finalOffer");
-    _finalRewardEarnUI = Require<SceneObject>("finalEarned");
-    _buttonFinalReward = BindButton("finalOfferClaim", &PopupGachaNewYear::OnClickFinalReward);
-    BindButton("finalEarnedOk", &PopupGachaNewYear::OnClickFinalOk);
-    BindButton("tutorial", &PopupGachaNewYear::OnClickTutorial);
+    _textFinalReward = ExpectPart(*this, "finalText");
+    _check = ExpectPart(*this, "finalCheck");
+    _finalRewardUI = ExpectPart(*this, "finalOffer");
+    _finalRewardEarnUI = ExpectPart(*this, "finalEarned");
+    _buttonFinalReward = ExpectButton(*this, "finalOfferClaim", &PopupGachaNewYear::OnClickFinalReward);
+    ExpectButton(*this, "finalEarnedOk", &PopupGachaNewYear::OnClickFinalOk);
+    ExpectButton(*this, "tutorial", &PopupGachaNewYear::OnClickTutorial);
 }
 
 void PopupGachaNewYear::CorvantaAwake() {
-    _buttonGacha->OnValueChanged.Add(this, [this](bool on) {
-        if (on) OnClickGacha();
-    });
-    _buttonQuest->OnValueChanged.Add(this, [this](bool on) {
-        if (on) OnClickQuest();
-    });
-    _buttonShop->OnValueChanged.Add(this, [this](bool on) {
-        if (on) OnClickShop();
-    });
+    const auto onTab = [this](const Handle<Toggle>& tab, void (PopupGachaNewYear::*open)()) {
+        if (tab) {
+            tab->OnValueChanged.Add(this, [this, open](bool on) {
+                if (on) (this->*open)();
+            });
+        }
+    };
+    onTab(_buttonGacha, &PopupGachaNewYear::OnClickGacha);
+    onTab(_buttonQuest, &PopupGachaNewYear::OnClickQuest);
+    onTab(_buttonShop, &PopupGachaNewYear::OnClickShop);
     ListenShared();
 }
 
@@ -68,12 +71,13 @@ void PopupGachaNewYear::Show() {
     if (!gacha) return;
     SetTimer();
     _currencyDisposable.Clear();
-    gacha->Currency.Subscribe(_currencyDisposable,
-                              [this](int currency) { _textCurrency->SetText(fmt::format("{}", currency)); });
+    gacha->Currency.Subscribe(_currencyDisposable, [this](int currency) {
+        if (_textCurrency) _textCurrency->SetText(fmt::format("{}", currency));
+    });
     Log::Info("{} 유저 데이터의 가챠 날짜 갖고오기", LogHeader);
     // The day's login counts first, so that the quest tab opens with it.
     gacha->CheckAttendance();
-    _buttonQuest->SetOnSilently(true);
+    if (_buttonQuest) _buttonQuest->SetOnSilently(true);
     _gachaPage->Initialize();
     _gachaPage->OnStepChanged = {this, &PopupGachaNewYear::SetStepChanged};
     OnClickQuest();
@@ -137,35 +141,32 @@ void PopupGachaNewYear::CheckFinalRewardButton() {
     if (!user || !_currentGachaData) return;
     if (user->GachaCurrentStep > _currentGachaData->MaxStep()) {
         if (!gacha->IsEarnFinalReward()) {
-            _finalRewardUI->SetActive(true);
-            _buttonFinalReward->SetInteractable(true);
+            ShowPart(_finalRewardUI, true);
+            if (_buttonFinalReward) _buttonFinalReward->SetInteractable(true);
         } else {
-            _textFinalReward->SetActive(false);
-            _check->SetActive(true);
+            ShowPart(_textFinalReward, false);
+            ShowPart(_check, true);
         }
     } else {
-        _textFinalReward->SetActive(true);
-        _check->SetActive(false);
+        ShowPart(_textFinalReward, true);
+        ShowPart(_check, false);
     }
 }
 
 void PopupGachaNewYear::OnClickFinalReward() {
     ModuleGacha* gacha = GachaViews::Module();
     if (!gacha) return;
-    if (gacha->IsEarnFinalReward()) {
-        _buttonFinalReward->SetInteractable(false);
-        return;
-    }
+    if (_buttonFinalReward) _buttonFinalReward->SetInteractable(false);
+    if (gacha->IsEarnFinalReward()) return;
     gacha->EarnFinalReward();
-    _buttonFinalReward->SetInteractable(false);
-    _finalRewardUI->SetActive(false);
-    _textFinalReward->SetActive(false);
-    _check->SetActive(true);
-    _finalRewardEarnUI->SetActive(true);
+    ShowPart(_finalRewardUI, false);
+    ShowPart(_textFinalReward, false);
+    ShowPart(_check, true);
+    ShowPart(_finalRewardEarnUI, true);
 }
 
 void PopupGachaNewYear::OnClickFinalOk() {
-    _finalRewardEarnUI->SetActive(false);
+    ShowPart(_finalRewardEarnUI, false);
 }
 
 void PopupGachaNewYear::CheckTutorial() {
@@ -201,7 +202,7 @@ void PopupGachaNewYear::OnClickShop() {
 }
 
 void PopupGachaNewYear::SetTabBlocker(int selectIndex) {
-    for (size_t i = 0; i < _tabBlockerArr.size(); ++i) _tabBlockerArr[i]->SetActive(static_cast<int>(i) != selectIndex);
+    for (size_t i = 0; i < _tabBlockerArr.size(); ++i) ShowPart(_tabBlockerArr[i], static_cast<int>(i) != selectIndex);
 }
 
 void PopupGachaNewYear::OnClickTutorial() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/ExpectedPart.h"
 #include "engine/streams/Subscription.h"
 #include "events/temple_gacha/gacha/popups/GachaEventPopup.h"
 
@@ -61,5 +62,5 @@ private:
 
 /// How the New Year gacha is played; its pages are its template's.
 class PopupGachaNewYearTutorial final : public AbstractPopup {
-    void Bind() override { BindButton("ok", &PopupGachaNewYearTutorial::Hide); }
+    void Bind() override { ExpectButton(*this, "ok", &PopupGachaNewYearTutorial::Hide); }
 };
