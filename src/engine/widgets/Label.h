@@ -48,6 +48,9 @@ public:
     Vec2 PreferredSize() const { return Typeset().size; }
     float ShownFontSize() const { return Typeset().block.fontSize; }
     bool Overflows() const;
+    /// With best fit, whether the text had to shrink as far as it may: it reads smaller than its neighbours, and a
+    /// little more would not fit.
+    bool IsAtSmallestSize() const;
     /// The width of another text on one line in this label's font.
     float WidthOf(std::string text) const;
 

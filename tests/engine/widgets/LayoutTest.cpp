@@ -215,6 +215,29 @@ TEST(TypesetterTest, JapaneseLinesKeepKatakanaNamesWholeWhereALineCanHoldThem) {
     EXPECT_LT(Typesetter::LargestFittingSize(name, {100, 200}, 8), 24);
 }
 
+TEST(TypesetterTest, ChineseAndJapaneseLinesLeaveNoLetterAloneAtTheEndOfAParagraph) {
+    const auto widthOf = [](const std::string& text, std::optional<float> wrapWidth, const char* language) {
+        return Typesetter::Measure({.text = text, .wrapWidth = wrapWidth, .language = language}).x;
+    };
+    for (const char* language : {"zh-CN", "zh-TW", "ja"}) {
+        SCOPED_TRACE(language);
+        const float shorter = widthOf("完成2个雕像", std::nullopt, language);
+        // The first line has room for all but the last letter; a closing mark goes with it whatever the language.
+        const float room = widthOf("完成2个雕像任", std::nullopt, language) + 1;
+        EXPECT_NEAR(widthOf("完成2个雕像任务", room, language), shorter, 1);
+        EXPECT_NEAR(widthOf("完成2个雕像任务。", widthOf("完成2个雕像任务", std::nullopt, language) + 1, language),
+                    shorter, 1);
+        // Each paragraph, not only the last.
+        EXPECT_NEAR(widthOf("完成2个雕像任务\n一二", room, language), shorter, 1);
+        // Where the line cannot break earlier, the last letter still goes to a line of its own.
+        const float one = widthOf("任", std::nullopt, language) + 1;
+        EXPECT_LE(widthOf("任务", one, language), one);
+    }
+    // Other languages keep their own breaks.
+    const float room = widthOf("完成2个雕像任", std::nullopt, "en") + 1;
+    EXPECT_GT(widthOf("完成2个雕像任务", room, "en"), widthOf("完成2个雕像", std::nullopt, "en") + 10);
+}
+
 TEST(MarkupLayoutTest, OnlyKnownTagsAreTags) {
     const MarkedText text = ParseMarkup("1 < 2 & <color=#FF0000>red <b>hot</color> <color=no></i><x>");
     EXPECT_EQ(text.plain, "1 < 2 & red hot <color=no></i><x>");
