@@ -31,7 +31,7 @@ bool Label::Overflows() const {
 bool Label::IsAtSmallestSize() const {
     constexpr float Tolerance = 0.01f;
     const float shown = ShownFontSize();
-    return _look.isBestFit && shown < MaxFontSize() - Tolerance && shown <= _look.minFontSize + Tolerance;
+    return _look.isBestFit && shown < MaxFontSize() - Tolerance && shown <= DesignedMinFontSize() + Tolerance;
 }
 
 float Label::WidthOf(std::string text) const {

@@ -166,6 +166,25 @@ TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {
     }
 }
 
+// A text that fits only at the smallest size it may take is named, as one that reads smaller than its neighbours; one
+// that shrank less, or not at all, is not.
+TEST_F(LayoutTest, ATextShrunkAsFarAsItMayIsNamed) {
+    Show(R"(<Label name='best' size='200 40' fontSize='30' minFontSize='8'/>
+            <Label name='floor' size='200 40' fontSize='30'/><Label name='short' size='200 40' fontSize='30' minFontSize='8'/>)");
+    const char* text = "Merge three of a kind to heal the land";
+    Part<Label>("best").SetText(text);
+    Step();
+    const float shrunk = Part<Label>("best").ShownFontSize();
+    Part<Label>("floor").SetMinFontSize(shrunk);
+    Part<Label>("floor").SetBestFit(true);
+    Part<Label>("floor").SetText(text);
+    Part<Label>("short").SetText("Heal");
+    Step();
+    EXPECT_EQ(Part<Label>("floor").ShownFontSize(), shrunk);
+    EXPECT_TRUE(WidgetSearch::OverflowingLabels().empty());
+    EXPECT_EQ(WidgetSearch::LabelsAtTheirSmallest(), std::vector{Handle<Label>(Part<Label>("floor"))});
+}
+
 // A text that grows to its words in the row of a button fits its own box, yet runs out of the button.
 TEST_F(LayoutTest, AGrownTextThatRunsOutOfItsRowOverflows) {
     Show(R"(<RowLayout name='row' size='200 40' spacing='4'>
