@@ -71,6 +71,9 @@ TEST_P(SquareGalleryTest, ThePagesOfTheShopMailAndPassesFitAtFourToThree) {
         for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
             ADD_FAILURE() << label->Object().Path() << " is too small for: " << label->Text();
         }
+        for (const Handle<Label>& label : WidgetSearch::LabelsAtTheirSmallest()) {
+            ADD_FAILURE() << label->Object().Path() << " shrinks to its smallest size for: " << label->Text();
+        }
     }
 }
 
