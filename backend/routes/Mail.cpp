@@ -56,7 +56,10 @@ std::vector<std::string> TextOptions() {
 /// given is the sample's; a mail given no text at all says the sample in every language, and one given some says
 /// nothing in the other languages that it was not given, so that the player reads the English.
 MailMessageData MessageOf(const CommandWords& given) {
-    const bool hasEnglish = given.Last("title") || given.Last("text");
+    const std::vector<std::string> others = TextOptions();
+    const bool isSample =
+        !given.Last("title") && !given.Last("text") &&
+        std::ranges::none_of(others, [&](const std::string& option) { return given.Last(option).has_value(); });
     MailMessageData message;
     for (const MailLanguage& language : Languages) {
         MailMessageCellData& cell = message.*language.cell;
@@ -69,7 +72,7 @@ MailMessageData MessageOf(const CommandWords& given) {
         const auto text = given.Last(fmt::format("text-{}", language.code));
         if (title || text) {
             cell = {title.value_or(""), text.value_or("")};
-        } else if (!hasEnglish) {
+        } else if (isSample) {
             cell = language.sample;
         }
     }
