@@ -21,6 +21,64 @@ const Schema Tables(R"(
 constexpr int TriggeredMailType = 101;
 constexpr int DefaultLifespanDays = 30;
 
+/// A mail carries its text in each of the game's languages; the client shows the player's, or else the English.
+struct MailLanguage {
+    std::string_view code;
+    MailMessageCellData MailMessageData::* cell;
+    /// What a mail given no text says.
+    MailMessageCellData sample;
+};
+
+const MailLanguage Languages[] = {
+    {"en", &MailMessageData::en, {"A letter from the island", "With the keepers' regards."}},
+    {"ko", &MailMessageData::ko, {"섬에서 온 편지", "지킴이들이 안부를 전합니다."}},
+    {"fr", &MailMessageData::fr, {"Une lettre de l'île", "Avec les amitiés des Gardiens."}},
+    {"de", &MailMessageData::de, {"Ein Brief von der Insel", "Herzliche Grüße von den Hütern."}},
+    {"es", &MailMessageData::es, {"Una carta de la isla", "Con cariño, los Guardianes."}},
+    {"it", &MailMessageData::it, {"Una lettera dall'isola", "Con i saluti dei Custodi."}},
+    {"ru", &MailMessageData::ru, {"Письмо с острова", "С приветом от Хранителей."}},
+    {"ja", &MailMessageData::ja, {"島からの手紙", "守り人たちより、心をこめて。"}},
+    {"zh_hant", &MailMessageData::zh_hant, {"來自島上的信", "守護者們向你問好。"}},
+    {"zh_hans", &MailMessageData::zh_hans, {"来自岛上的信", "守护者们向你问好。"}},
+};
+
+std::vector<std::string> TextOptions() {
+    std::vector<std::string> options;
+    for (const MailLanguage& language : Languages) {
+        if (language.code == "en") continue;
+        options.push_back(fmt::format("title-{}", language.code));
+        options.push_back(fmt::format("text-{}", language.code));
+    }
+    return options;
+}
+
+/// `--title` and `--text` are the English, `--title-ko` and `--text-ko` the Korean, and so on. What English is not
+/// given is the sample's; a mail given no text at all says the sample in every language, and one given some says
+/// nothing in the other languages that it was not given, so that the player reads the English.
+MailMessageData MessageOf(const CommandWords& given) {
+    const std::vector<std::string> others = TextOptions();
+    const bool isSample =
+        !given.Last("title") && !given.Last("text") &&
+        std::ranges::none_of(others, [&](const std::string& option) { return given.Last(option).has_value(); });
+    MailMessageData message;
+    for (const MailLanguage& language : Languages) {
+        MailMessageCellData& cell = message.*language.cell;
+        if (language.code == "en") {
+            cell = {given.Last("title").value_or(language.sample.title),
+                    given.Last("text").value_or(language.sample.content)};
+            continue;
+        }
+        const auto title = given.Last(fmt::format("title-{}", language.code));
+        const auto text = given.Last(fmt::format("text-{}", language.code));
+        if (title || text) {
+            cell = {title.value_or(""), text.value_or("")};
+        } else if (isSample) {
+            cell = language.sample;
+        }
+    }
+    return message;
+}
+
 bool IsBeingDelivered(const MailData& mail) {
     const std::int64_t now = UnixNow();
     return mail.delivery_start_at <= now && (mail.delivery_end_at == 0 || now < mail.delivery_end_at);
@@ -107,15 +165,17 @@ int Int32(std::string_view option, std::int64_t value) {
 }
 
 std::string AddMail(Backend& backend, const std::vector<std::string>& words) {
-    const CommandWords given(
-        words,
-        {"uid", "reward", "title", "text", "type", "filter", "days", "start", "end", "ends-in", "order", "thumbnail"},
-        {"claimed", "trigger"});
+    std::vector<std::string> options = TextOptions();
+    for (const char* option : {"uid", "reward", "title", "text", "type", "filter", "days", "start", "end", "ends-in",
+                               "order", "thumbnail"}) {
+        options.emplace_back(option);
+    }
+    const CommandWords given(words, std::vector<std::string_view>(options.begin(), options.end()),
+                             {"claimed", "trigger"});
     MailTriggerData mail;
     mail.mail_type = given.Has("trigger") ? TriggeredMailType : Int32("type", given.Integer("type", 0));
     mail.thumbnail_type = Int32("thumbnail", given.Integer("thumbnail", 0));
-    mail.message_data.en = {given.Last("title").value_or("A letter from the island"),
-                            given.Last("text").value_or("With the keepers' regards.")};
+    mail.message_data = MessageOf(given);
     mail.delivery_start_at = given.Integer("start", 0);
     mail.delivery_end_at = given.Integer("end", 0);
     if (given.Last("ends-in")) mail.delivery_end_at = UnixNow() + given.Integer("ends-in");
@@ -187,9 +247,12 @@ std::string ChangeMail(Backend& backend, const std::vector<std::string>& words, 
 
 const BackendCommand AddCommand(
     "mail add",
-    "[--uid N] [--reward KIND:ID:COUNT ...] [--title T] [--text T] [--trigger] [--filter TYPE:VALUE ...] "
+    "[--uid N] [--reward KIND:ID:COUNT ...] [--title T] [--text T] [--title-LANG T] [--text-LANG T] [--trigger] "
+    "[--filter TYPE:VALUE ...] "
     "[--type N] [--days N] [--start UNIX] [--end UNIX | --ends-in SECONDS] [--order N] [--thumbnail N] [--claimed]",
-    "adds a mail, to one player or to everybody; --claimed counts it as claimed by that player", AddMail);
+    "adds a mail, to one player or to everybody; LANG is ko, fr, de, es, it, ru, ja, zh_hant or zh_hans; --claimed "
+    "counts it as claimed by that player",
+    AddMail);
 const BackendCommand ListCommand("mail list", "[--uid N]", "lists the mails, or those that a player gets", ListAll);
 const BackendCommand ExpireCommand("mail expire", "--id N", "ends a mail now", [](Backend& backend, const auto& words) {
     return ChangeMail(backend, words, [](MailTriggerData& mail, int) { mail.delivery_end_at = UnixNow(); });

@@ -22,6 +22,7 @@ protected:
     void Start() override { OnChangeLanguage(); }
     void OnEnable() override;
     void OnDisable() override;
+    float DesignedMinFontSize() const override { return _originalFontMinSize.value_or(MinFontSize()); }
 
 private:
     void OnChangeLanguage();

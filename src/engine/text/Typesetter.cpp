@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -128,10 +129,41 @@ std::vector<Run> KatakanaRuns(std::string_view plain) {
     return runs;
 }
 
+bool IsLetter(char32_t letter) {
+    return !g_unichar_isspace(letter) && !g_unichar_ispunct(letter);
+}
+
+/// Chinese and Japanese may break between any two characters, which can leave the last one alone on its line, as in
+/// "完成2个雕像任|务". The last two letters of each paragraph, with the marks after them, are kept together, so that
+/// the line breaks one letter earlier.
+std::vector<Run> ParagraphEnds(std::string_view plain) {
+    std::vector<Run> ends;
+    std::size_t start = 0;
+    while (start < plain.size()) {
+        const std::size_t end = std::min(plain.find('\n', start), plain.size());
+        const std::u32string letters = Utf8::Decode(plain.substr(start, end - start));
+        std::size_t at = end;
+        int found = 0;
+        for (auto letter = letters.rbegin(); letter != letters.rend(); ++letter) {
+            at -= Utf8::Encode(std::u32string_view(&*letter, 1)).size();
+            if (IsLetter(*letter) && ++found == 2) {
+                ends.push_back({at, end});
+                break;
+            }
+        }
+        start = end + 1;
+    }
+    return ends;
+}
+
 std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain) {
     if (block.language.starts_with("ko")) return KoreanWords(plain);
-    if (block.language.starts_with("ja")) return KatakanaRuns(plain);
-    return {};
+    std::vector<Run> runs;
+    if (block.language.starts_with("ja")) runs = KatakanaRuns(plain);
+    if (block.language.starts_with("ja") || block.language.starts_with("zh")) {
+        std::ranges::move(ParagraphEnds(plain), std::back_inserter(runs));
+    }
+    return runs;
 }
 
 /// The width of a run on the layout as it stands, which has no wrap width yet, so the run is on one line.

@@ -28,6 +28,12 @@ bool Label::Overflows() const {
     return glm::any(glm::greaterThan(PreferredSize(), GetWidget().Size() + OverflowTolerance));
 }
 
+bool Label::IsAtSmallestSize() const {
+    constexpr float Tolerance = 0.01f;
+    const float shown = ShownFontSize();
+    return _look.isBestFit && shown < MaxFontSize() - Tolerance && shown <= DesignedMinFontSize() + Tolerance;
+}
+
 float Label::WidthOf(std::string text) const {
     TextBlock block = Typeset().block;
     block.text = std::move(text);

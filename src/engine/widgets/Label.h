@@ -48,6 +48,9 @@ public:
     Vec2 PreferredSize() const { return Typeset().size; }
     float ShownFontSize() const { return Typeset().block.fontSize; }
     bool Overflows() const;
+    /// With best fit, whether the text had to shrink as far as its design lets it: it reads smaller than its
+    /// neighbours, and a little more would not fit.
+    bool IsAtSmallestSize() const;
     /// The width of another text on one line in this label's font.
     float WidthOf(std::string text) const;
 
@@ -57,6 +60,8 @@ public:
 protected:
     void Configure(const Properties& properties) override;
     void CopyState(const Component& original) override;
+    /// The least size that the design allows, which a text that moves its limit for a script keeps apart.
+    virtual float DesignedMinFontSize() const { return _look.minFontSize; }
 
 private:
     /// What a label that takes the size of its text changes, its layout must see.

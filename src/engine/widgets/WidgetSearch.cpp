@@ -87,3 +87,12 @@ std::vector<Handle<Label>> WidgetSearch::OverflowingLabels() {
     });
     return labels;
 }
+
+std::vector<Handle<Label>> WidgetSearch::LabelsAtTheirSmallest() {
+    std::vector<Handle<Label>> labels = World::Current().Scenes().FindAll<Label>();
+    std::erase_if(labels, [](const Handle<Label>& label) {
+        return !label->IsEnabled() || !IsVisible(label->GetWidget()) || !label->IsAtSmallestSize() ||
+               label->Overflows();
+    });
+    return labels;
+}

@@ -28,5 +28,7 @@ Handle<SceneObject> CoverOf(const Widget& widget);
 
 /// The visible labels whose text does not fit, in their own box or in the row that lays them out.
 std::vector<Handle<Label>> OverflowingLabels();
+/// The visible labels that fit only at the smallest size that they may shrink to.
+std::vector<Handle<Label>> LabelsAtTheirSmallest();
 
 }  // namespace WidgetSearch

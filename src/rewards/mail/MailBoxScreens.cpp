@@ -5,6 +5,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/FunnelSteps.h"
 #include "analytics/UserEngagementEvent.h"
+#include "base/Log.h"
 #include "base/text/Parse.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
@@ -338,7 +339,7 @@ void PopupMailBox::SetMailCellDeco(const SerializeMailData& mail) {
         return;
     }
     deco->SetActive(true);
-    SRLog::LogErrorFormat("[MailBox] Deco Active {} - {}", filterType, value);
+    Log::Info("[MailBox] Deco Active {} - {}", filterType, value);
 }
 
 void PopupMailBox::OnClickConfirm() {

@@ -166,6 +166,25 @@ TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {
     }
 }
 
+// A text that fits only at the smallest size it may take is named, as one that reads smaller than its neighbours; one
+// that shrank less, or not at all, is not.
+TEST_F(LayoutTest, ATextShrunkAsFarAsItMayIsNamed) {
+    Show(R"(<Label name='best' size='200 40' fontSize='30' minFontSize='8'/>
+            <Label name='floor' size='200 40' fontSize='30'/><Label name='short' size='200 40' fontSize='30' minFontSize='8'/>)");
+    const char* text = "Merge three of a kind to heal the land";
+    Part<Label>("best").SetText(text);
+    Step();
+    const float shrunk = Part<Label>("best").ShownFontSize();
+    Part<Label>("floor").SetMinFontSize(shrunk);
+    Part<Label>("floor").SetBestFit(true);
+    Part<Label>("floor").SetText(text);
+    Part<Label>("short").SetText("Heal");
+    Step();
+    EXPECT_EQ(Part<Label>("floor").ShownFontSize(), shrunk);
+    EXPECT_TRUE(WidgetSearch::OverflowingLabels().empty());
+    EXPECT_EQ(WidgetSearch::LabelsAtTheirSmallest(), std::vector{Handle<Label>(Part<Label>("floor"))});
+}
+
 // A text that grows to its words in the row of a button fits its own box, yet runs out of the button.
 TEST_F(LayoutTest, AGrownTextThatRunsOutOfItsRowOverflows) {
     Show(R"(<RowLayout name='row' size='200 40' spacing='4'>
@@ -213,6 +232,29 @@ TEST(TypesetterTest, JapaneseLinesKeepKatakanaNamesWholeWhereALineCanHoldThem) {
     // Fitting a box, a name that a line cannot hold does not fit, so the text shrinks.
     const TextBlock name{.text = "ヒノコネコヒノコネコ", .fontSize = 24, .wrapWidth = 100, .language = "ja"};
     EXPECT_LT(Typesetter::LargestFittingSize(name, {100, 200}, 8), 24);
+}
+
+TEST(TypesetterTest, ChineseAndJapaneseLinesLeaveNoLetterAloneAtTheEndOfAParagraph) {
+    const auto widthOf = [](const std::string& text, std::optional<float> wrapWidth, const char* language) {
+        return Typesetter::Measure({.text = text, .wrapWidth = wrapWidth, .language = language}).x;
+    };
+    for (const char* language : {"zh-CN", "zh-TW", "ja"}) {
+        SCOPED_TRACE(language);
+        const float shorter = widthOf("完成2个雕像", std::nullopt, language);
+        // The first line has room for all but the last letter; a closing mark goes with it whatever the language.
+        const float room = widthOf("完成2个雕像任", std::nullopt, language) + 1;
+        EXPECT_NEAR(widthOf("完成2个雕像任务", room, language), shorter, 1);
+        EXPECT_NEAR(widthOf("完成2个雕像任务。", widthOf("完成2个雕像任务", std::nullopt, language) + 1, language),
+                    shorter, 1);
+        // Each paragraph, not only the last.
+        EXPECT_NEAR(widthOf("完成2个雕像任务\n一二", room, language), shorter, 1);
+        // Where the line cannot break earlier, the last letter still goes to a line of its own.
+        const float one = widthOf("任", std::nullopt, language) + 1;
+        EXPECT_LE(widthOf("任务", one, language), one);
+    }
+    // Other languages keep their own breaks.
+    const float room = widthOf("完成2个雕像任", std::nullopt, "en") + 1;
+    EXPECT_GT(widthOf("完成2个雕像任务", room, "en"), widthOf("完成2个雕像", std::nullopt, "en") + 10);
 }
 
 TEST(MarkupLayoutTest, OnlyKnownTagsAreTags) {

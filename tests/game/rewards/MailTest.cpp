@@ -27,8 +27,10 @@
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
 #include "support/BoardTest.h"
+#include "support/CapturedLog.h"
 #include "support/GameTest.h"
 #include "support/MainCampTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -211,6 +213,17 @@ TEST_F(MailTest, TheTextsAreThePlayersLanguageElseEnglish) {
     EXPECT_EQ(korean.Content, "본문");
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::Portuguese);
     EXPECT_EQ(ModuleMail::GetCellTextData(texts).Content, "Text");
+}
+
+// Opening a mail of a chest event shows that event's decoration, which is news for the log, not an error.
+TEST_F(MailTest, AnEventMailShowsItsDecorationWithoutAnError) {
+    const auto popup = PopupManager::Instance().Show<Mail::PopupMailBox>(E_Resource::Popup_MailBox);
+    ASSERT_TRUE(popup);
+    const Installed<LogSink, CapturedLog> log;
+    popup->OnClickCell(Trigger(1, "5"));
+    EXPECT_TRUE(popup->Object().FindDescendant("filter101/deco1")->IsActiveSelf());
+    EXPECT_TRUE(log.Contains("[MailBox] Deco Active 101 - 1"));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(MailTest, AMailThatTheServerCountsAsClaimedIsClaimedHereWithoutPay) {

@@ -26,6 +26,9 @@ TEST_P(GalleryTest, EveryPageBuildsAndItsTextsFit) {
         for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
             ADD_FAILURE() << label->Object().Path() << " is too small for: " << label->Text();
         }
+        for (const Handle<Label>& label : WidgetSearch::LabelsAtTheirSmallest()) {
+            ADD_FAILURE() << label->Object().Path() << " shrinks to its smallest size for: " << label->Text();
+        }
         for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
             EXPECT_FALSE(label->Text().starts_with("UNKNOWN - ")) << label->Object().Path();
             EXPECT_FALSE(Text::Contains(label->Text(), "UNDEFINED")) << label->Object().Path() << " has no text";
@@ -67,6 +70,9 @@ TEST_P(SquareGalleryTest, ThePagesOfTheShopMailAndPassesFitAtFourToThree) {
         Gallery::Open(Game(), page);
         for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
             ADD_FAILURE() << label->Object().Path() << " is too small for: " << label->Text();
+        }
+        for (const Handle<Label>& label : WidgetSearch::LabelsAtTheirSmallest()) {
+            ADD_FAILURE() << label->Object().Path() << " shrinks to its smallest size for: " << label->Text();
         }
     }
 }

@@ -48,6 +48,7 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
     };
 
     int overflows = 0;
+    int shrunk = 0;
     for (const auto& [name, page] : Gallery::AllPages()) {
         drawIfWanted(name, [&] {
             // A page may stage a date of its own; the pages after it go on from the gallery's.
@@ -61,6 +62,14 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
                                                label->Text())
                                 << '\n';
                 ++overflows;
+            }
+            // One that fits only at the smallest size it may take reads smaller than its neighbours: as good as too
+            // long.
+            for (const Handle<Label>& label : WidgetSearch::LabelsAtTheirSmallest()) {
+                driver.Output() << fmt::format("{}: {} shrinks to its smallest size, {}, for: {}", name,
+                                               label->Object().Path(), label->ShownFontSize(), label->Text())
+                                << '\n';
+                ++shrunk;
             }
             Bitmap picture = Screenshot();
             clock.SetUtcNow(date + (clock.Monotonic() - since));
@@ -89,7 +98,9 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
 
     driver.Relaunch();
     if (count + unavailable == 0) throw DriveError("no page has such a name");
-    driver.Output() << fmt::format("{} pictures in {}, {} texts too long", count, folder.string(), overflows) << '\n'
+    driver.Output() << fmt::format("{} pictures in {}, {} texts too long, {} at their smallest size", count,
+                                   folder.string(), overflows, shrunk)
+                    << '\n'
                     << std::flush;
 }
 
