@@ -691,13 +691,14 @@ private:
         if (!button) _bonusShownSince.reset();
         if (!button || WidgetSearch::CoverOf(*button)) return false;
         if (!_bonusShownSince) _bonusShownSince = Now();
+        // Under the bars and columns at the screen's edge the button fades and lets a touch through to the board, so a
+        // player first brings it out into the open.
+        const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*button);
+        if (!centre || !WidgetSystem::Current().HitTest(*centre)) {
+            _driver.Output() << "autoplay: the bonus button takes no touch where it stands\n";
+            if (SlideTowards(*button)) return true;
+        }
         if (IsPatient("bonus")) {
-            if (const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*button)) {
-                const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(*centre);
-                if (hit && hit.Get() != &button->Object()) {
-                    _driver.Output() << "autoplay: the bonus button lies under " << hit->Name() << '\n';
-                }
-            }
             _driver.Tap(*button);
             return true;
         }
