@@ -31,6 +31,7 @@
 #include "data/specs/objects/BehaviourSpecs.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
+#include "driver/commands/Spender.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/World.h"
@@ -61,7 +62,7 @@ constexpr int LongWaitSeconds = 10;
 /// The creature power at which new parts of the game open.
 constexpr std::array PowerGates{30, 100};
 /// The names of the widgets that a player looks for.
-constexpr std::array<std::string_view, 31> LookedFor{"next",
+constexpr std::array<std::string_view, 33> LookedFor{"next",
                                                      "check",
                                                      "tap",
                                                      "tutorialArrow",
@@ -91,7 +92,9 @@ constexpr std::array<std::string_view, 31> LookedFor{"next",
                                                      "btnClaimFinal",
                                                      "buttonInventory",
                                                      "retrieveButton",
-                                                     "aggregatedRedDot"};
+                                                     "aggregatedRedDot",
+                                                     "tabShop",
+                                                     "buy"};
 /// The free things that popups offer, and the buttons that take them, tried in turn before a popup is left.
 struct Answer {
     std::string_view popup;
@@ -107,7 +110,8 @@ constexpr std::array Answers{
     Answer{"Event_PopupReward", {"btnOk"}},
     Answer{"Event_PopupReward2", {"btnOk"}},
     Answer{"Event_PopupClose", {"btnOk"}},
-    Answer{"Popup_5MergeEvent", {"btnRewardClaim"}},
+    // Its shop gives a box of wishing stars for nothing every few hours.
+    Answer{"Popup_5MergeEvent", {"btnRewardClaim", "shopSlot0/buy", "tabShop"}},
     Answer{"Popup_ChestEvent_Christmas", {"buttonClaim"}},
     Answer{"DiamondPass_Main", {"normalRewardSlot/claim"}},
     Answer{"DiamondPass_PopupReward", {"ok"}},
@@ -160,7 +164,8 @@ std::optional<Vec2> OpenPoint(Vec2 world) {
 /// bubbles, orbs and the angel, and otherwise merges three or more equal things, onto dead land where it can.
 class Player {
 public:
-    explicit Player(Driver& driver) : _driver(driver) {}
+    /// With a spender, the player also buys now and then.
+    Player(Driver& driver, Spender* spender) : _driver(driver), _spender(spender) {}
 
     /// One thing a player would do now; false when there was nothing to do.
     bool Act() {
@@ -169,32 +174,22 @@ public:
         if (++_turns % RetryTurns == 0) Forget();
         LookAtScreen();
         NoteNeeds();
-        const std::pair<const char*, bool (Player::*)()> actions[] = {{"read", &Player::ReadDialogue},
-                                                                      {"close", &Player::ClosePopup},
-                                                                      {"bonus", &Player::StartBonusMission},
-                                                                      {"look", &Player::LookAround},
-                                                                      {"follow", &Player::FollowLesson},
-                                                                      {"angel", &Player::TapAngel},
-                                                                      {"mail", &Player::OpenMail},
-                                                                      {"pass", &Player::ClaimPass},
-                                                                      {"minievent", &Player::ClaimMiniEvent},
-                                                                      {"events", &Player::UseEventMenu},
-                                                                      {"home", &Player::LeaveEventCamp},
-                                                                      {"chest", &Player::OpenChestIsland},
-                                                                      {"bubble", &Player::TapBubble},
-                                                                      {"orb", &Player::UseOrb},
-                                                                      {"arrow", &Player::TapUnderArrow},
-                                                                      {"unlock", &Player::OpenArea},
-                                                                      {"pointed", &Player::TapPointedObject},
-                                                                      {"join", &Player::JoinGroup},
-                                                                      {"merge", &Player::Merge},
-                                                                      {"store", &Player::StoreToMakeRoom},
-                                                                      {"sell", &Player::SellToMakeRoom},
-                                                                      {"gather", &Player::GatherForMerge},
-                                                                      {"generator", &Player::UseIslandGenerator},
-                                                                      {"pan", &Player::PanToIsland},
-                                                                      {"harvest", &Player::HarvestTree},
-                                                                      {"retrieve", &Player::TakeBackStored}};
+        const std::pair<const char*, bool (Player::*)()> actions[] = {
+            {"read", &Player::ReadDialogue},        {"spend", &Player::Spend},
+            {"close", &Player::ClosePopup},         {"bonus", &Player::StartBonusMission},
+            {"look", &Player::LookAround},          {"follow", &Player::FollowLesson},
+            {"angel", &Player::TapAngel},           {"mail", &Player::OpenMail},
+            {"pass", &Player::ClaimPass},           {"minievent", &Player::ClaimMiniEvent},
+            {"events", &Player::UseEventMenu},      {"home", &Player::LeaveEventCamp},
+            {"chest", &Player::OpenChestIsland},    {"wish", &Player::UseMiniEventThings},
+            {"bubble", &Player::TapBubble},         {"orb", &Player::UseOrb},
+            {"arrow", &Player::TapUnderArrow},      {"unlock", &Player::OpenArea},
+            {"pointed", &Player::TapPointedObject}, {"join", &Player::JoinGroup},
+            {"five", &Player::MergeFive},           {"merge", &Player::Merge},
+            {"store", &Player::StoreToMakeRoom},    {"sell", &Player::SellToMakeRoom},
+            {"gather", &Player::GatherForMerge},    {"generator", &Player::UseIslandGenerator},
+            {"pan", &Player::PanToIsland},          {"harvest", &Player::HarvestTree},
+            {"retrieve", &Player::TakeBackStored}};
         for (const auto& [name, action] : actions) {
             // The game may have restarted while an earlier action waited; what this turn saw is gone with it.
             if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return false;
@@ -275,10 +270,13 @@ private:
         _buttonTaps.clear();
         _answerTaps.clear();
         _mergeTries.clear();
+        _fiveSteps.clear();
         _lookedFrom.reset();
         _draggedFrom.reset();
         _slidTowards = false;
     }
+
+    bool Spend() { return _spender && _spender->Act(); }
 
     bool ReadDialogue() {
         // Other popups show ticks of the same name.
@@ -397,14 +395,30 @@ private:
         return true;
     }
 
-    /// The mini event's panel says when a tier can be claimed; its popup claims it.
+    /// The mini event's panel says when a tier can be claimed; its popup claims it, and its shop gives a free box
+    /// every few hours, which a player comes for.
     bool ClaimMiniEvent() {
-        if (!TapShown("miniEventPanel/container_claim") || !TapShown("miniEventPanel/btnSelf") ||
-            !IsDue("minievent", 300)) {
-            return false;
-        }
+        constexpr double FreeBoxSeconds = 3 * 3600;
+        if (!TapShown("miniEventPanel/btnSelf")) return false;
+        const bool isClaimable = TapShown("miniEventPanel/container_claim");
+        if (!(isClaimable ? IsDue("minievent", 300) : IsDue("minibox", FreeBoxSeconds))) return false;
         _driver.Tap(*Find("miniEventPanel/btnSelf"));
         return true;
+    }
+
+    /// The mini event's boxes open with a tap, and its wishing stars give their points when used.
+    bool UseMiniEventThings() {
+        constexpr int BoxChain = 3801;
+        constexpr int StarChain = 2301;
+        for (const Object& object : Objects()) {
+            if (!object || (object->ChainID() != BoxChain && object->ChainID() != StarChain) ||
+                object->Campcell()->IsLocked() || ++_orbTaps[object.Get()] > PatienceTaps) {
+                continue;
+            }
+            if (object->ChainID() == BoxChain && !HasRoomForDrop()) continue;
+            if (TapTwice(object)) return true;
+        }
+        return false;
     }
 
     /// The live-event menu folds out of its button: a player opens it when its red dot shows, and now and then to
@@ -677,13 +691,14 @@ private:
         if (!button) _bonusShownSince.reset();
         if (!button || WidgetSearch::CoverOf(*button)) return false;
         if (!_bonusShownSince) _bonusShownSince = Now();
+        // Under the bars and columns at the screen's edge the button fades and lets a touch through to the board, so a
+        // player first brings it out into the open.
+        const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*button);
+        if (!centre || !WidgetSystem::Current().HitTest(*centre)) {
+            _driver.Output() << "autoplay: the bonus button takes no touch where it stands\n";
+            if (SlideTowards(*button)) return true;
+        }
         if (IsPatient("bonus")) {
-            if (const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*button)) {
-                const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(*centre);
-                if (hit && hit.Get() != &button->Object()) {
-                    _driver.Output() << "autoplay: the bonus button lies under " << hit->Name() << '\n';
-                }
-            }
             _driver.Tap(*button);
             return true;
         }
@@ -881,6 +896,103 @@ private:
         return false;
     }
 
+    /// While the mini event runs, a merge of five or more earns its points. Of a kind with five in the open that dead
+    /// land does not ask for, a player lays two pairs around a free cell, apart from each other so that nothing merges
+    /// yet, and then drops the fifth onto that cell. A kind for which no such move shows is left to the plain merge.
+    bool MergeFive() {
+        constexpr int FiveSteps = 8;
+        _buildingFive.clear();
+        _isFiveTime = _driver.State("minievent.status").AsString() == "PLAYABLE" &&
+                      !CampEngine::Mod_TutorialMgr().AnimationController().LimitControl();
+        if (!_isFiveTime) return false;
+        std::map<std::pair<int, int>, std::vector<Object>> kinds;
+        for (const Object& object : Objects()) {
+            if (IsFiveMaterial(*object)) kinds[{object->ChainID(), object->Level()}].push_back(object);
+        }
+        for (const auto& [kind, objects] : kinds) {
+            if (objects.size() < 5 || _fiveSteps[kind] >= FiveSteps) continue;
+            _buildingFive.insert(kind);
+            ++_fiveSteps[kind];
+            if (StepTowardsFive(kind, objects)) return true;
+            // Nothing to lay out for it now: the plain merge takes it.
+            _fiveSteps[kind] = FiveSteps;
+            _buildingFive.erase(kind);
+        }
+        return false;
+    }
+
+    /// What a player lays out for a merge of five: a plain thing that it can lift, off the mission island, that no
+    /// dead land asks for.
+    bool IsFiveMaterial(const CampObjectBase& object) const {
+        const CampCell& cell = *object.Campcell();
+        return object.IsMergeable() && object.ChainType() != eChainType::EGG && !IsHouse(object) && CanLift(object) &&
+               !Utils::IsOnMissionIsland(cell) && !cell.IsRequiredHeal() && NeedOf(object) == Need::None &&
+               IsInView(object);
+    }
+
+    /// One move towards a merge of five of a kind around its free cell: the fifth when four touch the cell, else one
+    /// more beside the cell or beside a lone one of them, where it makes no group of three.
+    bool StepTowardsFive(std::pair<int, int> kind, const std::vector<Object>& objects) {
+        const CampObjectBase& sample = *objects.front();
+        const auto isFree = [](const CampCell* cell) {
+            return cell && cell->IsEmptyAndActive() && !cell->IsLocked() && !cell->IsInventoryIslandCell() &&
+                   !Utils::IsOnMissionIsland(*cell) && OpenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())));
+        };
+        const auto outside = [&](const std::vector<Object>& group) {
+            std::vector<Object> movers;
+            std::ranges::copy_if(objects, std::back_inserter(movers),
+                                 [&](const Object& object) { return std::ranges::count(group, object) == 0; });
+            return movers;
+        };
+        // The free cell: the one kept for this kind while it stays free, else the one that most of the kind touch.
+        const CampCell* hub = nullptr;
+        if (const auto kept = _fiveHubs.find(kind); kept != _fiveHubs.end()) {
+            const CampCell* cell = CampEngine::GetCampCellOnCoordinate(kept->second);
+            if (isFree(cell)) hub = cell;
+        }
+        if (!hub) {
+            std::size_t most = 0;
+            for (const Object& object : objects) {
+                for (const Vec2Int step : Steps) {
+                    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(object->Campcell()->Pos() + step);
+                    if (!isFree(cell)) continue;
+                    const std::size_t touching = GroupAround(cell->Pos(), sample).size();
+                    if (!hub || touching > most) {
+                        hub = cell;
+                        most = touching;
+                    }
+                }
+            }
+        }
+        if (!hub) return false;
+        _fiveHubs[kind] = hub->Pos();
+        const std::vector<Object> touching = GroupAround(hub->Pos(), sample);
+        const std::vector<Object> movers = outside(touching);
+        if (movers.empty() || touching.size() + movers.size() < 5) return false;
+        if (touching.size() >= 4) {
+            _driver.Output() << fmt::format("autoplay: merge five of {} at {} {}\n", sample.ObjectID(), hub->PosX(),
+                                            hub->PosY());
+            return Drag(movers.front()->Campcell()->Pos(), hub->Pos());
+        }
+        // Beside the free cell, or beside one of the kind that touches it and stands alone.
+        std::vector<Vec2Int> places;
+        for (const Vec2Int step : Steps) places.push_back(hub->Pos() + step);
+        for (const Object& member : touching) {
+            for (const Vec2Int step : Steps) places.push_back(member->Campcell()->Pos() + step);
+        }
+        for (const Object& mover : movers) {
+            const Vec2Int from = mover->Campcell()->Pos();
+            for (const Vec2Int place : places) {
+                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(place);
+                if (place == hub->Pos() || !isFree(cell) || GroupAround(place, sample, from).size() + 1 > 2) continue;
+                _driver.Output() << fmt::format("autoplay: lay {} beside {} {} for a merge of five\n",
+                                                sample.ObjectID(), hub->PosX(), hub->PosY());
+                return Drag(from, place);
+            }
+        }
+        return false;
+    }
+
     /// Three or more equal things together, with the pivot on dead land when one of them stands there.
     /// The kinds that the island's land healed only by a merge wants are kept as they are, for the join move to bring
     /// over, and merged only onto that land. An island's ladder hides its next steps under clouds, which lift only once
@@ -892,7 +1004,14 @@ private:
             if (IsMergeable(*object)) kinds[{object->ChainID(), object->Level()}].push_back(object);
         }
         for (auto& [kind, objects] : kinds) {
-            if (objects.size() < 3 || _mergeTries[kind] >= PatienceTaps) continue;
+            if (objects.size() < 3 || _mergeTries[kind] >= PatienceTaps || _buildingFive.contains(kind)) continue;
+            // While the mini event runs, three or four of a kind wait for a fifth, as long as the board has room.
+            constexpr std::size_t RoomToWaitForFive = 8;
+            if (_isFiveTime && objects.size() < 5 &&
+                std::ranges::all_of(objects, [&](const Object& object) { return IsFiveMaterial(*object); }) &&
+                CampEngine::GetCamp()->FindAllEmptyCells().size() >= RoomToWaitForFive) {
+                continue;
+            }
             const bool isKept = NeedOf(*objects.front()) == Need::Kept;
             std::ranges::stable_partition(objects,
                                           [](const Object& object) { return object->Campcell()->IsRequiredHeal(); });
@@ -1369,6 +1488,7 @@ private:
     }
 
     Driver& _driver;
+    Spender* _spender;
     std::map<const CampObjectBase*, int> _orbTaps;
     /// Taps on each object that an arrow or a double-tap sign points at.
     std::map<const CampObjectBase*, int> _pointedTaps;
@@ -1414,6 +1534,12 @@ private:
     std::size_t _bubblesAtLastTap = 0;
     /// Merges tried of each kind (chain and level), which a player gives up on when nothing comes of them.
     std::map<std::pair<int, int>, int> _mergeTries;
+    /// The kinds laid out for a merge of five this turn, which the plain merge leaves alone; the moves made for each
+    /// since the last retry; and the free cell that each is laid around.
+    bool _isFiveTime = false;
+    std::set<std::pair<int, int>> _buildingFive;
+    std::map<std::pair<int, int>, int> _fiveSteps;
+    std::map<std::pair<int, int>, Vec2Int> _fiveHubs;
     std::optional<double> _lookedFrom;
     std::optional<Vec2> _draggedFrom;
     /// The mission in which a player last slid the view toward the mission island.
@@ -1502,19 +1628,24 @@ private:
 };
 
 /// "within S" fails when the level is not reached in time; "for S" just stops playing then, and a player with nothing
-/// to do and no island on its way puts the game down a while.
+/// to do and no island on its way puts the game down a while. With "spend" the player also buys, and at the end the
+/// save must match the store's ledger.
 void Autoplay(Driver& driver, Arguments& arguments) {
-    if (arguments.Word() != "mission") throw DriveError("autoplay knows only: mission N [within S | for S]");
+    if (arguments.Word() != "mission") throw DriveError("autoplay knows only: mission N [within S | for S] [spend]");
     const int level = arguments.Integer();
     double limit = 1800;
     bool mustReach = true;
-    if (!arguments.IsEmpty()) {
+    bool spends = arguments.Accept("spend");
+    if (!spends && !arguments.IsEmpty()) {
         const std::string bound = arguments.Word();
         if (bound != "within" && bound != "for") throw DriveError("expected: within S, or for S");
         mustReach = bound == "within";
         limit = arguments.Seconds();
+        spends = arguments.Accept("spend");
     }
-    Player player(driver);
+    std::optional<Spender> spender;
+    if (spends) spender.emplace(driver);
+    Player player(driver, spender ? &*spender : nullptr);
     Tally tally(driver);
     int restarts = 0;
     const double start = driver.State("seconds").AsDouble();
@@ -1526,7 +1657,10 @@ void Autoplay(Driver& driver, Arguments& arguments) {
     while (reached < level) {
         if (driver.State("seconds").AsDouble() - start > limit) {
             tally.Report();
-            if (!mustReach) return;
+            if (!mustReach) {
+                if (spender) spender->Audit();
+                return;
+            }
             for (const char* key : {"popup", "dialogue", "tutorial", "island", "floating", "board"}) {
                 driver.Output() << key << ": " << driver.State(key).Dump() << '\n';
             }
@@ -1583,11 +1717,13 @@ void Autoplay(Driver& driver, Arguments& arguments) {
     }
     tally.Report();
     driver.Output() << fmt::format("autoplay: restarts {}\n", restarts);
+    if (spender) spender->Audit();
 }
 
 const Register<Command> AutoplayCommand("autoplay",
-                                        {"mission N [within S]",
-                                         "play until the mission level is N, doing only what the screen shows",
+                                        {"mission N [within S | for S] [spend]",
+                                         "play until the mission level is N, doing only what the screen shows; with "
+                                         "spend, buy now and then, and hold the save against the store's ledger",
                                          Autoplay});
 
 }  // namespace

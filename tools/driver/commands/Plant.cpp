@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "driver/Driver.h"
 #include "save/DataManager.h"
 #include "save/objects/MPCampObject.h"
+#include "save/player/MPInAppPurchaseData.h"
 #include "save/storage/ContainerKind.h"
 #include "save/storage/SaveStorage.h"
 
@@ -34,6 +36,24 @@ class DropObject : public BreadcrumbWatch {
     }
 
     std::shared_ptr<SCampObjectData> _dropped;
+};
+
+/// Each save leaves out the last purchase of the purchase history, which the game keeps in memory.
+class DropPurchase : public BreadcrumbWatch {
+    void After(std::string_view message) override {
+        if (!Global::Registered()) return;
+        const std::shared_ptr<MPInAppPurchaseData>& history = Global::DataMgr().InappPurchaseData();
+        if (!history) return;
+        auto& records = history->listInAppPurchaseResult;
+        if (message.starts_with(SaveBegins) && !records.empty()) {
+            _dropped = records.back();
+            records.pop_back();
+        } else if (message.starts_with(SaveEnds) && _dropped) {
+            records.push_back(*std::exchange(_dropped, std::nullopt));
+        }
+    }
+
+    std::optional<InAppPurchaseResultData> _dropped;
 };
 
 /// Each save puts the player's record, with the currencies, on the disk first and lingers there, before it writes the
@@ -103,6 +123,7 @@ std::shared_ptr<void> StartLeak(Driver& driver) {
 const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::less<>> Faults{
     {"drop-object", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropObject>(); }},
     {"currency-first", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<CurrencyFirst>(); }},
+    {"drop-purchase", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPurchase>(); }},
     {"leak-object", StartLeak},
     {"count-error", StartFailing},
 };
@@ -117,7 +138,8 @@ void PlantFault(Driver& driver, Arguments& arguments) {
 const Register<Command> PlantFaultCommand(
     "plant-fault", {"FAULT",
                     "from now on, through relaunches, have a fault that a long check must find: drop-object (each save "
-                    "leaves out a camp object), currency-first (each save writes the currencies first, and lingers), "
+                    "leaves out a camp object), drop-purchase (each save leaves out the last purchase of the history), "
+                    "currency-first (each save writes the currencies first, and lingers), "
                     "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
                     "that nothing handles)",
                     PlantFault});
