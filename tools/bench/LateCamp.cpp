@@ -373,9 +373,9 @@ SeasonMoments FindSeasonMoments(DateTime after) {
             return {joined, now.AddSeconds((last - now).TotalSeconds() / 2)};
         }
     }
-    throw DriveError(fmt::format("no card season after {} has the diamond pass, the mini event and an event running "
-                                 "together",
-                                 after.ToIso(TimeSpan::Zero())));
+    throw DriveError(
+        fmt::format("no card season after {} has a stretch of the diamond pass, the mini event and an event",
+                    after.ToIso(TimeSpan::Zero())));
 }
 
 /// Away until then, and back in the lobby with what the start put up closed.
