@@ -36,11 +36,15 @@
 #include "data/specs/events/EventCampSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "data/specs/passes/DiamondPassCalendar.h"
+#include "data/specs/seasons/LumoraCollectionPreset.h"
+#include "data/specs/seasons/LumoraCollectionSpecs.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
+#include "events/eventcamp/minievent/ModuleMiniEventManager.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/server/EventConfigContainer.h"
 #include "save/server/EventConfigSource.h"
@@ -329,28 +333,83 @@ void FillCamp(Driver& driver, const CampSize& size) {
     }
 }
 
-/// The middle of the first day of the first run of a point-track event that starts after `after`, by the rotation
-/// that the game reads.
-DateTime NextPointTrackRun(DateTime after) {
+namespace {
+
+/// The mini event's calendar, which the game works out from the clock alone.
+bool IsMiniEventWindowAt(DateTime now) {
+    using Mini = ModuleMiniEventManager;
+    const DateTime anchor(Mini::AnchorYear, Mini::AnchorMonth, Mini::AnchorDay, Mini::AnchorHour);
+    if (now < anchor) return false;
+    const double intoPeriod = std::fmod((now - anchor).TotalDays(), Mini::PeriodDays);
+    return intoPeriod <= Mini::WindowDays;
+}
+
+bool IsDiamondPassAt(DateTime now) {
+    const std::vector<PassTime> windows = DiamondPassCalendar::ScheduleAt(now, 1);
+    return std::ranges::any_of(windows, [now](const PassTime& window) { return window.IsRunningAt(now); });
+}
+
+bool IsEventAt(const EventConfigContainer& config, DateTime now) {
+    const std::optional<EventInfo> event = config.EventAt(now);
+    return event && DateTime::FromUnixSeconds(static_cast<double>(event->start_time)) < now &&
+           now < DateTime::FromUnixSeconds(static_cast<double>(event->end_time));
+}
+
+SeasonMoments FindSeasonMoments(DateTime after) {
     const auto config = ServiceSlot<EventConfigSource>::Require().LoadEventConfig(EventConfigContainer::AssetKey, true);
     if (!config) throw DriveError("the game has no event rotation");
-    constexpr int PointTrackKinds[] = {101, 102, 103};
-    constexpr int DaysLookedAhead = 120;
-    for (int day = 0; day < DaysLookedAhead; ++day) {
-        const std::optional<EventInfo> event = config->EventAt(after.AddDays(day));
-        if (!event || std::ranges::find(PointTrackKinds, event->id) == std::end(PointTrackKinds)) continue;
-        const DateTime start = DateTime::FromUnixSeconds(static_cast<double>(event->start_time));
-        if (start > after) return start.AddHours(12);
+    constexpr double StepHours = 1;
+    for (const auto& season : LumoraCollectionPreset::SeasonSpecs()) {
+        const DateTime joined = season->StartAtUTC.AddHours(1);
+        if (joined < after) continue;
+        const auto allRun = [&](DateTime now) {
+            return now < season->EndAtUTC && IsMiniEventWindowAt(now) && IsDiamondPassAt(now) &&
+                   IsEventAt(*config, now);
+        };
+        for (DateTime now = joined; now < season->EndAtUTC; now = now.AddHours(StepHours)) {
+            if (!allRun(now)) continue;
+            DateTime last = now;
+            while (allRun(last.AddHours(StepHours))) last = last.AddHours(StepHours);
+            return {joined, now.AddSeconds((last - now).TotalSeconds() / 2)};
+        }
     }
-    throw DriveError(fmt::format("no point-track event starts within {} days of {}", DaysLookedAhead,
-                                 after.ToIso(TimeSpan::Zero())));
+    throw DriveError(
+        fmt::format("no card season after {} has a stretch of the diamond pass, the mini event and an event",
+                    after.ToIso(TimeSpan::Zero())));
+}
+
+/// Away until then, and back in the lobby with what the start put up closed.
+void ComeBackAt(Driver& driver, DateTime then) {
+    const double away = (then - driver.GetClock().UtcNow()).TotalSeconds();
+    driver.Run(fmt::format("save\nrelaunch {:.0f}\nlobby\nwait 3", away));
+    CloseStartPopups(driver);
+}
+
+}  // namespace
+
+SeasonMoments JoinSeasons(Driver& driver) {
+    driver.Run("lobby\nwait 3");
+    const SeasonMoments moments = FindSeasonMoments(driver.GetClock().UtcNow());
+    ComeBackAt(driver, moments.joined);
+    if (!driver.State("cards")["started"].AsBool()) {
+        throw DriveError(fmt::format("the late game does not join the card season: {}", driver.State("cards").Dump()));
+    }
+    ComeBackAt(driver, moments.measured);
+    return moments;
+}
+
+void CheckSeasonsRun(Driver& driver) {
+    const bool pass = driver.State("dpRunning").AsBool();
+    const bool mini = driver.State("minievent")["status"].AsString() == EnumName(eEventCheckStatus::PLAYABLE);
+    const bool cards = driver.State("cards")["active"].AsBool() && driver.State("cards")["started"].AsBool();
+    if (!pass || !mini || !cards) {
+        throw DriveError(fmt::format("the diamond pass runs {}, the mini event {}, the card season {}",
+                                     driver.State("dpRunning").Dump(), driver.State("minievent").Dump(),
+                                     driver.State("cards").Dump()));
+    }
 }
 
 void EnterFullestEventCamp(Driver& driver) {
-    // The late game stopped at some time of the rotation, perhaps in the middle of an event; the camp is measured in
-    // the next run of a point track, which the late game has never entered.
-    const DateTime run = NextPointTrackRun(driver.GetClock().UtcNow());
-    driver.Run(fmt::format("clock {}\nnetwork on\nwait 5", run.ToIso(TimeSpan::Zero())));
     CloseStartPopups(driver);
     driver.Run("camp EVENT\nuntil camp == \"EVENT\" within 60\nwait 3");
     CloseStartPopups(driver);

@@ -29,6 +29,19 @@ inline constexpr int LateGameSeed = 2;
 void MakeLateGame(Options options, const Path& folder);
 /// Copies the kept game into a data folder; the time to start its clock at, a minute after play stopped.
 DateTime CopyLateGame(const Path& from, const Path& dataDir);
+
+/// When the bench plays: `measured` is the middle of the first stretch after the late game in which the diamond
+/// pass, a window of the mini event, the card season and an event of the rotation all run; `joined`, an hour into that
+/// card season, is early enough for a player who has not taken part in it yet to join.
+struct SeasonMoments {
+    DateTime joined;
+    DateTime measured;
+};
+/// Brings the copied game to its lobby, finds when the bench plays, and comes back to it then: first at `joined`,
+/// where the player joins the card season, then at `measured`.
+SeasonMoments JoinSeasons(Driver& driver);
+/// Throws unless the diamond pass, the mini event and the card season all run.
+void CheckSeasonsRun(Driver& driver);
 /// Brings the copied game to its main camp, and opens and heals the areas that are still closed, as months of play do.
 void EnterLateCamp(Driver& driver);
 /// Fills the camp up to the given numbers, and never takes anything away. The objects are of the kinds, and in the
@@ -36,9 +49,8 @@ void EnterLateCamp(Driver& driver);
 /// it, some of them tired; the bubbles float over it here and there. Throws when they do not fit.
 void FillCamp(Driver& driver, const CampSize& size);
 
-/// Moves the clock into a running event, brings the game to the event's camp, opens its areas and heals its land,
-/// then puts objects of the kinds it holds on nine empty cells in ten, with creatures and bubbles: the event camp at
-/// its fullest.
+/// Brings the game to the camp of the event that runs now, opens its areas and heals its land, then puts objects of
+/// the kinds it holds on nine empty cells in ten, with creatures and bubbles: the event camp at its fullest.
 void EnterFullestEventCamp(Driver& driver);
 
 /// How many of each kind of object the board holds: generators, eggs, houses, trees, chests and seals.

@@ -506,9 +506,13 @@ void Bench(Options options) {
     DateTime stoppedAt;
     {
         Driver driver(options, std::cerr);
+        const SeasonMoments moments = JoinSeasons(driver);
+        fmt::print(stderr, "bench: the card season joined at {}, the camps measured at {}\n",
+                   moments.joined.ToIso(TimeSpan::Zero()), moments.measured.ToIso(TimeSpan::Zero()));
         EnterLateCamp(driver);
         FillCamp(driver, LateCamp);
         Describe(driver);
+        CheckSeasonsRun(driver);
         const double frame = FrameMilliseconds(driver);
         Print("frame_ms", frame);
 
@@ -536,6 +540,7 @@ void Bench(Options options) {
         // The second camp: the event's, at its fullest.
         EnterFullestEventCamp(driver);
         Describe(driver);
+        CheckSeasonsRun(driver);
         Print("event_frame_ms", FrameMilliseconds(driver));
         driver.Quit();
         if (CountedErrors::Count() > 0) throw DriveError(fmt::format("unhandled errors: {}", CountedErrors::Count()));

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/TreeShape.h"
 #include "engine/scene/World.h"
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
@@ -119,6 +120,7 @@ Component& SceneObject::Append(std::unique_ptr<Component> component, ComponentFa
     if (_isDying) throw std::logic_error("'" + _name + "' is being destroyed and takes no components");
     component->_object = this;
     component->_factory = factory;
+    TreeShape::Changed();
     return *_components.emplace_back(std::move(component));
 }
 
@@ -151,6 +153,7 @@ void SceneObject::Bury(Component& component) {
     const auto slot = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     World::Current()._deadComponents.push_back(std::move(*slot));
     _components.erase(slot);
+    TreeShape::Changed();
 }
 
 std::vector<Component*> SceneObject::ComponentsOfTree(Search search) const {

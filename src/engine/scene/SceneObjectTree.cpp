@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TreeShape.h"
 
 std::string SceneObject::Path() const {
     return _parent && !_parent->_scene ? _parent->Path() + "/" + _name : _name;
@@ -44,6 +45,7 @@ void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
     auto self = Detach();
     parent._children.push_back(std::move(self));
     _parent = &parent;
+    TreeShape::Changed();
     parent.TellChildrenChanged();
     InvalidatePlacement();
 
@@ -63,6 +65,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     _parent->_children.erase(slot);
     _parent->TellChildrenChanged();
     _parent = nullptr;
+    TreeShape::Changed();
     return self;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/RenderSystem.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TreeShape.h"
 #include "engine/widgets/WidgetProperties.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/WidgetTree.h"
@@ -103,9 +104,13 @@ void Canvas::Draw(DrawList& list) {
 }
 
 const Canvas& Canvas::Outermost() const {
+    // Asked of every canvas drawn in every frame, and found by a walk up the whole tree above it.
+    if (_outermost && _outermostShape == TreeShape::Current()) return *_outermost;
     const Handle<SceneObject> parent = Object().Parent();
     const Handle<Canvas> outer = parent ? parent->GetComponentInParents<Canvas>() : nullptr;
-    return outer ? outer->Outermost() : *this;
+    _outermost = outer ? &outer->Outermost() : this;
+    _outermostShape = TreeShape::Current();
+    return *_outermost;
 }
 
 void Canvas::Configure(const Properties& properties) {

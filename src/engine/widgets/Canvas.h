@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/drawing/Renderer.h"
@@ -64,5 +65,8 @@ private:
     bool _needsLayout = true;
     /// The screen's size in units when the tree was last laid out.
     Vec2 _laidOutScreen{0};
+    /// The outermost canvas as last found, and the shape of the tree then.
+    mutable const Canvas* _outermost = nullptr;
+    mutable std::uint64_t _outermostShape = 0;
     Handle<WidgetSystem> _widgets;
 };

@@ -54,11 +54,12 @@ void UIRightSideButtons::Init() {
     if (_btnVip) _btnVip->Init();
     if (_oneTimeOfferButton) _oneTimeOfferButton->Init();
     if (_uiCreatureCamp) _uiCreatureCamp->Init();
+    // Before the event state, which finishes setting up the join button only where its own set-up could not.
+    ForEachEventButton([](IEventSideButton& button) { button.Initialize(); });
 
     InitLumoraCollectionButton();
     InitEventToggle();
     InitEventState();
-    ForEachEventButton([](IEventSideButton& button) { button.Initialize(); });
 
     ListenForHideRequests(SideHide, SideShow);
     EventManager::AddSimpleEventListner(SimpleEventType::EVENT_CHECK, this, &UIRightSideButtons::InitEventState);

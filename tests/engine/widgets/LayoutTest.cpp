@@ -265,6 +265,33 @@ TEST(MarkupLayoutTest, OnlyKnownTagsAreTags) {
     EXPECT_EQ(text.spans[1].end, std::ssize(text.plain));
 }
 
+// Which canvas is the outermost is kept from one look to the next, and found again after a move, or a canvas that comes
+// or goes, anywhere above.
+TEST_F(LayoutTest, AnInnerCanvasFindsItsOutermostAgainAfterAMoveOrACanvasAbove) {
+    SceneObject& outer = SceneObject::Create("outer");
+    Canvas& outerCanvas = outer.AddComponent<Canvas>();
+    SceneObject& middle = outer.CreateChild("middle");
+    Canvas& canvas = middle.CreateChild("inner").AddComponent<Canvas>();
+    SceneObject& inner = canvas.Object();
+    ASSERT_FALSE(canvas.IsOutermost());
+
+    inner.SetParent(nullptr);
+    EXPECT_TRUE(canvas.IsOutermost());
+    inner.SetParent(middle);
+    EXPECT_FALSE(canvas.IsOutermost());
+    outerCanvas.RemoveImmediate();
+    EXPECT_TRUE(canvas.IsOutermost()) << "its outermost gone";
+    Canvas& middleCanvas = middle.AddComponent<Canvas>();
+    EXPECT_FALSE(canvas.IsOutermost());
+    EXPECT_TRUE(middleCanvas.IsOutermost());
+    middle.SetParent(nullptr);
+    outer.AddComponent<Canvas>();
+    EXPECT_TRUE(middleCanvas.IsOutermost()) << "a canvas put on the object it has left";
+    middle.SetParent(outer);
+    EXPECT_FALSE(middleCanvas.IsOutermost());
+    EXPECT_FALSE(canvas.IsOutermost());
+}
+
 TEST_F(LayoutTest, SpritesAreDrawnInTreeOrderFadedAndClipped) {
     world.SetScreenSize({128, 72});
     SceneObject::Create().AddComponent<Camera>().SetOrthographicSize(36);

@@ -19,7 +19,9 @@
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
+#include "support/CapturedLog.h"
 #include "support/PopupTest.h"
+#include "ui/hud/UIRightSideButtons.h"
 
 namespace {
 
@@ -303,6 +305,30 @@ TEST_F(EventCampLobbyTest, AfterARestartOnlyTheNewEventHudListens) {
     for (const auto type : news) EventManager::TriggerSimpleEvent(type);
     Drive("wait 1");
     EXPECT_EQ(State("errors"), Json(0));
+}
+
+// The column sets up its event buttons before it looks at the event: a start with an event running builds the
+// event's records once, and does not build them again over the join button's unfinished set-up.
+TEST_F(EventCampLobbyTest, AStartWithAnEventRunningBuildsTheEventOnce) {
+    Drive("network on");
+    Global::DataMgr().CurUserData()->Missionlevel = 14;
+    const Handle<UIRightSideButtons> column =
+        Lobby::Registered()->Object().FindDescendant("rightSideButtons")->GetComponent<UIRightSideButtons>();
+    ASSERT_TRUE(column);
+    // The last start had no event, so the join button was left unfinished.
+    Global::SpecMgr().SetCurrentEvent({});
+    column->Release();
+    column->Init();
+
+    ScheduleEvent(true);
+    Drive("wait 1");
+    const auto built = Global::SpecMgr().GetEventCampSpec();
+    const Installed<LogSink, CapturedLog> log;
+    column->Release();
+    column->Init();
+    EXPECT_EQ(Global::SpecMgr().GetEventCampSpec(), built);
+    EXPECT_EQ(log.Count("AddIAPPrice"), 0) << "the offer's price entered once";
+    EXPECT_TRUE(column->Object().FindDescendant("btnJoinEvent")->IsActiveSelf());
 }
 
 // The event HUD is set up again when the event's data changes: its bar still hears each change once and answers a
