@@ -377,6 +377,25 @@ TEST_F(GachaPartsTest, TheNewYearGachaGoesOnWithoutAnyPartThatItCanDoWithout) {
                 [this](const AbstractPopup& popup) { ProbeGacha(popup); });
 }
 
+// With no star to throw, a limited prize's slot of the step still lights when its result is closed.
+TEST_F(GachaPartsTest, WithoutTheThrownStarTheNewYearStarSlotLightsAtOnce) {
+    Start(DateTime(2026, 1, 26, 15));
+    WithoutEach(E_Resource::PopupGachaNewYear, {{"GachaNewYearDrawPage", "thrownStar", "thrownStar"}},
+                [this](const AbstractPopup& popup) {
+                    Tab(popup, "tabs/tabGacha", "drawPage");
+                    Gacha().AddCurrency(100, "quest");
+                    // The New Year's first draw is always the step's first prize, a limited one.
+                    Part<Button>(popup, "drawPage/draw")->Click();
+                    Wait(4);
+                    Part<Button>(popup, "resultClose")->Click();
+                    Wait(0.2);
+                    const auto star = Part<SceneObject>(popup, "drawPage/stars/star0");
+                    ASSERT_TRUE(star);
+                    EXPECT_TRUE(star->IsActiveSelf());
+                    Close(popup);
+                });
+}
+
 TEST_F(TemplePartsTest, TheNoticesAndTutorialsGoOnWithoutTheirTimersAndSecondButtons) {
     const auto closes = [](const AbstractPopup& popup) { Close(popup); };
     WithoutEach(E_Resource::PopupHalloweenTutorial, {{"PopupHalloweenTutorial", "ok", "ok"}}, closes);

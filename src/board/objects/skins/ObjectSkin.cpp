@@ -13,6 +13,7 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/scene/Properties.h"
 #include "engine/widgets/Canvas.h"
 #include "save/objects/SCampObjectData.h"
@@ -25,10 +26,6 @@ namespace {
 /// A worn picture is drawn this much larger than the box that is touched, so that a thing reads at a glance from the
 /// usual zoom while a finger just past its cell still picks the neighbour there.
 constexpr float DrawnLarger = 1.2f;
-
-void ShowPart(const Handle<SceneObject>& part, bool show) {
-    if (part) part->SetActive(show);
-}
 
 }  // namespace
 

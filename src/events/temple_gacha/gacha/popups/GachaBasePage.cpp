@@ -300,17 +300,15 @@ void GachaNewYearPage::ThrowStar(Callback<> showNextStepEffect) {
     FinishThrow();
     // No draw while the star flies: its landing shows the step change of the draw before.
     _isPlayGacha = true;
-    if (_starList.empty() || !_limitRewardStar) {
+    if (_starList.empty()) {
         _isPlayGacha = false;
         showNextStepEffect();
         return;
     }
-    _limitRewardStar->SetActive(true);
     const ModuleGacha* gacha = GachaViews::Module();
     int target = (gacha ? gacha->GetEarnLimitRewardCount() : 0) - 1;
     if (target < 0) target = static_cast<int>(_starList.size()) - 1;
     target = std::min(target, static_cast<int>(_starList.size()) - 1);
-    _throwStarPosition = _limitRewardStar->Position();
     const Handle<SceneObject> slot = _starList[target];
     _throwDone = {this, [this, slot, next = std::move(showNextStepEffect)] {
                       slot->SetActive(true);
@@ -318,6 +316,10 @@ void GachaNewYearPage::ThrowStar(Callback<> showNextStepEffect) {
                       next();
                       _isPlayGacha = false;
                   }};
+    // Without a star to fly, its slot lights at once.
+    if (!_limitRewardStar) return FinishThrow();
+    _limitRewardStar->SetActive(true);
+    _throwStarPosition = _limitRewardStar->Position();
     _throw = Tweens::Jump(*_limitRewardStar, slot->Position(), 50, 1, 1)
                  .Ease(Ease::OutBack)
                  .OnComplete({this, &GachaNewYearPage::FinishThrow});

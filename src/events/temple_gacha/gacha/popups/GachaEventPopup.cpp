@@ -32,12 +32,10 @@ void GachaEventPopup::ListenShared() {
     EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &GachaEventPopup::OnChangedLanguage);
     if (ModuleGacha* gacha = GachaViews::Module()) {
         gacha->EarnQuestCount.Subscribe(this, [this](int count) {
-            if (_questRedDot) _questRedDot->SetActive(count >= 1);
+            ShowPart(_questRedDot, count >= 1);
             if (count >= 1 && _questRedDotCount) _questRedDotCount->SetText(fmt::format("{}", count));
         });
-        gacha->GachaAvailable.Subscribe(this, [this](bool available) {
-            if (_gachaRedDot) _gachaRedDot->SetActive(available);
-        });
+        gacha->GachaAvailable.Subscribe(this, [this](bool available) { ShowPart(_gachaRedDot, available); });
     }
 }
 
@@ -127,5 +125,5 @@ void GachaEventPopup::ShowTabArrow() {
 void GachaEventPopup::DisableTutorialArrow() {
     if (!std::exchange(_isTutorialArrowEnable, false)) return;
     _tabArrowSequence.Kill();
-    if (_tabArrow) _tabArrow->SetActive(false);
+    ShowPart(_tabArrow, false);
 }

@@ -9,6 +9,7 @@
 #include "base/time/TimeSpan.h"
 #include "engine/streams/Subscription.h"
 #include "engine/tweens/Tween.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "save/features/MPGachaData.h"
 #include "ui/popups/AbstractPopup.h"
 
@@ -37,6 +38,14 @@ protected:
     void BindShared();
     /// Follows the language and the module's badges; each popup calls it from its `CorvantaAwake`.
     void ListenShared();
+    /// When the tab is there, its turning on opens its page by `open`.
+    template <typename Popup>
+    void BindTab(const Handle<Toggle>& tab, void (Popup::*open)()) {
+        if (!tab) return;
+        tab->OnValueChanged.Add(this, [this, open](bool on) {
+            if (on) (static_cast<Popup*>(this)->*open)();
+        });
+    }
     /// Takes the running event for this opening: the module, or null after the error line and the popup closed.
     ModuleGacha* TakeRunningEvent();
     std::shared_ptr<MPGachaData::GachaUserData> User() const;

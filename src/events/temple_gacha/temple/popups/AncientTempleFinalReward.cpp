@@ -234,7 +234,7 @@ void AncientTempleFinalRewardCell::SetUIEggNest() {
         _eggNest->SetActive(true);
         _eggNest->SetLocalScale(1);
     }
-    if (_relic) _relic->SetActive(true);
+    ShowPart(_relic, true);
     SetScaleX(_relic, 0);
     if (!_data) return;
     const int creatureId = ListItem(_data->TargetCreatureIdList);
@@ -253,7 +253,7 @@ void AncientTempleFinalRewardCell::SetUIEggNest() {
 }
 
 void AncientTempleFinalRewardCell::SetUIRelic(int chainID) {
-    if (_eggNest) _eggNest->SetActive(false);
+    ShowPart(_eggNest, false);
     if (_relic) {
         _relic->SetActive(true);
         _relic->SetLocalScale(1);

@@ -118,7 +118,7 @@ void AncientTempleCell::CheckButtonInteractable(int currency) {
     const bool reached = _data->Index <= temple->GetUserData()->Step;
     DrawBox(_main, &_data->RewardData, mainClaimed, currency, reached);
     const bool hasOptional = _data->OptionRewardData && _data->OptionRewardData->RewardType != AncientRewardType::None;
-    if (_optional.root) _optional.root->SetActive(hasOptional);
+    ShowPart(_optional.root, hasOptional);
     if (hasOptional) DrawBox(_optional, &*_data->OptionRewardData, optionalClaimed, currency, reached);
     if (_column) _column->SetActive(!mainClaimed);
     if (_columnDone) _columnDone->SetActive(mainClaimed);
@@ -132,8 +132,8 @@ void AncientTempleCell::DrawBox(const Box& box, const AncientRewardCellData* cel
         box.open->Object().SetActive(!claimed);
         box.open->SetInteractable(reached && affordable);
     }
-    if (box.done) box.done->SetActive(claimed);
-    if (box.light) box.light->SetActive(reached && affordable && !claimed);
+    ShowPart(box.done, claimed);
+    ShowPart(box.light, reached && affordable && !claimed);
     const BoxState state = claimed ? BoxState::Done : reached && affordable ? BoxState::Open : BoxState::Close;
     for (const auto& [type, look] : box.looks) {
         const bool shown = cell && type == cell->RewardType;
@@ -374,7 +374,7 @@ void PopupAncientTemple::BuildCells() {
 
 void PopupAncientTemple::ShowMainTab(bool main) {
     _mainPage->SetActive(main);
-    if (_shopPage) _shopPage->SetActive(!main);
+    ShowPart(_shopPage, !main);
     if (!main) {
         CheckFreeCurrency();
         for (size_t k = 0; k < _packs.size(); ++k) {

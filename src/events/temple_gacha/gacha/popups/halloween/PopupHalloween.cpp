@@ -49,16 +49,9 @@ void PopupHalloween::Bind() {
     _finalArrow = ExpectPart(*this, "finalArrow");
     _finalRewardPanel = ExpectPart(*this, "finalPanel");
     ExpectButton(*this, "finalClaim", &PopupHalloween::OnClickFinalClaim);
-    const auto onTab = [this](const Handle<Toggle>& tab, void (PopupHalloween::*open)()) {
-        if (tab) {
-            tab->OnValueChanged.Add(this, [this, open](bool on) {
-                if (on) (this->*open)();
-            });
-        }
-    };
-    onTab(_toggleGacha, &PopupHalloween::OnClickGacha);
-    onTab(_toggleQuest, &PopupHalloween::OnClickQuest);
-    onTab(_toggleShop, &PopupHalloween::OnClickShop);
+    BindTab(_toggleGacha, &PopupHalloween::OnClickGacha);
+    BindTab(_toggleQuest, &PopupHalloween::OnClickQuest);
+    BindTab(_toggleShop, &PopupHalloween::OnClickShop);
 }
 
 void PopupHalloween::CorvantaAwake() {

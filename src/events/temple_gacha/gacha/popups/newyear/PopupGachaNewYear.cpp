@@ -52,16 +52,9 @@ void PopupGachaNewYear::Bind() {
 }
 
 void PopupGachaNewYear::CorvantaAwake() {
-    const auto onTab = [this](const Handle<Toggle>& tab, void (PopupGachaNewYear::*open)()) {
-        if (tab) {
-            tab->OnValueChanged.Add(this, [this, open](bool on) {
-                if (on) (this->*open)();
-            });
-        }
-    };
-    onTab(_buttonGacha, &PopupGachaNewYear::OnClickGacha);
-    onTab(_buttonQuest, &PopupGachaNewYear::OnClickQuest);
-    onTab(_buttonShop, &PopupGachaNewYear::OnClickShop);
+    BindTab(_buttonGacha, &PopupGachaNewYear::OnClickGacha);
+    BindTab(_buttonQuest, &PopupGachaNewYear::OnClickQuest);
+    BindTab(_buttonShop, &PopupGachaNewYear::OnClickShop);
     ListenShared();
 }
 
