@@ -82,6 +82,8 @@ enum class LongRuns { Break, Overflow };
 struct Run {
     std::size_t begin = 0;
     std::size_t end = 0;
+    /// A word or a name, which a fitted text would rather shrink for than cut; the end of a paragraph is neither.
+    bool isWord = true;
 };
 
 bool IsHangul(char32_t letter) {
@@ -135,7 +137,7 @@ bool IsLetter(char32_t letter) {
 
 /// Chinese and Japanese may break between any two characters, which can leave the last one alone on its line, as in
 /// "完成2个雕像任|务". The last two letters of each paragraph, with the marks after them, are kept together, so that
-/// the line breaks one letter earlier.
+/// the line breaks one letter earlier. A line too narrow for two letters still breaks between them.
 std::vector<Run> ParagraphEnds(std::string_view plain) {
     std::vector<Run> ends;
     std::size_t start = 0;
@@ -147,7 +149,7 @@ std::vector<Run> ParagraphEnds(std::string_view plain) {
         for (auto letter = letters.rbegin(); letter != letters.rend(); ++letter) {
             at -= Utf8::Encode(std::u32string_view(&*letter, 1)).size();
             if (IsLetter(*letter) && ++found == 2) {
-                ends.push_back({at, end});
+                ends.push_back({.begin = at, .end = end, .isWord = false});
                 break;
             }
         }
@@ -199,7 +201,7 @@ void SetContent(PangoLayout* layout, const TextBlock& block, LongRuns longRuns) 
         const int line = ToPango(*block.wrapWidth);
         PangoAttrList* kept = pango_attr_list_copy(attributes);
         for (const Run& run : whole) {
-            if (longRuns == LongRuns::Break && RunWidth(layout, run) > line) continue;
+            if ((longRuns == LongRuns::Break || !run.isWord) && RunWidth(layout, run) > line) continue;
             PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
             unbroken->start_index = static_cast<guint>(run.begin);
             unbroken->end_index = static_cast<guint>(run.end);

@@ -248,9 +248,12 @@ TEST(TypesetterTest, ChineseAndJapaneseLinesLeaveNoLetterAloneAtTheEndOfAParagra
                     shorter, 1);
         // Each paragraph, not only the last.
         EXPECT_NEAR(widthOf("完成2个雕像任务\n一二", room, language), shorter, 1);
-        // Where the line cannot break earlier, the last letter still goes to a line of its own.
+        // Where the line cannot break earlier, the last letter still goes to a line of its own, and a box of one
+        // letter to a line does not make the text shrink for it.
         const float one = widthOf("任", std::nullopt, language) + 1;
         EXPECT_LE(widthOf("任务", one, language), one);
+        const TextBlock column{.text = "完成任务", .wrapWidth = one, .language = language};
+        EXPECT_EQ(Typesetter::LargestFittingSize(column, {one, 200}, 8), column.fontSize);
     }
     // Other languages keep their own breaks.
     const float room = widthOf("完成2个雕像任", std::nullopt, "en") + 1;
