@@ -288,6 +288,22 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
     EXPECT_GT(nearest, 100);
 }
 
+TEST_F(FloatingTest, ALoneThrownBubbleComesDownNearItsPlacesMiddleWhereverItIsThrownFrom) {
+    // With no other bubble about, the landing nearest the middle is taken, a third of the place's area at most; the
+    // bubble's own starting point is no other bubble to keep clear of, even when it starts on the place itself.
+    const Vec3 place{1100, 2250, 0};
+    for (const Vec3 from : {Somewhere(), place, place + Vec3(60, 0, 0)}) {
+        for (int i = 0; i < 6; ++i) {
+            Floating().AddBubbleAndThrow(BubbleSpawnInfo(from, NewRecord()), place, 200);
+            Play(4);
+            ASSERT_EQ(Floating().FloatingObjs().size(), 1u);
+            FloatingObj& bubble = *Floating().FloatingObjs().front();
+            EXPECT_LE(glm::distance(Vec2(bubble.Position()), Vec2(place)), 200 * std::sqrt(1.0f / 3) + 0.01f);
+            Floating().RemoveFloatingObject(bubble);
+        }
+    }
+}
+
 TEST_F(FloatingTest, SavedRecordsComeBackWithTheCampButBalloonsDoNot) {
     const Vec3 where(1610, 1920, -5);
     Floating().AddObject(eFloatingObjType::FLOWER_SEED, where);

@@ -130,7 +130,7 @@ public:
     void SpawnAdsBalloon();
 
 private:
-    Vec2 ChooseLanding(Vec2 throwPos, float radius, Vec2 drawn) const;
+    Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn) const;
     static std::vector<Vec3> MakeBubbleThrowPathTo(Vec3 spawnPos, Vec2 target, float throwDepth);
     /// Floating things stand in front of the board, at some depth of their own.
     static float RandomDepth();

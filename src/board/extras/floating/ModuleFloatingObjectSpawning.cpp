@@ -158,12 +158,13 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
                                                                          : eFloatingObjType::BUBBLE;
     const auto bubble = AddObject(type, info.SpawnPos, SFloatingData::Objects{info.ObjectData});
     if (!bubble) return;
-    const Vec2 landing = ChooseLanding(Vec2(throwPos), radius, Random::InsideUnitCircle());
+    const Vec2 landing = ChooseLanding(*bubble, Vec2(throwPos), radius, Random::InsideUnitCircle());
     bubble->ThrowByPath(MakeBubbleThrowPathTo(info.SpawnPos, landing, throwPos.z), info.Duration, info.StartEffectPos);
     BoardTutorial::Running().ShowTutorialBubble();
 }
 
-Vec2 ModuleFloatingObjectManager::ChooseLanding(Vec2 throwPos, float radius, Vec2 drawn) const {
+Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius,
+                                                Vec2 drawn) const {
     // The bubbles of a cleared island all come down on one small place. Of a few points there as random as the one
     // drawn, the one taken is on the screen and clear of the controls over the board where one is, then a bubble's
     // width from those that lie there or are on their way where it can be, so that each shows and can be tapped on
@@ -178,7 +179,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(Vec2 throwPos, float radius, Vec
     const auto clearance = [&](Vec2 point) {
         float nearest = std::numeric_limits<float>::max();
         for (const auto& other : _floatingObjs) {
-            if (!other || !other->Data() || !Utils::IsBubbleTypeFloating(static_cast<int>(other->Type()))) continue;
+            if (!other || other.Get() == &thrown || !other->Data()) continue;
+            if (!Utils::IsBubbleTypeFloating(static_cast<int>(other->Type()))) continue;
             nearest = std::min(nearest, glm::distance(point, Vec2(other->RestingPosition())));
         }
         return nearest;
