@@ -54,11 +54,12 @@ void UIRightSideButtons::Init() {
     if (_btnVip) _btnVip->Init();
     if (_oneTimeOfferButton) _oneTimeOfferButton->Init();
     if (_uiCreatureCamp) _uiCreatureCamp->Init();
-    // Before the event state, which finishes setting up the join button only where its own set-up could not.
-    ForEachEventButton([](IEventSideButton& button) { button.Initialize(); });
 
     InitLumoraCollectionButton();
+    // The event buttons are set up once the menu that holds them shows, so that their countdowns can start; and before
+    // the event state, which finishes setting up the join button only where its own set-up could not.
     InitEventToggle();
+    ForEachEventButton([](IEventSideButton& button) { button.Initialize(); });
     InitEventState();
 
     ListenForHideRequests(SideHide, SideShow);

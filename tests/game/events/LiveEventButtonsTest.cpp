@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/modules/ModuleWeather.h"
+#include "core/Global.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/hud/LiveEventButtons.h"
 #include "events/passes/chest/ModuleChestEvent.h"
 #include "game/events/passes/LiveEventTest.h"
+#include "save/DataManager.h"
+#include "save/player/SUserData.h"
 #include "support/MainCampTest.h"
+#include "ui/hud/UIRightSideButtons.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -87,6 +93,26 @@ TEST_F(ChestEventButtonTest, AfterTheLastRewardItWaitsForThePackageUntilTheEnd) 
     services.clock.AdvanceSeconds(35);
     Step(200);
     EXPECT_FALSE(button.Object().IsActiveSelf());
+}
+
+// In the lobby's column the button sits in the folded event menu, which the column shows only in its own set-up: the
+// countdown still runs from a start with the event under way.
+TEST_F(ChestEventButtonTest, InTheColumnItCountsDownFromTheStart) {
+    Start({.chest = Running(TimeSpan::FromHours(5))});
+    Global::DataMgr().CurUserData()->Missionlevel = 14;
+    for (int i = 0; i < 20 && CampEngine::Mod_CreatureMgr().Totalpower() < UIRightSideButtons::EVENT_TOGGLE_MIN_POWER;
+         ++i) {
+        CampEngine::Mod_CreatureMgr().MakeCreatureByID(2500201)->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+        Step();
+    }
+    UIRightSideButtons& column =
+        Template::Get("MainSideColumn").Instantiate<UIRightSideButtons>(SceneObject::Create("hud"));
+    column.Init();
+    Step(50);
+    const Handle<SceneObject> button = column.Object().FindDescendant("btnChestEvent");
+    ASSERT_TRUE(button && button->IsActive());
+    EXPECT_FALSE(button->FindDescendant("time/time")->GetComponent<Label>()->Text().empty());
+    column.Release();
 }
 
 }  // namespace
