@@ -351,7 +351,10 @@ TEST_F(LobbyWidgetsTest, AWidgetLeftUnderABandComesIntoTheOpenAtRest) {
         Play(1);
         EXPECT_EQ(readable.Alpha(), 1) << c.name;
         EXPECT_TRUE(hits()) << c.name;
-        if (c.kept) EXPECT_FALSE(tap.WorldRect().Overlaps(*c.kept)) << c.name;
+        if (c.kept) {
+            const Vec2 common = tap.WorldRect().Intersection(*c.kept).Size();
+            EXPECT_TRUE(common.x < 0.5f || common.y < 0.5f) << c.name;  // touching it, as the button pulses
+        }
 
         for (int i = 0; i < 20; ++i) {
             camera.Object().SetPosition(camera.Object().Position() + Vec3(c.pan, 0));
