@@ -12,6 +12,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
@@ -37,6 +38,11 @@ constexpr float CoveredWhenGone = 0.4f;
 /// Around a bubble's glass, from its place.
 constexpr Vec2 BubbleMiddle{0, 10};
 constexpr Vec2 BubbleSize{170, 170};
+/// How fast a widget left under a band comes out into the open once the view and the widget rest, and goes back once
+/// either moves: the share of the way left that it covers in a second.
+constexpr float OpenRate = 8;
+/// Closer than this, in world units, it is there.
+constexpr float OpenSnap = 1;
 
 /// How far `inner` must move to lie inside `outer`; centred when it is the wider.
 float ShiftInto(float innerMin, float innerMax, float outerMin, float outerMax) {
@@ -110,6 +116,33 @@ float Showing(const Rect& shown, const Rect& clear) {
     }
     const float covered = 1 - inside.x * inside.y / (size.x * size.y);
     return Maths::Clamp01(1 - covered / CoveredWhenGone);
+}
+
+/// The nearest place for `rect` that lies wholly inside `clear` and overlaps none of `placed`: slid into the clear
+/// stretch, then pushed off the others along whichever way is the shortest. None when the widget is wider or taller
+/// than the stretch, or every way out of the others runs under a band.
+std::optional<Rect> OpenPlace(const Rect& rect, const Rect& clear, const std::vector<BoardWidget>& placed) {
+    const Vec2 into(ShiftInto(rect.min.x, rect.max.x, clear.min.x, clear.max.x),
+                    ShiftInto(rect.min.y, rect.max.y, clear.min.y, clear.max.y));
+    const Rect slid = Moved(rect, into);
+    std::optional<Rect> best;
+    float bestDistance = 0;
+    const auto consider = [&](const Rect& candidate) {
+        if (Showing(candidate, clear) < 1) return;
+        if (std::ranges::any_of(placed, [&](const BoardWidget& other) { return Overlap(candidate, other.shown); }))
+            return;
+        const float distance = glm::length(candidate.min - rect.min);
+        if (!best || distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    };
+    consider(slid);
+    if (best) return best;
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const float sign : {-1.0f, 1.0f}) consider(PushedClear(slid, axis, sign, placed));
+    }
+    return best;
 }
 
 /// The bubbles that have come to rest over the board: what they hold is to be seen and tapped, so the widgets step
@@ -212,6 +245,9 @@ void ReadableOnBoard::OnDisable() {
 void ReadableOnBoard::OnRecycle() {
     _hasBase = false;
     _fade = {};
+    _lastView.reset();
+    _lastPlace.reset();
+    _opening = Vec2(0);
 }
 
 void ReadableOnBoard::Restyle(WidgetStyle& style) const {
@@ -247,6 +283,23 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
         shift += way;
         shown = Moved(shown, way);
     }
+    // At rest a widget that still shows under a band comes out into the open, so that the player never sees a button
+    // that takes no tap while nothing moves. Once the view or the widget moves again it goes back to its slide, and a
+    // widget leaving the screen with its land fades as before.
+    const bool still = _lastView == view && _lastPlace == place;
+    _lastView = view;
+    _lastPlace = place;
+    Vec2 opening(0);
+    if (still) {
+        const float showing = Showing(shown, clear);
+        if (showing > 0 && showing < 1) {
+            if (const std::optional<Rect> open = OpenPlace(shown, clear, placed)) opening = open->min - shown.min;
+        }
+    }
+    _opening += (opening - _opening) * std::min(1.0f, Time::RealDelta() * OpenRate);
+    if (glm::length(opening - _opening) < OpenSnap) _opening = opening;
+    shift += _opening;
+    shown = Moved(shown, _opening);
     if (shift != Vec2(0)) object.SetPosition(object.Position() + Vec3(shift, 0));
     _fade.opacity = Showing(shown, clear);
     _fade.blocksHits = _fade.opacity >= 1;

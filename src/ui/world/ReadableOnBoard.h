@@ -15,8 +15,11 @@ struct BoardWidget;
 /// `growFrom`, up to `growMost` times its size; nearer than `shrinkFrom` it shrinks as well, so that it covers no more
 /// of the screen than it does there. It slides out from under the HUD's bars and columns at the screen's edges, and
 /// out from under the board's other widgets. Where a band still covers it, it fades, and it takes a touch only while it
-/// shows whole: a widget that has begun to fade is on its way out, and lets every touch through to the board. It stands
-/// over land that may not be its own, so only its buttons take a touch: one on its pictures goes through to the board.
+/// shows whole: a widget that has begun to fade while the view or its place moves is on its way out, and lets every
+/// touch through to the board. Once neither moves, a widget that still shows under a band comes out into the open,
+/// clear of the bands and of the widgets placed before it, and then takes its touch, so that a button the player sees
+/// at rest always answers; it goes back to its slide when either moves again. It stands over land that may not be its
+/// own, so only its buttons take a touch: one on its pictures goes through to the board.
 ///
 /// What counts as the widget, for the slide, for giving way and for the fade alike, is what a player reads as it: its
 /// pictures, labels and controls, not its own rectangle, nor the glow that lights the land around it.
@@ -74,5 +77,9 @@ private:
     bool _hasBase = false;
     /// How much of it shows, and whether it takes a touch.
     WidgetStyle _fade;
+    /// Where the view and the widget's place stood last frame, and how far the widget has come out into the open.
+    std::optional<Rect> _lastView;
+    std::optional<Vec2> _lastPlace;
+    Vec2 _opening{0};
     std::optional<Owner> _listed;
 };

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "board/world/UILifeGauge.h"
@@ -311,6 +313,55 @@ TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
             EXPECT_LT(glow->GetComponent<Widget>()->WorldRect().min.y, clearBottom);
             EXPECT_EQ(readable.Alpha(), 1);
         }
+        root.DestroyImmediate();
+    }
+}
+
+// A widget that a band still covers while nothing moves comes out into the open and takes a tap: one whose land lies
+// under the bottom bar, and one that a kept place pushes into the right-hand column. Once the view moves, the widget
+// is on its way out again and fades as before.
+TEST_F(LobbyWidgetsTest, AWidgetLeftUnderABandComesIntoTheOpenAtRest) {
+    Camera& camera = MakeWorldCamera(720);
+    const struct {
+        const char* name;
+        Vec2 at;
+        std::optional<Rect> kept;
+        Vec2 pan;
+    } cases[] = {
+        {"under the bottom bar", {0, -610}, std::nullopt, {0, 10}},
+        {"pushed into the column", {900, 0}, Rect::Around(Vec2(800, 0), Vec2(240, 122)), {-10, 0}},
+    };
+    for (const auto& c : cases) {
+        camera.Object().SetPosition(Vec3(0, 0, 0));
+        SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+        root.SetActive(true);
+        const ReadableOnBoard& readable = *root.GetComponent<ReadableOnBoard>();
+        const Widget& tap = *root.FindDescendant("tap")->GetComponent<Widget>();
+        const auto hits = [&] {
+            return static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(tap.WorldRect().Centre())));
+        };
+        Owner lesson;
+        if (c.kept) ReadableOnBoard::KeepClear(*c.kept, lesson);
+        root.SetLocalPosition(c.at);
+        Step();
+        EXPECT_GT(readable.Alpha(), 0) << c.name;
+        EXPECT_LT(readable.Alpha(), 1) << c.name;
+        EXPECT_FALSE(hits()) << c.name;
+
+        Play(1);
+        EXPECT_EQ(readable.Alpha(), 1) << c.name;
+        EXPECT_TRUE(hits()) << c.name;
+        if (c.kept) {
+            const Vec2 common = tap.WorldRect().Intersection(*c.kept).Size();
+            EXPECT_TRUE(common.x < 0.5f || common.y < 0.5f) << c.name;  // touching it, as the button pulses
+        }
+
+        for (int i = 0; i < 20; ++i) {
+            camera.Object().SetPosition(camera.Object().Position() + Vec3(c.pan, 0));
+            Step();
+        }
+        EXPECT_LT(readable.Alpha(), 1) << c.name;
+        EXPECT_FALSE(hits()) << c.name;
         root.DestroyImmediate();
     }
 }
