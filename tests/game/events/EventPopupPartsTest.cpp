@@ -71,7 +71,8 @@ std::optional<std::string> Without(const std::string& text, const Cut& cut) {
 /// The game's templates with one part cut out, installed for as long as it lives.
 class CutTemplates {
 public:
-    CutTemplates(const std::filesystem::path& folder, const Cut& cut) {
+    explicit CutTemplates(const Cut& cut) {
+        const auto folder = std::filesystem::path(QUILLMARA_SOURCE_DIR) / "content/templates";
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (entry.path().extension() != ".xml") continue;
             std::ifstream file(entry.path());
@@ -102,7 +103,7 @@ protected:
             SCOPED_TRACE(fmt::format("{} without {}", cut.templateName, cut.names));
             {
                 const Installed<LogSink, CapturedLog> log;
-                const CutTemplates templates(std::filesystem::path(QUILLMARA_SOURCE_DIR) / "content/templates", cut);
+                const CutTemplates templates(cut);
                 ASSERT_TRUE(templates.found);
                 const Handle<AbstractPopup> popup = PopupManager::Instance().Show(id);
                 ASSERT_TRUE(popup);
@@ -336,7 +337,7 @@ TEST_F(GachaPartsTest, TheSideButtonGoesOnWithoutItsTimerTitleOrPicture) {
                                                      {"GachaSideButton", "halloween", "btnSelf/icons/halloween"}}) {
         SCOPED_TRACE(fmt::format("{} without {}", cut.templateName, cut.names));
         const Installed<LogSink, CapturedLog> log;
-        const CutTemplates templates(std::filesystem::path(QUILLMARA_SOURCE_DIR) / "content/templates", cut);
+        const CutTemplates templates(cut);
         ASSERT_TRUE(templates.found);
         SceneObject& made = Template::Get(cut.templateName).Instantiate();
         const Handle<ButtonGacha> button = made.GetComponent<ButtonGacha>();
@@ -413,7 +414,7 @@ TEST_F(TemplePartsTest, APopupWithoutItsMainListOrPagesStaysShut) {
              {E_Resource::PopupGachaNewYear, {"GachaResultPanel", "resultClose", "resultClose"}},
          }) {
         services.log.Clear();
-        const CutTemplates templates(std::filesystem::path(QUILLMARA_SOURCE_DIR) / "content/templates", cut);
+        const CutTemplates templates(cut);
         ASSERT_TRUE(templates.found);
         EXPECT_FALSE(PopupManager::Instance().Show(id));
         EXPECT_TRUE(services.log.Contains(fmt::format("named '{}'", cut.logged))) << cut.names;
