@@ -444,6 +444,7 @@ void ModuleTutorialManager::ShowTutorialMission5() {
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_17);
     Talk(DialogueType::Tutorial_Start_5, {this, [this] {
+                                              HideTreeGuides();
                                               WithLobby<LobbyControls>([](LobbyControls& controls) {
                                                   controls.SetMagnetUI(true);
                                                   controls.SetMagnetTutorialArrow(true);
@@ -598,10 +599,27 @@ void ModuleTutorialManager::ObservableTutorialToDoubleTab(int targetLevel) {
     _disposable = Streams::EveryFrame().Subscribe(this, [this, targetLevel](int) { WatchIdleTrees(targetLevel); });
 }
 
+void ModuleTutorialManager::ResumeTutorialObserver() {
+    // Mission 3's lesson is marked as it starts: a quit during its talk leaves the player with no lesson and, without
+    // this, with no hint but the one that waits for ten untouched seconds.
+    if (Global::DataMgr().MissionLevel() != 3 || !IsTutorialDone(TUTORIALMISSION3) ||
+        IsTutorialDone(TUTORIALMISSION3CLEAR)) {
+        return;
+    }
+    ObservableTutorialToDoubleTab(3);
+}
+
 void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {
     if (Global::DataMgr().MissionLevel() != targetLevel) return _disposable.Dispose();
 
     const auto trees = TreesOfLife();
+    // The trees' call waits while another lesson points somewhere, and comes a full wait after it has gone.
+    if (IsAnotherMarkShowing()) {
+        for (const Handle<CampObjectBase>& tree : trees) tree->HideDoubleTabGuide();
+        _checkTime = 0;
+        _disposableFlag = true;
+        return;
+    }
     const CampBase* camp = CampEngine::GetCamp();
     const bool canHarvest =
         !trees.empty() && (std::ranges::any_of(trees, [](const auto& tree) { return tree->GetHarvestCount() >= 1; }) ||

@@ -3,6 +3,7 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
@@ -126,6 +127,17 @@ bool ModuleTutorialManager::IsMagnetLessonUnderWay() const {
     using enum eTutorialType;
     return CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == 5 &&
            IsTutorialDone(TUTORIALMISSION5) && !IsTutorialDone(TUTORIALMISSION5_2);
+}
+
+bool ModuleTutorialManager::IsLessonPointing() const {
+    return IsTutorialAnimationPlay() || IsMagnetLessonUnderWay();
+}
+
+bool ModuleTutorialManager::IsAnotherMarkShowing() const {
+    if (IsLessonPointing() || PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue)) return true;
+    const CampBase* camp = CampEngine::GetCamp();
+    return camp &&
+           !camp->GetAllObjects([](const CampObjectBase& object) { return object.IsArrowGuideShown(); }).empty();
 }
 
 void ModuleTutorialManager::Queue(const Script& script, const Callback<>& firstStep) {

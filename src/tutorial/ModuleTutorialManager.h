@@ -49,6 +49,7 @@ public:
 
     /// A hand or a dim is limiting what the player may do on the board.
     bool IsTutorialAnimationPlay() const override { return _tutorialAnimationController.LimitControl(); }
+    bool IsLessonPointing() const override;
     bool CheckAnimAndMoveCell(const CampCell* cell) const override {
         return _tutorialAnimationController.IsMoveCell(cell);
     }
@@ -60,6 +61,7 @@ public:
 
     /// Ends the watch that points an idle player at the trees.
     void DisposeTutorialObserver() override { _disposable.Dispose(); }
+    void ResumeTutorialObserver() override;
 
     // The scripts of the first missions. A clear tutorial calls back when the mission may be cleared.
     void StartMission1Tutorial() override;
@@ -129,6 +131,9 @@ private:
     /// From the magnet's first arrow to the end of the hatching's dialogue. The lesson never holds the turn, so the
     /// lessons that wait for a dialogue or a hand wait for it as well.
     bool IsMagnetLessonUnderWay() const;
+    /// Something other than the trees' call for a double tap asks for the player's attention: a lesson's hand, dim or
+    /// arrows, a dialogue, or an arrow over an object of the board.
+    bool IsAnotherMarkShowing() const;
     void Queue(const Script& script, const Callback<>& firstStep);
     /// The usual last step: gives back the board that the script suspended, and lets the next tutorial in.
     void FinishTutorial();

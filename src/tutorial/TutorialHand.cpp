@@ -69,22 +69,26 @@ Routine TutorialHand::Point() {
 
     CopyObjectAt(moveCell, from);
 
+    // The hand is there as soon as its dim is: a dimmed board with no hand on it would leave the player waiting.
+    _hand->SetLocalPosition(start);
+    _hand->SetLocalScale(1);
+    _handSprite->SetAlpha(1);
+    if (_ghost) _ghost->SetAlpha(0);
     while (true) {
-        // Each round comes into sight over the object to carry, and the hand lets go and fades at the target in one
-        // motion: caught at any moment, an open hand is over the object it means, never beside the target's
-        // neighbours, where it would seem to press one of them.
-        _hand->SetLocalPosition(start);
-        _hand->SetLocalScale(1);
-        _handSprite->SetAlpha(0);
-        if (_ghost) _ghost->SetAlpha(0);
-        co_await Tweens::Fade(*_handSprite, 1, AppearSeconds);
+        // Each round starts in sight over the object to carry, and the hand lets go and fades at the target in one
+        // motion, then comes back over the object at once and rests there: caught at any moment, an open hand is over
+        // the object it means, never beside the target's neighbours, where it would seem to press one of them.
+        co_await Seconds(RestSeconds);
         co_await Tweens::Scale(*_hand, PressedScale, PressSeconds);
         if (_ghost) _ghost->SetAlpha(GhostAlpha);
         co_await Tweens::MoveLocal(*_hand, start + path, CarrySeconds).Ease(Ease::InOutSine);
         if (_ghost) Tweens::Fade(*_ghost, 0, LetGoSeconds);
         Tweens::MoveLocalBy(*_hand, Vec2(0, LiftHeight), LetGoSeconds);
         co_await Tweens::Fade(*_handSprite, 0, LetGoSeconds);
-        co_await Seconds(RestSeconds);
+        _hand->SetLocalPosition(start);
+        _hand->SetLocalScale(1);
+        if (_ghost) _ghost->SetAlpha(0);
+        co_await Tweens::Fade(*_handSprite, 1, AppearSeconds);
     }
 }
 

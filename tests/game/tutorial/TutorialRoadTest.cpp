@@ -257,6 +257,30 @@ TEST_F(TutorialRoadTest, TheMagnetLessonDimsAllButTheMagnetUntilThePlayerPresses
     EXPECT_FALSE(shows("magnetDim"));
 }
 
+TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4\nput 16 15 1500101");
+    const Json empty = State("emptyCells");
+    const Json::Array& at = empty.Elements()[4].Elements();
+    const Vec2Int treeCell{at[0].AsInt(), at[1].AsInt()};
+    Drive(fmt::format("put {} {} {}", treeCell.x, treeCell.y, LifeSapling));
+    CampObjectBase& tree = *CampEngine::GetCampCellOnCoordinate(treeCell)->Campobject();
+    // Shown as an idle player's hint before the mission's talk.
+    tree.ShowDoubleTabGuideGuid(1);
+
+    Tutorials().StartMission5Tutorial();
+    FinishDialogue(3);
+    EXPECT_FALSE(tree.IsDoubleTabGuideShown()) << "the tree's hand stayed beside the magnet's arrow";
+    // An idle player's hint waits for the magnet lesson, its arrow on the button and then on the egg.
+    Drive("wait 12");
+    EXPECT_FALSE(tree.IsDoubleTabGuideShown());
+    Drive("click magnet/btnOff\nwait 12");
+    EXPECT_FALSE(tree.IsDoubleTabGuideShown());
+    EXPECT_EQ(State("marks")["arrows"].Elements().size(), 1u) << "only the egg's arrow";
+}
+
 TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);
@@ -343,6 +367,38 @@ TEST_F(TutorialRoadTest, TheHandOfTheEggMergeShowsADropThatMergesThem) {
     Drive("wait 1.5\nexpect tutorial.dimOnly == true\nfollow-hand\nwait 1");
     EXPECT_EQ(State("tutorial.guiding").AsBool(), false) << "the drop that the hand shows merges the eggs";
     EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
+}
+
+TEST_F(TutorialRoadTest, TheDimOfTheEggMergeNeverShowsWithoutItsHand) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4");
+    const Json empty = State("emptyCells");
+    for (int i = 0; i < 3; ++i) {
+        const Json& cell = empty.Elements()[i * 2];
+        Drive(fmt::format("put {} {} 1500101", cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()));
+    }
+
+    Tutorials().StartMission5_2Tutorial();
+    // Over two rounds of the hand, from the moment the dim comes: the longest time that the dim shows with no hand in
+    // plain sight is the blink between one round's letting go and the next's coming back over the egg.
+    constexpr float Step = 0.05f;
+    float seen = 0;
+    float withoutHand = 0;
+    float longestWithoutHand = 0;
+    while (seen < 5) {
+        Drive("wait 0.05");
+        const Json lesson = State("tutorial");
+        if (!lesson["shown"].IsString()) {
+            ASSERT_EQ(seen, 0) << "the dim went away before the eggs were merged";
+            continue;
+        }
+        seen += Step;
+        withoutHand = lesson["handInSight"].AsBool() ? 0 : withoutHand + Step;
+        longestWithoutHand = std::max(longestWithoutHand, withoutHand);
+    }
+    EXPECT_LE(longestWithoutHand, 0.3f);
 }
 
 TEST_F(TutorialRoadTest, AHandThatAsksForTheViewComesOnceTheViewHasSettled) {

@@ -1,17 +1,23 @@
 #include <algorithm>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/extras/missions/Module_missionAngel.h"
+#include "board/objects/CampObjectBase.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
+
+constexpr float HandInSightAlpha = 0.5f;
 
 Json Cell(Vec2Int cell) {
     return Json::Array{cell.x, cell.y};
@@ -53,8 +59,28 @@ Json Tutorial(Driver&) {
         const auto shown = step.AnimationObject();
         state.emplace_back("shown", shown ? Json(shown->Object().Name()) : Json(nullptr));
         if (shown) state.emplace_back("hidden", HiddenCells(step));
+        // Whether the hand itself is in plain sight, and not only the dim and the lit cells.
+        const Handle<SceneObject> sprite = shown ? shown->Object().FindDescendant("hand/sprite") : nullptr;
+        const Handle<SpriteRenderer> hand = sprite ? sprite->GetComponent<SpriteRenderer>() : nullptr;
+        state.emplace_back("handInSight", hand && hand->IsEnabled() && hand->Alpha() >= HandInSightAlpha);
     }
     return state;
+}
+
+/// The cells of the objects that show a mark of the lessons: an arrow over them, or a hand asking for a double tap.
+Json Marks(Driver&) {
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp) return nullptr;
+    const auto cellsOf = [camp](bool (CampObjectBase::*shows)() const) {
+        Json::Array cells;
+        for (const auto& object :
+             camp->GetAllObjects([shows](const CampObjectBase& each) { return (each.*shows)(); })) {
+            if (object->Campcell()) cells.push_back(Cell(object->Campcell()->Pos()));
+        }
+        return cells;
+    };
+    return Json::Object{{"arrows", cellsOf(&CampObjectBase::IsArrowGuideShown)},
+                        {"hands", cellsOf(&CampObjectBase::IsDoubleTabGuideShown)}};
 }
 
 using Quillmara::UI::Dialogue::PopupDialogue;
@@ -114,6 +140,7 @@ const Register<Command> FollowHandCommand("follow-hand",
                                           {"", "make the move that the lesson's hand shows", FollowHand});
 const Register<Command> TapAngelCommand("tap-angel", {"", "tap the mission angel where she shows", TapAngel});
 const Register<StateKey> TutorialKey("tutorial", {Tutorial});
+const Register<StateKey> MarksKey("marks", {Marks});
 const Register<StateKey> DialogueKey("dialogue", {Dialogue});
 const Register<StateKey> ConversationKey("conversation", {Conversation});
 

@@ -100,6 +100,7 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", 8, place);
             return;
         }
+        case 3: tutorials.ResumeTutorialObserver(); return;
         case 5: {
             if (tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION5_2)) {
                 if (!data.IsAreaUnlocked(type, 1)) OpenCampArea(1, 0);

@@ -52,7 +52,7 @@ void ModuleCampManager::ShowUserIdle() {
         _checkPlayer.Dispose();
         return;
     }
-    if (BoardTutorial::Running().IsTutorialAnimationPlay()) return;
+    if (BoardTutorial::Running().IsLessonPointing()) return;
     if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShow(E_Resource::Popup_Dialogue)) return;
     if (_idleHandlingCount > 0) return;
     CampBase* camp = GetCamp();

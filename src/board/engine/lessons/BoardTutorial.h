@@ -24,6 +24,9 @@ public:
     // What the hand and the dim allow.
     /// A hand or a dim is limiting what the player may do on the board.
     virtual bool IsTutorialAnimationPlay() const = 0;
+    /// A lesson points at what to do now: a hand or a dim on the board, or the magnet lesson's arrows on its buttons.
+    /// The board's idle hints wait meanwhile, so that one lesson's marks show at a time.
+    virtual bool IsLessonPointing() const = 0;
     /// Whether the hand shows a move that starts on `cell`.
     virtual bool CheckAnimAndMoveCell(const CampCell* cell) const = 0;
     /// Whether the hand shows the move from `moveCell` to `targetCell`.
@@ -37,6 +40,9 @@ public:
     virtual void DisableAnimation() = 0;
     /// Ends the watch that points an idle player at the trees.
     virtual void DisposeTutorialObserver() = 0;
+    /// After a restart, brings back the watch that points an idle player at the trees, where the mission's lesson has
+    /// started it and the mission is not yet cleared.
+    virtual void ResumeTutorialObserver() = 0;
 
     // The first missions' lessons. A clear lesson calls back when the mission may be cleared.
     virtual void StartMission1Tutorial() = 0;
