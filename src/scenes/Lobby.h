@@ -107,6 +107,7 @@ public:
     void OnMagnet();
     void SetMagnetUI(bool show) override;
     void SetMagnetTutorialArrow(bool show) override;
+    Rect MagnetScreenArea() const override;
     void OnCreatureCampMagnet();
     /// Locks the camera where it is, or frees it again.
     void OnNavigateLock();

@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/hud/EventHud.h"
 #include "rewards/mail/ButtonMail.h"
@@ -163,6 +164,17 @@ void Lobby::SetMagnetUI(bool show) {
 void Lobby::SetMagnetTutorialArrow(bool show) {
     SetActive(_magnetTutorialArrow, show);
     SetActive(_magnetDim, show);
+}
+
+Rect Lobby::MagnetScreenArea() const {
+    const Handle<Widget> button = _magnetUI ? _magnetUI->GetComponent<Widget>() : nullptr;
+    const Handle<Canvas> canvas = button ? button->Object().GetComponentInParents<Canvas>() : nullptr;
+    if (!canvas || !_magnetUI->IsActive()) return {};
+    const Rect area = button->WorldRect();
+    const std::optional<Vec2> corner = canvas->ToScreen(area.min);
+    const std::optional<Vec2> opposite = canvas->ToScreen(area.max);
+    if (!corner || !opposite) return {};
+    return Rect{glm::min(*corner, *opposite), glm::max(*corner, *opposite)};
 }
 
 // The creature camp's bubbling and magnet: at most one of them is on.

@@ -23,6 +23,7 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -31,6 +32,7 @@
 #include "core/resources/E_Resource.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/streams/Timers.h"
@@ -158,6 +160,62 @@ void FocusShowing(Vec2Int cell, const TutorialAnimationController::Cells& shown,
     }
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size,
                                       std::move(then));
+}
+
+/// How far the view may glide to clear the magnet's button, and in what steps, in pixels of the screen.
+constexpr float MagnetClearanceReach = 480;
+constexpr float MagnetClearanceStep = 16;
+
+/// The pictures of the board's objects in sight, in the world camera's screen space.
+std::vector<Rect> PicturesOnScreen(const Camera& camera) {
+    std::vector<Rect> pictures;
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return pictures;
+    const auto inSight = [](const CampObjectBase& object) {
+        return object.Campcell() && !object.Campcell()->IsLocked() && object.NewSkin();
+    };
+    for (const Handle<CampObjectBase>& object : camp->GetAllObjects(inSight)) {
+        const auto sprite = object->NewSkin()->GetSpriteRenderer();
+        const std::optional<Rect> bounds = sprite ? sprite->Bounds() : std::nullopt;
+        if (!bounds) continue;
+        const Vec2 corner = camera.WorldToScreen(bounds->min);
+        const Vec2 opposite = camera.WorldToScreen(bounds->max);
+        pictures.push_back({glm::min(corner, opposite), glm::max(corner, opposite)});
+    }
+    return pictures;
+}
+
+/// The magnet lesson lights its button over a dimmed board, and what stands behind the button would seem hidden by
+/// it. The view glides, at its zoom, by the least that clears the button of every picture on the board while the
+/// eggs that the lesson speaks of stay whole inside the lesson's frame; where no such glide exists it stays.
+void KeepClearOfMagnet(const Rect& button, const TutorialAnimationController::Cells& eggs) {
+    if (button.IsEmpty()) return;
+    const Camera& camera = CampEngine::WorldCamera();
+    const std::vector<Rect> pictures = PicturesOnScreen(camera);
+    const auto clears = [&](Vec2 shift) {
+        return std::ranges::none_of(pictures, [&](const Rect& picture) {
+            return Rect{picture.min + shift, picture.max + shift}.Overlaps(button);
+        });
+    };
+    if (clears(Vec2(0))) return;
+
+    const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
+    const float worldPerPixel = 2 * now.size / World::Current().ScreenSize().y;
+    const Rect eggArea = TutorialAnimationController::AreaOf(eggs);
+    std::optional<Vec2> best;
+    for (float dy = -MagnetClearanceReach; dy <= MagnetClearanceReach; dy += MagnetClearanceStep) {
+        for (float dx = -MagnetClearanceReach; dx <= MagnetClearanceReach; dx += MagnetClearanceStep) {
+            const Vec2 shift{dx, dy};
+            if (best && glm::length(shift) >= glm::length(*best)) continue;
+            // Pictures move on the screen by `shift` when the view moves the other way.
+            const LessonView moved{now.centre - shift * worldPerPixel, now.size};
+            if (!eggArea.IsEmpty() && !ShowsWhole(moved, camera.Aspect(), eggArea)) continue;
+            if (clears(shift)) best = shift;
+        }
+    }
+    if (!best) return;
+    const Vec2 target = now.centre - *best * worldPerPixel;
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, target.x, target.y, CampEngine::KeepZoom);
 }
 
 /// Acts on one of the lobby's services, when there is a lobby.
@@ -443,15 +501,21 @@ void ModuleTutorialManager::StartMission5Tutorial() {
 void ModuleTutorialManager::ShowTutorialMission5() {
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_17);
-    Talk(DialogueType::Tutorial_Start_5, {this, [this] {
-                                              HideTreeGuides();
-                                              WithLobby<LobbyControls>([](LobbyControls& controls) {
-                                                  controls.SetMagnetUI(true);
-                                                  controls.SetMagnetTutorialArrow(true);
-                                              });
-                                              SetHarvest(false);
-                                              FinishTutorial();
-                                          }});
+    Talk(DialogueType::Tutorial_Start_5,
+         {this, [this] {
+              HideTreeGuides();
+              WithLobby<LobbyControls>([](LobbyControls& controls) {
+                  controls.SetMagnetUI(true);
+                  controls.SetMagnetTutorialArrow(true);
+                  TutorialAnimationController::Cells eggs;
+                  for (const auto& egg : CampEngine::GetCampObjects(PigEggChain, 1, false)) {
+                      if (egg && egg->Campcell()) eggs.push_back(egg->Campcell()->Pos());
+                  }
+                  KeepClearOfMagnet(controls.MagnetScreenArea(), eggs);
+              });
+              SetHarvest(false);
+              FinishTutorial();
+          }});
 }
 
 void ModuleTutorialManager::ClickTutorialMagnetOnMission5() {

@@ -281,6 +281,57 @@ TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {
     EXPECT_EQ(State("marks")["arrows"].Elements().size(), 1u) << "only the egg's arrow";
 }
 
+TEST_F(TutorialRoadTest, TheMagnetLessonLightsItsButtonWithNothingBehindItAndTheEggInView) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4\nput 16 15 1500101\nlook-at-cell 16 15 500\nwait 0.5");
+    Lobby& lobby = *Lobby::Registered();
+    lobby.SetMagnetUI(true);
+    const Rect button = lobby.MagnetScreenArea();
+    ASSERT_FALSE(button.IsEmpty());
+    lobby.SetMagnetUI(false);
+
+    // A tent on an open cell that the view puts behind the button, with the egg in the middle of the screen.
+    const Camera& camera = CampEngine::WorldCamera();
+    const float worldPerPixel = 2 * camera.OrthographicSize() / World::Current().ScreenSize().y;
+    const Vec2 egg(CampEngine::CellPositionToWorldPosition({16, 15}));
+    const Vec2 screen = World::Current().ScreenSize();
+    std::optional<Vec2Int> behind;
+    for (const Json& cell : State("emptyCells").Elements()) {
+        const Vec2Int at{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()};
+        const Vec2 eggOnScreen =
+            button.Centre() + (egg - Vec2(CampEngine::CellPositionToWorldPosition(at))) / worldPerPixel;
+        if (glm::all(glm::greaterThan(eggOnScreen, screen * 0.3f)) &&
+            glm::all(glm::lessThan(eggOnScreen, screen * 0.7f))) {
+            behind = at;
+            break;
+        }
+    }
+    ASSERT_TRUE(behind);
+    const Vec2 tent(CampEngine::CellPositionToWorldPosition(*behind));
+    const Vec2 view = Vec2(camera.Object().Position()) + tent - Vec2(camera.ScreenToWorld(button.Centre()));
+    CampEngine::SetWorldCameraModuleProperty(view.x, view.y, camera.OrthographicSize());
+    Drive(fmt::format("put {} {} {}\nwait 0.5", behind->x, behind->y, LeafTent));
+    const auto covered = [&] {
+        const SpriteRenderer& picture =
+            *CampEngine::GetCampCellOnCoordinate(*behind)->Campobject()->NewSkin()->GetSpriteRenderer();
+        const Rect bounds = *picture.Bounds();
+        const Vec2 corner = camera.WorldToScreen(bounds.min);
+        const Vec2 opposite = camera.WorldToScreen(bounds.max);
+        return Rect{glm::min(corner, opposite), glm::max(corner, opposite)}.Overlaps(button);
+    };
+    ASSERT_TRUE(covered());
+
+    Tutorials().StartMission5Tutorial();
+    FinishDialogue(3);
+    Drive("wait 1");
+    ASSERT_TRUE(lobby.Object().FindDescendant("magnetDim")->IsActive());
+    EXPECT_FALSE(covered()) << "the tent stays behind the lit button";
+    const Vec2 eggOnScreen = camera.WorldToScreen(egg);
+    EXPECT_TRUE(Rect::FromSize(Vec2(0), screen).Contains(eggOnScreen)) << "the egg that the lesson speaks of";
+}
+
 TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "base/Handle.h"
 
 class Camera;
@@ -18,6 +19,8 @@ public:
     virtual bool IsNavigateLocked() const = 0;
     virtual void SetMagnetUI(bool show) = 0;
     virtual void SetMagnetTutorialArrow(bool show) = 0;
+    /// Where the magnet's button stands on the screen, in the world camera's screen space; empty while it is hidden.
+    virtual Rect MagnetScreenArea() const = 0;
     /// The first camera under the scene's root, active or not.
     virtual Handle<Camera> SceneCamera() = 0;
 };
