@@ -267,6 +267,8 @@ public:
     void ShowDoubleTabGuideGuid(int count);
     void HideDoubleTabGuide();
     bool IsDoubleTabGuideShown() const;
+    /// Where the arrow or the double-tap hand over the object stands in the world, while one of them shows.
+    std::optional<Vec3> ShownGuidePosition() const;
     void DeductDoubleTabCount();
     /// Asked whenever its land heals or its cell changes, so that a kind with a lesson of its own can show it then.
     /// No kind has one.

@@ -153,6 +153,13 @@ bool CampObjectBase::IsDoubleTabGuideShown() const {
     return static_cast<bool>(_now->doubleTabGuide);
 }
 
+std::optional<Vec3> CampObjectBase::ShownGuidePosition() const {
+    for (const PooledEffect* guide : {&_now->arrowGuide, &_now->doubleTabGuide}) {
+        if (*guide) return (*guide)->Object().Position();
+    }
+    return std::nullopt;
+}
+
 void CampObjectBase::DeductDoubleTabCount() {
     if (--_now->doubleTabCount < 1) HideDoubleTabGuide();
 }

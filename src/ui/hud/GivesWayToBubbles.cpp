@@ -1,12 +1,18 @@
 #include "ui/hud/GivesWayToBubbles.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Widget.h"
@@ -19,6 +25,26 @@ namespace {
 constexpr float GivingWayAlpha = 0.3f;
 /// Points of a bubble's glass, from its place in the world: its middle and halfway to its rim on each side.
 constexpr Vec2 GlassPoints[] = {{0, 10}, {45, 10}, {-45, 10}, {0, 55}, {0, -35}};
+/// Points of a lesson's arrow or hand over an object, from the mark's place in the world: its middle and its sides.
+constexpr Vec2 MarkPoints[] = {{0, 0}, {35, 0}, {-35, 0}, {0, 45}, {0, -45}};
+
+/// Where the lessons' arrows and hands over the board's objects stand this frame; found once for every part.
+const std::vector<Vec2>& LessonMarks() {
+    static std::int64_t frame = -1;
+    static std::vector<Vec2> marks;
+    if (frame == Time::Frame()) return marks;
+    frame = Time::Frame();
+    marks.clear();
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return marks;
+    const auto showsMark = [](const CampObjectBase& object) {
+        return object.IsArrowGuideShown() || object.IsDoubleTabGuideShown();
+    };
+    for (const Handle<CampObjectBase>& object : camp->GetAllObjects(showsMark)) {
+        if (const std::optional<Vec3> at = object->ShownGuidePosition()) marks.emplace_back(*at);
+    }
+    return marks;
+}
 
 }  // namespace
 
@@ -29,14 +55,16 @@ void GivesWayToBubbles::Update() {
     if (!widget || !canvas || !CampEngine::IsInited()) return;
     const Rect area = widget->WorldRect();
     const Camera& camera = CampEngine::WorldCamera();
-    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
-        const Vec2 place(bubble->Object().Position());
-        _isGivingWay = std::ranges::any_of(GlassPoints, [&](Vec2 offset) {
+    const auto covers = [&](Vec2 place, std::span<const Vec2> offsets) {
+        return std::ranges::any_of(offsets, [&](Vec2 offset) {
             const std::optional<Vec2> point = canvas->FromScreen(camera.WorldToScreen(place + offset));
             return point && area.Contains(*point);
         });
-        if (_isGivingWay) return;
+    };
+    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
+        if ((_isGivingWay = covers(Vec2(bubble->Object().Position()), GlassPoints))) return;
     }
+    _isGivingWay = std::ranges::any_of(LessonMarks(), [&](Vec2 mark) { return covers(mark, MarkPoints); });
 }
 
 void GivesWayToBubbles::Restyle(WidgetStyle& style) const {

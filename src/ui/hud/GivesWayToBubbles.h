@@ -3,11 +3,12 @@
 #include "engine/widgets/WidgetComponent.h"
 
 /// A part of the HUD that stands over the board's edge, where bubbles may come to rest (a cleared island throws what
-/// was left on it to a fixed place of the land). While one lies under it, it thins and lets touches through, so that
-/// what the bubble holds shows and a tap there pops it.
+/// was left on it to a fixed place of the land) and where a lesson's arrow or hand over an object may stand. While one
+/// lies under it, it thins and lets touches through, so that what the bubble holds or what the lesson points at shows
+/// and a tap there reaches it.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
-    /// While a bubble lies under it.
+    /// While a bubble or a lesson's mark lies under it.
     bool IsGivingWay() const { return _isGivingWay; }
 
 private:

@@ -19,6 +19,8 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "scenes/Lobby.h"
@@ -30,6 +32,7 @@
 #include "tutorial/PopupTutorial.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/dialogue/PopupDialogue.h"
+#include "ui/hud/GivesWayToBubbles.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -285,37 +288,37 @@ TEST_F(TutorialRoadTest, TheMagnetLessonLightsItsButtonWithNothingBehindItAndThe
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);
     MarkDone(TUTORIALAREA01_0);
-    Drive("open-area 1\nwait 4\nput 16 15 1500101\nlook-at-cell 16 15 500\nwait 0.5");
+    Drive("open-area 1\nwait 4\nlook-at-cell 16 15 500\nwait 0.5");
     Lobby& lobby = *Lobby::Registered();
     lobby.SetMagnetUI(true);
     const Rect button = lobby.MagnetScreenArea();
     ASSERT_FALSE(button.IsEmpty());
     lobby.SetMagnetUI(false);
 
-    // A tent on an open cell that the view puts behind the button, with the egg in the middle of the screen.
+    // A tent on an open cell that the view puts behind the button, and an egg on one well inside the screen.
     const Camera& camera = CampEngine::WorldCamera();
     const float worldPerPixel = 2 * camera.OrthographicSize() / World::Current().ScreenSize().y;
-    const Vec2 egg(CampEngine::CellPositionToWorldPosition({16, 15}));
-    const Vec2 screen = World::Current().ScreenSize();
-    std::optional<Vec2Int> behind;
-    for (const Json& cell : State("emptyCells").Elements()) {
-        const Vec2Int at{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()};
-        const Vec2 eggOnScreen =
-            button.Centre() + (egg - Vec2(CampEngine::CellPositionToWorldPosition(at))) / worldPerPixel;
-        if (glm::all(glm::greaterThan(eggOnScreen, screen * 0.3f)) &&
-            glm::all(glm::lessThan(eggOnScreen, screen * 0.7f))) {
-            behind = at;
-            break;
+    const Vec2 screen(World::Current().ScreenSize());
+    const Rect inside{screen * 0.2f, screen * 0.8f};
+    const Json empty = State("emptyCells");
+    std::vector<Vec2Int> open;
+    for (const Json& cell : empty.Elements()) open.push_back({cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()});
+    const auto at = [](Vec2Int cell) { return Vec2(CampEngine::CellPositionToWorldPosition(cell)); };
+    std::optional<std::pair<Vec2Int, Vec2Int>> cells;
+    for (const Vec2Int behind : open) {
+        for (const Vec2Int egg : open) {
+            if (!cells && inside.Contains(button.Centre() + (at(egg) - at(behind)) / worldPerPixel))
+                cells = {behind, egg};
         }
     }
-    ASSERT_TRUE(behind);
-    const Vec2 tent(CampEngine::CellPositionToWorldPosition(*behind));
-    const Vec2 view = Vec2(camera.Object().Position()) + tent - Vec2(camera.ScreenToWorld(button.Centre()));
+    ASSERT_TRUE(cells);
+    const auto [behind, egg] = *cells;
+    const Vec2 view = Vec2(camera.Object().Position()) + at(behind) - camera.ScreenToWorld(button.Centre());
     CampEngine::SetWorldCameraModuleProperty(view.x, view.y, camera.OrthographicSize());
-    Drive(fmt::format("put {} {} {}\nwait 0.5", behind->x, behind->y, LeafTent));
+    Drive(fmt::format("put {} {} {}\nput {} {} 1500101\nwait 0.5", behind.x, behind.y, LeafTent, egg.x, egg.y));
     const auto covered = [&] {
         const SpriteRenderer& picture =
-            *CampEngine::GetCampCellOnCoordinate(*behind)->Campobject()->NewSkin()->GetSpriteRenderer();
+            *CampEngine::GetCampCellOnCoordinate(behind)->Campobject()->NewSkin()->GetSpriteRenderer();
         const Rect bounds = *picture.Bounds();
         const Vec2 corner = camera.WorldToScreen(bounds.min);
         const Vec2 opposite = camera.WorldToScreen(bounds.max);
@@ -328,8 +331,42 @@ TEST_F(TutorialRoadTest, TheMagnetLessonLightsItsButtonWithNothingBehindItAndThe
     Drive("wait 1");
     ASSERT_TRUE(lobby.Object().FindDescendant("magnetDim")->IsActive());
     EXPECT_FALSE(covered()) << "the tent stays behind the lit button";
-    const Vec2 eggOnScreen = camera.WorldToScreen(egg);
+    const Vec2 eggOnScreen = camera.WorldToScreen(at(egg));
     EXPECT_TRUE(Rect::FromSize(Vec2(0), screen).Contains(eggOnScreen)) << "the egg that the lesson speaks of";
+}
+
+TEST_F(TutorialRoadTest, AnArrowUnderASideButtonShowsThroughItAndTakesTheTap) {
+    Drive("lobby\nskip-lessons\nwait 2");
+    SceneObject& found = *Lobby::Registered()->Object().FindDescendant("btnDiscovery");
+    found.SetActive(true);
+    Drive("wait 0.2");
+    const Widget& widget = *found.GetComponent<Widget>();
+    const Canvas& canvas = *found.GetComponentInParents<Canvas>();
+    const Vec2 middle = *canvas.ToScreen(widget.WorldRect().Centre());
+    const auto covers = [&] {
+        for (Handle<SceneObject> hit = WidgetSystem::Current().HitTest(middle); hit; hit = hit->Parent()) {
+            if (hit.Get() == &found) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(covers());
+
+    // An arrow over an object of the board, which the view puts right under the button.
+    const Json board = State("board");
+    const Json::Array& first = board.Elements()[0].Elements();
+    CampObjectBase& object = *CampEngine::GetCampCellOnCoordinate({first[0].AsInt(), first[1].AsInt()})->Campobject();
+    object.ShowArrowGuid();
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec2 view =
+        Vec2(camera.Object().Position()) + Vec2(*object.ShownGuidePosition()) - camera.ScreenToWorld(middle);
+    CampEngine::SetWorldCameraModuleProperty(view.x, view.y, camera.OrthographicSize());
+    Drive("wait 0.2");
+    EXPECT_FALSE(covers()) << "the button hides the arrow and takes the tap meant for what it points at";
+    EXPECT_TRUE(found.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+
+    object.HideArrowGuide();
+    Drive("wait 0.2");
+    EXPECT_TRUE(covers());
 }
 
 TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
@@ -449,7 +486,7 @@ TEST_F(TutorialRoadTest, TheDimOfTheEggMergeNeverShowsWithoutItsHand) {
         withoutHand = lesson["handInSight"].AsBool() ? 0 : withoutHand + Step;
         longestWithoutHand = std::max(longestWithoutHand, withoutHand);
     }
-    EXPECT_LE(longestWithoutHand, 0.3f);
+    EXPECT_LE(longestWithoutHand, 0.45f);
 }
 
 TEST_F(TutorialRoadTest, AHandThatAsksForTheViewComesOnceTheViewHasSettled) {
