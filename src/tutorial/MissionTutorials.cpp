@@ -569,10 +569,14 @@ void ModuleTutorialManager::ShowMission5MergeGuides() {
     }
     if (cells.empty()) return;
     HideTreeGuides();
-    _tutorialAnimationController.SetDimAndIgnore(cells, FocusSize);
+    // The eggs blink when the dim and its hand come, once the view has settled: blinking on a board with no hand yet,
+    // they would ask for something that nothing shows.
+    _tutorialAnimationController.SetDimAndIgnore(cells, FocusSize, Step(&ModuleTutorialManager::ShowEggMergeGuides));
+}
 
+void ModuleTutorialManager::ShowEggMergeGuides() {
     ModulePrefabFactory& pools = CampEngine::Mod_PrefabFct();
-    for (const Handle<CampObjectBase>& egg : eggs) {
+    for (const Handle<CampObjectBase>& egg : CampEngine::GetCampObjects(PigEggChain, 1, false)) {
         if (!egg || !egg->Campcell()) continue;
         const Handle<CampPoolItemContainer> item = pools.GetItem("MergeGuide");
         if (!item) continue;

@@ -175,6 +175,7 @@ private:
     bool CheckMergeWithoutMagnet(const QuestEvent& event);
     void Mission5_2Tutorial();
     void ShowMission5MergeGuides();
+    void ShowEggMergeGuides();
     bool Mission5_MergeEvent(const QuestEvent& event);
     void ReleaseMergeGuides();
     void AfterMergePigEgg();

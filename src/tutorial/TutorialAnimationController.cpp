@@ -73,6 +73,7 @@ void TutorialAnimationController::ShowAnimationOnTargetCell(Vec2Int moveCell, Ve
     _moveCell = moveCell;
     _targetCell = targetCell;
     _callback = std::move(callback);
+    _onShown = {};
     _justDim = false;
 
     // Only the move ends the step, so one that cannot be made would lock the game for good.
@@ -80,10 +81,11 @@ void TutorialAnimationController::ShowAnimationOnTargetCell(Vec2Int moveCell, Ve
     Show(templateName, moveCell, focusSize);
 }
 
-void TutorialAnimationController::SetDimAndIgnore(const Cells& litCells, float focusSize) {
+void TutorialAnimationController::SetDimAndIgnore(const Cells& litCells, float focusSize, Callback<> onShown) {
     if (litCells.empty()) return SRLog::LogError("[TutorialAnimationController] No cell to light");
 
     _justDim = true;
+    _onShown = std::move(onShown);
     _justDimObject = litCells;
     AddIgnoreDim(litCells);
     Show(std::string(EnumName(E_Resource::TutorialDim)), litCells.front(), focusSize);
@@ -141,6 +143,7 @@ void TutorialAnimationController::Place(const std::string& templateName, Vec2Int
     ThinCloudsOver(shown);
     // The gauges and buttons that stand on the board step aside from what the step points at.
     for (const Vec2Int at : shown) ReadableOnBoard::KeepClear(CellArea(at), _keptClear);
+    std::exchange(_onShown, {})();
 }
 
 void TutorialAnimationController::ThinCloudsOver(const Cells& cells) {
@@ -202,6 +205,7 @@ void TutorialAnimationController::BringStepIntoView() {
 
 void TutorialAnimationController::Reset() {
     ++_step;
+    _onShown = {};
     _limitControl = false;
     BlockHud(false);
     SetIgnoreDimObject(false);

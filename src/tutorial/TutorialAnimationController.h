@@ -28,8 +28,9 @@ public:
     /// cannot be shown or made.
     void ShowAnimationOnTargetCell(Vec2Int moveCell, Vec2Int targetCell, const std::string& templateName,
                                    Callback<> callback, float focusSize);
-    /// Any of the lit objects may be moved onto any of the lit cells.
-    void SetDimAndIgnore(const Cells& litCells, float focusSize);
+    /// Any of the lit objects may be moved onto any of the lit cells. `onShown` comes once the dim and its hand show,
+    /// after the view has settled; never when the step ends first.
+    void SetDimAndIgnore(const Cells& litCells, float focusSize, Callback<> onShown = {});
     /// Notes the objects to light in the step that starts next.
     void AddIgnoreDim(const Cells& cells);
     /// Raises the noted objects above the dim, or puts them back.
@@ -82,6 +83,7 @@ private:
     Cells _justDimObject;
     Handle<CampPoolItemContainer> _animationObject;
     Callback<> _callback;
+    Callback<> _onShown;
     /// Counts the steps, so that a view that settles after its step has ended shows nothing.
     std::uint64_t _step = 0;
     /// The thinned puffs of cloud, and how opaque they were.
