@@ -105,7 +105,7 @@ void PopupSoftCurrencyShortage::ShowDiamond(Callback<> onClose) {
 }
 
 void PopupSoftCurrencyShortage::OnButtonClose() {
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
+    Global::SoundMgr().PlayTap();
     Hide();
     std::exchange(_onClose, {})();
 }
