@@ -495,10 +495,13 @@ TEST_F(TemplePartsTest, AFinalRewardWithoutItsButtonIsSaidToBeOutOfReach) {
     struct Case {
         Cut cut;
         std::string_view said;
+        bool buysTheEgg;
     };
-    for (const auto& [cut, said] : std::initializer_list<Case>{
-             {{"AncientTempleFinalBar", "button", "button"}, "[FinalRewardChecker] The final reward"},
-             {{"AncientTempleFinalRewardCell", "purchase", "eggNest/purchase"}, "A final creature's egg"},
+    for (const auto& [cut, said, buysTheEgg] : std::initializer_list<Case>{
+             {{"AncientTempleFinalBar", "button", "button"}, "[FinalRewardChecker] The final reward", false},
+             {{"AncientTempleFinalRewardCell", "purchase", "eggNest/purchase"}, "A final creature's egg", false},
+             // The relic of a creature bought here is offered once its egg has turned over.
+             {{"AncientTempleFinalRewardCell", "claim", "relic/claim"}, "A relic", true},
          }) {
         SCOPED_TRACE(cut.names);
         services.log.Clear();
@@ -509,6 +512,14 @@ TEST_F(TemplePartsTest, AFinalRewardWithoutItsButtonIsSaidToBeOutOfReach) {
         Play(0.5);
         if (const auto bar = Part<Button>(*popup, "finalBar/button")) bar->Click();
         Play(0.5);
+        if (buysTheEgg) {
+            Global::DataMgr().CurUserData()->Diamond = 1000;
+            const auto cell = Part<SceneObject>(*popup, "finalRewardPage");
+            const auto buy = cell ? cell->FindDescendant("cell0")->FindDescendant("purchase") : nullptr;
+            ASSERT_TRUE(buy);
+            buy->GetComponent<Button>()->Click();
+            Play(0.5);
+        }
         EXPECT_TRUE(services.log.Contains(fmt::format("{} cannot be collected", said)));
         PopupManager::Instance().HideAll();
         PopupManager::Instance().Remove(E_Resource::PopupAncientTemple);
