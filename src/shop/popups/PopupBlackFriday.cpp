@@ -57,7 +57,7 @@ void PopupBlackFriday::CorvantaAwake() {
         const auto kind = static_cast<BlackFridayKind>(i + 1);
         _toggles[i]->OnValueChanged.Add(this, [this, kind](bool on) {
             if (!on) return;
-            Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_pop_in);
+            Global::SoundMgr().PlayTap();
             OnClickPackageToggle(kind);
         });
     }
@@ -99,7 +99,7 @@ void PopupBlackFriday::ShowContents() {
 }
 
 void PopupBlackFriday::Hide() {
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_pop_in);
+    Global::SoundMgr().PlayTap();
     if (ModuleBlackFriday* sale = Sale()) sale->SetLastViewedKind(_currentPackage);
     StopAll();
     _decorationBox->SetLocalScale({1, 1});
@@ -234,7 +234,7 @@ int PopupBlackFriday::PositionOf(BlackFridayKind kind) const {
 }
 
 void PopupBlackFriday::OnClickPurchase() {
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_pop_in);
+    Global::SoundMgr().PlayTap();
     if (!NetworkManager::Instance().IsNetworkOn()) {
         PopupManager::Instance().ForceShow(E_Resource::Popup_Disconnect_Network);
         return;

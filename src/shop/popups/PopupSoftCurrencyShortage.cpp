@@ -5,6 +5,7 @@
 #include "base/text/Text.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
+#include "core/sound/SoundManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
@@ -104,6 +105,7 @@ void PopupSoftCurrencyShortage::ShowDiamond(Callback<> onClose) {
 }
 
 void PopupSoftCurrencyShortage::OnButtonClose() {
+    Global::SoundMgr().PlayTap();
     Hide();
     std::exchange(_onClose, {})();
 }

@@ -57,7 +57,7 @@ void PopupStarterPack::ShowContents() {
 }
 
 void PopupStarterPack::OnHide() {
-    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_pop_in);
+    Global::SoundMgr().PlayTap();
     _endTime.Stop();
     _price.Stop();
     AbstractPopup::OnHide();
@@ -86,6 +86,7 @@ Routine PopupStarterPack::WatchEndTime() {
 }
 
 void PopupStarterPack::OnClickReward() {
+    Global::SoundMgr().PlayTap();
     Global::IAPMgr().PurchaseStarterPack(StarterPackId, {this, &PopupStarterPack::OnPurchaseSuccess},
                                          {this, &PopupStarterPack::OnPurchaseFail});
 }

@@ -210,19 +210,61 @@ protected:
 /// A player who may take part in a running gacha event, online, in the game's lobby.
 class GachaPartsTest : public WithoutEachPart<PlayTest> {
 protected:
-    void Start(DateTime at) {
+    void Start(DateTime at, std::string_view running = "gacha.active") {
         options.desktop.startUtc = at;
         Drive(
-            "lobby\nmission 20\n"
-            "give-creature 2503601\ngive-creature 2503601\ngive-creature 2503601\n"
-            "give-creature 2503601\ngive-creature 2503601\n"
-            "wait 3\nuntil gacha.active == true within 10");
-        Gacha().GetUserData()->IsShownTutorial = true;
+            fmt::format("lobby\nmission 20\n"
+                        "give-creature 2503601\ngive-creature 2503601\ngive-creature 2503601\n"
+                        "give-creature 2503601\ngive-creature 2503601\n"
+                        "wait 3\nuntil {} == true within 10",
+                        running));
+        if (const auto user = Gacha().GetUserData()) user->IsShownTutorial = true;
+        if (const auto record = CampEngine::Mod_AncientTemple().GetUserData()) record->IsShowTutorial = true;
+    }
+
+    /// A side button made from its template, shown and tapped: the popup that the tap brought up, if any.
+    Handle<AbstractPopup> TapSideButton(std::string_view templateName) {
+        SceneObject& made = Template::Get(templateName).Instantiate();
+        if (const auto gacha = made.GetComponent<ButtonGacha>()) gacha->Initialize();
+        if (const auto temple = made.GetComponent<UIButtonAncientTemple>()) temple->Initialize();
+        Wait(1.1);
+        EXPECT_TRUE(made.IsActiveSelf());
+        made.FindDescendant("btnSelf")->GetComponent<Button>()->Click();
+        Wait(0.5);
+        const Handle<AbstractPopup> popup = PopupManager::Instance().CurrentPopup();
+        PopupManager::Instance().HideAll();
+        if (const auto gacha = made.GetComponent<ButtonGacha>()) gacha->Release();
+        if (const auto temple = made.GetComponent<UIButtonAncientTemple>()) temple->Release();
+        made.DestroyImmediate();
+        Wait(0.5);
+        return popup;
     }
 
     void Wait(double seconds) override { Drive(fmt::format("wait {}", seconds)); }
 
     static ModuleGacha& Gacha() { return CampEngine::Mod_Gacha(); }
+
+    /// Opens the popup without the part and its draw page: the log and the player are told that `said` cannot be
+    /// collected.
+    void SaysOutOfReach(E_Resource id, const Cut& cut, std::string_view said) {
+        SCOPED_TRACE(cut.names);
+        {
+            const Installed<LogSink, CapturedLog> log;
+            const CutTemplates templates(cut);
+            ASSERT_TRUE(templates.found);
+            const Handle<AbstractPopup> popup = PopupManager::Instance().Show(id);
+            ASSERT_TRUE(popup);
+            Wait(0.5);
+            Tab(*popup, "tabs/tabGacha", "drawPage");
+            EXPECT_TRUE(log.Contains(fmt::format("{} cannot be collected", said)));
+            Drive("expect-text screenToastMessage This reward can't be collected just now.");
+            PopupManager::Instance().HideAll();
+            PopupManager::Instance().Remove(id);
+            popup->Object().DestroyImmediate();
+        }
+        // The toast goes before the next case.
+        Wait(2.1);
+    }
 
     /// A draw from its tab, the other two tabs, and the way out.
     void ProbeGacha(const AbstractPopup& popup) {
@@ -339,22 +381,44 @@ TEST_F(GachaPartsTest, TheSideButtonGoesOnWithoutItsTimerTitleOrPicture) {
         const Installed<LogSink, CapturedLog> log;
         const CutTemplates templates(cut);
         ASSERT_TRUE(templates.found);
-        SceneObject& made = Template::Get(cut.templateName).Instantiate();
-        const Handle<ButtonGacha> button = made.GetComponent<ButtonGacha>();
-        button->Initialize();
-        Wait(1.1);
+        const Handle<AbstractPopup> popup = TapSideButton(cut.templateName);
         EXPECT_TRUE(log.Contains(fmt::format("named '{}'; it goes on without", cut.logged)));
-        ASSERT_TRUE(made.IsActiveSelf());
-        made.FindDescendant("btnSelf")->GetComponent<Button>()->Click();
-        Wait(0.5);
-        const Handle<AbstractPopup> popup = PopupManager::Instance().CurrentPopup();
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->Resource(), E_Resource::PopupHalloween);
-        PopupManager::Instance().HideAll();
-        button->Release();
-        made.DestroyImmediate();
-        Wait(0.5);
     }
+}
+
+// The temple's, in its version's window and online, likewise without its timer.
+TEST_F(GachaPartsTest, TheTempleSideButtonGoesOnWithoutItsTimer) {
+    Start(DateTime(2026, 4, 1, 15), "temple.active");
+    const Installed<LogSink, CapturedLog> log;
+    const CutTemplates templates({"AncientTempleSideButton", "time", "time/time"});
+    ASSERT_TRUE(templates.found);
+    const Handle<AbstractPopup> popup = TapSideButton("AncientTempleSideButton");
+    EXPECT_TRUE(log.Contains("named 'time/time'; it goes on without"));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Resource(), E_Resource::PopupAncientTemple);
+}
+
+// A side button whose event's popup cannot be made says so at the tap.
+TEST_F(GachaPartsTest, TheGachaSideButtonSaysSoWhenItsPopupCannotBeMade) {
+    Start(DateTime(2025, 10, 30, 15));
+    const Installed<LogSink, CapturedLog> log;
+    const CutTemplates templates({"PopupHalloween", "questPage", "questPage"});
+    ASSERT_TRUE(templates.found);
+    EXPECT_FALSE(TapSideButton("GachaSideButton"));
+    EXPECT_TRUE(log.Contains("The event's rewards cannot be collected"));
+    Drive("expect-text screenToastMessage This reward can't be collected just now.");
+}
+
+TEST_F(GachaPartsTest, TheTempleSideButtonSaysSoWhenItsPopupCannotBeMade) {
+    Start(DateTime(2026, 4, 1, 15), "temple.active");
+    const Installed<LogSink, CapturedLog> log;
+    const CutTemplates templates({"PopupAncientTemple", "mainPage", "mainPage"});
+    ASSERT_TRUE(templates.found);
+    EXPECT_FALSE(TapSideButton("AncientTempleSideButton"));
+    EXPECT_TRUE(log.Contains("The temple's rewards cannot be collected"));
+    Drive("expect-text screenToastMessage This reward can't be collected just now.");
 }
 
 TEST_F(GachaPartsTest, TheNewYearGachaGoesOnWithoutAnyPartThatItCanDoWithout) {
@@ -376,6 +440,26 @@ TEST_F(GachaPartsTest, TheNewYearGachaGoesOnWithoutAnyPartThatItCanDoWithout) {
                     {"GachaQuestSlot", "icon", "icon"},
                 },
                 [this](const AbstractPopup& popup) { ProbeGacha(popup); });
+}
+
+// Where the only button to a reward is cut, the popup opens for the rest and, once the reward is due, says that it
+// cannot be collected here.
+TEST_F(GachaPartsTest, AHalloweenRewardWithoutItsButtonIsSaidToBeOutOfReach) {
+    Start(DateTime(2025, 10, 30, 15));
+    SaysOutOfReach(E_Resource::PopupHalloween, {"GachaHalloweenDrawPage", "draw", "draw"}, "A draw");
+    // Every quest of the day done, so that the first slot's reward is due.
+    auto& quests = Gacha().GetUserData()->QuestData;
+    for (const GachaQuestType type : EnumValues<GachaQuestType>()) quests[type] = 1000;
+    SaysOutOfReach(E_Resource::PopupHalloween, {"GachaQuestSlot", "claim", "claim"}, "A quest's reward");
+    Gacha().GetUserData()->GachaCurrentStep = Gacha().GetCurrentData()->MaxStep() + 1;
+    SaysOutOfReach(E_Resource::PopupHalloween, {"PopupHalloween", "final", "final"}, "The final reward");
+}
+
+TEST_F(GachaPartsTest, TheNewYearFinalRewardWithoutItsButtonIsSaidToBeOutOfReach) {
+    Start(DateTime(2026, 1, 26, 15));
+    Gacha().GetUserData()->GachaCurrentStep = Gacha().GetCurrentData()->MaxStep() + 1;
+    SaysOutOfReach(E_Resource::PopupGachaNewYear, {"PopupGachaNewYear", "finalOfferClaim", "finalOfferClaim"},
+                   "The final reward");
 }
 
 // With no star to throw, a limited prize's slot of the step still lights when its result is closed.
@@ -404,6 +488,65 @@ TEST_F(TemplePartsTest, TheNoticesAndTutorialsGoOnWithoutTheirTimersAndSecondBut
     WithoutEach(E_Resource::PopupGachaNewYearNotice, {{"TimerPlate", "time", "timeLeft/time"}}, closes);
     WithoutEach(E_Resource::PopupAncientTempleNotice, {{"TimerPlate", "time", "timer/time"}}, closes);
     WithoutEach(E_Resource::PopupAncientTempleClose, {{"PopupAncientTempleClose", "buttonHelp", "buttonHelp"}}, closes);
+}
+
+TEST_F(TemplePartsTest, AFinalRewardWithoutItsButtonIsSaidToBeOutOfReach) {
+    Temple().GetUserData()->EarnFinalObject(Temple().GetFinalRewardData()->RequiredObjectCount);
+    struct Case {
+        Cut cut;
+        std::string_view said;
+        bool buysTheEgg;
+    };
+    for (const auto& [cut, said, buysTheEgg] : std::initializer_list<Case>{
+             {{"AncientTempleFinalBar", "button", "button"}, "[FinalRewardChecker] The final reward", false},
+             {{"AncientTempleFinalRewardCell", "purchase", "eggNest/purchase"}, "A final creature's egg", false},
+             // The relic of a creature bought here is offered once its egg has turned over.
+             {{"AncientTempleFinalRewardCell", "claim", "relic/claim"}, "A relic", true},
+         }) {
+        SCOPED_TRACE(cut.names);
+        services.log.Clear();
+        const CutTemplates templates(cut);
+        ASSERT_TRUE(templates.found);
+        const Handle<AbstractPopup> popup = PopupManager::Instance().Show(E_Resource::PopupAncientTemple);
+        ASSERT_TRUE(popup);
+        Play(0.5);
+        if (const auto bar = Part<Button>(*popup, "finalBar/button")) bar->Click();
+        Play(0.5);
+        if (buysTheEgg) {
+            Global::DataMgr().CurUserData()->Diamond = 1000;
+            const auto cell = Part<SceneObject>(*popup, "finalRewardPage");
+            const auto buy = cell ? cell->FindDescendant("cell0")->FindDescendant("purchase") : nullptr;
+            ASSERT_TRUE(buy);
+            buy->GetComponent<Button>()->Click();
+            Play(0.5);
+        }
+        EXPECT_TRUE(services.log.Contains(fmt::format("{} cannot be collected", said)));
+        PopupManager::Instance().HideAll();
+        PopupManager::Instance().Remove(E_Resource::PopupAncientTemple);
+        popup->Object().DestroyImmediate();
+        Play(0.1);
+    }
+}
+
+// A path none of whose steps can be made has nothing to open: the popup says so and closes.
+TEST_F(TemplePartsTest, APathWithoutItsStepsClosesAndSaysSo) {
+    {
+        const CutTemplates templates({"AncientTempleBox", "open", "main/open"});
+        ASSERT_TRUE(templates.found);
+        const Handle<AbstractPopup> popup = PopupManager::Instance().Show(E_Resource::PopupAncientTemple);
+        ASSERT_TRUE(popup);
+        Play(0.5);
+        EXPECT_TRUE(popup->IsHide());
+        EXPECT_TRUE(services.log.Contains("The path's boxes cannot be collected"));
+        PopupManager::Instance().HideAll();
+        PopupManager::Instance().Remove(E_Resource::PopupAncientTemple);
+        popup->Object().DestroyImmediate();
+        Play(0.1);
+    }
+    const Handle<AbstractPopup> whole = PopupManager::Instance().Show(E_Resource::PopupAncientTemple);
+    ASSERT_TRUE(whole);
+    Play(0.5);
+    EXPECT_FALSE(whole->IsHide());
 }
 
 // Where the popup cannot work without a part, it stays shut and says why; the game goes on.

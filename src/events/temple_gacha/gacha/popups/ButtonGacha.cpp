@@ -10,6 +10,7 @@
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "events/temple_gacha/RewardOutOfReach.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
 #include "net/NetworkManager.h"
@@ -120,9 +121,11 @@ void ButtonGacha::OnClickGacha() {
 }
 
 void ButtonGacha::ShowEventPopup() {
+    Handle<AbstractPopup> shown;
     switch (_gachaType) {
-        case GachaEventType::NewYear: PopupManager::Instance().Show(E_Resource::PopupGachaNewYear); break;
-        case GachaEventType::Halloween: PopupManager::Instance().Show(E_Resource::PopupHalloween); break;
-        case GachaEventType::None: break;
+        case GachaEventType::NewYear: shown = PopupManager::Instance().Show(E_Resource::PopupGachaNewYear); break;
+        case GachaEventType::Halloween: shown = PopupManager::Instance().Show(E_Resource::PopupHalloween); break;
+        case GachaEventType::None: return;
     }
+    if (!shown) ShowRewardOutOfReach("[Button Gacha] The event's rewards");
 }

@@ -17,6 +17,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "events/temple_gacha/RewardOutOfReach.h"
 #include "events/temple_gacha/gacha/GachaController.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
@@ -87,6 +88,7 @@ void GachaBasePage::SetData(int day, bool isTutorialEnable) {
     _gachaResultUI->Hide();
     ShowHeldDraw();
     if (isTutorialEnable) TutorialProgress();
+    if (!_buttonGacha) ShowRewardOutOfReach("[GachaBasePage] A draw");
 }
 
 void GachaBasePage::SetRewardData() {

@@ -20,6 +20,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
+#include "events/temple_gacha/RewardOutOfReach.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
 
@@ -126,6 +127,9 @@ void GachaQuestUISlot::SetRewardButton() {
     const bool ahead = gacha && _questData && _questData->Day > gacha->GetCurrentDay();
     const int shown = ahead ? 0 : static_cast<int>(_questState);
     for (int i = 0; i < StateCount; ++i) ShowPart(_buttonClaimArr[i], i == shown);
+    if (!_claimButton && !ahead && _questState == QuestState::CanEarn) {
+        ShowRewardOutOfReach("[Gacha Quest UI Slot] A quest's reward");
+    }
 }
 
 void GachaQuestUISlot::SetQuestIcon() {

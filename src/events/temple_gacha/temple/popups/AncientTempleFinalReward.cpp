@@ -31,6 +31,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "events/temple_gacha/RewardOutOfReach.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
 #include "rewards/RewardedManager.h"
@@ -106,7 +107,8 @@ void FinalRewardChecker::CheckFinalReward() {
         if (_check) _check->SetActive(true);
         return;
     }
-    if (_button) _button->SetInteractable(true);
+    if (!_button) return ShowRewardOutOfReach("[FinalRewardChecker] The final reward");
+    _button->SetInteractable(true);
     if (_buttonLabel) _buttonLabel->SetStringID(CanEarnFinalRewardId);
 }
 
@@ -250,6 +252,7 @@ void AncientTempleFinalRewardCell::SetUIEggNest() {
         SRLog::LogErrorFormat("CreatureSpec not found. TargetCreature: {}", creatureId);
     }
     if (_price) _price->SetText(std::to_string(price));
+    if (!_purchase) ShowRewardOutOfReach("[AncientTempleFinalRewardCell] A final creature's egg");
 }
 
 void AncientTempleFinalRewardCell::SetUIRelic(int chainID) {
@@ -262,6 +265,7 @@ void AncientTempleFinalRewardCell::SetUIRelic(int chainID) {
                           CampEngine::Mod_Relic().HasRelicOnCreature(chainID);
     if (_done) _done->Object().SetActive(hasRelic);
     if (_claim) _claim->Object().SetActive(!hasRelic);
+    if (!_claim && !hasRelic) ShowRewardOutOfReach("[AncientTempleFinalRewardCell] A relic");
 }
 
 void AncientTempleFinalRewardCell::SetRelicInfo() {

@@ -1,5 +1,7 @@
 #include "events/temple_gacha/temple/popups/PopupAncientTemple.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
@@ -28,6 +30,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "events/temple_gacha/RewardOutOfReach.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
 #include "events/temple_gacha/temple/popups/AncientTempleFinalReward.h"
@@ -327,6 +330,12 @@ void PopupAncientTemple::Show() {
     if (_guaranteedPage) _guaranteedPage->Hide();
     if (_track) _track->SetActive(true);
     BuildCells();
+    if (!_steps.empty() && std::ranges::none_of(_steps, [](const auto& step) { return bool(step); })) {
+        // Not one step of the path could be made: nothing here can be opened, so the popup does not stay.
+        ShowRewardOutOfReach("[PopupAncientTemple] The path's boxes");
+        Hide();
+        return;
+    }
     _jumpToStep.Stop();
     _jumpToStep = StartRoutine(JumpToStep());
     if (_mainTab) _mainTab->SetOn(true);

@@ -13,6 +13,7 @@
 #include "engine/streams/Timers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "events/temple_gacha/RewardOutOfReach.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
 #include "net/NetworkManager.h"
@@ -104,7 +105,9 @@ void UIButtonAncientTemple::OnClick() {
     if (!NetworkManager::Instance().IsNetworkOn()) {
         PopupManager::Instance().Show(E_Resource::Popup_Disconnect_Network);
     } else if (temple && temple->GetActiveState()) {
-        PopupManager::Instance().Show(E_Resource::PopupAncientTemple);
+        if (!PopupManager::Instance().Show(E_Resource::PopupAncientTemple)) {
+            ShowRewardOutOfReach("[UIButtonAncientTemple] The temple's rewards");
+        }
     } else {
         ToastMessage::Show(ToastMessageType::EventStartingSoon);
     }

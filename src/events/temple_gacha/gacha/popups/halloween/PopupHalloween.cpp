@@ -12,6 +12,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "events/temple_gacha/RewardOutOfReach.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaRewardViews.h"
 #include "events/temple_gacha/gacha/popups/halloween/GachaHalloweenPages.h"
@@ -135,6 +136,7 @@ void PopupHalloween::CheckFinalRewardButton() {
         ShowPart(_textClaim, !earned);
         ShowPart(_check, earned);
     }
+    if (reached && !earned && !_buttonFinalReward) ShowRewardOutOfReach("[PopupHalloween] The final reward");
     if (!reached || earned) {
         _finalArrowSequence.Kill();
         ShowPart(_finalArrow, false);

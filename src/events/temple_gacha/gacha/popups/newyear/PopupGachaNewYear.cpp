@@ -9,6 +9,7 @@
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "events/temple_gacha/RewardOutOfReach.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/gacha/popups/GachaBasePage.h"
 #include "events/temple_gacha/gacha/popups/GachaQuestViews.h"
@@ -135,7 +136,11 @@ void PopupGachaNewYear::CheckFinalRewardButton() {
     if (user->GachaCurrentStep > _currentGachaData->MaxStep()) {
         if (!gacha->IsEarnFinalReward()) {
             ShowPart(_finalRewardUI, true);
-            if (_buttonFinalReward) _buttonFinalReward->SetInteractable(true);
+            if (_buttonFinalReward) {
+                _buttonFinalReward->SetInteractable(true);
+            } else {
+                ShowRewardOutOfReach("[PopupGachaNewYear] The final reward");
+            }
         } else {
             ShowPart(_textFinalReward, false);
             ShowPart(_check, true);
