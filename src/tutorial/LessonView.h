@@ -14,10 +14,14 @@ struct LessonView {
 /// scroll, and the controls of the screen's edges stand there.
 inline constexpr Vec2 LessonFrame{0.8f, 0.8f};
 
-/// Whether the whole of `area` shows inside the lesson's frame of a view, on a screen of width / height `aspect`.
-bool ShowsWhole(const LessonView& view, float aspect, const Rect& area);
+/// The lesson's frame on a screen of `canvas` interface units. On the reference width its margins are as wide as the
+/// HUD's button columns; a narrower screen, taller than wide, brings the columns further in, and the frame with them.
+Vec2 LessonFrameOn(Vec2 canvas);
 
-/// The view nearest to `wanted` that shows the whole of `area` in the lesson's frame: the wanted one when it does,
-/// else moved by the least that brings the area in, and widened only when the area is larger than the frame. It never
-/// comes closer than `wanted`.
-LessonView FitLessonView(const LessonView& wanted, float aspect, const Rect& area);
+/// Whether the whole of `area` shows inside the `frame` of a view, on a screen of width / height `aspect`.
+bool ShowsWhole(const LessonView& view, float aspect, Vec2 frame, const Rect& area);
+
+/// The view nearest to `wanted` that shows the whole of `area` in the `frame`: the wanted one when it does, else moved
+/// by the least that brings the area in, and widened only when the area is larger than the frame. It never comes
+/// closer than `wanted`.
+LessonView FitLessonView(const LessonView& wanted, float aspect, Vec2 frame, const Rect& area);

@@ -154,7 +154,7 @@ void FocusShowing(Vec2Int cell, const TutorialAnimationController::Cells& shown,
             (dialogue->PanelReach() + AboveDialogueMargin) * Canvas::ScreenScale() / World::Current().ScreenSize().y;
         Rect area = TutorialAnimationController::AreaOf(shown);
         area.min.y -= std::max(0.0f, 2 * panelShare - (1 - LessonFrame.y)) * view.size;
-        view = FitLessonView(view, camera.Aspect(), area);
+        view = FitLessonView(view, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), area);
     }
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size,
                                       std::move(then));

@@ -18,6 +18,7 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Canvas.h"
 #include "tutorial/LessonView.h"
 #include "tutorial/TutorialHand.h"
 #include "ui/world/ReadableOnBoard.h"
@@ -102,7 +103,7 @@ void TutorialAnimationController::Show(const std::string& templateName, Vec2Int 
     const Rect area = AreaOf(StepCells());
     if (focusSize <= 0) {
         const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-        const LessonView fitted = FitLessonView(now, camera.Aspect(), area);
+        const LessonView fitted = FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), area);
         if (fitted == now) return Place(templateName, cell);
         return FocusThenPlace(step, fitted, templateName, cell);
     }
@@ -110,7 +111,7 @@ void TutorialAnimationController::Show(const std::string& templateName, Vec2Int 
     // The hand comes once the view has settled on its cell: a hand that shows while the view still moves would have
     // the player press where the object no longer is.
     const LessonView wanted{Vec2(CampEngine::CellPositionToWorldPosition(cell)), focusSize};
-    const LessonView fitted = FitLessonView(wanted, camera.Aspect(), area);
+    const LessonView fitted = FitLessonView(wanted, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), area);
     Tweens::DelayedCall(FocusSeconds, {this,
                                        [=, this] {
                                            if (step == _step) FocusThenPlace(step, fitted, templateName, cell);
@@ -195,7 +196,8 @@ void TutorialAnimationController::BringStepIntoView() {
     if (!_limitControl || !_animationObject) return;
     const Camera& camera = CampEngine::WorldCamera();
     const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-    const LessonView fitted = FitLessonView(now, camera.Aspect(), AreaOf(StepCells()));
+    const LessonView fitted =
+        FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), AreaOf(StepCells()));
     if (fitted == now) return;
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
 }

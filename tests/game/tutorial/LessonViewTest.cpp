@@ -31,18 +31,39 @@ TEST(LessonViewTest, MovesOrWidensOnlyAsFarAsTheCellsNeed) {
     };
     for (const Fit& fit : fits) {
         SCOPED_TRACE(fit.what);
-        const LessonView view = FitLessonView(Wanted, fit.aspect, fit.area);
+        const LessonView view = FitLessonView(Wanted, fit.aspect, LessonFrame, fit.area);
         EXPECT_NEAR(view.centre.x, fit.expected.centre.x, 0.01);
         EXPECT_NEAR(view.centre.y, fit.expected.centre.y, 0.01);
         EXPECT_NEAR(view.size, fit.expected.size, 0.01);
-        EXPECT_TRUE(ShowsWhole({view.centre, view.size + 0.01f}, fit.aspect, fit.area));
+        EXPECT_TRUE(ShowsWhole({view.centre, view.size + 0.01f}, fit.aspect, LessonFrame, fit.area));
     }
 }
 
 TEST(LessonViewTest, NeverComesCloserThanWanted) {
     const LessonView far{{1422, 2000}, 900};
-    EXPECT_EQ(FitLessonView(far, Portrait, {{1400, 1990}, {1450, 2010}}), far);
-    EXPECT_EQ(FitLessonView(far, Portrait, {}), far) << "no cell, no move";
+    EXPECT_EQ(FitLessonView(far, Portrait, LessonFrame, {{1400, 1990}, {1450, 2010}}), far);
+    EXPECT_EQ(FitLessonView(far, Portrait, LessonFrame, {}), far) << "no cell, no move";
+}
+
+// On a screen of the reference width and wider the frame's margins are the HUD's button columns. A window taller than
+// wide has a narrower screen, 900 units across at 720 x 1280, on which the columns, 130 units each, take more than the
+// frame's margin: the frame narrows with them, so that a cell at the frame's edge does not stand under the lock.
+TEST(LessonViewTest, InAWindowTallerThanWideTheFrameKeepsInsideTheButtonColumns) {
+    EXPECT_EQ(LessonFrameOn({1280, 800}), LessonFrame);
+    EXPECT_EQ(LessonFrameOn({1280, 960}), LessonFrame);
+    const Vec2 upright = LessonFrameOn({900, 1600});
+    EXPECT_NEAR(upright.x, 1 - 260.0f / 900, 1e-5);
+    EXPECT_EQ(upright.y, LessonFrame.y);
+
+    // A cell 70 units in from the side of the view that the lesson wants: inside the plain frame, under the column.
+    const float half = Wanted.size * Portrait;
+    const Rect cell{{Wanted.centre.x - half + 70, 1950}, {Wanted.centre.x - half + 190, 2050}};
+    EXPECT_TRUE(ShowsWhole(Wanted, Portrait, LessonFrame, cell));
+    EXPECT_FALSE(ShowsWhole(Wanted, Portrait, upright, cell));
+    const LessonView fitted = FitLessonView(Wanted, Portrait, upright, cell);
+    EXPECT_TRUE(ShowsWhole({fitted.centre, fitted.size + 0.01f}, Portrait, upright, cell));
+    EXPECT_EQ(fitted.size, Wanted.size);
+    EXPECT_LT(fitted.centre.x, Wanted.centre.x);
 }
 
 }  // namespace
