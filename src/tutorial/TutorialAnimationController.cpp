@@ -6,6 +6,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudServices.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Canvas.h"
-#include "tutorial/LessonView.h"
 #include "tutorial/TutorialHand.h"
 #include "ui/world/ReadableOnBoard.h"
 
@@ -46,10 +46,7 @@ bool CanLiftFrom(Vec2Int position) {
 
 /// All of a cell's diamond, in the world.
 Rect CellArea(Vec2Int cell) {
-    const Vec2 origin(CampEngine::CellPositionToWorldPosition({0, 0}));
-    const Vec2 alongX = Vec2(CampEngine::CellPositionToWorldPosition({1, 0})) - origin;
-    const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition({0, 1})) - origin;
-    return Rect::Around(Vec2(CampEngine::CellMiddlePosition(cell)), glm::abs(alongX) + glm::abs(alongY));
+    return AreaOfCells(std::span(&cell, 1));
 }
 
 void BlockHud(bool isBlocked) {
@@ -59,13 +56,7 @@ void BlockHud(bool isBlocked) {
 }  // namespace
 
 Rect TutorialAnimationController::AreaOf(const Cells& cells) {
-    if (cells.empty()) return {};
-    Rect area = CellArea(cells.front());
-    for (const Vec2Int cell : cells) {
-        const Rect one = CellArea(cell);
-        area = area.Including(one.min).Including(one.max);
-    }
-    return area;
+    return AreaOfCells(cells);
 }
 
 void TutorialAnimationController::ShowAnimationOnTargetCell(Vec2Int moveCell, Vec2Int targetCell,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "base/Geometry.h"
 
 /// Where the camera stands for a lesson's step: the middle of its view in the world, and its half height.
@@ -25,3 +27,10 @@ bool ShowsWhole(const LessonView& view, float aspect, Vec2 frame, const Rect& ar
 /// by the least that brings the area in, and widened only when the area is larger than the frame. It never comes
 /// closer than `wanted`.
 LessonView FitLessonView(const LessonView& wanted, float aspect, Vec2 frame, const Rect& area);
+
+/// A view about `wanted`'s middle that shows as much of `area` across, inside the `frame`, as `wanted` shows of it on
+/// the reference screen: on a narrower screen it widens, by no more than the area needs. It never comes closer.
+LessonView WidenedLikeTheReference(const LessonView& wanted, float aspect, Vec2 frame, const Rect& area);
+
+/// All of the cells' diamonds, in the world of the current board; empty for no cell.
+Rect AreaOfCells(std::span<const Vec2Int> cells);

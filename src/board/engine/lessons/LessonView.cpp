@@ -1,7 +1,8 @@
-#include "tutorial/LessonView.h"
+#include "board/engine/lessons/LessonView.h"
 
 #include <algorithm>
 
+#include "board/engine/CampEngine.h"
 #include "board/engine/lobby/HudBands.h"
 #include "engine/widgets/Canvas.h"
 
@@ -42,4 +43,26 @@ LessonView FitLessonView(const LessonView& wanted, float aspect, Vec2 frame, con
     return {{Between(wanted.centre.x, area.max.x - half.x, area.min.x + half.x),
              Between(wanted.centre.y, area.max.y - half.y, area.min.y + half.y)},
             size};
+}
+
+LessonView WidenedLikeTheReference(const LessonView& wanted, float aspect, Vec2 frame, const Rect& area) {
+    if (aspect <= 0 || area.IsEmpty()) return wanted;
+    constexpr float ReferenceAspect = Canvas::ReferenceSize.x / Canvas::ReferenceSize.y;
+    const float reach = std::max(wanted.centre.x - area.min.x, area.max.x - wanted.centre.x);
+    const float shown = std::min(reach, HalfFrame(wanted.size, ReferenceAspect, LessonFrame).x);
+    return {wanted.centre, std::max(wanted.size, shown / (frame.x * aspect))};
+}
+
+Rect AreaOfCells(std::span<const Vec2Int> cells) {
+    if (cells.empty()) return {};
+    const Vec2 origin(CampEngine::CellPositionToWorldPosition({0, 0}));
+    const Vec2 alongX = Vec2(CampEngine::CellPositionToWorldPosition({1, 0})) - origin;
+    const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition({0, 1})) - origin;
+    const Vec2 diamond = glm::abs(alongX) + glm::abs(alongY);
+    Rect area = Rect::Around(Vec2(CampEngine::CellMiddlePosition(cells.front())), diamond);
+    for (const Vec2Int cell : cells) {
+        const Rect one = Rect::Around(Vec2(CampEngine::CellMiddlePosition(cell)), diamond);
+        area = area.Including(one.min).Including(one.max);
+    }
+    return area;
 }
