@@ -13,6 +13,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/merge/MergeGuide.h"
@@ -40,7 +41,6 @@
 #include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
-#include "tutorial/LessonView.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/PopupManager.h"
@@ -156,7 +156,7 @@ void FocusShowing(Vec2Int cell, const TutorialAnimationController::Cells& shown,
             (dialogue->PanelReach() + AboveDialogueMargin) * Canvas::ScreenScale() / World::Current().ScreenSize().y;
         Rect area = TutorialAnimationController::AreaOf(shown);
         area.min.y -= std::max(0.0f, 2 * panelShare - (1 - LessonFrame.y)) * view.size;
-        view = FitLessonView(view, camera.Aspect(), area);
+        view = FitLessonView(view, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), area);
     }
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size,
                                       std::move(then));

@@ -6,6 +6,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudServices.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -18,7 +19,7 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tweens/Tweens.h"
-#include "tutorial/LessonView.h"
+#include "engine/widgets/Canvas.h"
 #include "tutorial/TutorialHand.h"
 #include "ui/world/ReadableOnBoard.h"
 
@@ -45,10 +46,7 @@ bool CanLiftFrom(Vec2Int position) {
 
 /// All of a cell's diamond, in the world.
 Rect CellArea(Vec2Int cell) {
-    const Vec2 origin(CampEngine::CellPositionToWorldPosition({0, 0}));
-    const Vec2 alongX = Vec2(CampEngine::CellPositionToWorldPosition({1, 0})) - origin;
-    const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition({0, 1})) - origin;
-    return Rect::Around(Vec2(CampEngine::CellMiddlePosition(cell)), glm::abs(alongX) + glm::abs(alongY));
+    return AreaOfCells(std::span(&cell, 1));
 }
 
 void BlockHud(bool isBlocked) {
@@ -58,13 +56,7 @@ void BlockHud(bool isBlocked) {
 }  // namespace
 
 Rect TutorialAnimationController::AreaOf(const Cells& cells) {
-    if (cells.empty()) return {};
-    Rect area = CellArea(cells.front());
-    for (const Vec2Int cell : cells) {
-        const Rect one = CellArea(cell);
-        area = area.Including(one.min).Including(one.max);
-    }
-    return area;
+    return AreaOfCells(cells);
 }
 
 void TutorialAnimationController::ShowAnimationOnTargetCell(Vec2Int moveCell, Vec2Int targetCell,
@@ -104,7 +96,7 @@ void TutorialAnimationController::Show(const std::string& templateName, Vec2Int 
     const Rect area = AreaOf(StepCells());
     if (focusSize <= 0) {
         const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-        const LessonView fitted = FitLessonView(now, camera.Aspect(), area);
+        const LessonView fitted = FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), area);
         if (fitted == now) return Place(templateName, cell);
         return FocusThenPlace(step, fitted, templateName, cell);
     }
@@ -112,7 +104,7 @@ void TutorialAnimationController::Show(const std::string& templateName, Vec2Int 
     // The hand comes once the view has settled on its cell: a hand that shows while the view still moves would have
     // the player press where the object no longer is.
     const LessonView wanted{Vec2(CampEngine::CellPositionToWorldPosition(cell)), focusSize};
-    const LessonView fitted = FitLessonView(wanted, camera.Aspect(), area);
+    const LessonView fitted = FitLessonView(wanted, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), area);
     Tweens::DelayedCall(FocusSeconds, {this,
                                        [=, this] {
                                            if (step == _step) FocusThenPlace(step, fitted, templateName, cell);
@@ -198,7 +190,8 @@ void TutorialAnimationController::BringStepIntoView() {
     if (!_limitControl || !_animationObject) return;
     const Camera& camera = CampEngine::WorldCamera();
     const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-    const LessonView fitted = FitLessonView(now, camera.Aspect(), AreaOf(StepCells()));
+    const LessonView fitted =
+        FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), AreaOf(StepCells()));
     if (fitted == now) return;
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
 }

@@ -7,6 +7,7 @@
 
 #include "base/Maths.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "engine/drawing/Camera.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widget.h"
@@ -201,9 +201,7 @@ private:
         });
 
         const Rect view = camera->ViewRect();
-        const float worldPerUnit = view.Size().y / Canvas::ScreenSize().y;
-        const Rect clear{view.min + Vec2(ReadableOnBoard::ClearSide, ReadableOnBoard::ClearBottom) * worldPerUnit,
-                         view.max - Vec2(ReadableOnBoard::ClearSide, ReadableOnBoard::ClearTop) * worldPerUnit};
+        const Rect clear = HudBands::OpenPartOf(view);
         std::vector<BoardWidget> placed;
         for (const Kept& kept : _kept) {
             if (kept.area.Overlaps(view)) placed.push_back({kept.area, kept.area.Centre()});

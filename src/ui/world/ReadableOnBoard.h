@@ -6,6 +6,7 @@
 
 #include "base/Geometry.h"
 #include "base/Owner.h"
+#include "board/engine/lobby/HudBands.h"
 #include "engine/widgets/WidgetComponent.h"
 
 class Camera;
@@ -35,9 +36,9 @@ struct BoardWidget;
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// The HUD's bands, in units of the 1280 x 720 interface: the top bars, the button columns, the bar below.
-    static constexpr float ClearTop = 100;
-    static constexpr float ClearSide = 130;
-    static constexpr float ClearBottom = 125;
+    static constexpr float ClearTop = HudBands::Top;
+    static constexpr float ClearSide = HudBands::Side;
+    static constexpr float ClearBottom = HudBands::Bottom;
 
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
     float Alpha() const { return _fade.opacity; }

@@ -4,8 +4,10 @@
 #include "base/time/Clock.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/BubbleSpawnInfo.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -286,6 +288,69 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
     }
     // A bubble is drawn about 140 across: none hides another.
     EXPECT_GT(nearest, 100);
+}
+
+// Ten at once, as mission 4's island throws them, in the view that the player has when they land: there the place
+// lies at the screen's top left, its top under the HUD's bars, part of it off the screen, and in a window taller than
+// wide under the left column too. The camera may stand there at the throw, or be on its way. Whole bubbles are
+// measured, as they are touched.
+TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLandIn) {
+    const Vec3 place{1100, 2250, 0};
+    const struct {
+        Vec2Int screen;
+        Vec2 view;
+        bool isComing;
+        int open;
+    } windows[] = {
+        {{1280, 800}, {1900, 1850}, false, 0},
+        {{1280, 800}, {1500, 2000}, true, 6},
+        {{720, 1280}, {1250, 2000}, true, 4},
+    };
+    Play(4);  // the first lesson's camera move
+    for (const auto& window : windows) {
+        world.SetScreenSize(window.screen);
+        auto& cameras = CampEngine::Mod_CameraMgr();
+        if (window.isComing) {
+            cameras.SetMainCameraProperty(3000, 1000, 750);
+            cameras.SetTweenMoveMainCamera(0.3f, window.view.x, window.view.y);
+            cameras.SetTweenZoomMainCamera(0.3f, 500);
+        } else {
+            cameras.SetMainCameraProperty(window.view.x, window.view.y, 500);
+        }
+        for (int i = 0; i < 10; ++i) {
+            Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
+        }
+        Play(4);
+
+        const Camera& camera = CampEngine::WorldCamera();
+        ASSERT_EQ(Vec2(camera.Object().Position()), window.view);
+        const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+        std::vector<Vec2> landed;
+        int shown = 0;
+        for (const auto& bubble : Floating().FloatingObjs()) {
+            ASSERT_FALSE(bubble->IsFlying());
+            const Vec2 at(bubble->Position());
+            EXPECT_LE(glm::distance(at, Vec2(place)), 200.01f);
+            const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+            shown += whole.Intersection(open) == whole;
+            landed.push_back(at);
+        }
+        ASSERT_EQ(landed.size(), 10u);
+        // Ten bubbles as wide as these cannot all lie apart on the place: none covers more than two fifths of another.
+        const float width = Floating().FloatingObjs().front()->Extent().Size().x;
+        float nearest = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < landed.size(); ++i) {
+            for (size_t j = i + 1; j < landed.size(); ++j) {
+                nearest = std::min(nearest, glm::distance(landed[i], landed[j]));
+            }
+        }
+        EXPECT_GE(nearest, width * 0.6f) << window.screen.x;
+        // As many as the open part of the place holds show whole there.
+        EXPECT_GE(shown, window.open) << window.screen.x;
+        for (const auto& bubble : ModuleFloatingObjectManager::FloatingList(Floating().FloatingObjs())) {
+            Floating().RemoveFloatingObject(*bubble);
+        }
+    }
 }
 
 TEST_F(FloatingTest, ALoneThrownBubbleComesDownNearItsPlacesMiddleWhereverItIsThrownFrom) {

@@ -13,14 +13,10 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
 
-namespace {
-
 bool IsOnScreen(Vec2 point) {
     const Vec2 screen(World::Current().ScreenSize());
     return point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
 }
-
-}  // namespace
 
 const CampBase* CurrentCamp() {
     return CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;

@@ -19,6 +19,8 @@ Vec2Int NearestCell(Vec2 world);
 /// The cells of the current camp that pass the test, nearest to a point of the world first (in grid order where two
 /// are as near). It throws while there is no board.
 std::vector<CampCell*> CellsNearest(Vec2 world, const std::function<bool(const CampCell&)>& test);
+/// Whether a point of the window, in pixels, lies on it.
+bool IsOnScreen(Vec2 point);
 /// Where a point of the world shows, when it is on the screen and not under a widget.
 std::optional<Vec2> OpenScreenPoint(Vec2 world);
 /// Where a finger would touch the cell: on the screen, and not under a widget. It throws otherwise.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -80,6 +81,24 @@ const Register<StateKey> HiddenBubblesKey("hiddenBubbles", {[](Driver&) -> Json 
                                                       points, [&](Vec2 point) { return !OpenScreenPoint(at + point); });
                                               }
                                               return hidden;
+                                          }});
+/// How far the two nearest bubbles at rest overlap, as a share of a bubble's width: 0 when none touches another.
+const Register<StateKey> BubbleOverlapKey("bubbleOverlap", {[](Driver&) -> Json {
+                                              if (!CampEngine::IsInited()) return {};
+                                              std::vector<Handle<FloatingObj>> resting;
+                                              for (const auto& bubble : Floating().GetBubbles()) {
+                                                  if (bubble && !bubble->IsFlying()) resting.push_back(bubble);
+                                              }
+                                              double most = 0;
+                                              for (size_t i = 0; i < resting.size(); ++i) {
+                                                  const float width = resting[i]->Extent().Size().x;
+                                                  for (size_t j = i + 1; j < resting.size() && width > 0; ++j) {
+                                                      const float apart = glm::distance(Vec2(resting[i]->Position()),
+                                                                                        Vec2(resting[j]->Position()));
+                                                      most = std::max(most, 1.0 - std::min(apart / width, 1.0f));
+                                                  }
+                                              }
+                                              return std::round(most * 100) / 100;
                                           }});
 const Register<StateKey> BubbledKey("bubbled", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};

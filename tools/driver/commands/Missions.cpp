@@ -8,6 +8,8 @@
 #include "board/extras/missions/Module_missionAngel.h"
 #include "core/Global.h"
 #include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
+#include "engine/drawing/Camera.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 
@@ -37,6 +39,15 @@ Json Island(Driver&) {
         if (cell->IsRequiredHeal()) deadCells.emplace_back(Json::Array{cell->PosX(), cell->PosY()});
     }
     state["deadCells"] = std::move(deadCells);
+    // Its cells whose middle is off the screen.
+    Json::Array offScreenCells;
+    const Camera& camera = CampEngine::WorldCamera();
+    for (const CampCell* cell : island->Cells) {
+        if (!IsOnScreen(camera.WorldToScreen(Vec2(cell->DisplayPos())))) {
+            offScreenCells.emplace_back(Json::Array{cell->PosX(), cell->PosY()});
+        }
+    }
+    state["offScreenCells"] = std::move(offScreenCells);
     state["cleared"] = island->IsAlreadyCleared();
     state["angel"] = CampEngine::IsShowAngel();
     state["angelReady"] = angel && angel->IsReadyToClick();

@@ -136,7 +136,8 @@ void ModuleCameraManager::SetTouchEnabled(bool enabled) {
 void ModuleCameraManager::SetTweenMoveMainCamera(float duration, float x, float y) {
     if (!HasCamera()) return;
     _moveTween.Kill();
-    _moveTween = Tweens::Move(_mainCamera->Object(), Vec2(x, y), duration);
+    _moveTarget = Vec2(x, y);
+    _moveTween = Tweens::Move(_mainCamera->Object(), _moveTarget, duration);
 }
 
 void ModuleCameraManager::SetTweenZoomMainCamera(float duration, float size) {
@@ -146,8 +147,19 @@ void ModuleCameraManager::SetTweenZoomMainCamera(float duration, float size) {
 void ModuleCameraManager::SetTweenZoomMainCameraWithEase(float duration, float size, Ease ease) {
     if (!HasCamera()) return;
     _zoomTween.Kill();
+    _zoomTarget = size;
     _zoomTween = Tweens::Property(*_mainCamera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, size, duration)
                      .Ease(ease);
+}
+
+Vec2 ModuleCameraManager::ComingPosition() const {
+    if (!HasCamera()) return Vec2(0);
+    return _moveTween.IsPlaying() ? _moveTarget : Vec2(_mainCamera->Object().Position());
+}
+
+float ModuleCameraManager::ComingSize() const {
+    if (!HasCamera()) return 0;
+    return _zoomTween.IsPlaying() ? _zoomTarget : _mainCamera->OrthographicSize();
 }
 
 int ModuleCameraManager::GetCameraEdgeFlag() const {

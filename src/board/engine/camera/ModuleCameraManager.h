@@ -51,6 +51,9 @@ public:
     void SetTweenMoveMainCamera(float duration, float x, float y);
     void SetTweenZoomMainCamera(float duration, float size);
     void SetTweenZoomMainCameraWithEase(float duration, float size, Ease ease);
+    /// Where the view comes to rest: the end of the camera's move or zoom while one is under way, else where it is.
+    Vec2 ComingPosition() const;
+    float ComingSize() const;
 
     int GetCameraEdgeFlag() const;
     /// One frame of scrolling towards the edge that the finger is near.
@@ -67,6 +70,8 @@ private:
     Handle<TouchCameraController> _touchController;
     Tween _moveTween;
     Tween _zoomTween;
+    Vec2 _moveTarget{0};
+    float _zoomTarget = 0;
 
     // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
     Vec2 _vecEdgeHorizontalBoundary{0};

@@ -14,6 +14,7 @@
 #include "board/engine/camps/AutoMissionCheat.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
@@ -39,7 +40,9 @@
 #include "data/specs/camps/CampSpec.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
 #include "data/specs/missions/MissionSpec.h"
+#include "engine/drawing/Camera.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Canvas.h"
 #include "net/cloud/CloudDataManager.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
@@ -646,8 +649,19 @@ void Camp::CheckClearTutorial() const {
     BoardTutorial& tutorials = BoardTutorial::Running();
     switch (User().Missionlevel) {
         case 1: {
-            const Vec3 focus = CampEngine::CellPositionToWorldPosition(AfterFirstMission);
-            CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, focus.x, focus.y, FocusSize);
+            // The next island rises while the view rests here. A window narrower than the one this zoom was chosen for
+            // would leave much of it off the screen, or under the HUD's columns: there the view widens about the same
+            // point until it shows as much of the island.
+            LessonView view{Vec2(CampEngine::CellPositionToWorldPosition(AfterFirstMission)), FocusSize};
+            if (const auto next = Global::SpecMgr().TryGetMissionSpec(false, 2)) {
+                std::vector<Vec2Int> cells;
+                for (const MissionCellSpec& entry : next->MissionCells) {
+                    if (entry.Energy != MissionEnergy::NoCell) cells.push_back(entry.Coordinate);
+                }
+                view = WidenedLikeTheReference(view, CampEngine::WorldCamera().Aspect(),
+                                               LessonFrameOn(Canvas::ScreenSize()), AreaOfCells(cells));
+            }
+            CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size);
             break;
         }
         case 3:

@@ -197,6 +197,13 @@ void FloatingObj::Throw(Vec3 target, float duration, Callback<> onComplete) {
                                   }});
 }
 
+Rect FloatingObj::Extent() const {
+    if (!_collider) return {Vec2(0), Vec2(0)};
+    const Rect bounds = _collider->Bounds();
+    const Vec2 at(Position());
+    return {bounds.min - at, bounds.max - at};
+}
+
 void FloatingObj::ThrowByPath(std::vector<Vec3> path, float duration, Vec3 startEffectPos) {
     if (path.empty()) return;
     _movePathTween.Kill();

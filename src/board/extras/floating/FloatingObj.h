@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/tweens/Tween.h"
 #include "save/objects/SFloatingData.h"
@@ -32,6 +33,8 @@ public:
     /// It is a stack of equal ones.
     bool IsOverlapping() const { return _data && _data->Overlapping > 1; }
     Vec3 Position() const { return Object().Position(); }
+    /// Around all of it that is touched, from where it stands.
+    Rect Extent() const;
 
     void SetData(std::shared_ptr<SFloatingData> data, bool isTutorial);
     void Spawn();

@@ -105,7 +105,8 @@ public:
     Handle<FloatingObj> SpawnFocusedHarvestBubble(Handle<CampObjectBase> obj, Vec3 pos);
     /// Null, and logged, for an object without a record.
     static std::shared_ptr<SCampObjectData> DetachCampObjectData(CampObjectBase& obj);
-    /// Comes down within `radius` of `throwPos`, where it lies clearest of the other bubbles and of the controls.
+    /// Comes down within `radius` of `throwPos`, where it lies clearest of the other bubbles, then of the HUD in the
+    /// view that the camera comes to.
     void AddBubbleAndThrow(const BubbleSpawnInfo& info, Vec3 throwPos, float radius);
     static std::vector<Vec3> MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius);
     /// The magnet: stacks all that are equal to `target` into it.

@@ -15,6 +15,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
@@ -25,18 +26,17 @@
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/drawing/Camera.h"
-#include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 
 namespace {
 
 constexpr float MagnetFlightSeconds = 1;
-/// The directions from its place's middle that a thrown bubble's landing is chosen from.
-constexpr int LandingDirections = 12;
-/// A bubble is drawn about this wide: one that lands this far from another hides nothing of it.
+/// The directions from its place's middle, and the rings around it, that a thrown bubble's landing is chosen from.
+constexpr int LandingDirections = 36;
+constexpr int LandingRings = 10;
+/// A bubble is touched at least this wide: one that lands this far from another hides nothing of it.
 constexpr float LandingSpacing = 150;
 constexpr int AdsMissionLevel = 13;
 // The waits before a wave of seeds: the first with at most two free creatures or more; the later ones with up to
@@ -165,40 +165,50 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius,
                                                 Vec2 drawn) const {
-    // The bubbles of a cleared island all come down on one small place. Of a few points there as random as the one
-    // drawn, the one taken is on the screen and clear of the controls over the board where one is, then a bubble's
-    // width from those that lie there or are on their way where it can be, so that each shows and can be tapped on
-    // its own, and then the nearest to the place's middle.
-    const Camera& camera = CampEngine::WorldCamera();
-    const Vec2 screen(World::Current().ScreenSize());
-    const auto isInSight = [&](Vec2 point) {
-        const Vec2 shown = camera.WorldToScreen(point);
-        const bool onScreen = shown.x >= 0 && shown.y >= 0 && shown.x < screen.x && shown.y < screen.y;
-        return onScreen && !WidgetSystem::Current().HitTest(shown);
-    };
+    // The bubbles of a cleared island all come down on one small place, ten or more at a time. Of many points there,
+    // as random as the one drawn, the one taken first keeps the whole bubble clearest of those that lie there or are
+    // on their way, up to a bubble's width, so that none hides another; then shows most of the bubble on the screen
+    // and clear of the HUD, in the view that the camera is coming to; then lies nearest the place's middle.
+    const Rect extent = thrown.Extent();
+    const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
+    std::vector<Vec2> others;
+    for (const auto& other : _floatingObjs) {
+        if (!other || other.Get() == &thrown || !other->Data()) continue;
+        if (Utils::IsBubbleTypeFloating(static_cast<int>(other->Type()))) others.emplace_back(other->RestingPosition());
+    }
     const auto clearance = [&](Vec2 point) {
-        float nearest = std::numeric_limits<float>::max();
-        for (const auto& other : _floatingObjs) {
-            if (!other || other.Get() == &thrown || !other->Data()) continue;
-            if (!Utils::IsBubbleTypeFloating(static_cast<int>(other->Type()))) continue;
-            nearest = std::min(nearest, glm::distance(point, Vec2(other->RestingPosition())));
-        }
+        float nearest = spacing;
+        for (const Vec2 other : others) nearest = std::min(nearest, glm::distance(point, other));
         return nearest;
     };
+
+    // What shows of the bubble, and clear of the HUD, once the camera has come to rest, as a share of its extent.
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    const float aspect = cameras.HasCamera() ? cameras.GetMainCamera().Aspect() : 1;
+    const Rect open =
+        HudBands::OpenPartOf(Rect::Around(cameras.ComingPosition(), Vec2(aspect, 1) * (2 * cameras.ComingSize())));
+    const float area = extent.Size().x * extent.Size().y;
+    const auto shownShare = [&](Vec2 point) {
+        const Rect shown = Rect{point + extent.min, point + extent.max}.Intersection(open);
+        return shown.IsEmpty() || area <= 0 ? 0.0f : shown.Size().x * shown.Size().y / area;
+    };
+
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
-    // between 0 and 1; turning the one and shifting the other by thirds keeps them so.
+    // between 0 and 1; turning the one and shifting the other by equal steps keeps them so.
     const float length = glm::length(drawn);
     const Vec2 direction = length > 0 ? drawn / length : Vec2(1, 0);
     Vec2 best = throwPos + drawn * radius;
-    std::tuple<bool, float, float> bestScore{false, -1, 0};
-    for (const float shift : {0.0f, 1.0f / 3, 2.0f / 3}) {
+    std::tuple<float, float, float> bestScore{-1, -1, 0};
+    for (int ring = 0; ring < LandingRings; ++ring) {
+        const float shift = static_cast<float>(ring) / LandingRings;
         const Vec2 start = direction * radius * std::sqrt(std::fmod(length * length + shift, 1.0f));
         for (int i = 0; i < LandingDirections; ++i) {
             const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / LandingDirections;
             const Vec2 point = throwPos + Vec2(start.x * std::cos(turn) - start.y * std::sin(turn),
                                                start.x * std::sin(turn) + start.y * std::cos(turn));
-            const std::tuple<bool, float, float> score{isInSight(point), std::min(clearance(point), LandingSpacing),
-                                                       -glm::distance(point, throwPos)};
+            const float apart = clearance(point);
+            if (apart < std::get<0>(bestScore)) continue;
+            const std::tuple<float, float, float> score{apart, shownShare(point), -glm::distance(point, throwPos)};
             if (score > bestScore) {
                 best = point;
                 bestScore = score;
