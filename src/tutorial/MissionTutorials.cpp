@@ -65,8 +65,10 @@ constexpr float PurchasedEffectSeconds = 8;
 constexpr float SproutDelay = 5;
 constexpr float MagnetGuideDelay = 0.3f;
 constexpr float IdleHintSeconds = 5;
-/// What a merge has just made stays in sight this long before a dialogue about it covers the board.
-constexpr float RewardMomentSeconds = 1.5f;
+/// What a merge has just made stays in sight this long before a dialogue about it covers the board: the results land
+/// 0.4 s after the merge, and then stand for about two and a half seconds with their light and sparkle. The board that
+/// the merge suspended stays so meanwhile.
+constexpr float RewardMomentSeconds = 3;
 /// What a merge makes stands on the board once its members have landed.
 constexpr float MadeSettleSeconds = PendingMerge::FlightSeconds + 0.1f;
 /// The room left between the dialogue's panel and the foot of what it talks about, in canvas units.

@@ -14,6 +14,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/events/EventManager.h"
+#include "core/events/Events.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
@@ -288,6 +289,38 @@ TEST_F(BoardTouchTest, ADropBesideTwoEqualsMergesTheThree) {
     EXPECT_EQ(Holds(16, 15), 0);
     EXPECT_EQ(Holds(16, 16), 0);
     EXPECT_EQ(Holds(19, 14), 0);
+}
+
+TEST_F(BoardTouchTest, AMergeThatHoldsTheBoardKeepsItHeldPastItsDrop) {
+    // As a lesson does that shows what the merge made for a moment before it talks about it.
+    const Owner holder;
+    int holds = 0;
+    EventManager::AddEventListener<QuestEvent>(holder, [&holds](const QuestEvent& event) {
+        if (event.questType == QuestType::MERGE && holds++ == 0) CampEngine::SetStateSuspend();
+    });
+    Put(16, 15, GrassBlades);
+    Put(16, 16, GrassBlades);
+    Put(19, 14, GrassBlades);
+    Drag(At(19, 14), At(17, 15));
+    EXPECT_EQ(CampEngine::EngineState(), SUSPEND);
+
+    // Meanwhile another three touched together stay where they are.
+    Put(15, 13, GrassBlades);
+    Put(15, 14, GrassBlades);
+    Put(18, 13, GrassBlades);
+    Play(1);
+    Drag(At(18, 13), At(16, 13));
+    Play(1);
+    EXPECT_EQ(Holds(18, 13), GrassBlades);
+    EXPECT_EQ(holds, 1);
+
+    CampEngine::SetStateUnsuspended();
+    EXPECT_EQ(CampEngine::EngineState(), IDLE);
+    Drag(At(18, 13), At(16, 13));
+    Play(1);
+    EXPECT_EQ(Holds(18, 13), 0);
+    EXPECT_EQ(Holds(15, 13), 0);
+    EXPECT_NE(Holds(16, 13), 0);
 }
 
 TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {

@@ -806,11 +806,13 @@ private:
     }
 
     /// An arrow or a double-tap sign over an object: select it, or double-tap it. One that does not answer is left
-    /// alone until the player tries again. What a tap would use up is held while dead land needs it.
+    /// alone until the player tries again. What a tap would use up is held while dead land needs it. One that is
+    /// selected already, with no arrow on the screen to follow next, is tapped again as well: it may have been
+    /// selected by an earlier touch whose panel has gone, and a tap on it again brings the panel back.
     bool TapPointedObject() {
         for (const Object& object : Objects()) {
             const bool isDoubleTap = object->IsDoubleTabGuideShown() && object->IsHarvestable();
-            if (!isDoubleTap && (!object->IsArrowGuideShown() || CampEngine::SelectedObject() == object)) continue;
+            if (!isDoubleTap && !object->IsArrowGuideShown()) continue;
             if (!isDoubleTap && WouldSpendNeed(*object)) continue;
             if (++_pointedTaps[object.Get()] > PatienceTaps) continue;
             return isDoubleTap ? DoubleTap(object) : TapObject(*object);

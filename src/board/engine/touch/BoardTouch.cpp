@@ -168,6 +168,37 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
     }
 }
 
+/// A creature that stands on a thing, as one does on what it has just put down, hides that thing behind its own body.
+/// A finger on the cell that it stands on, or on the thing's picture, means the thing; the rest of the creature's
+/// body, over the cells around, is still the creature's.
+void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits) {
+    std::vector<Vec2Int> meant;
+    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
+    if (under && !under->Isdisabled() && !under->IsClouded() && under->Campobject() &&
+        HasEnabledCollider(*under->Campobject())) {
+        meant.push_back(under->Pos());
+    }
+    const std::string_view objectTag = PickedTags[static_cast<std::size_t>(Picked::CampObject)];
+    const auto first = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == objectTag; });
+    if (first != hits.end()) {
+        bool isDisabled = false;
+        const Handle<ObjectSkin> skin = SkinOf(**first, isDisabled);
+        const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
+        if (object) {
+            for (const CampCell* cell : object->Campcells()) meant.push_back(cell->Pos());
+        }
+    }
+    if (meant.empty()) return;
+    const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
+    std::erase_if(hits, [&](const Handle<Collider>& hit) {
+        if (hit->Tag() != creatureTag) return false;
+        const Handle<CreatureSkin> creatureSkin = hit->Object().GetComponent<CreatureSkin>();
+        const Handle<RoruzeBase> creature = creatureSkin ? creatureSkin->Creature() : nullptr;
+        return creature &&
+               std::ranges::count(meant, CampEngine::WorldPositionToCellPosition(creature->GetPosition())) > 0;
+    });
+}
+
 }  // namespace
 
 void BoardTouch::StartDrag(CampObjectBase& object) {
@@ -235,6 +266,7 @@ void BoardTouch::HandleTouchBeganIdle() {
     _prevTouchPos = Vec3(Input::PointerPosition(), 0);
     std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(world));
     PreferCellUnderFinger(hits);
+    GiveWayToWhatCreaturesStandOn(hits);
     if (hits.empty()) {
         HandleTouchBeganCampCellIdle();
         return;

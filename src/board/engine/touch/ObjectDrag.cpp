@@ -367,7 +367,9 @@ void ObjectDrag::GoBack() {
 void ObjectDrag::Finish() {
     CampEngine::Selection().DeselectObject(_hoveringObject, false);
     CancelPushAbit();
-    CampEngine::SetStateIdle();
+    // What the drop made can hold the board itself, as a lesson does that shows the result before it talks about it:
+    // the hold lasts until its owner lets go, and no other move may come in between.
+    if (CampEngine::EngineState() != eEngineState::SUSPEND) CampEngine::SetStateIdle();
 }
 
 void ObjectDrag::RelocateHoveringObjectOntoCampCellAndPushOriginalObject(CampCell* origin) {

@@ -203,6 +203,40 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     Drive("expect errors == 0");
 }
 
+TEST_F(CreatureLifeTest, WhatACreatureHasJustPutDownAnswersATapThoughTheCreatureStandsOnIt) {
+    Drive("set-value consume_confirm 0");
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetPosition(Vec3(0));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    const Handle<CampObjectBase> tree = cell.Campobject();
+    std::set<const CampObjectBase*> before;
+    for (const CampCell* each : CampEngine::GetCamp()->Cells()) before.insert(each->Campobject().Get());
+    creature->OnOrderHarvest(*tree);
+    EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const auto dropped = std::ranges::find_if(CampEngine::GetCamp()->Cells(), [&](const CampCell* each) {
+        return each->Campobject() && !before.contains(each->Campobject().Get());
+    });
+    ASSERT_NE(dropped, CampEngine::GetCamp()->Cells().end());
+    const Handle<CampObjectBase> orb = (*dropped)->Campobject();
+    ASSERT_EQ(CampEngine::WorldPositionToCellPosition(creature->GetPosition()), (*dropped)->Pos()) << "on the orb";
+
+    // On the orb's cell the first tap is the orb's. With no grey land in the open it stays, and says so.
+    Drive(fmt::format("tap-cell {} {}\nwait 0.2", (*dropped)->PosX(), (*dropped)->PosY()));
+    EXPECT_FALSE(Creatures().CurrentCreature());
+    EXPECT_EQ(CampEngine::SelectedObject(), orb);
+
+    // On empty land the creature takes the touch, as before.
+    Drive(fmt::format("tap-cell {} {}\nwait 0.2", (*dropped)->PosX(), (*dropped)->PosY()));
+    const CampCell& open = EmptyCell();
+    creature->SetPosition(open.DisplayPos());
+    Drive(fmt::format("tap-cell {} {}\nwait 0.2", open.PosX(), open.PosY()));
+    EXPECT_TRUE(Creatures().CurrentCreature());
+    Drive("expect errors == 0");
+}
+
 TEST_F(CreatureLifeTest, OnAFullBoardTheCarriedResultWaitsForRoomAwayFromTheInventoryIslandAndDropsOnceACellFrees) {
     const Handle<RoruzeBase> creature = Give();
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
