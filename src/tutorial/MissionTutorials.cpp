@@ -204,6 +204,7 @@ void KeepClearOfMagnet(const Rect& button, const TutorialAnimationController::Ce
     const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
     const float worldPerPixel = 2 * now.size / World::Current().ScreenSize().y;
     const Rect eggArea = TutorialAnimationController::AreaOf(eggs);
+    const Vec2 frame = LessonFrameOn(Canvas::ScreenSize());
     std::optional<Vec2> best;
     for (float dy = -MagnetClearanceReach; dy <= MagnetClearanceReach; dy += MagnetClearanceStep) {
         for (float dx = -MagnetClearanceReach; dx <= MagnetClearanceReach; dx += MagnetClearanceStep) {
@@ -211,7 +212,7 @@ void KeepClearOfMagnet(const Rect& button, const TutorialAnimationController::Ce
             if (best && glm::length(shift) >= glm::length(*best)) continue;
             // Pictures move on the screen by `shift` when the view moves the other way.
             const LessonView moved{now.centre - shift * worldPerPixel, now.size};
-            if (!eggArea.IsEmpty() && !ShowsWhole(moved, camera.Aspect(), eggArea)) continue;
+            if (!eggArea.IsEmpty() && !ShowsWhole(moved, camera.Aspect(), frame, eggArea)) continue;
             if (clears(shift)) best = shift;
         }
     }
