@@ -27,14 +27,16 @@ void GivesWayToBubbles::Update() {
     const Handle<Widget> widget = Optional<Widget>();
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
     if (!widget || !canvas || !CampEngine::IsInited()) return;
+    // Both mappings stay the same over the walk, and each glass point of each bubble goes through them.
+    const std::optional<Affine> canvasToScreen = canvas->ToScreenMapping();
+    if (!canvasToScreen) return;
+    const Affine fromScreen = canvasToScreen->Inverse();
+    const Affine toScreen = CampEngine::WorldCamera().WorldToScreenMapping();
     const Rect area = widget->WorldRect();
-    const Camera& camera = CampEngine::WorldCamera();
     for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
         const Vec2 place(bubble->Object().Position());
-        _isGivingWay = std::ranges::any_of(GlassPoints, [&](Vec2 offset) {
-            const std::optional<Vec2> point = canvas->FromScreen(camera.WorldToScreen(place + offset));
-            return point && area.Contains(*point);
-        });
+        _isGivingWay = std::ranges::any_of(
+            GlassPoints, [&](Vec2 offset) { return area.Contains(fromScreen.Apply(toScreen.Apply(place + offset))); });
         if (_isGivingWay) return;
     }
 }
