@@ -228,7 +228,12 @@ void DrawList::Add(Polygon polygon, const Brush& brush) {
     Batch& batch = BatchFor(brush);
     const int first = static_cast<int>(_vertices.size());
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-    for (int i = 2; i < count; ++i) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    // A fan; one at a time, since inserting a list of three costs more than the three indices themselves.
+    for (int i = 2; i < count; ++i) {
+        _indices.push_back(first);
+        _indices.push_back(first + i - 1);
+        _indices.push_back(first + i);
+    }
     batch.vertexCount += count;
     batch.indexCount += (count - 2) * 3;
 }

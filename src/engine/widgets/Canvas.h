@@ -38,6 +38,8 @@ public:
     /// Where a point of this canvas's world is seen. Nowhere, when no camera shows the canvas.
     std::optional<Vec2> ToScreen(Vec2 point) const;
     std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
+    /// The mapping behind both, for one who maps many points in a row.
+    std::optional<Affine> ToScreenMapping() const;
 
     /// Keeps an outermost screen canvas on the screen.
     void FitToScreen();
@@ -57,7 +59,6 @@ private:
     void OnEnable() override;
 
     const Canvas& Outermost() const;
-    std::optional<Affine> ToScreenMapping() const;
 
     CanvasSpace _space = CanvasSpace::Screen;
     bool _hasOwnOrder = false;

@@ -53,13 +53,15 @@ void GivesWayToBubbles::Update() {
     const Handle<Widget> widget = Optional<Widget>();
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
     if (!widget || !canvas || !CampEngine::IsInited()) return;
+    // Both mappings stay the same over the walk, and each glass point of each bubble goes through them.
+    const std::optional<Affine> canvasToScreen = canvas->ToScreenMapping();
+    if (!canvasToScreen) return;
+    const Affine fromScreen = canvasToScreen->Inverse();
+    const Affine toScreen = CampEngine::WorldCamera().WorldToScreenMapping();
     const Rect area = widget->WorldRect();
-    const Camera& camera = CampEngine::WorldCamera();
     const auto covers = [&](Vec2 place, std::span<const Vec2> offsets) {
-        return std::ranges::any_of(offsets, [&](Vec2 offset) {
-            const std::optional<Vec2> point = canvas->FromScreen(camera.WorldToScreen(place + offset));
-            return point && area.Contains(*point);
-        });
+        return std::ranges::any_of(
+            offsets, [&](Vec2 offset) { return area.Contains(fromScreen.Apply(toScreen.Apply(place + offset))); });
     };
     for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
         if ((_isGivingWay = covers(Vec2(bubble->Object().Position()), GlassPoints))) return;

@@ -196,4 +196,52 @@ TEST_F(RenderSystemTest, ABurstStartsWhereTheEffectWasPutAndEndsByItself) {
     EXPECT_FALSE(emitter.IsPlaying());
 }
 
+TEST_F(RenderSystemTest, AnEmittersBoundsHoldEveryParticleAsItIsDrawn) {
+    // Every way a particle moves, turns and grows, from a sprite with its pivot off its middle, on an object that is
+    // itself turned and stretched; and the same thrown into the world from an object that moves on.
+    const Sprite sprite(SolidSprite({1, 2}, Red).GetTexture(), Rect{{-0.2f, -1.5f}, {0.8f, 0.5f}});
+    const ParticleStyle style{.sprite = sprite,
+                              .burst = 20,
+                              .rate = 40,
+                              .life = {0.3f, 1.2f},
+                              .area = {2, 1},
+                              .speed = {1, 6},
+                              .gravity = {0.5f, -4},
+                              .drag = 1.5f,
+                              .scale = {0.5f, 1.5f},
+                              .endScale = 2.5f,
+                              .rotation = {0, 90},
+                              .spin = {-200, 200},
+                              .fadeIn = 0};
+    for (const bool inWorld : {false, true}) {
+        SCOPED_TRACE(inWorld ? "thrown into the world" : "carried by the object");
+        auto& emitter = SceneObject::Create().AddComponent<ParticleEmitter>();
+        ParticleStyle own = style;
+        own.inWorld = inWorld;
+        emitter.SetStyle(own);
+        emitter.Object().SetLocalScale(Vec2(2, 0.7f));
+        emitter.Object().SetRotation(30);
+        int drawn = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            emitter.Object().SetPosition(Vec2(0.3f * static_cast<float>(frame), 0));
+            world.Step(0.05);
+            const std::optional<Rect> bounds = emitter.Bounds();
+            ASSERT_TRUE(bounds);
+            constexpr float Offset = 1000;
+            DrawList list({2000, 2000});
+            list.SetView(Affine::From(Vec2(Offset), 0, Vec2(1)));
+            emitter.Draw(list);
+            for (const DrawList::Vertex& vertex : list.Vertices()) {
+                const Vec2 at = vertex.position - Offset;
+                ASSERT_TRUE(glm::all(glm::greaterThanEqual(at, bounds->min)) &&
+                            glm::all(glm::lessThanEqual(at, bounds->max)))
+                    << "frame " << frame << ": " << at.x << " " << at.y;
+            }
+            drawn += static_cast<int>(list.Vertices().size());
+        }
+        EXPECT_GT(drawn, 1000);
+        emitter.Object().DestroyImmediate();
+    }
+}
+
 }  // namespace

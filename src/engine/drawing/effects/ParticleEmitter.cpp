@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t MostParticles = 500;
 /// Neighbouring seeds would otherwise begin with nearly the same numbers.
 constexpr unsigned SeedScatter = 2654435761u;
+/// Room around the bounds for rounding on the way to the screen.
+constexpr float BoundsSlack = 1;
 
 Vec2 Heading(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
@@ -75,6 +77,29 @@ void ParticleEmitter::Emit(int count) {
 
 float ParticleEmitter::Pick(ParticleStyle::Range range) {
     return std::lerp(range.x, range.y, std::uniform_real_distribution<float>()(_random));
+}
+
+std::optional<Rect> ParticleEmitter::Bounds() const {
+    // Looser than the drawn shapes but far cheaper to find: a particle lies between where its fall alone would take
+    // it and where it would be with no drag, and its sprite reaches no further from it than its farthest corner at
+    // its largest scale, whichever way it turns.
+    const Rect sprite = _style.sprite.Bounds();
+    const float corner = glm::length(glm::max(glm::abs(sprite.min), glm::abs(sprite.max)));
+    const float growth = std::max(1.0f, std::abs(_style.endScale));
+    std::optional<Rect> local;
+    for (const Particle& particle : _particles) {
+        const auto age = static_cast<float>(_clock - particle.born);
+        if (age >= particle.life) continue;
+        // With drag its coasting falls short of its age; a negative drag, if a style ever had one, would carry it on.
+        const float most = _style.drag >= 0 ? age : (1 - std::exp(-_style.drag * age)) / _style.drag;
+        const Vec2 fallen = particle.origin + _style.gravity * (age * age / 2);
+        const Vec2 coasted = fallen + particle.velocity * most;
+        const float reach = corner * std::abs(particle.scale) * growth + BoundsSlack;
+        const Rect around{glm::min(fallen, coasted) - reach, glm::max(fallen, coasted) + reach};
+        local = local ? local->Including(around.min).Including(around.max) : around;
+    }
+    if (!local) return Rect{};
+    return _style.inWorld ? *local : Object().LocalToWorld().Bounds(*local);
 }
 
 void ParticleEmitter::Draw(DrawList& list) {

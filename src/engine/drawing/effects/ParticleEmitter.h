@@ -59,6 +59,8 @@ public:
     /// Whether any are in the air or still to come.
     bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
 
+    /// Holds every particle in the air as drawn, at any turn, so that an emitter out of every view is not drawn.
+    std::optional<Rect> Bounds() const override;
     void Draw(DrawList& list) override;
 
 private:
