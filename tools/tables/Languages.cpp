@@ -10,13 +10,11 @@
 #include "base/codec/Codec.h"
 #include "base/codec/Csv.h"
 #include "base/text/Text.h"
+#include "core/language/WrittenLanguages.h"
 #include "data/raw/StringRows.h"
 
 namespace Tables {
 namespace {
-
-constexpr std::array Languages{"English", "Korean",  "French",   "German",     "Spanish",
-                               "Italian", "Russian", "Japaness", "Chinese_TW", "Chinese_CN"};
 
 /// The columns of a file's header, with its line.
 std::pair<std::vector<std::string>, int> Header(const Path& file) {
@@ -75,8 +73,8 @@ void CheckLanguages(const std::vector<Table>& tables, Problems& problems) {
         if (!missingColumns.contains(file)) {
             const auto [columns, line] = Header(file);
             auto& missing = missingColumns[file];
-            for (const char* language : Languages) {
-                if (std::ranges::find(columns, language) == columns.end()) missing.insert(language);
+            for (const WrittenLanguage& language : WrittenLanguages) {
+                if (std::ranges::find(columns, language.column) == columns.end()) missing.emplace(language.column);
             }
             if (!missing.empty()) problems.Add({file, line}, "the header lacks {}", fmt::join(missing, ", "));
         }

@@ -33,6 +33,39 @@ bool SpillsOutOfItsRow(const Label& label) {
     return own.min.x < row.min.x - Tolerance || own.max.x > row.max.x + Tolerance;
 }
 
+/// The canvas that draws the object: its nearest one that draws a tree of its own.
+const Canvas* DrawingCanvasOf(SceneObject& object) {
+    for (Handle<SceneObject> above = object; above; above = above->Parent()) {
+        const Handle<Canvas> canvas = above->GetComponent<Canvas>();
+        if (canvas && canvas->DrawsItsTree()) return canvas.Get();
+    }
+    return nullptr;
+}
+
+/// Whether a canvas drawn above the widget's own takes a press at its centre, as a popup does over the HUD: the
+/// player does not see the widget there, though it is active and on the screen.
+bool IsUnderACanvasAbove(const Widget& widget) {
+    const Handle<SceneObject> cover = WidgetSearch::CoverOf(widget);
+    const Canvas* own = DrawingCanvasOf(widget.Object());
+    const Canvas* covering = cover ? DrawingCanvasOf(*cover) : nullptr;
+    if (!own || !covering || own == covering) return false;
+    for (const Canvas* canvas : WidgetSystem::Current().CanvasesFromTop()) {
+        if (canvas == covering) return true;
+        if (canvas == own) return false;
+    }
+    return false;
+}
+
+/// The labels that the fit checks look at: enabled, visible and not under a popup.
+std::vector<Handle<Label>> SeenLabels() {
+    std::vector<Handle<Label>> labels = World::Current().Scenes().FindAll<Label>();
+    std::erase_if(labels, [](const Handle<Label>& label) {
+        return !label->IsEnabled() || !WidgetSearch::IsVisible(label->GetWidget()) ||
+               IsUnderACanvasAbove(label->GetWidget());
+    });
+    return labels;
+}
+
 }  // namespace
 
 bool WidgetSearch::HasPath(const SceneObject& object, std::string_view path) {
@@ -80,19 +113,22 @@ Handle<SceneObject> WidgetSearch::CoverOf(const Widget& widget) {
 }
 
 std::vector<Handle<Label>> WidgetSearch::OverflowingLabels() {
-    std::vector<Handle<Label>> labels = World::Current().Scenes().FindAll<Label>();
-    std::erase_if(labels, [](const Handle<Label>& label) {
-        return !label->IsEnabled() || !IsVisible(label->GetWidget()) ||
-               (!label->Overflows() && !SpillsOutOfItsRow(*label));
-    });
+    std::vector<Handle<Label>> labels = SeenLabels();
+    std::erase_if(labels, [](const Handle<Label>& label) { return !label->Overflows() && !SpillsOutOfItsRow(*label); });
     return labels;
 }
 
 std::vector<Handle<Label>> WidgetSearch::LabelsAtTheirSmallest() {
-    std::vector<Handle<Label>> labels = World::Current().Scenes().FindAll<Label>();
-    std::erase_if(labels, [](const Handle<Label>& label) {
-        return !label->IsEnabled() || !IsVisible(label->GetWidget()) || !label->IsAtSmallestSize() ||
-               label->Overflows();
+    std::vector<Handle<Label>> labels = SeenLabels();
+    std::erase_if(labels, [](const Handle<Label>& label) { return !label->IsAtSmallestSize() || label->Overflows(); });
+    return labels;
+}
+
+std::vector<Handle<Label>> WidgetSearch::LabelsShrunkBelow(float share) {
+    std::vector<Handle<Label>> labels = SeenLabels();
+    std::erase_if(labels, [share](const Handle<Label>& label) {
+        const bool isShrunk = label->IsBestFit() && label->ShownFontSize() < share * label->MaxFontSize();
+        return !isShrunk || label->IsAtSmallestSize() || label->Overflows();
     });
     return labels;
 }

@@ -26,9 +26,13 @@ std::optional<Vec2> ScreenCentre(const Widget& widget);
 /// What would take a press at the widget's centre in its place; empty when it is not covered.
 Handle<SceneObject> CoverOf(const Widget& widget);
 
+/// The fit checks below look at the labels that a player sees: visible, and not under a popup.
 /// The visible labels whose text does not fit, in their own box or in the row that lays them out.
 std::vector<Handle<Label>> OverflowingLabels();
 /// The visible labels that fit only at the smallest size that they may shrink to.
 std::vector<Handle<Label>> LabelsAtTheirSmallest();
+/// The visible labels shrunk below this share of their design's size to fit, short of their smallest size: such a
+/// text reads clearly smaller than its neighbours.
+std::vector<Handle<Label>> LabelsShrunkBelow(float share);
 
 }  // namespace WidgetSearch

@@ -11,7 +11,7 @@
 #include "core/config/GameConfig.h"
 #include "core/language/LocalizationManager.h"
 #include "core/language/LocalizationText.h"
-#include "core/language/SystemLanguage.h"
+#include "core/language/WrittenLanguages.h"
 #include "core/services/OqupieController.h"
 #include "core/services/OutsidePages.h"
 #include "core/sound/SoundManager.h"
@@ -40,20 +40,6 @@ constexpr std::size_t CouponLength = 8;
 constexpr char PolicyHost[] = "links.policy";
 constexpr char DeleteAccountPage[] = "links.account_deletion";
 constexpr char ProductId[] = "quillmara";
-
-/// The ten languages offered, by the names of their buttons.
-constexpr std::pair<const char*, SystemLanguage> Languages[] = {
-    {"btnKorea", SystemLanguage::Korean},
-    {"btnEnglish", SystemLanguage::English},
-    {"btnFrench", SystemLanguage::French},
-    {"btnGerman", SystemLanguage::German},
-    {"btnSpanish", SystemLanguage::Spanish},
-    {"btnJapan", SystemLanguage::Japanese},
-    {"btnItaly", SystemLanguage::Italian},
-    {"btnRussia", SystemLanguage::Russian},
-    {"btnChina", SystemLanguage::ChineseTraditional},
-    {"btnChinaCN", SystemLanguage::ChineseSimplified},
-};
 
 MPKeyValuePair& Store() {
     return *Global::DataMgr().KeyValuePair();
@@ -108,9 +94,9 @@ void PopupOption::Bind() {
     _languagePanel = Require("languagePanel");
     Require<Button>("btnSelectLanguageOn")->OnClick.Add(this, [this] { OnLanguagePanel(true); });
     Require<Button>("languagePanel/btnSelectLanguageOff")->OnClick.Add(this, [this] { OnLanguagePanel(false); });
-    for (const auto& [name, language] : Languages) {
-        _languageMarks.push_back(Require(fmt::format("{}/current", name)));
-        Require<Button>(name)->OnClick.Add(this, [this, language] {
+    for (const auto& [language, column, button] : WrittenLanguages) {
+        _languageMarks.push_back(Require(fmt::format("{}/current", button)));
+        Require<Button>(std::string(button))->OnClick.Add(this, [this, language] {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             MarkCurrentLanguage();
         });
@@ -262,7 +248,8 @@ void PopupOption::OnLanguagePanel(bool isOpen) {
 
 void PopupOption::MarkCurrentLanguage() {
     const SystemLanguage current = Global::LocalizationMgr().GetCurrentLanguage();
-    for (size_t i = 0; i < _languageMarks.size(); ++i) _languageMarks[i]->SetActive(Languages[i].second == current);
+    for (size_t i = 0; i < _languageMarks.size(); ++i)
+        _languageMarks[i]->SetActive(WrittenLanguages[i].language == current);
 }
 
 void PopupOption::OnCouponEntry() {

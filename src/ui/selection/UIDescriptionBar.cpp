@@ -34,6 +34,8 @@ namespace {
 constexpr auto DescriptionHide = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED;
 constexpr auto DescriptionShow = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED;
 constexpr int DefaultHintString = 510020;
+/// From the bar's right edge to the idle hint, which has the buttons' room.
+constexpr float IdleHintRightMargin = 24;
 constexpr int StaminaString = 500058;
 constexpr int UnlimitedString = 510240;
 constexpr float FadeSeconds = 0.2f;
@@ -69,6 +71,7 @@ void UIDescriptionBar::Bind() {
     _rectShowAndHide = Require("btnShowAndHide/arrow");
     _textMain = Require<Label>("textMain");
     _textSub = Require<Label>("textSub");
+    _mainMargins = _textMain->GetWidget().Margins();
     _imageObject = Require<Image>("imageObject");
     _imageHint = Require("imageHint");
     _textQuestTitle = Require<Label>("textQuestTitle");
@@ -143,6 +146,14 @@ void UIDescriptionBar::ShowObjectInfo(const ObjectSpec& spec) {
 void UIDescriptionBar::ShowPicture(bool isShown) {
     _imageObject->Object().SetActive(isShown);
     _imageHint->SetActive(!isShown);
+    // The hint with nothing selected has no line under it and no buttons beside it: it takes their room rather than
+    // shrink.
+    Borders margins = _mainMargins;
+    if (!isShown) {
+        margins.bottom = _textSub->GetWidget().Margins().bottom;
+        margins.right = IdleHintRightMargin;
+    }
+    _textMain->GetWidget().SetMargins(margins);
 }
 
 void UIDescriptionBar::ShowTexts(const ObjectSpec& spec) {

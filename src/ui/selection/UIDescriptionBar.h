@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/objects/ObjectEvent.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/scene/Component.h"
 #include "ui/hud/UIHudGroup.h"
 
@@ -119,6 +120,8 @@ private:
     Handle<SceneObject> _rectShowAndHide;
     Handle<Label> _textMain;
     Handle<Label> _textSub;
+    /// The main line's place under a selection; the idle hint reaches down over the second line's.
+    Borders _mainMargins;
     Handle<Image> _imageObject;
     /// Stands in the picture's place while nothing is selected.
     Handle<SceneObject> _imageHint;

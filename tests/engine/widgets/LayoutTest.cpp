@@ -185,6 +185,40 @@ TEST_F(LayoutTest, ATextShrunkAsFarAsItMayIsNamed) {
     EXPECT_EQ(WidgetSearch::LabelsAtTheirSmallest(), std::vector{Handle<Label>(Part<Label>("floor"))});
 }
 
+// A text shrunk well below its design's size to fit reads smaller than its neighbours and is named, short of its
+// smallest size; one shrunk a little is not.
+TEST_F(LayoutTest, ATextShrunkFarBelowItsDesignsSizeIsNamed) {
+    Show(R"(<Label name='far' size='200 40' fontSize='30' minFontSize='8'/>
+            <Label name='little' size='200 40' fontSize='30' minFontSize='8'/>)");
+    Part<Label>("far").SetText("Merge three of a kind to heal the land");
+    Part<Label>("little").SetText("Merge three alike");
+    Step();
+    const float little = Part<Label>("little").ShownFontSize();
+    ASSERT_LT(little, 30);
+    ASSERT_GE(little, 0.8f * 30);
+    EXPECT_LT(Part<Label>("far").ShownFontSize(), 0.8f * 30);
+    EXPECT_TRUE(WidgetSearch::LabelsAtTheirSmallest().empty());
+    EXPECT_EQ(WidgetSearch::LabelsShrunkBelow(0.8f), std::vector{Handle<Label>(Part<Label>("far"))});
+}
+
+// A popup's canvas over the screen hides what lies under it, so the fit checks pass over a text there; a text beside
+// the popup, or on a canvas below the screen's, is still looked at.
+TEST_F(LayoutTest, TheFitChecksPassOverATextUnderAPopup) {
+    Show(R"(<Label name='under' size='100 40' position='-200 0' fontSize='30' wrap='false'/>
+            <Label name='beside' size='100 40' position='200 0' fontSize='30' wrap='false'/>
+            <Canvas order='5'><Image name='popup' size='300 200' position='-200 0' color='#000000'/></Canvas>)");
+    const char* tooLong = "Merge three of a kind to heal the land";
+    Part<Label>("under").SetText(tooLong);
+    Part<Label>("beside").SetText(tooLong);
+    Step();
+    EXPECT_TRUE(WidgetSearch::IsVisible(Part<Label>("under").GetWidget()));
+    EXPECT_EQ(WidgetSearch::OverflowingLabels(), std::vector{Handle<Label>(Part<Label>("beside"))});
+    // Moved off the text, the popup hides it no more.
+    Part("popup").Object().SetLocalPosition({0, 250, 0});
+    Step();
+    EXPECT_EQ(WidgetSearch::OverflowingLabels().size(), 2);
+}
+
 // A text that grows to its words in the row of a button fits its own box, yet runs out of the button.
 TEST_F(LayoutTest, AGrownTextThatRunsOutOfItsRowOverflows) {
     Show(R"(<RowLayout name='row' size='200 40' spacing='4'>

@@ -1,6 +1,6 @@
 #include "core/Global.h"
 #include "core/language/LocalizationManager.h"
-#include "core/language/SystemLanguage.h"
+#include "core/language/WrittenLanguages.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Canvas.h"
@@ -67,9 +67,7 @@ TEST_F(DialogueTest, InATallWindowTheDialogueKeepsItsTextSizeAndEveryPageFitsIts
     EXPECT_EQ(Popup()->Object().LocalScale().x, 1) << "the window narrows instead of the dialogue shrinking";
     Label& description = *Popup()->Object().FindDescendant("description")->GetComponent<Label>();
     EXPECT_GE(description.FontSize() * Canvas::ScreenScale(), 20) << "pixels";
-    using enum SystemLanguage;
-    for (const SystemLanguage language : {English, Korean, French, German, Spanish, Japanese, Italian, Russian,
-                                          ChineseTraditional, ChineseSimplified}) {
+    for (const auto& [language, column, button] : WrittenLanguages) {
         Global::LocalizationMgr().SetCurrentLanuage(language);
         for (const DialogueType type : EnumValues<DialogueType>()) {
             for (const DialogueData& page : DialoguePages(type)) {

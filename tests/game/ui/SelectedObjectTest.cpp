@@ -8,9 +8,11 @@
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/language/LocalizationManager.h"
+#include "core/language/WrittenLanguages.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/drawing/Camera.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
@@ -212,6 +214,24 @@ TEST_F(DescriptionBarSelectedObjectTest, TellsWhatItShowsAgainInTheLanguageChose
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
     EXPECT_NE(Bar().MainText(), german);
     EXPECT_NE(Bar().MainText().find(" - "), std::string::npos) << Bar().MainText();
+}
+
+// With nothing selected the hint is one sentence with no line under it and no buttons beside it: it takes their room
+// and reads near its full size in each language, and a selection gives the second line its place back.
+TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintTakesBothLinesRatherThanShrink) {
+    Drive("lobby\nskip-lessons\nwait 5");
+    Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
+    for (const auto& [language, column, button] : WrittenLanguages) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        Drive("wait 0.1");
+        EXPECT_GE(main.ShownFontSize(), 0.8f * main.FontSize()) << column;
+        EXPECT_FALSE(main.Overflows()) << column;
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+    Drive("put 17 16 1100103\nwait 1\ntap-cell 17 16\nwait 1");
+    ASSERT_EQ(Bar().CurrentType(), E_DESCTYPE::OBJECT);
+    const Label& sub = *Bar().Object().FindDescendant("textSub")->GetComponent<Label>();
+    EXPECT_GE(main.GetWidget().WorldRect().min.y, sub.GetWidget().WorldRect().max.y - 2) << "the lines overlap";
 }
 
 TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {

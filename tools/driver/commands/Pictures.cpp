@@ -15,6 +15,8 @@
 
 namespace {
 
+/// A text that fits only below this share of its design's size is a finding of the gallery.
+constexpr float ShrunkShare = 0.8f;
 constexpr size_t SpritesPerContactSheet = 120;
 /// Cards are drawn large, so fewer to a sheet.
 constexpr size_t CardsPerContactSheet = 40;
@@ -49,6 +51,7 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
 
     int overflows = 0;
     int shrunk = 0;
+    int shrunkFar = 0;
     for (const auto& [name, page] : Gallery::AllPages()) {
         drawIfWanted(name, [&] {
             // A page may stage a date of its own; the pages after it go on from the gallery's.
@@ -70,6 +73,13 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
                                                label->Object().Path(), label->ShownFontSize(), label->Text())
                                 << '\n';
                 ++shrunk;
+            }
+            // One shrunk well below its design's size reads clearly smaller too: a finding to look at.
+            for (const Handle<Label>& label : WidgetSearch::LabelsShrunkBelow(ShrunkShare)) {
+                driver.Output() << fmt::format("{}: {} shrinks to {} of its {}, for: {}", name, label->Object().Path(),
+                                               label->ShownFontSize(), label->MaxFontSize(), label->Text())
+                                << '\n';
+                ++shrunkFar;
             }
             Bitmap picture = Screenshot();
             clock.SetUtcNow(date + (clock.Monotonic() - since));
@@ -98,8 +108,10 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
 
     driver.Relaunch();
     if (count + unavailable == 0) throw DriveError("no page has such a name");
-    driver.Output() << fmt::format("{} pictures in {}, {} texts too long, {} at their smallest size", count,
-                                   folder.string(), overflows, shrunk)
+    driver.Output() << fmt::format(
+                           "{} pictures in {}, {} texts too long, {} at their smallest size, {} below {:.0f} % of "
+                           "their size",
+                           count, folder.string(), overflows, shrunk, shrunkFar, ShrunkShare * 100)
                     << '\n'
                     << std::flush;
 }

@@ -8,7 +8,7 @@
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/language/LocalizationManager.h"
-#include "core/language/SystemLanguage.h"
+#include "core/language/WrittenLanguages.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -24,19 +24,13 @@
 namespace {
 
 /// A kind that can be granted on a new player's board, with a record of the shipped design data. A support message is
-/// one text, written in the player's language: here in each, in the order of `Languages`.
+/// one text, written in the player's language: here in each, in the order of `WrittenLanguages`.
 struct Compensation {
     E_CsInfoType kind;
     int index;
     int count;
     std::array<const char*, 10> message;
 };
-
-constexpr std::array Languages = {
-    SystemLanguage::English,          SystemLanguage::Korean,   SystemLanguage::French,
-    SystemLanguage::German,           SystemLanguage::Spanish,  SystemLanguage::Italian,
-    SystemLanguage::Russian,          SystemLanguage::Japanese, SystemLanguage::ChineseTraditional,
-    SystemLanguage::ChineseSimplified};
 
 const Compensation Compensations[] = {
     {E_CsInfoType::DIAMONDPACK,
@@ -96,8 +90,10 @@ const Compensation Compensations[] = {
 
 /// The message in the player's language, as the support team would have written it; English for any other.
 const char* MessageOf(const Compensation& entry) {
-    const auto language = std::ranges::find(Languages, Global::LocalizationMgr().GetCurrentLanguage());
-    return entry.message[language == Languages.end() ? 0 : static_cast<size_t>(language - Languages.begin())];
+    const auto language =
+        std::ranges::find(WrittenLanguages, Global::LocalizationMgr().GetCurrentLanguage(), &WrittenLanguage::language);
+    return entry
+        .message[language == WrittenLanguages.end() ? 0 : static_cast<size_t>(language - WrittenLanguages.begin())];
 }
 
 void ShowCompensation(const Compensation& entry) {

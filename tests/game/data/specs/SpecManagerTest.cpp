@@ -2,6 +2,7 @@
 
 #include "core/board/CampType.h"
 #include "core/language/LocalizationManager.h"
+#include "core/language/WrittenLanguages.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/creatures/HatchingSpecs.h"
@@ -229,24 +230,17 @@ TEST_F(SpecManagerTest, NamesFallBackWhereARecordOrTextIsMissing) {
     EXPECT_EQ(Utils::GetObjectChainID(2500101), 5001);
 }
 
+// Each language of the game reads its own column: here every text is its column's name.
 TEST_F(SpecManagerTest, TextsFollowTheLanguageAndFallBackOnEnglish) {
-    using enum SystemLanguage;
-    rows.strings.listStringTable = {{1, "en", "ko", "fr", "de", "es", "it", "ru", "ja", "tw", "cn"}};
+    rows.strings.listStringTable = {{1, "English", "Korean", "French", "German", "Spanish", "Italian", "Russian",
+                                     "Japaness", "Chinese_TW", "Chinese_CN"}};
     LoadDesignData();
-    const std::pair<SystemLanguage, const char*> texts[] = {{Korean, "ko"},
-                                                            {French, "fr"},
-                                                            {German, "de"},
-                                                            {Spanish, "es"},
-                                                            {Italian, "it"},
-                                                            {Russian, "ru"},
-                                                            {Japanese, "ja"},
-                                                            {ChineseTraditional, "tw"},
-                                                            {ChineseSimplified, "cn"},
-                                                            {Portuguese, "en"}};
-    for (const auto& [language, text] : texts) {
-        Global::LocalizationMgr().SetCurrentLanuage(language);
-        EXPECT_EQ(Utils::GetLocalString(1), text);
+    for (const WrittenLanguage& written : WrittenLanguages) {
+        Global::LocalizationMgr().SetCurrentLanuage(written.language);
+        EXPECT_EQ(Utils::GetLocalString(1), written.column);
     }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::Portuguese);
+    EXPECT_EQ(Utils::GetLocalString(1), "English");
 }
 
 TEST_F(BareSpecManagerTest, TextsAreEmptyBeforeTheManagersExist) {
