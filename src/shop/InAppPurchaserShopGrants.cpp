@@ -10,11 +10,13 @@
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/services/EventCampPopups.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
 #include "core/utils/Ids.h"
 #include "core/utils/SharedValues.h"
 #include "data/specs/SpecManager.h"
@@ -84,11 +86,19 @@ void InAppPurchaser::GrantDiamondPurchase(const IAPSuccessResult& result) {
 void InAppPurchaser::GiveDiamondItems(const DiamondShopSpec& spec) {
     if (const auto user = Global::DataMgr().CurUserData()) user->EarnDiamond(spec.DiamondCount);
     if (CampEngine::CurrentCampType() != eCampType::MAIN || !CampEngine::IsConstructed()) {
-        // Elsewhere the goods wait in the reward queue, for the main camp.
+        // Elsewhere the goods wait in the reward queue, for the main camp; on the event and creature camps the reward
+        // popup shows them as it queues them, even when the pack has none.
+        std::vector<EventReward> rewards;
         for (const DiamondShopBonus& bonus : spec.BonusList) {
             if (bonus.Count < 1) continue;
-            Global::RewardedMgr().AddEventReward({.RewardObjectID = bonus.BonusID, .Count = bonus.Count});
+            rewards.push_back({.RewardObjectID = bonus.BonusID, .Count = bonus.Count});
         }
+        EventCampPopups* const popups = CampEngine::IsConstructed() ? ServiceSlot<EventCampPopups>::Get() : nullptr;
+        if (popups) {
+            popups->ShowRewards(std::move(rewards), {});
+            return;
+        }
+        for (const EventReward& reward : rewards) Global::RewardedMgr().AddEventReward(reward);
         return;
     }
     const Vec3 at = CampEngine::MainCameraPosition();

@@ -6,7 +6,6 @@
 
 #include "base/Geometry.h"
 #include "base/Owner.h"
-#include "board/engine/lobby/HudBands.h"
 #include "engine/widgets/WidgetComponent.h"
 
 class Camera;
@@ -35,11 +34,6 @@ struct BoardWidget;
 /// that only lights the land around the widget).
 class ReadableOnBoard final : public WidgetComponent {
 public:
-    /// The HUD's bands, in units of the 1280 x 720 interface: the top bars, the button columns, the bar below.
-    static constexpr float ClearTop = HudBands::Top;
-    static constexpr float ClearSide = HudBands::Side;
-    static constexpr float ClearBottom = HudBands::Bottom;
-
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
     float Alpha() const { return _fade.opacity; }
 

@@ -587,6 +587,45 @@ TEST_F(PurchaseTest, AMainCampLandIsRecordedForTheMainCamp) {
     EXPECT_EQ(History(), Paid());
 }
 
+/// The event's reward popup, noting what it is asked to show.
+class RecordingRewardPopups final : public EventCampPopups {
+public:
+    void ShowRewards(std::vector<EventReward> rewards, Callback<> /*onClosed*/) override {
+        shown.push_back(std::move(rewards));
+    }
+    void OpenBalloonNotice() override {}
+    void ShowTierReward(const EventTierReward& /*row*/, int /*targetID*/, bool /*isLast*/,
+                        Callback<> /*onClosed*/) override {}
+    void OpenGuideNotice() override {}
+
+    std::vector<std::vector<EventReward>> shown;
+};
+
+// On the creature camp a pack's diamonds come at once and its bonuses are shown in the reward popup, which queues them
+// for the main camp; a pack without bonuses shows the popup too, empty.
+TEST_F(PurchaseTest, OnTheCreatureCampAPacksBonusesAreShownInTheRewardPopup) {
+    SUserData& user = *Data().CurUserData();
+    user.SetMissionlevel(30);
+    user.SetCreatureCampStatus(SUserData::CreatureCampPlayable);
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    Step();
+    CampEngine::Instance().Init(eCampType::SUB_CREATURE);
+    Step(3);
+    RecordingRewardPopups popups;
+    const ServiceSlot<EventCampPopups>::Binding binding(popups);
+    const int before = Diamonds();
+    EXPECT_EQ(BuyPack("quillmara_diamondpack_welcome"), "ok");
+    EXPECT_EQ(BuyPack(), "ok");
+    ASSERT_EQ(popups.shown.size(), 2U);
+    std::vector<std::pair<int, int>> bonuses;
+    for (const EventReward& reward : popups.shown[0]) bonuses.emplace_back(reward.RewardObjectID, reward.Count);
+    EXPECT_EQ(bonuses, (std::vector<std::pair<int, int>>{{1352101, 1}, {1110102, 1}, {1100104, 1}}));
+    EXPECT_TRUE(popups.shown[1].empty());
+    EXPECT_EQ(Diamonds(), before + 200 + PackDiamonds);
+    EXPECT_EQ(History(), Paid());
+}
+
 TEST_F(PurchaseTest, ARenewalByTheClientNeedsItsForce) {
     SubscriptionServerInfo info;
     info.expire_time = 1000;

@@ -23,6 +23,7 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
@@ -284,6 +285,43 @@ TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {
     EXPECT_EQ(State("marks")["arrows"].Elements().size(), 1u) << "only the egg's arrow";
 }
 
+TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapWaitsForAnArrowOnTheBoardAndComesAFullWaitAfterIt) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    MarkDone(TUTORIALMISSION3);
+    Drive("open-area 1\nwait 4");
+    Global::DataMgr().CurUserData()->SetMissionlevel(3);
+    const Json empty = State("emptyCells");
+    const auto cellAt = [&](int index) {
+        const Json::Array& at = empty.Elements()[index].Elements();
+        return Vec2Int{at[0].AsInt(), at[1].AsInt()};
+    };
+    const Vec2Int treeCell = cellAt(4);
+    const Vec2Int markedCell = cellAt(8);
+    Drive(fmt::format("put {} {} {}\nput {} {} {}", treeCell.x, treeCell.y, LifeSapling, markedCell.x, markedCell.y,
+                      LeafTent));
+    CampObjectBase& tree = *CampEngine::GetCampCellOnCoordinate(treeCell)->Campobject();
+    CampObjectBase& marked = *CampEngine::GetCampCellOnCoordinate(markedCell)->Campobject();
+    ASSERT_EQ(tree.GetHarvestCount(), 0);
+    // Touches keep the idle player's own hint away, so that only the trees' watch may call.
+    const auto waitTouching = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) Drive("tap 4 4\nwait 1");
+    };
+
+    // The watch that a restart during mission three's talk brings back.
+    Tutorials().ResumeTutorialObserver();
+    marked.ShowArrowGuid();
+    waitTouching(7);
+    EXPECT_FALSE(tree.IsDoubleTabGuideShown()) << "the tree's hand came beside the arrow";
+
+    marked.HideArrowGuide();
+    waitTouching(3);
+    EXPECT_FALSE(tree.IsDoubleTabGuideShown()) << "the hand came before a full wait";
+    waitTouching(3);
+    EXPECT_TRUE(tree.IsDoubleTabGuideShown()) << "the hand never came once the arrow had gone";
+}
+
 TEST_F(TutorialRoadTest, TheMagnetLessonLightsItsButtonWithNothingBehindItAndTheEggInView) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);
@@ -475,11 +513,13 @@ TEST_F(TutorialRoadTest, TheDimOfTheEggMergeNeverShowsWithoutItsHand) {
     float seen = 0;
     float withoutHand = 0;
     float longestWithoutHand = 0;
+    int waitedForDim = 0;
     while (seen < 5) {
         Drive("wait 0.05");
         const Json lesson = State("tutorial");
         if (!lesson["shown"].IsString()) {
             ASSERT_EQ(seen, 0) << "the dim went away before the eggs were merged";
+            ASSERT_LT(++waitedForDim, 100) << "the dim never came";
             continue;
         }
         seen += Step;

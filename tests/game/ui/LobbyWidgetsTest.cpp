@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "board/engine/lobby/HudBands.h"
 #include "board/world/UILifeGauge.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/InputSystem.h"
@@ -68,8 +69,8 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
     // Wholly on the screen but under the top left buttons or the left column, it slides right and down until it is
     // clear of them, with the bolt that stands 18 out of its left side. Wholly off the screen, it keeps its place.
     const Rect view = camera.ViewRect();
-    const float left = view.min.x + 2 * ReadableOnBoard::ClearSide + 18;
-    const float top = view.max.y - 2 * ReadableOnBoard::ClearTop;
+    const float left = view.min.x + 2 * HudBands::Side + 18;
+    const float top = view.max.y - 2 * HudBands::Top;
     const struct {
         Vec2 at;
         Vec2 shownMin, shownMax;
@@ -130,7 +131,7 @@ TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlac
     const auto shown = [](const UIAreaUnlock* made) { return made->Object().GetComponent<Widget>()->WorldRect(); };
     const auto alpha = [](const UIAreaUnlock* made) { return made->Object().GetComponent<ReadableOnBoard>()->Alpha(); };
     const Rect view = camera.ViewRect();
-    const float left = view.min.x + 2 * ReadableOnBoard::ClearSide + 18;
+    const float left = view.min.x + 2 * HudBands::Side + 18;
 
     for (const bool lowerFirst : {true, false}) {
         UIAreaUnlock* lower = lowerFirst ? gauge() : nullptr;
@@ -283,7 +284,7 @@ TEST_F(LobbyWidgetsTest, AWidgetSlidToABandsEdgeTakesATapWhereverTheCameraStands
 // through. The padlock's glow is not part of it: while the button shows whole it takes a tap, its glow under the bar.
 TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
     Camera& camera = MakeWorldCamera(720);
-    const float clearBottom = camera.ViewRect().min.y + 2 * ReadableOnBoard::ClearBottom;
+    const float clearBottom = camera.ViewRect().min.y + 2 * HudBands::Bottom;
     // The gauge is 96 high and the padlock's button 150, the bar 250 of the world here: from a place 595 below the
     // middle neither can slide clear any more, and every 10 lower leaves 20 more under the bar.
     const struct {
@@ -384,9 +385,9 @@ TEST_F(LobbyWidgetsTest, ATimerSlidesInFromTheRightWithItsButtonAndLeavesTheScre
     Step();
     const Vec2 slid(canvas.Position());
     const float scale = canvas.LocalScale().x;
-    EXPECT_FLOAT_EQ(slid.x + (150 + 96) * scale, view.max.x - ReadableOnBoard::ClearSide);
-    EXPECT_NEAR(slid.y - 48 * scale, view.min.y + ReadableOnBoard::ClearBottom, 0.01f);  // the button is the taller
-    Play(0.5);                                                                           // the button is at its largest
+    EXPECT_FLOAT_EQ(slid.x + (150 + 96) * scale, view.max.x - HudBands::Side);
+    EXPECT_NEAR(slid.y - 48 * scale, view.min.y + HudBands::Bottom, 0.01f);  // the button is the taller
+    Play(0.5);                                                               // the button is at its largest
     EXPECT_GT(button.LocalScale().x, 1.05f);
     EXPECT_EQ(Vec2(canvas.Position()), slid);
 
