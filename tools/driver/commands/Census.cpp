@@ -5,6 +5,8 @@
 
 #include <malloc.h>
 
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/objects/AbstractCampObject.h"
 #include "board/objects/skins/CreatureSkin.h"
@@ -31,18 +33,25 @@ std::size_t HeapInUse() {
 }
 
 /// The scene objects whose number follows the game's own state, which play changes as it should: the pieces of the
-/// boards, with all that hangs under them; the popups, each made on its first showing and kept for the next, with
-/// theirs; and the items of the pools, which grow to the most that play has used at once. A second popup of one kind
-/// is no such object.
+/// boards and the creatures, with all that hangs under them; the popups, each made on its first showing and kept for
+/// the next, with theirs; the announcements that fill the screen, the same; and the items of the pools, which grow to
+/// the most that play has used at once. A second popup or announcement of one kind is no such object.
 std::unordered_set<const SceneObject*> Kept(World& world) {
     std::unordered_set<const SceneObject*> kept;
     for (const auto& item : world.Scenes().FindAll<CampPoolItemContainer>(Search::All)) kept.insert(&item->Object());
     for (const auto& piece : world.Scenes().FindAll<AbstractCampObject>(Search::All)) kept.insert(&piece->Object());
     for (const auto& piece : world.Scenes().FindAll<FloatingObj>(Search::All)) kept.insert(&piece->Object());
     for (const auto& piece : world.Scenes().FindAll<CreatureSkin>(Search::All)) kept.insert(&piece->Object());
+    for (const auto& creature : world.Scenes().FindAll<RoruzeBase>(Search::All)) kept.insert(&creature->Object());
     std::unordered_set<E_Resource> kinds;
     for (const auto& popup : world.Scenes().FindAll<AbstractPopup>(Search::All)) {
         if (kinds.insert(popup->Resource()).second) kept.insert(&popup->Object());
+    }
+    for (const auto& effects : world.Scenes().FindAll<ModuleCanvasEffectManager>(Search::All)) {
+        std::unordered_set<std::string> names;
+        for (const SceneObject* announcement : effects->Object().Children()) {
+            if (names.insert(announcement->Name()).second) kept.insert(announcement);
+        }
     }
     return kept;
 }

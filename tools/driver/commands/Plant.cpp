@@ -2,40 +2,99 @@
 // script asks: the game itself never does any of this.
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "base/EnumNames.h"
 #include "core/Global.h"
 #include "driver/BreadcrumbWatch.h"
 #include "driver/Driver.h"
 #include "save/DataManager.h"
+#include "save/features/MPSystemContentsData.h"
 #include "save/objects/MPCampObject.h"
+#include "save/objects/MPFloatingObj.h"
 #include "save/player/MPInAppPurchaseData.h"
+#include "save/player/MPRewardData.h"
 #include "save/storage/ContainerKind.h"
 #include "save/storage/SaveStorage.h"
 
 namespace {
 
-/// Each save leaves out the main camp's last object, which the world keeps.
-class DropObject : public BreadcrumbWatch {
+/// Each save leaves out the newest record of one saved list, which the world keeps.
+template <typename Container, const std::shared_ptr<Container>& (DataManager::*List)() const>
+class DropNewest : public BreadcrumbWatch {
     void After(std::string_view message) override {
         if (!Global::Registered()) return;
-        const std::shared_ptr<MPCampObject>& objects = Global::DataMgr().CampObjectData();
-        if (!objects) return;
-        if (message.starts_with(SaveBegins) && !objects->Datas.empty()) {
-            _dropped = objects->Datas.back();
-            objects->Datas.pop_back();
+        const std::shared_ptr<Container>& container = (Global::DataMgr().*List)();
+        if (!container) return;
+        auto& records = container->Datas;
+        if (message.starts_with(SaveBegins) && !records.empty()) {
+            _dropped = records.back();
+            records.pop_back();
         } else if (message.starts_with(SaveEnds) && _dropped) {
-            objects->Datas.push_back(std::move(_dropped));
+            records.push_back(std::move(_dropped));
         }
     }
 
-    std::shared_ptr<SCampObjectData> _dropped;
+    std::shared_ptr<typename decltype(Container::Datas)::value_type::element_type> _dropped;
+};
+
+/// The main camp's last object.
+using DropObject = DropNewest<MPCampObject, &DataManager::CampObjectData>;
+/// The newest reward granted and not yet handed out: the save holds the claim that gave it, and not the reward.
+using DropReward = DropNewest<MPRewardData, &DataManager::RewardData>;
+/// The newest bubble, with whatever it holds.
+using DropBubble = DropNewest<MPFloatingObj, &DataManager::FloatingData>;
+
+/// Each save writes the live events' currencies (the gachas' and the temple's keys) as this launch first found them:
+/// their writes are lost, while what earned or spent them is saved.
+class StaleCurrency : public BreadcrumbWatch {
+    void After(std::string_view message) override {
+        if (!Global::Registered()) return;
+        const bool isBegin = message.starts_with(SaveBegins);
+        const bool isEnd = message.starts_with(SaveEnds);
+        ForEachCurrency([&](const std::string& name, int& currency) {
+            const int found = _found.try_emplace(name, currency).first->second;
+            if (isBegin) {
+                _held[name] = std::exchange(currency, found);
+            } else if (const auto held = _held.find(name); isEnd && held != _held.end()) {
+                currency = held->second;
+            }
+        });
+        if (isEnd) _held.clear();
+    }
+
+    template <typename Visit>
+    static void ForEachCurrency(Visit visit) {
+        const auto& contents = Global::DataMgr().SystemContentsUserData();
+        if (!contents) return;
+        if (contents->gacha) {
+            for (const auto& [type, versions] : contents->gacha->GachaProgressData) {
+                if (!versions) continue;
+                for (const auto& [version, record] : versions->VersionData) {
+                    if (record) visit(fmt::format("gacha {} {}", EnumName(type), version), record->GachaCurrency);
+                }
+            }
+        }
+        if (contents->ancientTempleEventData) {
+            for (const auto& [version, record] : contents->ancientTempleEventData->EventUserData) {
+                if (record) visit(fmt::format("temple {}", version), record->Currency);
+            }
+        }
+    }
+
+    /// What this launch first found of each, and what each held as the save began.
+    std::map<std::string, int> _found;
+    std::map<std::string, int> _held;
 };
 
 /// Each save leaves out the last purchase of the purchase history, which the game keeps in memory.
@@ -122,6 +181,9 @@ std::shared_ptr<void> StartLeak(Driver& driver) {
 
 const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::less<>> Faults{
     {"drop-object", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropObject>(); }},
+    {"drop-reward", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropReward>(); }},
+    {"drop-bubble", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropBubble>(); }},
+    {"stale-currency", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<StaleCurrency>(); }},
     {"currency-first", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<CurrencyFirst>(); }},
     {"drop-purchase", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPurchase>(); }},
     {"leak-object", StartLeak},
@@ -136,12 +198,15 @@ void PlantFault(Driver& driver, Arguments& arguments) {
 }
 
 const Register<Command> PlantFaultCommand(
-    "plant-fault", {"FAULT",
-                    "from now on, through relaunches, have a fault that a long check must find: drop-object (each save "
-                    "leaves out a camp object), drop-purchase (each save leaves out the last purchase of the history), "
-                    "currency-first (each save writes the currencies first, and lingers), "
-                    "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
-                    "that nothing handles)",
-                    PlantFault});
+    "plant-fault",
+    {"FAULT",
+     "from now on, through relaunches, have a fault that a long check must find: drop-object (each save "
+     "leaves out a camp object), drop-reward (the newest reward waiting to be handed out), drop-bubble (the "
+     "newest bubble), stale-currency (the live events' currencies as the launch found them), "
+     "drop-purchase (each save leaves out the last purchase of the history), "
+     "currency-first (each save writes the currencies first, and lingers), "
+     "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
+     "that nothing handles)",
+     PlantFault});
 
 }  // namespace
