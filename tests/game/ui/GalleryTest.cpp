@@ -129,6 +129,26 @@ TEST_F(PageGalleryTest, APassesQuestPanelLeavesTheGiftsBesideItUncovered) {
     }
 }
 
+// The event's picture stands beside the texts of an event area given by support, not under them.
+TEST_F(PageGalleryTest, TheEventAreaGiftsTextsClearTheEventsPicture) {
+    Game().LaunchBlank();
+    Open("PopupUserissue-EVENT_UNLOCK_AREA");
+    std::vector<Rect> texts;
+    std::vector<Rect> picture;
+    for (const Handle<Widget>& widget : World::Current().Scenes().FindAll<Widget>()) {
+        if (!WidgetSearch::IsVisible(*widget)) continue;
+        const std::string path = widget->Object().Path();
+        if (path.ends_with("textEventName") || path.ends_with("textEventAreaUnlock"))
+            texts.push_back(widget->WorldRect());
+        if (Text::Contains(path, "eventPrefParent_unlock/")) picture.push_back(widget->WorldRect());
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_FALSE(picture.empty());
+    for (const Rect& text : texts) {
+        for (const Rect& part : picture) EXPECT_FALSE(text.Overlaps(part));
+    }
+}
+
 TEST_F(PageGalleryTest, OfflineTheIntroIsPassedOverAndTheOtherPagesStillDraw) {
     options.desktop.isOffline = true;
     Game().LaunchBlank();
