@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "base/text/Text.h"
 #include "data/specs/objects/Classification.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "support/PlayTest.h"
 #include "ui/popups/chain/ChainInfoSlot.h"
@@ -98,6 +100,53 @@ TEST_F(PageGalleryTest, StagedPagesShowTheProgressOfARealPlayer) {
     // The quest button counts the statue on the board behind the HUD, as in the lobby.
     Open("Hud-Main");
     Drive("expect-text questButton/text_questCount 1");
+}
+
+// The quest of the present milestone is pinned over the row's last column, beside the row's gifts, and leaves them
+// to be read.
+TEST_F(PageGalleryTest, APassesQuestPanelLeavesTheGiftsBesideItUncovered) {
+    Game().LaunchBlank();
+    for (const char* page : {"WeeklyPass_Main", "DiamondPass_Main_Season12"}) {
+        SCOPED_TRACE(page);
+        Open(page);
+        const auto widgets = World::Current().Scenes().FindAll<Widget>();
+        const auto panel = std::ranges::find_if(widgets, [](const auto& widget) {
+            return widget->Object().Name() == "questPanel" && WidgetSearch::IsVisible(*widget);
+        });
+        ASSERT_NE(panel, widgets.end());
+        const std::vector<SceneObject*> parts = (*panel)->Object().Children();
+        ASSERT_FALSE(parts.empty());
+        const Rect quest = parts.front()->GetComponent<Widget>()->WorldRect();
+        int gifts = 0;
+        for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
+            const std::string path = label->Object().Path();
+            const Handle<Widget> box = label->Object().GetComponent<Widget>();
+            if (!Text::Contains(path, "RewardSlot") || !box || !WidgetSearch::IsVisible(*box)) continue;
+            ++gifts;
+            EXPECT_FALSE(box->WorldRect().Overlaps(quest)) << path << ": " << label->Text();
+        }
+        EXPECT_GT(gifts, 0);
+    }
+}
+
+// The event's picture stands beside the texts of an event area given by support, not under them.
+TEST_F(PageGalleryTest, TheEventAreaGiftsTextsClearTheEventsPicture) {
+    Game().LaunchBlank();
+    Open("PopupUserissue-EVENT_UNLOCK_AREA");
+    std::vector<Rect> texts;
+    std::vector<Rect> picture;
+    for (const Handle<Widget>& widget : World::Current().Scenes().FindAll<Widget>()) {
+        if (!WidgetSearch::IsVisible(*widget)) continue;
+        const std::string path = widget->Object().Path();
+        if (path.ends_with("textEventName") || path.ends_with("textEventAreaUnlock"))
+            texts.push_back(widget->WorldRect());
+        if (Text::Contains(path, "eventPrefParent_unlock/")) picture.push_back(widget->WorldRect());
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_FALSE(picture.empty());
+    for (const Rect& text : texts) {
+        for (const Rect& part : picture) EXPECT_FALSE(text.Overlaps(part));
+    }
 }
 
 TEST_F(PageGalleryTest, OfflineTheIntroIsPassedOverAndTheOtherPagesStillDraw) {

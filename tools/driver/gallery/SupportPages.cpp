@@ -1,10 +1,12 @@
-// The compensation popup of each reward kind that can be shown here, the inventory's window and the weather popups.
+// The compensation popup of each reward kind, the inventory's window and the weather popups.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/language/LocalizationManager.h"
@@ -18,19 +20,40 @@
 #include "rewards/support/PopupUserissue.h"
 #include "save/DataManager.h"
 #include "save/player/MPUserBehaviour.h"
+#include "save/player/SUserData.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/weather/PopupWeather.h"
 
 namespace {
 
-/// A kind that can be granted on a new player's board, with a record of the shipped design data. A support message is
-/// one text, written in the player's language: here in each, in the order of `WrittenLanguages`.
+/// A kind with a record of the shipped design data. A support message is one text, written in the player's language:
+/// here in each, in the order of `WrittenLanguages`. A kind that needs a running pass, an event, the creature camp or
+/// the cards is shown over the camp that its script plays; the others over a new player's staged board.
 struct Compensation {
     E_CsInfoType kind;
     int index;
     int count;
     std::array<const char*, 10> message;
+    const char* script = nullptr;
+    /// The date that the game starts on, when it matters.
+    std::optional<DateTime> date;
+    /// The mission level of a staged board, when it matters.
+    int missionLevel = 0;
 };
+
+/// A player whom both passes are open to.
+constexpr const char* PassCamp =
+    "lobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\npass weekly strong 30\nwait 1";
+/// With the event camp open to the player.
+constexpr const char* EventCamp = "lobby\nskip-lessons\nnetwork on\nmission 14\ngive-creature 2500203\nwait 2";
+constexpr const char* CreatureCamp = "lobby\nskip-lessons\nnetwork on\nmission 14\nopen-creature-camp\nwait 2";
+/// The cards are open to a player of this level.
+constexpr int CardsMissionLevel = 20;
+/// Today's diamond-pass season, the weekly pass's first week, the games and a season of the cards.
+const DateTime DiamondPassDay(2026, 12, 20, 12);
+const DateTime WeeklyPassDay(2026, 4, 21, 12);
+const DateTime EventDay(2027, 1, 1, 12);
+const DateTime CardsDay(2026, 6, 10, 12);
 
 const Compensation Compensations[] = {
     {E_CsInfoType::DIAMONDPACK,
@@ -86,6 +109,73 @@ const Compensation Compensations[] = {
      {"Coins for the temple.", "신전을 위한 코인이에요.", "Des pièces pour le temple.", "Münzen für den Tempel.",
       "Monedas para el templo.", "Monete per il tempio.", "Монеты для храма.", "神殿のためのコインです。",
       "神殿用的金幣。", "神殿用的金币。"}},
+    {E_CsInfoType::PREMIUMDIAMONDPASS,
+     0,
+     1,
+     {"The diamond pass that you bought.", "구매하신 다이아몬드 패스예요.", "Le Pass Diamant que vous avez acheté.",
+      "Der Diamantpass, den du gekauft hast.", "El Pase Diamante que compraste.",
+      "Il Pass Diamante che hai acquistato.", "Алмазный пропуск, который вы купили.", "ご購入のダイヤパスです。",
+      "你購買的鑽石通行證。", "你购买的钻石通行证。"},
+     PassCamp,
+     DiamondPassDay},
+    {E_CsInfoType::DIAMONDPASS_PROGRESS,
+     990305,
+     1,
+     {"Your pass progress, restored.", "패스 진행 상황을 복구해 드렸어요.", "Votre progression du pass, rétablie.",
+      "Dein Passfortschritt, wiederhergestellt.", "Tu progreso del pase, restaurado.",
+      "I tuoi progressi del pass, ripristinati.", "Ваш прогресс пропуска восстановлен.",
+      "パスの進み具合を元に戻しました。", "已恢復你的通行證進度。", "已恢复你的通行证进度。"},
+     PassCamp,
+     DiamondPassDay},
+    {E_CsInfoType::EVENT_OBJECT,
+     310100101,
+     2,
+     {"Something for the games.", "이벤트를 위한 선물이에요.", "Un petit quelque chose pour les jeux.",
+      "Etwas für die Spiele.", "Algo para los juegos.", "Qualcosa per i giochi.", "Кое-что для игр.",
+      "イベントのための贈り物です。", "送給活動的小禮物。", "送给活动的小礼物。"},
+     EventCamp,
+     EventDay},
+    {E_CsInfoType::EVENT_UNLOCK_AREA,
+     1,
+     1,
+     {"The area that would not open.", "열리지 않던 구역이에요.", "La zone qui ne voulait pas s'ouvrir.",
+      "Das Gebiet, das sich nicht öffnen wollte.", "La zona que no se abría.", "La zona che non si apriva.",
+      "Участок, который не открывался.", "開かなかったエリアです。", "先前打不開的區域。", "先前打不开的区域。"},
+     EventCamp,
+     EventDay},
+    {E_CsInfoType::CREATURE_PREMIUMLAND,
+     10101,
+     1,
+     {"A land for your creatures.", "크리처들을 위한 땅이에요.", "Un terrain pour vos créatures.",
+      "Ein Stück Land für deine Wesen.", "Un terreno para tus criaturas.", "Un terreno per le tue creature.",
+      "Участок для ваших созданий.", "クリーチャーのための土地です。", "給你的生物的土地。", "给你的生物的土地。"},
+     CreatureCamp},
+    {E_CsInfoType::CREATURE_OBJECT,
+     390120101,
+     2,
+     {"For the creatures' camp.", "크리처 캠프를 위한 선물이에요.", "Pour le camp des créatures.",
+      "Für dein Wesenlager.", "Para el campamento de las criaturas.", "Per il campo delle creature.",
+      "Для лагеря созданий.", "クリーチャーキャンプへの贈り物です。", "送給生物營地的禮物。", "送给生物营地的礼物。"},
+     CreatureCamp},
+    {E_CsInfoType::PREMIUMWEEKLYPASS,
+     0,
+     1,
+     {"The weekly pass that you bought.", "구매하신 주간 패스예요.", "Le Pass hebdomadaire que vous avez acheté.",
+      "Der Wochenpass, den du gekauft hast.", "El pase semanal que compraste.",
+      "Il pass settimanale che hai acquistato.", "Недельный пропуск, который вы купили.", "ご購入の週間パスです。",
+      "你購買的週通行證。", "你购买的周通行证。"},
+     PassCamp,
+     WeeklyPassDay},
+    {E_CsInfoType::LUMORACOLLECTION,
+     400001,
+     2,
+     {"Two packs for your album.", "앨범을 위한 카드 팩 두 개예요.", "Deux paquets pour votre album.",
+      "Zwei Päckchen für dein Album.", "Dos sobres para tu álbum.", "Due bustine per il tuo album.",
+      "Два набора для вашего альбома.", "アルバム用のパックを2つどうぞ。", "送你兩包卡片，放進相簿吧。",
+      "送你两包卡片，放进相册吧。"},
+     nullptr,
+     CardsDay,
+     CardsMissionLevel},
 };
 
 /// The message in the player's language, as the support team would have written it; English for any other.
@@ -97,7 +187,12 @@ const char* MessageOf(const Compensation& entry) {
 }
 
 void ShowCompensation(const Compensation& entry) {
-    Gallery::StageBoard();
+    if (!entry.script) {
+        if (const auto user = Global::DataMgr().CurUserData(); user && entry.missionLevel > 0) {
+            user->SetMissionlevel(entry.missionLevel);
+        }
+        Gallery::StageBoard();
+    }
     PopupManager::Instance()
         .Show<PopupUserissue>(E_Resource::PopupUserissue)
         ->SetSpec(CsInfo{.id = 1,
@@ -136,8 +231,12 @@ Handle<PopupInventory> ShowInventory(bool filled, bool stagesBoard = true) {
 GalleryPageMap SupportPages() {
     GalleryPageMap pages;
     for (const Compensation& entry : Compensations) {
-        pages[fmt::format("PopupUserissue-{}", EnumName(entry.kind))] =
-            Gallery::Staged([entry] { ShowCompensation(entry); });
+        const auto show = [entry] { ShowCompensation(entry); };
+        const GalleryPage page = entry.script ? Gallery::Played(entry.script, show) : Gallery::Staged(show);
+        pages[fmt::format("PopupUserissue-{}", EnumName(entry.kind))] = {[entry, page](Driver& driver) {
+            if (entry.date) driver.GetClock().SetUtcNow(*entry.date);
+            page.show(driver);
+        }};
     }
     pages["Popup_Inventory-empty"] = Gallery::Staged([] { ShowInventory(false); });
     pages["Popup_Inventory"] = Gallery::Staged([] { ShowInventory(true); });
