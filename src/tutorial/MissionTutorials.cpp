@@ -236,9 +236,13 @@ std::vector<Handle<CampObjectBase>> TreesOfLife() {
     });
 }
 
-/// A tree's call for a double tap would read as part of the lesson that points elsewhere.
-void HideTreeGuides() {
+/// A tree's call for a double tap, or an arrow over a Life Orb left on the ground, would read as part of the lesson
+/// that points elsewhere.
+void HideTreeAndOrbGuides() {
     for (const Handle<CampObjectBase>& tree : TreesOfLife()) tree->HideDoubleTabGuide();
+    if (const CampBase* camp = CampEngine::GetCamp()) {
+        for (const auto& orb : camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0)) orb->HideArrowGuide();
+    }
 }
 
 /// Releases an object as a bubble over a cell, with the arrow that asks for a tap.
@@ -475,7 +479,7 @@ void ModuleTutorialManager::StartTutorialMission4() {
 
 void ModuleTutorialManager::OnMission4CameraArrived() {
     Ftue(FtueType::FTUE_14);
-    HideTreeGuides();
+    HideTreeAndOrbGuides();
     GuideMove({{18, 17}, {16, 16}, {17, 16}, {19, 16}, {20, 16}}, {18, 17}, {18, 16}, E_Resource::TutorialAnimation_4,
               {}, 0);
 }
@@ -506,7 +510,7 @@ void ModuleTutorialManager::ShowTutorialMission5() {
     Ftue(FtueType::FTUE_17);
     Talk(DialogueType::Tutorial_Start_5,
          {this, [this] {
-              HideTreeGuides();
+              HideTreeAndOrbGuides();
               WithLobby<LobbyControls>([](LobbyControls& controls) {
                   controls.SetMagnetUI(true);
                   controls.SetMagnetTutorialArrow(true);
@@ -532,7 +536,7 @@ void ModuleTutorialManager::SetMagnetObjectForMission5() {
     for (const Handle<CampObjectBase>& egg : CampEngine::GetCampObjects(PigEggChain, 1, false)) {
         const CampCell* cell = egg ? egg->Campcell() : nullptr;
         if (!cell || cell->Pos() != MagnetEggCell) continue;
-        HideTreeGuides();
+        HideTreeAndOrbGuides();
         egg->ShowArrowGuid();
         Focus(cell->Pos());
         Ftue(FtueType::FTUE_18);
@@ -571,7 +575,7 @@ void ModuleTutorialManager::ShowMission5MergeGuides() {
         if (egg && egg->Campcell()) cells.push_back(egg->Campcell()->Pos());
     }
     if (cells.empty()) return;
-    HideTreeGuides();
+    HideTreeAndOrbGuides();
     // The eggs blink when the dim and its hand come, once the view has settled: blinking on a board with no hand yet,
     // they would ask for something that nothing shows.
     _tutorialAnimationController.SetDimAndIgnore(cells, FocusSize, Step(&ModuleTutorialManager::ShowEggMergeGuides));
@@ -738,7 +742,7 @@ void ModuleTutorialManager::OnPopupMission7Closed() {
     // Harvesting rests while the hand shows, and comes back with the move: the bone pile is to be harvested next.
     // Off first, as a hand that cannot show ends at once.
     SetHarvest(false);
-    HideTreeGuides();
+    HideTreeAndOrbGuides();
     GuideMove({{16, 16}, {17, 17}, {17, 15}}, {16, 16}, {17, 16}, E_Resource::TutorialAnimation_7,
               {this, [] { SetHarvest(true); }}, FocusSize);
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
@@ -826,7 +830,7 @@ void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
 void ModuleTutorialManager::OnMission10StartTalked() {
     CampEngine::SetStateUnsuspended();
     SetHarvest(false);
-    HideTreeGuides();
+    HideTreeAndOrbGuides();
     GuideMove({{20, 17}, {22, 17}, {23, 17}, {21, 16}, {21, 15}}, {20, 17}, {21, 17}, E_Resource::TutorialAnimation_10,
               {this, [] { SetHarvest(true); }}, 0);
 }
