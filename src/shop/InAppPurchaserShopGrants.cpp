@@ -203,7 +203,12 @@ void InAppPurchaser::OpenPremiumLand(const PremiumLandSpec& spec) {
 }
 
 void InAppPurchaser::OpenSub_CreaturePremiumLand(const PremiumLandSpec& spec) {
-    if (!CampEngine::IsConstructed()) return;
+    // A creature-camp land belongs to the creature camp wherever it is claimed.
+    if (!CampEngine::IsConstructed()) {
+        const auto camp = Global::DataMgr().CurSubCreatureCampData();
+        if (camp && !camp->IsGoalAreaActivated(spec.IID)) camp->AddGoalAreaActivated(spec.IID);
+        return;
+    }
     if (CampEngine::Mod_CampMgr().ActivatePremiumLnadGoalArea(spec.IID)) HidePremiumAreaMarks(spec.IID, true);
 }
 

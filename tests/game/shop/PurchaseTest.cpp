@@ -5,6 +5,7 @@
 #include "base/codec/Json.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/services/EventCampPopups.h"
+#include "board/extras/skills/ModuleSkillManager.h"
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
@@ -18,6 +19,7 @@
 #include "events/temple_gacha/temple/ModuleAncientTemple.h"
 #include "platform/store/DesktopStore.h"
 #include "platform/store/TestStoreSheet.h"
+#include "save/camps/MPSubCreatureCamp.h"
 #include "save/features/MPAncientTempleData.h"
 #include "save/features/MPGachaData.h"
 #include "save/features/MPSystemContentsData.h"
@@ -585,6 +587,35 @@ TEST_F(PurchaseTest, AMainCampLandIsRecordedForTheMainCamp) {
     EXPECT_EQ(outcome.calls, "ok");
     EXPECT_TRUE(Data().IsAreaUnlocked(eCampType::MAIN, 10001));
     EXPECT_EQ(History(), Paid());
+}
+
+// A creature-camp land claimed on the main camp is the creature camp's: its save holds it, and the main board starts no
+// opening of its own under that camp's area id.
+TEST_F(PurchaseTest, ACreatureCampLandClaimedOnTheMainCampIsKeptForTheCreatureCamp) {
+    SUserData& user = *Data().CurUserData();
+    user.SetMissionlevel(30);
+    user.SetCreatureCampStatus(SUserData::CreatureCampPlayable);
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Step(3);
+    const auto camp = Data().CurSubCreatureCampData();
+    ASSERT_TRUE(camp);
+    ASSERT_FALSE(camp->IsGoalAreaActivated(10101));
+    ASSERT_TRUE(store->Deliver("quillmara_premiumland_101"));
+    Step(3);
+    const auto payment =
+        Handle<PopupItempayment>(dynamic_cast<PopupItempayment*>(PopupManager::Instance().GetShowingPopup().Get()));
+    ASSERT_TRUE(payment);
+    const std::size_t skills = CampEngine::Mod_SkillMgr().RunningSkills().size();
+    payment->OnButtonClaim();
+    EXPECT_EQ(CampEngine::Mod_SkillMgr().RunningSkills().size(), skills);
+    EXPECT_TRUE(camp->IsGoalAreaActivated(10101));
+    EXPECT_FALSE(Data().IsAreaUnlocked(eCampType::MAIN, 10101));
+    Step(3);
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
 }
 
 /// The event's reward popup, noting what it is asked to show.

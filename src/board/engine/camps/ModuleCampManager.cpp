@@ -204,7 +204,10 @@ bool ModuleCampManager::ActivatePremiumLnadGoalArea(int areaID) {
     const auto camp = Global::DataMgr().CurSubCreatureCampData();
     if (!camp || camp->IsGoalAreaActivated(areaID)) return false;
     camp->AddGoalAreaActivated(areaID);
-    CampEngine::Mod_SkillMgr().AddCampActivatePremiumAreaSkill(areaID);
+    // Another camp's board has no such area: the creature camp opens it from its save when it is next shown.
+    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) {
+        CampEngine::Mod_SkillMgr().AddCampActivatePremiumAreaSkill(areaID);
+    }
     return true;
 }
 
