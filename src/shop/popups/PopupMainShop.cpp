@@ -22,6 +22,7 @@
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
 #include "core/language/LocalizationText.h"
+#include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Ids.h"
@@ -195,10 +196,12 @@ void PopupMainShop::Hide() {
     EventManager::TriggerSimpleEvent(SimpleEventType::MAIN_SHOP_CLOSED);
     ShowAllPurchaseEffect();
     atEffect->Object().SetActive(false);
-    for (const Handle<SceneObject>& thrown : _listThrows) {
-        if (thrown) thrown->SetActive(false);
+    // The diamonds still on their way go back to the pool at once; their flights end with them.
+    for (const Handle<CampPoolItemContainer>& thrown : std::exchange(_listThrows, {})) {
+        if (!thrown) continue;
+        Tweens::Kill(thrown->Object());
+        if (CampEngine::IsConstructed()) CampEngine::Mod_PrefabFct().ReleaseItem(thrown);
     }
-    _listThrows.clear();
     // A wand pays only for the visit it opened.
     magicWandEggItem = {};
     if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) {
@@ -745,13 +748,12 @@ void PopupMainShop::ShowDiamondGetEffect(const DiamondShopSpec& spec, Vec3 posit
         if (!item) return;
         SceneObject& diamond = item->GetItem();
         diamond.SetParent(Object());
-        _listThrows.push_back(Handle<SceneObject>(&diamond));
+        _listThrows.push_back(item);
         const Vec2 scatter = Random::InsideUnitCircle() * ThrowRadius;
         diamond.SetPosition(Vec3(position.x + scatter.x, position.y + scatter.y, position.z));
         Tweens::Move(diamond, diamondTarget->Position(), ThrowSeconds)
-            .OnComplete({this, [this, item, thrown = Handle<SceneObject>(&diamond)] {
-                             std::erase(_listThrows, thrown);
-                             CampEngine::Mod_PrefabFct().ReleaseItem(item);
+            .OnComplete({this, [this, item] {
+                             if (std::erase(_listThrows, item) > 0) CampEngine::Mod_PrefabFct().ReleaseItem(item);
                          }});
     }
 }

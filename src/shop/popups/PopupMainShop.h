@@ -14,6 +14,7 @@
 #include "ui/popups/AbstractPopup.h"
 
 class Animator;
+class CampPoolItemContainer;
 class Image;
 class CampObjectBase;
 class Label;
@@ -225,5 +226,5 @@ private:
     Handle<SceneObject> effDiamond;
     Handle<SceneObject> effEgg;
     Handle<SceneObject> diamondTarget;
-    std::vector<Handle<SceneObject>> _listThrows;
+    std::vector<Handle<CampPoolItemContainer>> _listThrows;
 };

@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "data/specs/SpecManager.h"
 #include "data/specs/shops/DailyStoreSpecs.h"
+#include "data/specs/shops/ProductSpecs.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
 #include "shop/cells/ShopSoftCurrencySlots.h"
@@ -60,6 +64,26 @@ TEST_F(PopupMainShopTest, TheWandOfAVisitPaysForThatVisitOnly) {
     EXPECT_EQ(shop->CurrentShopType(), Tab::MAGICWAND_EGG);
     shop->Hide();
     EXPECT_FALSE(shop->magicWandEggItem) << "a later visit would get an egg for a wand already spent";
+}
+
+// Closing the shop sends the diamonds still in flight back to the pool at once, not when their flights would have
+// ended.
+TEST_F(PopupMainShopTest, ClosingTheShopReturnsTheFlyingDiamondsToThePool) {
+    const auto pack = Global::SpecMgr().TryGetDiamonShopSpecByPID("quillmara_diamondpack_2");
+    ASSERT_TRUE(pack);
+    auto shop = Open(Tab::EGGSHOP);
+    const auto flying = [&shop] {
+        return std::ranges::count_if(shop->Object().Children(), [](const SceneObject* child) {
+            return child->Name().starts_with("Eff_Get_fly_UI");
+        });
+    };
+    shop->OnDiamondPaymentSuccess(*pack, Vec3(0));
+    Step();
+    ASSERT_EQ(flying(), 10);
+    shop->Hide();
+    EXPECT_EQ(flying(), 0);
+    Play(2);
+    EXPECT_EQ(flying(), 0);
 }
 
 TEST_F(PopupMainShopTest, BuyingTheDaysGoodsEmptiesTheTabAndTheDayStaysSoldOut) {
