@@ -13,6 +13,8 @@
 #include "base/codec/Json.h"
 #include "base/time/DateTime.h"
 #include "board/engine/services/DiamondPass.h"
+#include "board/engine/services/GachaCurrency.h"
+#include "board/engine/services/TemplePackGrant.h"
 #include "board/engine/services/WeeklyPass.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -655,23 +657,22 @@ void InAppPurchaser::HandlePrePendingConsumable(const IAPSuccessResult& result) 
 }
 
 bool InAppPurchaser::CanClaimPackNow(const IAPSuccessResult& result) {
-    // The starter pack, the sale's packages, the chest event's packages and the one-time offers are offered in the
-    // claim popup once the board can give them. The gacha and the temple know only by trying whether a version of
-    // theirs takes a pack, so theirs are given as they wait, when one does.
+    // Every pack of an event's list is offered in the claim popup once the board can give it: the starter pack, the
+    // sale's packages and the chest event's packages once their screens could, the gacha's and the temple's once an
+    // event or version of theirs takes it, and the one-time offers at once.
     const SpecManager& specs = Global::SpecMgr();
     const std::string& productId = result.GetProductID();
     if (const auto spec = FindByPID(specs.TryGetStarterPackList(), productId)) return CanDeliverPack(*spec);
     if (const auto spec = FindByPID(specs.TryGetEasterEventList(), productId)) return CanDeliverPack(*spec);
-    if (FindByPID(specs.TryGetGachaPackList(), productId) || FindByPID(specs.TryGetAncientTempleList(), productId)) {
-        return false;
+    if (const auto spec = FindByPID(specs.TryGetGachaPackList(), productId)) {
+        const auto* gacha = PurchaseGrants::RunningService<GachaCurrency>();
+        return gacha && gacha->CanGrantPackPurchase(*spec);
+    }
+    if (FindByPID(specs.TryGetAncientTempleList(), productId)) {
+        const auto* temple = PurchaseGrants::RunningService<TemplePackGrant>();
+        return temple && temple->CanGrantPurchasedPack(productId);
     }
     return specs.TryGetventOnetimeOfferSpecByPID(productId) != nullptr;
-}
-
-bool InAppPurchaser::IsClaimedPack(std::string_view productId) {
-    const char* const list = PackListOf(productId);
-    const std::string_view kind = list ? list : "";
-    return kind == "starter" || kind == "chest" || kind == "offer";
 }
 
 void InAppPurchaser::OnPendingPurchaseQueued() {
@@ -744,7 +745,6 @@ void InAppPurchaser::DeliverWaitingPacks() {
             Enqueue(result);
             continue;
         }
-        if (!isDone() && !IsClaimedPack(result.GetProductID())) HandlePrePendingPurchase(result);
         if (isDone()) {
             std::erase_if(_packsWaiting, [&transaction](const IAPSuccessResult& pack) {
                 return pack.GetTransactionID() == transaction;

@@ -216,12 +216,10 @@ private:
     void ProcessPrePendingConsumable(const IAPSuccessResult& result);
     void HandlePrePendingConsumable(const IAPSuccessResult& result);
     /// Keeps a pack of an event's list that an earlier run left open until its event is on the board: then the claim
-    /// popup offers it, or, for the gacha's and the temple's, their event gives it.
+    /// popup offers it.
     void DeliverPackLeftOpen(const IAPSuccessResult& result);
-    /// A pack of the starter, sale, chest or one-time offer lists, which the board can give now.
+    /// A pack of an event's list, which the board can give now.
     static bool CanClaimPackNow(const IAPSuccessResult& result);
-    /// A pack whose claim popup offers it, once the board can give it.
-    static bool IsClaimedPack(std::string_view productId);
     /// Tries the waiting packs after so many seconds.
     void ScheduleWaitingPacks(double seconds);
     void DeliverWaitingPacks();

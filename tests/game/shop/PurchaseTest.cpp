@@ -715,7 +715,7 @@ TEST_F(EventPackTest, AGachaPackLeftOpenIsGivenOnceByTheGacha) {
     PayAndDie("quillmara_gachapack_2", DateTime(2026, 1, 30, 15, 0, 0), 20);
     const auto record = CampEngine::Mod_Gacha().GetUserData();
     ASSERT_TRUE(record);
-    ExpectGivenOnce();
+    ExpectGivenOnce(1);
     // The player held none of the gacha's currency before the pack.
     EXPECT_EQ(record->GachaCurrency, 150);
     EXPECT_EQ(record->PurchaseCountList, (std::vector{0, 1, 0}));
@@ -726,7 +726,7 @@ TEST_F(EventPackTest, ATemplePackLeftOpenIsGivenOnceByTheTemple) {
     PayAndDie(pack, DateTime(2026, 4, 1, 15, 0, 0), 13);
     const auto record = CampEngine::Mod_AncientTemple().GetUserData();
     ASSERT_TRUE(record);
-    ExpectGivenOnce();
+    ExpectGivenOnce(1);
     EXPECT_GT(record->Currency, 0);
     EXPECT_EQ(ValueOr(record->PurchaseList, 0, 0), 1);
 }
@@ -773,7 +773,7 @@ TEST_F(EventPackTest, APackIsGivenOnceItsEventComesOnTheBoard) {
     CampEngine::Instance().Init(eCampType::MAIN);
     EventManager::TriggerEvent(CampChangeEvent(eCampType::MAIN));
     Play(3);
-    ExpectGivenOnce();
+    ExpectGivenOnce(1);
 }
 
 // An event may come on the board later in the run, with no change of camp, as the clock reaches its start: the
@@ -784,7 +784,7 @@ TEST_F(EventPackTest, APackWhoseEventComesLaterInTheRunIsGivenThen) {
     ASSERT_EQ(OpenCount(), 1);
     At(DateTime(2026, 1, 30, 15, 0, 0));
     Play(8);
-    ExpectGivenOnce();
+    ExpectGivenOnce(1);
 }
 
 // Without its event on the board a pack has nowhere to go: no empty claim is offered, and it stays open, unrecorded,
@@ -795,9 +795,9 @@ TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpenQuietly) {
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(OpenCount(), 1);
     EXPECT_EQ(services.log.Count("stays open at the store"), 1);
-    // It is tried again less and less often: after 2, 6, 14, 30 and 62 seconds.
+    // It is tried at once, then again less and less often: after 2, 6, 14, 30 and 62 seconds.
     Play(70);
-    EXPECT_EQ(services.log.Count("No gacha event for the pack"), 5);
+    EXPECT_EQ(services.log.Count("No gacha event for the pack"), 6);
     EXPECT_EQ(OpenCount(), 1);
 }
 

@@ -21,4 +21,6 @@ public:
     /// Gives a bought pack's goods to the event that was running when the purchase began, or else the running one;
     /// false when there is none, and the purchase stays open at the store.
     virtual bool GrantPackPurchase(const GachaPackShopSpec& spec) = 0;
+    /// Whether `GrantPackPurchase` would find an event to give the pack to now.
+    virtual bool CanGrantPackPurchase(const GachaPackShopSpec& spec) const = 0;
 };

@@ -14,4 +14,6 @@ public:
     /// Gives the pack once, from the version and progress that were current when its purchase began, or else from the
     /// latest version that has started. False, and nothing given, for a product that is no temple pack.
     virtual bool GrantPurchasedPack(const std::string& productId) = 0;
+    /// Whether `GrantPurchasedPack` would find a version to give the pack from now.
+    virtual bool CanGrantPurchasedPack(const std::string& productId) const = 0;
 };

@@ -507,15 +507,12 @@ void ModuleGacha::EndCurrencyFlight(int count, bool reportFlight) {
     UpdateCurrency();
 }
 
-bool ModuleGacha::GrantPackPurchase(const GachaPackShopSpec& spec) {
+const IGachaBaseData* ModuleGacha::EventForPack(const GachaPackShopSpec& spec) const {
     // The event that the purchase began in; else the running one; else the latest that has begun and has a record,
     // for a purchase left open at the store over a restart.
     const IGachaBaseData* table = nullptr;
     const auto pending = std::ranges::find(_pendingPurchases, spec.PID, &PendingPurchase::pid);
-    if (pending != _pendingPurchases.end()) {
-        table = GachaEventData::Find(pending->type);
-        _pendingPurchases.erase(pending);
-    }
+    if (pending != _pendingPurchases.end()) table = GachaEventData::Find(pending->type);
     const auto saved = SavedGacha();
     if (!table) table = _currentGachaData;
     if (!table && saved) {
@@ -529,8 +526,23 @@ bool ModuleGacha::GrantPackPurchase(const GachaPackShopSpec& spec) {
     }
     if (!table || !saved) {
         Log::Error("{} No gacha event for the pack {}", LogHeader, spec.PID);
-        return false;
+        return nullptr;
     }
+    return table;
+}
+
+bool ModuleGacha::CanGrantPackPurchase(const GachaPackShopSpec& spec) const {
+    return EventForPack(spec) != nullptr;
+}
+
+bool ModuleGacha::GrantPackPurchase(const GachaPackShopSpec& spec) {
+    const IGachaBaseData* const table = EventForPack(spec);
+    if (const auto pending = std::ranges::find(_pendingPurchases, spec.PID, &PendingPurchase::pid);
+        pending != _pendingPurchases.end()) {
+        _pendingPurchases.erase(pending);
+    }
+    if (!table) return false;
+    const auto saved = SavedGacha();
     const auto record = saved->GetCurrentData(table->GachaType(), table->Version());
     record->FillPurchaseLists();
     const std::vector<GachaPackShopRewardSpec>* own = FindValue(table->PackageRewardData(), spec.IID);

@@ -86,6 +86,7 @@ public:
     void BeginCurrencyFlight(int count, bool reportFlight);
     void EndCurrencyFlight(int count, bool reportFlight);
     bool GrantPackPurchase(const GachaPackShopSpec& spec) override;
+    bool CanGrantPackPurchase(const GachaPackShopSpec& spec) const override;
 
     Signal<> Refresh;
     ReactiveValue<int> EarnQuestCount{0};
@@ -135,6 +136,8 @@ private:
         GachaEventType type;
     };
     std::vector<PendingPurchase> _pendingPurchases;
+    /// The event whose record a bought pack goes to, or null, with a line to say so, when there is none.
+    const IGachaBaseData* EventForPack(const GachaPackShopSpec& spec) const;
 
     /// Offers the running gacha to its events from `Construct` to `Destroy`.
     ServiceSlot<GachaState>::Binding _state;

@@ -420,30 +420,38 @@ void ModuleAncientTemple::PurchasePack(int index, Callback<bool> onDone) {
                                                 }});
 }
 
-bool ModuleAncientTemple::GrantPurchasedPack(const std::string& productId) {
+std::pair<std::shared_ptr<IAncientTempleBaseData>, std::shared_ptr<AncientTempleUserData>>
+ModuleAncientTemple::VersionForPack(const std::string& productId, int& index) const {
     // Both versions sell their packs under the same products, one for each place of the shop.
     constexpr int PackCount = 9;
-    int index = -1;
+    index = -1;
     for (int i = 0; i < PackCount; ++i) {
         if (Global::SpecMgr().GetAncientTemplePid(AncientTempleData::FirstShopSpecId + i) == productId) index = i;
     }
     if (index < 0) {
         SRLog::LogErrorFormat("{} no temple pack sold as {}", LogHeader, productId);
-        return false;
+        return {};
     }
-    std::shared_ptr<IAncientTempleBaseData> data;
-    std::shared_ptr<AncientTempleUserData> record;
-    if (_pendingPurchase && _pendingPurchase->index == index) {
-        data = _pendingPurchase->data;
-        record = _pendingPurchase->record;
-    } else {
-        std::tie(data, record) = VersionThatSoldOpenPack(index);
-    }
-    _pendingPurchase.reset();
-    if (!data || !record) {
+    auto found = _pendingPurchase && _pendingPurchase->index == index
+                     ? std::pair(_pendingPurchase->data, _pendingPurchase->record)
+                     : VersionThatSoldOpenPack(index);
+    if (!found.first || !found.second) {
         SRLog::LogErrorFormat("{} no version to give pack {} from", LogHeader, productId);
-        return false;
+        return {};
     }
+    return found;
+}
+
+bool ModuleAncientTemple::CanGrantPurchasedPack(const std::string& productId) const {
+    int index = -1;
+    return VersionForPack(productId, index).first != nullptr;
+}
+
+bool ModuleAncientTemple::GrantPurchasedPack(const std::string& productId) {
+    int index = -1;
+    const auto [data, record] = VersionForPack(productId, index);
+    if (index >= 0) _pendingPurchase.reset();
+    if (!data || !record) return false;
     GrantPack(*data, record, index);
     return true;
 }

@@ -84,6 +84,7 @@ public:
     /// completes now or at a later start; `onDone` only tells the screen.
     void PurchasePack(int index, Callback<bool> onDone);
     bool GrantPurchasedPack(const std::string& productId) override;
+    bool CanGrantPurchasedPack(const std::string& productId) const override;
     /// Gives pack `index` of the bound version and counts its purchase.
     void PurchaseSuccess(int index);
 
@@ -122,6 +123,10 @@ private:
     void EarnReward(const AncientRewardData& data, bool isMainReward);
     void SetRewardBoxIndex(int index);
     bool CheckUseCurrency(const AncientRewardCellData* cell) const;
+    /// The version and record that a bought pack is given from, and the pack's place in the shop; nulls, with a line to
+    /// say so, when there is none.
+    std::pair<std::shared_ptr<IAncientTempleBaseData>, std::shared_ptr<AncientTempleUserData>> VersionForPack(
+        const std::string& productId, int& index) const;
     /// The version and progress that a pack left open at the store by an earlier start is paid from.
     std::pair<std::shared_ptr<IAncientTempleBaseData>, std::shared_ptr<AncientTempleUserData>> VersionThatSoldOpenPack(
         int index) const;
