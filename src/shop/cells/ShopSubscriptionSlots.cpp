@@ -63,7 +63,7 @@ void ShopSubscriptionSlotBase::SetData(std::shared_ptr<DiamondShopSpec> spec, Ca
     }
     isReady = Global::IAPMgr().GetProduct(_spec->PID) != nullptr;
     if (!isReady) {
-        SRLog::LogErrorFormat("_product is null {}", _spec->PID);
+        if (LogsMissingProduct()) SRLog::LogErrorFormat("_product is null {}", _spec->PID);
         if (!_waitingForStore) {
             Global::IAPMgr().NotificationInitialize.Add(this, &ShopSubscriptionSlotBase::OnIAPInitialized);
             _waitingForStore = true;
@@ -82,6 +82,9 @@ void ShopSubscriptionSlotBase::OnIAPInitialized() {
     Object().SetActive(true);
     _waitingForStore = false;
     Global::IAPMgr().NotificationInitialize.Remove(this, &ShopSubscriptionSlotBase::OnIAPInitialized);
+    if (LogsMissingProduct() && _spec && !Global::IAPMgr().GetProduct(_spec->PID)) {
+        SRLog::LogErrorFormat("_product is null {}", _spec->PID);
+    }
     SetTexts();
 }
 

@@ -63,6 +63,8 @@ protected:
     /// Re-reads the held product after a purchase.
     virtual void AfterPurchase() {}
     virtual bool RefreshesOnBinding() const { return true; }
+    /// Whether the cell says so when the store does not know its product.
+    virtual bool LogsMissingProduct() const { return false; }
     virtual void AfterStatus() {}
 
     Routine NextRewardTimer();
@@ -129,5 +131,6 @@ protected:
     void Claim() override;
     void OpenPurchasePopup() override;
     bool RefreshesOnBinding() const override { return false; }
+    bool LogsMissingProduct() const override { return true; }
     void AfterStatus() override { SetTexts(); }
 };

@@ -83,6 +83,30 @@ TEST_F(DiamondCellTest, MoreBonusesThanPlacesShowWhatFitsAndAMissingRecordSellsN
     EXPECT_EQ(paid, 0);
 }
 
+// Before the store is ready the 30-day cell says that its product is missing, and says it again when the store's notice
+// leaves it missing; the weekly cell waits without a word. Both show once the notice has come.
+TEST_F(DiamondCellTest, OnlyThePeriodCellTellsOfAProductTheStoreLacks) {
+    auto spec = std::make_shared<DiamondShopSpec>();
+    spec->IID = 4001;
+    spec->Category = 3;
+    spec->DiamondCount = 20;
+    spec->Price = "4.99";
+    spec->PID = "quillmara_limitedperiod_none";
+    const Handle<ShopSubscriptionSlot> weekly =
+        Template::Get("ShopSubscriptionSlot").Instantiate<ShopSubscriptionSlot>();
+    weekly->SetData(spec, {}, {});
+    EXPECT_EQ(services.log.Count("_product is null"), 0);
+    const Handle<ShopSubscriptionSlot_IOS> period =
+        Template::Get("ShopSubscriptionSlot_IOS").Instantiate<ShopSubscriptionSlot_IOS>();
+    period->SetData(spec, {}, {});
+    EXPECT_EQ(services.log.Count("_product is null quillmara_limitedperiod_none"), 1);
+    EXPECT_FALSE(period->Object().IsActiveSelf());
+    Global::IAPMgr().NotificationInitialize.Emit();
+    EXPECT_EQ(services.log.Count("_product is null quillmara_limitedperiod_none"), 2);
+    EXPECT_TRUE(weekly->Object().IsActiveSelf());
+    EXPECT_TRUE(period->Object().IsActiveSelf());
+}
+
 // A cell shown before the store is ready waits for it; a cell released meanwhile is not told when it is.
 TEST_F(DiamondCellTest, ACellGoneBeforeTheStoreIsReadyIsNotToldOfIt) {
     auto spec = std::make_shared<DiamondShopSpec>();
