@@ -10,6 +10,7 @@
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
@@ -28,6 +29,8 @@ constexpr float RefusalSeconds = 0.09f;
 /// A refused object shakes its head: narrower and taller, then back to its rest scale.
 constexpr Vec2 RefusalSquash{0.88f, 1.08f};
 constexpr float SkinRestScale = 1;
+/// "Not that one yet: follow the hand!"
+constexpr int LessonRefusalText = 510895;
 
 }  // namespace
 
@@ -65,9 +68,10 @@ bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, 
 }
 
 void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
-    // The object shakes its head with the board's "no", and the hand starts its move again at once from the one it
-    // means, in sight.
+    // The object shakes its head with the board's "no" and says so in words, for a player who hears nothing, and the
+    // hand starts its move again at once from the one it means, in sight.
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
+    ToastMessage::ShowToastMessage(LessonRefusalText, object.GetCenterPosition(), false);
     if (const auto skin = object.NewSkin()) {
         SceneObject& picture = skin->Object();
         // Each object has its own shake; a second press starts it again from the rest scale.

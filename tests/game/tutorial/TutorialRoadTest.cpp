@@ -144,7 +144,7 @@ TEST_F(TutorialRoadTest, AnOpenHandIsSeenOnlyOverTheEggItCarries) {
     EXPECT_GT(atTarget, 0);
 }
 
-TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeAndTheBoardsNo) {
+TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAndAWord) {
     Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
     ASSERT_TRUE(Tutorials().IsTutorialAnimationPlay());
     const RecordingAudioOutput audio;
@@ -159,6 +159,8 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeAndTheBoardsN
     Drive("drag-cell 19 16 19 15\nwait 0.05");
     EXPECT_EQ(refusals(), 1);
     EXPECT_TRUE(squashed({19, 16}));
+    // And says it in words, for a player who hears nothing.
+    Drive("expect-text screenToastMessage Not that one yet: follow the hand!");
     Drive("wait 1\nexpect-cell 19 16 1500201\nexpect tutorial.guiding == true");
     EXPECT_FALSE(squashed({19, 16})) << "back to its rest scale";
     Drive("tap-cell 18 15\nwait 0.05");
