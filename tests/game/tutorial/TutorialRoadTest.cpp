@@ -160,7 +160,7 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     EXPECT_EQ(refusals(), 1);
     EXPECT_TRUE(squashed({19, 16}));
     // And says it in words, for a player who hears nothing.
-    Drive("expect-text screenToastMessage Not that one yet: follow the hand!");
+    Drive("expect-text screenToastMessage Not that one yet: follow the hint!");
     Drive("wait 1\nexpect-cell 19 16 1500201\nexpect tutorial.guiding == true");
     EXPECT_FALSE(squashed({19, 16})) << "back to its rest scale";
     Drive("tap-cell 18 15\nwait 0.05");
