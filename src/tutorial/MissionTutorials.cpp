@@ -675,13 +675,13 @@ void ModuleTutorialManager::ObservableTutorialToDoubleTab(int targetLevel) {
 }
 
 void ModuleTutorialManager::ResumeTutorialObserver() {
-    // Mission 3's lesson is marked as it starts: a quit during its talk leaves the player with no lesson and, without
-    // this, with no hint but the one that waits for ten untouched seconds.
-    if (Global::DataMgr().MissionLevel() != 3 || !IsTutorialDone(TUTORIALMISSION3) ||
-        IsTutorialDone(TUTORIALMISSION3CLEAR)) {
-        return;
-    }
-    ObservableTutorialToDoubleTab(3);
+    // The lessons that start this watch are marked as they start: a quit during their hand or talk leaves the player
+    // with no lesson and, without this, with no hint but the one that waits for ten untouched seconds.
+    const int level = Global::DataMgr().MissionLevel();
+    const bool isWatched = (level == 3 && IsTutorialDone(TUTORIALMISSION3) && !IsTutorialDone(TUTORIALMISSION3CLEAR)) ||
+                           (level == 4 && IsTutorialDone(TUTORIALMISSION4_0)) ||
+                           (level == 5 && IsTutorialDone(TUTORIALAREA01_0));
+    if (isWatched) ObservableTutorialToDoubleTab(level);
 }
 
 void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {

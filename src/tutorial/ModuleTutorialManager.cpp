@@ -10,7 +10,9 @@
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "tutorial/PopupTutorial.h"
@@ -28,6 +30,10 @@ constexpr float RefusalSeconds = 0.09f;
 /// A refused object shakes its head: narrower and taller, then back to its rest scale.
 constexpr Vec2 RefusalSquash{0.88f, 1.08f};
 constexpr float SkinRestScale = 1;
+/// "Not that one yet: follow the hint!"
+constexpr int LessonRefusalText = 510895;
+/// Where those words stand, in interface units below the screen's top: under the top bars, above the lesson's frame.
+constexpr float RefusalTextBelowTop = 120;
 
 }  // namespace
 
@@ -65,9 +71,14 @@ bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, 
 }
 
 void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
-    // The object shakes its head with the board's "no", and the hand starts its move again at once from the one it
-    // means, in sight.
+    // The object shakes its head with the board's "no" and says so in words, for a player who hears nothing, near the
+    // screen's top where it hides neither the hand nor the cells it points at; the hand starts its move again at once
+    // from the one it means, in sight.
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
+    const float scale = Canvas::ScreenScale();
+    const Vec2 pixels = Canvas::ScreenSize() * scale;
+    ToastMessage::ShowToastMessage(LessonRefusalText, Vec3(pixels.x / 2, pixels.y - RefusalTextBelowTop * scale, 0),
+                                   true);
     if (const auto skin = object.NewSkin()) {
         SceneObject& picture = skin->Object();
         // Each object has its own shake; a second press starts it again from the rest scale.

@@ -1,10 +1,14 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "core/ServiceSlot.h"
+#include "engine/drawing/Camera.h"
 
 namespace {
 
@@ -12,6 +16,35 @@ namespace {
 Camp* PlayedMainCamp() {
     if (CampEngine::CurrentCampType() != eCampType::MAIN) return nullptr;
     return CampEngine::Mod_CampMgr().GetMainCamp();
+}
+
+/// The angel's figure about the cell she stands on: her wings across, from her hem's shadow to her halo.
+constexpr Vec2 AngelFigureLow{-90, -40};
+constexpr Vec2 AngelFigureHigh{90, 250};
+constexpr float AngelGlideSeconds = 0.3f;
+
+/// How far a span must move to lie inside another: the least shift, or onto its middle when it is the longer.
+float ShiftInto(float low, float high, float openLow, float openHigh) {
+    if (high - low > openHigh - openLow) return (low + high - openLow - openHigh) / 2;
+    if (low < openLow) return low - openLow;
+    if (high > openHigh) return high - openHigh;
+    return 0;
+}
+
+/// She descends on a random cell of the island, which may lie at the screen's edge or under the HUD: the view glides,
+/// at its zoom, by the least that shows her whole where the HUD leaves the screen open, so that the player sees whom
+/// to touch. A lesson's hand keeps the view on its own cells.
+void GlideToShowAngel(Vec3 displayPos) {
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera() || BoardTutorial::Running().IsTutorialAnimationPlay()) return;
+    const Vec2 centre = cameras.ComingPosition();
+    const Vec2 half{cameras.ComingSize() * CampEngine::WorldCamera().Aspect(), cameras.ComingSize()};
+    const Rect open = HudBands::OpenPartOf({centre - half, centre + half});
+    const Rect figure{Vec2(displayPos) + AngelFigureLow, Vec2(displayPos) + AngelFigureHigh};
+    const Vec2 shift{ShiftInto(figure.min.x, figure.max.x, open.min.x, open.max.x),
+                     ShiftInto(figure.min.y, figure.max.y, open.min.y, open.max.y)};
+    if (shift == Vec2(0)) return;
+    cameras.SetTweenMoveMainCamera(AngelGlideSeconds, centre.x + shift.x, centre.y + shift.y);
 }
 
 }  // namespace
@@ -64,6 +97,7 @@ Routine CampEngine::ShowAngelAfter(Vec3 displayPos, float delay) {
 void CampEngine::ShowAngel(Vec3 displayPos) {
     Registered()->_bWaitAngel = false;
     SetPlayShowMissionAngelModule(displayPos);
+    GlideToShowAngel(displayPos);
     Mod_CreatureMgr().WakeAllRoruzeMoveToAngel();
 }
 

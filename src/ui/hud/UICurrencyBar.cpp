@@ -145,6 +145,7 @@ void UIDiamondBar::RenewRecord(SUserData& user, int value) const {
 void UIDiamondBar::Bind() {
     UICurrencyBar::Bind();
     _btnSelf = Optional<Button>("btnSelf");
+    _btnPlus = Optional<Button>("plus");
 }
 
 void UIDiamondBar::Init() {
@@ -156,6 +157,7 @@ void UIDiamondBar::InitButtons() {
     // A bar that is initialised again keeps its one binding, so that one tap opens one shop.
     if (!_btnSelf || _isBound) return;
     _btnSelf->OnClick.Add(this, &UIDiamondBar::OnButtonShop);
+    if (_btnPlus) _btnPlus->OnClick.Add(this, &UIDiamondBar::OnButtonShop);
     _isBound = true;
 }
 

@@ -84,6 +84,8 @@ private:
     void Bind() override;
 
     Handle<Button> _btnSelf;
+    /// The "+" at the bar's end, which reaches past the bar: a tap on it opens the shop as one on the bar does.
+    Handle<Button> _btnPlus;
     bool _isBound = false;
 };
 

@@ -144,7 +144,7 @@ TEST_F(TutorialRoadTest, AnOpenHandIsSeenOnlyOverTheEggItCarries) {
     EXPECT_GT(atTarget, 0);
 }
 
-TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeAndTheBoardsNo) {
+TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAndAWord) {
     Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
     ASSERT_TRUE(Tutorials().IsTutorialAnimationPlay());
     const RecordingAudioOutput audio;
@@ -159,6 +159,8 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeAndTheBoardsN
     Drive("drag-cell 19 16 19 15\nwait 0.05");
     EXPECT_EQ(refusals(), 1);
     EXPECT_TRUE(squashed({19, 16}));
+    // And says it in words, for a player who hears nothing.
+    Drive("expect-text screenToastMessage Not that one yet: follow the hint!");
     Drive("wait 1\nexpect-cell 19 16 1500201\nexpect tutorial.guiding == true");
     EXPECT_FALSE(squashed({19, 16})) << "back to its rest scale";
     Drive("tap-cell 18 15\nwait 0.05");
@@ -320,6 +322,39 @@ TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapWaitsForAnArrowOnTheBoardAndCo
     EXPECT_FALSE(tree.IsDoubleTabGuideShown()) << "the hand came before a full wait";
     waitTouching(3);
     EXPECT_TRUE(tree.IsDoubleTabGuideShown()) << "the hand never came once the arrow had gone";
+}
+
+TEST_F(TutorialRoadTest, ARestartBringsBackTheTreesCallInEachMissionWhoseLessonHadStartedIt) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    Drive("open-area 1\nwait 4");
+    const Json empty = State("emptyCells");
+    const Json::Array& cell = empty.Elements()[4].Elements();
+    const Vec2Int treeCell{cell[0].AsInt(), cell[1].AsInt()};
+    Drive(fmt::format("put {} {} {}", treeCell.x, treeCell.y, LifeSapling));
+    CampObjectBase& tree = *CampEngine::GetCampCellOnCoordinate(treeCell)->Campobject();
+    ASSERT_EQ(tree.GetHarvestCount(), 0);
+    const auto callsAfterRestart = [&](int level) {
+        tree.HideDoubleTabGuide();
+        Global::DataMgr().CurUserData()->SetMissionlevel(level);
+        Tutorials().DisposeTutorialObserver();
+        Tutorials().ResumeTutorialObserver();
+        // Touches keep the idle player's own hint away, so that only the trees' watch may call.
+        for (int second = 0; second < 7; ++second) Drive("tap 4 4\nwait 1");
+        return tree.IsDoubleTabGuideShown();
+    };
+
+    EXPECT_FALSE(callsAfterRestart(4)) << "mission four's lesson had not started";
+    struct Case {
+        int level;
+        eTutorialType lesson;
+    };
+    for (const auto [level, lesson] :
+         {Case{3, TUTORIALMISSION3}, Case{4, TUTORIALMISSION4_0}, Case{5, TUTORIALAREA01_0}}) {
+        MarkDone(lesson);
+        EXPECT_TRUE(callsAfterRestart(level)) << "mission " << level;
+    }
 }
 
 TEST_F(TutorialRoadTest, TheMagnetLessonLightsItsButtonWithNothingBehindItAndTheEggInView) {

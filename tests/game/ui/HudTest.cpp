@@ -258,6 +258,7 @@ TEST_F(HudTest, TheWayHomeAndTheDiamondCounterAnswerOneTapOnce) {
     auto& diamonds = *HudPart("mainTopBars/diamondBar").GetComponent<UIDiamondBar>();
     diamonds.InitButtons();
     EXPECT_EQ(HudPart("mainTopBars/diamondBar/btnSelf").GetComponent<Button>()->OnClick.Count(), 1);
+    EXPECT_EQ(HudPart("mainTopBars/diamondBar/plus").GetComponent<Button>()->OnClick.Count(), 1);
 }
 
 TEST_F(HudTest, TheTopBarListensOnceHoweverOftenItIsSetUp) {

@@ -54,6 +54,13 @@ Json Island(Driver&) {
     state["angelShown"] = angel && angel->IsActive();
     const Handle<SceneObject> arrow = angel ? angel->Object().Find("tapArrow") : nullptr;
     state["angelArrow"] = arrow && arrow->IsActive();
+    // How many of five points of her figure (hem, sides, waist, head) are off the screen or under a widget.
+    if (angel && angel->IsActive()) {
+        constexpr Vec2 Figure[] = {{0, 0}, {-55, 110}, {55, 110}, {0, 110}, {0, 220}};
+        const Vec2 at(angel->Object().Position());
+        state["angelHidden"] =
+            static_cast<int>(std::ranges::count_if(Figure, [&](Vec2 point) { return !OpenScreenPoint(at + point); }));
+    }
     state["clearEffect"] = camp->IsClearMissionEffect();
     return state;
 }

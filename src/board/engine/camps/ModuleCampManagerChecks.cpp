@@ -100,8 +100,10 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", 8, place);
             return;
         }
-        case 3: tutorials.ResumeTutorialObserver(); return;
+        case 3:
+        case 4: tutorials.ResumeTutorialObserver(); return;
         case 5: {
+            tutorials.ResumeTutorialObserver();
             if (tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION5_2)) {
                 if (!data.IsAreaUnlocked(type, 1)) OpenCampArea(1, 0);
                 return;
