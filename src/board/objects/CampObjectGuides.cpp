@@ -13,7 +13,9 @@
 #include "core/config/GameConst.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/sound/SoundManager.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
@@ -128,8 +130,12 @@ void CampObjectBase::ShowGuide(PooledEffect& guide, const std::string& name, flo
 }
 
 Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
-    ShowGuide(_now->arrowGuide, "EffectArrow", ArrowScale, ArrowHeight);
-    return _now->arrowGuide ? &_now->arrowGuide->Object() : nullptr;
+    ShowGuide(_now->arrowGuide, "ObjectArrow", ArrowScale, ArrowHeight);
+    if (!_now->arrowGuide) return nullptr;
+    if (const auto words = _now->arrowGuide->Object().GetComponentInChildren<Label>(Search::All)) {
+        words->SetText(Utils::GetLocalString(_objectSpec->StrIdObjName));
+    }
+    return &_now->arrowGuide->Object();
 }
 
 void CampObjectBase::HideArrowGuide() {
