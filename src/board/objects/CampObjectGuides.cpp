@@ -133,7 +133,10 @@ Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
     ShowGuide(_now->arrowGuide, "ObjectArrow", ArrowScale, ArrowHeight);
     if (!_now->arrowGuide) return nullptr;
     if (const auto words = _now->arrowGuide->Object().GetComponentInChildren<Label>(Search::All)) {
-        words->SetText(Utils::GetLocalString(_objectSpec->StrIdObjName));
+        const std::string name = _objectSpec->StrIdObjName ? Utils::GetLocalString(_objectSpec->StrIdObjName) : "";
+        words->SetText(name);
+        // A thing without a name shows the arrow alone.
+        if (const Handle<SceneObject> pill = words->Object().Parent()) pill->SetActive(!name.empty());
     }
     return &_now->arrowGuide->Object();
 }
