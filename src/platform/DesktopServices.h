@@ -51,6 +51,8 @@ public:
     LocalServices& Local() { return _local; }
     /// Empty while links are really opened.
     const std::vector<std::string>& RecordedLinks() const { return _recordedLinks.Opened(); }
+    /// While links are only recorded: whether they fail as they do where no browser answers.
+    void RefuseRecordedLinks(bool refuses) { _recordedLinks.SetRefusing(refuses); }
 
 private:
     Installed<FileSystem, DiskFileSystem> _files;

@@ -42,16 +42,19 @@ private:
     std::vector<Started> _processes;
 };
 
-/// Only remembers the links, for runs that nobody watches.
+/// Only remembers the links, for runs that nobody watches; or, like a desktop without a browser, opens none.
 class RecordingLinkOpener : public LinkOpener {
 public:
     const std::vector<std::string>& Opened() const { return _opened; }
+    void SetRefusing(bool refuses) { _refuses = refuses; }
 
 private:
     bool Launch(const std::string& url, NotOpened) override {
+        if (_refuses) return false;
         _opened.push_back(url);
         return true;
     }
 
     std::vector<std::string> _opened;
+    bool _refuses = false;
 };

@@ -13,7 +13,9 @@
 #include "core/config/GameConst.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/sound/SoundManager.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
@@ -128,8 +130,15 @@ void CampObjectBase::ShowGuide(PooledEffect& guide, const std::string& name, flo
 }
 
 Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
-    ShowGuide(_now->arrowGuide, "EffectArrow", ArrowScale, ArrowHeight);
-    return _now->arrowGuide ? &_now->arrowGuide->Object() : nullptr;
+    ShowGuide(_now->arrowGuide, "ObjectArrow", ArrowScale, ArrowHeight);
+    if (!_now->arrowGuide) return nullptr;
+    if (const auto words = _now->arrowGuide->Object().GetComponentInChildren<Label>(Search::All)) {
+        const std::string name = _objectSpec->StrIdObjName ? Utils::GetLocalString(_objectSpec->StrIdObjName) : "";
+        words->SetText(name);
+        // A thing without a name shows the arrow alone.
+        if (const Handle<SceneObject> pill = words->Object().Parent()) pill->SetActive(!name.empty());
+    }
+    return &_now->arrowGuide->Object();
 }
 
 void CampObjectBase::HideArrowGuide() {

@@ -83,9 +83,12 @@ void ToastMessage::FollowTarget(Vec2 target) {
 }
 
 void ToastMessage::ApplyFinalPosition(Vec2 screenPos) {
-    // Over a side button, half of the text would be off the screen.
+    // A toast about something stands on the point above it, so that it does not hide what it speaks of; over a side
+    // button or near the top, half of the text would be off the screen.
     SceneObject& toast = _screenToastMessage->Object();
-    const float halfWidth = Widget::Of(toast).Size().x * toast.Scale().x / 2;
-    const auto screenWidth = static_cast<float>(World::Current().ScreenSize().x);
-    toast.SetPosition(Vec2(std::max(halfWidth, std::min(screenPos.x, screenWidth - halfWidth)), screenPos.y));
+    const Vec2 half = Widget::Of(toast).Size() * toast.Scale() / 2.0f;
+    const Vec2 screen(World::Current().ScreenSize());
+    const float x = std::max(half.x, std::min(screenPos.x, screen.x - half.x));
+    const float y = std::max(half.y, std::min(screenPos.y + half.y, screen.y - half.y));
+    toast.SetPosition(Vec2(x, y));
 }

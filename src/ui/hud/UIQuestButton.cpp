@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/AppEventManager.h"
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/cells/CampCell.h"
@@ -12,6 +13,7 @@
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
@@ -26,6 +28,9 @@ constexpr float CameraSeconds = 0.15f;
 constexpr char QuestDone[] = "QuestDone";
 constexpr char QuestInProgress[] = "QuestinProgress";
 constexpr char QuestOff[] = "Quest_Off";
+constexpr char VisitNoteShow[] = "Show";
+/// "Quest statue {0} of {1}: its quest is in the bar below."
+constexpr int VisitNoteText = 656316;
 /// The inactive face greys the event's art.
 constexpr Color GreyedOut{0.55f, 0.55f, 0.6f, 1};
 
@@ -56,6 +61,8 @@ void UIQuestButton::Bind() {
     _objEventIconOff = Require("obj_EventIcon_off");
     _eventPrefPanelOn = Require("eventPrefPanel_ON");
     _eventPrefPanelOff = Require("eventPrefPanel_OFF");
+    _visitNoteAnimator = Optional<Animator>("visitNote");
+    _visitNoteText = Optional<Label>("visitNote/bubble/note");
 }
 
 bool UIQuestButton::IsReachable(const CampObjectBase& statue) {
@@ -164,6 +171,12 @@ void UIQuestButton::ShowMainIcons(bool main) {
     _objEventIconOff->SetActive(!main);
 }
 
+void UIQuestButton::ShowVisitNote(int place, int count) {
+    if (!_visitNoteAnimator || !_visitNoteText) return;
+    _visitNoteText->SetText(Text::Format(Utils::GetLocalString(VisitNoteText), place, count));
+    _visitNoteAnimator->Play(VisitNoteShow);
+}
+
 void UIQuestButton::OnCampChanged(const CampChangeEvent& event) {
     HideSelectedHighlight();
     _latestSelectedQuestBehaviour = {};
@@ -229,5 +242,6 @@ void UIQuestButton::OnClick() {
     }
     _latestSelectedQuestBehaviour = statue;
     statue->ShowForgottenStatueSelectedHighlight();
+    ShowVisitNote(index + 1, static_cast<int>(sorted.size()));
     AppEventManager::Instance().SendQuestStatueButtonAppEvent(_hasCompleteQuest ? "Quest Completed" : "Normal");
 }

@@ -43,6 +43,8 @@ private:
     void OnSelected(const CampEngineSelectEvent& event);
     void HideSelectedHighlight();
     void ShowMainIcons(bool main);
+    /// Says beside the button which of the statues the tap flew to, and that its quest shows in the bar.
+    void ShowVisitNote(int place, int count);
 
     Handle<Button> _btnSelf;
     Handle<SceneObject> _btnActive;
@@ -59,6 +61,8 @@ private:
     Handle<SceneObject> _eventPrefPanelOff;
     Handle<SceneObject> _eventPrefItemOn;
     Handle<SceneObject> _eventPrefItemOff;
+    Handle<Animator> _visitNoteAnimator;
+    Handle<Label> _visitNoteText;
 
     int _latestSelectedIndex = -1;
     RoutineHandle _delayedCall;

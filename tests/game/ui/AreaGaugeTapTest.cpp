@@ -11,9 +11,9 @@ namespace {
 
 using AreaGaugeTapTest = PopupTest;
 
-// A tap anywhere on the gauge, its bolt too, tells why the area is locked, a little above where the finger came down
+// A tap anywhere on the gauge, its bolt too, tells why the area is locked, just above where the finger came down
 // (not where it lifted), and reports the area and both powers.
-TEST_F(AreaGaugeTapTest, ATapOnTheGaugeShowsTheToastAboveThePressAndReportsThePowers) {
+TEST_F(AreaGaugeTapTest, ATapOnTheGaugeShowsTheToastStandingAboveThePressAndReportsThePowers) {
     Camera& camera = SceneObject::Create().AddComponent<Camera>();
     Game().Step(1);
     UIAreaUnlock& gauge = Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create());
@@ -48,7 +48,10 @@ TEST_F(AreaGaugeTapTest, ATapOnTheGaugeShowsTheToastAboveThePressAndReportsThePo
     Game().Send(FingerEvent{FingerEvent::Action::Release, press + Vec2(40, -10)});
     Game().Step(1);
 
-    EXPECT_EQ(glm::round(Vec2(toast->Object().Position())), glm::round(press + Vec2(0, 30)));
+    // The toast's lower edge stands on that point, so that the toast leaves the gauge under the finger in sight.
+    SceneObject& shown = toast->Object();
+    const float halfHeight = Widget::Of(shown).Size().y * shown.Scale().y / 2;
+    EXPECT_EQ(glm::round(Vec2(shown.Position())), glm::round(press + Vec2(0, 30 + halfHeight)));
     Drive(
         "wait 0.5\nexpect-text screenToastMessage Not enough Creature Power to open this yet. Hatch and grow creatures "
         "to raise it.");

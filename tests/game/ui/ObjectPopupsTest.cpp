@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "board/creatures/ModuleCreatureManager.h"
@@ -13,6 +15,7 @@
 #include "core/utils/Ids.h"
 #include "data/specs/objects/ChestSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
@@ -171,6 +174,12 @@ TEST_F(ObjectPopupsTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundL
     EXPECT_EQ(slots[1]->NameText(), "???");
     EXPECT_NE(slots[1]->DescriptionText(), "???") << "a hint shows the description";
     EXPECT_EQ(slots[4]->DescriptionText(), "???");
+    // A hint keeps the level's face as unknown as its name: the picture is a dark shape.
+    const auto picture = [&](size_t i) {
+        return slots[i]->Object().FindDescendant("imgIcon")->GetComponent<Image>()->GetColor();
+    };
+    EXPECT_LT(std::max({picture(1).r, picture(1).g, picture(1).b}), 0.15f);
+    EXPECT_EQ(picture(2), Color(1, 1, 1, 1));
 
     slots[0]->OnUnlock();
     slots[2]->OnUnlock();

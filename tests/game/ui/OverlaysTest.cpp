@@ -2,6 +2,7 @@
 #include "core/toasts/ToastEffect.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/drawing/Camera.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
@@ -99,17 +100,19 @@ TEST_F(OverlaysTest, AToastFollowsTheBoardForTwoSecondsAndIsNotInterruptedByAPol
     Camera& camera = SceneObject::Create().AddComponent<Camera>();
     const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
     const auto place = [&] { return glm::round(Vec2(toast->Object().Position())); };
+    // A toast about a place stands on it, its lower edge there.
+    const auto lift = [&] { return Vec2(0, Widget::Of(toast->Object()).Size().y * toast->Object().Scale().y / 2); };
 
     ToastMessage::Show(ToastMessageType::NotEnoughCell, {100, 50, 0});
     camera.Object().SetPosition(Vec2(40, 0));
     Drive("wait 1.9");
     ToastMessage::CheckActiveAndShow(ToastMessageType::Save);
-    EXPECT_EQ(place(), Vec2(700, 410));
+    EXPECT_EQ(place(), glm::round(Vec2(700, 410) + lift()));
     Drive("wait 0.2");
     EXPECT_TRUE(toast->IsDone());
 
     ToastMessage::Show(ToastMessageType::NotEnoughCell_UI, {400, 50, 0});
-    EXPECT_EQ(place(), Vec2(400, 50));
+    EXPECT_EQ(place(), glm::round(Vec2(400, 50) + lift()));
     ToastMessage::Show("Free text");
     EXPECT_EQ(place(), Vec2(640, 360));
     Drive("wait 0.5\nexpect-text screenToastMessage Free text");

@@ -27,6 +27,14 @@ Json OpenedLinks(Driver& driver) {
     return links;
 }
 
+void SwitchLinks(Driver& driver, Arguments& arguments) {
+    const bool refuses = arguments.Accept("refuse");
+    if (!refuses && !arguments.Accept("open")) throw DriveError("say open or refuse");
+    driver.App().Services().RefuseRecordedLinks(refuses);
+}
+
+const Register<Command> LinksCommand("links",
+                                     {"open|refuse", "let links open, or fail as with no browser", SwitchLinks});
 const Register<Command> RestartCommand("restart", {"", "start the game over within this process", Restart});
 const Register<StateKey> PopupKey("popup", {TopPopup});
 const Register<StateKey> LinksKey("links", {OpenedLinks});

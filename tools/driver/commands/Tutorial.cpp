@@ -10,10 +10,12 @@
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/world/GivesWayToLessons.h"
 
 namespace {
 
@@ -49,9 +51,12 @@ Json Tutorial(Driver&) {
     if (!CampEngine::IsConstructed()) return nullptr;
     ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
     const TutorialAnimationController& step = tutorials.AnimationController();
+    const auto widgets = World::Current().Scenes().FindAll<GivesWayToLessons>();
+    const auto givingWay = std::ranges::count_if(widgets, [](const auto& widget) { return widget->IsGivingWay(); });
     Json::Object state{{"playing", tutorials.IsTutorialPlaying()},
                        {"queued", static_cast<int>(tutorials.QueuedTutorialCount())},
-                       {"guiding", step.LimitControl()}};
+                       {"guiding", step.LimitControl()},
+                       {"givingWay", static_cast<int>(givingWay)}};
     if (step.LimitControl()) {
         state.emplace_back("dimOnly", step.IsJustDim());
         state.emplace_back("from", Cell(step.MoveCell()));

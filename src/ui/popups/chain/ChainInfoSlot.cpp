@@ -26,7 +26,8 @@ constexpr char Hidden[] = "???";
 constexpr int PowerString = 500057;
 constexpr int StaminaString = 500058;
 constexpr float PulseSeconds = 0.5f;
-constexpr Color ShadowColour{0.35f, 0.25f, 0.2f, 1};
+/// Dark enough that a hinted level shows its shape and nothing of its face, as its name stays unknown.
+constexpr Color ShadowColour{0.1f, 0.07f, 0.06f, 1};
 
 MPUserExperienceData* Experience() {
     return Global::DataMgr().UserExperienceData().get();
