@@ -1,3 +1,9 @@
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "base/codec/Codec.h"
 #include "save/server/EventConfigContainer.h"
 #include "save/server/EventDataInfo.h"
 #include "support/NewPlayerTest.h"
@@ -75,6 +81,40 @@ TEST_F(BareServerInfoTest, TheEventScheduleRotatesAndAnnouncesUnderTenDaysAhead)
     EXPECT_EQ(after(0)->id, 104);
     config.eventIntervalDays = 0;
     EXPECT_FALSE(after(0));
+}
+
+TEST_F(BareServerInfoTest, TheShippedScheduleAnnouncesEachEventAheadAndShowsTwoKindsInAnyWeek) {
+    // The content folder holds the schedule only inside its bundle, so its source is read from the source tree.
+    std::ostringstream text;
+    text << std::ifstream(QUILLMARA_SOURCE_DIR "/content/remote/EventConfig/EventConfigContainer.json").rdbuf();
+    const auto config = Codec::FromJsonText<EventConfigContainer>(text.str());
+
+    // Hour by hour over eight weeks: the hours in which each run is announced before it starts, and the kinds that
+    // run in each hour.
+    const DateTime from(2026, 12, 1);
+    constexpr int Hours = 8 * 7 * 24;
+    std::map<int, int> announcedHours;
+    std::map<int, DateTime> starts;
+    std::vector<int> running(Hours, 0);
+    for (int hour = 0; hour < Hours; ++hour) {
+        const DateTime now = from.AddHours(hour);
+        const std::optional<EventInfo> event = config.EventAt(now);
+        if (!event) continue;
+        const DateTime start = DateTime::FromUnixSeconds(event->start_time);
+        starts.emplace(event->seq, start);
+        if (now < start && start.AddDays(-7) <= now) ++announcedHours[event->seq];
+        if (start <= now && now < DateTime::FromUnixSeconds(event->end_time)) running[hour] = event->id;
+    }
+    for (const auto& [seq, start] : starts) {
+        if (start > from.AddDays(7)) EXPECT_GE(announcedHours[seq], 12) << seq;
+    }
+    // A week from one hour to the same hour seven days on.
+    constexpr int Week = 7 * 24 + 1;
+    for (int first = 0; first + Week <= Hours; ++first) {
+        std::set<int> kinds(running.begin() + first, running.begin() + first + Week);
+        kinds.erase(0);
+        EXPECT_GE(kinds.size(), 2u) << first;
+    }
 }
 
 }  // namespace

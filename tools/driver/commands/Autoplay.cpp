@@ -1569,6 +1569,7 @@ public:
         Rise("chest claims", _driver.State("chest.claimed"));
         Rise("cards from packs", _driver.State("cards.packCards"));
         Rise("mini-event tiers", Json(static_cast<int>(_driver.State("minievent.claimed").Elements().size())));
+        Rise("events pre-joined", Json(_driver.State("eventRun.prejoined").AsBool() ? 1 : 0));
         Rise("events joined", Json(_driver.State("eventRun.started").AsBool() ? 1 : 0));
         Rise("event camp visits", Json(_driver.State("camp").AsString() == "EVENT" ? 1 : 0));
         if (const Json stored = _driver.State("inventory.stored"); stored.IsNumber()) {

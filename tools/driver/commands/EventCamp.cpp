@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
 #include "driver/Driver.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
@@ -14,6 +17,12 @@ void EarnEventPoints(Driver&, Arguments& arguments) {
     event->EarnCurrency(arguments.Integer());
 }
 
+/// Whether the player signed up for the event before its start.
+bool IsPrejoined(const DataManager& data) {
+    return PlayerPrefsManager::GetInt(fmt::format("{}_{}", PlayerPrefsManager::EVENT_PREJOINED, data.GetEventUID())) ==
+           1;
+}
+
 /// For the kills, which tap whatever shows: a widget that is hidden, covered or gone is passed over.
 void ClickIfShown(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Word();
@@ -27,7 +36,7 @@ const Register<Command> ClickIfCommand("click-if",
                                        {"NAME", "click the widget if it shows; else nothing", ClickIfShown});
 const Register<Command> EventPointsCommand("event-points",
                                            {"N", "set up: the event camp earns N points", EarnEventPoints});
-/// Where the event stands: its number, whether it can be played, and whether the player has joined it.
+/// Where the event stands: its number, whether it can be played, and whether the player has signed up or joined.
 const Register<StateKey> EventRunKey("eventRun", {[](Driver&) -> Json {
                                          if (!Global::Registered()) return nullptr;
                                          DataManager& data = Global::DataMgr();
@@ -37,6 +46,7 @@ const Register<StateKey> EventRunKey("eventRun", {[](Driver&) -> Json {
                                          return Json::Object{{"id", data.GetEventUID()},
                                                              {"status", status},
                                                              {"able", able},
+                                                             {"prejoined", IsPrejoined(data)},
                                                              {"started", event && event->EventStarted},
                                                              {"offerBought", event && event->OtoPurchased}};
                                      }});
