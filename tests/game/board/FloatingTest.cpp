@@ -1,3 +1,6 @@
+#include <set>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "base/Ambient.h"
@@ -16,6 +19,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
@@ -266,9 +270,12 @@ TEST_F(FloatingTest, EveryBubbleComesAboutWithinItsScatterOfItsPlace) {
     }
 }
 
-TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
-    // Four thrown at once, as a cleared island throws what stood on it, and two more later onto those at rest.
+TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartAtTheirPlace) {
+    // Four thrown at once, as a cleared island throws what stood on it, and two more later onto those at rest. The
+    // island's land reaches into the place, and they keep off it: some come down just beside the place.
     const Vec3 place{1100, 2250, 0};
+    // In a view that shows the whole place clear of the HUD.
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(place.x, place.y, 500);
     const auto throwOne = [&] { Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200); };
     for (int i = 0; i < 4; ++i) throwOne();
     Play(4);
@@ -279,7 +286,7 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
     for (const auto& bubble : Floating().FloatingObjs()) {
         ASSERT_FALSE(bubble->IsFlying());
         landed.emplace_back(bubble->Position());
-        EXPECT_LE(glm::distance(landed.back(), Vec2(place)), 200.01f);
+        EXPECT_LE(glm::distance(landed.back(), Vec2(place)), 300);
     }
     ASSERT_EQ(landed.size(), 6u);
     float nearest = std::numeric_limits<float>::max();
@@ -293,7 +300,8 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
 // Ten at once, as mission 4's island throws them, in the view that the player has when they land: there the place
 // lies at the screen's top left, its top under the HUD's bars, part of it off the screen, and in a window taller than
 // wide under the left column too. The camera may stand there at the throw, or be on its way. Whole bubbles are
-// measured, as they are touched.
+// measured, as they are touched. The place cannot hold ten apart and in sight: what it cannot hold comes down beside
+// it, in sight and off the land where the next island rises.
 TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLandIn) {
     const Vec3 place{1100, 2250, 0};
     const struct {
@@ -302,10 +310,21 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLand
         bool isComing;
         int open;
     } windows[] = {
-        {{1280, 800}, {1900, 1850}, false, 0},
-        {{1280, 800}, {1500, 2000}, true, 6},
-        {{720, 1280}, {1250, 2000}, true, 4},
+        {{1280, 800}, {1900, 1850}, false, 10},
+        {{1280, 800}, {1500, 2000}, true, 10},
+        {{720, 1280}, {1250, 2000}, true, 8},
     };
+    // The land of this mission's island and of the next.
+    std::set<std::pair<int, int>> islandCells;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) islandCells.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    const struct {
+        const std::set<std::pair<int, int>>& cells;
+        bool contains(Vec2Int cell) const { return cells.contains({cell.x, cell.y}); }
+    } island{islandCells};
     Play(4);  // the first lesson's camera move
     for (const auto& window : windows) {
         world.SetScreenSize(window.screen);
@@ -330,13 +349,16 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLand
         for (const auto& bubble : Floating().FloatingObjs()) {
             ASSERT_FALSE(bubble->IsFlying());
             const Vec2 at(bubble->Position());
-            EXPECT_LE(glm::distance(at, Vec2(place)), 200.01f);
             const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
             shown += whole.Intersection(open) == whole;
+            for (const Vec2 corner : {at, whole.min, whole.max, Vec2(whole.min.x, whole.max.y)}) {
+                EXPECT_FALSE(island.contains(CampEngine::WorldPositionToCellPosition(Vec3(corner, 0))))
+                    << window.screen.x << ": over the island";
+            }
             landed.push_back(at);
         }
         ASSERT_EQ(landed.size(), 10u);
-        // Ten bubbles as wide as these cannot all lie apart on the place: none covers more than two fifths of another.
+        // None lies more than a third under another.
         const float width = Floating().FloatingObjs().front()->Extent().Size().x;
         float nearest = std::numeric_limits<float>::max();
         for (size_t i = 0; i < landed.size(); ++i) {
@@ -344,8 +366,8 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLand
                 nearest = std::min(nearest, glm::distance(landed[i], landed[j]));
             }
         }
-        EXPECT_GE(nearest, width * 0.6f) << window.screen.x;
-        // As many as the open part of the place holds show whole there.
+        EXPECT_GE(nearest, width * 2 / 3) << window.screen.x;
+        // As many as the view holds show whole, clear of the HUD: a window taller than wide holds fewer.
         EXPECT_GE(shown, window.open) << window.screen.x;
         for (const auto& bubble : ModuleFloatingObjectManager::FloatingList(Floating().FloatingObjs())) {
             Floating().RemoveFloatingObject(*bubble);
