@@ -63,7 +63,9 @@ void ModuleCampManager::ShowUserIdle() {
         return;
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
-        const auto grown = std::ranges::find_if(trees, [](const auto& tree) { return tree && tree->Level() > 1; });
+        // A tree on land still dead, or worked by as many creatures as it takes, cannot answer the double tap.
+        const auto grown = std::ranges::find_if(
+            trees, [](const auto& tree) { return tree && tree->Level() > 1 && tree->IsHarvestable(); });
         if (grown != trees.end()) (*grown)->ShowDoubleTabGuideGuid(1);
         return;
     }
