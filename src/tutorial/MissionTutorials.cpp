@@ -429,13 +429,12 @@ void ModuleTutorialManager::CloseTutorial3() {
 }
 
 void ModuleTutorialManager::CheckDoubleTabEffectForTutorial3() {
-    // One hand at a time, over a grown tree that a double tap sends a creature to: not one on land still dead or
-    // already worked by as many creatures as it takes.
+    // One hand at a time, over a grown tree that a double tap sends a creature to.
     const auto trees = TreesOfLife();
     if (std::ranges::any_of(trees, [](const auto& tree) { return tree->IsDoubleTabGuideShown(); })) return;
-    const auto answers =
-        std::ranges::find_if(trees, [](const auto& tree) { return tree->Spec()->Level != 1 && tree->IsHarvestable(); });
-    if (answers != trees.end()) (*answers)->ShowDoubleTabGuideGuid(1);
+    if (const Handle<CampObjectBase> tree = CampEngine::Mod_CampMgr().TreeForDoubleTapHint()) {
+        tree->ShowDoubleTabGuideGuid(1);
+    }
 }
 
 void ModuleTutorialManager::StartFirstHarvestOnMission3() {
