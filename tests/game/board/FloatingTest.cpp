@@ -270,12 +270,9 @@ TEST_F(FloatingTest, EveryBubbleComesAboutWithinItsScatterOfItsPlace) {
     }
 }
 
-TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartAtTheirPlace) {
-    // Four thrown at once, as a cleared island throws what stood on it, and two more later onto those at rest. The
-    // island's land reaches into the place, and they keep off it: some come down just beside the place.
+TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
+    // Four thrown at once, as a cleared island throws what stood on it, and two more later onto those at rest.
     const Vec3 place{1100, 2250, 0};
-    // In a view that shows the whole place clear of the HUD.
-    CampEngine::Mod_CameraMgr().SetMainCameraProperty(place.x, place.y, 500);
     const auto throwOne = [&] { Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200); };
     for (int i = 0; i < 4; ++i) throwOne();
     Play(4);
@@ -286,7 +283,7 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartAtTheirPlace) {
     for (const auto& bubble : Floating().FloatingObjs()) {
         ASSERT_FALSE(bubble->IsFlying());
         landed.emplace_back(bubble->Position());
-        EXPECT_LE(glm::distance(landed.back(), Vec2(place)), 300);
+        EXPECT_LE(glm::distance(landed.back(), Vec2(place)), 200.01f);
     }
     ASSERT_EQ(landed.size(), 6u);
     float nearest = std::numeric_limits<float>::max();
@@ -300,9 +297,9 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartAtTheirPlace) {
 // Ten at once, as mission 4's island throws them, in the view that the player has when they land: there the place
 // lies at the screen's top left, its top under the HUD's bars, part of it off the screen, and in a window taller than
 // wide under the left column too. The camera may stand there at the throw, or be on its way. Whole bubbles are
-// measured, as they are touched. The place cannot hold ten apart and in sight: what it cannot hold comes down beside
-// it, in sight and off the land where the next island rises.
-TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLandIn) {
+// measured, as they are touched. The place holds about ten apart; six more, as the next island throws, it cannot:
+// those come down beside it, in sight and off the land where the next island rises.
+TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartOnTheirPlaceAndMoreBesideItInTheView) {
     const Vec3 place{1100, 2250, 0};
     const struct {
         Vec2Int screen;
@@ -310,21 +307,25 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLand
         bool isComing;
         int open;
     } windows[] = {
-        {{1280, 800}, {1900, 1850}, false, 10},
-        {{1280, 800}, {1500, 2000}, true, 10},
-        {{720, 1280}, {1250, 2000}, true, 8},
+        {{1280, 800}, {1900, 1850}, false, 6},
+        {{1280, 800}, {1500, 2000}, true, 5},
+        {{720, 1280}, {1250, 2000}, true, 4},
     };
     // The land of this mission's island and of the next.
-    std::set<std::pair<int, int>> islandCells;
+    std::set<std::pair<int, int>> island;
     for (const int mission : {1, 2}) {
         for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
-            if (cell.Energy != MissionEnergy::NoCell) islandCells.emplace(cell.Coordinate.x, cell.Coordinate.y);
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
         }
     }
-    const struct {
-        const std::set<std::pair<int, int>>& cells;
-        bool contains(Vec2Int cell) const { return cells.contains({cell.x, cell.y}); }
-    } island{islandCells};
+    const auto overIsland = [&](const Rect& whole) {
+        for (const Vec2 corner :
+             {whole.min, whole.max, Vec2(whole.min.x, whole.max.y), Vec2(whole.max.x, whole.min.y)}) {
+            const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
+            if (island.contains({cell.x, cell.y})) return true;
+        }
+        return false;
+    };
     Play(4);  // the first lesson's camera move
     for (const auto& window : windows) {
         world.SetScreenSize(window.screen);
@@ -336,28 +337,35 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLand
         } else {
             cameras.SetMainCameraProperty(window.view.x, window.view.y, 500);
         }
-        for (int i = 0; i < 10; ++i) {
-            Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
-        }
-        Play(4);
+        const auto throwSome = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
+            }
+            Play(4);
+        };
+        throwSome(10);
+        const int onPlace = static_cast<int>(std::ranges::count_if(Floating().FloatingObjs(), [&](const auto& bubble) {
+            return glm::distance(Vec2(bubble->Position()), Vec2(place)) <= 200.01f;
+        }));
+        EXPECT_GE(onPlace, 9) << window.screen.x;
+        throwSome(6);
 
         const Camera& camera = CampEngine::WorldCamera();
         ASSERT_EQ(Vec2(camera.Object().Position()), window.view);
         const Rect open = HudBands::OpenPartOf(camera.ViewRect());
         std::vector<Vec2> landed;
-        int shown = 0;
+        int besideInSight = 0;
         for (const auto& bubble : Floating().FloatingObjs()) {
             ASSERT_FALSE(bubble->IsFlying());
             const Vec2 at(bubble->Position());
             const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
-            shown += whole.Intersection(open) == whole;
-            for (const Vec2 corner : {at, whole.min, whole.max, Vec2(whole.min.x, whole.max.y)}) {
-                EXPECT_FALSE(island.contains(CampEngine::WorldPositionToCellPosition(Vec3(corner, 0))))
-                    << window.screen.x << ": over the island";
+            if (glm::distance(at, Vec2(place)) > 200.01f) {
+                EXPECT_FALSE(overIsland(whole)) << window.screen.x << ": beside the place, over the island";
+                besideInSight += whole.Intersection(open) == whole;
             }
             landed.push_back(at);
         }
-        ASSERT_EQ(landed.size(), 10u);
+        ASSERT_EQ(landed.size(), 16u);
         // None lies more than a third under another.
         const float width = Floating().FloatingObjs().front()->Extent().Size().x;
         float nearest = std::numeric_limits<float>::max();
@@ -367,8 +375,9 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLand
             }
         }
         EXPECT_GE(nearest, width * 2 / 3) << window.screen.x;
-        // As many as the view holds show whole, clear of the HUD: a window taller than wide holds fewer.
-        EXPECT_GE(shown, window.open) << window.screen.x;
+        // Those beside the place show whole, clear of the HUD, as many as the view has room for; a window taller than
+        // wide has less.
+        EXPECT_GE(besideInSight, window.open) << window.screen.x;
         for (const auto& bubble : ModuleFloatingObjectManager::FloatingList(Floating().FloatingObjs())) {
             Floating().RemoveFloatingObject(*bubble);
         }

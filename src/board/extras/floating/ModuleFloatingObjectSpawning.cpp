@@ -200,11 +200,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD. Of many points
     // there, as random as the one drawn, and on rings around it, the one taken first lies no more than a third under
-    // another bubble, whole, measured on its touch area, of those that lie there or are on their way; then keeps off
-    // the land where the next island rises; then shows the whole bubble on the screen and clear of the HUD, in the
-    // view that the camera is coming to; then lies on the place, or the least way beyond it; then keeps clearest of
-    // the others, up to a bubble's width; then shows most of itself; then lies nearest the place's middle. So the place
-    // takes what it holds apart and in sight, and what it cannot hold comes down beside it.
+    // another bubble, whole, measured on its touch area, of those that lie there or are on their way; then lies on the
+    // place; then keeps off the land where the next island rises; then shows the whole bubble on the screen and clear
+    // of the HUD, in the view that the camera is coming to; then lies the least way beyond the place; then keeps
+    // clearest of the others, up to a bubble's width; then shows most of itself; then lies nearest the place's middle.
+    // So the place takes what it holds apart, and what it cannot hold comes down beside it, in sight where there is
+    // room.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
@@ -247,15 +248,16 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     };
 
     Vec2 best = throwPos + drawn * radius;
-    using Score = std::tuple<bool, bool, bool, float, float, float, float>;
+    using Score = std::tuple<bool, bool, bool, bool, float, float, float, float>;
     std::optional<Score> bestScore;
     const auto consider = [&](Vec2 point, float beyond) {
         // A point that the board's bounds would move is not where the bubble stays.
         if (Vec2(cameras.GetClampToCampBoundary(Vec3(point, 0))) != point) return;
         const float apart = clearance(point);
         const float share = shownShare(point);
-        const Score score{apart >= apartEnough,           !overIsland(point), share >= 1, -beyond, apart, share,
-                          -glm::distance(point, throwPos)};
+        const Score score{
+            apart >= apartEnough,           beyond <= 0, !overIsland(point), share >= 1, -beyond, apart, share,
+            -glm::distance(point, throwPos)};
         if (!bestScore || score > *bestScore) {
             best = point;
             bestScore = score;
