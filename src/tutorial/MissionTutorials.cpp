@@ -429,8 +429,11 @@ void ModuleTutorialManager::CloseTutorial3() {
 }
 
 void ModuleTutorialManager::CheckDoubleTabEffectForTutorial3() {
-    for (const Handle<CampObjectBase>& tree : TreesOfLife()) {
-        if (!tree->IsDoubleTabGuideShown() && tree->Spec()->Level != 1) tree->ShowDoubleTabGuideGuid(1);
+    // One hand at a time, over a grown tree that a double tap sends a creature to.
+    const auto trees = TreesOfLife();
+    if (std::ranges::any_of(trees, [](const auto& tree) { return tree->IsDoubleTabGuideShown(); })) return;
+    if (const Handle<CampObjectBase> tree = CampEngine::Mod_CampMgr().TreeForDoubleTapHint()) {
+        tree->ShowDoubleTabGuideGuid(1);
     }
 }
 

@@ -1,9 +1,13 @@
 #include "tutorial/ModuleTutorialManager.h"
 
+#include <algorithm>
+
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
@@ -146,6 +150,13 @@ bool ModuleTutorialManager::IsLessonPointing() const {
 
 bool ModuleTutorialManager::IsAnotherMarkShowing() const {
     if (IsLessonPointing() || PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue)) return true;
+    // The arrow over a bubble that asks for a tap.
+    if (CampEngine::IsInited() &&
+        std::ranges::any_of(CampEngine::Mod_FloatingObjectMgr().FloatingObjs(), [](const Handle<FloatingObj>& bubble) {
+            return bubble && bubble->IsTutorialArrowShown();
+        })) {
+        return true;
+    }
     const CampBase* camp = CampEngine::GetCamp();
     return camp &&
            !camp->GetAllObjects([](const CampObjectBase& object) { return object.IsArrowGuideShown(); }).empty();

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/extras/floating/FloatingObj.h"
@@ -27,6 +29,14 @@ constexpr float GivingWayAlpha = 0.3f;
 constexpr Vec2 GlassPoints[] = {{0, 10}, {45, 10}, {-45, 10}, {0, 55}, {0, -35}};
 /// Points of a lesson's arrow or hand over an object, from the mark's place in the world: its middle and its sides.
 constexpr Vec2 MarkPoints[] = {{0, 0}, {35, 0}, {-35, 0}, {0, 45}, {0, -45}};
+/// Points of a creature, from where it stands: its feet, its sides, its head, and the gauge over it while it works.
+constexpr Vec2 CreaturePoints[] = {{0, 10}, {40, 50}, {-40, 50}, {0, 100}, {0, 150}};
+
+/// A creature at work on an object, its gauge filling over it.
+bool IsAtWork(const RoruzeBase& creature) {
+    const RoruzeBase::STATE state = creature.CurrentStateID();
+    return state == RoruzeBase::STATE::HARVEST_ING || state == RoruzeBase::STATE::A_HARVEST_ING;
+}
 
 /// Where the lessons' arrows and hands over the board's objects stand this frame; found once for every part.
 const std::vector<Vec2>& LessonMarks() {
@@ -65,6 +75,11 @@ void GivesWayToBubbles::Update() {
     };
     for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
         if ((_isGivingWay = covers(Vec2(bubble->Object().Position()), GlassPoints))) return;
+    }
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature && IsAtWork(*creature) &&
+            (_isGivingWay = covers(Vec2(creature->Object().Position()), CreaturePoints)))
+            return;
     }
     _isGivingWay = std::ranges::any_of(LessonMarks(), [&](Vec2 mark) { return covers(mark, MarkPoints); });
 }

@@ -1,3 +1,6 @@
+#include <set>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "base/Ambient.h"
@@ -16,6 +19,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
@@ -293,8 +297,9 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
 // Ten at once, as mission 4's island throws them, in the view that the player has when they land: there the place
 // lies at the screen's top left, its top under the HUD's bars, part of it off the screen, and in a window taller than
 // wide under the left column too. The camera may stand there at the throw, or be on its way. Whole bubbles are
-// measured, as they are touched.
-TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLandIn) {
+// measured, as they are touched. The place holds about ten apart; six more, as the next island throws, it cannot:
+// those come down beside it, in sight and off the land where the next island rises.
+TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartOnTheirPlaceAndMoreBesideItInTheView) {
     const Vec3 place{1100, 2250, 0};
     const struct {
         Vec2Int screen;
@@ -302,9 +307,24 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLand
         bool isComing;
         int open;
     } windows[] = {
-        {{1280, 800}, {1900, 1850}, false, 0},
-        {{1280, 800}, {1500, 2000}, true, 6},
+        {{1280, 800}, {1900, 1850}, false, 6},
+        {{1280, 800}, {1500, 2000}, true, 5},
         {{720, 1280}, {1250, 2000}, true, 4},
+    };
+    // The land of this mission's island and of the next.
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    const auto overIsland = [&](const Rect& whole) {
+        for (const Vec2 corner :
+             {whole.min, whole.max, Vec2(whole.min.x, whole.max.y), Vec2(whole.max.x, whole.min.y)}) {
+            const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
+            if (island.contains({cell.x, cell.y})) return true;
+        }
+        return false;
     };
     Play(4);  // the first lesson's camera move
     for (const auto& window : windows) {
@@ -317,26 +337,36 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLand
         } else {
             cameras.SetMainCameraProperty(window.view.x, window.view.y, 500);
         }
-        for (int i = 0; i < 10; ++i) {
-            Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
-        }
-        Play(4);
+        const auto throwSome = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
+            }
+            Play(4);
+        };
+        throwSome(10);
+        const int onPlace = static_cast<int>(std::ranges::count_if(Floating().FloatingObjs(), [&](const auto& bubble) {
+            return glm::distance(Vec2(bubble->Position()), Vec2(place)) <= 200.01f;
+        }));
+        EXPECT_GE(onPlace, 9) << window.screen.x;
+        throwSome(6);
 
         const Camera& camera = CampEngine::WorldCamera();
         ASSERT_EQ(Vec2(camera.Object().Position()), window.view);
         const Rect open = HudBands::OpenPartOf(camera.ViewRect());
         std::vector<Vec2> landed;
-        int shown = 0;
+        int besideInSight = 0;
         for (const auto& bubble : Floating().FloatingObjs()) {
             ASSERT_FALSE(bubble->IsFlying());
             const Vec2 at(bubble->Position());
-            EXPECT_LE(glm::distance(at, Vec2(place)), 200.01f);
             const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
-            shown += whole.Intersection(open) == whole;
+            if (glm::distance(at, Vec2(place)) > 200.01f) {
+                EXPECT_FALSE(overIsland(whole)) << window.screen.x << ": beside the place, over the island";
+                besideInSight += whole.Intersection(open) == whole;
+            }
             landed.push_back(at);
         }
-        ASSERT_EQ(landed.size(), 10u);
-        // Ten bubbles as wide as these cannot all lie apart on the place: none covers more than two fifths of another.
+        ASSERT_EQ(landed.size(), 16u);
+        // None lies more than a third under another.
         const float width = Floating().FloatingObjs().front()->Extent().Size().x;
         float nearest = std::numeric_limits<float>::max();
         for (size_t i = 0; i < landed.size(); ++i) {
@@ -344,9 +374,10 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartAndOpenToTheViewTheyLand
                 nearest = std::min(nearest, glm::distance(landed[i], landed[j]));
             }
         }
-        EXPECT_GE(nearest, width * 0.6f) << window.screen.x;
-        // As many as the open part of the place holds show whole there.
-        EXPECT_GE(shown, window.open) << window.screen.x;
+        EXPECT_GE(nearest, width * 2 / 3) << window.screen.x;
+        // Those beside the place show whole, clear of the HUD, as many as the view has room for; a window taller than
+        // wide has less.
+        EXPECT_GE(besideInSight, window.open) << window.screen.x;
         for (const auto& bubble : ModuleFloatingObjectManager::FloatingList(Floating().FloatingObjs())) {
             Floating().RemoveFloatingObject(*bubble);
         }

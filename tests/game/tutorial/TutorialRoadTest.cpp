@@ -6,9 +6,13 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
 #include "board/engine/merge/MergeGuide.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
@@ -732,5 +736,52 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RewardTalkTest, testing::Values(Vec2Int{1280, 800}, Vec2Int{720, 1280}));
+
+// Two grown trees on open land, one on land still dead, and a tree in a bubble that asks for a tap: the watch calls
+// with one hand, and only once the bubble is gone, over a tree that a double tap sends a creature to.
+TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapIsOneHandOverATreeThatCanAnswer) {
+    Drive("lobby");
+    MarkDone(TUTORIALMISSION1);
+    MarkDone(TUTORIALAREA01_0);
+    MarkDone(TUTORIALMISSION3);
+    Drive("open-area 1\nwait 4");
+    Global::DataMgr().CurUserData()->SetMissionlevel(3);
+    CampBase& camp = *CampEngine::GetCamp();
+    CampCell* dead = nullptr;
+    for (CampCell* cell : camp.Cells()) {
+        if (cell && cell->IsRequiredHeal() && cell->Celldata() && !cell->Campobject()) dead = cell;
+    }
+    ASSERT_NE(dead, nullptr);
+    const Handle<CampObjectBase> onDead = CampEngine::Mod_ObjectFct().Make(LifeSapling);
+    ASSERT_TRUE(onDead->TryForceAttachToCampCell(dead, eAttachType::RELEASE_FLOATING_OBJECT));
+    onDead->RefreshPosition();
+    ASSERT_FALSE(onDead->IsHarvestable());
+    const Json empty = State("emptyCells");
+    for (const int index : {4, 8}) {
+        const Json::Array& at = empty.Elements()[index].Elements();
+        Drive(fmt::format("put {} {} {}", at[0].AsInt(), at[1].AsInt(), LifeSapling));
+    }
+    const Handle<CampObjectBase> bubbled = CampEngine::Mod_ObjectFct().Make(LifeSapling);
+    const auto bubble = CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(
+        bubbled, 0, CampEngine::CellPositionToWorldPosition({15, 15}));
+    ASSERT_TRUE(bubble);
+    bubble->SetTutorialArrow(true);
+    const auto waitTouching = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) Drive("tap 4 4\nwait 1");
+    };
+
+    Tutorials().ResumeTutorialObserver();
+    waitTouching(7);
+    EXPECT_TRUE(State("marks")["hands"].Elements().empty()) << "a tree's hand came beside the bubble's arrow";
+
+    CampEngine::Mod_FloatingObjectMgr().RemoveFloatingObject(*bubble);
+    waitTouching(7);
+    const Json::Array hands = State("marks")["hands"].Elements();
+    ASSERT_EQ(hands.size(), 1u) << State("marks").Dump();
+    EXPECT_NE(Vec2Int(hands[0].Elements()[0].AsInt(), hands[0].Elements()[1].AsInt()), dead->Pos())
+        << "the hand points at a tree on dead land";
+    waitTouching(7);
+    EXPECT_EQ(State("marks")["hands"].Elements().size(), 1u) << "a second hand came with the next call";
+}
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include <memory>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
@@ -47,6 +54,43 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
         Drive("wait 0.5");
         EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
     }
+}
+
+// A creature may work on an object at the land's edge, under the left column: while it works there, with its gauge
+// over it, the button over it thins and lets touches through; it does not for the creature idling elsewhere.
+TEST_F(HudGivesWayTest, ALeftColumnButtonOverACreatureAtWorkLetsTouchesThrough) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 3");
+    SceneObject& button = *Lobby::Registered()->Object().FindDescendant("navigateLock");
+    button.SetActive(true);
+    Drive("wait 0.2");
+    const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(button));
+
+    CampCell* cell = nullptr;
+    for (CampCell* each : CampEngine::GetCamp()->Cells()) {
+        if (each->IsEmptyAndActive()) cell = each;
+    }
+    ASSERT_NE(cell, nullptr);
+    Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), LifeSapling));
+    const Handle<CampObjectBase> tree = cell->Campobject();
+    Drive("give-creature 2500201\nwait 3");
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().back();
+    // The view moves so that the tree stands under the button.
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    const Vec2 camera(CampEngine::WorldCamera().Object().Position());
+    const Vec2 under = CampEngine::WorldCamera().ScreenToWorld(centre);
+    const Vec2 view = Vec2(tree->Object().Position()) + Vec2(0, 60) - (under - camera);
+    cameras.SetMainCameraProperty(view.x, view.y, CampEngine::WorldCamera().OrthographicSize());
+    Drive("wait 0.5");
+    ASSERT_EQ(Vec2(CampEngine::WorldCamera().Object().Position()), view) << "the view cannot go there";
+    EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
+
+    creature->OnOrderHarvest(*tree);
+    for (int frame = 0; frame < 600 && creature->CurrentStateID() != RoruzeBase::STATE::HARVEST_ING; ++frame) {
+        Drive("wait 0.05");
+    }
+    ASSERT_EQ(creature->CurrentStateID(), RoruzeBase::STATE::HARVEST_ING);
+    Drive("wait 0.2");
+    EXPECT_FALSE(WidgetSystem::Current().HitTest(centre));
 }
 
 }  // namespace

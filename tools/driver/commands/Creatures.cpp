@@ -11,6 +11,7 @@
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "save/creatures/SCreatureData.h"
 
 namespace {
@@ -123,6 +124,25 @@ Json CreatureStates(Driver&) {
     return states;
 }
 
+/// Where each creature stands: [state, ground, covered]. The ground is "land" over an open cell, "dead" over one that
+/// is still dead or locked, "off" over the clouds or the sky; covered is whether a widget that takes the touch lies
+/// over its middle.
+Json CreatureGround(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    Json::Array list;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        const Vec3 at = creature->Object().Position();
+        const CampCell* cell = camp->GetCell(CampEngine::WorldPositionToCellPosition(at));
+        const char* ground = !cell || !cell->IsActiveGrid() ? "off" : cell->IsLocked() ? "dead" : "land";
+        const Vec2 middle = Vec2(at) + Vec2(0, 50);
+        const bool covered =
+            static_cast<bool>(WidgetSystem::Current().HitTest(CampEngine::WorldCamera().WorldToScreen(middle)));
+        list.emplace_back(Json::Array{EnumName(creature->CurrentStateID()), ground, covered});
+    }
+    return list;
+}
+
 /// Each house: [x, y, sleepers, waiting, seconds left to its current sleeper].
 Json HouseList(Driver&) {
     const CampBase* camp = CurrentCamp();
@@ -150,6 +170,7 @@ const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
 const Register<StateKey> FlyingKey("flyingCreatures", {FlyingCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
 const Register<StateKey> HousesKey("houses", {HouseList});
+const Register<StateKey> CreatureGroundKey("creatureGround", {CreatureGround});
 const Register<StateKey> CreatureStatesKey("creatureStates", {CreatureStates});
 
 }  // namespace

@@ -146,6 +146,13 @@ const Register<Command> FollowHandCommand("follow-hand",
 const Register<Command> TapAngelCommand("tap-angel", {"", "tap the mission angel where she shows", TapAngel});
 const Register<StateKey> TutorialKey("tutorial", {Tutorial});
 const Register<StateKey> MarksKey("marks", {Marks});
+/// How many double-tap hands show over the board's objects.
+const Register<StateKey> HandCountKey("handCount", {[](Driver& driver) -> Json {
+                                          const Json marks = Marks(driver);
+                                          return marks.IsNull()
+                                                     ? Json()
+                                                     : Json(static_cast<int>(marks["hands"].Elements().size()));
+                                      }});
 const Register<StateKey> DialogueKey("dialogue", {Dialogue});
 const Register<StateKey> ConversationKey("conversation", {Conversation});
 

@@ -52,6 +52,10 @@ public:
     void DecreaseIdleHandlingCount();
     /// Shows one hint, unless something else is guiding the player.
     void ShowUserIdle();
+    /// The grown tree of life that a hand asking for a double tap points at: one that the tap sends a creature to, on
+    /// open land with room for another at work, the nearest to the middle of the view the camera is coming to; none
+    /// when no tree can answer.
+    Handle<CampObjectBase> TreeForDoubleTapHint() const;
     /// Pulls the objects up to the first of them.
     void GatherObject(const std::vector<Handle<CampObjectBase>>& target);
 

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
@@ -63,12 +66,26 @@ void ModuleCampManager::ShowUserIdle() {
         return;
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
-        const auto grown = std::ranges::find_if(trees, [](const auto& tree) { return tree && tree->Level() > 1; });
-        if (grown != trees.end()) (*grown)->ShowDoubleTabGuideGuid(1);
+        if (const Handle<CampObjectBase> grown = TreeForDoubleTapHint()) grown->ShowDoubleTabGuideGuid(1);
         return;
     }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
     if (!bubbles.empty()) bubbles.front()->SetTutorialArrow(true);
+}
+
+Handle<CampObjectBase> ModuleCampManager::TreeForDoubleTapHint() const {
+    const CampBase* camp = GetCamp();
+    if (!camp) return nullptr;
+    // A tree on land still dead, or worked by as many creatures as it takes, cannot answer the double tap.
+    const auto trees = camp->GetAllObjects([](const CampObjectBase& object) {
+        return object.Spec() && object.Spec()->ChainType == eChainType::TREE_OF_LIFE && object.Level() > 1 &&
+               object.IsHarvestable();
+    });
+    const Vec2 middle = CampEngine::Mod_CameraMgr().ComingPosition();
+    const auto nearest = std::ranges::min_element(trees, {}, [middle](const Handle<CampObjectBase>& tree) {
+        return glm::distance(Vec2(tree->Object().Position()), middle);
+    });
+    return nearest != trees.end() ? *nearest : nullptr;
 }
 
 void ModuleCampManager::GatherObject(const std::vector<Handle<CampObjectBase>>& target) {

@@ -271,6 +271,10 @@ void FloatingObj::SetTutorialArrow(bool isActive) {
     _tutorialArrow->SetActive(isActive);
 }
 
+bool FloatingObj::IsTutorialArrowShown() const {
+    return _tutorialArrow && _tutorialArrow->IsActiveSelf();
+}
+
 void FloatingObj::DisableAnimator() {
     if (_animator && _animator->IsEnabled()) _animator->SetEnabled(false);
     if (_animatorEff && _animatorEff->IsEnabled()) _animatorEff->SetEnabled(false);

@@ -67,6 +67,7 @@ public:
 
     /// Counts one idle hint either way.
     void SetTutorialArrow(bool isActive);
+    bool IsTutorialArrowShown() const;
     void DisableAnimator();
     /// Moves what it holds of one chain into another.
     void ChangeObjectData(int targetChinID, int parseChinID);

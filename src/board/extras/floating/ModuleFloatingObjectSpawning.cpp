@@ -1,8 +1,12 @@
 // How floating objects come about: bubbles around objects that found no cell, the thrown bubbles of a cleared island,
 // the magnet's stacks, and the seeds and balloons of the sky.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
@@ -24,6 +28,8 @@
 #include "core/utils/Ids.h"
 #include "core/utils/Times.h"
 #include "data/specs/CampEngineConfig.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/drawing/Camera.h"
 #include "engine/tweens/Tweens.h"
@@ -38,6 +44,12 @@ constexpr int LandingDirections = 36;
 constexpr int LandingRings = 10;
 /// A bubble is touched at least this wide: one that lands this far from another hides nothing of it.
 constexpr float LandingSpacing = 150;
+/// How far a landing bubble keeps from every other, as a share of its width: no more than a third of it lies under
+/// another.
+constexpr float LandingLeastApart = 2.0f / 3;
+/// Beyond its place, the rings that a thrown bubble's landing is chosen from lie this far apart, as far out as these.
+constexpr float LandingOuterStep = 40;
+constexpr int LandingOuterRings = 30;
 constexpr int AdsMissionLevel = 13;
 // The waits before a wave of seeds: the first with at most two free creatures or more; the later ones with up to
 // three, up to ten, or more.
@@ -46,6 +58,26 @@ constexpr float _seedFirstDelay_1 = 30;
 constexpr float _seedDelay_0 = 60;
 constexpr float _seedDelay_1 = 120;
 constexpr float _seedDelay_2 = 300;
+
+/// The cells of the islands of this mission level and the next, as designed; the whole of the island's place where
+/// neither is.
+std::vector<Vec2Int> IslandCells() {
+    std::vector<Vec2Int> cells;
+    const int level = Global::DataMgr().MissionLevel();
+    for (const int mission : {level, level + 1}) {
+        const auto spec = Global::SpecMgr().TryGetMissionSpec(false, mission);
+        if (!spec) continue;
+        for (const MissionCellSpec& cell : spec->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) cells.push_back(cell.Coordinate);
+        }
+    }
+    if (!cells.empty()) return cells;
+    const Vec2Int origin = CampEngineConfig::MissionIslandOrigin();
+    for (int x = 0; x < CampEngineConfig::MISSION_ISLAND_WIDTH; ++x) {
+        for (int y = 0; y < CampEngineConfig::MISSION_ISLAND_LENGTH; ++y) cells.push_back(origin + Vec2Int(x, y));
+    }
+    return cells;
+}
 
 Vec3 Scatter(Vec3 point, float radius) {
     return Vec3(Vec2(point) + Random::InsideUnitCircle() * radius, 0);
@@ -165,12 +197,18 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius,
                                                 Vec2 drawn) const {
-    // The bubbles of a cleared island all come down on one small place, ten or more at a time. Of many points there,
-    // as random as the one drawn, the one taken first keeps the whole bubble clearest of those that lie there or are
-    // on their way, up to a bubble's width, so that none hides another; then shows most of the bubble on the screen
-    // and clear of the HUD, in the view that the camera is coming to; then lies nearest the place's middle.
+    // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
+    // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD. Of many points
+    // there, as random as the one drawn, and on rings around it, the one taken first lies no more than a third under
+    // another bubble, whole, measured on its touch area, of those that lie there or are on their way; then lies on the
+    // place; then keeps off the land where the next island rises; then shows the whole bubble on the screen and clear
+    // of the HUD, in the view that the camera is coming to; then lies the least way beyond the place; then keeps
+    // clearest of the others, up to a bubble's width; then shows most of itself; then lies nearest the place's middle.
+    // So the place takes what it holds apart, and what it cannot hold comes down beside it, in sight where there is
+    // room.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
+    const float apartEnough = spacing * LandingLeastApart;
     std::vector<Vec2> others;
     for (const auto& other : _floatingObjs) {
         if (!other || other.Get() == &thrown || !other->Data()) continue;
@@ -192,27 +230,63 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const Rect shown = Rect{point + extent.min, point + extent.max}.Intersection(open);
         return shown.IsEmpty() || area <= 0 ? 0.0f : shown.Size().x * shown.Size().y / area;
     };
+    // Whether the bubble's middle or a corner lies over land where an island stands or is to rise.
+    const std::vector<Vec2Int> island = IslandCells();
+    Vec2Int islandMin(std::numeric_limits<int>::max()), islandMax(std::numeric_limits<int>::min());
+    for (const Vec2Int cell : island) {
+        islandMin = glm::min(islandMin, cell);
+        islandMax = glm::max(islandMax, cell);
+    }
+    const auto overIsland = [&](Vec2 point) {
+        const Vec2 corners[] = {point, point + extent.min, point + extent.max, point + Vec2(extent.min.x, extent.max.y),
+                                point + Vec2(extent.max.x, extent.min.y)};
+        return std::ranges::any_of(corners, [&](Vec2 corner) {
+            const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
+            return glm::all(glm::greaterThanEqual(cell, islandMin)) && glm::all(glm::lessThanEqual(cell, islandMax)) &&
+                   std::ranges::find(island, cell) != island.end();
+        });
+    };
+
+    Vec2 best = throwPos + drawn * radius;
+    using Score = std::tuple<bool, bool, bool, bool, float, float, float, float>;
+    std::optional<Score> bestScore;
+    const auto consider = [&](Vec2 point, float beyond) {
+        // A point that the board's bounds would move is not where the bubble stays.
+        if (Vec2(cameras.GetClampToCampBoundary(Vec3(point, 0))) != point) return;
+        const float apart = clearance(point);
+        const float share = shownShare(point);
+        const Score score{
+            apart >= apartEnough,           beyond <= 0, !overIsland(point), share >= 1, -beyond, apart, share,
+            -glm::distance(point, throwPos)};
+        if (!bestScore || score > *bestScore) {
+            best = point;
+            bestScore = score;
+        }
+    };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
     // between 0 and 1; turning the one and shifting the other by equal steps keeps them so.
     const float length = glm::length(drawn);
     const Vec2 direction = length > 0 ? drawn / length : Vec2(1, 0);
-    Vec2 best = throwPos + drawn * radius;
-    std::tuple<float, float, float> bestScore{-1, -1, 0};
+    const auto turned = [](Vec2 v, float turn) {
+        return Vec2(v.x * std::cos(turn) - v.y * std::sin(turn), v.x * std::sin(turn) + v.y * std::cos(turn));
+    };
     for (int ring = 0; ring < LandingRings; ++ring) {
         const float shift = static_cast<float>(ring) / LandingRings;
         const Vec2 start = direction * radius * std::sqrt(std::fmod(length * length + shift, 1.0f));
         for (int i = 0; i < LandingDirections; ++i) {
-            const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / LandingDirections;
-            const Vec2 point = throwPos + Vec2(start.x * std::cos(turn) - start.y * std::sin(turn),
-                                               start.x * std::sin(turn) + start.y * std::cos(turn));
-            const float apart = clearance(point);
-            if (apart < std::get<0>(bestScore)) continue;
-            const std::tuple<float, float, float> score{apart, shownShare(point), -glm::distance(point, throwPos)};
-            if (score > bestScore) {
-                best = point;
-                bestScore = score;
-            }
+            consider(
+                throwPos + turned(start, 2 * std::numbers::pi_v<float> * static_cast<float>(i) / LandingDirections), 0);
+        }
+    }
+    // Beyond the place, rings a step apart, each with points about a step apart along it, from the drawn direction.
+    for (int ring = 1; ring <= LandingOuterRings; ++ring) {
+        const float beyond = LandingOuterStep * static_cast<float>(ring);
+        const float ringRadius = radius + beyond;
+        const int count = static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * ringRadius / LandingOuterStep));
+        for (int i = 0; i < count; ++i) {
+            const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
+            consider(throwPos + turned(direction * ringRadius, turn), beyond);
         }
     }
     return best;
