@@ -48,6 +48,41 @@ TEST_F(RoutineTest, OnlyRealTimePassesInTheBackground) {
     EXPECT_TRUE(game.IsRunning());
 }
 
+TEST_F(RoutineTest, AWaitUntilWokenIsNotAskedUntilThenAndThenAsAnyOther) {
+    int asked = 0;
+    bool ready = false;
+    RoutineHandle waiting = Start([&]() -> Routine {
+        co_await Wait{.frames = 1, .condition = [&] { return ++asked, ready; }, .untilWoken = true};
+        trace += 'w';
+    });
+    EXPECT_EQ(asked, 1) << "asked once as it begins, as any wait";
+    ready = true;
+    Step(3);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(trace, "");
+
+    // Woken while the condition does not hold: asked once a frame until it does.
+    ready = false;
+    waiting.Wake();
+    Step(2);
+    EXPECT_EQ(asked, 3);
+    ready = true;
+    Step();
+    EXPECT_EQ(trace, "w");
+    EXPECT_FALSE(waiting.IsRunning());
+
+    // One that sleeps still ends when stopped.
+    RoutineHandle stopped = Start([&]() -> Routine {
+        co_await Wait{.condition = [] { return false; }, .untilWoken = true};
+        trace += 's';
+    });
+    stopped.Stop();
+    stopped.Wake();
+    Step();
+    EXPECT_FALSE(stopped.IsRunning());
+    EXPECT_EQ(trace, "w");
+}
+
 TEST_F(RoutineTest, EndedInMidStepItFinishesTheStepAndIsNeverResumed) {
     RoutineHandle self;
     const std::function<void()> endings[] = {

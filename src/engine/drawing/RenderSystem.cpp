@@ -15,6 +15,7 @@
 #include "engine/drawing/RenderTexture.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/TreeShape.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ struct RenderSystem::Candidate {
 struct RenderSystem::Unfiled {
     std::vector<Candidate> candidates;
     /// Sorted by address.
-    std::vector<const Renderer*> guests;
+    std::span<const Renderer* const> guests;
 };
 
 void RenderSystem::BuildDrawList(DrawList& list) const {
@@ -140,6 +141,7 @@ std::vector<Renderer*> RenderSystem::Independent(std::vector<Renderer*> renderer
 
 void RenderSystem::List(Renderer& renderer) {
     if (std::exchange(renderer._isListed, true)) return;
+    ++_listing;
     if (renderer._isFiled) return Moved(renderer);
     renderer._listedAt = _listed.size();
     _listed.push_back({renderer._serial, &renderer});
@@ -148,6 +150,7 @@ void RenderSystem::List(Renderer& renderer) {
 
 void RenderSystem::Unlist(Renderer& renderer) {
     if (!std::exchange(renderer._isListed, false)) return;
+    ++_listing;
     if (renderer._isFiled) {
         if (std::exchange(renderer._isMoved, false)) _moved[renderer._movedAt] = nullptr;
         return Unfile(renderer);
@@ -238,12 +241,14 @@ RenderSystem::Unfiled RenderSystem::Candidates(std::uint32_t layers) const {
     TidyList();
     std::vector<Candidate> candidates;
     candidates.reserve(_listed.size());
+    // Who draws whom changes only with the tree, with what is active in it, and with what a canvas is.
+    const bool isTreeKnown = _guestsShape == TreeShape::Current() && _guestsListing == _listing;
     std::vector<const Renderer*> hosts;
     for (std::size_t i = 0; i < _listed.size(); ++i) {
         FetchAheadOf(std::span<const Listed>(_listed), i, &Listed::renderer);
         Renderer* renderer = _listed[i].renderer;
         // A guest is on an active object, and so is its host.
-        if (renderer->DrawsItsTree()) hosts.push_back(renderer);
+        if (!isTreeKnown && renderer->DrawsItsTree()) hosts.push_back(renderer);
         if (!renderer->IsRunning()) continue;
         const bool isInScreenSpace = renderer->IsInScreenSpace();
         const Layer layer = renderer->Object().GetLayer();
@@ -251,11 +256,15 @@ RenderSystem::Unfiled RenderSystem::Candidates(std::uint32_t layers) const {
         candidates.push_back(
             {SortKey::Of(*renderer), layer, isInScreenSpace, isInScreenSpace ? std::nullopt : renderer->Bounds()});
     }
-    std::vector<const Renderer*> guests = GuestsOf(hosts);
+    if (!isTreeKnown) {
+        _guests = GuestsOf(hosts);
+        _guestsShape = TreeShape::Current();
+        _guestsListing = _listing;
+    }
     std::erase_if(candidates, [&](const Candidate& candidate) {
-        return std::ranges::binary_search(guests, candidate.key.renderer);
+        return std::ranges::binary_search(_guests, candidate.key.renderer);
     });
-    return {std::move(candidates), std::move(guests)};
+    return {std::move(candidates), _guests};
 }
 
 std::vector<const Renderer*> RenderSystem::GuestsOf(std::span<const Renderer* const> hosts) {

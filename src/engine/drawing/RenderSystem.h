@@ -70,6 +70,8 @@ private:
     Unfiled Candidates(std::uint32_t layers) const;
     /// The renderers that the hosts draw as part of their trees, sorted by address.
     static std::vector<const Renderer*> GuestsOf(std::span<const Renderer* const> hosts);
+    /// What a renderer draws as part of its tree, or whether it draws one, may have changed.
+    void TreesChanged() { ++_listing; }
     /// Of the candidates that it is given, and of the filed renderers that lie in view.
     void DrawView(const Camera& camera, const Unfiled& unfiled, DrawList& list) const;
     /// The filed renderers whose cells meet the rectangle, each once.
@@ -88,6 +90,12 @@ private:
     /// The filed renderers to file again; null for those that have left since.
     mutable std::vector<Renderer*> _moved;
     mutable std::uint64_t _lastSearch = 0;
+    /// The guests of the running hosts as last found, kept until the tree's shape, the renderers on active objects or
+    /// what a canvas draws changes.
+    mutable std::vector<const Renderer*> _guests;
+    mutable std::uint64_t _guestsShape = 0;
+    mutable std::uint64_t _guestsListing = 0;
+    std::uint64_t _listing = 1;
     std::uint64_t _lastSerial = 0;
     std::vector<Camera*> _cameras;
     std::vector<std::shared_ptr<RenderTexture>> _spareTextures;

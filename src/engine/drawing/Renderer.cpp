@@ -19,6 +19,10 @@ void Renderer::FileByBounds() {
     WatchPlacement();
 }
 
+void Renderer::TreeRoleChanged() {
+    if (_system) _system->TreesChanged();
+}
+
 void Renderer::BoundsChanged() {
     if (_system && _isFiled) _system->Moved(*this);
 }

@@ -42,6 +42,8 @@ protected:
     /// system then files it by where it is, and a frame looks only at those that lie where a camera looks.
     void FileByBounds();
     void BoundsChanged();
+    /// For a class whose `DrawsItsTree` can change: says so when it does.
+    void TreeRoleChanged();
 
 private:
     friend class RenderSystem;

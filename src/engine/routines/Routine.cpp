@@ -38,6 +38,7 @@ bool Wait::await_suspend(Routine::Frame frame) {
     task.dueTime = Time::Now() + seconds;
     task.dueRealTime = Time::RealNow() + realSeconds;
     task.condition = std::move(condition);
+    task.isAsleep = untilWoken;
     return true;
 }
 
@@ -80,6 +81,10 @@ bool RoutineHandle::IsRunning() const {
 
 void RoutineHandle::Stop() {
     if (const auto task = _task.lock()) task->hasEnded = true;
+}
+
+void RoutineHandle::Wake() {
+    if (const auto task = _task.lock()) task->isAsleep = false;
 }
 
 Wait RoutineHandle::operator co_await() const {

@@ -84,6 +84,9 @@ struct [[nodiscard]] Wait {
     double seconds = 0;
     double realSeconds = 0;
     std::function<bool()> condition;
+    /// For a condition that only an event can make true: not asked at all until `RoutineHandle::Wake`, and then as
+    /// the rest of the wait says.
+    bool untilWoken = false;
 };
 
 Wait NextFrame();
@@ -105,6 +108,8 @@ public:
 
     bool IsRunning() const;
     void Stop();
+    /// Ends a wait made `untilWoken`, so that it is asked again from the scheduler's next pass on.
+    void Wake();
     Wait operator co_await() const;
 
 private:

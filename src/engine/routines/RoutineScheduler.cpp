@@ -34,7 +34,8 @@ void RoutineScheduler::Resume(ResumePoint point) {
     // By index, because a step may start more routines.
     for (size_t i = 0, count = _tasks.size(); i < count; ++i) {
         RoutineTask& task = *_tasks[i];
-        if (task.IsOver() || task.point != point || !IsDue(task)) continue;
+        // What the task holds first: most tasks wait, and their owners lie elsewhere on the heap.
+        if (task.isAsleep || task.point != point || !IsDue(task) || task.IsOver()) continue;
 
         bool isReady = true;
         if (task.condition && !Guard("a routine's condition", [&] { isReady = task.condition(); })) {

@@ -20,6 +20,8 @@ struct RoutineTask {
     double dueTime = 0;
     double dueRealTime = 0;
     std::function<bool()> condition;
+    /// Waiting to be woken, and not looked at until then.
+    bool isAsleep = false;
 };
 
 /// Resumes the world's routines in the order in which they were started.

@@ -47,12 +47,14 @@ Canvas::~Canvas() {
 
 void Canvas::SetSpace(CanvasSpace space) {
     _space = space;
+    TreeRoleChanged();
     Widget::Of(Object()).SetAnchors(space == CanvasSpace::Screen ? Anchor::Stretch : Anchor::Center);
     FitToScreen();
 }
 
 void Canvas::SetOwnOrder(std::optional<int> order) {
     _hasOwnOrder = order.has_value();
+    TreeRoleChanged();
     SetSortingOrder(order.value_or(0));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ranges>
 #include <tuple>
 
 #include "base/Maths.h"
@@ -154,6 +155,27 @@ std::vector<Rect> RestingBubbles() {
         areas.push_back(Rect::Around(Vec2(bubble->Object().Position()) + BubbleMiddle, BubbleSize));
     }
     return areas;
+}
+
+/// Calls `visit` with each widget of a picture, a label or a control on `at` and below it, on objects switched on and
+/// outside any object named `glow`, with where it lies from `at`: the local places of the objects from it up to a
+/// child of `at`, summed from it up. `chain` holds the places from a child of `at` down.
+template <class Visit>
+void ForEachPartBelow(const SceneObject& at, const std::string& glow, std::vector<Vec2>& chain, const Visit& visit) {
+    if (at.GetComponent<Graphic>() || at.GetComponent<Control>()) {
+        Vec2 offset(0);
+        for (const Vec2 place : chain | std::views::reverse) offset += place;
+        for (const auto& component : at.Components()) {
+            if (const Widget* part = CachedCast<Widget>(component.get())) visit(*part, offset);
+        }
+    }
+    for (int i = 0; i < at.ChildCount(); ++i) {
+        const SceneObject& child = at.Child(i);
+        if (!child.IsActiveSelf() || (!glow.empty() && child.Name() == glow)) continue;
+        chain.push_back(Vec2(child.LocalPosition()));
+        ForEachPartBelow(child, glow, chain, visit);
+        chain.pop_back();
+    }
 }
 
 }  // namespace
@@ -311,18 +333,11 @@ Rect ReadableOnBoard::ShownRect() const {
     // Only what a player reads as the widget counts, its pictures, labels and controls, not the glow around it.
     const SceneObject& object = Object();
     std::optional<Rect> bounds;
-    for (const Handle<Widget>& part : object.GetComponentsInChildren<Widget>()) {
-        if (!part->Object().GetComponent<Graphic>() && !part->Object().GetComponent<Control>()) continue;
-        Vec2 offset(0);
-        bool isGlow = false;
-        for (const SceneObject* at = &part->Object(); at && at != &object; at = at->Parent().Get()) {
-            offset += Vec2(at->LocalPosition());
-            isGlow |= !_glow.empty() && at->Name() == _glow;
-        }
-        if (isGlow) continue;
-        const Rect rect = part->LocalRect();
+    std::vector<Vec2> chain;
+    ForEachPartBelow(object, _glow, chain, [&](const Widget& part, Vec2 offset) {
+        const Rect rect = part.LocalRect();
         const Rect laid{rect.min + offset, rect.max + offset};
         bounds = bounds ? bounds->Including(laid.min).Including(laid.max) : laid;
-    }
+    });
     return object.LocalToWorld().Bounds(bounds.value_or(Rect{}));
 }

@@ -9,6 +9,7 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/drawing/Texture.h"
 #include "engine/drawing/effects/ParticleEmitter.h"
+#include "engine/widgets/Canvas.h"
 
 namespace {
 
@@ -69,6 +70,33 @@ TEST_F(RenderSystemTest, ARendererBelowAnInactiveObjectWaitsAndComesBackInItsPla
     green.Object().DestroyImmediate();
     EXPECT_EQ(top(), 'R');
     pool.DestroyImmediate();
+    EXPECT_EQ(top(), 'B');
+}
+
+// What a canvas draws as part of its tree is kept from one picture to the next; a part that becomes active, and an
+// inner canvas given an order of its own, change it.
+TEST_F(RenderSystemTest, ACanvasDrawsWhatComesIntoItsTreeAndLetsAnInnerCanvasWithAnOrderGo) {
+    const auto top = [] { return Sketch(Screenshot()).at(1); };
+    Canvas& canvas = SceneObject::Create().AddComponent<Canvas>();
+    canvas.SetSpace(CanvasSpace::World);
+    SceneObject& held = canvas.Object().CreateChild("held");
+    held.SetActive(false);
+    SpriteRenderer& red = Show(Red);
+    red.SetSortingOrder(2);
+    red.Object().SetParent(held);
+    Show(Blue).SetSortingOrder(1);
+    EXPECT_EQ(top(), 'B');
+    held.SetActive(true);
+    EXPECT_EQ(top(), 'B') << "drawn with its canvas, below the blue";
+
+    Canvas& inner = canvas.Object().CreateChild("inner").AddComponent<Canvas>();
+    inner.SetSpace(CanvasSpace::World);
+    SpriteRenderer& green = Show(Green);
+    green.Object().SetParent(inner.Object());
+    EXPECT_EQ(top(), 'B');
+    inner.SetOwnOrder(5);
+    EXPECT_EQ(top(), 'G') << "drawn by itself, over the blue";
+    inner.SetOwnOrder(std::nullopt);
     EXPECT_EQ(top(), 'B');
 }
 

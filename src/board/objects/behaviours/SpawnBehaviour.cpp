@@ -91,9 +91,12 @@ Routine SpawnBehaviour::Spawning() {
             co_await NextFrame();
             if (!HasSpawnRecord()) co_return;
             // Off its cells or on land to heal, it is asked once a frame whether it may count, as before, but by the
-            // scheduler, which wakes it only in the frame in which the answer changes.
+            // scheduler, which wakes it only in the frame in which the answer changes. On no cell at all only being
+            // put on cells can change it (`OnCellsChanged`), so it is not asked until then.
             if (!CanCount()) {
-                co_await Wait{.frames = 1, .condition = [this] { return !HasSpawnRecord() || CanCount(); }};
+                co_await Wait{.frames = 1,
+                              .condition = [this] { return !HasSpawnRecord() || CanCount(); },
+                              .untilWoken = !HostObject()->IsAssignedToCell()};
                 if (!HasSpawnRecord()) co_return;
             }
             // From the start of this frame the wait runs on the clock, waking only as each of its whole seconds goes
@@ -126,8 +129,10 @@ Routine SpawnBehaviour::Spawning() {
 void SpawnBehaviour::OnCellsChanged() {
     if (!IsRunning()) return;
     const std::optional<double> countedFrom = std::exchange(_countedFrom, std::nullopt);
+    // A wait off its cells is asked again from now on.
+    if (!countedFrom) return _routine.Wake();
     // A host that goes takes its record with it, and the routine ends with the behaviour.
-    if (!countedFrom || !HasSpawnRecord()) return;
+    if (!HasSpawnRecord()) return;
     // The frame in which the host leaves does not count, as it would not in a wait counted frame by frame. What is
     // left stays above 0, since the clock would have ended the wait otherwise.
     constexpr double Least = 1e-4;
