@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -129,10 +130,12 @@ constexpr double EventCampVisitSeconds = 1200;
 constexpr double EventCampReturnSeconds = 4 * 3600;
 /// How often a player looks into the live-event menu with no red dot on it, for an event to join.
 constexpr double EventMenuSeconds = 2 * 3600;
-/// With fewer free cells than this a player puts away what it cannot use now; with this many more than it holds
-/// stored, it takes all of that back.
+/// A plain thing with no use on the board that has stood this long, a player puts on the storage island, keeping
+/// some of its room for what a full board would otherwise sell; with fewer free cells than this it puts such a thing
+/// away at once. What it takes back leaves as many free.
+constexpr double UnusedSeconds = 1800;
+constexpr int SpareStorage = 2;
 constexpr int RoomToStore = 4;
-constexpr int RoomToTakeBack = 8;
 /// How long a player watches things go into the storage island and come out of it.
 constexpr double StoringSeconds = 2;
 constexpr double TakingBackSeconds = 10;
@@ -209,8 +212,7 @@ public:
                                                                       {"gather", &Player::GatherForMerge},
                                                                       {"generator", &Player::UseIslandGenerator},
                                                                       {"pan", &Player::PanToIsland},
-                                                                      {"harvest", &Player::HarvestTree},
-                                                                      {"retrieve", &Player::TakeBackStored}};
+                                                                      {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             // The game may have restarted while an earlier action waited; what this turn saw is gone with it.
             if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return false;
@@ -296,6 +298,7 @@ private:
         _gatherCount = 0;
         _padlockTaps.clear();
         _refusedSales.clear();
+        _refusedStores.clear();
         _idleBubbleTaps = 0;
         _buttonTaps.clear();
         _answerTaps.clear();
@@ -501,92 +504,90 @@ private:
         return true;
     }
 
-    /// With the board filling up, a player puts on the storage island, while it has room, what it cannot use now: a
-    /// plain thing that no dead land asks for, of a kind too few to merge even with those of it stored, the highest
-    /// level first. On a full board with no such thing, it stores what it would otherwise sell.
+    /// A player puts on the storage island, while it has room, what it cannot use now: a plain thing that no dead
+    /// land asks for, of a kind too few to merge even with those of it stored, that has stood a long while, or at once
+    /// on a filling board; the highest level first. On a full board with no such thing, it stores what it would
+    /// otherwise sell.
     bool StoreUnused() {
+        if (!IsAtHome() || !_driver.State("inventory.open").AsBool()) return false;
+        const int stored = _driver.State("inventory.stored").AsInt();
+        const int room = _driver.State("inventory.room").AsInt();
         const std::size_t free = CampEngine::GetCamp()->FindAllEmptyCells().size();
-        if (free >= RoomToStore || !IsAtHome() || !_driver.State("inventory.open").AsBool() ||
-            _driver.State("inventory.stored").AsInt() >= _driver.State("inventory.room").AsInt() ||
-            !IsDue("store", 20)) {
-            return false;
-        }
-        Object object = UnusedNow();
+        const bool isFilling = free < RoomToStore;
+        if (stored >= room || (!isFilling && stored + SpareStorage >= room)) return false;
+        Object object = UnusedNow(isFilling ? 0 : UnusedSeconds);
         if (!object && free == 0) object = CheapestToLose();
         if (!object) return false;
         if (CampEngine::SelectedObject() != object && !TapObject(*object)) return false;
         const Handle<Widget> store =
             WaitForButton("buttonInventory", [&] { return object && CampEngine::SelectedObject() == object; });
-        if (!store) return false;
+        if (!store) {
+            if (object) _refusedStores.insert(object->ObjectID());
+            return false;
+        }
         const int id = object->ObjectID();
         const CampCell* cell = object->Campcell();
-        const int stored = StoredOf(id);
+        const int before = StoredOf(id);
         _driver.Output() << "autoplay: store " << id << '\n';
         _driver.Tap(*store);
-        _driver.WaitUntil([&] { return StoredOf(id) != stored; }, StoringSeconds);
+        _driver.WaitUntil([&] { return StoredOf(id) != before; }, StoringSeconds);
         const bool isGone = !object || cell->Campobject() != object;
-        Account(id, StoredOf(id) - stored, isGone ? 1 : 0, "store");
+        Account(id, StoredOf(id) - before, isGone ? 1 : 0, "store");
         return true;
     }
 
-    /// What a player cannot use now and would rather keep than sell, or nothing.
-    Object UnusedNow() const {
+    /// Of what a player cannot use now, the highest level that has stood unused on its cell for a while, or nothing.
+    Object UnusedNow(double after) {
         std::map<std::pair<int, int>, int> copies;
         for (const Object& object : Objects()) ++copies[{object->ChainID(), object->Level()}];
+        const double now = Now();
+        std::map<std::tuple<int, int, int>, double> unused;
         Object best;
         for (const Object& object : Objects()) {
-            if (!IsSaleable(*object) || NeedOf(*object) != Need::None || !IsInView(*object) ||
+            if (!IsSaleable(*object) || NeedOf(*object) != Need::None || _refusedStores.contains(object->ObjectID()) ||
                 copies[{object->ChainID(), object->Level()}] + StoredOf(object->ObjectID()) >= 3) {
                 continue;
             }
-            if (!best || object->Level() > best->Level()) best = object;
+            const std::tuple where(object->ObjectID(), object->Campcell()->PosX(), object->Campcell()->PosY());
+            const auto seen = _unusedSince.find(where);
+            const double since = seen != _unusedSince.end() ? seen->second : now;
+            unused.emplace(where, since);
+            if (now - since >= after && IsInView(*object) && (!best || object->Level() > best->Level())) best = object;
         }
+        _unusedSince = std::move(unused);
         return best;
     }
 
     /// A stored kind that the board can use comes back: one that dead land asks for, or one that makes three with
-    /// those of it that a player can lift, once the board has a cell for each and one to spare.
+    /// those of it that a player can lift, once the board has room for it with cells to spare.
     bool TakeBackNeeded() {
         if (!IsAtHome() || !_driver.State("inventory.open").AsBool()) return false;
         const std::size_t free = CampEngine::GetCamp()->FindAllEmptyCells().size();
         for (const InventoryCellData& row : StoredRows()) {
             const auto spec = Global::SpecMgr().TryGetObjectSpec(row.ObjectId);
-            if (!spec || free < static_cast<std::size_t>(row.ObjectCount) + 1) continue;
+            if (!spec || free < static_cast<std::size_t>(row.ObjectCount + RoomToStore)) continue;
             const auto most = _material.find(spec->ChainID);
             const bool isNeeded = _kept.contains({spec->ChainID, spec->Level}) ||
                                   (most != _material.end() && spec->Level <= most->second) ||
                                   Liftable(spec->ChainID, spec->Level) + row.ObjectCount >= 3;
-            if (!isNeeded || !IsDue(fmt::format("fetch {}", row.ObjectId), 120)) continue;
-            _driver.Output() << "autoplay: fetch " << row.ObjectId << " from storage\n";
+            if (!isNeeded || !IsPatient("fetch")) continue;
             _fetching = row.ObjectId;
-            return TapStorageIsland();
+            // The island stands beside the board, and may be out of view.
+            const Json where = _driver.State("inventory.islandCell");
+            const Json::Array& island = where.Elements();
+            if (island.size() != 2) return false;
+            const Vec2 middle(CampEngine::CellMiddlePosition(Vec2Int(island[0].AsInt(), island[1].AsInt())));
+            if (TapWorld(middle)) {
+                _driver.Output() << "autoplay: fetch " << row.ObjectId << " from storage\n";
+                return true;
+            }
+            return SlideTowards(CampEngine::WorldCamera().WorldToScreen(middle), "the storage island");
         }
         return false;
     }
 
-    /// With room on the board for all that it holds and more, a player takes back everything stored.
-    bool TakeBackStored() {
-        if (!IsAtHome() || _driver.State("inventory.stored").IsNull()) return false;
-        const int stored = _driver.State("inventory.stored").AsInt();
-        if (stored == 0 ||
-            CampEngine::GetCamp()->FindAllEmptyCells().size() < static_cast<std::size_t>(RoomToTakeBack + stored) ||
-            !IsDue("retrieve", 300)) {
-            return false;
-        }
-        _fetching.reset();
-        return TapStorageIsland();
-    }
-
-    bool TapStorageIsland() {
-        const Json where = _driver.State("inventory.islandCell");
-        const Json::Array& island = where.Elements();
-        if (island.size() != 2) return false;
-        const Vec2Int cell(island[0].AsInt(), island[1].AsInt());
-        return TapWorld(Vec2(CampEngine::CellMiddlePosition(cell)));
-    }
-
-    /// The storage island's popup: the slot of the kind fetched, or else the first, and then the button that brings
-    /// it back. With nothing to fetch, or nothing it can place, the player leaves.
+    /// The storage island's popup: the slot of the kind fetched, and then the button that brings it back. With nothing
+    /// to fetch, or no room for it, the player leaves.
     bool TakeBackFromPopup() {
         if (CampEngine::GetCamp()->FindAllEmptyCells().empty()) return false;
         if (TapShown("Popup_Inventory/retrieveButton")) {
@@ -597,6 +598,7 @@ private:
             const std::size_t landed = inventory.RetrievePositionList().size();
             _driver.Tap(*Find("Popup_Inventory/retrieveButton"));
             _driver.WaitUntil([&] { return !inventory.IsRetrieving(); }, TakingBackSeconds);
+            _fetching.reset();
             if (id) {
                 const auto& places = inventory.RetrievePositionList();
                 const int placed = static_cast<int>(
@@ -613,7 +615,7 @@ private:
             }
             const Handle<SceneObject> slot = button->Object().Parent();
             const Handle<InventoryObject> shown = slot ? slot->GetComponent<InventoryObject>() : nullptr;
-            if (!shown || !shown->Data() || (_fetching && shown->Data()->ObjectId != *_fetching)) continue;
+            if (!_fetching || !shown || !shown->Data() || shown->Data()->ObjectId != *_fetching) continue;
             if (++_answerTaps[fmt::format("slot {}", shown->Data()->ObjectId)] > PatienceTaps) continue;
             _retrieving = shown->Data()->ObjectId;
             _driver.Tap(*button);
@@ -844,7 +846,11 @@ private:
     /// A button that did not answer a few taps near the screen's edge is brought nearer the middle, once until the
     /// player tries again: a drag over open land from the middle of the screen.
     bool SlideTowards(const Widget& button) {
-        const std::optional<Vec2> point = WidgetSearch::ScreenCentre(button);
+        return SlideTowards(WidgetSearch::ScreenCentre(button), button.Object().Name());
+    }
+
+    /// The same for what shows at a screen point, or off the screen there.
+    bool SlideTowards(const std::optional<Vec2>& point, std::string_view what) {
         if (!point || _slidTowards) return false;
         const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
         const Vec2 away = *point - centre;
@@ -854,7 +860,7 @@ private:
             _slidTowards = true;
             const Vec2 step(std::clamp(-away.x, -centre.x / 1.5f, centre.x / 1.5f),
                             std::clamp(-away.y, -centre.y / 1.5f, centre.y / 1.5f));
-            _driver.Output() << "autoplay: slide the view towards " << button.Object().Name() << '\n';
+            _driver.Output() << "autoplay: slide the view towards " << what << '\n';
             _driver.Drag(from, from + step);
             return true;
         }
@@ -1652,6 +1658,8 @@ private:
     std::map<int, int> _padlockTaps;
     /// The objects, by design id, for which the selection bar offered no sale.
     std::set<int> _refusedSales;
+    /// The same for storage.
+    std::set<int> _refusedStores;
     /// Taps on each kind of button since the last retry, whatever came of them.
     std::map<std::string_view, int> _buttonTaps;
     /// Taps on the buttons of popups that offer something, by path, since the last retry.
@@ -1671,6 +1679,8 @@ private:
     std::optional<int> _fetching;
     std::optional<int> _retrieving;
     Storage _storage;
+    /// Since when each thing that the player cannot use has stood unused, by design and cell, in seconds of play.
+    std::map<std::tuple<int, int, int>, double> _unusedSince;
     /// Taps on bubbles since their number last changed.
     int _idleBubbleTaps = 0;
     std::size_t _bubblesAtLastTap = 0;
