@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExpectedPart.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "support/CapturedLog.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -29,6 +31,13 @@ private:
     void Bind() override { body = Require<Note>("body"); }
 };
 REGISTER_COMPONENT(Letter);
+
+/// Goes on without its stamp.
+class Postcard : public Component {
+private:
+    void Bind() override { ExpectPart<Note>(*this, "stamp"); }
+};
+REGISTER_COMPONENT(Postcard);
 
 constexpr const char* Frame = R"(<Template name="Frame" title="Untitled" stamp="">
   <Object scale="2">
@@ -109,6 +118,22 @@ TEST_F(TemplateTest, AMistakeNamesItsLineAndLeavesNothingBehind) {
                               testing::AllOf(testing::StartsWith("test:2: "), testing::EndsWith(message))));
         EXPECT_TRUE(world.Scenes().Active().Roots().empty());
     }
+}
+
+// A part that a template lacks is told of once, however much is made from it; templates installed anew are told of
+// anew.
+TEST_F(TemplateTest, AMissingPartIsToldOfOncePerInstalledTemplates) {
+    constexpr const char* Postcard = "<Template name='Postcard'><Postcard/></Template>";
+    library.Add(Postcard);
+    const Installed<LogSink, CapturedLog> log;
+    Template::Get("Postcard").Instantiate();
+    Template::Get("Postcard").Instantiate();
+    EXPECT_EQ(log.Count("named 'stamp'; it goes on without"), 1);
+    TemplateLibrary other;
+    other.Add(Postcard);
+    const Ambient<TemplateLibrary>::Scope again{other};
+    Template::Get("Postcard").Instantiate();
+    EXPECT_EQ(log.Count("named 'stamp'; it goes on without"), 2);
 }
 
 }  // namespace

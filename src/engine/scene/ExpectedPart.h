@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -11,12 +10,10 @@
 #include "engine/scene/Component.h"
 #include "engine/widgets/controls/Button.h"
 
-/// True the first time that a class is found to lack a part at this path: each such fault is logged once, however
-/// many objects are made from the template, and however often.
-inline bool IsNewMissingPart(std::string key) {
-    static std::set<std::string, std::less<>> logged;
-    return logged.insert(std::move(key)).second;
-}
+/// True the first time that a class is found to lack a part at this path in the installed templates: each such fault
+/// is logged once, however many objects are made from the template, and however often. Templates installed anew are
+/// told of anew; with none installed, every time.
+bool IsNewMissingPart(std::string key);
 
 /// The `T` (a component class or `SceneObject`) of the part at `path` below `owner`'s object, for a part that the
 /// template should have but that `owner` can work without: a missing one is logged as an error, and the owner goes on

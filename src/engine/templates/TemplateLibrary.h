@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,14 @@ public:
     /// Adds the templates of an XML text. `source` names it in messages.
     void Add(std::string_view xml, std::string_view source = "text");
 
+    /// True the first time that a fault of what is made from these templates is reported under this key.
+    bool IsFirstReport(std::string key) const { return _reported.insert(std::move(key)).second; }
+
 private:
     void ReadFolder() const;
     void Define(std::vector<Properties> definitions) const;
 
     mutable std::filesystem::path _unreadFolder;
     mutable std::map<std::string, Template, std::less<>> _templates;
+    mutable std::set<std::string, std::less<>> _reported;
 };

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/input/Input.h"
+#include "support/CapturedLog.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -106,6 +107,18 @@ TEST(CommandLineDriverTest, ABadOptionIsOneLineAndNothingRuns) {
         EXPECT_EQ(RunProgram(2, arguments, {.name = "game"}, [](const Options&) { return 0; }), 2) << option;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("game: [^\n]+\n"));
     }
+}
+
+// A start with no network knows no chest event: its state then asks the game about no package, where the game would log
+// each one asked for as out of range.
+TEST_F(DriverTest, TheChestStateAsksOnlyAboutThePackagesTheEventLists) {
+    options.desktop.isOffline = true;
+    Drive("lobby\nwait 3");
+    const Installed<LogSink, CapturedLog> log;
+    const Json chest = State("chest");
+    EXPECT_EQ(chest["offered"].AsInt(), 0);
+    EXPECT_EQ(chest["packages"].Elements().size(), 0U);
+    EXPECT_EQ(log.Count("Purchase List Index Out of Range"), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,8 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/controls/Button.h"
+#include "rewards/inventory/ModuleInventory.h"
+#include "rewards/inventory/popups/PopupInventory.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialHand.h"
 #include "ui/popups/PopupManager.h"
@@ -127,8 +130,15 @@ constexpr double EventCampVisitSeconds = 1200;
 constexpr double EventCampReturnSeconds = 4 * 3600;
 /// How often a player looks into the live-event menu with no red dot on it, for an event to join.
 constexpr double EventMenuSeconds = 2 * 3600;
-/// With this many free cells a player takes back what it stored.
-constexpr int RoomToTakeBack = 8;
+/// A plain thing with no use on the board that has stood this long, a player puts on the storage island, keeping
+/// some of its room for what a full board would otherwise sell; with fewer free cells than this it puts such a thing
+/// away at once. What it takes back leaves as many free.
+constexpr double UnusedSeconds = 1800;
+constexpr int SpareStorage = 2;
+constexpr int RoomToStore = 4;
+/// How long a player watches things go into the storage island and come out of it.
+constexpr double StoringSeconds = 2;
+constexpr double TakingBackSeconds = 10;
 /// The area padlock's button, the black hole's, and the sale's in the selection bar and in its question.
 constexpr std::string_view PadlockButton = "TabToUnlcokArea/tap";
 constexpr std::string_view BonusButton = "BlackHole/btnMerge";
@@ -174,22 +184,35 @@ public:
         if (++_turns % RetryTurns == 0) Forget();
         LookAtScreen();
         NoteNeeds();
-        const std::pair<const char*, bool (Player::*)()> actions[] = {
-            {"read", &Player::ReadDialogue},        {"spend", &Player::Spend},
-            {"close", &Player::ClosePopup},         {"bonus", &Player::StartBonusMission},
-            {"look", &Player::LookAround},          {"follow", &Player::FollowLesson},
-            {"angel", &Player::TapAngel},           {"mail", &Player::OpenMail},
-            {"pass", &Player::ClaimPass},           {"minievent", &Player::ClaimMiniEvent},
-            {"events", &Player::UseEventMenu},      {"home", &Player::LeaveEventCamp},
-            {"chest", &Player::OpenChestIsland},    {"wish", &Player::UseMiniEventThings},
-            {"bubble", &Player::TapBubble},         {"orb", &Player::UseOrb},
-            {"arrow", &Player::TapUnderArrow},      {"unlock", &Player::OpenArea},
-            {"pointed", &Player::TapPointedObject}, {"join", &Player::JoinGroup},
-            {"five", &Player::MergeFive},           {"merge", &Player::Merge},
-            {"store", &Player::StoreToMakeRoom},    {"sell", &Player::SellToMakeRoom},
-            {"gather", &Player::GatherForMerge},    {"generator", &Player::UseIslandGenerator},
-            {"pan", &Player::PanToIsland},          {"harvest", &Player::HarvestTree},
-            {"retrieve", &Player::TakeBackStored}};
+        const std::pair<const char*, bool (Player::*)()> actions[] = {{"read", &Player::ReadDialogue},
+                                                                      {"spend", &Player::Spend},
+                                                                      {"close", &Player::ClosePopup},
+                                                                      {"bonus", &Player::StartBonusMission},
+                                                                      {"look", &Player::LookAround},
+                                                                      {"follow", &Player::FollowLesson},
+                                                                      {"angel", &Player::TapAngel},
+                                                                      {"mail", &Player::OpenMail},
+                                                                      {"pass", &Player::ClaimPass},
+                                                                      {"minievent", &Player::ClaimMiniEvent},
+                                                                      {"events", &Player::UseEventMenu},
+                                                                      {"home", &Player::LeaveEventCamp},
+                                                                      {"chest", &Player::OpenChestIsland},
+                                                                      {"wish", &Player::UseMiniEventThings},
+                                                                      {"bubble", &Player::TapBubble},
+                                                                      {"orb", &Player::UseOrb},
+                                                                      {"arrow", &Player::TapUnderArrow},
+                                                                      {"unlock", &Player::OpenArea},
+                                                                      {"pointed", &Player::TapPointedObject},
+                                                                      {"fetch", &Player::TakeBackNeeded},
+                                                                      {"join", &Player::JoinGroup},
+                                                                      {"five", &Player::MergeFive},
+                                                                      {"merge", &Player::Merge},
+                                                                      {"store", &Player::StoreUnused},
+                                                                      {"sell", &Player::SellToMakeRoom},
+                                                                      {"gather", &Player::GatherForMerge},
+                                                                      {"generator", &Player::UseIslandGenerator},
+                                                                      {"pan", &Player::PanToIsland},
+                                                                      {"harvest", &Player::HarvestTree}};
         for (const auto& [name, action] : actions) {
             // The game may have restarted while an earlier action waited; what this turn saw is gone with it.
             if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return false;
@@ -213,6 +236,15 @@ public:
         if (_enteredEventCampAt) _leftEventCampAt = Now();
         _enteredEventCampAt.reset();
     }
+
+    /// What went into the storage island and came out of it, as the player watched it go.
+    struct Storage {
+        int in = 0;
+        int out = 0;
+        /// Moves in which what left the board and what was stored, or the other way, differed.
+        int faults = 0;
+    };
+    const Storage& Storing() const { return _storage; }
 
     /// Whether the game stopped answering, so that a player would close it and start it again: the black hole's
     /// button has stood for a long while through taps and slides.
@@ -266,6 +298,7 @@ private:
         _gatherCount = 0;
         _padlockTaps.clear();
         _refusedSales.clear();
+        _refusedStores.clear();
         _idleBubbleTaps = 0;
         _buttonTaps.clear();
         _answerTaps.clear();
@@ -471,48 +504,153 @@ private:
         return true;
     }
 
-    /// On a full board a player puts on the storage island, while it has room, what it would otherwise sell.
-    bool StoreToMakeRoom() {
-        if (HasRoomForDrop() || !IsAtHome() || !_driver.State("inventory.open").AsBool() ||
-            _driver.State("inventory.stored").AsInt() >= _driver.State("inventory.room").AsInt() ||
-            !IsDue("store", 20)) {
-            return false;
-        }
-        const Object object = CheapestToLose();
+    /// A player puts on the storage island, while it has room, what it cannot use now: a plain thing that no dead
+    /// land asks for, of a kind too few to merge even with those of it stored, that has stood a long while, or at once
+    /// on a filling board; the highest level first. On a full board with no such thing, it stores what it would
+    /// otherwise sell.
+    bool StoreUnused() {
+        if (!IsAtHome() || !_driver.State("inventory.open").AsBool()) return false;
+        const int stored = _driver.State("inventory.stored").AsInt();
+        const int room = _driver.State("inventory.room").AsInt();
+        const std::size_t free = CampEngine::GetCamp()->FindAllEmptyCells().size();
+        const bool isFilling = free < RoomToStore;
+        if (stored >= room || (!isFilling && stored + SpareStorage >= room)) return false;
+        Object object = UnusedNow(isFilling ? 0 : UnusedSeconds);
+        if (!object && free == 0) object = CheapestToLose();
         if (!object) return false;
         if (CampEngine::SelectedObject() != object && !TapObject(*object)) return false;
         const Handle<Widget> store =
             WaitForButton("buttonInventory", [&] { return object && CampEngine::SelectedObject() == object; });
-        if (!store) return false;
-        _driver.Output() << "autoplay: store " << object->ObjectID() << '\n';
+        if (!store) {
+            if (object) _refusedStores.insert(object->ObjectID());
+            return false;
+        }
+        const int id = object->ObjectID();
+        const CampCell* cell = object->Campcell();
+        const int before = StoredOf(id);
+        _driver.Output() << "autoplay: store " << id << '\n';
         _driver.Tap(*store);
+        _driver.WaitUntil([&] { return StoredOf(id) != before; }, StoringSeconds);
+        const bool isGone = !object || cell->Campobject() != object;
+        Account(id, StoredOf(id) - before, isGone ? 1 : 0, "store");
         return true;
     }
 
-    /// With room on the board again, a player taps the storage island to take back what it holds.
-    bool TakeBackStored() {
-        if (!IsAtHome() || _driver.State("inventory.stored").IsNull() ||
-            _driver.State("inventory.stored").AsInt() == 0 ||
-            CampEngine::GetCamp()->FindAllEmptyCells().size() < RoomToTakeBack || !IsDue("retrieve", 300)) {
-            return false;
+    /// Of what a player cannot use now, the highest level that has stood unused on its cell for a while, or nothing.
+    Object UnusedNow(double after) {
+        std::map<std::pair<int, int>, int> copies;
+        for (const Object& object : Objects()) ++copies[{object->ChainID(), object->Level()}];
+        const double now = Now();
+        std::map<std::tuple<int, int, int>, double> unused;
+        Object best;
+        for (const Object& object : Objects()) {
+            if (!IsSaleable(*object) || NeedOf(*object) != Need::None || _refusedStores.contains(object->ObjectID()) ||
+                copies[{object->ChainID(), object->Level()}] + StoredOf(object->ObjectID()) >= 3) {
+                continue;
+            }
+            const std::tuple where(object->ObjectID(), object->Campcell()->PosX(), object->Campcell()->PosY());
+            const auto seen = _unusedSince.find(where);
+            const double since = seen != _unusedSince.end() ? seen->second : now;
+            unused.emplace(where, since);
+            if (now - since >= after && IsInView(*object) && (!best || object->Level() > best->Level())) best = object;
         }
-        const Json where = _driver.State("inventory.islandCell");
-        const Json::Array& island = where.Elements();
-        if (island.size() != 2) return false;
-        const Vec2Int cell(island[0].AsInt(), island[1].AsInt());
-        return TapWorld(Vec2(CampEngine::CellMiddlePosition(cell)));
+        _unusedSince = std::move(unused);
+        return best;
     }
 
-    /// The storage island's popup: the first stored thing, then the button that brings it back.
-    bool TakeBackFromPopup() {
-        if (CampEngine::GetCamp()->FindAllEmptyCells().size() < RoomToTakeBack / 2) return false;
-        for (const std::string_view path : {"Popup_Inventory/retrieveButton", "Popup_Inventory/slot0/button"}) {
-            if (TapShown(path) && ++_answerTaps[std::string(path)] <= 2 * PatienceTaps) {
-                _driver.Tap(*Find(path));
+    /// A stored kind that the board can use comes back: one that dead land asks for, or one that makes three with
+    /// those of it that a player can lift, once the board has room for it with cells to spare.
+    bool TakeBackNeeded() {
+        if (!IsAtHome() || !_driver.State("inventory.open").AsBool()) return false;
+        const std::size_t free = CampEngine::GetCamp()->FindAllEmptyCells().size();
+        for (const InventoryCellData& row : StoredRows()) {
+            const auto spec = Global::SpecMgr().TryGetObjectSpec(row.ObjectId);
+            if (!spec || free < static_cast<std::size_t>(row.ObjectCount + RoomToStore)) continue;
+            const auto most = _material.find(spec->ChainID);
+            const bool isNeeded = _kept.contains({spec->ChainID, spec->Level}) ||
+                                  (most != _material.end() && spec->Level <= most->second) ||
+                                  Liftable(spec->ChainID, spec->Level) + row.ObjectCount >= 3;
+            if (!isNeeded || !IsPatient("fetch")) continue;
+            _fetching = row.ObjectId;
+            // The island stands beside the board, and may be out of view.
+            const Json where = _driver.State("inventory.islandCell");
+            const Json::Array& island = where.Elements();
+            if (island.size() != 2) return false;
+            const Vec2 middle(CampEngine::CellMiddlePosition(Vec2Int(island[0].AsInt(), island[1].AsInt())));
+            if (TapWorld(middle)) {
+                _driver.Output() << "autoplay: fetch " << row.ObjectId << " from storage\n";
                 return true;
             }
+            return SlideTowards(CampEngine::WorldCamera().WorldToScreen(middle), "the storage island");
         }
         return false;
+    }
+
+    /// The storage island's popup: the slot of the kind fetched, and then the button that brings it back. With nothing
+    /// to fetch, or no room for it, the player leaves.
+    bool TakeBackFromPopup() {
+        if (CampEngine::GetCamp()->FindAllEmptyCells().empty()) return false;
+        if (TapShown("Popup_Inventory/retrieveButton")) {
+            if (++_answerTaps["retrieve"] > 2 * PatienceTaps) return false;
+            const ModuleInventory& inventory = CampEngine::Mod_Inventory();
+            const std::optional<int> id = std::exchange(_retrieving, std::nullopt);
+            const int stored = id ? StoredOf(*id) : 0;
+            const std::size_t landed = inventory.RetrievePositionList().size();
+            _driver.Tap(*Find("Popup_Inventory/retrieveButton"));
+            _driver.WaitUntil([&] { return !inventory.IsRetrieving(); }, TakingBackSeconds);
+            _fetching.reset();
+            if (id) {
+                const auto& places = inventory.RetrievePositionList();
+                const int placed = static_cast<int>(
+                    std::count_if(places.begin() + static_cast<std::ptrdiff_t>(std::min(landed, places.size())),
+                                  places.end(), [&](const Vec3& where) { return HoldsAt(where, *id); }));
+                Account(*id, StoredOf(*id) - stored, -placed, "take back");
+            }
+            return true;
+        }
+        for (const Handle<Widget>& button : _widgets) {
+            if (!WidgetSearch::HasPath(button->Object(), "Popup_Inventory/button") ||
+                !WidgetSearch::IsVisible(*button) || WidgetSearch::CoverOf(*button)) {
+                continue;
+            }
+            const Handle<SceneObject> slot = button->Object().Parent();
+            const Handle<InventoryObject> shown = slot ? slot->GetComponent<InventoryObject>() : nullptr;
+            if (!_fetching || !shown || !shown->Data() || shown->Data()->ObjectId != *_fetching) continue;
+            if (++_answerTaps[fmt::format("slot {}", shown->Data()->ObjectId)] > PatienceTaps) continue;
+            _retrieving = shown->Data()->ObjectId;
+            _driver.Tap(*button);
+            return true;
+        }
+        return false;
+    }
+
+    static std::vector<InventoryCellData> StoredRows() {
+        return CampEngine::Mod_Inventory().GetInventoryData().value_or(std::vector<InventoryCellData>{});
+    }
+
+    static int StoredOf(int id) {
+        for (const InventoryCellData& row : StoredRows()) {
+            if (row.ObjectId == id) return row.ObjectCount;
+        }
+        return 0;
+    }
+
+    /// Whether the cell shown at a place holds a thing of this design.
+    static bool HoldsAt(const Vec3& where, int id) {
+        return std::ranges::any_of(CampEngine::GetCamp()->Cells(), [&](const CampCell* cell) {
+            const Object& object = cell->Campobject();
+            return cell->DisplayPos() == where && object && object->ObjectID() == id;
+        });
+    }
+
+    /// What storage gained of a design in a move should be what the board lost of it: anything else was lost or made
+    /// twice on the way.
+    void Account(int id, int stored, int left, std::string_view what) {
+        (stored > 0 ? _storage.in : _storage.out) += std::abs(stored);
+        if (stored == left) return;
+        ++_storage.faults;
+        _driver.Output() << fmt::format("autoplay: FAULT: {} of {}: {} more stored and {} fewer on the board\n", what,
+                                        id, stored, left);
     }
 
     bool IsAtHome() { return _driver.State("camp").AsString() == "MAIN"; }
@@ -708,7 +846,11 @@ private:
     /// A button that did not answer a few taps near the screen's edge is brought nearer the middle, once until the
     /// player tries again: a drag over open land from the middle of the screen.
     bool SlideTowards(const Widget& button) {
-        const std::optional<Vec2> point = WidgetSearch::ScreenCentre(button);
+        return SlideTowards(WidgetSearch::ScreenCentre(button), button.Object().Name());
+    }
+
+    /// The same for what shows at a screen point, or off the screen there.
+    bool SlideTowards(const std::optional<Vec2>& point, std::string_view what) {
         if (!point || _slidTowards) return false;
         const Vec2 centre = Vec2(World::Current().ScreenSize()) / 2.0f;
         const Vec2 away = *point - centre;
@@ -718,7 +860,7 @@ private:
             _slidTowards = true;
             const Vec2 step(std::clamp(-away.x, -centre.x / 1.5f, centre.x / 1.5f),
                             std::clamp(-away.y, -centre.y / 1.5f, centre.y / 1.5f));
-            _driver.Output() << "autoplay: slide the view towards " << button.Object().Name() << '\n';
+            _driver.Output() << "autoplay: slide the view towards " << what << '\n';
             _driver.Drag(from, from + step);
             return true;
         }
@@ -1516,6 +1658,8 @@ private:
     std::map<int, int> _padlockTaps;
     /// The objects, by design id, for which the selection bar offered no sale.
     std::set<int> _refusedSales;
+    /// The same for storage.
+    std::set<int> _refusedStores;
     /// Taps on each kind of button since the last retry, whatever came of them.
     std::map<std::string_view, int> _buttonTaps;
     /// Taps on the buttons of popups that offer something, by path, since the last retry.
@@ -1531,6 +1675,12 @@ private:
     std::optional<double> _enteredEventCampAt;
     double _leftEventCampAt = -EventCampReturnSeconds;
     std::vector<Handle<Widget>> _widgets;
+    /// The stored kind that the player came to the storage island for, and the one whose retrieval panel it opened.
+    std::optional<int> _fetching;
+    std::optional<int> _retrieving;
+    Storage _storage;
+    /// Since when each thing that the player cannot use has stood unused, by design and cell, in seconds of play.
+    std::map<std::tuple<int, int, int>, double> _unusedSince;
     /// Taps on bubbles since their number last changed.
     int _idleBubbleTaps = 0;
     std::size_t _bubblesAtLastTap = 0;
@@ -1554,9 +1704,8 @@ private:
 class Tally {
 public:
     explicit Tally(Driver& driver) : _driver(driver) {
-        for (const char* name :
-             {"mails claimed", "pass rewards", "events joined", "event camp visits", "mini-event tiers", "chest claims",
-              "cards from packs", "attendance claims", "stored", "taken back"}) {
+        for (const char* name : {"mails claimed", "pass rewards", "events joined", "event camp visits",
+                                 "mini-event tiers", "chest claims", "cards from packs", "attendance claims"}) {
             _counts[name] = 0;
         }
     }
@@ -1572,13 +1721,6 @@ public:
         Rise("events pre-joined", Json(_driver.State("eventRun.prejoined").AsBool() ? 1 : 0));
         Rise("events joined", Json(_driver.State("eventRun.started").AsBool() ? 1 : 0));
         Rise("event camp visits", Json(_driver.State("camp").AsString() == "EVENT" ? 1 : 0));
-        if (const Json stored = _driver.State("inventory.stored"); stored.IsNumber()) {
-            if (_stored) {
-                const int change = stored.AsInt() - *_stored;
-                _counts[change > 0 ? "stored" : "taken back"] += std::abs(change);
-            }
-            _stored = stored.AsInt();
-        }
         if (_driver.State("eventRun.able").AsBool())
             Meet(fmt::format("event camp {}", _driver.State("eventRun.id").AsInt()));
         if (_driver.State("minievent.status").AsString() == "PLAYABLE") {
@@ -1626,9 +1768,23 @@ private:
     std::map<std::string, int> _counts;
     std::map<std::string, int> _last;
     std::vector<std::string> _met;
-    std::optional<int> _stored;
     std::optional<int> _season;
 };
+
+/// What the player put into storage and took out of it; fails when a move lost or made something, or when what the
+/// storage holds now is not what it held at the start with those moves, restarts between.
+void ReportStorage(Driver& driver, const Player& player, int heldAtStart) {
+    const Player::Storage& moves = player.Storing();
+    const int held = driver.State("inventory.stored").IsNumber() ? driver.State("inventory.stored").AsInt() : 0;
+    driver.Output() << fmt::format("autoplay: storage: {} stored, {} taken back, {} held where {} were at the start\n",
+                                   moves.in, moves.out, held, heldAtStart);
+    if (moves.faults > 0)
+        throw DriveError(fmt::format("{} moves into or out of storage lost or made things", moves.faults));
+    if (held != heldAtStart + moves.in - moves.out) {
+        throw DriveError(
+            fmt::format("storage holds {} where {} + {} - {} were left", held, heldAtStart, moves.in, moves.out));
+    }
+}
 
 /// "within S" fails when the level is not reached in time; "for S" just stops playing then, and a player with nothing
 /// to do and no island on its way puts the game down a while. With "spend" the player also buys, and at the end the
@@ -1650,6 +1806,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
     if (spends) spender.emplace(driver);
     Player player(driver, spender ? &*spender : nullptr);
     Tally tally(driver);
+    const int heldAtStart = driver.State("inventory.stored").IsNumber() ? driver.State("inventory.stored").AsInt() : 0;
     int restarts = 0;
     const double start = driver.State("seconds").AsDouble();
     int reached = driver.State("missionLevel").AsInt();
@@ -1661,6 +1818,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
         if (driver.State("seconds").AsDouble() - start > limit) {
             tally.Report();
             if (!mustReach) {
+                ReportStorage(driver, player, heldAtStart);
                 if (spender) spender->Audit();
                 return;
             }
@@ -1719,6 +1877,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
         }
     }
     tally.Report();
+    ReportStorage(driver, player, heldAtStart);
     driver.Output() << fmt::format("autoplay: restarts {}\n", restarts);
     if (spender) spender->Audit();
 }

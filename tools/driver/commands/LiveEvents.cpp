@@ -43,15 +43,17 @@ void MiniEventCommand(Driver&, Arguments& arguments) {
 Json ChestState(Driver&) {
     if (!CampEngine::IsInited()) return nullptr;
     const ModuleChestEvent& chest = CampEngine::ModChestEvent();
-    // The packages that the popup may sell: bought ones and broken ones are not.
+    // The packages that the popup may sell: bought ones and broken ones are not. Only those that the event lists are
+    // asked about; with none known, as before the first login, there is nothing to ask.
     int offered = 0;
-    for (int i = 0; i < 2; ++i) offered += chest.CheckBmPurchase(i) ? 0 : 1;
     Json::Array packages;
     int bought = 0;
     if (const auto record = chest.UserData()) {
-        for (const bool flag : record->PurchaseList) {
+        for (std::size_t i = 0; i < record->PurchaseList.size(); ++i) {
+            const bool flag = record->PurchaseList[i];
             packages.emplace_back(flag);
             bought += flag ? 1 : 0;
+            offered += chest.CheckBmPurchase(static_cast<int>(i)) ? 0 : 1;
         }
     }
     return Json::Object{

@@ -18,6 +18,8 @@ class PopupInventoryRetrieve;
 class InventoryObject final : public Component {
 public:
     void SetData(const std::optional<InventoryCellData>& data, Callback<InventoryCellData> callback);
+    /// The stored kind that the slot shows, if any.
+    const std::optional<InventoryCellData>& Data() const { return _objectData; }
 
 private:
     void Bind() override;
