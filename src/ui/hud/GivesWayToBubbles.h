@@ -6,14 +6,19 @@
 /// was left on it to a fixed place of the land) and where a lesson's arrow or hand over an object may stand. While one
 /// lies under it, it thins and lets touches through, so that what the bubble holds or what the lesson points at shows
 /// and a tap there reaches it.
+/// A widget that stands on the board itself, such as a locked area's gauge, is never what a lesson asks for: with the
+/// property `whileLessonsPoint` it also gives way for as long as a lesson's hand, dim or arrows show, wherever they
+/// are, so that it never hides a lesson's target.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
-    /// While a bubble or a lesson's mark lies under it.
+    /// While a bubble or a lesson's mark lies under it, or, with `whileLessonsPoint`, while a lesson points.
     bool IsGivingWay() const { return _isGivingWay; }
 
 private:
+    void Configure(const Properties& properties) override;
     void Update() override;
     void Restyle(WidgetStyle& style) const override;
 
+    bool _whileLessonsPoint = false;
     bool _isGivingWay = false;
 };
