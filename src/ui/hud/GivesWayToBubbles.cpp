@@ -9,11 +9,14 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/ServiceSlot.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
@@ -58,8 +61,17 @@ const std::vector<Vec2>& LessonMarks() {
 
 }  // namespace
 
+void GivesWayToBubbles::Configure(const Properties& properties) {
+    WidgetComponent::Configure(properties);
+    properties.Read("whileLessonsPoint", _whileLessonsPoint);
+}
+
 void GivesWayToBubbles::Update() {
     _isGivingWay = false;
+    if (_whileLessonsPoint) {
+        const BoardTutorial* const lessons = ServiceSlot<BoardTutorial>::Get();
+        if ((_isGivingWay = lessons && lessons->IsLessonPointing())) return;
+    }
     const Handle<Widget> widget = Optional<Widget>();
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
     if (!widget || !canvas || !CampEngine::IsInited()) return;

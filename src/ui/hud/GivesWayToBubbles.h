@@ -7,14 +7,20 @@
 /// creature may be at work on an object at the land's edge. While one lies under it, it thins and lets touches
 /// through, so that what the bubble holds, what the lesson points at or the creature and its gauge show and a tap
 /// there reaches it.
+/// A widget that stands on the board itself, such as a locked area's gauge, is never what a lesson asks for: with the
+/// property `whileLessonsPoint` it also gives way for as long as a lesson's hand, dim or arrows show, wherever they
+/// are, so that it never hides a lesson's target.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
-    /// While a bubble, a lesson's mark or a creature at work lies under it.
+    /// While a bubble, a lesson's mark or a creature at work lies under it, or, with `whileLessonsPoint`, while a
+    /// lesson points.
     bool IsGivingWay() const { return _isGivingWay; }
 
 private:
+    void Configure(const Properties& properties) override;
     void Update() override;
     void Restyle(WidgetStyle& style) const override;
 
+    bool _whileLessonsPoint = false;
     bool _isGivingWay = false;
 };

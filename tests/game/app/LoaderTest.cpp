@@ -1,7 +1,12 @@
+#include <algorithm>
+
 #include "base/Ambient.h"
 #include "core/PlayerPrefsManager.h"
 #include "engine/video/VideoDecoder.h"
+#include "engine/widgets/FadeGroup.h"
 #include "platform/PreferenceStore.h"
+#include "scenes/Loader.h"
+#include "scenes/LoaderCutScene.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -17,6 +22,23 @@ TEST_F(LoaderTest, ADemandedUpdateHoldsAnOfflinePlayerOnTheTitleScreen) {
 
 TEST_F(LoaderTest, AnInterruptedIntroIsNotOfferedAgain) {
     Drive("until intro == true\nrestart\nuntil scene == Lobby within 3");
+}
+
+// The words of the grey sleep stand under a grey island, never over the bright one that it fades from.
+TEST_F(LoaderTest, TheIntrosWordsOfTheGreySleepComeOnceItsIslandIsGrey) {
+    Drive("until intro == true within 5");
+    SceneObject& panel =
+        *Loader::Registered()->Object().GetComponentInChildren<LoaderCutScene>()->Object().FindDescendant("panel2");
+    const FadeGroup& words = *panel.FindDescendant("caption")->GetComponent<FadeGroup>();
+    const FadeGroup& bright = *panel.FindDescendant("awake")->GetComponent<FadeGroup>();
+    float mostWords = 0;
+    for (int frame = 0; frame < 600 && mostWords < 1; ++frame) {
+        Game().Step(1);
+        if (!panel.IsActive()) continue;
+        if (words.Alpha() > 0.5f) EXPECT_LT(bright.Alpha(), 0.5f) << "frame " << frame;
+        mostWords = std::max(mostWords, words.Alpha());
+    }
+    EXPECT_EQ(mostWords, 1);
 }
 
 TEST_F(LoaderTest, TheIntroCanBeSkippedFromTheBufferingPopup) {

@@ -1,8 +1,13 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "base/text/Text.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/quests/ModuleQuestManager.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
@@ -12,6 +17,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "shop/SubscriptionProductManager.h"
@@ -331,6 +337,43 @@ TEST_F(HudTest, WithNoStatueInReachTheQuestButtonShakesItsGreyFace) {
     const auto animator = HudPart("questButton/btn_inactive").GetComponent<Animator>();
     EXPECT_TRUE(animator->IsEnabled());
     EXPECT_EQ(animator->StateName(), "Quest_Off");
+}
+
+// The statues in reach are counted when the quests say that their number may have changed. A rising island's last
+// cells open after the island's own notice, and a lifted cloud's cell once the cloud has faded: the count follows.
+TEST_F(HudTest, TheQuestBadgeCountsAStatueWhoseCellOpensAfterTheQuestsWereTold) {
+    Drive("lobby\nskip-lessons\nwait 3\nput 16 15 1102003\nwait 0.5");
+    const Label& badge = *HudPart("questButton/text_questCount").GetComponent<Label>();
+    ASSERT_EQ(badge.Text(), "1");
+    CampCell& cell = *CampEngine::GetCamp()->GetCell(16, 15);
+    auto& quests = CampEngine::Mod_QuestMgr();
+    const struct {
+        const char* opening;
+        std::function<void()> close;
+        std::function<void()> open;
+    } cases[] = {
+        // Raised among the last of its island's cells: it shows its object 1.7 s after its turn, past the island's 3 s.
+        {"risen with its island", [&] { cell.RaiseToTop(false, 1.8f, false); }, [&] { Drive("wait 3"); }},
+        {"uncovered by its cloud",
+         [&] {
+             cell.Celldata()->CloudUnlockSequence = 1;
+             cell.ApplyData();
+             cell.TrySetMissionCloud();
+         },
+         [&] { cell.TryReleaseMissionCloud(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opening);
+        c.close();
+        c.open();
+        quests.OnInitMissionComplete();
+        Drive("wait 0.1");
+        EXPECT_EQ(badge.Text(), "0");
+        Drive("wait 2");
+        EXPECT_FALSE(cell.Isclosed());
+        EXPECT_EQ(badge.Text(), "1");
+    }
+    EXPECT_EQ(State("errors"), Json(0));
 }
 
 TEST_F(HudTest, TheCloudButtonWaitsOutASuspendedSaveAndTellsOfNoNetwork) {

@@ -14,8 +14,8 @@
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/dialogue/PopupDialogue.h"
+#include "ui/hud/GivesWayToBubbles.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/world/GivesWayToLessons.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ Json Tutorial(Driver&) {
     if (!CampEngine::IsConstructed()) return nullptr;
     ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
     const TutorialAnimationController& step = tutorials.AnimationController();
-    const auto widgets = World::Current().Scenes().FindAll<GivesWayToLessons>();
+    const auto widgets = World::Current().Scenes().FindAll<GivesWayToBubbles>();
     const auto givingWay = std::ranges::count_if(widgets, [](const auto& widget) { return widget->IsGivingWay(); });
     Json::Object state{{"playing", tutorials.IsTutorialPlaying()},
                        {"queued", static_cast<int>(tutorials.QueuedTutorialCount())},

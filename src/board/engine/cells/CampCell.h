@@ -182,6 +182,8 @@ private:
     void ShowMissionCloud(bool isActive);
     void DropStarted();
     void RaiseComplete(bool isSfxPlay);
+    /// A quest object counts as in reach only on an open cell: the quests hear when one opens under it.
+    void TellQuestsIfOpen() const;
 
     Vec2Int _position{0};
     Vec3 _displayPos{0};

@@ -167,6 +167,7 @@ std::optional<int> CampCell::TryReleaseMissionCloud() {
         const auto opened = [this] {
             _isClosed = _isRequiredHeal || _isDisabled;
             _missionCloud.Release();
+            TellQuestsIfOpen();
         };
         if (const Handle<MissionCloud> cloud = _missionCloud.Object().GetComponent<MissionCloud>()) {
             cloud->HideCloud({this, opened});
@@ -175,6 +176,12 @@ std::optional<int> CampCell::TryReleaseMissionCloud() {
         }
     }
     return _celldata->CellID;
+}
+
+void CampCell::TellQuestsIfOpen() const {
+    if (!_isClosed && _campobject && _campobject->HasQuestBehaviour()) {
+        CampEngine::Mod_QuestMgr().OpenedQuestBehaviour(*_campobject);
+    }
 }
 
 void CampCell::RefreshMissionCellGrid(bool isBonusMission) {
@@ -212,6 +219,7 @@ void CampCell::RaiseToTop(bool isBonusMission, float delay, bool isSfxPlay) {
 void CampCell::RaiseComplete(bool isSfxPlay) {
     RefreshPosition();
     _isClosed = _isRequiredHeal || _isDisabled || IsClouded();
+    TellQuestsIfOpen();
     if (_campobject) {
         _campobject->ReleaseSuspendDiscover();
         _campobject->Reveal();

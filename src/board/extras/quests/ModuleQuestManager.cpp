@@ -56,7 +56,7 @@ void ModuleQuestManager::RemoveQuestBehaviour(CampObjectBase& obj) {
     _questBehaviourCountChangeEventNotifier.Emit();
 }
 
-void ModuleQuestManager::HealedQuestBehaviour(CampObjectBase& obj) {
+void ModuleQuestManager::OpenedQuestBehaviour(CampObjectBase& obj) {
     if (std::ranges::find(_questBehaviours, Handle<CampObjectBase>(obj)) != _questBehaviours.end()) {
         _questBehaviourCountChangeEventNotifier.Emit();
     }

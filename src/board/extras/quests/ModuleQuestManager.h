@@ -52,7 +52,10 @@ public:
     void AddQuestBehaviour(CampObjectBase& obj);
     void RemoveQuestBehaviour(CampObjectBase& obj);
     /// Dead land under one of the quest objects has healed.
-    void HealedQuestBehaviour(CampObjectBase& obj);
+    void HealedQuestBehaviour(CampObjectBase& obj) { OpenedQuestBehaviour(obj); }
+    /// The cell under one of the quest objects has opened: healed, risen with its island or uncovered by its cloud. The
+    /// count of statues in reach may have changed.
+    void OpenedQuestBehaviour(CampObjectBase& obj);
     /// A new mission island has risen.
     void OnInitMissionComplete();
     void AddQuestBehaviourProgress(CampObjectBase& obj);
