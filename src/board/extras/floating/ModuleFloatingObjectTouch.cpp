@@ -103,7 +103,9 @@ void ModuleFloatingObjectManager::ReleaseObject(const Handle<FloatingObj>& obj) 
     _curObj = nullptr;
     _isHoveringMoved = false;
     _hoveringTimer = 0;
-    CampEngine::SetStateIdle();
+    // What the tap released may hold the board itself, as the first island's clear does with the look at the next
+    // one: the hold lasts until its owner lets go, so that nothing is picked up on a view in motion.
+    if (CampEngine::EngineState() != eEngineState::SUSPEND) CampEngine::SetStateIdle();
 }
 
 void ModuleFloatingObjectManager::DeselectCurrentFloatObject() {
