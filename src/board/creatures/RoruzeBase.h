@@ -162,6 +162,8 @@ public:
     void ClearSleepDistrubedRemainSec();
     /// The house it sleeps or waits in, or is on its way to.
     Handle<CreatureHouse> SleepHouse() const { return _sleepHouse; }
+    /// What it has harvested and not yet let go of: in the save already, and on a cell only once put down.
+    Handle<CampObjectBase> CarriedResult() const { return _harvestResultItem; }
 
     // Its looks.
 

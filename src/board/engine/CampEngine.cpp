@@ -76,7 +76,7 @@ CampEngine::CampEngine()
     : _touch(std::make_unique<BoardTouch>()),
       _drag(std::make_unique<ObjectDrag>()),
       _selection(std::make_unique<BoardSelection>()),
-      _pendingMergesSlot(*this) {}
+      _pendingResultsSlot(*this) {}
 
 CampEngine::~CampEngine() = default;
 
@@ -204,8 +204,8 @@ bool CampEngine::TryMakeBubbledObjectReward(int objectID, eRewardPostion positio
 }
 
 void CampEngine::Release() {
-    // Merges that are still playing put their results down in the camp that they belong to.
-    FinishPendingMergeResults();
+    // Merges that are still playing put their results down, and orbs their heal, in the camp that they belong to.
+    FinishPendingResults();
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ClearInfo();
     if (const Handle<CampObjectBase> selected = SelectedObject()) _selection->DeselectObject(selected, false);
     _isInited = false;

@@ -17,7 +17,7 @@
 #include "core/board/EngineState.h"
 #include "core/board/PlayedCamp.h"
 #include "engine/tweens/Tween.h"
-#include "save/manager/PendingMergeDelivery.h"
+#include "save/manager/PendingResultsDelivery.h"
 
 enum class CampModuleSlot : std::uint8_t;
 enum class Ease;
@@ -102,7 +102,7 @@ struct CameraFlight {
 ///
 /// The static operations act on the engine of the lobby scene and, unless they say otherwise, throw when there is none.
 /// A `CampCell*` is good until the camp is released.
-class CampEngine : public SingletonForGameObject<CampEngine>, public PendingMergeDelivery {
+class CampEngine : public SingletonForGameObject<CampEngine>, public PendingResultsDelivery {
 public:
     using Objects = std::vector<Handle<CampObjectBase>>;
 
@@ -274,10 +274,11 @@ public:
     static void ShowMergeGuide(CampCell& origin, const Objects& group);
     static bool CheckAndMerge(Handle<CampObjectBase> pivot, CampCell* pivotCell, int combo, Objects group);
     static bool CheckInstantMerge(CampCell* origin, Handle<CampObjectBase> object);
-    /// Puts the results of merges that are still playing on the board at once.
-    static void FinishPendingMergeResults();
-    /// `FinishPendingMergeResults`, for the save.
-    void DeliverPendingMerges() override { FinishPendingMergeResults(); }
+    /// Puts the results of merges that are still playing on the board at once, then lands the heal still in flight:
+    /// that of those merges and that of the orbs thrown before.
+    static void FinishPendingResults();
+    /// `FinishPendingResults`, for the save.
+    void DeliverPendingResults() override { FinishPendingResults(); }
     /// Empty when it cannot be made.
     static Handle<CampObjectBase> TryCreateMysteriousSeal(int contentsID);
     static void PlayLumoraDiscoverEffect(CampObjectBase& object);
@@ -455,6 +456,6 @@ private:
     /// still show.
     CameraFlight _moveAndZoom{.zoomInSize = 500};
     RoutineHandle _dioramaCoroutine;
-    /// Offers the pending merges to the save for as long as the engine lives.
-    ServiceSlot<PendingMergeDelivery>::Binding _pendingMergesSlot;
+    /// Offers the pending results to the save for as long as the engine lives.
+    ServiceSlot<PendingResultsDelivery>::Binding _pendingResultsSlot;
 };

@@ -9,7 +9,7 @@
 #include "save/DataManager.h"
 #include "save/containers/ContainerBase.h"
 #include "save/logs/MPSpecification.h"
-#include "save/manager/PendingMergeDelivery.h"
+#include "save/manager/PendingResultsDelivery.h"
 #include "save/server/EventDataInfo.h"
 #include "save/storage/ContainerKind.h"
 
@@ -19,6 +19,15 @@ void ReportCreatureCampVisit() {
     CampRoster* camps = ServiceSlot<CampRoster>::Get();
     if (!camps || PlayedCamp::Type.Get() != eCampType::SUB_CREATURE) return;
     camps->SendCreatureCampVisit();
+}
+
+/// The results of merges and the heal still in flight belong in the save: what made them has left it already, and
+/// without this they would be in neither cell nor record. A fault on the board must not cost the player the
+/// save itself.
+void FinishPendingResults() {
+    Guard("FinishPendingResults", [] {
+        if (PendingResultsDelivery* board = ServiceSlot<PendingResultsDelivery>::Get()) board->DeliverPendingResults();
+    });
 }
 
 }  // namespace
@@ -46,19 +55,13 @@ void DataManager::OnAppDestroy() {
 
 void DataManager::OnAppPause(bool paused) {
     if (!paused || !LobbySession::IsSceneStarted) return;
-    // The results of merges still in flight belong in the save; without this they are in neither cell nor record.
-    Guard("FinishPendingMergeResults", [] {
-        if (PendingMergeDelivery* merges = ServiceSlot<PendingMergeDelivery>::Get()) merges->DeliverPendingMerges();
-    });
+    FinishPendingResults();
     SaveAll(eSaveOrigin::SAVE_ALL_FROM_PAUSE);
     ReportCreatureCampVisit();
 }
 
 void DataManager::OnAppQuit() {
-    // A fault on the board must not cost the player the last save.
-    Guard("FinishPendingMergeResults", [] {
-        if (PendingMergeDelivery* merges = ServiceSlot<PendingMergeDelivery>::Get()) merges->DeliverPendingMerges();
-    });
+    FinishPendingResults();
     Guard("ReleaseAllCreatures", [] {
         if (CreatureRoster* creatures = ServiceSlot<CreatureRoster>::Get()) creatures->ReleaseAllCreatures(true);
     });

@@ -41,4 +41,16 @@ TEST_F(DriverCensusTest, AStrayObjectIsLoose) {
     EXPECT_EQ(Loose(), std::pair(before.first + 1, before.second + 1));
 }
 
+// A harvest is in the save from the moment it is made, on no cell while its creature carries it, and the quit puts it
+// down: what the board and the creatures hold before a quit is what the board holds after.
+TEST_F(DriverCensusTest, AHarvestCarriedAtTheQuitIsCountedAndPutDownByIt) {
+    Drive(
+        "drag-cell 19 16 18 16\nwait 3\nput 17 16 1100102\nwait 1\ntap-cell 17 16\ntap-cell 17 16\n"
+        "until carried == 1 within 60");
+    const int held = State("objects").AsInt() + 1;
+    Drive("relaunch\nlobby\nwait 1");
+    EXPECT_EQ(State("objects").AsInt(), held);
+    EXPECT_EQ(State("carried").AsInt(), 0);
+}
+
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(EngineModulesTest, EveryPlaceHasItsModuleMadeInTheOrderOfThePlacesWhoever
 }
 
 TEST_F(EngineModulesTest, TheFloorsBelowTheBoardReachItsModulesJustWhileTheEngineHasThem) {
-    EXPECT_EQ(ServiceSlot<PendingMergeDelivery>::Get(), &CampEngine::Instance());
+    EXPECT_EQ(ServiceSlot<PendingResultsDelivery>::Get(), &CampEngine::Instance());
     EXPECT_EQ(ServiceSlot<CreatureRoster>::Get(), &CampEngine::Mod_CreatureMgr());
     EXPECT_EQ(ServiceSlot<CampRoster>::Get(), &CampEngine::Mod_CampMgr());
     EXPECT_EQ(ServiceSlot<BoardObjectLookup>::Get(), &CampEngine::Mod_ObjectFct());

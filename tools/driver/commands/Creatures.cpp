@@ -7,6 +7,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
 #include "data/specs/objects/Classification.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
@@ -143,6 +144,17 @@ Json CreatureGround(Driver&) {
     return list;
 }
 
+/// The harvests that creatures hold and have not put on a cell: they are saved, and the quit puts them down.
+Json CarriedCount(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        const Handle<CampObjectBase> carried = creature->CarriedResult();
+        if (carried && !carried->IsAssignedToCell()) ++count;
+    }
+    return count;
+}
+
 /// Each house: [x, y, sleepers, waiting, seconds left to its current sleeper].
 Json HouseList(Driver&) {
     const CampBase* camp = CurrentCamp();
@@ -172,5 +184,6 @@ const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
 const Register<StateKey> HousesKey("houses", {HouseList});
 const Register<StateKey> CreatureGroundKey("creatureGround", {CreatureGround});
 const Register<StateKey> CreatureStatesKey("creatureStates", {CreatureStates});
+const Register<StateKey> CarriedKey("carried", {CarriedCount});
 
 }  // namespace

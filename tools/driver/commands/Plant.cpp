@@ -16,10 +16,12 @@
 
 #include "base/EnumNames.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "driver/BreadcrumbWatch.h"
 #include "driver/Driver.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
+#include "save/manager/PendingResultsDelivery.h"
 #include "save/objects/MPCampObject.h"
 #include "save/objects/MPFloatingObj.h"
 #include "save/player/MPInAppPurchaseData.h"
@@ -132,6 +134,19 @@ class CurrencyFirst : public BreadcrumbWatch {
     }
 };
 
+/// Stands in front of the board at the quit's and the pause's saves and delivers nothing there: the heal still in
+/// flight and the results of merges are in neither cell nor record. It takes the slot back each frame, as every new
+/// board takes it.
+class DropDelivery : public Component, public PendingResultsDelivery {
+    void Update() override {
+        if (ServiceSlot<PendingResultsDelivery>::Get() != this)
+            _slot = ServiceSlot<PendingResultsDelivery>::Binding(*this);
+    }
+    void DeliverPendingResults() override {}
+
+    ServiceSlot<PendingResultsDelivery>::Binding _slot;
+};
+
 /// A scene object that nothing ever destroys.
 class Leaked : public Component {};
 
@@ -172,6 +187,13 @@ std::shared_ptr<void> StartFailing(Driver& driver) {
     return nullptr;
 }
 
+std::shared_ptr<void> StartDroppingDelivery(Driver& driver) {
+    SceneObject& drop = SceneObject::Create("dropDelivery");
+    drop.AddComponent<DropDelivery>();
+    driver.App().GetWorld().Scenes().KeepAcrossLoads(drop);
+    return nullptr;
+}
+
 std::shared_ptr<void> StartLeak(Driver& driver) {
     SceneObject& leak = SceneObject::Create("leak");
     leak.AddComponent<Leak>();
@@ -186,6 +208,7 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"stale-currency", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<StaleCurrency>(); }},
     {"currency-first", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<CurrencyFirst>(); }},
     {"drop-purchase", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPurchase>(); }},
+    {"drop-delivery", StartDroppingDelivery},
     {"leak-object", StartLeak},
     {"count-error", StartFailing},
 };
@@ -205,6 +228,7 @@ const Register<Command> PlantFaultCommand(
      "newest bubble), stale-currency (the live events' currencies as the launch found them), "
      "drop-purchase (each save leaves out the last purchase of the history), "
      "currency-first (each save writes the currencies first, and lingers), "
+     "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
      "that nothing handles)",
      PlantFault});

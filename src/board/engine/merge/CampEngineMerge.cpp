@@ -154,9 +154,11 @@ bool CampEngine::CheckInstantMerge(CampCell* origin, Handle<CampObjectBase> obje
     return CheckAndMerge(object, origin, FirstMerge, PreSelectMergeableObjects(origin, object, {}, false));
 }
 
-void CampEngine::FinishPendingMergeResults() {
+void CampEngine::FinishPendingResults() {
     if (!IsConstructed()) return;
     for (const auto& merge : std::vector(Registered()->_pendingMerges)) merge->DeliverNow();
+    // A merged tree of life has just sent its light.
+    Mod_SkillMgr().FinishHealing();
 }
 
 void CampEngine::PlayLumoraDiscoverEffect(CampObjectBase& object) {

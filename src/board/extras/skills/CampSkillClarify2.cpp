@@ -31,6 +31,11 @@ constexpr float FarAway = 1e9f;
 constexpr float SplitFindOffset = 6;
 /// The heal that a cell asks for when it claims to need none.
 constexpr int UnknownNeed = 1000;
+/// How often power that is landed at once may travel on. Power that keeps meeting land that takes none would go
+/// round for ever; in play it is dropped long before this.
+constexpr int MostLandedHops = 64;
+/// A step takes what the cell needs, and the next finds the cell healed or the orb spent.
+constexpr int MostLandingSteps = 4;
 constexpr float OrbitLapFactor = 1.5f;
 constexpr int OrbitLaps = 10;
 /// The loop around the cell, relative to where the orb arrived.
@@ -152,17 +157,19 @@ void CampSkillClarify2::UpdateMe(float) {
 }
 
 void CampSkillClarify2::SplitAndThrow(ClarifyOrb& orb) {
+    PassOn(orb, [&](CampCell& to, int power) {
+        ThrowOrb(*orb.targetcell, to, orb.EffectPos, power, orb.visitedCompleteDead, orb.OrbSplitCnt + 1);
+    });
+}
+
+void CampSkillClarify2::PassOn(ClarifyOrb& orb, const std::function<void(CampCell& to, int power)>& onward) {
     // A lineage that has met land that orbs cannot heal avoids such land from then on.
     const std::vector<CampCell*> candidates =
         GetNearCellsList(*orb.targetcell, !orb.visitedCompleteDead, SplitFindOffset);
     if (candidates.empty()) return;
 
     const int power = orb.remainedamount;
-    const int generation = orb.OrbSplitCnt + 1;
-    const auto throwOn = [&](int amount) {
-        ThrowOrb(*orb.targetcell, *Random::Pick(candidates), orb.EffectPos, amount, orb.visitedCompleteDead,
-                 generation);
-    };
+    const auto throwOn = [&](int amount) { onward(*Random::Pick(candidates), amount); };
     if (orb.OrbSplitCnt >= 2) return throwOn(power);
 
     const int half = power == 1 ? 1 : power / 2;
@@ -175,6 +182,23 @@ void CampSkillClarify2::Kill() {
     Finish();
     for (const auto& orb : _listOrb) orb->Kill();
     _listOrb.clear();
+}
+
+void CampSkillClarify2::FinishNow() {
+    if (IsDone()) return;
+    // In the order of their throws: those in the air first, then those that carry on what they leave.
+    std::vector<std::unique_ptr<ClarifyOrb>> landing = std::exchange(_listOrb, {});
+    for (std::size_t i = 0; i < landing.size(); ++i) {
+        ClarifyOrb& orb = *landing[i];
+        orb.Kill();
+        if (!orb.isdone) orb.HealAtOnce();
+        if (orb.remainedamount <= 0 || orb.OrbSplitCnt >= MostLandedHops) continue;
+        PassOn(orb, [&](CampCell& to, int power) {
+            landing.push_back(std::make_unique<ClarifyOrb>(*orb.targetcell, to, orb.EffectPos, power,
+                                                           orb.visitedCompleteDead, orb.OrbSplitCnt + 1));
+        });
+    }
+    Finish();
 }
 
 // One orb.
@@ -287,6 +311,13 @@ bool CampSkillClarify2::ClarifyOrb::TryHealTargetCell(int realheal) {
     cell.SetHealRealCnt(cell.HealRealCnt() + amount);
     cell.ClarifyBySkill(amount);
     return false;
+}
+
+void CampSkillClarify2::ClarifyOrb::HealAtOnce() {
+    for (int step = 0; step < MostLandingSteps; ++step) {
+        if (TryHealTargetCell(remainedamount)) break;
+    }
+    isdone = true;
 }
 
 void CampSkillClarify2::ClarifyOrb::StopTween() {

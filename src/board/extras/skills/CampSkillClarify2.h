@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     void UpdateMe(float delta) override;
     /// Ends every orb; the power still in flight is dropped.
     void Kill() override;
+    /// Lands every orb at once, with no flight or picture, and what each has left travels on by the same rules until
+    /// it is spent or finds no land; then the skill is done.
+    void FinishNow();
 
     /// The cells that still need heal around `origin`, within `offset` of the nearest, in the order of the cache.
     std::vector<CampCell*> GetNearCellsList(const CampCell& origin, bool includecompletedead, float offset);
@@ -52,6 +56,8 @@ private:
     void SetDeadCellList();
     void ThrowPrimitiveOrbs();
     void SplitAndThrow(ClarifyOrb& orb);
+    /// Shares out what `orb` has left among the dead cells nearest to its cell, giving `onward` each cell and power.
+    void PassOn(ClarifyOrb& orb, const std::function<void(CampCell& to, int power)>& onward);
     void ThrowOrb(CampCell& from, CampCell& to, Vec3 effectPos, int power, bool visitedCompleteDead, int generation);
 
     CampCell* _origin;
@@ -71,6 +77,8 @@ public:
     void OnThrowComplete(float duration);
     /// True when the orb is finished with its cell.
     bool TryHealTargetCell(int realheal);
+    /// Pours into its cell at once all that its steps would pour.
+    void HealAtOnce();
     /// Notes where the orb is, and stops it there.
     void StopTween();
     void Kill();

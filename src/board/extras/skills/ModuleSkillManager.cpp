@@ -46,6 +46,15 @@ void ModuleSkillManager::KillSkill(std::size_t index) {
     Guard("ModuleSkillManager::Destroy", [&] { skill.Destroy(); });
 }
 
+void ModuleSkillManager::FinishHealing() {
+    // Healing may start skills of its own (the effect on land that takes none), so the list may grow meanwhile.
+    for (std::size_t i = 0; i < _listSkills.size(); ++i) {
+        if (auto* heal = dynamic_cast<CampSkillClarify2*>(_listSkills[i].get())) {
+            Guard("ModuleSkillManager::FinishHealing", [heal] { heal->FinishNow(); });
+        }
+    }
+}
+
 void ModuleSkillManager::PrepareRelease() {
     // A killed skill may start another (a throw that hands over its object). Then everything is ended once more, the
     // newcomers with the rest; whatever starts after that is dropped unvisited.

@@ -25,6 +25,10 @@ public:
     void Release() override { _bInited = false; }
     void Destroy() override {}
 
+    /// Lands at once the heal of every healing orb still in flight, by the rules of its flight, so that a save or a
+    /// camp change that comes before the orbs do keeps it. The orbs are gone afterwards.
+    void FinishHealing();
+
     /// No skill is running.
     bool IsStable() const { return _listSkills.empty(); }
     const std::vector<std::unique_ptr<CampSkillBase>>& RunningSkills() const { return _listSkills; }

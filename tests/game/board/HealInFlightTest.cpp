@@ -1,0 +1,114 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
+#include "save/camps/MPCampData.h"
+#include "save/objects/MPCampObject.h"
+#include "save/objects/SCampObjectData.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr int Spark = 1200101;
+constexpr int Sapling = 1100101;
+constexpr int YoungTree = 1100102;
+
+/// The heal that the saved cells of the main camp still wait for.
+int SavedHealMissing() {
+    int missing = 0;
+    for (const auto& cell : Global::DataMgr().CampData()->listCells) {
+        if (cell && cell->isRequiredHeal && cell->intRequiredHeal > 0) {
+            missing += cell->intRequiredHeal - cell->intCurrentHeal;
+        }
+    }
+    return missing;
+}
+
+/// Takes the results of the merges off the board, so that each round starts alike.
+void RemoveAll(int objectID) {
+    for (const Handle<CampObjectBase>& object : CampEngine::GetCamp()->GetAllCampObjects()) {
+        if (object && object->ObjectID() == objectID) object->Despawn();
+    }
+}
+
+int Saved(int objectID) {
+    const auto& records = Global::DataMgr().CampObjectData()->Datas;
+    return static_cast<int>(std::ranges::count(records, objectID, &SCampObjectData::ObjectID));
+}
+
+class HealInFlightTest : public PlayTest {};
+
+}  // namespace
+
+// A used Life Spark and the saplings of a merge leave the save at once, while the heal that they send takes seconds to
+// reach the dead land. Whatever ends the play in between, the next start finds all of that heal: after a quit, after
+// a pause that the player never comes back from, and after a visit to another camp.
+TEST_F(HealInFlightTest, TheHealStillInTheAirIsInTheNextStart) {
+    Drive(
+        "lobby\nskip-lessons\nwait 3\nset-value consume_confirm 0\nopen-creature-camp\n"
+        "open-area 1\nuntil skillsRunning == false within 20\nopen-area 2\nuntil skillsRunning == false within 20");
+
+    struct Start {
+        const char* name;
+        const char* use;
+        int left;
+        int kept;
+    };
+    // The orbs are still in the air half a second after the tap, and the merge's light is not yet thrown.
+    const Start starts[] = {
+        {"a spark", "put 17 16 1200101\nwait 1\ntap-cell 17 16\nwait 0.1\ntap-cell 17 16\nwait 0.5", Spark, 0},
+        {"a merge of trees of life",
+         "put 17 16 1100101\nput 17 15 1100101\nput 20 17 1100101\nwait 1\ndrag-cell 20 17 18 16\nwait 0.1", Sapling,
+         YoungTree},
+    };
+    struct End {
+        const char* name;
+        std::function<void()> end;
+    };
+    const End ends[] = {
+        {"a quit", [this] { Drive("relaunch\nlobby\nwait 1"); }},
+        {"a pause, and then the end of the process",
+         [this] {
+             Game().App().SetPaused(true);
+             Global::DataMgr().SaveSuspend(true);
+             Drive("relaunch\nlobby\nwait 1");
+         }},
+        {"a visit to another camp",
+         [this] {
+             Drive(
+                 "camp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\ncamp MAIN\nuntil camp == MAIN within 10\n"
+                 "wait 1\nrelaunch\nlobby\nwait 1");
+         }},
+    };
+
+    for (const Start& start : starts) {
+        // Played out, on land that needs more than it brings, it gives this much.
+        int before = SavedHealMissing();
+        Drive(start.use);
+        Drive("until skillsRunning == false within 30\nsave");
+        const int heal = before - SavedHealMissing();
+        ASSERT_GT(heal, 0) << start.name;
+        if (start.kept) RemoveAll(start.kept);
+
+        for (const End& end : ends) {
+            SCOPED_TRACE(fmt::format("{}, then {}", start.name, end.name));
+            before = SavedHealMissing();
+            ASSERT_GE(before, heal) << "dead land to take it";
+            Drive(start.use);
+            end.end();
+            EXPECT_EQ(Saved(start.left), 0);
+            EXPECT_EQ(before - SavedHealMissing(), heal);
+            if (start.kept) {
+                EXPECT_EQ(Saved(start.kept), 1);
+                RemoveAll(start.kept);
+            }
+        }
+    }
+    Drive("expect errors == 0");
+}
