@@ -589,6 +589,21 @@ TEST_F(PurchaseTest, AMainCampLandIsRecordedForTheMainCamp) {
     EXPECT_EQ(History(), Paid());
 }
 
+// With no board up, a creature-camp land is written straight into the creature camp's save before its purchase is
+// confirmed.
+TEST_F(PurchaseTest, ACreatureCampLandBoughtWithNoBoardUpIsRecordedForTheCreatureCamp) {
+    Outcome outcome;
+    Purchaser().PurchasePremiumLand("quillmara_premiumland_101", outcome.OnSuccess(), {});
+    Step(5);
+    EXPECT_EQ(outcome.calls, "ok");
+    EXPECT_FALSE(Data().IsAreaUnlocked(eCampType::MAIN, 10101));
+    EXPECT_EQ(History(), Paid());
+    EXPECT_EQ(OpenCount(), 0);
+    Kill(false);
+    ASSERT_TRUE(Data().CurSubCreatureCampData());
+    EXPECT_TRUE(Data().CurSubCreatureCampData()->IsGoalAreaActivated(10101)) << "paid for and confirmed, yet not kept";
+}
+
 // A creature-camp land claimed on the main camp is the creature camp's: its save holds it, and the main board starts no
 // opening of its own under that camp's area id.
 TEST_F(PurchaseTest, ACreatureCampLandClaimedOnTheMainCampIsKeptForTheCreatureCamp) {
