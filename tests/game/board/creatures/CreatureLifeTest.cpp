@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
+#include "base/files/TemporaryFolder.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/CreatureWakeCostCalculator.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -29,10 +31,14 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
+#include "save/SaveOrigin.h"
 #include "save/camps/CampCellData.h"
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/SCreatureData.h"
+#include "save/objects/MPCampObject.h"
+#include "save/objects/MPFloatingObj.h"
 #include "save/objects/SCampObjectData.h"
+#include "save/objects/SFloatingData.h"
 #include "save/player/SUserData.h"
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
@@ -201,6 +207,52 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     EXPECT_EQ(State("objects").AsInt(), objects + 1);
     Drive("expect errors == 0");
+}
+
+// A harvest result is made as it is picked up and has no cell while it is carried, so a save then holds its record
+// at the place a new record starts with. If the paused game is ended there, the next start has it once: on land, or
+// in a bubble.
+TEST_F(CreatureLifeTest, AResultCarriedWhenThePausedGameIsEndedComesBackOnceAfterTheStart) {
+    constexpr int OrbChain = 12001;
+    const auto savedOrbs = [] {
+        int orbs = 0;
+        const auto count = [&orbs](const std::shared_ptr<SCampObjectData>& record) {
+            if (record && record->ObjectID / 100 == OrbChain) ++orbs;
+        };
+        for (const auto& record : Global::DataMgr().CampObjectData()->Datas) count(record);
+        for (const auto& bubble : Global::DataMgr().FloatingData()->Datas) {
+            if (!bubble) continue;
+            for (const auto& record : bubble->ObjectDatas) count(record);
+            for (const auto& record : bubble->OverlappingData) count(record);
+        }
+        return orbs;
+    };
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetPosition(Vec3(0));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    const int orbs = savedOrbs();
+
+    creature->OnOrderHarvest(*cell.Campobject());
+    ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP)) << "carrying it";
+    Global::DataMgr().SaveAll(eSaveOrigin::SAVE_ALL_FROM_PAUSE);
+    // The system ends the paused game: what the quit would write is not kept.
+    const Path folder = Game().LaunchOptions().desktop.dataDir;
+    const TemporaryFolder paused;
+    std::filesystem::copy(folder, paused.Root(), std::filesystem::copy_options::recursive);
+    Game().Quit();
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(paused.Root(), folder, std::filesystem::copy_options::recursive);
+    Game().Relaunch();
+    Drive("lobby\nwait 1");
+
+    EXPECT_EQ(savedOrbs(), orbs + 1);
+    for (const Handle<CampObjectBase>& object : CampEngine::GetCamp()->GetAllCampObjects()) {
+        if (!object || object->ObjectID() / 100 != OrbChain) continue;
+        ASSERT_TRUE(object->IsAssignedToCell());
+        EXPECT_FALSE(object->Campcell()->Isdisabled()) << object->Data()->ToString();
+    }
 }
 
 TEST_F(CreatureLifeTest, WhatACreatureHasJustPutDownAnswersATapThoughTheCreatureStandsOnIt) {
