@@ -79,6 +79,13 @@ TEST_F(HealInFlightTest, TheHealStillInTheAirIsInTheNextStart) {
              Global::DataMgr().SaveSuspend(true);
              Drive("relaunch\nlobby\nwait 1");
          }},
+        // The heal landed at the pause is not given a second time by orbs that fly on after the return.
+        {"a pause and a return, and then a quit",
+         [this] {
+             Game().App().SetPaused(true);
+             Game().App().SetPaused(false);
+             Drive("wait 3\nuntil skillsRunning == false within 30\nrelaunch\nlobby\nwait 1");
+         }},
         {"a visit to another camp",
          [this] {
              Drive(
