@@ -55,7 +55,7 @@ Handle<AbstractPopup> PopupManager::FindOrCreate(E_Resource id) {
         return nullptr;
     }
     SceneObject& object = *made;
-    const Handle<AbstractPopup> popup = object.GetComponent<AbstractPopup>();
+    Handle<AbstractPopup> popup = object.GetComponent<AbstractPopup>();
     if (!popup) {
         object.DestroyImmediate();
         SRLog::LogErrorFormat("PopupManager cannot make {}: its root is no popup", id);
