@@ -400,6 +400,29 @@ TEST_F(FloatingTest, ALoneThrownBubbleComesDownNearItsPlacesMiddleWhereverItIsTh
     }
 }
 
+TEST_F(FloatingTest, AThrownBubbleIsKeptWhereItComesDownFromTheMomentItIsThrown) {
+    // An island's clear saves as it throws; what that save holds is where the bubble lands, so a game ended before
+    // the next save brings it back there and not over the cells it rose from. A camp change in mid-flight alike.
+    const Vec3 place{1100, 2250, 0};
+    const Vec3 from = Somewhere();
+    Floating().AddBubbleAndThrow(BubbleSpawnInfo(from, NewRecord()), place, 200);
+    const auto thrown = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(thrown);
+    const Vec2 landing(thrown->RestingPosition());
+    ASSERT_GT(glm::distance(landing, Vec2(from)), 200);
+    ASSERT_EQ(SavedFloating().size(), 1u);
+    EXPECT_LE(glm::distance(Vec2(Vec3(SavedFloating().front()->Pos)), landing), 0.01f);
+
+    Play(0.5f);
+    CampEngine::Instance().Release();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Step();
+    const auto back = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(back);
+    EXPECT_LE(glm::distance(Vec2(back->Position()), landing), 0.01f);
+}
+
 TEST_F(FloatingTest, SavedRecordsComeBackWithTheCampButBalloonsDoNot) {
     const Vec3 where(1610, 1920, -5);
     Floating().AddObject(eFloatingObjType::FLOWER_SEED, where);

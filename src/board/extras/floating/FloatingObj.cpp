@@ -217,6 +217,9 @@ void FloatingObj::ThrowByPath(std::vector<Vec3> path, float duration, Vec3 start
     _destination = destination;
     const Vec3 first = path.front();
     SetPosition(startEffectPos);
+    // The record holds where the bubble comes to rest from the throw on: an island's clear saves as it throws, and a
+    // game that ends before the next save brings its bubbles back where they landed, not on the cells they left.
+    if (_data) _data->SetPosition(destination.x, destination.y, destination.z);
     _movePathTween = Tweens::Sequence(this)
                          .Append(Tweens::MoveLocal(Object(), first, duration))
                          .AppendInterval(PathLingerSeconds)
