@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <tuple>
 
@@ -6,6 +7,7 @@
 
 #include "base/Ambient.h"
 #include "base/Random.h"
+#include "base/files/TemporaryFolder.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "board/engine/ModuleObjectFactory.h"
@@ -73,6 +75,18 @@ protected:
         Drive("until island.angelReady == true within 8");
         Main().OnTouchAngel(true);
     }
+
+    /// Ends the game as a kill would: the save files keep what they held, and what the quit writes is not kept.
+    void KillAndRelaunch() {
+        const Path folder = Game().LaunchOptions().desktop.dataDir;
+        const TemporaryFolder before;
+        std::filesystem::copy(folder, before.Root(), std::filesystem::copy_options::recursive);
+        Game().Quit();
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(before.Root(), folder, std::filesystem::copy_options::recursive);
+        Game().Relaunch();
+        Drive("lobby\nwait 1");
+    }
 };
 
 TEST_F(MissionIslandTest, AHealedIslandIsClearedOnceThroughTheAngel) {
@@ -112,6 +126,19 @@ TEST_F(MissionIslandTest, AHealedIslandIsClearedOnceThroughTheAngel) {
     ASSERT_TRUE(Main().IsInitMission());
     EXPECT_EQ(Island().UID, PlainMission + 1);
     Drive("expect errors == 0");
+}
+
+// The angel's touch is the moment a clear is written: once her purifying ends, a kill keeps the new level.
+TEST_F(MissionIslandTest, AClearThroughTheAngelOutlivesAKill) {
+    StartAt(PlainMission);
+    HealIsland();
+    TouchAngelWhenReady();
+    for (int frame = 0; frame < 200 && !Island().IsAlreadyCleared(); ++frame) Drive("wait 0.05");
+    ASSERT_EQ(User().Missionlevel, PlainMission + 1);
+
+    KillAndRelaunch();
+    EXPECT_EQ(User().Missionlevel, PlainMission + 1);
+    EXPECT_EQ(Global::DataMgr().CampData()->GetMissionData(PlainMission), nullptr) << "the cleared island rises again";
 }
 
 TEST_F(MissionIslandTest, ASavedIslandThatLostAnObjectOfItsDeadLandRisesAfresh) {
