@@ -61,6 +61,27 @@ protected:
         for (int page = 1; page < pages; ++page) Drive("click next");
         Drive("click check\nwait 0.5");
     }
+
+    /// The lobby with the first land open, the lessons before it done.
+    void OpenFirstLand() {
+        Drive("lobby");
+        MarkDone(TUTORIALMISSION1);
+        MarkDone(TUTORIALAREA01_0);
+        Drive("open-area 1\nwait 4");
+    }
+
+    /// The empty cell at this place of the driver's list of them.
+    Vec2Int EmptyCell(int index) {
+        const Json empty = State("emptyCells");
+        const Json::Array& at = empty.Elements()[index].Elements();
+        return {at[0].AsInt(), at[1].AsInt()};
+    }
+
+    /// A Life Sapling put on the cell: the object that stands there.
+    CampObjectBase& PutSapling(Vec2Int cell) {
+        Drive(fmt::format("put {} {} {}", cell.x, cell.y, LifeSapling));
+        return *CampEngine::GetCampCellOnCoordinate(cell)->Campobject();
+    }
 };
 
 TEST_F(TutorialRoadTest, DoneMeansAnyStoredValueButAnEmptyOne) {
@@ -221,10 +242,8 @@ TEST_F(TutorialRoadTest, EveryoneAsleepWithNoHouseLetsTheNextLessonIn) {
 }
 
 TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) {
-    Drive("lobby");
-    MarkDone(TUTORIALMISSION1);
-    MarkDone(TUTORIALAREA01_0);
-    Drive("open-area 1\nwait 4\nexpect engineState == \"IDLE\"");
+    OpenFirstLand();
+    Drive("expect engineState == \"IDLE\"");
 
     Tutorials().ClickTutorialMagnetOnMission5();
     EventManager::TriggerEvent(QuestEvent(QuestType::MERGE, {.targetId = 5001}));
@@ -239,10 +258,8 @@ TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) 
 }
 
 TEST_F(TutorialRoadTest, TheMagnetLessonDimsAllButTheMagnetUntilThePlayerPressesIt) {
-    Drive("lobby");
-    MarkDone(TUTORIALMISSION1);
-    MarkDone(TUTORIALAREA01_0);
-    Drive("open-area 1\nwait 4\nput 16 15 1500101");
+    OpenFirstLand();
+    Drive("put 16 15 1500101");
     const auto shows = [](std::string_view part) {
         return Lobby::Registered()->Object().FindDescendant(part)->IsActive();
     };
@@ -268,15 +285,9 @@ TEST_F(TutorialRoadTest, TheMagnetLessonDimsAllButTheMagnetUntilThePlayerPresses
 }
 
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {
-    Drive("lobby");
-    MarkDone(TUTORIALMISSION1);
-    MarkDone(TUTORIALAREA01_0);
-    Drive("open-area 1\nwait 4\nput 16 15 1500101");
-    const Json empty = State("emptyCells");
-    const Json::Array& at = empty.Elements()[4].Elements();
-    const Vec2Int treeCell{at[0].AsInt(), at[1].AsInt()};
-    Drive(fmt::format("put {} {} {}", treeCell.x, treeCell.y, LifeSapling));
-    CampObjectBase& tree = *CampEngine::GetCampCellOnCoordinate(treeCell)->Campobject();
+    OpenFirstLand();
+    Drive("put 16 15 1500101");
+    CampObjectBase& tree = PutSapling(EmptyCell(4));
     // Shown as an idle player's hint before the mission's talk.
     tree.ShowDoubleTabGuideGuid(1);
 
@@ -329,15 +340,8 @@ TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapWaitsForAnArrowOnTheBoardAndCo
 }
 
 TEST_F(TutorialRoadTest, ARestartBringsBackTheTreesCallInEachMissionWhoseLessonHadStartedIt) {
-    Drive("lobby");
-    MarkDone(TUTORIALMISSION1);
-    MarkDone(TUTORIALAREA01_0);
-    Drive("open-area 1\nwait 4");
-    const Json empty = State("emptyCells");
-    const Json::Array& cell = empty.Elements()[4].Elements();
-    const Vec2Int treeCell{cell[0].AsInt(), cell[1].AsInt()};
-    Drive(fmt::format("put {} {} {}", treeCell.x, treeCell.y, LifeSapling));
-    CampObjectBase& tree = *CampEngine::GetCampCellOnCoordinate(treeCell)->Campobject();
+    OpenFirstLand();
+    CampObjectBase& tree = PutSapling(EmptyCell(4));
     ASSERT_EQ(tree.GetHarvestCount(), 0);
     const auto callsAfterRestart = [&](int level) {
         tree.HideDoubleTabGuide();
@@ -362,10 +366,8 @@ TEST_F(TutorialRoadTest, ARestartBringsBackTheTreesCallInEachMissionWhoseLessonH
 }
 
 TEST_F(TutorialRoadTest, TheMagnetLessonLightsItsButtonWithNothingBehindItAndTheEggInView) {
-    Drive("lobby");
-    MarkDone(TUTORIALMISSION1);
-    MarkDone(TUTORIALAREA01_0);
-    Drive("open-area 1\nwait 4\nlook-at-cell 16 15 500\nwait 0.5");
+    OpenFirstLand();
+    Drive("look-at-cell 16 15 500\nwait 0.5");
     Lobby& lobby = *Lobby::Registered();
     lobby.SetMagnetUI(true);
     const Rect button = lobby.MagnetScreenArea();
@@ -447,10 +449,7 @@ TEST_F(TutorialRoadTest, AnArrowUnderASideButtonShowsThroughItAndTakesTheTap) {
 }
 
 TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
-    Drive("lobby");
-    MarkDone(TUTORIALMISSION1);
-    MarkDone(TUTORIALAREA01_0);
-    Drive("open-area 1\nwait 4");
+    OpenFirstLand();
 
     // Mission 4 talks only after a merge of five.
     Tutorials().StartMission4Tutorial();
@@ -482,10 +481,7 @@ TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
 }
 
 TEST_F(TutorialRoadTest, TheGuidedMergeOfTheEggsBlinksUnderEachEgg) {
-    Drive("lobby");
-    MarkDone(TUTORIALMISSION1);
-    MarkDone(TUTORIALAREA01_0);
-    Drive("open-area 1\nwait 4");
+    OpenFirstLand();
     const Json empty = State("emptyCells");
     std::vector<Vec2Int> eggs;
     for (int i = 0; i < 3; ++i) {
@@ -510,10 +506,7 @@ TEST_F(TutorialRoadTest, TheGuidedMergeOfTheEggsBlinksUnderEachEgg) {
 }
 
 TEST_F(TutorialRoadTest, TheHandOfTheEggMergeShowsADropThatMergesThem) {
-    Drive("lobby");
-    MarkDone(TUTORIALMISSION1);
-    MarkDone(TUTORIALAREA01_0);
-    Drive("open-area 1\nwait 4");
+    OpenFirstLand();
     // Three eggs in a corner: only a drop onto the corner, or beside it from the far end, joins all three.
     std::set<std::pair<int, int>> empty;
     const Json cells = State("emptyCells");
@@ -535,10 +528,7 @@ TEST_F(TutorialRoadTest, TheHandOfTheEggMergeShowsADropThatMergesThem) {
 }
 
 TEST_F(TutorialRoadTest, TheDimOfTheEggMergeNeverShowsWithoutItsHand) {
-    Drive("lobby");
-    MarkDone(TUTORIALMISSION1);
-    MarkDone(TUTORIALAREA01_0);
-    Drive("open-area 1\nwait 4");
+    OpenFirstLand();
     const Json empty = State("emptyCells");
     for (int i = 0; i < 3; ++i) {
         const Json& cell = empty.Elements()[i * 2];
