@@ -21,6 +21,10 @@ std::shared_ptr<const Bitmap> Texture::Pixels() const {
     return _pixels ? _pixels : std::make_shared<const Bitmap>(_source());
 }
 
+Bitmap Texture::OwnPixels() const {
+    return _pixels ? *_pixels : _source();
+}
+
 void Texture::SetPixels(Bitmap pixels) {
     _size = pixels.Size();
     _contentId = NextContentId();

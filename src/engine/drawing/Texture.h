@@ -19,6 +19,8 @@ public:
     Vec2Int Size() const { return _size; }
     bool HoldsPixels() const { return _pixels != nullptr; }
     std::shared_ptr<const Bitmap> Pixels() const;
+    /// The pixels as a bitmap of the caller's own, to change: made by the source, or else a copy of those held.
+    Bitmap OwnPixels() const;
     void SetPixels(Bitmap pixels);
 
     /// Stands for the present pixels, and is never used for any others.

@@ -74,9 +74,14 @@ TEST(DrawListTest, GreyLeansToVioletAndFactorsOfZeroGiveBlack) {
 TEST(DrawListTest, FinePatternsAverageOutWhenDrawnSmall) {
     Bitmap stripes({64, 64}, Pixel{.a = 255});
     for (std::size_t i = 0; i < stripes.Pixels().size(); i += 4) stripes.Pixels()[i] = Pixel::From(Red);
-    DrawList list({4, 4});
-    list.DrawStretched(Sprite::FromBitmap(stripes), Square, {});
-    EXPECT_NEAR(RenderToBitmap(list).At(1, 1).r, 64, 1);
+    // Pixels held, as a line of text's are, and pixels read only when asked for, as the art's are.
+    const Sprite held = Sprite::FromBitmap(stripes);
+    const Sprite read(std::make_shared<Texture>(stripes.Size(), [&] { return stripes; }), held.Bounds());
+    for (const Sprite& sprite : {held, read}) {
+        DrawList list({4, 4});
+        list.DrawStretched(sprite, Square, {});
+        EXPECT_NEAR(RenderToBitmap(list).At(1, 1).r, 64, 1);
+    }
 }
 
 TEST(AtlasDrawListTest, MakesRoomOnlyAtTheCostOfWhatIsIdle) {

@@ -77,7 +77,8 @@ void ApplyGrey(Bitmap& bitmap, const Greying& grey) {
 }
 
 std::shared_ptr<const Bitmap> MakeVariant(const DrawList::Batch& batch) {
-    Bitmap pixels = *batch.texture->Pixels();
+    // Made afresh from the art, the pixels are halved in place of a copy, which would hold a whole picture twice.
+    Bitmap pixels = batch.texture->OwnPixels();
     for (int i = 0; i < batch.halvings; ++i) pixels = HalveAndTranspose(HalveAndTranspose(pixels));
     if (batch.grey.amount > 0) ApplyGrey(pixels, batch.grey);
     return std::make_shared<const Bitmap>(std::move(pixels));
