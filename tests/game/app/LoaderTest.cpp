@@ -60,6 +60,7 @@ TEST_F(LoaderTest, TheIntrosWordsKeepInsideAWindowHeldUpright) {
 
 // The video is silent: the intro's music plays under the panels and fades away when the player skips.
 TEST_F(LoaderTest, TheIntroHasMusicThatEndsWithIt) {
+    Game();
     RecordingAudioOutput output;
     Drive("until intro == true within 5\nwait 2");
     const std::vector<std::string> played = output.Played();
