@@ -8,6 +8,9 @@
 #include "base/Ambient.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/config/GameConst.h"
+#include "core/sound/BGMPlayerEditor.h"
+#include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
@@ -120,6 +123,9 @@ void LoaderCutScene::StartPanels() {
     _hasPlayedFirstTime = true;
     FetchVideo();
     _videoPlayer->Play();
+    // The video carries no sound of its own: the intro's music comes through the music player, so that the music
+    // option holds for it as for the camps' tracks.
+    Global::SoundMgr().Bgm().Play(GameConst::BGM_tovo_bgm_intro);
     StartRoutine(PlayPanels());
     StartRoutine(RevealSkipButton());
 }
@@ -156,6 +162,7 @@ void LoaderCutScene::OnClickSkip() {
 void LoaderCutScene::Finish() {
     _isEnd = true;
     _videoPlayer->Stop();
+    if (_hasPlayedFirstTime) Global::SoundMgr().Bgm().Stop();
     // This ends the watchers too.
     Object().SetActive(false);
     Timelines().EndTimeline(SkipTimeline);

@@ -193,6 +193,8 @@ inline constexpr char AMBI_tovo_ambi_weather_windy[] = "tovo_ambi_weather_windy"
 inline constexpr char BGM_tovo_bgm_camp_01[] = "tovo_bgm_camp_01";
 inline constexpr char BGM_tovo_bgm_camp_03[] = "tovo_bgm_camp_03";
 inline constexpr char BGM_tovo_bgm_fever[] = "tovo_bgm_fever";
+/// Under the intro, whose video is silent.
+inline constexpr char BGM_tovo_bgm_intro[] = "tovo_bgm_intro";
 
 /// The cells around a cell, in rings of growing distance.
 // clang-format off

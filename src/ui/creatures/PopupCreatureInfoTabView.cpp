@@ -73,15 +73,17 @@ void CreatureTab::RefreshStatus() {
     _totalType = CreatureHoldings::KindsPerChain;
     _totalDiscoveredType = CreatureHoldings::CountDiscovered(chain);
     _isDiscovered = _totalDiscoveredType > 0;
-    _isLocked = !_isDiscovered;
+    const CreatureHoldings holdings = CreatureHoldings::Of(chain);
+    _totalCount = holdings.Total();
+    // Nothing is discovered at the first mission level, where the first creature hatches: a chain that the player
+    // holds eggs or creatures of opens all the same, so that its tab never hides what the power counts.
+    _isLocked = !_isDiscovered && _totalCount == 0;
     _isRandomEgg = PopupCreatureInfoTabView::IsRandomEgg(*_spec);
     _containerLock->SetActive(_isLocked);
     _textCountOn->Object().SetActive(!_isLocked);
     _textCountOff->Object().SetActive(!_isLocked);
     _imageIconOff->Object().SetActive(!_isLocked);
 
-    const CreatureHoldings holdings = CreatureHoldings::Of(chain);
-    _totalCount = holdings.Total();
     _isMergeable = holdings.IsMergeable();
     _containerMergableOff->SetActive(_isMergeable);
     _containerMergableOn->SetActive(false);
@@ -126,7 +128,7 @@ void PopupCreatureInfoTabView::Bind() {
 }
 
 bool PopupCreatureInfoTabView::IsTabUnlocked(const ObjectSpec& spec) {
-    return CreatureHoldings::CountDiscovered(spec.ChainID) > 0;
+    return CreatureHoldings::CountDiscovered(spec.ChainID) > 0 || CreatureHoldings::Of(spec.ChainID).Total() > 0;
 }
 
 bool PopupCreatureInfoTabView::IsRandomEgg(const ObjectSpec& spec) {

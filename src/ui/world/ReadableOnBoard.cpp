@@ -8,9 +8,13 @@
 
 #include "base/Maths.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
@@ -157,6 +161,47 @@ std::vector<Rect> RestingBubbles() {
     return areas;
 }
 
+/// The cells of the open land in view that hold an object: what stands there is the player's to see and work with, so
+/// a widget does not slide over it.
+std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view) {
+    std::vector<BoardWidget> areas;
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp) return areas;
+    const auto isOnOpenLand = [](const CampObjectBase& object) {
+        const CampCell* cell = object.Campcell();
+        return cell && !cell->Isclosed();
+    };
+    for (const Handle<CampObjectBase>& object : camp->GetAllObjects(isOnOpenLand)) {
+        const Vec2Int cell = object->Campcell()->Pos();
+        const Rect area = AreaOfCells(std::span(&cell, 1));
+        if (area.Overlaps(view)) areas.push_back({area, area.Centre()});
+    }
+    return areas;
+}
+
+/// Whether `moved` lies over one of `objects` that `rect` leaves free.
+bool ComesOver(const Rect& moved, const Rect& rect, const std::vector<BoardWidget>& objects) {
+    return std::ranges::any_of(objects, [&](const BoardWidget& object) {
+        return Overlap(moved, object.shown) && !Overlap(rect, object.shown);
+    });
+}
+
+/// How far a widget slides out from under the bands without coming over the land's objects: the whole slide; or
+/// that slide and then up or down past the objects, if it stays clear of the bands there; or the slide along one
+/// axis; or none, and the widget stays under the band.
+Vec2 SlideClearOf(const Rect& rect, Vec2 slide, const Rect& clear, const std::vector<BoardWidget>& objects) {
+    const Rect slid = Moved(rect, slide);
+    if (!ComesOver(slid, rect, objects)) return slide;
+    for (const float sign : {1.0f, -1.0f}) {
+        const Rect past = PushedClear(slid, 1, sign, objects);
+        if (!ComesOver(past, rect, objects) && Showing(past, clear) >= 1) return past.min - rect.min;
+    }
+    for (const Vec2 along : {Vec2(slide.x, 0), Vec2(0, slide.y)}) {
+        if (!ComesOver(Moved(rect, along), rect, objects)) return along;
+    }
+    return Vec2(0);
+}
+
 /// Calls `visit` with each widget of a picture, a label or a control on `at` and below it, on objects switched on and
 /// outside any object named `glow`, with where it lies from `at`: the local places of the objects from it up to a
 /// child of `at`, summed from it up. `chain` holds the places from a child of `at` down.
@@ -231,8 +276,9 @@ private:
         for (const Rect& bubble : RestingBubbles()) {
             if (bubble.Overlaps(view)) placed.push_back({bubble, bubble.Centre()});
         }
+        const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
         for (const Resting& widget : resting) {
-            const Rect shown = widget.widget->Place(view, clear, widget.place, placed);
+            const Rect shown = widget.widget->Place(view, clear, widget.place, placed, objects);
             if (shown.Overlaps(view)) placed.push_back({shown, widget.place});
         }
     }
@@ -291,12 +337,15 @@ bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
     return true;
 }
 
-Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed) {
+Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
+                            const std::vector<BoardWidget>& objects) {
     // The widget slides out from under the HUD's bands while it shows, and leaves the screen smoothly with its land.
+    // Where the slide would bring it over the land's objects it slides along one axis only, or stays under the band.
     SceneObject& object = Object();
     const Rect rect = ShownRect();
-    Vec2 shift(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
-               Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
+    const Vec2 slide(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
+                     Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
+    Vec2 shift = SlideClearOf(rect, slide, clear, objects);
     Rect shown = Moved(rect, shift);
     if (shown.Overlaps(view)) {
         const Vec2 way = GiveWay(shown, place, placed);
@@ -313,7 +362,9 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     if (still) {
         const float showing = Showing(shown, clear);
         if (showing > 0 && showing < 1) {
-            if (const std::optional<Rect> open = OpenPlace(shown, clear, placed)) opening = open->min - shown.min;
+            std::vector<BoardWidget> avoided = placed;
+            avoided.insert(avoided.end(), objects.begin(), objects.end());
+            if (const std::optional<Rect> open = OpenPlace(shown, clear, avoided)) opening = open->min - shown.min;
         }
     }
     _opening += (opening - _opening) * std::min(1.0f, Time::RealDelta() * OpenRate);

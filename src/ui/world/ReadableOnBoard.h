@@ -14,7 +14,8 @@ struct BoardWidget;
 /// Keeps a widget that stands on the board legible from every zoom: it grows as the camera draws back beyond
 /// `growFrom`, up to `growMost` times its size; nearer than `shrinkFrom` it shrinks as well, so that it covers no more
 /// of the screen than it does there. It slides out from under the HUD's bars and columns at the screen's edges, and
-/// out from under the board's other widgets. Where a band still covers it, it fades, and it takes a touch only while it
+/// out from under the board's other widgets, but never onto an object of the open land, which the player sees and works
+/// with: there it stays under the band. Where a band still covers it, it fades, and it takes a touch only while it
 /// shows whole: a widget that has begun to fade while the view or its place moves is on its way out, and lets every
 /// touch through to the board. Once neither moves, a widget that still shows under a band comes out into the open,
 /// clear of the bands and of the widgets placed before it, and then takes its touch, so that a button the player sees
@@ -54,8 +55,10 @@ private:
     /// False when there is nothing more to do for it.
     bool Rest(const Handle<Camera>& camera);
     /// Slides the widget, whose place on the board is `place`, clear of the bands and of `placed`, the widgets already
-    /// placed this frame, and fades it by how much the bands still cover; gives what it then shows.
-    Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed);
+    /// placed this frame, and fades it by how much the bands still cover; gives what it then shows. A slide, or a way
+    /// out into the open, never brings it over `objects`, the land's objects that the player sees and works with.
+    Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
+               const std::vector<BoardWidget>& objects);
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.
     Rect ShownRect() const;
 

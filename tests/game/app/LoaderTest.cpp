@@ -3,11 +3,13 @@
 #include "base/Ambient.h"
 #include "core/PlayerPrefsManager.h"
 #include "engine/video/VideoDecoder.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/Loader.h"
 #include "scenes/LoaderCutScene.h"
 #include "support/PlayTest.h"
+#include "support/RecordingAudioOutput.h"
 
 namespace {
 
@@ -39,6 +41,36 @@ TEST_F(LoaderTest, TheIntrosWordsOfTheGreySleepComeOnceItsIslandIsGrey) {
         mostWords = std::max(mostWords, words.Alpha());
     }
     EXPECT_EQ(mostWords, 1);
+}
+
+// In a window held upright the bars of the intro's words keep inside the window, with room at either side.
+TEST_F(LoaderTest, TheIntrosWordsKeepInsideAWindowHeldUpright) {
+    Drive("resize 720 1280\nuntil intro == true within 5\nwait 0.5");
+    SceneObject& intro = Loader::Registered()->Object().GetComponentInChildren<LoaderCutScene>()->Object();
+    for (const char* name : {"panel1", "panel2", "panel3"}) {
+        const Widget& bar = *intro.FindDescendant(name)->FindDescendant("words")->Parent()->GetComponent<Widget>();
+        const Handle<Canvas> canvas = bar.Object().GetComponentInParents<Canvas>();
+        const Rect rect = bar.WorldRect();
+        const float left = canvas->ToScreen(rect.min)->x;
+        const float right = canvas->ToScreen(rect.max)->x;
+        EXPECT_GT(left, 10) << name;
+        EXPECT_LT(right, 710) << name;
+    }
+}
+
+// The video is silent: the intro's music plays under the panels and fades away when the player skips.
+TEST_F(LoaderTest, TheIntroHasMusicThatEndsWithIt) {
+    Game();
+    RecordingAudioOutput output;
+    Drive("until intro == true within 5\nwait 2");
+    const std::vector<std::string> played = output.Played();
+    const auto music = std::ranges::find(played, "tovo_bgm_intro");
+    ASSERT_NE(music, played.end());
+    const RecordingAudioOutput::Playing& intro = output.At(music - played.begin());
+    EXPECT_FALSE(intro.isStopped);
+    EXPECT_GT(intro.volume, 0.5f);
+    Drive("click skip\nwait 1.5");
+    EXPECT_TRUE(intro.isStopped);
 }
 
 TEST_F(LoaderTest, TheIntroCanBeSkippedFromTheBufferingPopup) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "board/creatures/ModuleCreatureManager.h"
@@ -8,7 +10,9 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "data/specs/SpecManager.h"
 #include "data/specs/objects/Classification.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/player/MPUserExperienceData.h"
@@ -16,6 +20,7 @@
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
 #include "ui/creatures/PopupCreatureInfo.h"
+#include "ui/creatures/PopupCreatureInfoTabView.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -79,6 +84,27 @@ TEST_F(CreatureCollectionTest, SevenEggsShowAsFiveOneAndOneAndTheFiveHatchTwo) {
     EXPECT_EQ(EggsOnBoard(), 2);
     EXPECT_EQ(Emberkits(), before + 2);
     EXPECT_TRUE(popup->IsHide());
+}
+
+// The first creature hatches at the first mission level, where nothing is discovered: its chain's tab opens all the
+// same, while a chain that the player has neither discovered nor holds stays locked.
+TEST_F(CreatureCollectionTest, AChainThatThePlayerHoldsOpensItsTabThoughNothingOfItWasDiscovered) {
+    ASSERT_EQ(Global::DataMgr().MissionLevel(), 1);
+    const auto emberkit = Global::SpecMgr().TryGetObjectSpec(EmberkitEgg);
+    const auto truffle = Global::SpecMgr().TryGetObjectSpec(1500101);
+    ASSERT_TRUE(emberkit && truffle);
+    EXPECT_FALSE(PopupCreatureInfoTabView::IsTabUnlocked(*emberkit));
+    Hatch(AdultEmberkit, 1);
+    EXPECT_FALSE(Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(AdultEmberkit));
+    EXPECT_TRUE(PopupCreatureInfoTabView::IsTabUnlocked(*emberkit));
+    EXPECT_FALSE(PopupCreatureInfoTabView::IsTabUnlocked(*truffle));
+
+    const auto popup = PopupManager::Instance().Show<PopupCreatureInfo>(E_Resource::PopupCreatureInfo);
+    popup->ShowCreatureTab(EmberkitEgg);
+    Drive("wait 0.5");
+    EXPECT_TRUE(std::ranges::any_of(popup->Cards(), [](const auto& card) {
+        return card.type == PopupCreatureInfo::DataType::CREATURE && card.count == 1;
+    }));
 }
 
 TEST_F(CreatureCollectionTest, FourEggsMergeThreeIntoOne) {

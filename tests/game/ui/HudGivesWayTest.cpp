@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -22,6 +24,8 @@
 #include "scenes/Lobby.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
+#include "ui/world/ReadableOnBoard.h"
+#include "ui/world/UIAreaUnlock.h"
 
 namespace {
 
@@ -91,6 +95,36 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverACreatureAtWorkLetsTouchesThrough) 
     ASSERT_EQ(creature->CurrentStateID(), RoruzeBase::STATE::HARVEST_ING);
     Drive("wait 0.2");
     EXPECT_FALSE(WidgetSystem::Current().HitTest(centre));
+}
+
+// In a window held upright the first view is near enough that the power gauges left of the first island, sliding out
+// from under the left column, came over its eggs. A gauge slides only where it leaves the open land's objects in
+// sight; where it cannot, it stays under the column, faded, and lets touches through.
+TEST_F(HudGivesWayTest, APowerGaugeSlidingOutFromUnderTheColumnStopsShortOfTheFirstEggs) {
+    Drive("resize 720 1280\nlobby");
+    const auto isOnOpenLand = [](const CampObjectBase& object) {
+        return object.Campcell() && !object.Campcell()->Isclosed();
+    };
+    int shownFrames = 0;
+    std::size_t mostObjects = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Drive("wait 0.02");
+        const auto objects = CampEngine::GetCamp()->GetAllObjects(isOnOpenLand);
+        mostObjects = std::max(mostObjects, objects.size());
+        for (const Handle<UIAreaUnlock>& gauge : World::Current().Scenes().FindAll<UIAreaUnlock>()) {
+            const Handle<ReadableOnBoard> readable = gauge->Object().GetComponent<ReadableOnBoard>();
+            if (!readable || readable->Alpha() < 1) continue;
+            ++shownFrames;
+            const Rect shown = gauge->Object().FindDescendant("tap")->GetComponent<Widget>()->WorldRect();
+            for (const Handle<CampObjectBase>& object : objects) {
+                const Vec2Int cell = object->Campcell()->Pos();
+                const Vec2 common = shown.Intersection(AreaOfCells(std::span(&cell, 1))).Size();
+                EXPECT_FALSE(common.x > 1 && common.y > 1) << "frame " << frame << " cell " << cell.x << "," << cell.y;
+            }
+        }
+    }
+    EXPECT_EQ(mostObjects, 3u);
+    EXPECT_GT(shownFrames, 0);
 }
 
 }  // namespace
