@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camera/TouchCameraController.h"
@@ -13,11 +15,13 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
+#include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/widgets/FadeGroup.h"
 #include "save/DataManager.h"
@@ -390,6 +394,33 @@ TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindUnlessThatCellShowsATh
         Press(crown);
         Release(crown);
         EXPECT_EQ(CampEngine::SelectedObject(), tree);
+        CampEngine::DeselectCurrentObject();
+    }
+}
+
+// Where a creature's body and a tree's picture are both under the finger, the picture drawn in front answers: a
+// creature that stands behind the tree is hidden there by its trunk and crown, and a double tap there means the tree.
+TEST_F(BoardTouchTest, ACreatureHiddenBehindATreeLeavesTheTapOnTheTreeToTheTree) {
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(tree && creature);
+    const Vec2 trunk = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle;
+    creature->SetPosition(Vec3(trunk + Vec2(0, 60), 0));
+    Step();
+    for (const Vec2 touched : {trunk + Vec2(0, 70), trunk + Vec2(0, 140)}) {
+        int kinds = 0;
+        for (const Handle<Collider>& hit : Collider::PickAll(touched)) {
+            kinds |= hit->Tag() == "Creature" ? 1 : hit->Tag() == "CampObject" ? 2 : 0;
+        }
+        ASSERT_EQ(kinds, 3) << "the finger is not over both";
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(touched);
+        Press(screen);
+        EXPECT_EQ(CampEngine::EngineState(), HOVERINGOBJECT);
+        Release(screen);
+        EXPECT_EQ(CampEngine::SelectedObject(), tree);
+        EXPECT_FALSE(CampEngine::Mod_CreatureMgr().CurrentCreature());
+        Play(0.6f);
         CampEngine::DeselectCurrentObject();
     }
 }
