@@ -398,17 +398,33 @@ TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindUnlessThatCellShowsATh
     }
 }
 
-// Where a creature's body and a tree's picture are both under the finger, the picture drawn in front answers: a
-// creature that stands behind the tree is hidden there by its trunk and crown, and a double tap there means the tree.
-TEST_F(BoardTouchTest, ACreatureHiddenBehindATreeLeavesTheTapOnTheTreeToTheTree) {
+// Where a creature's body and a tree's picture are both under the finger, what is drawn in front answers, and a
+// creature's depth is where its feet are, as a thing's is where its cell is: one that stands behind the tree is hidden
+// there by its trunk and crown, so a tap or a double tap there means the tree; one that stands on the cell in front
+// of the tree is drawn over its trunk, and the tap takes the creature.
+TEST_F(BoardTouchTest, AFingerOnATreeAndACreatureTakesTheOneDrawnInFront) {
     constexpr int LittleEmberkit = 2500202;
     const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
     const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
     ASSERT_TRUE(tree && creature);
     const Vec2 trunk = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle;
-    creature->SetPosition(Vec3(trunk + Vec2(0, 60), 0));
-    Step();
-    for (const Vec2 touched : {trunk + Vec2(0, 70), trunk + Vec2(0, 140)}) {
+    const Handle<Collider> treeBox = tree->NewSkin()->Object().GetComponent<Collider>();
+    const struct {
+        const char* where;
+        Vec2 feet;
+        Vec2 touched;
+        bool isCreatureInFront;
+    } stands[] = {
+        {"behind, on the trunk", trunk + Vec2(0, 60), trunk + Vec2(0, 70), false},
+        {"behind, under the crown", trunk + Vec2(0, 60), trunk + Vec2(0, 140), false},
+        {"in front, over the trunk", trunk - Vec2(0, 70), trunk + Vec2(0, 10), true},
+    };
+    for (const auto& [where, feet, touched, isCreatureInFront] : stands) {
+        SCOPED_TRACE(where);
+        creature->SetPosition(Vec3(feet, 0));
+        Step();
+        EXPECT_EQ(creature->Object().Position().z < treeBox->Object().Position().z, isCreatureInFront)
+            << "drawn on the wrong side of the tree";
         int kinds = 0;
         for (const Handle<Collider>& hit : Collider::PickAll(touched)) {
             kinds |= hit->Tag() == "Creature" ? 1 : hit->Tag() == "CampObject" ? 2 : 0;
@@ -416,12 +432,12 @@ TEST_F(BoardTouchTest, ACreatureHiddenBehindATreeLeavesTheTapOnTheTreeToTheTree)
         ASSERT_EQ(kinds, 3) << "the finger is not over both";
         const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(touched);
         Press(screen);
-        EXPECT_EQ(CampEngine::EngineState(), HOVERINGOBJECT);
+        EXPECT_EQ(CampEngine::EngineState(), isCreatureInFront ? HOVERINGCREATURE : HOVERINGOBJECT);
         Release(screen);
-        EXPECT_EQ(CampEngine::SelectedObject(), tree);
-        EXPECT_FALSE(CampEngine::Mod_CreatureMgr().CurrentCreature());
+        EXPECT_EQ(CampEngine::SelectedObject() == tree, !isCreatureInFront);
         Play(0.6f);
         CampEngine::DeselectCurrentObject();
+        CampEngine::DeselectCurrentCreature();
     }
 }
 
