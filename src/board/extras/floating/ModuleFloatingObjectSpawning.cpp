@@ -219,9 +219,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (Utils::IsBubbleTypeFloating(static_cast<int>(other->Type()))) others.emplace_back(other->RestingPosition());
     }
     const auto clearance = [&](Vec2 point) {
-        float nearest = spacing;
-        for (const Vec2 other : others) nearest = std::min(nearest, glm::distance(point, other));
-        return nearest;
+        float nearest = spacing * spacing;
+        for (const Vec2 other : others) {
+            const Vec2 d = point - other;
+            nearest = std::min(nearest, d.x * d.x + d.y * d.y);
+        }
+        return std::sqrt(nearest);
     };
 
     // What shows of the bubble, and clear of the HUD, once the camera has come to rest, as a share of its extent.
@@ -254,8 +257,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(islandSize.x) + static_cast<size_t>(at.x)];
     };
     // The land the player plays on: the open cells, and what grows and stands on them.
-    const auto isPlayersLand = [](Vec2Int cell) {
-        const CampCell* campCell = CampEngine::GetCampCellOnCoordinate(cell);
+    const CampBase* camp = CampEngine::GetCamp();
+    const auto isPlayersLand = [camp](Vec2Int cell) {
+        const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
         return campCell && !campCell->Isdummy() && !campCell->IsLocked();
     };
     // Whether the bubble's middle or a corner lies over the islands, and over the player's land.
@@ -277,19 +281,32 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     Vec2 best = throwPos + drawn * radius;
     using Score = std::tuple<bool, bool, bool, bool, bool, bool, float, float, float, float>;
     std::optional<Score> bestScore;
+    // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
     const auto consider = [&](Vec2 point, float beyond) {
-        // A point that the board's bounds would move is not where the bubble stays.
-        if (Vec2(cameras.GetClampToCampBoundary(Vec3(point, 0))) != point) return;
         if (uncovered && Rect{point + extent.min, point + extent.max}.Contains(*uncovered)) return;
         const float apart = clearance(point);
-        const float share = shownShare(point);
+        const bool isApart = apart >= apartEnough;
+        if (bestScore && isApart < std::get<0>(*bestScore)) return;
         const auto [overIsland, overPlayers] = overLand(point);
-        const Score score{apart >= apartEnough, !overIsland, !overPlayers, share >= 1, apart >= spacing,
-                          beyond <= 0,          -beyond,     apart,        share,      -glm::distance(point, throwPos)};
-        if (!bestScore || score > *bestScore) {
-            best = point;
-            bestScore = score;
+        if (bestScore && std::tuple(isApart, !overIsland, !overPlayers) <
+                             std::tuple(std::get<0>(*bestScore), std::get<1>(*bestScore), std::get<2>(*bestScore))) {
+            return;
         }
+        const float share = shownShare(point);
+        const Score score{isApart,     !overIsland, !overPlayers, share >= 1, apart >= spacing,
+                          beyond <= 0, -beyond,     apart,        share,      -glm::distance(point, throwPos)};
+        if (bestScore && score <= *bestScore) return;
+        // A point that the board's bounds would move is not where the bubble stays.
+        if (Vec2(cameras.GetClampToCampBoundary(Vec3(point, 0))) != point) return;
+        best = point;
+        bestScore = score;
+    };
+    // Once the best meets every rule that a point farther out can meet, no farther point can do better.
+    const auto isUnbeatable = [&](bool onPlaceToo) {
+        if (!bestScore) return false;
+        const auto& [isApart, offIsland, offPlayers, inView, wholeApart, onPlace, beyond, apart, share, near] =
+            *bestScore;
+        return isApart && offIsland && offPlayers && inView && wholeApart && (onPlace || !onPlaceToo);
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -307,6 +324,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                 throwPos + turned(start, 2 * std::numbers::pi_v<float> * static_cast<float>(i) / LandingDirections), 0);
         }
     }
+    if (isUnbeatable(true)) return best;
     // Beyond the place, rings a step apart, each with points about a step apart along it, from the drawn direction.
     for (int ring = 1; ring <= LandingOuterRings; ++ring) {
         const float beyond = LandingOuterStep * static_cast<float>(ring);
@@ -316,6 +334,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
             const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
             consider(throwPos + turned(direction * ringRadius, turn), beyond);
         }
+        if (isUnbeatable(false)) break;
     }
     return best;
 }
