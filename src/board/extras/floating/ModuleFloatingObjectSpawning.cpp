@@ -205,11 +205,11 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // there, as random as the one drawn, and on rings around it, the one taken first lies no more than a third under
     // another bubble, whole, measured on its touch area, of those that lie there or are on their way; then keeps off
     // the land where this island stood and the next one rises; then off the player's own open land and what grows on
-    // it; then shows the whole bubble on the screen and clear of the HUD, in the view that the
-    // camera is coming to; then keeps a whole bubble's width from every other; then lies on the place; then the least
-    // way beyond it; then keeps clearest of the others, up to a bubble's width; then shows most of itself; then lies
-    // nearest the place's middle. So the bubbles come down apart and in sight, on the place while the part of it in
-    // view has room and beside it where it has not, and never over what the player plays with.
+    // it; then shows the whole bubble on the screen and clear of the HUD, in the view that the camera is coming to;
+    // then keeps a whole bubble's width from every other; then lies on the place; then the least way beyond it; then
+    // keeps clearest of the others, up to a bubble's width; then shows most of itself; then lies nearest the place's
+    // middle. So the bubbles come down apart and in sight, on the place while the part of it in view has room and
+    // beside it where it has not, and never over what the player plays with.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
