@@ -441,4 +441,20 @@ TEST_F(BoardTouchTest, AFingerOnATreeAndACreatureTakesTheOneDrawnInFront) {
     }
 }
 
+// A creature thrown somewhere, as a drag lets it go, stands at the depth of one that walked there.
+TEST_F(BoardTouchTest, AThrownCreatureStandsAtTheDepthOfOneThatWalkedThere) {
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(creature);
+    const Vec2 feet = Vec2(Cell(17, 16).DisplayPos()) + CampEngine::CellMiddle;
+    creature->SetPosition(Vec3(feet, 0));
+    Step();
+    const float walked = creature->Object().Position().z;
+    creature->SetPosition(Vec3(feet + Vec2(150, 0), 0));
+    creature->Throw(Vec3(feet, 0), 0.2f);
+    Play(0.5f);
+    EXPECT_EQ(Vec2(creature->Object().Position()), feet);
+    EXPECT_FLOAT_EQ(creature->Object().Position().z, walked);
+}
+
 }  // namespace
