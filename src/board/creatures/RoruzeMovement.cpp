@@ -56,7 +56,11 @@ Routine RoruzeBase::MoveTo(Vec3 target, float factor) {
 void RoruzeBase::Throw(Vec3 to, float duration) {
     _moveTween.Kill();
     const Vec3 clamped = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(to);
-    _moveTween = Tweens::Move(Object(), Vec3(clamped.x, clamped.y, clamped.y), duration).Ease(Ease::OutExpo);
+    // Its depth is where its feet come down, in the layer it stands in, as after a walk.
+    const Handle<SceneObject> layer = Object().Parent();
+    const float layerDepth = layer ? layer->Position().z : 0;
+    _moveTween =
+        Tweens::Move(Object(), Vec3(clamped.x, clamped.y, clamped.y + layerDepth), duration).Ease(Ease::OutExpo);
 }
 
 Vec3 RoruzeBase::GetRoamingTargetPosition() const {

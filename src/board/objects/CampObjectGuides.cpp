@@ -7,6 +7,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -138,6 +139,8 @@ Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
         // A thing without a name shows the arrow alone.
         if (const Handle<SceneObject> pill = words->Object().Parent()) pill->SetActive(!name.empty());
     }
+    // What the arrow asks the player to tap is not left under a bubble, which would take the tap.
+    if (CampEngine::IsInited()) CampEngine::Mod_FloatingObjectMgr().MoveBubblesAsideFrom(Vec2(GetCenterPosition()));
     return &_now->arrowGuide->Object();
 }
 

@@ -44,6 +44,15 @@ constexpr float IconSize = 68;
 constexpr char ChangeCountKey[] = "qeust_change";
 constexpr char ChangeTimeKey[] = "qeust_change_time";
 
+/// A creature's stamina against its maximum. A new creature starts with some to spare above the maximum, which is
+/// shown as a plus beside a full gauge rather than as a count past it.
+std::string StaminaLine(int current, int maximum) {
+    if (current > maximum) {
+        return fmt::format("{} {} / {} +{}", Utils::GetLocalString(StaminaString), maximum, maximum, current - maximum);
+    }
+    return fmt::format("{} {} / {}", Utils::GetLocalString(StaminaString), current, maximum);
+}
+
 /// The five ducks quack each in its own voice.
 constexpr int FirstDuck = 1103101;
 constexpr int DuckCount = 5;
@@ -176,10 +185,7 @@ void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
     std::string sub;
     if (spec->ChainID != CreatureSpec::ID_CHAIN_FRIEND_NIGHT) {
         switch (CampEngine::CurrentCampType()) {
-            case eCampType::MAIN:
-                sub = fmt::format("{} {} / {}", Utils::GetLocalString(StaminaString), creature.CurrentStamina(),
-                                  spec->MaxStamina);
-                break;
+            case eCampType::MAIN: sub = StaminaLine(creature.CurrentStamina(), spec->MaxStamina); break;
             case eCampType::EVENT:
                 sub =
                     fmt::format("{} {}", Utils::GetLocalString(StaminaString), Utils::GetLocalString(UnlimitedString));

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camera/TouchCameraController.h"
@@ -13,11 +15,13 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
+#include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/widgets/FadeGroup.h"
 #include "save/DataManager.h"
@@ -392,6 +396,65 @@ TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindUnlessThatCellShowsATh
         EXPECT_EQ(CampEngine::SelectedObject(), tree);
         CampEngine::DeselectCurrentObject();
     }
+}
+
+// Where a creature's body and a tree's picture are both under the finger, what is drawn in front answers, and a
+// creature's depth is where its feet are, as a thing's is where its cell is: one that stands behind the tree is hidden
+// there by its trunk and crown, so a tap or a double tap there means the tree; one that stands on the cell in front
+// of the tree is drawn over its trunk, and the tap takes the creature.
+TEST_F(BoardTouchTest, AFingerOnATreeAndACreatureTakesTheOneDrawnInFront) {
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(tree && creature);
+    const Vec2 trunk = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle;
+    const Handle<Collider> treeBox = tree->NewSkin()->Object().GetComponent<Collider>();
+    const struct {
+        const char* where;
+        Vec2 feet;
+        Vec2 touched;
+        bool isCreatureInFront;
+    } stands[] = {
+        {"behind, on the trunk", trunk + Vec2(0, 60), trunk + Vec2(0, 70), false},
+        {"behind, under the crown", trunk + Vec2(0, 60), trunk + Vec2(0, 140), false},
+        {"in front, over the trunk", trunk - Vec2(0, 70), trunk + Vec2(0, 10), true},
+    };
+    for (const auto& [where, feet, touched, isCreatureInFront] : stands) {
+        SCOPED_TRACE(where);
+        creature->SetPosition(Vec3(feet, 0));
+        Step();
+        EXPECT_EQ(creature->Object().Position().z < treeBox->Object().Position().z, isCreatureInFront)
+            << "drawn on the wrong side of the tree";
+        int kinds = 0;
+        for (const Handle<Collider>& hit : Collider::PickAll(touched)) {
+            kinds |= hit->Tag() == "Creature" ? 1 : hit->Tag() == "CampObject" ? 2 : 0;
+        }
+        ASSERT_EQ(kinds, 3) << "the finger is not over both";
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(touched);
+        Press(screen);
+        EXPECT_EQ(CampEngine::EngineState(), isCreatureInFront ? HOVERINGCREATURE : HOVERINGOBJECT);
+        Release(screen);
+        EXPECT_EQ(CampEngine::SelectedObject() == tree, !isCreatureInFront);
+        Play(0.6f);
+        CampEngine::DeselectCurrentObject();
+        CampEngine::DeselectCurrentCreature();
+    }
+}
+
+// A creature thrown somewhere, as a drag lets it go, stands at the depth of one that walked there.
+TEST_F(BoardTouchTest, AThrownCreatureStandsAtTheDepthOfOneThatWalkedThere) {
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(creature);
+    const Vec2 feet = Vec2(Cell(17, 16).DisplayPos()) + CampEngine::CellMiddle;
+    creature->SetPosition(Vec3(feet, 0));
+    Step();
+    const float walked = creature->Object().Position().z;
+    creature->SetPosition(Vec3(feet + Vec2(150, 0), 0));
+    creature->Throw(Vec3(feet, 0), 0.2f);
+    Play(0.5f);
+    EXPECT_EQ(Vec2(creature->Object().Position()), feet);
+    EXPECT_FLOAT_EQ(creature->Object().Position().z, walked);
 }
 
 }  // namespace

@@ -272,7 +272,12 @@ TEST_F(FloatingTest, EveryBubbleComesAboutWithinItsScatterOfItsPlace) {
 
 TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
     // Four thrown at once, as a cleared island throws what stood on it, and two more later onto those at rest.
+    // The view shows the whole place, clear of the HUD; the part of it over the next island's land is left to the
+    // island, and a bubble that finds no room on the rest comes down just beside it.
     const Vec3 place{1100, 2250, 0};
+    Play(4);  // the first lesson's camera move
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(place.x, place.y, 500);
+    ASSERT_EQ(Vec2(CampEngine::WorldCamera().Object().Position()), Vec2(place));
     const auto throwOne = [&] { Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200); };
     for (int i = 0; i < 4; ++i) throwOne();
     Play(4);
@@ -283,7 +288,7 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
     for (const auto& bubble : Floating().FloatingObjs()) {
         ASSERT_FALSE(bubble->IsFlying());
         landed.emplace_back(bubble->Position());
-        EXPECT_LE(glm::distance(landed.back(), Vec2(place)), 200.01f);
+        EXPECT_LE(glm::distance(landed.back(), Vec2(place)), 200 + bubble->Extent().Size().x);
     }
     ASSERT_EQ(landed.size(), 6u);
     float nearest = std::numeric_limits<float>::max();
@@ -294,22 +299,23 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
     EXPECT_GT(nearest, 100);
 }
 
-// Ten at once, as mission 4's island throws them, in the view that the player has when they land: there the place
-// lies at the screen's top left, its top under the HUD's bars, part of it off the screen, and in a window taller than
-// wide under the left column too. The camera may stand there at the throw, or be on its way. Whole bubbles are
-// measured, as they are touched. The place holds about ten apart; six more, as the next island throws, it cannot:
-// those come down beside it, in sight and off the land where the next island rises.
-TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartOnTheirPlaceAndMoreBesideItInTheView) {
+// Sixteen, as missions 4 and 5 throw them, in the view that the player has when they land: there the place lies at
+// the screen's top left, its top under the HUD's bars, part of it off the screen, and in a window taller than wide
+// under the left column too. The camera may stand there at the throw, or be on its way. Whole bubbles are measured,
+// as they are touched. Each comes down whole in the open part of the view, none more than a third under another, off
+// the land where the islands stand and rise and off the player's open land; what the view's part of the place cannot
+// hold comes down beside it.
+TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartInTheOpenPartOfTheView) {
     const Vec3 place{1100, 2250, 0};
     const struct {
         Vec2Int screen;
         Vec2 view;
         bool isComing;
-        int open;
+        int inSight;
     } windows[] = {
-        {{1280, 800}, {1900, 1850}, false, 6},
-        {{1280, 800}, {1500, 2000}, true, 5},
-        {{720, 1280}, {1250, 2000}, true, 4},
+        {{1280, 800}, {1900, 1850}, false, 16},
+        {{1280, 800}, {1500, 2000}, true, 12},
+        {{720, 1280}, {1250, 2000}, true, 6},
     };
     // The land of this mission's island and of the next.
     std::set<std::pair<int, int>> island;
@@ -318,16 +324,20 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartOnTheirPlaceAndMoreBesid
             if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
         }
     }
-    const auto overIsland = [&](const Rect& whole) {
+    OpenCells(6);
+    const auto overLand = [&](const Rect& whole) {
         for (const Vec2 corner :
              {whole.min, whole.max, Vec2(whole.min.x, whole.max.y), Vec2(whole.max.x, whole.min.y)}) {
             const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
             if (island.contains({cell.x, cell.y})) return true;
+            const CampCell* campCell = CampEngine::GetCampCellOnCoordinate(cell);
+            if (campCell && !campCell->IsLocked()) return true;
         }
         return false;
     };
     Play(4);  // the first lesson's camera move
     for (const auto& window : windows) {
+        SCOPED_TRACE(window.screen.x);
         world.SetScreenSize(window.screen);
         auto& cameras = CampEngine::Mod_CameraMgr();
         if (window.isComing) {
@@ -337,36 +347,28 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartOnTheirPlaceAndMoreBesid
         } else {
             cameras.SetMainCameraProperty(window.view.x, window.view.y, 500);
         }
-        const auto throwSome = [&](int count) {
+        for (const int count : {10, 6}) {
             for (int i = 0; i < count; ++i) {
                 Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
             }
             Play(4);
-        };
-        throwSome(10);
-        const int onPlace = static_cast<int>(std::ranges::count_if(Floating().FloatingObjs(), [&](const auto& bubble) {
-            return glm::distance(Vec2(bubble->Position()), Vec2(place)) <= 200.01f;
-        }));
-        EXPECT_GE(onPlace, 9) << window.screen.x;
-        throwSome(6);
+        }
 
         const Camera& camera = CampEngine::WorldCamera();
         ASSERT_EQ(Vec2(camera.Object().Position()), window.view);
         const Rect open = HudBands::OpenPartOf(camera.ViewRect());
         std::vector<Vec2> landed;
-        int besideInSight = 0;
+        int inSight = 0;
         for (const auto& bubble : Floating().FloatingObjs()) {
             ASSERT_FALSE(bubble->IsFlying());
             const Vec2 at(bubble->Position());
             const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
-            if (glm::distance(at, Vec2(place)) > 200.01f) {
-                EXPECT_FALSE(overIsland(whole)) << window.screen.x << ": beside the place, over the island";
-                besideInSight += whole.Intersection(open) == whole;
-            }
+            EXPECT_FALSE(overLand(whole)) << "over the islands or the player's land";
+            inSight += whole.Intersection(open) == whole;
             landed.push_back(at);
         }
+        EXPECT_GE(inSight, window.inSight) << "whole in the open part of the view";
         ASSERT_EQ(landed.size(), 16u);
-        // None lies more than a third under another.
         const float width = Floating().FloatingObjs().front()->Extent().Size().x;
         float nearest = std::numeric_limits<float>::max();
         for (size_t i = 0; i < landed.size(); ++i) {
@@ -374,10 +376,7 @@ TEST_F(FloatingTest, TenBubblesOfAClearedIslandLandApartOnTheirPlaceAndMoreBesid
                 nearest = std::min(nearest, glm::distance(landed[i], landed[j]));
             }
         }
-        EXPECT_GE(nearest, width * 2 / 3) << window.screen.x;
-        // Those beside the place show whole, clear of the HUD, as many as the view has room for; a window taller than
-        // wide has less.
-        EXPECT_GE(besideInSight, window.open) << window.screen.x;
+        EXPECT_GE(nearest, width * 2 / 3);
         for (const auto& bubble : ModuleFloatingObjectManager::FloatingList(Floating().FloatingObjs())) {
             Floating().RemoveFloatingObject(*bubble);
         }
@@ -398,6 +397,40 @@ TEST_F(FloatingTest, ALoneThrownBubbleComesDownNearItsPlacesMiddleWhereverItIsTh
             Floating().RemoveFloatingObject(bubble);
         }
     }
+}
+
+// A lesson's arrow on a thing under a bubble: the tap there would pop the bubble, so the bubble moves aside, off the
+// thing and the player's land, and is kept where it comes to rest. A bubble elsewhere stays.
+TEST_F(FloatingTest, AnArrowOnAThingUnderABubbleMovesTheBubbleAside) {
+    OpenCells(1);
+    FillEmptyCells();
+    Handle<CampObjectBase> pointed;
+    for (CampCell* cell : Camp().Cells()) {
+        if (cell->Campobject() && !cell->IsLocked()) pointed = cell->Campobject();
+    }
+    ASSERT_TRUE(pointed);
+    const Vec2 middle(pointed->GetCenterPosition());
+    const auto over = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(middle + Vec2(20, -10), -5),
+                                           SFloatingData::Objects{NewRecord()});
+    const Vec3 farAway = Somewhere() + Vec3(-900, 0, -5);
+    const auto other = Floating().AddObject(eFloatingObjType::BUBBLE, farAway, SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(over && other);
+    const auto covers = [&](const FloatingObj& bubble) {
+        const Vec2 at(bubble.Position());
+        return Rect{at + bubble.Extent().min, at + bubble.Extent().max}.Contains(middle);
+    };
+    ASSERT_TRUE(covers(*over));
+
+    pointed->ShowArrowGuid();
+    Play(1);
+    EXPECT_FALSE(covers(*over));
+    EXPECT_FALSE(over->IsFlying());
+    const Vec2Int under = CampEngine::WorldPositionToCellPosition(over->Position());
+    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(under);
+    EXPECT_TRUE(!cell || cell->IsLocked()) << "moved onto the player's land";
+    EXPECT_EQ(Vec2(other->Position()), Vec2(farAway));
+    ASSERT_EQ(SavedFloating().size(), 2u);
+    EXPECT_LE(glm::distance(Vec2(Vec3(SavedFloating().front()->Pos)), Vec2(over->Position())), 0.01f);
 }
 
 TEST_F(FloatingTest, AThrownBubbleIsKeptWhereItComesDownFromTheMomentItIsThrown) {

@@ -1,5 +1,10 @@
+#include <string>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -10,6 +15,7 @@
 #include "core/language/LocalizationManager.h"
 #include "core/language/WrittenLanguages.h"
 #include "core/utils/DisplayTexts.h"
+#include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
@@ -214,6 +220,29 @@ TEST_F(DescriptionBarSelectedObjectTest, TellsWhatItShowsAgainInTheLanguageChose
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
     EXPECT_NE(Bar().MainText(), german);
     EXPECT_NE(Bar().MainText().find(" - "), std::string::npos) << Bar().MainText();
+}
+
+// A new creature has stamina to spare above its maximum; the bar never shows a count past the maximum it names.
+TEST_F(DescriptionBarSelectedObjectTest, ACreaturesStaminaNeverReadsAboveItsMaximum) {
+    Drive("lobby\nskip-lessons\nwait 5");
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(creature && creature->Spec());
+    const int most = creature->Spec()->MaxStamina;
+    const struct {
+        int stamina;
+        std::string shown;
+    } cases[] = {
+        {most + 11, fmt::format("Stamina {} / {} +11", most, most)},
+        {most, fmt::format("Stamina {} / {}", most, most)},
+        {2, fmt::format("Stamina 2 / {}", most)},
+    };
+    for (const auto& [stamina, shown] : cases) {
+        creature->SetStamina(stamina);
+        Bar().ShowRoruzeInfo(*creature);
+        EXPECT_EQ(Bar().SubText(), shown);
+        EXPECT_EQ(creature->CurrentStamina(), stamina) << "the spare is spent harvest by harvest, as before";
+    }
 }
 
 // With nothing selected the hint is one sentence with no line under it and no buttons beside it: it takes their room

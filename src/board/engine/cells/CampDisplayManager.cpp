@@ -27,4 +27,8 @@ void CampDisplayManager::CorvantaAwake() {
 
 void CampDisplayManager::ChangeToZDepthObjectContainer(bool isEvent) {
     if (_objectContainer) _objectContainer->SetLocalPosition(isEvent ? POSITION_OBJECT_EVENT : POSITION_OBJECT_LOBBY);
+    // A creature's depth is where its feet are, as a thing's is where its cell is; at the objects' depth, one that
+    // stands in front of a thing is drawn in front of it, and one behind it behind. The event camp's objects stand a
+    // little farther than the creatures already.
+    if (_roruzeContainer) _roruzeContainer->SetLocalPosition(isEvent ? Vec3(0) : POSITION_OBJECT_LOBBY);
 }

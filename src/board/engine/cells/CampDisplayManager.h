@@ -13,7 +13,8 @@ public:
     /// Both keep the object where it is in the world.
     void AddGrid(SceneObject& tile) { tile.SetParent(_gridContainer, Keep::World); }
     void AddCloud(SceneObject& cloud) { cloud.SetParent(_cloudContainer, Keep::World); }
-    /// In the event camp objects stand behind the cloud of their own cell; elsewhere in front of it.
+    /// In the event camp objects stand behind the cloud of their own cell; elsewhere in front of it, and the creatures
+    /// at their depth.
     void ChangeToZDepthObjectContainer(bool isEvent);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -170,7 +171,8 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
 
 /// A creature that stands on a thing, as one does on what it has just put down, hides that thing behind its own body.
 /// A finger on the cell that it stands on, or on the thing's picture, means the thing; the rest of the creature's
-/// body, over the cells around, is still the creature's.
+/// body, over the cells around, is still the creature's. One that stands behind a thing, hidden by its picture, is
+/// not what a finger on that picture means either.
 void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits) {
     std::vector<Vec2Int> meant;
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
@@ -180,12 +182,15 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits) {
     }
     const std::string_view objectTag = PickedTags[static_cast<std::size_t>(Picked::CampObject)];
     const auto first = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == objectTag; });
+    // A creature that stands behind the thing whose picture is first under the finger is hidden by that picture.
+    std::optional<float> frontDepth;
     if (first != hits.end()) {
         bool isDisabled = false;
         const Handle<ObjectSkin> skin = SkinOf(**first, isDisabled);
         const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
         if (object) {
             for (const CampCell* cell : object->Campcells()) meant.push_back(cell->Pos());
+            frontDepth = (*first)->Object().Position().z;
         }
     }
     if (meant.empty()) return;
@@ -194,8 +199,9 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits) {
         if (hit->Tag() != creatureTag) return false;
         const Handle<CreatureSkin> creatureSkin = hit->Object().GetComponent<CreatureSkin>();
         const Handle<RoruzeBase> creature = creatureSkin ? creatureSkin->Creature() : nullptr;
-        return creature &&
-               std::ranges::count(meant, CampEngine::WorldPositionToCellPosition(creature->GetPosition())) > 0;
+        if (!creature) return false;
+        if (frontDepth && hit->Object().Position().z > *frontDepth) return true;
+        return std::ranges::count(meant, CampEngine::WorldPositionToCellPosition(creature->GetPosition())) > 0;
     });
 }
 

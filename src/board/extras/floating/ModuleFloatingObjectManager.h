@@ -105,10 +105,13 @@ public:
     Handle<FloatingObj> SpawnFocusedHarvestBubble(Handle<CampObjectBase> obj, Vec3 pos);
     /// Null, and logged, for an object without a record.
     static std::shared_ptr<SCampObjectData> DetachCampObjectData(CampObjectBase& obj);
-    /// Comes down within `radius` of `throwPos`, where it lies clearest of the other bubbles, then of the HUD in the
-    /// view that the camera comes to.
+    /// Comes down about `radius` of `throwPos`, apart from the other bubbles, off the islands' and the player's land,
+    /// and whole in the view that the camera comes to, clear of the HUD; on the place itself where that has room.
     void AddBubbleAndThrow(const BubbleSpawnInfo& info, Vec3 throwPos, float radius);
     static std::vector<Vec3> MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius);
+    /// Moves the bubbles at rest whose touch area covers `point` to the nearest place apart and in the open, so that a
+    /// tap on what a lesson's arrow shows there reaches it rather than popping a bubble.
+    void MoveBubblesAsideFrom(Vec2 point);
     /// The magnet: stacks all that are equal to `target` into it.
     void GatherFloatingObjects(Handle<FloatingObj> target);
 
@@ -131,7 +134,9 @@ public:
     void SpawnAdsBalloon();
 
 private:
-    Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn) const;
+    /// Where a bubble comes down about `throwPos`; never with `uncovered`, when given, under its touch area.
+    Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
+                       std::optional<Vec2> uncovered = std::nullopt) const;
     static std::vector<Vec3> MakeBubbleThrowPathTo(Vec3 spawnPos, Vec2 target, float throwDepth);
     /// Floating things stand in front of the board, at some depth of their own.
     static float RandomDepth();

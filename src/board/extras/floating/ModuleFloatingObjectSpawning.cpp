@@ -18,6 +18,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -51,6 +52,8 @@ constexpr float LandingLeastApart = 2.0f / 3;
 constexpr float LandingOuterStep = 40;
 constexpr int LandingOuterRings = 30;
 constexpr int AdsMissionLevel = 13;
+/// How long a bubble takes to move aside from what a lesson points at.
+constexpr float AsideSeconds = 0.4f;
 // The waits before a wave of seeds: the first with at most two free creatures or more; the later ones with up to
 // three, up to ten, or more.
 constexpr float _seedFirstDelay_0 = 0;
@@ -195,17 +198,18 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
     BoardTutorial::Running().ShowTutorialBubble();
 }
 
-Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius,
-                                                Vec2 drawn) const {
+Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
+                                                std::optional<Vec2> uncovered) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD. Of many points
     // there, as random as the one drawn, and on rings around it, the one taken first lies no more than a third under
-    // another bubble, whole, measured on its touch area, of those that lie there or are on their way; then lies on the
-    // place; then keeps off the land where the next island rises; then shows the whole bubble on the screen and clear
-    // of the HUD, in the view that the camera is coming to; then lies the least way beyond the place; then keeps
-    // clearest of the others, up to a bubble's width; then shows most of itself; then lies nearest the place's middle.
-    // So the place takes what it holds apart, and what it cannot hold comes down beside it, in sight where there is
-    // room.
+    // another bubble, whole, measured on its touch area, of those that lie there or are on their way; then keeps off
+    // the land where this island stood and the next one rises; then off the player's own open land and what grows on
+    // it; then shows the whole bubble on the screen and clear of the HUD, in the view that the camera is coming to;
+    // then keeps a whole bubble's width from every other; then lies on the place; then the least way beyond it; then
+    // keeps clearest of the others, up to a bubble's width; then shows most of itself; then lies nearest the place's
+    // middle. So the bubbles come down apart and in sight, on the place while the part of it in view has room and
+    // beside it where it has not, and never over what the player plays with.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
@@ -215,9 +219,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (Utils::IsBubbleTypeFloating(static_cast<int>(other->Type()))) others.emplace_back(other->RestingPosition());
     }
     const auto clearance = [&](Vec2 point) {
-        float nearest = spacing;
-        for (const Vec2 other : others) nearest = std::min(nearest, glm::distance(point, other));
-        return nearest;
+        float nearest = spacing * spacing;
+        for (const Vec2 other : others) {
+            const Vec2 d = point - other;
+            nearest = std::min(nearest, d.x * d.x + d.y * d.y);
+        }
+        return std::sqrt(nearest);
     };
 
     // What shows of the bubble, and clear of the HUD, once the camera has come to rest, as a share of its extent.
@@ -230,38 +237,76 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const Rect shown = Rect{point + extent.min, point + extent.max}.Intersection(open);
         return shown.IsEmpty() || area <= 0 ? 0.0f : shown.Size().x * shown.Size().y / area;
     };
-    // Whether the bubble's middle or a corner lies over land where an island stands or is to rise.
+    // The cells of the islands, marked on a grid over their bounds, so that each corner asks once.
     const std::vector<Vec2Int> island = IslandCells();
     Vec2Int islandMin(std::numeric_limits<int>::max()), islandMax(std::numeric_limits<int>::min());
     for (const Vec2Int cell : island) {
         islandMin = glm::min(islandMin, cell);
         islandMax = glm::max(islandMax, cell);
     }
-    const auto overIsland = [&](Vec2 point) {
+    const Vec2Int islandSize = island.empty() ? Vec2Int(0) : islandMax - islandMin + 1;
+    std::vector<bool> islandGrid(static_cast<size_t>(islandSize.x) * static_cast<size_t>(islandSize.y));
+    for (const Vec2Int cell : island) {
+        const Vec2Int at = cell - islandMin;
+        islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(islandSize.x) + static_cast<size_t>(at.x)] = true;
+    }
+    const auto isIslandCell = [&](Vec2Int cell) {
+        const Vec2Int at = cell - islandMin;
+        return !island.empty() && glm::all(glm::greaterThanEqual(at, Vec2Int(0))) &&
+               glm::all(glm::lessThan(at, islandSize)) &&
+               islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(islandSize.x) + static_cast<size_t>(at.x)];
+    };
+    // The land the player plays on: the open cells, and what grows and stands on them.
+    const CampBase* camp = CampEngine::GetCamp();
+    const auto isPlayersLand = [camp](Vec2Int cell) {
+        const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
+        return campCell && !campCell->Isdummy() && !campCell->IsLocked();
+    };
+    // Whether the bubble's middle or a corner lies over the islands, and over the player's land.
+    const auto overLand = [&](Vec2 point) {
         const Vec2 corners[] = {point, point + extent.min, point + extent.max, point + Vec2(extent.min.x, extent.max.y),
                                 point + Vec2(extent.max.x, extent.min.y)};
-        return std::ranges::any_of(corners, [&](Vec2 corner) {
+        bool overIsland = false, overPlayers = false;
+        for (const Vec2 corner : corners) {
             const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
-            return glm::all(glm::greaterThanEqual(cell, islandMin)) && glm::all(glm::lessThanEqual(cell, islandMax)) &&
-                   std::ranges::find(island, cell) != island.end();
-        });
+            if (isIslandCell(cell)) {
+                overIsland = true;
+            } else if (isPlayersLand(cell)) {
+                overPlayers = true;
+            }
+        }
+        return std::pair{overIsland, overPlayers};
     };
 
     Vec2 best = throwPos + drawn * radius;
-    using Score = std::tuple<bool, bool, bool, bool, float, float, float, float>;
+    using Score = std::tuple<bool, bool, bool, bool, bool, bool, float, float, float, float>;
     std::optional<Score> bestScore;
+    // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
     const auto consider = [&](Vec2 point, float beyond) {
+        if (uncovered && Rect{point + extent.min, point + extent.max}.Contains(*uncovered)) return;
+        const float apart = clearance(point);
+        const bool isApart = apart >= apartEnough;
+        if (bestScore && isApart < std::get<0>(*bestScore)) return;
+        const auto [overIsland, overPlayers] = overLand(point);
+        if (bestScore && std::tuple(isApart, !overIsland, !overPlayers) <
+                             std::tuple(std::get<0>(*bestScore), std::get<1>(*bestScore), std::get<2>(*bestScore))) {
+            return;
+        }
+        const float share = shownShare(point);
+        const Score score{isApart,     !overIsland, !overPlayers, share >= 1, apart >= spacing,
+                          beyond <= 0, -beyond,     apart,        share,      -glm::distance(point, throwPos)};
+        if (bestScore && score <= *bestScore) return;
         // A point that the board's bounds would move is not where the bubble stays.
         if (Vec2(cameras.GetClampToCampBoundary(Vec3(point, 0))) != point) return;
-        const float apart = clearance(point);
-        const float share = shownShare(point);
-        const Score score{
-            apart >= apartEnough,           beyond <= 0, !overIsland(point), share >= 1, -beyond, apart, share,
-            -glm::distance(point, throwPos)};
-        if (!bestScore || score > *bestScore) {
-            best = point;
-            bestScore = score;
-        }
+        best = point;
+        bestScore = score;
+    };
+    // Once the best meets every rule that a point farther out can meet, no farther point can do better.
+    const auto isUnbeatable = [&](bool onPlaceToo) {
+        if (!bestScore) return false;
+        const auto& [isApart, offIsland, offPlayers, inView, wholeApart, onPlace, beyond, apart, share, near] =
+            *bestScore;
+        return isApart && offIsland && offPlayers && inView && wholeApart && (onPlace || !onPlaceToo);
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -279,6 +324,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                 throwPos + turned(start, 2 * std::numbers::pi_v<float> * static_cast<float>(i) / LandingDirections), 0);
         }
     }
+    if (isUnbeatable(true)) return best;
     // Beyond the place, rings a step apart, each with points about a step apart along it, from the drawn direction.
     for (int ring = 1; ring <= LandingOuterRings; ++ring) {
         const float beyond = LandingOuterStep * static_cast<float>(ring);
@@ -288,8 +334,21 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
             const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
             consider(throwPos + turned(direction * ringRadius, turn), beyond);
         }
+        if (isUnbeatable(false)) break;
     }
     return best;
+}
+
+void ModuleFloatingObjectManager::MoveBubblesAsideFrom(Vec2 point) {
+    for (const auto& bubble : GetBubbles()) {
+        if (!bubble || bubble->IsFlying()) continue;
+        const Vec2 at(bubble->Position());
+        const Rect extent = bubble->Extent();
+        if (!Rect{at + extent.min, at + extent.max}.Contains(point)) continue;
+        const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), point);
+        if (Rect{aside + extent.min, aside + extent.max}.Contains(point)) continue;  // nowhere else to go
+        bubble->Throw(Vec3(aside, bubble->Position().z), AsideSeconds);
+    }
 }
 
 std::vector<Vec3> ModuleFloatingObjectManager::MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius) {
