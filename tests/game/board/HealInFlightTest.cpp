@@ -1,9 +1,15 @@
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/skills/CampSkillClarify2.h"
+#include "board/extras/skills/CampSkillFeedback.h"
+#include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "save/DataManager.h"
@@ -42,7 +48,22 @@ int Saved(int objectID) {
     return static_cast<int>(std::ranges::count(records, objectID, &SCampObjectData::ObjectID));
 }
 
-class HealInFlightTest : public PlayTest {};
+class HealInFlightTest : public PlayTest {
+protected:
+    /// The dead land of the main camp's first areas, each cell's record changed and read again.
+    std::vector<CampCell*> DeadLand(int areas, const std::function<void(CampCellData&)>& change) {
+        Drive("lobby\nskip-lessons\nwait 3");
+        for (int area = 1; area <= areas; ++area) {
+            Drive(fmt::format("open-area {}\nuntil skillsRunning == false within 20", area));
+        }
+        std::vector<CampCell*> dead = CampEngine::GetCamp()->FineDeathUnlockedCell();
+        for (CampCell* cell : dead) {
+            change(*cell->Celldata());
+            cell->ApplyData();
+        }
+        return dead;
+    }
+};
 
 }  // namespace
 
@@ -118,4 +139,46 @@ TEST_F(HealInFlightTest, TheHealStillInTheAirIsInTheNextStart) {
         }
     }
     Drive("expect errors == 0");
+}
+
+// Power landed at once travels on as in play for as long as it heals: on land of a point a cell, each of the single
+// orbs past the two splits spends a hop on each point that it carries, more than 64 here.
+TEST_F(HealInFlightTest, PowerLandedAtOnceHealsAsFarAsInPlay) {
+    const auto pointACell = [](CampCellData& record) {
+        record.isRequiredHeal = true;
+        record.intRequiredHeal = 1;
+        record.intCurrentHeal = 0;
+    };
+    std::vector<CampCell*> dead = DeadLand(12, pointACell);
+    // The open land too, for more hops than the dead land of these areas gives.
+    for (CampCell* cell : CampEngine::GetCamp()->FindAllEmptyCells()) {
+        if (!cell->Celldata()) continue;
+        pointACell(*cell->Celldata());
+        cell->ApplyData();
+        dead.push_back(cell);
+    }
+    ASSERT_GE(dead.size(), 280U) << "land enough for long hops";
+    // A little more than the land needs, for the point that a split of three leaves behind.
+    const int power = static_cast<int>(dead.size()) + 8;
+    CampEngine::Mod_SkillMgr().Add<CampSkillClarify2>(*dead.front(), power, 1).FinishNow();
+    EXPECT_EQ(std::ranges::count_if(dead, &CampCell::IsRequiredHeal), 0);
+}
+
+// Power that finds only land under clouds would circle in play until they lift. Landed at once, each lineage goes
+// on 64 times from such land and stops: one orb, its two, and their four for 63 hops more, each showing that the land
+// took nothing.
+TEST_F(HealInFlightTest, PowerLandedAtOnceThatFindsOnlyCloudsStopsAfter64Hops) {
+    const std::vector<CampCell*> dead = DeadLand(1, [](CampCellData& record) { record.CloudUnlockSequence = 1; });
+    ASSERT_FALSE(dead.empty());
+    ModuleSkillManager& skills = CampEngine::Mod_SkillMgr();
+    CampSkillClarify2& heal = skills.Add<CampSkillClarify2>(*dead.front(), 1, 1);
+    const auto shown = [&] {
+        return std::ranges::count_if(skills.RunningSkills(), [](const auto& skill) {
+            return dynamic_cast<const CampSkillCampCellImmunedEffect*>(skill.get()) != nullptr;
+        });
+    };
+    const auto before = shown();
+    heal.FinishNow();
+    EXPECT_TRUE(heal.IsDone());
+    EXPECT_EQ(shown() - before, 1 + 2 + 4 * 63);
 }

@@ -65,7 +65,7 @@ constexpr int LongWaitSeconds = 10;
 /// The creature power at which new parts of the game open.
 constexpr std::array PowerGates{30, 100};
 /// The names of the widgets that a player looks for.
-constexpr std::array<std::string_view, 33> LookedFor{"next",
+constexpr std::array<std::string_view, 34> LookedFor{"next",
                                                      "check",
                                                      "tap",
                                                      "tutorialArrow",
@@ -97,7 +97,8 @@ constexpr std::array<std::string_view, 33> LookedFor{"next",
                                                      "retrieveButton",
                                                      "aggregatedRedDot",
                                                      "tabShop",
-                                                     "buy"};
+                                                     "buy",
+                                                     "blocker"};
 /// The free things that popups offer, and the buttons that take them, tried in turn before a popup is left.
 struct Answer {
     std::string_view popup;
@@ -456,7 +457,9 @@ private:
 
     /// The live-event menu folds out of its button: a player opens it when its red dot shows, and now and then to
     /// look for an event to join, and taps what shows a red dot there, or the event's join button when it has been
-    /// away from the event camp a while. With nothing to do there it folds the menu again.
+    /// away from the event camp a while. With nothing to do there it folds the menu again. The open menu lies over the
+    /// whole board, so a player that finds it open otherwise, as a notice that its join button brought up leaves it,
+    /// folds it too.
     bool UseEventMenu() {
         if (!IsAtHome() || !TapShown("eventToggle/toggle")) {
             _isMenuOpen = false;
@@ -476,6 +479,10 @@ private:
                 _driver.Tap(*Find("btnJoinEvent/btnSelf"));
                 return true;
             }
+            _driver.Tap(*Find("eventToggle/toggle"));
+            return true;
+        }
+        if (Find("eventToggle/blocker")) {
             _driver.Tap(*Find("eventToggle/toggle"));
             return true;
         }

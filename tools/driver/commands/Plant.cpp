@@ -15,6 +15,9 @@
 #include <fmt/format.h>
 
 #include "base/EnumNames.h"
+#include "board/engine/CampEngine.h"
+#include "board/extras/skills/CampSkillClarify2.h"
+#include "board/extras/skills/ModuleSkillManager.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "driver/BreadcrumbWatch.h"
@@ -147,6 +150,25 @@ class DropDelivery : public Component, public PendingResultsDelivery {
     ServiceSlot<PendingResultsDelivery>::Binding _slot;
 };
 
+/// Stands in front of the board at the quit's and the pause's saves and ends its orbs unlanded there, before the
+/// board delivers the rest: the merges in flight land, and a tree of life that has already sent its light keeps
+/// none of its heal.
+class DropHeal : public Component, public PendingResultsDelivery {
+    void Update() override {
+        if (ServiceSlot<PendingResultsDelivery>::Get() != this)
+            _slot = ServiceSlot<PendingResultsDelivery>::Binding(*this);
+    }
+    void DeliverPendingResults() override {
+        if (!CampEngine::IsConstructed()) return;
+        for (const auto& skill : CampEngine::Mod_SkillMgr().RunningSkills()) {
+            if (auto* heal = dynamic_cast<CampSkillClarify2*>(skill.get())) heal->Kill();
+        }
+        CampEngine::FinishPendingResults();
+    }
+
+    ServiceSlot<PendingResultsDelivery>::Binding _slot;
+};
+
 /// A scene object that nothing ever destroys.
 class Leaked : public Component {};
 
@@ -194,6 +216,13 @@ std::shared_ptr<void> StartDroppingDelivery(Driver& driver) {
     return nullptr;
 }
 
+std::shared_ptr<void> StartDroppingHeal(Driver& driver) {
+    SceneObject& drop = SceneObject::Create("dropHeal");
+    drop.AddComponent<DropHeal>();
+    driver.App().GetWorld().Scenes().KeepAcrossLoads(drop);
+    return nullptr;
+}
+
 std::shared_ptr<void> StartLeak(Driver& driver) {
     SceneObject& leak = SceneObject::Create("leak");
     leak.AddComponent<Leak>();
@@ -209,6 +238,7 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"currency-first", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<CurrencyFirst>(); }},
     {"drop-purchase", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPurchase>(); }},
     {"drop-delivery", StartDroppingDelivery},
+    {"drop-heal", StartDroppingHeal},
     {"leak-object", StartLeak},
     {"count-error", StartFailing},
 };
@@ -229,6 +259,7 @@ const Register<Command> PlantFaultCommand(
      "drop-purchase (each save leaves out the last purchase of the history), "
      "currency-first (each save writes the currencies first, and lingers), "
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
+     "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
      "that nothing handles)",
      PlantFault});

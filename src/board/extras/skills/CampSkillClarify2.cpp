@@ -31,9 +31,10 @@ constexpr float FarAway = 1e9f;
 constexpr float SplitFindOffset = 6;
 /// The heal that a cell asks for when it claims to need none.
 constexpr int UnknownNeed = 1000;
-/// How often power that is landed at once may travel on. Power that keeps meeting land that takes none would go
-/// round for ever; in play it is dropped long before this.
-constexpr int MostLandedHops = 64;
+/// How often power that is landed at once may travel on from land that took none of it. Power that heals as it goes
+/// is spent in as many hops as it has points, and goes on as in play; power that meets only land under clouds would
+/// circle until they lift, which a landing at once cannot wait for.
+constexpr int MostIdleHops = 64;
 /// A step takes what the cell needs, and the next finds the cell healed or the orb spent.
 constexpr int MostLandingSteps = 4;
 constexpr float OrbitLapFactor = 1.5f;
@@ -188,14 +189,19 @@ void CampSkillClarify2::FinishNow() {
     if (IsDone()) return;
     // In the order of their throws: those in the air first, then those that carry on what they leave.
     std::vector<std::unique_ptr<ClarifyOrb>> landing = std::exchange(_listOrb, {});
+    // For each, the hops on end in which its power found no land to take any of it.
+    std::vector<int> idleHops(landing.size(), 0);
     for (std::size_t i = 0; i < landing.size(); ++i) {
         ClarifyOrb& orb = *landing[i];
+        const int carried = orb.remainedamount;
         orb.Kill();
         if (!orb.isdone) orb.HealAtOnce();
-        if (orb.remainedamount <= 0 || orb.OrbSplitCnt >= MostLandedHops) continue;
+        const int idle = orb.remainedamount < carried ? 0 : idleHops[i] + 1;
+        if (orb.remainedamount <= 0 || idle > MostIdleHops) continue;
         PassOn(orb, [&](CampCell& to, int power) {
             landing.push_back(std::make_unique<ClarifyOrb>(*orb.targetcell, to, orb.EffectPos, power,
                                                            orb.visitedCompleteDead, orb.OrbSplitCnt + 1));
+            idleHops.push_back(idle);
         });
     }
     Finish();

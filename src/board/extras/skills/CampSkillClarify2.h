@@ -44,7 +44,7 @@ public:
     /// Ends every orb; the power still in flight is dropped.
     void Kill() override;
     /// Lands every orb at once, with no flight or picture, and what each has left travels on by the same rules until
-    /// it is spent or finds no land; then the skill is done.
+    /// it is spent or finds no land, or has long found only land that takes none; then the skill is done.
     void FinishNow();
 
     /// The cells that still need heal around `origin`, within `offset` of the nearest, in the order of the cache.
