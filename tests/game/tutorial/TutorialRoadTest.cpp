@@ -729,6 +729,28 @@ INSTANTIATE_TEST_SUITE_P(Windows, RewardTalkTest, testing::Values(Vec2Int{1280, 
 
 // Two grown trees on open land, one on land still dead, and a tree in a bubble that asks for a tap: the watch calls
 // with one hand, and only once the bubble is gone, over a tree that a double tap sends a creature to.
+TEST_F(TutorialRoadTest, TheBonePilesHandComesAloneAfterTheMergeLessonAndGoesWithItsDoubleTap) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION7 ""
+        mission 7
+        until conversation == Tutorial_Start_7 within 30)");
+    FinishDialogue(2);
+    // While the hand asks for the merge, nothing else on the board asks for anything.
+    Drive("wait 1\nexpect tutorial.guiding == true");
+    EXPECT_EQ(State("marks").Dump(), R"({"arrows":[],"hands":[]})");
+
+    Drive("follow-hand\nuntil conversation == Tutorial_Start_7_Merge within 10");
+    EXPECT_EQ(State("marks").Dump(), R"({"arrows":[],"hands":[]})") << "the pile's hand came before its words";
+    FinishDialogue(2);
+    EXPECT_EQ(State("marks").Dump(), R"({"arrows":[],"hands":[[18,14]]})");
+
+    Drive("tap-cell 18 14\nwait 0.1\ntap-cell 18 14\nwait 0.5");
+    EXPECT_EQ(State("marks")["hands"].Dump(), "[]") << "the double tap that the hand asks for leaves it standing";
+    Drive("expect errors == 0");
+}
+
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapIsOneHandOverATreeThatCanAnswer) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);
