@@ -6,6 +6,7 @@
 #include "core/ServiceSlot.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 
 REGISTER_COMPONENT(UIRemainTimer);
@@ -52,6 +53,11 @@ void UIRemainTimer::SetCreatureAwakeAdButton(bool isShow, int uID) {
 
 bool UIRemainTimer::IsShowAdButton() const {
     return Object().IsActive() && _btnAd && _btnAd->Object().IsActive();
+}
+
+std::optional<Rect> UIRemainTimer::AdButtonArea() const {
+    if (!IsShowAdButton()) return std::nullopt;
+    return Widget::Of(_btnAd->Object()).WorldRect();
 }
 
 void UIRemainTimer::OnClickAd() {

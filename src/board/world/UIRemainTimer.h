@@ -1,7 +1,9 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
+#include "base/Geometry.h"
 #include "engine/scene/Component.h"
 
 class Button;
@@ -17,6 +19,8 @@ public:
     void SetCreatureAwakeAdButton(bool isShow, int uID);
     /// The timer and its advertisement button are both on screen.
     bool IsShowAdButton() const;
+    /// Where the advertisement button stands in the board's world, when it shows.
+    std::optional<Rect> AdButtonArea() const;
 
     /// How `UpdateTimer` writes a number of seconds; the seal's purchase popup shows its time the same way.
     static std::string TimerText(int sec);

@@ -15,6 +15,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
@@ -239,6 +240,37 @@ TEST_F(TutorialRoadTest, EveryoneAsleepWithNoHouseLetsTheNextLessonIn) {
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
     EXPECT_EQ(Tutorials().QueuedTutorialCount(), 0);
     EXPECT_FALSE(IsDone(TUTO_19));
+}
+
+TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringIt) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTO_19 ""
+        wait 3
+        put 17 17 1110101
+        give-creature 2500201 18 16
+        wait 1
+        stamina 1 0
+        until conversation == FreeIslandUnlock within 60)");
+    FinishDialogue(3);
+    Drive("wait 1\nexpect marks.arrows == [[17,17]]");
+    const Handle<CampObjectBase> house = CampEngine::GetCampCellOnCoordinate({17, 17})->Campobject();
+    ASSERT_TRUE(house);
+    const auto timer = World::Current().Scenes().FindAll<UIRemainTimer>();
+    ASSERT_EQ(timer.size(), 1u);
+    const std::optional<Rect> button = timer[0]->AdButtonArea();
+    ASSERT_TRUE(button);
+    const Handle<SceneObject> tip = house->Pivot().FindDescendant("arrow");
+    ASSERT_TRUE(tip);
+    // Through the whole of its bob the arrow stays above the button, and straight over it.
+    for (int frame = 0; frame < 10; ++frame) {
+        Drive("wait 0.1");
+        const std::optional<Rect> arrow = tip->GetComponent<SpriteRenderer>()->Bounds();
+        ASSERT_TRUE(arrow);
+        EXPECT_GT(arrow->min.y, button->max.y) << "the arrow covers the button it points at";
+        EXPECT_LT(std::abs(arrow->Centre().x - button->Centre().x), button->Size().x / 2);
+    }
 }
 
 TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) {
