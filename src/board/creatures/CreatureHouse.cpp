@@ -39,6 +39,8 @@ constexpr float TimerGap = 30;
 /// at it.
 constexpr float TimerShift = -100;
 constexpr Vec3 AdArrowPosition{95, 250, 0};
+/// "Nap ends in", over the house's clock: the time is the nap's.
+constexpr int NapCaptionText = 653009;
 /// The room between the arrow's tip, at the lowest of its bob, and the top of the button that it points at.
 constexpr float AdArrowClearance = 28;
 
@@ -360,7 +362,9 @@ Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
 }
 
 void CreatureHouse::ShowSleepingTimer(bool show) {
-    if (_timer) _timer->Object().SetActive(show);
+    if (!_timer) return;
+    _timer->SetCaption(show ? NapCaptionText : 0);
+    _timer->Object().SetActive(show);
 }
 
 void CreatureHouse::UpdateSleepingTimer(float remainSec) {
