@@ -24,6 +24,7 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
@@ -263,6 +264,15 @@ TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringI
     ASSERT_TRUE(button);
     const Handle<SceneObject> tip = house->Pivot().FindDescendant("arrow");
     ASSERT_TRUE(tip);
+    // The name over the arrow sits on a pill as wide as the name, which covers no more of the board than it must.
+    const Handle<SceneObject> words = house->Pivot().FindDescendant("words");
+    ASSERT_TRUE(words);
+    const Label& name = *words->GetComponent<Label>();
+    EXPECT_EQ(name.Text(), "Leaf Tent");
+    const float pill = Widget::Of(*words->Parent()->Parent()).Size().x;
+    EXPECT_LT(pill, name.WidthOf(name.Text()) + 60);
+    EXPECT_GT(pill, name.WidthOf(name.Text()));
+
     // Through the whole of its bob the arrow stays above the button, and straight over it.
     for (int frame = 0; frame < 10; ++frame) {
         Drive("wait 0.1");
