@@ -54,6 +54,8 @@ constexpr int TreeOfLifeLv1 = 1100101;
 constexpr int TreeOfLifeLv2 = 1100102;
 constexpr int PigEggChain = 5001;
 constexpr int Mission7DoubleTapChain = 4015;
+/// The bone pile's hand asks for one double tap: that is the whole of what it teaches.
+constexpr int BonePileTaps = 1;
 constexpr int Mission8ArrowChain = 4202;
 constexpr int Mission8ArrowLevel = 9;
 constexpr int StatueLevel = 3;
@@ -243,6 +245,14 @@ void HideTreeAndOrbGuides() {
     if (const CampBase* camp = CampEngine::GetCamp()) {
         for (const auto& orb : camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0)) orb->HideArrowGuide();
     }
+}
+
+/// The bone piles that mission 7 asks the player to harvest.
+std::vector<Handle<CampObjectBase>> BonePiles() {
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) return {};
+    auto piles = CampEngine::GetCampObjects(Mission7DoubleTapChain, 0, false);
+    std::erase_if(piles, [](const auto& pile) { return !pile; });
+    return piles;
 }
 
 /// Releases an object as a bubble over a cell, with the arrow that asks for a tap.
@@ -746,13 +756,10 @@ void ModuleTutorialManager::OnPopupMission7Closed() {
     // Off first, as a hand that cannot show ends at once.
     SetHarvest(false);
     HideTreeAndOrbGuides();
+    // The bone pile's arrow would ask for a tap that the hand does not allow: the pile's turn comes after the merge.
+    for (const auto& pile : BonePiles()) pile->HideArrowGuide();
     GuideMove({{16, 16}, {17, 17}, {17, 15}}, {16, 16}, {17, 16}, E_Resource::TutorialAnimation_7,
               {this, [] { SetHarvest(true); }}, FocusSize);
-    if (CampEngine::CurrentCampType() == eCampType::MAIN) {
-        for (const auto& object : CampEngine::GetCampObjects(Mission7DoubleTapChain, 0, false)) {
-            if (object) object->ShowDoubleTabGuideGuid(10);
-        }
-    }
     CampEngine::SetStateUnsuspended();
     WatchQuests(_mission7Watch, [this](const QuestEvent& event) { return Mission7_MergeEvent(event); });
 }
@@ -762,9 +769,32 @@ bool ModuleTutorialManager::Mission7_MergeEvent(const QuestEvent& event) {
     Ftue(FtueType::FTUE_29);
     Focus({16, 14}, {this, [this] {
                          Ftue(FtueType::FTUE_30);
-                         Talk(DialogueType::Tutorial_Start_7_Merge, Step(&ModuleTutorialManager::FinishTutorial));
+                         Talk(DialogueType::Tutorial_Start_7_Merge, {this, [this] {
+                                                                         ShowBonePileHands();
+                                                                         FinishTutorial();
+                                                                     }});
                      }});
     return true;
+}
+
+void ModuleTutorialManager::ShowBonePileHands() {
+    // The talk that ends here asks for a double tap on the pile: its hand comes now, alone over the pile, and goes
+    // with the first double tap that sends a creature there.
+    const auto piles = BonePiles();
+    for (const auto& pile : piles) {
+        pile->HideArrowGuide();
+        pile->ShowDoubleTabGuideGuid(BonePileTaps);
+    }
+    // In a window of another shape the view that the talk looked from may leave the pile out: it glides, at its
+    // zoom where it can, until the pile shows.
+    if (piles.empty() || !piles.front()->Campcell()) return;
+    const Camera& camera = CampEngine::WorldCamera();
+    const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
+    const TutorialAnimationController::Cells pile{piles.front()->Campcell()->Pos()};
+    const LessonView fitted = FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()),
+                                            TutorialAnimationController::AreaOf(pile));
+    if (fitted == now) return;
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
 }
 
 void ModuleTutorialManager::StartMission8Tutorial() {

@@ -188,6 +188,7 @@ private:
     void ShowTutorialPopupMission7();
     void OnPopupMission7Closed();
     bool Mission7_MergeEvent(const QuestEvent& event);
+    void ShowBonePileHands();
     void ShowTutorialPopupMission8();
     void OnPopupMission8Closed();
     void SetArrowMission8();

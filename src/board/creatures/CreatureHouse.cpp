@@ -20,6 +20,7 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/creatures/HouseSpec.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Template.h"
@@ -38,6 +39,10 @@ constexpr float TimerGap = 30;
 /// at it.
 constexpr float TimerShift = -100;
 constexpr Vec3 AdArrowPosition{95, 250, 0};
+/// "Nap ends in", over the house's clock: the time is the nap's.
+constexpr int NapCaptionText = 653009;
+/// The room between the arrow's tip, at the lowest of its bob, and the top of the button that it points at.
+constexpr float AdArrowClearance = 28;
 
 Handle<RoruzeBase> FindCreature(int uid) {
     return CampEngine::Mod_CreatureMgr().TryGetCreature(uid);
@@ -341,11 +346,25 @@ Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
     }
     arrow->SetParent(Pivot());
     arrow->SetLocalPosition(AdArrowPosition);
+    // The arrow points at the button from above: its art, and the name over it, rise until the tip stands clear of
+    // the button's top rather than over the button that it asks the player to press.
+    const std::optional<Rect> button = _timer->AdButtonArea();
+    const Handle<SceneObject> tip = arrow->FindDescendant("arrow");
+    const Handle<SpriteRenderer> picture = tip ? tip->GetComponent<SpriteRenderer>() : nullptr;
+    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+    if (button && drawn) {
+        const float lift = button->max.y + AdArrowClearance - drawn->min.y;
+        if (lift > 0) {
+            for (SceneObject* part : arrow->Children()) part->SetPosition(part->Position() + Vec3(0, lift, 0));
+        }
+    }
     return arrow;
 }
 
 void CreatureHouse::ShowSleepingTimer(bool show) {
-    if (_timer) _timer->Object().SetActive(show);
+    if (!_timer) return;
+    _timer->SetCaption(show ? NapCaptionText : 0);
+    _timer->Object().SetActive(show);
 }
 
 void CreatureHouse::UpdateSleepingTimer(float remainSec) {

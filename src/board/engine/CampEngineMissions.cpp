@@ -21,6 +21,8 @@ Camp* PlayedMainCamp() {
 /// The angel's figure about the cell she stands on: her wings across, from her hem's shadow to her halo.
 constexpr Vec2 AngelFigureLow{-90, -40};
 constexpr Vec2 AngelFigureHigh{90, 250};
+/// The top of the arrow that bounces over her head when her coming asks for a touch.
+constexpr float AngelArrowTop = 410;
 constexpr float AngelGlideSeconds = 0.3f;
 
 /// How far a span must move to lie inside another: the least shift, or onto its middle when it is the longer.
@@ -40,7 +42,10 @@ void GlideToShowAngel(Vec3 displayPos) {
     const Vec2 centre = cameras.ComingPosition();
     const Vec2 half{cameras.ComingSize() * CampEngine::WorldCamera().Aspect(), cameras.ComingSize()};
     const Rect open = HudBands::OpenPartOf({centre - half, centre + half});
-    const Rect figure{Vec2(displayPos) + AngelFigureLow, Vec2(displayPos) + AngelFigureHigh};
+    // The arrow over her head must show whole too, clear of the HUD's bars and buttons at the top.
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const float top = angel && angel->AsksForTouch() ? AngelArrowTop : AngelFigureHigh.y;
+    const Rect figure{Vec2(displayPos) + AngelFigureLow, Vec2(displayPos) + Vec2(AngelFigureHigh.x, top)};
     const Vec2 shift{ShiftInto(figure.min.x, figure.max.x, open.min.x, open.max.x),
                      ShiftInto(figure.min.y, figure.max.y, open.min.y, open.max.y)};
     if (shift == Vec2(0)) return;

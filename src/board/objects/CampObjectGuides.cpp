@@ -17,6 +17,7 @@
 #include "core/utils/DisplayTexts.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
@@ -25,6 +26,10 @@ namespace {
 
 constexpr float ArrowScale = 0.8f;
 constexpr float ArrowHeight = 250;
+/// The widest that the name's pill over an arrow grows, as its template draws it, and what the pill adds to the name's
+/// width across both of its ends.
+constexpr float ArrowWordWidest = 400;
+constexpr float ArrowWordPadding = 48;
 constexpr float HandScale = 1.5f;
 constexpr float HandHeight = 150;
 
@@ -138,6 +143,10 @@ Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
         words->SetText(name);
         // A thing without a name shows the arrow alone.
         if (const Handle<SceneObject> pill = words->Object().Parent()) pill->SetActive(!name.empty());
+        // The pill is as wide as its name, so that a short name covers no more of the things beside its object.
+        if (const Handle<SceneObject> plate = words->Object().Parent() ? words->Object().Parent()->Parent() : nullptr) {
+            Widget::Of(*plate).SetWidth(std::min(ArrowWordWidest, words->WidthOf(name) + ArrowWordPadding));
+        }
     }
     // What the arrow asks the player to tap is not left under a bubble, which would take the tap.
     if (CampEngine::IsInited()) CampEngine::Mod_FloatingObjectMgr().MoveBubblesAsideFrom(Vec2(GetCenterPosition()));

@@ -4,8 +4,10 @@
 
 #include "board/engine/BoardOffers.h"
 #include "core/ServiceSlot.h"
+#include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 
 REGISTER_COMPONENT(UIRemainTimer);
@@ -14,6 +16,7 @@ REGISTER_COMPONENT(UIPotRemainTimer);
 void UIRemainTimer::Bind() {
     _txtTimer = Require<Label>("txtTimer");
     _btnAd = Optional<Button>("btnAd");
+    _caption = Optional("caption");
     // Its template starts it and its button hidden: the owner shows it when there is something to count down.
     if (_btnAd) _btnAd->OnClick.Add(this, &UIRemainTimer::OnClickAd);
 }
@@ -52,6 +55,18 @@ void UIRemainTimer::SetCreatureAwakeAdButton(bool isShow, int uID) {
 
 bool UIRemainTimer::IsShowAdButton() const {
     return Object().IsActive() && _btnAd && _btnAd->Object().IsActive();
+}
+
+void UIRemainTimer::SetCaption(int stringID) {
+    if (!_caption) return;
+    _caption->SetActive(stringID != 0);
+    if (stringID == 0) return;
+    if (const auto words = _caption->GetComponentInChildren<LocalizationText>()) words->SetStringID(stringID);
+}
+
+std::optional<Rect> UIRemainTimer::AdButtonArea() const {
+    if (!IsShowAdButton()) return std::nullopt;
+    return Widget::Of(_btnAd->Object()).WorldRect();
 }
 
 void UIRemainTimer::OnClickAd() {

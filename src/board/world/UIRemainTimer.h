@@ -1,7 +1,9 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
+#include "base/Geometry.h"
 #include "engine/scene/Component.h"
 
 class Button;
@@ -17,6 +19,10 @@ public:
     void SetCreatureAwakeAdButton(bool isShow, int uID);
     /// The timer and its advertisement button are both on screen.
     bool IsShowAdButton() const;
+    /// Says over the time what it counts down to, from the string table; 0 says nothing.
+    void SetCaption(int stringID);
+    /// Where the advertisement button stands in the board's world, when it shows.
+    std::optional<Rect> AdButtonArea() const;
 
     /// How `UpdateTimer` writes a number of seconds; the seal's purchase popup shows its time the same way.
     static std::string TimerText(int sec);
@@ -30,6 +36,7 @@ private:
     void OnClickAd();
 
     Handle<Label> _txtTimer;
+    Handle<SceneObject> _caption;
     Handle<Button> _btnAd;
     /// So that the first update always draws.
     int displayedSec = std::numeric_limits<int>::max();

@@ -5,6 +5,7 @@
 #include "core/language/LocalizationText.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Canvas.h"
 
 REGISTER_COMPONENT(ToastEffect);
 
@@ -14,6 +15,8 @@ constexpr float ShowingSeconds = 2;
 constexpr float WidestText = 900;
 /// What the plate adds to its text's width.
 constexpr float Padding = 150;
+/// The room kept between the plate and each side of a narrow window.
+constexpr float WindowMargin = 16;
 
 }  // namespace
 
@@ -38,7 +41,9 @@ void ToastEffect::SetText(std::string text) {
 }
 
 void ToastEffect::Reveal() {
-    Widget::Of(Object()).SetWidth(std::min(_text->WidthOf(_text->Text()), WidestText) + Padding);
+    // In a window narrower than the widest plate the text wraps sooner, so that the plate stays whole on the screen.
+    const float widest = std::min(WidestText, Canvas::ScreenSize().x - Padding - 2 * WindowMargin);
+    Widget::Of(Object()).SetWidth(std::min(_text->WidthOf(_text->Text()), widest) + Padding);
     Object().SetActive(true);
     _isDone = false;
 }

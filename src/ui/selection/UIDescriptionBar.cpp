@@ -34,6 +34,10 @@ namespace {
 constexpr auto DescriptionHide = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED;
 constexpr auto DescriptionShow = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED;
 constexpr int DefaultHintString = 510020;
+/// While nothing is selected in the first missions, the bar says what the mission's lesson teaches, from the first
+/// mission's line on, one line a mission.
+constexpr int FirstLessonHintString = 510940;
+constexpr int LessonHintMissions = 10;
 /// From the bar's right edge to the idle hint, which has the buttons' room.
 constexpr float IdleHintRightMargin = 24;
 constexpr int StaminaString = 500058;
@@ -64,6 +68,16 @@ void PlayClickSound(int objectID) {
     } else {
         Global::SoundMgr().PlayTap();
     }
+}
+
+/// The bar's line while nothing is selected.
+std::string IdleHint() {
+    const int mission =
+        CampEngine::IsInited() && CampEngine::CurrentCampType() == eCampType::MAIN && Global::Registered()
+            ? Global::DataMgr().MissionLevel()
+            : 0;
+    const bool isLesson = mission >= 1 && mission <= LessonHintMissions;
+    return Utils::GetLocalString(isLesson ? FirstLessonHintString + mission - 1 : DefaultHintString);
 }
 
 std::string NameAndLevel(const ObjectSpec& spec) {
@@ -104,6 +118,8 @@ void UIDescriptionBar::Init() {
         ListenForHideRequests(DescriptionHide, DescriptionShow);
         EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this,
                                             &UIDescriptionBar::OnLanguageChanged);
+        // A new island brings a new lesson, and the idle line with it.
+        EventManager::AddSimpleEventListner(SimpleEventType::START_MISSION, this, &UIDescriptionBar::OnLanguageChanged);
     }
     _moduleFunctionButtons->Init();
     InitChangeQuest();
@@ -117,6 +133,7 @@ void UIDescriptionBar::Release() {
     StopListeningForHideRequests(DescriptionHide, DescriptionShow);
     EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this,
                                             &UIDescriptionBar::OnLanguageChanged);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::START_MISSION, this, &UIDescriptionBar::OnLanguageChanged);
 }
 
 void UIDescriptionBar::OnDestroy() {
@@ -258,7 +275,7 @@ void UIDescriptionBar::CancelSelect() {
             break;
         default: break;
     }
-    _textMain->SetText(Utils::GetLocalString(DefaultHintString));
+    _textMain->SetText(IdleHint());
     _textSub->SetText("");
     ShowPicture(false);
     _moduleFunctionButtons->Cancel();
@@ -270,9 +287,10 @@ void UIDescriptionBar::CancelQuestInfo() {
 }
 
 void UIDescriptionBar::OnLanguageChanged() {
-    // The texts are set from the string table when shown: those on show now are told again in the new language.
+    // The texts are set from the string table when shown: those on show now are told again, in the new language or
+    // for the new mission.
     switch (_currentType) {
-        case E_DESCTYPE::NONE: _textMain->SetText(Utils::GetLocalString(DefaultHintString)); break;
+        case E_DESCTYPE::NONE: _textMain->SetText(IdleHint()); break;
         case E_DESCTYPE::OBJECT:
             if (_currentObject && _currentObject->Spec()) ShowTexts(*_currentObject->Spec());
             break;

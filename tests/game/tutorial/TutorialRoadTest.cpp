@@ -15,6 +15,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
@@ -23,6 +24,7 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
@@ -239,6 +241,46 @@ TEST_F(TutorialRoadTest, EveryoneAsleepWithNoHouseLetsTheNextLessonIn) {
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
     EXPECT_EQ(Tutorials().QueuedTutorialCount(), 0);
     EXPECT_FALSE(IsDone(TUTO_19));
+}
+
+TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringIt) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTO_19 ""
+        wait 3
+        put 17 17 1110101
+        give-creature 2500201 18 16
+        wait 1
+        stamina 1 0
+        until conversation == FreeIslandUnlock within 60)");
+    FinishDialogue(3);
+    Drive("wait 1\nexpect marks.arrows == [[17,17]]");
+    const Handle<CampObjectBase> house = CampEngine::GetCampCellOnCoordinate({17, 17})->Campobject();
+    ASSERT_TRUE(house);
+    const auto timer = World::Current().Scenes().FindAll<UIRemainTimer>();
+    ASSERT_EQ(timer.size(), 1u);
+    const std::optional<Rect> button = timer[0]->AdButtonArea();
+    ASSERT_TRUE(button);
+    const Handle<SceneObject> tip = house->Pivot().FindDescendant("arrow");
+    ASSERT_TRUE(tip);
+    // The name over the arrow sits on a pill as wide as the name, which covers no more of the board than it must.
+    const Handle<SceneObject> words = house->Pivot().FindDescendant("words");
+    ASSERT_TRUE(words);
+    const Label& name = *words->GetComponent<Label>();
+    EXPECT_EQ(name.Text(), "Leaf Tent");
+    const float pill = Widget::Of(*words->Parent()->Parent()).Size().x;
+    EXPECT_LT(pill, name.WidthOf(name.Text()) + 60);
+    EXPECT_GT(pill, name.WidthOf(name.Text()));
+
+    // Through the whole of its bob the arrow stays above the button, and straight over it.
+    for (int frame = 0; frame < 10; ++frame) {
+        Drive("wait 0.1");
+        const std::optional<Rect> arrow = tip->GetComponent<SpriteRenderer>()->Bounds();
+        ASSERT_TRUE(arrow);
+        EXPECT_GT(arrow->min.y, button->max.y) << "the arrow covers the button it points at";
+        EXPECT_LT(std::abs(arrow->Centre().x - button->Centre().x), button->Size().x / 2);
+    }
 }
 
 TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) {
@@ -729,6 +771,28 @@ INSTANTIATE_TEST_SUITE_P(Windows, RewardTalkTest, testing::Values(Vec2Int{1280, 
 
 // Two grown trees on open land, one on land still dead, and a tree in a bubble that asks for a tap: the watch calls
 // with one hand, and only once the bubble is gone, over a tree that a double tap sends a creature to.
+TEST_F(TutorialRoadTest, TheBonePilesHandComesAloneAfterTheMergeLessonAndGoesWithItsDoubleTap) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION7 ""
+        mission 7
+        until conversation == Tutorial_Start_7 within 30)");
+    FinishDialogue(2);
+    // While the hand asks for the merge, nothing else on the board asks for anything.
+    Drive("wait 1\nexpect tutorial.guiding == true");
+    EXPECT_EQ(State("marks").Dump(), R"({"arrows":[],"hands":[]})");
+
+    Drive("follow-hand\nuntil conversation == Tutorial_Start_7_Merge within 10");
+    EXPECT_EQ(State("marks").Dump(), R"({"arrows":[],"hands":[]})") << "the pile's hand came before its words";
+    FinishDialogue(2);
+    EXPECT_EQ(State("marks").Dump(), R"({"arrows":[],"hands":[[18,14]]})");
+
+    Drive("tap-cell 18 14\nwait 0.1\ntap-cell 18 14\nwait 0.5");
+    EXPECT_EQ(State("marks")["hands"].Dump(), "[]") << "the double tap that the hand asks for leaves it standing";
+    Drive("expect errors == 0");
+}
+
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapIsOneHandOverATreeThatCanAnswer) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);

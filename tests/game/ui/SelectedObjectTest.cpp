@@ -203,7 +203,7 @@ TEST_F(DescriptionBarSelectedObjectTest, ShowsTheSelectionAndItsActionsAndClears
 
     object->OnObjectEvt(EVT_OBJECT::MERGED);
     EXPECT_EQ(Bar().CurrentType(), E_DESCTYPE::NONE);
-    EXPECT_EQ(Bar().MainText(), "Heal all the grey land. Follow the hints; three alike merge into one better thing.");
+    EXPECT_EQ(Bar().MainText(), "Drag three alike side by side to merge them. Tap a bubble to open it.");
     EXPECT_FALSE(Bar().Buttons().IsSellShown() || Bar().Buttons().IsTrashShown());
 }
 
@@ -211,7 +211,7 @@ TEST_F(DescriptionBarSelectedObjectTest, TellsWhatItShowsAgainInTheLanguageChose
     Drive("lobby\nskip-lessons\nwait 5");
     const std::string hint = Bar().MainText();
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::German);
-    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020));
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510940));
     EXPECT_NE(Bar().MainText(), hint);
 
     Drive("put 17 16 1100103\nwait 1\ntap-cell 17 16\nwait 1");
@@ -261,6 +261,27 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintTakesBothLinesRatherThanShri
     ASSERT_EQ(Bar().CurrentType(), E_DESCTYPE::OBJECT);
     const Label& sub = *Bar().Object().FindDescendant("textSub")->GetComponent<Label>();
     EXPECT_GE(main.GetWidget().WorldRect().min.y, sub.GetWidget().WorldRect().max.y - 2) << "the lines overlap";
+}
+
+// Each of the first ten missions has its own idle line, told afresh as its island rises, and it fits the bar in each
+// language as the general one does; past the lessons the general line comes back.
+TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissionsTeaches) {
+    Drive("lobby\nskip-lessons\nwait 5");
+    Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
+    for (int mission = 1; mission <= 11; ++mission) {
+        Global::DataMgr().CurUserData()->SetMissionlevel(mission);
+        EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
+        const int line = mission <= 10 ? 510940 + mission - 1 : 510020;
+        EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(line)) << "mission " << mission;
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            Drive("wait 0.1");
+            EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(line)) << column;
+            EXPECT_GE(main.ShownFontSize(), 0.8f * main.FontSize()) << column << ", mission " << mission;
+            EXPECT_FALSE(main.Overflows()) << column << ", mission " << mission;
+        }
+        Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+    }
 }
 
 TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {

@@ -60,6 +60,9 @@ Json Island(Driver&) {
         const Vec2 at(angel->Object().Position());
         state["angelHidden"] =
             static_cast<int>(std::ranges::count_if(Figure, [&](Vec2 point) { return !OpenScreenPoint(at + point); }));
+        // Whether the top of the arrow over her head is off the screen or under a widget.
+        constexpr Vec2 ArrowTop{0, 400};
+        state["angelArrowHidden"] = arrow && arrow->IsActive() && !OpenScreenPoint(at + ArrowTop);
     }
     state["clearEffect"] = camp->IsClearMissionEffect();
     return state;

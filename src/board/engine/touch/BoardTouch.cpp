@@ -33,6 +33,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/controls/Control.h"
 #include "net/NetworkManager.h"
@@ -42,6 +43,11 @@ namespace {
 
 /// The kinds of things that a touch can pick, in the order in which one wins over the next.
 enum class Picked { Creature, MissionAngel, FloatingObj, ChestIsland, CampObject };
+/// "Things on grey land are asleep and can't move. Heal the land first, or merge alike onto them."
+constexpr int AsleepStaysText = 510950;
+/// The least time between two tellings of it, in seconds.
+constexpr double AsleepWordPause = 20;
+
 constexpr std::array<std::string_view, 5> PickedTags{"Creature", "MissionAngel", "FloatingObj", "ChestIsland",
                                                      "CampObject"};
 
@@ -263,6 +269,7 @@ void BoardTouch::UpdateIdle(float dt) {
 
 void BoardTouch::HandleTouchBeganIdle() {
     _prevCamPos = CameraPosition();
+    _isAsleepUnderFinger = false;
     if (WidgetSystem::Current().IsPointerOverWidget()) {
         HandleTouchBeganOverUI();
         return;
@@ -270,6 +277,10 @@ void BoardTouch::HandleTouchBeganIdle() {
     CancelQuestInfo();
     const Vec3 world = CampEngine::GetTouchWorldPosition();
     _prevTouchPos = Vec3(Input::PointerPosition(), 0);
+    if (const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
+        under && under->IsRequiredHeal() && !under->IsClouded() && under->Campobject()) {
+        _isAsleepUnderFinger = true;
+    }
     std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(world));
     PreferCellUnderFinger(hits);
     GiveWayToWhatCreaturesStandOn(hits);
@@ -333,7 +344,7 @@ void BoardTouch::HandleTouchEnd() {
     // A touch that began over the HUD belongs to the HUD, even if it ends over the island.
     if (WidgetSystem::Current().IsPointerOverWidget()) return;
     const Vec3 moved = CameraPosition() - _prevCamPos;
-    if (glm::dot(moved, moved) > CameraStillDistance * CameraStillDistance) return;
+    if (glm::dot(moved, moved) > CameraStillDistance * CameraStillDistance) return TellWhyAsleepStays();
     const Handle<Collider> island = Collider::Pick(Vec2(CampEngine::GetTouchWorldPosition()), "InventoryIsland");
     if (!island) return;
     InventoryIsland& inventory = CampModuleRegistry::Running<InventoryIsland>();
@@ -374,7 +385,20 @@ void BoardTouch::CheckNavigated() {
     }
 }
 
+void BoardTouch::TellWhyAsleepStays() {
+    const bool wasAsleep = std::exchange(_isAsleepUnderFinger, false);
+    // While a lesson's hand shows, it answers for what the finger may move.
+    if (!wasAsleep || BoardTutorial::Running().IsTutorialAnimationPlay()) return;
+    // Once in a while: a player who pans over grey land on purpose is not told it at every stroke.
+    const double now = Time::RealNow();
+    if (_asleepToldAt >= 0 && now - _asleepToldAt < AsleepWordPause) return;
+    _asleepToldAt = now;
+    // Mid-screen, where the two lines fit in any window; the pan has carried the thing away from the finger anyway.
+    ToastMessage::ShowScreenMessage(AsleepStaysText);
+}
+
 void BoardTouch::HandleTouchEndedNavigate() {
+    if (_navigated) TellWhyAsleepStays();
     const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
     CampCell* target = _navigateStartCampCell;
     const bool canMove = selected && selected->IsMoveable() && !_navigated && target && target->IsEmptyAndActive();

@@ -34,6 +34,8 @@ private:
     bool TrySelectFloatingObject(Vec2 worldPoint);
     void TouchCampObject(const Collider& hit);
     void StartDrag(CampObjectBase& object);
+    /// A finger that began on something asleep on grey land and panned meant to move it: it is told why it stayed.
+    void TellWhyAsleepStays();
 
     float _idleTimer = 0;
     Vec3 _prevCamPos{0};
@@ -41,4 +43,7 @@ private:
     bool _navigated = false;
     Vec3 _navigateStartCameraPosition{0};
     CampCell* _navigateStartCampCell = nullptr;
+    /// Whether the touch began on something asleep on grey land.
+    bool _isAsleepUnderFinger = false;
+    double _asleepToldAt = -1;
 };

@@ -103,6 +103,7 @@ void ModuleBlackHoleManager::Construct() {
         _slotsAdsMissionBooster[i] = button(fmt::format("slot{}/btnAds", i + 1));
     }
     _goTooltipRoot = root.FindDescendant("goTooltipRoot");
+    _swirlWord = root.FindDescendant("swirlWordPlace");
     const auto label = [&](std::string_view name) {
         const Handle<SceneObject> part = root.FindDescendant(name);
         return part ? part->GetComponent<Label>() : nullptr;
@@ -142,6 +143,7 @@ void ModuleBlackHoleManager::InitMain() {
 
 void ModuleBlackHoleManager::InitDisable() {
     Show(_goBlockhole, false);
+    Show(_swirlWord, false);
     Show(_goTooltipRoot, false);
     Show(_btnMerge, false);
     Show(_btnMissionStatus, false);
@@ -155,6 +157,7 @@ void ModuleBlackHoleManager::BlackHoleFadeInOut(bool isActive) {
         if (_animatorLayeredEffect) _animatorLayeredEffect->SetTrigger("Create");
         ShowBonusMissionSlot(true);
         Show(_goBlockhole, true);
+        Show(_swirlWord, true);
         _fadeRoutine = StartRoutine(Fade(0, FullScale, true));
         return;
     }
@@ -179,6 +182,7 @@ Routine ModuleBlackHoleManager::Fade(float from, float to, bool isActive) {
         Show(_btnMissionStatus, !(_btnMerge && _btnMerge->Object().IsActiveSelf()));
     } else {
         Show(_goBlockhole, false);
+        Show(_swirlWord, false);
     }
 }
 

@@ -80,6 +80,8 @@ private:
     std::array<Handle<BonusMissionSlot>, 3> _slots;
     std::array<Handle<Button>, 3> _slotsAdsMissionBooster;
     Handle<SceneObject> _goTooltipRoot;
+    /// What the swirl is, shown with it.
+    Handle<SceneObject> _swirlWord;
     Handle<Label> _textTime;
     Handle<Label> _textInfo;
     Handle<Animator> _animatorLayeredEffect;

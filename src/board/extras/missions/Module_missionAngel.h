@@ -21,6 +21,7 @@ public:
     void SetPosition(Vec3 position) { Object().SetPosition(Vec3(position.x, position.y, 0)); }
     /// Whether her next appearances show the arrow that asks for a touch once a touch counts.
     void SetAsksForTouch(bool asks) { _asksForTouch = asks; }
+    bool AsksForTouch() const { return _asksForTouch; }
 
     void PlayShow();
     void PlayIdle();
