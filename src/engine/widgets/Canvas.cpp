@@ -90,7 +90,7 @@ void Canvas::FitToScreen() {
 }
 
 bool Canvas::TakeLayoutRequest() {
-    if (const Vec2 screen = ScreenSize(); std::exchange(_laidOutScreen, screen) != screen) _needsLayout = true;
+    if (const Vec2 screen = ScreenSize(); std::exchange(_laidOutScreen, screen) != screen) RequestLayout();
     return std::exchange(_needsLayout, false);
 }
 

@@ -44,7 +44,12 @@ public:
     /// Keeps an outermost screen canvas on the screen.
     void FitToScreen();
     /// See `WidgetTree::RequestLayout`.
-    void RequestLayout() { _needsLayout = true; }
+    void RequestLayout() {
+        _needsLayout = true;
+        ++_layoutRequests;
+    }
+    /// Goes up with every request, so that what is worked out from the laid-out tree can be kept until the next one.
+    std::uint64_t LayoutRequests() const { return _layoutRequests; }
     /// Whether the tree is to be laid out now, which it then no longer needs until a new request.
     bool TakeLayoutRequest();
 
@@ -64,6 +69,7 @@ private:
     bool _hasOwnOrder = false;
     bool _isFitted = false;
     bool _needsLayout = true;
+    std::uint64_t _layoutRequests = 0;
     /// The screen's size in units when the tree was last laid out.
     Vec2 _laidOutScreen{0};
     /// The outermost canvas as last found, and the shape of the tree then.

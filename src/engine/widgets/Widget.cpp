@@ -104,6 +104,8 @@ void Widget::OnActivityChanged(bool /*active*/) {
 }
 
 void Widget::OnLocalPositionChanged() {
+    // A layout places what is below the root of its tree, never the root, which its owner may move in every frame.
+    if (const Handle<Canvas> canvas = Object().GetComponent<Canvas>(); canvas && canvas->IsOutermost()) return;
     RequestLayout();
 }
 

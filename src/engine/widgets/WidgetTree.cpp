@@ -135,11 +135,15 @@ void WidgetTree::LayOut(SceneObject& root) {
 }
 
 void WidgetTree::RequestLayout(const SceneObject& object) {
+    if (Canvas* outermost = OutermostCanvasOf(object)) outermost->RequestLayout();
+}
+
+Canvas* WidgetTree::OutermostCanvasOf(const SceneObject& object) {
     Canvas* outermost = nullptr;
     for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
         if (Canvas* canvas = at->GetComponent<Canvas>().Get()) outermost = canvas;
     }
-    if (outermost) outermost->RequestLayout();
+    return outermost;
 }
 
 void WidgetTree::Draw(SceneObject& root, DrawList& list) {

@@ -2,6 +2,8 @@
 
 #include "engine/widgets/WidgetComponent.h"
 
+class Canvas;
+
 /// The walks over the objects under a canvas. Parents come before children, and earlier siblings before later ones.
 namespace WidgetTree {
 
@@ -14,6 +16,8 @@ void LayOut(SceneObject& root);
 /// its layout reads has changed: a widget's shape or place, a label's text, what is active or running, the children's
 /// order, the screen or the language; and again after any layout that changed something, until one changes nothing.
 void RequestLayout(const SceneObject& object);
+/// The outermost canvas above `object` or on it, which those requests go to; none outside every canvas.
+Canvas* OutermostCanvasOf(const SceneObject& object);
 
 // These two leave out inner canvases that are sorted by themselves.
 void Draw(SceneObject& root, DrawList& list);

@@ -9,6 +9,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -50,10 +51,11 @@ const std::vector<Vec2>& LessonMarks() {
     marks.clear();
     const CampBase* camp = CampEngine::GetCamp();
     if (!camp) return marks;
-    const auto showsMark = [](const CampObjectBase& object) {
-        return object.IsArrowGuideShown() || object.IsDoubleTabGuideShown();
-    };
-    for (const Handle<CampObjectBase>& object : camp->GetAllObjects(showsMark)) {
+    // Straight over the cells, as this runs in every frame: a thing on several cells is listed once for each, which
+    // changes nothing, since all that counts is whether any mark lies under a part.
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (!object) continue;
         if (const std::optional<Vec3> at = object->ShownGuidePosition()) marks.emplace_back(*at);
     }
     return marks;
@@ -72,9 +74,15 @@ void GivesWayToBubbles::Update() {
         const BoardTutorial* const lessons = ServiceSlot<BoardTutorial>::Get();
         if ((_isGivingWay = lessons && lessons->IsLessonPointing())) return;
     }
+    if (!CampEngine::IsInited()) return;
+    const ModuleFloatingObjectManager::FloatingList bubbles = CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles();
+    ModuleCreatureManager::Creatures atWork = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
+    std::erase_if(atWork, [](const Handle<RoruzeBase>& creature) { return !creature || !IsAtWork(*creature); });
+    // Most frames have nothing that a part could stand over, and then the mappings are not worked out.
+    if (bubbles.empty() && atWork.empty() && LessonMarks().empty()) return;
     const Handle<Widget> widget = Optional<Widget>();
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
-    if (!widget || !canvas || !CampEngine::IsInited()) return;
+    if (!widget || !canvas) return;
     // Both mappings stay the same over the walk, and each glass point of each bubble goes through them.
     const std::optional<Affine> canvasToScreen = canvas->ToScreenMapping();
     if (!canvasToScreen) return;
@@ -85,13 +93,11 @@ void GivesWayToBubbles::Update() {
         return std::ranges::any_of(
             offsets, [&](Vec2 offset) { return area.Contains(fromScreen.Apply(toScreen.Apply(place + offset))); });
     };
-    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
+    for (const Handle<FloatingObj>& bubble : bubbles) {
         if ((_isGivingWay = covers(Vec2(bubble->Object().Position()), GlassPoints))) return;
     }
-    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
-        if (creature && IsAtWork(*creature) &&
-            (_isGivingWay = covers(Vec2(creature->Object().Position()), CreaturePoints)))
-            return;
+    for (const Handle<RoruzeBase>& creature : atWork) {
+        if ((_isGivingWay = covers(Vec2(creature->Object().Position()), CreaturePoints))) return;
     }
     _isGivingWay = std::ranges::any_of(LessonMarks(), [&](Vec2 mark) { return covers(mark, MarkPoints); });
 }

@@ -19,11 +19,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/TreeShape.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/controls/Control.h"
 
 REGISTER_COMPONENT(ReadableOnBoard);
@@ -204,9 +207,10 @@ Vec2 SlideClearOf(const Rect& rect, Vec2 slide, const Rect& clear, const std::ve
 
 /// Calls `visit` with each widget of a picture, a label or a control on `at` and below it, on objects switched on and
 /// outside any object named `glow`, with where it lies from `at`: the local places of the objects from it up to a
-/// child of `at`, summed from it up. `chain` holds the places from a child of `at` down.
+/// child of `at`, summed from it up. `chain` holds the places from a child of `at` down. False when some object that
+/// the walk passed or left out for being switched off has no widget: a change to it asks for no layout.
 template <class Visit>
-void ForEachPartBelow(const SceneObject& at, const std::string& glow, std::vector<Vec2>& chain, const Visit& visit) {
+bool ForEachPartBelow(const SceneObject& at, const std::string& glow, std::vector<Vec2>& chain, const Visit& visit) {
     if (at.GetComponent<Graphic>() || at.GetComponent<Control>()) {
         Vec2 offset(0);
         for (const Vec2 place : chain | std::views::reverse) offset += place;
@@ -214,13 +218,17 @@ void ForEachPartBelow(const SceneObject& at, const std::string& glow, std::vecto
             if (const Widget* part = CachedCast<Widget>(component.get())) visit(*part, offset);
         }
     }
+    bool isAllWidgets = true;
     for (int i = 0; i < at.ChildCount(); ++i) {
         const SceneObject& child = at.Child(i);
-        if (!child.IsActiveSelf() || (!glow.empty() && child.Name() == glow)) continue;
+        if (!glow.empty() && child.Name() == glow) continue;
+        isAllWidgets &= static_cast<bool>(child.GetComponent<Widget>());
+        if (!child.IsActiveSelf()) continue;
         chain.push_back(Vec2(child.LocalPosition()));
-        ForEachPartBelow(child, glow, chain, visit);
+        isAllWidgets &= ForEachPartBelow(child, glow, chain, visit);
         chain.pop_back();
     }
+    return isAllWidgets;
 }
 
 }  // namespace
@@ -314,6 +322,7 @@ void ReadableOnBoard::OnRecycle() {
     _lastView.reset();
     _lastPlace.reset();
     _opening = Vec2(0);
+    _kept.reset();
 }
 
 void ReadableOnBoard::Restyle(WidgetStyle& style) const {
@@ -383,12 +392,25 @@ Rect ReadableOnBoard::ShownRect() const {
     // Each part as laid out, in this object's space: a part's own scale (a pulse, a pop) does not move the widget.
     // Only what a player reads as the widget counts, its pictures, labels and controls, not the glow around it.
     const SceneObject& object = Object();
+    // What the parts make is kept while their tree asks for no layout and keeps its shape: every change to a widget's
+    // shape, place or activity asks for one. Not when a part's size may hang on a widget above the tree, or an object
+    // in it has no widget.
+    const Canvas* canvas = WidgetTree::OutermostCanvasOf(object);
+    const std::uint64_t requests = canvas ? canvas->LayoutRequests() : 0;
+    if (_kept && canvas == _kept->canvas && requests == _kept->requests && TreeShape::Current() == _kept->shape) {
+        return object.LocalToWorld().Bounds(_kept->bounds.value_or(Rect{}));
+    }
     std::optional<Rect> bounds;
     std::vector<Vec2> chain;
-    ForEachPartBelow(object, _glow, chain, [&](const Widget& part, Vec2 offset) {
+    const bool isAllWidgets = ForEachPartBelow(object, _glow, chain, [&](const Widget& part, Vec2 offset) {
         const Rect rect = part.LocalRect();
         const Rect laid{rect.min + offset, rect.max + offset};
         bounds = bounds ? bounds->Including(laid.min).Including(laid.max) : laid;
     });
+    const Handle<SceneObject> parent = object.Parent();
+    _kept.reset();
+    if (canvas && isAllWidgets && !(parent && parent->GetComponentInParents<Widget>())) {
+        _kept = KeptBounds{canvas, requests, TreeShape::Current(), bounds};
+    }
     return object.LocalToWorld().Bounds(bounds.value_or(Rect{}));
 }

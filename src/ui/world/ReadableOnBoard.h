@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/widgets/WidgetComponent.h"
 
 class Camera;
+class Canvas;
 struct BoardWidget;
 
 /// Keeps a widget that stands on the board legible from every zoom: it grows as the camera draws back beyond
@@ -80,4 +82,12 @@ private:
     std::optional<Vec2> _lastPlace;
     Vec2 _opening{0};
     std::optional<Owner> _listed;
+    /// The parts' bounds in this object's space, and what they were worked out with.
+    struct KeptBounds {
+        const Canvas* canvas;
+        std::uint64_t requests;
+        std::uint64_t shape;
+        std::optional<Rect> bounds;
+    };
+    mutable std::optional<KeptBounds> _kept;
 };

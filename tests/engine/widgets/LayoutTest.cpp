@@ -152,6 +152,30 @@ TEST_F(LayoutTest, ATreeIsLaidOutAgainOnlyAfterAChangeThatItsLayoutReads) {
     }
 }
 
+// A canvas on the board that its owner moves in every frame is not laid out for it: a layout places what is below a
+// tree's root, never the root. What is below it still moves with it, and a move of a part is still put back.
+TEST_F(LayoutTest, AWorldCanvasMovedAboutIsNotLaidOutAgainAndCarriesItsTree) {
+    templates.Add(R"(<Template name='Sign'><Canvas space='world' size='200 40'>
+                       <RowLayout name='row' anchor='stretch' spacing='10'><Widget name='a' size='20'/></RowLayout>
+                     </Canvas></Template>)");
+    SceneObject& sign = Template::Get("Sign").Instantiate();
+    auto& counter = sign.FindDescendant("row")->AddComponent<LayoutCounter>();
+    SceneObject& a = *sign.FindDescendant("a");
+    Step(2);
+    const Vec2 from = Vec2(a.Position()) - Vec2(sign.Position());
+    counter.WasLaidOut();
+    for (int frame = 1; frame <= 3; ++frame) {
+        sign.SetLocalPosition(Vec2(15.0f * frame, -4.0f * frame));
+        Step();
+        EXPECT_FALSE(counter.WasLaidOut()) << frame;
+        EXPECT_EQ(Vec2(a.Position()) - Vec2(sign.Position()), from) << frame;
+    }
+    a.SetLocalPosition(a.LocalPosition() + Vec3(7, 0, 0));
+    Step();
+    EXPECT_TRUE(counter.WasLaidOut());
+    EXPECT_EQ(Vec2(a.Position()) - Vec2(sign.Position()), from);
+}
+
 TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {
     Show(
         R"(<Label name='fixed' size='200 40' fontSize='30'/><Label name='best' size='200 40' fontSize='30' minFontSize='8'/>

@@ -416,6 +416,39 @@ TEST_F(LobbyWidgetsTest, ATimerSlidesInFromTheRightWithItsButtonAndLeavesTheScre
     }
 }
 
+// What a widget at rest shows is worked out again as soon as one of its parts comes or changes its size: a timer in
+// the open steps aside from a place kept clear beside it once its button shows or it widens into that place.
+TEST_F(LobbyWidgetsTest, AWidgetAtRestGivesWayAsSoonAsItsPartsGrowIntoAPlaceKeptClear) {
+    const struct {
+        const char* change;
+        void (*make)(SceneObject& canvas);
+    } cases[] = {
+        {"the button shows", [](SceneObject& canvas) { canvas.FindDescendant("btnAd")->SetActive(true); }},
+        {"the pill widens", [](SceneObject& canvas) { Widget::Of(canvas).SetSize(Vec2(460, 84)); }},
+    };
+    MakeWorldCamera(360);
+    for (const auto& c : cases) {
+        SceneObject& root = Template::Get("UIRemainTimer").Instantiate(SceneObject::Create());
+        root.SetActive(true);
+        SceneObject& canvas = root.GetComponentInChildren<ReadableOnBoard>()->Object();
+        canvas.SetPosition(Vec3(0));
+        Step();
+        const float scale = canvas.LocalScale().x;
+        // Right of the pill, where the button stands when it shows.
+        const Rect kept{Vec2(170, -20) * scale, Vec2(230, 20) * scale};
+        Owner lesson;
+        ReadableOnBoard::KeepClear(kept, lesson);
+        for (int frame = 0; frame < 3; ++frame) Step();
+        EXPECT_EQ(Vec2(canvas.Position()), Vec2(0)) << c.change;
+
+        c.make(canvas);
+        Step();
+        EXPECT_LT(canvas.Position().x, 0) << c.change;
+        root.Destroy();
+        Step();
+    }
+}
+
 // Wherever a widget on the board stands, in its place or slid from under the HUD, its controls take a tap and its
 // other pictures let the touch through to the land. The area gauge is a control as a whole.
 TEST_F(LobbyWidgetsTest, OnlyTheControlsOfAWidgetOnTheBoardStopATouch) {

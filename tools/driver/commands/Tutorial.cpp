@@ -51,12 +51,9 @@ Json Tutorial(Driver&) {
     if (!CampEngine::IsConstructed()) return nullptr;
     ModuleTutorialManager& tutorials = CampEngine::Mod_TutorialMgr();
     const TutorialAnimationController& step = tutorials.AnimationController();
-    const auto widgets = World::Current().Scenes().FindAll<GivesWayToBubbles>();
-    const auto givingWay = std::ranges::count_if(widgets, [](const auto& widget) { return widget->IsGivingWay(); });
     Json::Object state{{"playing", tutorials.IsTutorialPlaying()},
                        {"queued", static_cast<int>(tutorials.QueuedTutorialCount())},
-                       {"guiding", step.LimitControl()},
-                       {"givingWay", static_cast<int>(givingWay)}};
+                       {"guiding", step.LimitControl()}};
     if (step.LimitControl()) {
         state.emplace_back("dimOnly", step.IsJustDim());
         state.emplace_back("from", Cell(step.MoveCell()));
@@ -146,6 +143,13 @@ const Register<Command> FollowHandCommand("follow-hand",
 const Register<Command> TapAngelCommand("tap-angel", {"", "tap the mission angel where she shows", TapAngel});
 const Register<StateKey> TutorialKey("tutorial", {Tutorial});
 const Register<StateKey> MarksKey("marks", {Marks});
+/// How many parts of the HUD and the board give way to what lies under them. A key of its own, as it walks every
+/// scene's whole tree, and the lessons' state is asked in every frame while a script waits on it.
+const Register<StateKey> GivingWayKey("givingWay", {[](Driver&) -> Json {
+                                          const auto widgets = World::Current().Scenes().FindAll<GivesWayToBubbles>();
+                                          return static_cast<int>(std::ranges::count_if(
+                                              widgets, [](const auto& widget) { return widget->IsGivingWay(); }));
+                                      }});
 /// How many double-tap hands show over the board's objects.
 const Register<StateKey> HandCountKey("handCount", {[](Driver& driver) -> Json {
                                           const Json marks = Marks(driver);

@@ -50,13 +50,16 @@ void TouchCameraController::Update() {
         PinchZoom(camera, *pinch);
         return;
     }
-    const bool isOverWidget = WidgetSystem::Current().IsPointerOverWidget();
-    if (Input::PointerDown() && Input::Touches().size() == 1) {
+    const bool isPress = Input::PointerDown() && Input::Touches().size() == 1;
+    const bool isTurn = Input::Wheel() != 0;
+    // Only a press and a turn of the wheel need to know, and a hit test walks every canvas.
+    const bool isOverWidget = (isPress || isTurn) && WidgetSystem::Current().IsPointerOverWidget();
+    if (isPress) {
         _isPressArmed = !isOverWidget;
         _isPanning = false;
     }
     if (_isPressArmed && Input::PointerHeld()) Pan(camera);
-    if (Input::Wheel() != 0 && !isOverWidget) WheelZoom(camera);
+    if (isTurn && !isOverWidget) WheelZoom(camera);
 }
 
 void TouchCameraController::Pan(Camera& camera) {
