@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <ranges>
 #include <tuple>
 
@@ -165,18 +166,25 @@ std::vector<Rect> RestingBubbles() {
 }
 
 /// The cells of the open land in view that hold an object: what stands there is the player's to see and work with, so
-/// a widget does not slide over it.
+/// a widget does not slide over it. An object on several cells counts once, by the cell it stands on. Only the cells
+/// whose coordinates the view's corners span are looked at, so the cost follows the view rather than the camp.
 std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view) {
     std::vector<BoardWidget> areas;
     const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
     if (!camp) return areas;
-    const auto isOnOpenLand = [](const CampObjectBase& object) {
-        const CampCell* cell = object.Campcell();
-        return cell && !cell->Isclosed();
-    };
-    for (const Handle<CampObjectBase>& object : camp->GetAllObjects(isOnOpenLand)) {
-        const Vec2Int cell = object->Campcell()->Pos();
-        const Rect area = AreaOfCells(std::span(&cell, 1));
+    Vec2Int least(std::numeric_limits<int>::max());
+    Vec2Int most(std::numeric_limits<int>::min());
+    for (const Vec2 corner : {view.min, view.max, Vec2(view.min.x, view.max.y), Vec2(view.max.x, view.min.y)}) {
+        const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
+        least = glm::min(least, cell - 1);
+        most = glm::max(most, cell + 1);
+    }
+    for (const CampCell* cell : camp->Cells()) {
+        const Vec2Int at = cell->Pos();
+        if (at.x < least.x || at.y < least.y || at.x > most.x || at.y > most.y || cell->Isclosed()) continue;
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (!object || object->Campcell() != cell) continue;
+        const Rect area = AreaOfCells(std::span(&at, 1));
         if (area.Overlaps(view)) areas.push_back({area, area.Centre()});
     }
     return areas;
