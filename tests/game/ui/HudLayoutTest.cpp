@@ -1,10 +1,16 @@
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/Geometry.h"
 #include "base/text/Text.h"
+#include "base/time/TimeSpan.h"
+#include "core/Global.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/WrittenLanguages.h"
+#include "core/utils/Times.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"
@@ -137,6 +143,40 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
             }
         }
     }
+}
+
+// The open event menu with its timed buttons two at a time, as many as always have room in it: each time left reads
+// near its full size in every language, and no button of the column lies over the time of the one above it.
+TEST_F(HudLayoutTest, TheEventMenusTimesReadInEveryLanguageAndNoButtonCoversOne) {
+    Drive("lobby\nskip-lessons");
+    const std::array<const char*, 5> timed{"btnAncientTemple", "btnGacha", "btnChestEvent", "btnJoinEvent",
+                                           "collectionButton"};
+    HudPart("eventToggle").SetActive(true);
+    HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(true, false);
+    const auto timeOf = [](const char* button) -> Label& {
+        return *HudPart(fmt::format("{}/time/time", button)).GetComponent<Label>();
+    };
+    for (size_t first = 0; first + 1 < timed.size(); ++first) {
+        const std::array shown{timed[first], timed[first + 1]};
+        for (size_t i = 0; i < timed.size(); ++i) HudPart(timed[i]).SetActive(i == first || i == first + 1);
+        for (const auto& [language, column, name] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            for (const TimeSpan left : {TimeSpan(3 * 24 + 20, 0, 0), TimeSpan(17 * 24 + 20, 0, 0)}) {
+                for (const char* button : shown) timeOf(button).SetText(Utils::GetStringTimeLeft(left));
+                Drive("wait 0.2");
+                for (const char* button : shown) {
+                    const Label& time = timeOf(button);
+                    const std::string where = fmt::format("{}, {}: {}", column, button, time.Text());
+                    EXPECT_GE(time.ShownFontSize(), 0.8f * time.FontSize()) << where;
+                    EXPECT_FALSE(time.Overflows()) << where;
+                }
+            }
+        }
+        const Rect time = Widget::Of(HudPart(fmt::format("{}/time", shown[0]))).WorldRect();
+        const Rect next = Widget::Of(HudPart(fmt::format("{}/btnSelf", shown[1]))).WorldRect();
+        EXPECT_FALSE(time.Overlaps(next)) << shown[0] << "'s time lies under " << shown[1];
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 TEST_F(HudLayoutTest, InASmallOrUprightWindowTheDescriptionBarsTextsReadAtFourteenPixelsOrMore) {
