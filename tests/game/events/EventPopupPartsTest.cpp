@@ -131,7 +131,7 @@ protected:
 
     template <typename T>
     static Handle<T> Part(const Component& popup, std::string_view path) {
-        const Handle<SceneObject> part = popup.Object().FindDescendant(path);
+        Handle<SceneObject> part = popup.Object().FindDescendant(path);
         if constexpr (std::same_as<T, SceneObject>) {
             return part;
         } else {

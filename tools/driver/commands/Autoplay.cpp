@@ -572,7 +572,7 @@ private:
         const std::size_t free = CampEngine::GetCamp()->FindAllEmptyCells().size();
         for (const InventoryCellData& row : StoredRows()) {
             const auto spec = Global::SpecMgr().TryGetObjectSpec(row.ObjectId);
-            if (!spec || free < static_cast<std::size_t>(row.ObjectCount + RoomToStore)) continue;
+            if (!spec || free < static_cast<std::size_t>(row.ObjectCount) + RoomToStore) continue;
             const auto most = _material.find(spec->ChainID);
             const bool isNeeded = _kept.contains({spec->ChainID, spec->Level}) ||
                                   (most != _material.end() && spec->Level <= most->second) ||
@@ -622,9 +622,11 @@ private:
             }
             const Handle<SceneObject> slot = button->Object().Parent();
             const Handle<InventoryObject> shown = slot ? slot->GetComponent<InventoryObject>() : nullptr;
-            if (!_fetching || !shown || !shown->Data() || shown->Data()->ObjectId != *_fetching) continue;
-            if (++_answerTaps[fmt::format("slot {}", shown->Data()->ObjectId)] > PatienceTaps) continue;
-            _retrieving = shown->Data()->ObjectId;
+            if (!_fetching || !shown) continue;
+            const std::optional<InventoryCellData>& data = shown->Data();
+            if (!data || data->ObjectId != *_fetching) continue;
+            if (++_answerTaps[fmt::format("slot {}", data->ObjectId)] > PatienceTaps) continue;
+            _retrieving = data->ObjectId;
             _driver.Tap(*button);
             return true;
         }
@@ -1750,6 +1752,7 @@ public:
     void Report() {
         Look();
         std::vector<std::string> counts;
+        counts.reserve(_counts.size());
         for (const auto& [name, count] : _counts) counts.push_back(fmt::format("{} {}", name, count));
         _driver.Output() << fmt::format("autoplay: windows met: {}\n", fmt::join(_met, ", "));
         _driver.Output() << fmt::format("autoplay: detours: {}\n", fmt::join(counts, ", "));

@@ -113,7 +113,8 @@ class DropPurchase : public BreadcrumbWatch {
             _dropped = records.back();
             records.pop_back();
         } else if (message.starts_with(SaveEnds) && _dropped) {
-            records.push_back(*std::exchange(_dropped, std::nullopt));
+            records.push_back(*_dropped);
+            _dropped.reset();
         }
     }
 

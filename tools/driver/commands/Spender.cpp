@@ -74,6 +74,7 @@ std::string Line(std::string_view product, std::string_view transaction) {
 
 std::string Describe(const std::map<int, int>& goods) {
     std::vector<std::string> parts;
+    parts.reserve(goods.size());
     for (const auto& [id, count] : goods) parts.push_back(fmt::format("{} x{}", id, count));
     return parts.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(parts, ", "));
 }
