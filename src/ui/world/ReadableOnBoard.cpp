@@ -376,12 +376,18 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     _lastView = view;
     _lastPlace = place;
     Vec2 opening(0);
-    if (still) {
-        const float showing = Showing(shown, clear);
-        if (showing > 0 && showing < 1) {
+    if (still && Showing(shown, clear) < 1) {
+        // One that the objects held under a band starts from where its slide would bring it on bare land.
+        const Rect slid = Moved(rect, slide);
+        const Rect from = Showing(shown, clear) > 0 ? shown : Moved(slid, GiveWay(slid, place, placed));
+        if (Showing(from, clear) > 0) {
             std::vector<BoardWidget> avoided = placed;
             avoided.insert(avoided.end(), objects.begin(), objects.end());
-            if (const std::optional<Rect> open = OpenPlace(shown, clear, avoided)) opening = open->min - shown.min;
+            std::optional<Rect> open = OpenPlace(from, clear, avoided);
+            // Land crowded with objects may leave no way out clear of them all: the widget then comes out over some
+            // of them, as a button that the player sees at rest still answers.
+            if (!open) open = OpenPlace(from, clear, placed);
+            if (open) opening = open->min - shown.min;
         }
     }
     _opening += (opening - _opening) * std::min(1.0f, Time::RealDelta() * OpenRate);

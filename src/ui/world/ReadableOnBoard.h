@@ -16,12 +16,13 @@ struct BoardWidget;
 /// Keeps a widget that stands on the board legible from every zoom: it grows as the camera draws back beyond
 /// `growFrom`, up to `growMost` times its size; nearer than `shrinkFrom` it shrinks as well, so that it covers no more
 /// of the screen than it does there. It slides out from under the HUD's bars and columns at the screen's edges, and
-/// out from under the board's other widgets, but never onto an object of the open land, which the player sees and works
-/// with: there it stays under the band. Where a band still covers it, it fades, and it takes a touch only while it
-/// shows whole: a widget that has begun to fade while the view or its place moves is on its way out, and lets every
-/// touch through to the board. Once neither moves, a widget that still shows under a band comes out into the open,
-/// clear of the bands and of the widgets placed before it, and then takes its touch, so that a button the player sees
-/// at rest always answers; it goes back to its slide when either moves again. It stands over land that may not be its
+/// out from under the board's other widgets, but not onto an object of the open land, which the player sees and works
+/// with: there it stays under the band while anything moves. Where a band still covers it, it fades, and it takes a
+/// touch only while it shows whole: a widget that has begun to fade while the view or its place moves is on its way
+/// out, and lets every touch through to the board. Once neither moves, a widget that still shows under a band, or
+/// that only the objects hold there, comes out into the open, clear of the bands and of the widgets placed before it,
+/// and of the objects where the land leaves room, and then takes its touch, so that a button the player sees at rest
+/// always answers; it goes back to its slide when either moves again. It stands over land that may not be its
 /// own, so only its buttons take a touch: one on its pictures goes through to the board.
 ///
 /// What counts as the widget, for the slide, for giving way and for the fade alike, is what a player reads as it: its
@@ -58,7 +59,8 @@ private:
     bool Rest(const Handle<Camera>& camera);
     /// Slides the widget, whose place on the board is `place`, clear of the bands and of `placed`, the widgets already
     /// placed this frame, and fades it by how much the bands still cover; gives what it then shows. A slide, or a way
-    /// out into the open, never brings it over `objects`, the land's objects that the player sees and works with.
+    /// out into the open, keeps it off `objects`, the land's objects that the player sees and works with, save at rest
+    /// on land so crowded that no way out is clear of them.
     Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
                const std::vector<BoardWidget>& objects);
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.

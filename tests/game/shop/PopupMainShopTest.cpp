@@ -8,6 +8,8 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/DailyStoreSpecs.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/controls/RecyclingList.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
 #include "shop/cells/ShopSoftCurrencySlots.h"
@@ -50,6 +52,21 @@ TEST_F(PopupMainShopTest, OfflineTheDiamondTabKeepsAnOpenShopsTabAndOpensEmptyOn
     EXPECT_EQ(shop->List().NumberOfCells(), 0) << "an earlier visit's list stayed buyable";
     EXPECT_TRUE(shop->IsSoldOutShown());
     EXPECT_TRUE(shop->IsWifiOffShown());
+}
+
+// The window holds four whole cards side by side: none of the first four is cut at the edge of the list.
+TEST_F(PopupMainShopTest, TheFirstFourCardsShowWhole) {
+    auto shop = Open(Tab::CHEST);
+    RecyclingList& list = shop->List();
+    ASSERT_GE(list.NumberOfCells(), 4);
+    const Rect sight = list.GetWidget().WorldRect();
+    for (int index = 0; index < 4; ++index) {
+        const Handle<ListCell> cell = list.CellAt(index);
+        ASSERT_TRUE(cell) << index;
+        const Rect card = cell->GetWidget().WorldRect();
+        EXPECT_GE(card.min.x, sight.min.x - 0.5f) << index;
+        EXPECT_LE(card.max.x, sight.max.x + 0.5f) << index;
+    }
 }
 
 TEST_F(PopupMainShopTest, TheWandOfAVisitPaysForThatVisitOnly) {

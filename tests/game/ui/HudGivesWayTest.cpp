@@ -17,11 +17,13 @@
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
+#include "engine/templates/Template.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/objects/SCampObjectData.h"
 #include "scenes/Lobby.h"
+#include "support/MainCampCells.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
 #include "ui/world/ReadableOnBoard.h"
@@ -125,6 +127,37 @@ TEST_F(HudGivesWayTest, APowerGaugeSlidingOutFromUnderTheColumnStopsShortOfTheFi
     }
     EXPECT_EQ(mostObjects, 3u);
     EXPECT_GT(shownFrames, 0);
+}
+
+// Land crowded with objects leaves a widget under the bottom bar no way out that is clear of them all: once nothing
+// moves it still comes out into the open, over some of them, and takes its tap, as on bare land.
+TEST_F(HudGivesWayTest, AWidgetUnderABandOverCrowdedLandComesIntoTheOpenAtRest) {
+    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 3");
+    for (int x = 6; x <= 24; ++x) {
+        for (int y = 5; y <= 23; ++y) {
+            if (CampEngine::GetCampCell(x, y)) MainCampCells::Open(x, y);
+        }
+    }
+    Drive(fmt::format("fill {}\nwait 0.5", Twigs));
+    const CampCell& middle = *CampEngine::GetCampCell(15, 14);
+    ASSERT_TRUE(middle.Campobject());
+    const Vec2 centre(middle.DisplayPos());
+
+    // The view stands so that the widget, over the middle of the land, lies under the bottom bar.
+    const Vec2 view = centre + Vec2(0, 610);
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(view.x, view.y, 720);
+    SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+    root.SetActive(true);
+    root.SetPosition(Vec3(centre, 0));
+    Drive("wait 1.5");
+    ASSERT_EQ(Vec2(CampEngine::WorldCamera().Object().Position()), view) << "the view cannot go there";
+
+    const Widget& tap = *root.FindDescendant("tap")->GetComponent<Widget>();
+    EXPECT_EQ(root.GetComponent<ReadableOnBoard>()->Alpha(), 1);
+    const Handle<SceneObject> hit =
+        WidgetSystem::Current().HitTest(CampEngine::WorldCamera().WorldToScreen(tap.WorldRect().Centre()));
+    EXPECT_TRUE(hit && hit->IsWithin(root));
+    root.DestroyImmediate();
 }
 
 }  // namespace
