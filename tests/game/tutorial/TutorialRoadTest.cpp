@@ -769,8 +769,6 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, RewardTalkTest, testing::Values(Vec2Int{1280, 800}, Vec2Int{720, 1280}));
 
-// Two grown trees on open land, one on land still dead, and a tree in a bubble that asks for a tap: the watch calls
-// with one hand, and only once the bubble is gone, over a tree that a double tap sends a creature to.
 TEST_F(TutorialRoadTest, TheBonePilesHandComesAloneAfterTheMergeLessonAndGoesWithItsDoubleTap) {
     Drive(R"(
         lobby
@@ -787,12 +785,17 @@ TEST_F(TutorialRoadTest, TheBonePilesHandComesAloneAfterTheMergeLessonAndGoesWit
     EXPECT_EQ(State("marks").Dump(), R"({"arrows":[],"hands":[]})") << "the pile's hand came before its words";
     FinishDialogue(2);
     EXPECT_EQ(State("marks").Dump(), R"({"arrows":[],"hands":[[18,14]]})");
+    // The lesson itself is over with its last words: the hand waits on the player, not the lesson on the hand.
+    EXPECT_FALSE(State("tutorial")["playing"].AsBool());
+    EXPECT_TRUE(IsDone(TUTORIALMISSION7));
 
     Drive("tap-cell 18 14\nwait 0.1\ntap-cell 18 14\nwait 0.5");
     EXPECT_EQ(State("marks")["hands"].Dump(), "[]") << "the double tap that the hand asks for leaves it standing";
     Drive("expect errors == 0");
 }
 
+// Two grown trees on open land, one on land still dead, and a tree in a bubble that asks for a tap: the watch calls
+// with one hand, and only once the bubble is gone, over a tree that a double tap sends a creature to.
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapIsOneHandOverATreeThatCanAnswer) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);
