@@ -251,7 +251,27 @@ TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringI
         wait 3
         put 17 17 1110101
         give-creature 2500201 18 16
-        wait 1
+        wait 1)");
+    // Where the parts of an arrow stand over a thing that shows one, before any has pointed at the wake button.
+    const auto PartsOf = [](const SceneObject& arrow) {
+        std::vector<float> heights;
+        for (const SceneObject* part : arrow.Children()) heights.push_back(part->LocalPosition().y);
+        return heights;
+    };
+    Handle<CampObjectBase> tree;
+    for (int x = 14; x <= 20 && !tree; ++x) {
+        for (int y = 14; y <= 18 && !tree; ++y) {
+            if (!CampEngine::GetCampCellOnCoordinate({x, y})->IsEmptyAndActive()) continue;
+            Drive(fmt::format("put {} {} 1100103", x, y));
+            tree = CampEngine::GetCampCellOnCoordinate({x, y})->Campobject();
+        }
+    }
+    ASSERT_TRUE(tree);
+    const Handle<SceneObject> shown = tree->ShowArrowGuid();
+    ASSERT_TRUE(shown);
+    const std::vector<float> fresh = PartsOf(*shown);
+    tree->HideArrowGuide();
+    Drive(R"(
         stamina 1 0
         until conversation == FreeIslandUnlock within 60)");
     FinishDialogue(3);
@@ -281,6 +301,12 @@ TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringI
         EXPECT_GT(arrow->min.y, button->max.y) << "the arrow covers the button it points at";
         EXPECT_LT(std::abs(arrow->Centre().x - button->Centre().x), button->Size().x / 2);
     }
+
+    // The arrows come from one pool: the next thing that shows one has its parts where a fresh arrow has them.
+    house->HideArrowGuide();
+    const Handle<SceneObject> next = tree->ShowArrowGuid();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(PartsOf(*next), fresh) << "the arrow's parts kept the lift over the wake button";
 }
 
 TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) {
