@@ -354,9 +354,9 @@ Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
     const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
     if (button && drawn) {
         const float lift = button->max.y + AdArrowClearance - drawn->min.y;
-        if (lift > 0) {
-            for (SceneObject* part : arrow->Children()) part->SetPosition(part->Position() + Vec3(0, lift, 0));
-        }
+        // The whole arrow rises, not its parts: the pool puts back where it stands, not where its parts do, so parts
+        // moved here would float over the next object that it points at.
+        if (lift > 0) arrow->SetPosition(arrow->Position() + Vec3(0, lift, 0));
     }
     return arrow;
 }

@@ -115,13 +115,15 @@ Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& place
 
 /// How much of a widget shows: all of it while it is clear of the bands, and nothing once they cover
 /// `CoveredWhenGone` of it, so that it is gone before it is half hidden. A widget slid to a band's edge may end a
-/// sliver short of it, and is wholly shown.
+/// sliver short of it, and is wholly shown; so is one wider or taller than the open part that spans all of it that way,
+/// as it can show no more of itself, and a widget that faded there would take no tap in a narrow window.
 float Showing(const Rect& shown, const Rect& clear) {
     const Vec2 size = shown.Size();
     if (size.x <= 0 || size.y <= 0) return 1;
     Vec2 inside = glm::max(shown.Intersection(clear).Size(), Vec2(0));
     for (int axis = 0; axis < 2; ++axis) {
-        if (size[axis] - inside[axis] < Sliver) inside[axis] = size[axis];
+        const float most = std::min(size[axis], clear.Size()[axis]);
+        if (most - inside[axis] < Sliver) inside[axis] = size[axis];
     }
     const float covered = 1 - inside.x * inside.y / (size.x * size.y);
     return Maths::Clamp01(1 - covered / CoveredWhenGone);

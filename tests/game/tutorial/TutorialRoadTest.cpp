@@ -251,7 +251,27 @@ TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringI
         wait 3
         put 17 17 1110101
         give-creature 2500201 18 16
-        wait 1
+        wait 1)");
+    // Where the parts of an arrow stand over a thing that shows one, before any has pointed at the wake button.
+    const auto PartsOf = [](const SceneObject& arrow) {
+        std::vector<float> heights;
+        for (const SceneObject* part : arrow.Children()) heights.push_back(part->LocalPosition().y);
+        return heights;
+    };
+    Handle<CampObjectBase> tree;
+    for (int x = 14; x <= 20 && !tree; ++x) {
+        for (int y = 14; y <= 18 && !tree; ++y) {
+            if (!CampEngine::GetCampCellOnCoordinate({x, y})->IsEmptyAndActive()) continue;
+            Drive(fmt::format("put {} {} 1100103", x, y));
+            tree = CampEngine::GetCampCellOnCoordinate({x, y})->Campobject();
+        }
+    }
+    ASSERT_TRUE(tree);
+    const Handle<SceneObject> shown = tree->ShowArrowGuid();
+    ASSERT_TRUE(shown);
+    const std::vector<float> fresh = PartsOf(*shown);
+    tree->HideArrowGuide();
+    Drive(R"(
         stamina 1 0
         until conversation == FreeIslandUnlock within 60)");
     FinishDialogue(3);
@@ -281,6 +301,12 @@ TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringI
         EXPECT_GT(arrow->min.y, button->max.y) << "the arrow covers the button it points at";
         EXPECT_LT(std::abs(arrow->Centre().x - button->Centre().x), button->Size().x / 2);
     }
+
+    // The arrows come from one pool: the next thing that shows one has its parts where a fresh arrow has them.
+    house->HideArrowGuide();
+    const Handle<SceneObject> next = tree->ShowArrowGuid();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(PartsOf(*next), fresh) << "the arrow's parts kept the lift over the wake button";
 }
 
 TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) {
@@ -769,8 +795,6 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, RewardTalkTest, testing::Values(Vec2Int{1280, 800}, Vec2Int{720, 1280}));
 
-// Two grown trees on open land, one on land still dead, and a tree in a bubble that asks for a tap: the watch calls
-// with one hand, and only once the bubble is gone, over a tree that a double tap sends a creature to.
 TEST_F(TutorialRoadTest, TheBonePilesHandComesAloneAfterTheMergeLessonAndGoesWithItsDoubleTap) {
     Drive(R"(
         lobby
@@ -787,12 +811,17 @@ TEST_F(TutorialRoadTest, TheBonePilesHandComesAloneAfterTheMergeLessonAndGoesWit
     EXPECT_EQ(State("marks").Dump(), R"({"arrows":[],"hands":[]})") << "the pile's hand came before its words";
     FinishDialogue(2);
     EXPECT_EQ(State("marks").Dump(), R"({"arrows":[],"hands":[[18,14]]})");
+    // The lesson itself is over with its last words: the hand waits on the player, not the lesson on the hand.
+    EXPECT_FALSE(State("tutorial")["playing"].AsBool());
+    EXPECT_TRUE(IsDone(TUTORIALMISSION7));
 
     Drive("tap-cell 18 14\nwait 0.1\ntap-cell 18 14\nwait 0.5");
     EXPECT_EQ(State("marks")["hands"].Dump(), "[]") << "the double tap that the hand asks for leaves it standing";
     Drive("expect errors == 0");
 }
 
+// Two grown trees on open land, one on land still dead, and a tree in a bubble that asks for a tap: the watch calls
+// with one hand, and only once the bubble is gone, over a tree that a double tap sends a creature to.
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapIsOneHandOverATreeThatCanAnswer) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);
