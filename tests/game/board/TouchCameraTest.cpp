@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "base/Ambient.h"
 #include "board/engine/camera/TouchCameraController.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateLibrary.h"
+#include "engine/widgets/Widget.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -95,6 +99,32 @@ TEST_F(TouchCameraTest, TheWheelZoomsAboutThePointerWithinTheLimits) {
     EXPECT_EQ(Size(), 1500);
     Feed(WheelEvent{40});
     EXPECT_EQ(Size(), 200);
+}
+
+// What a widget takes does not reach the view: a press on it pans nothing, and a turn of the wheel over it zooms
+// nothing. Off it, both move the view as ever.
+TEST_F(TouchCameraTest, APressOrATurnOfTheWheelOnAWidgetLeavesTheViewAlone) {
+    TemplateLibrary templates;
+    const Ambient<TemplateLibrary>::Scope installed{templates};
+    templates.Add("<Template name='Screen'><Canvas><Image name='panel' size='300 300'/></Canvas></Template>");
+    const SceneObject& screen = Template::Get("Screen").Instantiate();
+    Step();
+    const Vec2 on = screen.FindDescendant("panel")->GetComponent<Widget>()->WorldRect().Centre();
+    Feed(FingerEvent{Press, on});
+    Feed(FingerEvent{Move, on + Vec2(60, 0)});
+    Feed(FingerEvent{Release, on + Vec2(60, 0)});
+    Feed(FingerEvent{Move, on});
+    Feed(WheelEvent{1});
+    EXPECT_EQ(Position(), Vec2(1000, 1000));
+    EXPECT_EQ(Size(), 360);
+
+    const Vec2 off{100, 100};
+    Feed(FingerEvent{Move, off});
+    Feed(WheelEvent{1});
+    EXPECT_LT(Size(), 360);
+    Feed(FingerEvent{Press, off});
+    Feed(FingerEvent{Move, off + Vec2(60, 0)});
+    EXPECT_NE(Position(), Vec2(1000, 1000));
 }
 
 TEST_F(TouchCameraTest, ASizeAboveTheLimitLastsUntilThePlayerZooms) {
