@@ -179,6 +179,33 @@ TEST_F(HudLayoutTest, TheEventMenusTimesReadInEveryLanguageAndNoButtonCoversOne)
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
+// The temple (or, in its weeks, the gacha) often runs beside the chest event, the daily rewards and the event camp:
+// the open menu shows each of those buttons and its time whole.
+TEST_F(HudLayoutTest, TheOpenEventMenuShowsTheEventsThatOftenRunTogetherWhole) {
+    Drive("lobby\nskip-lessons");
+    HudPart("eventToggle").SetActive(true);
+    for (const char* first : {"btnAncientTemple", "btnGacha"}) {
+        const std::array shown{first, "btnChestEvent", "btnAttendance", "btnJoinEvent"};
+        for (const char* button :
+             {"btnAncientTemple", "btnGacha", "btnChestEvent", "btnAttendance", "btnJoinEvent", "collectionButton"}) {
+            HudPart(button).SetActive(std::ranges::find(shown, std::string_view(button)) != shown.end());
+        }
+        HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(true, false);
+        Drive("wait 0.4");
+        const Rect menu = Widget::Of(HudPart("eventToggle/menu")).WorldRect();
+        for (const char* button : shown) {
+            for (const char* part : {"btnSelf", "time"}) {
+                const Handle<SceneObject> piece = HudPart(button).FindDescendant(part);
+                if (!piece) continue;
+                const Rect rect = Widget::Of(*piece).WorldRect();
+                EXPECT_EQ(rect.Intersection(menu).Size(), rect.Size()) << first << " shown: " << button << "/" << part;
+            }
+        }
+        HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(false, false);
+        Drive("wait 0.4");
+    }
+}
+
 TEST_F(HudLayoutTest, InASmallOrUprightWindowTheDescriptionBarsTextsReadAtFourteenPixelsOrMore) {
     Drive("lobby\nskip-lessons");
     SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("descriptionBar");
