@@ -343,7 +343,8 @@ void UIDescriptionBar::ShowIdleHint() {
     _textMain->SetText(Utils::GetLocalString(_shownIdleHint));
 }
 
-void UIDescriptionBar::Update() {
+// Late in the frame, so that the line changes in the frame that its lesson moves on.
+void UIDescriptionBar::LateUpdate() {
     // A game started or resumed before the mission's opening lesson has played keeps the line back until the lesson
     // begins. The board comes after the bar.
     if (!_isHoldChecked && LessonMission() != 0) {
@@ -355,6 +356,11 @@ void UIDescriptionBar::Update() {
         }
     }
     if (_isHeldUntilLessonDone && IsLessonDone(OpeningLessons[_heldLessonLine - 1])) ReleaseLessonLine();
+    // A lesson that opens with its hand, and no talk, has begun once the hand shows.
+    if (_heldLessonLine != 0 && _hasIslandRisen && !_hiddenWhileHeld && CampEngine::IsInited() &&
+        BoardTutorial::Running().IsLessonPointing()) {
+        ReleaseLessonLine();
+    }
     // The lesson's action being done, or its island healed, changes the line without telling the bar.
     if (_currentType == E_DESCTYPE::NONE && IdleHintString() != _shownIdleHint) ShowIdleHint();
 }
@@ -362,6 +368,7 @@ void UIDescriptionBar::Update() {
 void UIDescriptionBar::OnMissionCleared() {
     _isHoldChecked = true;
     _isHeldUntilLessonDone = false;
+    _hasIslandRisen = false;
     _heldLessonLine = LessonMission();
     _hiddenWhileHeld = false;
 }
@@ -369,29 +376,32 @@ void UIDescriptionBar::OnMissionCleared() {
 void UIDescriptionBar::OnMissionStarted() {
     _isHoldChecked = true;
     _isHeldUntilLessonDone = false;
+    _hasIslandRisen = true;
     _heldLessonLine = LessonMission();
     _hiddenWhileHeld = !Object().IsActiveSelf();
     if (_heldLessonLine == 0) return;
     // A lesson without an opening talk leaves the bar showing: its line comes when the talk would have.
-    Tweens::DelayedCall(LessonTalkSeconds, {this, [this] {
-                                                if (_heldLessonLine != 0 && !_hiddenWhileHeld && Object().IsActive()) {
-                                                    ReleaseLessonLine();
-                                                }
-                                            }});
+    Tweens::DelayedCall(LessonTalkSeconds,
+                        {this, [this] {
+                             if (_heldLessonLine != 0 && _hasIslandRisen && !_hiddenWhileHeld && Object().IsActive()) {
+                                 ReleaseLessonLine();
+                             }
+                         }});
 }
 
 void UIDescriptionBar::OnDisable() {
-    if (_heldLessonLine != 0) _hiddenWhileHeld = true;
+    if (_heldLessonLine != 0 && _hasIslandRisen) _hiddenWhileHeld = true;
 }
 
 void UIDescriptionBar::OnEnable() {
     // The bar comes back as the lesson's opening talk closes.
-    if (_heldLessonLine != 0 && _hiddenWhileHeld) ReleaseLessonLine();
+    if (_heldLessonLine != 0 && _hasIslandRisen && _hiddenWhileHeld) ReleaseLessonLine();
 }
 
 void UIDescriptionBar::ReleaseLessonLine() {
     _heldLessonLine = 0;
     _isHeldUntilLessonDone = false;
+    _hasIslandRisen = false;
     _hiddenWhileHeld = false;
 }
 

@@ -101,7 +101,7 @@ private:
     void Bind() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void InitChangeQuest();
@@ -158,6 +158,8 @@ private:
     int _heldLessonLine = 0;
     /// The bar was hidden, by the lesson's talk, while its line waited.
     bool _hiddenWhileHeld = false;
+    /// The island of the waiting line has risen, and its lesson is starting.
+    bool _hasIslandRisen = false;
     /// Whether the board was asked, once it stood, if its mission's opening lesson is still to come.
     bool _isHoldChecked = false;
     /// The line waits for that lesson to be marked done, as the game started before the lesson had played.
