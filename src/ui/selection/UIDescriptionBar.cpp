@@ -8,7 +8,6 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
-#include "board/extras/missions/MissionIsland.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
@@ -103,8 +102,7 @@ bool IsLessonDone(eTutorialType type) {
 /// The island of the mission has been healed: its lesson is over, though the angel has not yet taken it away.
 bool IsMissionIslandHealed() {
     const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
-    const MissionIsland* island = camp ? camp->CurrentMissionIsland() : nullptr;
-    return island && island->IsAlreadyCleared();
+    return camp && camp->IsMissionIslandHealed();
 }
 
 std::string NameAndLevel(const ObjectSpec& spec) {
