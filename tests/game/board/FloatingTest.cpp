@@ -433,6 +433,47 @@ TEST_F(FloatingTest, AnArrowOnAThingUnderABubbleMovesTheBubbleAside) {
     EXPECT_LE(glm::distance(Vec2(Vec3(SavedFloating().front()->Pos)), Vec2(over->Position())), 0.01f);
 }
 
+// A bubble that comes to rest over a thing after its arrow shows, as one thrown home from a cleared island may, moves
+// aside as well; so does one over the arrow and its name above the thing, which it would hide.
+TEST_F(FloatingTest, ABubbleComingToRestOverAnArrowOrItsThingAfterItShowsMovesAside) {
+    OpenCells(1);
+    FillEmptyCells();
+    Handle<CampObjectBase> pointed;
+    for (CampCell* cell : Camp().Cells()) {
+        if (cell->Campobject() && !cell->IsLocked()) pointed = cell->Campobject();
+    }
+    ASSERT_TRUE(pointed);
+    pointed->ShowArrowGuid();
+    Play(0.5f);
+    const std::optional<Rect> marked = pointed->MarkedArea();
+    ASSERT_TRUE(marked);
+    const Vec2 thing(pointed->GetCenterPosition());
+    const Vec2 arrow(*pointed->ShownGuidePosition());
+    ASSERT_TRUE(marked->Contains(thing) && marked->Contains(arrow));
+    const auto covers = [&](const FloatingObj& bubble) {
+        const Vec2 at(bubble.Position());
+        return Rect{at + bubble.Extent().min, at + bubble.Extent().max}.Overlaps(*marked);
+    };
+    for (const Vec2 over : {thing, arrow + Vec2(0, 60)}) {
+        SCOPED_TRACE(over.y);
+        const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(over - Vec2(0, 10), -5),
+                                                 SFloatingData::Objects{NewRecord()});
+        ASSERT_TRUE(bubble);
+        ASSERT_TRUE(covers(*bubble));
+        Play(1);
+        EXPECT_FALSE(covers(*bubble));
+        EXPECT_FALSE(bubble->IsFlying());
+        Floating().RemoveFloatingObject(*bubble);
+    }
+    // Once the arrow has gone, a bubble may rest there.
+    pointed->HideArrowGuide();
+    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(thing - Vec2(0, 10), -5),
+                                             SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(bubble);
+    Play(1);
+    EXPECT_EQ(Vec2(bubble->Position()), thing - Vec2(0, 10));
+}
+
 TEST_F(FloatingTest, AThrownBubbleIsKeptWhereItComesDownFromTheMomentItIsThrown) {
     // An island's clear saves as it throws; what that save holds is where the bubble lands, so a game ended before
     // the next save brings it back there and not over the cells it rose from. A camp change in mid-flight alike.

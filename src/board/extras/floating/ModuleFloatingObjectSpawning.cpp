@@ -199,7 +199,7 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
 }
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                                                std::optional<Vec2> uncovered) const {
+                                                std::optional<Rect> uncovered) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD. Of many points
     // there, as random as the one drawn, and on rings around it, the one taken first lies no more than a third under
@@ -283,7 +283,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     std::optional<Score> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
     const auto consider = [&](Vec2 point, float beyond) {
-        if (uncovered && Rect{point + extent.min, point + extent.max}.Contains(*uncovered)) return;
+        if (uncovered && Rect{point + extent.min, point + extent.max}.Overlaps(*uncovered)) return;
         const float apart = clearance(point);
         const bool isApart = apart >= apartEnough;
         if (bestScore && isApart < std::get<0>(*bestScore)) return;
@@ -339,15 +339,32 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     return best;
 }
 
-void ModuleFloatingObjectManager::MoveBubblesAsideFrom(Vec2 point) {
-    for (const auto& bubble : GetBubbles()) {
-        if (!bubble || bubble->IsFlying()) continue;
+void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
+    for (const auto& bubble : GetRestingBubbles()) {
         const Vec2 at(bubble->Position());
         const Rect extent = bubble->Extent();
-        if (!Rect{at + extent.min, at + extent.max}.Contains(point)) continue;
-        const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), point);
-        if (Rect{aside + extent.min, aside + extent.max}.Contains(point)) continue;  // nowhere else to go
+        if (!Rect{at + extent.min, at + extent.max}.Overlaps(area)) continue;
+        const bool isHeld = std::ranges::any_of(
+            _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
+        if (isHeld) continue;
+        const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), area);
+        if (Rect{aside + extent.min, aside + extent.max}.Overlaps(area)) {
+            _staysOverMark.emplace_back(bubble, at);  // nowhere else to go
+            continue;
+        }
         bubble->Throw(Vec3(aside, bubble->Position().z), AsideSeconds);
+    }
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
+    std::erase_if(_staysOverMark,
+                  [](const auto& held) { return !held.first || Vec2(held.first->Position()) != held.second; });
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp || GetRestingBubbles().empty()) return;
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (!object || object->Campcell() != cell) continue;
+        if (const std::optional<Rect> area = object->MarkedArea()) MoveBubblesAsideFrom(*area);
     }
 }
 
