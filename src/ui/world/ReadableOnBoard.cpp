@@ -321,6 +321,10 @@ void ReadableOnBoard::Configure(const Properties& properties) {
 }
 
 void ReadableOnBoard::OnEnable() {
+    // Whatever way out it took before it was hidden belongs to a view and a place that may be gone.
+    _lastView.reset();
+    _lastPlace.reset();
+    _opening = Vec2(0);
     World::Current().System<BoardWidgetLayout>().Add(*this, _listed.emplace().Life());
 }
 

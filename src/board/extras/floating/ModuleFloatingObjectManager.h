@@ -106,10 +106,14 @@ public:
     Handle<FloatingObj> SpawnFocusedHarvestBubble(Handle<CampObjectBase> obj, Vec3 pos);
     /// Null, and logged, for an object without a record.
     static std::shared_ptr<SCampObjectData> DetachCampObjectData(CampObjectBase& obj);
-    /// Comes down about `radius` of `throwPos`, apart from the other bubbles, off the islands' and the player's land,
-    /// and whole in the view that the camera comes to, clear of the HUD; on the place itself where that has room.
+    /// Comes down about `radius` of `throwPos`, apart from the other bubbles, over the land or at its edge, never under
+    /// the HUD of the view that the camera comes to and in it where its land has room, off the islands' land and the
+    /// player's; on the place itself where that has room.
     void AddBubbleAndThrow(const BubbleSpawnInfo& info, Vec3 throwPos, float radius);
     static std::vector<Vec3> MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius);
+    /// Whether a bubble at `point` rests over land, or at its edge, rather than out in the sky: its middle lies over a
+    /// cell for which `isLand` holds, or within `margin` of one.
+    static bool LiesByLand(Vec2 point, float margin, const std::function<bool(Vec2Int)>& isLand);
     /// Moves the bubbles at rest whose touch area overlaps `area` to the nearest place apart and in the open that
     /// leaves it uncovered, so that a tap on what a lesson's arrow shows there reaches it rather than popping a bubble.
     void MoveBubblesAsideFrom(const Rect& area);
