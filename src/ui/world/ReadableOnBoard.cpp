@@ -322,9 +322,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
 
 void ReadableOnBoard::OnEnable() {
     // Whatever way out it took before it was hidden belongs to a view and a place that may be gone.
-    _lastView.reset();
-    _lastPlace.reset();
-    _opening = Vec2(0);
+    ForgetWayOut();
     World::Current().System<BoardWidgetLayout>().Add(*this, _listed.emplace().Life());
 }
 
@@ -335,10 +333,14 @@ void ReadableOnBoard::OnDisable() {
 void ReadableOnBoard::OnRecycle() {
     _hasBase = false;
     _fade = {};
+    ForgetWayOut();
+    _kept.reset();
+}
+
+void ReadableOnBoard::ForgetWayOut() {
     _lastView.reset();
     _lastPlace.reset();
     _opening = Vec2(0);
-    _kept.reset();
 }
 
 void ReadableOnBoard::Restyle(WidgetStyle& style) const {

@@ -69,6 +69,8 @@ private:
                const std::vector<BoardWidget>& objects);
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.
     Rect ShownRect() const;
+    /// Drops the slide and the way out into the open, which belong to the view and place it last stood in.
+    void ForgetWayOut();
 
     float _growFrom = 750;
     float _growMost = 2.5f;
