@@ -650,6 +650,28 @@ TEST_F(TutorialRoadTest, AHandThatAsksForTheViewComesOnceTheViewHasSettled) {
     EXPECT_FALSE(step.LimitControl());
 }
 
+// An island's lesson opens with a look at its cells, and comes on its own while the player may be working the board:
+// it waits for the finger to lift and for a tap to land, so that neither hits something else in a view that moved
+// under it.
+TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndItsTapToLand) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION4_0 ""
+        mission 4
+        wait 2
+        press 640 300
+        wait 3)");
+    const std::string before = State("camera").Dump();
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying()) << "the lesson came under the finger";
+    Drive("release 640 300\nwait 0.4");
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying()) << "the lesson came as the tap landed";
+    EXPECT_EQ(State("camera").Dump(), before);
+    Drive("wait 0.2");
+    EXPECT_TRUE(Tutorials().IsTutorialPlaying());
+    Drive("until tutorial.guiding == true within 2\nexpect camera.size == 500\nexpect errors == 0");
+}
+
 TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesTheBoardBack) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);

@@ -11,6 +11,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/AutoMissionCheat.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/lessons/BoardTutorial.h"
@@ -331,8 +332,15 @@ void Camp::StartMissionLesson() {
         &BoardTutorial::StartMission7Tutorial, &BoardTutorial::StartMission8Tutorial,
         &BoardTutorial::StartMission9Tutorial, &BoardTutorial::StartMission10Tutorial,
     };
-    const int level = User().Missionlevel;
-    if (level >= 1 && level <= LastTutorialMission) (BoardTutorial::Running().*Lessons[level - 1])();
+    // The lesson comes while the player is busy on the board, and most open with a look at their cells: it waits for
+    // the finger to lift and a tap to land, so that neither hits something else in a view that moved under it.
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    cameras.AfterFingerLifts({&cameras, [] {
+                                  const int level = User().Missionlevel;
+                                  if (level >= 1 && level <= LastTutorialMission) {
+                                      (BoardTutorial::Running().*Lessons[level - 1])();
+                                  }
+                              }});
 }
 
 void Camp::CompleteRaisingMissionIslande() {
