@@ -10,10 +10,12 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/engine/merge/MergeGuide.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
@@ -670,6 +672,24 @@ TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndItsT
     Drive("wait 0.2");
     EXPECT_TRUE(Tutorials().IsTutorialPlaying());
     Drive("until tutorial.guiding == true within 2\nexpect camera.size == 500\nexpect errors == 0");
+}
+
+// In a window held upright, the view that waits for the second island after the first clear is wide enough to bring
+// in the chest island at its edge: it shows that island whole beside the HUD's columns, not under Lock and Quests.
+TEST_F(TutorialRoadTest, TheFirstClearsViewShowsTheChestIslandClearOfTheColumnsInATallWindow) {
+    options.size = {720, 1280};
+    Drive("lobby");
+    FinishDialogue(3);
+    Drive("follow-hand");
+    FinishDialogue(3);
+    Drive("until floating == 1 within 8\ntap-floating\nwait 1.5\nexpect engineState == IDLE");
+    const std::optional<Rect> chest = ChestIslandManager::Instance().IslandArea();
+    ASSERT_TRUE(chest);
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    EXPECT_GE(chest->min.x, open.min.x) << "the chest island lies under the left column";
+    EXPECT_LE(chest->max.x, open.max.x);
+    Drive(
+        "until island.angelReady == true within 10\ntap-angel\nuntil missionLevel == 2 within 15\nexpect errors == 0");
 }
 
 TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesTheBoardBack) {

@@ -22,6 +22,7 @@
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -661,13 +662,21 @@ void Camp::CheckClearTutorial() const {
             // would leave much of it off the screen, or under the HUD's columns: there the view widens about the same
             // point until it shows as much of the island.
             LessonView view{Vec2(CampEngine::CellPositionToWorldPosition(AfterFirstMission)), FocusSize};
+            const float aspect = CampEngine::WorldCamera().Aspect();
+            const Vec2 frame = LessonFrameOn(Canvas::ScreenSize());
+            Rect nextIsland;
             if (const auto next = Global::SpecMgr().TryGetMissionSpec(false, 2)) {
                 std::vector<Vec2Int> cells;
                 for (const MissionCellSpec& entry : next->MissionCells) {
                     if (entry.Energy != MissionEnergy::NoCell) cells.push_back(entry.Coordinate);
                 }
-                view = WidenedLikeTheReference(view, CampEngine::WorldCamera().Aspect(),
-                                               LessonFrameOn(Canvas::ScreenSize()), AreaOfCells(cells));
+                nextIsland = AreaOfCells(cells);
+                view = WidenedLikeTheReference(view, aspect, frame, nextIsland);
+            }
+            // The chest island, met just before, stands beside the first land: the wider view may bring it in at its
+            // edge, under a column of the HUD's buttons, with only its label in the open.
+            if (const std::optional<Rect> chest = ChestIslandManager::Instance().IslandArea()) {
+                view = ShowingWholeBeside(view, aspect, frame, nextIsland, *chest);
             }
             CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size);
             break;
