@@ -674,6 +674,21 @@ TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndItsT
     Drive("until tutorial.guiding == true within 2\nexpect camera.size == 500\nexpect errors == 0");
 }
 
+// The angel comes on a timer, here at the screen's right edge while the player's finger rests on the board: the view
+// glides to show her only once the finger has lifted.
+TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLifted) {
+    Drive("lobby\nskip-lessons\nwait 1\npress 640 300");
+    const Camera& camera = CampEngine::WorldCamera();
+    const Rect view = camera.ViewRect();
+    const Vec3 before = camera.Object().Position();
+    CampEngine::ShowAngel(Vec3(view.max.x - 20, view.Centre().y, 0));
+    Drive("wait 1");
+    EXPECT_EQ(camera.Object().Position(), before) << "the view moved under the finger";
+    Drive("release 640 300\nwait 1.2");
+    EXPECT_GT(camera.Object().Position().x, before.x);
+    Drive("expect errors == 0");
+}
+
 // In a window held upright, the view that waits for the second island after the first clear is wide enough to bring
 // in the chest island at its edge: it shows that island whole beside the HUD's columns, not under Lock and Quests.
 TEST_F(TutorialRoadTest, TheFirstClearsViewShowsTheChestIslandClearOfTheColumnsInATallWindow) {
