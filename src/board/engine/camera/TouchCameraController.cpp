@@ -40,7 +40,8 @@ Vec3 TouchCameraController::ClampToBoundary(Vec3 position) const {
 }
 
 bool TouchCameraController::IsFingerOnBoard() const {
-    return _isFingerOnBoard || Time::RealNow() - _tapLiftedAt < TapLandingSeconds;
+    // A release that never came, as when the window lost the pointer, lets go as well.
+    return (_isFingerOnBoard && Input::PointerHeld()) || Time::RealNow() - _tapLiftedAt < TapLandingSeconds;
 }
 
 void TouchCameraController::FollowFinger(bool isPress, bool isOverWidget) {
