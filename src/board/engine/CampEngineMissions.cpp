@@ -18,11 +18,6 @@ Camp* PlayedMainCamp() {
     return CampEngine::Mod_CampMgr().GetMainCamp();
 }
 
-/// The angel's figure about the cell she stands on: her wings across, from her hem's shadow to her halo.
-constexpr Vec2 AngelFigureLow{-90, -40};
-constexpr Vec2 AngelFigureHigh{90, 250};
-/// The top of the arrow that bounces over her head when her coming asks for a touch.
-constexpr float AngelArrowTop = 410;
 constexpr float AngelGlideSeconds = 0.3f;
 
 /// How far a span must move to lie inside another: the least shift, or onto its middle when it is the longer.
@@ -44,8 +39,8 @@ void GlideToShowAngel(Vec3 displayPos) {
     const Rect open = HudBands::OpenPartOf({centre - half, centre + half});
     // The arrow over her head must show whole too, clear of the HUD's bars and buttons at the top.
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-    const float top = angel && angel->AsksForTouch() ? AngelArrowTop : AngelFigureHigh.y;
-    const Rect figure{Vec2(displayPos) + AngelFigureLow, Vec2(displayPos) + Vec2(AngelFigureHigh.x, top)};
+    if (angel && !angel->IsActive()) return;
+    const Rect figure = Module_missionAngel::AreaAt(Vec2(displayPos), angel && angel->AsksForTouch());
     const Vec2 shift{ShiftInto(figure.min.x, figure.max.x, open.min.x, open.max.x),
                      ShiftInto(figure.min.y, figure.max.y, open.min.y, open.max.y)};
     if (shift == Vec2(0)) return;
@@ -102,7 +97,9 @@ Routine CampEngine::ShowAngelAfter(Vec3 displayPos, float delay) {
 void CampEngine::ShowAngel(Vec3 displayPos) {
     Registered()->_bWaitAngel = false;
     SetPlayShowMissionAngelModule(displayPos);
-    GlideToShowAngel(displayPos);
+    // She comes on a timer, while the player may be tapping the bubbles of the island before.
+    ModuleCameraManager& cameras = Mod_CameraMgr();
+    cameras.AfterFingerLifts({&cameras, [displayPos] { GlideToShowAngel(displayPos); }});
     Mod_CreatureMgr().WakeAllRoruzeMoveToAngel();
 }
 

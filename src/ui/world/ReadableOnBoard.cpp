@@ -15,6 +15,7 @@
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -167,6 +168,14 @@ std::vector<Rect> RestingBubbles() {
     return areas;
 }
 
+/// The angel while she shows, with the arrow over her head that asks for her touch: the one the player is to find.
+std::optional<Rect> ShowingAngel() {
+    if (!CampEngine::IsInited()) return std::nullopt;
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    if (!angel || !angel->IsActive()) return std::nullopt;
+    return angel->Area();
+}
+
 /// The cells of the open land in view that hold an object: what stands there is the player's to see and work with, so
 /// a widget does not slide over it. An object on several cells counts once, by the cell it stands on. Only the cells
 /// whose coordinates the view's corners span are looked at, so the cost follows the view rather than the camp.
@@ -294,6 +303,9 @@ private:
         }
         for (const Rect& bubble : RestingBubbles()) {
             if (bubble.Overlaps(view)) placed.push_back({bubble, bubble.Centre()});
+        }
+        if (const std::optional<Rect> angel = ShowingAngel(); angel && angel->Overlaps(view)) {
+            placed.push_back({*angel, angel->Centre()});
         }
         const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
         for (const Resting& widget : resting) {

@@ -10,10 +10,12 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/engine/merge/MergeGuide.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
@@ -648,6 +650,61 @@ TEST_F(TutorialRoadTest, AHandThatAsksForTheViewComesOnceTheViewHasSettled) {
     Drive("wait 1");
     EXPECT_FALSE(step.AnimationObject());
     EXPECT_FALSE(step.LimitControl());
+}
+
+// An island's lesson opens with a look at its cells, and comes on its own while the player may be working the board:
+// it waits for the finger to lift and for a tap to land, so that neither hits something else in a view that moved
+// under it.
+TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndItsTapToLand) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION4_0 ""
+        mission 4
+        wait 2
+        press 640 300
+        wait 3)");
+    const std::string before = State("camera").Dump();
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying()) << "the lesson came under the finger";
+    Drive("release 640 300\nwait 0.4");
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying()) << "the lesson came as the tap landed";
+    EXPECT_EQ(State("camera").Dump(), before);
+    Drive("wait 0.2");
+    EXPECT_TRUE(Tutorials().IsTutorialPlaying());
+    Drive("until tutorial.guiding == true within 2\nexpect camera.size == 500\nexpect errors == 0");
+}
+
+// The angel comes on a timer, here at the screen's right edge while the player's finger rests on the board: the view
+// glides to show her only once the finger has lifted.
+TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLifted) {
+    Drive("lobby\nskip-lessons\nwait 1\npress 640 300");
+    const Camera& camera = CampEngine::WorldCamera();
+    const Rect view = camera.ViewRect();
+    const Vec3 before = camera.Object().Position();
+    CampEngine::ShowAngel(Vec3(view.max.x - 20, view.Centre().y, 0));
+    Drive("wait 1");
+    EXPECT_EQ(camera.Object().Position(), before) << "the view moved under the finger";
+    Drive("release 640 300\nwait 1.2");
+    EXPECT_GT(camera.Object().Position().x, before.x);
+    Drive("expect errors == 0");
+}
+
+// In a window held upright, the view that waits for the second island after the first clear is wide enough to bring
+// in the chest island at its edge: it shows that island whole beside the HUD's columns, not under Lock and Quests.
+TEST_F(TutorialRoadTest, TheFirstClearsViewShowsTheChestIslandClearOfTheColumnsInATallWindow) {
+    options.size = {720, 1280};
+    Drive("lobby");
+    FinishDialogue(3);
+    Drive("follow-hand");
+    FinishDialogue(3);
+    Drive("until floating == 1 within 8\ntap-floating\nwait 1.5\nexpect engineState == IDLE");
+    const std::optional<Rect> chest = ChestIslandManager::Instance().IslandArea();
+    ASSERT_TRUE(chest);
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    EXPECT_GE(chest->min.x, open.min.x) << "the chest island lies under the left column";
+    EXPECT_LE(chest->max.x, open.max.x);
+    Drive(
+        "until island.angelReady == true within 10\ntap-angel\nuntil missionLevel == 2 within 15\nexpect errors == 0");
 }
 
 TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesTheBoardBack) {

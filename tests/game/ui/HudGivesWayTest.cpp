@@ -13,6 +13,7 @@
 #include "board/engine/lessons/LessonView.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
@@ -127,6 +128,33 @@ TEST_F(HudGivesWayTest, APowerGaugeSlidingOutFromUnderTheColumnStopsShortOfTheFi
     }
     EXPECT_EQ(mostObjects, 3u);
     EXPECT_GT(shownFrames, 0);
+}
+
+// The angel may come down just under a power gauge, in a tall window above all: the gauge gives way to her and to the
+// arrow over her head that asks for her touch, so that the player sees whom to tap.
+TEST_F(HudGivesWayTest, APowerGaugeGivesWayToTheAngelAndHerArrow) {
+    Drive("resize 720 1280\nlobby\nskip-lessons\nwait 1");
+    const auto shownGauge = [] {
+        for (const Handle<UIAreaUnlock>& gauge : World::Current().Scenes().FindAll<UIAreaUnlock>()) {
+            const Handle<ReadableOnBoard> readable = gauge->Object().GetComponent<ReadableOnBoard>();
+            if (readable && readable->Alpha() >= 1) return gauge;
+        }
+        return Handle<UIAreaUnlock>();
+    };
+    const Handle<UIAreaUnlock> gauge = shownGauge();
+    ASSERT_TRUE(gauge);
+    const auto gaugeRect = [&] { return gauge->Object().FindDescendant("tap")->GetComponent<Widget>()->WorldRect(); };
+    const Rect before = gaugeRect();
+    // Her arrow's top reaches into the gauge from below.
+    const Vec2 place{before.Centre().x, before.min.y - 350};
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    angel->SetAsksForTouch(true);
+    ASSERT_TRUE(Module_missionAngel::AreaAt(place, true).Overlaps(before));
+    CampEngine::ShowAngel(Vec3(place, 0));
+    Drive("wait 1");
+    const Vec2 common = gaugeRect().Intersection(angel->Area()).Size();
+    EXPECT_FALSE(common.x > 1 && common.y > 1) << "the gauge lies over the angel or her arrow";
+    Drive("expect errors == 0");
 }
 
 // Land crowded with objects leaves a widget under the bottom bar no way out that is clear of them all: once nothing

@@ -959,7 +959,9 @@ private:
     bool TapUnderArrow() {
         const Handle<Widget> arrow = Find("tutorialArrow");
         const std::optional<Vec2> centre = arrow ? WidgetSearch::ScreenCentre(*arrow) : std::nullopt;
-        if (!centre) return false;
+        // An arrow that stays after its button was pressed, as the magnet's does when its egg has moved away, asks
+        // for something else: the player tries the rest of the screen before pressing it again.
+        if (!centre || !IsPatient("arrow")) return false;
         // An arrow that stands beside its button in one canvas points at that button, however large the canvas
         // is drawn.
         if (const Handle<SceneObject> canvas = arrow->Object().Parent()) {

@@ -219,3 +219,17 @@ Vec3 ModuleCameraManager::GetClampToCampBoundary(Vec3 position) const {
 bool ModuleCameraManager::IsPinching() const {
     return Input::CurrentPinch().has_value();
 }
+
+bool ModuleCameraManager::IsFingerOnBoard() const {
+    return _touchController && _touchController->IsFingerOnBoard();
+}
+
+void ModuleCameraManager::AfterFingerLifts(Callback<> then) {
+    if (!IsFingerOnBoard()) return then();
+    StartRoutine(WaitForFinger(std::move(then)));
+}
+
+Routine ModuleCameraManager::WaitForFinger(Callback<> then) {
+    co_await While([this] { return IsFingerOnBoard(); });
+    then();
+}

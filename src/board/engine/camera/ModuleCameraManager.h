@@ -61,10 +61,16 @@ public:
     Vec3 GetClampToCampBoundary(Vec3 position) const;
     bool IsPinching() const;
 
+    /// Calls `then` once no finger is on the board and no tap on it is landing, at once when none is. A move of the
+    /// view that the player did not ask for waits so: it would carry what they aimed at away from under the finger.
+    void AfterFingerLifts(Callback<> then);
+
 private:
     void FindCamera();
     void SetStartView();
     void SetEdgeLines();
+    bool IsFingerOnBoard() const;
+    Routine WaitForFinger(Callback<> then);
 
     Handle<Camera> _mainCamera;
     Handle<TouchCameraController> _touchController;

@@ -6,6 +6,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/WidgetSystem.h"
 
 REGISTER_COMPONENT(TouchCameraController);
@@ -38,9 +39,28 @@ Vec3 TouchCameraController::ClampToBoundary(Vec3 position) const {
             Maths::Clamp(position.y, _lowerLeft.y, _upperRight.y), position.z};
 }
 
+bool TouchCameraController::IsFingerOnBoard() const {
+    // A release that never came, as when the window lost the pointer, lets go as well.
+    return (_isFingerOnBoard && Input::PointerHeld()) || Time::RealNow() - _tapLiftedAt < TapLandingSeconds;
+}
+
+void TouchCameraController::FollowFinger(bool isPress, bool isOverWidget) {
+    if (isPress) _isFingerOnBoard = !isOverWidget;
+    if (!_isFingerOnBoard || !Input::PointerUp()) return;
+    _isFingerOnBoard = false;
+    if (glm::distance(Input::PointerPosition(), Input::PressPosition()) <= PanThresholdInPixel) {
+        _tapLiftedAt = Time::RealNow();
+    }
+}
+
 void TouchCameraController::Update() {
     if (!_camera) return;
     Camera& camera = *_camera;
+    const bool isPress = Input::PointerDown() && Input::Touches().size() == 1;
+    const bool isTurn = Input::Wheel() != 0;
+    // Only a press and a turn of the wheel need to know, and a hit test walks every canvas.
+    const bool isOverWidget = (isPress || isTurn) && WidgetSystem::Current().IsPointerOverWidget();
+    FollowFinger(isPress, isOverWidget);
     if (Input::PointerUp()) _isPressArmed = _isPanning = false;
     if (!_isTouchEnabled) return;
 
@@ -50,10 +70,6 @@ void TouchCameraController::Update() {
         PinchZoom(camera, *pinch);
         return;
     }
-    const bool isPress = Input::PointerDown() && Input::Touches().size() == 1;
-    const bool isTurn = Input::Wheel() != 0;
-    // Only a press and a turn of the wheel need to know, and a hit test walks every canvas.
-    const bool isOverWidget = (isPress || isTurn) && WidgetSystem::Current().IsPointerOverWidget();
     if (isPress) {
         _isPressArmed = !isOverWidget;
         _isPanning = false;

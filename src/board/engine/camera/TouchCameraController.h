@@ -14,6 +14,8 @@ public:
     static constexpr float PanThresholdInPixel = 7.5f;
     /// Each notch of the wheel shows this much more, or less, of the world.
     static constexpr float WheelZoomStep = 1.15f;
+    /// How long after a tap on the board is lifted a second one may still follow it, in seconds.
+    static constexpr double TapLandingSeconds = 0.5;
 
     void SetCamera(Handle<Camera> camera) { _camera = std::move(camera); }
     void SetBoundary(Vec2 lowerLeft, Vec2 upperRight);
@@ -32,8 +34,13 @@ public:
 
     Vec3 ClampToBoundary(Vec3 position) const;
 
+    /// Whether a finger pressed on the board has not yet lifted, or lifted from a tap so lately that a second tap may
+    /// follow. It counts whether or not the board took the press: the player aimed at what the view showed.
+    bool IsFingerOnBoard() const;
+
 private:
     void Update() override;
+    void FollowFinger(bool isPress, bool isOverWidget);
     void Pan(Camera& camera);
     void PinchZoom(Camera& camera, const Pinch& pinch);
     void WheelZoom(Camera& camera);
@@ -53,4 +60,7 @@ private:
     bool _isPanning = false;
     /// Where the finger was when the view last followed it.
     Vec2 _panFrom{0};
+    /// A press on the board that has not lifted, and when the last tap on it lifted, in real seconds.
+    bool _isFingerOnBoard = false;
+    double _tapLiftedAt = -TapLandingSeconds;
 };

@@ -11,6 +11,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/AutoMissionCheat.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/lessons/BoardTutorial.h"
@@ -21,6 +22,7 @@
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -331,8 +333,15 @@ void Camp::StartMissionLesson() {
         &BoardTutorial::StartMission7Tutorial, &BoardTutorial::StartMission8Tutorial,
         &BoardTutorial::StartMission9Tutorial, &BoardTutorial::StartMission10Tutorial,
     };
-    const int level = User().Missionlevel;
-    if (level >= 1 && level <= LastTutorialMission) (BoardTutorial::Running().*Lessons[level - 1])();
+    // The lesson comes while the player is busy on the board, and most open with a look at their cells: it waits for
+    // the finger to lift and a tap to land, so that neither hits something else in a view that moved under it.
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    cameras.AfterFingerLifts({&cameras, [] {
+                                  const int level = User().Missionlevel;
+                                  if (level >= 1 && level <= LastTutorialMission) {
+                                      (BoardTutorial::Running().*Lessons[level - 1])();
+                                  }
+                              }});
 }
 
 void Camp::CompleteRaisingMissionIslande() {
@@ -657,13 +666,21 @@ void Camp::CheckClearTutorial() const {
             // would leave much of it off the screen, or under the HUD's columns: there the view widens about the same
             // point until it shows as much of the island.
             LessonView view{Vec2(CampEngine::CellPositionToWorldPosition(AfterFirstMission)), FocusSize};
+            const float aspect = CampEngine::WorldCamera().Aspect();
+            const Vec2 frame = LessonFrameOn(Canvas::ScreenSize());
+            Rect nextIsland;
             if (const auto next = Global::SpecMgr().TryGetMissionSpec(false, 2)) {
                 std::vector<Vec2Int> cells;
                 for (const MissionCellSpec& entry : next->MissionCells) {
                     if (entry.Energy != MissionEnergy::NoCell) cells.push_back(entry.Coordinate);
                 }
-                view = WidenedLikeTheReference(view, CampEngine::WorldCamera().Aspect(),
-                                               LessonFrameOn(Canvas::ScreenSize()), AreaOfCells(cells));
+                nextIsland = AreaOfCells(cells);
+                view = WidenedLikeTheReference(view, aspect, frame, nextIsland);
+            }
+            // The chest island, met just before, stands beside the first land: the wider view may bring it in at its
+            // edge, under a column of the HUD's buttons, with only its label in the open.
+            if (const std::optional<Rect> chest = ChestIslandManager::Instance().IslandArea()) {
+                view = ShowingWholeBeside(view, aspect, frame, nextIsland, *chest);
             }
             CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size);
             break;

@@ -53,6 +53,15 @@ LessonView WidenedLikeTheReference(const LessonView& wanted, float aspect, Vec2 
     return {wanted.centre, std::max(wanted.size, shown / (frame.x * aspect))};
 }
 
+LessonView ShowingWholeBeside(const LessonView& view, float aspect, Vec2 frame, const Rect& subject,
+                              const Rect& beside) {
+    if (aspect <= 0 || beside.IsEmpty() || ShowsWhole(view, aspect, frame, beside)) return view;
+    const Vec2 half(view.size * aspect, view.size);
+    if (!beside.Overlaps({view.centre - half, view.centre + half})) return view;
+    const Rect both = subject.IsEmpty() ? beside : subject.Including(beside.min).Including(beside.max);
+    return FitLessonView(view, aspect, frame, both);
+}
+
 Rect AreaOfCells(std::span<const Vec2Int> cells) {
     if (cells.empty()) return {};
     const Vec2 origin(CampEngine::CellPositionToWorldPosition({0, 0}));

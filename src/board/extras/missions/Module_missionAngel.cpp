@@ -7,6 +7,18 @@
 
 REGISTER_COMPONENT(Module_missionAngel);
 
+namespace {
+
+constexpr Vec2 FigureLow{-90, -40};
+constexpr Vec2 FigureHigh{90, 250};
+constexpr float ArrowTop = 410;
+
+}  // namespace
+
+Rect Module_missionAngel::AreaAt(Vec2 place, bool withArrow) {
+    return {place + FigureLow, place + Vec2(FigureHigh.x, withArrow ? ArrowTop : FigureHigh.y)};
+}
+
 void Module_missionAngel::Bind() {
     const std::vector<SceneObject*> pivots = Require("welcomePivots")->Children();
     _welcomePivots.assign(pivots.begin(), pivots.end());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "engine/scene/Component.h"
 
 class Animator;
@@ -22,6 +23,11 @@ public:
     /// Whether her next appearances show the arrow that asks for a touch once a touch counts.
     void SetAsksForTouch(bool asks) { _asksForTouch = asks; }
     bool AsksForTouch() const { return _asksForTouch; }
+    /// What shows of her about the cell at `place`, in the world: her wings across, from her hem's shadow to her halo,
+    /// or up to the top of the arrow that bounces over her head.
+    static Rect AreaAt(Vec2 place, bool withArrow);
+    /// Where she stands now, with the arrow when her coming asks for a touch, whether or not it has come yet.
+    Rect Area() const { return AreaAt(Vec2(Object().Position()), _asksForTouch); }
 
     void PlayShow();
     void PlayIdle();

@@ -21,6 +21,7 @@
 #include "data/specs/camps/CampSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/quests/CycleSpecs.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "save/DataManager.h"
 #include "save/camps/MPCampData.h"
 #include "save/player/MPUserBehaviour.h"
@@ -94,6 +95,12 @@ void ChestIslandManager::CreateIsland() {
     const Handle<ObjectSkin> skin = _objectIsland->NewSkin();
     _island = skin ? skin->Object().GetComponentInChildren<ChestIsland>(Search::All) : nullptr;
     if (!_island) SRLog::LogError("ChestIslandManager: the island's skin has no face");
+}
+
+std::optional<Rect> ChestIslandManager::IslandArea() const {
+    const Handle<ObjectSkin> skin = _objectIsland ? _objectIsland->NewSkin() : nullptr;
+    const auto sprite = skin && skin->Object().IsActive() ? skin->GetSpriteRenderer() : nullptr;
+    return sprite ? sprite->Bounds() : std::nullopt;
 }
 
 void ChestIslandManager::CreateChest(int chestObjID) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "base/Geometry.h"
 #include "base/Handle.h"
@@ -35,6 +36,8 @@ public:
     CHEST_STATE State() const { return _state; }
     /// Where the flights of mana end; false while there is no island.
     bool GetPivotChest(Vec3& position) const;
+    /// All of the island's picture in the world, while it stands on the board.
+    std::optional<Rect> IslandArea() const;
 
     /// The level of chest that a player of this age and this much land gets.
     static int GetChestLevel(int daysSinceInstall, int unlockedCells);
