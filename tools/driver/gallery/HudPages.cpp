@@ -1,14 +1,19 @@
 #include "base/Ambient.h"
+#include "base/time/TimeSpan.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/language/LocalizationText.h"
+#include "core/utils/Times.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "events/eventcamp/collection/popups/CollectionButton.h"
+#include "events/eventcamp/hud/LiveEventButtons.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIQuestButton.h"
@@ -19,6 +24,8 @@ namespace {
 
 constexpr int QuestStatue = 1102001;
 constexpr int EmberkitLevel3 = 2500203;
+/// What the gacha and the event camp write over their times.
+constexpr int TimeLeftTitle = 510216;
 
 /// A quest statue on the open land of a board, for the quest button to count as it does in the lobby.
 void StageQuest(SceneObject& hud) {
@@ -77,6 +84,24 @@ GalleryPageMap HudPages() {
         hud.FindDescendant("eventToggle")
             ->GetComponent<UIEventToggle>()
             ->ShowSpeechBubble(UIEventToggle::SpeechBubbleKey_NoEvent, 0);
+    });
+    // Every button that the event menu holds, open, with the longest times that an event runs.
+    pages["Hud-EventMenu"] = Gallery::Staged([] {
+        SceneObject& hud = StageHud("mainPanel");
+        Show(hud, {"eventToggle", "btnAncientTemple", "btnGacha", "btnGacha/btnSelf/icons/halloween", "btnChestEvent",
+                   "btnAttendance", "btnJoinEvent", "collectionButton"});
+        // These two write their times each frame from events that the stage does not run.
+        hud.FindDescendant("btnJoinEvent")->GetComponent<UIJoinEventButton>()->SetEnabled(false);
+        hud.FindDescendant("collectionButton")->GetComponent<CollectionButton>()->SetEnabled(false);
+        for (const char* title : {"btnGacha/title", "btnJoinEvent/title"}) {
+            hud.FindDescendant(title)->GetComponent<LocalizationText>()->SetStringID(TimeLeftTitle);
+        }
+        for (const char* button :
+             {"btnAncientTemple", "btnGacha", "btnChestEvent", "btnJoinEvent", "collectionButton"}) {
+            hud.FindDescendant(button)->FindDescendant("time")->FindDescendant("time")->GetComponent<Label>()->SetText(
+                Utils::GetStringTimeLeft(TimeSpan(27 * 24 + 23, 0, 0)));
+        }
+        hud.FindDescendant("eventToggle")->GetComponent<UIEventToggle>()->SetIsOn(true, false);
     });
     pages["Hud-CreatureCamp"] = Gallery::Staged([] {
         SceneObject& hud = StageHud("creatureCampPanel");
