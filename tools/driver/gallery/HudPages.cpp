@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/Ambient.h"
 #include "base/time/TimeSpan.h"
 #include "board/engine/CampEngine.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr int QuestStatue = 1102001;
 constexpr int EmberkitLevel3 = 2500203;
+constexpr int YoungTree = 1100103;
+constexpr int BlossomTree = 1100105;
 /// What the gacha and the event camp write over their times.
 constexpr int TimeLeftTitle = 510216;
 
@@ -55,9 +59,12 @@ void Show(SceneObject& hud, std::initializer_list<const char*> parts) {
 }
 
 /// The lobby some missions in, with a tree picked: the bar at the bottom names it and offers what may be done with it.
-constexpr char Selection[] =
-    "lobby\nskip-lessons\nmission 6\nopen-area 1\nwait 1\nput 15 17 1100103\nlook-at-cell 15 17 750\nwait 0.5\n"
-    "tap-cell 15 17";
+std::string Selection(int tree) {
+    return fmt::format(
+        "lobby\nskip-lessons\nmission 6\nopen-area 1\nwait 1\nput 15 17 {}\nlook-at-cell 15 17 750\n"
+        "wait 0.5\ntap-cell 15 17",
+        tree);
+}
 
 /// Close over the camp's first area once its clouds have gone: a seal with its timer, a locked chest, and the gauges
 /// over the areas still locked.
@@ -66,7 +73,9 @@ constexpr char WorldWidgets[] =
 
 GalleryPageMap HudPages() {
     GalleryPageMap pages;
-    pages["Hud-Selection"] = Gallery::Played(Selection);
+    pages["Hud-Selection"] = Gallery::Played(Selection(YoungTree));
+    // The longest words of a tree: what two harvests give, and that it drops seeds.
+    pages["Hud-Selection-blossom"] = Gallery::Played(Selection(BlossomTree));
     pages["World-Widgets"] = Gallery::Played(WorldWidgets);
     pages["Hud-Main"] = Gallery::Staged([] {
         SceneObject& hud = StageHud("mainPanel");
