@@ -9,6 +9,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/ServiceSlot.h"
 #include "core/config/GameConfig.h"
+#include "core/events/EventManager.h"
 #include "core/language/LocalizationManager.h"
 #include "core/language/LocalizationText.h"
 #include "core/language/WrittenLanguages.h"
@@ -121,13 +122,29 @@ void PopupOption::BindSetting(Setting& setting, std::string_view name, void (Pop
 
 void PopupOption::CorvantaAwake() {
     _btnCouponEntry->Object().SetActive(false);
-    _txtVersion->SetText(
-        Labelled(VersionLabelId, fmt::format("{} ({})", GameConfig::DEV_VERSION(), GameConfig::BUNDLE_VERSION_CODE())));
+    WriteVersion();
     WriteGameId();
 }
 
 void PopupOption::OnEnable() {
     WriteGameId();
+    // The two labels are composed here, so they follow a language chosen while the popup shows.
+    EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &PopupOption::OnLanguageChanged);
+}
+
+void PopupOption::CorvantaOnDisable() {
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &PopupOption::OnLanguageChanged);
+    AbstractPopup::CorvantaOnDisable();
+}
+
+void PopupOption::OnLanguageChanged() {
+    WriteVersion();
+    WriteGameId();
+}
+
+void PopupOption::WriteVersion() {
+    _txtVersion->SetText(
+        Labelled(VersionLabelId, fmt::format("{} ({})", GameConfig::DEV_VERSION(), GameConfig::BUNDLE_VERSION_CODE())));
 }
 
 void PopupOption::WriteGameId() {

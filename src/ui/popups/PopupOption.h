@@ -24,6 +24,7 @@ private:
     void Bind() override;
     void CorvantaAwake() override;
     void OnEnable() override;
+    void CorvantaOnDisable() override;
 
     void BindSetting(Setting& setting, std::string_view name, void (PopupOption::*turnOff)(),
                      void (PopupOption::*turnOn)());
@@ -31,6 +32,8 @@ private:
     /// A board option set by its pair: stored as "1" or "0", shown, and reported.
     static void SwitchBoardOption(std::string_view key, const Setting& setting, bool isOn,
                                   void (AppEventManager::*report)(bool));
+    void OnLanguageChanged();
+    void WriteVersion();
     void WriteGameId();
 
     void OnBgmOn();

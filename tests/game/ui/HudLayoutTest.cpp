@@ -206,6 +206,61 @@ TEST_F(HudLayoutTest, TheOpenEventMenuShowsTheEventsThatOftenRunTogetherWhole) {
     }
 }
 
+// Every button of the event menu at once, more than the calendar ever opens together (at most the temple, the album,
+// the chest event, the event camp and the daily rewards): in each shape of window each button and its time show whole
+// in the open menu and on the screen, no button lies over another or over its time, and in every language each time
+// reads near its full size.
+TEST_F(HudLayoutTest, TheOpenEventMenuHoldsAllItsButtonsAtOnceInEveryShapeAndLanguage) {
+    Drive("lobby\nskip-lessons");
+    const std::array<const char*, 6> buttons{"btnAncientTemple", "btnGacha",     "btnChestEvent",
+                                             "btnAttendance",    "btnJoinEvent", "collectionButton"};
+    HudPart("eventToggle").SetActive(true);
+    for (const char* button : buttons) HudPart(button).SetActive(true);
+    HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(true, false);
+    std::vector<Handle<Label>> times;
+    for (const char* button : buttons) {
+        if (const Handle<SceneObject> time = HudPart(button).FindDescendant("time")) {
+            times.push_back(time->FindDescendant("time")->GetComponent<Label>());
+        }
+    }
+    for (const Vec2Int screen : {Vec2Int{1280, 720}, Vec2Int{1280, 800}, Vec2Int{1024, 768}, Vec2Int{720, 1280}}) {
+        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+        const std::string shape = fmt::format("{} x {}", screen.x, screen.y);
+        const Rect menu = Widget::Of(HudPart("eventToggle/menu")).WorldRect();
+        const Rect screenRect{Vec2(0), Vec2(screen)};
+        std::vector<Placed> parts;
+        for (const char* button : buttons) {
+            for (const char* part : {"btnSelf", "time"}) {
+                const Handle<SceneObject> piece = HudPart(button).FindDescendant(part);
+                if (!piece) continue;
+                const Rect rect = Widget::Of(*piece).WorldRect();
+                EXPECT_EQ(rect.Intersection(menu).Size(), rect.Size()) << shape << ": " << button << "/" << part;
+                EXPECT_EQ(rect.Intersection(screenRect).Size(), rect.Size()) << shape << ": " << button << "/" << part;
+                parts.push_back({piece, rect});
+            }
+        }
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(parts[i].rect.Overlaps(parts[j].rect))
+                    << shape << ": " << parts[i].object->Path() << " and " << parts[j].object->Path();
+            }
+        }
+        for (const auto& [language, column, name] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            for (const TimeSpan left : {TimeSpan(3 * 24 + 20, 0, 0), TimeSpan(17 * 24 + 20, 0, 0)}) {
+                for (const Handle<Label>& time : times) time->SetText(Utils::GetStringTimeLeft(left));
+                Drive("wait 0.2");
+                for (const Handle<Label>& time : times) {
+                    const std::string where = fmt::format("{}, {}: {}", shape, column, time->Object().Path());
+                    EXPECT_GE(time->ShownFontSize(), 0.8f * time->FontSize()) << where << ": " << time->Text();
+                    EXPECT_FALSE(time->Overflows()) << where << ": " << time->Text();
+                }
+            }
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
 TEST_F(HudLayoutTest, InASmallOrUprightWindowTheDescriptionBarsTextsReadAtFourteenPixelsOrMore) {
     Drive("lobby\nskip-lessons");
     SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("descriptionBar");

@@ -15,7 +15,9 @@
 #include "core/language/LocalizationManager.h"
 #include "core/language/WrittenLanguages.h"
 #include "core/utils/DisplayTexts.h"
+#include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
@@ -261,6 +263,28 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintTakesBothLinesRatherThanShri
     ASSERT_EQ(Bar().CurrentType(), E_DESCTYPE::OBJECT);
     const Label& sub = *Bar().Object().FindDescendant("textSub")->GetComponent<Label>();
     EXPECT_GE(main.GetWidget().WorldRect().min.y, sub.GetWidget().WorldRect().max.y - 2) << "the lines overlap";
+}
+
+// The words under an object's name are written for two lines of the bar: for every object of every chain they read
+// near their full size in each language.
+TEST_F(DescriptionBarSelectedObjectTest, EveryObjectsWordsReadNearTheirSizeInEveryLanguage) {
+    Drive("lobby\nskip-lessons\nwait 5");
+    const Label& sub = *Bar().Object().FindDescendant("textSub")->GetComponent<Label>();
+    std::vector<std::shared_ptr<ObjectSpec>> objects;
+    for (const int chain : Global::SpecMgr().GetChainIDs()) {
+        for (const auto& spec : Global::SpecMgr().TryGetObjectChainList(chain)) objects.push_back(spec);
+    }
+    ASSERT_GT(objects.size(), 300u);
+    for (const auto& [language, column, button] : WrittenLanguages) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        for (const auto& spec : objects) {
+            Bar().ShowObjectInfo(*spec);
+            Drive("wait 0.02");
+            EXPECT_GE(sub.ShownFontSize(), 0.8f * sub.MaxFontSize())
+                << column << ", " << spec->ObjectID << " (" << spec->StrIdObjDesc << "): " << sub.Text();
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 // Each of the first ten missions has its own idle line, told afresh as its island rises, and it fits the bar in each

@@ -1,6 +1,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/prompts/ReviewDelivationManager.h"
+#include "engine/widgets/Label.h"
 #include "platform_sdk/ads/AdScenario.h"
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
 #include "rewards/CommunityRewardManager.h"
@@ -54,6 +55,23 @@ TEST_F(SettingsPopupsTest, ANewPlayersOptionsAreWrittenOnFirstShowAndEachSwitchS
     Drive("wait 0.5");
     EXPECT_TRUE(Shows(*options, "_btnMergeComboOff"));
     EXPECT_FALSE(Shows(*options, "languagePanel"));
+}
+
+// The version and the player id are composed from a label and a number: a language chosen in the popup reaches them
+// at once, as it does every other text there.
+TEST_F(SettingsPopupsTest, TheVersionAndPlayerIdSpeakTheLanguageChosenInThePopup) {
+    const auto options = Popups().Show(E_Resource::PopupOption);
+    Drive("wait 0.5\nclick btnSelectLanguageOn\nclick btnJapan\nwait 0.2");
+    const auto text = [&](std::string_view part) {
+        return options->Object().FindDescendant(part)->GetComponent<Label>()->Text();
+    };
+    EXPECT_TRUE(text("txtVersion").starts_with("バージョン ")) << text("txtVersion");
+    EXPECT_TRUE(text("txtGameID").starts_with("プレイヤーID ")) << text("txtGameID");
+    Drive("click btnKorea\nclick buttonClose\nwait 0.5");
+    Popups().Show(E_Resource::PopupOption);
+    Drive("wait 0.5");
+    EXPECT_TRUE(text("txtVersion").starts_with("버전 ")) << text("txtVersion");
+    EXPECT_TRUE(text("txtGameID").starts_with("플레이어 ID ")) << text("txtGameID");
 }
 
 TEST_F(SettingsPopupsTest, LeavingTheRatingAnyWayButRatingAsksAgainLater) {

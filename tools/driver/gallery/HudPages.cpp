@@ -1,14 +1,21 @@
+#include <fmt/format.h>
+
 #include "base/Ambient.h"
+#include "base/time/TimeSpan.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/language/LocalizationText.h"
+#include "core/utils/Times.h"
 #include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "events/eventcamp/collection/popups/CollectionButton.h"
+#include "events/eventcamp/hud/LiveEventButtons.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIQuestButton.h"
@@ -19,6 +26,10 @@ namespace {
 
 constexpr int QuestStatue = 1102001;
 constexpr int EmberkitLevel3 = 2500203;
+constexpr int YoungTree = 1100103;
+constexpr int BlossomTree = 1100105;
+/// What the gacha and the event camp write over their times.
+constexpr int TimeLeftTitle = 510216;
 
 /// A quest statue on the open land of a board, for the quest button to count as it does in the lobby.
 void StageQuest(SceneObject& hud) {
@@ -48,9 +59,12 @@ void Show(SceneObject& hud, std::initializer_list<const char*> parts) {
 }
 
 /// The lobby some missions in, with a tree picked: the bar at the bottom names it and offers what may be done with it.
-constexpr char Selection[] =
-    "lobby\nskip-lessons\nmission 6\nopen-area 1\nwait 1\nput 15 17 1100103\nlook-at-cell 15 17 750\nwait 0.5\n"
-    "tap-cell 15 17";
+std::string Selection(int tree) {
+    return fmt::format(
+        "lobby\nskip-lessons\nmission 6\nopen-area 1\nwait 1\nput 15 17 {}\nlook-at-cell 15 17 750\n"
+        "wait 0.5\ntap-cell 15 17",
+        tree);
+}
 
 /// Close over the camp's first area once its clouds have gone: a seal with its timer, a locked chest, and the gauges
 /// over the areas still locked.
@@ -59,7 +73,9 @@ constexpr char WorldWidgets[] =
 
 GalleryPageMap HudPages() {
     GalleryPageMap pages;
-    pages["Hud-Selection"] = Gallery::Played(Selection);
+    pages["Hud-Selection"] = Gallery::Played(Selection(YoungTree));
+    // The longest words of a tree: what two harvests give, and that it drops seeds.
+    pages["Hud-Selection-blossom"] = Gallery::Played(Selection(BlossomTree));
     pages["World-Widgets"] = Gallery::Played(WorldWidgets);
     pages["Hud-Main"] = Gallery::Staged([] {
         SceneObject& hud = StageHud("mainPanel");
@@ -77,6 +93,24 @@ GalleryPageMap HudPages() {
         hud.FindDescendant("eventToggle")
             ->GetComponent<UIEventToggle>()
             ->ShowSpeechBubble(UIEventToggle::SpeechBubbleKey_NoEvent, 0);
+    });
+    // Every button that the event menu holds, open, with the longest times that an event runs.
+    pages["Hud-EventMenu"] = Gallery::Staged([] {
+        SceneObject& hud = StageHud("mainPanel");
+        Show(hud, {"eventToggle", "btnAncientTemple", "btnGacha", "btnGacha/btnSelf/icons/halloween", "btnChestEvent",
+                   "btnAttendance", "btnJoinEvent", "collectionButton"});
+        // These two write their times each frame from events that the stage does not run.
+        hud.FindDescendant("btnJoinEvent")->GetComponent<UIJoinEventButton>()->SetEnabled(false);
+        hud.FindDescendant("collectionButton")->GetComponent<CollectionButton>()->SetEnabled(false);
+        for (const char* title : {"btnGacha/title", "btnJoinEvent/title"}) {
+            hud.FindDescendant(title)->GetComponent<LocalizationText>()->SetStringID(TimeLeftTitle);
+        }
+        for (const char* button :
+             {"btnAncientTemple", "btnGacha", "btnChestEvent", "btnJoinEvent", "collectionButton"}) {
+            hud.FindDescendant(button)->FindDescendant("time")->FindDescendant("time")->GetComponent<Label>()->SetText(
+                Utils::GetStringTimeLeft(TimeSpan(27 * 24 + 23, 0, 0)));
+        }
+        hud.FindDescendant("eventToggle")->GetComponent<UIEventToggle>()->SetIsOn(true, false);
     });
     pages["Hud-CreatureCamp"] = Gallery::Staged([] {
         SceneObject& hud = StageHud("creatureCampPanel");
