@@ -77,6 +77,8 @@ public:
     void SetLookDir(bool right);
     /// Flings it there, within the camp.
     void Throw(Vec3 to, float duration);
+    /// Where the next walk about leads: near by, on open land in sight.
+    Vec3 GetRoamingTargetPosition() const;
 
     // Orders.
 
@@ -252,7 +254,6 @@ private:
 
     // Moving.
     Routine MoveTo(Vec3 target, float factor);
-    Vec3 GetRoamingTargetPosition() const;
     Routine Roam();
     Routine WalkHomeToWait();
     Routine WalkHomeToSleep();
@@ -260,6 +261,9 @@ private:
     Routine Speak();
     Vec3 GetCameraCenterPosition() const;
     bool CheckInTheCamera() const;
+    /// Of the points `draw` gives, one where a player sees the creature stand after a walk from `from`; with none on
+    /// land and `isToLandWhenNone`, the nearest open cell.
+    Vec3 ChooseStandingPoint(Vec3 from, const std::function<Vec3()>& draw, bool isToLandWhenNone) const;
     /// Ends the walk and the tweens of a state that is left.
     void StopMoving();
 

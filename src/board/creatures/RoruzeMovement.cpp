@@ -1,6 +1,9 @@
 // How a creature moves when it is not harvesting: roaming, walking home to wait or to sleep, sleeping on after a
 // load, waking, gathering at the mission angel, and coming into view to speak.
 
+#include <optional>
+#include <tuple>
+
 #include "base/Random.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -9,6 +12,8 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "core/SRLog.h"
@@ -32,6 +37,16 @@ constexpr float AngelSpeed = 400;
 constexpr float AngelMaxSeconds = 4;
 constexpr float AngelStaySeconds = 2;
 constexpr float HouseSearchSeconds = 1;
+/// How many points a walk about draws to find one on open land, and at how many steps its way is checked.
+constexpr int StandingDraws = 12;
+constexpr int StandingPathSteps = 4;
+
+/// Land a creature can be seen standing on: a shown tile of opened, cloudless, active ground, healed or grey, that is
+/// not sinking away or still rising.
+bool IsLandToStandOn(const CampCell& cell) {
+    return cell.Celldata() && cell.IsActiveGrid() && !cell.Isdisabled() && !cell.Isdummy() && !cell.IsClouded() &&
+           !cell.IsDeactivated() && (!cell.Isclosed() || cell.IsRequiredHeal());
+}
 
 }  // namespace
 
@@ -64,10 +79,80 @@ void RoruzeBase::Throw(Vec3 to, float duration) {
 }
 
 Vec3 RoruzeBase::GetRoamingTargetPosition() const {
-    const Vec2 direction = Random::InsideUnitCircle();
-    const float radius = Random::Range(ROAMING_RADIUS_MIN, ROAMING_RADIUS_MAX);
     const Vec3 position = GetPosition();
-    return position + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
+    return ChooseStandingPoint(
+        position,
+        [position] {
+            const Vec2 direction = Random::InsideUnitCircle();
+            const float radius = Random::Range(ROAMING_RADIUS_MIN, ROAMING_RADIUS_MAX);
+            return position + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
+        },
+        true);
+}
+
+Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, const std::function<Vec3()>& draw, bool isToLandWhenNone) const {
+    // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
+    // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
+    // on open land; the way there keeps to land; it is not under the HUD where the screen shows it; nothing stands
+    // on its cell; its cell is healed. With no land among them (a creature left over the sky, where an island sank
+    // or a throw ended), it walks to the nearest open cell, when asked to.
+    const Handle<SceneObject> layer = Object().Parent();
+    const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
+    const auto cellAt = [&toWorld](Vec3 local) -> const CampCell* {
+        const Vec2 world = toWorld.Apply(Vec2(local));
+        const CampCell* cell =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(world, 0)));
+        return cell && IsLandToStandOn(*cell) ? cell : nullptr;
+    };
+    const Handle<Camera> camera = Camera::Main();
+    const Rect view = camera ? camera->ViewRect() : Rect{};
+    const Rect open = camera ? HudBands::OpenPartOf(view) : Rect{};
+    const auto isUnderHud = [&](Vec3 local) {
+        const Vec2 world = toWorld.Apply(Vec2(local));
+        return camera && view.Contains(world) && !open.Contains(world);
+    };
+    const auto keepsToLand = [&](Vec3 to) {
+        for (int step = 1; step < StandingPathSteps; ++step) {
+            const float share = static_cast<float>(step) / StandingPathSteps;
+            if (!cellAt(glm::mix(from, to, share))) return false;
+        }
+        return true;
+    };
+
+    using Score = std::tuple<bool, bool, bool, bool, bool>;
+    std::optional<Vec3> best;
+    Score bestScore{};
+    for (int i = 0; i < StandingDraws; ++i) {
+        const Vec3 point = draw();
+        const CampCell* cell = cellAt(point);
+        const Score score{cell != nullptr, cell && keepsToLand(point), !isUnderHud(point), cell && cell->IsEmpty(),
+                          cell && !cell->IsRequiredHeal()};
+        if (!best || score > bestScore) {
+            best = point;
+            bestScore = score;
+        }
+        if (score == Score{true, true, true, true, true}) break;
+    }
+    if (std::get<0>(bestScore) || !isToLandWhenNone) return *best;
+
+    // Stranded: the nearest cell of open land, an empty one before one that holds something.
+    const CampBase* camp = CampEngine::GetCamp();
+    const Vec2 here = toWorld.Apply(Vec2(from));
+    const CampCell* nearest = nullptr;
+    std::tuple<bool, float> nearestScore{};
+    static const CellList NoCells;
+    for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
+        if (!IsLandToStandOn(*cell)) continue;
+        const float distance = glm::distance(Vec2(CampEngine::CellPositionToWorldPosition(cell->Pos())), here);
+        const std::tuple<bool, float> score{cell->IsEmpty(), -distance};
+        if (!nearest || score > nearestScore) {
+            nearest = cell;
+            nearestScore = score;
+        }
+    }
+    if (!nearest) return *best;
+    const Vec2 local = toWorld.Inverse().Apply(Vec2(CampEngine::CellPositionToWorldPosition(nearest->Pos())));
+    return Vec3(local, local.y);
 }
 
 Routine RoruzeBase::Roam() {
@@ -202,7 +287,9 @@ void RoruzeBase::StartSpeech(int speechId, int duration) {
 
 Routine RoruzeBase::Speak() {
     while (true) {
-        co_await MoveTo(GetCameraCenterPosition(), SpeechWalkFactor);
+        // In view, and on land where the middle of the view has some.
+        co_await MoveTo(
+            ChooseStandingPoint(GetPosition(), [this] { return GetCameraCenterPosition(); }, false), SpeechWalkFactor);
         if (CheckInTheCamera()) break;
     }
     ShowSpeechBubbleEffect(_speechDuration, -1);
