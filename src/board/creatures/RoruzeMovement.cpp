@@ -1,8 +1,10 @@
 // How a creature moves when it is not harvesting: roaming, walking home to wait or to sleep, sleeping on after a
 // load, waking, gathering at the mission angel, and coming into view to speak.
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "base/Random.h"
 #include "board/creatures/CreatureHouse.h"
@@ -15,13 +17,16 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/SRLog.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/pools/PoolItemDespawner.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/tweens/Tweens.h"
 #include "save/creatures/SCreatureData.h"
 
@@ -40,6 +45,12 @@ constexpr float HouseSearchSeconds = 1;
 /// How many points a walk about draws to find one on open land, and at how many steps its way is checked.
 constexpr int StandingDraws = 12;
 constexpr int StandingPathSteps = 4;
+/// Where most of a creature's body is drawn: to each side of its feet, and from above them.
+constexpr float StandingBodyHalfWidth = 30;
+constexpr float StandingBodyLow = 15;
+constexpr float StandingBodyHigh = 75;
+/// How far from the others a creature likes to stand.
+constexpr float StandingApart = 90;
 
 /// Land a creature can be seen standing on: a shown tile of opened, cloudless, active ground, healed or grey, that is
 /// not sinking away or still rising.
@@ -94,8 +105,9 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, const std::function<Vec3()>& dra
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
     // on open land; the way there keeps to land; it is not under the HUD where the screen shows it; nothing stands
-    // on its cell; its cell is healed. With no land among them (a creature left over the sky, where an island sank
-    // or a throw ended), it walks to the nearest open cell, when asked to.
+    // on its cell; no cloud over the land beside it hides it; no thing is drawn over its body; its cell is healed; no
+    // other creature stands there. With no land among them (a creature left over the sky, where an island sank or a
+    // throw ended), it walks to the nearest open cell, when asked to.
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
     const auto cellAt = [&toWorld](Vec3 local) -> const CampCell* {
@@ -111,6 +123,36 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, const std::function<Vec3()>& dra
         const Vec2 world = toWorld.Apply(Vec2(local));
         return camera && view.Contains(world) && !open.Contains(world);
     };
+    // The clouds over closed land are drawn over the cells beside them.
+    const auto isBesideCloud = [](const CampCell& cell) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const CampCell* next = CampEngine::GetCampCellOnCoordinate(cell.Pos() + Vec2Int(dx, dy));
+                if (next && (next->Isdisabled() || next->IsClouded() || next->IsDeactivated())) return true;
+            }
+        }
+        return false;
+    };
+    // A thing drawn over the creature's body, from its own cell or one beside it, hides it or stands in its way.
+    const auto isClearOfThings = [&toWorld](const CampCell& cell, Vec3 local) {
+        const Vec2 feet = toWorld.Apply(Vec2(local));
+        const Rect body{feet + Vec2(-StandingBodyHalfWidth, StandingBodyLow),
+                        feet + Vec2(StandingBodyHalfWidth, StandingBodyHigh)};
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const CampCell* next = CampEngine::GetCampCellOnCoordinate(cell.Pos() + Vec2Int(dx, dy));
+                const Handle<CampObjectBase> thing = next ? next->Campobject() : nullptr;
+                const Handle<ObjectSkin> skin = thing ? thing->NewSkin() : nullptr;
+                if (!skin) continue;
+                for (const Handle<SpriteRenderer>& renderer : skin->TryGetAllSpriteRenderers()) {
+                    const std::optional<Rect> drawn =
+                        renderer && renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+                    if (drawn && drawn->Overlaps(body)) return false;
+                }
+            }
+        }
+        return true;
+    };
     const auto keepsToLand = [&](Vec3 to) {
         for (int step = 1; step < StandingPathSteps; ++step) {
             const float share = static_cast<float>(step) / StandingPathSteps;
@@ -119,19 +161,35 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, const std::function<Vec3()>& dra
         return true;
     };
 
-    using Score = std::tuple<bool, bool, bool, bool, bool>;
+    // Where the others stand, so that creatures at rest spread over the land rather than crowd on one cell.
+    std::vector<Vec2> others;
+    for (const Handle<RoruzeBase>& other : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (other && other.Get() != this) others.emplace_back(other->GetPosition());
+    }
+    const auto isApart = [&others](Vec3 point) {
+        return std::ranges::none_of(others,
+                                    [point](Vec2 other) { return glm::distance(other, Vec2(point)) < StandingApart; });
+    };
+
+    using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
     std::optional<Vec3> best;
     Score bestScore{};
     for (int i = 0; i < StandingDraws; ++i) {
         const Vec3 point = draw();
         const CampCell* cell = cellAt(point);
-        const Score score{cell != nullptr, cell && keepsToLand(point), !isUnderHud(point), cell && cell->IsEmpty(),
-                          cell && !cell->IsRequiredHeal()};
+        const Score score{cell != nullptr,
+                          cell && keepsToLand(point),
+                          !isUnderHud(point),
+                          cell && cell->IsEmpty(),
+                          cell && !isBesideCloud(*cell),
+                          cell && isClearOfThings(*cell, point),
+                          cell && !cell->IsRequiredHeal(),
+                          isApart(point)};
         if (!best || score > bestScore) {
             best = point;
             bestScore = score;
         }
-        if (score == Score{true, true, true, true, true}) break;
+        if (score == Score{true, true, true, true, true, true, true, true}) break;
     }
     if (std::get<0>(bestScore) || !isToLandWhenNone) return *best;
 
