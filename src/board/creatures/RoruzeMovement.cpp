@@ -2,6 +2,10 @@
 // load, waking, gathering at the mission angel, and coming into view to speak.
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -52,6 +56,13 @@ constexpr float StandingBodyHigh = 75;
 /// How far from the others a creature likes to stand.
 constexpr float StandingApart = 90;
 
+/// A point of the unit disc, evenly spread, drawn from `chance`.
+Vec2 InsideUnitCircle(RandomSource& chance) {
+    const float angle = chance.NextFraction() * 2 * std::numbers::pi_v<float>;
+    const float radius = std::sqrt(chance.NextFraction());
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
 /// Land a creature can be seen standing on: a shown tile of opened, cloudless, active ground, healed or grey, that is
 /// not sinking away or still rising.
 bool IsLandToStandOn(const CampCell& cell) {
@@ -91,23 +102,28 @@ void RoruzeBase::Throw(Vec3 to, float duration) {
 
 Vec3 RoruzeBase::GetRoamingTargetPosition() const {
     const Vec3 position = GetPosition();
+    const auto near = [position](Vec2 direction, float share) {
+        const float radius = ROAMING_RADIUS_MIN + (ROAMING_RADIUS_MAX - ROAMING_RADIUS_MIN) * share;
+        return position + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
+    };
+    const Vec2 direction = Random::InsideUnitCircle();
+    const float radius = Random::Range(ROAMING_RADIUS_MIN, ROAMING_RADIUS_MAX);
+    const Vec3 first = position + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
     return ChooseStandingPoint(
-        position,
-        [position] {
-            const Vec2 direction = Random::InsideUnitCircle();
-            const float radius = Random::Range(ROAMING_RADIUS_MIN, ROAMING_RADIUS_MAX);
-            return position + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
-        },
-        true);
+        position, first,
+        [&near](RandomSource& chance) { return near(InsideUnitCircle(chance), chance.NextFraction()); }, true);
 }
 
-Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, const std::function<Vec3()>& draw, bool isToLandWhenNone) const {
+Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
+                                     bool isToLandWhenNone) const {
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
     // on open land; the way there keeps to land; it is not under the HUD where the screen shows it; nothing stands
     // on its cell; no cloud over the land beside it hides it; no thing is drawn over its body; its cell is healed; no
     // other creature stands there. With no land among them (a creature left over the sky, where an island sank or a
     // throw ended), it walks to the nearest open cell, when asked to.
+    // The event camp's play is worked out on walks that go where they fall, and keeps them.
+    if (CampEngine::CurrentCampType() == eCampType::EVENT) return first;
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
     const auto cellAt = [&toWorld](Vec3 local) -> const CampCell* {
@@ -174,8 +190,12 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, const std::function<Vec3()>& dra
     using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
     std::optional<Vec3> best;
     Score bestScore{};
+    // The further points come from a chance of their own, seeded by the first, so that the game's other draws come
+    // out as they would without them.
+    SeededRandom chance(std::bit_cast<std::uint32_t>(first.x) | std::uint64_t{std::bit_cast<std::uint32_t>(first.y)}
+                                                                    << 32);
     for (int i = 0; i < StandingDraws; ++i) {
-        const Vec3 point = draw();
+        const Vec3 point = i == 0 ? first : drawAgain(chance);
         const CampCell* cell = cellAt(point);
         const Score score{cell != nullptr,
                           cell && keepsToLand(point),
@@ -346,8 +366,10 @@ void RoruzeBase::StartSpeech(int speechId, int duration) {
 Routine RoruzeBase::Speak() {
     while (true) {
         // In view, and on land where the middle of the view has some.
-        co_await MoveTo(
-            ChooseStandingPoint(GetPosition(), [this] { return GetCameraCenterPosition(); }, false), SpeechWalkFactor);
+        co_await MoveTo(ChooseStandingPoint(
+                            GetPosition(), GetCameraCenterPosition(),
+                            [](RandomSource& chance) { return CameraCenterPosition(InsideUnitCircle(chance)); }, false),
+                        SpeechWalkFactor);
         if (CheckInTheCamera()) break;
     }
     ShowSpeechBubbleEffect(_speechDuration, -1);
@@ -371,9 +393,13 @@ float RoruzeBase::GetSpeechStartFactor() const {
 }
 
 Vec3 RoruzeBase::GetCameraCenterPosition() const {
+    return CameraCenterPosition(Random::InsideUnitCircle());
+}
+
+Vec3 RoruzeBase::CameraCenterPosition(Vec2 offset) {
     const Handle<Camera> camera = Camera::Main();
     const Vec2 centre = camera ? camera->ViewRect().Centre() : Vec2(0);
-    const Vec2 point = centre + Random::InsideUnitCircle() * SpeechSpread;
+    const Vec2 point = centre + offset * SpeechSpread;
     return Vec3(point, point.y);
 }
 

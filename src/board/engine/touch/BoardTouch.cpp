@@ -206,7 +206,9 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 wor
         const Handle<ObjectSkin> skin = SkinOf(**first, isDisabled);
         const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
         if (object) {
-            isOnThingsPicture = ShowsAt(skin->TryGetAllSpriteRenderers(), world);
+            // The event camp's play is worked out on touch boxes, and keeps them.
+            isOnThingsPicture =
+                CampEngine::CurrentCampType() == eCampType::EVENT || ShowsAt(skin->TryGetAllSpriteRenderers(), world);
             if (isOnThingsPicture) {
                 for (const CampCell* cell : object->Campcells()) meant.push_back(cell->Pos());
                 frontDepth = (*first)->Object().Position().z;
@@ -221,7 +223,10 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 wor
         const Handle<RoruzeBase> creature = creatureSkin ? creatureSkin->Creature() : nullptr;
         if (!creature) return false;
         if (frontDepth && hit->Object().Position().z > *frontDepth) return true;
-        if (isOnThingsPicture && !ShowsAt(creatureSkin->TryGetAllSpriteRenderers(), world)) return true;
+        if (isOnThingsPicture && CampEngine::CurrentCampType() != eCampType::EVENT &&
+            !ShowsAt(creatureSkin->TryGetAllSpriteRenderers(), world)) {
+            return true;
+        }
         return std::ranges::count(meant, CampEngine::WorldPositionToCellPosition(creature->GetPosition())) > 0;
     });
 }
