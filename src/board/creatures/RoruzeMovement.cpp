@@ -2,14 +2,13 @@
 // load, waking, gathering at the mission angel, and coming into view to speak.
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <tuple>
 #include <vector>
 
+#include "base/Ambient.h"
 #include "base/Random.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -107,8 +106,7 @@ Vec3 RoruzeBase::GetRoamingTargetPosition() const {
         return position + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
     };
     const Vec2 direction = Random::InsideUnitCircle();
-    const float radius = Random::Range(ROAMING_RADIUS_MIN, ROAMING_RADIUS_MAX);
-    const Vec3 first = position + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
+    const Vec3 first = near(direction, Random::Value());
     return ChooseStandingPoint(
         position, first,
         [&near](RandomSource& chance) { return near(InsideUnitCircle(chance), chance.NextFraction()); }, true);
@@ -122,6 +120,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     // on its cell; no cloud over the land beside it hides it; no thing is drawn over its body; its cell is healed; no
     // other creature stands there. With no land among them (a creature left over the sky, where an island sank or a
     // throw ended), it walks to the nearest open cell, when asked to.
+
     // The event camp's play is worked out on walks that go where they fall, and keeps them.
     if (CampEngine::CurrentCampType() == eCampType::EVENT) return first;
     const Handle<SceneObject> layer = Object().Parent();
@@ -190,10 +189,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
     std::optional<Vec3> best;
     Score bestScore{};
-    // The further points come from a chance of their own, seeded by the first, so that the game's other draws come
-    // out as they would without them.
-    SeededRandom chance(std::bit_cast<std::uint32_t>(first.x) | std::uint64_t{std::bit_cast<std::uint32_t>(first.y)}
-                                                                    << 32);
+    RandomSource& chance = Ambient<RandomSource>::Get();
     for (int i = 0; i < StandingDraws; ++i) {
         const Vec3 point = i == 0 ? first : drawAgain(chance);
         const CampCell* cell = cellAt(point);
