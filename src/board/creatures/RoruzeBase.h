@@ -28,6 +28,7 @@ class CampPoolItemContainer;
 class CreatureHouse;
 class CreatureSkin;
 class FloatingHighlight;
+class RandomSource;
 struct CreatureSpec;
 struct SCreatureData;
 
@@ -77,6 +78,8 @@ public:
     void SetLookDir(bool right);
     /// Flings it there, within the camp.
     void Throw(Vec3 to, float duration);
+    /// Where the next walk about leads: near by, on open land in sight.
+    Vec3 GetRoamingTargetPosition() const;
 
     // Orders.
 
@@ -252,14 +255,19 @@ private:
 
     // Moving.
     Routine MoveTo(Vec3 target, float factor);
-    Vec3 GetRoamingTargetPosition() const;
     Routine Roam();
     Routine WalkHomeToWait();
     Routine WalkHomeToSleep();
     Routine GoToAngel();
     Routine Speak();
     Vec3 GetCameraCenterPosition() const;
+    /// The world point under the middle of the screen, moved by `offset` times the spread of a speech's walk.
+    static Vec3 CameraCenterPosition(Vec2 offset);
     bool CheckInTheCamera() const;
+    /// Of `first` and the points `drawAgain` gives alike, one where a player sees the creature stand after a walk
+    /// from `from`; with none on land and `isToLandWhenNone`, the nearest open cell.
+    Vec3 ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
+                             bool isToLandWhenNone) const;
     /// Ends the walk and the tweens of a state that is left.
     void StopMoving();
 

@@ -1,6 +1,14 @@
 // How a creature moves when it is not harvesting: roaming, walking home to wait or to sleep, sleeping on after a
 // load, waking, gathering at the mission angel, and coming into view to speak.
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "base/Ambient.h"
 #include "base/Random.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -9,14 +17,19 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/skills/ModuleSkillManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/SRLog.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/pools/PoolItemDespawner.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/tweens/Tweens.h"
 #include "save/creatures/SCreatureData.h"
 
@@ -32,6 +45,29 @@ constexpr float AngelSpeed = 400;
 constexpr float AngelMaxSeconds = 4;
 constexpr float AngelStaySeconds = 2;
 constexpr float HouseSearchSeconds = 1;
+/// How many points a walk about draws to find one on open land, and at how many steps its way is checked.
+constexpr int StandingDraws = 12;
+constexpr int StandingPathSteps = 4;
+/// Where most of a creature's body is drawn: to each side of its feet, and from above them.
+constexpr float StandingBodyHalfWidth = 30;
+constexpr float StandingBodyLow = 15;
+constexpr float StandingBodyHigh = 75;
+/// How far from the others a creature likes to stand.
+constexpr float StandingApart = 90;
+
+/// A point of the unit disc, evenly spread, drawn from `chance`.
+Vec2 InsideUnitCircle(RandomSource& chance) {
+    const float angle = chance.NextFraction() * 2 * std::numbers::pi_v<float>;
+    const float radius = std::sqrt(chance.NextFraction());
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+/// Land a creature can be seen standing on: a shown tile of opened, cloudless, active ground, healed or grey, that is
+/// not sinking away or still rising.
+bool IsLandToStandOn(const CampCell& cell) {
+    return cell.Celldata() && cell.IsActiveGrid() && !cell.Isdisabled() && !cell.Isdummy() && !cell.IsClouded() &&
+           !cell.IsDeactivated() && (!cell.Isclosed() || cell.IsRequiredHeal());
+}
 
 }  // namespace
 
@@ -64,10 +100,133 @@ void RoruzeBase::Throw(Vec3 to, float duration) {
 }
 
 Vec3 RoruzeBase::GetRoamingTargetPosition() const {
-    const Vec2 direction = Random::InsideUnitCircle();
-    const float radius = Random::Range(ROAMING_RADIUS_MIN, ROAMING_RADIUS_MAX);
     const Vec3 position = GetPosition();
-    return position + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
+    const auto near = [position](Vec2 direction, float share) {
+        const float radius = ROAMING_RADIUS_MIN + (ROAMING_RADIUS_MAX - ROAMING_RADIUS_MIN) * share;
+        return position + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
+    };
+    const Vec2 direction = Random::InsideUnitCircle();
+    const Vec3 first = near(direction, Random::Value());
+    return ChooseStandingPoint(
+        position, first,
+        [&near](RandomSource& chance) { return near(InsideUnitCircle(chance), chance.NextFraction()); }, true);
+}
+
+Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
+                                     bool isToLandWhenNone) const {
+    // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
+    // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
+    // on open land; the way there keeps to land; it is not under the HUD where the screen shows it; nothing stands
+    // on its cell; no cloud over the land beside it hides it; no thing is drawn over its body; its cell is healed; no
+    // other creature stands there. With no land among them (a creature left over the sky, where an island sank or a
+    // throw ended), it walks to the nearest open cell, when asked to.
+
+    // The event camp's play is worked out on walks that go where they fall, and keeps them.
+    if (CampEngine::CurrentCampType() == eCampType::EVENT) return first;
+    const Handle<SceneObject> layer = Object().Parent();
+    const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
+    const auto cellAt = [&toWorld](Vec3 local) -> const CampCell* {
+        const Vec2 world = toWorld.Apply(Vec2(local));
+        const CampCell* cell =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(world, 0)));
+        return cell && IsLandToStandOn(*cell) ? cell : nullptr;
+    };
+    const Handle<Camera> camera = Camera::Main();
+    const Rect view = camera ? camera->ViewRect() : Rect{};
+    const Rect open = camera ? HudBands::OpenPartOf(view) : Rect{};
+    const auto isUnderHud = [&](Vec3 local) {
+        const Vec2 world = toWorld.Apply(Vec2(local));
+        return camera && view.Contains(world) && !open.Contains(world);
+    };
+    // The clouds over closed land are drawn over the cells beside them.
+    const auto isBesideCloud = [](const CampCell& cell) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const CampCell* next = CampEngine::GetCampCellOnCoordinate(cell.Pos() + Vec2Int(dx, dy));
+                if (next && (next->Isdisabled() || next->IsClouded() || next->IsDeactivated())) return true;
+            }
+        }
+        return false;
+    };
+    // A thing drawn over the creature's body, from its own cell or one beside it, hides it or stands in its way.
+    const auto isClearOfThings = [&toWorld](const CampCell& cell, Vec3 local) {
+        const Vec2 feet = toWorld.Apply(Vec2(local));
+        const Rect body{feet + Vec2(-StandingBodyHalfWidth, StandingBodyLow),
+                        feet + Vec2(StandingBodyHalfWidth, StandingBodyHigh)};
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const CampCell* next = CampEngine::GetCampCellOnCoordinate(cell.Pos() + Vec2Int(dx, dy));
+                const Handle<CampObjectBase> thing = next ? next->Campobject() : nullptr;
+                const Handle<ObjectSkin> skin = thing ? thing->NewSkin() : nullptr;
+                if (!skin) continue;
+                for (const Handle<SpriteRenderer>& renderer : skin->TryGetAllSpriteRenderers()) {
+                    const std::optional<Rect> drawn =
+                        renderer && renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+                    if (drawn && drawn->Overlaps(body)) return false;
+                }
+            }
+        }
+        return true;
+    };
+    const auto keepsToLand = [&](Vec3 to) {
+        for (int step = 1; step < StandingPathSteps; ++step) {
+            const float share = static_cast<float>(step) / StandingPathSteps;
+            if (!cellAt(glm::mix(from, to, share))) return false;
+        }
+        return true;
+    };
+
+    // Where the others stand, so that creatures at rest spread over the land rather than crowd on one cell.
+    std::vector<Vec2> others;
+    for (const Handle<RoruzeBase>& other : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (other && other.Get() != this) others.emplace_back(other->GetPosition());
+    }
+    const auto isApart = [&others](Vec3 point) {
+        return std::ranges::none_of(others,
+                                    [point](Vec2 other) { return glm::distance(other, Vec2(point)) < StandingApart; });
+    };
+
+    using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
+    std::optional<Vec3> best;
+    Score bestScore{};
+    RandomSource& chance = Ambient<RandomSource>::Get();
+    for (int i = 0; i < StandingDraws; ++i) {
+        const Vec3 point = i == 0 ? first : drawAgain(chance);
+        const CampCell* cell = cellAt(point);
+        const Score score{cell != nullptr,
+                          cell && keepsToLand(point),
+                          !isUnderHud(point),
+                          cell && cell->IsEmpty(),
+                          cell && !isBesideCloud(*cell),
+                          cell && isClearOfThings(*cell, point),
+                          cell && !cell->IsRequiredHeal(),
+                          isApart(point)};
+        if (!best || score > bestScore) {
+            best = point;
+            bestScore = score;
+        }
+        if (score == Score{true, true, true, true, true, true, true, true}) break;
+    }
+    if (std::get<0>(bestScore) || !isToLandWhenNone) return *best;
+
+    // Stranded: the nearest cell of open land, an empty one before one that holds something.
+    const CampBase* camp = CampEngine::GetCamp();
+    const Vec2 here = toWorld.Apply(Vec2(from));
+    const CampCell* nearest = nullptr;
+    std::tuple<bool, float> nearestScore{};
+    static const CellList NoCells;
+    for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
+        if (!IsLandToStandOn(*cell)) continue;
+        const float distance = glm::distance(Vec2(CampEngine::CellPositionToWorldPosition(cell->Pos())), here);
+        const std::tuple<bool, float> score{cell->IsEmpty(), -distance};
+        if (!nearest || score > nearestScore) {
+            nearest = cell;
+            nearestScore = score;
+        }
+    }
+    if (!nearest) return *best;
+    const Vec2 local = toWorld.Inverse().Apply(Vec2(CampEngine::CellPositionToWorldPosition(nearest->Pos())));
+    return Vec3(local, local.y);
 }
 
 Routine RoruzeBase::Roam() {
@@ -202,7 +361,11 @@ void RoruzeBase::StartSpeech(int speechId, int duration) {
 
 Routine RoruzeBase::Speak() {
     while (true) {
-        co_await MoveTo(GetCameraCenterPosition(), SpeechWalkFactor);
+        // In view, and on land where the middle of the view has some.
+        co_await MoveTo(ChooseStandingPoint(
+                            GetPosition(), GetCameraCenterPosition(),
+                            [](RandomSource& chance) { return CameraCenterPosition(InsideUnitCircle(chance)); }, false),
+                        SpeechWalkFactor);
         if (CheckInTheCamera()) break;
     }
     ShowSpeechBubbleEffect(_speechDuration, -1);
@@ -226,9 +389,13 @@ float RoruzeBase::GetSpeechStartFactor() const {
 }
 
 Vec3 RoruzeBase::GetCameraCenterPosition() const {
+    return CameraCenterPosition(Random::InsideUnitCircle());
+}
+
+Vec3 RoruzeBase::CameraCenterPosition(Vec2 offset) {
     const Handle<Camera> camera = Camera::Main();
     const Vec2 centre = camera ? camera->ViewRect().Centre() : Vec2(0);
-    const Vec2 point = centre + Random::InsideUnitCircle() * SpeechSpread;
+    const Vec2 point = centre + offset * SpeechSpread;
     return Vec3(point, point.y);
 }
 

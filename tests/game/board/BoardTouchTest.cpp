@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -15,12 +18,15 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/PictureHit.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/widgets/FadeGroup.h"
@@ -435,6 +441,62 @@ TEST_F(BoardTouchTest, AFingerOnATreeAndACreatureTakesTheOneDrawnInFront) {
         EXPECT_EQ(CampEngine::EngineState(), isCreatureInFront ? HOVERINGCREATURE : HOVERINGOBJECT);
         Release(screen);
         EXPECT_EQ(CampEngine::SelectedObject() == tree, !isCreatureInFront);
+        Play(0.6f);
+        CampEngine::DeselectCurrentObject();
+        CampEngine::DeselectCurrentCreature();
+    }
+}
+
+// A touch box is a rectangle around a picture: where a tree's box holds only the sky beside its trunk, a creature seen
+// there is what the finger means, and where a creature's box holds only the trunk behind it, the tree is.
+TEST_F(BoardTouchTest, AFingerWhereOnlyATouchBoxLiesTakesThePictureThatShowsThere) {
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(tree && creature);
+    const Vec2 trunk = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle;
+    const auto shows = [](const auto& renderers, Vec2 point) {
+        return std::ranges::any_of(renderers, [point](const auto& renderer) { return ShowsAt(*renderer, point); });
+    };
+    const auto hitKinds = [](Vec2 point) {
+        int kinds = 0;
+        for (const Handle<Collider>& hit : Collider::PickAll(point)) {
+            kinds |= hit->Tag() == "Creature" ? 1 : hit->Tag() == "CampObject" ? 2 : 0;
+        }
+        return kinds;
+    };
+    const struct {
+        const char* where;
+        Vec2 feet;
+        bool isOnCreaturesPicture;
+        eEngineState meant;
+    } stands[] = {
+        {"behind the tree, its body beside the trunk", trunk + Vec2(50, 40), true, HOVERINGCREATURE},
+        {"in front of the tree, the finger on the trunk beside it", trunk + Vec2(45, -50), false, HOVERINGOBJECT},
+    };
+    for (const auto& [where, feet, isOnCreaturesPicture, meant] : stands) {
+        SCOPED_TRACE(where);
+        creature->SetPosition(Vec3(feet, 0));
+        Step();
+        // A point under both boxes where only one of the two pictures shows.
+        const std::vector<Handle<SpriteRenderer>> treeArt = tree->NewSkin()->TryGetAllSpriteRenderers();
+        const std::vector<Handle<SpriteRenderer>> creatureArt = creature->Skin()->TryGetAllSpriteRenderers();
+        std::optional<Vec2> touched;
+        for (float y = feet.y - 40; y < feet.y + 200 && !touched; y += 4) {
+            for (float x = trunk.x - 150; x < trunk.x + 150 && !touched; x += 4) {
+                const Vec2 point(x, y);
+                if (hitKinds(point) == 3 && shows(creatureArt, point) == isOnCreaturesPicture &&
+                    shows(treeArt, point) != isOnCreaturesPicture) {
+                    touched = point;
+                }
+            }
+        }
+        ASSERT_TRUE(touched) << "no such point under both boxes";
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*touched);
+        Press(screen);
+        EXPECT_EQ(CampEngine::EngineState(), meant);
+        Release(screen);
+        EXPECT_EQ(CampEngine::SelectedObject() == tree, meant == HOVERINGOBJECT);
         Play(0.6f);
         CampEngine::DeselectCurrentObject();
         CampEngine::DeselectCurrentCreature();

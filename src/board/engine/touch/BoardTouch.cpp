@@ -31,6 +31,8 @@
 #include "core/popups/SystemNotices.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/PictureHit.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
@@ -175,11 +177,19 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
     }
 }
 
+/// Whether a thing's or a creature's picture shows under the finger, rather than only its touch box lying there.
+bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
+    return std::ranges::any_of(
+        renderers, [world](const Handle<SpriteRenderer>& renderer) { return renderer && ::ShowsAt(*renderer, world); });
+}
+
 /// A creature that stands on a thing, as one does on what it has just put down, hides that thing behind its own body.
 /// A finger on the cell that it stands on, or on the thing's picture, means the thing; the rest of the creature's
 /// body, over the cells around, is still the creature's. One that stands behind a thing, hidden by its picture, is
-/// not what a finger on that picture means either.
-void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits) {
+/// not what a finger on that picture means either. A touch box is a rectangle around a picture: a finger where the box
+/// holds only the sky or land around the thing, and the creature shows, means the creature; a finger on the thing's
+/// picture where a creature's box but not its body lies means the thing.
+void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 world) {
     std::vector<Vec2Int> meant;
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
     if (under && !under->Isdisabled() && !under->IsClouded() && under->Campobject() &&
@@ -190,16 +200,22 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits) {
     const auto first = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == objectTag; });
     // A creature that stands behind the thing whose picture is first under the finger is hidden by that picture.
     std::optional<float> frontDepth;
+    bool isOnThingsPicture = false;
     if (first != hits.end()) {
         bool isDisabled = false;
         const Handle<ObjectSkin> skin = SkinOf(**first, isDisabled);
         const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
         if (object) {
-            for (const CampCell* cell : object->Campcells()) meant.push_back(cell->Pos());
-            frontDepth = (*first)->Object().Position().z;
+            // The event camp's play is worked out on touch boxes, and keeps them.
+            isOnThingsPicture =
+                CampEngine::CurrentCampType() == eCampType::EVENT || ShowsAt(skin->TryGetAllSpriteRenderers(), world);
+            if (isOnThingsPicture) {
+                for (const CampCell* cell : object->Campcells()) meant.push_back(cell->Pos());
+                frontDepth = (*first)->Object().Position().z;
+            }
         }
     }
-    if (meant.empty()) return;
+    if (meant.empty() && !isOnThingsPicture) return;
     const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
     std::erase_if(hits, [&](const Handle<Collider>& hit) {
         if (hit->Tag() != creatureTag) return false;
@@ -207,6 +223,10 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits) {
         const Handle<RoruzeBase> creature = creatureSkin ? creatureSkin->Creature() : nullptr;
         if (!creature) return false;
         if (frontDepth && hit->Object().Position().z > *frontDepth) return true;
+        if (isOnThingsPicture && CampEngine::CurrentCampType() != eCampType::EVENT &&
+            !ShowsAt(creatureSkin->TryGetAllSpriteRenderers(), world)) {
+            return true;
+        }
         return std::ranges::count(meant, CampEngine::WorldPositionToCellPosition(creature->GetPosition())) > 0;
     });
 }
@@ -283,7 +303,7 @@ void BoardTouch::HandleTouchBeganIdle() {
     }
     std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(world));
     PreferCellUnderFinger(hits);
-    GiveWayToWhatCreaturesStandOn(hits);
+    GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
     if (hits.empty()) {
         HandleTouchBeganCampCellIdle();
         return;

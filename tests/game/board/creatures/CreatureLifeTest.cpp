@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -186,6 +187,64 @@ TEST_F(CreatureLifeTest, OverNoLandACreatureFliesWithoutAShadowAndSettlesOnLandA
     Drive("wait 0.6");
     EXPECT_TRUE(shadow.IsActiveSelf());
     EXPECT_FLOAT_EQ(pivot.LocalPosition().y, rest) << "and stands on the land again";
+}
+
+// A walk about keeps to open land: from the land's edge beside the sky and the clouds it never leads off it, and one
+// left over the sky, as where an island sank, walks back onto the land.
+TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const auto landUnder = [](Vec3 point) -> const CampCell* {
+        const CampCell* cell =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(Vec2(point), 0)));
+        return cell && cell->Celldata() && cell->IsActiveGrid() && !cell->IsLocked() && !cell->IsDeactivated()
+                   ? cell
+                   : nullptr;
+    };
+    const auto at = [](const CampCell& cell) {
+        const Vec3 world = CampEngine::CellPositionToWorldPosition(cell.PosX(), cell.PosY());
+        return Vec3(world.x, world.y, world.y);
+    };
+    // The open cells with a neighbour off the land: sky, a cloud, a locked area.
+    std::vector<const CampCell*> edges;
+    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (!landUnder(at(*cell))) continue;
+        const bool isEdge = std::ranges::any_of(
+            std::array{Vec2Int(-1, 0), Vec2Int(1, 0), Vec2Int(0, -1), Vec2Int(0, 1)}, [&](Vec2Int side) {
+                const CampCell* next = CampEngine::GetCampCellOnCoordinate(cell->Pos() + side);
+                return !next || !landUnder(at(*next));
+            });
+        if (isEdge) edges.push_back(cell);
+    }
+    ASSERT_GE(edges.size(), 4u);
+    int offLand = 0, onSomething = 0, walks = 0;
+    for (size_t i = 0; i < edges.size(); i += std::max<size_t>(edges.size() / 8, 1)) {
+        creature->SetPosition(at(*edges[i]));
+        for (int walk = 0; walk < 25; ++walk, ++walks) {
+            const CampCell* cell = landUnder(creature->GetRoamingTargetPosition());
+            offLand += cell == nullptr;
+            onSomething += cell && !cell->IsEmpty();
+        }
+    }
+    EXPECT_EQ(offLand, 0) << "of " << walks;
+    EXPECT_LT(onSomething, walks / 25) << "a walk about ends on a free cell where there is one";
+
+    // Left over the sky a little way off the land's edge, it walks back.
+    const Vec3 edge = at(*edges.front());
+    Vec3 sky = edge;
+    for (const Vec2 away : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+        const Vec3 point = edge + Vec3(away * 500.0f, away.y * 500.0f);
+        if (!Utils::TryGetIsUnderCampCell(point)) {
+            sky = point;
+            break;
+        }
+    }
+    ASSERT_NE(sky, edge) << "no sky beside the edge";
+    creature->SetPosition(sky);
+    EXPECT_TRUE(landUnder(creature->GetRoamingTargetPosition()));
+    ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE, 60)) << creature->ToString();
+    EXPECT_TRUE(landUnder(creature->GetPosition())) << "it stands on land again";
 }
 
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
