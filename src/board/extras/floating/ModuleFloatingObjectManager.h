@@ -197,8 +197,10 @@ private:
     /// Bubbles over a marked thing that found nowhere else to go, and where they were then: they are not asked again
     /// until they move.
     std::vector<std::pair<Handle<FloatingObj>, Vec2>> _staysOverMark;
-    /// The things that wear a lesson's arrow or hand, or did until lately: only these are looked at each frame.
+    /// The things that wear a lesson's arrow or hand, or did until lately: only these are looked at.
     std::vector<Handle<CampObjectBase>> _marked;
+    static constexpr int MarkLookFrames = 6;
+    int _framesSinceMarksLooked = 0;
     float _hoveringTimer = 0;
     bool _isHoveringMoved = false;
     /// On the screen: where the touch began, and where it was a frame ago.
