@@ -8,6 +8,7 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lessons/LessonView.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -135,6 +136,7 @@ void CampObjectBase::ShowGuide(PooledEffect& guide, const std::string& name, flo
     guide->Object().SetLocalScale(scale);
     guide->Object().SetLocalPosition(Vec3(0, height, 0));
     CampEngine::Mod_CampMgr().IncreaseIdleHandlingCount();
+    CampEngine::Mod_FloatingObjectMgr().KeepBubblesOff(this);
 }
 
 Handle<SceneObject> CampObjectBase::ShowArrowGuid() {

@@ -101,7 +101,12 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
             obj->OnUpdate(dt);
         }
     }
-    KeepBubblesOffMarkedThings();
+    // Bubbles come to rest and marks show seldom, and a look costs some microseconds in a late camp: one in a few
+    // frames moves a bubble aside soon enough.
+    if (++_framesSinceMarksLooked >= MarkLookFrames) {
+        _framesSinceMarksLooked = 0;
+        KeepBubblesOffMarkedThings();
+    }
 }
 
 void ModuleFloatingObjectManager::Release() {

@@ -117,6 +117,8 @@ public:
     /// Moves the bubbles at rest whose touch area overlaps `area` to the nearest place apart and in the open that
     /// leaves it uncovered, so that a tap on what a lesson's arrow shows there reaches it rather than popping a bubble.
     void MoveBubblesAsideFrom(const Rect& area);
+    /// Keeps the bubbles at rest off `marked` for as long as it wears a lesson's arrow or hand; told when one shows.
+    void KeepBubblesOff(Handle<CampObjectBase> marked);
     /// The magnet: stacks all that are equal to `target` into it.
     void GatherFloatingObjects(Handle<FloatingObj> target);
 
@@ -142,8 +144,13 @@ private:
     /// Where a bubble comes down about `throwPos`; never with its touch area over `uncovered`, when given.
     Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
                        std::optional<Rect> uncovered = std::nullopt) const;
-    /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whenever either came there.
+    /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whichever came there first.
     void KeepBubblesOffMarkedThings();
+    /// Throws a bubble at rest over `area` to the nearest place apart and in the open that leaves it uncovered; one
+    /// that has nowhere to go is not asked again until it moves.
+    void MoveAside(const Handle<FloatingObj>& bubble, const Rect& area);
+    /// Where a bubble takes a touch.
+    static Rect CoveredBy(const FloatingObj& bubble);
     static std::vector<Vec3> MakeBubbleThrowPathTo(Vec3 spawnPos, Vec2 target, float throwDepth);
     /// Floating things stand in front of the board, at some depth of their own.
     static float RandomDepth();
@@ -194,6 +201,10 @@ private:
     /// Bubbles over a marked thing that found nowhere else to go, and where they were then: they are not asked again
     /// until they move.
     std::vector<std::pair<Handle<FloatingObj>, Vec2>> _staysOverMark;
+    /// The things that wear a lesson's arrow or hand, or did until lately: only these are looked at.
+    std::vector<Handle<CampObjectBase>> _marked;
+    static constexpr int MarkLookFrames = 6;
+    int _framesSinceMarksLooked = 0;
     float _hoveringTimer = 0;
     bool _isHoveringMoved = false;
     /// On the screen: where the touch began, and where it was a frame ago.

@@ -363,30 +363,49 @@ bool ModuleFloatingObjectManager::LiesByLand(Vec2 point, float margin, const std
 
 void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
     for (const auto& bubble : GetRestingBubbles()) {
-        const Vec2 at(bubble->Position());
-        const Rect extent = bubble->Extent();
-        if (!Rect{at + extent.min, at + extent.max}.Overlaps(area)) continue;
-        const bool isHeld = std::ranges::any_of(
-            _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
-        if (isHeld) continue;
-        const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), area);
-        if (Rect{aside + extent.min, aside + extent.max}.Overlaps(area)) {
-            _staysOverMark.emplace_back(bubble, at);  // nowhere else to go
-            continue;
-        }
-        bubble->Throw(Vec3(aside, bubble->Position().z), AsideSeconds);
+        if (CoveredBy(*bubble).Overlaps(area)) MoveAside(bubble, area);
     }
+}
+
+void ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, const Rect& area) {
+    const Vec2 at(bubble->Position());
+    const bool isHeld = std::ranges::any_of(
+        _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
+    if (isHeld) return;
+    const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), area);
+    if (Rect{aside + bubble->Extent().min, aside + bubble->Extent().max}.Overlaps(area)) {
+        _staysOverMark.emplace_back(bubble, at);  // nowhere else to go
+        return;
+    }
+    bubble->Throw(Vec3(aside, bubble->Position().z), AsideSeconds);
+}
+
+Rect ModuleFloatingObjectManager::CoveredBy(const FloatingObj& bubble) {
+    const Vec2 at(bubble.Position());
+    return {at + bubble.Extent().min, at + bubble.Extent().max};
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOff(Handle<CampObjectBase> marked) {
+    if (marked && std::ranges::find(_marked, marked) == _marked.end()) _marked.push_back(std::move(marked));
 }
 
 void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
     std::erase_if(_staysOverMark,
                   [](const auto& held) { return !held.first || Vec2(held.first->Position()) != held.second; });
-    const CampBase* camp = CampEngine::GetCamp();
-    if (!camp || GetRestingBubbles().empty()) return;
-    for (const CampCell* cell : camp->Cells()) {
-        const Handle<CampObjectBase>& object = cell->Campobject();
-        if (!object || object->Campcell() != cell) continue;
-        if (const std::optional<Rect> area = object->MarkedArea()) MoveBubblesAsideFrom(*area);
+    std::erase_if(_marked,
+                  [](const Handle<CampObjectBase>& object) { return !object || !object->ShownGuidePosition(); });
+    if (_marked.empty()) return;
+    const FloatingList resting = GetRestingBubbles();
+    if (resting.empty()) return;
+    std::vector<Rect> areas;
+    for (const Handle<CampObjectBase>& object : _marked) {
+        if (!object->Campcell()) continue;  // off the board, in a bubble or in the hand
+        if (const std::optional<Rect> area = object->MarkedArea()) areas.push_back(*area);
+    }
+    for (const auto& bubble : resting) {
+        const Rect covered = CoveredBy(*bubble);
+        const auto area = std::ranges::find_if(areas, [&](const Rect& area) { return covered.Overlaps(area); });
+        if (area != areas.end()) MoveAside(bubble, *area);
     }
 }
 
