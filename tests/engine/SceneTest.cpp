@@ -130,6 +130,38 @@ TEST_F(SceneTest, LookUpsFindTheSamePartsAsACastEachTimeTheyAreAsked) {
     }
 }
 
+TEST_F(SceneTest, ASearchOfSomeObjectsFindsWhatTheWholeSearchFindsOnThemInItsOrder) {
+    // Boxes and lids in the active scene and in the one kept across loads, one box switched off.
+    SceneObject& first = SceneObject::Create("box");
+    first.AddComponent<Chest>();
+    SceneObject& lid = first.CreateChild("lid");
+    lid.AddComponent<Chest>();
+    SceneObject& inner = lid.CreateChild("box");
+    inner.AddComponent<HeavyChest>();
+    inner.AddComponent<Bell>();
+    inner.AddComponent<Chest>();
+    first.CreateChild("box").AddComponent<Chest>();
+    first.Child(1).SetActive(false);
+    SceneObject& kept = SceneObject::Create("box");
+    kept.AddComponent<Chest>();
+    World::Current().Scenes().KeepAcrossLoads(kept);
+
+    const auto isBox = [](const SceneObject& object) { return object.Name() == "box"; };
+    for (const Search search : {Search::Active, Search::All}) {
+        std::vector<Chest*> expected;
+        for (const Handle<Chest>& chest : World::Current().Scenes().FindAll<Chest>(search)) {
+            if (isBox(chest->Object())) expected.push_back(chest.Get());
+        }
+        std::vector<Chest*> found;
+        for (const Handle<Chest>& chest : World::Current().Scenes().FindAll<Chest>(search, isBox)) {
+            found.push_back(chest.Get());
+        }
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(found.size(), search == Search::All ? 5u : 4u);
+        EXPECT_EQ(found.front(), kept.GetComponent<Chest>().Get());
+    }
+}
+
 TEST_F(SceneTest, RecyclingEndsTheOldLifeAndBindsTheNewOne) {
     SceneObject& object = MakeDoor();
     const Handle<Door> oldLife = object.GetComponent<Door>();

@@ -269,6 +269,9 @@ public:
     bool IsDoubleTabGuideShown() const;
     /// Where the arrow or the double-tap hand over the object stands in the world, while one of them shows.
     std::optional<Vec3> ShownGuidePosition() const;
+    /// While the arrow or the hand shows: around the object's cells, the mark and the name over it, which a bubble
+    /// resting there would hide and whose tap it would take.
+    std::optional<Rect> MarkedArea() const;
     void DeductDoubleTabCount();
     /// Asked whenever its land heals or its cell changes, so that a kind with a lesson of its own can show it then.
     /// No kind has one.

@@ -7,7 +7,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
-#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -30,6 +30,8 @@ constexpr float ArrowHeight = 250;
 /// width across both of its ends.
 constexpr float ArrowWordWidest = 400;
 constexpr float ArrowWordPadding = 48;
+/// Around an arrow or a hand, from its place in the world.
+constexpr Vec2 MarkSize{90, 110};
 constexpr float HandScale = 1.5f;
 constexpr float HandHeight = 150;
 
@@ -148,8 +150,6 @@ Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
             Widget::Of(*plate).SetWidth(std::min(ArrowWordWidest, words->WidthOf(name) + ArrowWordPadding));
         }
     }
-    // What the arrow asks the player to tap is not left under a bubble, which would take the tap.
-    if (CampEngine::IsInited()) CampEngine::Mod_FloatingObjectMgr().MoveBubblesAsideFrom(Vec2(GetCenterPosition()));
     return &_now->arrowGuide->Object();
 }
 
@@ -179,6 +179,24 @@ std::optional<Vec3> CampObjectBase::ShownGuidePosition() const {
         if (*guide) return (*guide)->Object().Position();
     }
     return std::nullopt;
+}
+
+std::optional<Rect> CampObjectBase::MarkedArea() const {
+    const std::optional<Vec3> mark = ShownGuidePosition();
+    if (!mark) return std::nullopt;
+    Rect area = Rect::Around(Vec2(*mark), MarkSize);
+    std::vector<Vec2Int> cells;
+    for (const CampCell* cell : _now->cells) cells.push_back(cell->Pos());
+    const Rect land = cells.empty() ? Rect::Around(Vec2(GetCenterPosition()), Vec2(0)) : AreaOfCells(cells);
+    area = area.Including(land.min).Including(land.max);
+    if (_now->arrowGuide) {
+        const Handle<SceneObject> word = _now->arrowGuide->Object().FindDescendant("arrowWord");
+        if (word && word->IsActive()) {
+            const Rect shown = Widget::Of(*word).WorldRect();
+            area = area.Including(shown.min).Including(shown.max);
+        }
+    }
+    return area;
 }
 
 void CampObjectBase::DeductDoubleTabCount() {

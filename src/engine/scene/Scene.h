@@ -23,6 +23,10 @@ public:
     std::vector<Handle<T>> FindAll(Search search = Search::Active) const {
         return _top.GetComponentsInChildren<T>(search);
     }
+    template <typename T, typename Takes>
+    std::vector<Handle<T>> FindAll(Search search, const Takes& takes) const {
+        return _top.GetComponentsInChildren<T>(search, takes);
+    }
 
 private:
     SceneObject _top;

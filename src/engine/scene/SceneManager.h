@@ -41,6 +41,15 @@ public:
         for (const auto& scene : _scenes) std::ranges::move(scene->FindAll<T>(search), std::back_inserter(all));
         return all;
     }
+    /// The same on the objects that `takes` accepts, such as those of a name; the others' components are not looked at.
+    template <typename T, typename Takes>
+    std::vector<Handle<T>> FindAll(Search search, const Takes& takes) const {
+        std::vector<Handle<T>> all = _lasting.FindAll<T>(search, takes);
+        for (const auto& scene : _scenes) {
+            std::ranges::move(scene->FindAll<T>(search, takes), std::back_inserter(all));
+        }
+        return all;
+    }
 
     /// Tells the scene that has become the active one.
     Signal<Scene&> OnActiveChanged;

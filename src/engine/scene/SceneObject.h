@@ -156,6 +156,13 @@ public:
         }
         return matches;
     }
+    /// The same on the objects that `takes` accepts; the components of the others are not looked at.
+    template <typename T, typename Takes>
+    std::vector<Handle<T>> GetComponentsInChildren(Search search, const Takes& takes) const {
+        std::vector<Handle<T>> matches;
+        AddComponentsInChildren(search, takes, matches);
+        return matches;
+    }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
@@ -179,6 +186,18 @@ private:
     void MoveUnder(SceneObject& parent, Keep keep);
     /// This object and all below it, parents first. `Search::Active` leaves out children that are switched off.
     std::vector<SceneObject*> Tree(Search search) const;
+    /// In the order of `Tree`, with no list of the objects made on the way.
+    template <typename T, typename Takes>
+    void AddComponentsInChildren(Search search, const Takes& takes, std::vector<Handle<T>>& matches) const {
+        if (takes(*this)) {
+            for (const auto& component : _components) {
+                if (T* match = CachedCast<T>(component.get())) matches.emplace_back(match);
+            }
+        }
+        for (const auto& child : _children) {
+            if (search == Search::All || child->_isActiveSelf) child->AddComponentsInChildren(search, takes, matches);
+        }
+    }
     std::vector<Component*> ComponentsOfTree(Search search) const;
 
     void RefreshActive();

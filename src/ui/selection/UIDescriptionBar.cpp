@@ -5,6 +5,9 @@
 #include "base/Log.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/Camp.h"
+#include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
@@ -38,6 +41,12 @@ constexpr int DefaultHintString = 510020;
 /// mission's line on, one line a mission.
 constexpr int FirstLessonHintString = 510940;
 constexpr int LessonHintMissions = 10;
+/// The fifth mission's line once its magnet lesson is done: what is left to clear the island.
+constexpr int AfterMagnetHintString = 510951;
+constexpr int MagnetMission = 5;
+/// A lesson that opens with a talk starts it within this time of its island's rise (after the view has moved to
+/// its place); one that has none leaves the bar showing, and its line comes then.
+constexpr float LessonTalkSeconds = 1.5f;
 /// From the bar's right edge to the idle hint, which has the buttons' room.
 constexpr float IdleHintRightMargin = 24;
 constexpr int StaminaString = 500058;
@@ -70,14 +79,30 @@ void PlayClickSound(int objectID) {
     }
 }
 
-/// The bar's line while nothing is selected.
-std::string IdleHint() {
-    const int mission =
-        CampEngine::IsInited() && CampEngine::CurrentCampType() == eCampType::MAIN && Global::Registered()
-            ? Global::DataMgr().MissionLevel()
-            : 0;
-    const bool isLesson = mission >= 1 && mission <= LessonHintMissions;
-    return Utils::GetLocalString(isLesson ? FirstLessonHintString + mission - 1 : DefaultHintString);
+/// The first missions' opening lessons, by mission level from 1.
+constexpr eTutorialType OpeningLessons[] = {
+    eTutorialType::TUTORIALMISSION1,   eTutorialType::TUTORIALMISSION2, eTutorialType::TUTORIALMISSION3,
+    eTutorialType::TUTORIALMISSION4_0, eTutorialType::TUTORIALMISSION5, eTutorialType::TUTORIALMISSION6,
+    eTutorialType::TUTORIALMISSION7,   eTutorialType::TUTORIALMISSION8, eTutorialType::TUTORIALMISSION9,
+    eTutorialType::TUTORIALMISSION10,
+};
+static_assert(std::size(OpeningLessons) == LessonHintMissions);
+
+/// The mission level whose lesson the main camp plays, or 0 elsewhere and after the first missions.
+int LessonMission() {
+    if (!CampEngine::IsInited() || CampEngine::CurrentCampType() != eCampType::MAIN || !Global::Registered()) return 0;
+    const int mission = Global::DataMgr().MissionLevel();
+    return mission >= 1 && mission <= LessonHintMissions ? mission : 0;
+}
+
+bool IsLessonDone(eTutorialType type) {
+    return CampEngine::IsInited() && BoardTutorial::Running().IsTutorialDone(type);
+}
+
+/// The island of the mission has been healed: its lesson is over, though the angel has not yet taken it away.
+bool IsMissionIslandHealed() {
+    const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
+    return camp && camp->IsMissionIslandHealed();
 }
 
 std::string NameAndLevel(const ObjectSpec& spec) {
@@ -118,11 +143,14 @@ void UIDescriptionBar::Init() {
         ListenForHideRequests(DescriptionHide, DescriptionShow);
         EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this,
                                             &UIDescriptionBar::OnLanguageChanged);
-        // A new island brings a new lesson, and the idle line with it.
-        EventManager::AddSimpleEventListner(SimpleEventType::START_MISSION, this, &UIDescriptionBar::OnLanguageChanged);
+        // A new island brings a new lesson, and the idle line with it once the lesson has begun.
+        EventManager::AddSimpleEventListner(SimpleEventType::START_MISSION, this, &UIDescriptionBar::OnMissionStarted);
+        EventManager::AddSimpleEventListner(SimpleEventType::MISSIONCLEARD, this, &UIDescriptionBar::OnMissionCleared);
     }
     _moduleFunctionButtons->Init();
     InitChangeQuest();
+    ReleaseLessonLine();
+    _isHoldChecked = false;
     CancelSelect();
 }
 
@@ -133,7 +161,8 @@ void UIDescriptionBar::Release() {
     StopListeningForHideRequests(DescriptionHide, DescriptionShow);
     EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this,
                                             &UIDescriptionBar::OnLanguageChanged);
-    EventManager::RemoveSimpleEventListener(SimpleEventType::START_MISSION, this, &UIDescriptionBar::OnLanguageChanged);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::START_MISSION, this, &UIDescriptionBar::OnMissionStarted);
+    EventManager::RemoveSimpleEventListener(SimpleEventType::MISSIONCLEARD, this, &UIDescriptionBar::OnMissionCleared);
 }
 
 void UIDescriptionBar::OnDestroy() {
@@ -275,7 +304,7 @@ void UIDescriptionBar::CancelSelect() {
             break;
         default: break;
     }
-    _textMain->SetText(IdleHint());
+    ShowIdleHint();
     _textSub->SetText("");
     ShowPicture(false);
     _moduleFunctionButtons->Cancel();
@@ -287,15 +316,91 @@ void UIDescriptionBar::CancelQuestInfo() {
 }
 
 void UIDescriptionBar::OnLanguageChanged() {
-    // The texts are set from the string table when shown: those on show now are told again, in the new language or
-    // for the new mission.
+    // The texts are set from the string table when shown: those on show now are told again, in the new language.
     switch (_currentType) {
-        case E_DESCTYPE::NONE: _textMain->SetText(IdleHint()); break;
+        case E_DESCTYPE::NONE: ShowIdleHint(); break;
         case E_DESCTYPE::OBJECT:
             if (_currentObject && _currentObject->Spec()) ShowTexts(*_currentObject->Spec());
             break;
         default: break;
     }
+}
+
+// The idle line through the first missions.
+
+int UIDescriptionBar::IdleHintString() const {
+    const int mission = LessonMission();
+    // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way.
+    if (mission == 0 || mission == _heldLessonLine || IsMissionIslandHealed()) return DefaultHintString;
+    if (mission == MagnetMission && IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) return AfterMagnetHintString;
+    return FirstLessonHintString + mission - 1;
+}
+
+void UIDescriptionBar::ShowIdleHint() {
+    _shownIdleHint = IdleHintString();
+    _textMain->SetText(Utils::GetLocalString(_shownIdleHint));
+}
+
+// Late in the frame, so that the line changes in the frame that its lesson moves on.
+void UIDescriptionBar::LateUpdate() {
+    // A game started or resumed before the mission's opening lesson has played keeps the line back until the lesson
+    // begins. The board comes after the bar.
+    if (!_isHoldChecked && LessonMission() != 0) {
+        _isHoldChecked = true;
+        const int mission = LessonMission();
+        if (!IsLessonDone(OpeningLessons[mission - 1])) {
+            _heldLessonLine = mission;
+            _isHeldUntilLessonDone = true;
+        }
+    }
+    if (_isHeldUntilLessonDone && IsLessonDone(OpeningLessons[_heldLessonLine - 1])) ReleaseLessonLine();
+    // A lesson that opens with its hand, and no talk, has begun once the hand shows.
+    if (_heldLessonLine != 0 && _hasIslandRisen && !_hiddenWhileHeld && CampEngine::IsInited() &&
+        BoardTutorial::Running().IsLessonPointing()) {
+        ReleaseLessonLine();
+    }
+    // The lesson's action being done, or its island healed, changes the line without telling the bar.
+    if (_currentType == E_DESCTYPE::NONE && IdleHintString() != _shownIdleHint) ShowIdleHint();
+}
+
+void UIDescriptionBar::OnMissionCleared() {
+    _isHoldChecked = true;
+    _isHeldUntilLessonDone = false;
+    _hasIslandRisen = false;
+    _heldLessonLine = LessonMission();
+    _hiddenWhileHeld = false;
+}
+
+void UIDescriptionBar::OnMissionStarted() {
+    _isHoldChecked = true;
+    _isHeldUntilLessonDone = false;
+    _hasIslandRisen = true;
+    _heldLessonLine = LessonMission();
+    _hiddenWhileHeld = !Object().IsActiveSelf();
+    if (_heldLessonLine == 0) return;
+    // A lesson without an opening talk leaves the bar showing: its line comes when the talk would have.
+    Tweens::DelayedCall(LessonTalkSeconds,
+                        {this, [this] {
+                             if (_heldLessonLine != 0 && _hasIslandRisen && !_hiddenWhileHeld && Object().IsActive()) {
+                                 ReleaseLessonLine();
+                             }
+                         }});
+}
+
+void UIDescriptionBar::OnDisable() {
+    if (_heldLessonLine != 0 && _hasIslandRisen) _hiddenWhileHeld = true;
+}
+
+void UIDescriptionBar::OnEnable() {
+    // The bar comes back as the lesson's opening talk closes.
+    if (_heldLessonLine != 0 && _hasIslandRisen && _hiddenWhileHeld) ReleaseLessonLine();
+}
+
+void UIDescriptionBar::ReleaseLessonLine() {
+    _heldLessonLine = 0;
+    _isHeldUntilLessonDone = false;
+    _hasIslandRisen = false;
+    _hiddenWhileHeld = false;
 }
 
 void UIDescriptionBar::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {

@@ -99,6 +99,9 @@ public:
 
 private:
     void Bind() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void InitChangeQuest();
@@ -111,6 +114,12 @@ private:
 
     void OnObjectEvent(CampObjectBase& object, EVT_OBJECT event);
     void OnLanguageChanged();
+    /// The string of the line shown while nothing is selected.
+    int IdleHintString() const;
+    void ShowIdleHint();
+    void OnMissionCleared();
+    void OnMissionStarted();
+    void ReleaseLessonLine();
     void OnClickShowAndHide();
     void OnClickChangeQuest();
     void OnQuestChanged();
@@ -145,4 +154,15 @@ private:
     int _adsChangeQuestCount = CHANGE_QUEST_MAX;
     std::string _adsChangeQuestTime;
     bool _isInited = false;
+    /// The mission whose lesson line waits for its lesson to begin (its opening talk, when it has one), or 0.
+    int _heldLessonLine = 0;
+    /// The bar was hidden, by the lesson's talk, while its line waited.
+    bool _hiddenWhileHeld = false;
+    /// The island of the waiting line has risen, and its lesson is starting.
+    bool _hasIslandRisen = false;
+    /// Whether the board was asked, once it stood, if its mission's opening lesson is still to come.
+    bool _isHoldChecked = false;
+    /// The line waits for that lesson to be marked done, as the game started before the lesson had played.
+    bool _isHeldUntilLessonDone = false;
+    int _shownIdleHint = 0;
 };

@@ -291,7 +291,8 @@ private:
         }
         if (resting.empty()) return;
         std::ranges::sort(resting, [](const Resting& a, const Resting& b) {
-            return std::tuple(-a.place.y, a.place.x, a.serial) < std::tuple(-b.place.y, b.place.x, b.serial);
+            return std::tuple(!a.widget->_pinned, -a.place.y, a.place.x, a.serial) <
+                   std::tuple(!b.widget->_pinned, -b.place.y, b.place.x, b.serial);
         });
 
         const Rect view = camera->ViewRect();
@@ -328,9 +329,14 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("growMost", _growMost);
     properties.Read("shrinkFrom", _shrinkFrom);
     properties.Read("glow", _glow);
+    properties.Read("pinned", _pinned);
 }
 
 void ReadableOnBoard::OnEnable() {
+    // Whatever way out it took before it was hidden belongs to a view and a place that may be gone.
+    _lastView.reset();
+    _lastPlace.reset();
+    _opening = Vec2(0);
     World::Current().System<BoardWidgetLayout>().Add(*this, _listed.emplace().Life());
 }
 
@@ -374,6 +380,15 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     // Where the slide would bring it over the land's objects it slides along one axis only, or stays under the band.
     SceneObject& object = Object();
     const Rect rect = ShownRect();
+    if (_pinned) {
+        _lastView = view;
+        _lastPlace = place;
+        _fade.opacity = Showing(rect, clear);
+        _fade.blocksHits = _fade.opacity >= 1;
+        _shownPosition = object.LocalPosition();
+        _shownScale = object.LocalScale();
+        return rect;
+    }
     const Vec2 slide(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
                      Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
     Vec2 shift = SlideClearOf(rect, slide, clear, objects);

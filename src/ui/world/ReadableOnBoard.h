@@ -34,8 +34,12 @@ struct BoardWidget;
 ///
 /// Code may place or scale the widget at any time; that place and scale are where it starts from.
 ///
+/// A widget that names a mark beside it, such as the name over an arrow that points at a thing, is `pinned`: it grows
+/// and fades as the others do, but it never slides nor gives way, so that it stays with its mark; it is placed before
+/// all the others, and they give way to it.
+///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
-/// that only lights the land around the widget).
+/// that only lights the land around the widget), `pinned`.
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
@@ -70,6 +74,7 @@ private:
     float _growMost = 2.5f;
     float _shrinkFrom = 500;
     std::string _glow;
+    bool _pinned = false;
 
     /// What the owner last set, and what this component set on top of it.
     Vec3 _basePosition{0};

@@ -241,10 +241,20 @@ TEST_F(RenderSystemTest, AnEmittersBoundsHoldEveryParticleAsItIsDrawn) {
                               .rotation = {0, 90},
                               .spin = {-200, 200},
                               .fadeIn = 0};
-    for (const bool inWorld : {false, true}) {
+    // And small sparks that fly far, and others that fall fast, whose sprites take little of the room around them.
+    ParticleStyle flying = style;
+    flying.sprite = Sprite(SolidSprite({1, 1}, Red).GetTexture(), Rect{{-0.05f, -0.05f}, {0.05f, 0.05f}});
+    flying.speed = {8, 10};
+    flying.drag = 0;
+    flying.endScale = 1;
+    ParticleStyle falling = flying;
+    falling.speed = {1, 2};
+    falling.gravity = {0, -30};
+    for (const auto& [thrown, inWorld] :
+         {std::pair(style, false), std::pair(style, true), std::pair(flying, false), std::pair(falling, false)}) {
         SCOPED_TRACE(inWorld ? "thrown into the world" : "carried by the object");
         auto& emitter = SceneObject::Create().AddComponent<ParticleEmitter>();
-        ParticleStyle own = style;
+        ParticleStyle own = thrown;
         own.inWorld = inWorld;
         emitter.SetStyle(own);
         emitter.Object().SetLocalScale(Vec2(2, 0.7f));
@@ -269,6 +279,61 @@ TEST_F(RenderSystemTest, AnEmittersBoundsHoldEveryParticleAsItIsDrawn) {
         }
         EXPECT_GT(drawn, 1000);
         emitter.Object().DestroyImmediate();
+    }
+}
+
+/// What a drifting, bursting emitter that is out of view for its first `unseenFrames` frames draws in each frame from
+/// then on; by the turn of the frame that brings it into view, and by asking it in every frame whether it plays,
+/// which runs every frame as it comes.
+std::vector<std::vector<DrawList::Vertex>> SeenAgain(int unseenFrames, bool askedEachFrame) {
+    World world;
+    world.SetScreenSize({4, 2});
+    SceneObject::Create().AddComponent<Camera>().SetOrthographicSize(1);
+    auto& emitter = SceneObject::Create().AddComponent<ParticleEmitter>();
+    emitter.SetStyle({.sprite = SolidSprite({1, 1}, Red),
+                      .burst = 5,
+                      .rate = 37,
+                      .duration = 3,
+                      .life = {0.2f, 0.9f},
+                      .area = {0.4f, 0.2f},
+                      .speed = {0.5f, 2},
+                      .gravity = {0, -1},
+                      .drag = 2,
+                      .scale = {0.05f, 0.1f},
+                      .endScale = 0.5f,
+                      .spin = {-90, 90}});
+    std::vector<std::vector<DrawList::Vertex>> drawn;
+    DrawList list;
+    for (int frame = 0; frame < unseenFrames + 20; ++frame) {
+        // Far out of the view while unseen, and drifting across it afterwards.
+        const float x = frame < unseenFrames ? 50 : -1 + 0.05f * static_cast<float>(frame - unseenFrames);
+        emitter.Object().SetPosition(Vec2(x, 0));
+        // Frames of unequal length, as a loaded machine gives.
+        world.Step(frame % 3 == 0 ? 0.03 : 0.017);
+        if (askedEachFrame) emitter.IsPlaying();
+        RenderSystem::Current().BuildDrawList(list);
+        if (frame >= unseenFrames) drawn.emplace_back(list.Vertices().begin(), list.Vertices().end());
+    }
+    return drawn;
+}
+
+TEST(ParticleEmitterTest, AnEmitterSeenAgainShowsWhatItWouldHaveShown) {
+    // Within the frames that wait to be run, and past several turns of running them; it stops within the last.
+    for (const int unseen : {10, 60, 130}) {
+        SCOPED_TRACE(unseen);
+        const auto expected = SeenAgain(unseen, true);
+        const auto drawn = SeenAgain(unseen, false);
+        ASSERT_EQ(drawn.size(), expected.size());
+        int vertices = 0;
+        for (std::size_t frame = 0; frame < drawn.size(); ++frame) {
+            ASSERT_EQ(drawn[frame].size(), expected[frame].size()) << "frame " << frame;
+            for (std::size_t i = 0; i < drawn[frame].size(); ++i) {
+                ASSERT_EQ(drawn[frame][i].position, expected[frame][i].position) << "frame " << frame;
+                ASSERT_EQ(drawn[frame][i].color, expected[frame][i].color) << "frame " << frame;
+            }
+            vertices += static_cast<int>(drawn[frame].size());
+        }
+        EXPECT_GT(vertices, 0);
     }
 }
 

@@ -301,11 +301,12 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
 
 // Sixteen, as missions 4 and 5 throw them, in the view that the player has when they land: there the place lies at
 // the screen's top left, its top under the HUD's bars, part of it off the screen, and in a window taller than wide
-// under the left column too. The camera may stand there at the throw, or be on its way. Whole bubbles are measured,
-// as they are touched. Each comes down whole in the open part of the view, none more than a third under another, off
-// the land where the islands stand and rise and off the player's open land; what the view's part of the place cannot
-// hold comes down beside it.
-TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartInTheOpenPartOfTheView) {
+// under the left column too; or the view rests on the island itself, which sinks and leaves open sky. The camera may
+// stand there at the throw, or be on its way. Whole bubbles are measured, as they are touched. Each comes down over
+// the land that stays or at its edge, never out in the sky; whole in the open part of the view or wholly off the
+// screen, never under the HUD; off the land where the islands stand and rise; a whole bubble's width from every
+// other. As many as the view's land has room for come down in sight.
+TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfTheHud) {
     const Vec3 place{1100, 2250, 0};
     const struct {
         Vec2Int screen;
@@ -313,8 +314,8 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartInTheOpenPartOfTheVi
         bool isComing;
         int inSight;
     } windows[] = {
-        {{1280, 800}, {1900, 1850}, false, 16},
-        {{1280, 800}, {1500, 2000}, true, 12},
+        {{1280, 800}, {1900, 1850}, false, 3},
+        {{1280, 800}, {1500, 2000}, true, 6},
         {{720, 1280}, {1250, 2000}, true, 6},
     };
     // The land of this mission's island and of the next.
@@ -325,15 +326,17 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartInTheOpenPartOfTheVi
         }
     }
     OpenCells(6);
-    const auto overLand = [&](const Rect& whole) {
+    const auto overIsland = [&](const Rect& whole) {
         for (const Vec2 corner :
              {whole.min, whole.max, Vec2(whole.min.x, whole.max.y), Vec2(whole.max.x, whole.min.y)}) {
             const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
             if (island.contains({cell.x, cell.y})) return true;
-            const CampCell* campCell = CampEngine::GetCampCellOnCoordinate(cell);
-            if (campCell && !campCell->IsLocked()) return true;
         }
         return false;
+    };
+    const auto isLand = [&](Vec2Int cell) {
+        const CampCell* campCell = CampEngine::GetCampCellOnCoordinate(cell);
+        return campCell && campCell->IsActiveGrid() && !island.contains({cell.x, cell.y});
     };
     Play(4);  // the first lesson's camera move
     for (const auto& window : windows) {
@@ -363,8 +366,12 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartInTheOpenPartOfTheVi
             ASSERT_FALSE(bubble->IsFlying());
             const Vec2 at(bubble->Position());
             const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
-            EXPECT_FALSE(overLand(whole)) << "over the islands or the player's land";
-            inSight += whole.Intersection(open) == whole;
+            const float width = bubble->Extent().Size().x;
+            EXPECT_TRUE(ModuleFloatingObjectManager::LiesByLand(at, width / 2, isLand)) << "out in the sky";
+            EXPECT_FALSE(overIsland(whole)) << "over the islands";
+            const bool isWholeInSight = whole.Intersection(open) == whole;
+            EXPECT_TRUE(isWholeInSight || whole.Intersection(camera.ViewRect()).IsEmpty()) << "under the HUD";
+            inSight += isWholeInSight;
             landed.push_back(at);
         }
         EXPECT_GE(inSight, window.inSight) << "whole in the open part of the view";
@@ -376,7 +383,7 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartInTheOpenPartOfTheVi
                 nearest = std::min(nearest, glm::distance(landed[i], landed[j]));
             }
         }
-        EXPECT_GE(nearest, width * 2 / 3);
+        EXPECT_GE(nearest, width);
         for (const auto& bubble : ModuleFloatingObjectManager::FloatingList(Floating().FloatingObjs())) {
             Floating().RemoveFloatingObject(*bubble);
         }
@@ -431,6 +438,47 @@ TEST_F(FloatingTest, AnArrowOnAThingUnderABubbleMovesTheBubbleAside) {
     EXPECT_EQ(Vec2(other->Position()), Vec2(farAway));
     ASSERT_EQ(SavedFloating().size(), 2u);
     EXPECT_LE(glm::distance(Vec2(Vec3(SavedFloating().front()->Pos)), Vec2(over->Position())), 0.01f);
+}
+
+// A bubble that comes to rest over a thing after its arrow shows, as one thrown home from a cleared island may, moves
+// aside as well; so does one over the arrow and its name above the thing, which it would hide.
+TEST_F(FloatingTest, ABubbleComingToRestOverAnArrowOrItsThingAfterItShowsMovesAside) {
+    OpenCells(1);
+    FillEmptyCells();
+    Handle<CampObjectBase> pointed;
+    for (CampCell* cell : Camp().Cells()) {
+        if (cell->Campobject() && !cell->IsLocked()) pointed = cell->Campobject();
+    }
+    ASSERT_TRUE(pointed);
+    pointed->ShowArrowGuid();
+    Play(0.5f);
+    const std::optional<Rect> marked = pointed->MarkedArea();
+    ASSERT_TRUE(marked);
+    const Vec2 thing(pointed->GetCenterPosition());
+    const Vec2 arrow(*pointed->ShownGuidePosition());
+    ASSERT_TRUE(marked->Contains(thing) && marked->Contains(arrow));
+    const auto covers = [&](const FloatingObj& bubble) {
+        const Vec2 at(bubble.Position());
+        return Rect{at + bubble.Extent().min, at + bubble.Extent().max}.Overlaps(*marked);
+    };
+    for (const Vec2 over : {thing, arrow + Vec2(0, 60)}) {
+        SCOPED_TRACE(over.y);
+        const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(over - Vec2(0, 10), -5),
+                                                 SFloatingData::Objects{NewRecord()});
+        ASSERT_TRUE(bubble);
+        ASSERT_TRUE(covers(*bubble));
+        Play(1);
+        EXPECT_FALSE(covers(*bubble));
+        EXPECT_FALSE(bubble->IsFlying());
+        Floating().RemoveFloatingObject(*bubble);
+    }
+    // Once the arrow has gone, a bubble may rest there.
+    pointed->HideArrowGuide();
+    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(thing - Vec2(0, 10), -5),
+                                             SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(bubble);
+    Play(1);
+    EXPECT_EQ(Vec2(bubble->Position()), thing - Vec2(0, 10));
 }
 
 TEST_F(FloatingTest, AThrownBubbleIsKeptWhereItComesDownFromTheMomentItIsThrown) {

@@ -188,4 +188,32 @@ TEST_F(HudGivesWayTest, AWidgetUnderABandOverCrowdedLandComesIntoTheOpenAtRest) 
     root.DestroyImmediate();
 }
 
+// A widget brought out from under a band at rest, then hidden, shows again where its place now is: in the middle of
+// the open view it stands on its place from the first frame, rather than gliding back from where it came out before.
+TEST_F(HudGivesWayTest, AWidgetShownAgainStandsOnItsPlaceWithoutItsFormerWayOut) {
+    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 3");
+    for (int x = 6; x <= 24; ++x) {
+        for (int y = 5; y <= 23; ++y) {
+            if (CampEngine::GetCampCell(x, y)) MainCampCells::Open(x, y);
+        }
+    }
+    Drive(fmt::format("fill {}\nwait 0.5", Twigs));
+    const Vec2 centre(CampEngine::GetCampCell(15, 14)->DisplayPos());
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    cameras.SetMainCameraProperty(centre.x, centre.y + 610, 720);
+    SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+    root.SetActive(true);
+    root.SetPosition(Vec3(centre, 0));
+    Drive("wait 1.5");
+    ASSERT_GT(glm::distance(Vec2(root.Position()), centre), 50) << "it never came out";
+
+    root.SetActive(false);
+    cameras.SetMainCameraProperty(centre.x, centre.y, 720);
+    Drive("wait 0.1");
+    root.SetActive(true);
+    Drive("wait 0.02");
+    EXPECT_LT(glm::distance(Vec2(root.Position()), centre), 1);
+    root.DestroyImmediate();
+}
+
 }  // namespace

@@ -267,21 +267,48 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintTakesBothLinesRatherThanShri
 // language as the general one does; past the lessons the general line comes back.
 TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissionsTeaches) {
     Drive("lobby\nskip-lessons\nwait 5");
-    Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
     for (int mission = 1; mission <= 11; ++mission) {
         Global::DataMgr().CurUserData()->SetMissionlevel(mission);
         EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
-        const int line = mission <= 10 ? 510940 + mission - 1 : 510020;
+        Drive("wait 0.2");
+        // These lessons open with no talk here: the line comes once the talk would have shown.
+        EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020)) << "as mission " << mission << " rises";
+        Drive("wait 2");
+        // The fifth mission's magnet lesson is done here: the line says what is left of the island.
+        const int line = mission == 5 ? 510951 : mission <= 10 ? 510940 + mission - 1 : 510020;
         EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(line)) << "mission " << mission;
+    }
+    // Each line fits, in each language.
+    Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
+    for (const int line : {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951}) {
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
+            main.SetText(Utils::GetLocalString(line));
             Drive("wait 0.1");
-            EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(line)) << column;
-            EXPECT_GE(main.ShownFontSize(), 0.8f * main.FontSize()) << column << ", mission " << mission;
-            EXPECT_FALSE(main.Overflows()) << column << ", mission " << mission;
+            EXPECT_GE(main.ShownFontSize(), 0.8f * main.FontSize()) << column << ", line " << line;
+            EXPECT_FALSE(main.Overflows()) << column << ", line " << line;
         }
-        Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
     }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
+// A mission's line goes with its clear and waits, while the next island rises, for that lesson's opening talk to
+// close; the talk hides the bar meanwhile.
+TEST_F(DescriptionBarSelectedObjectTest, AMissionsLineGoesWithItsClearAndTheNextComesAfterItsTalk) {
+    Drive("lobby\nskip-lessons\nwait 5");
+    const std::string general = Utils::GetLocalString(510020);
+    ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510940));
+    Global::DataMgr().CurUserData()->AddMissionlevel();
+    Drive("wait 3");
+    EXPECT_EQ(Bar().MainText(), general) << "between the clear and the next island's rise";
+
+    EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
+    Lobby::Registered()->ShowDescriptionBar(false);
+    Drive("wait 3");
+    EXPECT_EQ(Bar().MainText(), general) << "while the lesson's talk shows";
+    Lobby::Registered()->ShowDescriptionBar(true);
+    Drive("wait 0.1");
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510941));
 }
 
 TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {

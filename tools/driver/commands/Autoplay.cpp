@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -99,6 +100,29 @@ constexpr std::array<std::string_view, 34> LookedFor{"next",
                                                      "tabShop",
                                                      "buy",
                                                      "blocker"};
+/// Whether an object bears one of the names looked for. Most of a camp's objects are told apart by the first letter of
+/// their names, or by their length, before any name is compared.
+bool IsLookedFor(const std::string& name) {
+    // Bit n of a mark stands for a first letter, or a length, of n.
+    struct Marks {
+        std::array<std::uint64_t, 4> firsts{};
+        std::uint64_t lengths = 0;
+    };
+    static constexpr Marks Marked = [] {
+        Marks marks;
+        for (const std::string_view looked : LookedFor) {
+            const auto first = static_cast<unsigned char>(looked.front());
+            marks.firsts[first / 64] |= std::uint64_t{1} << (first % 64);
+            marks.lengths |= std::uint64_t{1} << looked.size();
+        }
+        return marks;
+    }();
+    if (name.empty() || name.size() >= 64 || (Marked.lengths >> name.size() & 1) == 0) return false;
+    const auto first = static_cast<unsigned char>(name.front());
+    if ((Marked.firsts[first / 64] >> (first % 64) & 1) == 0) return false;
+    return std::ranges::find(LookedFor, name) != LookedFor.end();
+}
+
 /// The free things that popups offer, and the buttons that take them, tried in turn before a popup is left.
 struct Answer {
     std::string_view popup;
@@ -281,11 +305,9 @@ private:
     /// One look over the screen serves every question of a turn.
     void LookAtScreen() {
         openPoints.clear();
-        _widgets.clear();
-        for (Handle<Widget>& widget : World::Current().Scenes().FindAll<Widget>()) {
-            if (std::ranges::find(LookedFor, widget->Object().Name()) != LookedFor.end())
-                _widgets.push_back(std::move(widget));
-        }
+        // Of the camp's thousands of objects only those of the names looked for are gone into.
+        _widgets = World::Current().Scenes().FindAll<Widget>(
+            Search::Active, [](const SceneObject& object) { return IsLookedFor(object.Name()); });
     }
 
     Handle<Widget> Find(std::string_view path) const { return WidgetSearch::FindVisible(path, _widgets); }
@@ -1131,6 +1153,7 @@ private:
         }
         // Beside the free cell, or beside one of the kind that touches it and stands alone.
         std::vector<Vec2Int> places;
+        places.reserve(Steps.size() * (touching.size() + 1));
         for (const Vec2Int step : Steps) places.push_back(hub->Pos() + step);
         for (const Object& member : touching) {
             for (const Vec2Int step : Steps) places.push_back(member->Campcell()->Pos() + step);

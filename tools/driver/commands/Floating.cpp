@@ -5,6 +5,8 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
@@ -13,6 +15,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
 #include "save/objects/MPFloatingObj.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/objects/SFloatingData.h"
@@ -100,6 +103,25 @@ const Register<StateKey> BubbleOverlapKey("bubbleOverlap", {[](Driver&) -> Json 
                                               }
                                               return std::round(most * 100) / 100;
                                           }});
+/// The bubbles at rest out in the sky: neither over the camp's own land, the islands' aside, nor within half a bubble's
+/// width of it.
+const Register<StateKey> SkyBubblesKey("skyBubbles", {[](Driver&) -> Json {
+                                           if (!CampEngine::IsInited()) return {};
+                                           const CampBase* camp = CampEngine::GetCamp();
+                                           const auto isLand = [camp](Vec2Int cell) {
+                                               const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
+                                               return campCell && campCell->IsActiveGrid() &&
+                                                      !(campCell->Celldata() && campCell->Celldata()->isMissionCell);
+                                           };
+                                           int inSky = 0;
+                                           for (const auto& bubble : Floating().GetBubbles()) {
+                                               if (!bubble || bubble->IsFlying()) continue;
+                                               const float margin = bubble->Extent().Size().x / 2;
+                                               inSky += !ModuleFloatingObjectManager::LiesByLand(
+                                                   Vec2(bubble->Position()), margin, isLand);
+                                           }
+                                           return inSky;
+                                       }});
 const Register<StateKey> BubbledKey("bubbled", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};
                                         std::vector<int> ids;

@@ -38,6 +38,8 @@ public:
     bool IsClearMissionEffect() const { return _isClearMissionEffect; }
 
     bool IsInitMission() const { return _missionIsland != nullptr; }
+    /// From the moment the island is found healed until the angel's touch has taken it away.
+    bool IsMissionIslandHealed() const;
     /// Null while none stands.
     MissionIsland* CurrentMissionIsland() const { return _missionIsland.get(); }
 

@@ -482,6 +482,10 @@ void Camp::NextMissionTimerDone() {
 
 // Completion.
 
+bool Camp::IsMissionIslandHealed() const {
+    return _isClearMission || _isPurifying || (_missionIsland && _missionIsland->IsAlreadyCleared());
+}
+
 void Camp::CheckMissionIslandComplete() {
     if (!_missionIsland || _isPurifying) return;
     Vec3 angelPos{0};

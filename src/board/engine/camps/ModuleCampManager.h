@@ -56,6 +56,10 @@ public:
     /// open land with room for another at work, the nearest to the middle of the view the camera is coming to; none
     /// when no tree can answer.
     Handle<CampObjectBase> TreeForDoubleTapHint() const;
+    /// Of the camp's life essences, the one for the idle hint's arrow: one in the open before one under a bubble, or
+    /// beside a cloud that its drawing may hide it under, then one in the view the camera is coming to, then the
+    /// nearest to its middle.
+    Handle<CampObjectBase> EssenceForArrowHint() const;
     /// Pulls the objects up to the first of them.
     void GatherObject(const std::vector<Handle<CampObjectBase>>& target);
 

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <tuple>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -13,6 +16,7 @@
 #include "core/ServiceSlot.h"
 #include "core/popups/Popups.h"
 #include "core/resources/E_Resource.h"
+#include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/streams/Timers.h"
@@ -61,8 +65,8 @@ void ModuleCampManager::ShowUserIdle() {
     CampBase* camp = GetCamp();
     if (!camp) return;
 
-    if (const auto essences = camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0); !essences.empty()) {
-        essences.front()->ShowArrowGuid();
+    if (const Handle<CampObjectBase> essence = EssenceForArrowHint()) {
+        essence->ShowArrowGuid();
         return;
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
@@ -71,6 +75,36 @@ void ModuleCampManager::ShowUserIdle() {
     }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
     if (!bubbles.empty()) bubbles.front()->SetTutorialArrow(true);
+}
+
+Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint() const {
+    const CampBase* camp = GetCamp();
+    if (!camp) return nullptr;
+    const auto essences = camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0);
+    const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles();
+    const Handle<Camera> camera = Camera::Main();
+    const Vec2 middle = CampEngine::Mod_CameraMgr().ComingPosition();
+    const Rect view = camera ? HudBands::OpenPartOf(Rect::Around(middle, camera->ViewRect().Size())) : Rect{};
+    const auto rank = [&](const Handle<CampObjectBase>& essence) {
+        const Vec2 at(essence->GetCenterPosition());
+        const bool isUnderBubble = std::ranges::any_of(bubbles, [at](const Handle<FloatingObj>& bubble) {
+            const Vec2 place(bubble->Position());
+            return Rect{place + bubble->Extent().min, place + bubble->Extent().max}.Contains(at);
+        });
+        bool isBesideCloud = false;
+        if (const CampCell* cell = essence->Campcell()) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const CampCell* near = camp->GetCell(cell->Pos() + Vec2Int(dx, dy));
+                    // Land that is closed for anything but its dead grass lies under a cloud.
+                    isBesideCloud |= near && near->Isclosed() && (near->Isdisabled() || !near->IsRequiredHeal());
+                }
+            }
+        }
+        return std::tuple(isUnderBubble || isBesideCloud, !view.Contains(at), glm::distance(at, middle));
+    };
+    const auto best = std::ranges::min_element(essences, {}, rank);
+    return best != essences.end() ? *best : nullptr;
 }
 
 Handle<CampObjectBase> ModuleCampManager::TreeForDoubleTapHint() const {

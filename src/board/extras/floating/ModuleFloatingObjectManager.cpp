@@ -101,6 +101,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
             obj->OnUpdate(dt);
         }
     }
+    KeepBubblesOffMarkedThings();
 }
 
 void ModuleFloatingObjectManager::Release() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analytics/sources/FloatingObjectCounts.h"
@@ -105,13 +106,17 @@ public:
     Handle<FloatingObj> SpawnFocusedHarvestBubble(Handle<CampObjectBase> obj, Vec3 pos);
     /// Null, and logged, for an object without a record.
     static std::shared_ptr<SCampObjectData> DetachCampObjectData(CampObjectBase& obj);
-    /// Comes down about `radius` of `throwPos`, apart from the other bubbles, off the islands' and the player's land,
-    /// and whole in the view that the camera comes to, clear of the HUD; on the place itself where that has room.
+    /// Comes down about `radius` of `throwPos`, apart from the other bubbles, over the land or at its edge, never under
+    /// the HUD of the view that the camera comes to and in it where its land has room, off the islands' land and the
+    /// player's; on the place itself where that has room.
     void AddBubbleAndThrow(const BubbleSpawnInfo& info, Vec3 throwPos, float radius);
     static std::vector<Vec3> MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius);
-    /// Moves the bubbles at rest whose touch area covers `point` to the nearest place apart and in the open, so that a
-    /// tap on what a lesson's arrow shows there reaches it rather than popping a bubble.
-    void MoveBubblesAsideFrom(Vec2 point);
+    /// Whether a bubble at `point` rests over land, or at its edge, rather than out in the sky: its middle lies over a
+    /// cell for which `isLand` holds, or within `margin` of one.
+    static bool LiesByLand(Vec2 point, float margin, const std::function<bool(Vec2Int)>& isLand);
+    /// Moves the bubbles at rest whose touch area overlaps `area` to the nearest place apart and in the open that
+    /// leaves it uncovered, so that a tap on what a lesson's arrow shows there reaches it rather than popping a bubble.
+    void MoveBubblesAsideFrom(const Rect& area);
     /// The magnet: stacks all that are equal to `target` into it.
     void GatherFloatingObjects(Handle<FloatingObj> target);
 
@@ -134,9 +139,11 @@ public:
     void SpawnAdsBalloon();
 
 private:
-    /// Where a bubble comes down about `throwPos`; never with `uncovered`, when given, under its touch area.
+    /// Where a bubble comes down about `throwPos`; never with its touch area over `uncovered`, when given.
     Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                       std::optional<Vec2> uncovered = std::nullopt) const;
+                       std::optional<Rect> uncovered = std::nullopt) const;
+    /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whenever either came there.
+    void KeepBubblesOffMarkedThings();
     static std::vector<Vec3> MakeBubbleThrowPathTo(Vec3 spawnPos, Vec2 target, float throwDepth);
     /// Floating things stand in front of the board, at some depth of their own.
     static float RandomDepth();
@@ -184,6 +191,9 @@ private:
     FloatingList _floatingObjs;
 
     Handle<FloatingObj> _curObj;
+    /// Bubbles over a marked thing that found nowhere else to go, and where they were then: they are not asked again
+    /// until they move.
+    std::vector<std::pair<Handle<FloatingObj>, Vec2>> _staysOverMark;
     float _hoveringTimer = 0;
     bool _isHoveringMoved = false;
     /// On the screen: where the touch began, and where it was a frame ago.

@@ -199,17 +199,19 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
 }
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                                                std::optional<Vec2> uncovered) const {
+                                                std::optional<Rect> uncovered) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
-    // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD. Of many points
-    // there, as random as the one drawn, and on rings around it, the one taken first lies no more than a third under
-    // another bubble, whole, measured on its touch area, of those that lie there or are on their way; then keeps off
-    // the land where this island stood and the next one rises; then off the player's own open land and what grows on
-    // it; then shows the whole bubble on the screen and clear of the HUD, in the view that the camera is coming to;
-    // then keeps a whole bubble's width from every other; then lies on the place; then the least way beyond it; then
-    // keeps clearest of the others, up to a bubble's width; then shows most of itself; then lies nearest the place's
-    // middle. So the bubbles come down apart and in sight, on the place while the part of it in view has room and
-    // beside it where it has not, and never over what the player plays with.
+    // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
+    // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
+    // the one taken first lies no more than a third under another bubble, whole, measured on its touch area, of those
+    // that lie there or are on their way; then over the land that stays, or at its edge, never out in the sky; then
+    // either whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it,
+    // never half under a bar or a button; then off the land where this island stood and the next one rises; then a
+    // whole bubble's width from every other; then whole in that view; then off the player's own open land and what
+    // grows on it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a
+    // bubble's width; then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart
+    // by the land, in sight while the land in view has room and just out of it where it has not, and over what the
+    // player plays with only where the land in view has no other room.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
@@ -227,11 +229,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         return std::sqrt(nearest);
     };
 
-    // What shows of the bubble, and clear of the HUD, once the camera has come to rest, as a share of its extent.
+    // What shows of the bubble, and clear of the HUD, once the camera has come to rest, as a share of its extent; and
+    // whether any of it shows at all.
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     const float aspect = cameras.HasCamera() ? cameras.GetMainCamera().Aspect() : 1;
-    const Rect open =
-        HudBands::OpenPartOf(Rect::Around(cameras.ComingPosition(), Vec2(aspect, 1) * (2 * cameras.ComingSize())));
+    const Rect view = Rect::Around(cameras.ComingPosition(), Vec2(aspect, 1) * (2 * cameras.ComingSize()));
+    const Rect open = HudBands::OpenPartOf(view);
     const float area = extent.Size().x * extent.Size().y;
     const auto shownShare = [&](Vec2 point) {
         const Rect shown = Rect{point + extent.min, point + extent.max}.Intersection(open);
@@ -277,24 +280,36 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         }
         return std::pair{overIsland, overPlayers};
     };
+    // The land that stays: every cell that shows but those of the islands, which sink and rise.
+    const float margin = spacing / 2;
+    const auto byLand = [&](Vec2 point) {
+        return LiesByLand(point, margin, [&](Vec2Int cell) {
+            const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
+            return campCell && campCell->IsActiveGrid() && !isIslandCell(cell);
+        });
+    };
 
     Vec2 best = throwPos + drawn * radius;
-    using Score = std::tuple<bool, bool, bool, bool, bool, bool, float, float, float, float>;
-    std::optional<Score> bestScore;
+    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
+    using Ties = std::tuple<float, float, float, float>;
+    std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
     const auto consider = [&](Vec2 point, float beyond) {
-        if (uncovered && Rect{point + extent.min, point + extent.max}.Contains(*uncovered)) return;
+        const Rect whole{point + extent.min, point + extent.max};
+        if (uncovered && whole.Overlaps(*uncovered)) return;
         const float apart = clearance(point);
         const bool isApart = apart >= apartEnough;
-        if (bestScore && isApart < std::get<0>(*bestScore)) return;
-        const auto [overIsland, overPlayers] = overLand(point);
-        if (bestScore && std::tuple(isApart, !overIsland, !overPlayers) <
-                             std::tuple(std::get<0>(*bestScore), std::get<1>(*bestScore), std::get<2>(*bestScore))) {
-            return;
-        }
+        const Rules* const bar = bestScore ? &bestScore->first : nullptr;
+        if (bar && isApart < std::get<0>(*bar)) return;
+        const bool isByLand = byLand(point);
+        if (bar && std::tuple(isApart, isByLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
         const float share = shownShare(point);
-        const Score score{isApart,     !overIsland, !overPlayers, share >= 1, apart >= spacing,
-                          beyond <= 0, -beyond,     apart,        share,      -glm::distance(point, throwPos)};
+        const bool inView = share >= 1;
+        const bool clearOfHud = inView || whole.Intersection(view).IsEmpty();
+        const auto [overIsland, overPlayers] = overLand(point);
+        const Rules rules{isApart,          isByLand, clearOfHud,   !overIsland,
+                          apart >= spacing, inView,   !overPlayers, beyond <= 0};
+        const std::pair<Rules, Ties> score{rules, Ties{-beyond, apart, share, -glm::distance(point, throwPos)}};
         if (bestScore && score <= *bestScore) return;
         // A point that the board's bounds would move is not where the bubble stays.
         if (Vec2(cameras.GetClampToCampBoundary(Vec3(point, 0))) != point) return;
@@ -304,9 +319,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // Once the best meets every rule that a point farther out can meet, no farther point can do better.
     const auto isUnbeatable = [&](bool onPlaceToo) {
         if (!bestScore) return false;
-        const auto& [isApart, offIsland, offPlayers, inView, wholeApart, onPlace, beyond, apart, share, near] =
-            *bestScore;
-        return isApart && offIsland && offPlayers && inView && wholeApart && (onPlace || !onPlaceToo);
+        const auto& [isApart, isByLand, clearOfHud, offIsland, wholeApart, inView, offPlayers, onPlace] =
+            bestScore->first;
+        return isApart && isByLand && inView && offIsland && wholeApart && offPlayers && (onPlace || !onPlaceToo);
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -339,15 +354,39 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     return best;
 }
 
-void ModuleFloatingObjectManager::MoveBubblesAsideFrom(Vec2 point) {
-    for (const auto& bubble : GetBubbles()) {
-        if (!bubble || bubble->IsFlying()) continue;
+bool ModuleFloatingObjectManager::LiesByLand(Vec2 point, float margin, const std::function<bool(Vec2Int)>& isLand) {
+    const Vec2 around[] = {point, point + Vec2(margin, 0), point - Vec2(margin, 0), point + Vec2(0, margin),
+                           point - Vec2(0, margin)};
+    return std::ranges::any_of(around,
+                               [&](Vec2 at) { return isLand(CampEngine::WorldPositionToCellPosition(Vec3(at, 0))); });
+}
+
+void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
+    for (const auto& bubble : GetRestingBubbles()) {
         const Vec2 at(bubble->Position());
         const Rect extent = bubble->Extent();
-        if (!Rect{at + extent.min, at + extent.max}.Contains(point)) continue;
-        const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), point);
-        if (Rect{aside + extent.min, aside + extent.max}.Contains(point)) continue;  // nowhere else to go
+        if (!Rect{at + extent.min, at + extent.max}.Overlaps(area)) continue;
+        const bool isHeld = std::ranges::any_of(
+            _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
+        if (isHeld) continue;
+        const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), area);
+        if (Rect{aside + extent.min, aside + extent.max}.Overlaps(area)) {
+            _staysOverMark.emplace_back(bubble, at);  // nowhere else to go
+            continue;
+        }
         bubble->Throw(Vec3(aside, bubble->Position().z), AsideSeconds);
+    }
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
+    std::erase_if(_staysOverMark,
+                  [](const auto& held) { return !held.first || Vec2(held.first->Position()) != held.second; });
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp || GetRestingBubbles().empty()) return;
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (!object || object->Campcell() != cell) continue;
+        if (const std::optional<Rect> area = object->MarkedArea()) MoveBubblesAsideFrom(*area);
     }
 }
 

@@ -18,6 +18,8 @@ constexpr std::size_t MostParticles = 500;
 constexpr unsigned SeedScatter = 2654435761u;
 /// Room around the bounds for rounding on the way to the screen.
 constexpr float BoundsSlack = 1;
+/// Frames that may wait to be run: a second's.
+constexpr std::size_t MostFramesBehind = 45;
 
 Vec2 Heading(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
@@ -31,12 +33,33 @@ float Ramp(float value, float length) {
 
 ParticleEmitter::ParticleEmitter() : _random(RenderSystem::Current().NextSeed() * SeedScatter) {}
 
+void ParticleEmitter::SetStyle(ParticleStyle style) {
+    CatchUp();
+    _style = std::move(style);
+}
+
 void ParticleEmitter::Play() {
+    CatchUp();
     // The burst waits for the late update, because an effect is often put in place after it is switched on.
     _isBurstDue = true;
     _isEmitting = true;
     _secondsEmitted = 0;
     _owed = 0;
+}
+
+void ParticleEmitter::Stop() {
+    CatchUp();
+    _isEmitting = false;
+}
+
+void ParticleEmitter::Clear() {
+    CatchUp();
+    _particles.clear();
+}
+
+bool ParticleEmitter::IsPlaying() {
+    CatchUp();
+    return _isEmitting || !_particles.empty();
 }
 
 void ParticleEmitter::OnDisable() {
@@ -45,18 +68,31 @@ void ParticleEmitter::OnDisable() {
 }
 
 void ParticleEmitter::LateUpdate() {
-    _clock += Time::Delta();
+    // What is thrown into the world starts from where the object stands in that frame, so such an emitter runs in
+    // every frame; so does one with nothing to do, whose clock alone goes on.
+    if (_style.inWorld || (_framesBehind.empty() && !_isEmitting && _particles.empty())) return Advance(Time::Delta());
+    _framesBehind.push_back(Time::Delta());
+    if (_framesBehind.size() >= MostFramesBehind) CatchUp();
+}
+
+void ParticleEmitter::CatchUp() {
+    for (const float delta : _framesBehind) Advance(delta);
+    _framesBehind.clear();
+}
+
+void ParticleEmitter::Advance(float delta) {
+    _clock += delta;
     std::erase_if(_particles, [this](const Particle& particle) { return _clock - particle.born >= particle.life; });
     if (!_isEmitting) return;
 
     if (std::exchange(_isBurstDue, false)) Emit(_style.burst);
-    _owed += _style.rate * Time::Delta();
+    _owed += _style.rate * delta;
     const float whole = std::floor(_owed);
     _owed -= whole;
     Emit(static_cast<int>(whole));
 
-    _secondsEmitted += Time::Delta();
-    if (_style.rate <= 0 || (_style.duration > 0 && _secondsEmitted >= _style.duration)) Stop();
+    _secondsEmitted += delta;
+    if (_style.rate <= 0 || (_style.duration > 0 && _secondsEmitted >= _style.duration)) _isEmitting = false;
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -86,6 +122,19 @@ std::optional<Rect> ParticleEmitter::Bounds() const {
     const Rect sprite = _style.sprite.Bounds();
     const float corner = glm::length(glm::max(glm::abs(sprite.min), glm::abs(sprite.max)));
     const float growth = std::max(1.0f, std::abs(_style.endScale));
+    if (!_framesBehind.empty()) {
+        // Frames wait to be run, and only the style says where what they threw can be: born in the ellipse of the
+        // area, it has lived at most its longest life, at its greatest speed and scale. The particles go with the
+        // object, which is only ever the case while frames wait.
+        const float life = std::max(_style.life.x, _style.life.y);
+        const float most = _style.drag >= 0 ? life : (1 - std::exp(-_style.drag * life)) / _style.drag;
+        const float speed = std::max(std::abs(_style.speed.x), std::abs(_style.speed.y));
+        const float scale = std::max(std::abs(_style.scale.x), std::abs(_style.scale.y));
+        const Vec2 fall = _style.gravity * (life * life / 2);
+        const Vec2 reach = glm::abs(_style.area) / 2.0f + speed * most + corner * scale * growth + BoundsSlack;
+        const Rect local{glm::min(fall, Vec2(0)) - reach, glm::max(fall, Vec2(0)) + reach};
+        return Object().LocalToWorld().Bounds(local);
+    }
     std::optional<Rect> local;
     for (const Particle& particle : _particles) {
         const auto age = static_cast<float>(_clock - particle.born);
@@ -103,6 +152,7 @@ std::optional<Rect> ParticleEmitter::Bounds() const {
 }
 
 void ParticleEmitter::Draw(DrawList& list) {
+    CatchUp();
     const Affine space = _style.inWorld ? Affine() : Object().LocalToWorld();
     for (const Particle& particle : _particles) {
         const auto age = static_cast<float>(_clock - particle.born);

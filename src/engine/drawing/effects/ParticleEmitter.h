@@ -45,21 +45,26 @@ struct ParticleStyle {
 };
 
 /// Throws small sprites: sparks, leaves, confetti. It starts afresh whenever it is enabled.
+///
+/// One whose particles go with its object keeps only the lengths of the frames that go by, and runs them when it is
+/// drawn or asked, or once a second's worth has gathered: it throws the same particles at the same moments, and one
+/// that no camera sees costs next to nothing.
 class ParticleEmitter final : public Renderer {
 public:
     ParticleEmitter();
 
     const ParticleStyle& Style() const { return _style; }
-    void SetStyle(ParticleStyle style) { _style = std::move(style); }
+    void SetStyle(ParticleStyle style);
 
     void Play();
     /// Throws no more; those in the air live on.
-    void Stop() { _isEmitting = false; }
-    void Clear() { _particles.clear(); }
+    void Stop();
+    void Clear();
     /// Whether any are in the air or still to come.
-    bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
+    bool IsPlaying();
 
-    /// Holds every particle in the air as drawn, at any turn, so that an emitter out of every view is not drawn.
+    /// Holds every particle in the air as drawn, at any turn, so that an emitter out of every view is not drawn. While
+    /// frames wait to be run, it holds all that the style could have put in the air by now.
     std::optional<Rect> Bounds() const override;
     void Draw(DrawList& list) override;
 
@@ -81,6 +86,10 @@ private:
     void OnDisable() override;
     void LateUpdate() override;
 
+    /// One frame of that length: the particles' lives run on, and what is due is thrown.
+    void Advance(float delta);
+    /// Runs the frames that have gone by since it last ran.
+    void CatchUp();
     void Emit(int count);
     float Pick(ParticleStyle::Range range);
     Affine PlacementOf(const Particle& particle, float age) const;
@@ -94,4 +103,6 @@ private:
     float _owed = 0;
     bool _isEmitting = false;
     bool _isBurstDue = false;
+    /// The lengths of the frames that have gone by and not yet been run.
+    std::vector<float> _framesBehind;
 };
