@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include <fmt/format.h>
@@ -24,6 +25,7 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
@@ -686,6 +688,59 @@ TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLi
     EXPECT_EQ(camera.Object().Position(), before) << "the view moved under the finger";
     Drive("release 640 300\nwait 1.2");
     EXPECT_GT(camera.Object().Position().x, before.x);
+    Drive("expect errors == 0");
+}
+
+// A press on the board holds a move of the view back only while it lasts, however it ends: dragged off onto the HUD's
+// top bar, as a pinch whose fingers lift in either order, or as the window loses the pointer before its release.
+TEST_F(TutorialRoadTest, AMoveOfTheViewThatWaitsForTheFingerComesHoweverThePressEnds) {
+    using enum FingerEvent::Action;
+    constexpr std::int64_t Second = 7;
+    const auto pinch = [this] {
+        Drive("press 500 400");
+        Game().Send(FingerEvent{Press, {800, 400}, Second});
+        Game().Send(FingerEvent{Move, {900, 400}, Second});
+    };
+    const auto lift = [this](std::int64_t finger, Vec2 at) { Game().Send(FingerEvent{Release, at, finger}); };
+    struct Ending {
+        const char* name;
+        std::function<void()> press;
+        std::function<void()> end;
+    };
+    const Ending endings[] = {
+        {"a drag onto the top bar", [this] { Drive("press 640 300"); },
+         [this] { Drive("move 640 500\nmove 640 790\nrelease 640 790"); }},
+        {"a pinch, the first finger first", pinch,
+         [&] {
+             lift(FingerEvent::Mouse, {500, 400});
+             lift(Second, {900, 400});
+         }},
+        {"a pinch, the second finger first", pinch,
+         [&] {
+             lift(Second, {900, 400});
+             lift(FingerEvent::Mouse, {500, 400});
+         }},
+        {"the window losing the pointer", [this] { Drive("press 640 300"); },
+         [this] { Game().Send(ReleaseAllEvent{}); }},
+    };
+    Drive("lobby\nskip-lessons\nwait 1");
+    const Camera& camera = CampEngine::WorldCamera();
+    // She comes beyond the right edge and the left by turns, so that the view never runs into the camp's bounds.
+    float side = 1;
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        ending.press();
+        const float pressed = camera.Object().Position().x;
+        const Rect view = camera.ViewRect();
+        const float beyond = side > 0 ? view.max.x + 150 : view.min.x - 150;
+        CampEngine::ShowAngel(Vec3(beyond, view.Centre().y, 0));
+        Drive("wait 1");
+        EXPECT_EQ(camera.Object().Position().x, pressed) << "the view moved under the finger";
+        ending.end();
+        Drive("wait 1.5");
+        EXPECT_GT((camera.Object().Position().x - pressed) * side, 50) << "the view stayed after the press ended";
+        side = -side;
+    }
     Drive("expect errors == 0");
 }
 

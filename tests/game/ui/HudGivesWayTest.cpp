@@ -154,6 +154,12 @@ TEST_F(HudGivesWayTest, APowerGaugeGivesWayToTheAngelAndHerArrow) {
     Drive("wait 1");
     const Vec2 common = gaugeRect().Intersection(angel->Area()).Size();
     EXPECT_FALSE(common.x > 1 && common.y > 1) << "the gauge lies over the angel or her arrow";
+    // Once she has gone the gauge comes back to where it stood, whole, for the player to read and tap.
+    CampEngine::HideMissionAngel();
+    Drive("wait 4");
+    ASSERT_FALSE(angel->IsActive());
+    EXPECT_GE(gauge->Object().GetComponent<ReadableOnBoard>()->Alpha(), 1);
+    EXPECT_LT(glm::distance(gaugeRect().Centre(), before.Centre()), 1) << "the gauge stayed out of her way";
     Drive("expect errors == 0");
 }
 
