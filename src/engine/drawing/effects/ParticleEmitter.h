@@ -89,7 +89,7 @@ private:
     /// One frame of that length: the particles' lives run on, and what is due is thrown.
     void Advance(float delta);
     /// Runs the frames that have gone by since it last ran.
-    void CatchUp();
+    void RunFramesBehind();
     void Emit(int count);
     float Pick(ParticleStyle::Range range);
     Affine PlacementOf(const Particle& particle, float age) const;
