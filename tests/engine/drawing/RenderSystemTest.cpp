@@ -284,8 +284,9 @@ TEST_F(RenderSystemTest, AnEmittersBoundsHoldEveryParticleAsItIsDrawn) {
 
 /// What a drifting, bursting emitter that is out of view for its first `unseenFrames` frames draws in each frame from
 /// then on; by the turn of the frame that brings it into view, and by asking it in every frame whether it plays,
-/// which runs every frame as it comes.
-std::vector<std::vector<DrawList::Vertex>> SeenAgain(int unseenFrames, bool askedEachFrame) {
+/// which runs every frame as it comes. One `pooled` is switched off halfway through the frames unseen and on again
+/// five frames later, as a pool gives an effect back and takes it again.
+std::vector<std::vector<DrawList::Vertex>> SeenAgain(int unseenFrames, bool pooled, bool askedEachFrame) {
     World world;
     world.SetScreenSize({4, 2});
     SceneObject::Create().AddComponent<Camera>().SetOrthographicSize(1);
@@ -308,6 +309,9 @@ std::vector<std::vector<DrawList::Vertex>> SeenAgain(int unseenFrames, bool aske
         // Far out of the view while unseen, and drifting across it afterwards.
         const float x = frame < unseenFrames ? 50 : -1 + 0.05f * static_cast<float>(frame - unseenFrames);
         emitter.Object().SetPosition(Vec2(x, 0));
+        if (pooled && (frame == unseenFrames / 2 || frame == unseenFrames / 2 + 5)) {
+            emitter.Object().SetActive(frame != unseenFrames / 2);
+        }
         // Frames of unequal length, as a loaded machine gives.
         world.Step(frame % 3 == 0 ? 0.03 : 0.017);
         if (askedEachFrame) emitter.IsPlaying();
@@ -318,11 +322,13 @@ std::vector<std::vector<DrawList::Vertex>> SeenAgain(int unseenFrames, bool aske
 }
 
 TEST(ParticleEmitterTest, AnEmitterSeenAgainShowsWhatItWouldHaveShown) {
-    // Within the frames that wait to be run, and past several turns of running them; it stops within the last.
-    for (const int unseen : {10, 60, 130}) {
-        SCOPED_TRACE(unseen);
-        const auto expected = SeenAgain(unseen, true);
-        const auto drawn = SeenAgain(unseen, false);
+    // Within the frames that wait to be run, and past several turns of running them; it stops within the last. Given
+    // back to a pool while frames wait, it throws the same particles when it is taken again.
+    for (const auto& [unseen, pooled] : {std::pair(10, false), std::pair(60, false), std::pair(130, false),
+                                         std::pair(60, true), std::pair(130, true)}) {
+        SCOPED_TRACE(testing::Message() << unseen << (pooled ? " pooled" : ""));
+        const auto expected = SeenAgain(unseen, pooled, true);
+        const auto drawn = SeenAgain(unseen, pooled, false);
         ASSERT_EQ(drawn.size(), expected.size());
         int vertices = 0;
         for (std::size_t frame = 0; frame < drawn.size(); ++frame) {

@@ -34,12 +34,12 @@ float Ramp(float value, float length) {
 ParticleEmitter::ParticleEmitter() : _random(RenderSystem::Current().NextSeed() * SeedScatter) {}
 
 void ParticleEmitter::SetStyle(ParticleStyle style) {
-    CatchUp();
+    RunFramesBehind();
     _style = std::move(style);
 }
 
 void ParticleEmitter::Play() {
-    CatchUp();
+    RunFramesBehind();
     // The burst waits for the late update, because an effect is often put in place after it is switched on.
     _isBurstDue = true;
     _isEmitting = true;
@@ -48,17 +48,17 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Stop() {
-    CatchUp();
+    RunFramesBehind();
     _isEmitting = false;
 }
 
 void ParticleEmitter::Clear() {
-    CatchUp();
+    RunFramesBehind();
     _particles.clear();
 }
 
 bool ParticleEmitter::IsPlaying() {
-    CatchUp();
+    RunFramesBehind();
     return _isEmitting || !_particles.empty();
 }
 
@@ -72,10 +72,10 @@ void ParticleEmitter::LateUpdate() {
     // every frame; so does one with nothing to do, whose clock alone goes on.
     if (_style.inWorld || (_framesBehind.empty() && !_isEmitting && _particles.empty())) return Advance(Time::Delta());
     _framesBehind.push_back(Time::Delta());
-    if (_framesBehind.size() >= MostFramesBehind) CatchUp();
+    if (_framesBehind.size() >= MostFramesBehind) RunFramesBehind();
 }
 
-void ParticleEmitter::CatchUp() {
+void ParticleEmitter::RunFramesBehind() {
     for (const float delta : _framesBehind) Advance(delta);
     _framesBehind.clear();
 }
@@ -152,7 +152,7 @@ std::optional<Rect> ParticleEmitter::Bounds() const {
 }
 
 void ParticleEmitter::Draw(DrawList& list) {
-    CatchUp();
+    RunFramesBehind();
     const Affine space = _style.inWorld ? Affine() : Object().LocalToWorld();
     for (const Particle& particle : _particles) {
         const auto age = static_cast<float>(_clock - particle.born);

@@ -47,8 +47,9 @@ struct ParticleStyle {
 /// Throws small sprites: sparks, leaves, confetti. It starts afresh whenever it is enabled.
 ///
 /// One whose particles go with its object keeps only the lengths of the frames that go by, and runs them when it is
-/// drawn or asked, or once a second's worth has gathered: it throws the same particles at the same moments, and one
-/// that no camera sees costs next to nothing.
+/// drawn or asked, or once a second's worth has gathered: it throws the same particles at the same moments. One that
+/// no camera sees is left out of the picture by what its style can reach, without its particles being gone over, and
+/// runs its frames a second's worth at a time: the same work as frame by frame, in one go.
 class ParticleEmitter final : public Renderer {
 public:
     ParticleEmitter();
@@ -89,7 +90,7 @@ private:
     /// One frame of that length: the particles' lives run on, and what is due is thrown.
     void Advance(float delta);
     /// Runs the frames that have gone by since it last ran.
-    void CatchUp();
+    void RunFramesBehind();
     void Emit(int count);
     float Pick(ParticleStyle::Range range);
     Affine PlacementOf(const Particle& particle, float age) const;
