@@ -1195,28 +1195,33 @@ private:
                                           [](const Object& object) { return object->Campcell()->IsRequiredHeal(); });
             std::erase_if(objects, [](const Object& object) { return !IsInView(*object); });
             if (objects.size() < 3 || (isKept && !objects.front()->Campcell()->IsCompleteDead())) continue;
-            const Object target = objects.front();
-            // One that stands beside the target already need not move, even when it cannot.
-            const auto partner = std::ranges::find_if(
-                objects, [&](const Object& object) { return object != target && IsBeside(*object, *target); });
-            const bool hasPartner = partner != objects.end();
-            std::vector<Object> movable;
-            for (const Object& object : objects) {
-                if (object != target && (!hasPartner || object != *partner) && CanLift(*object)) {
-                    movable.push_back(object);
+            // The one on dead land is the target; otherwise any of them, the first that has one of its kind beside it
+            // or room for one, as one boxed in where nothing can join it merges with nothing.
+            const bool isTargetFixed = isKept || objects.front()->Campcell()->IsRequiredHeal();
+            for (const Object& target : objects) {
+                if (isTargetFixed && target != objects.front()) break;
+                // One that stands beside the target already need not move, even when it cannot.
+                const auto partner = std::ranges::find_if(
+                    objects, [&](const Object& object) { return object != target && IsBeside(*object, *target); });
+                const bool hasPartner = partner != objects.end();
+                std::vector<Object> movable;
+                for (const Object& object : objects) {
+                    if (object != target && (!hasPartner || object != *partner) && CanLift(*object)) {
+                        movable.push_back(object);
+                    }
                 }
+                if (movable.size() < (hasPartner ? 1U : 2U)) continue;
+                // Otherwise a second joins the target first.
+                if (!hasPartner) {
+                    const Object& second = movable.front();
+                    const std::optional<Vec2Int> place = PlaceBeside(*target);
+                    if (!place || !Drag(second->Campcell()->Pos(), *place)) continue;
+                    _driver.Wait(0.5);
+                    if (!target || !target->Campcell() || !movable.back() || !movable.back()->Campcell()) return true;
+                }
+                ++_mergeTries[kind];
+                return Drag(movable.back()->Campcell()->Pos(), target->Campcell()->Pos());
             }
-            if (movable.size() < (hasPartner ? 1U : 2U)) continue;
-            // Otherwise a second joins the target first.
-            if (!hasPartner) {
-                const Object& second = movable.front();
-                const std::optional<Vec2Int> place = PlaceBeside(*target);
-                if (!place || !Drag(second->Campcell()->Pos(), *place)) continue;
-                _driver.Wait(0.5);
-                if (!target || !target->Campcell() || !movable.back() || !movable.back()->Campcell()) return true;
-            }
-            ++_mergeTries[kind];
-            return Drag(movable.back()->Campcell()->Pos(), target->Campcell()->Pos());
         }
         return false;
     }
