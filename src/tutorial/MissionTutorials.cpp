@@ -1,6 +1,7 @@
 // The lessons of the first ten missions on the main camp. Each starts when its island has risen, talks, and then
 // guides the player's hand; the board stays suspended while a dialogue or a camera move shows.
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -493,22 +494,43 @@ void ModuleTutorialManager::StartTutorialMission4() {
 void ModuleTutorialManager::OnMission4CameraArrived() {
     Ftue(FtueType::FTUE_14);
     HideTreeAndOrbGuides();
-    GuideMove({{18, 17}, {16, 16}, {17, 16}, {19, 16}, {20, 16}}, {18, 17}, {18, 16}, E_Resource::TutorialAnimation_4,
-              {}, 0);
+    // The lesson waits for a finger that is down as the island comes up to lift, and a drag that it ends may have
+    // merged some of the five already: a hand asking for that merge then could never be followed, and the lesson,
+    // with harvest off, would hold the board for good. It goes on to its words at once.
+    constexpr std::array<Vec2Int, 5> Five{{{18, 17}, {16, 16}, {17, 16}, {19, 16}, {20, 16}}};
+    const auto idOn = [](Vec2Int at) {
+        const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
+        const Handle<CampObjectBase> object = cell ? cell->Campobject() : nullptr;
+        return object ? object->ObjectID() : 0;
+    };
+    const int id = idOn(Five.front());
+    if (id == 0 || !std::ranges::all_of(Five, [&](Vec2Int at) { return idOn(at) == id; })) {
+        _mission4Watch.RenewLife();
+        TalkAfterFiveMerge(false);
+        return;
+    }
+    GuideMove({Five[0], Five[1], Five[2], Five[3], Five[4]}, Five.front(), FiveMergeCell,
+              E_Resource::TutorialAnimation_4, {}, 0);
 }
 
 bool ModuleTutorialManager::CheckTutorial4_5Merge(const QuestEvent& event) {
     if (event.questType != QuestType::MERGE_5) return false;
+    TalkAfterFiveMerge(true);
+    return true;
+}
+
+void ModuleTutorialManager::TalkAfterFiveMerge(bool isAfterReward) {
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_15);
+    Callback<> then{this, [this] {
+                        ObservableTutorialToDoubleTab(4);
+                        FinishTutorial();
+                    }};
+    if (!isAfterReward) return Talk(DialogueType::Tutorial_Start_4, std::move(then));
     // The two things that the five make land on this cell and the one above it on the screen: the pivot's foot is
     // the lower.
     KeepAboveDialogue({At(FiveMergeCell)});
-    TalkAfterReward(DialogueType::Tutorial_Start_4, {this, [this] {
-                                                         ObservableTutorialToDoubleTab(4);
-                                                         FinishTutorial();
-                                                     }});
-    return true;
+    TalkAfterReward(DialogueType::Tutorial_Start_4, std::move(then));
 }
 
 // Mission 5: the magnet, the pig's eggs, and the first new area.

@@ -170,6 +170,8 @@ private:
     void StartTutorialMission4();
     void OnMission4CameraArrived();
     bool CheckTutorial4_5Merge(const QuestEvent& event);
+    /// Mission 4's words once its five are merged: after the reward's moment when the merge has just been made.
+    void TalkAfterFiveMerge(bool isAfterReward);
     void ShowTutorialMission5();
     void SetMagnetObjectForMission5();
     bool CheckMergeWithoutMagnet(const QuestEvent& event);

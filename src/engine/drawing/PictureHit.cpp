@@ -18,7 +18,8 @@ bool ShowsAt(const SpriteRenderer& renderer, Vec2 world) {
     const std::shared_ptr<const Texture>& texture = sprite.GetTexture();
     if (sprite.IsSliced() || !texture) return true;
     const std::shared_ptr<const Bitmap> pixels = texture->Pixels();
-    if (!pixels || pixels->IsEmpty()) return true;
+    // A picture whose file cannot be read comes as a stand-in of another size, which says nothing of its shape.
+    if (!pixels || pixels->IsEmpty() || pixels->Size() != texture->Size()) return true;
     // The texture covers the rectangle whole, its rows from the top down.
     const Vec2 share = (local - rect.min) / rect.Size();
     const int x = std::clamp(static_cast<int>(share.x * static_cast<float>(pixels->Width())), 0, pixels->Width() - 1);

@@ -448,7 +448,8 @@ TEST_F(BoardTouchTest, AFingerOnATreeAndACreatureTakesTheOneDrawnInFront) {
 }
 
 // A touch box is a rectangle around a picture: where a tree's box holds only the sky beside its trunk, a creature seen
-// there is what the finger means, and where a creature's box holds only the trunk behind it, the tree is.
+// there is what the finger means, and where a creature's box holds only the trunk behind it, the tree is. Where
+// neither picture shows, the one drawn in front is meant, as by the boxes alone.
 TEST_F(BoardTouchTest, AFingerWhereOnlyATouchBoxLiesTakesThePictureThatShowsThere) {
     constexpr int LittleEmberkit = 2500202;
     const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
@@ -469,16 +470,18 @@ TEST_F(BoardTouchTest, AFingerWhereOnlyATouchBoxLiesTakesThePictureThatShowsTher
         const char* where;
         Vec2 feet;
         bool isOnCreaturesPicture;
+        bool isOnTreesPicture;
         eEngineState meant;
     } stands[] = {
-        {"behind the tree, its body beside the trunk", trunk + Vec2(50, 40), true, HOVERINGCREATURE},
-        {"in front of the tree, the finger on the trunk beside it", trunk + Vec2(45, -50), false, HOVERINGOBJECT},
+        {"behind the tree, its body beside the trunk", trunk + Vec2(50, 40), true, false, HOVERINGCREATURE},
+        {"in front of the tree, the finger on the trunk beside it", trunk + Vec2(45, -50), false, true, HOVERINGOBJECT},
+        {"behind the tree, the finger on neither picture", trunk + Vec2(50, 40), false, false, HOVERINGOBJECT},
     };
-    for (const auto& [where, feet, isOnCreaturesPicture, meant] : stands) {
+    for (const auto& [where, feet, isOnCreaturesPicture, isOnTreesPicture, meant] : stands) {
         SCOPED_TRACE(where);
         creature->SetPosition(Vec3(feet, 0));
         Step();
-        // A point under both boxes where only one of the two pictures shows.
+        // A point under both boxes where the pictures show as the case has them.
         const std::vector<Handle<SpriteRenderer>> treeArt = tree->NewSkin()->TryGetAllSpriteRenderers();
         const std::vector<Handle<SpriteRenderer>> creatureArt = creature->Skin()->TryGetAllSpriteRenderers();
         std::optional<Vec2> touched;
@@ -486,7 +489,7 @@ TEST_F(BoardTouchTest, AFingerWhereOnlyATouchBoxLiesTakesThePictureThatShowsTher
             for (float x = trunk.x - 150; x < trunk.x + 150 && !touched; x += 4) {
                 const Vec2 point(x, y);
                 if (hitKinds(point) == 3 && shows(creatureArt, point) == isOnCreaturesPicture &&
-                    shows(treeArt, point) != isOnCreaturesPicture) {
+                    shows(treeArt, point) == isOnTreesPicture) {
                     touched = point;
                 }
             }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 
@@ -523,7 +524,26 @@ TEST_F(TutorialRoadTest, AnArrowUnderASideButtonShowsThroughItAndTakesTheTap) {
 TEST_F(TutorialRoadTest, EachLessonWaitsForItsOwnKindOfMerge) {
     OpenFirstLand();
 
-    // Mission 4 talks only after a merge of five.
+    // Mission 4's hand asks for a merge of five sprouts. Where they are no longer all there, as after a merge that a
+    // finger down while the island rose had under way, it talks at once, rather than hold the board for a merge that
+    // cannot come.
+    Tutorials().StartMission4Tutorial();
+    Drive("wait 1\nexpect dialogue != null");
+    FinishDialogue(3);
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+    Drive("wait 0.5\nexpect engineState == \"IDLE\"");
+
+    // With the five there, it talks only after a merge of five.
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMISSION4_0", "");
+    // Five alike of what already stands on some of those cells.
+    const std::array<Vec2Int, 5> five{{{18, 17}, {16, 16}, {17, 16}, {19, 16}, {20, 16}}};
+    const auto there = [](Vec2Int at) { return CampEngine::GetCampCellOnCoordinate(at)->Campobject(); };
+    const Handle<CampObjectBase> first = there(five.front());
+    const int alike = first ? first->ObjectID() : LifeSprout;
+    for (const Vec2Int at : five) {
+        if (!there(at)) Drive(fmt::format("put {} {} {}", at.x, at.y, alike));
+        ASSERT_EQ(there(at)->ObjectID(), alike) << at.x << "," << at.y;
+    }
     Tutorials().StartMission4Tutorial();
     Drive("wait 1");
     Merge(QuestType::MERGE, LifeSprout);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -188,7 +189,7 @@ bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
 /// body, over the cells around, is still the creature's. One that stands behind a thing, hidden by its picture, is
 /// not what a finger on that picture means either. A touch box is a rectangle around a picture: a finger where the box
 /// holds only the sky or land around the thing, and the creature shows, means the creature; a finger on the thing's
-/// picture where a creature's box but not its body lies means the thing.
+/// picture where a creature's box but not its body lies means the thing. On neither picture, the boxes decide.
 void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 world) {
     std::vector<Vec2Int> meant;
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
@@ -199,35 +200,42 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 wor
     const std::string_view objectTag = PickedTags[static_cast<std::size_t>(Picked::CampObject)];
     const auto first = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == objectTag; });
     // A creature that stands behind the thing whose picture is first under the finger is hidden by that picture.
+    const std::size_t underCount = meant.size();
     std::optional<float> frontDepth;
-    bool isOnThingsPicture = false;
+    Handle<ObjectSkin> thingSkin;
     if (first != hits.end()) {
         bool isDisabled = false;
         const Handle<ObjectSkin> skin = SkinOf(**first, isDisabled);
         const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
         if (object) {
-            // The event camp's play is worked out on touch boxes, and keeps them.
-            isOnThingsPicture =
-                CampEngine::CurrentCampType() == eCampType::EVENT || ShowsAt(skin->TryGetAllSpriteRenderers(), world);
-            if (isOnThingsPicture) {
-                for (const CampCell* cell : object->Campcells()) meant.push_back(cell->Pos());
-                frontDepth = (*first)->Object().Position().z;
-            }
+            for (const CampCell* cell : object->Campcells()) meant.push_back(cell->Pos());
+            frontDepth = (*first)->Object().Position().z;
+            thingSkin = skin;
         }
     }
-    if (meant.empty() && !isOnThingsPicture) return;
+    if (meant.empty()) return;
     const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
+    const auto isCreature = [&](const Handle<Collider>& hit) { return hit->Tag() == creatureTag; };
+    // The pictures are read only where a creature's box and a thing's meet under the finger. The event camp's play is
+    // worked out on touch boxes, and keeps them.
+    const bool isByPictures =
+        thingSkin && CampEngine::CurrentCampType() != eCampType::EVENT && std::ranges::any_of(hits, isCreature);
+    const bool isOnThingsPicture = isByPictures && ShowsAt(thingSkin->TryGetAllSpriteRenderers(), world);
     std::erase_if(hits, [&](const Handle<Collider>& hit) {
-        if (hit->Tag() != creatureTag) return false;
+        if (!isCreature(hit)) return false;
         const Handle<CreatureSkin> creatureSkin = hit->Object().GetComponent<CreatureSkin>();
         const Handle<RoruzeBase> creature = creatureSkin ? creatureSkin->Creature() : nullptr;
         if (!creature) return false;
-        if (frontDepth && hit->Object().Position().z > *frontDepth) return true;
-        if (isOnThingsPicture && CampEngine::CurrentCampType() != eCampType::EVENT &&
-            !ShowsAt(creatureSkin->TryGetAllSpriteRenderers(), world)) {
-            return true;
+        const Vec2Int standsOn = CampEngine::WorldPositionToCellPosition(creature->GetPosition());
+        const auto isIn = [standsOn](auto cells) { return std::ranges::count(cells, standsOn) > 0; };
+        // On the cell under the finger, it stands on the thing that the finger means.
+        if (isIn(std::span(meant).first(underCount))) return true;
+        if (isByPictures) {
+            const bool isCreatureShown = ShowsAt(creatureSkin->TryGetAllSpriteRenderers(), world);
+            if (isOnThingsPicture != isCreatureShown) return isOnThingsPicture;
         }
-        return std::ranges::count(meant, CampEngine::WorldPositionToCellPosition(creature->GetPosition())) > 0;
+        if (frontDepth && hit->Object().Position().z > *frontDepth) return true;
+        return isIn(std::span(meant));
     });
 }
 
