@@ -782,6 +782,27 @@ TEST_F(TutorialRoadTest, TheFirstClearsViewShowsTheChestIslandClearOfTheColumnsI
         "until island.angelReady == true within 10\ntap-angel\nuntil missionLevel == 2 within 15\nexpect errors == 0");
 }
 
+// The five that mission 4's hand asks the player to merge can be merged while its lesson waits for the finger to lift:
+// the lesson then ends as after its merge, rather than waiting for good with harvesting off.
+TEST_F(TutorialRoadTest, MissionFoursLessonEndsWhenItsFiveWereMergedBeforeItStarted) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION4_0 ""
+        mission 4
+        wait 2
+        press 640 300
+        wait 3
+        release 640 300
+        drag-cell 18 17 18 16 0.2
+        until tutorial.playing == true within 2
+        until conversation == Tutorial_Start_4 within 8
+        expect tutorial.guiding == false
+        expect-cell 18 16 1100102)");
+    FinishDialogue(3);
+    Drive("expect tutorial.playing == false\nexpect engineState == IDLE\nexpect errors == 0");
+}
+
 TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesTheBoardBack) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION1);
