@@ -486,9 +486,11 @@ void ModuleTutorialManager::StartMission4Tutorial() {
 
 void ModuleTutorialManager::StartTutorialMission4() {
     _isTutorialPlaying = true;
-    Focus({18, 15}, Step(&ModuleTutorialManager::OnMission4CameraArrived));
-    SetHarvest(false);
     WatchQuests(_mission4Watch, [this](const QuestEvent& event) { return CheckTutorial4_5Merge(event); });
+    // A merge of five that lands while the view moves, as one dropped just before the lesson may, ends the lesson
+    // there: no hand and no second talk come after it.
+    Focus({18, 15}, {_mission4Watch, [this] { OnMission4CameraArrived(); }});
+    SetHarvest(false);
 }
 
 void ModuleTutorialManager::OnMission4CameraArrived() {
