@@ -66,10 +66,13 @@ const std::vector<Vec2>& LessonMarks() {
 void GivesWayToBubbles::Configure(const Properties& properties) {
     WidgetComponent::Configure(properties);
     properties.Read("whileLessonsPoint", _whileLessonsPoint);
+    properties.Read("keepsTouch", _keepsTouch);
+    properties.Read("standsFirm", _standsFirm);
 }
 
 void GivesWayToBubbles::Update() {
     _isGivingWay = false;
+    if (_standsFirm) return;
     if (_whileLessonsPoint) {
         const BoardTutorial* const lessons = ServiceSlot<BoardTutorial>::Get();
         if ((_isGivingWay = lessons && lessons->IsLessonPointing())) return;
@@ -103,9 +106,16 @@ void GivesWayToBubbles::Update() {
 }
 
 void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
+    if (_standsFirm) {
+        const Handle<SceneObject> parent = Object().Parent();
+        const Handle<GivesWayToBubbles> around = parent ? parent->GetComponentInParents<GivesWayToBubbles>() : nullptr;
+        if (around && around->IsGivingWay()) style.opacity = around->_opacityBeforeGivingWay;
+        return;
+    }
+    _opacityBeforeGivingWay = style.opacity;
     if (!_isGivingWay) return;
     WidgetStyle fade;
     fade.opacity = GivingWayAlpha;
-    fade.blocksHits = false;
+    fade.blocksHits = _keepsTouch;
     FadeGroup::Fade(style, fade);
 }

@@ -10,6 +10,9 @@
 /// A widget that stands on the board itself, such as a locked area's gauge, is never what a lesson asks for: with the
 /// property `whileLessonsPoint` it also gives way for as long as a lesson's hand, dim or arrows show, wherever they
 /// are, so that it never hides a lesson's target.
+/// A part that is itself a control, such as the diamond bar, which opens the shop, thins but keeps its tap with
+/// `keepsTouch`. A small control within such a part, such as the diamond bar's "+", is set with `standsFirm`: it does
+/// not thin with the part around it but shows whole, so that it never looks dead.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
     /// While a bubble, a lesson's mark or a creature at work lies under it, or, with `whileLessonsPoint`, while a
@@ -22,5 +25,9 @@ private:
     void Restyle(WidgetStyle& style) const override;
 
     bool _whileLessonsPoint = false;
+    bool _keepsTouch = false;
+    bool _standsFirm = false;
     bool _isGivingWay = false;
+    /// How much of the part around a firm control showed before it gave way, which the control keeps.
+    mutable float _opacityBeforeGivingWay = 1;
 };

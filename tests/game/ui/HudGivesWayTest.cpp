@@ -22,11 +22,13 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/WidgetTree.h"
 #include "save/objects/SCampObjectData.h"
 #include "scenes/Lobby.h"
 #include "support/MainCampCells.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
+#include "ui/hud/GivesWayToBubbles.h"
 #include "ui/world/ReadableOnBoard.h"
 #include "ui/world/UIAreaUnlock.h"
 
@@ -61,6 +63,38 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
         Drive("wait 0.5");
         EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
     }
+}
+
+// The diamond bar is a button to the shop: while it thins over a bubble under it, it keeps its tap, and its "+"
+// shows whole. A faded "+" that did nothing read as a dead control.
+TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThinsOverABubble) {
+    Drive("lobby\nskip-lessons\nresize 1024 768\nwait 0.5");
+    SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("diamondBar");
+    bar.SetActive(true);
+    Drive("wait 0.2");
+    SceneObject& plus = *bar.FindDescendant("plus");
+    const Vec2 amount = *WidgetSearch::ScreenCentre(Widget::Of(*bar.FindDescendant("textCount")));
+    const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(plus));
+    const auto hits = [](Vec2 at, const SceneObject& part) {
+        for (Handle<SceneObject> hit = WidgetSystem::Current().HitTest(at); hit; hit = hit->Parent()) {
+            if (hit.Get() == &part) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(hits(centre, plus));
+
+    const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(amount) - Vec2(0, 10);
+    const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+    const auto bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10),
+                                                                      SFloatingData::Objects{record});
+    ASSERT_TRUE(bubble);
+    Drive("wait 0.5");
+    ASSERT_TRUE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+    EXPECT_LT(WidgetTree::StyleOf(*bar.FindDescendant("textCount")).opacity, 1.f) << "the bar thins";
+    EXPECT_TRUE(hits(amount, bar)) << "the bar takes its tap";
+    EXPECT_TRUE(hits(centre, plus)) << "the plus takes its tap";
+    EXPECT_FLOAT_EQ(WidgetTree::StyleOf(plus).opacity, 1.f) << "the plus shows whole";
+    Drive("click diamondBar/plus\nwait 1\nexpect popup == \"PopupMainShop\"");
 }
 
 // A creature may work on an object at the land's edge, under the left column: while it works there, with its gauge
