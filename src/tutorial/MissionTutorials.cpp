@@ -602,6 +602,7 @@ void ModuleTutorialManager::StartMission5_2Tutorial() {
 void ModuleTutorialManager::Mission5_2Tutorial() {
     Tweens::DelayedCall(MagnetGuideDelay, Step(&ModuleTutorialManager::ShowMission5MergeGuides)).InRealTime();
     Ftue(FtueType::FTUE_19);
+    _isGuidingEggMerge = true;
     WatchQuests(_eggMergeWatch, [this](const QuestEvent& event) { return Mission5_MergeEvent(event); });
 }
 
@@ -651,6 +652,7 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     // The magnet and the guided merge both wait for the eggs: one merge makes one egg step.
     _magnetWatch.RenewLife();
     _eggMergeWatch.RenewLife();
+    _isGuidingEggMerge = false;
     // However the eggs met, the magnet's dim and arrow have nothing more to point at.
     WithLobby<LobbyControls>([](LobbyControls& controls) { controls.SetMagnetTutorialArrow(false); });
     CampEngine::SetStateSuspend();

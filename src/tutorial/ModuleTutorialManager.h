@@ -50,6 +50,7 @@ public:
     /// A hand or a dim is limiting what the player may do on the board.
     bool IsTutorialAnimationPlay() const override { return _tutorialAnimationController.LimitControl(); }
     bool IsLessonPointing() const override;
+    bool IsGuidingEggMerge() const override { return _isGuidingEggMerge; }
     bool CheckAnimAndMoveCell(const CampCell* cell) const override {
         return _tutorialAnimationController.IsMoveCell(cell);
     }
@@ -229,6 +230,8 @@ private:
     Owner _mission4Watch;
     Owner _magnetWatch;
     Owner _eggMergeWatch;
+    /// From the magnet's gathering of the eggs until they merge.
+    bool _isGuidingEggMerge = false;
     Owner _areaWatch;
     Owner _mission7Watch;
     Owner _mission10Watch;

@@ -8,6 +8,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
@@ -41,9 +42,17 @@ constexpr int DefaultHintString = 510020;
 /// mission's line on, one line a mission.
 constexpr int FirstLessonHintString = 510940;
 constexpr int LessonHintMissions = 10;
+/// The first mission's line until its merge brings a bubble, which the mission's own line tells how to open.
+constexpr int BeforeBubbleHintString = 510952;
+/// The fifth mission's line once the magnet has gathered the eggs, until they merge.
+constexpr int GatheredEggsHintString = 510953;
 /// The fifth mission's line once its magnet lesson is done: what is left to clear the island.
 constexpr int AfterMagnetHintString = 510951;
 constexpr int MagnetMission = 5;
+/// Between the first missions' lessons there is no grey land to heal: while an island rises before its lesson, and
+/// from its being healed until the next one rises, the bar says so.
+constexpr int RisingIslandHintString = 510954;
+constexpr int HealedIslandHintString = 510955;
 /// A lesson that opens with a talk starts it within this time of its island's rise (after the view has moved to
 /// its place); one that has none leaves the bar showing, and its line comes then.
 constexpr float LessonTalkSeconds = 1.5f;
@@ -330,9 +339,18 @@ void UIDescriptionBar::OnLanguageChanged() {
 
 int UIDescriptionBar::IdleHintString() const {
     const int mission = LessonMission();
+    if (mission == 0) return DefaultHintString;
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way.
-    if (mission == 0 || mission == _heldLessonLine || IsMissionIslandHealed()) return DefaultHintString;
-    if (mission == MagnetMission && IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) return AfterMagnetHintString;
+    if (IsMissionIslandHealed()) return HealedIslandHintString;
+    if (mission == _heldLessonLine) {
+        const bool isBetweenIslands = !_hasIslandRisen && !_isHeldUntilLessonDone;
+        return isBetweenIslands ? HealedIslandHintString : RisingIslandHintString;
+    }
+    if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty()) return BeforeBubbleHintString;
+    if (mission == MagnetMission) {
+        if (IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) return AfterMagnetHintString;
+        if (BoardTutorial::Running().IsGuidingEggMerge()) return GatheredEggsHintString;
+    }
     return FirstLessonHintString + mission - 1;
 }
 

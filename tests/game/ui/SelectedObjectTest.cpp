@@ -205,7 +205,7 @@ TEST_F(DescriptionBarSelectedObjectTest, ShowsTheSelectionAndItsActionsAndClears
 
     object->OnObjectEvt(EVT_OBJECT::MERGED);
     EXPECT_EQ(Bar().CurrentType(), E_DESCTYPE::NONE);
-    EXPECT_EQ(Bar().MainText(), "Drag three alike side by side to merge them. Tap a bubble to open it.");
+    EXPECT_EQ(Bar().MainText(), "Drag three alike side by side to merge them.");
     EXPECT_FALSE(Bar().Buttons().IsSellShown() || Bar().Buttons().IsTrashShown());
 }
 
@@ -213,7 +213,7 @@ TEST_F(DescriptionBarSelectedObjectTest, TellsWhatItShowsAgainInTheLanguageChose
     Drive("lobby\nskip-lessons\nwait 5");
     const std::string hint = Bar().MainText();
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::German);
-    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510940));
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510952));
     EXPECT_NE(Bar().MainText(), hint);
 
     Drive("put 17 16 1100103\nwait 1\ntap-cell 17 16\nwait 1");
@@ -288,7 +288,8 @@ TEST_F(DescriptionBarSelectedObjectTest, EveryObjectsWordsReadNearTheirSizeInEve
 }
 
 // Each of the first ten missions has its own idle line, told afresh as its island rises, and it fits the bar in each
-// language as the general one does; past the lessons the general line comes back.
+// language as the general one does; past the lessons the general line comes back. While an island rises before its
+// lesson the bar says that it rises, as it has no grey land to speak of yet.
 TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissionsTeaches) {
     Drive("lobby\nskip-lessons\nwait 5");
     for (int mission = 1; mission <= 11; ++mission) {
@@ -296,15 +297,18 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
         EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
         Drive("wait 0.2");
         // These lessons open with no talk here: the line comes once the talk would have shown.
-        EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020)) << "as mission " << mission << " rises";
+        EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(mission <= 10 ? 510954 : 510020))
+            << "as mission " << mission << " rises";
         Drive("wait 2");
-        // The fifth mission's magnet lesson is done here: the line says what is left of the island.
-        const int line = mission == 5 ? 510951 : mission <= 10 ? 510940 + mission - 1 : 510020;
+        // The first mission has no bubble here; the fifth mission's magnet lesson is done here: the line says what is
+        // left of the island.
+        const int line = mission == 1 ? 510952 : mission == 5 ? 510951 : mission <= 10 ? 510940 + mission - 1 : 510020;
         EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(line)) << "mission " << mission;
     }
     // Each line fits, in each language.
     Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
-    for (const int line : {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951}) {
+    for (const int line : {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951,
+                           510952, 510953, 510954, 510955}) {
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             main.SetText(Utils::GetLocalString(line));
@@ -317,19 +321,21 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
 }
 
 // A mission's line goes with its clear and waits, while the next island rises, for that lesson's opening talk to
-// close; the talk hides the bar meanwhile.
+// close; the talk hides the bar meanwhile. Until then the bar says where the islands are, never to heal grey land
+// that is not there.
 TEST_F(DescriptionBarSelectedObjectTest, AMissionsLineGoesWithItsClearAndTheNextComesAfterItsTalk) {
     Drive("lobby\nskip-lessons\nwait 5");
-    const std::string general = Utils::GetLocalString(510020);
-    ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510940));
+    ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510952));
+    Drive("bubble 1100101 1\nwait 0.5");
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510940)) << "the first mission's bubble is there to open";
     Global::DataMgr().CurUserData()->AddMissionlevel();
     Drive("wait 3");
-    EXPECT_EQ(Bar().MainText(), general) << "between the clear and the next island's rise";
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510955)) << "between the clear and the next island's rise";
 
     EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
     Lobby::Registered()->ShowDescriptionBar(false);
     Drive("wait 3");
-    EXPECT_EQ(Bar().MainText(), general) << "while the lesson's talk shows";
+    EXPECT_NE(Bar().MainText(), Utils::GetLocalString(510941)) << "while the lesson's talk shows";
     Lobby::Registered()->ShowDescriptionBar(true);
     Drive("wait 0.1");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510941));

@@ -27,6 +27,8 @@ public:
     /// A lesson points at what to do now: a hand or a dim on the board, or the magnet lesson's arrows on its buttons.
     /// The board's idle hints wait meanwhile, so that one lesson's marks show at a time.
     virtual bool IsLessonPointing() const = 0;
+    /// The magnet has gathered the fifth mission's eggs and the lesson waits for the player to merge them.
+    virtual bool IsGuidingEggMerge() const = 0;
     /// Whether the hand shows a move that starts on `cell`.
     virtual bool CheckAnimAndMoveCell(const CampCell* cell) const = 0;
     /// Whether the hand shows the move from `moveCell` to `targetCell`.
