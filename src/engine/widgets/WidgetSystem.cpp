@@ -138,7 +138,12 @@ void WidgetSystem::Release(Handle<SceneObject> hit) {
     _pressedObject = nullptr;
     if (const Handle<Control> dragged = std::exchange(_dragged, nullptr)) dragged->EndDrag();
     const std::vector<Handle<Control>> controls = ControlsOver(hit);
-    if (IsUsable(pressed) && !controls.empty() && controls.front() == pressed) pressed->HandleClick();
+    // A finger that lifts where it pressed has tapped what it pressed, even if the view or the control moved from
+    // under it meanwhile, unless another control has come there.
+    const bool isStill =
+        glm::length(Input::PointerPosition() - Input::PressPosition()) < DragThreshold * Canvas::ScreenScale();
+    const bool isOver = controls.empty() ? isStill : controls.front() == pressed;
+    if (IsUsable(pressed) && isOver) pressed->HandleClick();
 }
 
 void WidgetSystem::Turn(Handle<SceneObject> hit, float notches) {

@@ -72,6 +72,28 @@ TEST_F(ControlTest, AWorldButtonIsHitThroughTheCamera) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The view may glide while a finger taps a button on the board, as a lesson's look at a padlock does: the button goes
+// from under the finger, which has not moved, and the tap still clicks it.
+TEST_F(ControlTest, AWorldButtonThatTheViewCarriesFromUnderAStillFingerStillClicks) {
+    Camera& camera = SceneObject::Create().AddComponent<Camera>();
+    camera.SetOrthographicSize(720);
+    templates.Add("<Template name='Sign'><Canvas space='world' position='400 0'><Button/></Canvas></Template>");
+    CountClicks(*Template::Get("Sign").Instantiate().GetComponentInChildren<Button>());
+    Press({840, 360});
+    camera.Object().SetPosition({400, 0, 0});
+    Step();
+    ASSERT_EQ(WidgetSearch::ScreenCentre(*WidgetSearch::FindVisible("Button")), Vec2(640, 360));
+    ASSERT_EQ(WidgetSystem::Current().HitTest({840, 360}), nullptr);
+    Release();
+    EXPECT_EQ(clicks, 1);
+
+    // A finger that leaves the button before it lifts still takes the click back.
+    Press({640, 360});
+    Move({640, 100});
+    Release();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlTest, OneToggleOfAGroupStaysOn) {
     Show(
         R"(<RowLayout with='ToggleGroup'><Toggle name='a' isOn='true'><Widget name='on'/></Toggle><Toggle name='b'/></RowLayout>)");
