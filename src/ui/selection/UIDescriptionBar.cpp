@@ -46,9 +46,12 @@ constexpr int LessonHintMissions = 10;
 constexpr int BeforeBubbleHintString = 510952;
 /// The fifth mission's line once the magnet has gathered the eggs, until they merge.
 constexpr int GatheredEggsHintString = 510953;
-/// The fifth mission's line once its magnet lesson is done: what is left to clear the island.
+/// The fifth mission's line once its magnet lesson is done: what is left to clear the island. The board waits, and
+/// harvests nothing, until the land under the clouds is opened with its padlock, which the line says first.
 constexpr int AfterMagnetHintString = 510951;
+constexpr int OpenTheLandHintString = 510956;
 constexpr int MagnetMission = 5;
+constexpr int FirstArea = 1;
 /// Between the first missions' lessons there is no grey land to heal: while an island rises before its lesson, and
 /// from its being healed until the next one rises, the bar says so.
 constexpr int RisingIslandHintString = 510954;
@@ -348,7 +351,10 @@ int UIDescriptionBar::IdleHintString() const {
     }
     if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty()) return BeforeBubbleHintString;
     if (mission == MagnetMission) {
-        if (IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) return AfterMagnetHintString;
+        if (IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) {
+            const bool isLandOpen = Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, FirstArea);
+            return isLandOpen ? AfterMagnetHintString : OpenTheLandHintString;
+        }
         if (BoardTutorial::Running().IsGuidingEggMerge()) return GatheredEggsHintString;
     }
     return FirstLessonHintString + mission - 1;

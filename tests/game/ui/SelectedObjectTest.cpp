@@ -300,15 +300,15 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
         EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(mission <= 10 ? 510954 : 510020))
             << "as mission " << mission << " rises";
         Drive("wait 2");
-        // The first mission has no bubble here; the fifth mission's magnet lesson is done here: the line says what is
-        // left of the island.
-        const int line = mission == 1 ? 510952 : mission == 5 ? 510951 : mission <= 10 ? 510940 + mission - 1 : 510020;
+        // The first mission has no bubble here; the fifth mission's magnet lesson is done here, with the land under
+        // the clouds still to open: the line asks for its padlock.
+        const int line = mission == 1 ? 510952 : mission == 5 ? 510956 : mission <= 10 ? 510940 + mission - 1 : 510020;
         EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(line)) << "mission " << mission;
     }
     // Each line fits, in each language.
     Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
     for (const int line : {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951,
-                           510952, 510953, 510954, 510955}) {
+                           510952, 510953, 510954, 510955, 510956}) {
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             main.SetText(Utils::GetLocalString(line));
