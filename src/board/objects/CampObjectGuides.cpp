@@ -35,6 +35,11 @@ constexpr float ArrowWordPadding = 48;
 constexpr Vec2 MarkSize{90, 110};
 constexpr float HandScale = 1.5f;
 constexpr float HandHeight = 150;
+/// How far the name over an arrow reaches to each side of it, for a name of a usual length, and how far the arrow's
+/// name and the hand reach above their place.
+constexpr float ArrowWordHalfWidth = 100;
+constexpr float ArrowWordAbove = 20;
+constexpr float HandAbove = 60;
 
 constexpr float NewObjectEffectSeconds = 5;
 constexpr float NewObjectSoundDelay = 0.5f;
@@ -199,6 +204,15 @@ std::optional<Rect> CampObjectBase::MarkedArea() const {
         }
     }
     return area;
+}
+
+Rect CampObjectBase::ReachOfGuide(bool isArrow) const {
+    const Vec2 at(Object().Position());
+    const Vec2 middle(GetCenterPosition());
+    const Rect mark =
+        isArrow ? Rect{at + Vec2(-ArrowWordHalfWidth, 0), at + Vec2(ArrowWordHalfWidth, ArrowHeight + ArrowWordAbove)}
+                : Rect{at + Vec2(-MarkSize.x / 2, 0), at + Vec2(MarkSize.x / 2, HandHeight + HandAbove)};
+    return mark.Including(middle);
 }
 
 void CampObjectBase::DeductDoubleTabCount() {
