@@ -35,11 +35,11 @@ constexpr float ArrowWordPadding = 48;
 constexpr Vec2 MarkSize{90, 110};
 constexpr float HandScale = 1.5f;
 constexpr float HandHeight = 150;
-/// How far the name over an arrow reaches to each side of it, for a name of a usual length, and how far the arrow's
-/// name and the hand reach above their place.
-constexpr float ArrowWordHalfWidth = 100;
-constexpr float ArrowWordAbove = 20;
-constexpr float HandAbove = 60;
+/// How far the arrow, bobbing, and the hand reach above the pivot that they hang from, and to each side of it. The
+/// name over an arrow is left out: it fades where a band covers it.
+constexpr float MarkTop = 130;
+constexpr float ArrowHalfWidth = MarkSize.x / 2;
+constexpr float HandHalfWidth = 60;
 
 constexpr float NewObjectEffectSeconds = 5;
 constexpr float NewObjectSoundDelay = 0.5f;
@@ -207,12 +207,8 @@ std::optional<Rect> CampObjectBase::MarkedArea() const {
 }
 
 Rect CampObjectBase::ReachOfGuide(bool isArrow) const {
-    const Vec2 at(Object().Position());
-    const Vec2 middle(GetCenterPosition());
-    const Rect mark =
-        isArrow ? Rect{at + Vec2(-ArrowWordHalfWidth, 0), at + Vec2(ArrowWordHalfWidth, ArrowHeight + ArrowWordAbove)}
-                : Rect{at + Vec2(-MarkSize.x / 2, 0), at + Vec2(MarkSize.x / 2, HandHeight + HandAbove)};
-    return mark.Including(middle);
+    const float half = isArrow ? ArrowHalfWidth : HandHalfWidth;
+    return Pivot().LocalToWorld().Bounds(Rect{{-half, 0}, {half, MarkTop}}).Including(Vec2(GetCenterPosition()));
 }
 
 void CampObjectBase::DeductDoubleTabCount() {
