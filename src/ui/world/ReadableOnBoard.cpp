@@ -196,6 +196,19 @@ std::vector<Rect> RestingBubbles() {
     return areas;
 }
 
+/// Around the lessons' arrows and hands over the board's things, with the things they point at: a widget over one
+/// would hide what the lesson asks for, and the mark the widget's words.
+std::vector<Rect> ShownMarks() {
+    std::vector<Rect> areas;
+    if (!CampEngine::IsInited()) return areas;
+    for (const Handle<CampObjectBase>& thing : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
+        if (thing && thing->Campcell() && thing->ShownGuidePosition()) {
+            areas.push_back(thing->ReachOfGuide(thing->IsArrowGuideShown()));
+        }
+    }
+    return areas;
+}
+
 /// The angel while she shows, with the arrow over her head that asks for her touch: the one the player is to find.
 std::optional<Rect> ShowingAngel() {
     if (!CampEngine::IsInited()) return std::nullopt;
@@ -335,6 +348,10 @@ private:
         if (const std::optional<Rect> angel = ShowingAngel(); angel && angel->Overlaps(view)) {
             placed.push_back({*angel, angel->Centre()});
         }
+        std::vector<BoardWidget> marks;
+        for (const Rect& mark : ShownMarks()) {
+            if (mark.Overlaps(view)) marks.push_back({mark, mark.Centre()});
+        }
         const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
         // The pinned come first, and share the room between them before the others give way to them.
         std::vector<Rect> pinned;
@@ -345,7 +362,13 @@ private:
         for (size_t i = 0; i < resting.size(); ++i) {
             const Resting& widget = resting[i];
             const float nudge = i < spread.size() ? spread[i] : 0;
-            const Rect shown = widget.widget->Place(view, clear, widget.place, placed, objects, nudge);
+            std::vector<BoardWidget> besideMarks;
+            if (widget.widget->_clearOfMarks && !marks.empty()) {
+                besideMarks = placed;
+                besideMarks.insert(besideMarks.end(), marks.begin(), marks.end());
+            }
+            const Rect shown = widget.widget->Place(view, clear, widget.place,
+                                                    besideMarks.empty() ? placed : besideMarks, objects, nudge);
             if (shown.Overlaps(view)) placed.push_back({shown, widget.place});
         }
     }
@@ -366,6 +389,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("shrinkFrom", _shrinkFrom);
     properties.Read("glow", _glow);
     properties.Read("pinned", _pinned);
+    properties.Read("clearOfMarks", _clearOfMarks);
 }
 
 void ReadableOnBoard::OnEnable() {

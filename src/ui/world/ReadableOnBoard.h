@@ -39,8 +39,11 @@ struct BoardWidget;
 /// all the others, and they give way to it. Two pinned ones that would cover each other, over neighbouring marks,
 /// move apart sideways by half of that each.
 ///
+/// A widget that is `clearOfMarks`, such as a locked area's gauge, also gives way to the lessons' arrows and hands
+/// over the board's things and to what they point at, so that neither covers the other's words.
+///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
-/// that only lights the land around the widget), `pinned`.
+/// that only lights the land around the widget), `pinned`, `clearOfMarks`.
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
@@ -79,6 +82,7 @@ private:
     float _shrinkFrom = 500;
     std::string _glow;
     bool _pinned = false;
+    bool _clearOfMarks = false;
 
     /// What the owner last set, and what this component set on top of it.
     Vec3 _basePosition{0};
