@@ -57,9 +57,9 @@ public:
     /// that the HUD leaves open; of those, one clear of the clouds, then the nearest to the view's middle. None when no
     /// tree can answer there.
     Handle<CampObjectBase> TreeForDoubleTapHint() const;
-    /// Of the camp's life essences whose arrow and name show whole in the part of the view the camera is coming to
-    /// that the HUD leaves open, the one for the idle hint's arrow: one in the open before one under a bubble, or
-    /// beside a cloud that its drawing may hide it under, then the nearest to the view's middle; none when none shows.
+    /// Of the camp's life essences whose arrow would show whole in the part of the view the camera is coming to that
+    /// the HUD leaves open, the one for the idle hint's arrow: one in the open before one under a bubble, or beside a
+    /// cloud that its drawing may hide it under, then the nearest to the view's middle; none when none shows there.
     Handle<CampObjectBase> EssenceForArrowHint() const;
     /// Pulls the objects up to the first of them.
     void GatherObject(const std::vector<Handle<CampObjectBase>>& target);
