@@ -688,6 +688,8 @@ void ModuleTutorialManager::CheckOpenMainIsland_1() {
 void ModuleTutorialManager::StartArea1RevealCompleteTutorial() {
     const Script script{TUTORIALAREA01_0, CampGuard::NotInEventCamp, Marking::UpFront};
     if (!Admit(script)) return;
+    // The statue's arrow is the one to follow now: the hints over the trees and the orbs come back once it is gone.
+    HideTreeAndOrbGuides();
     for (const auto& statue :
          CampEngine::GetCampObjectsFromChainType(eChainType::FORGOTTEN_STATUE, StatueLevel, false)) {
         if (statue) statue->ShowArrowGuid();

@@ -272,6 +272,9 @@ public:
     /// While the arrow or the hand shows: around the object's cells, the mark and the name over it, which a bubble
     /// resting there would hide and whose tap it would take.
     std::optional<Rect> MarkedArea() const;
+    /// Around the object's middle and the arrow or the hand that would stand over it, whether or not one shows: what a
+    /// player must see of it to follow the mark.
+    Rect ReachOfGuide(bool isArrow) const;
     void DeductDoubleTabCount();
     /// Asked whenever its land heals or its cell changes, so that a kind with a lesson of its own can show it then.
     /// No kind has one.

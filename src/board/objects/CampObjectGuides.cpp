@@ -35,6 +35,11 @@ constexpr float ArrowWordPadding = 48;
 constexpr Vec2 MarkSize{90, 110};
 constexpr float HandScale = 1.5f;
 constexpr float HandHeight = 150;
+/// How far the arrow, bobbing, and the hand reach above the pivot that they hang from, and to each side of it. The
+/// name over an arrow is left out: it fades where a band covers it.
+constexpr float MarkTop = 130;
+constexpr float ArrowHalfWidth = MarkSize.x / 2;
+constexpr float HandHalfWidth = 60;
 
 constexpr float NewObjectEffectSeconds = 5;
 constexpr float NewObjectSoundDelay = 0.5f;
@@ -199,6 +204,11 @@ std::optional<Rect> CampObjectBase::MarkedArea() const {
         }
     }
     return area;
+}
+
+Rect CampObjectBase::ReachOfGuide(bool isArrow) const {
+    const float half = isArrow ? ArrowHalfWidth : HandHalfWidth;
+    return Pivot().LocalToWorld().Bounds(Rect{{-half, 0}, {half, MarkTop}}).Including(Vec2(GetCenterPosition()));
 }
 
 void CampObjectBase::DeductDoubleTabCount() {

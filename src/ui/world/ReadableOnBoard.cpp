@@ -157,6 +157,34 @@ std::optional<Rect> OpenPlace(const Rect& rect, const Rect& clear, const std::ve
     return best;
 }
 
+/// How far each of the pinned widgets shown over `rects` moves sideways so that none covers another, as the names over
+/// two neighbouring arrows would: two that overlap move apart by half of it each, away from each other's middle, the
+/// later in the order to the right where the middles stand level. A few rounds settle a row of three.
+std::vector<float> SpreadApart(std::vector<Rect> rects) {
+    constexpr int Rounds = 4;
+    constexpr float Gap = 4;
+    std::vector<float> by(rects.size(), 0);
+    for (int round = 0; round < Rounds; ++round) {
+        bool moved = false;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                if (!Overlap(rects[i], rects[j])) continue;
+                const float overlap =
+                    std::min(rects[i].max.x, rects[j].max.x) - std::max(rects[i].min.x, rects[j].min.x) + Gap;
+                const float sign = rects[j].Centre().x >= rects[i].Centre().x ? 1.0f : -1.0f;
+                const float half = sign * overlap / 2;
+                rects[i] = Moved(rects[i], Vec2(-half, 0));
+                rects[j] = Moved(rects[j], Vec2(half, 0));
+                by[i] -= half;
+                by[j] += half;
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+    return by;
+}
+
 /// The bubbles that have come to rest over the board: what they hold is to be seen and tapped, so the widgets step
 /// aside from them. Those that drift, fly or follow a finger are left to move on.
 std::vector<Rect> RestingBubbles() {
@@ -164,6 +192,19 @@ std::vector<Rect> RestingBubbles() {
     if (!CampEngine::IsInited()) return areas;
     for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
         areas.push_back(Rect::Around(Vec2(bubble->Object().Position()) + BubbleMiddle, BubbleSize));
+    }
+    return areas;
+}
+
+/// Around the lessons' arrows and hands over the board's things, with the things they point at: a widget over one
+/// would hide what the lesson asks for, and the mark the widget's words.
+std::vector<Rect> ShownMarks() {
+    std::vector<Rect> areas;
+    if (!CampEngine::IsInited()) return areas;
+    for (const Handle<CampObjectBase>& thing : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
+        if (thing && thing->Campcell() && thing->ShownGuidePosition()) {
+            areas.push_back(thing->ReachOfGuide(thing->IsArrowGuideShown()));
+        }
     }
     return areas;
 }
@@ -307,9 +348,27 @@ private:
         if (const std::optional<Rect> angel = ShowingAngel(); angel && angel->Overlaps(view)) {
             placed.push_back({*angel, angel->Centre()});
         }
+        std::vector<BoardWidget> marks;
+        for (const Rect& mark : ShownMarks()) {
+            if (mark.Overlaps(view)) marks.push_back({mark, mark.Centre()});
+        }
         const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
+        // The pinned come first, and share the room between them before the others give way to them.
+        std::vector<Rect> pinned;
         for (const Resting& widget : resting) {
-            const Rect shown = widget.widget->Place(view, clear, widget.place, placed, objects);
+            if (widget.widget->_pinned) pinned.push_back(widget.widget->ShownRect());
+        }
+        const std::vector<float> spread = SpreadApart(std::move(pinned));
+        for (size_t i = 0; i < resting.size(); ++i) {
+            const Resting& widget = resting[i];
+            const float nudge = i < spread.size() ? spread[i] : 0;
+            std::vector<BoardWidget> besideMarks;
+            if (widget.widget->_clearOfMarks && !marks.empty()) {
+                besideMarks = placed;
+                besideMarks.insert(besideMarks.end(), marks.begin(), marks.end());
+            }
+            const Rect shown = widget.widget->Place(view, clear, widget.place,
+                                                    besideMarks.empty() ? placed : besideMarks, objects, nudge);
             if (shown.Overlaps(view)) placed.push_back({shown, widget.place});
         }
     }
@@ -330,6 +389,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("shrinkFrom", _shrinkFrom);
     properties.Read("glow", _glow);
     properties.Read("pinned", _pinned);
+    properties.Read("clearOfMarks", _clearOfMarks);
 }
 
 void ReadableOnBoard::OnEnable() {
@@ -377,12 +437,13 @@ bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
 }
 
 Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
-                            const std::vector<BoardWidget>& objects) {
+                            const std::vector<BoardWidget>& objects, float nudge) {
     // The widget slides out from under the HUD's bands while it shows, and leaves the screen smoothly with its land.
     // Where the slide would bring it over the land's objects it slides along one axis only, or stays under the band.
     SceneObject& object = Object();
-    const Rect rect = ShownRect();
     if (_pinned) {
+        if (nudge != 0) object.SetPosition(object.Position() + Vec3(nudge, 0, 0));
+        const Rect rect = ShownRect();
         _lastView = view;
         _lastPlace = place;
         _fade.opacity = Showing(rect, clear);
@@ -391,6 +452,7 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
         _shownScale = object.LocalScale();
         return rect;
     }
+    const Rect rect = ShownRect();
     const Vec2 slide(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
                      Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
     Vec2 shift = SlideClearOf(rect, slide, clear, objects);

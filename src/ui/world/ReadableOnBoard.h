@@ -36,10 +36,14 @@ struct BoardWidget;
 ///
 /// A widget that names a mark beside it, such as the name over an arrow that points at a thing, is `pinned`: it grows
 /// and fades as the others do, but it never slides nor gives way, so that it stays with its mark; it is placed before
-/// all the others, and they give way to it.
+/// all the others, and they give way to it. Two pinned ones that would cover each other, over neighbouring marks,
+/// move apart sideways by half of that each.
+///
+/// A widget that is `clearOfMarks`, such as a locked area's gauge, also gives way to the lessons' arrows and hands
+/// over the board's things and to what they point at, so that neither covers the other's words.
 ///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
-/// that only lights the land around the widget), `pinned`.
+/// that only lights the land around the widget), `pinned`, `clearOfMarks`.
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
@@ -64,9 +68,10 @@ private:
     /// Slides the widget, whose place on the board is `place`, clear of the bands and of `placed`, the widgets already
     /// placed this frame, and fades it by how much the bands still cover; gives what it then shows. A slide, or a way
     /// out into the open, keeps it off `objects`, the land's objects that the player sees and works with, save at rest
-    /// on land so crowded that no way out is clear of them.
+    /// on land so crowded that no way out is clear of them. A pinned widget only moves `nudge` sideways, to make room
+    /// for another pinned one beside it.
     Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
-               const std::vector<BoardWidget>& objects);
+               const std::vector<BoardWidget>& objects, float nudge);
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.
     Rect ShownRect() const;
     /// Drops the slide and the way out into the open, which belong to the view and place it last stood in.
@@ -77,6 +82,7 @@ private:
     float _shrinkFrom = 500;
     std::string _glow;
     bool _pinned = false;
+    bool _clearOfMarks = false;
 
     /// What the owner last set, and what this component set on top of it.
     Vec3 _basePosition{0};

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/objects/CampObjectBase.h"
+#include "engine/drawing/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
 #include "support/PlayTest.h"
@@ -22,15 +25,19 @@ Handle<CampObjectBase> On(int x, int y) {
     return CampEngine::GetCampCellOnCoordinate({x, y})->Campobject();
 }
 
-// Two sparks side by side both wear an arrow, their names' pills across each other. Each name stays straight over
-// its own arrow: one that gave way to the other stood far from the thing that it names.
+// Two sparks side by side both wear an arrow, their names' pills across each other. Each name stays over its own
+// arrow, at its height and within a quarter of its width: one that gave way to the other stood far from the thing that
+// it names. The two share the room between them, so that neither covers the other.
 TEST_F(ArrowMarksTest, AnArrowsNameStaysOverItsArrowBesideAnotherArrow) {
     Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 15 {0}\nput 18 15 {0}\nlook-at-cell 18 15 900",
                       LifeSpark));
-    const auto nameFromMark = [](const CampObjectBase& spark) {
+    const auto nameOf = [](const CampObjectBase& spark) {
         const Handle<SceneObject> word = spark.Pivot().FindDescendant("arrowWord");
         EXPECT_TRUE(word && spark.ShownGuidePosition());
-        return word ? Widget::Of(*word).WorldRect().Centre() - Vec2(*spark.ShownGuidePosition()) : Vec2(0);
+        return word ? Widget::Of(*word).WorldRect() : Rect{};
+    };
+    const auto nameFromMark = [&](const CampObjectBase& spark) {
+        return nameOf(spark).Centre() - Vec2(spark.ShownGuidePosition().value_or(Vec3(0)));
     };
     const std::vector<Handle<CampObjectBase>> sparks{On(17, 15), On(18, 15)};
     ASSERT_TRUE(sparks[0] && sparks[1]);
@@ -42,9 +49,11 @@ TEST_F(ArrowMarksTest, AnArrowsNameStaysOverItsArrowBesideAnotherArrow) {
     Drive("wait 1");
     for (const Handle<CampObjectBase>& spark : sparks) {
         const Vec2 name = nameFromMark(*spark);
-        EXPECT_NEAR(name.x, alone.x, 1);
+        EXPECT_NEAR(name.x, alone.x, nameOf(*spark).Size().x / 4);
         EXPECT_NEAR(name.y, alone.y, 1);
     }
+    const Vec2 common = nameOf(*sparks[0]).Intersection(nameOf(*sparks[1])).Size();
+    EXPECT_TRUE(common.x <= 0 || common.y <= 0) << "the names overlap by " << common.x << " x " << common.y;
 }
 
 // The idle hint's arrow goes to a spark that the player sees whole: not to the first one when that one lies at the
@@ -58,6 +67,70 @@ TEST_F(ArrowMarksTest, TheIdleHintsArrowStandsOverASparkInTheOpen) {
     CampEngine::Mod_CampMgr().ShowUserIdle();
     EXPECT_TRUE(On(18, 16)->IsArrowGuideShown());
     EXPECT_FALSE(On(16, 16)->IsArrowGuideShown());
+}
+
+// The idle hint's mark goes only where the player sees all of it: over a spark, or a grown tree, whose arrow or hand
+// would run under the HUD's top bar, though the thing itself shows below the bar and lies nearest the middle of the
+// view, the mark goes to another one farther off that shows whole.
+TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
+    struct Case {
+        const char* name;
+        int object;
+        bool (CampObjectBase::*isMarked)() const;
+        void (*hide)(CampObjectBase&);
+    };
+    const Case cases[] = {
+        {"Life Sparks", LifeSpark, &CampObjectBase::IsArrowGuideShown, [](CampObjectBase& o) { o.HideArrowGuide(); }},
+        {"trees", 1100102, &CampObjectBase::IsDoubleTabGuideShown, [](CampObjectBase& o) { o.HideDoubleTabGuide(); }}};
+    Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 17 16 500\nwait 1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CampBase* camp = CampEngine::GetCamp();
+        ASSERT_TRUE(camp);
+        // Only the two that the case puts.
+        for (const auto& object : camp->GetAllObjects([](const CampObjectBase& object) {
+                 return object.ChainType() == eChainType::LIFE_ESSENCE ||
+                        object.ChainType() == eChainType::TREE_OF_LIFE;
+             })) {
+            object->Despawn();
+        }
+        Drive(fmt::format("put 17 16 {}\nwait 1", c.object));
+        const Handle<CampObjectBase> high = On(17, 16);
+        ASSERT_TRUE(high);
+        c.hide(*high);
+        // The view puts the thing just under the open part's top, where its mark reaches into the bar.
+        const Vec2 at(high->GetCenterPosition());
+        const Handle<Camera> camera = Camera::Main();
+        ASSERT_TRUE(camera);
+        const Rect view = camera->ViewRect();
+        const Rect open = HudBands::OpenPartOf(view);
+        const Vec2 middle = at - Vec2(0, open.max.y - view.Centre().y - 40);
+        CampEngine::SetWorldCameraModuleProperty(middle.x, middle.y, 500);
+        Drive("wait 1");
+        // Another one whose mark shows whole, farther from the middle.
+        const CampCell* other = nullptr;
+        for (const CampCell* cell : camp->FindAllEmptyCells()) {
+            const Vec2 place(cell->DisplayPos());
+            const float distance = glm::distance(place, middle);
+            if (cell->IsLocked() || std::abs(place.y - middle.y) > 100 || distance < glm::distance(at, middle) + 50 ||
+                distance > open.Size().x / 2 - 200) {
+                continue;
+            }
+            other = cell;
+            break;
+        }
+        ASSERT_TRUE(other);
+        const Vec2Int far = other->Pos();
+        Drive(fmt::format("put {} {} {}", far.x, far.y, c.object));
+        const Handle<CampObjectBase> whole = On(far.x, far.y);
+        ASSERT_TRUE(whole);
+        c.hide(*whole);
+        ASSERT_TRUE(HudBands::OpenPartOf(Camera::Main()->ViewRect()).Contains(at));
+        CampEngine::Mod_CampMgr().ShowUserIdle();
+        EXPECT_TRUE(((*whole).*c.isMarked)());
+        EXPECT_FALSE(((*high).*c.isMarked)());
+        c.hide(*whole);
+    }
 }
 
 }  // namespace

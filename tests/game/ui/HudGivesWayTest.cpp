@@ -19,6 +19,7 @@
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -195,6 +196,71 @@ TEST_F(HudGivesWayTest, APowerGaugeGivesWayToTheAngelAndHerArrow) {
     EXPECT_GE(gauge->Object().GetComponent<ReadableOnBoard>()->Alpha(), 1);
     EXPECT_LT(glm::distance(gaugeRect().Centre(), before.Centre()), 1) << "the gauge stayed out of her way";
     Drive("expect errors == 0");
+}
+
+// A power gauge standing over a Life Spark's arrow, in a window as small as 1024 x 768, covered the arrow and had its
+// figures covered by it: it gives way to the arrow and the spark, and once the arrow has gone it comes back.
+TEST_F(HudGivesWayTest, APowerGaugeGivesWayToAnArrowAndWhatItPoints) {
+    Drive(
+        fmt::format("resize 1024 768\nlobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 700\n"
+                    "wait 1",
+                    1200101));
+    const Handle<CampObjectBase> spark = CampEngine::GetCampCell(17, 16)->Campobject();
+    ASSERT_TRUE(spark);
+    spark->ShowArrowGuid();
+    Handle<UIAreaUnlock> gauge;
+    for (const Handle<UIAreaUnlock>& each : World::Current().Scenes().FindAll<UIAreaUnlock>()) {
+        if (each->Object().IsActive()) gauge = each;
+    }
+    ASSERT_TRUE(gauge);
+    const auto gaugeRect = [&] { return gauge->Object().FindDescendant("tap")->GetComponent<Widget>()->WorldRect(); };
+    const Rect mark = spark->ReachOfGuide(true);
+    // The gauge's owner puts it over the arrow's top.
+    const Vec3 stood = gauge->Object().Position();
+    gauge->Object().SetPosition(stood + Vec3(Vec2(mark.Centre().x, mark.max.y) - gaugeRect().Centre(), 0));
+    Drive("wait 0.5");
+    const Vec2 common = gaugeRect().Intersection(mark).Size();
+    EXPECT_FALSE(common.x > 1 && common.y > 1) << "the gauge lies over the arrow by " << common.x << " x " << common.y;
+    spark->HideArrowGuide();
+    Drive("wait 0.5");
+    const Vec2 back = gaugeRect().Intersection(mark).Size();
+    EXPECT_TRUE(back.x > 1 && back.y > 1) << "the gauge stayed out of the way of an arrow that has gone";
+}
+
+// The Quests button's note, which says where a tap flew to, may show over a power gauge on the board: while it shows
+// the gauge gives way, so that neither covers the other's words.
+TEST_F(HudGivesWayTest, APowerGaugeGivesWayToTheQuestsButtonsNote) {
+    Drive(
+        "lobby\nskip-lessons\nmission 5\nwait 4\nopen-area 1\nwait 8\nlook-at-cell 13 18 600\nwait 1\nclick btnSelf\n"
+        "wait 0.5");
+    const Handle<Widget> found = WidgetSearch::FindVisible("visitNote/bubble");
+    ASSERT_TRUE(found);
+    const Handle<SceneObject> note = &found->Object();
+    const Widget& noteWidget = *found;
+    const std::optional<Affine> noteToScreen = note->GetComponentInParents<Canvas>()->ToScreenMapping();
+    ASSERT_TRUE(noteToScreen);
+    const Rect noteRect = noteWidget.WorldRect();
+    const Rect noteOnScreen = Rect{noteToScreen->Apply(noteRect.min), noteToScreen->Apply(noteRect.min)}.Including(
+        noteToScreen->Apply(noteRect.max));
+    Handle<UIAreaUnlock> gauge;
+    for (const Handle<UIAreaUnlock>& each : World::Current().Scenes().FindAll<UIAreaUnlock>()) {
+        if (each->Object().IsActive()) gauge = each;
+    }
+    ASSERT_TRUE(gauge);
+    const Camera& camera = CampEngine::WorldCamera();
+    const auto gaugeOnScreen = [&] {
+        const Rect world = gauge->Object().FindDescendant("tap")->GetComponent<Widget>()->WorldRect();
+        const Affine toScreen = camera.WorldToScreenMapping();
+        return Rect{toScreen.Apply(world.min), toScreen.Apply(world.min)}.Including(toScreen.Apply(world.max));
+    };
+    // Its owner puts it under the note.
+    const Vec3 stood = gauge->Object().Position();
+    gauge->Object().SetPosition(
+        stood + Vec3(camera.ScreenToWorld(noteOnScreen.Centre()) - camera.ScreenToWorld(gaugeOnScreen().Centre()), 0));
+    Drive("wait 0.2");
+    ASSERT_TRUE(note->IsActive());
+    const Vec2 common = gaugeOnScreen().Intersection(noteOnScreen).Size();
+    EXPECT_FALSE(common.x > 1 && common.y > 1) << "the gauge lies under the note by " << common.x << " x " << common.y;
 }
 
 // Land crowded with objects leaves a widget under the bottom bar no way out that is clear of them all: once nothing

@@ -53,12 +53,13 @@ public:
     /// Shows one hint, unless something else is guiding the player.
     void ShowUserIdle();
     /// The grown tree of life that a hand asking for a double tap points at: one that the tap sends a creature to, on
-    /// open land with room for another at work, the nearest to the middle of the view the camera is coming to; none
-    /// when no tree can answer.
+    /// open land with room for another at work, whose hand shows whole in the part of the view the camera is coming to
+    /// that the HUD leaves open; of those, one clear of the clouds, then the nearest to the view's middle. None when no
+    /// tree can answer there.
     Handle<CampObjectBase> TreeForDoubleTapHint() const;
-    /// Of the camp's life essences, the one for the idle hint's arrow: one in the open before one under a bubble, or
-    /// beside a cloud that its drawing may hide it under, then one in the view the camera is coming to, then the
-    /// nearest to its middle.
+    /// Of the camp's life essences whose arrow would show whole in the part of the view the camera is coming to that
+    /// the HUD leaves open, the one for the idle hint's arrow: one in the open before one under a bubble, or beside a
+    /// cloud that its drawing may hide it under, then the nearest to the view's middle; none when none shows there.
     Handle<CampObjectBase> EssenceForArrowHint() const;
     /// Pulls the objects up to the first of them.
     void GatherObject(const std::vector<Handle<CampObjectBase>>& target);

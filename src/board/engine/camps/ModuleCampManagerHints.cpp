@@ -29,6 +29,34 @@ namespace {
 constexpr int LastGuidedMission = 5;
 constexpr float IdleSeconds = 10;
 
+/// The part of the view the camera is coming to that the HUD leaves open.
+Rect OpenPartOfComingView() {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    return HudBands::OpenPartOf(Rect::Around(CampEngine::Mod_CameraMgr().ComingPosition(), camera->ViewRect().Size()));
+}
+
+/// Whether a hint's mark over `object` would show whole there: a mark that runs under the HUD, or off the screen,
+/// points at what the player cannot follow.
+bool IsMarkInTheOpen(const CampObjectBase& object, bool isArrow, const Rect& open) {
+    const Rect reach = object.ReachOfGuide(isArrow);
+    return open.Contains(reach.min) && open.Contains(reach.max);
+}
+
+/// Whether the object stands beside land that is closed for anything but its dead grass, which lies under a cloud
+/// that spills over the cells around it.
+bool IsBesideCloud(const CampBase& camp, const CampObjectBase& object) {
+    const CampCell* cell = object.Campcell();
+    if (!cell) return false;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const CampCell* near = camp.GetCell(cell->Pos() + Vec2Int(dx, dy));
+            if (near && near->Isclosed() && (near->Isdisabled() || !near->IsRequiredHeal())) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void ModuleCampManager::IncreaseIdleHandlingCount() {
@@ -65,8 +93,9 @@ void ModuleCampManager::ShowUserIdle() {
     CampBase* camp = GetCamp();
     if (!camp) return;
 
-    if (const Handle<CampObjectBase> essence = EssenceForArrowHint()) {
-        essence->ShowArrowGuid();
+    // With life essences on the board, the hint is theirs, and waits while none of them shows in the open.
+    if (!camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0).empty()) {
+        if (const Handle<CampObjectBase> essence = EssenceForArrowHint()) essence->ShowArrowGuid();
         return;
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
@@ -80,28 +109,20 @@ void ModuleCampManager::ShowUserIdle() {
 Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint() const {
     const CampBase* camp = GetCamp();
     if (!camp) return nullptr;
-    const auto essences = camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0);
+    const Rect open = OpenPartOfComingView();
+    auto essences = camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0);
+    std::erase_if(essences, [&](const Handle<CampObjectBase>& essence) {
+        return !IsMarkInTheOpen(*essence, /*isArrow=*/true, open);
+    });
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles();
-    const Handle<Camera> camera = Camera::Main();
     const Vec2 middle = CampEngine::Mod_CameraMgr().ComingPosition();
-    const Rect view = camera ? HudBands::OpenPartOf(Rect::Around(middle, camera->ViewRect().Size())) : Rect{};
     const auto rank = [&](const Handle<CampObjectBase>& essence) {
         const Vec2 at(essence->GetCenterPosition());
         const bool isUnderBubble = std::ranges::any_of(bubbles, [at](const Handle<FloatingObj>& bubble) {
             const Vec2 place(bubble->Position());
             return Rect{place + bubble->Extent().min, place + bubble->Extent().max}.Contains(at);
         });
-        bool isBesideCloud = false;
-        if (const CampCell* cell = essence->Campcell()) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const CampCell* near = camp->GetCell(cell->Pos() + Vec2Int(dx, dy));
-                    // Land that is closed for anything but its dead grass lies under a cloud.
-                    isBesideCloud |= near && near->Isclosed() && (near->Isdisabled() || !near->IsRequiredHeal());
-                }
-            }
-        }
-        return std::tuple(isUnderBubble || isBesideCloud, !view.Contains(at), glm::distance(at, middle));
+        return std::tuple(isUnderBubble || IsBesideCloud(*camp, *essence), glm::distance(at, middle));
     };
     const auto best = std::ranges::min_element(essences, {}, rank);
     return best != essences.end() ? *best : nullptr;
@@ -110,14 +131,17 @@ Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint() const {
 Handle<CampObjectBase> ModuleCampManager::TreeForDoubleTapHint() const {
     const CampBase* camp = GetCamp();
     if (!camp) return nullptr;
-    // A tree on land still dead, or worked by as many creatures as it takes, cannot answer the double tap.
-    const auto trees = camp->GetAllObjects([](const CampObjectBase& object) {
+    // A tree on land still dead, or worked by as many creatures as it takes, cannot answer the double tap; nor can the
+    // player follow a hand that would run under the HUD. One in the open comes before one that the cloud beside it
+    // may half hide.
+    const Rect open = OpenPartOfComingView();
+    const auto trees = camp->GetAllObjects([&](const CampObjectBase& object) {
         return object.Spec() && object.Spec()->ChainType == eChainType::TREE_OF_LIFE && object.Level() > 1 &&
-               object.IsHarvestable();
+               object.IsHarvestable() && IsMarkInTheOpen(object, /*isArrow=*/false, open);
     });
     const Vec2 middle = CampEngine::Mod_CameraMgr().ComingPosition();
-    const auto nearest = std::ranges::min_element(trees, {}, [middle](const Handle<CampObjectBase>& tree) {
-        return glm::distance(Vec2(tree->Object().Position()), middle);
+    const auto nearest = std::ranges::min_element(trees, {}, [&](const Handle<CampObjectBase>& tree) {
+        return std::tuple(IsBesideCloud(*camp, *tree), glm::distance(Vec2(tree->Object().Position()), middle));
     });
     return nearest != trees.end() ? *nearest : nullptr;
 }

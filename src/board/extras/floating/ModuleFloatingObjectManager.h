@@ -119,6 +119,9 @@ public:
     void MoveBubblesAsideFrom(const Rect& area);
     /// Keeps the bubbles at rest off `marked` for as long as it wears a lesson's arrow or hand; told when one shows.
     void KeepBubblesOff(Handle<CampObjectBase> marked);
+    /// The things that have worn a lesson's arrow or hand since the bubbles were last kept off them: those that still
+    /// wear one are among them.
+    const std::vector<Handle<CampObjectBase>>& MarkedThings() const { return _marked; }
     /// The magnet: stacks all that are equal to `target` into it.
     void GatherFloatingObjects(Handle<FloatingObj> target);
 
