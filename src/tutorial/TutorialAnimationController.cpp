@@ -41,7 +41,11 @@ Handle<CampObjectBase> OccupantOf(Vec2Int position) {
 
 bool CanLiftFrom(Vec2Int position) {
     const auto object = OccupantOf(position);
-    return object && object->IsMoveable() && !object->Campcell()->IsLocked();
+    if (!object || !object->IsMoveable()) return false;
+    const CampCell& cell = *object->Campcell();
+    // Land of an island still coming up opens in a moment, as long as it will be healthy land out of the clouds.
+    if (cell.IsRising()) return !cell.IsRequiredHeal() && !cell.Isdisabled() && !cell.IsClouded();
+    return !cell.IsLocked();
 }
 
 /// All of a cell's diamond, in the world.

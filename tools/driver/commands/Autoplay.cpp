@@ -898,6 +898,15 @@ private:
         return false;
     }
 
+    /// A thing that a bar or a button covers, or that lies off the screen, comes nearer the middle; not while a lesson
+    /// holds the view.
+    bool SlideTowardsHidden(const CampObjectBase& object) {
+        if (CampEngine::Mod_TutorialMgr().AnimationController().LimitControl()) return false;
+        const Vec2Int at = object.Campcell()->Pos();
+        return SlideTowards(CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition(at))),
+                            fmt::format("{} at {} {}", object.ObjectID(), at.x, at.y));
+    }
+
     /// The chest island says "Tap to open!" once its mana is in.
     bool OpenChestIsland() {
         ChestIslandManager& island = ChestIslandManager::Instance();
@@ -1193,7 +1202,11 @@ private:
             const bool isKept = NeedOf(*objects.front()) == Need::Kept;
             std::ranges::stable_partition(objects,
                                           [](const Object& object) { return object->Campcell()->IsRequiredHeal(); });
+            const auto hidden = std::ranges::find_if(objects, [](const Object& object) { return !IsInView(*object); });
+            const Object firstHidden = hidden != objects.end() ? *hidden : Object();
             std::erase_if(objects, [](const Object& object) { return !IsInView(*object); });
+            // One under a button or off the screen that the others cannot merge without, a player brings into view.
+            if (objects.size() < 3 && firstHidden && !isKept && SlideTowardsHidden(*firstHidden)) return true;
             if (objects.size() < 3 || (isKept && !objects.front()->Campcell()->IsCompleteDead())) continue;
             // The one on dead land is the target; otherwise any of them, the first that has one of its kind beside it
             // or room for one, as one boxed in where nothing can join it merges with nothing.

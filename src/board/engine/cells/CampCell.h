@@ -59,6 +59,8 @@ public:
     bool IsDeactivated() const { return _isDeactivated; }
     /// Not usable now, for any reason.
     bool Isclosed() const { return _isClosed; }
+    /// Coming up with a new mission island: closed until it has risen.
+    bool IsRising() const { return _isRising; }
     /// Under a mission cloud.
     bool IsClouded() const;
     bool IsLocked() const { return _isRequiredHeal || _isDisabled || _isClosed; }
@@ -203,6 +205,7 @@ private:
     bool _isEventCampSpecialCell = false;
     bool _isCCStatueCell = false;
     bool _isRaiseOnTop = false;
+    bool _isRising = false;
     /// The gauge is filling.
     bool _bHealing = false;
 

@@ -206,6 +206,7 @@ void CampCell::RaiseToTop(bool isBonusMission, float delay, bool isSfxPlay) {
     if (_isCompleteDead) _completeDeadEffect.SetShown(false);
     _isRaiseOnTop = false;
     _isClosed = true;
+    _isRising = true;
     if (_tile.IsShown()) {
         SceneObject& tile = _tile.Object();
         tile.SetPosition(_displayPos - Vec3(0, CELL_DROP_Y, 0));
@@ -218,6 +219,7 @@ void CampCell::RaiseToTop(bool isBonusMission, float delay, bool isSfxPlay) {
 
 void CampCell::RaiseComplete(bool isSfxPlay) {
     RefreshPosition();
+    _isRising = false;
     _isClosed = _isRequiredHeal || _isDisabled || IsClouded();
     TellQuestsIfOpen();
     if (_campobject) {
