@@ -711,6 +711,25 @@ TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLi
     Drive("expect errors == 0");
 }
 
+// While the angel shows, the back key keeps the quit question for later and says why; once she has gone it asks.
+TEST_F(TutorialRoadTest, TheBackKeyWhileTheAngelShowsSaysWhyTheQuitQuestionWaits) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    CampEngine::ShowAngel(Vec3(CampEngine::WorldCamera().ViewRect().Centre(), 0));
+    Drive(R"(
+        until island.angelReady == true within 10
+        key escape
+        wait 0.3
+        expect popup == ""
+        expect-text screenToastMessage The Spring Angel is here! Tap her or wait a moment, then you can leave.)");
+    CampEngine::HideMissionAngel();
+    Drive(R"(
+        until island.angelShown == false within 10
+        wait 2
+        key escape
+        expect popup == PopupSystemNotice
+        expect errors == 0)");
+}
+
 // A press on the board holds a move of the view back only while it lasts, however it ends: dragged off onto the HUD's
 // top bar, as a pinch whose fingers lift in either order, or as the window loses the pointer before its release.
 TEST_F(TutorialRoadTest, AMoveOfTheViewThatWaitsForTheFingerComesHoweverThePressEnds) {
