@@ -272,6 +272,8 @@ public:
     /// While the arrow or the hand shows: around the object's cells, the mark and the name over it, which a bubble
     /// resting there would hide and whose tap it would take.
     std::optional<Rect> MarkedArea() const;
+    /// While the arrow shows: the arrow and the name over it, where a finger means the object it points at.
+    std::optional<Rect> ArrowArea() const;
     void DeductDoubleTabCount();
     /// Asked whenever its land heals or its cell changes, so that a kind with a lesson of its own can show it then.
     /// No kind has one.

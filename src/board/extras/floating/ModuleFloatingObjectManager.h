@@ -119,6 +119,8 @@ public:
     void MoveBubblesAsideFrom(const Rect& area);
     /// Keeps the bubbles at rest off `marked` for as long as it wears a lesson's arrow or hand; told when one shows.
     void KeepBubblesOff(Handle<CampObjectBase> marked);
+    /// The things that wear a lesson's arrow or hand, or did until lately.
+    const std::vector<Handle<CampObjectBase>>& MarkedThings() const { return _marked; }
     /// The magnet: stacks all that are equal to `target` into it.
     void GatherFloatingObjects(Handle<FloatingObj> target);
 
