@@ -801,6 +801,37 @@ TEST_F(TutorialRoadTest, TheFirstClearsViewShowsTheChestIslandClearOfTheColumnsI
         "until island.angelReady == true within 10\ntap-angel\nuntil missionLevel == 2 within 15\nexpect errors == 0");
 }
 
+// The first clear comes with the tap that pops the tree's bubble, and its look at the next island moves the view:
+// it waits for that tap to land, so that a second one hits what the player saw.
+TEST_F(TutorialRoadTest, TheFirstClearsLookAtTheNextIslandWaitsForThePoppingTapToLand) {
+    Drive("lobby");
+    FinishDialogue(3);
+    Drive("follow-hand");
+    FinishDialogue(3);
+    Drive("until floating == 1 within 8");
+    const std::string before = State("camera").Dump();
+    Drive("tap-floating\nwait 0.4");
+    EXPECT_EQ(State("camera").Dump(), before) << "the view moved as the tap landed";
+    Drive("wait 1");
+    EXPECT_NE(State("camera").Dump(), before);
+    Drive("expect camera.size == 500\nexpect errors == 0");
+}
+
+// The talk after a merge of five comes once its reward has been seen; a player already tapping what the merge made
+// keeps those taps: the talk waits for the finger to lift and the tap to land.
+TEST_F(TutorialRoadTest, TheTalkAfterAMergesRewardWaitsForTheFingerOnTheBoard) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION4_0 ""
+        mission 4
+        until tutorial.guiding == true within 10)");
+    Merge(QuestType::MERGE_5, 1100101);
+    Drive("wait 2.5\npress 640 300\nwait 1.5\nexpect popup == \"\"\nrelease 640 300\nwait 0.3");
+    EXPECT_EQ(State("popup").AsString(), "") << "the talk came as the tap landed";
+    Drive("until popup == Popup_Dialogue within 1\nexpect conversation == Tutorial_Start_4\nexpect errors == 0");
+}
+
 // The five that mission 4's hand asks the player to merge can be merged while its lesson waits for the finger to lift:
 // the lesson then ends as after its merge, rather than waiting for good with harvesting off.
 TEST_F(TutorialRoadTest, MissionFoursLessonEndsWhenItsFiveWereMergedBeforeItStarted) {
