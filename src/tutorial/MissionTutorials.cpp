@@ -10,6 +10,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -267,8 +268,15 @@ void OfferInBubble(int objectID, Vec2Int cell) {
 }  // namespace
 
 void ModuleTutorialManager::TalkAfterReward(DialogueType dialogue, Callback<> onComplete, bool isHarvestable) {
-    Tweens::DelayedCall(RewardMomentSeconds, {this, [this, dialogue, onComplete = std::move(onComplete),
-                                                     isHarvestable] { Talk(dialogue, onComplete, isHarvestable); }})
+    // A player already tapping what the merge made would have those taps taken by the talk's dim: it waits for the
+    // finger to lift and the tap to land.
+    Tweens::DelayedCall(RewardMomentSeconds, {this,
+                                              [this, dialogue, onComplete = std::move(onComplete), isHarvestable] {
+                                                  CampEngine::Mod_CameraMgr().AfterFingerLifts(
+                                                      {this, [this, dialogue, onComplete, isHarvestable] {
+                                                           Talk(dialogue, onComplete, isHarvestable);
+                                                       }});
+                                              }})
         .InRealTime();
 }
 

@@ -16,6 +16,7 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -209,6 +210,24 @@ std::optional<Rect> CampObjectBase::MarkedArea() const {
 Rect CampObjectBase::ReachOfGuide(bool isArrow) const {
     const float half = isArrow ? ArrowHalfWidth : HandHalfWidth;
     return Pivot().LocalToWorld().Bounds(Rect{{-half, 0}, {half, MarkTop}}).Including(Vec2(GetCenterPosition()));
+}
+
+std::optional<Rect> CampObjectBase::ArrowArea() const {
+    if (!_now->arrowGuide) return std::nullopt;
+    const SceneObject& arrow = _now->arrowGuide->Object();
+    std::optional<Rect> area;
+    for (const Handle<Renderer>& renderer : arrow.GetComponentsInChildren<Renderer>()) {
+        const std::optional<Rect> drawn = renderer->Bounds();
+        if (!drawn) continue;
+        area = area ? area->Including(drawn->min).Including(drawn->max) : *drawn;
+    }
+    if (!area) area = Rect::Around(Vec2(arrow.Position()), MarkSize);
+    const Handle<SceneObject> word = arrow.FindDescendant("arrowWord");
+    if (word && word->IsActive()) {
+        const Rect shown = Widget::Of(*word).WorldRect();
+        area = area->Including(shown.min).Including(shown.max);
+    }
+    return area;
 }
 
 void CampObjectBase::DeductDoubleTabCount() {

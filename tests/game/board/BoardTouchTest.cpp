@@ -30,6 +30,7 @@
 #include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/objects/MPFloatingObj.h"
@@ -206,6 +207,41 @@ TEST_F(BoardTouchTest, ATapSelectsAndTheNextTapOnTheSameObjectDeselects) {
     Release(point + Vec2(5, 4));
     EXPECT_FALSE(CampEngine::SelectedObject());
     EXPECT_EQ(sapling->Campcell()->Pos(), Vec2Int(17, 15));
+}
+
+// A lesson's arrow and its name stand over the land behind the thing they point at: a finger on either means that
+// thing, not what the arrow stands in front of.
+TEST_F(BoardTouchTest, ATapOnAnArrowOrItsNameReachesTheThingItPointsAt) {
+    // The patch is full, so that whatever lies behind the arrow is another thing to take the tap.
+    for (int x = 15; x <= 20; ++x) {
+        for (int y = 13; y <= 17; ++y) Put(x, y, LifeSapling);
+    }
+    const Handle<CampObjectBase> marked = Cell(17, 15).Campobject();
+    marked->ShowArrowGuid();
+    Step();
+    const std::optional<Rect> area = marked->ArrowArea();
+    ASSERT_TRUE(area);
+    const Handle<SceneObject> word = marked->Pivot().FindDescendant("arrowWord");
+    ASSERT_TRUE(word && word->IsActive());
+    const Rect name = Widget::Of(*word).WorldRect();
+    const Camera& camera = CampEngine::WorldCamera();
+    const struct {
+        const char* what;
+        Vec2 world;
+    } taps[] = {{"the arrow", Vec2(area->Centre().x, (area->min.y + name.min.y) / 2)}, {"its name", name.Centre()}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.what);
+        // A tap on the thing takes its arrow down: each tap has one again.
+        marked->ShowArrowGuid();
+        Step();
+        const Vec2 point = camera.WorldToScreen(tap.world);
+        Press(point);
+        Release(point);
+        Play(0.5);
+        EXPECT_EQ(CampEngine::SelectedObject(), marked);
+        CampEngine::DeselectCurrentObject();
+        Step();
+    }
 }
 
 TEST_F(BoardTouchTest, ATapOnEmptyLandMovesTheSelectedObjectThereUnlessTheViewMoved) {

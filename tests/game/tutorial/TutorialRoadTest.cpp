@@ -711,6 +711,25 @@ TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLi
     Drive("expect errors == 0");
 }
 
+// While the angel shows, the back key keeps the quit question for later and says why; once she has gone it asks.
+TEST_F(TutorialRoadTest, TheBackKeyWhileTheAngelShowsSaysWhyTheQuitQuestionWaits) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    CampEngine::ShowAngel(Vec3(CampEngine::WorldCamera().ViewRect().Centre(), 0));
+    Drive(R"(
+        until island.angelReady == true within 10
+        key escape
+        wait 0.3
+        expect popup == ""
+        expect-text screenToastMessage The Spring Angel is here! Tap her or wait a moment, then you can leave.)");
+    CampEngine::HideMissionAngel();
+    Drive(R"(
+        until island.angelShown == false within 10
+        wait 2
+        key escape
+        expect popup == PopupSystemNotice
+        expect errors == 0)");
+}
+
 // A press on the board holds a move of the view back only while it lasts, however it ends: dragged off onto the HUD's
 // top bar, as a pinch whose fingers lift in either order, or as the window loses the pointer before its release.
 TEST_F(TutorialRoadTest, AMoveOfTheViewThatWaitsForTheFingerComesHoweverThePressEnds) {
@@ -780,6 +799,37 @@ TEST_F(TutorialRoadTest, TheFirstClearsViewShowsTheChestIslandClearOfTheColumnsI
     EXPECT_LE(chest->max.x, open.max.x);
     Drive(
         "until island.angelReady == true within 10\ntap-angel\nuntil missionLevel == 2 within 15\nexpect errors == 0");
+}
+
+// The first clear comes with the tap that pops the tree's bubble, and its look at the next island moves the view:
+// it waits for that tap to land, so that a second one hits what the player saw.
+TEST_F(TutorialRoadTest, TheFirstClearsLookAtTheNextIslandWaitsForThePoppingTapToLand) {
+    Drive("lobby");
+    FinishDialogue(3);
+    Drive("follow-hand");
+    FinishDialogue(3);
+    Drive("until floating == 1 within 8");
+    const std::string before = State("camera").Dump();
+    Drive("tap-floating\nwait 0.4");
+    EXPECT_EQ(State("camera").Dump(), before) << "the view moved as the tap landed";
+    Drive("wait 1");
+    EXPECT_NE(State("camera").Dump(), before);
+    Drive("expect camera.size == 500\nexpect errors == 0");
+}
+
+// The talk after a merge of five comes once its reward has been seen; a player already tapping what the merge made
+// keeps those taps: the talk waits for the finger to lift and the tap to land.
+TEST_F(TutorialRoadTest, TheTalkAfterAMergesRewardWaitsForTheFingerOnTheBoard) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION4_0 ""
+        mission 4
+        until tutorial.guiding == true within 10)");
+    Merge(QuestType::MERGE_5, 1100101);
+    Drive("wait 2.5\npress 640 300\nwait 1.5\nexpect popup == \"\"\nrelease 640 300\nwait 0.3");
+    EXPECT_EQ(State("popup").AsString(), "") << "the talk came as the tap landed";
+    Drive("until popup == Popup_Dialogue within 1\nexpect conversation == Tutorial_Start_4\nexpect errors == 0");
 }
 
 // The five that mission 4's hand asks the player to merge can be merged while its lesson waits for the finger to lift:

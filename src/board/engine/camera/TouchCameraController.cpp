@@ -41,7 +41,9 @@ Vec3 TouchCameraController::ClampToBoundary(Vec3 position) const {
 
 bool TouchCameraController::IsFingerOnBoard() const {
     // A release that never came, as when the window lost the pointer, lets go as well.
-    return (_isFingerOnBoard && Input::PointerHeld()) || Time::RealNow() - _tapLiftedAt < TapLandingSeconds;
+    // A finger lifting in this frame is still on: what its tap does may ask before this controller has seen it lift.
+    return (_isFingerOnBoard && (Input::PointerHeld() || Input::PointerUp())) ||
+           Time::RealNow() - _tapLiftedAt < TapLandingSeconds;
 }
 
 void TouchCameraController::FollowFinger(bool isPress, bool isOverWidget) {

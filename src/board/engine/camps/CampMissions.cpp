@@ -682,7 +682,12 @@ void Camp::CheckClearTutorial() const {
             if (const std::optional<Rect> chest = ChestIslandManager::Instance().IslandArea()) {
                 view = ShowingWholeBeside(view, aspect, frame, nextIsland, *chest);
             }
-            CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size);
+            // The clear comes with a tap that popped the last bubble: the view moves once that tap has landed.
+            ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+            cameras.AfterFingerLifts({&cameras, [view] {
+                                          CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x,
+                                                                            view.centre.y, view.size);
+                                      }});
             break;
         }
         case 3:

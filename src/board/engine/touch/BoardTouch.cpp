@@ -153,6 +153,20 @@ Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
 /// thing, so a board object's hit from a neighbour gives way to the box of the thing on the cell under the finger;
 /// over empty land, and over a cell whose thing hides under a locked area's clouds or a mission's cloud, the picture
 /// is still taken.
+/// The touch box of the thing on the board whose lesson arrow, or the name over it, lies under `worldPoint`: a finger
+/// there means that thing, not whatever the arrow happens to stand in front of.
+Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
+    for (const Handle<CampObjectBase>& object : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
+        if (!object || !object->Campcell()) continue;  // off the board, in a bubble or in the hand
+        const std::optional<Rect> arrow = object->ArrowArea();
+        if (!arrow || !arrow->Contains(worldPoint)) continue;
+        const Handle<ObjectSkin> skin = object->NewSkin();
+        const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
+        if (box && box->IsEnabled()) return box;
+    }
+    return nullptr;
+}
+
 void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
     if (!under || under->Isdisabled() || under->IsClouded()) return;
@@ -308,6 +322,10 @@ void BoardTouch::HandleTouchBeganIdle() {
     if (const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
         under && under->IsRequiredHeal() && !under->IsClouded() && under->Campobject()) {
         _isAsleepUnderFinger = true;
+    }
+    if (const Handle<Collider> arrowed = ArrowedUnder(Vec2(world))) {
+        TouchCampObject(*arrowed);
+        return;
     }
     std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(world));
     PreferCellUnderFinger(hits);
