@@ -139,10 +139,10 @@ void WidgetSystem::Release(Handle<SceneObject> hit) {
     if (const Handle<Control> dragged = std::exchange(_dragged, nullptr)) dragged->EndDrag();
     const std::vector<Handle<Control>> controls = ControlsOver(hit);
     // A finger that lifts where it pressed has tapped what it pressed, even if the view or the control moved from
-    // under it meanwhile, unless another control has come there.
+    // under it meanwhile, unless something else has come there: another control, or a popup's dim or panel.
     const bool isStill =
         glm::length(Input::PointerPosition() - Input::PressPosition()) < DragThreshold * Canvas::ScreenScale();
-    const bool isOver = controls.empty() ? isStill : controls.front() == pressed;
+    const bool isOver = hit ? !controls.empty() && controls.front() == pressed : isStill;
     if (IsUsable(pressed) && isOver) pressed->HandleClick();
 }
 

@@ -9,6 +9,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/MissionIsland.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
@@ -115,6 +116,15 @@ bool IsLessonDone(eTutorialType type) {
 bool IsMissionIslandHealed() {
     const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
     return camp && camp->IsMissionIslandHealed();
+}
+
+/// The uid of the island that stands on the main camp, or this while none does.
+constexpr int NoIsland = -1;
+int MissionIslandUid() {
+    if (!CampEngine::IsInited()) return NoIsland;
+    const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
+    const MissionIsland* island = camp ? camp->CurrentMissionIsland() : nullptr;
+    return island ? island->UID : NoIsland;
 }
 
 std::string NameAndLevel(const ObjectSpec& spec) {
@@ -346,8 +356,11 @@ int UIDescriptionBar::IdleHintString() const {
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way.
     if (IsMissionIslandHealed()) return HealedIslandHintString;
     if (mission == _heldLessonLine) {
-        const bool isBetweenIslands = !_hasIslandRisen && !_isHeldUntilLessonDone;
-        return isBetweenIslands ? HealedIslandHintString : RisingIslandHintString;
+        // The cleared island stays a while after its clear; the next one rises once another stands in its place.
+        const int island = MissionIslandUid();
+        const bool isNextRising = island != NoIsland && island != _clearedIsland;
+        return _hasIslandRisen || _isHeldUntilLessonDone || isNextRising ? RisingIslandHintString
+                                                                         : HealedIslandHintString;
     }
     if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty()) return BeforeBubbleHintString;
     if (mission == MagnetMission) {
@@ -388,6 +401,7 @@ void UIDescriptionBar::LateUpdate() {
 }
 
 void UIDescriptionBar::OnMissionCleared() {
+    _clearedIsland = MissionIslandUid();
     _isHoldChecked = true;
     _isHeldUntilLessonDone = false;
     _hasIslandRisen = false;

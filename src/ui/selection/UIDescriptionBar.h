@@ -164,5 +164,7 @@ private:
     bool _isHoldChecked = false;
     /// The line waits for that lesson to be marked done, as the game started before the lesson had played.
     bool _isHeldUntilLessonDone = false;
+    /// The uid of the island that stood as the last mission was cleared, or -1 when none did.
+    int _clearedIsland = -1;
     int _shownIdleHint = 0;
 };

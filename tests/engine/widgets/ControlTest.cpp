@@ -92,6 +92,12 @@ TEST_F(ControlTest, AWorldButtonThatTheViewCarriesFromUnderAStillFingerStillClic
     Move({640, 100});
     Release();
     EXPECT_EQ(clicks, 1);
+
+    // So does a popup that opens over the still finger: the tap is its dim's, though the dim is no control.
+    Press({640, 360});
+    Show("<Image name='dim' anchor='stretch'/>");
+    Release();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlTest, OneToggleOfAGroupStaysOn) {

@@ -331,6 +331,8 @@ TEST_F(DescriptionBarSelectedObjectTest, AMissionsLineGoesWithItsClearAndTheNext
     Global::DataMgr().CurUserData()->AddMissionlevel();
     Drive("wait 3");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510955)) << "between the clear and the next island's rise";
+    Drive("mission 2\nwait 1");
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510954)) << "while the next island rises";
 
     EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
     Lobby::Registered()->ShowDescriptionBar(false);
