@@ -145,9 +145,11 @@ public:
     void SpawnAdsBalloon();
 
 private:
-    /// Where a bubble comes down about `throwPos`; never with its touch area over any of `uncovered`.
+    /// Where a bubble comes down about `throwPos`; never with its touch area over any of `uncovered`. A bubble that
+    /// moves on from where it rests, `isMovingOn`, takes the nearest place that keeps it clear, in view or not, rather
+    /// than one in view farther off.
     Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                       std::span<const Rect> uncovered = {}) const;
+                       std::span<const Rect> uncovered = {}, bool isMovingOn = false) const;
     /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whichever came there first.
     void KeepBubblesOffMarkedThings();
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them

@@ -205,7 +205,7 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
 }
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                                                std::span<const Rect> uncovered) const {
+                                                std::span<const Rect> uncovered, bool isMovingOn) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
@@ -321,8 +321,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const bool offCreatures =
             std::ranges::none_of(creatures, [&](const Rect& creature) { return whole.Overlaps(creature); });
         const auto [overIsland, overPlayers] = overLand(point);
-        const Rules rules{isApart,          isByLand, clearOfHud,   offCreatures, !overIsland,
-                          apart >= spacing, inView,   !overPlayers, beyond <= 0};
+        const Rules rules{
+            isApart,      isByLand,   clearOfHud, offCreatures, !overIsland, apart >= spacing, !isMovingOn && inView,
+            !overPlayers, beyond <= 0};
         const std::pair<Rules, Ties> score{rules, Ties{-beyond, apart, share, -glm::distance(point, throwPos)}};
         if (bestScore && score <= *bestScore) return;
         // A point that the board's bounds would move is not where the bubble stays.
@@ -335,8 +336,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (!bestScore) return false;
         const auto& [isApart, isByLand, clearOfHud, offCreatures, offIsland, wholeApart, inView, offPlayers, onPlace] =
             bestScore->first;
-        return isApart && isByLand && inView && offCreatures && offIsland && wholeApart && offPlayers &&
-               (onPlace || !onPlaceToo);
+        return isApart && isByLand && clearOfHud && (inView || isMovingOn) && offCreatures && offIsland && wholeApart &&
+               offPlayers && (onPlace || !onPlaceToo);
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -392,7 +393,7 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     const float room = bubble->Extent().Size().x / 2;
     std::vector<Rect> uncovered = CreatureAreas();
     for (const Rect& area : areas) uncovered.push_back({area.min - Vec2(room), area.max + Vec2(room)});
-    const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered);
+    const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true);
     const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
     if (std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
         _staysOverMark.emplace_back(bubble, at);  // nowhere else to go
@@ -474,7 +475,7 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
             std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
         }
         const Vec2 at(bubble->Position());
-        const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered);
+        const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true);
         if (!isClear({clear + bubble->Extent().min, clear + bubble->Extent().max})) continue;
         bubble->Throw(Vec3(clear, bubble->Position().z), AsideSeconds);
     }
