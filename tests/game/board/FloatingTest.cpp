@@ -546,10 +546,11 @@ TEST_F(FloatingTest, ABubbleMovesAsideOnceClearOfEveryMarkAndCreature) {
 
 // A bubble at rest that the HUD's bands would stand over in a view that the game glides to, a lesson's, moves on to
 // where the view shows it whole; one in the open part stays. One that comes down under the bands of a view that moved
-// while it flew moves on as well.
+// while it flew moves on as well. (The first lessons keep theirs on a cell of their own: this is a later mission.)
 TEST_F(FloatingTest, ABubbleUnderTheHudOfTheViewToComeMovesIntoTheOpen) {
     OpenCells(6);
     Play(4);  // the first lesson's camera move
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
     auto& cameras = CampEngine::Mod_CameraMgr();
     const Vec2 from(CampEngine::WorldCamera().Object().Position());
     const Vec2 to = from + Vec2(150, -100);

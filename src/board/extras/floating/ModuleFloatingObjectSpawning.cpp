@@ -57,6 +57,8 @@ constexpr int LandingOuterRings = 30;
 constexpr int AdsMissionLevel = 13;
 /// How long a bubble takes to move aside from what a lesson points at.
 constexpr float AsideSeconds = 0.4f;
+/// The mission level of the first lessons.
+constexpr int FirstLessonsMission = 1;
 /// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
 constexpr float CreatureHalfWidth = 40;
 constexpr float CreatureHeight = 160;
@@ -460,6 +462,10 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
 }
 
 void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles) {
+    // The first lessons keep what floats on a cell of their own.
+    if (CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission) {
+        return;
+    }
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     const Rect view =
         Rect::Around(cameras.ComingPosition(), Vec2(cameras.GetMainCamera().Aspect(), 1) * (2 * cameras.ComingSize()));
