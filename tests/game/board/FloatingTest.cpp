@@ -5,6 +5,8 @@
 
 #include "base/Ambient.h"
 #include "base/time/Clock.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
@@ -34,6 +36,8 @@
 #include "support/ShippedObjects.h"
 
 namespace {
+
+constexpr int LittleEmberkit = 2500202;
 
 /// The main camp of a new player, on the shipped design data. Its land is dead until a test opens some.
 class FloatingTest : public MainCampTest {
@@ -479,6 +483,128 @@ TEST_F(FloatingTest, ABubbleComingToRestOverAnArrowOrItsThingAfterItShowsMovesAs
     ASSERT_TRUE(bubble);
     Play(1);
     EXPECT_EQ(Vec2(bubble->Position()), thing - Vec2(0, 10));
+}
+
+// Two things side by side wear arrows with their names, and a bubble rests over the first: it moves aside. Another
+// bubble there, with a creature standing where the first went, moves aside once, clear of both marks and their names
+// and of the creature, and stays where it went when the view zooms out and the names grow, rather than moving on
+// between the player's taps.
+TEST_F(FloatingTest, ABubbleMovesAsideOnceClearOfEveryMarkAndCreature) {
+    OpenCells(2);
+    FillEmptyCells();
+    std::vector<Handle<CampObjectBase>> pointed;
+    for (CampCell* cell : Camp().Cells()) {
+        if (cell->Campobject() && !cell->IsLocked()) pointed.push_back(cell->Campobject());
+    }
+    ASSERT_GE(pointed.size(), 2u);
+    pointed.erase(pointed.begin(), pointed.end() - 2);
+    for (const auto& thing : pointed) thing->ShowArrowGuid();
+    const Vec2 first(pointed.front()->GetCenterPosition());
+    const auto overFirst = [&] {
+        const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(first - Vec2(0, 10), -5),
+                                                 SFloatingData::Objects{NewRecord()});
+        EXPECT_TRUE(bubble);
+        return bubble;
+    };
+    Play(0.5f);
+    const auto before = overFirst();
+    Play(1.5f);
+    ASSERT_NE(Vec2(before->Position()), first - Vec2(0, 10));
+    const Vec2 went(before->Position());
+    Floating().RemoveFloatingObject(*before);
+
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(creature);
+    creature->Object().SetPosition(Vec3(went - Vec2(0, 40), creature->Object().Position().z));
+    const auto bubble = overFirst();
+    const auto whole = [&] {
+        const Vec2 at(bubble->Position());
+        return Rect{at + bubble->Extent().min, at + bubble->Extent().max};
+    };
+    int moves = 0;
+    Vec2 was(bubble->Position());
+    const auto playCounting = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 30) {
+            Play(1.0f / 30);
+            if (!bubble->IsFlying() && Vec2(bubble->Position()) != was) {
+                ++moves;
+                was = Vec2(bubble->Position());
+            }
+        }
+    };
+    playCounting(1.5f);
+    const Vec2 feet(creature->Object().Position());
+    EXPECT_FALSE(whole().Overlaps({feet - Vec2(40, 0), feet + Vec2(40, 160)})) << "over the creature";
+    for (const auto& thing : pointed) EXPECT_FALSE(whole().Overlaps(*thing->MarkedArea())) << "over a mark";
+    EXPECT_EQ(moves, 1);
+
+    const Vec2 view(CampEngine::WorldCamera().Object().Position());
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(view.x, view.y, 1400);
+    playCounting(1.5f);
+    EXPECT_EQ(moves, 1) << "moved again as the view zoomed out";
+}
+
+// A bubble at rest that the HUD's bands would stand over in a view that the game glides to, a lesson's, moves on to
+// where the view shows it whole; one in the open part stays. One that comes down under the bands of a view that moved
+// while it flew moves on as well. (The first lessons keep theirs on a cell of their own: this is a later mission.)
+TEST_F(FloatingTest, ABubbleUnderTheHudOfTheViewToComeMovesIntoTheOpen) {
+    OpenCells(6);
+    Play(4);  // the first lesson's camera move
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    const Vec2 from(CampEngine::WorldCamera().Object().Position());
+    const Vec2 to = from + Vec2(150, -100);
+    const float size = 500;
+    const Rect view = Rect::Around(to, Vec2(CampEngine::WorldCamera().Aspect(), 1) * (2 * size));
+    const Rect open = HudBands::OpenPartOf(view);
+    const auto isClear = [&](const FloatingObj& bubble) {
+        const Vec2 at(bubble.Position());
+        const Rect whole{at + bubble.Extent().min, at + bubble.Extent().max};
+        return whole.Intersection(open) == whole || whole.Intersection(view).IsEmpty();
+    };
+    const Vec2 underBars(to.x, open.max.y);
+    const auto under =
+        Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(underBars, -5), SFloatingData::Objects{NewRecord()});
+    const auto inOpen = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(to - Vec2(0, 150), -5),
+                                             SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(under && inOpen);
+    Play(0.5f);
+    ASSERT_FALSE(isClear(*under));
+    cameras.SetTweenMoveMainCamera(0.3f, to.x, to.y);
+    cameras.SetTweenZoomMainCamera(0.3f, size);
+    Play(1);
+    EXPECT_TRUE(isClear(*under));
+    EXPECT_EQ(Vec2(inOpen->Position()), to - Vec2(0, 150));
+
+    // Thrown in view, and the view moves before it comes down: its place now lies under the bars.
+    const Vec3 place(to - Vec2(0, 100), 0);
+    Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 0);
+    const auto thrown = Floating().FloatingObjs().back();
+    const Vec2 landing(thrown->RestingPosition());
+    cameras.SetMainCameraProperty(to.x, landing.y - size + 40, size);
+    Play(4);
+    ASSERT_FALSE(thrown->IsFlying());
+    const Rect shown = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const Vec2 at(thrown->Position());
+    const Rect whole{at + thrown->Extent().min, at + thrown->Extent().max};
+    EXPECT_TRUE(whole.Intersection(shown) == whole ||
+                whole.Intersection(CampEngine::WorldCamera().ViewRect()).IsEmpty());
+}
+
+// A creature stands on the place where a lone bubble would come down: it comes down beside it.
+TEST_F(FloatingTest, AThrownBubbleComesDownOffACreature) {
+    const Vec3 place{1100, 2250, 0};
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(creature);
+    for (const Vec2 feet : {Vec2(place) - Vec2(0, 60), Vec2(place) + Vec2(50, 0)}) {
+        creature->Object().SetPosition(Vec3(feet, creature->Object().Position().z));
+        Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
+        const Vec2 at(Floating().FloatingObjs().back()->RestingPosition());
+        const Rect whole{at + Floating().FloatingObjs().back()->Extent().min,
+                         at + Floating().FloatingObjs().back()->Extent().max};
+        EXPECT_FALSE(whole.Overlaps({feet - Vec2(40, 0), feet + Vec2(40, 160)}));
+        Floating().RemoveFloatingObject(*Floating().FloatingObjs().back());
+    }
 }
 
 TEST_F(FloatingTest, AThrownBubbleIsKeptWhereItComesDownFromTheMomentItIsThrown) {

@@ -3,10 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
@@ -122,6 +125,46 @@ const Register<StateKey> SkyBubblesKey("skyBubbles", {[](Driver&) -> Json {
                                            }
                                            return inSky;
                                        }});
+/// Where the bubbles at rest lie for the player, each counted once, the first that holds: "whole" in the part of the
+/// screen that the HUD's bands leave open, "underHud" on the screen but not whole in that part, "offScreen"; and
+/// besides, how many lie with their middle over a cloud ("clouds") and how many cover a creature's feet or head
+/// ("creatures").
+const Register<StateKey> BubbleSightKey(
+    "bubbleSight", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        const Camera& camera = CampEngine::WorldCamera();
+        const Rect view = camera.ViewRect();
+        const Rect open = HudBands::OpenPartOf(view);
+        const CampBase* camp = CampEngine::GetCamp();
+        std::vector<Vec2> creatures;
+        for (const auto& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+            if (!creature || !creature->Object().IsActive()) continue;
+            const Vec2 feet(creature->Object().Position());
+            creatures.push_back(feet + Vec2(0, 10));
+            creatures.push_back(feet + Vec2(0, 100));
+        }
+        int whole = 0, underHud = 0, offScreen = 0, clouds = 0, overCreatures = 0;
+        for (const auto& bubble : Floating().GetRestingBubbles()) {
+            const Vec2 at(bubble->Position());
+            const Rect extent{at + bubble->Extent().min, at + bubble->Extent().max};
+            if (extent.Intersection(open) == extent) {
+                ++whole;
+            } else if (extent.Intersection(view).IsEmpty()) {
+                ++offScreen;
+            } else {
+                ++underHud;
+            }
+            const CampCell* cell = camp ? camp->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(at, 0))) : nullptr;
+            clouds +=
+                cell && cell->IsActiveGrid() && (cell->IsClouded() || cell->IsDeactivated() || cell->Isdisabled());
+            overCreatures += std::ranges::any_of(creatures, [&](Vec2 point) { return extent.Contains(point); });
+        }
+        return Json::Object{{"whole", whole},
+                            {"underHud", underHud},
+                            {"offScreen", offScreen},
+                            {"clouds", clouds},
+                            {"creatures", overCreatures}};
+    }});
 const Register<StateKey> BubbledKey("bubbled", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};
                                         std::vector<int> ids;

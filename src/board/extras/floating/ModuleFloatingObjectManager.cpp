@@ -14,6 +14,7 @@
 #include "core/ServiceSlot.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
+#include "engine/drawing/Camera.h"
 #include "engine/templates/Template.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
@@ -100,6 +101,26 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         if (obj && obj->Object().IsActive() && obj->Data() && obj->Data()->CampType == CampEngine::CurrentCampType()) {
             obj->OnUpdate(dt);
         }
+    }
+    // A bubble that comes to rest under the HUD, or lies under it in a view that the game glides to, a lesson's or
+    // the angel's, moves on to where it shows whole or not at all. A glide is known by where it comes to rest.
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (cameras.HasCamera()) {
+        const Vec2 coming = cameras.ComingPosition();
+        const float size = cameras.ComingSize();
+        const Camera& camera = cameras.GetMainCamera();
+        const bool isGliding = coming != Vec2(camera.Object().Position()) || size != camera.OrthographicSize();
+        if (isGliding && (coming != _comingView || size != _comingSize)) {
+            KeepBubblesClearOfTheHud(GetRestingBubbles());
+        } else if (!_flying.empty()) {
+            FloatingList landed = GetRestingBubbles();
+            std::erase_if(landed,
+                          [this](const auto& bubble) { return std::ranges::find(_flying, bubble) == _flying.end(); });
+            if (!landed.empty()) KeepBubblesClearOfTheHud(landed);
+        }
+        _comingView = coming;
+        _comingSize = size;
+        _flying = Where([](const FloatingObj& obj) { return obj.IsBubble() && obj.IsFlying(); });
     }
     // Bubbles come to rest and marks show seldom, and a look costs some microseconds in a late camp: one in a few
     // frames moves a bubble aside soon enough.

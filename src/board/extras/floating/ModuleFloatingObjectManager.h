@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +118,9 @@ public:
     /// Moves the bubbles at rest whose touch area overlaps `area` to the nearest place apart and in the open that
     /// leaves it uncovered, so that a tap on what a lesson's arrow shows there reaches it rather than popping a bubble.
     void MoveBubblesAsideFrom(const Rect& area);
+    /// The bubbles of `bubbles` at rest that the HUD stands over, or will once the view has glided where the game takes
+    /// it, move to where it leaves them whole, or out of that view, by the rules of a landing.
+    void KeepBubblesClearOfTheHud(const FloatingList& bubbles);
     /// Keeps the bubbles at rest off `marked` for as long as it wears a lesson's arrow or hand; told when one shows.
     void KeepBubblesOff(Handle<CampObjectBase> marked);
     /// The things that have worn a lesson's arrow or hand since the bubbles were last kept off them: those that still
@@ -144,14 +148,21 @@ public:
     void SpawnAdsBalloon();
 
 private:
-    /// Where a bubble comes down about `throwPos`; never with its touch area over `uncovered`, when given.
+    /// Where a bubble comes down about `throwPos`; never with its touch area over any of `uncovered`. A bubble that
+    /// moves on from where it rests, `isMovingOn`, takes the nearest place that keeps it clear, in view or not, rather
+    /// than one in view farther off.
     Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                       std::optional<Rect> uncovered = std::nullopt) const;
+                       std::span<const Rect> uncovered = {}, bool isMovingOn = false) const;
     /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whichever came there first.
     void KeepBubblesOffMarkedThings();
-    /// Throws a bubble at rest over `area` to the nearest place apart and in the open that leaves it uncovered; one
-    /// that has nowhere to go is not asked again until it moves.
-    void MoveAside(const Handle<FloatingObj>& bubble, const Rect& area);
+    /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
+    /// uncovered, with room for the marks' names to grow as the view zooms out, and no creature under it; one that has
+    /// nowhere to go is not asked again until it moves. It returns whether the bubble moves.
+    bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas);
+    /// Where the creatures of the camp show now.
+    static std::vector<Rect> CreatureAreas();
+    /// The areas of the things that wear a lesson's arrow or hand and stand on the board.
+    std::vector<Rect> MarkedAreas() const;
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
     static std::vector<Vec3> MakeBubbleThrowPathTo(Vec3 spawnPos, Vec2 target, float throwDepth);
@@ -206,6 +217,14 @@ private:
     std::vector<std::pair<Handle<FloatingObj>, Vec2>> _staysOverMark;
     /// The things that wear a lesson's arrow or hand, or did until lately: only these are looked at.
     std::vector<Handle<CampObjectBase>> _marked;
+    /// Bubbles that moved aside from a marked thing, and the thing: each moves from it once, and is not moved again
+    /// for it when its mark's name grows over the bubble as the view zooms out.
+    std::vector<std::pair<Handle<FloatingObj>, Handle<CampObjectBase>>> _movedAsideFrom;
+    /// Where the view was coming to at the last frame, and its size there.
+    Vec2 _comingView{0};
+    float _comingSize = 0;
+    /// The bubbles on their way at the last frame.
+    FloatingList _flying;
     static constexpr int MarkLookFrames = 6;
     int _framesSinceMarksLooked = 0;
     float _hoveringTimer = 0;

@@ -2,9 +2,11 @@
 // the magnet's stacks, and the seeds and balloons of the sky.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/ModuleRelic.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
@@ -54,6 +57,11 @@ constexpr int LandingOuterRings = 30;
 constexpr int AdsMissionLevel = 13;
 /// How long a bubble takes to move aside from what a lesson points at.
 constexpr float AsideSeconds = 0.4f;
+/// The mission level of the first lessons.
+constexpr int FirstLessonsMission = 1;
+/// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
+constexpr float CreatureHalfWidth = 40;
+constexpr float CreatureHeight = 160;
 // The waits before a wave of seeds: the first with at most two free creatures or more; the later ones with up to
 // three, up to ten, or more.
 constexpr float _seedFirstDelay_0 = 0;
@@ -199,19 +207,19 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
 }
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                                                std::optional<Rect> uncovered) const {
+                                                std::span<const Rect> uncovered, bool isMovingOn) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
     // the one taken first lies no more than a third under another bubble, whole, measured on its touch area, of those
     // that lie there or are on their way; then over the land that stays, or at its edge, never out in the sky; then
     // either whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it,
-    // never half under a bar or a button; then off the land where this island stood and the next one rises; then a
-    // whole bubble's width from every other; then whole in that view; then off the player's own open land and what
-    // grows on it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a
-    // bubble's width; then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart
-    // by the land, in sight while the land in view has room and just out of it where it has not, and over what the
-    // player plays with only where the land in view has no other room.
+    // never half under a bar or a button; then off the creatures, whom it would hide; then off the land where this
+    // island stood and the next one rises; then a whole bubble's width from every other; then whole in that view;
+    // then off the player's own open land and what grows on it; then on the place; then the least way beyond it; then
+    // keeps clearest of the others, up to a bubble's width; then shows most of itself; then lies nearest the place's
+    // middle. So the bubbles come down apart by the land, in sight while the land in view has room and just out of it
+    // where it has not, and over what the player plays with only where the land in view has no other room.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
@@ -280,7 +288,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         }
         return std::pair{overIsland, overPlayers};
     };
-    // The land that stays: every cell that shows but those of the islands, which sink and rise.
+    // The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as
+    // the clouds hold room for the bubbles that the open land has not, and hide nothing to tap.
     const float margin = spacing / 2;
     const auto byLand = [&](Vec2 point) {
         return LiesByLand(point, margin, [&](Vec2Int cell) {
@@ -288,15 +297,16 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
             return campCell && campCell->IsActiveGrid() && !isIslandCell(cell);
         });
     };
+    const std::vector<Rect> creatures = CreatureAreas();
 
     Vec2 best = throwPos + drawn * radius;
-    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
+    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool>;
     using Ties = std::tuple<float, float, float, float>;
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
     const auto consider = [&](Vec2 point, float beyond) {
         const Rect whole{point + extent.min, point + extent.max};
-        if (uncovered && whole.Overlaps(*uncovered)) return;
+        if (std::ranges::any_of(uncovered, [&](const Rect& area) { return whole.Overlaps(area); })) return;
         const float apart = clearance(point);
         const bool isApart = apart >= apartEnough;
         const Rules* const bar = bestScore ? &bestScore->first : nullptr;
@@ -306,9 +316,16 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const float share = shownShare(point);
         const bool inView = share >= 1;
         const bool clearOfHud = inView || whole.Intersection(view).IsEmpty();
+        if (bar && std::tuple(isApart, isByLand, clearOfHud) <
+                       std::tuple(std::get<0>(*bar), std::get<1>(*bar), std::get<2>(*bar))) {
+            return;
+        }
+        const bool offCreatures =
+            std::ranges::none_of(creatures, [&](const Rect& creature) { return whole.Overlaps(creature); });
         const auto [overIsland, overPlayers] = overLand(point);
-        const Rules rules{isApart,          isByLand, clearOfHud,   !overIsland,
-                          apart >= spacing, inView,   !overPlayers, beyond <= 0};
+        const Rules rules{
+            isApart,      isByLand,   clearOfHud, offCreatures, !overIsland, apart >= spacing, !isMovingOn && inView,
+            !overPlayers, beyond <= 0};
         const std::pair<Rules, Ties> score{rules, Ties{-beyond, apart, share, -glm::distance(point, throwPos)}};
         if (bestScore && score <= *bestScore) return;
         // A point that the board's bounds would move is not where the bubble stays.
@@ -319,9 +336,10 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // Once the best meets every rule that a point farther out can meet, no farther point can do better.
     const auto isUnbeatable = [&](bool onPlaceToo) {
         if (!bestScore) return false;
-        const auto& [isApart, isByLand, clearOfHud, offIsland, wholeApart, inView, offPlayers, onPlace] =
+        const auto& [isApart, isByLand, clearOfHud, offCreatures, offIsland, wholeApart, inView, offPlayers, onPlace] =
             bestScore->first;
-        return isApart && isByLand && inView && offIsland && wholeApart && offPlayers && (onPlace || !onPlaceToo);
+        return isApart && isByLand && clearOfHud && (inView || isMovingOn) && offCreatures && offIsland && wholeApart &&
+               offPlayers && (onPlace || !onPlaceToo);
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -363,21 +381,28 @@ bool ModuleFloatingObjectManager::LiesByLand(Vec2 point, float margin, const std
 
 void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
     for (const auto& bubble : GetRestingBubbles()) {
-        if (CoveredBy(*bubble).Overlaps(area)) MoveAside(bubble, area);
+        if (CoveredBy(*bubble).Overlaps(area)) MoveAside(bubble, std::span(&area, 1));
     }
 }
 
-void ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, const Rect& area) {
+bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas) {
     const Vec2 at(bubble->Position());
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
-    if (isHeld) return;
-    const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), area);
-    if (Rect{aside + bubble->Extent().min, aside + bubble->Extent().max}.Overlaps(area)) {
+    if (isHeld) return false;
+    // A mark's name grows as the view zooms out: the bubble keeps half its own width further off, so that it does not
+    // come under the name again at the next zoom and move once more.
+    const float room = bubble->Extent().Size().x / 2;
+    std::vector<Rect> uncovered = CreatureAreas();
+    for (const Rect& area : areas) uncovered.push_back({area.min - Vec2(room), area.max + Vec2(room)});
+    const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true);
+    const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
+    if (std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
         _staysOverMark.emplace_back(bubble, at);  // nowhere else to go
-        return;
+        return false;
     }
     bubble->Throw(Vec3(aside, bubble->Position().z), AsideSeconds);
+    return true;
 }
 
 Rect ModuleFloatingObjectManager::CoveredBy(const FloatingObj& bubble) {
@@ -385,8 +410,27 @@ Rect ModuleFloatingObjectManager::CoveredBy(const FloatingObj& bubble) {
     return {at + bubble.Extent().min, at + bubble.Extent().max};
 }
 
+std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas() {
+    std::vector<Rect> areas;
+    for (const auto& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (!creature || !creature->Object().IsActive()) continue;
+        const Vec2 feet(creature->Object().Position());
+        areas.push_back({feet - Vec2(CreatureHalfWidth, 0), feet + Vec2(CreatureHalfWidth, CreatureHeight)});
+    }
+    return areas;
+}
+
 void ModuleFloatingObjectManager::KeepBubblesOff(Handle<CampObjectBase> marked) {
     if (marked && std::ranges::find(_marked, marked) == _marked.end()) _marked.push_back(std::move(marked));
+}
+
+std::vector<Rect> ModuleFloatingObjectManager::MarkedAreas() const {
+    std::vector<Rect> areas;
+    for (const Handle<CampObjectBase>& object : _marked) {
+        if (!object || !object->Campcell()) continue;  // off the board, in a bubble or in the hand
+        if (const std::optional<Rect> area = object->MarkedArea()) areas.push_back(*area);
+    }
+    return areas;
 }
 
 void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
@@ -394,18 +438,52 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
                   [](const auto& held) { return !held.first || Vec2(held.first->Position()) != held.second; });
     std::erase_if(_marked,
                   [](const Handle<CampObjectBase>& object) { return !object || !object->ShownGuidePosition(); });
+    std::erase_if(_movedAsideFrom, [this](const auto& moved) {
+        return !moved.first || std::ranges::find(_marked, moved.second) == _marked.end();
+    });
     if (_marked.empty()) return;
     const FloatingList resting = GetRestingBubbles();
     if (resting.empty()) return;
-    std::vector<Rect> areas;
+    std::vector<std::pair<Handle<CampObjectBase>, Rect>> marks;
     for (const Handle<CampObjectBase>& object : _marked) {
         if (!object->Campcell()) continue;  // off the board, in a bubble or in the hand
-        if (const std::optional<Rect> area = object->MarkedArea()) areas.push_back(*area);
+        if (const std::optional<Rect> area = object->MarkedArea()) marks.emplace_back(object, *area);
     }
+    std::vector<Rect> areas;
+    for (const auto& mark : marks) areas.push_back(mark.second);
     for (const auto& bubble : resting) {
         const Rect covered = CoveredBy(*bubble);
-        const auto area = std::ranges::find_if(areas, [&](const Rect& area) { return covered.Overlaps(area); });
-        if (area != areas.end()) MoveAside(bubble, *area);
+        const auto mark = std::ranges::find_if(marks, [&](const auto& mark) {
+            return covered.Overlaps(mark.second) &&
+                   std::ranges::find(_movedAsideFrom, std::pair(bubble, mark.first)) == _movedAsideFrom.end();
+        });
+        if (mark != marks.end() && MoveAside(bubble, areas)) _movedAsideFrom.emplace_back(bubble, mark->first);
+    }
+}
+
+void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles) {
+    // The first lessons keep what floats on a cell of their own.
+    if (CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission) {
+        return;
+    }
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    const Rect view =
+        Rect::Around(cameras.ComingPosition(), Vec2(cameras.GetMainCamera().Aspect(), 1) * (2 * cameras.ComingSize()));
+    const Rect open = HudBands::OpenPartOf(view);
+    const auto isClear = [&](const Rect& whole) {
+        return whole.Intersection(open) == whole || whole.Intersection(view).IsEmpty();
+    };
+    std::vector<Rect> uncovered;
+    for (const auto& bubble : bubbles) {
+        if (!bubble || isClear(CoveredBy(*bubble))) continue;
+        if (uncovered.empty()) {
+            uncovered = MarkedAreas();
+            std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
+        }
+        const Vec2 at(bubble->Position());
+        const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true);
+        if (!isClear({clear + bubble->Extent().min, clear + bubble->Extent().max})) continue;
+        bubble->Throw(Vec3(clear, bubble->Position().z), AsideSeconds);
     }
 }
 
