@@ -51,6 +51,24 @@ TYPED_TEST(AnyFileSystemFilesTest, WritesCopiesMovesAndRemoves) {
     EXPECT_TRUE(Files::List(root / "deep").empty());
 }
 
+TYPED_TEST(AnyFileSystemFilesTest, ListsNamesAndKindsAsTheWholeListDoes) {
+    const TemporaryFolder& root = this->root;
+    for (const char* name : {"b", "a/inner", "USERDATAFILE_2", "USERDATAFILE_10/inner", "c"}) {
+        Files::WriteText(root / name, "x");
+    }
+    const auto brief = [](const std::vector<FileInfo>& entries) {
+        std::vector<std::pair<std::string, bool>> kinds;
+        for (const FileInfo& entry : entries) kinds.emplace_back(entry.path.filename(), entry.isFolder);
+        return kinds;
+    };
+    EXPECT_EQ(brief(Files::ListNames(root.Root())), brief(Files::List(root.Root())));
+    EXPECT_THAT(brief(Files::ListNames(root.Root())),
+                ElementsAre(std::pair("USERDATAFILE_10", true), std::pair("USERDATAFILE_2", false),
+                            std::pair("a", true), std::pair("b", false), std::pair("c", false)));
+    EXPECT_TRUE(Files::ListNames(root / "missing").empty());
+    EXPECT_THROW(Files::ListNames(root / "b"), FileError);
+}
+
 TYPED_TEST(AnyFileSystemFilesTest, RefusesWhatCannotBeDone) {
     const TemporaryFolder& root = this->root;
     Files::WriteText(root / "folder/file", "x");

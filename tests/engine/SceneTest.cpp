@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "base/Guard.h"
@@ -205,6 +207,41 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPlacement) {
     EXPECT_EQ(object.Position(), Vec3(-45, 10, 151));
     parent.SetParent(object);
     EXPECT_THROW(object.SetParent(parent), std::logic_error);
+}
+
+TEST_F(SceneTest, AnObjectsShapeBelowChangesWithItsOwnTreeAndWithNothingElse) {
+    // A box with a lid and its hinge, and a shelf that is no part of it.
+    SceneObject& box = SceneObject::Create("box");
+    SceneObject& lid = box.CreateChild("lid");
+    SceneObject& hinge = lid.CreateChild("hinge");
+    SceneObject& shelf = SceneObject::Create("shelf");
+    SceneObject& spare = shelf.CreateChild("spare");
+    const struct {
+        const char* change;
+        bool isInTheBox;
+        std::function<void()> make;
+    } cases[] = {
+        {"a child made below", true, [&] { hinge.CreateChild("pin"); }},
+        {"a child destroyed below", true, [&] { hinge.Find("pin")->DestroyImmediate(); }},
+        {"a component added below", true, [&] { hinge.AddComponent<Bell>(); }},
+        {"a component removed below", true, [&] { hinge.GetComponent<Bell>()->RemoveImmediate(); }},
+        {"an object moved in", true, [&] { spare.SetParent(lid); }},
+        {"children put in another order", true, [&] { spare.SetSiblingIndex(0); }},
+        {"an object moved out", true, [&] { spare.SetParent(shelf); }},
+        {"a component added elsewhere", false, [&] { spare.AddComponent<Bell>(); }},
+        {"a child made elsewhere", false, [&] { shelf.CreateChild("board"); }},
+        {"an object moved elsewhere", false, [&] { spare.SetParent(nullptr); }},
+        {"the box put on the shelf", true, [&] { box.SetParent(shelf); }},
+        {"a component added above the box", false, [&] { shelf.AddComponent<Bell>(); }},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t before = box.ShapeBelow();
+        const std::uint64_t shelfBefore = shelf.ShapeBelow();
+        c.make();
+        EXPECT_EQ(box.ShapeBelow() != before, c.isInTheBox) << c.change;
+        // What changes below the shelf changes its tree too.
+        if (c.isInTheBox && box.Parent().Get() == &shelf) EXPECT_NE(shelf.ShapeBelow(), shelfBefore) << c.change;
+    }
 }
 
 TEST_F(SceneTest, ASingleLoadSparesOnlyWhatIsKept) {

@@ -88,6 +88,24 @@ std::vector<FileInfo> DiskFileSystem::List(const Path& folder) {
     return entries;
 }
 
+std::vector<FileInfo> DiskFileSystem::ListNames(const Path& folder) {
+    if (!Info(folder)) return {};
+    std::vector<FileInfo> entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator next(folder, error), end; next != end; next.increment(error)) {
+        // The kind comes with the folder's entry; only a link is followed to what it names, as by `Info`.
+        std::error_code kindError;
+        const bool isFolder = next->is_directory(kindError);
+        if (kindError && kindError != std::errc::no_such_file_or_directory && kindError != std::errc::not_a_directory) {
+            Check("examine", next->path(), kindError);
+        }
+        if (!kindError) entries.push_back({next->path(), isFolder});
+    }
+    Check("list", folder, error);
+    std::ranges::sort(entries, {}, &FileInfo::path);
+    return entries;
+}
+
 void DiskFileSystem::Write(const Path& file, ByteView bytes) {
     OpenFile("write", file, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
 }

@@ -8,6 +8,7 @@ public:
     std::optional<FileInfo> Info(const Path& path) override;
     Bytes Read(const Path& file) override;
     std::vector<FileInfo> List(const Path& folder) override;
+    std::vector<FileInfo> ListNames(const Path& folder) override;
     void Write(const Path& file, ByteView bytes) override;
     void Append(const Path& file, ByteView bytes) override;
     void Sync(const Path& path) override;

@@ -61,6 +61,10 @@ std::vector<FileInfo> Files::List(const Path& folder) {
     return Current().List(folder);
 }
 
+std::vector<FileInfo> Files::ListNames(const Path& folder) {
+    return Current().ListNames(folder);
+}
+
 std::vector<FileInfo> Files::ListTree(const Path& folder) {
     std::vector<FileInfo> files;
     for (const FileInfo& entry : List(folder)) {

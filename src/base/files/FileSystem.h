@@ -37,6 +37,9 @@ public:
     virtual Bytes Read(const Path& file) = 0;
     /// What is directly in a folder, sorted by name; nothing when the folder is missing.
     virtual std::vector<FileInfo> List(const Path& folder) = 0;
+    /// The same with only each entry's path and whether it is a folder, which a file system may tell without
+    /// examining each entry.
+    virtual std::vector<FileInfo> ListNames(const Path& folder) { return List(folder); }
 
     /// Creates or truncates, in a folder that exists. A failure may leave half a file.
     virtual void Write(const Path& file, ByteView bytes) = 0;
@@ -60,6 +63,8 @@ bool MayExist(const Path& path);
 bool IsFolder(const Path& path);
 std::optional<FileInfo> Info(const Path& path);
 std::vector<FileInfo> List(const Path& folder);
+/// See `FileSystem::ListNames`.
+std::vector<FileInfo> ListNames(const Path& folder);
 /// Every file in and below a folder.
 std::vector<FileInfo> ListTree(const Path& folder);
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/TreeShape.h"
 #include "engine/scene/World.h"
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
@@ -21,6 +20,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     child._parent = this;
     child._layer = _layer;
     child._isActive = _isActive;
+    child.ShapeChanged();
     return child;
 }
 
@@ -120,7 +120,7 @@ Component& SceneObject::Append(std::unique_ptr<Component> component, ComponentFa
     if (_isDying) throw std::logic_error("'" + _name + "' is being destroyed and takes no components");
     component->_object = this;
     component->_factory = factory;
-    TreeShape::Changed();
+    ShapeChanged();
     return *_components.emplace_back(std::move(component));
 }
 
@@ -153,7 +153,7 @@ void SceneObject::Bury(Component& component) {
     const auto slot = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     World::Current()._deadComponents.push_back(std::move(*slot));
     _components.erase(slot);
-    TreeShape::Changed();
+    ShapeChanged();
 }
 
 std::vector<Component*> SceneObject::ComponentsOfTree(Search search) const {

@@ -108,6 +108,11 @@ public:
         return _placementSerial;
     }
 
+    /// Changes whenever this object or any below it changes parents or gains or loses a child or a component, and
+    /// never otherwise, so that what is worked out from the shape of this tree can be kept while the rest of the scene
+    /// changes.
+    std::uint64_t ShapeBelow() const { return _shapeBelow; }
+
     /// Makes a component. On an active object it is awake by the time this returns.
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
@@ -182,6 +187,8 @@ private:
     void Bury(Component& component);
     void CopyInto(SceneObject& copy) const;
 
+    /// The tree's shape changed at this object: it and every object above it are told.
+    void ShapeChanged();
     std::unique_ptr<SceneObject> Detach();
     void MoveUnder(SceneObject& parent, Keep keep);
     /// This object and all below it, parents first. `Search::Active` leaves out children that are switched off.
@@ -227,4 +234,5 @@ private:
     mutable float _worldZ = 0;
     mutable bool _isPlacementStale = true;
     mutable std::uint64_t _placementSerial = 0;
+    std::uint64_t _shapeBelow = 0;
 };

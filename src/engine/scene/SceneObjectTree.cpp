@@ -45,7 +45,7 @@ void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
     auto self = Detach();
     parent._children.push_back(std::move(self));
     _parent = &parent;
-    TreeShape::Changed();
+    ShapeChanged();
     parent.TellChildrenChanged();
     InvalidatePlacement();
 
@@ -64,13 +64,18 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto self = std::move(*slot);
     _parent->_children.erase(slot);
     _parent->TellChildrenChanged();
+    ShapeChanged();
     _parent = nullptr;
-    TreeShape::Changed();
     return self;
 }
 
 void SceneObject::TellChildrenChanged() const {
     for (const auto& component : _components) component->OnChildrenChanged();
+}
+
+void SceneObject::ShapeChanged() {
+    const std::uint64_t change = TreeShape::Changed();
+    for (SceneObject* at = this; at; at = at->_parent) at->_shapeBelow = change;
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
@@ -109,6 +114,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = Detach();
     parent._children.insert(parent._children.begin() + std::clamp(index, 0, parent.ChildCount()), std::move(self));
     _parent = &parent;
+    ShapeChanged();
     parent.TellChildrenChanged();
 }
 

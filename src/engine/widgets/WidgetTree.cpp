@@ -147,6 +147,8 @@ Canvas* WidgetTree::OutermostCanvasOf(const SceneObject& object) {
 }
 
 void WidgetTree::Draw(SceneObject& root, DrawList& list) {
+    // A style only ever lowers the opacity, so a root that fades itself out shows nothing, whatever stands above it.
+    if (Restyled(WidgetStyle{}, root).opacity <= 0) return;
     TreePainter(list).Paint(root, StyleOf(root));
 }
 

@@ -56,7 +56,7 @@ std::string DailyFile::NameOf(std::uint64_t number) {
 std::vector<DailyFile> DailyFile::List(const Path& folder) {
     const std::string prefix = fmt::format("{}_", BaseName);
     std::vector<DailyFile> files;
-    for (const FileInfo& entry : Files::List(folder)) {
+    for (const FileInfo& entry : Files::ListNames(folder)) {
         const std::string name = entry.path.filename().string();
         if (entry.isFolder || !name.starts_with(prefix)) continue;
         const auto number = Text::TryParse<std::uint64_t>(Text::SplitViews(name, "_").back());

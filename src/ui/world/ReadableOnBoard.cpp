@@ -253,6 +253,8 @@ bool ComesOver(const Rect& moved, const Rect& rect, const std::vector<BoardWidge
 /// that slide and then up or down past the objects, if it stays clear of the bands there; or the slide along one
 /// axis; or none, and the widget stays under the band.
 Vec2 SlideClearOf(const Rect& rect, Vec2 slide, const Rect& clear, const std::vector<BoardWidget>& objects) {
+    // Where it stays, it comes over nothing that it does not cover already.
+    if (slide == Vec2(0)) return slide;
     const Rect slid = Moved(rect, slide);
     if (!ComesOver(slid, rect, objects)) return slide;
     for (const float sign : {1.0f, -1.0f}) {
@@ -407,6 +409,7 @@ void ReadableOnBoard::OnRecycle() {
     _fade = {};
     ForgetWayOut();
     _kept.reset();
+    _widgetAt.reset();
 }
 
 void ReadableOnBoard::ForgetWayOut() {
@@ -426,7 +429,12 @@ bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
     if (!_hasBase || object.LocalScale() != _shownScale) _baseScale = object.LocalScale();
     _hasBase = true;
     _fade = {};
-    if (!camera || !Optional<Widget>() || _growFrom <= 0) return false;
+    // Whether it has a widget changes only with its components.
+    if (_widgetAt != object.ShapeBelow()) {
+        _widgetAt = object.ShapeBelow();
+        _hasWidget = static_cast<bool>(object.GetComponent<Widget>());
+    }
+    if (!camera || !_hasWidget || _growFrom <= 0) return false;
 
     const float size = camera->OrthographicSize();
     float scale = Maths::Clamp(size / _growFrom, 1.0f, std::max(1.0f, _growMost));
@@ -499,12 +507,21 @@ Rect ReadableOnBoard::ShownRect() const {
     // Each part as laid out, in this object's space: a part's own scale (a pulse, a pop) does not move the widget.
     // Only what a player reads as the widget counts, its pictures, labels and controls, not the glow around it.
     const SceneObject& object = Object();
-    // What the parts make is kept while their tree asks for no layout and keeps its shape: every change to a widget's
-    // shape, place or activity asks for one. Not when a part's size may hang on a widget above the tree, or an object
-    // in it has no widget.
-    const Canvas* canvas = WidgetTree::OutermostCanvasOf(object);
+    // What the parts make is kept while their canvas's tree asks for no layout and keeps its shape: every change to a
+    // widget's shape, place or activity in it asks for one. Not when a part's size may hang on a widget above that
+    // tree, which no layout of it follows, or an object in it has no widget.
+    // Only a change of parents or components somewhere in the scene can give it another canvas, or put a widget
+    // above that canvas's tree.
+    const bool isSceneAsKept = _kept && TreeShape::Current() == _kept->scene;
+    const Canvas* canvas = isSceneAsKept ? _kept->canvas : WidgetTree::OutermostCanvasOf(object);
     const std::uint64_t requests = canvas ? canvas->LayoutRequests() : 0;
-    if (_kept && canvas == _kept->canvas && requests == _kept->requests && TreeShape::Current() == _kept->shape) {
+    const auto hangsAbove = [canvas] {
+        const Handle<SceneObject> parent = canvas->Object().Parent();
+        return parent && parent->GetComponentInParents<Widget>();
+    };
+    if (_kept && canvas == _kept->canvas && requests == _kept->requests &&
+        canvas->Object().ShapeBelow() == _kept->shape && (isSceneAsKept || !hangsAbove())) {
+        _kept->scene = TreeShape::Current();
         return object.LocalToWorld().Bounds(_kept->bounds.value_or(Rect{}));
     }
     std::optional<Rect> bounds;
@@ -514,10 +531,9 @@ Rect ReadableOnBoard::ShownRect() const {
         const Rect laid{rect.min + offset, rect.max + offset};
         bounds = bounds ? bounds->Including(laid.min).Including(laid.max) : laid;
     });
-    const Handle<SceneObject> parent = object.Parent();
     _kept.reset();
-    if (canvas && isAllWidgets && !(parent && parent->GetComponentInParents<Widget>())) {
-        _kept = KeptBounds{canvas, requests, TreeShape::Current(), bounds};
+    if (canvas && isAllWidgets && !hangsAbove()) {
+        _kept = KeptBounds{canvas, requests, canvas->Object().ShapeBelow(), TreeShape::Current(), bounds};
     }
     return object.LocalToWorld().Bounds(bounds.value_or(Rect{}));
 }

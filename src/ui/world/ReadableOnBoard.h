@@ -97,12 +97,18 @@ private:
     std::optional<Vec2> _lastPlace;
     Vec2 _opening{0};
     std::optional<Owner> _listed;
-    /// The parts' bounds in this object's space, and what they were worked out with.
+    /// The parts' bounds in this object's space, and what they were worked out with: the outermost canvas, its count
+    /// of layout requests and the shape of its tree, and the whole scene's shape when it was last seen that no widget
+    /// stands above.
     struct KeptBounds {
         const Canvas* canvas;
         std::uint64_t requests;
         std::uint64_t shape;
+        std::uint64_t scene;
         std::optional<Rect> bounds;
     };
     mutable std::optional<KeptBounds> _kept;
+    /// Whether its object has a widget, as of that object's shape then.
+    std::optional<std::uint64_t> _widgetAt;
+    bool _hasWidget = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/drawing/Texture.h"
 #include "engine/drawing/effects/ParticleEmitter.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/FadeGroup.h"
 
 namespace {
 
@@ -98,6 +99,26 @@ TEST_F(RenderSystemTest, ACanvasDrawsWhatComesIntoItsTreeAndLetsAnInnerCanvasWit
     EXPECT_EQ(top(), 'G') << "drawn by itself, over the blue";
     inner.SetOwnOrder(std::nullopt);
     EXPECT_EQ(top(), 'B');
+}
+
+TEST_F(RenderSystemTest, ACanvasShowsItsTreeOnlyWhileNeitherItNorAnythingAboveItFadesOut) {
+    const auto top = [] { return Sketch(Screenshot()).at(1); };
+    SceneObject& above = SceneObject::Create();
+    FadeGroup& outer = above.AddComponent<FadeGroup>();
+    Canvas& canvas = above.CreateChild("sign").AddComponent<Canvas>();
+    canvas.SetSpace(CanvasSpace::World);
+    FadeGroup& own = canvas.Object().AddComponent<FadeGroup>();
+    Show(Red).Object().SetParent(canvas.Object());
+    const struct {
+        float own;
+        float above;
+        bool isShown;
+    } cases[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}, {0, 0, false}, {1, 1, true}};
+    for (const auto& c : cases) {
+        own.SetAlpha(c.own);
+        outer.SetAlpha(c.above);
+        EXPECT_EQ(top(), c.isShown ? 'R' : '.') << c.own << " under " << c.above;
+    }
 }
 
 TEST_F(RenderSystemTest, CamerasMapTheWorldAndSeeOnlyTheirLayers) {

@@ -7,6 +7,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -426,26 +427,50 @@ TEST_F(LobbyWidgetsTest, AWidgetAtRestGivesWayAsSoonAsItsPartsGrowIntoAPlaceKept
         {"the button shows", [](SceneObject& canvas) { canvas.FindDescendant("btnAd")->SetActive(true); }},
         {"the pill widens", [](SceneObject& canvas) { Widget::Of(canvas).SetSize(Vec2(460, 84)); }},
     };
+    // On a canvas of its own, as over a house, and inside another, as a seal's timer is.
+    const struct {
+        const char* holder;
+        SceneObject& (*make)();
+    } holders[] = {
+        {"its own canvas",
+         []() -> SceneObject& { return Template::Get("UIRemainTimer").Instantiate(SceneObject::Create()); }},
+        {"a seal's canvas",
+         []() -> SceneObject& {
+             SceneObject& seal = SceneObject::Create("pivotUI");
+             seal.AddComponent<Canvas>().SetSpace(CanvasSpace::World);
+             Template::Get("UIPotRemainTimer").Instantiate(seal);
+             return seal;
+         }},
+    };
     MakeWorldCamera(360);
-    for (const auto& c : cases) {
-        SceneObject& root = Template::Get("UIRemainTimer").Instantiate(SceneObject::Create());
-        root.SetActive(true);
-        SceneObject& canvas = root.GetComponentInChildren<ReadableOnBoard>()->Object();
-        canvas.SetPosition(Vec3(0));
-        Step();
-        const float scale = canvas.LocalScale().x;
-        // Right of the pill, where the button stands when it shows.
-        const Rect kept{Vec2(170, -20) * scale, Vec2(230, 20) * scale};
-        Owner lesson;
-        ReadableOnBoard::KeepClear(kept, lesson);
-        for (int frame = 0; frame < 3; ++frame) Step();
-        EXPECT_EQ(Vec2(canvas.Position()), Vec2(0)) << c.change;
+    for (const auto& holder : holders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(holder.holder);
+            SceneObject& root = holder.make();
+            root.SetActive(true);
+            SceneObject& canvas = root.GetComponentInChildren<ReadableOnBoard>(Search::All)->Object();
+            canvas.SetActive(true);
+            canvas.SetPosition(Vec3(0));
+            Step();
+            const float scale = canvas.Scale().x;
+            // Right of the pill, where the button stands when it shows.
+            const Rect kept{Vec2(170, -20) * scale, Vec2(230, 20) * scale};
+            Owner lesson;
+            ReadableOnBoard::KeepClear(kept, lesson);
+            // Objects come and go elsewhere in the scene all the while.
+            for (int frame = 0; frame < 3; ++frame) {
+                SceneObject::Create("elsewhere").Destroy();
+                Step();
+            }
+            EXPECT_EQ(Vec2(canvas.Position()), Vec2(0)) << c.change;
 
-        c.make(canvas);
-        Step();
-        EXPECT_LT(canvas.Position().x, 0) << c.change;
-        root.Destroy();
-        Step();
+            c.make(canvas);
+            SceneObject::Create("elsewhere").Destroy();
+            Step();
+            EXPECT_LT(canvas.Position().x, 0) << c.change;
+            root.Destroy();
+            Step();
+        }
     }
 }
 
