@@ -72,7 +72,7 @@ TEST_F(ArrowMarksTest, TheIdleHintsArrowStandsOverASparkInTheOpen) {
 // The idle hint's mark goes where the player sees all of it: over a spark, or a grown tree, whose arrow or hand would
 // run under the HUD's top bar, though the thing itself shows below the bar and lies nearest the middle of the view,
 // the mark goes to another one farther off that shows whole. With that one gone, the hint still comes over the near
-// one, and the view moves until its mark shows whole.
+// one, and the view moves until its mark shows whole, unless something else holds the board.
 TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
     struct Case {
         const char* name;
@@ -134,6 +134,11 @@ TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
         EXPECT_FALSE(((*high).*c.isMarked)());
         c.hide(*whole);
         whole->Despawn();
+        // While something else holds the board, the view is not the player's to move: the hint waits.
+        CampEngine::SetStateSuspend();
+        CampEngine::Mod_CampMgr().ShowUserIdle();
+        EXPECT_FALSE(((*high).*c.isMarked)());
+        CampEngine::SetStateUnsuspended();
         CampEngine::Mod_CampMgr().ShowUserIdle();
         EXPECT_TRUE(((*high).*c.isMarked)());
         Drive("wait 1");

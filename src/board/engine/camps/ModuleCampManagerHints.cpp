@@ -11,6 +11,7 @@
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/ObjectEvent.h"
 #include "core/Global.h"
@@ -46,11 +47,26 @@ bool IsMarkInTheOpen(const CampObjectBase& object, bool isArrow, const Rect& ope
     return open.Contains(reach.min) && open.Contains(reach.max);
 }
 
-/// Glides the view, at its zoom, by the least that brings the mark over `object` whole into the part of the screen that
-/// the HUD leaves open, when it does not show whole there: a player waiting for a hint is shown one they can follow.
-void BringMarkIntoView(const CampObjectBase& object, bool isArrow) {
+/// Whether the view is the player's to move: no scripted look holds the board or moves the view, and no angel waits
+/// on a cleared island for her touch.
+bool IsViewFree(const Camera& camera) {
+    if (CampEngine::EngineState() == eEngineState::SUSPEND) return false;
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (cameras.ComingPosition() != Vec2(camera.Object().Position()) ||
+        cameras.ComingSize() != camera.OrthographicSize()) {
+        return false;
+    }
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    return !angel || !angel->IsActive();
+}
+
+/// Brings the mark over `object` whole into the part of the screen that the HUD leaves open, so that a player waiting
+/// for a hint is shown one they can follow: the view glides, at its zoom, by the least that does it. False when the
+/// mark does not show whole there and the view is not the player's to move now: the hint then waits.
+bool BringMarkIntoView(const CampObjectBase& object, bool isArrow) {
     const Handle<Camera> camera = Camera::Main();
-    if (!camera || IsMarkInTheOpen(object, isArrow, OpenPartOfComingView())) return;
+    if (!camera || IsMarkInTheOpen(object, isArrow, OpenPartOfComingView())) return true;
+    if (!IsViewFree(*camera)) return false;
     ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     // The open part about the screen's middle, as wide as the side bands leave it and as tall as the deeper of the
     // top and bottom bands leaves it.
@@ -60,6 +76,7 @@ void BringMarkIntoView(const CampObjectBase& object, bool isArrow) {
     const LessonView fitted = FitLessonView(coming, camera->Aspect(), frame, object.ReachOfGuide(isArrow));
     const Vec3 to = cameras.GetClampToCampBoundary(Vec3(fitted.centre, 0));
     CampEngine::SetCameraFocusOnPoint(HintGlideSeconds, 0, to.x, to.y, fitted.size);
+    return true;
 }
 
 /// Whether the object stands beside land that is closed for anything but its dead grass, which lies under a cloud
@@ -113,17 +130,14 @@ void ModuleCampManager::ShowUserIdle() {
     if (!camp) return;
 
     // With life essences on the board, the hint is theirs. One whose mark the player sees whole comes first; with none
-    // there, the view comes to the nearest, so that a player who waits for a hint is never left without one.
+    // there, the view comes to the nearest, so that a player who waits for a hint is not left without one.
     if (const Handle<CampObjectBase> essence = EssenceForArrowHint(HintReach::Anywhere)) {
-        BringMarkIntoView(*essence, /*isArrow=*/true);
-        essence->ShowArrowGuid();
+        if (BringMarkIntoView(*essence, /*isArrow=*/true)) essence->ShowArrowGuid();
         return;
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
-        if (const Handle<CampObjectBase> grown = TreeForDoubleTapHint(HintReach::Anywhere)) {
-            BringMarkIntoView(*grown, /*isArrow=*/false);
-            grown->ShowDoubleTabGuideGuid(1);
-        }
+        const Handle<CampObjectBase> grown = TreeForDoubleTapHint(HintReach::Anywhere);
+        if (grown && BringMarkIntoView(*grown, /*isArrow=*/false)) grown->ShowDoubleTabGuideGuid(1);
         return;
     }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
