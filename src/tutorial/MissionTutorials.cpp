@@ -432,7 +432,8 @@ void ModuleTutorialManager::CloseTutorial3() {
     ResumeTutorial();
 
     if (!TreesOfLife().empty()) {
-        CheckDoubleTabEffectForTutorial3();
+        // The lesson's own hand comes wherever its tree stands: the view comes to the tree's land next.
+        CheckDoubleTabEffectForTutorial3(/*onlyWholeInTheOpen=*/false);
         ObservableTutorialToDoubleTab(3);
     } else {
         const auto floating = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
@@ -447,11 +448,12 @@ void ModuleTutorialManager::CloseTutorial3() {
     Focus({16, 16});
 }
 
-void ModuleTutorialManager::CheckDoubleTabEffectForTutorial3() {
-    // One hand at a time, over a grown tree that a double tap sends a creature to.
+void ModuleTutorialManager::CheckDoubleTabEffectForTutorial3(bool onlyWholeInTheOpen) {
     const auto trees = TreesOfLife();
     if (std::ranges::any_of(trees, [](const auto& tree) { return tree->IsDoubleTabGuideShown(); })) return;
-    if (const Handle<CampObjectBase> tree = CampEngine::Mod_CampMgr().TreeForDoubleTapHint()) {
+    using enum ModuleCampManager::HintReach;
+    if (const Handle<CampObjectBase> tree =
+            CampEngine::Mod_CampMgr().TreeForDoubleTapHint(onlyWholeInTheOpen ? InTheOpen : Anywhere)) {
         tree->ShowDoubleTabGuideGuid(1);
     }
 }
@@ -756,7 +758,8 @@ void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {
         _checkTime = 0;
         _disposableFlag = true;
     } else if ((_checkTime += Time::Delta()) >= IdleHintSeconds) {
-        CheckDoubleTabEffectForTutorial3();
+        // A hand that would run under the HUD or off the screen waits for a view that shows it whole.
+        CheckDoubleTabEffectForTutorial3(/*onlyWholeInTheOpen=*/true);
         _checkTime = 0;
     }
 }

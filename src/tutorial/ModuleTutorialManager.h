@@ -166,7 +166,9 @@ private:
     void ShowTutorial2Clear();
     void ShowTutorial3();
     void CloseTutorial3();
-    void CheckDoubleTabEffectForTutorial3();
+    /// One hand at a time over a grown tree that a double tap sends a creature to; with `onlyWholeInTheOpen`, only
+    /// over one whose hand shows whole in the part of the view that the HUD leaves open.
+    void CheckDoubleTabEffectForTutorial3(bool onlyWholeInTheOpen);
     void ShowTutorial3Clear();
     void StartTutorialMission4();
     void OnMission4CameraArrived();

@@ -1,7 +1,5 @@
 #include "ui/world/BoardWidgetsGiveWay.h"
 
-#include <array>
-
 #include "board/engine/CampEngine.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -18,15 +16,9 @@ void BoardWidgetsGiveWay::Update() {
     if (!widget || !canvas || !CampEngine::IsInited()) return;
     const std::optional<Affine> toScreen = canvas->ToScreenMapping();
     if (!toScreen) return;
-    const Camera& camera = CampEngine::WorldCamera();
-    const Rect shown = widget->WorldRect();
-    const std::array corners{shown.min, shown.max, Vec2(shown.min.x, shown.max.y), Vec2(shown.max.x, shown.min.y)};
-    const Vec2 first = camera.ScreenToWorld(toScreen->Apply(corners[0]));
-    Rect area{first, first};
-    for (const Vec2 corner : corners) {
-        const Vec2 place = camera.ScreenToWorld(toScreen->Apply(corner));
-        area = area.Including(place);
-    }
+    // From the part's canvas to the screen, then back from the screen into the board's world.
+    const Affine toBoard = CampEngine::WorldCamera().WorldToScreenMapping().Inverse() * *toScreen;
+    const Rect area = toBoard.Bounds(widget->WorldRect());
     ReadableOnBoard::KeepClear(area, _kept);
 }
 

@@ -69,19 +69,22 @@ TEST_F(ArrowMarksTest, TheIdleHintsArrowStandsOverASparkInTheOpen) {
     EXPECT_FALSE(On(16, 16)->IsArrowGuideShown());
 }
 
-// The idle hint's mark goes only where the player sees all of it: over a spark, or a grown tree, whose arrow or hand
-// would run under the HUD's top bar, though the thing itself shows below the bar and lies nearest the middle of the
-// view, the mark goes to another one farther off that shows whole.
+// The idle hint's mark goes where the player sees all of it: over a spark, or a grown tree, whose arrow or hand would
+// run under the HUD's top bar, though the thing itself shows below the bar and lies nearest the middle of the view,
+// the mark goes to another one farther off that shows whole. With that one gone, the hint still comes over the near
+// one, and the view moves until its mark shows whole, unless something else holds the board.
 TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
     struct Case {
         const char* name;
         int object;
+        bool isArrow;
         bool (CampObjectBase::*isMarked)() const;
         void (*hide)(CampObjectBase&);
     };
-    const Case cases[] = {
-        {"Life Sparks", LifeSpark, &CampObjectBase::IsArrowGuideShown, [](CampObjectBase& o) { o.HideArrowGuide(); }},
-        {"trees", 1100102, &CampObjectBase::IsDoubleTabGuideShown, [](CampObjectBase& o) { o.HideDoubleTabGuide(); }}};
+    const Case cases[] = {{"Life Sparks", LifeSpark, true, &CampObjectBase::IsArrowGuideShown,
+                           [](CampObjectBase& o) { o.HideArrowGuide(); }},
+                          {"trees", 1100102, false, &CampObjectBase::IsDoubleTabGuideShown,
+                           [](CampObjectBase& o) { o.HideDoubleTabGuide(); }}};
     Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 17 16 500\nwait 1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +133,20 @@ TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
         EXPECT_TRUE(((*whole).*c.isMarked)());
         EXPECT_FALSE(((*high).*c.isMarked)());
         c.hide(*whole);
+        whole->Despawn();
+        // While something else holds the board, the view is not the player's to move: the hint waits.
+        CampEngine::SetStateSuspend();
+        CampEngine::Mod_CampMgr().ShowUserIdle();
+        EXPECT_FALSE(((*high).*c.isMarked)());
+        CampEngine::SetStateUnsuspended();
+        CampEngine::Mod_CampMgr().ShowUserIdle();
+        EXPECT_TRUE(((*high).*c.isMarked)());
+        Drive("wait 1");
+        const Rect reach = high->ReachOfGuide(c.isArrow);
+        const Rect shown = HudBands::OpenPartOf(Camera::Main()->ViewRect());
+        EXPECT_TRUE(shown.Contains(reach.min) && shown.Contains(reach.max))
+            << "the mark reaches " << reach.max.y - shown.max.y << " above the open part";
+        c.hide(*high);
     }
 }
 

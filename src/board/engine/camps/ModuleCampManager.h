@@ -52,15 +52,17 @@ public:
     void DecreaseIdleHandlingCount();
     /// Shows one hint, unless something else is guiding the player.
     void ShowUserIdle();
+    /// Where a hint's mark may go: only over a thing whose mark shows whole in the part of the view the camera is
+    /// coming to that the HUD leaves open, or over any, those that show whole there first.
+    enum class HintReach { InTheOpen, Anywhere };
     /// The grown tree of life that a hand asking for a double tap points at: one that the tap sends a creature to, on
-    /// open land with room for another at work, whose hand shows whole in the part of the view the camera is coming to
-    /// that the HUD leaves open; of those, one clear of the clouds, then the nearest to the view's middle. None when no
-    /// tree can answer there.
-    Handle<CampObjectBase> TreeForDoubleTapHint() const;
-    /// Of the camp's life essences whose arrow would show whole in the part of the view the camera is coming to that
-    /// the HUD leaves open, the one for the idle hint's arrow: one in the open before one under a bubble, or beside a
-    /// cloud that its drawing may hide it under, then the nearest to the view's middle; none when none shows there.
-    Handle<CampObjectBase> EssenceForArrowHint() const;
+    /// open land with room for another at work, within `reach`; of those, one whose hand shows whole in the open, then
+    /// one clear of the clouds, then the nearest to the view's middle. None when no tree can answer there.
+    Handle<CampObjectBase> TreeForDoubleTapHint(HintReach reach = HintReach::InTheOpen) const;
+    /// Of the camp's life essences within `reach`, the one for the idle hint's arrow: one whose arrow shows whole in
+    /// the open, then one in the open before one under a bubble, or beside a cloud that its drawing may hide it under,
+    /// then the nearest to the view's middle; none when none lies within reach.
+    Handle<CampObjectBase> EssenceForArrowHint(HintReach reach = HintReach::InTheOpen) const;
     /// Pulls the objects up to the first of them.
     void GatherObject(const std::vector<Handle<CampObjectBase>>& target);
 

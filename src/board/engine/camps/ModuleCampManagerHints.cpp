@@ -7,9 +7,11 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/ObjectEvent.h"
 #include "core/Global.h"
@@ -28,6 +30,8 @@ namespace {
 /// Hints are counted, and shown, only while the player is this new.
 constexpr int LastGuidedMission = 5;
 constexpr float IdleSeconds = 10;
+/// How long the view takes to glide to a hint's mark that the player could not see.
+constexpr float HintGlideSeconds = 0.3f;
 
 /// The part of the view the camera is coming to that the HUD leaves open.
 Rect OpenPartOfComingView() {
@@ -41,6 +45,38 @@ Rect OpenPartOfComingView() {
 bool IsMarkInTheOpen(const CampObjectBase& object, bool isArrow, const Rect& open) {
     const Rect reach = object.ReachOfGuide(isArrow);
     return open.Contains(reach.min) && open.Contains(reach.max);
+}
+
+/// Whether the view is the player's to move: no scripted look holds the board or moves the view, and no angel waits
+/// on a cleared island for her touch.
+bool IsViewFree(const Camera& camera) {
+    if (CampEngine::EngineState() == eEngineState::SUSPEND) return false;
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (cameras.ComingPosition() != Vec2(camera.Object().Position()) ||
+        cameras.ComingSize() != camera.OrthographicSize()) {
+        return false;
+    }
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    return !angel || !angel->IsActive();
+}
+
+/// Brings the mark over `object` whole into the part of the screen that the HUD leaves open, so that a player waiting
+/// for a hint is shown one they can follow: the view glides, at its zoom, by the least that does it. False when the
+/// mark does not show whole there and the view is not the player's to move now: the hint then waits.
+bool BringMarkIntoView(const CampObjectBase& object, bool isArrow) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera || IsMarkInTheOpen(object, isArrow, OpenPartOfComingView())) return true;
+    if (!IsViewFree(*camera)) return false;
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    // The open part about the screen's middle, as wide as the side bands leave it and as tall as the deeper of the
+    // top and bottom bands leaves it.
+    const Vec2 screen = Canvas::ScreenSize();
+    const Vec2 frame(1 - 2 * HudBands::Side / screen.x, 1 - 2 * std::max(HudBands::Top, HudBands::Bottom) / screen.y);
+    const LessonView coming{cameras.ComingPosition(), cameras.ComingSize()};
+    const LessonView fitted = FitLessonView(coming, camera->Aspect(), frame, object.ReachOfGuide(isArrow));
+    const Vec3 to = cameras.GetClampToCampBoundary(Vec3(fitted.centre, 0));
+    CampEngine::SetCameraFocusOnPoint(HintGlideSeconds, 0, to.x, to.y, fitted.size);
+    return true;
 }
 
 /// Whether the object stands beside land that is closed for anything but its dead grass, which lies under a cloud
@@ -93,27 +129,32 @@ void ModuleCampManager::ShowUserIdle() {
     CampBase* camp = GetCamp();
     if (!camp) return;
 
-    // With life essences on the board, the hint is theirs, and waits while none of them shows in the open.
-    if (!camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0).empty()) {
-        if (const Handle<CampObjectBase> essence = EssenceForArrowHint()) essence->ShowArrowGuid();
+    // With life essences on the board, the hint is theirs. One whose mark the player sees whole comes first; with none
+    // there, the view comes to the nearest, so that a player who waits for a hint is not left without one.
+    if (const Handle<CampObjectBase> essence = EssenceForArrowHint(HintReach::Anywhere)) {
+        if (BringMarkIntoView(*essence, /*isArrow=*/true)) essence->ShowArrowGuid();
         return;
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
-        if (const Handle<CampObjectBase> grown = TreeForDoubleTapHint()) grown->ShowDoubleTabGuideGuid(1);
+        const Handle<CampObjectBase> grown = TreeForDoubleTapHint(HintReach::Anywhere);
+        if (grown && BringMarkIntoView(*grown, /*isArrow=*/false)) grown->ShowDoubleTabGuideGuid(1);
         return;
     }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
     if (!bubbles.empty()) bubbles.front()->SetTutorialArrow(true);
 }
 
-Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint() const {
+Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint(HintReach reach) const {
     const CampBase* camp = GetCamp();
     if (!camp) return nullptr;
     const Rect open = OpenPartOfComingView();
+    const auto isInTheOpen = [&](const CampObjectBase& essence) {
+        return IsMarkInTheOpen(essence, /*isArrow=*/true, open);
+    };
     auto essences = camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0);
-    std::erase_if(essences, [&](const Handle<CampObjectBase>& essence) {
-        return !IsMarkInTheOpen(*essence, /*isArrow=*/true, open);
-    });
+    if (reach == HintReach::InTheOpen) {
+        std::erase_if(essences, [&](const Handle<CampObjectBase>& essence) { return !isInTheOpen(*essence); });
+    }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles();
     const Vec2 middle = CampEngine::Mod_CameraMgr().ComingPosition();
     const auto rank = [&](const Handle<CampObjectBase>& essence) {
@@ -122,26 +163,29 @@ Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint() const {
             const Vec2 place(bubble->Position());
             return Rect{place + bubble->Extent().min, place + bubble->Extent().max}.Contains(at);
         });
-        return std::tuple(isUnderBubble || IsBesideCloud(*camp, *essence), glm::distance(at, middle));
+        return std::tuple(!isInTheOpen(*essence), isUnderBubble || IsBesideCloud(*camp, *essence),
+                          glm::distance(at, middle));
     };
     const auto best = std::ranges::min_element(essences, {}, rank);
     return best != essences.end() ? *best : nullptr;
 }
 
-Handle<CampObjectBase> ModuleCampManager::TreeForDoubleTapHint() const {
+Handle<CampObjectBase> ModuleCampManager::TreeForDoubleTapHint(HintReach reach) const {
     const CampBase* camp = GetCamp();
     if (!camp) return nullptr;
     // A tree on land still dead, or worked by as many creatures as it takes, cannot answer the double tap; nor can the
     // player follow a hand that would run under the HUD. One in the open comes before one that the cloud beside it
     // may half hide.
     const Rect open = OpenPartOfComingView();
+    const auto isInTheOpen = [&](const CampObjectBase& tree) { return IsMarkInTheOpen(tree, /*isArrow=*/false, open); };
     const auto trees = camp->GetAllObjects([&](const CampObjectBase& object) {
         return object.Spec() && object.Spec()->ChainType == eChainType::TREE_OF_LIFE && object.Level() > 1 &&
-               object.IsHarvestable() && IsMarkInTheOpen(object, /*isArrow=*/false, open);
+               object.IsHarvestable() && (reach == HintReach::Anywhere || isInTheOpen(object));
     });
     const Vec2 middle = CampEngine::Mod_CameraMgr().ComingPosition();
     const auto nearest = std::ranges::min_element(trees, {}, [&](const Handle<CampObjectBase>& tree) {
-        return std::tuple(IsBesideCloud(*camp, *tree), glm::distance(Vec2(tree->Object().Position()), middle));
+        return std::tuple(!isInTheOpen(*tree), IsBesideCloud(*camp, *tree),
+                          glm::distance(Vec2(tree->Object().Position()), middle));
     });
     return nearest != trees.end() ? *nearest : nullptr;
 }
