@@ -234,9 +234,10 @@ void UIDescriptionBar::ShowPicture(bool isShown) {
 }
 
 void UIDescriptionBar::ShowTexts(const ObjectSpec& spec) {
+    // The lines take their boxes first: a text fits its font to the box that it is given.
+    ShowPicture(true);
     _textMain->SetText(NameAndLevel(spec));
     _textSub->SetText(Utils::GetLocalString(spec.StrIdObjDesc));
-    ShowPicture(true);
 }
 
 void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
@@ -249,6 +250,7 @@ void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
         Log::Error("A creature without its design record was selected.");
         return;
     }
+    ShowPicture(true);
     _textMain->SetText(Utils::GetLocalString(spec->StrIdName));
     std::string sub;
     if (spec->ChainID != CreatureSpec::ID_CHAIN_FRIEND_NIGHT) {
@@ -263,7 +265,6 @@ void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
     }
     _textSub->SetText(sub);
     IconManager::Instance().SetIconIntoImage(*_imageObject, spec->CreatureID, IconSize, IconSize);
-    ShowPicture(true);
     _moduleFunctionButtons->SetButtonsForCreature(creature);
     SetInteractable(_currentType);
     Redraw();

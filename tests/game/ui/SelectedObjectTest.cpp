@@ -266,9 +266,11 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintTakesBothLinesRatherThanShri
 }
 
 // The words under an object's name are written for two lines of the bar: for every object of every chain they read
-// near their full size in each language.
+// near their full size in each language, and the name above them keeps to its own line, as it does when the bar had
+// shown the idle hint, whose box is taller, just before.
 TEST_F(DescriptionBarSelectedObjectTest, EveryObjectsWordsReadNearTheirSizeInEveryLanguage) {
     Drive("lobby\nskip-lessons\nwait 5");
+    const Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
     const Label& sub = *Bar().Object().FindDescendant("textSub")->GetComponent<Label>();
     std::vector<std::shared_ptr<ObjectSpec>> objects;
     for (const int chain : Global::SpecMgr().GetChainIDs()) {
@@ -282,6 +284,7 @@ TEST_F(DescriptionBarSelectedObjectTest, EveryObjectsWordsReadNearTheirSizeInEve
             Drive("wait 0.02");
             EXPECT_GE(sub.ShownFontSize(), 0.8f * sub.MaxFontSize())
                 << column << ", " << spec->ObjectID << " (" << spec->StrIdObjDesc << "): " << sub.Text();
+            EXPECT_FALSE(main.Overflows()) << column << ", " << spec->ObjectID << ": " << main.Text();
         }
     }
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
