@@ -242,6 +242,17 @@ TEST_F(BoardTouchTest, ATapOnAnArrowOrItsNameReachesTheThingItPointsAt) {
         CampEngine::DeselectCurrentObject();
         Step();
     }
+
+    // The arrow counts as its thing, no more: a bubble drifting under the name keeps its own tap, as over a thing.
+    marked->ShowArrowGuid();
+    Step();
+    auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+    const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::BUBBLE, Vec3(name.Centre(), 0), SFloatingData::Objects{record});
+    ASSERT_TRUE(bubble);
+    Press(camera.WorldToScreen(Vec2(bubble->Position())));
+    EXPECT_EQ(CampEngine::EngineState(), HOVERING_FLOATING_OBJ);
+    EXPECT_NE(CampEngine::SelectedObject(), marked);
 }
 
 TEST_F(BoardTouchTest, ATapOnEmptyLandMovesTheSelectedObjectThereUnlessTheViewMoved) {

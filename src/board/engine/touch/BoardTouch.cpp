@@ -149,10 +149,6 @@ Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
     return hit.Object().GetComponent<ObjectSkin>();
 }
 
-/// A tall picture reaches over the cells behind it. A finger on a cell that shows a thing of its own means that
-/// thing, so a board object's hit from a neighbour gives way to the box of the thing on the cell under the finger;
-/// over empty land, and over a cell whose thing hides under a locked area's clouds or a mission's cloud, the picture
-/// is still taken.
 /// The touch box of the thing on the board whose lesson arrow, or the name over it, lies under `worldPoint`: a finger
 /// there means that thing, not whatever the arrow happens to stand in front of.
 Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
@@ -167,6 +163,10 @@ Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
     return nullptr;
 }
 
+/// A tall picture reaches over the cells behind it. A finger on a cell that shows a thing of its own means that
+/// thing, so a board object's hit from a neighbour gives way to the box of the thing on the cell under the finger;
+/// over empty land, and over a cell whose thing hides under a locked area's clouds or a mission's cloud, the picture
+/// is still taken.
 void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
     if (!under || under->Isdisabled() || under->IsClouded()) return;
@@ -323,18 +323,22 @@ void BoardTouch::HandleTouchBeganIdle() {
         under && under->IsRequiredHeal() && !under->IsClouded() && under->Campobject()) {
         _isAsleepUnderFinger = true;
     }
-    if (const Handle<Collider> arrowed = ArrowedUnder(Vec2(world))) {
-        TouchCampObject(*arrowed);
-        return;
-    }
     std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(world));
     PreferCellUnderFinger(hits);
     GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
+    const std::optional<Pick> pick = ChoosePick(hits);
+    // A finger on an arrow counts as on its thing, which gives way to a bubble, a creature or the angel there as
+    // anywhere else.
+    if (!pick || pick->kind == Picked::CampObject) {
+        if (const Handle<Collider> arrowed = ArrowedUnder(Vec2(world))) {
+            TouchCampObject(*arrowed);
+            return;
+        }
+    }
     if (hits.empty()) {
         HandleTouchBeganCampCellIdle();
         return;
     }
-    const std::optional<Pick> pick = ChoosePick(hits);
     if (!pick) return;
     const Collider& hit = *pick->collider;
     switch (pick->kind) {
