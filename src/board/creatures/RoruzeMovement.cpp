@@ -62,9 +62,11 @@ Vec2 InsideUnitCircle(RandomSource& chance) {
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-/// Land a creature can be seen standing on.
+/// Land a creature can be seen standing on: a shown tile of opened, cloudless, active ground, healed or grey, that is
+/// not sinking away or still rising.
 bool IsLandToStandOn(const CampCell& cell) {
-    return cell.IsOpenToSight();
+    return cell.Celldata() && cell.IsActiveGrid() && !cell.Isdisabled() && !cell.Isdummy() && !cell.IsClouded() &&
+           !cell.IsDeactivated() && (!cell.Isclosed() || cell.IsRequiredHeal());
 }
 
 }  // namespace

@@ -103,9 +103,6 @@ public:
     /// Empty without a tile.
     Handle<TileMono> TryGetTile() const;
     bool IsActiveGrid() const;
-    /// Land that the player sees open: a shown tile of opened, cloudless, active ground, healed or grey, that is not
-    /// sinking away or still rising.
-    bool IsOpenToSight() const;
     /// Takes a tile, hidden, if there is none.
     void CreateGrid();
     /// Takes a new one: the record may ask for another kind by now.

@@ -116,11 +116,6 @@ bool CampCell::IsActiveGrid() const {
     return _tile.IsShown();
 }
 
-bool CampCell::IsOpenToSight() const {
-    return _celldata && IsActiveGrid() && !_isDisabled && !_isDummy && !IsClouded() && !_isDeactivated &&
-           (!_isClosed || _isRequiredHeal);
-}
-
 void CampCell::CreateGrid() {
     if (_tile) return;
     const std::string assetName = GetTileAssetName();
