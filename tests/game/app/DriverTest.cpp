@@ -90,12 +90,18 @@ TEST_F(DriverTest, ClickPressesAWidgetUnlessItIsHiddenOrCovered) {
           </Toggle>
           <Button name="under" with="Image" color="#FFFFFF"/>
           <Image name="lid" color="#000000"/>
+          <FadeGroup name="fading" alpha="0.4" blocksHits="false" anchor="bottom-right" size="200 80">
+            <Button name="faint" with="Image" color="#FFFFFF" anchor="stretch"/>
+          </FadeGroup>
         </Canvas>
       </Template>)");
     Drive("scene Switches\nresize 1920 1200");
 
     EXPECT_THAT([&] { Drive("click on"); }, ThrowsMessage<DriveError>(HasSubstr("no such widget is visible")));
     EXPECT_THAT([&] { Drive("click under"); }, ThrowsMessage<DriveError>(HasSubstr("covered by Switches/lid")));
+    // A button that shows but lets every touch through, as a board widget fading in from under the HUD does, is no
+    // more tapped by the script than by a player.
+    EXPECT_THAT([&] { Drive("click faint"); }, ThrowsMessage<DriveError>(HasSubstr("lets a press through")));
     Drive("click light\nexpect-text light Lit up");
 }
 

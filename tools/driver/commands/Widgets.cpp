@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -6,22 +7,33 @@
 #include "driver/Driver.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "engine/widgets/WidgetSystem.h"
 
 namespace {
 
 /// How long a player would wait for a widget that is sliding in, or for a cover to lift.
 constexpr double PatienceSeconds = 2;
 
+/// Whether a press at the widget's centre reaches something at all. One that lets touches through there, such as a
+/// board widget still fading in from under a column of the HUD, would take no tap.
+bool TakesAPress(const Widget& widget) {
+    const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(widget);
+    return centre && WidgetSystem::Current().HitTest(*centre);
+}
+
 void Click(Driver& driver, Arguments& arguments) {
     const std::string path = arguments.Word();
     Handle<Widget> widget;
     const auto isReachable = [&] {
         widget = WidgetSearch::FindVisible(path);
-        return widget && !WidgetSearch::CoverOf(*widget);
+        return widget && !WidgetSearch::CoverOf(*widget) && TakesAPress(*widget);
     };
     if (!driver.WaitUntil(isReachable, PatienceSeconds)) {
         if (!widget) throw DriveError("no such widget is visible");
-        throw DriveError(fmt::format("it is covered by {}", WidgetSearch::CoverOf(*widget)->Path()));
+        if (const Handle<SceneObject> cover = WidgetSearch::CoverOf(*widget)) {
+            throw DriveError(fmt::format("it is covered by {}", cover->Path()));
+        }
+        throw DriveError("it lets a press through where it shows");
     }
     driver.Tap(*widget);
 }
