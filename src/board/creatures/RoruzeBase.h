@@ -80,6 +80,9 @@ public:
     void Throw(Vec3 to, float duration);
     /// Where the next walk about leads: near by, on open land in sight.
     Vec3 GetRoamingTargetPosition() const;
+    /// Something has just come down on the board over `area`, in the world: at rest where its body would hide it, the
+    /// creature walks off at once; on a walk about that ends there, it walks on to another place once it arrives.
+    void GiveWayTo(const Rect& area);
 
     // Orders.
 
@@ -298,6 +301,9 @@ private:
 
     Tween _moveTween;
     Tween _walkTween;
+    /// Where the walk about under way leads, and whether something has come down there since it set out.
+    Vec3 _roamTarget{0};
+    bool _isRoamTargetTaken = false;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;
     Handle<CampPoolItemContainer> _itemFeverTime;

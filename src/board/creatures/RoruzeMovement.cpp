@@ -15,10 +15,14 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/creatures/speech/SpeechBubbleEffect.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/CreatureSkin.h"
@@ -54,12 +58,19 @@ constexpr float StandingBodyLow = 15;
 constexpr float StandingBodyHigh = 75;
 /// How far from the others a creature likes to stand.
 constexpr float StandingApart = 90;
+/// How many times a walk about goes on to another place when something came down where it was going.
+constexpr int RoamWalksAtMost = 3;
 
 /// A point of the unit disc, evenly spread, drawn from `chance`.
 Vec2 InsideUnitCircle(RandomSource& chance) {
     const float angle = chance.NextFraction() * 2 * std::numbers::pi_v<float>;
     const float radius = std::sqrt(chance.NextFraction());
     return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+/// Where most of the body of a creature whose feet are at `feet` is drawn.
+Rect BodyAt(Vec2 feet) {
+    return {feet + Vec2(-StandingBodyHalfWidth, StandingBodyLow), feet + Vec2(StandingBodyHalfWidth, StandingBodyHigh)};
 }
 
 /// Land a creature can be seen standing on: a shown tile of opened, cloudless, active ground, healed or grey, that is
@@ -116,13 +127,12 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
                                      bool isToLandWhenNone) const {
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
-    // on open land; the way there keeps to land; it is not under the HUD where the screen shows it; nothing stands
-    // on its cell; no cloud over the land beside it hides it; no thing is drawn over its body; its cell is healed; no
-    // other creature stands there. With no land among them (a creature left over the sky, where an island sank or a
-    // throw ended), it walks to the nearest open cell, when asked to.
+    // on open land; the way there keeps to land; no part of its body is under the HUD where the screen shows it once
+    // the view comes to rest, nor under a widget or a bubble over the board; nothing stands on its cell; no cloud over
+    // the land beside it hides it; no thing is drawn over its body; its cell is healed; no other creature stands there.
+    // With no land among them (a creature left over the sky, where an island sank or a throw ended), it walks to the
+    // nearest open cell, when asked to.
 
-    // The event camp's play is worked out on walks that go where they fall, and keeps them.
-    if (CampEngine::CurrentCampType() == eCampType::EVENT) return first;
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
     const auto cellAt = [&toWorld](Vec3 local) -> const CampCell* {
@@ -131,12 +141,32 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(world, 0)));
         return cell && IsLandToStandOn(*cell) ? cell : nullptr;
     };
+    // The view where it comes to rest: a creature that chose by a view on its way elsewhere would stand under the HUD
+    // of the view that follows.
+    const Handle<ModuleCameraManager> cameras = CampModuleRegistry::running<ModuleCameraManager>;
     const Handle<Camera> camera = Camera::Main();
-    const Rect view = camera ? camera->ViewRect() : Rect{};
-    const Rect open = camera ? HudBands::OpenPartOf(view) : Rect{};
-    const auto isUnderHud = [&](Vec3 local) {
-        const Vec2 world = toWorld.Apply(Vec2(local));
-        return camera && view.Contains(world) && !open.Contains(world);
+    const bool isComing = cameras && cameras->HasCamera();
+    const bool hasView = isComing || camera;
+    const Rect view = isComing ? Rect::Around(cameras->ComingPosition(),
+                                              Vec2(cameras->GetMainCamera().Aspect(), 1) * (2 * cameras->ComingSize()))
+                      : camera ? camera->ViewRect()
+                               : Rect{};
+    const Rect open = hasView ? HudBands::OpenPartOf(view) : Rect{};
+    // What hangs over the board and is drawn over a creature: the gauges and labels on its places, and the bubbles.
+    std::vector<Rect> over = ShownBoardWidgets::Current().Areas();
+    if (CampModuleRegistry::running<ModuleFloatingObjectManager>) {
+        for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetBubbles()) {
+            if (!bubble || !bubble->Object().IsActive()) continue;
+            const Vec2 rest(bubble->RestingPosition());
+            const Rect extent = bubble->Extent();
+            over.push_back({rest + extent.min, rest + extent.max});
+        }
+    }
+    // All of the body that shows in view is in its open part, and out from under what hangs over the board.
+    const auto isHidden = [&](Vec3 local) {
+        const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
+        if (hasView && body.Overlaps(view) && body.Intersection(open) != body) return true;
+        return std::ranges::any_of(over, [&body](const Rect& area) { return area.Overlaps(body); });
     };
     // The clouds over closed land are drawn over the cells beside them.
     const auto isBesideCloud = [](const CampCell& cell) {
@@ -150,9 +180,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     };
     // A thing drawn over the creature's body, from its own cell or one beside it, hides it or stands in its way.
     const auto isClearOfThings = [&toWorld](const CampCell& cell, Vec3 local) {
-        const Vec2 feet = toWorld.Apply(Vec2(local));
-        const Rect body{feet + Vec2(-StandingBodyHalfWidth, StandingBodyLow),
-                        feet + Vec2(StandingBodyHalfWidth, StandingBodyHigh)};
+        const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 const CampCell* next = CampEngine::GetCampCellOnCoordinate(cell.Pos() + Vec2Int(dx, dy));
@@ -195,7 +223,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         const CampCell* cell = cellAt(point);
         const Score score{cell != nullptr,
                           cell && keepsToLand(point),
-                          !isUnderHud(point),
+                          !isHidden(point),
                           cell && cell->IsEmpty(),
                           cell && !isBesideCloud(*cell),
                           cell && isClearOfThings(*cell, point),
@@ -230,8 +258,28 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
 }
 
 Routine RoruzeBase::Roam() {
-    co_await MoveTo(GetRoamingTargetPosition(), WalkFactor);
+    for (int walk = 0; walk < RoamWalksAtMost; ++walk) {
+        _roamTarget = GetRoamingTargetPosition();
+        _isRoamTargetTaken = false;
+        co_await MoveTo(_roamTarget, WalkFactor);
+        if (!_isRoamTargetTaken) break;
+    }
     Fire(TRANSITION::ARRIVED);
+}
+
+void RoruzeBase::GiveWayTo(const Rect& area) {
+    // What the game has just made is what the player looks for next: a creature that stood on it would hide it and
+    // take the tap meant for it. A creature at work, asleep or held by the player stays where it is.
+    const STATE state = CurrentStateID();
+    if (state != STATE::IDLE && state != STATE::ROAMING) return;
+    const Handle<SceneObject> layer = Object().Parent();
+    const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
+    const auto isOver = [&](Vec3 local) { return BodyAt(toWorld.Apply(Vec2(local))).Overlaps(area); };
+    if (state == STATE::IDLE) {
+        if (isOver(GetPosition())) _idleDuration = 0;
+    } else if (isOver(_roamTarget)) {
+        _isRoamTargetTaken = true;
+    }
 }
 
 // Waiting.

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -18,8 +20,11 @@
 #include "board/creatures/fever/FeverBoostController.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/HarvestBehaviour.h"
 #include "board/objects/consume/land/CreatureSilhouetteConsume.h"
@@ -28,8 +33,10 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
@@ -245,6 +252,109 @@ TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack)
     ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE, 60)) << creature->ToString();
     EXPECT_TRUE(landUnder(creature->GetPosition())) << "it stands on land again";
+}
+
+/// Where a creature's feet stand on a cell, and where most of its body is drawn from there.
+Vec3 FeetOn(const CampCell& cell) {
+    const Vec3 world = CampEngine::CellPositionToWorldPosition(cell.PosX(), cell.PosY());
+    return {world.x, world.y, world.y};
+}
+
+Rect BodyAt(Vec3 feet) {
+    return {Vec2(feet) + Vec2(-30, 15), Vec2(feet) + Vec2(30, 75)};
+}
+
+/// The empty open cell with the most open land around it, where a walk about has room on every side.
+const CampCell& MiddleOfTheLand() {
+    const CampCell* best = nullptr;
+    int bestCount = -1;
+    const auto& cells = CampEngine::GetCamp()->Cells();
+    for (const CampCell* cell : cells) {
+        if (!cell->IsEmptyAndActive() || !cell->IsActiveGrid()) continue;
+        const int count = static_cast<int>(std::ranges::count_if(cells, [&](const CampCell* other) {
+            return other->IsActiveGrid() && !other->IsLocked() &&
+                   glm::distance(Vec2(FeetOn(*other)), Vec2(FeetOn(*cell))) < 450;
+        }));
+        if (count > bestCount) {
+            best = cell;
+            bestCount = count;
+        }
+    }
+    if (!best) throw std::runtime_error("no open land");
+    return *best;
+}
+
+// What the game has just put on the board shows: a creature at rest where it lands walks off at once and stands
+// clear of it; one at rest elsewhere keeps its rest.
+TEST_F(CreatureLifeTest, ACreatureAtRestWhereAThingComesDownStepsAsideAndOneElsewhereRestsOn) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& spot = MiddleOfTheLand();
+    creature->SetPosition(FeetOn(spot));
+    Drive(fmt::format("put {} {} {}\nwait 0.25", spot.PosX(), spot.PosY(), Twigs));
+    EXPECT_EQ(creature->CurrentStateID(), STATE::ROAMING) << "it walks off before its rest is over";
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const Rect body = BodyAt(creature->GetPosition());
+    for (const Handle<SpriteRenderer>& renderer : spot.Campobject()->NewSkin()->TryGetAllSpriteRenderers()) {
+        const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+        EXPECT_FALSE(drawn && drawn->Overlaps(body)) << creature->ToString();
+    }
+
+    // Its rest after the walk is 5 s: a thing put away from it leaves it there.
+    const CampCell* far = nullptr;
+    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        const auto away = [&](const CampCell* of) {
+            return glm::distance(Vec2(FeetOn(*of)), Vec2(creature->GetPosition()));
+        };
+        if (cell->IsEmptyAndActive() && (!far || away(cell) > away(far))) far = cell;
+    }
+    ASSERT_TRUE(far && glm::distance(Vec2(FeetOn(*far)), Vec2(creature->GetPosition())) > 250);
+    Drive(fmt::format("put {} {} {}\nwait 0.25", far->PosX(), far->PosY(), Twigs));
+    EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE);
+}
+
+// A walk about ends where the player sees the whole creature: clear of the HUD's bands in the view that the camera is
+// on its way to, not the one it leaves, and out from under the widgets that hang over the board.
+TEST_F(CreatureLifeTest, AWalkAboutEndsClearOfTheHudOfTheComingViewAndOfTheBoardsWidgets) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const Vec3 feet = FeetOn(MiddleOfTheLand());
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    const float aspect = cameras.GetMainCamera().Aspect();
+    // Open land ranks first: a few walks find none but where the view or the gauge covers it.
+    constexpr int Walks = 100;
+    constexpr int HiddenAtMost = 20;
+    const auto countHidden = [&](const std::function<bool(const Rect&)>& isHidden) {
+        int hidden = 0;
+        for (int walk = 0; walk < Walks; ++walk) {
+            creature->SetPosition(feet);
+            hidden += isHidden(BodyAt(creature->GetRoamingTargetPosition()));
+        }
+        return hidden;
+    };
+
+    // The view sets out to a near view of the land, where the creature stands just inside its right-hand column of
+    // buttons.
+    constexpr float Size = 600;
+    const float worldPerUnit = 2 * Size / Canvas::ScreenSize().y;
+    const Vec2 centre(feet.x - aspect * Size + HudBands::Side * worldPerUnit - 100, feet.y);
+    cameras.SetTweenZoomMainCamera(3, Size);
+    cameras.SetTweenMoveMainCamera(3, centre.x, centre.y);
+    const float size = cameras.ComingSize();
+    const Rect coming = Rect::Around(cameras.ComingPosition(), Vec2(aspect, 1) * (2 * size));
+    const Rect open = HudBands::OpenPartOf(coming);
+    ASSERT_FALSE(open.Contains(Vec2(feet)));
+    const int underHud =
+        countHidden([&](const Rect& body) { return body.Overlaps(coming) && body.Intersection(open) != body; });
+    EXPECT_LE(underHud, HiddenAtMost) << "of " << Walks << " walks about, under the HUD of the coming view";
+    Drive("wait 3.5");
+
+    // A gauge over the land to the creature's left, as the board's widgets are laid out each frame.
+    const Rect gauge{Vec2(feet) + Vec2(-450, -450), Vec2(feet) + Vec2(-20, 450)};
+    ShownBoardWidgets::Current().SetAreas({gauge});
+    const int underGauge = countHidden([&](const Rect& body) { return body.Overlaps(gauge); });
+    EXPECT_LE(underGauge, HiddenAtMost) << "of " << Walks << " walks about, under a widget";
 }
 
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
