@@ -60,6 +60,9 @@ constexpr float StandingBodyHigh = 75;
 constexpr float StandingApart = 90;
 /// How many times a walk about goes on to another place when something came down where it was going.
 constexpr int RoamWalksAtMost = 3;
+/// How far a creature at rest steps aside from something that came down where it stands.
+constexpr float StepAsideMin = 100;
+constexpr float StepAsideMax = 200;
 
 /// A point of the unit disc, evenly spread, drawn from `chance`.
 Vec2 InsideUnitCircle(RandomSource& chance) {
@@ -124,7 +127,7 @@ Vec3 RoruzeBase::GetRoamingTargetPosition() const {
 }
 
 Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
-                                     bool isToLandWhenNone) const {
+                                     bool isToLandWhenNone, const Rect* avoid) const {
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
     // on open land; the way there keeps to land; no part of its body is under the HUD where the screen shows it once
@@ -152,8 +155,10 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
                       : camera ? camera->ViewRect()
                                : Rect{};
     const Rect open = hasView ? HudBands::OpenPartOf(view) : Rect{};
-    // What hangs over the board and is drawn over a creature: the gauges and labels on its places, and the bubbles.
+    // What hangs over the board and is drawn over a creature: the gauges and labels on its places, and the bubbles;
+    // and what it is to keep clear of.
     std::vector<Rect> over = ShownBoardWidgets::Current().Areas();
+    if (avoid) over.push_back(*avoid);
     if (CampModuleRegistry::running<ModuleFloatingObjectManager>) {
         for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetBubbles()) {
             if (!bubble || !bubble->Object().IsActive()) continue;
@@ -269,17 +274,41 @@ Routine RoruzeBase::Roam() {
 
 void RoruzeBase::GiveWayTo(const Rect& area) {
     // What the game has just made is what the player looks for next: a creature that stood on it would hide it and
-    // take the tap meant for it. A creature at work, asleep or held by the player stays where it is.
-    const STATE state = CurrentStateID();
-    if (state != STATE::IDLE && state != STATE::ROAMING) return;
+    // take the tap meant for it. A creature at rest steps aside and rests on; one that put the thing down itself steps
+    // aside as its rest begins; one walking there walks on. One at work, asleep or held by the player stays.
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
     const auto isOver = [&](Vec3 local) { return BodyAt(toWorld.Apply(Vec2(local))).Overlaps(area); };
-    if (state == STATE::IDLE) {
-        if (isOver(GetPosition())) _idleDuration = 0;
-    } else if (isOver(_roamTarget)) {
-        _isRoamTargetTaken = true;
+    switch (CurrentStateID()) {
+        case STATE::IDLE:
+            if (isOver(GetPosition())) StepAside(area);
+            break;
+        case STATE::ROAMING:
+            if (isOver(_roamTarget)) _isRoamTargetTaken = true;
+            break;
+        case STATE::HARVEST_MOVE_DROP:
+        case STATE::A_HARVEST_MOVE_DROP:
+        case STATE::HARVEST_WAIT_DROP:
+            if (isOver(GetPosition())) _stepAsideFrom = area;
+            break;
+        default: break;
     }
+}
+
+void RoruzeBase::StepAside(const Rect& area) {
+    const Vec3 from = GetPosition();
+    const auto near = [from](RandomSource& chance) {
+        const Vec2 direction = InsideUnitCircle(chance);
+        const float radius = StepAsideMin + (StepAsideMax - StepAsideMin) * chance.NextFraction();
+        return from + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
+    };
+    RandomSource& chance = Ambient<RandomSource>::Get();
+    const Vec3 to = ChooseStandingPoint(from, near(chance), near, false, &area);
+    const float speed = _spec->MoveSpeed * WalkFactor * FeverSpeedFactor();
+    const float seconds = speed > 0 ? glm::distance(Vec2(from), Vec2(to)) / speed : 0;
+    SetLookDir(from.x < to.x);
+    _walkTween.Kill();
+    _walkTween = Tweens::MoveLocal(Object(), Vec3(to.x, to.y, to.y), seconds).Ease(Ease::InOutQuad);
 }
 
 // Waiting.

@@ -284,23 +284,24 @@ const CampCell& MiddleOfTheLand() {
     return *best;
 }
 
-// What the game has just put on the board shows: a creature at rest where it lands walks off at once and stands
-// clear of it; one at rest elsewhere keeps its rest.
-TEST_F(CreatureLifeTest, ACreatureAtRestWhereAThingComesDownStepsAsideAndOneElsewhereRestsOn) {
+// What the game has just put on the board shows: a creature at rest where it lands steps aside, clear of it, and rests
+// on; one at rest elsewhere stays where it is.
+TEST_F(CreatureLifeTest, ACreatureAtRestWhereAThingComesDownStepsAsideAndOneElsewhereStays) {
     const Handle<RoruzeBase> creature = Give();
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
     const CampCell& spot = MiddleOfTheLand();
     creature->SetPosition(FeetOn(spot));
-    Drive(fmt::format("put {} {} {}\nwait 0.25", spot.PosX(), spot.PosY(), Twigs));
-    EXPECT_EQ(creature->CurrentStateID(), STATE::ROAMING) << "it walks off before its rest is over";
-    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    Drive(fmt::format("put {} {} {}\nwait 1.5", spot.PosX(), spot.PosY(), Twigs));
+    EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE) << "its rest goes on";
     const Rect body = BodyAt(creature->GetPosition());
     for (const Handle<SpriteRenderer>& renderer : spot.Campobject()->NewSkin()->TryGetAllSpriteRenderers()) {
         const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
         EXPECT_FALSE(drawn && drawn->Overlaps(body)) << creature->ToString();
     }
 
-    // Its rest after the walk is 5 s: a thing put away from it leaves it there.
+    // At its next rest, a thing put away from it leaves it there.
+    ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
     const CampCell* far = nullptr;
     for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
         const auto away = [&](const CampCell* of) {
@@ -309,8 +310,9 @@ TEST_F(CreatureLifeTest, ACreatureAtRestWhereAThingComesDownStepsAsideAndOneElse
         if (cell->IsEmptyAndActive() && (!far || away(cell) > away(far))) far = cell;
     }
     ASSERT_TRUE(far && glm::distance(Vec2(FeetOn(*far)), Vec2(creature->GetPosition())) > 250);
-    Drive(fmt::format("put {} {} {}\nwait 0.25", far->PosX(), far->PosY(), Twigs));
-    EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE);
+    const Vec3 resting = creature->GetPosition();
+    Drive(fmt::format("put {} {} {}\nwait 0.5", far->PosX(), far->PosY(), Twigs));
+    EXPECT_EQ(creature->GetPosition(), resting);
 }
 
 // A walk about ends where the player sees the whole creature: clear of the HUD's bands in the view that the camera is
@@ -444,7 +446,17 @@ TEST_F(CreatureLifeTest, WhatACreatureHasJustPutDownAnswersATapThoughTheCreature
     const Handle<CampObjectBase> orb = (*dropped)->Campobject();
     ASSERT_EQ(CampEngine::WorldPositionToCellPosition(creature->GetPosition()), (*dropped)->Pos()) << "on the orb";
 
-    // On the orb's cell the first tap is the orb's. With no grey land in the open it stays, and says so.
+    // As its rest begins, it steps aside from what it put down, and rests on.
+    Drive("wait 1");
+    EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE);
+    const Rect body = BodyAt(creature->GetPosition());
+    for (const Handle<SpriteRenderer>& renderer : orb->NewSkin()->TryGetAllSpriteRenderers()) {
+        const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+        EXPECT_FALSE(drawn && drawn->Overlaps(body)) << creature->ToString();
+    }
+
+    // Stood on the orb's cell, the first tap is the orb's. With no grey land in the open it stays, and says so.
+    creature->SetPosition((*dropped)->DisplayPos());
     Drive(fmt::format("tap-cell {} {}\nwait 0.2", (*dropped)->PosX(), (*dropped)->PosY()));
     EXPECT_FALSE(Creatures().CurrentCreature());
     EXPECT_EQ(CampEngine::SelectedObject(), orb);
