@@ -79,6 +79,8 @@ public:
     void SetLookDir(bool right);
     /// Flings it there, within the camp.
     void Throw(Vec3 to, float duration);
+    /// Where most of its body is drawn, in the world.
+    Rect BodyArea() const;
     /// Where the next walk about leads: near by, on open land in sight.
     Vec3 GetRoamingTargetPosition() const;
     /// Something has just come down on the board over `area`, in the world. Where its body would hide it, a creature

@@ -295,6 +295,12 @@ void RoruzeBase::GiveWayTo(const Rect& area) {
     }
 }
 
+Rect RoruzeBase::BodyArea() const {
+    const Handle<SceneObject> layer = Object().Parent();
+    const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
+    return BodyAt(toWorld.Apply(Vec2(GetPosition())));
+}
+
 void RoruzeBase::StepAside(const Rect& area) {
     const Vec3 from = GetPosition();
     const auto near = [from](RandomSource& chance) {
