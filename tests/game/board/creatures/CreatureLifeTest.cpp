@@ -13,6 +13,7 @@
 
 #include "base/Random.h"
 #include "base/files/TemporaryFolder.h"
+#include "base/time/DateTime.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/CreatureWakeCostCalculator.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -1031,3 +1032,65 @@ TEST_F(CreatureLifeTest, HousesMergedAndMovedByHandAndRestartsLoseDoubleOrStrand
     if (houses().empty()) putHouse();
     ExpectEveryoneWakesInTime();
 }
+
+namespace {
+
+/// The fair's event camp, joined from its track by a player at mission 14, with two of its creatures hatched.
+class EventCampCreatureTest : public PlayTest {
+protected:
+    EventCampCreatureTest() {
+        options.desktop.startUtc = DateTime::TryParseUtc("2027-01-05T12:00:00Z");
+        options.desktop.seed = 5;
+        Drive(R"(lobby
+skip-lessons
+network on
+mission 14
+give-creature 2500203
+wait 2
+save
+relaunch
+until popup == "DiamondPass_PopupNotice" within 10
+wait 1
+click close
+until popup == "DiamondPass_Main" within 5
+wait 1
+click close
+until popup == "Event_PopupProgress2" within 60
+click btnOk
+until camp == "EVENT" within 20
+wait 3
+look-at-cell 22 21 700
+wait 1
+drag-cell 23 19 23 20
+wait 3
+drag-cell 20 22 21 22
+wait 3
+expect creatures == 2)");
+    }
+};
+
+// The event camp's creatures go about as the main camp's: from anywhere on its open land, a walk about ends on it.
+TEST_F(EventCampCreatureTest, AWalkAboutKeepsToTheOpenLandOfTheEventCamp) {
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().front();
+    const auto isLand = [](Vec3 point) {
+        const CampCell* cell =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(Vec2(point), 0)));
+        return cell && cell->Celldata() && cell->IsActiveGrid() && !cell->Isdisabled() && !cell->IsClouded() &&
+               !cell->IsDeactivated() && (!cell->Isclosed() || cell->IsRequiredHeal());
+    };
+    std::vector<const CampCell*> land;
+    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (isLand(FeetOn(*cell))) land.push_back(cell);
+    }
+    ASSERT_GE(land.size(), 8u);
+    int offLand = 0, walks = 0;
+    for (size_t i = 0; i < land.size(); i += land.size() / 8) {
+        for (int walk = 0; walk < 25; ++walk, ++walks) {
+            creature->SetPosition(FeetOn(*land[i]));
+            offLand += !isLand(creature->GetRoamingTargetPosition());
+        }
+    }
+    EXPECT_EQ(offLand, 0) << "of " << walks;
+}
+
+}  // namespace
