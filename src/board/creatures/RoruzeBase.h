@@ -274,7 +274,7 @@ private:
     /// Of `first` and the points `drawAgain` gives alike, one where a player sees the creature stand after a walk
     /// from `from`; with none on land and `isToLandWhenNone`, the nearest open cell.
     Vec3 ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
-                             bool isToLandWhenNone, const Rect* avoid = nullptr) const;
+                             bool isToLandWhenNone, const Rect* avoid = nullptr, RandomSource* draws = nullptr) const;
     /// A few steps off, at rest, to where its body keeps clear of `area`.
     void StepAside(const Rect& area);
     /// Ends the walk and the tweens of a state that is left.
@@ -312,6 +312,7 @@ private:
     bool _isRoamTargetTaken = false;
     /// What it put down where it stands, to step aside from as its rest begins.
     std::optional<Rect> _stepAsideFrom;
+    std::uint64_t _stepsAside = 0;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;
     Handle<CampPoolItemContainer> _itemFeverTime;

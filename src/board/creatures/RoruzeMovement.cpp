@@ -63,6 +63,8 @@ constexpr int RoamWalksAtMost = 3;
 /// How far a creature at rest steps aside from something that came down where it stands.
 constexpr float StepAsideMin = 100;
 constexpr float StepAsideMax = 200;
+/// Keeps the draws of one creature's steps apart from another's.
+constexpr std::uint64_t StepAsideSeedStride = 1'000'003;
 
 /// A point of the unit disc, evenly spread, drawn from `chance`.
 Vec2 InsideUnitCircle(RandomSource& chance) {
@@ -127,7 +129,7 @@ Vec3 RoruzeBase::GetRoamingTargetPosition() const {
 }
 
 Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
-                                     bool isToLandWhenNone, const Rect* avoid) const {
+                                     bool isToLandWhenNone, const Rect* avoid, RandomSource* draws) const {
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
     // on open land; the way there keeps to land; no part of its body is under the HUD where the screen shows it once
@@ -222,7 +224,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
     std::optional<Vec3> best;
     Score bestScore{};
-    RandomSource& chance = Ambient<RandomSource>::Get();
+    RandomSource& chance = draws ? *draws : Ambient<RandomSource>::Get();
     for (int i = 0; i < StandingDraws; ++i) {
         const Vec3 point = i == 0 ? first : drawAgain(chance);
         const CampCell* cell = cellAt(point);
@@ -308,8 +310,9 @@ void RoruzeBase::StepAside(const Rect& area) {
         const float radius = StepAsideMin + (StepAsideMax - StepAsideMin) * chance.NextFraction();
         return from + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
     };
-    RandomSource& chance = Ambient<RandomSource>::Get();
-    const Vec3 to = ChooseStandingPoint(from, near(chance), near, false, &area);
+    // Its own draws, so that the game's other chances come out as they would have without the step.
+    SeededRandom chance(static_cast<std::uint64_t>(UID()) * StepAsideSeedStride + ++_stepsAside);
+    const Vec3 to = ChooseStandingPoint(from, near(chance), near, false, &area, &chance);
     const float speed = _spec->MoveSpeed * WalkFactor * FeverSpeedFactor();
     const float seconds = speed > 0 ? glm::distance(Vec2(from), Vec2(to)) / speed : 0;
     SetLookDir(from.x < to.x);
