@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/ModuleCreatureFactory.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/SRLog.h"
@@ -35,6 +37,12 @@ using STATE = RoruzeBase::STATE;
 bool IsNightChain(const RoruzeBase& creature) {
     return creature.ChaindID() == CreatureSpec::ID_CHAIN_FRIEND_NIGHT;
 }
+
+/// Where most of a thing that stands on a cell is drawn, about the cell's place in the world: the small ones fill
+/// the middle of the cell, a tree or a house rises above it.
+constexpr float ThingHalfWidth = 60;
+constexpr float ThingLow = 0;
+constexpr float ThingHigh = 100;
 
 bool IsIn(const RoruzeBase& creature, std::initializer_list<STATE> states) {
     return std::ranges::find(states, creature.CurrentStateID()) != states.end();
@@ -181,6 +189,19 @@ Handle<RoruzeBase> ModuleCreatureManager::GetFirstCreature() const {
 
 ModuleCreatureManager::Creatures ModuleCreatureManager::TryGetAllCreatureList() const {
     return _listRoruzes;
+}
+
+void ModuleCreatureManager::GiveWayTo(const CampObjectBase& thing) const {
+    std::optional<Rect> area;
+    for (const CampCell* cell : thing.Campcells()) {
+        const Vec2 at(CampEngine::CellPositionToWorldPosition(cell->Pos()));
+        const Rect drawn{at + Vec2(-ThingHalfWidth, ThingLow), at + Vec2(ThingHalfWidth, ThingHigh)};
+        area = area ? area->Including(drawn.min).Including(drawn.max) : drawn;
+    }
+    if (!area) return;
+    for (const Handle<RoruzeBase>& creature : _listRoruzes) {
+        if (creature) creature->GiveWayTo(*area);
+    }
 }
 
 ModuleCreatureManager::Creatures ModuleCreatureManager::TryGetActivateCreatureList() const {

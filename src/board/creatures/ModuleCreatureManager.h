@@ -62,6 +62,8 @@ public:
     int CountRoruze() const override { return static_cast<int>(_listRoruzes.size()); }
     Handle<RoruzeBase> GetFirstCreature() const;
     Creatures TryGetAllCreatureList() const;
+    /// A thing has just been put on the board: the creatures at rest over it, or on their way there, make room.
+    void GiveWayTo(const CampObjectBase& thing) const;
     /// The free ones, the visiting friend left out.
     Creatures TryGetActivateCreatureList() const;
     bool IsReachMaximumActiveCreatureCount() const;

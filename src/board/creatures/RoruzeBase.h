@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -78,8 +79,14 @@ public:
     void SetLookDir(bool right);
     /// Flings it there, within the camp.
     void Throw(Vec3 to, float duration);
+    /// Where most of its body is drawn, in the world.
+    Rect BodyArea() const;
     /// Where the next walk about leads: near by, on open land in sight.
     Vec3 GetRoamingTargetPosition() const;
+    /// Something has just come down on the board over `area`, in the world. Where its body would hide it, a creature
+    /// at rest, or one that has just put it down, steps aside; one on a walk about that ends there walks on to another
+    /// place once it arrives.
+    void GiveWayTo(const Rect& area);
 
     // Orders.
 
@@ -267,7 +274,9 @@ private:
     /// Of `first` and the points `drawAgain` gives alike, one where a player sees the creature stand after a walk
     /// from `from`; with none on land and `isToLandWhenNone`, the nearest open cell.
     Vec3 ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
-                             bool isToLandWhenNone) const;
+                             bool isToLandWhenNone, const Rect* avoid = nullptr, RandomSource* draws = nullptr) const;
+    /// A few steps off, at rest, to where its body keeps clear of `area`.
+    void StepAside(const Rect& area);
     /// Ends the walk and the tweens of a state that is left.
     void StopMoving();
 
@@ -298,6 +307,12 @@ private:
 
     Tween _moveTween;
     Tween _walkTween;
+    /// Where the walk about under way leads, and whether something has come down there since it set out.
+    Vec3 _roamTarget{0};
+    bool _isRoamTargetTaken = false;
+    /// What it put down where it stands, to step aside from as its rest begins.
+    std::optional<Rect> _stepAsideFrom;
+    std::uint64_t _stepsAside = 0;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;
     Handle<CampPoolItemContainer> _itemFeverTime;

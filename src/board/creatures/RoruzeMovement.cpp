@@ -15,10 +15,14 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/creatures/speech/SpeechBubbleEffect.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/CreatureSkin.h"
@@ -54,12 +58,24 @@ constexpr float StandingBodyLow = 15;
 constexpr float StandingBodyHigh = 75;
 /// How far from the others a creature likes to stand.
 constexpr float StandingApart = 90;
+/// How many times a walk about goes on to another place when something came down where it was going.
+constexpr int RoamWalksAtMost = 3;
+/// How far a creature at rest steps aside from something that came down where it stands.
+constexpr float StepAsideMin = 100;
+constexpr float StepAsideMax = 200;
+/// Keeps the draws of one creature's steps apart from another's.
+constexpr std::uint64_t StepAsideSeedStride = 1'000'003;
 
 /// A point of the unit disc, evenly spread, drawn from `chance`.
 Vec2 InsideUnitCircle(RandomSource& chance) {
     const float angle = chance.NextFraction() * 2 * std::numbers::pi_v<float>;
     const float radius = std::sqrt(chance.NextFraction());
     return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+/// Where most of the body of a creature whose feet are at `feet` is drawn.
+Rect BodyAt(Vec2 feet) {
+    return {feet + Vec2(-StandingBodyHalfWidth, StandingBodyLow), feet + Vec2(StandingBodyHalfWidth, StandingBodyHigh)};
 }
 
 /// Land a creature can be seen standing on: a shown tile of opened, cloudless, active ground, healed or grey, that is
@@ -113,16 +129,15 @@ Vec3 RoruzeBase::GetRoamingTargetPosition() const {
 }
 
 Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
-                                     bool isToLandWhenNone) const {
+                                     bool isToLandWhenNone, const Rect* avoid, RandomSource* draws) const {
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
-    // on open land; the way there keeps to land; it is not under the HUD where the screen shows it; nothing stands
-    // on its cell; no cloud over the land beside it hides it; no thing is drawn over its body; its cell is healed; no
-    // other creature stands there. With no land among them (a creature left over the sky, where an island sank or a
-    // throw ended), it walks to the nearest open cell, when asked to.
+    // on open land; the way there keeps to land; no part of its body is under the HUD where the screen shows it once
+    // the view comes to rest, nor under a widget or a bubble over the board; nothing stands on its cell; no cloud over
+    // the land beside it hides it; no thing is drawn over its body; its cell is healed; no other creature stands there.
+    // With no land among them (a creature left over the sky, where an island sank or a throw ended), it walks to the
+    // nearest open cell, when asked to.
 
-    // The event camp's play is worked out on walks that go where they fall, and keeps them.
-    if (CampEngine::CurrentCampType() == eCampType::EVENT) return first;
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
     const auto cellAt = [&toWorld](Vec3 local) -> const CampCell* {
@@ -131,12 +146,34 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(world, 0)));
         return cell && IsLandToStandOn(*cell) ? cell : nullptr;
     };
+    // The view where it comes to rest: a creature that chose by a view on its way elsewhere would stand under the HUD
+    // of the view that follows.
+    const Handle<ModuleCameraManager> cameras = CampModuleRegistry::running<ModuleCameraManager>;
     const Handle<Camera> camera = Camera::Main();
-    const Rect view = camera ? camera->ViewRect() : Rect{};
-    const Rect open = camera ? HudBands::OpenPartOf(view) : Rect{};
-    const auto isUnderHud = [&](Vec3 local) {
-        const Vec2 world = toWorld.Apply(Vec2(local));
-        return camera && view.Contains(world) && !open.Contains(world);
+    const bool isComing = cameras && cameras->HasCamera();
+    const bool hasView = isComing || camera;
+    const Rect view = isComing ? Rect::Around(cameras->ComingPosition(),
+                                              Vec2(cameras->GetMainCamera().Aspect(), 1) * (2 * cameras->ComingSize()))
+                      : camera ? camera->ViewRect()
+                               : Rect{};
+    const Rect open = hasView ? HudBands::OpenPartOf(view) : Rect{};
+    // What hangs over the board and is drawn over a creature: the gauges and labels on its places, and the bubbles;
+    // and what it is to keep clear of.
+    std::vector<Rect> over = ShownBoardWidgets::Current().Areas();
+    if (avoid) over.push_back(*avoid);
+    if (CampModuleRegistry::running<ModuleFloatingObjectManager>) {
+        for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetBubbles()) {
+            if (!bubble || !bubble->Object().IsActive()) continue;
+            const Vec2 rest(bubble->RestingPosition());
+            const Rect extent = bubble->Extent();
+            over.push_back({rest + extent.min, rest + extent.max});
+        }
+    }
+    // All of the body that shows in view is in its open part, and out from under what hangs over the board.
+    const auto isHidden = [&](Vec3 local) {
+        const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
+        if (hasView && body.Overlaps(view) && body.Intersection(open) != body) return true;
+        return std::ranges::any_of(over, [&body](const Rect& area) { return area.Overlaps(body); });
     };
     // The clouds over closed land are drawn over the cells beside them.
     const auto isBesideCloud = [](const CampCell& cell) {
@@ -150,9 +187,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     };
     // A thing drawn over the creature's body, from its own cell or one beside it, hides it or stands in its way.
     const auto isClearOfThings = [&toWorld](const CampCell& cell, Vec3 local) {
-        const Vec2 feet = toWorld.Apply(Vec2(local));
-        const Rect body{feet + Vec2(-StandingBodyHalfWidth, StandingBodyLow),
-                        feet + Vec2(StandingBodyHalfWidth, StandingBodyHigh)};
+        const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 const CampCell* next = CampEngine::GetCampCellOnCoordinate(cell.Pos() + Vec2Int(dx, dy));
@@ -189,13 +224,13 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
     std::optional<Vec3> best;
     Score bestScore{};
-    RandomSource& chance = Ambient<RandomSource>::Get();
+    RandomSource& chance = draws ? *draws : Ambient<RandomSource>::Get();
     for (int i = 0; i < StandingDraws; ++i) {
         const Vec3 point = i == 0 ? first : drawAgain(chance);
         const CampCell* cell = cellAt(point);
         const Score score{cell != nullptr,
                           cell && keepsToLand(point),
-                          !isUnderHud(point),
+                          !isHidden(point),
                           cell && cell->IsEmpty(),
                           cell && !isBesideCloud(*cell),
                           cell && isClearOfThings(*cell, point),
@@ -230,8 +265,59 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
 }
 
 Routine RoruzeBase::Roam() {
-    co_await MoveTo(GetRoamingTargetPosition(), WalkFactor);
+    for (int walk = 0; walk < RoamWalksAtMost; ++walk) {
+        _roamTarget = GetRoamingTargetPosition();
+        _isRoamTargetTaken = false;
+        co_await MoveTo(_roamTarget, WalkFactor);
+        if (!_isRoamTargetTaken) break;
+    }
     Fire(TRANSITION::ARRIVED);
+}
+
+void RoruzeBase::GiveWayTo(const Rect& area) {
+    // What the game has just made is what the player looks for next: a creature that stood on it would hide it and
+    // take the tap meant for it. A creature at rest steps aside and rests on; one that put the thing down itself steps
+    // aside as its rest begins; one walking there walks on. One at work, asleep or held by the player stays.
+    const Handle<SceneObject> layer = Object().Parent();
+    const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
+    const auto isOver = [&](Vec3 local) { return BodyAt(toWorld.Apply(Vec2(local))).Overlaps(area); };
+    switch (CurrentStateID()) {
+        case STATE::IDLE:
+            if (isOver(GetPosition())) StepAside(area);
+            break;
+        case STATE::ROAMING:
+            if (isOver(_roamTarget)) _isRoamTargetTaken = true;
+            break;
+        case STATE::HARVEST_MOVE_DROP:
+        case STATE::A_HARVEST_MOVE_DROP:
+        case STATE::HARVEST_WAIT_DROP:
+            if (isOver(GetPosition())) _stepAsideFrom = area;
+            break;
+        default: break;
+    }
+}
+
+Rect RoruzeBase::BodyArea() const {
+    const Handle<SceneObject> layer = Object().Parent();
+    const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
+    return BodyAt(toWorld.Apply(Vec2(GetPosition())));
+}
+
+void RoruzeBase::StepAside(const Rect& area) {
+    const Vec3 from = GetPosition();
+    const auto near = [from](RandomSource& chance) {
+        const Vec2 direction = InsideUnitCircle(chance);
+        const float radius = StepAsideMin + (StepAsideMax - StepAsideMin) * chance.NextFraction();
+        return from + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
+    };
+    // Its own draws, so that the game's other chances come out as they would have without the step.
+    SeededRandom chance(static_cast<std::uint64_t>(UID()) * StepAsideSeedStride + ++_stepsAside);
+    const Vec3 to = ChooseStandingPoint(from, near(chance), near, false, &area, &chance);
+    const float speed = _spec->MoveSpeed * WalkFactor * FeverSpeedFactor();
+    const float seconds = speed > 0 ? glm::distance(Vec2(from), Vec2(to)) / speed : 0;
+    SetLookDir(from.x < to.x);
+    _walkTween.Kill();
+    _walkTween = Tweens::MoveLocal(Object(), Vec3(to.x, to.y, to.y), seconds).Ease(Ease::InOutQuad);
 }
 
 // Waiting.

@@ -68,6 +68,7 @@ void RoruzeBase::AddRestStates() {
     const auto leaveIdle = [this](TRANSITION) {
         if (_skin) _skin->SetAnimBool("idle", false);
         _waitingOrdered = false;
+        StopMoving();
     };
     const auto wakeUp = [this] {
         ShowSkin(true);
@@ -199,6 +200,13 @@ void RoruzeBase::EnterIdle() {
     ShowSkin(true);
     if (_skin) _skin->SetAnimBool("idle", true);
     _idleDuration = IdleSecondsAfter(PrevStateID());
+    // Rest begins beside what it has just put down, not on it.
+    const std::optional<Rect> putDown = std::exchange(_stepAsideFrom, std::nullopt);
+    const STATE before = PrevStateID();
+    if (putDown && (before == STATE::HARVEST_MOVE_DROP || before == STATE::A_HARVEST_MOVE_DROP ||
+                    before == STATE::HARVEST_WAIT_DROP)) {
+        StepAside(*putDown);
+    }
 }
 
 Routine RoruzeBase::CountDownIdle(bool isInit) {

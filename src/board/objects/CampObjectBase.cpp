@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/behaviours/ChargeBehaviourNew.h"
@@ -158,6 +160,10 @@ bool CampObjectBase::ImplTryAttachToCell(CampCell* origin, eAttachType type, boo
     std::vector<CampCell*> cells = Utils::TryGetEmptyCellWithSize(*origin, ObjSize(), activeCellOnly);
     if (cells.empty()) return fail("[CampObject] 기준점 기준으로 셀 구하기 실패. ObjectID =  {}, Action = {}");
     if (!TryAssignToCampCells(std::move(cells), !IsLoad(type))) return false;
+    // What comes onto the board in play shows: a creature standing there steps aside.
+    if (!IsLoad(type) && CampModuleRegistry::running<ModuleCreatureManager>) {
+        CampModuleRegistry::running<ModuleCreatureManager>->GiveWayTo(*this);
+    }
 
     if (const auto parent = ModuleObjectFactory::ObjectParent(); Object().Parent() != parent) {
         Object().SetParent(parent, Keep::World);

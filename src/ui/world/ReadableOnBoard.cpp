@@ -13,6 +13,7 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
@@ -332,7 +333,10 @@ private:
                 resting.push_back({Vec2(listed.widget->Object().Position()), listed.serial, listed.widget});
             }
         }
-        if (resting.empty()) return;
+        std::vector<Rect>& shownAreas = _shownAreas;
+        shownAreas.clear();
+        const auto publish = [&shownAreas] { ShownBoardWidgets::Current().SetAreas(shownAreas); };
+        if (resting.empty()) return publish();
         std::ranges::sort(resting, [](const Resting& a, const Resting& b) {
             return std::tuple(!a.widget->_pinned, -a.place.y, a.place.x, a.serial) <
                    std::tuple(!b.widget->_pinned, -b.place.y, b.place.x, b.serial);
@@ -371,13 +375,18 @@ private:
             }
             const Rect shown = widget.widget->Place(view, clear, widget.place,
                                                     besideMarks.empty() ? placed : besideMarks, objects, nudge);
-            if (shown.Overlaps(view)) placed.push_back({shown, widget.place});
+            if (shown.Overlaps(view)) {
+                placed.push_back({shown, widget.place});
+                if (widget.widget->Alpha() > 0) shownAreas.push_back(shown);
+            }
         }
+        publish();
     }
 
     std::vector<Listed> _listed;
     std::vector<Kept> _kept;
     std::uint64_t _added = 0;
+    std::vector<Rect> _shownAreas;
 };
 
 void ReadableOnBoard::KeepClear(const Rect& area, OwnedBy owner) {

@@ -55,6 +55,16 @@ void PutObject(Driver&, Arguments& arguments) {
     }
 }
 
+/// A set-up shortcut: a cell made open and empty, for a play that needs it so whatever came there before: its object
+/// leaves the board for good, and its dead land is healed.
+void ClearCell(Driver&, Arguments& arguments) {
+    const int x = arguments.Integer();
+    const int y = arguments.Integer();
+    CampCell& cell = CellAt(x, y);
+    if (const Handle<CampObjectBase> object = cell.Campobject()) object->Terminate();
+    if (cell.IsRequiredHeal()) cell.ClarifyBySkill(cell.RequiredHealCnt() - cell.CurrentHealCnt());
+}
+
 /// A set-up shortcut: a new object on every open, empty cell of the board, which leaves it full.
 void FillBoard(Driver&, Arguments& arguments) {
     const int objectID = arguments.Integer();
@@ -159,6 +169,8 @@ const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from 
 const Register<Command> ExpectCellCommand("expect-cell",
                                           {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
 const Register<Command> PutCommand("put", {"X Y ID", "set up: put a new object on an open, empty cell", PutObject});
+const Register<Command> ClearCommand("clear-cell",
+                                     {"X Y", "set up: make a cell open and empty, whatever stands on it", ClearCell});
 const Register<Command> FillCommand("fill", {"ID", "set up: put a new object on every open, empty cell", FillBoard});
 const Register<Command> PutSealCommand("put-seal",
                                        {"X Y ID", "set up: put a new mysterious seal holding ID on a cell", PutSeal});

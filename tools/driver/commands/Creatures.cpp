@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "board/creatures/CreatureHouse.h"
@@ -7,11 +11,15 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "data/specs/objects/Classification.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/creatures/SCreatureData.h"
 
@@ -144,6 +152,51 @@ Json CreatureGround(Driver&) {
     return list;
 }
 
+/// The creatures at rest whose body and the picture of a thing on their cell or one beside it overlap, so that one
+/// hides the other.
+Json HidingCount(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE) continue;
+        const Rect body = creature->BodyArea();
+        const Vec2Int at = CampEngine::WorldPositionToCellPosition(creature->Object().Position());
+        bool isHiding = false;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const CampCell* cell = camp->GetCell(at + Vec2Int(dx, dy));
+                const Handle<CampObjectBase> thing = cell ? cell->Campobject() : nullptr;
+                const Handle<ObjectSkin> skin = thing ? thing->NewSkin() : nullptr;
+                if (!skin) continue;
+                for (const Handle<SpriteRenderer>& renderer : skin->TryGetAllSpriteRenderers()) {
+                    const std::optional<Rect> drawn =
+                        renderer && renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+                    isHiding = isHiding || (drawn && drawn->Overlaps(body));
+                }
+            }
+        }
+        count += isHiding;
+    }
+    return count;
+}
+
+/// The creatures at rest that the HUD's bands or the board's widgets hide some of, in the view as it is.
+Json UnderHudCount(Driver&) {
+    if (!CampEngine::IsInited() || !Camera::Main()) return {};
+    const Rect view = Camera::Main()->ViewRect();
+    const Rect open = HudBands::OpenPartOf(view);
+    const std::vector<Rect>& widgets = ShownBoardWidgets::Current().Areas();
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE) continue;
+        const Rect body = creature->BodyArea();
+        const bool isUnderBand = body.Overlaps(view) && body.Intersection(open) != body;
+        count += isUnderBand || std::ranges::any_of(widgets, [&](const Rect& area) { return area.Overlaps(body); });
+    }
+    return count;
+}
+
 /// The harvests that creatures hold and have not put on a cell: they are saved, and the quit puts them down.
 Json CarriedCount(Driver&) {
     if (!CampEngine::IsInited()) return {};
@@ -185,5 +238,7 @@ const Register<StateKey> HousesKey("houses", {HouseList});
 const Register<StateKey> CreatureGroundKey("creatureGround", {CreatureGround});
 const Register<StateKey> CreatureStatesKey("creatureStates", {CreatureStates});
 const Register<StateKey> CarriedKey("carried", {CarriedCount});
+const Register<StateKey> HidingKey("creaturesOverThings", {HidingCount});
+const Register<StateKey> UnderHudKey("creaturesUnderHud", {UnderHudCount});
 
 }  // namespace

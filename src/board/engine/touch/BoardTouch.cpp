@@ -230,10 +230,8 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 wor
     if (meant.empty()) return;
     const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
     const auto isCreature = [&](const Handle<Collider>& hit) { return hit->Tag() == creatureTag; };
-    // The pictures are read only where a creature's box and a thing's meet under the finger. The event camp's play is
-    // worked out on touch boxes, and keeps them.
-    const bool isByPictures =
-        thingSkin && CampEngine::CurrentCampType() != eCampType::EVENT && std::ranges::any_of(hits, isCreature);
+    // The pictures are read only where a creature's box and a thing's meet under the finger.
+    const bool isByPictures = thingSkin && std::ranges::any_of(hits, isCreature);
     const bool isOnThingsPicture = isByPictures && ShowsAt(thingSkin->TryGetAllSpriteRenderers(), world);
     std::erase_if(hits, [&](const Handle<Collider>& hit) {
         if (!isCreature(hit)) return false;

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "base/Random.h"
 #include "base/files/TemporaryFolder.h"
+#include "base/time/DateTime.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/CreatureWakeCostCalculator.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -18,8 +21,11 @@
 #include "board/creatures/fever/FeverBoostController.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/HarvestBehaviour.h"
 #include "board/objects/consume/land/CreatureSilhouetteConsume.h"
@@ -28,8 +34,10 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
@@ -247,6 +255,111 @@ TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack)
     EXPECT_TRUE(landUnder(creature->GetPosition())) << "it stands on land again";
 }
 
+/// Where a creature's feet stand on a cell, and where most of its body is drawn from there.
+Vec3 FeetOn(const CampCell& cell) {
+    const Vec3 world = CampEngine::CellPositionToWorldPosition(cell.PosX(), cell.PosY());
+    return {world.x, world.y, world.y};
+}
+
+Rect BodyAt(Vec3 feet) {
+    return {Vec2(feet) + Vec2(-30, 15), Vec2(feet) + Vec2(30, 75)};
+}
+
+/// The empty open cell with the most open land around it, where a walk about has room on every side.
+const CampCell& MiddleOfTheLand() {
+    const CampCell* best = nullptr;
+    int bestCount = -1;
+    const auto& cells = CampEngine::GetCamp()->Cells();
+    for (const CampCell* cell : cells) {
+        if (!cell->IsEmptyAndActive() || !cell->IsActiveGrid()) continue;
+        const int count = static_cast<int>(std::ranges::count_if(cells, [&](const CampCell* other) {
+            return other->IsActiveGrid() && !other->IsLocked() &&
+                   glm::distance(Vec2(FeetOn(*other)), Vec2(FeetOn(*cell))) < 450;
+        }));
+        if (count > bestCount) {
+            best = cell;
+            bestCount = count;
+        }
+    }
+    if (!best) throw std::runtime_error("no open land");
+    return *best;
+}
+
+// What the game has just put on the board shows: a creature at rest where it lands steps aside, clear of it, and rests
+// on; one at rest elsewhere stays where it is.
+TEST_F(CreatureLifeTest, ACreatureAtRestWhereAThingComesDownStepsAsideAndOneElsewhereStays) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& spot = MiddleOfTheLand();
+    creature->SetPosition(FeetOn(spot));
+    Drive(fmt::format("put {} {} {}\nwait 1.5", spot.PosX(), spot.PosY(), Twigs));
+    EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE) << "its rest goes on";
+    const Rect body = BodyAt(creature->GetPosition());
+    for (const Handle<SpriteRenderer>& renderer : spot.Campobject()->NewSkin()->TryGetAllSpriteRenderers()) {
+        const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+        EXPECT_FALSE(drawn && drawn->Overlaps(body)) << creature->ToString();
+    }
+
+    // At its next rest, a thing put away from it leaves it there.
+    ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell* far = nullptr;
+    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        const auto away = [&](const CampCell* of) {
+            return glm::distance(Vec2(FeetOn(*of)), Vec2(creature->GetPosition()));
+        };
+        if (cell->IsEmptyAndActive() && (!far || away(cell) > away(far))) far = cell;
+    }
+    ASSERT_TRUE(far && glm::distance(Vec2(FeetOn(*far)), Vec2(creature->GetPosition())) > 250);
+    const Vec3 resting = creature->GetPosition();
+    Drive(fmt::format("put {} {} {}\nwait 0.5", far->PosX(), far->PosY(), Twigs));
+    EXPECT_EQ(creature->GetPosition(), resting);
+}
+
+// A walk about ends where the player sees the whole creature: clear of the HUD's bands in the view that the camera is
+// on its way to, not the one it leaves, and out from under the widgets that hang over the board.
+TEST_F(CreatureLifeTest, AWalkAboutEndsClearOfTheHudOfTheComingViewAndOfTheBoardsWidgets) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const Vec3 feet = FeetOn(MiddleOfTheLand());
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    const float aspect = cameras.GetMainCamera().Aspect();
+    // Open land ranks first: a few walks find none but where the view or the gauge covers it.
+    constexpr int Walks = 100;
+    constexpr int HiddenAtMost = 20;
+    const auto countHidden = [&](const std::function<bool(const Rect&)>& isHidden) {
+        int hidden = 0;
+        for (int walk = 0; walk < Walks; ++walk) {
+            creature->SetPosition(feet);
+            hidden += isHidden(BodyAt(creature->GetRoamingTargetPosition()));
+        }
+        return hidden;
+    };
+
+    // The view sets out to a near view of the land, where the creature stands just inside its right-hand column of
+    // buttons.
+    constexpr float Size = 600;
+    const float worldPerUnit = 2 * Size / Canvas::ScreenSize().y;
+    const Vec2 centre(feet.x - aspect * Size + HudBands::Side * worldPerUnit - 100, feet.y);
+    cameras.SetTweenZoomMainCamera(3, Size);
+    cameras.SetTweenMoveMainCamera(3, centre.x, centre.y);
+    const float size = cameras.ComingSize();
+    const Rect coming = Rect::Around(cameras.ComingPosition(), Vec2(aspect, 1) * (2 * size));
+    const Rect open = HudBands::OpenPartOf(coming);
+    ASSERT_FALSE(open.Contains(Vec2(feet)));
+    const int underHud =
+        countHidden([&](const Rect& body) { return body.Overlaps(coming) && body.Intersection(open) != body; });
+    EXPECT_LE(underHud, HiddenAtMost) << "of " << Walks << " walks about, under the HUD of the coming view";
+    Drive("wait 3.5");
+
+    // A gauge over the land to the creature's left, as the board's widgets are laid out each frame.
+    const Rect gauge{Vec2(feet) + Vec2(-450, -450), Vec2(feet) + Vec2(-20, 450)};
+    ShownBoardWidgets::Current().SetAreas({gauge});
+    const int underGauge = countHidden([&](const Rect& body) { return body.Overlaps(gauge); });
+    EXPECT_LE(underGauge, HiddenAtMost) << "of " << Walks << " walks about, under a widget";
+}
+
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
     const Handle<RoruzeBase> creature = Give();
     // From afar, so that it walks to the tree and carries the result off to a free cell, rather than stand by them.
@@ -334,7 +447,17 @@ TEST_F(CreatureLifeTest, WhatACreatureHasJustPutDownAnswersATapThoughTheCreature
     const Handle<CampObjectBase> orb = (*dropped)->Campobject();
     ASSERT_EQ(CampEngine::WorldPositionToCellPosition(creature->GetPosition()), (*dropped)->Pos()) << "on the orb";
 
-    // On the orb's cell the first tap is the orb's. With no grey land in the open it stays, and says so.
+    // As its rest begins, it steps aside from what it put down, and rests on.
+    Drive("wait 1");
+    EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE);
+    const Rect body = BodyAt(creature->GetPosition());
+    for (const Handle<SpriteRenderer>& renderer : orb->NewSkin()->TryGetAllSpriteRenderers()) {
+        const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+        EXPECT_FALSE(drawn && drawn->Overlaps(body)) << creature->ToString();
+    }
+
+    // Stood on the orb's cell, the first tap is the orb's. With no grey land in the open it stays, and says so.
+    creature->SetPosition((*dropped)->DisplayPos());
     Drive(fmt::format("tap-cell {} {}\nwait 0.2", (*dropped)->PosX(), (*dropped)->PosY()));
     EXPECT_FALSE(Creatures().CurrentCreature());
     EXPECT_EQ(CampEngine::SelectedObject(), orb);
@@ -909,3 +1032,65 @@ TEST_F(CreatureLifeTest, HousesMergedAndMovedByHandAndRestartsLoseDoubleOrStrand
     if (houses().empty()) putHouse();
     ExpectEveryoneWakesInTime();
 }
+
+namespace {
+
+/// The fair's event camp, joined from its track by a player at mission 14, with two of its creatures hatched.
+class EventCampCreatureTest : public PlayTest {
+protected:
+    EventCampCreatureTest() {
+        options.desktop.startUtc = DateTime::TryParseUtc("2027-01-05T12:00:00Z");
+        options.desktop.seed = 5;
+        Drive(R"(lobby
+skip-lessons
+network on
+mission 14
+give-creature 2500203
+wait 2
+save
+relaunch
+until popup == "DiamondPass_PopupNotice" within 10
+wait 1
+click close
+until popup == "DiamondPass_Main" within 5
+wait 1
+click close
+until popup == "Event_PopupProgress2" within 60
+click btnOk
+until camp == "EVENT" within 20
+wait 3
+look-at-cell 22 21 700
+wait 1
+drag-cell 23 19 23 20
+wait 3
+drag-cell 20 22 21 22
+wait 3
+expect creatures == 2)");
+    }
+};
+
+// The event camp's creatures go about as the main camp's: from anywhere on its open land, a walk about ends on it.
+TEST_F(EventCampCreatureTest, AWalkAboutKeepsToTheOpenLandOfTheEventCamp) {
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().front();
+    const auto isLand = [](Vec3 point) {
+        const CampCell* cell =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(Vec2(point), 0)));
+        return cell && cell->Celldata() && cell->IsActiveGrid() && !cell->Isdisabled() && !cell->IsClouded() &&
+               !cell->IsDeactivated() && (!cell->Isclosed() || cell->IsRequiredHeal());
+    };
+    std::vector<const CampCell*> land;
+    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (isLand(FeetOn(*cell))) land.push_back(cell);
+    }
+    ASSERT_GE(land.size(), 8u);
+    int offLand = 0, walks = 0;
+    for (size_t i = 0; i < land.size(); i += land.size() / 8) {
+        for (int walk = 0; walk < 25; ++walk, ++walks) {
+            creature->SetPosition(FeetOn(*land[i]));
+            offLand += !isLand(creature->GetRoamingTargetPosition());
+        }
+    }
+    EXPECT_EQ(offLand, 0) << "of " << walks;
+}
+
+}  // namespace
