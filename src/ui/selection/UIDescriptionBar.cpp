@@ -44,6 +44,8 @@ constexpr int LessonHintMissions = 10;
 /// The fifth mission's line once its magnet lesson is done: what is left to clear the island.
 constexpr int AfterMagnetHintString = 510951;
 constexpr int MagnetMission = 5;
+/// The second mission's line asks the player to follow its hand, which shows only while its lesson plays.
+constexpr int HandMission = 2;
 /// A lesson that opens with a talk starts it within this time of its island's rise (after the view has moved to
 /// its place); one that has none leaves the bar showing, and its line comes then.
 constexpr float LessonTalkSeconds = 1.5f;
@@ -333,6 +335,11 @@ int UIDescriptionBar::IdleHintString() const {
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way.
     if (mission == 0 || mission == _heldLessonLine || IsMissionIslandHealed()) return DefaultHintString;
     if (mission == MagnetMission && IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) return AfterMagnetHintString;
+    // A lesson ended early, its move gone before its hand could show, leaves no hand to follow.
+    if (mission == HandMission && IsLessonDone(OpeningLessons[HandMission - 1]) &&
+        !BoardTutorial::Running().IsTutorialPlaying()) {
+        return DefaultHintString;
+    }
     return FirstLessonHintString + mission - 1;
 }
 

@@ -298,8 +298,9 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
         // These lessons open with no talk here: the line comes once the talk would have shown.
         EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020)) << "as mission " << mission << " rises";
         Drive("wait 2");
-        // The fifth mission's magnet lesson is done here: the line says what is left of the island.
-        const int line = mission == 5 ? 510951 : mission <= 10 ? 510940 + mission - 1 : 510020;
+        // The fifth mission's magnet lesson is done here: the line says what is left of the island. The second
+        // mission's line asks to follow a hand, and with its lesson played no hand shows: the general line.
+        const int line = mission == 5 ? 510951 : mission == 2 ? 510020 : mission <= 10 ? 510940 + mission - 1 : 510020;
         EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(line)) << "mission " << mission;
     }
     // Each line fits, in each language.
@@ -322,7 +323,8 @@ TEST_F(DescriptionBarSelectedObjectTest, AMissionsLineGoesWithItsClearAndTheNext
     Drive("lobby\nskip-lessons\nwait 5");
     const std::string general = Utils::GetLocalString(510020);
     ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510940));
-    Global::DataMgr().CurUserData()->AddMissionlevel();
+    // On to the third mission: the second's line waits for its lesson's hand, which does not play here.
+    Global::DataMgr().CurUserData()->SetMissionlevel(3);
     Drive("wait 3");
     EXPECT_EQ(Bar().MainText(), general) << "between the clear and the next island's rise";
 
@@ -332,7 +334,7 @@ TEST_F(DescriptionBarSelectedObjectTest, AMissionsLineGoesWithItsClearAndTheNext
     EXPECT_EQ(Bar().MainText(), general) << "while the lesson's talk shows";
     Lobby::Registered()->ShowDescriptionBar(true);
     Drive("wait 0.1");
-    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510941));
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510942));
 }
 
 TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {
