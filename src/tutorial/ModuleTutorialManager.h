@@ -44,7 +44,7 @@ public:
     void SuspendTutorial(Callback<> step, std::optional<eTutorialType> skipWhenDone = {});
     /// Lets the oldest queued step run, a moment from now.
     void ResumeTutorial();
-    bool IsTutorialPlaying() const { return _isTutorialPlaying; }
+    bool IsTutorialPlaying() const override { return _isTutorialPlaying; }
     std::size_t QueuedTutorialCount() const { return _suspendedTutorials.size(); }
 
     /// A hand or a dim is limiting what the player may do on the board.

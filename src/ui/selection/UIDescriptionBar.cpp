@@ -57,6 +57,8 @@ constexpr int FirstArea = 1;
 /// from its being healed until the next one rises, the bar says so.
 constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
+/// The second mission's line asks the player to follow its hand, which shows only while its lesson plays.
+constexpr int HandMission = 2;
 /// A lesson that opens with a talk starts it within this time of its island's rise (after the view has moved to
 /// its place); one that has none leaves the bar showing, and its line comes then.
 constexpr float LessonTalkSeconds = 1.5f;
@@ -370,6 +372,11 @@ int UIDescriptionBar::IdleHintString() const {
             return isLandOpen ? AfterMagnetHintString : OpenTheLandHintString;
         }
         if (BoardTutorial::Running().IsGuidingEggMerge()) return GatheredEggsHintString;
+    }
+    // A lesson ended early, its move gone before its hand could show, leaves no hand to follow.
+    if (mission == HandMission && IsLessonDone(OpeningLessons[HandMission - 1]) &&
+        !BoardTutorial::Running().IsTutorialPlaying()) {
+        return DefaultHintString;
     }
     return FirstLessonHintString + mission - 1;
 }

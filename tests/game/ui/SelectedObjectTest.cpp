@@ -304,8 +304,13 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
             << "as mission " << mission << " rises";
         Drive("wait 2");
         // The first mission has no bubble here; the fifth mission's magnet lesson is done here, with the land under
-        // the clouds still to open: the line asks for its padlock.
-        const int line = mission == 1 ? 510952 : mission == 5 ? 510956 : mission <= 10 ? 510940 + mission - 1 : 510020;
+        // the clouds still to open: the line asks for its padlock. The second mission's line asks to follow a hand,
+        // and with its lesson played no hand shows: the general line.
+        const int line = mission == 1    ? 510952
+                         : mission == 2  ? 510020
+                         : mission == 5  ? 510956
+                         : mission <= 10 ? 510940 + mission - 1
+                                         : 510020;
         EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(line)) << "mission " << mission;
     }
     // Each line fits, in each language.
@@ -331,19 +336,20 @@ TEST_F(DescriptionBarSelectedObjectTest, AMissionsLineGoesWithItsClearAndTheNext
     ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510952));
     Drive("bubble 1100101 1\nwait 0.5");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510940)) << "the first mission's bubble is there to open";
-    Global::DataMgr().CurUserData()->AddMissionlevel();
+    // On to the third mission: the second's line waits for its lesson's hand, which does not play here.
+    Global::DataMgr().CurUserData()->SetMissionlevel(3);
     Drive("wait 3");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510955)) << "between the clear and the next island's rise";
-    Drive("mission 2\nwait 1");
+    Drive("mission 3\nwait 1");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510954)) << "while the next island rises";
 
     EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
     Lobby::Registered()->ShowDescriptionBar(false);
     Drive("wait 3");
-    EXPECT_NE(Bar().MainText(), Utils::GetLocalString(510941)) << "while the lesson's talk shows";
+    EXPECT_NE(Bar().MainText(), Utils::GetLocalString(510942)) << "while the lesson's talk shows";
     Lobby::Registered()->ShowDescriptionBar(true);
     Drive("wait 0.1");
-    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510941));
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510942));
 }
 
 TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {

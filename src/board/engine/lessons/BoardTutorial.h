@@ -21,6 +21,9 @@ public:
     /// Marks a lesson done, unless it is already.
     virtual void CheckAndSetDone(eTutorialType type) = 0;
 
+    /// A lesson holds the player's turn, from its first talk or hand to its last; others queue behind it.
+    virtual bool IsTutorialPlaying() const = 0;
+
     // What the hand and the dim allow.
     /// A hand or a dim is limiting what the player may do on the board.
     virtual bool IsTutorialAnimationPlay() const = 0;
