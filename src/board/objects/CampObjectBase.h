@@ -275,8 +275,9 @@ public:
     /// Around the object's middle and the arrow or the hand that would stand over it, whether or not one shows: what a
     /// player must see of it to follow the mark.
     Rect ReachOfGuide(bool isArrow) const;
-    /// While the arrow shows: the arrow and the name over it, where a finger means the object it points at.
-    std::optional<Rect> ArrowArea() const;
+    /// While the arrow shows: whether the arrow's picture or the name over it shows at `world`, where a finger means
+    /// the object it points at. The see-through corners of the arrow's picture are left to what shows through them.
+    bool IsArrowAt(Vec2 world) const;
     void DeductDoubleTabCount();
     /// Asked whenever its land heals or its cell changes, so that a kind with a lesson of its own can show it then.
     /// No kind has one.

@@ -16,7 +16,9 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
+#include "engine/drawing/PictureHit.h"
 #include "engine/drawing/Renderer.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -212,22 +214,13 @@ Rect CampObjectBase::ReachOfGuide(bool isArrow) const {
     return Pivot().LocalToWorld().Bounds(Rect{{-half, 0}, {half, MarkTop}}).Including(Vec2(GetCenterPosition()));
 }
 
-std::optional<Rect> CampObjectBase::ArrowArea() const {
-    if (!_now->arrowGuide) return std::nullopt;
+bool CampObjectBase::IsArrowAt(Vec2 world) const {
+    if (!_now->arrowGuide) return false;
     const SceneObject& arrow = _now->arrowGuide->Object();
-    std::optional<Rect> area;
-    for (const Handle<Renderer>& renderer : arrow.GetComponentsInChildren<Renderer>()) {
-        const std::optional<Rect> drawn = renderer->Bounds();
-        if (!drawn) continue;
-        area = area ? area->Including(drawn->min).Including(drawn->max) : *drawn;
-    }
-    if (!area) area = Rect::Around(Vec2(arrow.Position()), MarkSize);
     const Handle<SceneObject> word = arrow.FindDescendant("arrowWord");
-    if (word && word->IsActive()) {
-        const Rect shown = Widget::Of(*word).WorldRect();
-        area = area->Including(shown.min).Including(shown.max);
-    }
-    return area;
+    if (word && word->IsActive() && Widget::Of(*word).WorldRect().Contains(world)) return true;
+    return std::ranges::any_of(arrow.GetComponentsInChildren<SpriteRenderer>(),
+                               [world](const Handle<SpriteRenderer>& picture) { return ShowsAt(*picture, world); });
 }
 
 void CampObjectBase::DeductDoubleTabCount() {

@@ -219,8 +219,11 @@ TEST_F(BoardTouchTest, ATapOnAnArrowOrItsNameReachesTheThingItPointsAt) {
     const Handle<CampObjectBase> marked = Cell(17, 15).Campobject();
     marked->ShowArrowGuid();
     Step();
-    const std::optional<Rect> area = marked->ArrowArea();
-    ASSERT_TRUE(area);
+    const Handle<SceneObject> arrow = marked->Pivot().FindDescendant("arrow");
+    ASSERT_TRUE(arrow);
+    const Handle<SpriteRenderer> picture = arrow->GetComponent<SpriteRenderer>();
+    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+    ASSERT_TRUE(drawn);
     const Handle<SceneObject> word = marked->Pivot().FindDescendant("arrowWord");
     ASSERT_TRUE(word && word->IsActive());
     const Rect name = Widget::Of(*word).WorldRect();
@@ -228,7 +231,7 @@ TEST_F(BoardTouchTest, ATapOnAnArrowOrItsNameReachesTheThingItPointsAt) {
     const struct {
         const char* what;
         Vec2 world;
-    } taps[] = {{"the arrow", Vec2(area->Centre().x, (area->min.y + name.min.y) / 2)}, {"its name", name.Centre()}};
+    } taps[] = {{"the arrow", drawn->Centre()}, {"its name", name.Centre()}};
     for (const auto& tap : taps) {
         SCOPED_TRACE(tap.what);
         // A tap on the thing takes its arrow down: each tap has one again.
@@ -242,6 +245,27 @@ TEST_F(BoardTouchTest, ATapOnAnArrowOrItsNameReachesTheThingItPointsAt) {
         CampEngine::DeselectCurrentObject();
         Step();
     }
+
+    // Through a see-through corner of the arrow's picture a finger means what shows there.
+    marked->ShowArrowGuid();
+    Step();
+    const Handle<SpriteRenderer> shown = marked->Pivot().FindDescendant("arrow")->GetComponent<SpriteRenderer>();
+    Vec2 corners[] = {drawn->min, {drawn->max.x, drawn->min.y}, {drawn->min.x, drawn->max.y}, drawn->max};
+    // The corner farthest from the marked thing, over the land and things behind it.
+    const Vec2 middle = Vec2(marked->GetCenterPosition());
+    std::ranges::sort(corners, std::greater{}, [&](Vec2 at) { return glm::length(at - middle); });
+    const auto corner = std::ranges::find_if(corners, [&](Vec2 at) {
+        const Vec2 inside = at + (drawn->Centre() - at) * 0.05f;
+        return !ShowsAt(*shown, inside) && !name.Contains(inside);
+    });
+    ASSERT_NE(corner, std::end(corners)) << "the arrow's picture has no see-through corner";
+    const Vec2 through = camera.WorldToScreen(*corner + (drawn->Centre() - *corner) * 0.05f);
+    Press(through);
+    Release(through);
+    Play(0.5);
+    EXPECT_NE(CampEngine::SelectedObject(), marked);
+    CampEngine::DeselectCurrentObject();
+    Step();
 
     // The arrow counts as its thing, no more: a bubble drifting under the name keeps its own tap, as over a thing.
     marked->ShowArrowGuid();

@@ -154,8 +154,7 @@ Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
 Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
     for (const Handle<CampObjectBase>& object : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
         if (!object || !object->Campcell()) continue;  // off the board, in a bubble or in the hand
-        const std::optional<Rect> arrow = object->ArrowArea();
-        if (!arrow || !arrow->Contains(worldPoint)) continue;
+        if (!object->IsArrowAt(worldPoint)) continue;
         const Handle<ObjectSkin> skin = object->NewSkin();
         const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
         if (box && box->IsEnabled()) return box;
