@@ -84,8 +84,8 @@ public:
     /// Where the next walk about leads: near by, on open land in sight.
     Vec3 GetRoamingTargetPosition() const;
     /// Something has just come down on the board over `area`, in the world. Where its body would hide it, a creature
-    /// at rest, or one that has just put it down, steps aside; one on a walk about that ends there walks on to another
-    /// place once it arrives.
+    /// at rest steps aside; one that has just put it down, or is on a walk about that ends there, steps aside as its
+    /// rest begins.
     void GiveWayTo(const Rect& area);
 
     // Orders.
@@ -307,10 +307,9 @@ private:
 
     Tween _moveTween;
     Tween _walkTween;
-    /// Where the walk about under way leads, and whether something has come down there since it set out.
+    /// Where the walk about under way leads.
     Vec3 _roamTarget{0};
-    bool _isRoamTargetTaken = false;
-    /// What it put down where it stands, to step aside from as its rest begins.
+    /// What came down where it stands or where its walk about ends, to step aside from as its rest begins.
     std::optional<Rect> _stepAsideFrom;
     std::uint64_t _stepsAside = 0;
     /// Ends the listeners on a harvest target.

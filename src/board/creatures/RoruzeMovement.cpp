@@ -58,8 +58,6 @@ constexpr float StandingBodyLow = 15;
 constexpr float StandingBodyHigh = 75;
 /// How far from the others a creature likes to stand.
 constexpr float StandingApart = 90;
-/// How many times a walk about goes on to another place when something came down where it was going.
-constexpr int RoamWalksAtMost = 3;
 /// How far a creature at rest steps aside from something that came down where it stands.
 constexpr float StepAsideMin = 100;
 constexpr float StepAsideMax = 200;
@@ -265,33 +263,34 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
 }
 
 Routine RoruzeBase::Roam() {
-    for (int walk = 0; walk < RoamWalksAtMost; ++walk) {
-        _roamTarget = GetRoamingTargetPosition();
-        _isRoamTargetTaken = false;
-        co_await MoveTo(_roamTarget, WalkFactor);
-        if (!_isRoamTargetTaken) break;
-    }
+    _roamTarget = GetRoamingTargetPosition();
+    co_await MoveTo(_roamTarget, WalkFactor);
     Fire(TRANSITION::ARRIVED);
 }
 
 void RoruzeBase::GiveWayTo(const Rect& area) {
     // What the game has just made is what the player looks for next: a creature that stood on it would hide it and
-    // take the tap meant for it. A creature at rest steps aside and rests on; one that put the thing down itself steps
-    // aside as its rest begins; one walking there walks on. One at work, asleep or held by the player stays.
+    // take the tap meant for it. A creature at rest steps aside and rests on; one that put the thing down itself, or
+    // walks about to where it came down, steps aside as its rest begins. One at work, asleep or held by the player
+    // stays.
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
     const auto isOver = [&](Vec3 local) { return BodyAt(toWorld.Apply(Vec2(local))).Overlaps(area); };
+    const auto stepAsideOnRest = [&] {
+        _stepAsideFrom =
+            _stepAsideFrom ? _stepAsideFrom->Including(area.min).Including(area.max) : std::optional<Rect>(area);
+    };
     switch (CurrentStateID()) {
         case STATE::IDLE:
             if (isOver(GetPosition())) StepAside(area);
             break;
         case STATE::ROAMING:
-            if (isOver(_roamTarget)) _isRoamTargetTaken = true;
+            if (isOver(_roamTarget)) stepAsideOnRest();
             break;
         case STATE::HARVEST_MOVE_DROP:
         case STATE::A_HARVEST_MOVE_DROP:
         case STATE::HARVEST_WAIT_DROP:
-            if (isOver(GetPosition())) _stepAsideFrom = area;
+            if (isOver(GetPosition())) stepAsideOnRest();
             break;
         default: break;
     }

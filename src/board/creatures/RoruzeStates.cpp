@@ -200,12 +200,14 @@ void RoruzeBase::EnterIdle() {
     ShowSkin(true);
     if (_skin) _skin->SetAnimBool("idle", true);
     _idleDuration = IdleSecondsAfter(PrevStateID());
-    // Rest begins beside what it has just put down, not on it.
-    const std::optional<Rect> putDown = std::exchange(_stepAsideFrom, std::nullopt);
+    // Rest begins beside what it has just put down or what came down where it walked, not on it; what came down
+    // where it no longer stands leaves it be.
+    const std::optional<Rect> cameDown = std::exchange(_stepAsideFrom, std::nullopt);
     const STATE before = PrevStateID();
-    if (putDown && (before == STATE::HARVEST_MOVE_DROP || before == STATE::A_HARVEST_MOVE_DROP ||
-                    before == STATE::HARVEST_WAIT_DROP)) {
-        StepAside(*putDown);
+    if (cameDown && BodyArea().Overlaps(*cameDown) &&
+        (before == STATE::ROAMING || before == STATE::HARVEST_MOVE_DROP || before == STATE::A_HARVEST_MOVE_DROP ||
+         before == STATE::HARVEST_WAIT_DROP)) {
+        StepAside(*cameDown);
     }
 }
 

@@ -316,6 +316,23 @@ TEST_F(CreatureLifeTest, ACreatureAtRestWhereAThingComesDownStepsAsideAndOneElse
     EXPECT_EQ(creature->GetPosition(), resting);
 }
 
+// Something that comes down where a walk about is going leaves the walk as it was, one walk to the point it drew; the
+// rest that follows begins with a step aside from it.
+TEST_F(CreatureLifeTest, AWalkAboutWhoseEndIsTakenEndsThereAndItsRestBeginsWithAStepAside) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+    const Vec3 from = creature->GetPosition();
+    creature->GiveWayTo({Vec2(from) - Vec2(1000), Vec2(from) + Vec2(1000)});
+    ASSERT_TRUE(PlayUntil([&] { return creature->CurrentStateID() != STATE::ROAMING; }, 10));
+    ASSERT_EQ(creature->CurrentStateID(), STATE::IDLE);
+    const Vec3 arrived = creature->GetPosition();
+    EXPECT_LE(glm::distance(Vec2(arrived), Vec2(from)), 400.5f) << "one walk about";
+    Drive("wait 1.5");
+    EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE) << "its rest goes on";
+    EXPECT_NE(creature->GetPosition(), arrived) << "it steps aside as its rest begins";
+}
+
 // A walk about ends where the player sees the whole creature: clear of the HUD's bands in the view that the camera is
 // on its way to, not the one it leaves, and out from under the widgets that hang over the board.
 TEST_F(CreatureLifeTest, AWalkAboutEndsClearOfTheHudOfTheComingViewAndOfTheBoardsWidgets) {
