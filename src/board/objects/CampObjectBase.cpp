@@ -35,6 +35,7 @@ void CampObjectBase::Bind() {
 void CampObjectBase::OnRecycle() {
     AbstractCampObject::OnRecycle();
     NotificationObjectEvt.Clear();
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     _now = std::make_unique<LifeState>();
     _now->isTerminated = true;
 }

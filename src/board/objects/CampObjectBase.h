@@ -403,6 +403,8 @@ private:
     void CheckTutorialFirstAppered();
     void CheckEventCampHints();
     void ShowGuide(PooledEffect& guide, const std::string& name, float scale, float height);
+    /// Writes the object's name, in the current language, on the pill over its arrow.
+    void NameArrow();
     void HideGuides();
 
     void ScaleBy(CurveType type, Callback<> onFinished = {});

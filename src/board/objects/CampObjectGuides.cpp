@@ -13,6 +13,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/config/GameConst.h"
+#include "core/events/EventManager.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
@@ -150,6 +151,15 @@ void CampObjectBase::ShowGuide(PooledEffect& guide, const std::string& name, flo
 Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
     ShowGuide(_now->arrowGuide, "ObjectArrow", ArrowScale, ArrowHeight);
     if (!_now->arrowGuide) return nullptr;
+    // The name is told again in a language chosen while the arrow shows; once however often the arrow is asked for.
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
+    EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
+    NameArrow();
+    return &_now->arrowGuide->Object();
+}
+
+void CampObjectBase::NameArrow() {
+    if (!_now->arrowGuide) return;
     if (const auto words = _now->arrowGuide->Object().GetComponentInChildren<Label>(Search::All)) {
         const std::string name = _objectSpec->StrIdObjName ? Utils::GetLocalString(_objectSpec->StrIdObjName) : "";
         words->SetText(name);
@@ -160,10 +170,10 @@ Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
             Widget::Of(*plate).SetWidth(std::min(ArrowWordWidest, words->WidthOf(name) + ArrowWordPadding));
         }
     }
-    return &_now->arrowGuide->Object();
 }
 
 void CampObjectBase::HideArrowGuide() {
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     HideGuide(_now->arrowGuide);
 }
 

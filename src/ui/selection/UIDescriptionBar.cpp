@@ -253,6 +253,16 @@ void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
         return;
     }
     ShowPicture(true);
+    ShowCreatureTexts(creature);
+    IconManager::Instance().SetIconIntoImage(*_imageObject, spec->CreatureID, IconSize, IconSize);
+    _moduleFunctionButtons->SetButtonsForCreature(creature);
+    SetInteractable(_currentType);
+    Redraw();
+}
+
+void UIDescriptionBar::ShowCreatureTexts(RoruzeBase& creature) {
+    const auto& spec = creature.Spec();
+    if (!spec) return;
     _textMain->SetText(Utils::GetLocalString(spec->StrIdName));
     std::string sub;
     if (spec->ChainID != CreatureSpec::ID_CHAIN_FRIEND_NIGHT) {
@@ -266,10 +276,6 @@ void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
         }
     }
     _textSub->SetText(sub);
-    IconManager::Instance().SetIconIntoImage(*_imageObject, spec->CreatureID, IconSize, IconSize);
-    _moduleFunctionButtons->SetButtonsForCreature(creature);
-    SetInteractable(_currentType);
-    Redraw();
 }
 
 void UIDescriptionBar::ShowQuestInfo(CampObjectBase& object) {
@@ -346,6 +352,12 @@ void UIDescriptionBar::OnLanguageChanged() {
         case E_DESCTYPE::NONE: ShowIdleHint(); break;
         case E_DESCTYPE::OBJECT:
             if (_currentObject && _currentObject->Spec()) ShowTexts(*_currentObject->Spec());
+            break;
+        case E_DESCTYPE::RORUZE:
+            if (_currentCreature) ShowCreatureTexts(*_currentCreature);
+            break;
+        case E_DESCTYPE::QUEST:
+            if (_currentQuestBehaviour) SetQuestUI(*_currentQuestBehaviour);
             break;
         default: break;
     }

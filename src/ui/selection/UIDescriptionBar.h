@@ -110,6 +110,8 @@ private:
     void SetInteractable(E_DESCTYPE type);
     void ShowPicture(bool isShown);
     void ShowTexts(const ObjectSpec& spec);
+    /// A creature's name, and its stamina where it has any.
+    void ShowCreatureTexts(RoruzeBase& creature);
     void Redraw();
 
     void OnObjectEvent(CampObjectBase& object, EVT_OBJECT event);

@@ -10,8 +10,12 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/language/LocalizationManager.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "support/PlayTest.h"
 
@@ -148,6 +152,27 @@ TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
             << "the mark reaches " << reach.max.y - shown.max.y << " above the open part";
         c.hide(*high);
     }
+}
+
+// The name over a shown arrow takes a language chosen while it shows, at once, and its pill fits the new name.
+TEST_F(ArrowMarksTest, AnArrowsNameReadsTheLanguageChosenWhileItShows) {
+    Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 15 {}\nlook-at-cell 17 15 900", LifeSpark));
+    const Handle<CampObjectBase> spark = On(17, 15);
+    ASSERT_TRUE(spark && spark->Spec());
+    spark->ShowArrowGuid();
+    const Handle<SceneObject> word = spark->Pivot().FindDescendant("arrowWord");
+    ASSERT_TRUE(word);
+    const Handle<Label> name = word->GetComponentInChildren<Label>(Search::All);
+    ASSERT_TRUE(name);
+    const std::string english = name->Text();
+    const float englishWidth = Widget::Of(*word).WorldRect().Size().x;
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::Japanese);
+    EXPECT_EQ(name->Text(), Utils::GetLocalString(spark->Spec()->StrIdObjName));
+    EXPECT_NE(name->Text(), english);
+    Drive("wait 0.1");
+    EXPECT_NE(Widget::Of(*word).WorldRect().Size().x, englishWidth);
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+    EXPECT_EQ(name->Text(), english);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/QuestBehaviour.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/language/LocalizationManager.h"
@@ -222,6 +224,35 @@ TEST_F(DescriptionBarSelectedObjectTest, TellsWhatItShowsAgainInTheLanguageChose
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
     EXPECT_NE(Bar().MainText(), german);
     EXPECT_NE(Bar().MainText().find(" - "), std::string::npos) << Bar().MainText();
+}
+
+// A creature's name and a statue's quest, on show in the bar, are told again in a language chosen meanwhile.
+TEST_F(DescriptionBarSelectedObjectTest, ACreatureOrAQuestOnShowReadsTheLanguageChosen) {
+    Drive("lobby\nskip-lessons\nwait 5\nput 17 16 1102003\nwait 1");
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(2500202);
+    const Handle<CampObjectBase> statue = CampEngine::GetCampCellOnCoordinate({17, 16})->Campobject();
+    ASSERT_TRUE(creature && creature->Spec() && statue && statue->GetQuestBehaviour());
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        const char* label;
+        int string;
+    } cases[] = {
+        {"a creature", [&] { Bar().ShowRoruzeInfo(*creature); }, "textMain", creature->Spec()->StrIdName},
+        {"a quest", [&] { Bar().ShowQuestInfo(*statue); }, "textQuestTitle", statue->GetQuestBehaviour()->StrIdName()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        const Label& words = *Bar().Object().FindDescendant(c.label)->GetComponent<Label>();
+        const std::string english = words.Text();
+        Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::German);
+        EXPECT_EQ(words.Text(), Utils::GetLocalString(c.string));
+        EXPECT_NE(words.Text(), english);
+        Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+        EXPECT_EQ(words.Text(), english);
+        Bar().CancelSelect();
+    }
 }
 
 // A new creature has stamina to spare above its maximum; the bar never shows a count past the maximum it names.
