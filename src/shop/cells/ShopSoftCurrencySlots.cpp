@@ -133,6 +133,17 @@ void ShopSlotBase::Bind() {
     containerLockCover = Optional("containerLockCover");
     containerBeforeLock = Optional("containerBeforeLock");
     containerTapToUnlock = Optional("containerTapToUnlock");
+    textUnlockWords = Optional<LocalizationText>("textUnlockWords");
+}
+
+std::string ShopSlotBase::UnlockWordsText() const {
+    return textUnlockWords && textUnlockWords->Object().IsActiveSelf() ? textUnlockWords->Text() : std::string();
+}
+
+void ShopSlotBase::ShowMissionsToGo(std::optional<int> remaining) {
+    if (!textUnlockWords) return;
+    textUnlockWords->Object().SetActive(remaining.has_value());
+    if (remaining) textUnlockWords->SetStringID(Utils::MissionsToGoTextID(*remaining));
 }
 
 void ShopSlotBase::ShowLockCover(bool held, bool closed) {
@@ -297,8 +308,10 @@ void ShopCreatureCampSlot::RefreshLockState() {
                 }
                 textUnlockCondition->SetText(Global::SpecMgr().GetLocalString(DiscoverFirstText) + name);
             }
+            ShowMissionsToGo(std::nullopt);
         } else {
             textUnlockCondition->SetText(RemainingMissions(_spec->Unlockmissioncount));
+            ShowMissionsToGo(ShopUtils::GetRemainingMissionCount(_spec->Unlockmissioncount));
         }
     }
     isUnlocked = rules.unlockStatus(*_spec) || (_spec->Unlockmissioncount == 0 && _spec->Unlockobjcreatureid == 0);
@@ -397,7 +410,10 @@ void ShopSpecialGoodsSlot::RefreshLockState() {
     if (!_spec) return;
     const bool locked = ShopUtils::GetSpecialGoodsLockConditionStatus(*_spec);
     _bReady = !locked;
-    if (locked && textUnlockCondition) textUnlockCondition->SetText(RemainingMissions(_spec->unlockmissioncount));
+    if (locked && textUnlockCondition) {
+        textUnlockCondition->SetText(RemainingMissions(_spec->unlockmissioncount));
+        ShowMissionsToGo(ShopUtils::GetRemainingMissionCount(_spec->unlockmissioncount));
+    }
     isUnlocked = ShopUtils::GetSpecialGoodsUnlockStatus(*_spec) || _spec->unlockmissioncount == 0;
     ShowLockCover(!_bReady, !isUnlocked);
     SetAnimatorState(_bReady, isUnlocked);
@@ -494,6 +510,7 @@ void ShopEggSlot::RefreshLockState() {
     if (held) {
         isLocked = true;
         if (textUnlockCondition) textUnlockCondition->SetText(RemainingMissions(_spec->UnlockMissionCount));
+        ShowMissionsToGo(ShopUtils::GetRemainingMissionCount(_spec->UnlockMissionCount));
     } else {
         isLocked = !flag;
     }

@@ -29,6 +29,8 @@ public:
     int RealCost() const { return realcost; }
     /// Whether the cell is bound to an offer it can sell.
     virtual bool HasOffer() const = 0;
+    /// The words after the count on the lock cover ("mission to go"), empty when they do not show.
+    std::string UnlockWordsText() const;
     /// Fires the refresh of the cell's look once the frame is over.
     void RefreshAfterOneFrame();
 
@@ -50,6 +52,9 @@ protected:
     void SetAnimatorState(bool ready, bool unlocked);
     /// The cover: a lock and what it waits for while held back, a tap to open it once ready, nothing once open.
     void ShowLockCover(bool held, bool closed);
+    /// The lock cover's words after the count of missions left, in the count's plural form; hidden for any other
+    /// condition, which says itself in full.
+    void ShowMissionsToGo(std::optional<int> remaining);
     void Fire(std::string_view trigger);
     Vec3 WorldPosition() const;
 
@@ -67,6 +72,7 @@ protected:
     Handle<SceneObject> containerLockCover;
     Handle<SceneObject> containerBeforeLock;
     Handle<SceneObject> containerTapToUnlock;
+    Handle<LocalizationText> textUnlockWords;
     int realcost = 0;
 };
 

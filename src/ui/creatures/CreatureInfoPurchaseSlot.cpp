@@ -9,9 +9,9 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
-#include "core/language/LocalizationManager.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Texts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -38,20 +38,6 @@ namespace {
 constexpr int RandomEggSource = 500082;
 constexpr int FirstSourcedRandomChain = 5501;
 constexpr int LastSourcedRandomChain = 5505;
-constexpr int MissionsToGo = 601105;
-constexpr int OneMissionToGo = 601106;
-/// Russian's form for 2 to 4 (and 22 to 24, ...); the other languages repeat their plural.
-constexpr int FewMissionsToGo = 601108;
-
-int MissionsToGoText(int remaining) {
-    switch (PluralFormOf(Global::LocalizationMgr().GetCurrentLanguage(), remaining)) {
-        case PluralForm::One: return OneMissionToGo;
-        case PluralForm::Few: return FewMissionsToGo;
-        case PluralForm::Other: return MissionsToGo;
-    }
-    return MissionsToGo;
-}
-
 std::shared_ptr<CreatureSpec> FirstCreatureOf(int chainID) {
     const auto& creatures = Global::SpecMgr().TryGetCreatureChainList(chainID);
     return creatures.empty() ? nullptr : creatures.front();
@@ -168,7 +154,7 @@ void CreatureInfoPurchaseSlot::RefreshLock() {
     _containerLocker->SetActive(_isLocked);
     if (!_isLocked) return;
     _textUnlockCondition->SetText(std::to_string(remaining));
-    _textUnlockWords->SetStringID(MissionsToGoText(remaining));
+    _textUnlockWords->SetStringID(Utils::MissionsToGoTextID(remaining));
 }
 
 bool CreatureInfoPurchaseSlot::IsBuyableShown() const {

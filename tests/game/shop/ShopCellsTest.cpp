@@ -4,6 +4,7 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/language/LocalizationManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/SoftCurrencyShopSpecs.h"
 #include "engine/templates/Template.h"
@@ -21,6 +22,8 @@ constexpr int RagBunny = 390120102;
 constexpr int Lantern = 390100101;
 constexpr int LanternUnlock = 390100102;
 constexpr int MagicWand = 1220101;
+/// An egg of the shipped tables.
+constexpr int BambooEgg = 1502901;
 
 class ShopCellsTest : public MainCampTest {
 protected:
@@ -147,6 +150,42 @@ TEST_F(ShopCellsTest, AMagicWandEggIsPaidOnlyByAWandStillOnTheBoard) {
     EXPECT_EQ(made, 1);
     Step();
     EXPECT_FALSE(ShopMagicWandEggSlot::IsLiveWand(other));
+}
+
+TEST_F(ShopCellsTest, ALockedEggSaysItsMissionsToGoInTheCountsPluralForm) {
+    auto spec = std::make_shared<EggShopSpec>();
+    spec->ObjectID = BambooEgg;
+    spec->CurrencyType = eCurrencyType::COIN;
+    spec->UnlockMissionCount = 30;  // open once mission 32 is reached
+    auto slot = Make<ShopEggSlot>("ShopEggSlot");
+    struct Case {
+        SystemLanguage language;
+        int missionsLeft;
+        const char* words;
+    };
+    for (const Case& c :
+         {Case{SystemLanguage::English, 1, "mission to go"}, Case{SystemLanguage::English, 2, "missions to go"},
+          Case{SystemLanguage::French, 1, "mission restante"}, Case{SystemLanguage::German, 6, "Missionen übrig"},
+          Case{SystemLanguage::Russian, 1, "задание осталось"}, Case{SystemLanguage::Russian, 3, "задания осталось"},
+          Case{SystemLanguage::Russian, 5, "заданий осталось"},
+          Case{SystemLanguage::Russian, 21, "задание осталось"}}) {
+        Global::LocalizationMgr().SetCurrentLanuage(c.language);
+        User().Missionlevel = 32 - c.missionsLeft;
+        User().BonusMissionLevel = 0;
+        slot->SetData(spec, [](auto&, auto&, Vec3) {});
+        ASSERT_TRUE(slot->IsLocked());
+        EXPECT_EQ(slot->UnlockWordsText(), c.words)
+            << c.missionsLeft << " in language " << static_cast<int>(c.language);
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
+TEST_F(ShopCellsTest, ADiscoveryLockSaysItselfWithoutMissionWords) {
+    User().Missionlevel = 10;
+    const auto slot = Bind(Deco(Lantern, 0, 3, LanternUnlock));
+    ASSERT_FALSE(slot->IsReady());
+    EXPECT_EQ(slot->UnlockWordsText(), "");
+    EXPECT_EQ(Bind(Deco(Lantern, 0, 20))->UnlockWordsText(), "missions to go");
 }
 
 }  // namespace
