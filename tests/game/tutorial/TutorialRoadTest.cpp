@@ -12,12 +12,10 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
-#include "board/engine/lobby/HudBands.h"
 #include "board/engine/merge/MergeGuide.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
-#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
@@ -783,20 +781,20 @@ TEST_F(TutorialRoadTest, AMoveOfTheViewThatWaitsForTheFingerComesHoweverThePress
     Drive("expect errors == 0");
 }
 
-// In a window held upright, the view that waits for the second island after the first clear is wide enough to bring
-// in the chest island at its edge: it shows that island whole beside the HUD's columns, not under Lock and Quests.
-TEST_F(TutorialRoadTest, TheFirstClearsViewShowsTheChestIslandClearOfTheColumnsInATallWindow) {
+// The look after the first clear is the 0.3 s move to cell (16,16) at zoom 500 in an upright window as in a wide one:
+// it is not sent far out to bring in the next island or the chest island.
+TEST_F(TutorialRoadTest, TheFirstClearsLookIsAtZoom500OverItsCellInATallWindow) {
     options.size = {720, 1280};
     Drive("lobby");
     FinishDialogue(3);
     Drive("follow-hand");
     FinishDialogue(3);
     Drive("until floating == 1 within 8\ntap-floating\nwait 1.5\nexpect engineState == IDLE");
-    const std::optional<Rect> chest = ChestIslandManager::Instance().IslandArea();
-    ASSERT_TRUE(chest);
-    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    EXPECT_GE(chest->min.x, open.min.x) << "the chest island lies under the left column";
-    EXPECT_LE(chest->max.x, open.max.x);
+    const Vec3 cell = CampEngine::CellPositionToWorldPosition(Vec2Int(16, 16));
+    const Camera& camera = CampEngine::WorldCamera();
+    EXPECT_EQ(camera.OrthographicSize(), 500);
+    EXPECT_NEAR(camera.Object().Position().x, cell.x, 0.5);
+    EXPECT_NEAR(camera.Object().Position().y, cell.y, 0.5);
     Drive(
         "until island.angelReady == true within 10\ntap-angel\nuntil missionLevel == 2 within 15\nexpect errors == 0");
 }
