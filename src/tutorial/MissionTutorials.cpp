@@ -665,12 +665,17 @@ void ModuleTutorialManager::StartArea1RevealCompleteTutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupArea1Reveal() {
     CampEngine::SetStateSuspend();
-    Ftue(FtueType::FTUE_23);
-    Talk(DialogueType::UnLockArea_1, {this, [this] {
-                                          _isTutorialPlaying = false;
-                                          CampEngine::ClearStateSuspended();
-                                          ResumeTutorial();
-                                      }});
+    // The clouds part while the player may still be tapping what the padlock's look showed: the talk's dim waits for
+    // that finger to lift and its tap to land.
+    CampEngine::Mod_CameraMgr().AfterFingerLifts({this, [this] {
+                                                      Ftue(FtueType::FTUE_23);
+                                                      Talk(DialogueType::UnLockArea_1,
+                                                           {this, [this] {
+                                                                _isTutorialPlaying = false;
+                                                                CampEngine::ClearStateSuspended();
+                                                                ResumeTutorial();
+                                                            }});
+                                                  }});
     ObservableTutorialToDoubleTab(5);
 }
 

@@ -18,6 +18,7 @@
 
 class CampCell;
 class CampObjectBase;
+class CreatureHouse;
 struct QuestEvent;
 enum class E_Resource;
 
@@ -210,6 +211,7 @@ private:
     void ShowFirstAncientEarn();
     void ShowTuto18();
     void ShowTuro19();
+    void ShowSleepHouse(const Handle<CreatureHouse>& house);
     void ShowLockedScreenPopup();
     void ShowInventoryTutorial();
     void ShowCreatureCampWelcome_Step1();

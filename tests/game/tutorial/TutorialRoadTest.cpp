@@ -830,6 +830,48 @@ TEST_F(TutorialRoadTest, TheTalkAfterAMergesRewardWaitsForTheFingerOnTheBoard) {
     Drive("until popup == Popup_Dialogue within 1\nexpect conversation == Tutorial_Start_4\nexpect errors == 0");
 }
 
+// Area 1's clouds part while the player may still be tapping the board: the talk that follows waits for the finger
+// to lift and its tap to land, rather than putting its dim under it.
+TEST_F(TutorialRoadTest, TheTalkAfterAreaOneOpensWaitsForTheFingerOnTheBoard) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALAREA01_0 ""
+        mission 5
+        wait 4
+        open-area 1
+        press 640 300
+        wait 12
+        expect skillsRunning == false
+        expect popup == ""
+        release 640 300
+        wait 0.3
+        expect popup == ""
+        until conversation == UnLockArea_1 within 1
+        expect errors == 0)");
+}
+
+// The last creature falls asleep from the player's own taps: the view goes to the house for the nap's talk once the
+// finger on the board has lifted and its tap has landed.
+TEST_F(TutorialRoadTest, TheNapsLookAtTheHouseWaitsForTheFingerOnTheBoard) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTO_19 ""
+        wait 3
+        put 17 17 1110101
+        give-creature 2500201 18 16
+        wait 1
+        press 640 300
+        stamina 1 0
+        until tutorial.playing == true within 60)");
+    const std::string before = State("camera").Dump();
+    Drive("wait 3\nrelease 640 300\nwait 0.3");
+    EXPECT_EQ(State("camera").Dump(), before) << "the view moved under the finger";
+    Drive("until conversation == FreeIslandUnlock within 10\nexpect errors == 0");
+    EXPECT_NE(State("camera").Dump(), before);
+}
+
 // The five that mission 4's hand asks the player to merge can be merged while its lesson waits for the finger to lift:
 // the lesson then ends as after its merge, rather than waiting for good with harvesting off.
 TEST_F(TutorialRoadTest, MissionFoursLessonEndsWhenItsFiveWereMergedBeforeItStarted) {
