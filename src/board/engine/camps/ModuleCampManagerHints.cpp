@@ -105,9 +105,10 @@ void ModuleCampManager::DecreaseIdleHandlingCount() {
 
 void ModuleCampManager::StartIdleWatch() {
     _checkPlayer.Dispose();
-    // Every touch starts the count again; ten untouched seconds ask for a hint, and the count starts over.
+    // Every touch starts the count again, and so does a turn of the wheel, which zooms the view as two fingers do;
+    // ten untouched seconds ask for a hint, and the count starts over.
     _checkPlayer = Streams::EveryFrame().Subscribe(this, [this, idle = 0.0f]() mutable {
-        if (!Input::Touches().empty()) {
+        if (!Input::Touches().empty() || Input::Wheel() != 0) {
             idle = 0;
             return;
         }
