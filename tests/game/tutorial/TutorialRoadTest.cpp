@@ -872,6 +872,32 @@ TEST_F(TutorialRoadTest, TheNapsLookAtTheHouseWaitsForTheFingerOnTheBoard) {
     EXPECT_NE(State("camera").Dump(), before);
 }
 
+// A player tapping the board every 0.7 s across a lesson's look cannot have aimed a tap that comes just after the view
+// settled at what the new view shows: that tap picks nothing, and the next one is the board's again.
+TEST_F(TutorialRoadTest, ATapJustAfterALookThatCameAmidTapsPicksNothingInTheNewView) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION4_0 ""
+        mission 4
+        wait 2)");
+    for (int taps = 0; CampEngine::EngineState() != eEngineState::SUSPEND; ++taps) {
+        ASSERT_LT(taps, 20) << "no look came";
+        Drive("tap 700 450\nwait 0.6");
+    }
+    Drive(R"(
+        until engineState == IDLE within 1
+        expect tutorial.guiding == true
+        tap-cell 18 17
+        wait 0.05
+        expect selected == null
+        wait 0.4
+        tap-cell 18 17
+        wait 0.05
+        expect selected == 1100101
+        expect errors == 0)");
+}
+
 // The five that mission 4's hand asks the player to merge can be merged while its lesson waits for the finger to lift:
 // the lesson then ends as after its merge, rather than waiting for good with harvesting off.
 TEST_F(TutorialRoadTest, MissionFoursLessonEndsWhenItsFiveWereMergedBeforeItStarted) {

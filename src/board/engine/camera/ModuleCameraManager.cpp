@@ -1,5 +1,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 
+#include <utility>
+
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/TouchCameraController.h"
@@ -227,6 +229,19 @@ bool ModuleCameraManager::IsFingerOnBoard() const {
 void ModuleCameraManager::AfterFingerLifts(Callback<> then) {
     if (!IsFingerOnBoard()) return then();
     StartRoutine(WaitForFinger(std::move(then)));
+}
+
+void ModuleCameraManager::OnLookBegun() {
+    _isLookAmidTaps =
+        IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->TapLiftedAt() < TapRhythmSeconds);
+}
+
+void ModuleCameraManager::OnLookSettled() {
+    if (std::exchange(_isLookAmidTaps, false)) _lookAmidTapsSettledAt = Time::RealNow();
+}
+
+bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
+    return Time::RealNow() - _lookAmidTapsSettledAt < AimAfterLookSeconds;
 }
 
 Routine ModuleCameraManager::WaitForFinger(Callback<> then) {

@@ -309,8 +309,15 @@ void BoardTouch::UpdateIdle(float dt) {
 void BoardTouch::HandleTouchBeganIdle() {
     _prevCamPos = CameraPosition();
     _isAsleepUnderFinger = false;
+    _isAimedAtTheViewBefore = false;
     if (WidgetSystem::Current().IsPointerOverWidget()) {
         HandleTouchBeganOverUI();
+        return;
+    }
+    // A tap in the moment after the game moved the view amid the player's taps was meant for what was there before:
+    // it picks nothing in the new view.
+    if (CampEngine::Mod_CameraMgr().IsPressAimedAtTheViewBefore()) {
+        _isAimedAtTheViewBefore = true;
         return;
     }
     CancelQuestInfo();
@@ -389,7 +396,7 @@ void BoardTouch::HandleTouchBeganCampCellIdle() {
 
 void BoardTouch::HandleTouchEnd() {
     // A touch that began over the HUD belongs to the HUD, even if it ends over the island.
-    if (WidgetSystem::Current().IsPointerOverWidget()) return;
+    if (WidgetSystem::Current().IsPointerOverWidget() || _isAimedAtTheViewBefore) return;
     const Vec3 moved = CameraPosition() - _prevCamPos;
     if (glm::dot(moved, moved) > CameraStillDistance * CameraStillDistance) return TellWhyAsleepStays();
     const Handle<Collider> island = Collider::Pick(Vec2(CampEngine::GetTouchWorldPosition()), "InventoryIsland");
