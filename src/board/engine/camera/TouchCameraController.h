@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/Component.h"
 
 class Camera;
@@ -64,5 +66,5 @@ private:
     Vec2 _panFrom{0};
     /// A press on the board that has not lifted, and when the last tap on it lifted, in real seconds.
     bool _isFingerOnBoard = false;
-    double _tapLiftedAt = -TapLandingSeconds;
+    double _tapLiftedAt = -std::numeric_limits<double>::infinity();
 };
