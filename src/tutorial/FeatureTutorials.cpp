@@ -119,12 +119,6 @@ void ModuleTutorialManager::ShowTuro19() {
 
     const CampBase* camp = CampEngine::GetCamp();
     const Handle<CreatureHouse> house = camp ? camp->TryGetMostSleepHouse() : nullptr;
-    if (!house) {
-        // Without a house there is nothing to show; the lesson waits for the next time, and lets the others in.
-        SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");
-        _isTutorialPlaying = false;
-        return ResumeTutorial();
-    }
     // The last creature falls asleep from the player's own taps on a tree: the view goes to the house once that finger
     // has lifted and its tap has landed, so that the double tap in hand is not cut in two.
     CampEngine::Mod_CameraMgr().AfterFingerLifts({this, [this, house] { ShowSleepHouse(house); }});
@@ -132,6 +126,7 @@ void ModuleTutorialManager::ShowTuro19() {
 
 void ModuleTutorialManager::ShowSleepHouse(const Handle<CreatureHouse>& house) {
     if (!house) {
+        // Without a house there is nothing to show; the lesson waits for the next time, and lets the others in.
         SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");
         _isTutorialPlaying = false;
         return ResumeTutorial();
