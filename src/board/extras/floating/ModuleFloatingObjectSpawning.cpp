@@ -225,8 +225,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // sight while the land in view has room and just out of it where it has not, hiding nothing the player reads,
     // and over what the player plays with only where the land in view has no other room.
     // A bubble that moves on from where it rests keeps what it had: whole in view if it was, over no thing if it lay
-    // over none; and else goes the least way that keeps the rules down to the islands' land: a cloud or a free cell
-    // are the same to it.
+    // over none; and else goes the least way that keeps the rules down to the whole width from the others: a cloud
+    // or a free cell are the same to it.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
