@@ -37,9 +37,11 @@ namespace {
 
 using HudGivesWayTest = PlayTest;
 
-// A bubble may come to rest under the buttons of the left column, as one that a cleared island throws home may: while
-// it lies there the button over it lets touches through to it, as the top bars do, and takes them again once it has
-// gone.
+// A bubble that the player dragged and let go may lie under the buttons of the left column: while it lies there the
+// button over it lets touches through to it, as the top bars do, and takes them again once it has gone. A bubble that
+// the game put down and the player's own pan carries under a button is as any thing of the board's there: the button
+// stays whole and keeps its touches, rather than thinning for a bubble that the player never put there and looking
+// dead.
 TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
     Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
     for (const char* part : {"navigateLock", "questButton"}) {
@@ -50,15 +52,30 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
         const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(button));
         EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
 
-        // The bubble's glass stands a little above its place.
-        const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(centre) - Vec2(0, 10);
+        // The bubble's glass stands a little above its place; it rests in the open, beside the button.
+        const Camera& camera = CampEngine::WorldCamera();
+        const Vec2 beside = centre + Vec2(400, 0);
+        const Vec2 place = camera.ScreenToWorld(beside) - Vec2(0, 10);
         const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
         auto& floating = CampEngine::Mod_FloatingObjectMgr();
         const auto bubble =
             floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record});
         ASSERT_TRUE(bubble);
         Drive("wait 0.5");
-        EXPECT_FALSE(WidgetSystem::Current().HitTest(centre));
+
+        // The player's pan brings it under the button.
+        ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+        const Vec2 view(camera.Object().Position());
+        const Vec2 pan = place - (camera.ScreenToWorld(centre) - Vec2(0, 10));
+        cameras.SetMainCameraProperty(view.x + pan.x, view.y + pan.y, camera.OrthographicSize());
+        Drive("wait 0.5");
+        ASSERT_LE(glm::distance(camera.WorldToScreen(Vec2(bubble->Position()) + Vec2(0, 10)), centre), 1.f);
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(centre)) << "gave way to a bubble that the view carried";
+
+        // One that the player dragged there and let go.
+        bubble->SetPutByPlayer();
+        Drive("wait 0.5");
+        EXPECT_FALSE(WidgetSystem::Current().HitTest(centre)) << "kept the touch over the player's bubble";
 
         floating.RemoveFloatingObject(*bubble);
         Drive("wait 0.5");
@@ -89,6 +106,7 @@ TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThins
     const auto bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10),
                                                                       SFloatingData::Objects{record});
     ASSERT_TRUE(bubble);
+    bubble->SetPutByPlayer();  // dragged there
     Drive("wait 0.5");
     ASSERT_TRUE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
     EXPECT_LT(WidgetTree::StyleOf(*bar.FindDescendant("textCount")).opacity, 1.f) << "the bar thins";

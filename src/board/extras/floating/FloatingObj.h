@@ -64,6 +64,10 @@ public:
     bool IsFlying() const { return _moveTween.IsPlaying() || _movePathTween.IsPlaying(); }
     /// Where it comes to rest: the end of its throw while it flies, else where it is.
     Vec3 RestingPosition() const { return IsFlying() ? _destination : Position(); }
+    /// Whether it rests where the player dragged or flung it, rather than where the game threw it; any throw of the
+    /// game's forgets it.
+    bool IsPutByPlayer() const { return _isPutByPlayer; }
+    void SetPutByPlayer() { _isPutByPlayer = true; }
 
     /// Counts one idle hint either way.
     void SetTutorialArrow(bool isActive);
@@ -112,4 +116,5 @@ private:
     RoutineHandle _fireflyCheck;
     float _objSpeed = 0;
     bool _isSelfMoveable = false;
+    bool _isPutByPlayer = false;
 };

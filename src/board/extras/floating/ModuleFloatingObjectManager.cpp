@@ -111,12 +111,12 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         const Camera& camera = cameras.GetMainCamera();
         const bool isGliding = coming != Vec2(camera.Object().Position()) || size != camera.OrthographicSize();
         if (isGliding && (coming != _comingView || size != _comingSize)) {
-            KeepBubblesClearOfTheHud(GetRestingBubbles());
+            KeepBubblesClearOfTheHud(GetRestingBubbles(), "the game glides the view to where the HUD covers it");
         } else if (!_flying.empty()) {
             FloatingList landed = GetRestingBubbles();
             std::erase_if(landed,
                           [this](const auto& bubble) { return std::ranges::find(_flying, bubble) == _flying.end(); });
-            if (!landed.empty()) KeepBubblesClearOfTheHud(landed);
+            if (!landed.empty()) KeepBubblesClearOfTheHud(landed, "it came to rest where the HUD covers it");
         }
         _comingView = coming;
         _comingSize = size;
