@@ -154,6 +154,45 @@ TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
     }
 }
 
+// Once the mission's island is healed there is no grey land left to heal: the idle hint puts no hand on a tree and no
+// arrow on a spark while the angel comes and the island goes, and no mark from before the heal lives on into the
+// next mission, where its lesson has marks of its own.
+TEST_F(ArrowMarksTest, NoHintMarkComesOnceTheIslandIsHealed) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 1100102\nput 18 16 {}\nlook-at-cell 17 16 "
+                    "700\nwait 1",
+                    LifeSpark));
+    const auto marked = [] {
+        int count = 0;
+        if (CampBase* camp = CampEngine::GetCamp()) {
+            for (const auto& object : camp->GetAllObjects([](const CampObjectBase&) { return true; })) {
+                count += object->IsDoubleTabGuideShown() + object->IsArrowGuideShown();
+            }
+        }
+        return count;
+    };
+    Drive("heal-island\nwait 1");
+    // Putting the spark showed its discovery arrow.
+    if (CampBase* camp = CampEngine::GetCamp()) {
+        for (const auto& object : camp->GetAllObjects([](const CampObjectBase&) { return true; })) {
+            object->HideArrowGuide();
+            object->HideDoubleTabGuide();
+        }
+    }
+    ASSERT_EQ(State("missionLevel"), 5);
+    ASSERT_EQ(State("island.angel"), true);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        CampEngine::Mod_CampMgr().ShowUserIdle();
+        EXPECT_EQ(marked(), 0);
+        Drive("wait 1");
+        // With the spark gone, the tree's hand is next in the hint's order.
+        if (const Handle<CampObjectBase> spark = On(18, 16); spark && i == 0) spark->Despawn();
+    }
+    Drive("until missionLevel == 6 within 30\nwait 1");
+    EXPECT_EQ(marked(), 0);
+}
+
 // The name over a shown arrow takes a language chosen while it shows, at once, and its pill fits the new name.
 TEST_F(ArrowMarksTest, AnArrowsNameReadsTheLanguageChosenWhileItShows) {
     Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 15 {}\nlook-at-cell 17 15 900", LifeSpark));
