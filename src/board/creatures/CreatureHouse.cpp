@@ -361,6 +361,10 @@ Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
     return arrow;
 }
 
+bool CreatureHouse::IsArrowOnAdButton() const {
+    return IsArrowGuideShown() && _timer && _timer->IsShowAdButton();
+}
+
 void CreatureHouse::ShowSleepingTimer(bool show) {
     if (!_timer) return;
     _timer->SetCaption(show ? NapCaptionText : 0);
