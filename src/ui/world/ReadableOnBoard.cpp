@@ -251,14 +251,16 @@ bool ComesOver(const Rect& moved, const Rect& rect, const std::vector<BoardWidge
 }
 
 /// How far a widget slides out from under the bands without coming over the land's objects: the whole slide; or
-/// that slide and then up or down past the objects, if it stays clear of the bands there; or the slide along one
-/// axis; or none, and the widget stays under the band.
-Vec2 SlideClearOf(const Rect& rect, Vec2 slide, const Rect& clear, const std::vector<BoardWidget>& objects) {
+/// that slide and then up or down past the objects, if it stays clear of the bands there, but only up for one that
+/// `standsOver` its thing; or the slide along one axis; or none, and the widget stays under the band.
+Vec2 SlideClearOf(const Rect& rect, Vec2 slide, const Rect& clear, const std::vector<BoardWidget>& objects,
+                  bool standsOver) {
     // Where it stays, it comes over nothing that it does not cover already.
     if (slide == Vec2(0)) return slide;
     const Rect slid = Moved(rect, slide);
     if (!ComesOver(slid, rect, objects)) return slide;
     for (const float sign : {1.0f, -1.0f}) {
+        if (standsOver && sign < 0) break;
         const Rect past = PushedClear(slid, 1, sign, objects);
         if (!ComesOver(past, rect, objects) && Showing(past, clear) >= 1) return past.min - rect.min;
     }
@@ -401,6 +403,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("glow", _glow);
     properties.Read("pinned", _pinned);
     properties.Read("clearOfMarks", _clearOfMarks);
+    properties.Read("standsOver", _standsOver);
 }
 
 void ReadableOnBoard::OnEnable() {
@@ -472,7 +475,7 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     const Rect rect = ShownRect();
     const Vec2 slide(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
                      Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
-    Vec2 shift = SlideClearOf(rect, slide, clear, objects);
+    Vec2 shift = SlideClearOf(rect, slide, clear, objects, _standsOver);
     Rect shown = Moved(rect, shift);
     if (shown.Overlaps(view)) {
         const Vec2 way = GiveWay(shown, place, placed);
@@ -498,6 +501,7 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
             // of them, as a button that the player sees at rest still answers.
             if (!open) open = OpenPlace(from, clear, placed);
             if (open) opening = open->min - shown.min;
+            if (_standsOver && open && open->min.y < rect.min.y) opening = Vec2(0);
         }
     }
     _opening += (opening - _opening) * std::min(1.0f, Time::RealDelta() * OpenRate);
