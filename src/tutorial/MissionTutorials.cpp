@@ -697,11 +697,15 @@ void ModuleTutorialManager::ResumeTutorialObserver() {
 }
 
 void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {
-    if (Global::DataMgr().MissionLevel() != targetLevel) return _disposable.Dispose();
-
     const auto trees = TreesOfLife();
-    // The trees' call waits while another lesson points somewhere, and comes a full wait after it has gone.
-    if (IsAnotherMarkShowing()) {
+    // Its hands ask for sparks to heal the mission's island: they go with the mission.
+    if (Global::DataMgr().MissionLevel() != targetLevel) {
+        for (const Handle<CampObjectBase>& tree : trees) tree->HideDoubleTabGuide();
+        return _disposable.Dispose();
+    }
+    // The trees' call waits while another lesson points somewhere, and comes a full wait after it has gone; a healed
+    // island has no grey land left for it.
+    if (IsAnotherMarkShowing() || CampEngine::Mod_CampMgr().IsMissionIslandHealed()) {
         for (const Handle<CampObjectBase>& tree : trees) tree->HideDoubleTabGuide();
         _checkTime = 0;
         _disposableFlag = true;

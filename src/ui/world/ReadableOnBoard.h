@@ -42,8 +42,12 @@ struct BoardWidget;
 /// A widget that is `clearOfMarks`, such as a locked area's gauge, also gives way to the lessons' arrows and hands
 /// over the board's things and to what they point at, so that neither covers the other's words.
 ///
+/// A widget that `standsOver` the thing it tells of, such as the clock over a house, never comes out into the open
+/// lower than where it stands: that way it would pass over the thing, or end below it, where the player could not tell
+/// what it belongs to. It stays at its slide instead.
+///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
-/// that only lights the land around the widget), `pinned`, `clearOfMarks`.
+/// that only lights the land around the widget), `pinned`, `clearOfMarks`, `standsOver`.
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
@@ -83,6 +87,7 @@ private:
     std::string _glow;
     bool _pinned = false;
     bool _clearOfMarks = false;
+    bool _standsOver = false;
 
     /// What the owner last set, and what this component set on top of it.
     Vec3 _basePosition{0};

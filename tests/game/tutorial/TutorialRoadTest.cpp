@@ -246,6 +246,36 @@ TEST_F(TutorialRoadTest, EveryoneAsleepWithNoHouseLetsTheNextLessonIn) {
     EXPECT_FALSE(IsDone(TUTO_19));
 }
 
+// The clock over a house where a creature naps stands over the house's roof, clear of it, near and far: the clock
+// grows as the view draws back, upwards from its foot, so that it never comes down over the house it tells of.
+TEST_F(TutorialRoadTest, TheNapClockStandsOverItsHouseAtEveryZoom) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        wait 3
+        put 17 17 1110101
+        give-creature 2500201 18 16
+        wait 1
+        stamina 1 0
+        until sleepers == 1 within 60)");
+    const Handle<CampObjectBase> house = CampEngine::GetCampCellOnCoordinate({17, 17})->Campobject();
+    ASSERT_TRUE(house && house->NewSkin() && house->NewSkin()->GetSpriteRenderer());
+    const auto timers = World::Current().Scenes().FindAll<UIRemainTimer>();
+    ASSERT_EQ(timers.size(), 1u);
+    const Handle<SceneObject> time = timers[0]->Object().FindDescendant("txtTimer");
+    ASSERT_TRUE(time && time->Parent());
+    for (const int zoom : {500, 900, 1400}) {
+        SCOPED_TRACE(zoom);
+        Drive(fmt::format("look-at-cell 17 16 {}\nwait 1", zoom));
+        const std::optional<Rect> roof = house->NewSkin()->GetSpriteRenderer()->Bounds();
+        ASSERT_TRUE(roof);
+        const Rect clock = Widget::Of(*time->Parent()).WorldRect();
+        EXPECT_GT(clock.min.y, roof->max.y) << "the clock comes " << roof->max.y - clock.min.y << " down over the roof";
+        EXPECT_LT(clock.min.y - roof->max.y, 100) << "the clock stands far above its house";
+        EXPECT_TRUE(clock.min.x < roof->max.x && clock.max.x > roof->min.x) << "the clock stands beside its house";
+    }
+}
+
 TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringIt) {
     Drive(R"(
         lobby

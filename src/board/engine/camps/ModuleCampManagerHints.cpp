@@ -3,6 +3,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
@@ -119,6 +120,10 @@ void ModuleCampManager::StartIdleWatch() {
     });
 }
 
+bool ModuleCampManager::IsMissionIslandHealed() const {
+    return _mainTCamp && _mainTCamp->IsMissionIslandHealed();
+}
+
 void ModuleCampManager::ShowUserIdle() {
     if (Global::DataMgr().MissionLevel() > LastGuidedMission) {
         _checkPlayer.Dispose();
@@ -129,6 +134,8 @@ void ModuleCampManager::ShowUserIdle() {
     if (_idleHandlingCount > 0) return;
     CampBase* camp = GetCamp();
     if (!camp) return;
+    // A healed island leaves no grey land to heal: the sparks and the trees that make them wait for the next island.
+    if (IsMissionIslandHealed()) return;
 
     // With life essences on the board, the hint is theirs. One whose mark the player sees whole comes first; with none
     // there, the view comes to the nearest, so that a player who waits for a hint is not left without one.
