@@ -14,8 +14,10 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/ServiceSlot.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
@@ -35,6 +37,8 @@ constexpr Vec2 GlassPoints[] = {{0, 10}, {45, 10}, {-45, 10}, {0, 55}, {0, -35}}
 constexpr Vec2 MarkPoints[] = {{0, 0}, {35, 0}, {-35, 0}, {0, 45}, {0, -45}};
 /// Points of a creature, from where it stands: its feet, its sides, its head, and the gauge over it while it works.
 constexpr Vec2 CreaturePoints[] = {{0, 10}, {40, 50}, {-40, 50}, {0, 100}, {0, 150}};
+/// A point taken as it is.
+constexpr Vec2 Origin{0};
 
 /// A creature at work on an object, its gauge filling over it.
 bool IsAtWork(const RoruzeBase& creature) {
@@ -61,6 +65,32 @@ const std::vector<Vec2>& LessonMarks() {
     return marks;
 }
 
+/// Where the Life Sparks on the board show this frame: a tap uses one, so none may lie hidden under the HUD. Each is
+/// the middle of its picture and points halfway to its edges.
+const std::vector<Vec2>& LifeSparks() {
+    static std::int64_t frame = -1;
+    static std::vector<Vec2> points;
+    if (frame == Time::Frame()) return points;
+    frame = Time::Frame();
+    points.clear();
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return points;
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (!object || object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
+        const Handle<ObjectSkin> skin = object->NewSkin();
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        const std::optional<Rect> drawn = picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+        if (!drawn) continue;
+        const Vec2 middle = drawn->Centre();
+        const Vec2 half = drawn->Size() / 4.0f;
+        for (const Vec2 offset : {Vec2(0), Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)}) {
+            points.push_back(middle + offset);
+        }
+    }
+    return points;
+}
+
 }  // namespace
 
 void GivesWayToBubbles::Configure(const Properties& properties) {
@@ -82,7 +112,7 @@ void GivesWayToBubbles::Update() {
     ModuleCreatureManager::Creatures atWork = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
     std::erase_if(atWork, [](const Handle<RoruzeBase>& creature) { return !creature || !IsAtWork(*creature); });
     // Most frames have nothing that a part could stand over, and then the mappings are not worked out.
-    if (bubbles.empty() && atWork.empty() && LessonMarks().empty()) return;
+    if (bubbles.empty() && atWork.empty() && LessonMarks().empty() && LifeSparks().empty()) return;
     const Handle<Widget> widget = Optional<Widget>();
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
     if (!widget || !canvas) return;
@@ -102,7 +132,11 @@ void GivesWayToBubbles::Update() {
     for (const Handle<RoruzeBase>& creature : atWork) {
         if ((_isGivingWay = covers(Vec2(creature->Object().Position()), CreaturePoints))) return;
     }
-    _isGivingWay = std::ranges::any_of(LessonMarks(), [&](Vec2 mark) { return covers(mark, MarkPoints); });
+    if ((_isGivingWay = std::ranges::any_of(LessonMarks(), [&](Vec2 mark) { return covers(mark, MarkPoints); }))) {
+        return;
+    }
+    _isGivingWay =
+        std::ranges::any_of(LifeSparks(), [&](Vec2 point) { return covers(point, std::span<const Vec2>(&Origin, 1)); });
 }
 
 void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
