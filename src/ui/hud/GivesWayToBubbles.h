@@ -4,9 +4,9 @@
 
 /// A part of the HUD that stands over the board's edge, where bubbles may come to rest (a cleared island throws what
 /// was left on it to a fixed place of the land), where a lesson's arrow or hand over an object may stand, and where a
-/// creature may be at work on an object at the land's edge, and where a Life Spark may lie, which a creature puts down
-/// beside its like wherever that is. While one lies under it, it thins and lets touches through, so that what the
-/// bubble holds, what the lesson points at, the creature and its gauge or the spark show and a tap there reaches it.
+/// creature may be at work on an object at the land's edge. While one lies under it, it thins and lets touches
+/// through, so that what the bubble holds, what the lesson points at or the creature and its gauge show and a tap
+/// there reaches it.
 /// A widget that stands on the board itself, such as a locked area's gauge, is never what a lesson asks for: with the
 /// property `whileLessonsPoint` it also gives way for as long as a lesson's hand, dim or arrows show, wherever they
 /// are, so that it never hides a lesson's target.
