@@ -174,6 +174,10 @@ public:
     Handle<CreatureHouse> SleepHouse() const { return _sleepHouse; }
     /// What it has harvested and not yet let go of: in the save already, and on a cell only once put down.
     Handle<CampObjectBase> CarriedResult() const { return _harvestResultItem; }
+    /// Puts what it carries on its way to a drop cell down at once, on the free cell nearest to `worldPosition`, and
+    /// rests: a finger on the thing over its head means that thing, which must then lie where the finger is. False
+    /// when it carries nothing there, or no cell is free.
+    bool PutDownCarriedResultNear(Vec3 worldPosition);
 
     // Its looks.
 

@@ -14,8 +14,10 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/ServiceSlot.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
@@ -35,6 +37,8 @@ constexpr Vec2 GlassPoints[] = {{0, 10}, {45, 10}, {-45, 10}, {0, 55}, {0, -35}}
 constexpr Vec2 MarkPoints[] = {{0, 0}, {35, 0}, {-35, 0}, {0, 45}, {0, -45}};
 /// Points of a creature, from where it stands: its feet, its sides, its head, and the gauge over it while it works.
 constexpr Vec2 CreaturePoints[] = {{0, 10}, {40, 50}, {-40, 50}, {0, 100}, {0, 150}};
+/// A point of a Life Spark's picture, which is already where it shows.
+constexpr Vec2 SparkPoints[] = {{0, 0}};
 
 /// A creature at work on an object, its gauge filling over it.
 bool IsAtWork(const RoruzeBase& creature) {
@@ -42,23 +46,42 @@ bool IsAtWork(const RoruzeBase& creature) {
     return state == RoruzeBase::STATE::HARVEST_ING || state == RoruzeBase::STATE::A_HARVEST_ING;
 }
 
-/// Where the lessons' arrows and hands over the board's objects stand this frame; found once for every part.
-const std::vector<Vec2>& LessonMarks() {
+/// What on the board's cells a part gives way to, found once a frame for every part.
+struct OnTheCells {
+    /// Where the lessons' arrows and hands over the board's objects stand.
+    std::vector<Vec2> marks;
+    /// Where the Life Sparks show, each by the middle of its picture and points halfway to its edges: a tap uses one,
+    /// so none may lie hidden under the HUD.
+    std::vector<Vec2> sparks;
+};
+
+const OnTheCells& ThisFrame() {
     static std::int64_t frame = -1;
-    static std::vector<Vec2> marks;
-    if (frame == Time::Frame()) return marks;
+    static OnTheCells found;
+    if (frame == Time::Frame()) return found;
     frame = Time::Frame();
-    marks.clear();
+    found.marks.clear();
+    found.sparks.clear();
     const CampBase* camp = CampEngine::GetCamp();
-    if (!camp) return marks;
+    if (!camp) return found;
     // Straight over the cells, as this runs in every frame: a thing on several cells is listed once for each, which
-    // changes nothing, since all that counts is whether any mark lies under a part.
+    // changes nothing, since all that counts is whether any lies under a part.
     for (const CampCell* cell : camp->Cells()) {
         const Handle<CampObjectBase>& object = cell->Campobject();
         if (!object) continue;
-        if (const std::optional<Vec3> at = object->ShownGuidePosition()) marks.emplace_back(*at);
+        if (const std::optional<Vec3> at = object->ShownGuidePosition()) found.marks.emplace_back(*at);
+        if (object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
+        const Handle<ObjectSkin> skin = object->NewSkin();
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        const std::optional<Rect> drawn = picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+        if (!drawn) continue;
+        const Vec2 middle = drawn->Centre();
+        const Vec2 half = drawn->Size() / 4.0f;
+        for (const Vec2 offset : {Vec2(0), Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)}) {
+            found.sparks.push_back(middle + offset);
+        }
     }
-    return marks;
+    return found;
 }
 
 }  // namespace
@@ -85,7 +108,8 @@ void GivesWayToBubbles::Update() {
     ModuleCreatureManager::Creatures atWork = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
     std::erase_if(atWork, [](const Handle<RoruzeBase>& creature) { return !creature || !IsAtWork(*creature); });
     // Most frames have nothing that a part could stand over, and then the mappings are not worked out.
-    if (bubbles.empty() && atWork.empty() && LessonMarks().empty()) return;
+    const OnTheCells& cells = ThisFrame();
+    if (bubbles.empty() && atWork.empty() && cells.marks.empty() && cells.sparks.empty()) return;
     const Handle<Widget> widget = Optional<Widget>();
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
     if (!widget || !canvas) return;
@@ -105,7 +129,10 @@ void GivesWayToBubbles::Update() {
     for (const Handle<RoruzeBase>& creature : atWork) {
         if ((_isGivingWay = covers(Vec2(creature->Object().Position()), CreaturePoints))) return;
     }
-    _isGivingWay = std::ranges::any_of(LessonMarks(), [&](Vec2 mark) { return covers(mark, MarkPoints); });
+    if ((_isGivingWay = std::ranges::any_of(cells.marks, [&](Vec2 mark) { return covers(mark, MarkPoints); }))) {
+        return;
+    }
+    _isGivingWay = std::ranges::any_of(cells.sparks, [&](Vec2 point) { return covers(point, SparkPoints); });
 }
 
 void GivesWayToBubbles::Restyle(WidgetStyle& style) const {

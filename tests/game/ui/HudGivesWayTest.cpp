@@ -15,9 +15,11 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -151,6 +153,50 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverACreatureAtWorkLetsTouchesThrough) 
     ASSERT_EQ(creature->CurrentStateID(), RoruzeBase::STATE::HARVEST_ING);
     Drive("wait 0.2");
     EXPECT_FALSE(WidgetSystem::Current().HitTest(centre));
+}
+
+// A creature puts a Life Spark down beside its like, wherever that is, and one may lie under the HUD: the button over
+// it thins and lets the tap through to it; the bar below thins too, so that the spark shows, and keeps its own taps.
+TEST_F(HudGivesWayTest, TheHudOverALifeSparkThinsAndTheButtonsLetTheTapThrough) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 3");
+    CampCell* cell = nullptr;
+    for (CampCell* each : CampEngine::GetCamp()->Cells()) {
+        if (each->IsEmptyAndActive()) cell = each;
+    }
+    ASSERT_NE(cell, nullptr);
+    Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), 1200101));
+    const Handle<CampObjectBase> spark = cell->Campobject();
+    ASSERT_TRUE(spark);
+    struct Case {
+        const char* part;
+        bool isTapPassed;
+    };
+    for (const Case& each : {Case{"questButton", true}, Case{"descriptionBar", false}}) {
+        SCOPED_TRACE(each.part);
+        SceneObject& part = *Lobby::Registered()->Object().FindDescendant(each.part);
+        part.SetActive(true);
+        Drive("wait 0.2");
+        const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(part));
+        const auto isGivingWay = [&] { return part.GetComponent<GivesWayToBubbles>()->IsGivingWay(); };
+        const auto moveViewBy = [&](Vec2 shift) {
+            const Vec2 view = Vec2(CampEngine::WorldCamera().Object().Position()) + shift;
+            CampEngine::Mod_CameraMgr().SetMainCameraProperty(view.x, view.y,
+                                                              CampEngine::WorldCamera().OrthographicSize());
+            Drive("wait 0.5");
+        };
+        // The view moves so that the spark lies under the part.
+        const Vec2 drawn = spark->NewSkin()->GetSpriteRenderer()->Bounds()->Centre();
+        moveViewBy(drawn - CampEngine::WorldCamera().ScreenToWorld(centre));
+        ASSERT_LT(glm::distance(CampEngine::WorldCamera().WorldToScreen(drawn), centre), 2.0f)
+            << "the view cannot go there";
+        EXPECT_TRUE(isGivingWay());
+        EXPECT_EQ(!WidgetSystem::Current().HitTest(centre), each.isTapPassed);
+
+        // Once the spark lies in the open again, the part stands whole.
+        moveViewBy(Vec2(0, 400));
+        EXPECT_FALSE(isGivingWay());
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
+    }
 }
 
 // In a window held upright the first view is near enough that the power gauges left of the first island, sliding out

@@ -488,6 +488,46 @@ TEST_F(CreatureLifeTest, WhatACreatureHasJustPutDownAnswersATapThoughTheCreature
     Drive("expect errors == 0");
 }
 
+// On its way to a drop cell the creature holds the spark over its head, where it looks like a spark on the land
+// behind. A finger on it means the spark, not the creature nor nothing: it is put down under the finger, where it
+// shows, and the tap goes on to it.
+TEST_F(CreatureLifeTest, ASparkCarriedToItsDropCellAnswersATapWhereItShowsAndStaysThere) {
+    Drive("set-value consume_confirm 0");
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetPosition(Vec3(0));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    // Far from the tree, so that the walk to the drop cell is long enough to tap into.
+    creature->OnOrderHarvest(*cell.Campobject());
+    ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+    Drive("wait 0.2");
+    const Handle<CampObjectBase> spark = creature->CarriedResult();
+    ASSERT_TRUE(spark && !spark->IsAssignedToCell());
+    const auto drawnMiddle = [&] {
+        Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Handle<SpriteRenderer>& renderer : spark->NewSkin()->TryGetAllSpriteRenderers()) {
+            if (const std::optional<Rect> bounds = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt) {
+                drawn = drawn.Including(bounds->min).Including(bounds->max);
+            }
+        }
+        return drawn.Centre();
+    };
+    const Vec2 shown = drawnMiddle();
+    const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(shown);
+    // The driver counts window pixels from the top.
+    Drive(fmt::format("tap {} {}\nwait 0.5", finger.x, World::Current().ScreenSize().y - finger.y));
+
+    EXPECT_FALSE(creature->CarriedResult());
+    EXPECT_FALSE(Creatures().CurrentCreature()) << "the creature was not what the finger meant";
+    ASSERT_TRUE(spark && spark->IsAssignedToCell());
+    EXPECT_EQ(CampEngine::SelectedObject(), spark);
+    // It lies on the cell under the finger, as good as where it showed.
+    EXPECT_LT(glm::distance(drawnMiddle(), shown), 60.0f);
+    EXPECT_NE(creature->CurrentStateID(), STATE::HARVEST_WAIT_DROP);
+    Drive("expect errors == 0");
+}
+
 TEST_F(CreatureLifeTest, OnAFullBoardTheCarriedResultWaitsForRoomAwayFromTheInventoryIslandAndDropsOnceACellFrees) {
     const Handle<RoruzeBase> creature = Give();
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
