@@ -357,6 +357,70 @@ TEST_F(TutorialRoadTest, TheMagnetLessonDimsAllButTheMagnetUntilThePlayerPresses
     EXPECT_FALSE(shows("magnetDim"));
 }
 
+TEST_F(TutorialRoadTest, ARestartInTheMagnetLessonComesBackToTheStepThatWasNotYetDone) {
+    Drive("lobby\nskip-lessons");
+    const auto shows = [](std::string_view part) {
+        return Lobby::Registered()->Object().FindDescendant(part)->IsActive();
+    };
+    const auto eggsApart = [this] {
+        Drive("expect-cell 19 13 1500101\nexpect-cell 16 15 1500101\nexpect-cell 19 17 1500101");
+    };
+    // Where the player quit, and what the restart must show: the magnet's button again while the eggs stand apart,
+    // whether or not it had been pressed; the guided merge once the magnet has gathered them.
+    struct Case {
+        const char* quitAfter;
+        const char* steps;
+        bool magnetAgain;
+    };
+    for (const auto& [quitAfter, steps, magnetAgain] : {
+             Case{"the gathering",
+                  "click magnet/btnOff\nwait 1\ntap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\n"
+                  "expect tutorial.dimOnly == true",
+                  false},
+             Case{"the talk", "", true},
+             Case{"the magnet's press", "click magnet/btnOff\nwait 1\nexpect marks.arrows == [[16,15]]", true},
+         }) {
+        SCOPED_TRACE(quitAfter);
+        // Each start of the game has the magnet off; this one, with the lessons done, resumes none.
+        Drive("set-value TUTORIALMISSION5_2 99\nrelaunch\nlobby");
+        for (const char* key : {"TUTORIALMISSION5", "TUTORIAL_MAGNET", "TUTORIALMISSION5_2"}) {
+            Global::DataMgr().KeyValuePair()->SetValue(key, "");
+        }
+        Drive("mission 5\nuntil conversation == Tutorial_Start_5 within 10");
+        FinishDialogue(3);
+        ASSERT_TRUE(shows("magnet/tutorialArrow"));
+        Drive(steps);
+        Drive("relaunch\nlobby\nwait 2");
+        EXPECT_EQ(shows("magnet/tutorialArrow"), magnetAgain);
+        EXPECT_EQ(shows("magnetDim"), magnetAgain);
+        EXPECT_EQ(State("tutorial.guiding").AsBool(), !magnetAgain) << "the guided merge of the eggs";
+        if (!magnetAgain) continue;
+        eggsApart();
+        // The press after the restart points at the egg, as the first one did, and the lesson goes on from there.
+        Drive("click magnet/btnOff\nwait 1\nexpect marks.arrows == [[16,15]]");
+        EXPECT_FALSE(shows("magnetDim"));
+        eggsApart();
+        Drive("tap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\nexpect tutorial.dimOnly == true");
+    }
+
+    // Eggs merged by hand before the button is pressed end the lesson: no dim stays, and the hatching talk comes.
+    Drive("set-value TUTORIALMISSION5_2 99\nrelaunch\nlobby");
+    for (const char* key : {"TUTORIALMISSION5", "TUTORIAL_MAGNET", "TUTORIALMISSION5_2"}) {
+        Global::DataMgr().KeyValuePair()->SetValue(key, "");
+    }
+    Drive("mission 5\nuntil conversation == Tutorial_Start_5 within 10");
+    FinishDialogue(3);
+    Merge(QuestType::MERGE, 5001);
+    EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
+    EXPECT_FALSE(shows("magnetDim"));
+    Drive("until conversation == Tutorial_Pig_Creature within 8");
+
+    // A quit while area 1's clouds clear keeps the area open: its talk, which gives back the board, comes after the
+    // restart.
+    ASSERT_TRUE(Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, 1));
+    Drive("set-value TUTORIALAREA01_0 \"\"\nrelaunch\nlobby\nuntil conversation == UnLockArea_1 within 5");
+}
+
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {
     OpenFirstLand();
     Drive("put 16 15 1500101");
