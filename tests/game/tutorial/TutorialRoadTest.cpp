@@ -200,14 +200,25 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     EXPECT_TRUE(squashed({18, 15}));
 
     // The lesson holds the view still, so a finger that travels from another egg tried to carry it: the egg stays
-    // and answers as it does to a tap, once the finger lifts.
+    // and answers as it does to a tap.
     Drive("wait 1\ndrag-cell 18 15 14 17\nwait 0.05\nexpect-cell 18 15 1500201");
     EXPECT_EQ(refusals(), 3);
+
+    // A finger still down as it sets off with that egg is answered at once, while the player still tries, and not a
+    // second time as it lifts.
+    const Vec2 egg = CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition({18, 15})));
+    Drive(fmt::format("wait 2.5\npress {} {}\nwait 0.1\nmove {} {}\nwait 0.05", egg.x, egg.y, egg.x + 20, egg.y + 20));
+    EXPECT_EQ(refusals(), 4);
     EXPECT_TRUE(squashed({18, 15}));
+    Drive(fmt::format("move {} {}\nwait 0.1", egg.x + 60, egg.y + 60));
+    EXPECT_EQ(refusals(), 4);
+    Drive("expect-text screenToastMessage Not that one yet: follow the hint!");
+    Drive(fmt::format("release {} {}\nwait 0.1\nexpect-cell 18 15 1500201", egg.x + 60, egg.y + 60));
+    EXPECT_EQ(refusals(), 4);
 
     // A short press that only selects is no refusal.
     Drive("wait 1\ntap-cell 19 16\nwait 0.1");
-    EXPECT_EQ(refusals(), 3);
+    EXPECT_EQ(refusals(), 4);
     Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false");
 }
 
