@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "analytics/AppEventManager.h"
@@ -511,27 +512,45 @@ void ModuleTutorialManager::StartMission5Tutorial() {
 void ModuleTutorialManager::ShowTutorialMission5() {
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_17);
-    Talk(DialogueType::Tutorial_Start_5,
-         {this, [this] {
-              HideTreeAndOrbGuides();
-              WithLobby<LobbyControls>([](LobbyControls& controls) {
-                  controls.SetMagnetUI(true);
-                  controls.SetMagnetTutorialArrow(true);
-                  TutorialAnimationController::Cells eggs;
-                  for (const auto& egg : CampEngine::GetCampObjects(PigEggChain, 1, false)) {
-                      if (egg && egg->Campcell()) eggs.push_back(egg->Campcell()->Pos());
-                  }
-                  KeepClearOfMagnet(controls.MagnetScreenArea(), eggs);
-              });
-              SetHarvest(false);
-              FinishTutorial();
-          }});
+    Talk(DialogueType::Tutorial_Start_5, {this, [this] {
+                                              PointAtMagnetButton();
+                                              FinishTutorial();
+                                          }});
+}
+
+void ModuleTutorialManager::PointAtMagnetButton() {
+    HideTreeAndOrbGuides();
+    WithLobby<LobbyControls>([](LobbyControls& controls) {
+        controls.SetMagnetUI(true);
+        controls.SetMagnetTutorialArrow(true);
+        TutorialAnimationController::Cells eggs;
+        for (const auto& egg : CampEngine::GetCampObjects(PigEggChain, 1, false)) {
+            if (egg && egg->Campcell()) eggs.push_back(egg->Campcell()->Pos());
+        }
+        KeepClearOfMagnet(controls.MagnetScreenArea(), eggs);
+    });
+    SetHarvest(false);
+    // Eggs merged by hand before the button is pressed end the lesson as well, or its dim and arrow would stay, and
+    // the board would refuse everything but eggs, for good.
+    WatchQuests(_magnetWatch, [this](const QuestEvent& event) { return CheckMergeWithoutMagnet(event); });
+}
+
+void ModuleTutorialManager::ResumeMagnetLesson() {
+    if (CampEngine::CurrentCampType() != eCampType::MAIN || IsTutorialDone(TUTORIALMISSION5_2)) return;
+    _isMagnetLessonResumed = true;
+    PointAtMagnetButton();
 }
 
 void ModuleTutorialManager::ClickTutorialMagnetOnMission5() {
     // Once the eggs have been merged, pointing at them again would hold the board for an unlock long past.
     if (IsTutorialDone(TUTORIALMISSION5_2)) return;
     const Script script{TUTORIAL_MAGNET, CampGuard::MainCampOnly, Marking::UpFront, Holds::Nothing};
+    if (_isMagnetLessonResumed && Passes(script.guard)) {
+        _isMagnetLessonResumed = false;
+        SetTutorialDone(script.type);
+        PlayOrQueue(script, Step(&ModuleTutorialManager::SetMagnetObjectForMission5));
+        return;
+    }
     if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::SetMagnetObjectForMission5));
 }
 
@@ -544,9 +563,10 @@ void ModuleTutorialManager::SetMagnetObjectForMission5() {
         Focus(cell->Pos());
         Ftue(FtueType::FTUE_18);
         SetHarvest(false);
-        WithLobby<LobbyControls>([](LobbyControls& controls) { controls.SetMagnetTutorialArrow(false); });
         WithLobby<SelectionPanes>([](SelectionPanes& panes) { panes.SetObjectExtensionTutorialArrow(true); });
     }
+    // The button has been pressed: its dim has nothing more to ask, whether or not an egg stands where the arrow goes.
+    WithLobby<LobbyControls>([](LobbyControls& controls) { controls.SetMagnetTutorialArrow(false); });
     WatchQuests(_magnetWatch, [this](const QuestEvent& event) { return CheckMergeWithoutMagnet(event); });
 }
 

@@ -11,6 +11,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Widget.h"
@@ -119,9 +121,16 @@ void GivesWayToBubbles::Update() {
     const Affine fromScreen = canvasToScreen->Inverse();
     const Affine toScreen = CampEngine::WorldCamera().WorldToScreenMapping();
     const Rect area = widget->WorldRect();
+    // A tall screen's banks of cloud hide the board along its top and bottom edges, up to their scalloped rim, over
+    // all that lies there: a part that thinned for it would show nothing but the bank, and read as faded for no reason.
+    const float reach = HudBands::CloudBankReach();
+    const float bank = reach > 0 ? (reach - HudBands::CloudBankRim) * Canvas::ScreenScale() : 0;
+    const float screenHeight = World::Current().ScreenSize().y;
     const auto covers = [&](Vec2 place, std::span<const Vec2> offsets) {
-        return std::ranges::any_of(
-            offsets, [&](Vec2 offset) { return area.Contains(fromScreen.Apply(toScreen.Apply(place + offset))); });
+        return std::ranges::any_of(offsets, [&](Vec2 offset) {
+            const Vec2 onScreen = toScreen.Apply(place + offset);
+            return onScreen.y >= bank && onScreen.y <= screenHeight - bank && area.Contains(fromScreen.Apply(onScreen));
+        });
     };
     for (const Handle<FloatingObj>& bubble : bubbles) {
         if ((_isGivingWay = covers(Vec2(bubble->Object().Position()), GlassPoints))) return;

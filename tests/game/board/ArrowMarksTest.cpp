@@ -115,6 +115,32 @@ TEST_F(ArrowMarksTest, TheIdleHintsArrowStandsOverASparkInTheOpen) {
     EXPECT_FALSE(On(16, 16)->IsArrowGuideShown());
 }
 
+// The bar asks to heal the island's grey land. With none of it on the screen, an idle player's first hint brings the
+// nearest into the open part of the view; with some in sight, the hint is the spark's arrow as before.
+TEST_F(ArrowMarksTest, AnIdleHintBringsTheIslandsGreyLandIntoViewWhenNoneShows) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 16 16 {}\nlook-at-cell 8 10 500\nwait 1", LifeSpark));
+    On(16, 16)->HideArrowGuide();
+    const auto greyIn = [this](bool isOpenPart) {
+        const Rect view = Camera::Main()->ViewRect();
+        const Rect area = isOpenPart ? HudBands::OpenPartOf(view) : view;
+        const Json dead = State("island.deadCells");
+        int shown = 0;
+        for (const Json& cell : dead.Elements()) {
+            const Vec2Int at{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()};
+            shown += area.Contains(Vec2(CampEngine::GetCampCellOnCoordinate(at)->DisplayPos()));
+        }
+        return shown;
+    };
+    ASSERT_EQ(greyIn(false), 0);
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    Drive("wait 1");
+    EXPECT_GT(greyIn(true), 0);
+    EXPECT_FALSE(On(16, 16)->IsArrowGuideShown()) << "one hint at a time";
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    EXPECT_TRUE(On(16, 16)->IsArrowGuideShown());
+}
+
 // The idle hint's mark goes where the player sees all of it: over a spark, or a grown tree, whose arrow or hand would
 // run under the HUD's top bar, though the thing itself shows below the bar and lies nearest the middle of the view,
 // the mark goes to another one farther off that shows whole. With that one gone, the hint still comes over the near

@@ -198,14 +198,25 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     EXPECT_TRUE(squashed({18, 15}));
 
     // The lesson holds the view still, so a finger that travels from another egg tried to carry it: the egg stays
-    // and answers as it does to a tap, once the finger lifts.
+    // and answers as it does to a tap.
     Drive("wait 1\ndrag-cell 18 15 14 17\nwait 0.05\nexpect-cell 18 15 1500201");
     EXPECT_EQ(refusals(), 3);
+
+    // A finger still down as it sets off with that egg is answered at once, while the player still tries, and not a
+    // second time as it lifts.
+    const Vec2 egg = CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition({18, 15})));
+    Drive(fmt::format("wait 2.5\npress {} {}\nwait 0.1\nmove {} {}\nwait 0.05", egg.x, egg.y, egg.x + 20, egg.y + 20));
+    EXPECT_EQ(refusals(), 4);
     EXPECT_TRUE(squashed({18, 15}));
+    Drive(fmt::format("move {} {}\nwait 0.1", egg.x + 60, egg.y + 60));
+    EXPECT_EQ(refusals(), 4);
+    Drive("expect-text screenToastMessage Not that one yet: follow the hint!");
+    Drive(fmt::format("release {} {}\nwait 0.1\nexpect-cell 18 15 1500201", egg.x + 60, egg.y + 60));
+    EXPECT_EQ(refusals(), 4);
 
     // A short press that only selects is no refusal.
     Drive("wait 1\ntap-cell 19 16\nwait 0.1");
-    EXPECT_EQ(refusals(), 3);
+    EXPECT_EQ(refusals(), 4);
     Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false");
 }
 
@@ -383,6 +394,70 @@ TEST_F(TutorialRoadTest, TheMagnetLessonDimsAllButTheMagnetUntilThePlayerPresses
     Merge(QuestType::MERGE, 5001);
     EXPECT_FALSE(shows("magnet/tutorialArrow"));
     EXPECT_FALSE(shows("magnetDim"));
+}
+
+TEST_F(TutorialRoadTest, ARestartInTheMagnetLessonComesBackToTheStepThatWasNotYetDone) {
+    Drive("lobby\nskip-lessons");
+    const auto shows = [](std::string_view part) {
+        return Lobby::Registered()->Object().FindDescendant(part)->IsActive();
+    };
+    const auto eggsApart = [this] {
+        Drive("expect-cell 19 13 1500101\nexpect-cell 16 15 1500101\nexpect-cell 19 17 1500101");
+    };
+    // Where the player quit, and what the restart must show: the magnet's button again while the eggs stand apart,
+    // whether or not it had been pressed; the guided merge once the magnet has gathered them.
+    struct Case {
+        const char* quitAfter;
+        const char* steps;
+        bool magnetAgain;
+    };
+    for (const auto& [quitAfter, steps, magnetAgain] : {
+             Case{"the gathering",
+                  "click magnet/btnOff\nwait 1\ntap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\n"
+                  "expect tutorial.dimOnly == true",
+                  false},
+             Case{"the talk", "", true},
+             Case{"the magnet's press", "click magnet/btnOff\nwait 1\nexpect marks.arrows == [[16,15]]", true},
+         }) {
+        SCOPED_TRACE(quitAfter);
+        // Each start of the game has the magnet off; this one, with the lessons done, resumes none.
+        Drive("set-value TUTORIALMISSION5_2 99\nrelaunch\nlobby");
+        for (const char* key : {"TUTORIALMISSION5", "TUTORIAL_MAGNET", "TUTORIALMISSION5_2"}) {
+            Global::DataMgr().KeyValuePair()->SetValue(key, "");
+        }
+        Drive("mission 5\nuntil conversation == Tutorial_Start_5 within 10");
+        FinishDialogue(3);
+        ASSERT_TRUE(shows("magnet/tutorialArrow"));
+        Drive(steps);
+        Drive("relaunch\nlobby\nwait 2");
+        EXPECT_EQ(shows("magnet/tutorialArrow"), magnetAgain);
+        EXPECT_EQ(shows("magnetDim"), magnetAgain);
+        EXPECT_EQ(State("tutorial.guiding").AsBool(), !magnetAgain) << "the guided merge of the eggs";
+        if (!magnetAgain) continue;
+        eggsApart();
+        // The press after the restart points at the egg, as the first one did, and the lesson goes on from there.
+        Drive("click magnet/btnOff\nwait 1\nexpect marks.arrows == [[16,15]]");
+        EXPECT_FALSE(shows("magnetDim"));
+        eggsApart();
+        Drive("tap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\nexpect tutorial.dimOnly == true");
+    }
+
+    // Eggs merged by hand before the button is pressed end the lesson: no dim stays, and the hatching talk comes.
+    Drive("set-value TUTORIALMISSION5_2 99\nrelaunch\nlobby");
+    for (const char* key : {"TUTORIALMISSION5", "TUTORIAL_MAGNET", "TUTORIALMISSION5_2"}) {
+        Global::DataMgr().KeyValuePair()->SetValue(key, "");
+    }
+    Drive("mission 5\nuntil conversation == Tutorial_Start_5 within 10");
+    FinishDialogue(3);
+    Merge(QuestType::MERGE, 5001);
+    EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
+    EXPECT_FALSE(shows("magnetDim"));
+    Drive("until conversation == Tutorial_Pig_Creature within 8");
+
+    // A quit while area 1's clouds clear keeps the area open: its talk, which gives back the board, comes after the
+    // restart.
+    ASSERT_TRUE(Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, 1));
+    Drive("set-value TUTORIALAREA01_0 \"\"\nrelaunch\nlobby\nuntil conversation == UnLockArea_1 within 5");
 }
 
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {

@@ -88,7 +88,7 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
 // The diamond bar is a button to the shop: while it thins over a bubble under it, it keeps its tap, and its "+"
 // shows whole. A faded "+" that did nothing read as a dead control.
 TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThinsOverABubble) {
-    Drive("lobby\nskip-lessons\nresize 1024 768\nwait 0.5");
+    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 0.5");
     SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("diamondBar");
     bar.SetActive(true);
     Drive("wait 0.2");
@@ -116,6 +116,30 @@ TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThins
     EXPECT_TRUE(hits(centre, plus)) << "the plus takes its tap";
     EXPECT_FLOAT_EQ(WidgetTree::StyleOf(plus).opacity, 1.f) << "the plus shows whole";
     Drive("click diamondBar/plus\nwait 1\nexpect popup == \"PopupMainShop\"");
+}
+
+// On a screen taller than the wide view, a bank of cloud hides the board along the top, under the bars: a bubble
+// there cannot be seen, and a bar that thinned over it would look faded over nothing. One just below the bank, under
+// the left column, still has its button give way.
+TEST_F(HudGivesWayTest, ABarOverABubbleThatTheTopCloudBankHidesStaysWhole) {
+    for (const char* size : {"1024 768", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(fmt::format("lobby\nskip-lessons\nresize {}\nwait 0.5", size));
+        SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("diamondBar");
+        bar.SetActive(true);
+        Drive("wait 0.2");
+        const Vec2 amount = *WidgetSearch::ScreenCentre(Widget::Of(*bar.FindDescendant("textCount")));
+        const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(amount) - Vec2(0, 10);
+        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        auto& floating = CampEngine::Mod_FloatingObjectMgr();
+        const auto bubble =
+            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record});
+        ASSERT_TRUE(bubble);
+        Drive("wait 0.5");
+        EXPECT_FALSE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+        EXPECT_FLOAT_EQ(WidgetTree::StyleOf(*bar.FindDescendant("textCount")).opacity, 1.f) << "the bar thinned";
+        floating.RemoveFloatingObject(*bubble);
+    }
 }
 
 // A creature may work on an object at the land's edge, under the left column: while it works there, with its gauge

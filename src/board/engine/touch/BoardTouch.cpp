@@ -323,6 +323,9 @@ void BoardTouch::UpdateIdle(float dt) {
             HandleTouchEnd();
             break;
         case eMouseTouchPhase::BEGAN: HandleTouchBeganIdle(); break;
+        case eMouseTouchPhase::MOVE:
+            CampEngine::Drag().NoteHeldTravel(glm::distance(Vec3(Input::PointerPosition(), 0), _prevTouchPos));
+            break;
         default: break;
     }
 }
