@@ -58,9 +58,11 @@ constexpr float StandingBodyLow = 15;
 constexpr float StandingBodyHigh = 75;
 /// How far from the others a creature likes to stand.
 constexpr float StandingApart = 90;
-/// How far a creature at rest steps aside from something that came down where it stands.
+/// How far a creature at rest steps aside from something that came down where it stands, and how far at most it steps
+/// into sight from under a column of the HUD.
 constexpr float StepAsideMin = 100;
 constexpr float StepAsideMax = 200;
+constexpr float StepIntoSightMax = 300;
 /// Keeps the draws of one creature's steps apart from another's.
 constexpr std::uint64_t StepAsideSeedStride = 1'000'003;
 
@@ -305,6 +307,10 @@ void RoruzeBase::GiveWayTo(const Rect& area) {
     }
 }
 
+void RoruzeBase::KeepInSightOfTheComingView() {
+    if (CurrentStateID() == STATE::IDLE) StepIntoSight();
+}
+
 Rect RoruzeBase::BodyArea() const {
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
@@ -321,9 +327,11 @@ void RoruzeBase::StepIntoSight() {
 
 void RoruzeBase::StepTo(const Rect* away) {
     const Vec3 from = GetPosition();
-    const auto near = [from](RandomSource& chance) {
-        const Vec2 direction = InsideUnitCircle(chance);
-        const float radius = StepAsideMin + (StepAsideMax - StepAsideMin) * chance.NextFraction();
+    const float most = away ? StepAsideMax : StepIntoSightMax;
+    const auto near = [from, most](RandomSource& chance) {
+        const float angle = chance.NextFraction() * 2 * std::numbers::pi_v<float>;
+        const Vec2 direction(std::cos(angle), std::sin(angle));
+        const float radius = StepAsideMin + (most - StepAsideMin) * chance.NextFraction();
         return from + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
     };
     // Its own draws, so that the game's other chances come out as they would have without the step.
