@@ -14,7 +14,6 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/ModuleCreatureFactory.h"
-#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
@@ -25,7 +24,6 @@
 #include "core/events/SimpleEventType.h"
 #include "core/services/FirebaseWrapper.h"
 #include "data/specs/creatures/CreatureSpec.h"
-#include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "save/creatures/SCreatureData.h"
 
@@ -191,25 +189,6 @@ Handle<RoruzeBase> ModuleCreatureManager::GetFirstCreature() const {
 
 ModuleCreatureManager::Creatures ModuleCreatureManager::TryGetAllCreatureList() const {
     return _listRoruzes;
-}
-
-void ModuleCreatureManager::OnModuleUpdate(float) {
-    // When the game glides the view, a lesson's, the angel's or the padlock's, the creatures at rest keep in sight of
-    // the view to come, as the bubbles do; the player's own pans and zooms move nobody. A glide is known by where it
-    // comes to rest.
-    const Handle<ModuleCameraManager> cameras = CampModuleRegistry::running<ModuleCameraManager>;
-    if (!cameras || !cameras->HasCamera()) return;
-    const Vec2 coming = cameras->ComingPosition();
-    const float size = cameras->ComingSize();
-    const Camera& camera = cameras->GetMainCamera();
-    const bool isGliding = coming != Vec2(camera.Object().Position()) || size != camera.OrthographicSize();
-    if (isGliding && (coming != _comingView || size != _comingSize)) {
-        for (const Handle<RoruzeBase>& creature : _listRoruzes) {
-            if (creature) creature->KeepInSightOfTheComingView();
-        }
-    }
-    _comingView = coming;
-    _comingSize = size;
 }
 
 void ModuleCreatureManager::GiveWayTo(const CampObjectBase& thing) const {

@@ -37,7 +37,6 @@ public:
     void PrepareRelease() override;
     void Release() override;
     void Destroy() override { _roster = {}; }
-    void OnModuleUpdate(float dt) override;
 
     // Making and removing.
 
@@ -189,7 +188,4 @@ private:
     Vec3 _prevHoveringPosition{0};
     Vec2 _lastHoveringPosition{0};
     Handle<RoruzeBase> _curCreature;
-    /// Where the view was coming to rest in the frame before, to know a glide that the game begins.
-    Vec2 _comingView{0};
-    float _comingSize = 0;
 };

@@ -87,9 +87,6 @@ public:
     /// at rest steps aside; one that has just put it down, or is on a walk about that ends there, steps aside as its
     /// rest begins.
     void GiveWayTo(const Rect& area);
-    /// The game glides the view: at rest where the view to come shows it only in part, or under the HUD or a widget,
-    /// it steps into sight.
-    void KeepInSightOfTheComingView();
 
     // Orders.
 

@@ -307,10 +307,6 @@ void RoruzeBase::GiveWayTo(const Rect& area) {
     }
 }
 
-void RoruzeBase::KeepInSightOfTheComingView() {
-    if (CurrentStateID() == STATE::IDLE) StepIntoSight();
-}
-
 Rect RoruzeBase::BodyArea() const {
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};

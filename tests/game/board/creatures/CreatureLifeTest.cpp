@@ -432,37 +432,6 @@ TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
     }
 }
 
-// When the game glides the view, a creature at rest that the view to come would leave under the HUD's column steps
-// into sight of it and rests on.
-TEST_F(CreatureLifeTest, ACreatureAtRestStepsIntoSightOfAViewThatTheGameGlidesTo) {
-    const Handle<RoruzeBase> creature = Give();
-    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
-    const Vec3 feet = FeetOn(MiddleOfTheLand());
-    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    ASSERT_TRUE(cameras.HasCamera());
-    constexpr float Size = 600;
-    const float aspect = cameras.GetMainCamera().Aspect();
-    const float worldPerUnit = 2 * Size / Canvas::ScreenSize().y;
-    cameras.SetTweenZoomMainCamera(0.1f, Size);
-    cameras.SetTweenMoveMainCamera(0.1f, feet.x, feet.y + 100);
-    // A rest after a walk about lasts 5 s, long enough for what follows.
-    ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
-    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
-    Drive("wait 1.5");
-    creature->SetPosition(feet);
-    Drive("wait 0.3");
-    ASSERT_EQ(creature->GetPosition(), feet) << "seen whole, it stays";
-
-    // The glide brings the creature's feet just inside the column of buttons at the left.
-    const Vec2 centre(feet.x + aspect * Size - HudBands::Side * worldPerUnit / 2, feet.y + 100);
-    cameras.SetTweenMoveMainCamera(0.5f, centre.x, centre.y);
-    Drive("wait 1.3");
-    EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE) << "its rest goes on";
-    const Rect body = creature->BodyArea();
-    const Rect view = Rect::Around(centre, Vec2(aspect, 1) * (2 * Size));
-    EXPECT_TRUE(!body.Overlaps(view) || HudBands::OpenPartOf(view).Intersection(body) == body) << creature->ToString();
-}
-
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
     const Handle<RoruzeBase> creature = Give();
     // From afar, so that it walks to the tree and carries the result off to a free cell, rather than stand by them.
