@@ -300,9 +300,10 @@ TEST_F(CreatureLifeTest, ACreatureAtRestWhereAThingComesDownStepsAsideAndOneElse
         EXPECT_FALSE(drawn && drawn->Overlaps(body)) << creature->ToString();
     }
 
-    // At its next rest, a thing put away from it leaves it there.
+    // At its next rest, once any step into sight is over, a thing put away from it leaves it there.
     ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    Drive("wait 1.5");
     const CampCell* far = nullptr;
     for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
         const auto away = [&](const CampCell* of) {
@@ -375,6 +376,60 @@ TEST_F(CreatureLifeTest, AWalkAboutEndsClearOfTheHudOfTheComingViewAndOfTheBoard
     ShownBoardWidgets::Current().SetAreas({gauge});
     const int underGauge = countHidden([&](const Rect& body) { return body.Overlaps(gauge); });
     EXPECT_LE(underGauge, HiddenAtMost) << "of " << Walks << " walks about, under a widget";
+}
+
+// A walk that the creature's own wandering did not choose may end where the player cannot see it: at the angel's side,
+// over a thing or past the screen's edge. Its rest then begins with a step into sight; where it is seen, it stays.
+TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& spot = MiddleOfTheLand();
+    const Vec3 feet = FeetOn(spot);
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    constexpr float Size = 600;
+    const float halfWidth = cameras.GetMainCamera().Aspect() * Size;
+    const auto drawnOver = [&](const Rect& body) {
+        const Handle<CampObjectBase> thing = spot.Campobject();
+        if (!thing) return false;
+        return std::ranges::any_of(thing->NewSkin()->TryGetAllSpriteRenderers(), [&](const auto& renderer) {
+            const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+            return drawn && drawn->Overlaps(body);
+        });
+    };
+    // Seen whole where the HUD leaves the screen open, or not at all.
+    const auto isWholeOrGone = [&](const Rect& body) {
+        const Rect view = Rect::Around(cameras.ComingPosition(), Vec2(halfWidth, Size) * 2.0f);
+        return !body.Overlaps(view) || HudBands::OpenPartOf(view).Intersection(body) == body;
+    };
+    struct Case {
+        const char* name;
+        bool withThing;
+        float viewShift;  // how far the view's middle lies right of the spot
+        bool staysPut;
+    };
+    for (const Case& row : {Case{"in sight", false, 0, true}, Case{"over a thing", true, 0, false},
+                            Case{"at the screen's edge", false, halfWidth - 10, false}}) {
+        SCOPED_TRACE(row.name);
+        if (row.withThing) Drive(fmt::format("put {} {} {}", spot.PosX(), spot.PosY(), Twigs));
+        cameras.SetTweenZoomMainCamera(0.1f, Size);
+        cameras.SetTweenMoveMainCamera(0.1f, feet.x + row.viewShift, feet.y + 100);
+        Drive("wait 0.3");
+        ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+        creature->MoveToAngel(false, feet, false);
+        ASSERT_TRUE(PlayUntilState(creature, STATE::MOVE_TO_ANGEL, 1));
+        ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE, 10));
+        Drive("wait 1.5");
+        EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE) << "its rest goes on";
+        const Rect body = creature->BodyArea();
+        if (row.staysPut) {
+            EXPECT_EQ(creature->GetPosition(), feet);
+        } else {
+            EXPECT_NE(creature->GetPosition(), feet);
+            EXPECT_FALSE(drawnOver(body)) << creature->ToString();
+            EXPECT_TRUE(isWholeOrGone(body)) << creature->ToString();
+        }
+    }
 }
 
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
