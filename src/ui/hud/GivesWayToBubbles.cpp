@@ -79,7 +79,7 @@ void GivesWayToBubbles::Update() {
     }
     if (!CampEngine::IsInited()) return;
     // Only a bubble put where it lies, by the player or the game: one that the player's own pan or zoom carried under
-    // the HUD shows as any thing of the board's does there, under a part that stays whole.
+    // the HUD shows under a part that stays whole.
     ModuleFloatingObjectManager::FloatingList bubbles = CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles();
     std::erase_if(bubbles, [](const Handle<FloatingObj>& bubble) { return !bubble->IsPutWhereItLies(); });
     ModuleCreatureManager::Creatures atWork = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
