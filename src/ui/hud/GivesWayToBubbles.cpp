@@ -103,10 +103,10 @@ void GivesWayToBubbles::Update() {
         if ((_isGivingWay = lessons && lessons->IsLessonPointing())) return;
     }
     if (!CampEngine::IsInited()) return;
-    // Only a bubble that the player put there: the game never leaves one under the HUD, and one that the player's own
-    // pan or zoom carried under it shows as any thing of the board's does there, under a bar that stays whole.
+    // Only a bubble put where it lies, by the player or the game: one that the player's own pan or zoom carried under
+    // the HUD shows under a part that stays whole.
     ModuleFloatingObjectManager::FloatingList bubbles = CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles();
-    std::erase_if(bubbles, [](const Handle<FloatingObj>& bubble) { return !bubble->IsPutByPlayer(); });
+    std::erase_if(bubbles, [](const Handle<FloatingObj>& bubble) { return !bubble->IsPutWhereItLies(); });
     ModuleCreatureManager::Creatures atWork = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
     std::erase_if(atWork, [](const Handle<RoruzeBase>& creature) { return !creature || !IsAtWork(*creature); });
     // Most frames have nothing that a part could stand over, and then the mappings are not worked out.

@@ -2,12 +2,12 @@
 
 #include "engine/widgets/WidgetComponent.h"
 
-/// A part of the HUD that stands over the board's edge, where the player may drag a bubble and let it go, where a
-/// lesson's arrow or hand over an object may stand, and where a creature may be at work on an object at the land's
-/// edge. While one lies under it, it thins and lets touches through, so that what the bubble holds, what the lesson
-/// points at or the creature and its gauge show and a tap there reaches it. The game itself never leaves a bubble
-/// under the HUD, and one that the player's pan carries under a part is as any thing of the board's there: the part
-/// stays whole, as a part that thinned for a bubble the player never put there would look dead.
+/// A part of the HUD that stands over the board's edge, where the player may drag a bubble and let it go, where the
+/// game may make one or leave one that has nowhere clear to go, where a lesson's arrow or hand over an object may
+/// stand, and where a creature may be at work on an object at the land's edge. While one lies under it, it thins and
+/// lets touches through, so that what the bubble holds, what the lesson points at or the creature and its gauge show
+/// and a tap there reaches it. Over a bubble that the player's own pan carries under it, the part stays whole: a part
+/// that thinned for a bubble nobody put there would look dead.
 /// A widget that stands on the board itself, such as a locked area's gauge, is never what a lesson asks for: with the
 /// property `whileLessonsPoint` it also gives way for as long as a lesson's hand, dim or arrows show, wherever they
 /// are, so that it never hides a lesson's target.

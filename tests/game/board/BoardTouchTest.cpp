@@ -452,15 +452,15 @@ TEST_F(BoardTouchTest, ABubbleThePlayerLetsGoIsKnownAsPutThereUntilTheGameThrows
     const Vec2 from = CampEngine::WorldCamera().WorldToScreen(Vec2(bubble->Position()));
     Drag(from, from + Vec2(80, 40));
     Play(1);
-    EXPECT_FALSE(bubble->IsPutByPlayer()) << "the first lessons sent it back";
+    EXPECT_FALSE(bubble->IsPutWhereItLies()) << "the first lessons sent it back";
 
     Global::DataMgr().CurUserData()->SetMissionlevel(2);
     const Vec2 at = CampEngine::WorldCamera().WorldToScreen(Vec2(bubble->Position()));
     Drag(at, at + Vec2(80, 40));
     Play(1);
-    EXPECT_TRUE(bubble->IsPutByPlayer());
+    EXPECT_TRUE(bubble->IsPutWhereItLies());
     bubble->Throw(bubble->Position() + Vec3(100, 0, 0), 0.4f);
-    EXPECT_FALSE(bubble->IsPutByPlayer());
+    EXPECT_FALSE(bubble->IsPutWhereItLies());
 }
 
 TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindUnlessThatCellShowsAThingOfItsOwn) {

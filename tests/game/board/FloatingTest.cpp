@@ -639,6 +639,31 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfTheViewToComeMovesIntoTheOpen) {
                 whole.Intersection(CampEngine::WorldCamera().ViewRect()).IsEmpty());
 }
 
+// In the first lessons a bubble keeps its place: one that the player's pan has carried under the bars stays there
+// when a look of the game's comes to a view where the bars still cover it, and the HUD, which would hide it, gives way.
+TEST_F(FloatingTest, AFirstLessonsBubbleLeftUnderTheHudOfTheViewToComeIsKnownAsPutThere) {
+    Play(4);  // the first lesson's camera move
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    const Camera& camera = CampEngine::WorldCamera();
+    const float size = 500;
+    const Vec2 at(camera.Object().Position());
+    const auto bubble =
+        Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(at, -5), SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(bubble);
+    Play(0.5f);
+    ASSERT_FALSE(bubble->IsPutWhereItLies()) << "made in the open";
+    // The view whose bars' lower edge runs through the bubble's middle.
+    const Rect around = Rect::Around(Vec2(0), Vec2(camera.Aspect(), 1) * (2 * size));
+    const Vec2 to(at.x, at.y - HudBands::OpenPartOf(around).max.y);
+    cameras.SetMainCameraProperty(to.x + 20, to.y, size);
+    Play(0.5f);
+    EXPECT_FALSE(bubble->IsPutWhereItLies()) << "the player's pan carried it there";
+    cameras.SetTweenMoveMainCamera(0.3f, to.x, to.y);
+    Play(1);
+    EXPECT_EQ(Vec2(bubble->Position()), at) << "the first lessons moved it";
+    EXPECT_TRUE(bubble->IsPutWhereItLies()) << "left under the bars and hidden";
+}
+
 // A creature stands on the place where a lone bubble would come down: it comes down beside it.
 TEST_F(FloatingTest, AThrownBubbleComesDownOffACreature) {
     const Vec3 place{1100, 2250, 0};

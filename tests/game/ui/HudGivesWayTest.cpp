@@ -39,11 +39,11 @@ namespace {
 
 using HudGivesWayTest = PlayTest;
 
-// A bubble that the player dragged and let go may lie under the buttons of the left column: while it lies there the
-// button over it lets touches through to it, as the top bars do, and takes them again once it has gone. A bubble that
-// the game put down and the player's own pan carries under a button is as any thing of the board's there: the button
-// stays whole and keeps its touches, rather than thinning for a bubble that the player never put there and looking
-// dead.
+// A bubble that the player dragged and let go, or that the game made, may lie under the buttons of the left column:
+// while it lies there the button over it lets touches through to it, as the top bars do, and takes them again once it
+// has gone. A bubble that the game put down in the open and the player's own pan carries under a button is as any
+// thing of the board's there: the button stays whole and keeps its touches, rather than thinning for a bubble that
+// nobody put there and looking dead.
 TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
     Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
     for (const char* part : {"navigateLock", "questButton"}) {
@@ -75,13 +75,23 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
         EXPECT_TRUE(WidgetSystem::Current().HitTest(centre)) << "gave way to a bubble that the view carried";
 
         // One that the player dragged there and let go.
-        bubble->SetPutByPlayer();
+        bubble->SetPutWhereItLies();
         Drive("wait 0.5");
         EXPECT_FALSE(WidgetSystem::Current().HitTest(centre)) << "kept the touch over the player's bubble";
 
         floating.RemoveFloatingObject(*bubble);
         Drive("wait 0.5");
         EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
+
+        // One that the game makes under the button, in its own view, for want of a free cell.
+        const auto made =
+            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(camera.ScreenToWorld(centre) - Vec2(0, 10), -10),
+                               SFloatingData::Objects{record});
+        ASSERT_TRUE(made);
+        Drive("wait 0.5");
+        EXPECT_FALSE(WidgetSystem::Current().HitTest(centre)) << "hid a bubble that the game made there";
+        floating.RemoveFloatingObject(*made);
+        Drive("wait 0.5");
     }
 }
 
@@ -108,7 +118,7 @@ TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThins
     const auto bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10),
                                                                       SFloatingData::Objects{record});
     ASSERT_TRUE(bubble);
-    bubble->SetPutByPlayer();  // dragged there
+    bubble->SetPutWhereItLies();  // dragged there
     Drive("wait 0.5");
     ASSERT_TRUE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
     EXPECT_LT(WidgetTree::StyleOf(*bar.FindDescendant("textCount")).opacity, 1.f) << "the bar thins";

@@ -120,7 +120,8 @@ public:
     /// leaves it uncovered, so that a tap on what a lesson's arrow shows there reaches it rather than popping a bubble.
     void MoveBubblesAsideFrom(const Rect& area);
     /// The bubbles of `bubbles` at rest that the HUD stands over, or will once the view has glided where the game takes
-    /// it, move to where it leaves them whole, or out of that view, by the rules of a landing.
+    /// it, move to where it leaves them whole, or out of that view, by the rules of a landing. One that has no such
+    /// place to go, or that the first lessons keep where it is, stays, and the HUD gives way to it.
     void KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason);
     /// Keeps the bubbles at rest off `marked` for as long as it wears a lesson's arrow or hand; told when one shows.
     void KeepBubblesOff(Handle<CampObjectBase> marked);
@@ -169,6 +170,9 @@ private:
     std::vector<Rect> MarkedAreas() const;
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
+    /// Whether `whole` lies partly under the HUD in the view that the camera is coming to: neither whole in its open
+    /// part nor wholly off it.
+    static bool IsUnderTheComingHud(const Rect& whole);
     static std::vector<Vec3> MakeBubbleThrowPathTo(Vec3 spawnPos, Vec2 target, float throwDepth);
     /// Floating things stand in front of the board, at some depth of their own.
     static float RandomDepth();

@@ -502,30 +502,36 @@ void ModuleFloatingObjectManager::MoveResting(const Handle<FloatingObj>& bubble,
     bubble->Throw(Vec3(to, from.z), AsideSeconds);
 }
 
-void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason) {
-    // The first lessons keep what floats on a cell of their own.
-    if (CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission) {
-        return;
-    }
+bool ModuleFloatingObjectManager::IsUnderTheComingHud(const Rect& whole) {
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera()) return false;
     const Rect view =
         Rect::Around(cameras.ComingPosition(), Vec2(cameras.GetMainCamera().Aspect(), 1) * (2 * cameras.ComingSize()));
-    const Rect open = HudBands::OpenPartOf(view);
-    const auto isClear = [&](const Rect& whole) {
-        return whole.Intersection(open) == whole || whole.Intersection(view).IsEmpty();
-    };
+    return whole.Intersection(HudBands::OpenPartOf(view)) != whole && !whole.Intersection(view).IsEmpty();
+}
+
+void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason) {
+    // The first lessons keep what floats on a cell of their own.
+    const bool keepsPlaces =
+        CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
     std::vector<Rect> uncovered;
     for (const auto& bubble : bubbles) {
-        if (!bubble || isClear(CoveredBy(*bubble))) continue;
-        if (uncovered.empty()) {
-            uncovered = MarkedAreas();
-            std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
+        if (!bubble || !IsUnderTheComingHud(CoveredBy(*bubble))) continue;
+        if (!keepsPlaces) {
+            if (uncovered.empty()) {
+                uncovered = MarkedAreas();
+                std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
+            }
+            const Vec2 at(bubble->Position());
+            bool isSound = false;
+            const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
+            if (isSound && !IsUnderTheComingHud({clear + bubble->Extent().min, clear + bubble->Extent().max})) {
+                MoveResting(bubble, clear, reason);
+                continue;
+            }
         }
-        const Vec2 at(bubble->Position());
-        bool isSound = false;
-        const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
-        if (!isSound || !isClear({clear + bubble->Extent().min, clear + bubble->Extent().max})) continue;
-        MoveResting(bubble, clear, reason);
+        // The game leaves it under the HUD in its own view: the HUD gives way to it rather than hide it.
+        bubble->SetPutWhereItLies();
     }
 }
 
