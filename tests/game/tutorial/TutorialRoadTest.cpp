@@ -1003,6 +1003,34 @@ TEST_F(TutorialRoadTest, ATapJustAfterALookThatCameAmidTapsPicksNothingInTheNewV
         expect errors == 0)");
 }
 
+// Only a look that gives the board back within a beat of the rhythm can carry a tap across it: after a look that held
+// the new view still for a second, the player taps what they have seen, and the tap is the board's.
+TEST_F(TutorialRoadTest, ThePressAfterALookAmidTapsPicksNothingOnlyWhenTheLookWasShort) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        mission 4
+        wait 2
+        clear-cell 16 15
+        clear-cell 18 17
+        put 18 17 1100101
+        wait 0.5)");
+    struct Case {
+        float hold;
+        bool isSwallowed;
+    };
+    for (const Case& look : {Case{0.3f, true}, Case{1.0f, false}}) {
+        SCOPED_TRACE(look.hold);
+        Drive("tap-cell 16 15\nwait 0.1");
+        const Vec3 to = CampEngine::CellPositionToWorldPosition(Vec2Int(look.isSwallowed ? 17 : 18, 16));
+        CampEngine::SetCameraFocusOnPoint(0.3f, look.hold, to.x, to.y, CampEngine::KeepZoom);
+        Drive("until engineState == IDLE within 3\ntap-cell 18 17\nwait 0.05");
+        EXPECT_EQ(static_cast<bool>(CampEngine::SelectedObject()), !look.isSwallowed);
+        Drive("wait 1.5");
+    }
+    Drive("expect errors == 0");
+}
+
 // The five that mission 4's hand asks the player to merge can be merged while its lesson waits for the finger to lift:
 // the lesson then ends as after its merge, rather than waiting for good with harvesting off.
 TEST_F(TutorialRoadTest, MissionFoursLessonEndsWhenItsFiveWereMergedBeforeItStarted) {

@@ -232,12 +232,14 @@ void ModuleCameraManager::AfterFingerLifts(Callback<> then) {
 }
 
 void ModuleCameraManager::OnLookBegun() {
+    _lookBegunAt = Time::RealNow();
     _isLookAmidTaps =
         IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->TapLiftedAt() < TapRhythmSeconds);
 }
 
 void ModuleCameraManager::OnLookSettled() {
-    if (std::exchange(_isLookAmidTaps, false)) _lookAmidTapsSettledAt = Time::RealNow();
+    const double now = Time::RealNow();
+    if (std::exchange(_isLookAmidTaps, false) && now - _lookBegunAt < TapRhythmSeconds) _lookAmidTapsSettledAt = now;
 }
 
 bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
