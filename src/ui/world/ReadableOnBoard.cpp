@@ -558,8 +558,15 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
             // Land crowded with objects may leave no way out clear of them all: the widget then comes out over some
             // of them, as a button that the player sees at rest still answers.
             if (!open) open = OpenPlace(from, clear, placed);
+            // One that stands over its thing comes down onto it rather than past it, by no more than the band hides
+            // of it while it still shows: still over what it tells of, and answering its tap. One that the band
+            // covers further is gone from sight, and stays so until the view moves.
+            if (_standsOver && open && open->min.y < rect.min.y) {
+                const std::optional<Rect> onto = OpenPlace(from, clear, placed);
+                const float most = rect.Size().y * CoveredWhenGone;
+                open = onto && onto->min.y >= rect.min.y - most ? onto : std::nullopt;
+            }
             if (open) opening = open->min - shown.min;
-            if (_standsOver && open && open->min.y < rect.min.y) opening = Vec2(0);
         }
     }
     _opening += (opening - _opening) * std::min(1.0f, Time::RealDelta() * OpenRate);
