@@ -55,6 +55,8 @@ struct OnTheCells {
     /// Where the Life Sparks show, each by the middle of its picture and points halfway to its edges: a tap uses one,
     /// so none may lie hidden under the HUD.
     std::vector<Vec2> sparks;
+    /// The pictures of the Life Sparks, which a tap through a part that thins over them reaches.
+    std::vector<Rect> sparkPictures;
 };
 
 const OnTheCells& ThisFrame() {
@@ -64,6 +66,7 @@ const OnTheCells& ThisFrame() {
     frame = Time::Frame();
     found.marks.clear();
     found.sparks.clear();
+    found.sparkPictures.clear();
     const CampBase* camp = CampEngine::GetCamp();
     if (!camp) return found;
     // Straight over the cells, as this runs in every frame: a thing on several cells is listed once for each, which
@@ -77,6 +80,7 @@ const OnTheCells& ThisFrame() {
         const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
         const std::optional<Rect> drawn = picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
         if (!drawn) continue;
+        found.sparkPictures.push_back(*drawn);
         const Vec2 middle = drawn->Centre();
         const Vec2 half = drawn->Size() / 4.0f;
         for (const Vec2 offset : {Vec2(0), Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)}) {
@@ -97,6 +101,7 @@ void GivesWayToBubbles::Configure(const Properties& properties) {
 
 void GivesWayToBubbles::Update() {
     _isGivingWay = false;
+    _sparksUnder.clear();
     if (_standsFirm) return;
     if (_whileLessonsPoint) {
         const BoardTutorial* const lessons = ServiceSlot<BoardTutorial>::Get();
@@ -142,6 +147,17 @@ void GivesWayToBubbles::Update() {
         return;
     }
     _isGivingWay = std::ranges::any_of(cells.sparks, [&](Vec2 point) { return covers(point, SparkPoints); });
+    if (!_isGivingWay || _keepsTouch) return;
+    // A spark may lie under only an edge of a button: the rest of it still takes its taps.
+    for (const Rect& picture : cells.sparkPictures) {
+        const Vec2 corner = fromScreen.Apply(toScreen.Apply(picture.min));
+        const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(toScreen.Apply(picture.max)));
+        if (shown.Overlaps(area)) _sparksUnder.push_back(shown);
+    }
+}
+
+bool GivesWayToBubbles::LetsThroughAt(Vec2 point) const {
+    return std::ranges::any_of(_sparksUnder, [point](const Rect& spark) { return spark.Contains(point); });
 }
 
 void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
@@ -155,6 +171,6 @@ void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
     if (!_isGivingWay) return;
     WidgetStyle fade;
     fade.opacity = GivingWayAlpha;
-    fade.blocksHits = _keepsTouch;
+    fade.blocksHits = _keepsTouch || !_sparksUnder.empty();
     FadeGroup::Fade(style, fade);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/widgets/WidgetComponent.h"
 
 /// A part of the HUD that stands over the board's edge, where the player may drag a bubble and let it go, where the
@@ -14,6 +16,8 @@
 /// A part that is itself a control, such as the diamond bar, which opens the shop, thins but keeps its tap with
 /// `keepsTouch`. A small control within such a part, such as the diamond bar's "+", is set with `standsFirm`: it does
 /// not thin with the part around it but shows whole, so that it never looks dead.
+/// Over a Life Spark alone, a part without `keepsTouch` lets through only a touch on the spark's picture: a spark
+/// often lies under no more than an edge of a button, and the rest of the button still answers.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
     /// While a bubble, a lesson's mark or a creature at work lies under it, or, with `whileLessonsPoint`, while a
@@ -24,11 +28,14 @@ private:
     void Configure(const Properties& properties) override;
     void Update() override;
     void Restyle(WidgetStyle& style) const override;
+    bool LetsThroughAt(Vec2 point) const override;
 
     bool _whileLessonsPoint = false;
     bool _keepsTouch = false;
     bool _standsFirm = false;
     bool _isGivingWay = false;
+    /// Where the Life Sparks under it show, in the world of its widgets, while only they make it give way.
+    std::vector<Rect> _sparksUnder;
     /// How much of the part around a firm control showed before it gave way, which the control keeps.
     mutable float _opacityBeforeGivingWay = 1;
 };

@@ -214,14 +214,24 @@ TEST_F(HealInFlightTest, ACloudOverTheDeadLandThatAnOrbHealsThinsUntilTheOrbsAre
     const auto isThin = [&] {
         return std::ranges::all_of(over, [](const Handle<SpriteRenderer>& picture) { return picture->Alpha() < 1; });
     };
+    const auto isWhole = [&] {
+        return std::ranges::all_of(over, [](const Handle<SpriteRenderer>& picture) { return picture->Alpha() == 1; });
+    };
     EXPECT_FALSE(isThin());
+    ASSERT_GE(target.RequiredHealCnt() - target.CurrentHealCnt(), 2);
 
-    Drive(fmt::format("throw-orbs {} {} {} 1\nwait 1", target.PosX(), target.PosY(),
-                      target.RequiredHealCnt() - target.CurrentHealCnt()));
+    // Healing finished at once, as before a save or a visit to another camp, leaves the cloud whole too.
+    Drive(fmt::format("throw-orbs {} {} 1 1\nwait 1", target.PosX(), target.PosY()));
+    EXPECT_TRUE(isThin()) << "in flight";
+    CampEngine::Mod_SkillMgr().FinishHealing();
+    EXPECT_TRUE(isWhole()) << "after the heal is finished at once";
+    EXPECT_TRUE(target.IsRequiredHeal());
+
+    Drive(fmt::format("until skillsRunning == false within 20\nthrow-orbs {} {} {} 1\nwait 1", target.PosX(),
+                      target.PosY(), target.RequiredHealCnt() - target.CurrentHealCnt()));
     EXPECT_TRUE(isThin()) << "in flight";
     Drive("until skillsRunning == false within 20");
     EXPECT_FALSE(target.IsRequiredHeal());
-    EXPECT_TRUE(std::ranges::all_of(over, [](const Handle<SpriteRenderer>& picture) { return picture->Alpha() == 1; }))
-        << "the cloud is whole again";
+    EXPECT_TRUE(isWhole()) << "the cloud is whole again";
     Drive("expect errors == 0");
 }

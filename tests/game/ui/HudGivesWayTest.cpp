@@ -225,11 +225,23 @@ TEST_F(HudGivesWayTest, TheHudOverALifeSparkThinsAndTheButtonsLetTheTapThrough) 
             << "the view cannot go there";
         EXPECT_TRUE(isGivingWay());
         EXPECT_EQ(!WidgetSystem::Current().HitTest(centre), each.isTapPassed);
+        // Off the spark's picture, halfway from it to the part's lower edge, the part keeps its tap.
+        const Rect partShown =
+            part.GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(Widget::Of(part).WorldRect());
+        const Rect sparkDrawn = *spark->NewSkin()->GetSpriteRenderer()->Bounds();
+        const Vec2 sparkCorner = CampEngine::WorldCamera().WorldToScreen(sparkDrawn.min);
+        const Rect sparkShown =
+            Rect{sparkCorner, sparkCorner}.Including(CampEngine::WorldCamera().WorldToScreen(sparkDrawn.max));
+        const Vec2 beside(centre.x, (sparkShown.min.y + partShown.min.y) / 2);
+        ASSERT_FALSE(sparkShown.Contains(beside));
+        ASSERT_TRUE(partShown.Contains(beside));
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(beside)) << "a tap on the part beside the spark";
 
         // Once the spark lies in the open again, the part stands whole.
         moveViewBy(Vec2(0, 400));
         EXPECT_FALSE(isGivingWay());
         EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(beside));
     }
 }
 
