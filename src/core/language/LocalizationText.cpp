@@ -76,10 +76,17 @@ void LocalizationText::FitFontSize() {
     float size = FontSize();
     if (!fitsAt(size)) {
         while (size >= 1 && !fitsAt(size)) --size;
-        return SetMinFontSize(std::max(size - 1, 0.0f));
+        return SettleMinFontSize(std::max(size - 1, 0.0f));
     }
     const float largest = MaxFontSize();
     while (size < largest && fitsAt(size)) ++size;
     SetFontSize(std::min(size, largest));
-    SetMinFontSize(FontSize());
+    SettleMinFontSize(FontSize());
+}
+
+void LocalizationText::SettleMinFontSize(float size) {
+    SetMinFontSize(size);
+    // The count takes every character as a square and rounds the columns up as well as down, so a line of them can
+    // come out wider than its box: then the text shrinks as far as it must rather than run out of it.
+    if (IsBestFit() && Overflows()) SetMinFontSize(LargestFittingSize(1));
 }

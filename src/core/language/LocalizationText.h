@@ -29,6 +29,9 @@ private:
     void FitFontSize();
     /// How many square characters the rectangle holds, with a row to spare.
     int CapacityAt(float fontSize) const;
+    /// Sets the least size that the count of characters allows, or a smaller one where the text is wider than the
+    /// count foresaw.
+    void SettleMinFontSize(float size);
 
     int _stringTableID = 0;
     /// Unset until the size has first been fitted.

@@ -41,6 +41,13 @@ float Label::WidthOf(std::string text) const {
     return Typesetter::Measure(block).x;
 }
 
+Rect Label::ShownRect() const {
+    const Rect box = GetWidget().LocalRect();
+    const Vec2 size = PreferredSize();
+    const Vec2 min = box.min + (box.Size() - size) * _look.alignment;
+    return {min, min + size};
+}
+
 void Label::Arrange() {
     if (_look.fit.width || _look.fit.height) _look.fit.Apply(GetWidget(), PreferredSize());
 }
@@ -57,6 +64,11 @@ Label::Request Label::CurrentRequest() const {
         request.minFontSize = _look.minFontSize;
     }
     return request;
+}
+
+float Label::LargestFittingSize(float smallest) const {
+    const Request request = CurrentRequest();
+    return request.box ? Typesetter::LargestFittingSize(request.block, *request.box, smallest) : FontSize();
 }
 
 const Label::Setting& Label::Typeset() const {
@@ -87,9 +99,9 @@ const Label::Picture& Label::PictureAt(float pixelsPerUnit) {
 
 void Label::Draw(DrawList& list, const WidgetStyle& style) {
     if (Text().empty() || Alpha() <= 0) return;
-    const Rect box = GetWidget().LocalRect();
-    const Vec2 size = PreferredSize();
-    const Vec2 topLeft = box.min + (box.Size() - size) * _look.alignment + Vec2(0, size.y);
+    const Rect shown = ShownRect();
+    const Vec2 size = shown.Size();
+    const Vec2 topLeft = shown.min + Vec2(0, size.y);
     Affine placement = Object().LocalToWorld() * Affine{.origin = topLeft};
     const float margin = ShownFontSize() / 2;
     if (!list.IsVisible({Vec2(0, -size.y) - margin, Vec2(size.x, 0) + margin}, placement)) return;

@@ -46,6 +46,8 @@ public:
 
     /// The room that the text takes as it is shown.
     Vec2 PreferredSize() const { return Typeset().size; }
+    /// Where the text shows, in the label's own space: its room, placed in the rectangle as the alignment says.
+    Rect ShownRect() const;
     float ShownFontSize() const { return Typeset().block.fontSize; }
     bool Overflows() const;
     /// With best fit, whether the text had to shrink as far as its design lets it: it reads smaller than its
@@ -62,6 +64,8 @@ protected:
     void CopyState(const Component& original) override;
     /// The least size that the design allows, which a text that moves its limit for a script keeps apart.
     virtual float DesignedMinFontSize() const { return _look.minFontSize; }
+    /// With best fit, the largest size at which the text fits its box, and at least `smallest`; else the font size.
+    float LargestFittingSize(float smallest) const;
 
 private:
     /// What a label that takes the size of its text changes, its layout must see.

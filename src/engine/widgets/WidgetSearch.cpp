@@ -1,6 +1,7 @@
 #include "engine/widgets/WidgetSearch.h"
 
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/WidgetTree.h"
@@ -31,6 +32,19 @@ bool SpillsOutOfItsRow(const Label& label) {
     const Rect own = label.GetWidget().WorldRect();
     const Rect row = Widget::Of(*parent).WorldRect();
     return own.min.x < row.min.x - Tolerance || own.max.x > row.max.x + Tolerance;
+}
+
+/// A text written on a panel or a button that runs past the panel's edges, as a long word does on a small button,
+/// though its own box, made wider than the button, holds it.
+bool RunsOffItsPanel(const Label& label) {
+    constexpr float Tolerance = 2;
+    const Handle<SceneObject> parent = label.Object().Parent();
+    const Handle<Image> panel = parent ? parent->GetComponent<Image>() : nullptr;
+    if (!panel || !panel->GetSprite().IsSliced() || !panel->IsEnabled()) return false;
+    const Rect text = label.Object().LocalToWorld().Bounds(label.ShownRect());
+    const Rect edges = panel->GetWidget().WorldRect();
+    return text.min.x < edges.min.x - Tolerance || text.max.x > edges.max.x + Tolerance ||
+           text.min.y < edges.min.y - Tolerance || text.max.y > edges.max.y + Tolerance;
 }
 
 /// The canvas that draws the object: its nearest one that draws a tree of its own.
@@ -114,7 +128,9 @@ Handle<SceneObject> WidgetSearch::CoverOf(const Widget& widget) {
 
 std::vector<Handle<Label>> WidgetSearch::OverflowingLabels() {
     std::vector<Handle<Label>> labels = SeenLabels();
-    std::erase_if(labels, [](const Handle<Label>& label) { return !label->Overflows() && !SpillsOutOfItsRow(*label); });
+    std::erase_if(labels, [](const Handle<Label>& label) {
+        return !label->Overflows() && !SpillsOutOfItsRow(*label) && !RunsOffItsPanel(*label);
+    });
     return labels;
 }
 

@@ -27,7 +27,8 @@ std::optional<Vec2> ScreenCentre(const Widget& widget);
 Handle<SceneObject> CoverOf(const Widget& widget);
 
 /// The fit checks below look at the labels that a player sees: visible, and not under a popup.
-/// The visible labels whose text does not fit, in their own box or in the row that lays them out.
+/// The visible labels whose text does not fit, in their own box, in the row that lays them out or on the panel that
+/// it is written on.
 std::vector<Handle<Label>> OverflowingLabels();
 /// The visible labels that fit only at the smallest size that they may shrink to.
 std::vector<Handle<Label>> LabelsAtTheirSmallest();

@@ -95,6 +95,23 @@ TEST_F(LanguageTest, JapaneseIsFittedByCountingCharacters) {
     EXPECT_EQ(text.MinFontSize(), original);
 }
 
+// The count takes each character for a square of the font's size and rounds the columns to the nearest, so a line
+// can come out a little wider than its box: a label that may shrink then shrinks as far as it must, and keeps to it.
+TEST_F(LanguageTest, AJapaneseLineWiderThanItsCountStillKeepsToItsBox) {
+    LocalizationText& text = MakeText();
+    text.GetWidget().SetSize({338, 40});
+    text.SetFontSize(18);
+    text.SetBestFit(true);
+    text.SetMinFontSize(10);
+    Languages().SetCurrentLanuage(SystemLanguage::Japanese);
+    text.SetText("めずらしくじっとしているベビーミトン。");
+    EXPECT_FALSE(text.Overflows()) << "at " << text.ShownFontSize();
+    EXPECT_GE(text.ShownFontSize(), 16);
+    // What the count finds room for keeps its size.
+    text.SetText("めずらしいミトン。");
+    EXPECT_EQ(text.ShownFontSize(), 18);
+}
+
 TEST_F(LanguageTest, ACountdownShowsItsTwoLargestUnits) {
     const std::pair<double, const char*> cases[] = {{93900, "1 d 2 h"}, {3600, "1 h 0 m"}, {90, "1 m 30 s"},
                                                     {59.9, "59 s"},     {0.5, "-- : --"},  {-93900, "-- : --"}};

@@ -261,6 +261,33 @@ TEST_F(HudLayoutTest, TheOpenEventMenuHoldsAllItsButtonsAtOnceInEveryShapeAndLan
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
+// The words on the HUD's buttons keep within the buttons in every language at each shape of the window, with the
+// event menu shut and open: the longest, such as the Japanese "Creatures", shrink rather than reach past the edges.
+TEST_F(HudLayoutTest, TheButtonsWordsKeepWithinTheButtonsInEveryLanguageAndShape) {
+    Drive("lobby\nskip-lessons");
+    for (const char* part : {"eventToggle", "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip",
+                             "btnMainShop", "navigateLock", "questButton", "magnet", "btnMail", "btnAncientTemple",
+                             "btnGacha", "btnChestEvent", "btnAttendance", "btnJoinEvent", "collectionButton"}) {
+        HudPart(part).SetActive(true);
+    }
+    auto& events = *HudPart("eventToggle").GetComponent<UIEventToggle>();
+    for (const Vec2Int screen : {Vec2Int{1280, 720}, Vec2Int{1024, 768}, Vec2Int{720, 1280}}) {
+        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+        for (const bool eventsOpen : {false, true}) {
+            events.SetIsOn(eventsOpen, false);
+            for (const auto& [language, column, name] : WrittenLanguages) {
+                Global::LocalizationMgr().SetCurrentLanuage(language);
+                Drive("wait 0.2");
+                for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
+                    ADD_FAILURE() << screen.x << " x " << screen.y << ", " << column << ": " << label->Object().Path()
+                                  << " runs out for: " << label->Text();
+                }
+            }
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
 TEST_F(HudLayoutTest, InASmallOrUprightWindowTheDescriptionBarsTextsReadAtFourteenPixelsOrMore) {
     Drive("lobby\nskip-lessons");
     SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("descriptionBar");

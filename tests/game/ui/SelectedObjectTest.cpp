@@ -297,8 +297,9 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintTakesBothLinesRatherThanShri
 }
 
 // The words under an object's name are written for two lines of the bar: for every object of every chain they read
-// near their full size in each language, and the name above them keeps to its own line, as it does when the bar had
-// shown the idle hint, whose box is taller, just before.
+// near their full size in each language and keep to their box, even where a line of square characters is a little
+// wider than the box, and the name above them keeps to its own line, as it does when the bar had shown the idle hint,
+// whose box is taller, just before.
 TEST_F(DescriptionBarSelectedObjectTest, EveryObjectsWordsReadNearTheirSizeInEveryLanguage) {
     Drive("lobby\nskip-lessons\nwait 5");
     const Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
@@ -316,6 +317,7 @@ TEST_F(DescriptionBarSelectedObjectTest, EveryObjectsWordsReadNearTheirSizeInEve
             EXPECT_GE(sub.ShownFontSize(), 0.8f * sub.MaxFontSize())
                 << column << ", " << spec->ObjectID << " (" << spec->StrIdObjDesc << "): " << sub.Text();
             EXPECT_FALSE(main.Overflows()) << column << ", " << spec->ObjectID << ": " << main.Text();
+            EXPECT_FALSE(sub.Overflows()) << column << ", " << spec->ObjectID << ": " << sub.Text();
         }
     }
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
