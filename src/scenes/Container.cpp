@@ -6,6 +6,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
+#include "board/engine/lobby/HudBands.h"
 #include "core/GameRestart.h"
 #include "core/Global.h"
 #include "core/SceneLoader.h"
@@ -28,11 +29,6 @@ REGISTER_COMPONENT(Container);
 
 namespace {
 
-/// Height over width: a hundredth more than 16:9.
-constexpr float LetterBoxRatio = 0.568125f;
-/// The drawn height of a bank of the letter box, and how far its scalloped rim may reach into the wide view.
-constexpr float CloudBankHeight = 120;
-constexpr float CloudBankRim = 32;
 constexpr int FramesBeforeLeaving = 3;
 
 /// The restart as the floors below ask for it: the registered container, made first if there is none, starts over.
@@ -48,7 +44,7 @@ const ServiceSlot<GameRestart>::Binding restartBinding{containerRestart};
 
 bool Container::IsDesiredRatio() {
     const Vec2 screen = World::Current().ScreenSize();
-    return screen.y / screen.x < LetterBoxRatio;
+    return screen.y / screen.x < HudBands::LetterBoxRatio;
 }
 
 void Container::Bind() {
@@ -71,10 +67,7 @@ void Container::FitLetterBox() {
     if (!_letterBox) return;
     _letterBox->SetActive(!IsDesiredRatio());
     // The banks frame what lies beyond the wide view; inside it, only their rim overlaps the board.
-    const Vec2 screen = Canvas::ScreenSize();
-    const float wideView = screen.x * Canvas::ReferenceSize.y / Canvas::ReferenceSize.x;
-    const float beyond = std::max(0.0f, (screen.y - wideView) / 2);
-    const float shown = std::min(CloudBankHeight, beyond + CloudBankRim);
+    const float shown = HudBands::CloudBankReach();
     if (const Handle<SceneObject> bottom = _letterBox->FindDescendant("bottomBank")) {
         Widget::Of(*bottom).SetAnchoredPosition({0, shown});
     }

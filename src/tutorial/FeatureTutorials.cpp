@@ -6,6 +6,7 @@
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/services/InventoryIsland.h"
 #include "board/objects/CampObjectBase.h"
@@ -118,6 +119,12 @@ void ModuleTutorialManager::ShowTuro19() {
 
     const CampBase* camp = CampEngine::GetCamp();
     const Handle<CreatureHouse> house = camp ? camp->TryGetMostSleepHouse() : nullptr;
+    // The last creature falls asleep from the player's own taps on a tree: the view goes to the house once that finger
+    // has lifted and its tap has landed, so that the double tap in hand is not cut in two.
+    CampEngine::Mod_CameraMgr().AfterFingerLifts({this, [this, house] { ShowSleepHouse(house); }});
+}
+
+void ModuleTutorialManager::ShowSleepHouse(const Handle<CreatureHouse>& house) {
     if (!house) {
         // Without a house there is nothing to show; the lesson waits for the next time, and lets the others in.
         SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");

@@ -1,8 +1,10 @@
-// The lessons of the first ten missions on the main camp. Each starts when its island has risen, talks, and then
-// guides the player's hand; the board stays suspended while a dialogue or a camera move shows.
+// The lessons of the first five missions on the main camp, and the hint to double-tap a tree that runs beside them.
+// Each starts when its island has risen, talks, and then guides the player's hand; the board stays suspended while a
+// dialogue or a camera move shows. Missions 6 to 10 are in LaterMissionTutorials.cpp.
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "analytics/AppEventManager.h"
@@ -43,27 +45,23 @@
 #include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
+#include "tutorial/MissionLessonSteps.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
+using namespace MissionLessons;
 using Quillmara::UI::Dialogue::DialogueType;
 using enum eTutorialType;
 
 constexpr int TreeOfLifeLv1 = 1100101;
 constexpr int TreeOfLifeLv2 = 1100102;
 constexpr int PigEggChain = 5001;
-constexpr int Mission7DoubleTapChain = 4015;
-/// The bone pile's hand asks for one double tap: that is the whole of what it teaches.
-constexpr int BonePileTaps = 1;
-constexpr int Mission8ArrowChain = 4202;
-constexpr int Mission8ArrowLevel = 9;
 constexpr int StatueLevel = 3;
 constexpr int FirstArea = 1;
 
-constexpr float FocusSeconds = 0.3f;
 constexpr float FirstMeetFlight = 1;
 constexpr float PurchasedEffectSeconds = 8;
 constexpr float SproutDelay = 5;
@@ -85,21 +83,6 @@ constexpr Vec2Int FiveMergeCell{18, 16};
 /// Mission 3's lesson looks here, and names the grey ground nearest to it: that much of it must show.
 constexpr Vec2Int HarvestCell{16, 16};
 constexpr std::size_t DeadLandShown = 3;
-
-Vec3 At(Vec2Int cell) {
-    return CampEngine::CellPositionToWorldPosition(cell);
-}
-
-/// The usual camera move: a short flight to the cell, a short hold, then `then`.
-void Focus(Vec2Int cell, Callback<> then = {}) {
-    const Vec3 target = At(cell);
-    CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, target.x, target.y, ModuleTutorialManager::FocusSize,
-                                      std::move(then));
-}
-
-void Ftue(FtueType step) {
-    AppEventManager::Instance().SendTutorialFTUE(step);
-}
 
 void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
@@ -229,32 +212,6 @@ void KeepClearOfMagnet(const Rect& button, const TutorialAnimationController::Ce
 template <typename Service, typename Action>
 void WithLobby(Action action) {
     if (Service* const service = ServiceSlot<Service>::Get()) action(*service);
-}
-
-/// Each tree once, however many cells it covers.
-std::vector<Handle<CampObjectBase>> TreesOfLife() {
-    CampBase* camp = CampEngine::GetCamp();
-    if (!camp) return {};
-    return camp->GetAllObjects([](const CampObjectBase& object) {
-        return object.Spec() && object.Spec()->ChainType == eChainType::TREE_OF_LIFE;
-    });
-}
-
-/// A tree's call for a double tap, or an arrow over a Life Orb left on the ground, would read as part of the lesson
-/// that points elsewhere.
-void HideTreeAndOrbGuides() {
-    for (const Handle<CampObjectBase>& tree : TreesOfLife()) tree->HideDoubleTabGuide();
-    if (const CampBase* camp = CampEngine::GetCamp()) {
-        for (const auto& orb : camp->GetAllObjects(eChainType::LIFE_ESSENCE, 0)) orb->HideArrowGuide();
-    }
-}
-
-/// The bone piles that mission 7 asks the player to harvest.
-std::vector<Handle<CampObjectBase>> BonePiles() {
-    if (CampEngine::CurrentCampType() != eCampType::MAIN) return {};
-    auto piles = CampEngine::GetCampObjects(Mission7DoubleTapChain, 0, false);
-    std::erase_if(piles, [](const auto& pile) { return !pile; });
-    return piles;
 }
 
 /// Releases an object as a bubble over a cell, with the arrow that asks for a tap.
@@ -555,27 +512,45 @@ void ModuleTutorialManager::StartMission5Tutorial() {
 void ModuleTutorialManager::ShowTutorialMission5() {
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_17);
-    Talk(DialogueType::Tutorial_Start_5,
-         {this, [this] {
-              HideTreeAndOrbGuides();
-              WithLobby<LobbyControls>([](LobbyControls& controls) {
-                  controls.SetMagnetUI(true);
-                  controls.SetMagnetTutorialArrow(true);
-                  TutorialAnimationController::Cells eggs;
-                  for (const auto& egg : CampEngine::GetCampObjects(PigEggChain, 1, false)) {
-                      if (egg && egg->Campcell()) eggs.push_back(egg->Campcell()->Pos());
-                  }
-                  KeepClearOfMagnet(controls.MagnetScreenArea(), eggs);
-              });
-              SetHarvest(false);
-              FinishTutorial();
-          }});
+    Talk(DialogueType::Tutorial_Start_5, {this, [this] {
+                                              PointAtMagnetButton();
+                                              FinishTutorial();
+                                          }});
+}
+
+void ModuleTutorialManager::PointAtMagnetButton() {
+    HideTreeAndOrbGuides();
+    WithLobby<LobbyControls>([](LobbyControls& controls) {
+        controls.SetMagnetUI(true);
+        controls.SetMagnetTutorialArrow(true);
+        TutorialAnimationController::Cells eggs;
+        for (const auto& egg : CampEngine::GetCampObjects(PigEggChain, 1, false)) {
+            if (egg && egg->Campcell()) eggs.push_back(egg->Campcell()->Pos());
+        }
+        KeepClearOfMagnet(controls.MagnetScreenArea(), eggs);
+    });
+    SetHarvest(false);
+    // Eggs merged by hand before the button is pressed end the lesson as well, or its dim and arrow would stay, and
+    // the board would refuse everything but eggs, for good.
+    WatchQuests(_magnetWatch, [this](const QuestEvent& event) { return CheckMergeWithoutMagnet(event); });
+}
+
+void ModuleTutorialManager::ResumeMagnetLesson() {
+    if (CampEngine::CurrentCampType() != eCampType::MAIN || IsTutorialDone(TUTORIALMISSION5_2)) return;
+    _isMagnetLessonResumed = true;
+    PointAtMagnetButton();
 }
 
 void ModuleTutorialManager::ClickTutorialMagnetOnMission5() {
     // Once the eggs have been merged, pointing at them again would hold the board for an unlock long past.
     if (IsTutorialDone(TUTORIALMISSION5_2)) return;
     const Script script{TUTORIAL_MAGNET, CampGuard::MainCampOnly, Marking::UpFront, Holds::Nothing};
+    if (_isMagnetLessonResumed && Passes(script.guard)) {
+        _isMagnetLessonResumed = false;
+        SetTutorialDone(script.type);
+        PlayOrQueue(script, Step(&ModuleTutorialManager::SetMagnetObjectForMission5));
+        return;
+    }
     if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::SetMagnetObjectForMission5));
 }
 
@@ -588,9 +563,10 @@ void ModuleTutorialManager::SetMagnetObjectForMission5() {
         Focus(cell->Pos());
         Ftue(FtueType::FTUE_18);
         SetHarvest(false);
-        WithLobby<LobbyControls>([](LobbyControls& controls) { controls.SetMagnetTutorialArrow(false); });
         WithLobby<SelectionPanes>([](SelectionPanes& panes) { panes.SetObjectExtensionTutorialArrow(true); });
     }
+    // The button has been pressed: its dim has nothing more to ask, whether or not an egg stands where the arrow goes.
+    WithLobby<LobbyControls>([](LobbyControls& controls) { controls.SetMagnetTutorialArrow(false); });
     WatchQuests(_magnetWatch, [this](const QuestEvent& event) { return CheckMergeWithoutMagnet(event); });
 }
 
@@ -709,12 +685,17 @@ void ModuleTutorialManager::StartArea1RevealCompleteTutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupArea1Reveal() {
     CampEngine::SetStateSuspend();
-    Ftue(FtueType::FTUE_23);
-    Talk(DialogueType::UnLockArea_1, {this, [this] {
-                                          _isTutorialPlaying = false;
-                                          CampEngine::ClearStateSuspended();
-                                          ResumeTutorial();
-                                      }});
+    // The clouds part while the player may still be tapping what the padlock's look showed: the talk's dim waits for
+    // that finger to lift and its tap to land.
+    CampEngine::Mod_CameraMgr().AfterFingerLifts({this, [this] {
+                                                      Ftue(FtueType::FTUE_23);
+                                                      Talk(DialogueType::UnLockArea_1,
+                                                           {this, [this] {
+                                                                _isTutorialPlaying = false;
+                                                                CampEngine::ClearStateSuspended();
+                                                                ResumeTutorial();
+                                                            }});
+                                                  }});
     ObservableTutorialToDoubleTab(5);
 }
 
@@ -736,11 +717,15 @@ void ModuleTutorialManager::ResumeTutorialObserver() {
 }
 
 void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {
-    if (Global::DataMgr().MissionLevel() != targetLevel) return _disposable.Dispose();
-
     const auto trees = TreesOfLife();
-    // The trees' call waits while another lesson points somewhere, and comes a full wait after it has gone.
-    if (IsAnotherMarkShowing()) {
+    // Its hands ask for sparks to heal the mission's island: they go with the mission.
+    if (Global::DataMgr().MissionLevel() != targetLevel) {
+        for (const Handle<CampObjectBase>& tree : trees) tree->HideDoubleTabGuide();
+        return _disposable.Dispose();
+    }
+    // The trees' call waits while another lesson points somewhere, and comes a full wait after it has gone; a healed
+    // island has no grey land left for it.
+    if (IsAnotherMarkShowing() || CampEngine::Mod_CampMgr().IsMissionIslandHealed()) {
         for (const Handle<CampObjectBase>& tree : trees) tree->HideDoubleTabGuide();
         _checkTime = 0;
         _disposableFlag = true;
@@ -762,165 +747,4 @@ void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {
         CheckDoubleTabEffectForTutorial3(/*onlyWholeInTheOpen=*/true);
         _checkTime = 0;
     }
-}
-
-// Missions 6 to 10.
-
-void ModuleTutorialManager::StartMission6Tutorial() {
-    const Script script{TUTORIALMISSION6, CampGuard::NotInEventCamp, Marking::UpFront};
-    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission6));
-}
-
-void ModuleTutorialManager::ShowTutorialPopupMission6() {
-    CampEngine::SetStateSuspend();
-    Ftue(FtueType::FTUE_26);
-    Talk(DialogueType::Tutorial_Start_6, Step(&ModuleTutorialManager::FinishTutorial));
-}
-
-void ModuleTutorialManager::StartMission7Tutorial() {
-    const Script script{TUTORIALMISSION7, CampGuard::NotInEventCamp, Marking::UpFront};
-    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission7));
-}
-
-void ModuleTutorialManager::ShowTutorialPopupMission7() {
-    CampEngine::SetStateSuspend();
-    Focus({17, 16}, {this, [this] {
-                         Ftue(FtueType::FTUE_28);
-                         Talk(DialogueType::Tutorial_Start_7, Step(&ModuleTutorialManager::OnPopupMission7Closed));
-                     }});
-}
-
-void ModuleTutorialManager::OnPopupMission7Closed() {
-    // Harvesting rests while the hand shows, and comes back with the move: the bone pile is to be harvested next.
-    // Off first, as a hand that cannot show ends at once.
-    SetHarvest(false);
-    HideTreeAndOrbGuides();
-    // The bone pile's arrow would ask for a tap that the hand does not allow: the pile's turn comes after the merge.
-    for (const auto& pile : BonePiles()) pile->HideArrowGuide();
-    GuideMove({{16, 16}, {17, 17}, {17, 15}}, {16, 16}, {17, 16}, E_Resource::TutorialAnimation_7,
-              {this, [] { SetHarvest(true); }}, FocusSize);
-    CampEngine::SetStateUnsuspended();
-    WatchQuests(_mission7Watch, [this](const QuestEvent& event) { return Mission7_MergeEvent(event); });
-}
-
-bool ModuleTutorialManager::Mission7_MergeEvent(const QuestEvent& event) {
-    if (event.questType != QuestType::HEAL_BY_MERGE) return false;
-    Ftue(FtueType::FTUE_29);
-    Focus({16, 14}, {this, [this] {
-                         Ftue(FtueType::FTUE_30);
-                         Talk(DialogueType::Tutorial_Start_7_Merge, {this, [this] {
-                                                                         ShowBonePileHands();
-                                                                         FinishTutorial();
-                                                                     }});
-                     }});
-    return true;
-}
-
-void ModuleTutorialManager::ShowBonePileHands() {
-    // The talk that ends here asks for a double tap on the pile: its hand comes now, alone over the pile, and goes
-    // with the first double tap that sends a creature there.
-    const auto piles = BonePiles();
-    for (const auto& pile : piles) {
-        pile->HideArrowGuide();
-        pile->ShowDoubleTabGuideGuid(BonePileTaps);
-    }
-    // In a window of another shape the view that the talk looked from may leave the pile out: it glides, at its
-    // zoom where it can, until the pile shows.
-    if (piles.empty() || !piles.front()->Campcell()) return;
-    const Camera& camera = CampEngine::WorldCamera();
-    const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-    const TutorialAnimationController::Cells pile{piles.front()->Campcell()->Pos()};
-    const LessonView fitted = FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()),
-                                            TutorialAnimationController::AreaOf(pile));
-    if (fitted == now) return;
-    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
-}
-
-void ModuleTutorialManager::StartMission8Tutorial() {
-    const Script script{TUTORIALMISSION8, CampGuard::NotInEventCamp, Marking::UpFront};
-    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission8));
-}
-
-void ModuleTutorialManager::ShowTutorialPopupMission8() {
-    _isTutorialPlaying = true;
-    CampEngine::SetStateSuspend();
-    Ftue(FtueType::FTUE_32);
-    Talk(DialogueType::Tutorial_Start_8, Step(&ModuleTutorialManager::OnPopupMission8Closed));
-}
-
-void ModuleTutorialManager::OnPopupMission8Closed() {
-    _isTutorialPlaying = false;
-    CampEngine::SetStateUnsuspended();
-    SetArrowMission8();
-    ResumeTutorial();
-}
-
-void ModuleTutorialManager::SetArrowMission8() {
-    const auto parcels = CampEngine::GetCampObjects(Mission8ArrowChain, Mission8ArrowLevel, false);
-    for (const auto& parcel : parcels) {
-        if (parcel) parcel->ShowArrowGuid();
-    }
-    if (!parcels.empty() && parcels.front() && parcels.front()->Campcell()) Focus(parcels.front()->Campcell()->Pos());
-}
-
-void ModuleTutorialManager::CollectChestIslandFirstTime() {
-    if (!Admit({TutorialChestIslandCollect, CampGuard::MainCampOnly, Marking::UpFront})) return;
-    AppEventManager::Instance().SendTutorialManaStone(ManaStoneType::GetTheReward);
-    if (Global::DataMgr().MissionLevel() != 8) return;
-    Focus({15, 14}, {this, [this] {
-                         CampEngine::SetStateSuspend();
-                         Talk(DialogueType::Tutorial_ConsumeManaStone, Step(&ModuleTutorialManager::FinishTutorial));
-                     }});
-}
-
-void ModuleTutorialManager::StartMission9Tutorial() {
-    const Script script{TUTORIALMISSION9, CampGuard::NotInEventCamp, Marking::UpFront};
-    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopup9));
-}
-
-void ModuleTutorialManager::ShowTutorialPopup9() {
-    CampEngine::SetStateSuspend();
-    Ftue(FtueType::FTUE_37);
-    Talk(DialogueType::Tutorial_Start_9, Step(&ModuleTutorialManager::FinishTutorial));
-}
-
-void ModuleTutorialManager::StartMission10Tutorial() {
-    const Script script{TUTORIALMISSION10, CampGuard::NotInEventCamp, Marking::UpFront};
-    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission10_1));
-}
-
-void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
-    Focus({21, 17}, {this, [this] {
-                         CampEngine::SetStateSuspend();
-                         Ftue(FtueType::FTUE_39);
-                         Talk(DialogueType::Tutorial_Start_10, Step(&ModuleTutorialManager::OnMission10StartTalked));
-                         WatchQuests(_mission10Watch,
-                                     [this](const QuestEvent& event) { return CheckHealByMergeOn10(event); });
-                     }});
-}
-
-void ModuleTutorialManager::OnMission10StartTalked() {
-    CampEngine::SetStateUnsuspended();
-    SetHarvest(false);
-    HideTreeAndOrbGuides();
-    GuideMove({{20, 17}, {22, 17}, {23, 17}, {21, 16}, {21, 15}}, {20, 17}, {21, 17}, E_Resource::TutorialAnimation_10,
-              {this, [] { SetHarvest(true); }}, 0);
-}
-
-bool ModuleTutorialManager::CheckHealByMergeOn10(const QuestEvent& event) {
-    if (event.questType != QuestType::HEAL_BY_MERGE) return false;
-    CampEngine::SetStateSuspend();
-    Ftue(FtueType::FTUE_40);
-    TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));
-    return true;
-}
-
-void ModuleTutorialManager::StartMission10ClearTutorial() {
-    const Script script{TUTORIALMISSION10CLEAR, CampGuard::NotInEventCamp, Marking::UpFront};
-    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorial10Clear));
-}
-
-void ModuleTutorialManager::ShowTutorial10Clear() {
-    Ftue(FtueType::FTUE_41);
-    Talk(DialogueType::Tutorial_Clear_10, Step(&ModuleTutorialManager::FinishTutorial));
 }

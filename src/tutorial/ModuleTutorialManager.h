@@ -18,6 +18,7 @@
 
 class CampCell;
 class CampObjectBase;
+class CreatureHouse;
 struct QuestEvent;
 enum class E_Resource;
 
@@ -63,6 +64,7 @@ public:
     /// Ends the watch that points an idle player at the trees.
     void DisposeTutorialObserver() override { _disposable.Dispose(); }
     void ResumeTutorialObserver() override;
+    void ResumeMagnetLesson() override;
 
     // The scripts of the first missions. A clear tutorial calls back when the mission may be cleared.
     void StartMission1Tutorial() override;
@@ -176,6 +178,8 @@ private:
     /// Mission 4's words once its five are merged: after the reward's moment when the merge has just been made.
     void TalkAfterFiveMerge(bool isAfterReward);
     void ShowTutorialMission5();
+    /// Dims all but the magnet's button and points at it; any merge of the eggs from here on ends the magnet's lesson.
+    void PointAtMagnetButton();
     void SetMagnetObjectForMission5();
     bool CheckMergeWithoutMagnet(const QuestEvent& event);
     void Mission5_2Tutorial();
@@ -210,6 +214,7 @@ private:
     void ShowFirstAncientEarn();
     void ShowTuto18();
     void ShowTuro19();
+    void ShowSleepHouse(const Handle<CreatureHouse>& house);
     void ShowLockedScreenPopup();
     void ShowInventoryTutorial();
     void ShowCreatureCampWelcome_Step1();
@@ -231,6 +236,9 @@ private:
     // Each watch of the bus ends when its news has come.
     Owner _mission4Watch;
     Owner _magnetWatch;
+    /// The magnet's lesson came again after a restart: the next press of its button points at the egg, also when the
+    /// button was pressed before the quit.
+    bool _isMagnetLessonResumed = false;
     Owner _eggMergeWatch;
     /// From the magnet's gathering of the eggs until they merge.
     bool _isGuidingEggMerge = false;

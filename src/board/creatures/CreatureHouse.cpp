@@ -24,6 +24,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Widget.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/objects/SCampObjectData.h"
 
@@ -67,6 +68,9 @@ Handle<UIRemainTimer> CreatureHouse::MakeTimer() {
     pivot.SetLocalPosition(Vec3(TimerShift, roof + TimerGap, 0));
     UIRemainTimer& timer = Template::Get("UIRemainTimer").Instantiate<UIRemainTimer>(pivot);
     timer.Object().SetName("uiRemainTimer");
+    // It stands on its foot, the gap over the roof, and grows upwards from there as the view draws back: never down
+    // over the house whose nap it counts.
+    Widget::Of(timer.Object()).SetPivot(Vec2(0.5f, 0));
     return timer;
 }
 
@@ -359,6 +363,10 @@ Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
         if (lift > 0) arrow->SetPosition(arrow->Position() + Vec3(0, lift, 0));
     }
     return arrow;
+}
+
+bool CreatureHouse::IsArrowOnAdButton() const {
+    return IsArrowGuideShown() && _timer && _timer->IsShowAdButton();
 }
 
 void CreatureHouse::ShowSleepingTimer(bool show) {

@@ -174,6 +174,10 @@ public:
     Handle<CreatureHouse> SleepHouse() const { return _sleepHouse; }
     /// What it has harvested and not yet let go of: in the save already, and on a cell only once put down.
     Handle<CampObjectBase> CarriedResult() const { return _harvestResultItem; }
+    /// Puts what it carries on its way to a drop cell down at once, on the free cell nearest to `worldPosition`, and
+    /// rests: a finger on the thing over its head means that thing, which must then lie where the finger is. False
+    /// when it carries nothing there, or no cell is free.
+    bool PutDownCarriedResultNear(Vec3 worldPosition);
 
     // Its looks.
 
@@ -272,11 +276,18 @@ private:
     static Vec3 CameraCenterPosition(Vec2 offset);
     bool CheckInTheCamera() const;
     /// Of `first` and the points `drawAgain` gives alike, one where a player sees the creature stand after a walk
-    /// from `from`; with none on land and `isToLandWhenNone`, the nearest open cell.
+    /// from `from`; with none on land and `isToLandWhenNone`, the nearest open cell. With `isStayingInSight`, `first`
+    /// itself when the creature is seen whole there.
     Vec3 ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
-                             bool isToLandWhenNone, const Rect* avoid = nullptr, RandomSource* draws = nullptr) const;
+                             bool isToLandWhenNone, const Rect* avoid = nullptr, RandomSource* draws = nullptr,
+                             bool isStayingInSight = false) const;
     /// A few steps off, at rest, to where its body keeps clear of `area`.
     void StepAside(const Rect& area);
+    /// A few steps off, at rest, when where it stands leaves it out of sight: under the HUD or a widget or a bubble,
+    /// behind a cloud, over a thing, or partly out of the screen.
+    void StepIntoSight();
+    /// The step of both, away from `away` when there is one.
+    void StepTo(const Rect* away);
     /// Ends the walk and the tweens of a state that is left.
     void StopMoving();
 

@@ -462,6 +462,21 @@ bool RoruzeBase::TryDropItem(CampCell& cell) {
     return true;
 }
 
+bool RoruzeBase::PutDownCarriedResultNear(Vec3 worldPosition) {
+    const STATE state = CurrentStateID();
+    const bool isCarrying =
+        state == STATE::HARVEST_MOVE_DROP || state == STATE::A_HARVEST_MOVE_DROP || state == STATE::HARVEST_WAIT_DROP;
+    if (!isCarrying || !_harvestResultItem || _harvestResultItem->IsAssignedToCell()) return false;
+    if (!CampEngine::TryDropObjectToNearCellNotBubbling(worldPosition, *_harvestResultItem,
+                                                        eAttachType::CREATURE_FSM_DROP_ITEM)) {
+        return false;
+    }
+    Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_put_down);
+    ResetHarvestResultItem();
+    Fire(TRANSITION::RELEASE);
+    return true;
+}
+
 void RoruzeBase::PutDownCarriedResult(eAttachType attachType) {
     const Handle<CampObjectBase> item = std::exchange(_harvestResultItem, nullptr);
     if (!item) return;

@@ -58,9 +58,11 @@ constexpr float StandingBodyLow = 15;
 constexpr float StandingBodyHigh = 75;
 /// How far from the others a creature likes to stand.
 constexpr float StandingApart = 90;
-/// How far a creature at rest steps aside from something that came down where it stands.
+/// How far a creature at rest steps aside from something that came down where it stands, and how far at most it steps
+/// into sight from under a column of the HUD.
 constexpr float StepAsideMin = 100;
 constexpr float StepAsideMax = 200;
+constexpr float StepIntoSightMax = 300;
 /// Keeps the draws of one creature's steps apart from another's.
 constexpr std::uint64_t StepAsideSeedStride = 1'000'003;
 
@@ -127,14 +129,16 @@ Vec3 RoruzeBase::GetRoamingTargetPosition() const {
 }
 
 Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
-                                     bool isToLandWhenNone, const Rect* avoid, RandomSource* draws) const {
+                                     bool isToLandWhenNone, const Rect* avoid, RandomSource* draws,
+                                     bool isStayingInSight) const {
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
     // on open land; the way there keeps to land; no part of its body is under the HUD where the screen shows it once
-    // the view comes to rest, nor under a widget or a bubble over the board; nothing stands on its cell; no cloud over
-    // the land beside it hides it; no thing is drawn over its body; its cell is healed; no other creature stands there.
-    // With no land among them (a creature left over the sky, where an island sank or a throw ended), it walks to the
-    // nearest open cell, when asked to.
+    // the view comes to rest, nor under a widget or a bubble over the board; no thing is drawn over its body, where
+    // the two would hide each other and a tap meant for the thing would take the creature; nothing stands on its cell;
+    // no cloud over the land beside it hides it; its cell is healed; no other creature stands there. With no land
+    // among them (a creature left over the sky, where an island sank or a throw ended), it walks to the nearest open
+    // cell, when asked to. Asked to stay where it is seen, a creature that stands in sight on open land already stays.
 
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
@@ -220,20 +224,27 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     };
 
     using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
+    const auto scoreOf = [&](Vec3 point) {
+        const CampCell* cell = cellAt(point);
+        return Score{cell != nullptr,
+                     cell && keepsToLand(point),
+                     !isHidden(point),
+                     cell && isClearOfThings(*cell, point),
+                     cell && cell->IsEmpty(),
+                     cell && !isBesideCloud(*cell),
+                     cell && !cell->IsRequiredHeal(),
+                     isApart(point)};
+    };
+    if (isStayingInSight) {
+        const Score here = scoreOf(first);
+        if (std::get<0>(here) && std::get<2>(here) && std::get<3>(here) && std::get<5>(here)) return first;
+    }
     std::optional<Vec3> best;
     Score bestScore{};
     RandomSource& chance = draws ? *draws : Ambient<RandomSource>::Get();
     for (int i = 0; i < StandingDraws; ++i) {
         const Vec3 point = i == 0 ? first : drawAgain(chance);
-        const CampCell* cell = cellAt(point);
-        const Score score{cell != nullptr,
-                          cell && keepsToLand(point),
-                          !isHidden(point),
-                          cell && cell->IsEmpty(),
-                          cell && !isBesideCloud(*cell),
-                          cell && isClearOfThings(*cell, point),
-                          cell && !cell->IsRequiredHeal(),
-                          isApart(point)};
+        const Score score = scoreOf(point);
         if (!best || score > bestScore) {
             best = point;
             bestScore = score;
@@ -303,15 +314,28 @@ Rect RoruzeBase::BodyArea() const {
 }
 
 void RoruzeBase::StepAside(const Rect& area) {
+    StepTo(&area);
+}
+
+void RoruzeBase::StepIntoSight() {
+    StepTo(nullptr);
+}
+
+void RoruzeBase::StepTo(const Rect* away) {
     const Vec3 from = GetPosition();
-    const auto near = [from](RandomSource& chance) {
-        const Vec2 direction = InsideUnitCircle(chance);
-        const float radius = StepAsideMin + (StepAsideMax - StepAsideMin) * chance.NextFraction();
+    const float most = away ? StepAsideMax : StepIntoSightMax;
+    const auto near = [from, most](RandomSource& chance) {
+        const float angle = chance.NextFraction() * 2 * std::numbers::pi_v<float>;
+        const Vec2 direction(std::cos(angle), std::sin(angle));
+        const float radius = StepAsideMin + (most - StepAsideMin) * chance.NextFraction();
         return from + Vec3(direction.x * radius, direction.y * radius, direction.y * radius);
     };
     // Its own draws, so that the game's other chances come out as they would have without the step.
     SeededRandom chance(static_cast<std::uint64_t>(UID()) * StepAsideSeedStride + ++_stepsAside);
-    const Vec3 to = ChooseStandingPoint(from, near(chance), near, false, &area, &chance);
+    // Away from an area, the first point is a step off; into sight, where it stands, unless it is out of sight there.
+    const Vec3 to = away ? ChooseStandingPoint(from, near(chance), near, false, away, &chance)
+                         : ChooseStandingPoint(from, from, near, false, nullptr, &chance, true);
+    if (to == from) return;
     const float speed = _spec->MoveSpeed * WalkFactor * FeverSpeedFactor();
     const float seconds = speed > 0 ? glm::distance(Vec2(from), Vec2(to)) / speed : 0;
     SetLookDir(from.x < to.x);

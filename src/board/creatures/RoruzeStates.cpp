@@ -36,6 +36,26 @@ float IdleSecondsAfter(STATE previous) {
     }
 }
 
+/// The states a creature leaves for a rest at the end of its own walk or work, rather than where the player put it or
+/// where it wakes.
+bool IsRestAfterItsOwnWay(STATE previous) {
+    switch (previous) {
+        case STATE::ROAMING:
+        case STATE::HARVEST_MOVE_TARGET:
+        case STATE::A_HARVEST_MOVE_TARGET:
+        case STATE::HARVEST_ING:
+        case STATE::A_HARVEST_ING:
+        case STATE::HARVEST_MOVE_DROP:
+        case STATE::A_HARVEST_MOVE_DROP:
+        case STATE::HARVEST_WAIT_DROP:
+        case STATE::WAIT_MOVE_HOME:
+        case STATE::SLEEP_MOVE_HOME:
+        case STATE::MOVE_TO_ANGEL:
+        case STATE::SPEECH_BUBBLE: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void RoruzeBase::AddState(STATE id, Edges edges, std::function<void()> enter, std::function<Routine()> update,
@@ -208,6 +228,11 @@ void RoruzeBase::EnterIdle() {
         (before == STATE::ROAMING || before == STATE::HARVEST_MOVE_DROP || before == STATE::A_HARVEST_MOVE_DROP ||
          before == STATE::HARVEST_WAIT_DROP)) {
         StepAside(*cameDown);
+    } else if (IsRestAfterItsOwnWay(before)) {
+        // Where a walk or a piece of work ended is not always where the player sees it: the walk was cut short, led
+        // to the angel or into view, or a bubble, a widget or the view came over its end on the way. What the player
+        // put somewhere, or what wakes on its house, stays.
+        StepIntoSight();
     }
 }
 

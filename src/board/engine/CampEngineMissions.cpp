@@ -30,7 +30,7 @@ float ShiftInto(float low, float high, float openLow, float openHigh) {
 
 /// She descends on a random cell of the island, which may lie at the screen's edge or under the HUD: the view glides,
 /// at its zoom, by the least that shows her whole where the HUD leaves the screen open, so that the player sees whom
-/// to touch. A lesson's hand keeps the view on its own cells.
+/// to touch.
 void GlideToShowAngel(Vec3 displayPos) {
     ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     if (!cameras.HasCamera() || BoardTutorial::Running().IsTutorialAnimationPlay()) return;
@@ -45,6 +45,19 @@ void GlideToShowAngel(Vec3 displayPos) {
                      ShiftInto(figure.min.y, figure.max.y, open.min.y, open.max.y)};
     if (shift == Vec2(0)) return;
     cameras.SetTweenMoveMainCamera(AngelGlideSeconds, centre.x + shift.x, centre.y + shift.y);
+}
+
+/// She may come while the player's finger is on the board, tapping the bubbles of the island before, or while a
+/// lesson holds the view on its own cells: the view goes to her once the finger has lifted and the lesson lets go, if
+/// she is still there.
+Routine GlideToAngelOnceFree() {
+    co_await While([] { return BoardTutorial::Running().IsTutorialAnimationPlay(); });
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    cameras.AfterFingerLifts({&cameras, [] {
+                                  if (const Handle<Module_missionAngel> angel = CampEngine::MissionAngel()) {
+                                      GlideToShowAngel(angel->Object().Position());
+                                  }
+                              }});
 }
 
 }  // namespace
@@ -97,9 +110,7 @@ Routine CampEngine::ShowAngelAfter(Vec3 displayPos, float delay) {
 void CampEngine::ShowAngel(Vec3 displayPos) {
     Registered()->_bWaitAngel = false;
     SetPlayShowMissionAngelModule(displayPos);
-    // She comes on a timer, while the player may be tapping the bubbles of the island before.
-    ModuleCameraManager& cameras = Mod_CameraMgr();
-    cameras.AfterFingerLifts({&cameras, [displayPos] { GlideToShowAngel(displayPos); }});
+    Registered()->StartRoutine(GlideToAngelOnceFree());
     Mod_CreatureMgr().WakeAllRoruzeMoveToAngel();
 }
 

@@ -30,6 +30,9 @@ public:
     virtual void Arrange() {}
     virtual void Draw(DrawList&, const WidgetStyle&) {}
     virtual bool BlocksHits() const { return false; }
+    /// Whether a pointer at this point of the world goes through the object and everything below it, to what lies
+    /// behind, though the object itself would take it.
+    virtual bool LetsThroughAt(Vec2) const { return false; }
 
 protected:
     void Configure(const Properties& properties) override;

@@ -110,6 +110,10 @@ bool Covers(const SceneObject& object, Vec2 point) {
 
 SceneObject* TopmostAt(SceneObject& object, const WidgetStyle& style, Vec2 point) {
     if (!style.blocksHits || (style.clips && !Covers(object, point))) return nullptr;
+    bool isLetThrough = false;
+    ForEachEnabled<WidgetComponent>(
+        object, [&](const WidgetComponent& component) { isLetThrough |= component.LetsThroughAt(point); });
+    if (isLetThrough) return nullptr;
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
         SceneObject& child = object.Child(i);
         if (!child.IsActiveSelf() || !IsPartOfOuterCanvas(child)) continue;

@@ -11,11 +11,14 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/ServiceSlot.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
@@ -45,52 +48,94 @@ bool IsAtWork(const RoruzeBase& creature) {
     return state == RoruzeBase::STATE::HARVEST_ING || state == RoruzeBase::STATE::A_HARVEST_ING;
 }
 
-/// Where the lessons' arrows and hands over the board's objects stand this frame.
-std::vector<Vec2> LessonMarks() {
-    std::vector<Vec2> marks;
-    const CampBase* camp = CampEngine::GetCamp();
-    // Every thing whose mark shows is among those that bubbles keep off, until the mark has gone: with none of them,
-    // no cell need be looked at.
-    if (!camp || CampEngine::Mod_FloatingObjectMgr().MarkedThings().empty()) return marks;
-    // Straight over the cells, as this runs in every frame: a thing on several cells is listed once for each, which
-    // changes nothing, since all that counts is whether any mark lies under a part.
-    for (const CampCell* cell : camp->Cells()) {
-        const Handle<CampObjectBase>& object = cell->Campobject();
-        if (!object) continue;
-        if (const std::optional<Vec3> at = object->ShownGuidePosition()) marks.emplace_back(*at);
-    }
-    return marks;
-}
-
-/// Where on the screen the points of everything that a part may stand over lie this frame: each glass point of the
-/// bubbles at rest, each point of the creatures at work and of the lessons' marks. They are the same for every part,
-/// so they are found and mapped through the board's camera once a frame, in the first part's update.
+/// Where on the screen everything that a part may stand over lies this frame: each glass point of the bubbles put
+/// where they rest, each point of the creatures at work, of the lessons' marks and of the Life Sparks, less those that
+/// a tall screen's banks of cloud hide. They are the same for every part, so they are found and mapped through the
+/// board's camera once a frame, in the first part's update.
 class PointsUnderTheHud final : public WorldSystem {
 public:
-    const std::vector<Vec2>& OnScreen() {
-        if (_frame == Time::Frame()) return _points;
+    /// The two opposite corners of a Life Spark's picture on the screen.
+    struct SparkPicture {
+        Vec2 corner;
+        Vec2 oppositeCorner;
+    };
+
+    void FindThisFrame() {
+        if (_frame == Time::Frame()) return;
         _frame = Time::Frame();
         _points.clear();
-        if (!CampEngine::IsInited()) return _points;
-        const auto add = [this](Vec2 place, std::span<const Vec2> offsets) {
-            for (const Vec2 offset : offsets) _points.push_back(place + offset);
-        };
+        _sparkPoints.clear();
+        _sparkPictures.clear();
+        if (!CampEngine::IsInited()) return;
+        // Only a bubble put where it lies, by the player or the game: one that the player's own pan or zoom carried
+        // under the HUD shows under a part that stays whole.
         for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
-            add(Vec2(bubble->Object().Position()), GlassPoints);
+            if (bubble->IsPutWhereItLies()) Add(_points, Vec2(bubble->Object().Position()), GlassPoints);
         }
         for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
-            if (creature && IsAtWork(*creature)) add(Vec2(creature->Object().Position()), CreaturePoints);
+            if (creature && IsAtWork(*creature)) Add(_points, Vec2(creature->Object().Position()), CreaturePoints);
         }
-        for (const Vec2 mark : LessonMarks()) add(mark, MarkPoints);
-        if (_points.empty()) return _points;
+        AddOnTheCells();
+        if (IsEmpty()) return;
         const Affine toScreen = CampEngine::WorldCamera().WorldToScreenMapping();
-        for (Vec2& point : _points) point = toScreen.Apply(point);
-        return _points;
+        // A tall screen's banks of cloud hide the board along its top and bottom edges, up to their scalloped rim,
+        // over all that lies there: a part that thinned for it would show nothing but the bank, and read as faded for
+        // no reason.
+        const float reach = HudBands::CloudBankReach();
+        const float bank = reach > 0 ? (reach - HudBands::CloudBankRim) * Canvas::ScreenScale() : 0;
+        const float screenHeight = World::Current().ScreenSize().y;
+        for (std::vector<Vec2>* points : {&_points, &_sparkPoints}) {
+            for (Vec2& point : *points) point = toScreen.Apply(point);
+            std::erase_if(*points, [&](Vec2 point) { return point.y < bank || point.y > screenHeight - bank; });
+        }
+        for (SparkPicture& picture : _sparkPictures) {
+            picture = {toScreen.Apply(picture.corner), toScreen.Apply(picture.oppositeCorner)};
+        }
     }
 
+    bool IsEmpty() const { return _points.empty() && _sparkPoints.empty(); }
+    /// The points of the bubbles, the creatures at work and the lessons' marks.
+    const std::vector<Vec2>& Points() const { return _points; }
+    const std::vector<Vec2>& SparkPoints() const { return _sparkPoints; }
+    const std::vector<SparkPicture>& SparkPictures() const { return _sparkPictures; }
+
 private:
+    /// The lessons' arrows and hands over the board's objects, and the Life Sparks, each by the middle of its picture
+    /// and points halfway to its edges: a tap uses one, so none may lie hidden under the HUD.
+    void AddOnTheCells() {
+        const CampBase* camp = CampEngine::GetCamp();
+        if (!camp) return;
+        // Every thing whose mark shows is among those that bubbles keep off, until the mark has gone: with none of
+        // them, no thing need be asked for one.
+        const bool anyMarked = !CampEngine::Mod_FloatingObjectMgr().MarkedThings().empty();
+        // Straight over the cells, as this runs in every frame: a thing on several cells is listed once for each,
+        // which changes nothing, since all that counts is whether any lies under a part.
+        for (const CampCell* cell : camp->Cells()) {
+            const Handle<CampObjectBase>& object = cell->Campobject();
+            if (!object) continue;
+            if (anyMarked) {
+                if (const std::optional<Vec3> at = object->ShownGuidePosition()) Add(_points, Vec2(*at), MarkPoints);
+            }
+            if (object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
+            const Handle<ObjectSkin> skin = object->NewSkin();
+            const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+            const std::optional<Rect> drawn = picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+            if (!drawn) continue;
+            _sparkPictures.push_back({drawn->min, drawn->max});
+            const Vec2 half = drawn->Size() / 4.0f;
+            const Vec2 offsets[] = {Vec2(0), Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)};
+            Add(_sparkPoints, drawn->Centre(), offsets);
+        }
+    }
+
+    static void Add(std::vector<Vec2>& points, Vec2 place, std::span<const Vec2> offsets) {
+        for (const Vec2 offset : offsets) points.push_back(place + offset);
+    }
+
     std::int64_t _frame = -1;
     std::vector<Vec2> _points;
+    std::vector<Vec2> _sparkPoints;
+    std::vector<SparkPicture> _sparkPictures;
 };
 
 }  // namespace
@@ -104,14 +149,16 @@ void GivesWayToBubbles::Configure(const Properties& properties) {
 
 void GivesWayToBubbles::Update() {
     _isGivingWay = false;
+    _sparksUnder.clear();
     if (_standsFirm) return;
     if (_whileLessonsPoint) {
         const BoardTutorial* const lessons = ServiceSlot<BoardTutorial>::Get();
         if ((_isGivingWay = lessons && lessons->IsLessonPointing())) return;
     }
+    PointsUnderTheHud& under = World::Current().System<PointsUnderTheHud>();
+    under.FindThisFrame();
     // Most frames have nothing that a part could stand over, and then the mappings are not worked out.
-    const std::vector<Vec2>& points = World::Current().System<PointsUnderTheHud>().OnScreen();
-    if (points.empty()) return;
+    if (under.IsEmpty()) return;
     const Handle<Widget> widget = Optional<Widget>();
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
     if (!widget || !canvas) return;
@@ -123,8 +170,20 @@ void GivesWayToBubbles::Update() {
     // are mapped back onto the part's canvas.
     const Rect onScreen = canvasToScreen->Bounds(area);
     const Rect near{onScreen.min - Vec2(NearPixels), onScreen.max + Vec2(NearPixels)};
-    _isGivingWay = std::ranges::any_of(
-        points, [&](Vec2 point) { return near.Contains(point) && area.Contains(fromScreen.Apply(point)); });
+    const auto isUnder = [&](Vec2 point) { return near.Contains(point) && area.Contains(fromScreen.Apply(point)); };
+    if ((_isGivingWay = std::ranges::any_of(under.Points(), isUnder))) return;
+    _isGivingWay = std::ranges::any_of(under.SparkPoints(), isUnder);
+    if (!_isGivingWay || _keepsTouch) return;
+    // A spark may lie under only an edge of a button: the rest of it still takes its taps.
+    for (const PointsUnderTheHud::SparkPicture& picture : under.SparkPictures()) {
+        const Vec2 corner = fromScreen.Apply(picture.corner);
+        const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(picture.oppositeCorner));
+        if (shown.Overlaps(area)) _sparksUnder.push_back(shown);
+    }
+}
+
+bool GivesWayToBubbles::LetsThroughAt(Vec2 point) const {
+    return std::ranges::any_of(_sparksUnder, [point](const Rect& spark) { return spark.Contains(point); });
 }
 
 void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
@@ -138,6 +197,6 @@ void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
     if (!_isGivingWay) return;
     WidgetStyle fade;
     fade.opacity = GivingWayAlpha;
-    fade.blocksHits = _keepsTouch;
+    fade.blocksHits = _keepsTouch || !_sparksUnder.empty();
     FadeGroup::Fade(style, fade);
 }

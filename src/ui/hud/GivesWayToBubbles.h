@@ -1,18 +1,23 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/widgets/WidgetComponent.h"
 
-/// A part of the HUD that stands over the board's edge, where bubbles may come to rest (a cleared island throws what
-/// was left on it to a fixed place of the land), where a lesson's arrow or hand over an object may stand, and where a
-/// creature may be at work on an object at the land's edge. While one lies under it, it thins and lets touches
-/// through, so that what the bubble holds, what the lesson points at or the creature and its gauge show and a tap
-/// there reaches it.
+/// A part of the HUD that stands over the board's edge, where the player may drag a bubble and let it go, where the
+/// game may make one or leave one that has nowhere clear to go, where a lesson's arrow or hand over an object may
+/// stand, and where a creature may be at work on an object at the land's edge. While one lies under it, it thins and
+/// lets touches through, so that what the bubble holds, what the lesson points at or the creature and its gauge show
+/// and a tap there reaches it. Over a bubble that the player's own pan carries under it, the part stays whole: a part
+/// that thinned for a bubble nobody put there would look dead.
 /// A widget that stands on the board itself, such as a locked area's gauge, is never what a lesson asks for: with the
 /// property `whileLessonsPoint` it also gives way for as long as a lesson's hand, dim or arrows show, wherever they
 /// are, so that it never hides a lesson's target.
 /// A part that is itself a control, such as the diamond bar, which opens the shop, thins but keeps its tap with
 /// `keepsTouch`. A small control within such a part, such as the diamond bar's "+", is set with `standsFirm`: it does
 /// not thin with the part around it but shows whole, so that it never looks dead.
+/// Over a Life Spark alone, a part without `keepsTouch` lets through only a touch on the spark's picture: a spark
+/// often lies under no more than an edge of a button, and the rest of the button still answers.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
     /// While a bubble, a lesson's mark or a creature at work lies under it, or, with `whileLessonsPoint`, while a
@@ -23,11 +28,14 @@ private:
     void Configure(const Properties& properties) override;
     void Update() override;
     void Restyle(WidgetStyle& style) const override;
+    bool LetsThroughAt(Vec2 point) const override;
 
     bool _whileLessonsPoint = false;
     bool _keepsTouch = false;
     bool _standsFirm = false;
     bool _isGivingWay = false;
+    /// Where the Life Sparks under it show, in the world of its widgets, while only they make it give way.
+    std::vector<Rect> _sparksUnder;
     /// How much of the part around a firm control showed before it gave way, which the control keeps.
     mutable float _opacityBeforeGivingWay = 1;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "board/creatures/CreatureHouse.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
@@ -51,6 +52,10 @@ constexpr int GatheredEggsHintString = 510953;
 /// harvests nothing, until the land under the clouds is opened with its padlock, which the line says first.
 constexpr int AfterMagnetHintString = 510951;
 constexpr int OpenTheLandHintString = 510956;
+/// While a lesson's arrow points at something, the line says what to do with it: the Forgotten Statue that the first
+/// new area shows, or the wake-up button of a house where everyone naps.
+constexpr int StatueArrowHintString = 510981;
+constexpr int NapArrowHintString = 510982;
 constexpr int MagnetMission = 5;
 constexpr int FirstArea = 1;
 /// Between the first missions' lessons there is no grey land to heal: while an island rises before its lesson, and
@@ -116,8 +121,27 @@ bool IsLessonDone(eTutorialType type) {
 
 /// The island of the mission has been healed: its lesson is over, though the angel has not yet taken it away.
 bool IsMissionIslandHealed() {
-    const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
-    return camp && camp->IsMissionIslandHealed();
+    return CampEngine::Mod_CampMgr().IsMissionIslandHealed();
+}
+
+/// Whether a lesson's arrow stands over a thing of this kind on the board.
+bool IsArrowOn(eChainType kind) {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return false;
+    const auto marked = camp->GetAllObjects(kind, 0);
+    return std::ranges::any_of(marked,
+                               [](const Handle<CampObjectBase>& object) { return object->IsArrowGuideShown(); });
+}
+
+/// Whether the arrow over a house points at the button that wakes its nappers.
+bool IsArrowOnWakeButton() {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return false;
+    const auto houses = camp->GetAllObjects(eChainType::CREATURE_HOUSE, 0);
+    return std::ranges::any_of(houses, [](const Handle<CampObjectBase>& house) {
+        const Handle<CreatureHouse> nap = house->Object().GetComponent<CreatureHouse>();
+        return nap && nap->IsArrowOnAdButton();
+    });
 }
 
 /// The uid of the island that stands on the main camp, or this while none does.
@@ -368,6 +392,8 @@ void UIDescriptionBar::OnLanguageChanged() {
 int UIDescriptionBar::IdleHintString() const {
     const int mission = LessonMission();
     if (mission == 0) return DefaultHintString;
+    if (IsArrowOnWakeButton()) return NapArrowHintString;
+    if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) return StatueArrowHintString;
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way.
     if (IsMissionIslandHealed()) return HealedIslandHintString;
     if (mission == _heldLessonLine) {

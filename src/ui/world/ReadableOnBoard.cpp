@@ -18,7 +18,9 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
@@ -218,13 +220,13 @@ std::optional<Rect> ShowingAngel() {
     return angel->Area();
 }
 
-/// The cells of the open land in view that hold an object: what stands there is the player's to see and work with, so
-/// a widget does not slide over it. An object on several cells counts once, by the cell it stands on. Only the cells
-/// whose coordinates the view's corners span are looked at, so the cost follows the view rather than the camp.
-std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view) {
-    std::vector<BoardWidget> areas;
+/// Calls `visit` with each object on the open land in view and the cell it stands on. An object on several cells
+/// counts once, by the cell it stands on. Only the cells whose coordinates the view's corners span are looked at, so
+/// the cost follows the view rather than the camp.
+template <class Visit>
+void ForEachObjectOnOpenLand(const Rect& view, const Visit& visit) {
     const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
-    if (!camp) return areas;
+    if (!camp) return;
     Vec2Int least(std::numeric_limits<int>::max());
     Vec2Int most(std::numeric_limits<int>::min());
     for (const Vec2 corner : {view.min, view.max, Vec2(view.min.x, view.max.y), Vec2(view.max.x, view.min.y)}) {
@@ -238,9 +240,60 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view) {
         const Handle<CampObjectBase>& object = cell->Campobject();
         if (!object || object->Campcell() != cell) continue;
         const Rect area = AreaOfCells(std::span(&at, 1));
-        if (area.Overlaps(view)) areas.push_back({area, area.Centre()});
+        if (area.Overlaps(view)) visit(*object, area);
     }
+}
+
+/// The cells of the open land in view that hold an object: what stands there is the player's to see and work with, so
+/// a widget does not slide over it.
+std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view) {
+    std::vector<BoardWidget> areas;
+    ForEachObjectOnOpenLand(view,
+                            [&](const CampObjectBase&, const Rect& area) { areas.push_back({area, area.Centre()}); });
     return areas;
+}
+
+/// The pictures of the things on open land about `area`, but for the one that `widget` belongs to: a tree's crown or
+/// a tent's roof rises above its cell, where a name over a mark in the row in front may come.
+std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
+    // A thing whose picture rises into the area stands on land below it, and one beside it may be stepped onto.
+    constexpr float Rise = 400;
+    const Rect about{area.min - Vec2(area.Size().x, Rise), area.max + Vec2(area.Size().x, 0)};
+    std::vector<Rect> pictures;
+    ForEachObjectOnOpenLand(about, [&](const CampObjectBase& object, const Rect&) {
+        for (const SceneObject* up = &widget; up; up = up->Parent().Get()) {
+            if (up == &object.Object()) return;
+        }
+        const Handle<SpriteRenderer> picture = object.NewSkin() ? object.NewSkin()->GetSpriteRenderer() : nullptr;
+        if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) pictures.push_back(*drawn);
+    });
+    return pictures;
+}
+
+/// How far a pinned name moves sideways, by no more than half its width so that it still stands over its mark,
+/// to cover as little as it can of the pictures of the things about it: the least move of those that cover least.
+float BesidePictures(const Rect& name, const std::vector<Rect>& pictures) {
+    constexpr int Steps = 4;
+    const auto covered = [&](float by) {
+        float sum = 0;
+        for (const Rect& picture : pictures) {
+            const Vec2 common = Moved(name, Vec2(by, 0)).Intersection(picture).Size();
+            if (common.x > 0 && common.y > 0) sum += common.x * common.y;
+        }
+        return sum;
+    };
+    float best = 0;
+    float least = covered(0);
+    for (int step = 1; step <= Steps && least > 0; ++step) {
+        for (const float sign : {-1.0f, 1.0f}) {
+            const float by = sign * name.Size().x / 2 * step / Steps;
+            if (const float area = covered(by); area < least) {
+                least = area;
+                best = by;
+            }
+        }
+    }
+    return best;
 }
 
 /// Whether `moved` lies over one of `objects` that `rect` leaves free.
@@ -251,14 +304,16 @@ bool ComesOver(const Rect& moved, const Rect& rect, const std::vector<BoardWidge
 }
 
 /// How far a widget slides out from under the bands without coming over the land's objects: the whole slide; or
-/// that slide and then up or down past the objects, if it stays clear of the bands there; or the slide along one
-/// axis; or none, and the widget stays under the band.
-Vec2 SlideClearOf(const Rect& rect, Vec2 slide, const Rect& clear, const std::vector<BoardWidget>& objects) {
+/// that slide and then up or down past the objects, if it stays clear of the bands there, but only up for one that
+/// `standsOver` its thing; or the slide along one axis; or none, and the widget stays under the band.
+Vec2 SlideClearOf(const Rect& rect, Vec2 slide, const Rect& clear, const std::vector<BoardWidget>& objects,
+                  bool standsOver) {
     // Where it stays, it comes over nothing that it does not cover already.
     if (slide == Vec2(0)) return slide;
     const Rect slid = Moved(rect, slide);
     if (!ComesOver(slid, rect, objects)) return slide;
     for (const float sign : {1.0f, -1.0f}) {
+        if (standsOver && sign < 0) break;
         const Rect past = PushedClear(slid, 1, sign, objects);
         if (!ComesOver(past, rect, objects) && Showing(past, clear) >= 1) return past.min - rect.min;
     }
@@ -360,11 +415,16 @@ private:
         }
         const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
         // The pinned come first, and share the room between them before the others give way to them.
+        // One that no other covers steps sideways off the pictures of the things about it, which the player looks at.
         std::vector<Rect> pinned;
         for (const Resting& widget : resting) {
             if (widget.widget->_pinned) pinned.push_back(widget.widget->ShownRect());
         }
-        const std::vector<float> spread = SpreadApart(std::move(pinned));
+        std::vector<float> spread = SpreadApart(pinned);
+        for (size_t i = 0; i < spread.size(); ++i) {
+            if (spread[i] != 0) continue;
+            spread[i] = BesidePictures(pinned[i], PicturesAbout(pinned[i], resting[i].widget->Object()));
+        }
         for (size_t i = 0; i < resting.size(); ++i) {
             const Resting& widget = resting[i];
             const float nudge = i < spread.size() ? spread[i] : 0;
@@ -401,6 +461,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("glow", _glow);
     properties.Read("pinned", _pinned);
     properties.Read("clearOfMarks", _clearOfMarks);
+    properties.Read("standsOver", _standsOver);
 }
 
 void ReadableOnBoard::OnEnable() {
@@ -472,7 +533,7 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     const Rect rect = ShownRect();
     const Vec2 slide(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
                      Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
-    Vec2 shift = SlideClearOf(rect, slide, clear, objects);
+    Vec2 shift = SlideClearOf(rect, slide, clear, objects, _standsOver);
     Rect shown = Moved(rect, shift);
     if (shown.Overlaps(view)) {
         const Vec2 way = GiveWay(shown, place, placed);
@@ -497,6 +558,14 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
             // Land crowded with objects may leave no way out clear of them all: the widget then comes out over some
             // of them, as a button that the player sees at rest still answers.
             if (!open) open = OpenPlace(from, clear, placed);
+            // One that stands over its thing comes down onto it rather than past it, by no more than the band hides
+            // of it while it still shows: still over what it tells of, and answering its tap. One that the band
+            // covers further is gone from sight, and stays so until the view moves.
+            if (_standsOver && open && open->min.y < rect.min.y) {
+                const std::optional<Rect> onto = OpenPlace(from, clear, placed);
+                const float most = rect.Size().y * CoveredWhenGone;
+                open = onto && onto->min.y >= rect.min.y - most ? onto : std::nullopt;
+            }
             if (open) opening = open->min - shown.min;
         }
     }

@@ -42,8 +42,13 @@ struct BoardWidget;
 /// A widget that is `clearOfMarks`, such as a locked area's gauge, also gives way to the lessons' arrows and hands
 /// over the board's things and to what they point at, so that neither covers the other's words.
 ///
+/// A widget that `standsOver` the thing it tells of, such as the clock over a house, never slides down past that
+/// thing: it would end below it, where the player could not tell what it belongs to. At rest half under a band it comes
+/// out down onto its thing instead, by no more than the band may hide of a widget that still shows, and then takes its
+/// touch as the others do; one that the band hides further stays out of sight.
+///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
-/// that only lights the land around the widget), `pinned`, `clearOfMarks`.
+/// that only lights the land around the widget), `pinned`, `clearOfMarks`, `standsOver`.
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
@@ -83,6 +88,7 @@ private:
     std::string _glow;
     bool _pinned = false;
     bool _clearOfMarks = false;
+    bool _standsOver = false;
 
     /// What the owner last set, and what this component set on top of it.
     Vec3 _basePosition{0};

@@ -10,10 +10,12 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/language/LocalizationManager.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -60,6 +62,46 @@ TEST_F(ArrowMarksTest, AnArrowsNameStaysOverItsArrowBesideAnotherArrow) {
     EXPECT_TRUE(common.x <= 0 || common.y <= 0) << "the names overlap by " << common.x << " x " << common.y;
 }
 
+// A spark's name stands over its arrow, and a tree in the row behind rises there: the name steps sideways off the
+// tree, by no more than half its width, so that the player still sees both the tree and which mark it names.
+TEST_F(ArrowMarksTest, AnArrowsNameStepsOffTheTreeBehindIt) {
+    Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 700", LifeSpark));
+    const Handle<CampObjectBase> spark = On(17, 16);
+    ASSERT_TRUE(spark);
+    spark->HideArrowGuide();
+    spark->ShowArrowGuid();
+    Drive("wait 1");
+    const Handle<SceneObject> word = spark->Pivot().FindDescendant("arrowWord");
+    ASSERT_TRUE(word);
+    const Rect alone = Widget::Of(*word).WorldRect();
+    // The neighbour whose tree's picture would rise behind the name.
+    Handle<CampObjectBase> tree;
+    for (const Vec2Int at : {Vec2Int(18, 17), Vec2Int(17, 17), Vec2Int(16, 17), Vec2Int(18, 16), Vec2Int(16, 16)}) {
+        const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
+        if (!cell || !cell->IsEmptyAndActive()) continue;
+        Drive(fmt::format("put {} {} 1100103\nwait 0.1", at.x, at.y));
+        const Handle<CampObjectBase> put = On(at.x, at.y);
+        ASSERT_TRUE(put && put->NewSkin() && put->NewSkin()->GetSpriteRenderer());
+        put->HideArrowGuide();
+        const std::optional<Rect> drawn = put->NewSkin()->GetSpriteRenderer()->Bounds();
+        ASSERT_TRUE(drawn);
+        const Vec2 common = alone.Intersection(*drawn).Size();
+        if (common.x > 10 && common.y > 10) {
+            tree = put;
+            break;
+        }
+        put->Despawn();
+    }
+    ASSERT_TRUE(tree) << "no tree rises behind the name";
+    Drive("wait 1");
+    const Rect name = Widget::Of(*word).WorldRect();
+    const Rect drawn = tree->NewSkin()->GetSpriteRenderer()->Bounds().value_or(Rect{});
+    const Vec2 common = name.Intersection(drawn).Size();
+    EXPECT_TRUE(common.x <= 0 || common.y <= 0) << "the name covers the tree by " << common.x << " x " << common.y;
+    EXPECT_NEAR(name.Centre().x, alone.Centre().x, alone.Size().x / 2 + 1);
+    EXPECT_NEAR(name.Centre().y, alone.Centre().y, 1);
+}
+
 // The idle hint's arrow goes to a spark that the player sees whole: not to the first one when that one lies at the
 // edge of the land, beside the cloud that its drawing spills over.
 TEST_F(ArrowMarksTest, TheIdleHintsArrowStandsOverASparkInTheOpen) {
@@ -71,6 +113,32 @@ TEST_F(ArrowMarksTest, TheIdleHintsArrowStandsOverASparkInTheOpen) {
     CampEngine::Mod_CampMgr().ShowUserIdle();
     EXPECT_TRUE(On(18, 16)->IsArrowGuideShown());
     EXPECT_FALSE(On(16, 16)->IsArrowGuideShown());
+}
+
+// The bar asks to heal the island's grey land. With none of it on the screen, an idle player's first hint brings the
+// nearest into the open part of the view; with some in sight, the hint is the spark's arrow as before.
+TEST_F(ArrowMarksTest, AnIdleHintBringsTheIslandsGreyLandIntoViewWhenNoneShows) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 16 16 {}\nlook-at-cell 8 10 500\nwait 1", LifeSpark));
+    On(16, 16)->HideArrowGuide();
+    const auto greyIn = [this](bool isOpenPart) {
+        const Rect view = Camera::Main()->ViewRect();
+        const Rect area = isOpenPart ? HudBands::OpenPartOf(view) : view;
+        const Json dead = State("island.deadCells");
+        int shown = 0;
+        for (const Json& cell : dead.Elements()) {
+            const Vec2Int at{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()};
+            shown += area.Contains(Vec2(CampEngine::GetCampCellOnCoordinate(at)->DisplayPos()));
+        }
+        return shown;
+    };
+    ASSERT_EQ(greyIn(false), 0);
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    Drive("wait 1");
+    EXPECT_GT(greyIn(true), 0);
+    EXPECT_FALSE(On(16, 16)->IsArrowGuideShown()) << "one hint at a time";
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    EXPECT_TRUE(On(16, 16)->IsArrowGuideShown());
 }
 
 // The idle hint's mark goes where the player sees all of it: over a spark, or a grown tree, whose arrow or hand would
@@ -152,6 +220,45 @@ TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
             << "the mark reaches " << reach.max.y - shown.max.y << " above the open part";
         c.hide(*high);
     }
+}
+
+// Once the mission's island is healed there is no grey land left to heal: the idle hint puts no hand on a tree and no
+// arrow on a spark while the angel comes and the island goes, and no mark from before the heal lives on into the
+// next mission, where its lesson has marks of its own.
+TEST_F(ArrowMarksTest, NoHintMarkComesOnceTheIslandIsHealed) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 1100102\nput 18 16 {}\nlook-at-cell 17 16 "
+                    "700\nwait 1",
+                    LifeSpark));
+    const auto marked = [] {
+        int count = 0;
+        if (CampBase* camp = CampEngine::GetCamp()) {
+            for (const auto& object : camp->GetAllObjects([](const CampObjectBase&) { return true; })) {
+                count += object->IsDoubleTabGuideShown() + object->IsArrowGuideShown();
+            }
+        }
+        return count;
+    };
+    Drive("heal-island\nwait 1");
+    // Putting the spark showed its discovery arrow.
+    if (CampBase* camp = CampEngine::GetCamp()) {
+        for (const auto& object : camp->GetAllObjects([](const CampObjectBase&) { return true; })) {
+            object->HideArrowGuide();
+            object->HideDoubleTabGuide();
+        }
+    }
+    ASSERT_EQ(State("missionLevel"), 5);
+    ASSERT_EQ(State("island.angel"), true);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        CampEngine::Mod_CampMgr().ShowUserIdle();
+        EXPECT_EQ(marked(), 0);
+        Drive("wait 1");
+        // With the spark gone, the tree's hand is next in the hint's order.
+        if (const Handle<CampObjectBase> spark = On(18, 16); spark && i == 0) spark->Despawn();
+    }
+    Drive("until missionLevel == 6 within 30\nwait 1");
+    EXPECT_EQ(marked(), 0);
 }
 
 // The name over a shown arrow takes a language chosen while it shows, at once, and its pill fits the new name.

@@ -34,6 +34,7 @@
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/objects/MPFloatingObj.h"
+#include "save/player/SUserData.h"
 #include "support/OpenPatchTest.h"
 #include "support/ShippedObjects.h"
 
@@ -438,6 +439,28 @@ TEST_F(BoardTouchTest, AFlungBubbleKeepsItsRecordAndTheFirstLessonsSendItBack) {
     EXPECT_NEAR(bubble->Position().y, back.y, 1);
     EXPECT_FLOAT_EQ(saved->Pos.x, bubble->Position().x);
     EXPECT_FLOAT_EQ(saved->Pos.y, bubble->Position().y);
+}
+
+// Past the first lessons, a bubble that the player drags and lets go, still or with a fling, rests where the player
+// put it, which the HUD's parts over it go by; the first lessons' throw back, and any throw of the game's, forget it.
+TEST_F(BoardTouchTest, ABubbleThePlayerLetsGoIsKnownAsPutThereUntilTheGameThrowsIt) {
+    auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+    const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::BUBBLE, Cell(18, 15).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+        SFloatingData::Objects{record});
+    ASSERT_TRUE(bubble);
+    const Vec2 from = CampEngine::WorldCamera().WorldToScreen(Vec2(bubble->Position()));
+    Drag(from, from + Vec2(80, 40));
+    Play(1);
+    EXPECT_FALSE(bubble->IsPutWhereItLies()) << "the first lessons sent it back";
+
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    const Vec2 at = CampEngine::WorldCamera().WorldToScreen(Vec2(bubble->Position()));
+    Drag(at, at + Vec2(80, 40));
+    Play(1);
+    EXPECT_TRUE(bubble->IsPutWhereItLies());
+    bubble->Throw(bubble->Position() + Vec3(100, 0, 0), 0.4f);
+    EXPECT_FALSE(bubble->IsPutWhereItLies());
 }
 
 TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindUnlessThatCellShowsAThingOfItsOwn) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/extras/floating/BubbleSpawnInfo.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -308,8 +310,9 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
 // under the left column too; or the view rests on the island itself, which sinks and leaves open sky. The camera may
 // stand there at the throw, or be on its way. Whole bubbles are measured, as they are touched. Each comes down over
 // the land that stays or at its edge, never out in the sky; whole in the open part of the view or wholly off the
-// screen, never under the HUD; off the land where the islands stand and rise; a whole bubble's width from every
-// other. As many as the view's land has room for come down in sight.
+// screen, never under the HUD; off the gauges and names shown on the board; off the land where the islands stand and
+// rise; a whole bubble's width from every other. As many as the view's land has room for beside its gauges come down
+// in sight.
 TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfTheHud) {
     const Vec3 place{1100, 2250, 0};
     const struct {
@@ -318,9 +321,9 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         bool isComing;
         int inSight;
     } windows[] = {
-        {{1280, 800}, {1900, 1850}, false, 3},
-        {{1280, 800}, {1500, 2000}, true, 6},
-        {{720, 1280}, {1250, 2000}, true, 6},
+        {{1280, 800}, {1900, 1850}, false, 2},
+        {{1280, 800}, {1500, 2000}, true, 4},
+        {{720, 1280}, {1250, 2000}, true, 4},
     };
     // The land of this mission's island and of the next.
     std::set<std::pair<int, int>> island;
@@ -354,6 +357,8 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         } else {
             cameras.SetMainCameraProperty(window.view.x, window.view.y, 500);
         }
+        Play(0.5f);
+        const std::vector<Rect> shown = ShownBoardWidgets::Current().Areas();
         for (const int count : {10, 6}) {
             for (int i = 0; i < count; ++i) {
                 Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
@@ -373,6 +378,8 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
             const float width = bubble->Extent().Size().x;
             EXPECT_TRUE(ModuleFloatingObjectManager::LiesByLand(at, width / 2, isLand)) << "out in the sky";
             EXPECT_FALSE(overIsland(whole)) << "over the islands";
+            EXPECT_TRUE(std::ranges::none_of(shown, [&](const Rect& area) { return whole.Overlaps(area); }))
+                << "over a gauge or name";
             const bool isWholeInSight = whole.Intersection(open) == whole;
             EXPECT_TRUE(isWholeInSight || whole.Intersection(camera.ViewRect()).IsEmpty()) << "under the HUD";
             inSight += isWholeInSight;
@@ -394,18 +401,30 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
     }
 }
 
-TEST_F(FloatingTest, ALoneThrownBubbleComesDownNearItsPlacesMiddleWhereverItIsThrownFrom) {
-    // With no other bubble about, the landing nearest the middle is taken, a third of the place's area at most; the
-    // bubble's own starting point is no other bubble to keep clear of, even when it starts on the place itself.
+// With no other bubble about, the landing nearest the middle that keeps the rules is taken, whatever the bubble's own
+// starting point, even on the place itself: it is no other bubble to keep clear of. In the first view a locked area's
+// gauge stands over the place's lower half and the top bars over its upper part: the bubble comes down just below the
+// gauge, never over it, as it hides the words that tell what the gauge is for.
+TEST_F(FloatingTest, ALoneThrownBubbleComesDownNearItsPlacesMiddleAndOffTheGaugeWhereverItIsThrownFrom) {
     const Vec3 place{1100, 2250, 0};
+    Play(4);  // the first lesson's camera move
+    const std::vector<Rect> gauges = ShownBoardWidgets::Current().Areas();
+    ASSERT_TRUE(std::ranges::any_of(gauges, [&](const Rect& gauge) {
+        return gauge.Overlaps(Rect::Around(Vec2(place), Vec2(200)));
+    })) << "no gauge by the place";
     for (const Vec3 from : {Somewhere(), place, place + Vec3(60, 0, 0)}) {
         for (int i = 0; i < 6; ++i) {
             Floating().AddBubbleAndThrow(BubbleSpawnInfo(from, NewRecord()), place, 200);
             Play(4);
             ASSERT_EQ(Floating().FloatingObjs().size(), 1u);
             FloatingObj& bubble = *Floating().FloatingObjs().front();
-            EXPECT_LE(glm::distance(Vec2(bubble.Position()), Vec2(place)), 200 * std::sqrt(1.0f / 3) + 0.01f);
+            const Vec2 at(bubble.Position());
+            const Rect whole{at + bubble.Extent().min, at + bubble.Extent().max};
+            EXPECT_TRUE(std::ranges::none_of(gauges, [&](const Rect& gauge) { return whole.Overlaps(gauge); }))
+                << "over a gauge";
+            EXPECT_LE(glm::distance(at, Vec2(place)), 200 + bubble.Extent().Size().y);
             Floating().RemoveFloatingObject(bubble);
+            Play(0.5f);  // the gauge, which gave way to the bubble, comes back to its place
         }
     }
 }
@@ -544,6 +563,35 @@ TEST_F(FloatingTest, ABubbleMovesAsideOnceClearOfEveryMarkAndCreature) {
     EXPECT_EQ(moves, 1) << "moved again as the view zoomed out";
 }
 
+// A lesson marks a thing amid the player's land, and a bubble rests over it in view: the bubble moves the least way
+// that clears the mark and stays whole in view, rather than flying off to a cloud or a grey cell at the land's edge.
+TEST_F(FloatingTest, ABubbleMovingAsideFromAMarkGoesTheLeastWayAndStaysInView) {
+    Play(4);                           // the first lesson's camera move
+    const Vec2Int centreCell(12, 16);  // beside the land of the first islands
+    for (int dx = -3; dx <= 3; ++dx) {
+        for (int dy = -3; dy <= 3; ++dy) MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
+    }
+    FillEmptyCells();
+    CampCell* const centre = CampEngine::GetCampCell(centreCell.x, centreCell.y);
+    const Handle<CampObjectBase> pointed = centre->Campobject();
+    ASSERT_TRUE(pointed);
+    const Vec2 thing(pointed->GetCenterPosition());
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(thing.x, thing.y, 500);
+    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(thing - Vec2(0, 10), -5),
+                                             SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(bubble);
+    pointed->ShowArrowGuid();
+    Play(1.5f);
+
+    ASSERT_FALSE(bubble->IsFlying());
+    const Vec2 at(bubble->Position());
+    const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+    EXPECT_FALSE(whole.Overlaps(*pointed->MarkedArea())) << "over the mark";
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    EXPECT_EQ(whole.Intersection(open), whole) << "out of the open part of the view";
+    EXPECT_LE(glm::distance(at, thing), 2 * bubble->Extent().Size().x);
+}
+
 // A bubble at rest that the HUD's bands would stand over in a view that the game glides to, a lesson's, moves on to
 // where the view shows it whole; one in the open part stays. One that comes down under the bands of a view that moved
 // while it flew moves on as well. (The first lessons keep theirs on a cell of their own: this is a later mission.)
@@ -589,6 +637,31 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfTheViewToComeMovesIntoTheOpen) {
     const Rect whole{at + thrown->Extent().min, at + thrown->Extent().max};
     EXPECT_TRUE(whole.Intersection(shown) == whole ||
                 whole.Intersection(CampEngine::WorldCamera().ViewRect()).IsEmpty());
+}
+
+// In the first lessons a bubble keeps its place: one that the player's pan has carried under the bars stays there
+// when a look of the game's comes to a view where the bars still cover it, and the HUD, which would hide it, gives way.
+TEST_F(FloatingTest, AFirstLessonsBubbleLeftUnderTheHudOfTheViewToComeIsKnownAsPutThere) {
+    Play(4);  // the first lesson's camera move
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    const Camera& camera = CampEngine::WorldCamera();
+    const float size = 500;
+    const Vec2 at(camera.Object().Position());
+    const auto bubble =
+        Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(at, -5), SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(bubble);
+    Play(0.5f);
+    ASSERT_FALSE(bubble->IsPutWhereItLies()) << "made in the open";
+    // The view whose bars' lower edge runs through the bubble's middle.
+    const Rect around = Rect::Around(Vec2(0), Vec2(camera.Aspect(), 1) * (2 * size));
+    const Vec2 to(at.x, at.y - HudBands::OpenPartOf(around).max.y);
+    cameras.SetMainCameraProperty(to.x + 20, to.y, size);
+    Play(0.5f);
+    EXPECT_FALSE(bubble->IsPutWhereItLies()) << "the player's pan carried it there";
+    cameras.SetTweenMoveMainCamera(0.3f, to.x, to.y);
+    Play(1);
+    EXPECT_EQ(Vec2(bubble->Position()), at) << "the first lessons moved it";
+    EXPECT_TRUE(bubble->IsPutWhereItLies()) << "left under the bars and hidden";
 }
 
 // A creature stands on the place where a lone bubble would come down: it comes down beside it.

@@ -1,17 +1,22 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/cells/CampDisplayManager.h"
 #include "board/extras/skills/CampSkillClarify2.h"
 #include "board/extras/skills/CampSkillFeedback.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "engine/drawing/PictureHit.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
@@ -181,4 +186,52 @@ TEST_F(HealInFlightTest, PowerLandedAtOnceThatFindsOnlyCloudsStopsAfter64Hops) {
     heal.FinishNow();
     EXPECT_TRUE(heal.IsDone());
     EXPECT_EQ(shown() - before, 1 + 2 + 4 * 63);
+}
+
+// Dead land at the edge of the open land may lie under the cloud of a locked cell beside it, so that an orb flew into
+// the cloud to heal what nobody saw. While orbs fly to such land and heal it, the cloud thins; then it is whole again.
+TEST_F(HealInFlightTest, ACloudOverTheDeadLandThatAnOrbHealsThinsUntilTheOrbsAreDone) {
+    const std::vector<CampCell*> dead = DeadLand(1, [](CampCellData&) {});
+    const auto cloudsOver = [](const CampCell& cell) {
+        const Vec2 middle = Vec2(cell.DisplayPos()) + CampEngine::CellMiddle;
+        std::vector<Handle<SpriteRenderer>> over;
+        SceneObject& clouds = CampDisplayManager::Instance().CloudContainer();
+        for (const Handle<SpriteRenderer>& picture : clouds.GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+            const std::optional<Rect> drawn = picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+            if (drawn && drawn->Contains(middle) && ShowsAt(*picture, middle)) over.push_back(picture);
+        }
+        return over;
+    };
+    const auto covered = std::ranges::find_if(
+        dead, [&](const CampCell* cell) { return !cell->IsCompleteDead() && !cloudsOver(*cell).empty(); });
+    ASSERT_NE(covered, dead.end()) << "no dead land lies under a cloud's edge";
+    CampCell& target = **covered;
+    // The rest of the dead land heals first, so that the orb can only go there.
+    for (const CampCell* cell : dead) {
+        if (cell != &target) Drive(fmt::format("heal-cell {} {}", cell->PosX(), cell->PosY()));
+    }
+    const std::vector<Handle<SpriteRenderer>> over = cloudsOver(target);
+    const auto isThin = [&] {
+        return std::ranges::all_of(over, [](const Handle<SpriteRenderer>& picture) { return picture->Alpha() < 1; });
+    };
+    const auto isWhole = [&] {
+        return std::ranges::all_of(over, [](const Handle<SpriteRenderer>& picture) { return picture->Alpha() == 1; });
+    };
+    EXPECT_FALSE(isThin());
+    ASSERT_GE(target.RequiredHealCnt() - target.CurrentHealCnt(), 2);
+
+    // Healing finished at once, as before a save or a visit to another camp, leaves the cloud whole too.
+    Drive(fmt::format("throw-orbs {} {} 1 1\nwait 1", target.PosX(), target.PosY()));
+    EXPECT_TRUE(isThin()) << "in flight";
+    CampEngine::Mod_SkillMgr().FinishHealing();
+    EXPECT_TRUE(isWhole()) << "after the heal is finished at once";
+    EXPECT_TRUE(target.IsRequiredHeal());
+
+    Drive(fmt::format("until skillsRunning == false within 20\nthrow-orbs {} {} {} 1\nwait 1", target.PosX(),
+                      target.PosY(), target.RequiredHealCnt() - target.CurrentHealCnt()));
+    EXPECT_TRUE(isThin()) << "in flight";
+    Drive("until skillsRunning == false within 20");
+    EXPECT_FALSE(target.IsRequiredHeal());
+    EXPECT_TRUE(isWhole()) << "the cloud is whole again";
+    Drive("expect errors == 0");
 }

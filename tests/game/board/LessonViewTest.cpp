@@ -66,29 +66,4 @@ TEST(LessonViewTest, InAWindowTallerThanWideTheFrameKeepsInsideTheButtonColumns)
     EXPECT_LT(fitted.centre.x, Wanted.centre.x);
 }
 
-// What rises beside a view of size 500 reaching 900 to the right: the reference screen shows 711 of it, its frame's
-// half width. A narrower screen widens about the same point until it shows as much, or all of what is nearer; a view
-// that shows it already is left alone.
-TEST(LessonViewTest, ANarrowerScreenWidensToShowAsMuchAcrossAsTheReferenceDoes) {
-    const Rect island{{1500, 1800}, {Wanted.centre.x + 900, 2200}};
-    const float reference = 500 * 1280.0f / 720 * 0.8f;
-    const struct {
-        const char* what;
-        float aspect;
-        Vec2 frame;
-        Rect area;
-        float size;
-    } cases[] = {
-        {"portrait", Portrait, {0.7f, 0.8f}, island, reference / (0.7f * Portrait)},
-        {"landscape", Landscape, LessonFrame, island, reference / (0.8f * Landscape)},
-        {"reference", 1280.0f / 720, LessonFrame, island, 500},
-        {"near enough", Portrait, LessonFrame, {{1400, 1900}, {1500, 2100}}, 500},
-    };
-    for (const auto& c : cases) {
-        const LessonView view = WidenedLikeTheReference(Wanted, c.aspect, c.frame, c.area);
-        EXPECT_EQ(view.centre, Wanted.centre) << c.what;
-        EXPECT_NEAR(view.size, c.size, 0.01) << c.what;
-    }
-}
-
 }  // namespace

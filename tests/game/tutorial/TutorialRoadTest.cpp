@@ -12,12 +12,10 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
-#include "board/engine/lobby/HudBands.h"
 #include "board/engine/merge/MergeGuide.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
-#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
@@ -200,14 +198,25 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     EXPECT_TRUE(squashed({18, 15}));
 
     // The lesson holds the view still, so a finger that travels from another egg tried to carry it: the egg stays
-    // and answers as it does to a tap, once the finger lifts.
+    // and answers as it does to a tap.
     Drive("wait 1\ndrag-cell 18 15 14 17\nwait 0.05\nexpect-cell 18 15 1500201");
     EXPECT_EQ(refusals(), 3);
+
+    // A finger still down as it sets off with that egg is answered at once, while the player still tries, and not a
+    // second time as it lifts.
+    const Vec2 egg = CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition({18, 15})));
+    Drive(fmt::format("wait 2.5\npress {} {}\nwait 0.1\nmove {} {}\nwait 0.05", egg.x, egg.y, egg.x + 20, egg.y + 20));
+    EXPECT_EQ(refusals(), 4);
     EXPECT_TRUE(squashed({18, 15}));
+    Drive(fmt::format("move {} {}\nwait 0.1", egg.x + 60, egg.y + 60));
+    EXPECT_EQ(refusals(), 4);
+    Drive("expect-text screenToastMessage Not that one yet: follow the hint!");
+    Drive(fmt::format("release {} {}\nwait 0.1\nexpect-cell 18 15 1500201", egg.x + 60, egg.y + 60));
+    EXPECT_EQ(refusals(), 4);
 
     // A short press that only selects is no refusal.
     Drive("wait 1\ntap-cell 19 16\nwait 0.1");
-    EXPECT_EQ(refusals(), 3);
+    EXPECT_EQ(refusals(), 4);
     Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false");
 }
 
@@ -246,6 +255,36 @@ TEST_F(TutorialRoadTest, EveryoneAsleepWithNoHouseLetsTheNextLessonIn) {
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
     EXPECT_EQ(Tutorials().QueuedTutorialCount(), 0);
     EXPECT_FALSE(IsDone(TUTO_19));
+}
+
+// The clock over a house where a creature naps stands over the house's roof, clear of it, near and far: the clock
+// grows as the view draws back, upwards from its foot, so that it never comes down over the house it tells of.
+TEST_F(TutorialRoadTest, TheNapClockStandsOverItsHouseAtEveryZoom) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        wait 3
+        put 17 17 1110101
+        give-creature 2500201 18 16
+        wait 1
+        stamina 1 0
+        until sleepers == 1 within 60)");
+    const Handle<CampObjectBase> house = CampEngine::GetCampCellOnCoordinate({17, 17})->Campobject();
+    ASSERT_TRUE(house && house->NewSkin() && house->NewSkin()->GetSpriteRenderer());
+    const auto timers = World::Current().Scenes().FindAll<UIRemainTimer>();
+    ASSERT_EQ(timers.size(), 1u);
+    const Handle<SceneObject> time = timers[0]->Object().FindDescendant("txtTimer");
+    ASSERT_TRUE(time && time->Parent());
+    for (const int zoom : {500, 900, 1400}) {
+        SCOPED_TRACE(zoom);
+        Drive(fmt::format("look-at-cell 17 16 {}\nwait 1", zoom));
+        const std::optional<Rect> roof = house->NewSkin()->GetSpriteRenderer()->Bounds();
+        ASSERT_TRUE(roof);
+        const Rect clock = Widget::Of(*time->Parent()).WorldRect();
+        EXPECT_GT(clock.min.y, roof->max.y) << "the clock comes " << roof->max.y - clock.min.y << " down over the roof";
+        EXPECT_LT(clock.min.y - roof->max.y, 100) << "the clock stands far above its house";
+        EXPECT_TRUE(clock.min.x < roof->max.x && clock.max.x > roof->min.x) << "the clock stands beside its house";
+    }
 }
 
 TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringIt) {
@@ -355,6 +394,70 @@ TEST_F(TutorialRoadTest, TheMagnetLessonDimsAllButTheMagnetUntilThePlayerPresses
     Merge(QuestType::MERGE, 5001);
     EXPECT_FALSE(shows("magnet/tutorialArrow"));
     EXPECT_FALSE(shows("magnetDim"));
+}
+
+TEST_F(TutorialRoadTest, ARestartInTheMagnetLessonComesBackToTheStepThatWasNotYetDone) {
+    Drive("lobby\nskip-lessons");
+    const auto shows = [](std::string_view part) {
+        return Lobby::Registered()->Object().FindDescendant(part)->IsActive();
+    };
+    const auto eggsApart = [this] {
+        Drive("expect-cell 19 13 1500101\nexpect-cell 16 15 1500101\nexpect-cell 19 17 1500101");
+    };
+    // Where the player quit, and what the restart must show: the magnet's button again while the eggs stand apart,
+    // whether or not it had been pressed; the guided merge once the magnet has gathered them.
+    struct Case {
+        const char* quitAfter;
+        const char* steps;
+        bool magnetAgain;
+    };
+    for (const auto& [quitAfter, steps, magnetAgain] : {
+             Case{"the gathering",
+                  "click magnet/btnOff\nwait 1\ntap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\n"
+                  "expect tutorial.dimOnly == true",
+                  false},
+             Case{"the talk", "", true},
+             Case{"the magnet's press", "click magnet/btnOff\nwait 1\nexpect marks.arrows == [[16,15]]", true},
+         }) {
+        SCOPED_TRACE(quitAfter);
+        // Each start of the game has the magnet off; this one, with the lessons done, resumes none.
+        Drive("set-value TUTORIALMISSION5_2 99\nrelaunch\nlobby");
+        for (const char* key : {"TUTORIALMISSION5", "TUTORIAL_MAGNET", "TUTORIALMISSION5_2"}) {
+            Global::DataMgr().KeyValuePair()->SetValue(key, "");
+        }
+        Drive("mission 5\nuntil conversation == Tutorial_Start_5 within 10");
+        FinishDialogue(3);
+        ASSERT_TRUE(shows("magnet/tutorialArrow"));
+        Drive(steps);
+        Drive("relaunch\nlobby\nwait 2");
+        EXPECT_EQ(shows("magnet/tutorialArrow"), magnetAgain);
+        EXPECT_EQ(shows("magnetDim"), magnetAgain);
+        EXPECT_EQ(State("tutorial.guiding").AsBool(), !magnetAgain) << "the guided merge of the eggs";
+        if (!magnetAgain) continue;
+        eggsApart();
+        // The press after the restart points at the egg, as the first one did, and the lesson goes on from there.
+        Drive("click magnet/btnOff\nwait 1\nexpect marks.arrows == [[16,15]]");
+        EXPECT_FALSE(shows("magnetDim"));
+        eggsApart();
+        Drive("tap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\nexpect tutorial.dimOnly == true");
+    }
+
+    // Eggs merged by hand before the button is pressed end the lesson: no dim stays, and the hatching talk comes.
+    Drive("set-value TUTORIALMISSION5_2 99\nrelaunch\nlobby");
+    for (const char* key : {"TUTORIALMISSION5", "TUTORIAL_MAGNET", "TUTORIALMISSION5_2"}) {
+        Global::DataMgr().KeyValuePair()->SetValue(key, "");
+    }
+    Drive("mission 5\nuntil conversation == Tutorial_Start_5 within 10");
+    FinishDialogue(3);
+    Merge(QuestType::MERGE, 5001);
+    EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
+    EXPECT_FALSE(shows("magnetDim"));
+    Drive("until conversation == Tutorial_Pig_Creature within 8");
+
+    // A quit while area 1's clouds clear keeps the area open: its talk, which gives back the board, comes after the
+    // restart.
+    ASSERT_TRUE(Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, 1));
+    Drive("set-value TUTORIALAREA01_0 \"\"\nrelaunch\nlobby\nuntil conversation == UnLockArea_1 within 5");
 }
 
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {
@@ -783,20 +886,20 @@ TEST_F(TutorialRoadTest, AMoveOfTheViewThatWaitsForTheFingerComesHoweverThePress
     Drive("expect errors == 0");
 }
 
-// In a window held upright, the view that waits for the second island after the first clear is wide enough to bring
-// in the chest island at its edge: it shows that island whole beside the HUD's columns, not under Lock and Quests.
-TEST_F(TutorialRoadTest, TheFirstClearsViewShowsTheChestIslandClearOfTheColumnsInATallWindow) {
+// The look after the first clear is the 0.3 s move to cell (16,16) at zoom 500 in an upright window as in a wide one:
+// it is not sent far out to bring in the next island or the chest island.
+TEST_F(TutorialRoadTest, TheFirstClearsLookIsAtZoom500OverItsCellInATallWindow) {
     options.size = {720, 1280};
     Drive("lobby");
     FinishDialogue(3);
     Drive("follow-hand");
     FinishDialogue(3);
     Drive("until floating == 1 within 8\ntap-floating\nwait 1.5\nexpect engineState == IDLE");
-    const std::optional<Rect> chest = ChestIslandManager::Instance().IslandArea();
-    ASSERT_TRUE(chest);
-    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    EXPECT_GE(chest->min.x, open.min.x) << "the chest island lies under the left column";
-    EXPECT_LE(chest->max.x, open.max.x);
+    const Vec3 cell = CampEngine::CellPositionToWorldPosition(Vec2Int(16, 16));
+    const Camera& camera = CampEngine::WorldCamera();
+    EXPECT_EQ(camera.OrthographicSize(), 500);
+    EXPECT_NEAR(camera.Object().Position().x, cell.x, 0.5);
+    EXPECT_NEAR(camera.Object().Position().y, cell.y, 0.5);
     Drive(
         "until island.angelReady == true within 10\ntap-angel\nuntil missionLevel == 2 within 15\nexpect errors == 0");
 }
@@ -830,6 +933,102 @@ TEST_F(TutorialRoadTest, TheTalkAfterAMergesRewardWaitsForTheFingerOnTheBoard) {
     Drive("wait 2.5\npress 640 300\nwait 1.5\nexpect popup == \"\"\nrelease 640 300\nwait 0.3");
     EXPECT_EQ(State("popup").AsString(), "") << "the talk came as the tap landed";
     Drive("until popup == Popup_Dialogue within 1\nexpect conversation == Tutorial_Start_4\nexpect errors == 0");
+}
+
+// Area 1's clouds part while the player may still be tapping the board: the talk that follows waits for the finger
+// to lift and its tap to land, rather than putting its dim under it.
+TEST_F(TutorialRoadTest, TheTalkAfterAreaOneOpensWaitsForTheFingerOnTheBoard) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALAREA01_0 ""
+        mission 5
+        wait 4
+        open-area 1
+        press 640 300
+        wait 12
+        expect skillsRunning == false
+        expect popup == ""
+        release 640 300
+        wait 0.3
+        expect popup == ""
+        until conversation == UnLockArea_1 within 1
+        expect errors == 0)");
+}
+
+// The last creature falls asleep from the player's own taps: the view goes to the house for the nap's talk once the
+// finger on the board has lifted and its tap has landed.
+TEST_F(TutorialRoadTest, TheNapsLookAtTheHouseWaitsForTheFingerOnTheBoard) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTO_19 ""
+        wait 3
+        put 17 17 1110101
+        give-creature 2500201 18 16
+        wait 1
+        press 640 300
+        stamina 1 0
+        until tutorial.playing == true within 60)");
+    const std::string before = State("camera").Dump();
+    Drive("wait 3\nrelease 640 300\nwait 0.3");
+    EXPECT_EQ(State("camera").Dump(), before) << "the view moved under the finger";
+    Drive("until conversation == FreeIslandUnlock within 10\nexpect errors == 0");
+    EXPECT_NE(State("camera").Dump(), before);
+}
+
+// A player tapping the board every 0.7 s across a lesson's look cannot have aimed a tap that comes just after the view
+// settled at what the new view shows: that tap picks nothing, and the next one is the board's again.
+TEST_F(TutorialRoadTest, ATapJustAfterALookThatCameAmidTapsPicksNothingInTheNewView) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION4_0 ""
+        mission 4
+        wait 2)");
+    for (int taps = 0; CampEngine::EngineState() != eEngineState::SUSPEND; ++taps) {
+        ASSERT_LT(taps, 20) << "no look came";
+        Drive("tap 700 450\nwait 0.6");
+    }
+    Drive(R"(
+        until engineState == IDLE within 1
+        expect tutorial.guiding == true
+        tap-cell 18 17
+        wait 0.05
+        expect selected == null
+        wait 0.4
+        tap-cell 18 17
+        wait 0.05
+        expect selected == 1100101
+        expect errors == 0)");
+}
+
+// Only a look that gives the board back within a beat of the rhythm can carry a tap across it: after a look that held
+// the new view still for a second, the player taps what they have seen, and the tap is the board's.
+TEST_F(TutorialRoadTest, ThePressAfterALookAmidTapsPicksNothingOnlyWhenTheLookWasShort) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        mission 4
+        wait 2
+        clear-cell 16 15
+        clear-cell 18 17
+        put 18 17 1100101
+        wait 0.5)");
+    struct Case {
+        float hold;
+        bool isSwallowed;
+    };
+    for (const Case& look : {Case{0.3f, true}, Case{1.0f, false}}) {
+        SCOPED_TRACE(look.hold);
+        Drive("tap-cell 16 15\nwait 0.1");
+        const Vec3 to = CampEngine::CellPositionToWorldPosition(Vec2Int(look.isSwallowed ? 17 : 18, 16));
+        CampEngine::SetCameraFocusOnPoint(0.3f, look.hold, to.x, to.y, CampEngine::KeepZoom);
+        Drive("until engineState == IDLE within 3\ntap-cell 18 17\nwait 0.05");
+        EXPECT_EQ(static_cast<bool>(CampEngine::SelectedObject()), !look.isSwallowed);
+        Drive("wait 1.5");
+    }
+    Drive("expect errors == 0");
 }
 
 // The five that mission 4's hand asks the player to merge can be merged while its lesson waits for the finger to lift:

@@ -15,9 +15,11 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -37,9 +39,11 @@ namespace {
 
 using HudGivesWayTest = PlayTest;
 
-// A bubble may come to rest under the buttons of the left column, as one that a cleared island throws home may: while
-// it lies there the button over it lets touches through to it, as the top bars do, and takes them again once it has
-// gone.
+// A bubble that the player dragged and let go, or that the game made, may lie under the buttons of the left column:
+// while it lies there the button over it lets touches through to it, as the top bars do, and takes them again once it
+// has gone. A bubble that the game put down in the open and the player's own pan carries under a button is as any
+// thing of the board's there: the button stays whole and keeps its touches, rather than thinning for a bubble that
+// nobody put there and looking dead.
 TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
     Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
     for (const char* part : {"navigateLock", "questButton"}) {
@@ -50,19 +54,44 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
         const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(button));
         EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
 
-        // The bubble's glass stands a little above its place.
-        const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(centre) - Vec2(0, 10);
+        // The bubble's glass stands a little above its place; it rests in the open, beside the button.
+        const Camera& camera = CampEngine::WorldCamera();
+        const Vec2 beside = centre + Vec2(400, 0);
+        const Vec2 place = camera.ScreenToWorld(beside) - Vec2(0, 10);
         const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
         auto& floating = CampEngine::Mod_FloatingObjectMgr();
         const auto bubble =
             floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record});
         ASSERT_TRUE(bubble);
         Drive("wait 0.5");
-        EXPECT_FALSE(WidgetSystem::Current().HitTest(centre));
+
+        // The player's pan brings it under the button.
+        ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+        const Vec2 view(camera.Object().Position());
+        const Vec2 pan = place - (camera.ScreenToWorld(centre) - Vec2(0, 10));
+        cameras.SetMainCameraProperty(view.x + pan.x, view.y + pan.y, camera.OrthographicSize());
+        Drive("wait 0.5");
+        ASSERT_LE(glm::distance(camera.WorldToScreen(Vec2(bubble->Position()) + Vec2(0, 10)), centre), 1.f);
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(centre)) << "gave way to a bubble that the view carried";
+
+        // One that the player dragged there and let go.
+        bubble->SetPutWhereItLies();
+        Drive("wait 0.5");
+        EXPECT_FALSE(WidgetSystem::Current().HitTest(centre)) << "kept the touch over the player's bubble";
 
         floating.RemoveFloatingObject(*bubble);
         Drive("wait 0.5");
         EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
+
+        // One that the game makes under the button, in its own view, for want of a free cell.
+        const auto made =
+            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(camera.ScreenToWorld(centre) - Vec2(0, 10), -10),
+                               SFloatingData::Objects{record});
+        ASSERT_TRUE(made);
+        Drive("wait 0.5");
+        EXPECT_FALSE(WidgetSystem::Current().HitTest(centre)) << "hid a bubble that the game made there";
+        floating.RemoveFloatingObject(*made);
+        Drive("wait 0.5");
     }
 }
 
@@ -118,7 +147,7 @@ TEST_F(HudGivesWayTest, EachPartGivesWayWhileABubblesGlassReachesItAndOnlyThen) 
 // The diamond bar is a button to the shop: while it thins over a bubble under it, it keeps its tap, and its "+"
 // shows whole. A faded "+" that did nothing read as a dead control.
 TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThinsOverABubble) {
-    Drive("lobby\nskip-lessons\nresize 1024 768\nwait 0.5");
+    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 0.5");
     SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("diamondBar");
     bar.SetActive(true);
     Drive("wait 0.2");
@@ -138,6 +167,7 @@ TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThins
     const auto bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10),
                                                                       SFloatingData::Objects{record});
     ASSERT_TRUE(bubble);
+    bubble->SetPutWhereItLies();  // dragged there
     Drive("wait 0.5");
     ASSERT_TRUE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
     EXPECT_LT(WidgetTree::StyleOf(*bar.FindDescendant("textCount")).opacity, 1.f) << "the bar thins";
@@ -145,6 +175,30 @@ TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThins
     EXPECT_TRUE(hits(centre, plus)) << "the plus takes its tap";
     EXPECT_FLOAT_EQ(WidgetTree::StyleOf(plus).opacity, 1.f) << "the plus shows whole";
     Drive("click diamondBar/plus\nwait 1\nexpect popup == \"PopupMainShop\"");
+}
+
+// On a screen taller than the wide view, a bank of cloud hides the board along the top, under the bars: a bubble
+// there cannot be seen, and a bar that thinned over it would look faded over nothing. One just below the bank, under
+// the left column, still has its button give way.
+TEST_F(HudGivesWayTest, ABarOverABubbleThatTheTopCloudBankHidesStaysWhole) {
+    for (const char* size : {"1024 768", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(fmt::format("lobby\nskip-lessons\nresize {}\nwait 0.5", size));
+        SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("diamondBar");
+        bar.SetActive(true);
+        Drive("wait 0.2");
+        const Vec2 amount = *WidgetSearch::ScreenCentre(Widget::Of(*bar.FindDescendant("textCount")));
+        const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(amount) - Vec2(0, 10);
+        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        auto& floating = CampEngine::Mod_FloatingObjectMgr();
+        const auto bubble =
+            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record});
+        ASSERT_TRUE(bubble);
+        Drive("wait 0.5");
+        EXPECT_FALSE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+        EXPECT_FLOAT_EQ(WidgetTree::StyleOf(*bar.FindDescendant("textCount")).opacity, 1.f) << "the bar thinned";
+        floating.RemoveFloatingObject(*bubble);
+    }
 }
 
 // A creature may work on an object at the land's edge, under the left column: while it works there, with its gauge
@@ -182,6 +236,62 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverACreatureAtWorkLetsTouchesThrough) 
     ASSERT_EQ(creature->CurrentStateID(), RoruzeBase::STATE::HARVEST_ING);
     Drive("wait 0.2");
     EXPECT_FALSE(WidgetSystem::Current().HitTest(centre));
+}
+
+// A creature puts a Life Spark down beside its like, wherever that is, and one may lie under the HUD: the button over
+// it thins and lets the tap through to it; the bar below thins too, so that the spark shows, and keeps its own taps.
+TEST_F(HudGivesWayTest, TheHudOverALifeSparkThinsAndTheButtonsLetTheTapThrough) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 3");
+    CampCell* cell = nullptr;
+    for (CampCell* each : CampEngine::GetCamp()->Cells()) {
+        if (each->IsEmptyAndActive()) cell = each;
+    }
+    ASSERT_NE(cell, nullptr);
+    Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), 1200101));
+    const Handle<CampObjectBase> spark = cell->Campobject();
+    ASSERT_TRUE(spark);
+    struct Case {
+        const char* part;
+        bool isTapPassed;
+    };
+    for (const Case& each : {Case{"questButton", true}, Case{"descriptionBar", false}}) {
+        SCOPED_TRACE(each.part);
+        SceneObject& part = *Lobby::Registered()->Object().FindDescendant(each.part);
+        part.SetActive(true);
+        Drive("wait 0.2");
+        const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(part));
+        const auto isGivingWay = [&] { return part.GetComponent<GivesWayToBubbles>()->IsGivingWay(); };
+        const auto moveViewBy = [&](Vec2 shift) {
+            const Vec2 view = Vec2(CampEngine::WorldCamera().Object().Position()) + shift;
+            CampEngine::Mod_CameraMgr().SetMainCameraProperty(view.x, view.y,
+                                                              CampEngine::WorldCamera().OrthographicSize());
+            Drive("wait 0.5");
+        };
+        // The view moves so that the spark lies under the part.
+        const Vec2 drawn = spark->NewSkin()->GetSpriteRenderer()->Bounds()->Centre();
+        moveViewBy(drawn - CampEngine::WorldCamera().ScreenToWorld(centre));
+        ASSERT_LT(glm::distance(CampEngine::WorldCamera().WorldToScreen(drawn), centre), 2.0f)
+            << "the view cannot go there";
+        EXPECT_TRUE(isGivingWay());
+        EXPECT_EQ(!WidgetSystem::Current().HitTest(centre), each.isTapPassed);
+        // Off the spark's picture, halfway from it to the part's lower edge, the part keeps its tap.
+        const Rect partShown =
+            part.GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(Widget::Of(part).WorldRect());
+        const Rect sparkDrawn = *spark->NewSkin()->GetSpriteRenderer()->Bounds();
+        const Vec2 sparkCorner = CampEngine::WorldCamera().WorldToScreen(sparkDrawn.min);
+        const Rect sparkShown =
+            Rect{sparkCorner, sparkCorner}.Including(CampEngine::WorldCamera().WorldToScreen(sparkDrawn.max));
+        const Vec2 beside(centre.x, (sparkShown.min.y + partShown.min.y) / 2);
+        ASSERT_FALSE(sparkShown.Contains(beside));
+        ASSERT_TRUE(partShown.Contains(beside));
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(beside)) << "a tap on the part beside the spark";
+
+        // Once the spark lies in the open again, the part stands whole.
+        moveViewBy(Vec2(0, 400));
+        EXPECT_FALSE(isGivingWay());
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(beside));
+    }
 }
 
 // In a window held upright the first view is near enough that the power gauges left of the first island, sliding out

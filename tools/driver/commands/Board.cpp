@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "board/engine/AttachType.h"
@@ -5,11 +7,16 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
@@ -164,6 +171,41 @@ Json Selected(Driver&) {
     return selected ? Json(selected->ObjectID()) : Json();
 }
 
+/// Where the Life Sparks on the board show: whole in the open part of the view, partly under the HUD's bands, or off
+/// the screen; and how many a tap on their middle would not reach, a widget or a bubble taking it.
+Json SparkSight(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    const Camera& camera = CampEngine::WorldCamera();
+    const Rect view = camera.ViewRect();
+    const Rect open = HudBands::OpenPartOf(view);
+    int whole = 0, underHud = 0, offScreen = 0, untappable = 0;
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& spark = cell->Campobject();
+        if (!spark || spark->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
+        const Handle<ObjectSkin> skin = spark->NewSkin();
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+        if (!drawn) continue;
+        if (drawn->Intersection(open) == *drawn) {
+            ++whole;
+        } else if (drawn->Intersection(view).IsEmpty()) {
+            ++offScreen;
+            continue;
+        } else {
+            ++underHud;
+        }
+        const Vec2 middle = drawn->Centre();
+        const bool isUnderBubble = std::ranges::any_of(
+            CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles(), [&](const Handle<FloatingObj>& bubble) {
+                const Vec2 at(bubble->Position());
+                return Rect{at + bubble->Extent().min, at + bubble->Extent().max}.Contains(middle);
+            });
+        untappable += isUnderBubble || WidgetSystem::Current().HitTest(camera.WorldToScreen(middle));
+    }
+    return Json::Object{{"whole", whole}, {"underHud", underHud}, {"offScreen", offScreen}, {"untappable", untappable}};
+}
+
 const Register<Command> TapCellCommand("tap-cell", {"X Y", "tap the middle of a cell of the board", TapCell});
 const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from one cell to another", DragCell});
 const Register<Command> ExpectCellCommand("expect-cell",
@@ -182,6 +224,7 @@ const Register<StateKey> CameraKey("camera", {CameraView});
 const Register<StateKey> SelectedKey("selected", {Selected});
 const Register<StateKey> BoardKey("board", {BoardObjects});
 const Register<StateKey> EmptyCellsKey("emptyCells", {EmptyCells});
+const Register<StateKey> SparkSightKey("sparkSight", {SparkSight});
 const Register<StateKey> PaintedCellsKey("paint", {PaintedCells});
 
 }  // namespace

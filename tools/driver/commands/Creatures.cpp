@@ -208,6 +208,20 @@ Json CarriedCount(Driver&) {
     return count;
 }
 
+/// Taps with the pointer the middle of the picture of what a creature carries to its drop cell.
+void TapCarried(Driver& driver, Arguments&) {
+    for (const Handle<RoruzeBase>& creature : Creatures().TryGetAllCreatureList()) {
+        const Handle<CampObjectBase> carried = creature->CarriedResult();
+        const Handle<ObjectSkin> skin = carried && !carried->IsAssignedToCell() ? carried->NewSkin() : nullptr;
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) {
+            driver.Tap(CampEngine::WorldCamera().WorldToScreen(drawn->Centre()));
+            return;
+        }
+    }
+    throw DriveError("no creature carries anything");
+}
+
 /// Each house: [x, y, sleepers, waiting, seconds left to its current sleeper].
 Json HouseList(Driver&) {
     const CampBase* camp = CurrentCamp();
@@ -222,6 +236,8 @@ Json HouseList(Driver&) {
     return list;
 }
 
+const Register<Command> TapCarriedCommand("tap-carried",
+                                          {"", "tap what a creature carries where it shows", TapCarried});
 const Register<Command> StaminaCommand("stamina", {"UID N", "set up: give a creature this much stamina", SetStamina});
 const Register<Command> GiveCreatureCommand(
     "give-creature",

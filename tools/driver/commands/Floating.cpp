@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
@@ -127,8 +129,9 @@ const Register<StateKey> SkyBubblesKey("skyBubbles", {[](Driver&) -> Json {
                                        }});
 /// Where the bubbles at rest lie for the player, each counted once, the first that holds: "whole" in the part of the
 /// screen that the HUD's bands leave open, "underHud" on the screen but not whole in that part, "offScreen"; and
-/// besides, how many lie with their middle over a cloud ("clouds") and how many cover a creature's feet or head
-/// ("creatures").
+/// besides, how many lie with their middle over a cloud ("clouds"), how many cover a creature's feet or head
+/// ("creatures"), how many overlap a gauge or name shown on the board ("widgets"), and how many have a thing on the
+/// player's land under their middle ("things").
 const Register<StateKey> BubbleSightKey(
     "bubbleSight", {[](Driver&) -> Json {
         if (!CampEngine::IsInited()) return {};
@@ -143,7 +146,8 @@ const Register<StateKey> BubbleSightKey(
             creatures.push_back(feet + Vec2(0, 10));
             creatures.push_back(feet + Vec2(0, 100));
         }
-        int whole = 0, underHud = 0, offScreen = 0, clouds = 0, overCreatures = 0;
+        const std::vector<Rect>& widgets = ShownBoardWidgets::Current().Areas();
+        int whole = 0, underHud = 0, offScreen = 0, clouds = 0, overCreatures = 0, overWidgets = 0, overThings = 0;
         for (const auto& bubble : Floating().GetRestingBubbles()) {
             const Vec2 at(bubble->Position());
             const Rect extent{at + bubble->Extent().min, at + bubble->Extent().max};
@@ -158,12 +162,26 @@ const Register<StateKey> BubbleSightKey(
             clouds +=
                 cell && cell->IsActiveGrid() && (cell->IsClouded() || cell->IsDeactivated() || cell->Isdisabled());
             overCreatures += std::ranges::any_of(creatures, [&](Vec2 point) { return extent.Contains(point); });
+            overWidgets += std::ranges::any_of(widgets, [&](const Rect& area) { return extent.Overlaps(area); });
+            overThings += cell && !cell->Isdummy() && !cell->IsLocked() && !cell->IsEmpty();
         }
-        return Json::Object{{"whole", whole},
-                            {"underHud", underHud},
-                            {"offScreen", offScreen},
-                            {"clouds", clouds},
-                            {"creatures", overCreatures}};
+        return Json::Object{{"whole", whole},      {"underHud", underHud},       {"offScreen", offScreen},
+                            {"clouds", clouds},    {"creatures", overCreatures}, {"widgets", overWidgets},
+                            {"things", overThings}};
+    }});
+/// The bubbles, at rest or on their way, whose place to rest overlaps a gauge or name where it shows on the board. The
+/// widgets give way to bubbles at rest, so this is asked while the bubbles of a clear fly, before they move aside.
+const Register<StateKey> LandingOverWidgetsKey(
+    "landingOverWidgets", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        const std::vector<Rect>& widgets = ShownBoardWidgets::Current().Areas();
+        int over = 0;
+        for (const auto& bubble : Floating().GetBubbles()) {
+            const Vec2 at(bubble->RestingPosition());
+            const Rect extent{at + bubble->Extent().min, at + bubble->Extent().max};
+            over += std::ranges::any_of(widgets, [&](const Rect& area) { return extent.Overlaps(area); });
+        }
+        return over;
     }});
 const Register<StateKey> BubbledKey("bubbled", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};

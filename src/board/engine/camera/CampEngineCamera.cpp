@@ -12,9 +12,16 @@ ModuleCameraManager* CameraModule() {
     return module.HasCamera() ? &module : nullptr;
 }
 
+/// A scripted look holds the board while the view moves.
+void BeginLook() {
+    CampEngine::SetStateSuspend();
+    if (ModuleCameraManager* module = CameraModule()) module->OnLookBegun();
+}
+
 /// Gives back the suspension that a scripted look took, then calls `onComplete`.
 Callback<> Unsuspending(Callback<> onComplete) {
     return {&*CampEngine::Registered(), [onComplete = std::move(onComplete)] {
+                if (ModuleCameraManager* module = CameraModule()) module->OnLookSettled();
                 CampEngine::SetStateUnsuspended();
                 if (onComplete) onComplete();
             }};
@@ -56,7 +63,7 @@ void CampEngine::SetTweenZoomWorldCameraModuleWithEase(float duration, float siz
 
 void CampEngine::SetCameraFocusOnPoint(float duration, float postDelay, float x, float y, float size,
                                        Callback<> onComplete) {
-    SetStateSuspend();
+    BeginLook();
     SetTweenMoveWorldCameraModule(duration, x, y);
     if (size != KeepZoom) SetTweenZoomWorldCameraModule(duration, size);
     Tweens::DelayedCall(duration + postDelay, Unsuspending(std::move(onComplete)));
@@ -64,14 +71,14 @@ void CampEngine::SetCameraFocusOnPoint(float duration, float postDelay, float x,
 
 void CampEngine::SetCameraFocusOnPointWithTween(float duration, float x, float y, float size, Ease ease,
                                                 Callback<> onComplete) {
-    SetStateSuspend();
+    BeginLook();
     SetTweenMoveWorldCameraModule(duration, x, y);
     if (size != KeepZoom) SetTweenZoomWorldCameraModuleWithEase(duration, size, ease);
     Tweens::DelayedCall(duration, Unsuspending(std::move(onComplete)));
 }
 
 void CampEngine::SetCameraFocusMoveZoom(const CameraFlight& flight, float x, float y, Callback<> onComplete) {
-    SetStateSuspend();
+    BeginLook();
     CampEngine* engine = &*Registered();
     Tweens::Sequence(engine)
         .AppendInterval(flight.preDelay)

@@ -1,5 +1,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 
+#include <utility>
+
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/TouchCameraController.h"
@@ -227,6 +229,21 @@ bool ModuleCameraManager::IsFingerOnBoard() const {
 void ModuleCameraManager::AfterFingerLifts(Callback<> then) {
     if (!IsFingerOnBoard()) return then();
     StartRoutine(WaitForFinger(std::move(then)));
+}
+
+void ModuleCameraManager::OnLookBegun() {
+    _lookBegunAt = Time::RealNow();
+    _isLookAmidTaps =
+        IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->TapLiftedAt() < TapRhythmSeconds);
+}
+
+void ModuleCameraManager::OnLookSettled() {
+    const double now = Time::RealNow();
+    if (std::exchange(_isLookAmidTaps, false) && now - _lookBegunAt < TapRhythmSeconds) _lookAmidTapsSettledAt = now;
+}
+
+bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
+    return Time::RealNow() - _lookAmidTapsSettledAt < AimAfterLookSeconds;
 }
 
 Routine ModuleCameraManager::WaitForFinger(Callback<> then) {

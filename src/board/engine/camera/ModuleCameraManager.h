@@ -65,6 +65,18 @@ public:
     /// view that the player did not ask for waits so: it would carry what they aimed at away from under the finger.
     void AfterFingerLifts(Callback<> then);
 
+    /// A press that begins this soon after a move of the view that the player did not ask for, which came while they
+    /// were tapping the board, was aimed at what the view showed before: no one finds a new target in that time.
+    static constexpr double AimAfterLookSeconds = 0.3;
+    /// Taps this close together, or closer, are a rhythm that may run on across a move of the view, if the move gives
+    /// the board back within as long; after a longer one the player has had the time to see the new view.
+    static constexpr double TapRhythmSeconds = 1.0;
+    /// The game's own moves of the view tell their start and their end here, where the board gives the player back.
+    void OnLookBegun();
+    void OnLookSettled();
+    /// Whether a press beginning now is still aimed at the view before such a move.
+    bool IsPressAimedAtTheViewBefore() const;
+
 private:
     void FindCamera();
     void SetStartView();
@@ -78,6 +90,11 @@ private:
     Tween _zoomTween;
     Vec2 _moveTarget{0};
     float _zoomTarget = 0;
+    /// Whether the look under way began amid taps on the board, when it began, and when the last look that a rhythm of
+    /// taps could run across settled, in real seconds.
+    bool _isLookAmidTaps = false;
+    double _lookBegunAt = 0;
+    double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
 
     // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
     Vec2 _vecEdgeHorizontalBoundary{0};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/Component.h"
 
 class Camera;
@@ -37,6 +39,8 @@ public:
     /// Whether a finger pressed on the board has not yet lifted, or lifted from a tap so lately that a second tap may
     /// follow. It counts whether or not the board took the press: the player aimed at what the view showed.
     bool IsFingerOnBoard() const;
+    /// When the last tap on the board lifted, in real seconds.
+    double TapLiftedAt() const { return _tapLiftedAt; }
 
 private:
     void Update() override;
@@ -62,5 +66,5 @@ private:
     Vec2 _panFrom{0};
     /// A press on the board that has not lifted, and when the last tap on it lifted, in real seconds.
     bool _isFingerOnBoard = false;
-    double _tapLiftedAt = -TapLandingSeconds;
+    double _tapLiftedAt = -std::numeric_limits<double>::infinity();
 };

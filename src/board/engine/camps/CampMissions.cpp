@@ -15,14 +15,12 @@
 #include "board/engine/camps/AutoMissionCheat.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/lessons/BoardTutorial.h"
-#include "board/engine/lessons/LessonView.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/objects/CampObjectBase.h"
-#include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -42,9 +40,7 @@
 #include "data/specs/camps/CampSpec.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
 #include "data/specs/missions/MissionSpec.h"
-#include "engine/drawing/Camera.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/widgets/Canvas.h"
 #include "net/cloud/CloudDataManager.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
@@ -662,32 +658,13 @@ void Camp::CheckClearTutorial() const {
     BoardTutorial& tutorials = BoardTutorial::Running();
     switch (User().Missionlevel) {
         case 1: {
-            // The next island rises while the view rests here. A window narrower than the one this zoom was chosen for
-            // would leave much of it off the screen, or under the HUD's columns: there the view widens about the same
-            // point until it shows as much of the island.
-            LessonView view{Vec2(CampEngine::CellPositionToWorldPosition(AfterFirstMission)), FocusSize};
-            const float aspect = CampEngine::WorldCamera().Aspect();
-            const Vec2 frame = LessonFrameOn(Canvas::ScreenSize());
-            Rect nextIsland;
-            if (const auto next = Global::SpecMgr().TryGetMissionSpec(false, 2)) {
-                std::vector<Vec2Int> cells;
-                for (const MissionCellSpec& entry : next->MissionCells) {
-                    if (entry.Energy != MissionEnergy::NoCell) cells.push_back(entry.Coordinate);
-                }
-                nextIsland = AreaOfCells(cells);
-                view = WidenedLikeTheReference(view, aspect, frame, nextIsland);
-            }
-            // The chest island, met just before, stands beside the first land: the wider view may bring it in at its
-            // edge, under a column of the HUD's buttons, with only its label in the open.
-            if (const std::optional<Rect> chest = ChestIslandManager::Instance().IslandArea()) {
-                view = ShowingWholeBeside(view, aspect, frame, nextIsland, *chest);
-            }
+            // The next island rises while the view rests here.
+            const Vec2 at(CampEngine::CellPositionToWorldPosition(AfterFirstMission));
             // The clear comes with a tap that popped the last bubble: the view moves once that tap has landed.
             ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-            cameras.AfterFingerLifts({&cameras, [view] {
-                                          CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x,
-                                                                            view.centre.y, view.size);
-                                      }});
+            cameras.AfterFingerLifts(
+                {&cameras,
+                 [at] { CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, at.x, at.y, FocusSize); }});
             break;
         }
         case 3:

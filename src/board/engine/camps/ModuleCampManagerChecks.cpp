@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
@@ -5,6 +9,7 @@
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/CreatureCampRepair.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lessons/TutorialType.h"
 #include "board/engine/services/EventCampPopups.h"
@@ -60,6 +65,27 @@ MPKeyValuePair* CreatureCampKeys() {
     return Global::DataMgr().KeyValuePair().get();
 }
 
+/// Whether the objects make one group of side-by-side neighbours, as the magnet leaves what it gathers.
+bool StandTogether(const std::vector<Handle<CampObjectBase>>& objects) {
+    std::vector<Vec2Int> apart;
+    for (const Handle<CampObjectBase>& object : objects) {
+        if (!object || !object->Campcell()) return false;
+        apart.push_back(object->Campcell()->Pos());
+    }
+    std::vector<Vec2Int> joined{apart.back()};
+    apart.pop_back();
+    for (std::size_t next = 0; next < joined.size(); ++next) {
+        const Vec2Int at = joined[next];
+        const auto neighbours = std::ranges::partition(apart, [at](Vec2Int cell) {
+            const Vec2Int offset = cell - at;
+            return std::abs(offset.x) + std::abs(offset.y) != 1;
+        });
+        joined.insert(joined.end(), neighbours.begin(), neighbours.end());
+        apart.erase(neighbours.begin(), neighbours.end());
+    }
+    return apart.empty();
+}
+
 bool IsKeySet(MPKeyValuePair& keys, std::string_view key) {
     int value = 0;
     return keys.TryGetValue(key, value, 0) && value != 0;
@@ -105,11 +131,25 @@ void ModuleCampManager::CheckTutorialInterrupted() {
         case 5: {
             tutorials.ResumeTutorialObserver();
             if (tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION5_2)) {
-                if (!data.IsAreaUnlocked(type, 1)) OpenCampArea(1, 0);
+                if (!data.IsAreaUnlocked(type, 1)) {
+                    OpenCampArea(1, 0);
+                } else if (!tutorials.IsTutorialDone(eTutorialType::TUTORIALAREA01_0)) {
+                    // A quit while the area's clouds cleared kept the area open and lost its talk, which leads to
+                    // the statue and gives back the board.
+                    Tweens::DelayedCall(0.2f,
+                                        {this, [] { BoardTutorial::Running().StartArea1RevealCompleteTutorial(); }});
+                }
                 return;
             }
             const auto seedlings = CampEngine::GetCampObjects(Mission5Chain, 1, false);
             if (seedlings.empty()) return;
+            // Before its talk, the mission's own lesson is still to come and leads to the magnet. Eggs that still
+            // stand apart were never gathered: the magnet is taught again rather than used for the player.
+            if (!tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION5)) return;
+            if (!StandTogether(seedlings)) {
+                tutorials.ResumeMagnetLesson();
+                return;
+            }
             GatherObject(seedlings);
             Tweens::DelayedCall(0.2f, {this, [] { BoardTutorial::Running().StartMission5_2Tutorial(); }});
             return;

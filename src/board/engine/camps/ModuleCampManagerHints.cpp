@@ -3,6 +3,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
@@ -11,6 +12,7 @@
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/ObjectEvent.h"
@@ -60,6 +62,20 @@ bool IsViewFree(const Camera& camera) {
     return !angel || !angel->IsActive();
 }
 
+/// Glides the view, at its zoom, by the least that brings `area` of the world whole into the part of the screen that
+/// the HUD leaves open.
+void GlideToShow(const Camera& camera, const Rect& area) {
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    // The open part about the screen's middle, as wide as the side bands leave it and as tall as the deeper of the
+    // top and bottom bands leaves it.
+    const Vec2 screen = Canvas::ScreenSize();
+    const Vec2 frame(1 - 2 * HudBands::Side / screen.x, 1 - 2 * std::max(HudBands::Top, HudBands::Bottom) / screen.y);
+    const LessonView coming{cameras.ComingPosition(), cameras.ComingSize()};
+    const LessonView fitted = FitLessonView(coming, camera.Aspect(), frame, area);
+    const Vec3 to = cameras.GetClampToCampBoundary(Vec3(fitted.centre, 0));
+    CampEngine::SetCameraFocusOnPoint(HintGlideSeconds, 0, to.x, to.y, fitted.size);
+}
+
 /// Brings the mark over `object` whole into the part of the screen that the HUD leaves open, so that a player waiting
 /// for a hint is shown one they can follow: the view glides, at its zoom, by the least that does it. False when the
 /// mark does not show whole there and the view is not the player's to move now: the hint then waits.
@@ -67,15 +83,33 @@ bool BringMarkIntoView(const CampObjectBase& object, bool isArrow) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera || IsMarkInTheOpen(object, isArrow, OpenPartOfComingView())) return true;
     if (!IsViewFree(*camera)) return false;
-    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    // The open part about the screen's middle, as wide as the side bands leave it and as tall as the deeper of the
-    // top and bottom bands leaves it.
-    const Vec2 screen = Canvas::ScreenSize();
-    const Vec2 frame(1 - 2 * HudBands::Side / screen.x, 1 - 2 * std::max(HudBands::Top, HudBands::Bottom) / screen.y);
-    const LessonView coming{cameras.ComingPosition(), cameras.ComingSize()};
-    const LessonView fitted = FitLessonView(coming, camera->Aspect(), frame, object.ReachOfGuide(isArrow));
-    const Vec3 to = cameras.GetClampToCampBoundary(Vec3(fitted.centre, 0));
-    CampEngine::SetCameraFocusOnPoint(HintGlideSeconds, 0, to.x, to.y, fitted.size);
+    GlideToShow(*camera, object.ReachOfGuide(isArrow));
+    return true;
+}
+
+/// The bar asks to heal the mission island's grey land: while none that the player can work on is on the screen at
+/// all, the view glides to bring the nearest into the open. False when some shows, there is none, or the view is not
+/// the player's to move now.
+bool BringDeadLandIntoView(const Camp* main) {
+    const MissionIsland* island = main && CampEngine::GetCamp() == main ? main->CurrentMissionIsland() : nullptr;
+    const Handle<Camera> camera = Camera::Main();
+    if (!island || !camera) return false;
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    const Rect view = Rect::Around(cameras.ComingPosition(), camera->ViewRect().Size());
+    const CampCell* nearest = nullptr;
+    for (const CampCell* cell : island->Cells) {
+        // Dead land is closed to all but its dead grass; under a cloud or disabled, no spark or merge reaches it.
+        if (!cell->IsRequiredHeal() || cell->IsClouded() || cell->Isdisabled()) continue;
+        const Vec2 at(cell->DisplayPos());
+        if (view.Contains(at)) return false;
+        const float distance = glm::distance(at, view.Centre());
+        if (!nearest || distance < glm::distance(Vec2(nearest->DisplayPos()), view.Centre())) nearest = cell;
+    }
+    if (!nearest || !IsViewFree(*camera)) return false;
+    const Vec2 at(nearest->DisplayPos());
+    // About a cell's diamond around its middle.
+    constexpr Vec2 HalfCell{90, 60};
+    GlideToShow(*camera, {at - HalfCell, at + HalfCell});
     return true;
 }
 
@@ -105,9 +139,10 @@ void ModuleCampManager::DecreaseIdleHandlingCount() {
 
 void ModuleCampManager::StartIdleWatch() {
     _checkPlayer.Dispose();
-    // Every touch starts the count again; ten untouched seconds ask for a hint, and the count starts over.
+    // Every touch starts the count again, and so does a turn of the wheel, which zooms the view as two fingers do;
+    // ten untouched seconds ask for a hint, and the count starts over.
     _checkPlayer = Streams::EveryFrame().Subscribe(this, [this, idle = 0.0f]() mutable {
-        if (!Input::Touches().empty()) {
+        if (!Input::Touches().empty() || Input::Wheel() != 0) {
             idle = 0;
             return;
         }
@@ -116,6 +151,10 @@ void ModuleCampManager::StartIdleWatch() {
         idle = 0;
         ShowUserIdle();
     });
+}
+
+bool ModuleCampManager::IsMissionIslandHealed() const {
+    return _mainTCamp && _mainTCamp->IsMissionIslandHealed();
 }
 
 void ModuleCampManager::ShowUserIdle() {
@@ -128,7 +167,11 @@ void ModuleCampManager::ShowUserIdle() {
     if (_idleHandlingCount > 0) return;
     CampBase* camp = GetCamp();
     if (!camp) return;
+    // A healed island leaves no grey land to heal: the sparks and the trees that make them wait for the next island.
+    if (IsMissionIslandHealed()) return;
 
+    // Grey land nowhere in sight comes into view first: the sparks and the merges that the hints ask for heal it.
+    if (BringDeadLandIntoView(GetMainCamp())) return;
     // With life essences on the board, the hint is theirs. One whose mark the player sees whole comes first; with none
     // there, the view comes to the nearest, so that a player who waits for a hint is not left without one.
     if (const Handle<CampObjectBase> essence = EssenceForArrowHint(HintReach::Anywhere)) {

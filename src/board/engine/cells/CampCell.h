@@ -114,6 +114,10 @@ public:
     void SetDeadObject();
     void SetCloudGridSkin();
     void SetColudAlpha(float alpha);
+    /// Whether the picture of its area cloud shows at a point of the world, as over the edge of the open land beside.
+    bool IsAreaCloudOver(Vec2 world) const;
+    /// Thins its area cloud, so that the land under its edge shows, or shows it whole again; not while it fades out.
+    void ThinAreaCloud(bool isThin);
     void SetDeadEffect(bool isActive);
     void RemoveDeadEffect() { _completeDeadEffect.Release(); }
     /// Shows the tile's cliff only where no tile lies in front.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
@@ -16,6 +19,7 @@
 #include "core/sound/SoundManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
+#include "engine/drawing/PictureHit.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
@@ -30,6 +34,8 @@ constexpr float CompleteDeadStatusShowSeconds = 3;
 constexpr float CloudedStatusShowSeconds = 2;
 
 constexpr float MainCloudFadeSeconds = 0.5f;
+/// How much of an area cloud shows while the land under its edge is healed: enough to see it is there.
+constexpr float ThinCloudAlpha = 0.45f;
 constexpr float OtherCloudFadeSeconds = 0.9f;
 constexpr float UnlockEffectSeconds = 3;
 constexpr float PurifyEffectSeconds = 3;
@@ -219,6 +225,20 @@ void CampCell::SetCloudGridSkin() {
 
 void CampCell::SetColudAlpha(float alpha) {
     if (_areaCloud) SetSpriteRendererAlpha(_areaCloud.Object(), alpha);
+}
+
+bool CampCell::IsAreaCloudOver(Vec2 world) const {
+    if (!_areaCloud) return false;
+    const auto pictures = _areaCloud.Object().GetComponentsInChildren<SpriteRenderer>(Search::All);
+    return std::ranges::any_of(pictures, [world](const Handle<SpriteRenderer>& picture) {
+        const std::optional<Rect> drawn = picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+        return drawn && drawn->Contains(world) && ShowsAt(*picture, world);
+    });
+}
+
+void CampCell::ThinAreaCloud(bool isThin) {
+    if (_twTransparency.IsPlaying()) return;
+    SetColudAlpha(isThin ? ThinCloudAlpha : 1);
 }
 
 void CampCell::CheckEnableSide() {

@@ -48,6 +48,9 @@ public:
     /// After a restart, brings back the watch that points an idle player at the trees, where the mission's lesson has
     /// started it and the mission is not yet cleared.
     virtual void ResumeTutorialObserver() = 0;
+    /// After a restart in mission 5 before the eggs were gathered, teaches the magnet again from its button: the magnet
+    /// is off at every start, and the next press of its button points at the egg again.
+    virtual void ResumeMagnetLesson() = 0;
 
     // The first missions' lessons. A clear lesson calls back when the mission may be cleared.
     virtual void StartMission1Tutorial() = 0;

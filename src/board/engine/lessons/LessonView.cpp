@@ -45,23 +45,6 @@ LessonView FitLessonView(const LessonView& wanted, float aspect, Vec2 frame, con
             size};
 }
 
-LessonView WidenedLikeTheReference(const LessonView& wanted, float aspect, Vec2 frame, const Rect& area) {
-    if (aspect <= 0 || area.IsEmpty()) return wanted;
-    constexpr float ReferenceAspect = Canvas::ReferenceSize.x / Canvas::ReferenceSize.y;
-    const float reach = std::max(wanted.centre.x - area.min.x, area.max.x - wanted.centre.x);
-    const float shown = std::min(reach, HalfFrame(wanted.size, ReferenceAspect, LessonFrame).x);
-    return {wanted.centre, std::max(wanted.size, shown / (frame.x * aspect))};
-}
-
-LessonView ShowingWholeBeside(const LessonView& view, float aspect, Vec2 frame, const Rect& subject,
-                              const Rect& beside) {
-    if (aspect <= 0 || beside.IsEmpty() || ShowsWhole(view, aspect, frame, beside)) return view;
-    const Vec2 half(view.size * aspect, view.size);
-    if (!beside.Overlaps({view.centre - half, view.centre + half})) return view;
-    const Rect both = subject.IsEmpty() ? beside : subject.Including(beside.min).Including(beside.max);
-    return FitLessonView(view, aspect, frame, both);
-}
-
 Rect AreaOfCells(std::span<const Vec2Int> cells) {
     if (cells.empty()) return {};
     const Vec2 origin(CampEngine::CellPositionToWorldPosition({0, 0}));

@@ -28,14 +28,5 @@ bool ShowsWhole(const LessonView& view, float aspect, Vec2 frame, const Rect& ar
 /// closer than `wanted`.
 LessonView FitLessonView(const LessonView& wanted, float aspect, Vec2 frame, const Rect& area);
 
-/// A view about `wanted`'s middle that shows as much of `area` across, inside the `frame`, as `wanted` shows of it on
-/// the reference screen: on a narrower screen it widens, by no more than the area needs. It never comes closer.
-LessonView WidenedLikeTheReference(const LessonView& wanted, float aspect, Vec2 frame, const Rect& area);
-
-/// `view`, or where `beside` shows in part, the nearest view that shows it whole in the `frame` along with `subject`:
-/// a thing at the screen's edge is not left half under the HUD's columns. Something out of sight stays so.
-LessonView ShowingWholeBeside(const LessonView& view, float aspect, Vec2 frame, const Rect& subject,
-                              const Rect& beside);
-
 /// All of the cells' diamonds, in the world of the current board; empty for no cell.
 Rect AreaOfCells(std::span<const Vec2Int> cells);

@@ -162,6 +162,27 @@ Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
     return nullptr;
 }
 
+/// What a creature carries to a drop cell shows over its head, where it looks like a thing on the land behind. A
+/// finger on its picture means that thing: the creature puts it down on the free cell nearest to the finger, and the
+/// touch goes on as on any thing on its cell. The touch box found under the finger, or none when nothing carried lies
+/// there or it could not be put down.
+Handle<Collider> PutDownCarriedUnder(const std::vector<Handle<Collider>>& hits) {
+    const std::string_view objectTag = PickedTags[static_cast<std::size_t>(Picked::CampObject)];
+    for (const Handle<Collider>& hit : hits) {
+        if (hit->Tag() != objectTag) continue;
+        bool isDisabled = false;
+        const Handle<ObjectSkin> skin = SkinOf(*hit, isDisabled);
+        const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
+        if (!object || object->IsAssignedToCell()) continue;
+        const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
+        const Vec3 near = under ? under->DisplayPos() : CampEngine::GetTouchWorldPosition();
+        for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+            if (creature && creature->CarriedResult() == object && creature->PutDownCarriedResultNear(near)) return hit;
+        }
+    }
+    return nullptr;
+}
+
 /// A tall picture reaches over the cells behind it. A finger on a cell that shows a thing of its own means that
 /// thing, so a board object's hit from a neighbour gives way to the box of the thing on the cell under the finger;
 /// over empty land, and over a cell whose thing hides under a locked area's clouds or a mission's cloud, the picture
@@ -302,6 +323,9 @@ void BoardTouch::UpdateIdle(float dt) {
             HandleTouchEnd();
             break;
         case eMouseTouchPhase::BEGAN: HandleTouchBeganIdle(); break;
+        case eMouseTouchPhase::MOVE:
+            CampEngine::Drag().NoteHeldTravel(glm::distance(Vec3(Input::PointerPosition(), 0), _prevTouchPos));
+            break;
         default: break;
     }
 }
@@ -309,8 +333,15 @@ void BoardTouch::UpdateIdle(float dt) {
 void BoardTouch::HandleTouchBeganIdle() {
     _prevCamPos = CameraPosition();
     _isAsleepUnderFinger = false;
+    _isAimedAtTheViewBefore = false;
     if (WidgetSystem::Current().IsPointerOverWidget()) {
         HandleTouchBeganOverUI();
+        return;
+    }
+    // A tap in the moment after the game moved the view amid the player's taps was meant for what was there before:
+    // it picks nothing in the new view.
+    if (CampEngine::Mod_CameraMgr().IsPressAimedAtTheViewBefore()) {
+        _isAimedAtTheViewBefore = true;
         return;
     }
     CancelQuestInfo();
@@ -321,6 +352,10 @@ void BoardTouch::HandleTouchBeganIdle() {
         _isAsleepUnderFinger = true;
     }
     std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(world));
+    if (const Handle<Collider> carried = PutDownCarriedUnder(hits)) {
+        TouchCampObject(*carried);
+        return;
+    }
     PreferCellUnderFinger(hits);
     GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
     const std::optional<Pick> pick = ChoosePick(hits);
@@ -389,7 +424,7 @@ void BoardTouch::HandleTouchBeganCampCellIdle() {
 
 void BoardTouch::HandleTouchEnd() {
     // A touch that began over the HUD belongs to the HUD, even if it ends over the island.
-    if (WidgetSystem::Current().IsPointerOverWidget()) return;
+    if (WidgetSystem::Current().IsPointerOverWidget() || _isAimedAtTheViewBefore) return;
     const Vec3 moved = CameraPosition() - _prevCamPos;
     if (glm::dot(moved, moved) > CameraStillDistance * CameraStillDistance) return TellWhyAsleepStays();
     const Handle<Collider> island = Collider::Pick(Vec2(CampEngine::GetTouchWorldPosition()), "InventoryIsland");

@@ -45,5 +45,7 @@ private:
     CampCell* _navigateStartCampCell = nullptr;
     /// Whether the touch began on something asleep on grey land.
     bool _isAsleepUnderFinger = false;
+    /// Whether the touch began just after a move of the view that came amid taps, and so picked nothing.
+    bool _isAimedAtTheViewBefore = false;
     double _asleepToldAt = -1;
 };

@@ -14,6 +14,7 @@
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/touch/BoardSelection.h"
+#include "board/engine/touch/BoardTouch.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -222,6 +223,12 @@ void ObjectDrag::ReleaseHeldView(TouchEnd end) {
     // With the view held still, a finger that travelled tried to carry the object the lesson keeps; with the view
     // free, it panned, and meant the view rather than the object under it.
     if (end == TouchEnd::Tap || wasViewHeld) Tutorials().ShowRefusedMove(*refused);
+}
+
+void ObjectDrag::NoteHeldTravel(float travelled) {
+    if (!_isViewHeld || !_refusedObject || travelled <= BoardTouch::NavigateThresholdInPixel) return;
+    const Handle<CampObjectBase> refused = std::exchange(_refusedObject, nullptr);
+    if (refused->IsHasData()) Tutorials().ShowRefusedMove(*refused);
 }
 
 bool ObjectDrag::IsRefused(const CampCell* target) const {

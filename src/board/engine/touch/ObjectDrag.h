@@ -38,6 +38,9 @@ public:
     /// The end of a touch that never became a drag: the view, held still for it, is free again, and an object that a
     /// lesson refused shakes its head, unless the finger panned the view or began a pinch.
     void ReleaseHeldView(TouchEnd end);
+    /// A finger that sets off, `travelled` pixels from where it pressed, with an object that a lesson keeps still and
+    /// the view held: it is answered now, while the player still tries, and not again when the finger lifts.
+    void NoteHeldTravel(float travelled);
 
     /// The tap-tap move: the selected object goes to an empty cell, and merges there if it can.
     bool MoveCampObject(CampObjectBase& object, CampCell& to);
@@ -79,7 +82,7 @@ private:
     bool _isCameraEdgeStarted = false;
     /// A lesson refused the touched object: the view stays put until the finger lifts.
     bool _isViewHeld = false;
-    /// What the lesson refused, answered when the finger lifts.
+    /// What the lesson refused, answered when the finger sets off with it or lifts.
     Handle<CampObjectBase> _refusedObject;
     Objects _previousPushedCampObject;
     /// The group that the drop would merge, found at the last accepted cell.

@@ -187,6 +187,7 @@ void FloatingObj::OnDeSelect() {
 
 void FloatingObj::Throw(Vec3 target, float duration, Callback<> onComplete) {
     _moveTween.Kill();
+    _isPutWhereItLies = false;
     const Vec3 clamped = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(target);
     _destination = clamped;
     _moveTween = Tweens::Move(Object(), clamped, duration)
@@ -207,6 +208,7 @@ Rect FloatingObj::Extent() const {
 void FloatingObj::ThrowByPath(std::vector<Vec3> path, float duration, Vec3 startEffectPos) {
     if (path.empty()) return;
     _movePathTween.Kill();
+    _isPutWhereItLies = false;
     ReleaseTrail();
     _trail = CampEngine::Mod_PrefabFct().GetItem("EffBubbleTrail");
     if (_trail) {
@@ -255,6 +257,7 @@ void FloatingObj::DeSpawn() {
 
 void FloatingObj::Clear() {
     StopThrows();
+    _isPutWhereItLies = false;
     _fireflyCheck.Stop();
     if (_data) Global::DataMgr().RemoveObj(_data);
     Object().SetPosition(Vec3(0));

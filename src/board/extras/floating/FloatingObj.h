@@ -64,6 +64,11 @@ public:
     bool IsFlying() const { return _moveTween.IsPlaying() || _movePathTween.IsPlaying(); }
     /// Where it comes to rest: the end of its throw while it flies, else where it is.
     Vec3 RestingPosition() const { return IsFlying() ? _destination : Position(); }
+    /// Whether it rests where it was put: where the player dragged or flung it, or where the game made it or had to
+    /// leave it under the HUD. The HUD over such a bubble gives way to it; over one that the player's pan or zoom
+    /// carried under it, the HUD stays whole. Any throw of the game's forgets it.
+    bool IsPutWhereItLies() const { return _isPutWhereItLies; }
+    void SetPutWhereItLies() { _isPutWhereItLies = true; }
 
     /// Counts one idle hint either way.
     void SetTutorialArrow(bool isActive);
@@ -112,4 +117,5 @@ private:
     RoutineHandle _fireflyCheck;
     float _objSpeed = 0;
     bool _isSelfMoveable = false;
+    bool _isPutWhereItLies = false;
 };

@@ -111,12 +111,12 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         const Camera& camera = cameras.GetMainCamera();
         const bool isGliding = coming != Vec2(camera.Object().Position()) || size != camera.OrthographicSize();
         if (isGliding && (coming != _comingView || size != _comingSize)) {
-            KeepBubblesClearOfTheHud(GetRestingBubbles());
+            KeepBubblesClearOfTheHud(GetRestingBubbles(), "the game glides the view to where the HUD covers it");
         } else if (!_flying.empty()) {
             FloatingList landed = GetRestingBubbles();
             std::erase_if(landed,
                           [this](const auto& bubble) { return std::ranges::find(_flying, bubble) == _flying.end(); });
-            if (!landed.empty()) KeepBubblesClearOfTheHud(landed);
+            if (!landed.empty()) KeepBubblesClearOfTheHud(landed, "it came to rest where the HUD covers it");
         }
         _comingView = coming;
         _comingSize = size;
@@ -186,6 +186,9 @@ Handle<FloatingObj> ModuleFloatingObjectManager::AddObject(eFloatingObjType type
                                                   CampEngine::CurrentCampType(), objectDatas);
     Handle<FloatingObj> obj = CreateFloatingObj(record, isTutorial);
     if (!obj) return nullptr;
+    // A bubble made where the HUD covers it in the game's view keeps the place it was given, and the HUD gives way to
+    // it; one thrown on from there forgets it as it flies.
+    if (obj->IsBubble() && IsUnderTheComingHud(CoveredBy(*obj))) obj->SetPutWhereItLies();
     StillBubblesIfTooMany();
     Global::DataMgr().AddObj(record);
     return obj;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -119,8 +120,9 @@ public:
     /// leaves it uncovered, so that a tap on what a lesson's arrow shows there reaches it rather than popping a bubble.
     void MoveBubblesAsideFrom(const Rect& area);
     /// The bubbles of `bubbles` at rest that the HUD stands over, or will once the view has glided where the game takes
-    /// it, move to where it leaves them whole, or out of that view, by the rules of a landing.
-    void KeepBubblesClearOfTheHud(const FloatingList& bubbles);
+    /// it, move to where it leaves them whole, or out of that view, by the rules of a landing. One that has no such
+    /// place to go, or that the first lessons keep where it is, stays, and the HUD gives way to it.
+    void KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason);
     /// Keeps the bubbles at rest off `marked` for as long as it wears a lesson's arrow or hand; told when one shows.
     void KeepBubblesOff(Handle<CampObjectBase> marked);
     /// The things that have worn a lesson's arrow or hand since the bubbles were last kept off them: those that still
@@ -150,9 +152,12 @@ public:
 private:
     /// Where a bubble comes down about `throwPos`; never with its touch area over any of `uncovered`. A bubble that
     /// moves on from where it rests, `isMovingOn`, takes the nearest place that keeps it clear, in view or not, rather
-    /// than one in view farther off.
+    /// than one in view farther off, and stays whole in view if it was. `isSound` tells whether the place is apart
+    /// from the others, by the land and clear of the HUD: a bubble at rest moves only to such a place.
     Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                       std::span<const Rect> uncovered = {}, bool isMovingOn = false) const;
+                       std::span<const Rect> uncovered = {}, bool isMovingOn = false, bool* isSound = nullptr) const;
+    /// Throws a bubble at rest to `to`, and logs why.
+    void MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason);
     /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whichever came there first.
     void KeepBubblesOffMarkedThings();
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
@@ -165,6 +170,9 @@ private:
     std::vector<Rect> MarkedAreas() const;
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
+    /// Whether `whole` lies partly under the HUD in the view that the camera is coming to: neither whole in its open
+    /// part nor wholly off it.
+    static bool IsUnderTheComingHud(const Rect& whole);
     static std::vector<Vec3> MakeBubbleThrowPathTo(Vec3 spawnPos, Vec2 target, float throwDepth);
     /// Floating things stand in front of the board, at some depth of their own.
     static float RandomDepth();

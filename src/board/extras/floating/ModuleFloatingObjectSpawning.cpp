@@ -12,6 +12,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "base/time/Clock.h"
 #include "board/creatures/CreatureHouse.h"
@@ -24,6 +25,7 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
@@ -207,19 +209,24 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
 }
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                                                std::span<const Rect> uncovered, bool isMovingOn) const {
+                                                std::span<const Rect> uncovered, bool isMovingOn, bool* isSound) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
     // the one taken first lies no more than a third under another bubble, whole, measured on its touch area, of those
     // that lie there or are on their way; then over the land that stays, or at its edge, never out in the sky; then
     // either whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it,
-    // never half under a bar or a button; then off the creatures, whom it would hide; then off the land where this
+    // never half under a bar or a button; then off what it would hide that the player reads or watches: the
+    // creatures, the gauges and names shown on the board, the things a lesson marks; then off the land where this
     // island stood and the next one rises; then a whole bubble's width from every other; then whole in that view;
-    // then off the player's own open land and what grows on it; then on the place; then the least way beyond it; then
-    // keeps clearest of the others, up to a bubble's width; then shows most of itself; then lies nearest the place's
-    // middle. So the bubbles come down apart by the land, in sight while the land in view has room and just out of it
-    // where it has not, and over what the player plays with only where the land in view has no other room.
+    // then off the player's own open land and what grows on it, as a bubble over a free cell soon has a thing under
+    // it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a bubble's width;
+    // then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart by the land, in
+    // sight while the land in view has room and just out of it where it has not, hiding nothing the player reads,
+    // and over what the player plays with only where the land in view has no other room.
+    // A bubble that moves on from where it rests keeps what it had: whole in view if it was, over no thing if it lay
+    // over none; and else goes the least way that keeps the rules down to the whole width from the others: a cloud
+    // or a free cell are the same to it.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
@@ -269,24 +276,30 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     };
     // The land the player plays on: the open cells, and what grows and stands on them.
     const CampBase* camp = CampEngine::GetCamp();
-    const auto isPlayersLand = [camp](Vec2Int cell) {
+    const auto playersCell = [camp](Vec2Int cell) -> const CampCell* {
         const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
-        return campCell && !campCell->Isdummy() && !campCell->IsLocked();
+        return campCell && !campCell->Isdummy() && !campCell->IsLocked() ? campCell : nullptr;
     };
-    // Whether the bubble's middle or a corner lies over the islands, and over the player's land.
+    // Whether the bubble's middle or a corner lies over the islands, over the player's land, and over a thing on it.
+    struct Over {
+        bool island = false;
+        bool players = false;
+        bool thing = false;
+    };
     const auto overLand = [&](Vec2 point) {
         const Vec2 corners[] = {point, point + extent.min, point + extent.max, point + Vec2(extent.min.x, extent.max.y),
                                 point + Vec2(extent.max.x, extent.min.y)};
-        bool overIsland = false, overPlayers = false;
+        Over over;
         for (const Vec2 corner : corners) {
             const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
             if (isIslandCell(cell)) {
-                overIsland = true;
-            } else if (isPlayersLand(cell)) {
-                overPlayers = true;
+                over.island = true;
+            } else if (const CampCell* players = playersCell(cell)) {
+                over.players = true;
+                over.thing = over.thing || !players->IsEmpty();
             }
         }
-        return std::pair{overIsland, overPlayers};
+        return over;
     };
     // The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as
     // the clouds hold room for the bubbles that the open land has not, and hide nothing to tap.
@@ -297,7 +310,20 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
             return campCell && campCell->IsActiveGrid() && !isIslandCell(cell);
         });
     };
-    const std::vector<Rect> creatures = CreatureAreas();
+    // What the player reads or watches on the board, that a bubble would hide.
+    std::vector<Rect> shown = CreatureAreas();
+    // The widgets keep their size on the screen: in the view to come they take the share of the world that its zoom
+    // gives them.
+    const float widgetScale =
+        cameras.HasCamera() ? cameras.ComingSize() / cameras.GetMainCamera().OrthographicSize() : 1;
+    for (const Rect& area : ShownBoardWidgets::Current().Areas()) {
+        shown.push_back(Rect::Around(area.Centre(), area.Size() * widgetScale));
+    }
+    std::ranges::copy(MarkedAreas(), std::back_inserter(shown));
+    // A bubble that moves on from a place whole in view stays whole in view, and one over no thing of the player's
+    // comes down over none.
+    const bool keepsInView = isMovingOn && shownShare(throwPos) >= 1;
+    const bool keepsOffThings = isMovingOn && !overLand(throwPos).thing;
 
     Vec2 best = throwPos + drawn * radius;
     using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool>;
@@ -320,12 +346,14 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                        std::tuple(std::get<0>(*bar), std::get<1>(*bar), std::get<2>(*bar))) {
             return;
         }
-        const bool offCreatures =
-            std::ranges::none_of(creatures, [&](const Rect& creature) { return whole.Overlaps(creature); });
-        const auto [overIsland, overPlayers] = overLand(point);
-        const Rules rules{
-            isApart,      isByLand,   clearOfHud, offCreatures, !overIsland, apart >= spacing, !isMovingOn && inView,
-            !overPlayers, beyond <= 0};
+        const bool hidesNothing = std::ranges::none_of(shown, [&](const Rect& area) { return whole.Overlaps(area); });
+        const Over over = overLand(point);
+        // A bubble that moves on keeps to the view and off the things only as it did where it rested.
+        const bool inViewRule = isMovingOn ? !keepsInView || inView : inView;
+        const bool offRule = isMovingOn ? !keepsOffThings || !over.thing : !over.players;
+        const Rules rules{isApart,      isByLand,     clearOfHud,
+                          hidesNothing, !over.island, apart >= spacing,
+                          inViewRule,   offRule,      isMovingOn || beyond <= 0};
         const std::pair<Rules, Ties> score{rules, Ties{-beyond, apart, share, -glm::distance(point, throwPos)}};
         if (bestScore && score <= *bestScore) return;
         // A point that the board's bounds would move is not where the bubble stays.
@@ -336,10 +364,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // Once the best meets every rule that a point farther out can meet, no farther point can do better.
     const auto isUnbeatable = [&](bool onPlaceToo) {
         if (!bestScore) return false;
-        const auto& [isApart, isByLand, clearOfHud, offCreatures, offIsland, wholeApart, inView, offPlayers, onPlace] =
-            bestScore->first;
-        return isApart && isByLand && clearOfHud && (inView || isMovingOn) && offCreatures && offIsland && wholeApart &&
-               offPlayers && (onPlace || !onPlaceToo);
+        Rules rules = bestScore->first;
+        if (!onPlaceToo) std::get<8>(rules) = true;
+        return rules == Rules{true, true, true, true, true, true, true, true, true};
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -357,7 +384,10 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                 throwPos + turned(start, 2 * std::numbers::pi_v<float> * static_cast<float>(i) / LandingDirections), 0);
         }
     }
-    if (isUnbeatable(true)) return best;
+    if (isUnbeatable(true)) {
+        if (isSound) *isSound = true;
+        return best;
+    }
     // Beyond the place, rings a step apart, each with points about a step apart along it, from the drawn direction.
     for (int ring = 1; ring <= LandingOuterRings; ++ring) {
         const float beyond = LandingOuterStep * static_cast<float>(ring);
@@ -368,6 +398,10 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
             consider(throwPos + turned(direction * ringRadius, turn), beyond);
         }
         if (isUnbeatable(false)) break;
+    }
+    if (isSound) {
+        *isSound = bestScore && std::get<0>(bestScore->first) && std::get<1>(bestScore->first) &&
+                   std::get<2>(bestScore->first);
     }
     return best;
 }
@@ -395,13 +429,14 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     const float room = bubble->Extent().Size().x / 2;
     std::vector<Rect> uncovered = CreatureAreas();
     for (const Rect& area : areas) uncovered.push_back({area.min - Vec2(room), area.max + Vec2(room)});
-    const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true);
+    bool isSound = false;
+    const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
     const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
-    if (std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
-        _staysOverMark.emplace_back(bubble, at);  // nowhere else to go
+    if (!isSound || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
+        _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
         return false;
     }
-    bubble->Throw(Vec3(aside, bubble->Position().z), AsideSeconds);
+    MoveResting(bubble, aside, "a lesson marks what lies under it");
     return true;
 }
 
@@ -461,29 +496,42 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
     }
 }
 
-void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles) {
-    // The first lessons keep what floats on a cell of their own.
-    if (CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission) {
-        return;
-    }
+void ModuleFloatingObjectManager::MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason) {
+    const Vec3 from = bubble->Position();
+    Log::Info("A bubble moves from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}): {}", from.x, from.y, to.x, to.y, reason);
+    bubble->Throw(Vec3(to, from.z), AsideSeconds);
+}
+
+bool ModuleFloatingObjectManager::IsUnderTheComingHud(const Rect& whole) {
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera()) return false;
     const Rect view =
         Rect::Around(cameras.ComingPosition(), Vec2(cameras.GetMainCamera().Aspect(), 1) * (2 * cameras.ComingSize()));
-    const Rect open = HudBands::OpenPartOf(view);
-    const auto isClear = [&](const Rect& whole) {
-        return whole.Intersection(open) == whole || whole.Intersection(view).IsEmpty();
-    };
+    return whole.Intersection(HudBands::OpenPartOf(view)) != whole && !whole.Intersection(view).IsEmpty();
+}
+
+void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason) {
+    // The first lessons keep what floats on a cell of their own.
+    const bool keepsPlaces =
+        CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
     std::vector<Rect> uncovered;
     for (const auto& bubble : bubbles) {
-        if (!bubble || isClear(CoveredBy(*bubble))) continue;
-        if (uncovered.empty()) {
-            uncovered = MarkedAreas();
-            std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
+        if (!bubble || !IsUnderTheComingHud(CoveredBy(*bubble))) continue;
+        if (!keepsPlaces) {
+            if (uncovered.empty()) {
+                uncovered = MarkedAreas();
+                std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
+            }
+            const Vec2 at(bubble->Position());
+            bool isSound = false;
+            const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
+            if (isSound && !IsUnderTheComingHud({clear + bubble->Extent().min, clear + bubble->Extent().max})) {
+                MoveResting(bubble, clear, reason);
+                continue;
+            }
         }
-        const Vec2 at(bubble->Position());
-        const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true);
-        if (!isClear({clear + bubble->Extent().min, clear + bubble->Extent().max})) continue;
-        bubble->Throw(Vec3(clear, bubble->Position().z), AsideSeconds);
+        // The game leaves it under the HUD in its own view: the HUD gives way to it rather than hide it.
+        bubble->SetPutWhereItLies();
     }
 }
 

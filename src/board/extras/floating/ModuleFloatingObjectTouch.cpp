@@ -158,6 +158,7 @@ void ModuleFloatingObjectManager::EndTouch(const Handle<FloatingObj>& obj, float
             obj->Throw(CampEngine::CellPositionToWorldPosition(FirstLessonsCell), FlingSeconds);
         } else {
             ThrowHoveringObject(*obj, dt);
+            obj->SetPutWhereItLies();
         }
         ReleaseObject(obj);
     } else if (_hoveringTimer < TapSeconds) {

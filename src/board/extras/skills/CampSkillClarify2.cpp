@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
@@ -29,6 +30,8 @@ constexpr Vec2 LightOffset{0.06f, 0.22f};
 constexpr float FarAway = 1e9f;
 /// How far beyond the nearest the power that travels on may look, in squared cells.
 constexpr float SplitFindOffset = 6;
+/// How many cells away a locked cell's cloud may reach over the open land, each way.
+constexpr int CloudReach = 2;
 /// The heal that a cell asks for when it claims to need none.
 constexpr int UnknownNeed = 1000;
 /// How often power that is landed at once may travel on from land that took none of it. Power that heals as it goes
@@ -141,7 +144,10 @@ void CampSkillClarify2::ThrowOrb(CampCell& from, CampCell& to, Vec3 effectPos, i
 
 void CampSkillClarify2::UpdateMe(float) {
     if (IsDone()) return;
-    if (_listOrb.empty()) return Finish();
+    if (_listOrb.empty()) {
+        RestoreThinnedClouds();
+        return Finish();
+    }
 
     for (const auto& orb : _listOrb) {
         if (orb->isdone) _listDoneOrb.push_back(orb.get());
@@ -155,6 +161,41 @@ void CampSkillClarify2::UpdateMe(float) {
         orb->Destroy();
     }
     _listDoneOrb.clear();
+    ThinCloudsOverTargets();
+}
+
+void CampSkillClarify2::ThinCloudsOverTargets() {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return;
+    // The clouds stand still: what lies over each target is found once.
+    const auto cloudsOver = [&](const CampCell& target) -> const std::vector<CampCell*>& {
+        const auto known = std::ranges::find(_cloudsOverTarget, &target, &CloudsOverTarget::first);
+        if (known != _cloudsOverTarget.end()) return known->second;
+        std::vector<CampCell*> clouds;
+        const Vec2 middle = Vec2(target.DisplayPos()) + CampEngine::CellMiddle;
+        for (int dx = -CloudReach; dx <= CloudReach; ++dx) {
+            for (int dy = -CloudReach; dy <= CloudReach; ++dy) {
+                CampCell* cell = camp->GetCell(target.Pos() + Vec2Int(dx, dy));
+                if (cell && cell->IsAreaCloudOver(middle)) clouds.push_back(cell);
+            }
+        }
+        return _cloudsOverTarget.emplace_back(&target, std::move(clouds)).second;
+    };
+    std::vector<CampCell*> over;
+    for (const auto& orb : _listOrb) {
+        for (CampCell* cell : cloudsOver(*orb->targetcell)) {
+            if (std::ranges::find(over, cell) == over.end()) over.push_back(cell);
+        }
+    }
+    for (CampCell* cell : _thinnedClouds) {
+        if (std::ranges::find(over, cell) == over.end()) cell->ThinAreaCloud(false);
+    }
+    for (CampCell* cell : over) cell->ThinAreaCloud(true);
+    _thinnedClouds = std::move(over);
+}
+
+void CampSkillClarify2::RestoreThinnedClouds() {
+    for (CampCell* cell : std::exchange(_thinnedClouds, {})) cell->ThinAreaCloud(false);
 }
 
 void CampSkillClarify2::SplitAndThrow(ClarifyOrb& orb) {
@@ -180,6 +221,7 @@ void CampSkillClarify2::PassOn(ClarifyOrb& orb, const std::function<void(CampCel
 }
 
 void CampSkillClarify2::Kill() {
+    RestoreThinnedClouds();
     Finish();
     for (const auto& orb : _listOrb) orb->Kill();
     _listOrb.clear();
@@ -187,6 +229,7 @@ void CampSkillClarify2::Kill() {
 
 void CampSkillClarify2::FinishNow() {
     if (IsDone()) return;
+    RestoreThinnedClouds();
     // In the order of their throws: those in the air first, then those that carry on what they leave.
     std::vector<std::unique_ptr<ClarifyOrb>> landing = std::exchange(_listOrb, {});
     // For each, the hops on end in which its power found no land to take any of it.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "board/extras/skills/CampSkillBase.h"
@@ -59,6 +60,10 @@ private:
     /// Shares out what `orb` has left among the dead cells nearest to its cell, giving `onward` each cell and power.
     void PassOn(ClarifyOrb& orb, const std::function<void(CampCell& to, int power)>& onward);
     void ThrowOrb(CampCell& from, CampCell& to, Vec3 effectPos, int power, bool visitedCompleteDead, int generation);
+    /// Dead land at the edge of the open land may lie under the cloud of a locked cell beside: while an orb flies to
+    /// such land or heals it, that cloud thins, so that the player sees where the orb goes and what it heals.
+    void ThinCloudsOverTargets();
+    void RestoreThinnedClouds();
 
     CampCell* _origin;
     int _healAmount;
@@ -66,6 +71,11 @@ private:
     std::vector<CampCell*> _listdeadcell;
     std::vector<std::unique_ptr<ClarifyOrb>> _listOrb;
     std::vector<ClarifyOrb*> _listDoneOrb;
+    /// The locked cells whose clouds it has thinned.
+    std::vector<CampCell*> _thinnedClouds;
+    using CloudsOverTarget = std::pair<const CampCell*, std::vector<CampCell*>>;
+    /// For each cell that an orb has gone to, the locked cells whose clouds lie over it.
+    std::vector<CloudsOverTarget> _cloudsOverTarget;
 };
 
 /// One orb: it flies on a bent line to its cell, circles there while it heals, and then waits for the skill.

@@ -300,9 +300,10 @@ TEST_F(CreatureLifeTest, ACreatureAtRestWhereAThingComesDownStepsAsideAndOneElse
         EXPECT_FALSE(drawn && drawn->Overlaps(body)) << creature->ToString();
     }
 
-    // At its next rest, a thing put away from it leaves it there.
+    // At its next rest, once any step into sight is over, a thing put away from it leaves it there.
     ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    Drive("wait 1.5");
     const CampCell* far = nullptr;
     for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
         const auto away = [&](const CampCell* of) {
@@ -375,6 +376,60 @@ TEST_F(CreatureLifeTest, AWalkAboutEndsClearOfTheHudOfTheComingViewAndOfTheBoard
     ShownBoardWidgets::Current().SetAreas({gauge});
     const int underGauge = countHidden([&](const Rect& body) { return body.Overlaps(gauge); });
     EXPECT_LE(underGauge, HiddenAtMost) << "of " << Walks << " walks about, under a widget";
+}
+
+// A walk that the creature's own wandering did not choose may end where the player cannot see it: at the angel's side,
+// over a thing or past the screen's edge. Its rest then begins with a step into sight; where it is seen, it stays.
+TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& spot = MiddleOfTheLand();
+    const Vec3 feet = FeetOn(spot);
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    constexpr float Size = 600;
+    const float halfWidth = cameras.GetMainCamera().Aspect() * Size;
+    const auto drawnOver = [&](const Rect& body) {
+        const Handle<CampObjectBase> thing = spot.Campobject();
+        if (!thing) return false;
+        return std::ranges::any_of(thing->NewSkin()->TryGetAllSpriteRenderers(), [&](const auto& renderer) {
+            const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+            return drawn && drawn->Overlaps(body);
+        });
+    };
+    // Seen whole where the HUD leaves the screen open, or not at all.
+    const auto isWholeOrGone = [&](const Rect& body) {
+        const Rect view = Rect::Around(cameras.ComingPosition(), Vec2(halfWidth, Size) * 2.0f);
+        return !body.Overlaps(view) || HudBands::OpenPartOf(view).Intersection(body) == body;
+    };
+    struct Case {
+        const char* name;
+        bool withThing;
+        float viewShift;  // how far the view's middle lies right of the spot
+        bool staysPut;
+    };
+    for (const Case& row : {Case{"in sight", false, 0, true}, Case{"over a thing", true, 0, false},
+                            Case{"at the screen's edge", false, halfWidth - 10, false}}) {
+        SCOPED_TRACE(row.name);
+        if (row.withThing) Drive(fmt::format("put {} {} {}", spot.PosX(), spot.PosY(), Twigs));
+        cameras.SetTweenZoomMainCamera(0.1f, Size);
+        cameras.SetTweenMoveMainCamera(0.1f, feet.x + row.viewShift, feet.y + 100);
+        Drive("wait 0.3");
+        ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+        creature->MoveToAngel(false, feet, false);
+        ASSERT_TRUE(PlayUntilState(creature, STATE::MOVE_TO_ANGEL, 1));
+        ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE, 10));
+        Drive("wait 1.5");
+        EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE) << "its rest goes on";
+        const Rect body = creature->BodyArea();
+        if (row.staysPut) {
+            EXPECT_EQ(creature->GetPosition(), feet);
+        } else {
+            EXPECT_NE(creature->GetPosition(), feet);
+            EXPECT_FALSE(drawnOver(body)) << creature->ToString();
+            EXPECT_TRUE(isWholeOrGone(body)) << creature->ToString();
+        }
+    }
 }
 
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
@@ -485,6 +540,46 @@ TEST_F(CreatureLifeTest, WhatACreatureHasJustPutDownAnswersATapThoughTheCreature
     creature->SetPosition(open.DisplayPos());
     Drive(fmt::format("tap-cell {} {}\nwait 0.2", open.PosX(), open.PosY()));
     EXPECT_TRUE(Creatures().CurrentCreature());
+    Drive("expect errors == 0");
+}
+
+// On its way to a drop cell the creature holds the spark over its head, where it looks like a spark on the land
+// behind. A finger on it means the spark, not the creature nor nothing: it is put down under the finger, where it
+// shows, and the tap goes on to it.
+TEST_F(CreatureLifeTest, ASparkCarriedToItsDropCellAnswersATapWhereItShowsAndStaysThere) {
+    Drive("set-value consume_confirm 0");
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetPosition(Vec3(0));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    // Far from the tree, so that the walk to the drop cell is long enough to tap into.
+    creature->OnOrderHarvest(*cell.Campobject());
+    ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+    Drive("wait 0.2");
+    const Handle<CampObjectBase> spark = creature->CarriedResult();
+    ASSERT_TRUE(spark && !spark->IsAssignedToCell());
+    const auto drawnMiddle = [&] {
+        Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Handle<SpriteRenderer>& renderer : spark->NewSkin()->TryGetAllSpriteRenderers()) {
+            if (const std::optional<Rect> bounds = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt) {
+                drawn = drawn.Including(bounds->min).Including(bounds->max);
+            }
+        }
+        return drawn.Centre();
+    };
+    const Vec2 shown = drawnMiddle();
+    const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(shown);
+    // The driver counts window pixels from the top.
+    Drive(fmt::format("tap {} {}\nwait 0.5", finger.x, World::Current().ScreenSize().y - finger.y));
+
+    EXPECT_FALSE(creature->CarriedResult());
+    EXPECT_FALSE(Creatures().CurrentCreature()) << "the creature was not what the finger meant";
+    ASSERT_TRUE(spark && spark->IsAssignedToCell());
+    EXPECT_EQ(CampEngine::SelectedObject(), spark);
+    // It lies on the cell under the finger, as good as where it showed.
+    EXPECT_LT(glm::distance(drawnMiddle(), shown), 60.0f);
+    EXPECT_NE(creature->CurrentStateID(), STATE::HARVEST_WAIT_DROP);
     Drive("expect errors == 0");
 }
 

@@ -14,6 +14,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
@@ -24,6 +25,7 @@
 #include "data/specs/missions/LevelTemplateSpec.h"
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ConsumeSpec.h"
+#include "engine/drawing/Camera.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
@@ -361,6 +363,36 @@ TEST_F(MissionIslandTest, TheAngelStandsBeforeTheIslandAndAsksForATouchOnlyWhere
     EXPECT_TRUE(arrow->IsActive());
     Main().OnTouchAngel(true);
     EXPECT_FALSE(arrow->IsActive()) << "once touched, she asks for nothing more";
+}
+
+/// A new player's board, with the first lesson under way.
+class AngelInALessonTest : public PlayTest {};
+
+// The angel may come while a lesson's hand holds the view on its own cells, here at the screen's right edge: the view
+// stays with the lesson, and goes to show her whole once the lesson lets go.
+TEST_F(AngelInALessonTest, TheViewGoesToTheAngelOnceTheLessonLetsGoOfIt) {
+    Drive(R"(lobby
+        until popup == Popup_Dialogue within 6
+        wait 0.5
+        click next
+        click next
+        click check
+        until tutorial.guiding == true within 10)");
+    const Camera& camera = CampEngine::WorldCamera();
+    const Rect view = camera.ViewRect();
+    const Vec3 before = camera.Object().Position();
+    CampEngine::ShowAngel(Vec3(view.max.x - 20, view.Centre().y, 0));
+    Drive("wait 1.5");
+    EXPECT_EQ(camera.Object().Position(), before) << "the view left the lesson";
+
+    Drive("follow-hand\nuntil tutorial.guiding == false within 10\nwait 1.5");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    ASSERT_TRUE(angel && angel->IsActive());
+    const Rect figure = Module_missionAngel::AreaAt(Vec2(angel->Object().Position()), angel->AsksForTouch());
+    // The least glide brings her edge onto the open part's, within a rounding.
+    const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+    EXPECT_EQ(Rect(open.min - Vec2(0.5f), open.max + Vec2(0.5f)).Intersection(figure), figure);
+    Drive("expect errors == 0");
 }
 
 }  // namespace

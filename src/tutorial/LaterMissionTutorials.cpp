@@ -1,0 +1,199 @@
+// The lessons of missions 6 to 10 on the main camp, and the first collection from the chest island. Each starts when
+// its island has risen and talks; some then guide the player's hand.
+#include <vector>
+
+#include "analytics/AppEventManager.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/LessonView.h"
+#include "board/objects/CampObjectBase.h"
+#include "core/Global.h"
+#include "core/events/Events.h"
+#include "core/resources/E_Resource.h"
+#include "engine/drawing/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "save/DataManager.h"
+#include "tutorial/MissionLessonSteps.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/dialogue/PopupDialogue.h"
+
+namespace {
+
+using namespace MissionLessons;
+using Quillmara::UI::Dialogue::DialogueType;
+using enum eTutorialType;
+
+constexpr int Mission7DoubleTapChain = 4015;
+/// The bone pile's hand asks for one double tap: that is the whole of what it teaches.
+constexpr int BonePileTaps = 1;
+constexpr int Mission8ArrowChain = 4202;
+constexpr int Mission8ArrowLevel = 9;
+
+/// The bone piles that mission 7 asks the player to harvest.
+std::vector<Handle<CampObjectBase>> BonePiles() {
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) return {};
+    auto piles = CampEngine::GetCampObjects(Mission7DoubleTapChain, 0, false);
+    std::erase_if(piles, [](const auto& pile) { return !pile; });
+    return piles;
+}
+
+}  // namespace
+
+void ModuleTutorialManager::StartMission6Tutorial() {
+    const Script script{TUTORIALMISSION6, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission6));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupMission6() {
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_26);
+    Talk(DialogueType::Tutorial_Start_6, Step(&ModuleTutorialManager::FinishTutorial));
+}
+
+void ModuleTutorialManager::StartMission7Tutorial() {
+    const Script script{TUTORIALMISSION7, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission7));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupMission7() {
+    CampEngine::SetStateSuspend();
+    Focus({17, 16}, {this, [this] {
+                         Ftue(FtueType::FTUE_28);
+                         Talk(DialogueType::Tutorial_Start_7, Step(&ModuleTutorialManager::OnPopupMission7Closed));
+                     }});
+}
+
+void ModuleTutorialManager::OnPopupMission7Closed() {
+    // Harvesting rests while the hand shows, and comes back with the move: the bone pile is to be harvested next.
+    // Off first, as a hand that cannot show ends at once.
+    SetHarvest(false);
+    HideTreeAndOrbGuides();
+    // The bone pile's arrow would ask for a tap that the hand does not allow: the pile's turn comes after the merge.
+    for (const auto& pile : BonePiles()) pile->HideArrowGuide();
+    GuideMove({{16, 16}, {17, 17}, {17, 15}}, {16, 16}, {17, 16}, E_Resource::TutorialAnimation_7,
+              {this, [] { SetHarvest(true); }}, FocusSize);
+    CampEngine::SetStateUnsuspended();
+    WatchQuests(_mission7Watch, [this](const QuestEvent& event) { return Mission7_MergeEvent(event); });
+}
+
+bool ModuleTutorialManager::Mission7_MergeEvent(const QuestEvent& event) {
+    if (event.questType != QuestType::HEAL_BY_MERGE) return false;
+    Ftue(FtueType::FTUE_29);
+    Focus({16, 14}, {this, [this] {
+                         Ftue(FtueType::FTUE_30);
+                         Talk(DialogueType::Tutorial_Start_7_Merge, {this, [this] {
+                                                                         ShowBonePileHands();
+                                                                         FinishTutorial();
+                                                                     }});
+                     }});
+    return true;
+}
+
+void ModuleTutorialManager::ShowBonePileHands() {
+    // The talk that ends here asks for a double tap on the pile: its hand comes now, alone over the pile, and goes
+    // with the first double tap that sends a creature there.
+    const auto piles = BonePiles();
+    for (const auto& pile : piles) {
+        pile->HideArrowGuide();
+        pile->ShowDoubleTabGuideGuid(BonePileTaps);
+    }
+    // In a window of another shape the view that the talk looked from may leave the pile out: it glides, at its
+    // zoom where it can, until the pile shows.
+    if (piles.empty() || !piles.front()->Campcell()) return;
+    const Camera& camera = CampEngine::WorldCamera();
+    const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
+    const TutorialAnimationController::Cells pile{piles.front()->Campcell()->Pos()};
+    const LessonView fitted = FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()),
+                                            TutorialAnimationController::AreaOf(pile));
+    if (fitted == now) return;
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
+}
+
+void ModuleTutorialManager::StartMission8Tutorial() {
+    const Script script{TUTORIALMISSION8, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission8));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupMission8() {
+    _isTutorialPlaying = true;
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_32);
+    Talk(DialogueType::Tutorial_Start_8, Step(&ModuleTutorialManager::OnPopupMission8Closed));
+}
+
+void ModuleTutorialManager::OnPopupMission8Closed() {
+    _isTutorialPlaying = false;
+    CampEngine::SetStateUnsuspended();
+    SetArrowMission8();
+    ResumeTutorial();
+}
+
+void ModuleTutorialManager::SetArrowMission8() {
+    const auto parcels = CampEngine::GetCampObjects(Mission8ArrowChain, Mission8ArrowLevel, false);
+    for (const auto& parcel : parcels) {
+        if (parcel) parcel->ShowArrowGuid();
+    }
+    if (!parcels.empty() && parcels.front() && parcels.front()->Campcell()) Focus(parcels.front()->Campcell()->Pos());
+}
+
+void ModuleTutorialManager::CollectChestIslandFirstTime() {
+    if (!Admit({TutorialChestIslandCollect, CampGuard::MainCampOnly, Marking::UpFront})) return;
+    AppEventManager::Instance().SendTutorialManaStone(ManaStoneType::GetTheReward);
+    if (Global::DataMgr().MissionLevel() != 8) return;
+    Focus({15, 14}, {this, [this] {
+                         CampEngine::SetStateSuspend();
+                         Talk(DialogueType::Tutorial_ConsumeManaStone, Step(&ModuleTutorialManager::FinishTutorial));
+                     }});
+}
+
+void ModuleTutorialManager::StartMission9Tutorial() {
+    const Script script{TUTORIALMISSION9, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopup9));
+}
+
+void ModuleTutorialManager::ShowTutorialPopup9() {
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_37);
+    Talk(DialogueType::Tutorial_Start_9, Step(&ModuleTutorialManager::FinishTutorial));
+}
+
+void ModuleTutorialManager::StartMission10Tutorial() {
+    const Script script{TUTORIALMISSION10, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission10_1));
+}
+
+void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
+    Focus({21, 17}, {this, [this] {
+                         CampEngine::SetStateSuspend();
+                         Ftue(FtueType::FTUE_39);
+                         Talk(DialogueType::Tutorial_Start_10, Step(&ModuleTutorialManager::OnMission10StartTalked));
+                         WatchQuests(_mission10Watch,
+                                     [this](const QuestEvent& event) { return CheckHealByMergeOn10(event); });
+                     }});
+}
+
+void ModuleTutorialManager::OnMission10StartTalked() {
+    CampEngine::SetStateUnsuspended();
+    SetHarvest(false);
+    HideTreeAndOrbGuides();
+    GuideMove({{20, 17}, {22, 17}, {23, 17}, {21, 16}, {21, 15}}, {20, 17}, {21, 17}, E_Resource::TutorialAnimation_10,
+              {this, [] { SetHarvest(true); }}, 0);
+}
+
+bool ModuleTutorialManager::CheckHealByMergeOn10(const QuestEvent& event) {
+    if (event.questType != QuestType::HEAL_BY_MERGE) return false;
+    CampEngine::SetStateSuspend();
+    Ftue(FtueType::FTUE_40);
+    TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));
+    return true;
+}
+
+void ModuleTutorialManager::StartMission10ClearTutorial() {
+    const Script script{TUTORIALMISSION10CLEAR, CampGuard::NotInEventCamp, Marking::UpFront};
+    if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorial10Clear));
+}
+
+void ModuleTutorialManager::ShowTutorial10Clear() {
+    Ftue(FtueType::FTUE_41);
+    Talk(DialogueType::Tutorial_Clear_10, Step(&ModuleTutorialManager::FinishTutorial));
+}

@@ -1,0 +1,30 @@
+// What the lessons of the first ten missions share: the usual camera move onto a cell, the tutorial's analytics
+// steps, and the trees' and orbs' own hints that a lesson pointing elsewhere hides. Only the lessons' files include it.
+#pragma once
+
+#include <vector>
+
+#include "analytics/FunnelSteps.h"
+#include "base/Callback.h"
+#include "base/Geometry.h"
+#include "base/Handle.h"
+
+class CampObjectBase;
+
+namespace MissionLessons {
+
+/// How long the usual camera move flies, and then holds.
+inline constexpr float FocusSeconds = 0.3f;
+
+/// Where a cell of the board stands in the world.
+Vec3 At(Vec2Int cell);
+/// The usual camera move: a short flight to the cell, a short hold, then `then`.
+void Focus(Vec2Int cell, Callback<> then = {});
+void Ftue(FtueType step);
+/// Each tree once, however many cells it covers.
+std::vector<Handle<CampObjectBase>> TreesOfLife();
+/// A tree's call for a double tap, or an arrow over a Life Orb left on the ground, would read as part of the lesson
+/// that points elsewhere.
+void HideTreeAndOrbGuides();
+
+}  // namespace MissionLessons
