@@ -34,6 +34,8 @@
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/RenderSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "platform/window/GameWindow.h"
 #include "save/DataManager.h"
 #include "ui/popups/PopupManager.h"
@@ -388,8 +390,8 @@ double PeakMegabytes() {
 }
 
 /// Milliseconds of CPU from the tap on the shop button to the first frame that draws the shop, median of 20 opens.
-/// The shop's fullest tab in the main camp, the special goods, and the middle of its list, in window pixels.
-const Vec2 SpecialGoodsTab{170, 183};
+/// The shop's fullest tab in the main camp, the special goods, by its path; the middle of its list, in window pixels.
+constexpr char SpecialGoodsTab[] = "tabWindow_MainShop/row/tab0";
 const Vec2 ShopListMiddle{640, 440};
 
 void OpenShopOnFullestTab(Driver& driver) {
@@ -398,8 +400,14 @@ void OpenShopOnFullestTab(Driver& driver) {
     for (int frame = 0; frame < 60 && !popups.IsShow(E_Resource::PopupMainShop); ++frame) driver.Step();
     if (!popups.IsShow(E_Resource::PopupMainShop)) throw std::runtime_error("the shop did not open");
     driver.Step();
-    driver.Run(fmt::format("tap {} {}", SpecialGoodsTab.x, SpecialGoodsTab.y));
+    // Where the tab shows now, as the window opens.
+    const Handle<SceneObject> tab = popups.Get(E_Resource::PopupMainShop)->Object().FindDescendant(SpecialGoodsTab);
+    const std::optional<Vec2> centre = tab ? WidgetSearch::ScreenCentre(Widget::Of(*tab)) : std::nullopt;
+    if (!centre) throw std::runtime_error("the shop's special goods tab does not show");
+    driver.Tap(*centre);
     driver.Step();
+    const Handle<SceneObject> shown = tab->FindDescendant("on");
+    if (!shown || !shown->IsActive()) throw std::runtime_error("the shop's special goods are not shown");
 }
 
 /// The median CPU milliseconds from the tap on the shop button to the first frame of the shop on its fullest tab.

@@ -39,8 +39,8 @@ constexpr Vec2 GlassPoints[] = {{0, 10}, {45, 10}, {-45, 10}, {0, 55}, {0, -35}}
 constexpr Vec2 MarkPoints[] = {{0, 0}, {35, 0}, {-35, 0}, {0, 45}, {0, -45}};
 /// Points of a creature, from where it stands: its feet, its sides, its head, and the gauge over it while it works.
 constexpr Vec2 CreaturePoints[] = {{0, 10}, {40, 50}, {-40, 50}, {0, 100}, {0, 150}};
-/// A point of a Life Spark's picture, which is already where it shows.
-constexpr Vec2 SparkPoints[] = {{0, 0}};
+/// Far more than the rounding of two mappings, in screen pixels.
+constexpr float NearPixels = 1;
 
 /// A creature at work on an object, its gauge filling over it.
 bool IsAtWork(const RoruzeBase& creature) {
@@ -48,47 +48,95 @@ bool IsAtWork(const RoruzeBase& creature) {
     return state == RoruzeBase::STATE::HARVEST_ING || state == RoruzeBase::STATE::A_HARVEST_ING;
 }
 
-/// What on the board's cells a part gives way to, found once a frame for every part.
-struct OnTheCells {
-    /// Where the lessons' arrows and hands over the board's objects stand.
-    std::vector<Vec2> marks;
-    /// Where the Life Sparks show, each by the middle of its picture and points halfway to its edges: a tap uses one,
-    /// so none may lie hidden under the HUD.
-    std::vector<Vec2> sparks;
-    /// The pictures of the Life Sparks, which a tap through a part that thins over them reaches.
-    std::vector<Rect> sparkPictures;
-};
+/// Where on the screen everything that a part may stand over lies this frame: each glass point of the bubbles put
+/// where they rest, each point of the creatures at work, of the lessons' marks and of the Life Sparks, less those that
+/// a tall screen's banks of cloud hide. They are the same for every part, so they are found and mapped through the
+/// board's camera once a frame, in the first part's update.
+class PointsUnderTheHud final : public WorldSystem {
+public:
+    /// The two opposite corners of a Life Spark's picture on the screen.
+    struct SparkPicture {
+        Vec2 corner;
+        Vec2 oppositeCorner;
+    };
 
-const OnTheCells& ThisFrame() {
-    static std::int64_t frame = -1;
-    static OnTheCells found;
-    if (frame == Time::Frame()) return found;
-    frame = Time::Frame();
-    found.marks.clear();
-    found.sparks.clear();
-    found.sparkPictures.clear();
-    const CampBase* camp = CampEngine::GetCamp();
-    if (!camp) return found;
-    // Straight over the cells, as this runs in every frame: a thing on several cells is listed once for each, which
-    // changes nothing, since all that counts is whether any lies under a part.
-    for (const CampCell* cell : camp->Cells()) {
-        const Handle<CampObjectBase>& object = cell->Campobject();
-        if (!object) continue;
-        if (const std::optional<Vec3> at = object->ShownGuidePosition()) found.marks.emplace_back(*at);
-        if (object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
-        const Handle<ObjectSkin> skin = object->NewSkin();
-        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
-        const std::optional<Rect> drawn = picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
-        if (!drawn) continue;
-        found.sparkPictures.push_back(*drawn);
-        const Vec2 middle = drawn->Centre();
-        const Vec2 half = drawn->Size() / 4.0f;
-        for (const Vec2 offset : {Vec2(0), Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)}) {
-            found.sparks.push_back(middle + offset);
+    void FindThisFrame() {
+        if (_frame == Time::Frame()) return;
+        _frame = Time::Frame();
+        _points.clear();
+        _sparkPoints.clear();
+        _sparkPictures.clear();
+        if (!CampEngine::IsInited()) return;
+        // Only a bubble put where it lies, by the player or the game: one that the player's own pan or zoom carried
+        // under the HUD shows under a part that stays whole.
+        for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
+            if (bubble->IsPutWhereItLies()) Add(_points, Vec2(bubble->Object().Position()), GlassPoints);
+        }
+        for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+            if (creature && IsAtWork(*creature)) Add(_points, Vec2(creature->Object().Position()), CreaturePoints);
+        }
+        AddOnTheCells();
+        if (IsEmpty()) return;
+        const Affine toScreen = CampEngine::WorldCamera().WorldToScreenMapping();
+        // A tall screen's banks of cloud hide the board along its top and bottom edges, up to their scalloped rim,
+        // over all that lies there: a part that thinned for it would show nothing but the bank, and read as faded for
+        // no reason.
+        const float reach = HudBands::CloudBankReach();
+        const float bank = reach > 0 ? (reach - HudBands::CloudBankRim) * Canvas::ScreenScale() : 0;
+        const float screenHeight = World::Current().ScreenSize().y;
+        for (std::vector<Vec2>* points : {&_points, &_sparkPoints}) {
+            for (Vec2& point : *points) point = toScreen.Apply(point);
+            std::erase_if(*points, [&](Vec2 point) { return point.y < bank || point.y > screenHeight - bank; });
+        }
+        for (SparkPicture& picture : _sparkPictures) {
+            picture = {toScreen.Apply(picture.corner), toScreen.Apply(picture.oppositeCorner)};
         }
     }
-    return found;
-}
+
+    bool IsEmpty() const { return _points.empty() && _sparkPoints.empty(); }
+    /// The points of the bubbles, the creatures at work and the lessons' marks.
+    const std::vector<Vec2>& Points() const { return _points; }
+    const std::vector<Vec2>& SparkPoints() const { return _sparkPoints; }
+    const std::vector<SparkPicture>& SparkPictures() const { return _sparkPictures; }
+
+private:
+    /// The lessons' arrows and hands over the board's objects, and the Life Sparks, each by the middle of its picture
+    /// and points halfway to its edges: a tap uses one, so none may lie hidden under the HUD.
+    void AddOnTheCells() {
+        const CampBase* camp = CampEngine::GetCamp();
+        if (!camp) return;
+        // Every thing whose mark shows is among those that bubbles keep off, until the mark has gone: with none of
+        // them, no thing need be asked for one.
+        const bool anyMarked = !CampEngine::Mod_FloatingObjectMgr().MarkedThings().empty();
+        // Straight over the cells, as this runs in every frame: a thing on several cells is listed once for each,
+        // which changes nothing, since all that counts is whether any lies under a part.
+        for (const CampCell* cell : camp->Cells()) {
+            const Handle<CampObjectBase>& object = cell->Campobject();
+            if (!object) continue;
+            if (anyMarked) {
+                if (const std::optional<Vec3> at = object->ShownGuidePosition()) Add(_points, Vec2(*at), MarkPoints);
+            }
+            if (object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
+            const Handle<ObjectSkin> skin = object->NewSkin();
+            const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+            const std::optional<Rect> drawn = picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+            if (!drawn) continue;
+            _sparkPictures.push_back({drawn->min, drawn->max});
+            const Vec2 half = drawn->Size() / 4.0f;
+            const Vec2 offsets[] = {Vec2(0), Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)};
+            Add(_sparkPoints, drawn->Centre(), offsets);
+        }
+    }
+
+    static void Add(std::vector<Vec2>& points, Vec2 place, std::span<const Vec2> offsets) {
+        for (const Vec2 offset : offsets) points.push_back(place + offset);
+    }
+
+    std::int64_t _frame = -1;
+    std::vector<Vec2> _points;
+    std::vector<Vec2> _sparkPoints;
+    std::vector<SparkPicture> _sparkPictures;
+};
 
 }  // namespace
 
@@ -107,51 +155,29 @@ void GivesWayToBubbles::Update() {
         const BoardTutorial* const lessons = ServiceSlot<BoardTutorial>::Get();
         if ((_isGivingWay = lessons && lessons->IsLessonPointing())) return;
     }
-    if (!CampEngine::IsInited()) return;
-    // Only a bubble put where it lies, by the player or the game: one that the player's own pan or zoom carried under
-    // the HUD shows under a part that stays whole.
-    ModuleFloatingObjectManager::FloatingList bubbles = CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles();
-    std::erase_if(bubbles, [](const Handle<FloatingObj>& bubble) { return !bubble->IsPutWhereItLies(); });
-    ModuleCreatureManager::Creatures atWork = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
-    std::erase_if(atWork, [](const Handle<RoruzeBase>& creature) { return !creature || !IsAtWork(*creature); });
+    PointsUnderTheHud& under = World::Current().System<PointsUnderTheHud>();
+    under.FindThisFrame();
     // Most frames have nothing that a part could stand over, and then the mappings are not worked out.
-    const OnTheCells& cells = ThisFrame();
-    if (bubbles.empty() && atWork.empty() && cells.marks.empty() && cells.sparks.empty()) return;
+    if (under.IsEmpty()) return;
     const Handle<Widget> widget = Optional<Widget>();
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
     if (!widget || !canvas) return;
-    // Both mappings stay the same over the walk, and each glass point of each bubble goes through them.
     const std::optional<Affine> canvasToScreen = canvas->ToScreenMapping();
     if (!canvasToScreen) return;
     const Affine fromScreen = canvasToScreen->Inverse();
-    const Affine toScreen = CampEngine::WorldCamera().WorldToScreenMapping();
     const Rect area = widget->WorldRect();
-    // A tall screen's banks of cloud hide the board along its top and bottom edges, up to their scalloped rim, over
-    // all that lies there: a part that thinned for it would show nothing but the bank, and read as faded for no reason.
-    const float reach = HudBands::CloudBankReach();
-    const float bank = reach > 0 ? (reach - HudBands::CloudBankRim) * Canvas::ScreenScale() : 0;
-    const float screenHeight = World::Current().ScreenSize().y;
-    const auto covers = [&](Vec2 place, std::span<const Vec2> offsets) {
-        return std::ranges::any_of(offsets, [&](Vec2 offset) {
-            const Vec2 onScreen = toScreen.Apply(place + offset);
-            return onScreen.y >= bank && onScreen.y <= screenHeight - bank && area.Contains(fromScreen.Apply(onScreen));
-        });
-    };
-    for (const Handle<FloatingObj>& bubble : bubbles) {
-        if ((_isGivingWay = covers(Vec2(bubble->Object().Position()), GlassPoints))) return;
-    }
-    for (const Handle<RoruzeBase>& creature : atWork) {
-        if ((_isGivingWay = covers(Vec2(creature->Object().Position()), CreaturePoints))) return;
-    }
-    if ((_isGivingWay = std::ranges::any_of(cells.marks, [&](Vec2 mark) { return covers(mark, MarkPoints); }))) {
-        return;
-    }
-    _isGivingWay = std::ranges::any_of(cells.sparks, [&](Vec2 point) { return covers(point, SparkPoints); });
+    // A point a pixel or more outside the part's place on the screen is outside it whatever the rounding; the rest
+    // are mapped back onto the part's canvas.
+    const Rect onScreen = canvasToScreen->Bounds(area);
+    const Rect near{onScreen.min - Vec2(NearPixels), onScreen.max + Vec2(NearPixels)};
+    const auto isUnder = [&](Vec2 point) { return near.Contains(point) && area.Contains(fromScreen.Apply(point)); };
+    if ((_isGivingWay = std::ranges::any_of(under.Points(), isUnder))) return;
+    _isGivingWay = std::ranges::any_of(under.SparkPoints(), isUnder);
     if (!_isGivingWay || _keepsTouch) return;
     // A spark may lie under only an edge of a button: the rest of it still takes its taps.
-    for (const Rect& picture : cells.sparkPictures) {
-        const Vec2 corner = fromScreen.Apply(toScreen.Apply(picture.min));
-        const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(toScreen.Apply(picture.max)));
+    for (const PointsUnderTheHud::SparkPicture& picture : under.SparkPictures()) {
+        const Vec2 corner = fromScreen.Apply(picture.corner);
+        const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(picture.oppositeCorner));
         if (shown.Overlaps(area)) _sparksUnder.push_back(shown);
     }
 }

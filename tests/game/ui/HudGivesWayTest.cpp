@@ -95,6 +95,55 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
     }
 }
 
+// Every part of the HUD looks at the same bubbles in a frame: a bubble that moves from under one part to under
+// another makes the first whole again and the second give way, and one whose glass reaches a part by only its rim gives
+// way to it, right up to the part's edge.
+TEST_F(HudGivesWayTest, EachPartGivesWayWhileABubblesGlassReachesItAndOnlyThen) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
+    GivesWayToBubbles* parts[2];
+    Rect onScreen[2];
+    const char* const names[] = {"navigateLock", "questButton"};
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& button = *Lobby::Registered()->Object().FindDescendant(names[i]);
+        button.SetActive(true);
+        parts[i] = button.GetComponent<GivesWayToBubbles>().Get();
+        ASSERT_NE(parts[i], nullptr) << names[i];
+    }
+    Drive("wait 0.2");
+    for (int i = 0; i < 2; ++i) {
+        const Widget& widget = parts[i]->GetWidget();
+        onScreen[i] = widget.Object().GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(widget.WorldRect());
+    }
+    const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+    const auto bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::BUBBLE, Vec3(CampEngine::WorldCamera().ScreenToWorld(onScreen[0].Centre()), -10),
+        SFloatingData::Objects{record});
+    ASSERT_TRUE(bubble);
+    Drive("wait 0.5");
+    // The glass's left rim stands 45 units left of the bubble's place and 10 above it; the rest of it lies to the
+    // right.
+    const Camera& camera = CampEngine::WorldCamera();
+    const struct {
+        const char* where;
+        Vec2 rim;
+        bool lock;
+        bool quests;
+    } cases[] = {
+        {"the rim over the lock", onScreen[0].Centre(), true, false},
+        {"the rim over Quests", onScreen[1].Centre(), false, true},
+        {"the rim just inside the lock's right edge", Vec2(onScreen[0].max.x - 0.5f, onScreen[0].Centre().y), true,
+         false},
+        {"the rim just past it", Vec2(onScreen[0].max.x + 1.5f, onScreen[0].Centre().y), false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.where);
+        bubble->Object().SetPosition(Vec3(camera.ScreenToWorld(each.rim) - Vec2(-45, 10), -10));
+        Drive("wait 0.05");
+        EXPECT_EQ(parts[0]->IsGivingWay(), each.lock);
+        EXPECT_EQ(parts[1]->IsGivingWay(), each.quests);
+    }
+}
+
 // The diamond bar is a button to the shop: while it thins over a bubble under it, it keeps its tap, and its "+"
 // shows whole. A faded "+" that did nothing read as a dead control.
 TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThinsOverABubble) {
