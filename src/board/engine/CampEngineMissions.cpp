@@ -49,14 +49,18 @@ void GlideToShowAngel(Vec3 displayPos) {
 
 /// She may come while the player's finger is on the board, tapping the bubbles of the island before, or while a
 /// lesson holds the view on its own cells: the view goes to her once the finger has lifted and the lesson lets go, if
-/// she is still there.
+/// she is still there. A lesson's next step that takes the view while the finger is still down is waited for too.
 Routine GlideToAngelOnceFree() {
     co_await While([] { return BoardTutorial::Running().IsTutorialAnimationPlay(); });
     ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     cameras.AfterFingerLifts({&cameras, [] {
-                                  if (const Handle<Module_missionAngel> angel = CampEngine::MissionAngel()) {
-                                      GlideToShowAngel(angel->Object().Position());
+                                  const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+                                  if (!angel || !angel->IsActive()) return;
+                                  if (BoardTutorial::Running().IsTutorialAnimationPlay()) {
+                                      CampEngine::Registered()->StartRoutine(GlideToAngelOnceFree());
+                                      return;
                                   }
+                                  GlideToShowAngel(angel->Object().Position());
                               }});
 }
 

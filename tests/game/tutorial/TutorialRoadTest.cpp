@@ -814,6 +814,31 @@ TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLi
     Drive("expect errors == 0");
 }
 
+// A lesson's next step may take the view while the finger that ended the step before is still down: the view goes to
+// the angel only once no step holds it and the finger has lifted.
+TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceNoLessonStepHoldsItAndTheFingerHasLifted) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    TutorialAnimationController& step = Tutorials().AnimationController();
+    const Camera& camera = CampEngine::WorldCamera();
+    const Rect view = camera.ViewRect();
+    const Vec2Int middle = CampEngine::WorldPositionToCellPosition(Vec3(view.Centre(), 0));
+    step.SetDimAndIgnore({middle}, 0);
+    Drive("wait 0.5");
+    const Vec3 before = camera.Object().Position();
+    CampEngine::ShowAngel(Vec3(view.max.x - 20, view.Centre().y, 0));
+    Drive("wait 1\npress 640 300");
+    step.Reset();
+    Drive("wait 0.3");
+    EXPECT_EQ(camera.Object().Position(), before) << "the view moved under the finger";
+    step.SetDimAndIgnore({middle}, 0);
+    Drive("release 640 300\nwait 1.2");
+    EXPECT_EQ(camera.Object().Position(), before) << "the view left the lesson's step";
+    step.Reset();
+    Drive("wait 1.2");
+    EXPECT_GT(camera.Object().Position().x, before.x) << "the view never went to her";
+    Drive("expect errors == 0");
+}
+
 // While the angel shows, the back key keeps the quit question for later and says why; once she has gone it asks.
 TEST_F(TutorialRoadTest, TheBackKeyWhileTheAngelShowsSaysWhyTheQuitQuestionWaits) {
     Drive("lobby\nskip-lessons\nwait 1");
