@@ -145,9 +145,11 @@ void ModuleCampManager::DecreaseIdleHandlingCount() {
 
 void ModuleCampManager::StartIdleWatch() {
     _checkPlayer.Dispose();
-    // Every touch starts the count again; ten untouched seconds ask for a hint, and the count starts over.
+    // Every touch starts the count again, and so does a turn of the wheel, the zoom of a player with a mouse: a hint
+    // that glides the view must not come while the player moves it. Ten untouched seconds ask for a hint, and the
+    // count starts over.
     _checkPlayer = Streams::EveryFrame().Subscribe(this, [this, idle = 0.0f]() mutable {
-        if (!Input::Touches().empty()) {
+        if (!Input::Touches().empty() || Input::Wheel() != 0) {
             idle = 0;
             return;
         }
