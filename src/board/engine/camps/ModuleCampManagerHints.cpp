@@ -65,7 +65,7 @@ bool IsViewFree(const Camera& camera) {
 }
 
 /// The view that the least glide from the coming one, at its zoom, reaches to bring `area` of the world whole into the
-/// part of the screen that the HUD leaves open.
+/// part of the screen that the HUD leaves open, before the camp's boundary holds it back.
 LessonView ViewShowing(const Camera& camera, const Rect& area) {
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     // The open part about the screen's middle, as wide as the side bands leave it and as tall as the deeper of the
@@ -73,13 +73,13 @@ LessonView ViewShowing(const Camera& camera, const Rect& area) {
     const Vec2 screen = Canvas::ScreenSize();
     const Vec2 frame(1 - 2 * HudBands::Side / screen.x, 1 - 2 * std::max(HudBands::Top, HudBands::Bottom) / screen.y);
     const LessonView coming{cameras.ComingPosition(), cameras.ComingSize()};
-    const LessonView fitted = FitLessonView(coming, camera.Aspect(), frame, area);
-    return {Vec2(cameras.GetClampToCampBoundary(Vec3(fitted.centre, 0))), fitted.size};
+    return FitLessonView(coming, camera.Aspect(), frame, area);
 }
 
-/// A hint's glide to `view`: short, and on at once.
+/// A hint's glide to `view`, as far as the camp's boundary lets it: short, and on at once.
 void GlideTo(const LessonView& view) {
-    CampEngine::SetCameraFocusOnPoint(HintGlideSeconds, 0, view.centre.x, view.centre.y, view.size);
+    const Vec3 to = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(Vec3(view.centre, 0));
+    CampEngine::SetCameraFocusOnPoint(HintGlideSeconds, 0, to.x, to.y, view.size);
 }
 
 /// Brings the mark over `object` whole into the part of the screen that the HUD leaves open, so that a player waiting
