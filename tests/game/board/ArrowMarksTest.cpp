@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -17,6 +20,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "support/PlayTest.h"
@@ -139,6 +143,39 @@ TEST_F(ArrowMarksTest, AnIdleHintBringsTheIslandsGreyLandIntoViewWhenNoneShows) 
     EXPECT_FALSE(On(16, 16)->IsArrowGuideShown()) << "one hint at a time";
     CampEngine::Mod_CampMgr().ShowUserIdle();
     EXPECT_TRUE(On(16, 16)->IsArrowGuideShown());
+}
+
+// The glide to grey land out of sight is the least that brings some of it whole into the open: from views off each
+// side of the island, the view comes no farther than the nearest cell's diamond needs, whichever cell that is. On a
+// screen wider than tall, land as far off the side as other land is off the top comes in sooner.
+TEST_F(ArrowMarksTest, TheGlideToGreyLandOutOfSightIsTheLeastThatShowsSomeWhole) {
+    Drive("lobby\nskip-lessons\nmission 5\nwait 4");
+    for (const char* look : {"8 10", "4 4", "16 2", "30 22"}) {
+        SCOPED_TRACE(look);
+        Drive(fmt::format("look-at-cell {} 500\nwait 1", look));
+        const Camera& camera = *Camera::Main();
+        const Rect view = camera.ViewRect();
+        // The open part about the middle, as wide as the side bands leave it and as tall as the deeper of the top and
+        // bottom bands leaves it.
+        const Vec2 screen = Canvas::ScreenSize();
+        const Vec2 frame(1 - 2 * HudBands::Side / screen.x,
+                         1 - 2 * std::max(HudBands::Top, HudBands::Bottom) / screen.y);
+        const Vec2 open = view.Size() * frame / 2.0f;
+        const Vec2 from(camera.Object().Position());
+        const Json dead = State("island.deadCells");
+        float least = INFINITY;
+        for (const Json& cell : dead.Elements()) {
+            const Rect diamond =
+                AreaOfCells(std::array{Vec2Int{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()}});
+            ASSERT_FALSE(view.Contains(diamond.Centre()));
+            const Vec2 beyond = glm::max(Vec2(0), glm::max(diamond.max - (from + open), (from - open) - diamond.min));
+            least = std::min(least, glm::length(beyond));
+        }
+        ASSERT_LT(least, INFINITY);
+        CampEngine::Mod_CampMgr().ShowUserIdle();
+        Drive("wait 1");
+        EXPECT_NEAR(glm::distance(from, Vec2(camera.Object().Position())), least, 1);
+    }
 }
 
 // The idle hint's mark goes where the player sees all of it: over a spark, or a grown tree, whose arrow or hand would

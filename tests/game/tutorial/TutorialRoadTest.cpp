@@ -439,7 +439,10 @@ TEST_F(TutorialRoadTest, ARestartInTheMagnetLessonComesBackToTheStepThatWasNotYe
         Drive("click magnet/btnOff\nwait 1\nexpect marks.arrows == [[16,15]]");
         EXPECT_FALSE(shows("magnetDim"));
         eggsApart();
-        Drive("tap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\nexpect tutorial.dimOnly == true");
+        // The panel's magnet gathers them about the egg pointed at, and the guided merge follows.
+        Drive(
+            "tap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\nexpect tutorial.dimOnly == true\n"
+            "expect-cell 16 15 1500101\nexpect-cell 19 13 0\nexpect-cell 19 17 0");
     }
 
     // Eggs merged by hand before the button is pressed end the lesson: no dim stays, and the hatching talk comes.

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <tuple>
 
 #include "board/engine/CampEngine.h"
@@ -62,18 +64,22 @@ bool IsViewFree(const Camera& camera) {
     return !angel || !angel->IsActive();
 }
 
-/// Glides the view, at its zoom, by the least that brings `area` of the world whole into the part of the screen that
-/// the HUD leaves open.
-void GlideToShow(const Camera& camera, const Rect& area) {
-    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+/// The view that the least glide from the coming one, at its zoom, reaches to bring `area` of the world whole into the
+/// part of the screen that the HUD leaves open, before the camp's boundary holds it back.
+LessonView ViewShowing(const Camera& camera, const Rect& area) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     // The open part about the screen's middle, as wide as the side bands leave it and as tall as the deeper of the
     // top and bottom bands leaves it.
     const Vec2 screen = Canvas::ScreenSize();
     const Vec2 frame(1 - 2 * HudBands::Side / screen.x, 1 - 2 * std::max(HudBands::Top, HudBands::Bottom) / screen.y);
     const LessonView coming{cameras.ComingPosition(), cameras.ComingSize()};
-    const LessonView fitted = FitLessonView(coming, camera.Aspect(), frame, area);
-    const Vec3 to = cameras.GetClampToCampBoundary(Vec3(fitted.centre, 0));
-    CampEngine::SetCameraFocusOnPoint(HintGlideSeconds, 0, to.x, to.y, fitted.size);
+    return FitLessonView(coming, camera.Aspect(), frame, area);
+}
+
+/// A hint's glide to `view`, as far as the camp's boundary lets it: short, and on at once.
+void GlideTo(const LessonView& view) {
+    const Vec3 to = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(Vec3(view.centre, 0));
+    CampEngine::SetCameraFocusOnPoint(HintGlideSeconds, 0, to.x, to.y, view.size);
 }
 
 /// Brings the mark over `object` whole into the part of the screen that the HUD leaves open, so that a player waiting
@@ -83,7 +89,7 @@ bool BringMarkIntoView(const CampObjectBase& object, bool isArrow) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera || IsMarkInTheOpen(object, isArrow, OpenPartOfComingView())) return true;
     if (!IsViewFree(*camera)) return false;
-    GlideToShow(*camera, object.ReachOfGuide(isArrow));
+    GlideTo(ViewShowing(*camera, object.ReachOfGuide(isArrow)));
     return true;
 }
 
@@ -94,22 +100,22 @@ bool BringDeadLandIntoView(const Camp* main) {
     const MissionIsland* island = main && CampEngine::GetCamp() == main ? main->CurrentMissionIsland() : nullptr;
     const Handle<Camera> camera = Camera::Main();
     if (!island || !camera) return false;
-    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    const Rect view = Rect::Around(cameras.ComingPosition(), camera->ViewRect().Size());
-    const CampCell* nearest = nullptr;
+    const Vec2 coming = CampEngine::Mod_CameraMgr().ComingPosition();
+    const Rect view = Rect::Around(coming, camera->ViewRect().Size());
+    std::optional<LessonView> nearest;
     for (const CampCell* cell : island->Cells) {
         // Dead land is closed to all but its dead grass; under a cloud or disabled, no spark or merge reaches it.
         if (!cell->IsRequiredHeal() || cell->IsClouded() || cell->Isdisabled()) continue;
-        const Vec2 at(cell->DisplayPos());
-        if (view.Contains(at)) return false;
-        const float distance = glm::distance(at, view.Centre());
-        if (!nearest || distance < glm::distance(Vec2(nearest->DisplayPos()), view.Centre())) nearest = cell;
+        if (view.Contains(Vec2(cell->DisplayPos()))) return false;
+        // Nearest by the glide it takes: on a screen wider than tall, land off a side comes in sooner than land as far
+        // off the top or the bottom.
+        const LessonView showing = ViewShowing(*camera, AreaOfCells(std::array{cell->Pos()}));
+        if (!nearest || glm::distance(showing.centre, coming) < glm::distance(nearest->centre, coming)) {
+            nearest = showing;
+        }
     }
     if (!nearest || !IsViewFree(*camera)) return false;
-    const Vec2 at(nearest->DisplayPos());
-    // About a cell's diamond around its middle.
-    constexpr Vec2 HalfCell{90, 60};
-    GlideToShow(*camera, {at - HalfCell, at + HalfCell});
+    GlideTo(*nearest);
     return true;
 }
 
@@ -139,8 +145,9 @@ void ModuleCampManager::DecreaseIdleHandlingCount() {
 
 void ModuleCampManager::StartIdleWatch() {
     _checkPlayer.Dispose();
-    // Every touch starts the count again, and so does a turn of the wheel, which zooms the view as two fingers do;
-    // ten untouched seconds ask for a hint, and the count starts over.
+    // Every touch starts the count again, and so does a turn of the wheel, the zoom of a player with a mouse: a hint
+    // that glides the view must not come while the player moves it. Ten untouched seconds ask for a hint, and the
+    // count starts over.
     _checkPlayer = Streams::EveryFrame().Subscribe(this, [this, idle = 0.0f]() mutable {
         if (!Input::Touches().empty() || Input::Wheel() != 0) {
             idle = 0;
