@@ -42,6 +42,8 @@ public:
     }
     void SetOutlineColor(Color color) { _look.ink.outline = color; }
     void SetOutlineWidth(float width) { _look.ink.outlineWidth = width; }
+    /// How far the outline reaches past the letters: nothing without one.
+    float OutlineSpread() const { return _look.ink.outline.a > 0 ? _look.ink.outlineWidth : 0; }
     void SetShadowColor(Color color) { _look.ink.shadow = color; }
 
     /// The room that the text takes as it is shown.

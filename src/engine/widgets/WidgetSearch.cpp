@@ -34,14 +34,36 @@ bool SpillsOutOfItsRow(const Label& label) {
     return own.min.x < row.min.x - Tolerance || own.max.x > row.max.x + Tolerance;
 }
 
+/// The picture that a text is written on: the nearest one above it, past the plain widgets that only hold things
+/// within it, as the holder of an event's own art and name on a button does. A holder set out of the picture, as a
+/// balance placed over a panel's edge, stands on its own.
+Handle<Image> PictureUnder(const Label& label) {
+    constexpr float Tolerance = 2;
+    for (Handle<SceneObject> above = label.Object().Parent(); above; above = above->Parent()) {
+        if (const Handle<Image> picture = above->GetComponent<Image>()) return picture;
+        const Handle<SceneObject> next = above->Parent();
+        if (!next || above->GetComponent<Graphic>() || above->GetComponent<Canvas>()) return nullptr;
+        const Rect held = Widget::Of(*above).WorldRect();
+        const Rect holder = Widget::Of(*next).WorldRect();
+        if (glm::any(glm::lessThan(held.min, holder.min - Tolerance)) ||
+            glm::any(glm::greaterThan(held.max, holder.max + Tolerance))) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
 /// A text written on a panel or a button that runs past the panel's edges, as a long word does on a small button,
-/// though its own box, made wider than the button, holds it.
+/// though its own box, made wider than the button, holds it. The outline counts at the ends of the lines, where it
+/// reaches past the letters; above and below, the lines' own room holds it.
 bool RunsOffItsPanel(const Label& label) {
     constexpr float Tolerance = 2;
-    const Handle<SceneObject> parent = label.Object().Parent();
-    const Handle<Image> panel = parent ? parent->GetComponent<Image>() : nullptr;
+    const Handle<Image> panel = PictureUnder(label);
     if (!panel || !panel->GetSprite().IsSliced() || !panel->IsEnabled()) return false;
-    const Rect text = label.Object().LocalToWorld().Bounds(label.ShownRect());
+    Rect shown = label.ShownRect();
+    shown.min.x -= label.OutlineSpread();
+    shown.max.x += label.OutlineSpread();
+    const Rect text = label.Object().LocalToWorld().Bounds(shown);
     const Rect edges = panel->GetWidget().WorldRect();
     return text.min.x < edges.min.x - Tolerance || text.max.x > edges.max.x + Tolerance ||
            text.min.y < edges.min.y - Tolerance || text.max.y > edges.max.y + Tolerance;

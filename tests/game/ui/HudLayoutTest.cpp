@@ -263,6 +263,7 @@ TEST_F(HudLayoutTest, TheOpenEventMenuHoldsAllItsButtonsAtOnceInEveryShapeAndLan
 
 // The words on the HUD's buttons keep within the buttons in every language at each shape of the window, with the
 // event menu shut and open: the longest, such as the Japanese "Creatures", shrink rather than reach past the edges.
+// The gacha's button shows the running event's name, written over the button's picture, in each of its two looks.
 TEST_F(HudLayoutTest, TheButtonsWordsKeepWithinTheButtonsInEveryLanguageAndShape) {
     Drive("lobby\nskip-lessons");
     for (const char* part : {"eventToggle", "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip",
@@ -271,16 +272,21 @@ TEST_F(HudLayoutTest, TheButtonsWordsKeepWithinTheButtonsInEveryLanguageAndShape
         HudPart(part).SetActive(true);
     }
     auto& events = *HudPart("eventToggle").GetComponent<UIEventToggle>();
-    for (const Vec2Int screen : {Vec2Int{1280, 720}, Vec2Int{1024, 768}, Vec2Int{720, 1280}}) {
-        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
-        for (const bool eventsOpen : {false, true}) {
-            events.SetIsOn(eventsOpen, false);
-            for (const auto& [language, column, name] : WrittenLanguages) {
-                Global::LocalizationMgr().SetCurrentLanuage(language);
-                Drive("wait 0.2");
-                for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
-                    ADD_FAILURE() << screen.x << " x " << screen.y << ", " << column << ": " << label->Object().Path()
-                                  << " runs out for: " << label->Text();
+    for (const char* gachaLook : {"halloween", "newYear"}) {
+        for (const char* look : {"halloween", "newYear"}) {
+            HudPart(fmt::format("btnGacha/icons/{}", look)).SetActive(std::string_view(look) == gachaLook);
+        }
+        for (const Vec2Int screen : {Vec2Int{1280, 720}, Vec2Int{1024, 768}, Vec2Int{720, 1280}}) {
+            Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+            for (const bool eventsOpen : {false, true}) {
+                events.SetIsOn(eventsOpen, false);
+                for (const auto& [language, column, name] : WrittenLanguages) {
+                    Global::LocalizationMgr().SetCurrentLanuage(language);
+                    Drive("wait 0.2");
+                    for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
+                        ADD_FAILURE() << screen.x << " x " << screen.y << ", " << column << ": "
+                                      << label->Object().Path() << " runs out for: " << label->Text();
+                    }
                 }
             }
         }
