@@ -39,15 +39,19 @@ std::vector<Handle<CampObjectBase>> BonePiles() {
 
 }  // namespace
 
+void ModuleTutorialManager::TalkThenFinish(FtueType step, DialogueType dialogue) {
+    CampEngine::SetStateSuspend();
+    Ftue(step);
+    Talk(dialogue, Step(&ModuleTutorialManager::FinishTutorial));
+}
+
 void ModuleTutorialManager::StartMission6Tutorial() {
     const Script script{TUTORIALMISSION6, CampGuard::NotInEventCamp, Marking::UpFront};
     if (Admit(script)) PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupMission6));
 }
 
 void ModuleTutorialManager::ShowTutorialPopupMission6() {
-    CampEngine::SetStateSuspend();
-    Ftue(FtueType::FTUE_26);
-    Talk(DialogueType::Tutorial_Start_6, Step(&ModuleTutorialManager::FinishTutorial));
+    TalkThenFinish(FtueType::FTUE_26, DialogueType::Tutorial_Start_6);
 }
 
 void ModuleTutorialManager::StartMission7Tutorial() {
@@ -152,9 +156,7 @@ void ModuleTutorialManager::StartMission9Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorialPopup9() {
-    CampEngine::SetStateSuspend();
-    Ftue(FtueType::FTUE_37);
-    Talk(DialogueType::Tutorial_Start_9, Step(&ModuleTutorialManager::FinishTutorial));
+    TalkThenFinish(FtueType::FTUE_37, DialogueType::Tutorial_Start_9);
 }
 
 void ModuleTutorialManager::StartMission10Tutorial() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/FunnelSteps.h"
 #include "base/Signal.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "core/ServiceSlot.h"
@@ -147,6 +148,8 @@ private:
     /// As `Talk`, once the player has had a moment to see what a merge made.
     void TalkAfterReward(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                          bool isHarvestable = false);
+    /// A lesson that only talks: the board rests while it does, and the lesson ends with the talk.
+    void TalkThenFinish(FtueType step, Quillmara::UI::Dialogue::DialogueType dialogue);
     Callback<> Step(void (ModuleTutorialManager::*step)()) { return {this, step}; }
     /// Lights the objects on `lit` and has the hand show the move from `from` to `to`.
     void GuideMove(std::initializer_list<Vec2Int> lit, Vec2Int from, Vec2Int to, E_Resource hand, Callback<> then,
