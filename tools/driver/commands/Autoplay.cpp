@@ -857,8 +857,11 @@ private:
     /// starts a bonus one.
     bool StartBonusMission() {
         const Handle<Widget> button = Find(BonusButton);
-        if (!button) _bonusShownSince.reset();
-        if (!button || WidgetSearch::CoverOf(*button)) return false;
+        if (!button) {
+            _bonusShownSince.reset();
+            return LookForBonusButton();
+        }
+        if (WidgetSearch::CoverOf(*button)) return false;
         if (!_bonusShownSince) _bonusShownSince = Now();
         // Under the bars and columns at the screen's edge the button fades and lets a touch through to the board, so a
         // player first brings it out into the open.
@@ -872,6 +875,16 @@ private:
             return true;
         }
         return SlideTowards(*button);
+    }
+
+    /// With no mission island standing, the black hole that raises the next one may lie out of view where the player
+    /// last panned: a player who has nothing else to do goes looking for it.
+    bool LookForBonusButton() {
+        if (!_driver.State("island").IsNull() || !IsAtHome()) return false;
+        const auto hidden = std::ranges::find_if(_widgets, [](const Handle<Widget>& widget) {
+            return widget->Object().IsActive() && WidgetSearch::HasPath(widget->Object(), BonusButton);
+        });
+        return hidden != _widgets.end() && SlideTowards(**hidden);
     }
 
     /// A button that did not answer a few taps near the screen's edge is brought nearer the middle, once until the

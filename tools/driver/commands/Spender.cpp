@@ -81,7 +81,8 @@ std::string Describe(const std::map<int, int>& goods) {
 
 }  // namespace
 
-Spender::Spender(Driver& driver) : _driver(driver), _dueAt(Now() + FewestSecondsBetween) {}
+Spender::Spender(Driver& driver)
+    : _driver(driver), _dueAt(Now() + FewestSecondsBetween), _boughtBefore(Store().Ledger().size()) {}
 
 double Spender::Now() {
     return _driver.State("seconds").AsDouble();
@@ -372,12 +373,17 @@ void Spender::Audit() {
     _driver.Run("lobby");
     _driver.Wait(3);
     std::vector<std::string> paid;
-    for (const LedgerEntry& entry : Store().Ledger()) {
-        if (entry.state == LedgerState::Open) {
-            _faults.push_back(
-                fmt::format("{} is paid and still open at the store", Line(entry.productId, entry.transactionId)));
-        }
-        if (entry.state != LedgerState::Deferred) paid.push_back(Line(entry.productId, entry.transactionId));
+    // What an earlier player of the same script bought is in the save, but this one did not see it come.
+    std::vector<std::string> paidHere;
+    const auto& ledger = Store().Ledger();
+    for (std::size_t i = 0; i < ledger.size(); ++i) {
+        const LedgerEntry& entry = ledger[i];
+        const std::string line = Line(entry.productId, entry.transactionId);
+        if (entry.state == LedgerState::Open)
+            _faults.push_back(fmt::format("{} is paid and still open at the store", line));
+        if (entry.state == LedgerState::Deferred) continue;
+        paid.push_back(line);
+        if (i >= _boughtBefore) paidHere.push_back(line);
     }
     std::vector<std::string> history;
     if (const auto& records = Global::DataMgr().InappPurchaseData()) {
@@ -400,7 +406,7 @@ void Spender::Audit() {
     std::multiset<std::string> booked;
     for (const Receipt& receipt : _receipts) booked.insert(Line(receipt.product, receipt.transaction));
     int diamonds = 0;
-    for (const std::string& line : paid) {
+    for (const std::string& line : paidHere) {
         const std::size_t seen = booked.count(line);
         if (seen != 1) _faults.push_back(fmt::format("{} is paid and was delivered {} times", line, seen));
         diamonds += PayoutOf(line.substr(0, line.find(' '))).diamonds;

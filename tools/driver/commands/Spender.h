@@ -74,6 +74,8 @@ private:
     };
 
     std::vector<Late> _late;
+    /// The ledger's length when this player began: what came before was bought by an earlier one.
+    std::size_t _boughtBefore;
     std::vector<Receipt> _receipts;
     std::vector<std::string> _faults;
 };
