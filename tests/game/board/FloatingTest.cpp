@@ -664,6 +664,47 @@ TEST_F(FloatingTest, AFirstLessonsBubbleLeftUnderTheHudOfTheViewToComeIsKnownAsP
     EXPECT_TRUE(bubble->IsPutWhereItLies()) << "left under the bars and hidden";
 }
 
+// A bubble saved where an earlier view showed it comes back under the bars of the view the camp opens on: it is put
+// where that view shows it whole, before anyone sees it, or, in the first lessons, kept and known as put there, so
+// that the bars give way to it.
+TEST_F(FloatingTest, ABubbleRestoredUnderTheHudOfTheOpeningViewIsPutInTheOpenOrKnownAsPutThere) {
+    OpenCells(6);
+    Play(4);  // the first lesson's camera move
+    for (const int level : {2, 1}) {
+        SCOPED_TRACE(level);
+        Global::DataMgr().CurUserData()->SetMissionlevel(level);
+        const auto reopen = [this] {
+            CampEngine::Instance().Release();
+            Step();
+            CampEngine::Instance().Init(eCampType::MAIN);
+            Step();
+            Step();
+        };
+        reopen();
+        // Where the bars' lower edge runs through the middle of the view that the camp opens on.
+        const Camera& camera = CampEngine::WorldCamera();
+        const Vec2 underBars(Vec2(camera.Object().Position()).x, HudBands::OpenPartOf(camera.ViewRect()).max.y);
+        Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(underBars, -5), SFloatingData::Objects{NewRecord()});
+        reopen();
+        const auto back = Only(eFloatingObjType::BUBBLE);
+        ASSERT_TRUE(back);
+        EXPECT_FALSE(back->IsFlying()) << "seen flying off as the camp opens";
+        const Rect shownView = CampEngine::WorldCamera().ViewRect();
+        const Rect shown = HudBands::OpenPartOf(shownView);
+        const Vec2 at(back->Position());
+        const Rect whole{at + back->Extent().min, at + back->Extent().max};
+        const bool isClear = whole.Intersection(shown) == whole || whole.Intersection(shownView).IsEmpty();
+        if (level == 1) {
+            EXPECT_EQ(at, underBars) << "the first lessons moved it";
+            EXPECT_TRUE(back->IsPutWhereItLies()) << "left under the bars and hidden";
+        } else {
+            EXPECT_TRUE(isClear) << "left under the bars at " << at.x << ", " << at.y;
+            EXPECT_EQ(Vec2(Vec3(SavedFloating().front()->Pos)), at) << "the save still holds the old place";
+        }
+        Floating().RemoveFloatingObject(*back);
+    }
+}
+
 // A creature stands on the place where a lone bubble would come down: it comes down beside it.
 TEST_F(FloatingTest, AThrownBubbleComesDownOffACreature) {
     const Vec3 place{1100, 2250, 0};

@@ -496,10 +496,15 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
     }
 }
 
-void ModuleFloatingObjectManager::MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason) {
+void ModuleFloatingObjectManager::MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason,
+                                              bool atOnce) {
     const Vec3 from = bubble->Position();
     Log::Info("A bubble moves from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}): {}", from.x, from.y, to.x, to.y, reason);
-    bubble->Throw(Vec3(to, from.z), AsideSeconds);
+    if (atOnce) {
+        bubble->SetPosition(CampEngine::Mod_CameraMgr().GetClampToCampBoundary(Vec3(to, from.z)));
+    } else {
+        bubble->Throw(Vec3(to, from.z), AsideSeconds);
+    }
 }
 
 bool ModuleFloatingObjectManager::IsUnderTheComingHud(const Rect& whole) {
@@ -510,7 +515,8 @@ bool ModuleFloatingObjectManager::IsUnderTheComingHud(const Rect& whole) {
     return whole.Intersection(HudBands::OpenPartOf(view)) != whole && !whole.Intersection(view).IsEmpty();
 }
 
-void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason) {
+void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason,
+                                                           bool atOnce) {
     // The first lessons keep what floats on a cell of their own.
     const bool keepsPlaces =
         CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
@@ -526,7 +532,7 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
             bool isSound = false;
             const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
             if (isSound && !IsUnderTheComingHud({clear + bubble->Extent().min, clear + bubble->Extent().max})) {
-                MoveResting(bubble, clear, reason);
+                MoveResting(bubble, clear, reason, atOnce);
                 continue;
             }
         }
