@@ -286,7 +286,11 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         bool players = false;
         bool thing = false;
     };
-    const auto overLand = [&](Vec2 point) {
+    const auto isMarked = [this](const Handle<CampObjectBase>& object) {
+        return object && std::ranges::find(_marked, object) != _marked.end();
+    };
+    // Whether it lies over a thing; a thing that a lesson marks counts only when `countsMarked`.
+    const auto overLand = [&](Vec2 point, bool countsMarked = true) {
         const Vec2 corners[] = {point, point + extent.min, point + extent.max, point + Vec2(extent.min.x, extent.max.y),
                                 point + Vec2(extent.max.x, extent.min.y)};
         Over over;
@@ -296,7 +300,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                 over.island = true;
             } else if (const CampCell* players = playersCell(cell)) {
                 over.players = true;
-                over.thing = over.thing || !players->IsEmpty();
+                over.thing = over.thing || (!players->IsEmpty() && (countsMarked || !isMarked(players->Campobject())));
             }
         }
         return over;
@@ -321,9 +325,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     }
     std::ranges::copy(MarkedAreas(), std::back_inserter(shown));
     // A bubble that moves on from a place whole in view stays whole in view, and one over no thing of the player's
-    // comes down over none.
+    // comes down over none. The thing that a lesson marks under it, which it moves aside from, is not one it keeps to.
     const bool keepsInView = isMovingOn && shownShare(throwPos) >= 1;
-    const bool keepsOffThings = isMovingOn && !overLand(throwPos).thing;
+    const bool keepsOffThings = isMovingOn && !overLand(throwPos, false).thing;
 
     Vec2 best = throwPos + drawn * radius;
     using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool>;
