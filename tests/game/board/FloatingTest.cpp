@@ -593,41 +593,51 @@ TEST_F(FloatingTest, ABubbleMovingAsideFromAMarkGoesTheLeastWayAndStaysInView) {
 }
 
 // A lesson marks a thing amid the player's land with a bubble over it and no other thing under the bubble: the bubble
-// moves aside onto free land, rather than onto the next thing, which it would hide in turn.
-TEST_F(FloatingTest, ABubbleOverOnlyTheMarkedThingMovesAsideOntoFreeLand) {
+// moves aside onto the free land about it, rather than onto the next thing, which it would hide in turn. With free
+// land only a step wide about the thing, it still goes the least way rather than across the view.
+TEST_F(FloatingTest, ABubbleOverOnlyTheMarkedThingMovesAsideOntoTheFreeLandNearby) {
     Play(4);                           // the first lesson's camera move
     const Vec2Int centreCell(12, 16);  // beside the land of the first islands
-    for (int dx = -3; dx <= 3; ++dx) {
-        for (int dy = -3; dy <= 3; ++dy) MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
-    }
-    FillEmptyCells();
-    // Free land around the marked thing, things beyond.
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            if (dx != 0 || dy != 0) MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
+    for (const int freeRings : {2, 1}) {
+        SCOPED_TRACE(freeRings);
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dy = -3; dy <= 3; ++dy) MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
         }
-    }
-    CampCell* const centre = CampEngine::GetCampCell(centreCell.x, centreCell.y);
-    const Handle<CampObjectBase> pointed = centre->Campobject();
-    ASSERT_TRUE(pointed);
-    const Vec2 thing(pointed->GetCenterPosition());
-    CampEngine::Mod_CameraMgr().SetMainCameraProperty(thing.x, thing.y, 500);
-    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(thing - Vec2(0, 10), -5),
-                                             SFloatingData::Objects{NewRecord()});
-    ASSERT_TRUE(bubble);
-    pointed->ShowArrowGuid();
-    Play(1.5f);
+        FillEmptyCells();
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dy = -3; dy <= 3; ++dy) {
+                if (const int ring = std::max(std::abs(dx), std::abs(dy)); ring >= 1 && ring <= freeRings)
+                    MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
+            }
+        }
+        CampCell* const centre = CampEngine::GetCampCell(centreCell.x, centreCell.y);
+        const Handle<CampObjectBase> pointed = centre->Campobject();
+        ASSERT_TRUE(pointed);
+        const Vec2 thing(pointed->GetCenterPosition());
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(thing.x, thing.y, 500);
+        const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(thing - Vec2(0, 10), -5),
+                                                 SFloatingData::Objects{NewRecord()});
+        ASSERT_TRUE(bubble);
+        pointed->ShowArrowGuid();
+        Play(1.5f);
 
-    ASSERT_FALSE(bubble->IsFlying());
-    const Vec2 at(bubble->Position());
-    const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
-    EXPECT_FALSE(whole.Overlaps(*pointed->MarkedArea())) << "over the mark";
-    const Vec2 corners[] = {at, whole.min, whole.max, Vec2(whole.min.x, whole.max.y), Vec2(whole.max.x, whole.min.y)};
-    for (const Vec2 corner : corners) {
-        const CampCell* cell =
-            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(corner, 0)));
-        EXPECT_TRUE(!cell || cell->IsEmpty()) << "over a thing at " << corner.x << ", " << corner.y << " moved from "
-                                              << thing.x << ", " << thing.y << " to " << at.x << ", " << at.y;
+        ASSERT_FALSE(bubble->IsFlying());
+        const Vec2 at(bubble->Position());
+        const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+        EXPECT_FALSE(whole.Overlaps(*pointed->MarkedArea())) << "over the mark";
+        EXPECT_LE(glm::distance(at, thing), 2 * bubble->Extent().Size().x) << "went across the view";
+        if (freeRings == 2) {
+            const Vec2 corners[] = {at, whole.min, whole.max, Vec2(whole.min.x, whole.max.y),
+                                    Vec2(whole.max.x, whole.min.y)};
+            for (const Vec2 corner : corners) {
+                const CampCell* cell =
+                    CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(corner, 0)));
+                EXPECT_TRUE(!cell || cell->IsEmpty()) << "over a thing at " << corner.x << ", " << corner.y;
+            }
+        }
+        pointed->HideArrowGuide();
+        Floating().RemoveFloatingObject(*bubble);
+        Play(0.5f);
     }
 }
 

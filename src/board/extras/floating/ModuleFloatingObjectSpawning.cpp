@@ -59,6 +59,8 @@ constexpr int LandingOuterRings = 30;
 constexpr int AdsMissionLevel = 13;
 /// How long a bubble takes to move aside from what a lesson points at.
 constexpr float AsideSeconds = 0.4f;
+/// How far a bubble moving aside goes for free land, in its own widths.
+constexpr float AsideReach = 2;
 /// The mission level of the first lessons.
 constexpr int FirstLessonsMission = 1;
 /// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
@@ -209,7 +211,8 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
 }
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                                                std::span<const Rect> uncovered, bool isMovingOn, bool* isSound) const {
+                                                std::span<const Rect> uncovered, bool isMovingOn, bool* isSound,
+                                                bool asideFromItsMark) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
@@ -325,9 +328,10 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     }
     std::ranges::copy(MarkedAreas(), std::back_inserter(shown));
     // A bubble that moves on from a place whole in view stays whole in view, and one over no thing of the player's
-    // comes down over none. The thing that a lesson marks under it, which it moves aside from, is not one it keeps to.
+    // comes down over none; a thing that a lesson marks under it, which it moves aside from, counts only when not
+    // `asideFromItsMark`.
     const bool keepsInView = isMovingOn && shownShare(throwPos) >= 1;
-    const bool keepsOffThings = isMovingOn && !overLand(throwPos, false).thing;
+    const bool keepsOffThings = isMovingOn && !overLand(throwPos, !asideFromItsMark).thing;
 
     Vec2 best = throwPos + drawn * radius;
     using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool>;
@@ -433,8 +437,13 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     const float room = bubble->Extent().Size().x / 2;
     std::vector<Rect> uncovered = CreatureAreas();
     for (const Rect& area : areas) uncovered.push_back({area.min - Vec2(room), area.max + Vec2(room)});
+    // Over no thing but the marked one, it goes onto free land, if that lies near; else the least way, as from amid
+    // the things.
     bool isSound = false;
-    const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
+    Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound, true);
+    if (glm::distance(aside, at) > AsideReach * bubble->Extent().Size().x) {
+        aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
+    }
     const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
     if (!isSound || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
         _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
