@@ -565,40 +565,12 @@ TEST_F(FloatingTest, ABubbleMovesAsideOnceClearOfEveryMarkAndCreature) {
 
 // A lesson marks a thing amid the player's land, and a bubble rests over it in view: the bubble moves the least way
 // that clears the mark and stays whole in view, rather than flying off to a cloud or a grey cell at the land's edge.
+// With no other thing under it and free land about the marked one, it goes onto that land rather than onto the next
+// thing, which it would hide in turn; with free land only a step wide, still the least way, not across the view.
 TEST_F(FloatingTest, ABubbleMovingAsideFromAMarkGoesTheLeastWayAndStaysInView) {
     Play(4);                           // the first lesson's camera move
     const Vec2Int centreCell(12, 16);  // beside the land of the first islands
-    for (int dx = -3; dx <= 3; ++dx) {
-        for (int dy = -3; dy <= 3; ++dy) MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
-    }
-    FillEmptyCells();
-    CampCell* const centre = CampEngine::GetCampCell(centreCell.x, centreCell.y);
-    const Handle<CampObjectBase> pointed = centre->Campobject();
-    ASSERT_TRUE(pointed);
-    const Vec2 thing(pointed->GetCenterPosition());
-    CampEngine::Mod_CameraMgr().SetMainCameraProperty(thing.x, thing.y, 500);
-    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(thing - Vec2(0, 10), -5),
-                                             SFloatingData::Objects{NewRecord()});
-    ASSERT_TRUE(bubble);
-    pointed->ShowArrowGuid();
-    Play(1.5f);
-
-    ASSERT_FALSE(bubble->IsFlying());
-    const Vec2 at(bubble->Position());
-    const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
-    EXPECT_FALSE(whole.Overlaps(*pointed->MarkedArea())) << "over the mark";
-    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    EXPECT_EQ(whole.Intersection(open), whole) << "out of the open part of the view";
-    EXPECT_LE(glm::distance(at, thing), 2 * bubble->Extent().Size().x);
-}
-
-// A lesson marks a thing amid the player's land with a bubble over it and no other thing under the bubble: the bubble
-// moves aside onto the free land about it, rather than onto the next thing, which it would hide in turn. With free
-// land only a step wide about the thing, it still goes the least way rather than across the view.
-TEST_F(FloatingTest, ABubbleOverOnlyTheMarkedThingMovesAsideOntoTheFreeLandNearby) {
-    Play(4);                           // the first lesson's camera move
-    const Vec2Int centreCell(12, 16);  // beside the land of the first islands
-    for (const int freeRings : {2, 1}) {
+    for (const int freeRings : {0, 2, 1}) {
         SCOPED_TRACE(freeRings);
         for (int dx = -3; dx <= 3; ++dx) {
             for (int dy = -3; dy <= 3; ++dy) MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
@@ -625,6 +597,8 @@ TEST_F(FloatingTest, ABubbleOverOnlyTheMarkedThingMovesAsideOntoTheFreeLandNearb
         const Vec2 at(bubble->Position());
         const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
         EXPECT_FALSE(whole.Overlaps(*pointed->MarkedArea())) << "over the mark";
+        const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+        EXPECT_EQ(whole.Intersection(open), whole) << "out of the open part of the view";
         EXPECT_LE(glm::distance(at, thing), 2 * bubble->Extent().Size().x) << "went across the view";
         if (freeRings == 2) {
             const Vec2 corners[] = {at, whole.min, whole.max, Vec2(whole.min.x, whole.max.y),
