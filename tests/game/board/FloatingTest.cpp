@@ -565,31 +565,54 @@ TEST_F(FloatingTest, ABubbleMovesAsideOnceClearOfEveryMarkAndCreature) {
 
 // A lesson marks a thing amid the player's land, and a bubble rests over it in view: the bubble moves the least way
 // that clears the mark and stays whole in view, rather than flying off to a cloud or a grey cell at the land's edge.
+// With no other thing under it and free land about the marked one, it goes onto that land rather than onto the next
+// thing, which it would hide in turn; with free land only a step wide, still the least way, not across the view.
 TEST_F(FloatingTest, ABubbleMovingAsideFromAMarkGoesTheLeastWayAndStaysInView) {
     Play(4);                           // the first lesson's camera move
     const Vec2Int centreCell(12, 16);  // beside the land of the first islands
-    for (int dx = -3; dx <= 3; ++dx) {
-        for (int dy = -3; dy <= 3; ++dy) MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
-    }
-    FillEmptyCells();
-    CampCell* const centre = CampEngine::GetCampCell(centreCell.x, centreCell.y);
-    const Handle<CampObjectBase> pointed = centre->Campobject();
-    ASSERT_TRUE(pointed);
-    const Vec2 thing(pointed->GetCenterPosition());
-    CampEngine::Mod_CameraMgr().SetMainCameraProperty(thing.x, thing.y, 500);
-    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(thing - Vec2(0, 10), -5),
-                                             SFloatingData::Objects{NewRecord()});
-    ASSERT_TRUE(bubble);
-    pointed->ShowArrowGuid();
-    Play(1.5f);
+    for (const int freeRings : {0, 2, 1}) {
+        SCOPED_TRACE(freeRings);
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dy = -3; dy <= 3; ++dy) MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
+        }
+        FillEmptyCells();
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dy = -3; dy <= 3; ++dy) {
+                if (const int ring = std::max(std::abs(dx), std::abs(dy)); ring >= 1 && ring <= freeRings)
+                    MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
+            }
+        }
+        CampCell* const centre = CampEngine::GetCampCell(centreCell.x, centreCell.y);
+        const Handle<CampObjectBase> pointed = centre->Campobject();
+        ASSERT_TRUE(pointed);
+        const Vec2 thing(pointed->GetCenterPosition());
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(thing.x, thing.y, 500);
+        const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(thing - Vec2(0, 10), -5),
+                                                 SFloatingData::Objects{NewRecord()});
+        ASSERT_TRUE(bubble);
+        pointed->ShowArrowGuid();
+        Play(1.5f);
 
-    ASSERT_FALSE(bubble->IsFlying());
-    const Vec2 at(bubble->Position());
-    const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
-    EXPECT_FALSE(whole.Overlaps(*pointed->MarkedArea())) << "over the mark";
-    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    EXPECT_EQ(whole.Intersection(open), whole) << "out of the open part of the view";
-    EXPECT_LE(glm::distance(at, thing), 2 * bubble->Extent().Size().x);
+        ASSERT_FALSE(bubble->IsFlying());
+        const Vec2 at(bubble->Position());
+        const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+        EXPECT_FALSE(whole.Overlaps(*pointed->MarkedArea())) << "over the mark";
+        const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+        EXPECT_EQ(whole.Intersection(open), whole) << "out of the open part of the view";
+        EXPECT_LE(glm::distance(at, thing), 2 * bubble->Extent().Size().x) << "went across the view";
+        if (freeRings == 2) {
+            const Vec2 corners[] = {at, whole.min, whole.max, Vec2(whole.min.x, whole.max.y),
+                                    Vec2(whole.max.x, whole.min.y)};
+            for (const Vec2 corner : corners) {
+                const CampCell* cell =
+                    CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(corner, 0)));
+                EXPECT_TRUE(!cell || cell->IsEmpty()) << "over a thing at " << corner.x << ", " << corner.y;
+            }
+        }
+        pointed->HideArrowGuide();
+        Floating().RemoveFloatingObject(*bubble);
+        Play(0.5f);
+    }
 }
 
 // A bubble at rest that the HUD's bands would stand over in a view that the game glides to, a lesson's, moves on to
@@ -662,6 +685,47 @@ TEST_F(FloatingTest, AFirstLessonsBubbleLeftUnderTheHudOfTheViewToComeIsKnownAsP
     Play(1);
     EXPECT_EQ(Vec2(bubble->Position()), at) << "the first lessons moved it";
     EXPECT_TRUE(bubble->IsPutWhereItLies()) << "left under the bars and hidden";
+}
+
+// A bubble saved where an earlier view showed it comes back under the bars of the view the camp opens on: it is put
+// where that view shows it whole, before anyone sees it, or, in the first lessons, kept and known as put there, so
+// that the bars give way to it.
+TEST_F(FloatingTest, ABubbleRestoredUnderTheHudOfTheOpeningViewIsPutInTheOpenOrKnownAsPutThere) {
+    OpenCells(6);
+    Play(4);  // the first lesson's camera move
+    for (const int level : {2, 1}) {
+        SCOPED_TRACE(level);
+        Global::DataMgr().CurUserData()->SetMissionlevel(level);
+        const auto reopen = [this] {
+            CampEngine::Instance().Release();
+            Step();
+            CampEngine::Instance().Init(eCampType::MAIN);
+            Step();
+            Step();
+        };
+        reopen();
+        // Where the bars' lower edge runs through the middle of the view that the camp opens on.
+        const Camera& camera = CampEngine::WorldCamera();
+        const Vec2 underBars(Vec2(camera.Object().Position()).x, HudBands::OpenPartOf(camera.ViewRect()).max.y);
+        Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(underBars, -5), SFloatingData::Objects{NewRecord()});
+        reopen();
+        const auto back = Only(eFloatingObjType::BUBBLE);
+        ASSERT_TRUE(back);
+        EXPECT_FALSE(back->IsFlying()) << "seen flying off as the camp opens";
+        const Rect shownView = CampEngine::WorldCamera().ViewRect();
+        const Rect shown = HudBands::OpenPartOf(shownView);
+        const Vec2 at(back->Position());
+        const Rect whole{at + back->Extent().min, at + back->Extent().max};
+        const bool isClear = whole.Intersection(shown) == whole || whole.Intersection(shownView).IsEmpty();
+        if (level == 1) {
+            EXPECT_EQ(at, underBars) << "the first lessons moved it";
+            EXPECT_TRUE(back->IsPutWhereItLies()) << "left under the bars and hidden";
+        } else {
+            EXPECT_TRUE(isClear) << "left under the bars at " << at.x << ", " << at.y;
+            EXPECT_EQ(Vec2(Vec3(SavedFloating().front()->Pos)), at) << "the save still holds the old place";
+        }
+        Floating().RemoveFloatingObject(*back);
+    }
 }
 
 // A creature stands on the place where a lone bubble would come down: it comes down beside it.

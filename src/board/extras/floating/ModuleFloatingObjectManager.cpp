@@ -54,6 +54,7 @@ void ModuleFloatingObjectManager::Init() {
     InitAutoSpawn();
     CreateRoot();
     RestoreSavedObjects();
+    _isRestoredUnlooked = true;
     StillBubblesIfTooMany();
     InitAdsDiamond();
 }
@@ -110,7 +111,9 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         const float size = cameras.ComingSize();
         const Camera& camera = cameras.GetMainCamera();
         const bool isGliding = coming != Vec2(camera.Object().Position()) || size != camera.OrthographicSize();
-        if (isGliding && (coming != _comingView || size != _comingSize)) {
+        if (std::exchange(_isRestoredUnlooked, false)) {
+            KeepBubblesClearOfTheHud(GetRestingBubbles(), "the camp opens on a view where the HUD covers it", true);
+        } else if (isGliding && (coming != _comingView || size != _comingSize)) {
             KeepBubblesClearOfTheHud(GetRestingBubbles(), "the game glides the view to where the HUD covers it");
         } else if (!_flying.empty()) {
             FloatingList landed = GetRestingBubbles();

@@ -121,8 +121,9 @@ public:
     void MoveBubblesAsideFrom(const Rect& area);
     /// The bubbles of `bubbles` at rest that the HUD stands over, or will once the view has glided where the game takes
     /// it, move to where it leaves them whole, or out of that view, by the rules of a landing. One that has no such
-    /// place to go, or that the first lessons keep where it is, stays, and the HUD gives way to it.
-    void KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason);
+    /// place to go, or that the first lessons keep where it is, stays, and the HUD gives way to it. `atOnce` puts them
+    /// there without a flight, as when the camp opens and nobody has seen them yet.
+    void KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason, bool atOnce = false);
     /// Keeps the bubbles at rest off `marked` for as long as it wears a lesson's arrow or hand; told when one shows.
     void KeepBubblesOff(Handle<CampObjectBase> marked);
     /// The things that have worn a lesson's arrow or hand since the bubbles were last kept off them: those that still
@@ -153,11 +154,13 @@ private:
     /// Where a bubble comes down about `throwPos`; never with its touch area over any of `uncovered`. A bubble that
     /// moves on from where it rests, `isMovingOn`, takes the nearest place that keeps it clear, in view or not, rather
     /// than one in view farther off, and stays whole in view if it was. `isSound` tells whether the place is apart
-    /// from the others, by the land and clear of the HUD: a bubble at rest moves only to such a place.
+    /// from the others, by the land and clear of the HUD: a bubble at rest moves only to such a place. One moving
+    /// `asideFromItsMark` does not count the marked thing under it among the things it lay over.
     Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                       std::span<const Rect> uncovered = {}, bool isMovingOn = false, bool* isSound = nullptr) const;
-    /// Throws a bubble at rest to `to`, and logs why.
-    void MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason);
+                       std::span<const Rect> uncovered = {}, bool isMovingOn = false, bool* isSound = nullptr,
+                       bool asideFromItsMark = false) const;
+    /// Throws a bubble at rest to `to`, or puts it there `atOnce`, and logs why.
+    void MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason, bool atOnce = false);
     /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whichever came there first.
     void KeepBubblesOffMarkedThings();
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
@@ -228,6 +231,9 @@ private:
     /// Bubbles that moved aside from a marked thing, and the thing: each moves from it once, and is not moved again
     /// for it when its mark's name grows over the bubble as the view zooms out.
     std::vector<std::pair<Handle<FloatingObj>, Handle<CampObjectBase>>> _movedAsideFrom;
+    /// The bubbles have come back from the save and have not yet been looked at in the view that the camp opens on:
+    /// they lie where an earlier view left them, which may be under this one's HUD or past the window's edge.
+    bool _isRestoredUnlooked = false;
     /// Where the view was coming to at the last frame, and its size there.
     Vec2 _comingView{0};
     float _comingSize = 0;

@@ -59,6 +59,8 @@ constexpr int LandingOuterRings = 30;
 constexpr int AdsMissionLevel = 13;
 /// How long a bubble takes to move aside from what a lesson points at.
 constexpr float AsideSeconds = 0.4f;
+/// How far a bubble moving aside goes for free land, in its own widths.
+constexpr float AsideReach = 2;
 /// The mission level of the first lessons.
 constexpr int FirstLessonsMission = 1;
 /// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
@@ -209,7 +211,8 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
 }
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
-                                                std::span<const Rect> uncovered, bool isMovingOn, bool* isSound) const {
+                                                std::span<const Rect> uncovered, bool isMovingOn, bool* isSound,
+                                                bool asideFromItsMark) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
@@ -286,7 +289,11 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         bool players = false;
         bool thing = false;
     };
-    const auto overLand = [&](Vec2 point) {
+    const auto isMarked = [this](const Handle<CampObjectBase>& object) {
+        return object && std::ranges::find(_marked, object) != _marked.end();
+    };
+    // Whether it lies over a thing; a thing that a lesson marks counts only when `countsMarked`.
+    const auto overLand = [&](Vec2 point, bool countsMarked = true) {
         const Vec2 corners[] = {point, point + extent.min, point + extent.max, point + Vec2(extent.min.x, extent.max.y),
                                 point + Vec2(extent.max.x, extent.min.y)};
         Over over;
@@ -296,7 +303,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                 over.island = true;
             } else if (const CampCell* players = playersCell(cell)) {
                 over.players = true;
-                over.thing = over.thing || !players->IsEmpty();
+                over.thing = over.thing || (!players->IsEmpty() && (countsMarked || !isMarked(players->Campobject())));
             }
         }
         return over;
@@ -321,9 +328,10 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     }
     std::ranges::copy(MarkedAreas(), std::back_inserter(shown));
     // A bubble that moves on from a place whole in view stays whole in view, and one over no thing of the player's
-    // comes down over none.
+    // comes down over none; a thing that a lesson marks under it, which it moves aside from, counts only when not
+    // `asideFromItsMark`.
     const bool keepsInView = isMovingOn && shownShare(throwPos) >= 1;
-    const bool keepsOffThings = isMovingOn && !overLand(throwPos).thing;
+    const bool keepsOffThings = isMovingOn && !overLand(throwPos, !asideFromItsMark).thing;
 
     Vec2 best = throwPos + drawn * radius;
     using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool>;
@@ -429,8 +437,13 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     const float room = bubble->Extent().Size().x / 2;
     std::vector<Rect> uncovered = CreatureAreas();
     for (const Rect& area : areas) uncovered.push_back({area.min - Vec2(room), area.max + Vec2(room)});
+    // Over no thing but the marked one, it goes onto free land, if that lies near; else the least way, as from amid
+    // the things.
     bool isSound = false;
-    const Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
+    Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound, true);
+    if (glm::distance(aside, at) > AsideReach * bubble->Extent().Size().x) {
+        aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
+    }
     const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
     if (!isSound || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
         _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
@@ -496,10 +509,15 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
     }
 }
 
-void ModuleFloatingObjectManager::MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason) {
+void ModuleFloatingObjectManager::MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason,
+                                              bool atOnce) {
     const Vec3 from = bubble->Position();
     Log::Info("A bubble moves from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}): {}", from.x, from.y, to.x, to.y, reason);
-    bubble->Throw(Vec3(to, from.z), AsideSeconds);
+    if (atOnce) {
+        bubble->SetPosition(CampEngine::Mod_CameraMgr().GetClampToCampBoundary(Vec3(to, from.z)));
+    } else {
+        bubble->Throw(Vec3(to, from.z), AsideSeconds);
+    }
 }
 
 bool ModuleFloatingObjectManager::IsUnderTheComingHud(const Rect& whole) {
@@ -510,7 +528,8 @@ bool ModuleFloatingObjectManager::IsUnderTheComingHud(const Rect& whole) {
     return whole.Intersection(HudBands::OpenPartOf(view)) != whole && !whole.Intersection(view).IsEmpty();
 }
 
-void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason) {
+void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason,
+                                                           bool atOnce) {
     // The first lessons keep what floats on a cell of their own.
     const bool keepsPlaces =
         CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
@@ -526,7 +545,7 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
             bool isSound = false;
             const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
             if (isSound && !IsUnderTheComingHud({clear + bubble->Extent().min, clear + bubble->Extent().max})) {
-                MoveResting(bubble, clear, reason);
+                MoveResting(bubble, clear, reason, atOnce);
                 continue;
             }
         }
