@@ -8,6 +8,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "support/WidgetTest.h"
 
 namespace {
@@ -150,6 +151,46 @@ TEST_F(LayoutTest, ATreeIsLaidOutAgainOnlyAfterAChangeThatItsLayoutReads) {
         Step(2);
         EXPECT_FALSE(counter.WasLaidOut()) << "after " << change.what;
     }
+}
+
+// A scroll view's content moving within it changes nothing that lies outside the view, so only what is below the view
+// is laid out while it scrolls; everything still stands where a layout of the whole tree puts it, and a change
+// outside the view still has the whole tree laid out.
+TEST_F(LayoutTest, AScrollingViewHasOnlyItsOwnTreeLaidOutAndEverythingStandsWhereAWholeLayoutPutsIt) {
+    Show(R"(<ScrollView name='view' size='100 300'>
+              <ColumnLayout name='content' fit='both'><Widget name='b{index}' size='100 60' repeat='10'/></ColumnLayout>
+            </ScrollView>
+            <RowLayout name='row' anchor='top-left' fit='width' size='0 40'><Label name='word' fit='width' text='a'/></RowLayout>)");
+    auto& whole = root->AddComponent<LayoutCounter>();
+    auto& below = Part("content").Object().AddComponent<LayoutCounter>();
+    const auto places = [&] {
+        std::vector<Rect> rects;
+        for (const Handle<Widget>& widget : root->GetComponentsInChildren<Widget>())
+            rects.push_back(widget->WorldRect());
+        return rects;
+    };
+    const Vec2 middle{640, 360};
+    Step(2);
+    Press(middle);
+    for (const float rise : {30.0f, 60.0f, 90.0f, 120.0f}) {
+        whole.WasLaidOut();
+        below.WasLaidOut();
+        Move(middle + Vec2(0, rise));
+        EXPECT_TRUE(below.WasLaidOut()) << rise;
+        EXPECT_FALSE(whole.WasLaidOut()) << rise;
+        const std::vector<Rect> seen = places();
+        Widget::Of(*root).RebuildLayout();
+        EXPECT_EQ(places(), seen) << rise;
+    }
+    EXPECT_NEAR(Part<ScrollView>("view").ScrollPosition(), 120, 0.01);
+    EXPECT_EQ(CentreOf("b3").y, 360 + 150 - 210 + 120);
+
+    Part<Label>("word").SetText("a longer word");
+    whole.WasLaidOut();
+    Move(middle + Vec2(0, 150));
+    EXPECT_TRUE(whole.WasLaidOut());
+    EXPECT_NEAR(Part("row").Size().x, Part<Label>("word").PreferredSize().x, 0.01);
+    Release();
 }
 
 // A canvas on the board that its owner moves in every frame is not laid out for it: a layout places what is below a
