@@ -94,6 +94,12 @@ bool Canvas::TakeLayoutRequest() {
     return std::exchange(_needsLayout, false);
 }
 
+void Canvas::RequestLayoutBelow(SceneObject& part) {
+    ++_layoutRequests;
+    const Handle<SceneObject> handle(part);
+    if (std::ranges::find(_partsToLayOut, handle) == _partsToLayOut.end()) _partsToLayOut.push_back(handle);
+}
+
 bool Canvas::DrawsItsTree() const {
     const Canvas& outermost = Outermost();
     // The order of a board figure's canvas means nothing on the screen.

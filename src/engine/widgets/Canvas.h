@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/drawing/Renderer.h"
 #include "engine/widgets/Widget.h"
@@ -52,6 +53,10 @@ public:
     std::uint64_t LayoutRequests() const { return _layoutRequests; }
     /// Whether the tree is to be laid out now, which it then no longer needs until a new request.
     bool TakeLayoutRequest();
+    /// See `WidgetTree::RequestLayoutBelow`.
+    void RequestLayoutBelow(SceneObject& part);
+    /// The parts of the tree to be laid out now on their own, when the whole tree is not; then none until new requests.
+    std::vector<Handle<SceneObject>> TakePartsToLayOut() { return std::exchange(_partsToLayOut, {}); }
 
     bool IsInScreenSpace() const override { return Outermost()._space == CanvasSpace::Screen; }
     bool DrawsItsTree() const override;
@@ -70,6 +75,7 @@ private:
     bool _isFitted = false;
     bool _needsLayout = true;
     std::uint64_t _layoutRequests = 0;
+    std::vector<Handle<SceneObject>> _partsToLayOut;
     /// The screen's size in units when the tree was last laid out.
     Vec2 _laidOutScreen{0};
     /// The outermost canvas as last found, and the shape of the tree then.

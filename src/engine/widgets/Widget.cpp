@@ -56,6 +56,13 @@ void Widget::SetAnchoredPosition(Vec2 position) {
     if (Vec2(Object().LocalPosition()) != local) Object().SetLocalPosition(local);
 }
 
+void Widget::SetAnchoredPositionWithin(Vec2 position, SceneObject& part) {
+    const bool wasMovedWithinPart = std::exchange(_isMovedWithinPart, true);
+    SetAnchoredPosition(position);
+    _isMovedWithinPart = wasMovedWithinPart;
+    WidgetTree::RequestLayoutBelow(part);
+}
+
 Vec2 Widget::Size() const {
     const glm::bvec2 stretches = glm::notEqual(_shape.anchors.min, _shape.anchors.max);
     if (!glm::any(stretches)) return _shape.size;
@@ -106,6 +113,7 @@ void Widget::OnActivityChanged(bool /*active*/) {
 void Widget::OnLocalPositionChanged() {
     // A layout places what is below the root of its tree, never the root, which its owner may move in every frame.
     if (const Handle<Canvas> canvas = Object().GetComponent<Canvas>(); canvas && canvas->IsOutermost()) return;
+    if (_isMovedWithinPart) return;
     RequestLayout();
 }
 

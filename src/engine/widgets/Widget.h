@@ -32,6 +32,9 @@ public:
     /// From the anchor to the pivot.
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 position);
+    /// The same, for a widget that only `part` places, as a scroll view its content: only the tree below `part` is
+    /// laid out again for it.
+    void SetAnchoredPositionWithin(Vec2 position, SceneObject& part);
 
     Vec2 Size() const;
     /// Has no effect along an axis that stretches.
@@ -84,4 +87,6 @@ private:
     Shape _shape;
     /// In the parent's space, as it was when the anchors were last followed.
     std::optional<Vec2> _anchorPoint;
+    /// While it is moved by `SetAnchoredPositionWithin`.
+    bool _isMovedWithinPart = false;
 };

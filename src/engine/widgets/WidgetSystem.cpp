@@ -66,9 +66,19 @@ void WidgetSystem::LayOutAll() {
         if (!canvas->IsRunning()) continue;
         canvas->FitToScreen();
         // Asked first, since finding the outermost walks up the tree; only an outermost one is ever laid out.
-        if (!canvas->TakeLayoutRequest() || !canvas->IsOutermost()) continue;
+        const bool isWhole = canvas->TakeLayoutRequest();
+        const std::vector<Handle<SceneObject>> parts = canvas->TakePartsToLayOut();
+        if (!canvas->IsOutermost()) continue;
         // One that failed is tried again in the next frame, as it would be had it changed.
-        if (!Guard("layout", [&] { WidgetTree::LayOut(canvas->Object()); })) canvas->RequestLayout();
+        if (isWhole) {
+            if (!Guard("layout", [&] { WidgetTree::LayOut(canvas->Object()); })) canvas->RequestLayout();
+            continue;
+        }
+        // A part is laid out as the whole tree's layout would lay it out, if it still shows in this tree.
+        for (const Handle<SceneObject>& part : parts) {
+            if (!part || !part->IsActive() || WidgetTree::OutermostCanvasOf(*part) != canvas) continue;
+            if (!Guard("layout", [&] { WidgetTree::LayOut(*part); })) canvas->RequestLayout();
+        }
     }
 }
 

@@ -142,6 +142,10 @@ void WidgetTree::RequestLayout(const SceneObject& object) {
     if (Canvas* outermost = OutermostCanvasOf(object)) outermost->RequestLayout();
 }
 
+void WidgetTree::RequestLayoutBelow(SceneObject& part) {
+    if (Canvas* outermost = OutermostCanvasOf(part)) outermost->RequestLayoutBelow(part);
+}
+
 Canvas* WidgetTree::OutermostCanvasOf(const SceneObject& object) {
     Canvas* outermost = nullptr;
     for (const SceneObject* at = &object; at; at = at->Parent().Get()) {

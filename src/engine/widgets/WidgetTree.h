@@ -16,6 +16,9 @@ void LayOut(SceneObject& root);
 /// its layout reads has changed: a widget's shape or place, a label's text, what is active or running, the children's
 /// order, the screen or the language; and again after any layout that changed something, until one changes nothing.
 void RequestLayout(const SceneObject& object);
+/// Has only the tree below `part` laid out again late in this frame, unless the whole tree is: for a change that
+/// nothing outside `part` reads, as a scroll view's content moving within it.
+void RequestLayoutBelow(SceneObject& part);
 /// The outermost canvas above `object` or on it, which those requests go to; none outside every canvas.
 Canvas* OutermostCanvasOf(const SceneObject& object);
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "engine/widgets/controls/RecyclingList.h"
 #include "support/WidgetTest.h"
 
 namespace {
@@ -149,6 +150,132 @@ TEST_F(LayoutTest, ATreeIsLaidOutAgainOnlyAfterAChangeThatItsLayoutReads) {
         counter.WasLaidOut();
         Step(2);
         EXPECT_FALSE(counter.WasLaidOut()) << "after " << change.what;
+    }
+}
+
+// A scroll view's content moving within it changes nothing that lies outside the view, so only what is below the view
+// is laid out while it scrolls; everything still stands where a layout of the whole tree puts it, and a change
+// outside the view still has the whole tree laid out.
+TEST_F(LayoutTest, AScrollingViewHasOnlyItsOwnTreeLaidOutAndEverythingStandsWhereAWholeLayoutPutsIt) {
+    Show(R"(<ScrollView name='view' size='100 300'>
+              <ColumnLayout name='content' fit='both'><Widget name='b{index}' size='100 60' repeat='10'/></ColumnLayout>
+            </ScrollView>
+            <RowLayout name='row' anchor='top-left' fit='width' size='0 40'><Label name='word' fit='width' text='a'/></RowLayout>)");
+    auto& whole = root->AddComponent<LayoutCounter>();
+    auto& below = Part("content").Object().AddComponent<LayoutCounter>();
+    const auto places = [&] {
+        std::vector<Rect> rects;
+        for (const Handle<Widget>& widget : root->GetComponentsInChildren<Widget>())
+            rects.push_back(widget->WorldRect());
+        return rects;
+    };
+    const Vec2 middle{640, 360};
+    Step(2);
+    Press(middle);
+    for (const float rise : {30.0f, 60.0f, 90.0f, 120.0f}) {
+        whole.WasLaidOut();
+        below.WasLaidOut();
+        Move(middle + Vec2(0, rise));
+        EXPECT_TRUE(below.WasLaidOut()) << rise;
+        EXPECT_FALSE(whole.WasLaidOut()) << rise;
+        const std::vector<Rect> seen = places();
+        Widget::Of(*root).RebuildLayout();
+        EXPECT_EQ(places(), seen) << rise;
+    }
+    EXPECT_NEAR(Part<ScrollView>("view").ScrollPosition(), 120, 0.01);
+    EXPECT_EQ(CentreOf("b3").y, 360 + 150 - 210 + 120);
+
+    Part<Label>("word").SetText("a longer word");
+    whole.WasLaidOut();
+    Move(middle + Vec2(0, 150));
+    EXPECT_TRUE(whole.WasLaidOut());
+    EXPECT_NEAR(Part("row").Size().x, Part<Label>("word").PreferredSize().x, 0.01);
+    Release();
+}
+
+/// Rows of 100 units, each with a word that takes the size of its text.
+struct Rows : Owner, ListSource {
+    int GetNumberOfCells(RecyclingList&) override { return count; }
+    float GetCellViewSize(RecyclingList&, int) override { return 100; }
+    Handle<ListCell> GetCellView(RecyclingList& list, int) override { return list.TakeCell(*cell); }
+
+    int count = 30;
+    Handle<ListCell> cell;
+};
+
+// While a list in a column that takes its size is dragged, its cells come into sight and go, and the list, its cells
+// and what stands beside it change: in every frame each cell in sight is there, and every widget stands where a
+// layout of the whole tree puts it.
+TEST_F(LayoutTest, AListDraggedWhileItAndWhatHoldsItChangeStandsWhereAWholeLayoutPutsIt) {
+    Show(R"(<ColumnLayout name='panel' anchor='top-left' fit='both' spacing='10'>
+              <Label name='title' fit='both' text='a'/>
+              <RecyclingList name='list' size='300 400' spacing='10'/>
+              <Label name='fitted' size='300 40' fontSize='30' minFontSize='8' text='b'/>
+            </ColumnLayout>
+            <ListCell name='cell' active='false'><Label name='word' anchor='left' fit='width' text='c'/></ListCell>)");
+    auto& list = Part<RecyclingList>("list");
+    Rows rows;
+    rows.cell = Part<ListCell>("cell");
+    list.SetSource(&rows);
+    Step(2);
+    Handle<ListCell> hidden;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a word in a cell",
+         [&] {
+             list.CellAt(list.StartDataIndex())
+                 ->Object()
+                 .FindDescendant("word")
+                 ->GetComponent<Label>()
+                 ->SetText("a much longer word");
+         }},
+        {"fewer cells",
+         [&] {
+             rows.count = 12;
+             list.ReloadKeepingPosition();
+         }},
+        {"the title beside the list", [&] { Part<Label>("title").SetText("a title longer than the list"); }},
+        {"the list's height", [&] { list.GetWidget().SetSize({300, 250}); }},
+        {"a cell hidden",
+         [&] {
+             hidden = list.CellAt(list.EndDataIndex());
+             hidden->Object().SetActive(false);
+         }},
+    };
+    const auto check = [&](const char* what) {
+        for (int index = list.StartDataIndex(); index <= list.EndDataIndex(); ++index) {
+            const Handle<ListCell> cell = list.CellAt(index);
+            EXPECT_TRUE((cell && cell->Object().IsActive()) || (hidden && cell == hidden))
+                << what << ", cell " << index;
+        }
+        std::vector<std::pair<Handle<Widget>, Rect>> seen;
+        for (const Handle<Widget>& widget : root->GetComponentsInChildren<Widget>())
+            seen.emplace_back(widget, widget->WorldRect());
+        Widget::Of(*root).RebuildLayout();
+        for (const auto& [widget, rect] : seen) {
+            ASSERT_TRUE(widget);
+            EXPECT_EQ(widget->WorldRect(), rect) << what << ", " << widget->Object().Path();
+        }
+    };
+    // Each change comes in the middle of a drag, and the list coasts on after it.
+    for (const Change& change : changes) {
+        const Vec2 start = CentreOf("list");
+        Press(start);
+        for (const float rise : {20.0f, 40.0f, 60.0f, 80.0f, 100.0f, 120.0f}) {
+            if (rise == 60) change.make();
+            Move(start + Vec2(0, rise));
+            check(change.what);
+        }
+        Release();
+        for (int frame = 0; frame < 8; ++frame) {
+            Step();
+            check(change.what);
+        }
+        list.StopMovement();
     }
 }
 

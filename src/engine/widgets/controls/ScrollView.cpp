@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/WidgetProperties.h"
+#include "engine/widgets/WidgetTree.h"
 
 REGISTER_COMPONENT(ScrollView);
 
@@ -107,7 +108,7 @@ float ScrollView::Clamped(float position) {
 void ScrollView::MoveTo(float position) {
     const float step = position - ScrollPosition();
     const Vec2 shift = _direction == Axis::Horizontal ? Vec2(-step, 0) : Vec2(0, step);
-    Content().SetAnchoredPosition(Content().AnchoredPosition() + shift);
+    Content().SetAnchoredPositionWithin(Content().AnchoredPosition() + shift, Object());
     _lastSeen = Sighting{position, Excess(), Content().AnchoredPosition()};
 }
 
@@ -125,8 +126,8 @@ void ScrollView::Arrange() {
 
 void ScrollView::LateUpdate() {
     // What it shows moves with the finger, the wheel and its own coasting, and a list fills in cells as they come
-    // into sight, so its tree is laid out in every frame.
-    RequestLayout();
+    // into sight, so what is below it is laid out in every frame. Nothing outside it reads where its content lies.
+    WidgetTree::RequestLayoutBelow(Object());
     if (!_lastSeen) return;
     Arrange();
     if (!_grip) Coast(_lastSeen->position, Time::RealDelta());
