@@ -33,7 +33,7 @@ constexpr float SeenAlpha = 0.5f;
 /// The hand stands over an object when this share of it covers the object's picture.
 constexpr float OverShare = 0.3f;
 /// A press this soon after the hand stood over a lit object follows what the hand showed.
-constexpr double LatelySeconds = 1.5;
+constexpr double LatelySeconds = 1;
 
 /// A move that the step accepts.
 std::pair<Vec2Int, Vec2Int> MoveOf(const TutorialAnimationController& step) {
