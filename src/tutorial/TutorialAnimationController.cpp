@@ -227,9 +227,14 @@ bool TutorialAnimationController::TakesInsteadOfMove(const CampCell* cell) const
     if (!meant || !pressed || pressed->ObjectID() != meant->ObjectID() || !CanLiftFrom(at)) return false;
     const auto hand = _animationObject->Object().GetComponentInChildren<TutorialHand>();
     if (!hand || !hand->WasLatelyOver(at)) return false;
-    // Carried onto the target, it must merge there with the others, as the hand's own move would.
+    // Carried onto the target, it must merge there with as many as the hand's own move would: a lesson that waits
+    // for a merge of five must not have its hand end on a merge of four.
     const CampCell* target = CampEngine::GetCampCellOnCoordinate(_targetCell);
-    if (!target || MergeGroup::Find(*pressed, *target, {}).members.size() < MergeGroup::SmallestMerge) return false;
+    if (!target) return false;
+    const std::size_t joined = MergeGroup::Find(*pressed, *target, {}).members.size();
+    if (joined < MergeGroup::SmallestMerge || joined < MergeGroup::Find(*meant, *target, {}).members.size()) {
+        return false;
+    }
     _standIn = at;
     return true;
 }
