@@ -71,7 +71,7 @@ void ModuleTutorialManager::ResumeTutorial() {
 }
 
 bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const {
-    return _tutorialAnimationController.IsMoveCell(moveCell) && _tutorialAnimationController.IsTargetCell(targetCell);
+    return CheckAnimAndMoveCell(moveCell) && _tutorialAnimationController.IsTargetCell(targetCell);
 }
 
 void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {

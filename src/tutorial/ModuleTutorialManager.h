@@ -54,7 +54,7 @@ public:
     bool IsLessonPointing() const override;
     bool IsGuidingEggMerge() const override { return _isGuidingEggMerge; }
     bool CheckAnimAndMoveCell(const CampCell* cell) const override {
-        return _tutorialAnimationController.IsMoveCell(cell);
+        return _tutorialAnimationController.IsMoveCell(cell) || _tutorialAnimationController.TakesInsteadOfMove(cell);
     }
     bool CheckMoveCellToTargetCell(const CampCell* moveCell, const CampCell* targetCell) const override;
     void ShowRefusedMove(CampObjectBase& object) override;

@@ -8,6 +8,7 @@
 #include "board/engine/cells/CampDisplayManager.h"
 #include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudServices.h"
+#include "board/engine/merge/MergeGroup.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/SRLog.h"
@@ -170,6 +171,7 @@ void TutorialAnimationController::RestoreClouds() {
 
 void TutorialAnimationController::AddIgnoreDim(const Cells& cells) {
     for (const Vec2Int cell : cells) {
+        if (std::ranges::count(_litCells, cell) == 0) _litCells.push_back(cell);
         const auto object = OccupantOf(cell);
         const auto sprite = object && object->NewSkin() ? object->NewSkin()->GetSpriteRenderer() : nullptr;
         if (!sprite || std::ranges::count(_lit, sprite, &LitSprite::renderer) > 0) continue;
@@ -186,6 +188,7 @@ void TutorialAnimationController::SetIgnoreDimObject(bool enable) {
 }
 
 void TutorialAnimationController::ReplayHand() {
+    _standIn.reset();
     if (!_animationObject) return;
     if (const auto hand = _animationObject->Object().GetComponentInChildren<TutorialHand>()) hand->Replay();
 }
@@ -202,6 +205,7 @@ void TutorialAnimationController::BringStepIntoView() {
 
 void TutorialAnimationController::Reset() {
     ++_step;
+    _standIn.reset();
     _onShown = {};
     _limitControl = false;
     BlockHud(false);
@@ -211,6 +215,28 @@ void TutorialAnimationController::Reset() {
     _keptClear.RenewLife();
     CampEngine::Mod_PrefabFct().ReleaseItem(_animationObject);
     _callback();
+}
+
+bool TutorialAnimationController::TakesInsteadOfMove(const CampCell* cell) const {
+    if (!_limitControl || _justDim || !cell || !_animationObject) return false;
+    const Vec2Int at = cell->Pos();
+    if (_standIn == at) return true;
+    if (at == _moveCell || at == _targetCell || std::ranges::count(_litCells, at) == 0) return false;
+    const auto meant = OccupantOf(_moveCell);
+    const auto pressed = OccupantOf(at);
+    if (!meant || !pressed || pressed->ObjectID() != meant->ObjectID() || !CanLiftFrom(at)) return false;
+    const auto hand = _animationObject->Object().GetComponentInChildren<TutorialHand>();
+    if (!hand || !hand->WasLatelyOver(at)) return false;
+    // Carried onto the target, it must merge there with as many as the hand's own move would: a lesson that waits
+    // for a merge of five must not have its hand end on a merge of four.
+    const CampCell* target = CampEngine::GetCampCellOnCoordinate(_targetCell);
+    if (!target) return false;
+    const std::size_t joined = MergeGroup::Find(*pressed, *target, {}).members.size();
+    if (joined < MergeGroup::SmallestMerge || joined < MergeGroup::Find(*meant, *target, {}).members.size()) {
+        return false;
+    }
+    _standIn = at;
+    return true;
 }
 
 bool TutorialAnimationController::Allows(const CampCell* cell, Vec2Int handCell) const {

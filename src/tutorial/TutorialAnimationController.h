@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +36,10 @@ public:
     void AddIgnoreDim(const Cells& cells);
     /// Raises the noted objects above the dim, or puts them back.
     void SetIgnoreDimObject(bool enable);
-    void ClearSortingList() { _lit.clear(); }
+    void ClearSortingList() {
+        _lit.clear();
+        _litCells.clear();
+    }
     /// The shown hand starts its move again from the beginning.
     void ReplayHand();
     /// When the view no longer shows the shown step's cells whole (a drag has scrolled it along an edge), it glides
@@ -52,8 +56,15 @@ public:
     const Cells& LitCells() const { return _justDimObject; }
     /// The shown hand or dim; empty between steps.
     Handle<CampPoolItemContainer> AnimationObject() const { return _animationObject; }
+    /// The cells whose objects the step lights.
+    const Cells& LitObjectCells() const { return _litCells; }
     bool IsMoveCell(const CampCell* cell) const { return Allows(cell, _moveCell); }
     bool IsTargetCell(const CampCell* cell) const { return Allows(cell, _targetCell); }
+    /// Whether a press on this cell's object follows the hand all the same: the hand carries its object across the
+    /// lit ones, and a player who presses the lit object that it was over a moment ago follows what it showed. That
+    /// object, equal to the one meant, must join the others at the target as well; once taken, it stays taken for
+    /// the drag that follows.
+    bool TakesInsteadOfMove(const CampCell* cell) const;
 
 private:
     /// A lit sprite, and where it sorted before.
@@ -79,6 +90,9 @@ private:
     Vec2Int _targetCell{0};
     Vec2Int _moveCell{0};
     std::vector<LitSprite> _lit;
+    Cells _litCells;
+    /// The lit object last taken in place of the hand's own, until the step ends or the hand starts over.
+    mutable std::optional<Vec2Int> _standIn;
     bool _justDim = false;
     Cells _justDimObject;
     Handle<CampPoolItemContainer> _animationObject;

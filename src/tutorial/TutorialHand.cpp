@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "board/engine/CampEngine.h"
@@ -10,6 +11,7 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "tutorial/ModuleTutorialManager.h"
 
@@ -26,6 +28,12 @@ constexpr float RestSeconds = 0.45f;
 constexpr float LiftHeight = 30;
 constexpr float PressedScale = 0.82f;
 constexpr float GhostAlpha = 0.6f;
+/// A hand at least this opaque is plain to see.
+constexpr float SeenAlpha = 0.5f;
+/// The hand stands over an object when this share of it covers the object's picture.
+constexpr float OverShare = 0.3f;
+/// A press this soon after the hand stood over a lit object follows what the hand showed.
+constexpr double LatelySeconds = 1;
 
 /// A move that the step accepts.
 std::pair<Vec2Int, Vec2Int> MoveOf(const TutorialAnimationController& step) {
@@ -42,7 +50,38 @@ void TutorialHand::Bind() {
 }
 
 void TutorialHand::OnEnable() {
+    _over.clear();
     StartRoutine(Point());
+}
+
+void TutorialHand::Update() {
+    if (!_handSprite || _handSprite->Alpha() < SeenAlpha) return;
+    const std::optional<Rect> hand = _handSprite->Bounds();
+    if (!hand || hand->IsEmpty()) return;
+    const float handArea = hand->Size().x * hand->Size().y;
+    const TutorialAnimationController& step = CampEngine::Mod_TutorialMgr().AnimationController();
+    for (const Vec2Int cell : step.LitObjectCells()) {
+        if (cell == _move.first) continue;
+        const CampCell* const campCell = CampEngine::GetCampCellOnCoordinate(cell);
+        const Handle<CampObjectBase> object = campCell ? campCell->Campobject() : nullptr;
+        const Handle<SpriteRenderer> picture =
+            object && object->NewSkin() ? object->NewSkin()->GetSpriteRenderer() : Handle<SpriteRenderer>{};
+        const std::optional<Rect> bounds = picture ? picture->Bounds() : std::nullopt;
+        if (!bounds) continue;
+        const Rect covered = hand->Intersection(*bounds);
+        if (covered.IsEmpty() || covered.Size().x * covered.Size().y < OverShare * handArea) continue;
+        const auto known = std::ranges::find(_over, cell, &std::pair<Vec2Int, double>::first);
+        if (known != _over.end()) {
+            known->second = Time::RealNow();
+        } else {
+            _over.emplace_back(cell, Time::RealNow());
+        }
+    }
+}
+
+bool TutorialHand::WasLatelyOver(Vec2Int cell) const {
+    const auto known = std::ranges::find(_over, cell, &std::pair<Vec2Int, double>::first);
+    return known != _over.end() && Time::RealNow() - known->second <= LatelySeconds;
 }
 
 void TutorialHand::Replay() {
@@ -52,6 +91,8 @@ void TutorialHand::Replay() {
     if (_hand) Tweens::Kill(*_hand);
     if (_handSprite) Tweens::Kill(*_handSprite);
     if (_ghost) Tweens::Kill(*_ghost);
+    // Starting over, it shows its own object again: what it crossed before no longer counts.
+    _over.clear();
     StartRoutine(Point());
 }
 

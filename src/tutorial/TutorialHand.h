@@ -22,10 +22,14 @@ public:
     void Replay();
     /// The cells that the hand carries from and to.
     const std::pair<Vec2Int, Vec2Int>& ShownMove() const { return _move; }
+    /// Whether the hand stood over the lit object on this cell, other than the one it carries, a moment ago: as it
+    /// carries its object across, a glance finds it pressing there.
+    bool WasLatelyOver(Vec2Int cell) const;
 
 private:
     void Bind() override;
     void OnEnable() override;
+    void Update() override;
 
     Routine Point();
     void CopyObjectAt(Vec2Int cell, Vec3 start);
@@ -36,4 +40,6 @@ private:
     Handle<SpriteRenderer> _ghost;
     Handle<SceneObject> _target;
     std::pair<Vec2Int, Vec2Int> _move;
+    /// The lit objects that the hand has stood over, by cell, and when it last left each, in real time.
+    std::vector<std::pair<Vec2Int, double>> _over;
 };

@@ -8,9 +8,11 @@
 #include "board/engine/lobby/SelectionPanes.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -24,6 +26,10 @@ namespace Quillmara::UI::Dialogue {
 namespace {
 
 constexpr Color DimColor{0x23 / 255.f, 0x19 / 255.f, 0x38 / 255.f, 230 / 255.f};
+/// "Tap the green arrow to read on: this closes on its last page."
+constexpr int ReadOnText = 510991;
+/// Where those words stand, in interface units below the screen's top: above the panel, under the top bars.
+constexpr float ReadOnTextBelowTop = 120;
 
 void ShowDescriptionBar(bool isShown) {
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ShowDescriptionBar(isShown);
@@ -75,7 +81,13 @@ void PopupDialogue::Hide() {
 }
 
 void PopupDialogue::AndroidBackButton() {
-    if (_data && CurrentIndex() + 1 == static_cast<int>(_data->size())) OnClickCheckButton();
+    if (!_data) return;
+    if (CurrentIndex() + 1 == static_cast<int>(_data->size())) return OnClickCheckButton();
+    // Before the last page the key cannot end the conversation; one that seemed to do nothing would leave the player
+    // guessing.
+    const float scale = Canvas::ScreenScale();
+    const Vec2 pixels = Canvas::ScreenSize() * scale;
+    ToastMessage::ShowToastMessage(ReadOnText, Vec3(pixels.x / 2, pixels.y - ReadOnTextBelowTop * scale, 0), true);
 }
 
 void PopupDialogue::SetDialogue(const std::vector<DialogueData>& data, Callback<> onComplete, bool isDimmed) {

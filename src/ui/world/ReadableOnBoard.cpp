@@ -48,6 +48,9 @@ namespace {
 constexpr float Sliver = 0.01f;
 /// The share of a widget that a band covers when it has faded out.
 constexpr float CoveredWhenGone = 0.4f;
+/// A widget that shows at least this much, with no more than a sliver of it under a band, still reads as whole: it
+/// takes a touch on what of it lies in the open.
+constexpr float ShowsAsWhole = 0.75f;
 /// Around a bubble's glass, from its place.
 constexpr Vec2 BubbleMiddle{0, 10};
 constexpr Vec2 BubbleSize{170, 170};
@@ -477,6 +480,7 @@ void ReadableOnBoard::OnDisable() {
 void ReadableOnBoard::OnRecycle() {
     _hasBase = false;
     _fade = {};
+    _open.reset();
     ForgetWayOut();
     _kept.reset();
     _widgetAt.reset();
@@ -491,6 +495,11 @@ void ReadableOnBoard::ForgetWayOut() {
 void ReadableOnBoard::Restyle(WidgetStyle& style) const {
     style.picturesBlockHits = false;
     FadeGroup::Fade(style, _fade);
+}
+
+bool ReadableOnBoard::LetsThroughAt(Vec2 point) const {
+    // The part of it under a band is the HUD's, or on its way out of sight.
+    return _fade.opacity < 1 && _open && !_open->Contains(point);
 }
 
 bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
@@ -525,7 +534,8 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
         _lastView = view;
         _lastPlace = place;
         _fade.opacity = Showing(rect, clear);
-        _fade.blocksHits = _fade.opacity >= 1;
+        _fade.blocksHits = _fade.opacity >= ShowsAsWhole;
+        _open = clear;
         _shownPosition = object.LocalPosition();
         _shownScale = object.LocalScale();
         return rect;
@@ -575,7 +585,8 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     shown = Moved(shown, _opening);
     if (shift != Vec2(0)) object.SetPosition(object.Position() + Vec3(shift, 0));
     _fade.opacity = Showing(shown, clear);
-    _fade.blocksHits = _fade.opacity >= 1;
+    _fade.blocksHits = _fade.opacity >= ShowsAsWhole;
+    _open = clear;
     _shownPosition = object.LocalPosition();
     _shownScale = object.LocalScale();
     return shown;

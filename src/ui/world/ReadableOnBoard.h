@@ -17,9 +17,10 @@ struct BoardWidget;
 /// `growFrom`, up to `growMost` times its size; nearer than `shrinkFrom` it shrinks as well, so that it covers no more
 /// of the screen than it does there. It slides out from under the HUD's bars and columns at the screen's edges, and
 /// out from under the board's other widgets, but not onto an object of the open land, which the player sees and works
-/// with: there it stays under the band while anything moves. Where a band still covers it, it fades, and it takes a
-/// touch only while it shows whole: a widget that has begun to fade while the view or its place moves is on its way
-/// out, and lets every touch through to the board. Once neither moves, a widget that still shows under a band, or
+/// with: there it stays under the band while anything moves. Where a band still covers it, it fades. While no more
+/// than a sliver of it lies under the band it still reads as whole and takes a touch on what of it lies in the open;
+/// one that has faded further while the view or its place moves is on its way out, and lets every touch through to
+/// the board. Once neither moves, a widget that still shows under a band, or
 /// that only the objects hold there, comes out into the open, clear of the bands and of the widgets placed before it,
 /// and of the objects where the land leaves room, and then takes its touch, so that a button the player sees at rest
 /// always answers; it goes back to its slide when either moves again. It stands over land that may not be its
@@ -66,6 +67,7 @@ private:
     void OnDisable() override;
     void OnRecycle() override;
     void Restyle(WidgetStyle& style) const override;
+    bool LetsThroughAt(Vec2 point) const override;
 
     /// Takes up what the owner has set since the last frame, and puts the widget there at the scale for the camera.
     /// False when there is nothing more to do for it.
@@ -98,6 +100,8 @@ private:
     bool _hasBase = false;
     /// How much of it shows, and whether it takes a touch.
     WidgetStyle _fade;
+    /// The part of the view that the bands left open when it was last placed, in the world.
+    std::optional<Rect> _open;
     /// Where the view and the widget's place stood last frame, and how far the widget has come out into the open.
     std::optional<Rect> _lastView;
     std::optional<Vec2> _lastPlace;

@@ -193,19 +193,20 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     Drive("expect-text screenToastMessage Not that one yet: follow the hint!");
     Drive("wait 1\nexpect-cell 19 16 1500201\nexpect tutorial.guiding == true");
     EXPECT_FALSE(squashed({19, 16})) << "back to its rest scale";
-    Drive("tap-cell 18 15\nwait 0.05");
+    // The top left egg, which the hand never stands over on its way, as it does over the bottom one.
+    Drive("tap-cell 18 17\nwait 0.05");
     EXPECT_EQ(refusals(), 2);
-    EXPECT_TRUE(squashed({18, 15}));
+    EXPECT_TRUE(squashed({18, 17}));
 
     // The lesson holds the view still, so a finger that travels from another egg tried to carry it: the egg stays
     // and answers as it does to a tap.
-    Drive("wait 1\ndrag-cell 18 15 14 17\nwait 0.05\nexpect-cell 18 15 1500201");
+    Drive("wait 1\ndrag-cell 18 17 14 17\nwait 0.05\nexpect-cell 18 17 1500201");
     EXPECT_EQ(refusals(), 3);
 
-    // A finger still down as it sets off with that egg is answered at once, while the player still tries, and not a
-    // second time as it lifts.
+    // A finger still down as it sets off with the bottom egg, before the hand that has started over reaches it, is
+    // answered at once, while the player still tries, and not a second time as it lifts.
     const Vec2 egg = CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition({18, 15})));
-    Drive(fmt::format("wait 2.5\npress {} {}\nwait 0.1\nmove {} {}\nwait 0.05", egg.x, egg.y, egg.x + 20, egg.y + 20));
+    Drive(fmt::format("wait 0.5\npress {} {}\nwait 0.1\nmove {} {}\nwait 0.05", egg.x, egg.y, egg.x + 20, egg.y + 20));
     EXPECT_EQ(refusals(), 4);
     EXPECT_TRUE(squashed({18, 15}));
     Drive(fmt::format("move {} {}\nwait 0.1", egg.x + 60, egg.y + 60));

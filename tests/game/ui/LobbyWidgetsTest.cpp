@@ -281,8 +281,10 @@ TEST_F(LobbyWidgetsTest, AWidgetSlidToABandsEdgeTakesATapWhereverTheCameraStands
 }
 
 // A widget whose land is leaving the screen below cannot slide all the way clear of the bottom bar. It fades by how
-// much of it the bar covers and is gone before half of it is hidden; once it has begun to fade it lets a touch
-// through. The padlock's glow is not part of it: while the button shows whole it takes a tap, its glow under the bar.
+// much of it the bar covers and is gone before half of it is hidden; while it still reads as whole, with no more than
+// a sliver under the bar, it takes a tap on what shows of it in the open, and once it has faded further it lets a
+// touch through. The padlock's glow is not part of it: while the button shows whole it takes a tap, its glow under the
+// bar.
 TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
     Camera& camera = MakeWorldCamera(720);
     const float clearBottom = camera.ViewRect().min.y + 2 * HudBands::Bottom;
@@ -303,8 +305,14 @@ TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
             Step();
             EXPECT_NEAR(readable.Alpha(), shows, 0.001f) << made.name << " at " << at;
             const Vec2 middle = tap.WorldRect().Centre();
-            EXPECT_EQ(static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(middle))), shows == 1)
+            EXPECT_EQ(static_cast<bool>(WidgetSystem::Current().HitTest(camera.WorldToScreen(middle))), shows >= 0.75f)
                 << made.name << " at " << at;
+            // Under the bar the touch is never the widget's.
+            const Vec2 underBar(middle.x, clearBottom - 5);
+            if (tap.WorldRect().Contains(underBar)) {
+                EXPECT_FALSE(WidgetSystem::Current().HitTest(camera.WorldToScreen(underBar)))
+                    << made.name << " at " << at;
+            }
         }
         root.SetLocalPosition(Vec2(0, -640));
         Step();
@@ -317,6 +325,32 @@ TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
         }
         root.DestroyImmediate();
     }
+}
+
+// The padlock with a sliver of itself under the bottom bar while the view drifts along the bar, so that it never
+// comes out into the open, still reads as the padlock: a tap on its shown middle opens it.
+TEST_F(LobbyWidgetsTest, ThePadlockASliverUnderTheBottomBarTakesATapWhileTheViewDrifts) {
+    Camera& camera = MakeWorldCamera(720);
+    SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+    root.SetActive(true);
+    const ReadableOnBoard& readable = *root.GetComponent<ReadableOnBoard>();
+    SceneObject& tap = *root.FindDescendant("tap");
+    int clicks = 0;
+    tap.GetComponent<Button>()->OnClick.Add(&root, [&] { ++clicks; });
+    root.SetLocalPosition(Vec2(0, -600));
+    const auto drift = [&] {
+        camera.Object().SetPosition(camera.Object().Position() + Vec3(2, 0, 0));
+        Step();
+    };
+    for (int i = 0; i < 30; ++i) drift();
+    EXPECT_GT(readable.Alpha(), 0.75f);
+    EXPECT_LT(readable.Alpha(), 1);
+    const Vec2 middle = camera.WorldToScreen(tap.GetComponent<Widget>()->WorldRect().Centre());
+    InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Press, middle});
+    drift();
+    InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Release, middle});
+    drift();
+    EXPECT_EQ(clicks, 1);
 }
 
 // A widget that a band still covers while nothing moves comes out into the open and takes a tap: one whose land lies

@@ -53,6 +53,20 @@ void TapFloating(Driver& driver, Arguments&) {
     driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(list.back()->Position())));
 }
 
+/// Moves the view, as a pan by hand would, until the latest floating object shows at a window point.
+void BringFloating(Driver&, Arguments& arguments) {
+    const auto x = static_cast<float>(arguments.Number());
+    const auto y = static_cast<float>(arguments.Number());
+    const auto& list = Floating().FloatingObjs();
+    if (list.empty() || !list.back()) throw DriveError("nothing floats");
+    const Camera& camera = CampEngine::WorldCamera();
+    // Window points count from the top; the camera's screen from the bottom.
+    const Vec2 by =
+        Vec2(list.back()->Position()) - camera.ScreenToWorld({x, static_cast<float>(camera.TargetSize().y) - y});
+    const Vec2 at = Vec2(camera.Object().Position()) + by;
+    CampEngine::SetWorldCameraModuleProperty(at.x, at.y, camera.OrthographicSize());
+}
+
 /// Gathers the bubbles equal to the first one into it, as its magnet button does.
 void Magnet(Driver&, Arguments&) {
     const auto& list = Floating().FloatingObjs();
@@ -63,6 +77,8 @@ void Magnet(Driver&, Arguments&) {
 const Register<Command> MagnetCommand("magnet", {"", "stack the bubbles equal to the first into it", Magnet});
 const Register<Command> BubbleCommand("bubble", {"ID N", "wrap N new objects of ID into bubbles at the view's middle",
                                                  MakeBubble});
+const Register<Command> BringFloatingCommand(
+    "bring-floating", {"X Y", "pan the view until the latest floating object shows at this point", BringFloating});
 const Register<Command> TapFloatingCommand("tap-floating",
                                            {"", "tap the latest floating object where it shows", TapFloating});
 const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {

@@ -14,12 +14,16 @@
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "data/specs/objects/Classification.h"
 #include "save/objects/SCampObjectData.h"
 
 namespace {
+
+/// "The creatures are busy just now: they'll harvest again soon."
+constexpr int HarvestHeldText = 510983;
 
 /// An object that merges into nothing can only be swapped when it is an egg; an unlocked chest no longer merges.
 GridHighlight::STATE HighlightState(const CampObjectBase& object) {
@@ -142,6 +146,11 @@ void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
         return;
     }
     if (const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetHarvestOrderTargetCreature(object)) {
+        // While a lesson or a clear holds the harvesting, the creature goes but can start only once it is let go:
+        // the board says so, or the walk there and back would seem to have done nothing.
+        if (!CampEngine::Mod_CreatureMgr().IsHarvestable()) {
+            ToastMessage::ShowToastMessage(HarvestHeldText, object.GetCenterPosition(), false);
+        }
         SendCreatureToExtraction(*creature, object);
         object.ShowDoubleTabEffect();
     } else {

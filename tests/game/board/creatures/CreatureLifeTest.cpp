@@ -453,6 +453,33 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     Drive("expect errors == 0");
 }
 
+// While a lesson or a clear holds the creatures' harvesting, a double tap on a tree still sends a creature, which can
+// start only once harvesting is let go: the board says so over the tree. With harvesting on, no such word.
+TEST_F(CreatureLifeTest, ADoubleTapOnATreeWhileHarvestingIsHeldSaysSo) {
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetPosition(Vec3(0));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const int stamina = creature->GetCurrentStemina();
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    const std::string doubleTap = fmt::format("tap-cell {0} {1}\nwait 0.1\ntap-cell {0} {1}", cell.PosX(), cell.PosY());
+
+    Creatures().SetHarvest(false);
+    Drive(doubleTap);
+    EXPECT_EQ(creature->CurrentStateID(), STATE::HARVEST_MOVE_TARGET);
+    Drive("expect-text screenToastMessage The creatures are busy just now: they'll harvest again soon.");
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    EXPECT_EQ(creature->GetCurrentStemina(), stamina);
+    Drive("wait 3");
+
+    Creatures().SetHarvest(true);
+    Drive(doubleTap);
+    EXPECT_EQ(creature->CurrentStateID(), STATE::HARVEST_MOVE_TARGET);
+    EXPECT_THROW(Drive("expect-text screenToastMessage The creatures are busy just now: they'll harvest again soon."),
+                 std::exception);
+    Drive("expect errors == 0");
+}
+
 // A harvest result is made as it is picked up and has no cell while it is carried, so a save then holds its record
 // at the place a new record starts with. If the paused game is ended there, the next start has it once: on land, or
 // in a bubble.
