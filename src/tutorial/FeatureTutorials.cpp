@@ -119,9 +119,10 @@ void ModuleTutorialManager::ShowTuro19() {
 
     const CampBase* camp = CampEngine::GetCamp();
     const Handle<CreatureHouse> house = camp ? camp->TryGetMostSleepHouse() : nullptr;
-    // The last creature falls asleep from the player's own taps on a tree: the view goes to the house once that finger
-    // has lifted and its tap has landed, so that the double tap in hand is not cut in two.
-    CampEngine::Mod_CameraMgr().AfterFingerLifts({this, [this, house] { ShowSleepHouse(house); }});
+    // The last creature falls asleep from the player's own taps on a tree, or while they tap the HUD: the view goes
+    // to the house once those taps pause, so that the double tap in hand is not cut in two and a button the player
+    // went for is not covered by the talk.
+    CampEngine::Mod_CameraMgr().AfterTapsPause({this, [this, house] { ShowSleepHouse(house); }});
 }
 
 void ModuleTutorialManager::ShowSleepHouse(const Handle<CreatureHouse>& house) {

@@ -145,6 +145,36 @@ TEST_F(ArrowMarksTest, AnIdleHintBringsTheIslandsGreyLandIntoViewWhenNoneShows) 
     EXPECT_TRUE(On(16, 16)->IsArrowGuideShown());
 }
 
+// A view that the player moved by hand is theirs: an idle hint does not glide it back, neither to grey land nor to a
+// spark out of the open, and shows nothing until the player brings one into the open. Once the game moves the view
+// again, the hints may glide it.
+TEST_F(ArrowMarksTest, AnIdleHintLeavesAViewThePlayerMovedByHand) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 500\nwait 1", LifeSpark));
+    On(17, 16)->HideArrowGuide();
+    // The pan carries the spark and all the island's grey land out of sight.
+    Drive("drag 300 150 900 650 0.5\nwait 1");
+    const Camera& camera = *Camera::Main();
+    const Rect view = camera.ViewRect();
+    const Json dead = State("island.deadCells");
+    for (const Json& cell : dead.Elements()) {
+        const Vec2Int at{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()};
+        ASSERT_FALSE(view.Contains(Vec2(CampEngine::GetCampCellOnCoordinate(at)->DisplayPos())));
+    }
+    ASSERT_FALSE(view.Contains(Vec2(On(17, 16)->GetCenterPosition())));
+    const Vec3 panned = camera.Object().Position();
+    for (int hint = 0; hint < 2; ++hint) {
+        CampEngine::Mod_CampMgr().ShowUserIdle();
+        Drive("wait 1");
+        EXPECT_EQ(camera.Object().Position(), panned) << "hint " << hint << " took the view back";
+        EXPECT_FALSE(On(17, 16)->IsArrowGuideShown());
+    }
+    CampEngine::SetWorldCameraModuleProperty(panned.x, panned.y, 500);
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    Drive("wait 1");
+    EXPECT_NE(camera.Object().Position(), panned) << "a view the game set is glided as before";
+}
+
 // The glide to grey land out of sight is the least that brings some of it whole into the open: from views off each
 // side of the island, the view comes no farther than the nearest cell's diamond needs, whichever cell that is. On a
 // screen wider than tall, land as far off the side as other land is off the top comes in sooner.

@@ -226,13 +226,42 @@ TEST_F(TutorialRoadTest, ALessonQueuedTwiceRunsOnceWhenItsFirstRunMarksItDone) {
     Tutorials().StartCoinAppear();
     EXPECT_EQ(Tutorials().QueuedTutorialCount(), 2);
 
-    Drive("wait 0.5\nclick next\nclick next\nclick check\nexpect popup == \"\"\nwait 0.2");
+    // The next talk waits for the tap on the close button to be the last for a moment.
+    Drive("wait 0.5\nclick next\nclick next\nclick check\nexpect popup == \"\"\nwait 1");
     EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
     Drive("wait 0.5\nclick next\nclick check\nwait 0.5");
     EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
     EXPECT_EQ(State("popup").AsString(), "");
     EXPECT_EQ(Tutorials().QueuedTutorialCount(), 0);
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+}
+
+// A talk that comes while the player taps, on the board or on the HUD, would take the next tap of their rhythm on its
+// dim: it waits until no finger has been down for a moment, and then opens. The board is held from the lesson's start.
+TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
+    struct Case {
+        const char* name;
+        int x, y;
+    };
+    for (const Case& c : {Case{"the board", 640, 400}, Case{"the caption", 640, 655}}) {
+        SCOPED_TRACE(c.name);
+        Drive("lobby\nskip-lessons\nwait 1");
+        Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+        const std::string tap = fmt::format("tap {} {}\nwait 0.5", c.x, c.y);
+        Drive(tap);
+        Tutorials().StartCoinAppear();
+        EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(State("popup").AsString(), "") << "the talk opened amid the taps, before tap " << i;
+            Drive(tap);
+        }
+        Drive("wait 0.2");
+        EXPECT_EQ(State("popup").AsString(), "");
+        Drive("wait 0.3");
+        EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+        Drive("click next\nclick check\nwait 0.5\nexpect errors == 0");
+        EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+    }
 }
 
 TEST_F(TutorialRoadTest, TheTreeMergeClearsMissionTwoEvenAfterItsLessonWasInterrupted) {
@@ -246,8 +275,8 @@ TEST_F(TutorialRoadTest, TheTreeMergeClearsMissionTwoEvenAfterItsLessonWasInterr
 }
 
 TEST_F(TutorialRoadTest, EveryoneAsleepWithNoHouseLetsTheNextLessonIn) {
-    // No other lesson holds the turn or talks, so this one plays at once.
-    Drive("lobby\nskip-lessons");
+    // No other lesson holds the turn or talks, and the player's taps have paused, so this one plays at once.
+    Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTO_19", "");
     const Installed<LogSink, CapturedLog> log;
     Tutorials().StartTuto_19();
@@ -804,7 +833,7 @@ TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndItsT
 
 // The angel comes on a timer, here at the screen's right edge while the player's finger rests on the board: the view
 // glides to show her only once the finger has lifted.
-TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLifted) {
+TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLiftedAndHoldsTheBoard) {
     Drive("lobby\nskip-lessons\nwait 1\npress 640 300");
     const Camera& camera = CampEngine::WorldCamera();
     const Rect view = camera.ViewRect();
@@ -812,8 +841,13 @@ TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLi
     CampEngine::ShowAngel(Vec3(view.max.x - 20, view.Centre().y, 0));
     Drive("wait 1");
     EXPECT_EQ(camera.Object().Position(), before) << "the view moved under the finger";
-    Drive("release 640 300\nwait 1.2");
+    // The glide starts once the tap has landed, and holds the board while the view moves.
+    Drive("release 640 300\nwait 0.65");
+    EXPECT_NE(camera.Object().Position(), before);
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND) << "the board was open while the view glided";
+    Drive("wait 0.55");
     EXPECT_GT(camera.Object().Position().x, before.x);
+    EXPECT_NE(CampEngine::EngineState(), eEngineState::SUSPEND);
     Drive("expect errors == 0");
 }
 

@@ -65,6 +65,17 @@ public:
     /// view that the player did not ask for waits so: it would carry what they aimed at away from under the finger.
     void AfterFingerLifts(Callback<> then);
 
+    /// A player who pressed anywhere this lately is still tapping, and the next tap of their rhythm is on its way.
+    static constexpr double TapPauseSeconds = 0.8;
+    /// Calls `then` once the player's taps pause: no finger is down, on the board or the HUD, and none has been for
+    /// `TapPauseSeconds`; at once when it is so. Something that opens over the screen waits so, or it takes the tap
+    /// that the player aimed at what it covers.
+    void AfterTapsPause(Callback<> then);
+
+    /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, since
+    /// the game last moved it. A move of the game's own that nothing times must not take such a view back.
+    bool IsViewMovedByHand() const;
+
     /// A press that begins this soon after a move of the view that the player did not ask for, which came while they
     /// were tapping the board, was aimed at what the view showed before: no one finds a new target in that time.
     static constexpr double AimAfterLookSeconds = 0.3;
@@ -82,7 +93,10 @@ private:
     void SetStartView();
     void SetEdgeLines();
     bool IsFingerOnBoard() const;
+    bool IsTapping() const;
+    void OnMovedByGame();
     Routine WaitForFinger(Callback<> then);
+    Routine WaitForTapsToPause(Callback<> then);
 
     Handle<Camera> _mainCamera;
     Handle<TouchCameraController> _touchController;

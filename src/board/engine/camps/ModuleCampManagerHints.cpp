@@ -51,11 +51,13 @@ bool IsMarkInTheOpen(const CampObjectBase& object, bool isArrow, const Rect& ope
     return open.Contains(reach.min) && open.Contains(reach.max);
 }
 
-/// Whether the view is the player's to move: no scripted look holds the board or moves the view, and no angel waits
-/// on a cleared island for her touch.
+/// Whether a hint may glide the view: no scripted look holds the board or moves the view, no angel waits on a cleared
+/// island for her touch, and the player has not moved the view by hand since the game last did. A view the player
+/// moved is theirs: a hint that took it back would carry away what they went to look at, and their next tap with it.
 bool IsViewFree(const Camera& camera) {
     if (CampEngine::EngineState() == eEngineState::SUSPEND) return false;
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (cameras.IsViewMovedByHand()) return false;
     if (cameras.ComingPosition() != Vec2(camera.Object().Position()) ||
         cameras.ComingSize() != camera.OrthographicSize()) {
         return false;
@@ -84,7 +86,7 @@ void GlideTo(const LessonView& view) {
 
 /// Brings the mark over `object` whole into the part of the screen that the HUD leaves open, so that a player waiting
 /// for a hint is shown one they can follow: the view glides, at its zoom, by the least that does it. False when the
-/// mark does not show whole there and the view is not the player's to move now: the hint then waits.
+/// mark does not show whole there and the view may not glide now: the hint then waits.
 bool BringMarkIntoView(const CampObjectBase& object, bool isArrow) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera || IsMarkInTheOpen(object, isArrow, OpenPartOfComingView())) return true;
@@ -94,8 +96,8 @@ bool BringMarkIntoView(const CampObjectBase& object, bool isArrow) {
 }
 
 /// The bar asks to heal the mission island's grey land: while none that the player can work on is on the screen at
-/// all, the view glides to bring the nearest into the open. False when some shows, there is none, or the view is not
-/// the player's to move now.
+/// all, the view glides to bring the nearest into the open. False when some shows, there is none, or the view may not
+/// glide now.
 bool BringDeadLandIntoView(const Camp* main) {
     const MissionIsland* island = main && CampEngine::GetCamp() == main ? main->CurrentMissionIsland() : nullptr;
     const Handle<Camera> camera = Camera::Main();
