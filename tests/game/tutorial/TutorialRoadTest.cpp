@@ -236,6 +236,29 @@ TEST_F(TutorialRoadTest, ALessonQueuedTwiceRunsOnceWhenItsFirstRunMarksItDone) {
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
 }
 
+// A hand step's callback ends that step once. A dim-only step keeps no callback of its own: its end, like a second
+// reset, must not run the one of a hand step long since ended, which would end that lesson again and let the queued
+// lessons in amid the one under way.
+TEST_F(TutorialRoadTest, AStepsCallbackRunsOnceAndNotAgainAtTheEndOfALaterDimOnlyStep) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    TutorialAnimationController& step = Tutorials().AnimationController();
+    const Vec2Int middle =
+        CampEngine::WorldPositionToCellPosition(Vec3(CampEngine::WorldCamera().ViewRect().Centre(), 0));
+    int ended = 0;
+    const Owner lesson;
+    step.ShowAnimationOnTargetCell(middle, middle + Vec2Int(1, 0), "TutorialAnimation_1", {lesson, [&] { ++ended; }},
+                                   0);
+    Drive("wait 0.5");
+    step.Reset();
+    EXPECT_EQ(ended, 1);
+    step.Reset();
+    step.SetDimAndIgnore({middle}, 0);
+    Drive("wait 0.5");
+    step.Reset();
+    EXPECT_EQ(ended, 1) << "an ended step's callback ran again";
+    Drive("expect errors == 0");
+}
+
 // A talk that comes while the player taps, on the board or on the HUD, would take the next tap of their rhythm on its
 // dim: it waits until no finger has been down for a moment, and then opens. The board is held from the lesson's start.
 TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {

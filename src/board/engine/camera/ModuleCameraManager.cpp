@@ -276,6 +276,10 @@ Routine ModuleCameraManager::WaitForFinger(Callback<> then) {
 }
 
 Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then) {
-    co_await While([this] { return IsTapping(); });
+    const double since = Time::RealNow();
+    co_await While([this, since] {
+        if (Time::RealNow() - since >= LongestTapPauseWait) return IsFingerOnBoard() || Input::PointerHeld();
+        return IsTapping();
+    });
     then();
 }

@@ -67,9 +67,11 @@ public:
 
     /// A player who pressed anywhere this lately is still tapping, and the next tap of their rhythm is on its way.
     static constexpr double TapPauseSeconds = 0.8;
+    /// The longest wait for such a pause, in real seconds: a player who taps on and on still gets what waits.
+    static constexpr double LongestTapPauseWait = 3.0;
     /// Calls `then` once the player's taps pause: no finger is down, on the board or the HUD, and none has been for
-    /// `TapPauseSeconds`; at once when it is so. Something that opens over the screen waits so, or it takes the tap
-    /// that the player aimed at what it covers.
+    /// `TapPauseSeconds`; at once when it is so, and at the latest `LongestTapPauseWait` on, once no finger is down.
+    /// Something that opens over the screen waits so, or it takes the tap that the player aimed at what it covers.
     void AfterTapsPause(Callback<> then);
 
     /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, since
