@@ -274,7 +274,7 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         Drive(tap);
         Tutorials().StartCoinAppear();
         EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(State("popup").AsString(), "") << "the talk opened amid the taps, before tap " << i;
             Drive(tap);
         }
@@ -285,6 +285,12 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         Drive("click next\nclick check\nwait 0.5\nexpect errors == 0");
         EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
     }
+    // A player who taps on and on still gets the talk, a few seconds on, between two taps.
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+    Drive("tap 640 400\nwait 0.5");
+    Tutorials().StartCoinAppear();
+    for (int i = 0; i < 8 && State("popup").AsString().empty(); ++i) Drive("tap 640 400\nwait 0.5");
+    EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
 }
 
 TEST_F(TutorialRoadTest, TheTreeMergeClearsMissionTwoEvenAfterItsLessonWasInterrupted) {
