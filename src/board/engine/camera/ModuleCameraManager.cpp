@@ -136,12 +136,12 @@ void ModuleCameraManager::SetTouchEnabled(bool enabled) {
     if (!enabled) _touchController->OnSceneObjectDragged();
 }
 
-void ModuleCameraManager::SetTweenMoveMainCamera(float duration, float x, float y) {
+void ModuleCameraManager::SetTweenMoveMainCamera(float duration, float x, float y, Ease ease) {
     if (!HasCamera()) return;
     _moveTween.Kill();
     OnMovedByGame();
     _moveTarget = Vec2(x, y);
-    _moveTween = Tweens::Move(_mainCamera->Object(), _moveTarget, duration);
+    _moveTween = Tweens::Move(_mainCamera->Object(), _moveTarget, duration).Ease(ease);
 }
 
 void ModuleCameraManager::SetTweenZoomMainCamera(float duration, float size) {
@@ -252,6 +252,7 @@ bool ModuleCameraManager::IsViewMovedByHand() const {
 }
 
 void ModuleCameraManager::OnMovedByGame() {
+    _isViewGlidedByHint = false;
     if (_touchController) _touchController->SetMovedByHand(false);
 }
 

@@ -48,7 +48,7 @@ public:
     void SetCameraSizeForFirstUser();
     /// With the lobby's navigation locked, touch stays off.
     void SetTouchEnabled(bool enabled);
-    void SetTweenMoveMainCamera(float duration, float x, float y);
+    void SetTweenMoveMainCamera(float duration, float x, float y, Ease ease = Ease::OutQuad);
     void SetTweenZoomMainCamera(float duration, float size);
     void SetTweenZoomMainCameraWithEase(float duration, float size, Ease ease);
     /// Where the view comes to rest: the end of the camera's move or zoom while one is under way, else where it is.
@@ -77,6 +77,11 @@ public:
     /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, since
     /// the game last moved it. A move of the game's own that nothing times must not take such a view back.
     bool IsViewMovedByHand() const;
+    /// Whether an idle hint has glided the view since the game last moved it for anything else. The hint's slide to
+    /// grey land comes once for each view the game sets: a player who keeps still is not carried about again and again.
+    bool IsViewGlidedByHint() const { return _isViewGlidedByHint; }
+    /// Marks the glide that an idle hint has just begun; the next move of the game's own forgets it.
+    void OnHintGlided() { _isViewGlidedByHint = true; }
 
     /// A press that begins this soon after a move of the view that the player did not ask for, which came while they
     /// were tapping the board, was aimed at what the view showed before: no one finds a new target in that time.
@@ -111,6 +116,7 @@ private:
     bool _isLookAmidTaps = false;
     double _lookBegunAt = 0;
     double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
+    bool _isViewGlidedByHint = false;
 
     // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
     Vec2 _vecEdgeHorizontalBoundary{0};
