@@ -41,12 +41,17 @@ void ModuleTutorialManager::ShowFirstManaStoneConsumePopup1() {
     _isTutorialPlaying = true;
     SetHarvest(false);
     Events().SendTutorialManaStone(ManaStoneType::TabTheManaStone);
-    const Vec3 chest = CampEngine::CellPositionToWorldPosition(ManaStoneCell);
-    CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
-                                      {this, [this] {
-                                           SetHarvest(true);
-                                           FinishTutorial();
-                                       }});
+    // The stone comes from the player's own tap, most often one of a few on the stones a parcel spilt: the flight to
+    // the chest waits for those taps to pause, so that it does not carry the stones left from under the finger.
+    CampEngine::Mod_CameraMgr().AfterTapsPause(
+        {this, [this] {
+             const Vec3 chest = CampEngine::CellPositionToWorldPosition(ManaStoneCell);
+             CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
+                                               {this, [this] {
+                                                    SetHarvest(true);
+                                                    FinishTutorial();
+                                                }});
+         }});
 }
 
 void ModuleTutorialManager::StartCoinAppear() {

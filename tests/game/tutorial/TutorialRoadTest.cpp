@@ -32,6 +32,7 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "save/player/MPUserBehaviour.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "support/CapturedLog.h"
@@ -291,6 +292,46 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
     Tutorials().StartCoinAppear();
     for (int i = 0; i < 8 && State("popup").AsString().empty(); ++i) Drive("tap 640 400\nwait 0.5");
     EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+}
+
+// The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
+// waits for them to pause, leaving the board open to them, and then flies to the chest as before.
+TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec3 before = camera.Object().Position();
+    Drive("tap 640 400\nwait 0.5");
+    Tutorials().StartFirstManaStoneConsume();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(camera.Object().Position(), before) << "the view flew off amid the taps, before tap " << i;
+        EXPECT_NE(CampEngine::EngineState(), eEngineState::SUSPEND) << "the board was held amid the taps";
+        Drive("tap 640 400\nwait 0.5");
+    }
+    Drive("wait 3");
+    const Vec3 chest = CampEngine::CellPositionToWorldPosition({8, 10});
+    EXPECT_NEAR(camera.Object().Position().x, chest.x, 1);
+    EXPECT_NEAR(camera.Object().Position().y, chest.y, 1);
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+    Drive("expect errors == 0");
+}
+
+// The inventory's talk follows a look at its island, which a player's rhythm of taps runs across: once the look has
+// let the board go, the talk waits for those taps to pause before it opens.
+TEST_F(TutorialRoadTest, TheInventorysTalkWaitsForTheTapsAcrossItsLookToPause) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    Global::DataMgr().KeyValuePair()->SetValue("TutorialInventory", "");
+    Global::DataMgr().UserBehaviourData()->InventoryIsland->CheckTutorial = false;
+    Tutorials().StartInventoryTutorial();
+    ASSERT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND) << "the look at the island holds the board";
+    const auto isLooking = [this] {
+        return CampEngine::EngineState() == eEngineState::SUSPEND && State("popup").AsString().empty();
+    };
+    for (int i = 0; i < 20 && isLooking(); ++i) Drive("tap 640 400\nwait 0.25");
+    EXPECT_EQ(State("popup").AsString(), "") << "the talk opened under the next tap";
+    Drive("wait 1");
+    EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    Drive("expect errors == 0");
 }
 
 TEST_F(TutorialRoadTest, TheTreeMergeClearsMissionTwoEvenAfterItsLessonWasInterrupted) {
