@@ -41,12 +41,17 @@ void ModuleTutorialManager::ShowFirstManaStoneConsumePopup1() {
     _isTutorialPlaying = true;
     SetHarvest(false);
     Events().SendTutorialManaStone(ManaStoneType::TabTheManaStone);
-    const Vec3 chest = CampEngine::CellPositionToWorldPosition(ManaStoneCell);
-    CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
-                                      {this, [this] {
-                                           SetHarvest(true);
-                                           FinishTutorial();
-                                       }});
+    // The stone comes from the player's own tap, most often one of a few on the stones a parcel spilt: the flight to
+    // the chest waits for those taps to pause, so that it does not carry the stones left from under the finger.
+    CampEngine::Mod_CameraMgr().AfterTapsPause(
+        {this, [this] {
+             const Vec3 chest = CampEngine::CellPositionToWorldPosition(ManaStoneCell);
+             CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
+                                               {this, [this] {
+                                                    SetHarvest(true);
+                                                    FinishTutorial();
+                                                }});
+         }});
 }
 
 void ModuleTutorialManager::StartCoinAppear() {
@@ -119,9 +124,10 @@ void ModuleTutorialManager::ShowTuro19() {
 
     const CampBase* camp = CampEngine::GetCamp();
     const Handle<CreatureHouse> house = camp ? camp->TryGetMostSleepHouse() : nullptr;
-    // The last creature falls asleep from the player's own taps on a tree: the view goes to the house once that finger
-    // has lifted and its tap has landed, so that the double tap in hand is not cut in two.
-    CampEngine::Mod_CameraMgr().AfterFingerLifts({this, [this, house] { ShowSleepHouse(house); }});
+    // The last creature falls asleep from the player's own taps on a tree, or while they tap the HUD: the view goes
+    // to the house once those taps pause, so that the double tap in hand is not cut in two and a button the player
+    // went for is not covered by the talk.
+    CampEngine::Mod_CameraMgr().AfterTapsPause({this, [this, house] { ShowSleepHouse(house); }});
 }
 
 void ModuleTutorialManager::ShowSleepHouse(const Handle<CreatureHouse>& house) {

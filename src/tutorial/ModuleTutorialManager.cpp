@@ -5,6 +5,7 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -183,8 +184,13 @@ void ModuleTutorialManager::WatchQuests(Owner& watch, std::function<bool(const Q
 
 void ModuleTutorialManager::Talk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                                  bool isHarvestable) {
-    Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(dialogue, std::move(onComplete), isHarvestable,
-                                                                      /*isDim=*/true);
+    const auto show = [dialogue, onComplete = std::move(onComplete), isHarvestable] {
+        Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(dialogue, onComplete, isHarvestable,
+                                                                          /*isDim=*/true);
+    };
+    // A talk that opened amid the player's taps would take the next one on its dim: it waits for them to pause.
+    if (!CampEngine::IsInited()) return show();
+    CampEngine::Mod_CameraMgr().AfterTapsPause({this, show});
 }
 
 void ModuleTutorialManager::GuideMove(std::initializer_list<Vec2Int> lit, Vec2Int from, Vec2Int to, E_Resource hand,

@@ -214,7 +214,9 @@ void TutorialAnimationController::Reset() {
     RestoreClouds();
     _keptClear.RenewLife();
     CampEngine::Mod_PrefabFct().ReleaseItem(_animationObject);
-    _callback();
+    // A step's callback ends that step once: kept, it would run again at the end of a later dim-only step, or of a
+    // second reset, and end a lesson that has long since ended, letting the queued ones in amid the lesson under way.
+    std::exchange(_callback, {})();
 }
 
 bool TutorialAnimationController::TakesInsteadOfMove(const CampCell* cell) const {

@@ -255,12 +255,12 @@ public:
     static void SetTouchEnabled(bool enabled);
     static void SetTouchModuleEnabled(bool enabled) { SetTouchEnabled(enabled); }
     static void SetWorldCameraModuleProperty(float x, float y, float size);
-    static void SetTweenMoveWorldCameraModule(float duration, float x, float y);
+    static void SetTweenMoveWorldCameraModule(float duration, float x, float y, Ease ease = Ease::OutQuad);
     static void SetTweenZoomWorldCameraModule(float duration, float size);
     static void SetTweenZoomWorldCameraModuleWithEase(float duration, float size, Ease ease);
-    /// These three hold one suspension until they call back.
+    /// These three hold one suspension until they call back. The first moves and zooms as `ease` says.
     static void SetCameraFocusOnPoint(float duration, float postDelay, float x, float y, float size,
-                                      Callback<> onComplete = {});
+                                      Callback<> onComplete = {}, Ease ease = Ease::OutQuad);
     static void SetCameraFocusOnPointWithTween(float duration, float x, float y, float size, Ease ease,
                                                Callback<> onComplete = {});
     static void SetCameraFocusMoveZoom(const CameraFlight& flight, float x, float y, Callback<> onComplete = {});

@@ -44,7 +44,10 @@ void GlideToShowAngel(Vec3 displayPos) {
     const Vec2 shift{ShiftInto(figure.min.x, figure.max.x, open.min.x, open.max.x),
                      ShiftInto(figure.min.y, figure.max.y, open.min.y, open.max.y)};
     if (shift == Vec2(0)) return;
-    cameras.SetTweenMoveMainCamera(AngelGlideSeconds, centre.x + shift.x, centre.y + shift.y);
+    // A look of the game's own: the board is held while the view glides, so that a tap of the player's rhythm does
+    // not land on whatever the moving view has brought under the finger.
+    CampEngine::SetCameraFocusOnPoint(AngelGlideSeconds, 0, centre.x + shift.x, centre.y + shift.y,
+                                      CampEngine::KeepZoom);
 }
 
 /// She may come while the player's finger is on the board, tapping the bubbles of the island before, or while a

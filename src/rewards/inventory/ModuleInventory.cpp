@@ -9,6 +9,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -174,18 +175,22 @@ void ModuleInventory::OnQuest(const QuestEvent& event) {
 bool ModuleInventory::ShowInventoryTutorial(Callback<> onEnd) {
     if (CampEngine::CurrentCampType() != eCampType::MAIN || !_data || _data->CheckTutorial) return false;
     _data->CheckTutorial = true;
+    // The talk waits, as every lesson's does, for the taps that the look may have run across to pause.
     CampEngine::PlayMoveAndZoomCamera(GetIslandPosition(), 0,
                                       {this, [this, onEnd = std::move(onEnd)]() mutable {
-                                           if (_island) _island->ShowCollect(true);
-                                           Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(
-                                               Quillmara::UI::Dialogue::DialogueType::Inventory,
-                                               {this,
-                                                [this, onEnd = std::move(onEnd)]() mutable {
-                                                    SetInventoryOpen();
-                                                    CheckAndUpdateState();
-                                                    std::exchange(onEnd, {})();
-                                                }},
-                                               /*isHarvestable=*/true, /*isDim=*/true);
+                                           CampEngine::Mod_CameraMgr().AfterTapsPause(
+                                               {this, [this, onEnd = std::move(onEnd)]() mutable {
+                                                    if (_island) _island->ShowCollect(true);
+                                                    Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(
+                                                        Quillmara::UI::Dialogue::DialogueType::Inventory,
+                                                        {this,
+                                                         [this, onEnd = std::move(onEnd)]() mutable {
+                                                             SetInventoryOpen();
+                                                             CheckAndUpdateState();
+                                                             std::exchange(onEnd, {})();
+                                                         }},
+                                                        /*isHarvestable=*/true, /*isDim=*/true);
+                                                }});
                                        }});
     return true;
 }

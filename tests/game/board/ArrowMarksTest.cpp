@@ -138,11 +138,88 @@ TEST_F(ArrowMarksTest, AnIdleHintBringsTheIslandsGreyLandIntoViewWhenNoneShows) 
     };
     ASSERT_EQ(greyIn(false), 0);
     CampEngine::Mod_CampMgr().ShowUserIdle();
-    Drive("wait 1");
+    Drive("wait 2.5");
     EXPECT_GT(greyIn(true), 0);
     EXPECT_FALSE(On(16, 16)->IsArrowGuideShown()) << "one hint at a time";
     CampEngine::Mod_CampMgr().ShowUserIdle();
     EXPECT_TRUE(On(16, 16)->IsArrowGuideShown());
+}
+
+// The slide to grey land far off is a glide the eye can follow: after 0.3 s the view is not yet halfway, eased out of
+// its start, and it comes to rest where the least glide shows the land. It comes once for each view that the game
+// set: with the land it brought in healed and more off the screen, a still player is not carried off again, and the
+// hint is the spark's arrow. A new look of the game's own lets the slide come again.
+TEST_F(ArrowMarksTest, TheSlideToGreyLandIsAGentleGlideOnceForEachViewTheGameSets) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 16 16 {}\nlook-at-cell 8 10 300\nwait 1", LifeSpark));
+    On(16, 16)->HideArrowGuide();
+    const Camera& camera = *Camera::Main();
+    const Vec2 from(camera.Object().Position());
+    const auto gone = [&] { return glm::distance(from, Vec2(camera.Object().Position())); };
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    Drive("wait 0.1");
+    const float early = gone();
+    Drive("wait 0.2");
+    const float atOldEnd = gone();
+    Drive("wait 2");
+    const float way = gone();
+    ASSERT_GT(way, 400) << "the slide has a long way to go from the chest island";
+    EXPECT_LT(early, way * 0.1f) << "eased out of its start";
+    EXPECT_LT(atOldEnd, way * 0.5f) << "not a jump";
+
+    const Vec2 slid(camera.Object().Position());
+    const Rect view = camera.ViewRect();
+    int offScreen = 0;
+    const Json dead = State("island.deadCells");
+    for (const Json& cell : dead.Elements()) {
+        const Vec2Int at{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()};
+        if (view.Contains(Vec2(CampEngine::GetCampCellOnCoordinate(at)->DisplayPos()))) {
+            Drive(fmt::format("heal-cell {} {}", at.x, at.y));
+        } else {
+            ++offScreen;
+        }
+    }
+    ASSERT_GT(offScreen, 0);
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    Drive("wait 2.5");
+    EXPECT_EQ(Vec2(camera.Object().Position()), slid) << "the hint slid the view a second time";
+    EXPECT_TRUE(On(16, 16)->IsArrowGuideShown()) << "the hint comes all the same";
+
+    On(16, 16)->HideArrowGuide();
+    Drive("look-at-cell 8 10 300\nwait 1");
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    Drive("wait 2.5");
+    EXPECT_GT(gone(), 400) << "a view the game set again is slid again";
+}
+
+// A view that the player moved by hand is theirs: an idle hint does not glide it back, neither to grey land nor to a
+// spark out of the open, and shows nothing until the player brings one into the open. Once the game moves the view
+// again, the hints may glide it.
+TEST_F(ArrowMarksTest, AnIdleHintLeavesAViewThePlayerMovedByHand) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 500\nwait 1", LifeSpark));
+    On(17, 16)->HideArrowGuide();
+    // The pan carries the spark and all the island's grey land out of sight.
+    Drive("drag 300 150 900 650 0.5\nwait 1");
+    const Camera& camera = *Camera::Main();
+    const Rect view = camera.ViewRect();
+    const Json dead = State("island.deadCells");
+    for (const Json& cell : dead.Elements()) {
+        const Vec2Int at{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()};
+        ASSERT_FALSE(view.Contains(Vec2(CampEngine::GetCampCellOnCoordinate(at)->DisplayPos())));
+    }
+    ASSERT_FALSE(view.Contains(Vec2(On(17, 16)->GetCenterPosition())));
+    const Vec3 panned = camera.Object().Position();
+    for (int hint = 0; hint < 2; ++hint) {
+        CampEngine::Mod_CampMgr().ShowUserIdle();
+        Drive("wait 1");
+        EXPECT_EQ(camera.Object().Position(), panned) << "hint " << hint << " took the view back";
+        EXPECT_FALSE(On(17, 16)->IsArrowGuideShown());
+    }
+    CampEngine::SetWorldCameraModuleProperty(panned.x, panned.y, 500);
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    Drive("wait 1");
+    EXPECT_NE(camera.Object().Position(), panned) << "a view the game set is glided as before";
 }
 
 // The glide to grey land out of sight is the least that brings some of it whole into the open: from views off each
@@ -173,7 +250,7 @@ TEST_F(ArrowMarksTest, TheGlideToGreyLandOutOfSightIsTheLeastThatShowsSomeWhole)
         }
         ASSERT_LT(least, INFINITY);
         CampEngine::Mod_CampMgr().ShowUserIdle();
-        Drive("wait 1");
+        Drive("wait 2.5");
         EXPECT_NEAR(glm::distance(from, Vec2(camera.Object().Position())), least, 1);
     }
 }

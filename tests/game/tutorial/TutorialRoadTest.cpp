@@ -32,6 +32,7 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "save/player/MPUserBehaviour.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "support/CapturedLog.h"
@@ -227,13 +228,111 @@ TEST_F(TutorialRoadTest, ALessonQueuedTwiceRunsOnceWhenItsFirstRunMarksItDone) {
     Tutorials().StartCoinAppear();
     EXPECT_EQ(Tutorials().QueuedTutorialCount(), 2);
 
-    Drive("wait 0.5\nclick next\nclick next\nclick check\nexpect popup == \"\"\nwait 0.2");
+    // The next talk waits for the tap on the close button to be the last for a moment.
+    Drive("wait 0.5\nclick next\nclick next\nclick check\nexpect popup == \"\"\nwait 1");
     EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
     Drive("wait 0.5\nclick next\nclick check\nwait 0.5");
     EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
     EXPECT_EQ(State("popup").AsString(), "");
     EXPECT_EQ(Tutorials().QueuedTutorialCount(), 0);
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+}
+
+// A hand step's callback ends that step once. A dim-only step keeps no callback of its own: its end, like a second
+// reset, must not run the one of a hand step long since ended, which would end that lesson again and let the queued
+// lessons in amid the one under way.
+TEST_F(TutorialRoadTest, AStepsCallbackRunsOnceAndNotAgainAtTheEndOfALaterDimOnlyStep) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    TutorialAnimationController& step = Tutorials().AnimationController();
+    const Vec2Int middle =
+        CampEngine::WorldPositionToCellPosition(Vec3(CampEngine::WorldCamera().ViewRect().Centre(), 0));
+    int ended = 0;
+    const Owner lesson;
+    step.ShowAnimationOnTargetCell(middle, middle + Vec2Int(1, 0), "TutorialAnimation_1", {lesson, [&] { ++ended; }},
+                                   0);
+    Drive("wait 0.5");
+    step.Reset();
+    EXPECT_EQ(ended, 1);
+    step.Reset();
+    step.SetDimAndIgnore({middle}, 0);
+    Drive("wait 0.5");
+    step.Reset();
+    EXPECT_EQ(ended, 1) << "an ended step's callback ran again";
+    Drive("expect errors == 0");
+}
+
+// A talk that comes while the player taps, on the board or on the HUD, would take the next tap of their rhythm on its
+// dim: it waits until no finger has been down for a moment, and then opens. The board is held from the lesson's start.
+TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
+    struct Case {
+        const char* name;
+        int x, y;
+    };
+    for (const Case& c : {Case{"the board", 640, 400}, Case{"the caption", 640, 655}}) {
+        SCOPED_TRACE(c.name);
+        Drive("lobby\nskip-lessons\nwait 1");
+        Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+        const std::string tap = fmt::format("tap {} {}\nwait 0.5", c.x, c.y);
+        Drive(tap);
+        Tutorials().StartCoinAppear();
+        EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(State("popup").AsString(), "") << "the talk opened amid the taps, before tap " << i;
+            Drive(tap);
+        }
+        Drive("wait 0.2");
+        EXPECT_EQ(State("popup").AsString(), "");
+        Drive("wait 0.3");
+        EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+        Drive("click next\nclick check\nwait 0.5\nexpect errors == 0");
+        EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+    }
+    // A player who taps on and on still gets the talk, a few seconds on, between two taps.
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+    Drive("tap 640 400\nwait 0.5");
+    Tutorials().StartCoinAppear();
+    for (int i = 0; i < 8 && State("popup").AsString().empty(); ++i) Drive("tap 640 400\nwait 0.5");
+    EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+}
+
+// The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
+// waits for them to pause, leaving the board open to them, and then flies to the chest as before.
+TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec3 before = camera.Object().Position();
+    Drive("tap 640 400\nwait 0.5");
+    Tutorials().StartFirstManaStoneConsume();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(camera.Object().Position(), before) << "the view flew off amid the taps, before tap " << i;
+        EXPECT_NE(CampEngine::EngineState(), eEngineState::SUSPEND) << "the board was held amid the taps";
+        Drive("tap 640 400\nwait 0.5");
+    }
+    Drive("wait 3");
+    const Vec3 chest = CampEngine::CellPositionToWorldPosition({8, 10});
+    EXPECT_NEAR(camera.Object().Position().x, chest.x, 1);
+    EXPECT_NEAR(camera.Object().Position().y, chest.y, 1);
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+    Drive("expect errors == 0");
+}
+
+// The inventory's talk follows a look at its island, which a player's rhythm of taps runs across: once the look has
+// let the board go, the talk waits for those taps to pause before it opens.
+TEST_F(TutorialRoadTest, TheInventorysTalkWaitsForTheTapsAcrossItsLookToPause) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    Global::DataMgr().KeyValuePair()->SetValue("TutorialInventory", "");
+    Global::DataMgr().UserBehaviourData()->InventoryIsland->CheckTutorial = false;
+    Tutorials().StartInventoryTutorial();
+    ASSERT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND) << "the look at the island holds the board";
+    const auto isLooking = [this] {
+        return CampEngine::EngineState() == eEngineState::SUSPEND && State("popup").AsString().empty();
+    };
+    for (int i = 0; i < 20 && isLooking(); ++i) Drive("tap 640 400\nwait 0.25");
+    EXPECT_EQ(State("popup").AsString(), "") << "the talk opened under the next tap";
+    Drive("wait 1");
+    EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    Drive("expect errors == 0");
 }
 
 TEST_F(TutorialRoadTest, TheTreeMergeClearsMissionTwoEvenAfterItsLessonWasInterrupted) {
@@ -247,8 +346,8 @@ TEST_F(TutorialRoadTest, TheTreeMergeClearsMissionTwoEvenAfterItsLessonWasInterr
 }
 
 TEST_F(TutorialRoadTest, EveryoneAsleepWithNoHouseLetsTheNextLessonIn) {
-    // No other lesson holds the turn or talks, so this one plays at once.
-    Drive("lobby\nskip-lessons");
+    // No other lesson holds the turn or talks, and the player's taps have paused, so this one plays at once.
+    Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTO_19", "");
     const Installed<LogSink, CapturedLog> log;
     Tutorials().StartTuto_19();
@@ -805,7 +904,7 @@ TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndItsT
 
 // The angel comes on a timer, here at the screen's right edge while the player's finger rests on the board: the view
 // glides to show her only once the finger has lifted.
-TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLifted) {
+TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLiftedAndHoldsTheBoard) {
     Drive("lobby\nskip-lessons\nwait 1\npress 640 300");
     const Camera& camera = CampEngine::WorldCamera();
     const Rect view = camera.ViewRect();
@@ -813,8 +912,13 @@ TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLi
     CampEngine::ShowAngel(Vec3(view.max.x - 20, view.Centre().y, 0));
     Drive("wait 1");
     EXPECT_EQ(camera.Object().Position(), before) << "the view moved under the finger";
-    Drive("release 640 300\nwait 1.2");
+    // The glide starts once the tap has landed, and holds the board while the view moves.
+    Drive("release 640 300\nwait 0.65");
+    EXPECT_NE(camera.Object().Position(), before);
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND) << "the board was open while the view glided";
+    Drive("wait 0.55");
     EXPECT_GT(camera.Object().Position().x, before.x);
+    EXPECT_NE(CampEngine::EngineState(), eEngineState::SUSPEND);
     Drive("expect errors == 0");
 }
 

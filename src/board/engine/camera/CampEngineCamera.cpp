@@ -47,8 +47,8 @@ void CampEngine::SetWorldCameraModuleProperty(float x, float y, float size) {
     if (ModuleCameraManager* module = CameraModule()) module->SetMainCameraProperty(x, y, size);
 }
 
-void CampEngine::SetTweenMoveWorldCameraModule(float duration, float x, float y) {
-    if (ModuleCameraManager* module = CameraModule()) module->SetTweenMoveMainCamera(duration, x, y);
+void CampEngine::SetTweenMoveWorldCameraModule(float duration, float x, float y, Ease ease) {
+    if (ModuleCameraManager* module = CameraModule()) module->SetTweenMoveMainCamera(duration, x, y, ease);
 }
 
 void CampEngine::SetTweenZoomWorldCameraModule(float duration, float size) {
@@ -62,10 +62,10 @@ void CampEngine::SetTweenZoomWorldCameraModuleWithEase(float duration, float siz
 // A scripted look at some place holds one suspension from its start to its callback.
 
 void CampEngine::SetCameraFocusOnPoint(float duration, float postDelay, float x, float y, float size,
-                                       Callback<> onComplete) {
+                                       Callback<> onComplete, Ease ease) {
     BeginLook();
-    SetTweenMoveWorldCameraModule(duration, x, y);
-    if (size != KeepZoom) SetTweenZoomWorldCameraModule(duration, size);
+    SetTweenMoveWorldCameraModule(duration, x, y, ease);
+    if (size != KeepZoom) SetTweenZoomWorldCameraModuleWithEase(duration, size, ease);
     Tweens::DelayedCall(duration + postDelay, Unsuspending(std::move(onComplete)));
 }
 

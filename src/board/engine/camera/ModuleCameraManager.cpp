@@ -110,6 +110,7 @@ void ModuleCameraManager::SetMainCameraProperty(float x, float y, float size) {
     SceneObject& camera = _mainCamera->Object();
     camera.SetPosition(Vec3(x, y, camera.Position().z));
     _mainCamera->SetOrthographicSize(size);
+    OnMovedByGame();
 }
 
 void ModuleCameraManager::SetMainCameraBoundary(Vec2 lowerLeft, Vec2 upperRight) {
@@ -135,11 +136,12 @@ void ModuleCameraManager::SetTouchEnabled(bool enabled) {
     if (!enabled) _touchController->OnSceneObjectDragged();
 }
 
-void ModuleCameraManager::SetTweenMoveMainCamera(float duration, float x, float y) {
+void ModuleCameraManager::SetTweenMoveMainCamera(float duration, float x, float y, Ease ease) {
     if (!HasCamera()) return;
     _moveTween.Kill();
+    OnMovedByGame();
     _moveTarget = Vec2(x, y);
-    _moveTween = Tweens::Move(_mainCamera->Object(), _moveTarget, duration);
+    _moveTween = Tweens::Move(_mainCamera->Object(), _moveTarget, duration).Ease(ease);
 }
 
 void ModuleCameraManager::SetTweenZoomMainCamera(float duration, float size) {
@@ -149,6 +151,7 @@ void ModuleCameraManager::SetTweenZoomMainCamera(float duration, float size) {
 void ModuleCameraManager::SetTweenZoomMainCameraWithEase(float duration, float size, Ease ease) {
     if (!HasCamera()) return;
     _zoomTween.Kill();
+    OnMovedByGame();
     _zoomTarget = size;
     _zoomTween = Tweens::Property(*_mainCamera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, size, duration)
                      .Ease(ease);
@@ -211,7 +214,10 @@ void ModuleCameraManager::CheckAndMoveEdge() {
     } else if (flag & LEFT_OUTER) {
         position.x -= 2 * speed;
     }
-    _mainCamera->Object().SetLocalPosition(_touchController->ClampToBoundary(position));
+    const Vec3 clamped = _touchController->ClampToBoundary(position);
+    // The finger that drags a thing to the screen's edge moves the view as a pan does.
+    if (clamped != _mainCamera->Object().LocalPosition()) _touchController->SetMovedByHand(true);
+    _mainCamera->Object().SetLocalPosition(clamped);
 }
 
 Vec3 ModuleCameraManager::GetClampToCampBoundary(Vec3 position) const {
@@ -231,6 +237,25 @@ void ModuleCameraManager::AfterFingerLifts(Callback<> then) {
     StartRoutine(WaitForFinger(std::move(then)));
 }
 
+bool ModuleCameraManager::IsTapping() const {
+    return IsFingerOnBoard() ||
+           (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < TapPauseSeconds);
+}
+
+void ModuleCameraManager::AfterTapsPause(Callback<> then) {
+    if (!IsTapping()) return then();
+    StartRoutine(WaitForTapsToPause(std::move(then)));
+}
+
+bool ModuleCameraManager::IsViewMovedByHand() const {
+    return _touchController && _touchController->IsMovedByHand();
+}
+
+void ModuleCameraManager::OnMovedByGame() {
+    _isViewGlidedByHint = false;
+    if (_touchController) _touchController->SetMovedByHand(false);
+}
+
 void ModuleCameraManager::OnLookBegun() {
     _lookBegunAt = Time::RealNow();
     _isLookAmidTaps =
@@ -248,5 +273,14 @@ bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
 
 Routine ModuleCameraManager::WaitForFinger(Callback<> then) {
     co_await While([this] { return IsFingerOnBoard(); });
+    then();
+}
+
+Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then) {
+    const double since = Time::RealNow();
+    co_await While([this, since] {
+        if (Time::RealNow() - since >= LongestTapPauseWait) return IsFingerOnBoard() || Input::PointerHeld();
+        return IsTapping();
+    });
     then();
 }

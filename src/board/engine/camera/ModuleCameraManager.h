@@ -48,7 +48,7 @@ public:
     void SetCameraSizeForFirstUser();
     /// With the lobby's navigation locked, touch stays off.
     void SetTouchEnabled(bool enabled);
-    void SetTweenMoveMainCamera(float duration, float x, float y);
+    void SetTweenMoveMainCamera(float duration, float x, float y, Ease ease = Ease::OutQuad);
     void SetTweenZoomMainCamera(float duration, float size);
     void SetTweenZoomMainCameraWithEase(float duration, float size, Ease ease);
     /// Where the view comes to rest: the end of the camera's move or zoom while one is under way, else where it is.
@@ -64,6 +64,24 @@ public:
     /// Calls `then` once no finger is on the board and no tap on it is landing, at once when none is. A move of the
     /// view that the player did not ask for waits so: it would carry what they aimed at away from under the finger.
     void AfterFingerLifts(Callback<> then);
+
+    /// A player who pressed anywhere this lately is still tapping, and the next tap of their rhythm is on its way.
+    static constexpr double TapPauseSeconds = 0.8;
+    /// The longest wait for such a pause, in real seconds: a player who taps on and on still gets what waits.
+    static constexpr double LongestTapPauseWait = 3.0;
+    /// Calls `then` once the player's taps pause: no finger is down, on the board or the HUD, and none has been for
+    /// `TapPauseSeconds`; at once when it is so, and at the latest `LongestTapPauseWait` on, once no finger is down.
+    /// Something that opens over the screen waits so, or it takes the tap that the player aimed at what it covers.
+    void AfterTapsPause(Callback<> then);
+
+    /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, since
+    /// the game last moved it. A move of the game's own that nothing times must not take such a view back.
+    bool IsViewMovedByHand() const;
+    /// Whether an idle hint has glided the view since the game last moved it for anything else. The hint's slide to
+    /// grey land comes once for each view the game sets: a player who keeps still is not carried about again and again.
+    bool IsViewGlidedByHint() const { return _isViewGlidedByHint; }
+    /// Marks the glide that an idle hint has just begun; the next move of the game's own forgets it.
+    void OnHintGlided() { _isViewGlidedByHint = true; }
 
     /// A press that begins this soon after a move of the view that the player did not ask for, which came while they
     /// were tapping the board, was aimed at what the view showed before: no one finds a new target in that time.
@@ -82,7 +100,10 @@ private:
     void SetStartView();
     void SetEdgeLines();
     bool IsFingerOnBoard() const;
+    bool IsTapping() const;
+    void OnMovedByGame();
     Routine WaitForFinger(Callback<> then);
+    Routine WaitForTapsToPause(Callback<> then);
 
     Handle<Camera> _mainCamera;
     Handle<TouchCameraController> _touchController;
@@ -95,6 +116,7 @@ private:
     bool _isLookAmidTaps = false;
     double _lookBegunAt = 0;
     double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
+    bool _isViewGlidedByHint = false;
 
     // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
     Vec2 _vecEdgeHorizontalBoundary{0};

@@ -47,6 +47,7 @@ bool TouchCameraController::IsFingerOnBoard() const {
 }
 
 void TouchCameraController::FollowFinger(bool isPress, bool isOverWidget) {
+    if (Input::PointerDown() || Input::PointerHeld() || Input::PointerUp()) _pointerLastDownAt = Time::RealNow();
     if (isPress) _isFingerOnBoard = !isOverWidget;
     if (!_isFingerOnBoard || !Input::PointerUp()) return;
     _isFingerOnBoard = false;
@@ -91,7 +92,7 @@ void TouchCameraController::Pan(Camera& camera) {
     // Step by step, so that what the boundary held back is not owed when the finger turns.
     const Vec2 shift = camera.ScreenToWorld(_panFrom) - camera.ScreenToWorld(finger);
     _panFrom = finger;
-    MoveTo(camera, camera.Object().Position() + Vec3(shift, 0));
+    MoveByHand(camera, camera.Object().Position() + Vec3(shift, 0));
 }
 
 void TouchCameraController::PinchZoom(Camera& camera, const Pinch& pinch) {
@@ -109,11 +110,18 @@ void TouchCameraController::WheelZoom(Camera& camera) {
 
 void TouchCameraController::ZoomAbout(Camera& camera, float size, Vec2 anchorScreenPoint, Vec2 screenPoint) {
     const Vec2 held = camera.ScreenToWorld(anchorScreenPoint);
+    if (size != camera.OrthographicSize()) _isMovedByHand = true;
     camera.SetOrthographicSize(size);
     const Vec2 shift = held - camera.ScreenToWorld(screenPoint);
-    MoveTo(camera, camera.Object().Position() + Vec3(shift, 0));
+    MoveByHand(camera, camera.Object().Position() + Vec3(shift, 0));
 }
 
 void TouchCameraController::MoveTo(Camera& camera, Vec3 position) {
     camera.Object().SetPosition(ClampToBoundary(position));
+}
+
+void TouchCameraController::MoveByHand(Camera& camera, Vec3 position) {
+    const Vec3 before = camera.Object().Position();
+    MoveTo(camera, position);
+    if (camera.Object().Position() != before) _isMovedByHand = true;
 }

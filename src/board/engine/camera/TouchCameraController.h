@@ -41,6 +41,12 @@ public:
     bool IsFingerOnBoard() const;
     /// When the last tap on the board lifted, in real seconds.
     double TapLiftedAt() const { return _tapLiftedAt; }
+    /// When a finger was last down anywhere on the screen, on the board or on the HUD, in real seconds.
+    double PointerLastDownAt() const { return _pointerLastDownAt; }
+
+    /// Whether the player has panned or zoomed the view since the game last moved it: the view is then theirs.
+    bool IsMovedByHand() const { return _isMovedByHand; }
+    void SetMovedByHand(bool isMovedByHand) { _isMovedByHand = isMovedByHand; }
 
 private:
     void Update() override;
@@ -51,6 +57,8 @@ private:
     /// Sets the size, and moves the camera so that the world point under `screenPoint` stays there.
     void ZoomAbout(Camera& camera, float size, Vec2 anchorScreenPoint, Vec2 screenPoint);
     void MoveTo(Camera& camera, Vec3 position);
+    /// As `MoveTo`, for the player's own pans and zooms.
+    void MoveByHand(Camera& camera, Vec3 position);
 
     Handle<Camera> _camera;
     Vec2 _lowerLeft{0};
@@ -67,4 +75,6 @@ private:
     /// A press on the board that has not lifted, and when the last tap on it lifted, in real seconds.
     bool _isFingerOnBoard = false;
     double _tapLiftedAt = -std::numeric_limits<double>::infinity();
+    double _pointerLastDownAt = -std::numeric_limits<double>::infinity();
+    bool _isMovedByHand = false;
 };

@@ -34,8 +34,11 @@ namespace {
 /// Hints are counted, and shown, only while the player is this new.
 constexpr int LastGuidedMission = 5;
 constexpr float IdleSeconds = 10;
-/// How long the view takes to glide to a hint's mark that the player could not see.
+/// A hint's glide takes this long at least, and goes no faster than this many of the view's heights a second, at most
+/// this long: a long way over the board reads as a glide the eye can follow, not as a jump.
 constexpr float HintGlideSeconds = 0.3f;
+constexpr float HintGlideViewsPerSecond = 0.5f;
+constexpr float HintGlideLongestSeconds = 2;
 
 /// The part of the view the camera is coming to that the HUD leaves open.
 Rect OpenPartOfComingView() {
@@ -51,11 +54,13 @@ bool IsMarkInTheOpen(const CampObjectBase& object, bool isArrow, const Rect& ope
     return open.Contains(reach.min) && open.Contains(reach.max);
 }
 
-/// Whether the view is the player's to move: no scripted look holds the board or moves the view, and no angel waits
-/// on a cleared island for her touch.
+/// Whether a hint may glide the view: no scripted look holds the board or moves the view, no angel waits on a cleared
+/// island for her touch, and the player has not moved the view by hand since the game last did. A view the player
+/// moved is theirs: a hint that took it back would carry away what they went to look at, and their next tap with it.
 bool IsViewFree(const Camera& camera) {
     if (CampEngine::EngineState() == eEngineState::SUSPEND) return false;
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (cameras.IsViewMovedByHand()) return false;
     if (cameras.ComingPosition() != Vec2(camera.Object().Position()) ||
         cameras.ComingSize() != camera.OrthographicSize()) {
         return false;
@@ -76,26 +81,32 @@ LessonView ViewShowing(const Camera& camera, const Rect& area) {
     return FitLessonView(coming, camera.Aspect(), frame, area);
 }
 
-/// A hint's glide to `view`, as far as the camp's boundary lets it: short, and on at once.
-void GlideTo(const LessonView& view) {
-    const Vec3 to = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(Vec3(view.centre, 0));
-    CampEngine::SetCameraFocusOnPoint(HintGlideSeconds, 0, to.x, to.y, view.size);
+/// A hint's glide to `view`, as far as the camp's boundary lets it: on at once, gentle at its start and its end, and
+/// as long as its way asks.
+void GlideTo(const Camera& camera, const LessonView& view) {
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    const Vec3 to = cameras.GetClampToCampBoundary(Vec3(view.centre, 0));
+    const float way = glm::distance(cameras.ComingPosition(), Vec2(to));
+    const float seconds = std::clamp(way / (HintGlideViewsPerSecond * camera.ViewRect().Size().y), HintGlideSeconds,
+                                     HintGlideLongestSeconds);
+    CampEngine::SetCameraFocusOnPoint(seconds, 0, to.x, to.y, view.size, {}, Ease::InOutSine);
+    cameras.OnHintGlided();
 }
 
 /// Brings the mark over `object` whole into the part of the screen that the HUD leaves open, so that a player waiting
 /// for a hint is shown one they can follow: the view glides, at its zoom, by the least that does it. False when the
-/// mark does not show whole there and the view is not the player's to move now: the hint then waits.
+/// mark does not show whole there and the view may not glide now: the hint then waits.
 bool BringMarkIntoView(const CampObjectBase& object, bool isArrow) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera || IsMarkInTheOpen(object, isArrow, OpenPartOfComingView())) return true;
     if (!IsViewFree(*camera)) return false;
-    GlideTo(ViewShowing(*camera, object.ReachOfGuide(isArrow)));
+    GlideTo(*camera, ViewShowing(*camera, object.ReachOfGuide(isArrow)));
     return true;
 }
 
 /// The bar asks to heal the mission island's grey land: while none that the player can work on is on the screen at
-/// all, the view glides to bring the nearest into the open. False when some shows, there is none, or the view is not
-/// the player's to move now.
+/// all, the view glides to bring the nearest into the open, once for each view that the game set. False when some
+/// shows, there is none, the view may not glide now, or a hint has glided it already.
 bool BringDeadLandIntoView(const Camp* main) {
     const MissionIsland* island = main && CampEngine::GetCamp() == main ? main->CurrentMissionIsland() : nullptr;
     const Handle<Camera> camera = Camera::Main();
@@ -114,8 +125,8 @@ bool BringDeadLandIntoView(const Camp* main) {
             nearest = showing;
         }
     }
-    if (!nearest || !IsViewFree(*camera)) return false;
-    GlideTo(*nearest);
+    if (!nearest || !IsViewFree(*camera) || CampEngine::Mod_CameraMgr().IsViewGlidedByHint()) return false;
+    GlideTo(*camera, *nearest);
     return true;
 }
 
