@@ -298,6 +298,27 @@ TEST_F(ArrowMarksTest, NoHintMarkComesOnceTheIslandIsHealed) {
     EXPECT_EQ(marked(), 0);
 }
 
+// While the board is held, as it is while the fifth mission waits for the padlock of the land beyond to be tapped, no
+// tap on it answers: the idle hint puts no mark on a spark or a tree then, and does once the board is let go.
+TEST_F(ArrowMarksTest, NoHintMarkComesWhileTheBoardIsHeld) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 1100102\nput 18 16 {}\nlook-at-cell 17 16 "
+                    "700\nwait 1",
+                    LifeSpark));
+    const Handle<CampObjectBase> spark = On(18, 16);
+    ASSERT_TRUE(spark);
+    // Putting the spark showed its discovery arrow.
+    spark->HideArrowGuide();
+    CampEngine::SetStateSuspend();
+    ASSERT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    EXPECT_FALSE(spark->IsArrowGuideShown());
+    EXPECT_FALSE(On(17, 16)->IsDoubleTabGuideShown());
+    CampEngine::SetStateUnsuspended();
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    EXPECT_TRUE(spark->IsArrowGuideShown());
+}
+
 // The name over a shown arrow takes a language chosen while it shows, at once, and its pill fits the new name.
 TEST_F(ArrowMarksTest, AnArrowsNameReadsTheLanguageChosenWhileItShows) {
     Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 15 {}\nlook-at-cell 17 15 900", LifeSpark));
