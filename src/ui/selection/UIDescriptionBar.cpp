@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "board/creatures/CreatureHouse.h"
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
@@ -64,6 +65,10 @@ constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
 /// The second mission's line asks the player to follow its hand, which shows only while its lesson plays.
 constexpr int HandMission = 2;
+/// The fourth mission's line tells of its merge of five while its hand shows; once they have merged, the line is the
+/// third mission's, of the sparks.
+constexpr int FiveMission = 4;
+constexpr int AfterFiveHintString = FirstLessonHintString + 2;
 /// A lesson that opens with a talk starts it within this time of its island's rise (after the view has moved to
 /// its place); one that has none leaves the bar showing, and its line comes then.
 constexpr float LessonTalkSeconds = 1.5f;
@@ -403,13 +408,22 @@ int UIDescriptionBar::IdleHintString() const {
         return _hasIslandRisen || _isHeldUntilLessonDone || isNextRising ? RisingIslandHintString
                                                                          : HealedIslandHintString;
     }
-    if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty()) return BeforeBubbleHintString;
+    // Once the eggs have merged, the creature they made has promised the bubble that comes after its land opens.
+    if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty() &&
+        CampEngine::Mod_CreatureMgr().Totalpower() == 0) {
+        return BeforeBubbleHintString;
+    }
     if (mission == MagnetMission) {
         if (IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) {
             const bool isLandOpen = Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, FirstArea);
             return isLandOpen ? AfterMagnetHintString : OpenTheLandHintString;
         }
         if (BoardTutorial::Running().IsGuidingEggMerge()) return GatheredEggsHintString;
+    }
+    // Once the fourth mission's five have merged, its talk turns to the sparks that heal the rest.
+    if (mission == FiveMission && IsLessonDone(OpeningLessons[FiveMission - 1]) &&
+        !BoardTutorial::Running().IsTutorialPlaying()) {
+        return AfterFiveHintString;
     }
     // A lesson ended early, its move gone before its hand could show, leaves no hand to follow.
     if (mission == HandMission && IsLessonDone(OpeningLessons[HandMission - 1]) &&
