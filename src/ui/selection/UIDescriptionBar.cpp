@@ -57,6 +57,8 @@ constexpr int OpenTheLandHintString = 510956;
 /// new area shows, or the wake-up button of a house where everyone naps.
 constexpr int StatueArrowHintString = 510981;
 constexpr int NapArrowHintString = 510982;
+/// Coins found for the first time wear an arrow until they are tapped, also on an island that is healed.
+constexpr int CoinArrowHintString = 510984;
 constexpr int MagnetMission = 5;
 constexpr int FirstArea = 1;
 /// Between the first missions' lessons there is no grey land to heal: while an island rises before its lesson, and
@@ -136,6 +138,16 @@ bool IsArrowOn(eChainType kind) {
     const auto marked = camp->GetAllObjects(kind, 0);
     return std::ranges::any_of(marked,
                                [](const Handle<CampObjectBase>& object) { return object->IsArrowGuideShown(); });
+}
+
+/// Whether coins on the board wear the arrow of their first finding.
+bool IsArrowOnCoins() {
+    const CampBase* camp = CampEngine::GetCamp();
+    return camp && !camp->GetAllObjects([](const CampObjectBase& object) {
+                            return object.IsArrowGuideShown() && object.Spec() &&
+                                   object.Spec()->ConsumeType == eConsumeType::COIN;
+                        })
+                        .empty();
 }
 
 /// Whether the arrow over a house points at the button that wakes its nappers.
@@ -399,6 +411,7 @@ int UIDescriptionBar::IdleHintString() const {
     if (mission == 0) return DefaultHintString;
     if (IsArrowOnWakeButton()) return NapArrowHintString;
     if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) return StatueArrowHintString;
+    if (IsArrowOnCoins()) return CoinArrowHintString;
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way.
     if (IsMissionIslandHealed()) return HealedIslandHintString;
     if (mission == _heldLessonLine) {

@@ -351,7 +351,7 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
     // Each line fits, in each language.
     Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
     for (const int line : {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951,
-                           510952, 510953, 510954, 510955, 510956, 510981, 510982}) {
+                           510952, 510953, 510954, 510955, 510956, 510981, 510982, 510984}) {
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             main.SetText(Utils::GetLocalString(line));
@@ -361,6 +361,20 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
         }
     }
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
+// Coins found for the first time wear an arrow until they are tapped, also once their island is healed and while the
+// angel takes it: the bar asks for the tap while the arrow shows, and says what the mission has left once it goes.
+TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksForTheTapThatTheCoinsArrowAsksFor) {
+    Drive("lobby\nskip-lessons\nmission 6\nwait 5\nlook-at-cell 19 15 600\nwait 1");
+    const std::string coins = Utils::GetLocalString(510984);
+    ASSERT_NE(Bar().MainText(), coins);
+    Drive("heal-cell 19 13\nwait 0.5\nexpect marks.arrows has [19,13]");
+    EXPECT_EQ(Bar().MainText(), coins);
+    Drive("heal-island\nwait 1");
+    EXPECT_EQ(Bar().MainText(), coins) << "the island is healed and the arrow still asks for the tap";
+    Drive("tap-cell 19 13\nwait 0.5");
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510955));
 }
 
 // A mission's line goes with its clear and waits, while the next island rises, for that lesson's opening talk to
