@@ -45,6 +45,7 @@
 #include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/hud/GivesWayToBubbles.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/world/ReadableOnBoard.h"
 
 namespace {
 
@@ -286,6 +287,19 @@ TEST_F(TutorialRoadTest, TheNapClockStandsOverItsHouseAtEveryZoom) {
         EXPECT_LT(clock.min.y - roof->max.y, 100) << "the clock stands far above its house";
         EXPECT_TRUE(clock.min.x < roof->max.x && clock.max.x > roof->min.x) << "the clock stands beside its house";
     }
+    // A bubble resting over the clock's lower right, as bubbles come down about a house: the clock rises clear of it,
+    // still over its house, rather than standing aside over other land.
+    Drive("look-at-cell 17 16 700\nwait 1");
+    const Rect alone = Widget::Of(*time->Parent()).WorldRect();
+    const Owner resting;
+    ReadableOnBoard::KeepClear(Rect::Around(Vec2(alone.max.x - 40, alone.min.y + 10), Vec2(160, 160)), resting);
+    Drive("wait 1");
+    const std::optional<Rect> roof = house->NewSkin()->GetSpriteRenderer()->Bounds();
+    ASSERT_TRUE(roof);
+    const Rect clock = Widget::Of(*time->Parent()).WorldRect();
+    EXPECT_GT(clock.min.y, alone.min.y) << "the clock did not give way";
+    EXPECT_TRUE(clock.min.x < roof->max.x && clock.max.x > roof->min.x)
+        << "the clock gave way to stand " << roof->min.x - clock.max.x << " beside its house";
 }
 
 TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringIt) {
