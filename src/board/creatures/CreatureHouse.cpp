@@ -43,7 +43,7 @@ constexpr Vec3 AdArrowPosition{95, 250, 0};
 /// "Nap ends in", over the house's clock: the time is the nap's.
 constexpr int NapCaptionText = 653009;
 /// The name over the arrow that points at the wake-up button.
-constexpr int WakeButtonName = 510983;
+constexpr int WakeButtonName = 510985;
 /// The room between the arrow's tip, at the lowest of its bob, and the top of the button that it points at.
 constexpr float AdArrowClearance = 28;
 
