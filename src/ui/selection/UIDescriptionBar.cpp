@@ -67,6 +67,9 @@ constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
 /// The second mission's line asks the player to follow its hand, which shows only while its lesson plays.
 constexpr int HandMission = 2;
+/// The seventh mission's line tells of the merge onto grey land that its hand shows; the talk after that merge moves
+/// on to the Bone Pile's hand, which the line does not tell of.
+constexpr int GreyMergeMission = 7;
 /// The fourth mission's line tells of its merge of five while its hand shows; once they have merged, the line is the
 /// third mission's, of the sparks.
 constexpr int FiveMission = 4;
@@ -438,8 +441,9 @@ int UIDescriptionBar::IdleHintString() const {
         !BoardTutorial::Running().IsTutorialPlaying()) {
         return AfterFiveHintString;
     }
-    // A lesson ended early, its move gone before its hand could show, leaves no hand to follow.
-    if (mission == HandMission && IsLessonDone(OpeningLessons[HandMission - 1]) &&
+    // A lesson ended early, its move gone before its hand could show, leaves no hand to follow; one past the merge
+    // that its line tells of leaves the rest to the hints.
+    if ((mission == HandMission || mission == GreyMergeMission) && IsLessonDone(OpeningLessons[mission - 1]) &&
         !BoardTutorial::Running().IsTutorialPlaying()) {
         return DefaultHintString;
     }

@@ -339,9 +339,11 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
         // The first mission has no bubble here; the fifth mission's magnet lesson is done here, with the land under
         // the clouds still to open: the line asks for its padlock. The second mission's line asks to follow a hand,
         // and with its lesson played no hand shows: the general line. The fourth mission's five have merged with its
-        // lesson played: its line turns to the sparks, as its talk then does.
+        // lesson played: its line turns to the sparks, as its talk then does. The seventh mission's line tells of the
+        // merge on grey land, which its played lesson has done: the general line.
         const int line = mission == 1    ? 510952
                          : mission == 2  ? 510020
+                         : mission == 7  ? 510020
                          : mission == 4  ? 510942
                          : mission == 5  ? 510956
                          : mission <= 10 ? 510940 + mission - 1
