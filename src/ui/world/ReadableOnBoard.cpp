@@ -482,6 +482,11 @@ void ReadableOnBoard::OnDisable() {
 }
 
 void ReadableOnBoard::OnRecycle() {
+    // The pool keeps the object as it was left: it goes back to where its owner put it, at its owner's scale, or its
+    // next life would start from this one's growth and slide.
+    SceneObject& object = Object();
+    if (_hasBase && object.LocalPosition() == _shownPosition) object.SetLocalPosition(_basePosition);
+    if (_hasBase && object.LocalScale() == _shownScale) object.SetLocalScale(_baseScale);
     _hasBase = false;
     _fade = {};
     ForgetWayOut();
