@@ -42,6 +42,8 @@ constexpr float TimerShift = -100;
 constexpr Vec3 AdArrowPosition{95, 250, 0};
 /// "Nap ends in", over the house's clock: the time is the nap's.
 constexpr int NapCaptionText = 653009;
+/// The name over the arrow that points at the wake-up button.
+constexpr int WakeButtonName = 510985;
 /// The room between the arrow's tip, at the lowest of its bob, and the top of the button that it points at.
 constexpr float AdArrowClearance = 28;
 
@@ -350,6 +352,8 @@ Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
     }
     arrow->SetParent(Pivot());
     arrow->SetLocalPosition(AdArrowPosition);
+    // It points at the button, not at the house: its name says what the button does.
+    NameArrowAs(WakeButtonName);
     // The arrow points at the button from above: its art, and the name over it, rise until the tip stands clear of
     // the button's top rather than over the button that it asks the player to press.
     const std::optional<Rect> button = _timer->AdButtonArea();

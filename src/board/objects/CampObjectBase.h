@@ -257,6 +257,9 @@ public:
     // Guides, and being seen for the first time. A visible arrow or hand holds one of the camp's idle-hint counts.
 
     Handle<SceneObject> ShowArrowGuid();
+    /// The arrow that shows names what it points at when that is not the object itself, such as a button beside it,
+    /// with the text `stringID`, until the arrow is taken down.
+    void NameArrowAs(int stringID);
     void HideArrowGuide();
     /// Take down the marks that ask for this object to be dragged onto its equals, or for an equal to be set beside it,
     /// when it wears one.
@@ -371,6 +374,8 @@ private:
         std::optional<DateTime> latestSelectTweenPlayTime;
 
         PooledEffect arrowGuide;
+        /// What the arrow's name says instead of the object's own, or 0.
+        int arrowNameString = 0;
         PooledEffect doubleTabGuide;
         int doubleTabCount = 0;
         PooledEffect dragToMergeGuide;
@@ -403,7 +408,7 @@ private:
     void CheckTutorialFirstAppered();
     void CheckEventCampHints();
     void ShowGuide(PooledEffect& guide, const std::string& name, float scale, float height);
-    /// Writes the object's name, in the current language, on the pill over its arrow.
+    /// Writes the name of what the arrow points at, in the current language, on the pill over it.
     void NameArrow();
     void HideGuides();
 

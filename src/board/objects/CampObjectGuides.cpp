@@ -161,7 +161,8 @@ Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
 void CampObjectBase::NameArrow() {
     if (!_now->arrowGuide) return;
     if (const auto words = _now->arrowGuide->Object().GetComponentInChildren<Label>(Search::All)) {
-        const std::string name = _objectSpec->StrIdObjName ? Utils::GetLocalString(_objectSpec->StrIdObjName) : "";
+        const int nameString = _now->arrowNameString ? _now->arrowNameString : _objectSpec->StrIdObjName;
+        const std::string name = nameString ? Utils::GetLocalString(nameString) : "";
         words->SetText(name);
         // A thing without a name shows the arrow alone.
         if (const Handle<SceneObject> pill = words->Object().Parent()) pill->SetActive(!name.empty());
@@ -172,8 +173,15 @@ void CampObjectBase::NameArrow() {
     }
 }
 
+void CampObjectBase::NameArrowAs(int stringID) {
+    if (!_now->arrowGuide) return;
+    _now->arrowNameString = stringID;
+    NameArrow();
+}
+
 void CampObjectBase::HideArrowGuide() {
     EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
+    _now->arrowNameString = 0;
     HideGuide(_now->arrowGuide);
 }
 
@@ -221,7 +229,14 @@ std::optional<Rect> CampObjectBase::MarkedArea() const {
 
 Rect CampObjectBase::ReachOfGuide(bool isArrow) const {
     const float half = isArrow ? ArrowHalfWidth : HandHalfWidth;
-    return Pivot().LocalToWorld().Bounds(Rect{{-half, 0}, {half, MarkTop}}).Including(Vec2(GetCenterPosition()));
+    const Affine& pivot = Pivot().LocalToWorld();
+    // An arrow moved off its place over the object, such as the one over a house's wake-up button, reaches from where
+    // it stands.
+    const Vec2 moved = isArrow && _now->arrowGuide
+                           ? Vec2(_now->arrowGuide->Object().Position()) - pivot.Apply(Vec2(0, ArrowHeight))
+                           : Vec2(0);
+    const Rect reach = pivot.Bounds(Rect{{-half, 0}, {half, MarkTop}});
+    return Rect{reach.min + moved, reach.max + moved}.Including(Vec2(GetCenterPosition()));
 }
 
 bool CampObjectBase::IsArrowAt(Vec2 world) const {

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "board/creatures/CreatureHouse.h"
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
@@ -56,6 +57,8 @@ constexpr int OpenTheLandHintString = 510956;
 /// new area shows, or the wake-up button of a house where everyone naps.
 constexpr int StatueArrowHintString = 510981;
 constexpr int NapArrowHintString = 510982;
+/// Coins found for the first time wear an arrow until they are tapped, also on an island that is healed.
+constexpr int CoinArrowHintString = 510984;
 constexpr int MagnetMission = 5;
 constexpr int FirstArea = 1;
 /// Between the first missions' lessons there is no grey land to heal: while an island rises before its lesson, and
@@ -64,6 +67,13 @@ constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
 /// The second mission's line asks the player to follow its hand, which shows only while its lesson plays.
 constexpr int HandMission = 2;
+/// The seventh mission's line tells of the merge onto grey land that its hand shows; the talk after that merge moves
+/// on to the Bone Pile's hand, which the line does not tell of.
+constexpr int GreyMergeMission = 7;
+/// The fourth mission's line tells of its merge of five while its hand shows; once they have merged, the line is the
+/// third mission's, of the sparks.
+constexpr int FiveMission = 4;
+constexpr int AfterFiveHintString = FirstLessonHintString + 2;
 /// A lesson that opens with a talk starts it within this time of its island's rise (after the view has moved to
 /// its place); one that has none leaves the bar showing, and its line comes then.
 constexpr float LessonTalkSeconds = 1.5f;
@@ -131,6 +141,16 @@ bool IsArrowOn(eChainType kind) {
     const auto marked = camp->GetAllObjects(kind, 0);
     return std::ranges::any_of(marked,
                                [](const Handle<CampObjectBase>& object) { return object->IsArrowGuideShown(); });
+}
+
+/// Whether coins on the board wear the arrow of their first finding.
+bool IsArrowOnCoins() {
+    const CampBase* camp = CampEngine::GetCamp();
+    return camp && !camp->GetAllObjects([](const CampObjectBase& object) {
+                            return object.IsArrowGuideShown() && object.Spec() &&
+                                   object.Spec()->ConsumeType == eConsumeType::COIN;
+                        })
+                        .empty();
 }
 
 /// Whether the arrow over a house points at the button that wakes its nappers.
@@ -394,6 +414,7 @@ int UIDescriptionBar::IdleHintString() const {
     if (mission == 0) return DefaultHintString;
     if (IsArrowOnWakeButton()) return NapArrowHintString;
     if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) return StatueArrowHintString;
+    if (IsArrowOnCoins()) return CoinArrowHintString;
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way.
     if (IsMissionIslandHealed()) return HealedIslandHintString;
     if (mission == _heldLessonLine) {
@@ -403,7 +424,11 @@ int UIDescriptionBar::IdleHintString() const {
         return _hasIslandRisen || _isHeldUntilLessonDone || isNextRising ? RisingIslandHintString
                                                                          : HealedIslandHintString;
     }
-    if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty()) return BeforeBubbleHintString;
+    // Once the eggs have merged, the creature they made has promised the bubble that comes after its land opens.
+    if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty() &&
+        CampEngine::Mod_CreatureMgr().Totalpower() == 0) {
+        return BeforeBubbleHintString;
+    }
     if (mission == MagnetMission) {
         if (IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) {
             const bool isLandOpen = Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, FirstArea);
@@ -411,8 +436,14 @@ int UIDescriptionBar::IdleHintString() const {
         }
         if (BoardTutorial::Running().IsGuidingEggMerge()) return GatheredEggsHintString;
     }
-    // A lesson ended early, its move gone before its hand could show, leaves no hand to follow.
-    if (mission == HandMission && IsLessonDone(OpeningLessons[HandMission - 1]) &&
+    // Once the fourth mission's five have merged, its talk turns to the sparks that heal the rest.
+    if (mission == FiveMission && IsLessonDone(OpeningLessons[FiveMission - 1]) &&
+        !BoardTutorial::Running().IsTutorialPlaying()) {
+        return AfterFiveHintString;
+    }
+    // A lesson ended early, its move gone before its hand could show, leaves no hand to follow; one past the merge
+    // that its line tells of leaves the rest to the hints.
+    if ((mission == HandMission || mission == GreyMergeMission) && IsLessonDone(OpeningLessons[mission - 1]) &&
         !BoardTutorial::Running().IsTutorialPlaying()) {
         return DefaultHintString;
     }

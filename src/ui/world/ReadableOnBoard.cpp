@@ -120,6 +120,13 @@ Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& place
     return PushedClear(rect, axis, sign, placed).min - rect.min;
 }
 
+/// How far `rect` rises to clear `placed`, when it overlaps any of them.
+Vec2 GiveWayUp(const Rect& rect, const std::vector<BoardWidget>& placed) {
+    const bool isCovering =
+        std::ranges::any_of(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
+    return isCovering ? PushedClear(rect, 1, 1, placed).min - rect.min : Vec2(0);
+}
+
 /// How much of a widget shows: all of it while it is clear of the bands, and nothing once they cover
 /// `CoveredWhenGone` of it, so that it is gone before it is half hidden. A widget slid to a band's edge may end a
 /// sliver short of it, and is wholly shown; so is one wider or taller than the open part that spans all of it that way,
@@ -478,6 +485,11 @@ void ReadableOnBoard::OnDisable() {
 }
 
 void ReadableOnBoard::OnRecycle() {
+    // The pool keeps the object as it was left: it goes back to where its owner put it, at its owner's scale, or its
+    // next life would start from this one's growth and slide.
+    SceneObject& object = Object();
+    if (_hasBase && object.LocalPosition() == _shownPosition) object.SetLocalPosition(_basePosition);
+    if (_hasBase && object.LocalScale() == _shownScale) object.SetLocalScale(_baseScale);
     _hasBase = false;
     _fade = {};
     _open.reset();
@@ -546,7 +558,9 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     Vec2 shift = SlideClearOf(rect, slide, clear, objects, _standsOver);
     Rect shown = Moved(rect, shift);
     if (shown.Overlaps(view)) {
-        const Vec2 way = GiveWay(shown, place, placed);
+        // One that stands over its thing gives way upwards only: pushed aside it would stand over other land, as far
+        // from its thing as what it gave way to is wide.
+        const Vec2 way = _standsOver ? GiveWayUp(shown, placed) : GiveWay(shown, place, placed);
         shift += way;
         shown = Moved(shown, way);
     }

@@ -66,6 +66,37 @@ TEST_F(ArrowMarksTest, AnArrowsNameStaysOverItsArrowBesideAnotherArrow) {
     EXPECT_TRUE(common.x <= 0 || common.y <= 0) << "the names overlap by " << common.x << " x " << common.y;
 }
 
+// Arrows go back to a pool when hidden. One whose name grew with a view drawn far back, and stepped aside for a
+// neighbour's, comes back for another mark at the name's own size and place: not grown, nor off to the side, far from
+// what it names.
+TEST_F(ArrowMarksTest, AnArrowTakenAgainNamesItsThingAtTheNamesOwnSizeAndPlace) {
+    Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 15 {0}\nput 18 15 {0}\nlook-at-cell 18 15 700",
+                      LifeSpark));
+    const std::vector<Handle<CampObjectBase>> sparks{On(17, 15), On(18, 15)};
+    ASSERT_TRUE(sparks[0] && sparks[1]);
+    const auto nameOf = [](const CampObjectBase& spark) {
+        const Handle<SceneObject> word = spark.Pivot().FindDescendant("arrowWord");
+        EXPECT_TRUE(word);
+        return word ? Widget::Of(*word).WorldRect() : Rect{};
+    };
+    sparks[0]->ShowArrowGuid();
+    Drive("wait 1");
+    const Rect first = nameOf(*sparks[0]);
+    Drive("look-at-cell 18 15 1800");
+    sparks[1]->ShowArrowGuid();
+    Drive("wait 1");
+    ASSERT_GT(nameOf(*sparks[0]).Size().x, first.Size().x * 1.5f) << "the name did not grow far back";
+    for (const Handle<CampObjectBase>& spark : sparks) spark->HideArrowGuide();
+    // Both pooled arrows have grown and stepped aside: the one taken now is one of them.
+    Drive("look-at-cell 18 15 700\nwait 0.5");
+    sparks[0]->ShowArrowGuid();
+    Drive("wait 1");
+    const Rect again = nameOf(*sparks[0]);
+    EXPECT_NEAR(again.Size().x, first.Size().x, 1) << "taken again, the name is of another size";
+    EXPECT_NEAR(again.Centre().x, first.Centre().x, 1) << "taken again, the name stands aside";
+    EXPECT_NEAR(again.Centre().y, first.Centre().y, 1);
+}
+
 // A spark's name stands over its arrow, and a tree in the row behind rises there: the name steps sideways off the
 // tree, by no more than half its width, so that the player still sees both the tree and which mark it names.
 TEST_F(ArrowMarksTest, AnArrowsNameStepsOffTheTreeBehindIt) {
@@ -373,6 +404,27 @@ TEST_F(ArrowMarksTest, NoHintMarkComesOnceTheIslandIsHealed) {
     }
     Drive("until missionLevel == 6 within 30\nwait 1");
     EXPECT_EQ(marked(), 0);
+}
+
+// While the board is held, as it is while the fifth mission waits for the padlock of the land beyond to be tapped, no
+// tap on it answers: the idle hint puts no mark on a spark or a tree then, and does once the board is let go.
+TEST_F(ArrowMarksTest, NoHintMarkComesWhileTheBoardIsHeld) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 1100102\nput 18 16 {}\nlook-at-cell 17 16 "
+                    "700\nwait 1",
+                    LifeSpark));
+    const Handle<CampObjectBase> spark = On(18, 16);
+    ASSERT_TRUE(spark);
+    // Putting the spark showed its discovery arrow.
+    spark->HideArrowGuide();
+    CampEngine::SetStateSuspend();
+    ASSERT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    EXPECT_FALSE(spark->IsArrowGuideShown());
+    EXPECT_FALSE(On(17, 16)->IsDoubleTabGuideShown());
+    CampEngine::SetStateUnsuspended();
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    EXPECT_TRUE(spark->IsArrowGuideShown());
 }
 
 // The name over a shown arrow takes a language chosen while it shows, at once, and its pill fits the new name.

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "board/engine/AttachType.h"
@@ -7,7 +12,10 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/world/UILifeGauge.h"
 #include "core/events/EventManager.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Widget.h"
 #include "save/camps/CampCellData.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
@@ -133,4 +141,48 @@ TEST_F(CellOnBoardTest, DeadLandHealedByAMergeUnderAMissionCloudTakesNothingUnti
     EXPECT_TRUE(putDown());
     closed->ApplyData();
     EXPECT_FALSE(closed->Isclosed()) << "healed land after a reload";
+}
+
+namespace {
+
+using GaugesOnBoardTest = PlayTest;
+
+/// Where a dead cell's gauge stands over the cell's middle.
+constexpr Vec2 GaugeShift{24, 170};
+
+}  // namespace
+
+// The gauges of dead cells side by side, all shown at once, each stand over their own cell and clear of each other,
+// from the lessons' zoom to a view drawn well back: not heaped on one another over the land they tell of.
+TEST_F(GaugesOnBoardTest, TheGaugesOfNeighbouringDeadCellsEachStandOverTheirOwnCell) {
+    Drive("lobby\nskip-lessons\nmission 6\nwait 5");
+    const std::vector<Vec2Int> dead{{19, 13}, {19, 14}, {20, 14}, {20, 15}};
+    for (const Vec2Int at : dead) ASSERT_TRUE(CampEngine::GetCampCellOnCoordinate(at)->IsRequiredHeal());
+    for (const int zoom : {500, 900}) {
+        SCOPED_TRACE(zoom);
+        Drive(fmt::format("look-at-cell 19 15 {}\nwait 3.5", zoom));
+        for (const Vec2Int at : dead) Drive(fmt::format("tap-cell {} {}\nwait 0.1", at.x, at.y));
+        Drive("wait 0.5");
+        std::vector<Rect> bars;
+        for (const Vec2Int at : dead) {
+            const CampCell& cell = *CampEngine::GetCampCellOnCoordinate(at);
+            // A cell's gauge is put at the cell's place.
+            const auto gauges = World::Current().Scenes().FindAll<UILifeGauge>();
+            const auto gauge = std::ranges::find_if(gauges, [&](const Handle<UILifeGauge>& each) {
+                return each->Object().IsActive() && each->Object().Parent() &&
+                       Vec2(each->Object().Parent()->Position()) == Vec2(cell.DisplayPos());
+            });
+            ASSERT_NE(gauge, gauges.end()) << at.x << "," << at.y;
+            const Rect bar = Widget::Of(*(*gauge)->Object().FindDescendant("back")).WorldRect();
+            // Over its cell, where the cell's own place puts it.
+            EXPECT_LT(std::abs(bar.Centre().x - cell.DisplayPos().x - GaugeShift.x), 10) << at.x << "," << at.y;
+            EXPECT_LT(std::abs(bar.Centre().y - cell.DisplayPos().y - GaugeShift.y), 25) << at.x << "," << at.y;
+            bars.push_back(bar);
+        }
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            for (std::size_t j = i + 1; j < bars.size(); ++j) {
+                EXPECT_FALSE(bars[i].Overlaps(bars[j])) << "the gauges of cells " << i << " and " << j << " overlap";
+            }
+        }
+    }
 }

@@ -22,6 +22,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/CampPoolItemContainer.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/InputEvent.h"
@@ -45,6 +46,7 @@
 #include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/hud/GivesWayToBubbles.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/world/ReadableOnBoard.h"
 
 namespace {
 
@@ -385,6 +387,19 @@ TEST_F(TutorialRoadTest, TheNapClockStandsOverItsHouseAtEveryZoom) {
         EXPECT_LT(clock.min.y - roof->max.y, 100) << "the clock stands far above its house";
         EXPECT_TRUE(clock.min.x < roof->max.x && clock.max.x > roof->min.x) << "the clock stands beside its house";
     }
+    // A bubble resting over the clock's lower right, as bubbles come down about a house: the clock rises clear of it,
+    // still over its house, rather than standing aside over other land.
+    Drive("look-at-cell 17 16 700\nwait 1");
+    const Rect alone = Widget::Of(*time->Parent()).WorldRect();
+    const Owner resting;
+    ReadableOnBoard::KeepClear(Rect::Around(Vec2(alone.max.x - 40, alone.min.y + 10), Vec2(160, 160)), resting);
+    Drive("wait 1");
+    const std::optional<Rect> roof = house->NewSkin()->GetSpriteRenderer()->Bounds();
+    ASSERT_TRUE(roof);
+    const Rect clock = Widget::Of(*time->Parent()).WorldRect();
+    EXPECT_GT(clock.min.y, alone.min.y) << "the clock did not give way";
+    EXPECT_TRUE(clock.min.x < roof->max.x && clock.max.x > roof->min.x)
+        << "the clock gave way to stand " << roof->min.x - clock.max.x << " beside its house";
 }
 
 TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringIt) {
@@ -428,11 +443,12 @@ TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringI
     ASSERT_TRUE(button);
     const Handle<SceneObject> tip = house->Pivot().FindDescendant("arrow");
     ASSERT_TRUE(tip);
-    // The name over the arrow sits on a pill as wide as the name, which covers no more of the board than it must.
+    // The name over the arrow says what the button does, not what the house is, on a pill as wide as the name, which
+    // covers no more of the board than it must.
     const Handle<SceneObject> words = house->Pivot().FindDescendant("words");
     ASSERT_TRUE(words);
     const Label& name = *words->GetComponent<Label>();
-    EXPECT_EQ(name.Text(), "Leaf Tent");
+    EXPECT_EQ(name.Text(), "Wake now");
     const float pill = Widget::Of(*words->Parent()->Parent()).Size().x;
     EXPECT_LT(pill, name.WidthOf(name.Text()) + 60);
     EXPECT_GT(pill, name.WidthOf(name.Text()));
@@ -444,6 +460,9 @@ TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringI
         ASSERT_TRUE(arrow);
         EXPECT_GT(arrow->min.y, button->max.y) << "the arrow covers the button it points at";
         EXPECT_LT(std::abs(arrow->Centre().x - button->Centre().x), button->Size().x / 2);
+        // The board's widgets that keep clear of the lessons' marks keep clear of it where it stands.
+        const Rect reach = house->ReachOfGuide(true);
+        EXPECT_TRUE(reach.Contains(arrow->Centre())) << "the mark's reach is left over the house";
     }
 
     // The arrows come from one pool: the next thing that shows one has its parts where a fresh arrow has them.
@@ -451,6 +470,13 @@ TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringI
     const Handle<SceneObject> next = tree->ShowArrowGuid();
     ASSERT_TRUE(next);
     EXPECT_EQ(PartsOf(*next), fresh) << "the arrow's parts kept the lift over the wake button";
+    const Handle<SceneObject> nextWords = next->FindDescendant("words");
+    ASSERT_TRUE(nextWords);
+    EXPECT_EQ(nextWords->GetComponent<Label>()->Text(), Utils::GetLocalString(tree->Spec()->StrIdObjName));
+    const Handle<SceneObject> own = house->ShowArrowGuid();
+    ASSERT_TRUE(own && own->FindDescendant("words"));
+    EXPECT_EQ(own->FindDescendant("words")->GetComponent<Label>()->Text(), "Leaf Tent")
+        << "the house's own arrow kept the button's name";
 }
 
 TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) {

@@ -501,7 +501,8 @@ TEST_F(LobbyWidgetsTest, AWidgetAtRestGivesWayAsSoonAsItsPartsGrowIntoAPlaceKept
             c.make(canvas);
             SceneObject::Create("elsewhere").Destroy();
             Step();
-            EXPECT_LT(canvas.Position().x, 0) << c.change;
+            // A clock stands over its thing: it gives way upwards.
+            EXPECT_GT(canvas.Position().y, 0) << c.change;
             root.Destroy();
             Step();
         }

@@ -338,9 +338,13 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
         Drive("wait 2");
         // The first mission has no bubble here; the fifth mission's magnet lesson is done here, with the land under
         // the clouds still to open: the line asks for its padlock. The second mission's line asks to follow a hand,
-        // and with its lesson played no hand shows: the general line.
+        // and with its lesson played no hand shows: the general line. The fourth mission's five have merged with its
+        // lesson played: its line turns to the sparks, as its talk then does. The seventh mission's line tells of the
+        // merge on grey land, which its played lesson has done: the general line.
         const int line = mission == 1    ? 510952
                          : mission == 2  ? 510020
+                         : mission == 7  ? 510020
+                         : mission == 4  ? 510942
                          : mission == 5  ? 510956
                          : mission <= 10 ? 510940 + mission - 1
                                          : 510020;
@@ -349,7 +353,7 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
     // Each line fits, in each language.
     Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
     for (const int line : {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951,
-                           510952, 510953, 510954, 510955, 510956, 510981, 510982}) {
+                           510952, 510953, 510954, 510955, 510956, 510981, 510982, 510984}) {
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             main.SetText(Utils::GetLocalString(line));
@@ -359,6 +363,20 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
         }
     }
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
+// Coins found for the first time wear an arrow until they are tapped, also once their island is healed and while the
+// angel takes it: the bar asks for the tap while the arrow shows, and says what the mission has left once it goes.
+TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksForTheTapThatTheCoinsArrowAsksFor) {
+    Drive("lobby\nskip-lessons\nmission 6\nwait 5\nlook-at-cell 19 15 600\nwait 1");
+    const std::string coins = Utils::GetLocalString(510984);
+    ASSERT_NE(Bar().MainText(), coins);
+    Drive("heal-cell 19 13\nwait 0.5\nexpect marks.arrows has [19,13]");
+    EXPECT_EQ(Bar().MainText(), coins);
+    Drive("heal-island\nwait 1");
+    EXPECT_EQ(Bar().MainText(), coins) << "the island is healed and the arrow still asks for the tap";
+    Drive("tap-cell 19 13\nwait 0.5");
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510955));
 }
 
 // A mission's line goes with its clear and waits, while the next island rises, for that lesson's opening talk to

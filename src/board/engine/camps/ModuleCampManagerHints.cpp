@@ -183,6 +183,9 @@ void ModuleCampManager::ShowUserIdle() {
     if (BoardTutorial::Running().IsLessonPointing()) return;
     if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShow(E_Resource::Popup_Dialogue)) return;
     if (_idleHandlingCount > 0) return;
+    // A board held by a lesson that waits for the player elsewhere, such as the padlock of the land that the board
+    // waits to see opened, takes no tap: a mark on it would ask for one that nothing answers.
+    if (CampEngine::EngineState() == eEngineState::SUSPEND) return;
     CampBase* camp = GetCamp();
     if (!camp) return;
     // A healed island leaves no grey land to heal: the sparks and the trees that make them wait for the next island.
