@@ -149,6 +149,8 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
 
 void ModuleFloatingObjectManager::Release() {
     if (!std::exchange(_bInited, false)) return;
+    _isGlideLookDue = false;
+    _landedDue.clear();
     DeselectCurrentFloatObject();
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ResetExtensionUI();
     for (const auto& obj : std::exchange(_floatingObjs, {})) {
