@@ -667,8 +667,8 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfTheViewToComeMovesIntoTheOpen) {
 
 // The game's own moves of a resting bubble, aside from a thing that a lesson marks and out from under the HUD of a
 // view that the game glides to, wait while the player taps, so that the next tap finds it where it was; they are made
-// once the finger has rested. The bubble the pointer stands over, which the player reaches for, keeps its place for
-// good, and the HUD gives way to it.
+// once the finger has rested. The bubble the pointer stands over, which the player reaches for, keeps its place while
+// it does: under the HUD the HUD gives way to it, and on a mark it moves aside once the pointer has left it.
 enum class OwnMove { AsideFromAMark, OutFromUnderTheHud };
 struct OwnMoveCase {
     OwnMove move;
@@ -734,9 +734,12 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
         Feed(FingerEvent::Action::Move, onBubble);
         Step();
         begin();
-        Play(3);
+        Play(1.5f);
         EXPECT_FALSE(hasMoved()) << "moved from under the pointer";
         if (move == OwnMove::OutFromUnderTheHud) EXPECT_TRUE(bubble->IsPutWhereItLies()) << "left hidden";
+        Feed(FingerEvent::Action::Move, camera.WorldToScreen(camera.ViewRect().min + camera.ViewRect().Size() * 0.1f));
+        Play(0.4f);
+        if (move == OwnMove::AsideFromAMark) EXPECT_TRUE(hasMoved()) << "left on the mark after the pointer left it";
         return;
     }
     // A tap on the board far from the bubble, and the move comes amid the taps.

@@ -166,8 +166,8 @@ private:
     void KeepBubblesOffMarkedThings();
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
     /// uncovered, with room for the marks' names to grow as the view zooms out, and no creature under it; one that has
-    /// nowhere to go, or that the pointer stands over, is not asked again until it moves. It returns whether the
-    /// bubble moves.
+    /// nowhere to go is not asked again until it moves; one that the pointer stands over stays while it does. It
+    /// returns whether the bubble moves.
     bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas);
     /// Where the creatures of the camp show now.
     static std::vector<Rect> CreatureAreas();

@@ -434,10 +434,8 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
     if (isHeld) return false;
-    if (IsReachedFor(*bubble)) {
-        _staysOverMark.emplace_back(bubble, at);
-        return false;
-    }
+    // Asked again at the next look: once the pointer has left it, it moves.
+    if (IsReachedFor(*bubble)) return false;
     // A mark's name grows as the view zooms out: the bubble keeps half its own width further off, so that it does not
     // come under the name again at the next zoom and move once more.
     const float room = bubble->Extent().Size().x / 2;
