@@ -670,13 +670,16 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfTheViewToComeMovesIntoTheOpen) {
 // once the finger has rested. The bubble the pointer stands over, which the player reaches for, keeps its place while
 // it does: under the HUD the HUD gives way to it, and on a mark it moves aside once the pointer has left it.
 enum class OwnMove { AsideFromAMark, OutFromUnderTheHud };
+enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor };
 struct OwnMoveCase {
     OwnMove move;
-    bool isReachedFor;
+    PlayerDoes player;
 };
 void PrintTo(const OwnMoveCase& row, std::ostream* out) {
     *out << (row.move == OwnMove::AsideFromAMark ? "aside from a mark" : "out from under the HUD")
-         << (row.isReachedFor ? ", reached for" : ", amid taps");
+         << (row.player == PlayerDoes::ReachesFor      ? ", reached for"
+             : row.player == PlayerDoes::TurnsTheWheel ? ", amid turns of the wheel"
+                                                       : ", amid taps");
 }
 
 class FloatingOwnMoveTest : public FloatingTest, public testing::WithParamInterface<OwnMoveCase> {
@@ -687,7 +690,7 @@ protected:
 };
 
 TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePointer) {
-    const auto [move, isReachedFor] = GetParam();
+    const auto [move, player] = GetParam();
     Handle<FloatingObj> bubble;
     std::function<void()> begin;
     std::function<bool()> hasMoved;
@@ -730,7 +733,7 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
     const Camera& camera = CampEngine::WorldCamera();
     const Vec2 touchMiddle = Vec2(bubble->Position()) + (bubble->Extent().min + bubble->Extent().max) * 0.5f;
     const Vec2 onBubble = camera.WorldToScreen(touchMiddle);
-    if (isReachedFor) {
+    if (player == PlayerDoes::ReachesFor) {
         Feed(FingerEvent::Action::Move, onBubble);
         Step();
         begin();
@@ -742,30 +745,43 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
         if (move == OwnMove::AsideFromAMark) EXPECT_TRUE(hasMoved()) << "left on the mark after the pointer left it";
         return;
     }
-    // A tap on the board far from the bubble, and the move comes amid the taps.
+    // A tap on the board, or a turn of the wheel over it, far from the bubble, and the move comes amid them.
     const Rect view = camera.ViewRect();
     const Vec2 farCorner = view.min + view.Size() * 0.1f;
     ASSERT_GT(glm::distance(farCorner, touchMiddle), 2 * bubble->Extent().Size().x);
     const Vec2 elsewhere = camera.WorldToScreen(farCorner);
-    Feed(FingerEvent::Action::Press, elsewhere);
-    Step();
-    Feed(FingerEvent::Action::Release, elsewhere);
-    Step();
+    if (player == PlayerDoes::TurnsTheWheel) {
+        Feed(FingerEvent::Action::Move, elsewhere);
+        InputSystem::Current().Feed(WheelEvent{1});
+        Step();
+    } else {
+        Feed(FingerEvent::Action::Press, elsewhere);
+        Step();
+        Feed(FingerEvent::Action::Release, elsewhere);
+        Step();
+    }
     begin();
     Play(0.6f);
-    EXPECT_FALSE(hasMoved()) << "moved from under the player's taps";
+    EXPECT_FALSE(hasMoved()) << "moved from under the player's hand";
     Play(1.5f);
     EXPECT_TRUE(hasMoved()) << "never moved once the finger had rested";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, FloatingOwnMoveTest,
-    testing::Values(OwnMoveCase{OwnMove::AsideFromAMark, false}, OwnMoveCase{OwnMove::AsideFromAMark, true},
-                    OwnMoveCase{OwnMove::OutFromUnderTheHud, false}, OwnMoveCase{OwnMove::OutFromUnderTheHud, true}),
-    [](const auto& info) {
-        return std::string(info.param.move == OwnMove::AsideFromAMark ? "AsideFromAMark" : "OutFromUnderTheHud") +
-               (info.param.isReachedFor ? "ReachedFor" : "AmidTaps");
-    });
+INSTANTIATE_TEST_SUITE_P(Moves, FloatingOwnMoveTest,
+                         testing::Values(OwnMoveCase{OwnMove::AsideFromAMark, PlayerDoes::Taps},
+                                         OwnMoveCase{OwnMove::AsideFromAMark, PlayerDoes::TurnsTheWheel},
+                                         OwnMoveCase{OwnMove::AsideFromAMark, PlayerDoes::ReachesFor},
+                                         OwnMoveCase{OwnMove::OutFromUnderTheHud, PlayerDoes::Taps},
+                                         OwnMoveCase{OwnMove::OutFromUnderTheHud, PlayerDoes::TurnsTheWheel},
+                                         OwnMoveCase{OwnMove::OutFromUnderTheHud, PlayerDoes::ReachesFor}),
+                         [](const auto& info) {
+                             const PlayerDoes player = info.param.player;
+                             return std::string(info.param.move == OwnMove::AsideFromAMark ? "AsideFromAMark"
+                                                                                           : "OutFromUnderTheHud") +
+                                    (player == PlayerDoes::ReachesFor      ? "ReachedFor"
+                                     : player == PlayerDoes::TurnsTheWheel ? "AmidTurnsOfTheWheel"
+                                                                           : "AmidTaps");
+                         });
 
 // In the first lessons a bubble keeps its place: one that the player's pan has carried under the bars stays there
 // when a look of the game's comes to a view where the bars still cover it, and the HUD, which would hide it, gives way.

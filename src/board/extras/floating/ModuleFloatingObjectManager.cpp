@@ -105,7 +105,10 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
             obj->OnUpdate(dt);
         }
     }
-    if (Input::PointerDown() || Input::PointerHeld() || Input::PointerUp()) _pressedAt = Time::RealNow();
+    // A turn of the wheel zooms the view the player is aiming in, as a pinch does.
+    if (Input::PointerDown() || Input::PointerHeld() || Input::PointerUp() || Input::Wheel() != 0) {
+        _pressedAt = Time::RealNow();
+    }
     // A bubble that comes to rest under the HUD, or lies under it in a view that the game glides to, a lesson's or
     // the angel's, moves on to where it shows whole or not at all. A glide is known by where it comes to rest. While
     // the player taps, the move waits for the finger to rest.

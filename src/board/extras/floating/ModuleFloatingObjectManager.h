@@ -246,7 +246,7 @@ private:
     float _comingSize = 0;
     /// The bubbles on their way at the last frame.
     FloatingList _flying;
-    /// When the pointer was last pressed or held, in real seconds.
+    /// When the pointer was last pressed or held, or the wheel turned, in real seconds.
     double _pressedAt = -std::numeric_limits<double>::infinity();
     /// What the game would have moved out from under the HUD while the player was tapping: every resting bubble after
     /// a glide, and those that came to rest.
