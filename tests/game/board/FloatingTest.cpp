@@ -28,6 +28,8 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/InputSystem.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
@@ -39,6 +41,7 @@
 #include "support/MainCampCells.h"
 #include "support/MainCampTest.h"
 #include "support/ShippedObjects.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -668,18 +671,17 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfTheViewToComeMovesIntoTheOpen) {
 // The game's own moves of a resting bubble, aside from a thing that a lesson marks and out from under the HUD of a
 // view that the game glides to, wait while the player taps, so that the next tap finds it where it was; they are made
 // once the finger has rested. The bubble the pointer stands over, which the player reaches for, keeps its place while
-// it does: under the HUD the HUD gives way to it, and on a mark it moves aside once the pointer has left it.
+// it does: under the HUD the HUD gives way to it, and on a mark it moves aside once the pointer has left it. A pointer
+// over a widget reaches for the widget.
 enum class OwnMove { AsideFromAMark, OutFromUnderTheHud };
-enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor };
+enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor, PointsAtAWidgetOverIt };
 struct OwnMoveCase {
     OwnMove move;
     PlayerDoes player;
+    const char* name;
 };
 void PrintTo(const OwnMoveCase& row, std::ostream* out) {
-    *out << (row.move == OwnMove::AsideFromAMark ? "aside from a mark" : "out from under the HUD")
-         << (row.player == PlayerDoes::ReachesFor      ? ", reached for"
-             : row.player == PlayerDoes::TurnsTheWheel ? ", amid turns of the wheel"
-                                                       : ", amid taps");
+    *out << row.name;
 }
 
 class FloatingOwnMoveTest : public FloatingTest, public testing::WithParamInterface<OwnMoveCase> {
@@ -690,7 +692,7 @@ protected:
 };
 
 TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePointer) {
-    const auto [move, player] = GetParam();
+    const auto [move, player, name] = GetParam();
     Handle<FloatingObj> bubble;
     std::function<void()> begin;
     std::function<bool()> hasMoved;
@@ -714,7 +716,8 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
         };
     } else {
         OpenCells(6);
-        Play(4);  // the first lesson's camera move
+        Play(4);                             // the first lesson's camera move
+        PopupManager::Instance().HideAll();  // its dialogue, whose dim would take the pointer
         Global::DataMgr().CurUserData()->SetMissionlevel(2);
         const Vec2 from(CampEngine::WorldCamera().Object().Position());
         to = from + Vec2(150, -100);
@@ -745,6 +748,21 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
         if (move == OwnMove::AsideFromAMark) EXPECT_TRUE(hasMoved()) << "left on the mark after the pointer left it";
         return;
     }
+    if (player == PlayerDoes::PointsAtAWidgetOverIt) {
+        // A panel over the board takes what the pointer would tap there: the bubble under it is not reached for.
+        {
+            TemplateLibrary templates;
+            const Ambient<TemplateLibrary>::Scope installed{templates};
+            templates.Add("<Template name='Panel'><Canvas><Image name='panel' size='5000 5000'/></Canvas></Template>");
+            Template::Get("Panel").Instantiate();
+        }
+        Feed(FingerEvent::Action::Move, onBubble);
+        Step();
+        begin();
+        Play(1.5f);
+        EXPECT_TRUE(hasMoved()) << "spared for a pointer that stood over a widget";
+        return;
+    }
     // A tap on the board, or a turn of the wheel over it, far from the bubble, and the move comes amid them.
     const Rect view = camera.ViewRect();
     const Vec2 farCorner = view.min + view.Size() * 0.1f;
@@ -767,21 +785,18 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
     EXPECT_TRUE(hasMoved()) << "never moved once the finger had rested";
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, FloatingOwnMoveTest,
-                         testing::Values(OwnMoveCase{OwnMove::AsideFromAMark, PlayerDoes::Taps},
-                                         OwnMoveCase{OwnMove::AsideFromAMark, PlayerDoes::TurnsTheWheel},
-                                         OwnMoveCase{OwnMove::AsideFromAMark, PlayerDoes::ReachesFor},
-                                         OwnMoveCase{OwnMove::OutFromUnderTheHud, PlayerDoes::Taps},
-                                         OwnMoveCase{OwnMove::OutFromUnderTheHud, PlayerDoes::TurnsTheWheel},
-                                         OwnMoveCase{OwnMove::OutFromUnderTheHud, PlayerDoes::ReachesFor}),
-                         [](const auto& info) {
-                             const PlayerDoes player = info.param.player;
-                             return std::string(info.param.move == OwnMove::AsideFromAMark ? "AsideFromAMark"
-                                                                                           : "OutFromUnderTheHud") +
-                                    (player == PlayerDoes::ReachesFor      ? "ReachedFor"
-                                     : player == PlayerDoes::TurnsTheWheel ? "AmidTurnsOfTheWheel"
-                                                                           : "AmidTaps");
-                         });
+const OwnMoveCase OwnMoveCases[] = {
+    {OwnMove::AsideFromAMark, PlayerDoes::Taps, "AsideFromAMarkAmidTaps"},
+    {OwnMove::AsideFromAMark, PlayerDoes::TurnsTheWheel, "AsideFromAMarkAmidTurnsOfTheWheel"},
+    {OwnMove::AsideFromAMark, PlayerDoes::ReachesFor, "AsideFromAMarkReachedFor"},
+    {OwnMove::AsideFromAMark, PlayerDoes::PointsAtAWidgetOverIt, "AsideFromAMarkUnderAWidget"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::Taps, "OutFromUnderTheHudAmidTaps"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::TurnsTheWheel, "OutFromUnderTheHudAmidTurnsOfTheWheel"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::ReachesFor, "OutFromUnderTheHudReachedFor"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::PointsAtAWidgetOverIt, "OutFromUnderTheHudUnderAWidget"},
+};
+INSTANTIATE_TEST_SUITE_P(Moves, FloatingOwnMoveTest, testing::ValuesIn(OwnMoveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // In the first lessons a bubble keeps its place: one that the player's pan has carried under the bars stays there
 // when a look of the game's comes to a view where the bars still cover it, and the HUD, which would hide it, gives way.

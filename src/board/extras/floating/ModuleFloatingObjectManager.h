@@ -178,7 +178,8 @@ private:
     /// Whether the player is pressing, or pressed so lately that they may be tapping on: the game's own moves of a
     /// resting bubble wait until the finger has rested, so that what they tap is where they saw it.
     bool IsPlayerTapping() const;
-    /// Whether the pointer stands over the bubble: the player may be reaching for it, and it keeps its place.
+    /// Whether the pointer stands over the bubble, and over no widget: the player may be reaching for it, and it keeps
+    /// its place.
     static bool IsReachedFor(const FloatingObj& bubble);
     /// Whether `whole` lies partly under the HUD in the view that the camera is coming to: neither whole in its open
     /// part nor wholly off it.

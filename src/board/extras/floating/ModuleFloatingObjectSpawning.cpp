@@ -41,6 +41,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 
@@ -467,7 +468,9 @@ bool ModuleFloatingObjectManager::IsPlayerTapping() const {
 }
 
 bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) {
-    return CoveredBy(bubble).Contains(Vec2(CampEngine::ScreenToWorldPoint(Input::PointerPosition())));
+    // Over a widget, the tap would go to the widget.
+    return CoveredBy(bubble).Contains(Vec2(CampEngine::ScreenToWorldPoint(Input::PointerPosition()))) &&
+           !WidgetSystem::Current().IsPointerOverWidget();
 }
 
 std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas() {
