@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -25,6 +26,10 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/InputSystem.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
@@ -36,6 +41,7 @@
 #include "support/MainCampCells.h"
 #include "support/MainCampTest.h"
 #include "support/ShippedObjects.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -661,6 +667,136 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfTheViewToComeMovesIntoTheOpen) {
     EXPECT_TRUE(whole.Intersection(shown) == whole ||
                 whole.Intersection(CampEngine::WorldCamera().ViewRect()).IsEmpty());
 }
+
+// The game's own moves of a resting bubble, aside from a thing that a lesson marks and out from under the HUD of a
+// view that the game glides to, wait while the player taps, so that the next tap finds it where it was; they are made
+// once the finger has rested. The bubble the pointer stands over, which the player reaches for, keeps its place while
+// it does: under the HUD the HUD gives way to it, and on a mark it moves aside once the pointer has left it. A pointer
+// over a widget reaches for the widget.
+enum class OwnMove { AsideFromAMark, OutFromUnderTheHud };
+enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor, PointsAtAWidgetOverIt };
+struct OwnMoveCase {
+    OwnMove move;
+    PlayerDoes player;
+    const char* name;
+};
+void PrintTo(const OwnMoveCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FloatingOwnMoveTest : public FloatingTest, public testing::WithParamInterface<OwnMoveCase> {
+protected:
+    static void Feed(FingerEvent::Action action, Vec2 point) {
+        InputSystem::Current().Feed(FingerEvent{action, point, FingerEvent::Mouse});
+    }
+};
+
+TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePointer) {
+    const auto [move, player, name] = GetParam();
+    Handle<FloatingObj> bubble;
+    std::function<void()> begin;
+    std::function<bool()> hasMoved;
+    Vec2 to(0);
+    float size = 500;
+    if (move == OwnMove::AsideFromAMark) {
+        OpenCells(1);
+        FillEmptyCells();
+        Handle<CampObjectBase> pointed;
+        for (CampCell* cell : Camp().Cells()) {
+            if (cell->Campobject() && !cell->IsLocked()) pointed = cell->Campobject();
+        }
+        ASSERT_TRUE(pointed);
+        const Vec2 middle(pointed->GetCenterPosition());
+        bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(middle + Vec2(20, -10), -5),
+                                      SFloatingData::Objects{NewRecord()});
+        begin = [pointed] { pointed->ShowArrowGuid(); };
+        hasMoved = [&bubble, middle] {
+            const Vec2 at(bubble->Position());
+            return !Rect{at + bubble->Extent().min, at + bubble->Extent().max}.Contains(middle);
+        };
+    } else {
+        OpenCells(6);
+        Play(4);                             // the first lesson's camera move
+        PopupManager::Instance().HideAll();  // its dialogue, whose dim would take the pointer
+        Global::DataMgr().CurUserData()->SetMissionlevel(2);
+        const Vec2 from(CampEngine::WorldCamera().Object().Position());
+        to = from + Vec2(150, -100);
+        const Rect view = Rect::Around(to, Vec2(CampEngine::WorldCamera().Aspect(), 1) * (2 * size));
+        bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(to.x, HudBands::OpenPartOf(view).max.y, -5),
+                                      SFloatingData::Objects{NewRecord()});
+        begin = [&to, size] {
+            CampEngine::Mod_CameraMgr().SetTweenMoveMainCamera(0.3f, to.x, to.y);
+            CampEngine::Mod_CameraMgr().SetTweenZoomMainCamera(0.3f, size);
+        };
+        hasMoved = [&bubble, at = Vec2(bubble->Position())] { return Vec2(bubble->Position()) != at; };
+    }
+    ASSERT_TRUE(bubble);
+    Play(0.5f);
+    ASSERT_FALSE(hasMoved());
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec2 touchMiddle = Vec2(bubble->Position()) + (bubble->Extent().min + bubble->Extent().max) * 0.5f;
+    const Vec2 onBubble = camera.WorldToScreen(touchMiddle);
+    if (player == PlayerDoes::ReachesFor) {
+        Feed(FingerEvent::Action::Move, onBubble);
+        Step();
+        begin();
+        Play(1.5f);
+        EXPECT_FALSE(hasMoved()) << "moved from under the pointer";
+        if (move == OwnMove::OutFromUnderTheHud) EXPECT_TRUE(bubble->IsPutWhereItLies()) << "left hidden";
+        Feed(FingerEvent::Action::Move, camera.WorldToScreen(camera.ViewRect().min + camera.ViewRect().Size() * 0.1f));
+        Play(0.4f);
+        if (move == OwnMove::AsideFromAMark) EXPECT_TRUE(hasMoved()) << "left on the mark after the pointer left it";
+        return;
+    }
+    if (player == PlayerDoes::PointsAtAWidgetOverIt) {
+        // A panel over the board takes what the pointer would tap there: the bubble under it is not reached for.
+        {
+            TemplateLibrary templates;
+            const Ambient<TemplateLibrary>::Scope installed{templates};
+            templates.Add("<Template name='Panel'><Canvas><Image name='panel' size='5000 5000'/></Canvas></Template>");
+            Template::Get("Panel").Instantiate();
+        }
+        Feed(FingerEvent::Action::Move, onBubble);
+        Step();
+        begin();
+        Play(1.5f);
+        EXPECT_TRUE(hasMoved()) << "spared for a pointer that stood over a widget";
+        return;
+    }
+    // A tap on the board, or a turn of the wheel over it, far from the bubble, and the move comes amid them.
+    const Rect view = camera.ViewRect();
+    const Vec2 farCorner = view.min + view.Size() * 0.1f;
+    ASSERT_GT(glm::distance(farCorner, touchMiddle), 2 * bubble->Extent().Size().x);
+    const Vec2 elsewhere = camera.WorldToScreen(farCorner);
+    if (player == PlayerDoes::TurnsTheWheel) {
+        Feed(FingerEvent::Action::Move, elsewhere);
+        InputSystem::Current().Feed(WheelEvent{1});
+        Step();
+    } else {
+        Feed(FingerEvent::Action::Press, elsewhere);
+        Step();
+        Feed(FingerEvent::Action::Release, elsewhere);
+        Step();
+    }
+    begin();
+    Play(0.6f);
+    EXPECT_FALSE(hasMoved()) << "moved from under the player's hand";
+    Play(1.5f);
+    EXPECT_TRUE(hasMoved()) << "never moved once the finger had rested";
+}
+
+const OwnMoveCase OwnMoveCases[] = {
+    {OwnMove::AsideFromAMark, PlayerDoes::Taps, "AsideFromAMarkAmidTaps"},
+    {OwnMove::AsideFromAMark, PlayerDoes::TurnsTheWheel, "AsideFromAMarkAmidTurnsOfTheWheel"},
+    {OwnMove::AsideFromAMark, PlayerDoes::ReachesFor, "AsideFromAMarkReachedFor"},
+    {OwnMove::AsideFromAMark, PlayerDoes::PointsAtAWidgetOverIt, "AsideFromAMarkUnderAWidget"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::Taps, "OutFromUnderTheHudAmidTaps"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::TurnsTheWheel, "OutFromUnderTheHudAmidTurnsOfTheWheel"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::ReachesFor, "OutFromUnderTheHudReachedFor"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::PointsAtAWidgetOverIt, "OutFromUnderTheHudUnderAWidget"},
+};
+INSTANTIATE_TEST_SUITE_P(Moves, FloatingOwnMoveTest, testing::ValuesIn(OwnMoveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // In the first lessons a bubble keeps its place: one that the player's pan has carried under the bars stays there
 // when a look of the game's comes to a view where the bars still cover it, and the HUD, which would hide it, gives way.

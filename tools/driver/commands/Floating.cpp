@@ -18,6 +18,7 @@
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
@@ -124,6 +125,23 @@ const Register<StateKey> BubbleOverlapKey("bubbleOverlap", {[](Driver&) -> Json 
                                               }
                                               return std::round(most * 100) / 100;
                                           }});
+/// Where each bubble at rest shows, in window pixels from the top left as the commands take them, and the cell under
+/// its middle: a script that taps bubbles finds them so.
+const Register<StateKey> BubblePlacesKey(
+    "bubblePlaces", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        const Camera& camera = CampEngine::WorldCamera();
+        Json::Array places;
+        for (const auto& bubble : Floating().GetRestingBubbles()) {
+            const Vec2 at(bubble->Position());
+            const Vec2 touch = at + (bubble->Extent().min + bubble->Extent().max) * 0.5f;
+            const Vec2 screen = camera.WorldToScreen(touch);
+            const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(at, 0));
+            places.push_back(Json::Array{std::lround(screen.x), std::lround(World::Current().ScreenSize().y - screen.y),
+                                         cell.x, cell.y});
+        }
+        return places;
+    }});
 /// The bubbles at rest out in the sky: neither over the camp's own land, the islands' aside, nor within half a bubble's
 /// width of it.
 const Register<StateKey> SkyBubblesKey("skyBubbles", {[](Driver&) -> Json {

@@ -15,6 +15,8 @@
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/templates/Template.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
@@ -103,8 +105,13 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
             obj->OnUpdate(dt);
         }
     }
+    // A turn of the wheel zooms the view the player is aiming in, as a pinch does.
+    if (Input::PointerDown() || Input::PointerHeld() || Input::PointerUp() || Input::Wheel() != 0) {
+        _pressedAt = Time::RealNow();
+    }
     // A bubble that comes to rest under the HUD, or lies under it in a view that the game glides to, a lesson's or
-    // the angel's, moves on to where it shows whole or not at all. A glide is known by where it comes to rest.
+    // the angel's, moves on to where it shows whole or not at all. A glide is known by where it comes to rest. While
+    // the player taps, the move waits for the finger to rest.
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     if (cameras.HasCamera()) {
         const Vec2 coming = cameras.ComingPosition();
@@ -114,12 +121,22 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         if (std::exchange(_isRestoredUnlooked, false)) {
             KeepBubblesClearOfTheHud(GetRestingBubbles(), "the camp opens on a view where the HUD covers it", true);
         } else if (isGliding && (coming != _comingView || size != _comingSize)) {
-            KeepBubblesClearOfTheHud(GetRestingBubbles(), "the game glides the view to where the HUD covers it");
+            _isGlideLookDue = true;
         } else if (!_flying.empty()) {
-            FloatingList landed = GetRestingBubbles();
-            std::erase_if(landed,
-                          [this](const auto& bubble) { return std::ranges::find(_flying, bubble) == _flying.end(); });
-            if (!landed.empty()) KeepBubblesClearOfTheHud(landed, "it came to rest where the HUD covers it");
+            for (const auto& bubble : GetRestingBubbles()) {
+                if (std::ranges::find(_flying, bubble) != _flying.end()) _landedDue.push_back(bubble);
+            }
+        }
+        if (!IsPlayerTapping()) {
+            FloatingList landed = std::exchange(_landedDue, {});
+            if (std::exchange(_isGlideLookDue, false)) {
+                KeepBubblesClearOfTheHud(GetRestingBubbles(), "the game glides the view to where the HUD covers it");
+            } else if (!landed.empty()) {
+                const FloatingList resting = GetRestingBubbles();
+                std::erase_if(landed,
+                              [&](const auto& bubble) { return std::ranges::find(resting, bubble) == resting.end(); });
+                KeepBubblesClearOfTheHud(landed, "it came to rest where the HUD covers it");
+            }
         }
         _comingView = coming;
         _comingSize = size;
@@ -135,6 +152,8 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
 
 void ModuleFloatingObjectManager::Release() {
     if (!std::exchange(_bInited, false)) return;
+    _isGlideLookDue = false;
+    _landedDue.clear();
     DeselectCurrentFloatObject();
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ResetExtensionUI();
     for (const auto& obj : std::exchange(_floatingObjs, {})) {

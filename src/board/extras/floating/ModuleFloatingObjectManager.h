@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -121,8 +122,8 @@ public:
     void MoveBubblesAsideFrom(const Rect& area);
     /// The bubbles of `bubbles` at rest that the HUD stands over, or will once the view has glided where the game takes
     /// it, move to where it leaves them whole, or out of that view, by the rules of a landing. One that has no such
-    /// place to go, or that the first lessons keep where it is, stays, and the HUD gives way to it. `atOnce` puts them
-    /// there without a flight, as when the camp opens and nobody has seen them yet.
+    /// place to go, that the first lessons keep where it is, or that the pointer stands over, stays, and the HUD gives
+    /// way to it. `atOnce` puts them there without a flight, as when the camp opens and nobody has seen them yet.
     void KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason, bool atOnce = false);
     /// Keeps the bubbles at rest off `marked` for as long as it wears a lesson's arrow or hand; told when one shows.
     void KeepBubblesOff(Handle<CampObjectBase> marked);
@@ -165,7 +166,8 @@ private:
     void KeepBubblesOffMarkedThings();
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
     /// uncovered, with room for the marks' names to grow as the view zooms out, and no creature under it; one that has
-    /// nowhere to go is not asked again until it moves. It returns whether the bubble moves.
+    /// nowhere to go is not asked again until it moves; one that the pointer stands over stays while it does. It
+    /// returns whether the bubble moves.
     bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas);
     /// Where the creatures of the camp show now.
     static std::vector<Rect> CreatureAreas();
@@ -173,6 +175,12 @@ private:
     std::vector<Rect> MarkedAreas() const;
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
+    /// Whether the player is pressing, or pressed so lately that they may be tapping on: the game's own moves of a
+    /// resting bubble wait until the finger has rested, so that what they tap is where they saw it.
+    bool IsPlayerTapping() const;
+    /// Whether the pointer stands over the bubble, and over no widget: the player may be reaching for it, and it keeps
+    /// its place.
+    static bool IsReachedFor(const FloatingObj& bubble);
     /// Whether `whole` lies partly under the HUD in the view that the camera is coming to: neither whole in its open
     /// part nor wholly off it.
     static bool IsUnderTheComingHud(const Rect& whole);
@@ -239,6 +247,12 @@ private:
     float _comingSize = 0;
     /// The bubbles on their way at the last frame.
     FloatingList _flying;
+    /// When the pointer was last pressed or held, or the wheel turned, in real seconds.
+    double _pressedAt = -std::numeric_limits<double>::infinity();
+    /// What the game would have moved out from under the HUD while the player was tapping: every resting bubble after
+    /// a glide, and those that came to rest.
+    bool _isGlideLookDue = false;
+    FloatingList _landedDue;
     static constexpr int MarkLookFrames = 6;
     int _framesSinceMarksLooked = 0;
     float _hoveringTimer = 0;

@@ -38,7 +38,10 @@
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 
@@ -432,6 +435,8 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
     if (isHeld) return false;
+    // Asked again at the next look: once the pointer has left it, it moves.
+    if (IsReachedFor(*bubble)) return false;
     // A mark's name grows as the view zooms out: the bubble keeps half its own width further off, so that it does not
     // come under the name again at the next zoom and move once more.
     const float room = bubble->Extent().Size().x / 2;
@@ -456,6 +461,16 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
 Rect ModuleFloatingObjectManager::CoveredBy(const FloatingObj& bubble) {
     const Vec2 at(bubble.Position());
     return {at + bubble.Extent().min, at + bubble.Extent().max};
+}
+
+bool ModuleFloatingObjectManager::IsPlayerTapping() const {
+    return Time::RealNow() - _pressedAt < ModuleCameraManager::TapRhythmSeconds;
+}
+
+bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) {
+    // Over a widget, the tap would go to the widget.
+    return CoveredBy(bubble).Contains(Vec2(CampEngine::ScreenToWorldPoint(Input::PointerPosition()))) &&
+           !WidgetSystem::Current().IsPointerOverWidget();
 }
 
 std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas() {
@@ -489,7 +504,7 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
     std::erase_if(_movedAsideFrom, [this](const auto& moved) {
         return !moved.first || std::ranges::find(_marked, moved.second) == _marked.end();
     });
-    if (_marked.empty()) return;
+    if (_marked.empty() || IsPlayerTapping()) return;
     const FloatingList resting = GetRestingBubbles();
     if (resting.empty()) return;
     std::vector<std::pair<Handle<CampObjectBase>, Rect>> marks;
@@ -536,7 +551,7 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
     std::vector<Rect> uncovered;
     for (const auto& bubble : bubbles) {
         if (!bubble || !IsUnderTheComingHud(CoveredBy(*bubble))) continue;
-        if (!keepsPlaces) {
+        if (!keepsPlaces && (atOnce || !IsReachedFor(*bubble))) {
             if (uncovered.empty()) {
                 uncovered = MarkedAreas();
                 std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
@@ -549,7 +564,8 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
                 continue;
             }
         }
-        // The game leaves it under the HUD in its own view: the HUD gives way to it rather than hide it.
+        // The game leaves it under the HUD in its own view, or where the player reaches for it: the HUD gives way to
+        // it rather than hide it.
         bubble->SetPutWhereItLies();
     }
 }
