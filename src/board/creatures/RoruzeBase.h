@@ -87,6 +87,9 @@ public:
     /// at rest steps aside; one that has just put it down, or is on a walk about that ends there, steps aside as its
     /// rest begins.
     void GiveWayTo(const Rect& area);
+    /// The land under it has just closed to sink away: at rest there, or on a walk about that ends there, it makes
+    /// for open land now.
+    void LeaveSinkingLand();
 
     // Orders.
 
@@ -143,6 +146,8 @@ public:
     SceneObject& Pivot() const { return *Require("pivot"); }
     /// Over no land, risen off the ground.
     bool IsFlying() const { return _hoverLift > 0; }
+    /// On a walk or a short step of its own.
+    bool IsWalking() const { return _walkTween.IsPlaying(); }
     int ChaindID() const;
     int Level() const;
     int Power() const;

@@ -85,6 +85,13 @@ bool IsLandToStandOn(const CampCell& cell) {
            !cell.IsDeactivated() && (!cell.Isclosed() || cell.IsRequiredHeal());
 }
 
+/// Whether a creature whose feet are at `local`, in the layer under `layer`, stands on land it can be seen on.
+bool IsOnLandToStandOn(const Handle<SceneObject>& layer, Vec3 local) {
+    const Vec2 world = layer ? layer->LocalToWorld().Apply(Vec2(local)) : Vec2(local);
+    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(world, 0)));
+    return cell && IsLandToStandOn(*cell);
+}
+
 }  // namespace
 
 void RoruzeBase::StopMoving() {
@@ -307,6 +314,21 @@ void RoruzeBase::GiveWayTo(const Rect& area) {
     }
 }
 
+void RoruzeBase::LeaveSinkingLand() {
+    // An island that sinks away under a creature would leave it standing in the sky as the blocks fall.
+    const Handle<SceneObject> layer = Object().Parent();
+    switch (CurrentStateID()) {
+        case STATE::IDLE:
+            if (!IsOnLandToStandOn(layer, GetPosition())) StepIntoSight();
+            break;
+        case STATE::ROAMING:
+            // Its rest begins where it is, with the step into sight that takes it back onto land.
+            if (!IsOnLandToStandOn(layer, _roamTarget)) Fire(TRANSITION::ARRIVED);
+            break;
+        default: break;
+    }
+}
+
 Rect RoruzeBase::BodyArea() const {
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
@@ -333,8 +355,9 @@ void RoruzeBase::StepTo(const Rect* away) {
     // Its own draws, so that the game's other chances come out as they would have without the step.
     SeededRandom chance(static_cast<std::uint64_t>(UID()) * StepAsideSeedStride + ++_stepsAside);
     // Away from an area, the first point is a step off; into sight, where it stands, unless it is out of sight there.
+    // Into sight from over no land, it makes for the nearest open cell when no step near by reaches land.
     const Vec3 to = away ? ChooseStandingPoint(from, near(chance), near, false, away, &chance)
-                         : ChooseStandingPoint(from, from, near, false, nullptr, &chance, true);
+                         : ChooseStandingPoint(from, from, near, true, nullptr, &chance, true);
     if (to == from) return;
     const float speed = _spec->MoveSpeed * WalkFactor * FeverSpeedFactor();
     const float seconds = speed > 0 ? glm::distance(Vec2(from), Vec2(to)) / speed : 0;
