@@ -293,6 +293,9 @@ private:
     void StepIntoSight();
     /// The step of both, away from `away` when there is one.
     void StepTo(const Rect* away);
+    /// Each frame of a rest: once the view has moved and stood still again, a creature that the move left under the
+    /// HUD or a widget steps into sight.
+    void KeepInSightOfTheView();
     /// Ends the walk and the tweens of a state that is left.
     void StopMoving();
 
@@ -328,6 +331,10 @@ private:
     /// What came down where it stands or where its walk about ends, to step aside from as its rest begins.
     std::optional<Rect> _stepAsideFrom;
     std::uint64_t _stepsAside = 0;
+    /// The view its place at rest was last judged by, the view of the frame before, and how long that has stood.
+    std::optional<Rect> _restView;
+    std::optional<Rect> _lastView;
+    float _viewStillSeconds = 0;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;
     Handle<CampPoolItemContainer> _itemFeverTime;

@@ -34,6 +34,7 @@
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "save/creatures/SCreatureData.h"
 
@@ -63,6 +64,8 @@ constexpr float StandingApart = 90;
 constexpr float StepAsideMin = 100;
 constexpr float StepAsideMax = 200;
 constexpr float StepIntoSightMax = 300;
+/// How long the view stands still after a move before a creature at rest that it left out of sight steps into it.
+constexpr float ViewStillSeconds = 0.3f;
 /// Keeps the draws of one creature's steps apart from another's.
 constexpr std::uint64_t StepAsideSeedStride = 1'000'003;
 
@@ -364,6 +367,30 @@ void RoruzeBase::StepTo(const Rect* away) {
     SetLookDir(from.x < to.x);
     _walkTween.Kill();
     _walkTween = Tweens::MoveLocal(Object(), Vec3(to.x, to.y, to.y), seconds).Ease(Ease::InOutQuad);
+}
+
+void RoruzeBase::KeepInSightOfTheView() {
+    // A view that moves while a creature rests can leave it under a column of the HUD, a gauge or the screen's edge,
+    // where it cannot be seen or tapped. It steps into sight once the view has stood still a moment: not while the
+    // view glides or the player pans, when the place it would step to is not yet known.
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Rect view = camera->ViewRect();
+    if (!_restView) _restView = view;
+    if (view != _lastView) {
+        _lastView = view;
+        _viewStillSeconds = 0;
+        return;
+    }
+    _viewStillSeconds += Time::Delta();
+    if (view == _restView || _viewStillSeconds < ViewStillSeconds || IsWalking()) return;
+    _restView = view;
+    const Rect body = BodyArea();
+    const bool isUnderTheHud = body.Overlaps(view) && body.Intersection(HudBands::OpenPartOf(view)) != body;
+    if (isUnderTheHud || std::ranges::any_of(ShownBoardWidgets::Current().Areas(),
+                                             [&body](const Rect& area) { return area.Overlaps(body); })) {
+        StepIntoSight();
+    }
 }
 
 // Waiting.

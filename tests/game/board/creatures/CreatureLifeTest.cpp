@@ -432,6 +432,48 @@ TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
     }
 }
 
+// A view that moves while a creature rests can leave it under the left column of the HUD. Once the view stands still
+// it steps back into sight and rests on; a move that leaves it in the open leaves it be.
+TEST_F(CreatureLifeTest, ACreatureAtRestThatAMoveOfTheViewLeftUnderTheHudStepsIntoSight) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const Vec3 middle = FeetOn(MiddleOfTheLand());
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    constexpr float Size = 600;
+    const float halfWidth = cameras.GetMainCamera().Aspect() * Size;
+    struct Case {
+        const char* name;
+        float viewShift;  // how far the view's middle lies right of the creature
+        bool staysPut;
+    };
+    for (const Case& row :
+         {Case{"left in the open", 150, true}, Case{"left under the column", halfWidth - 50, false}}) {
+        SCOPED_TRACE(row.name);
+        cameras.SetTweenZoomMainCamera(0.1f, Size);
+        cameras.SetTweenMoveMainCamera(0.1f, middle.x, middle.y + 100);
+        creature->SetPosition(middle);
+        // A walk about ends in a rest of 5 s, which may begin with a short step into sight.
+        ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+        ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+        ASSERT_TRUE(PlayUntil([&] { return !creature->IsWalking(); }, 3));
+        const Vec3 rest = creature->GetPosition();
+        cameras.SetTweenMoveMainCamera(0.2f, rest.x + row.viewShift, rest.y + 100);
+        Drive("wait 1");
+        ASSERT_EQ(creature->CurrentStateID(), STATE::IDLE) << "its rest goes on";
+        const Rect view = CampEngine::WorldCamera().ViewRect();
+        if (row.staysPut) {
+            EXPECT_EQ(creature->GetPosition(), rest);
+        } else {
+            EXPECT_NE(creature->GetPosition(), rest);
+            Drive("wait 2");
+            const Rect later = creature->BodyArea();
+            EXPECT_TRUE(!later.Overlaps(view) || HudBands::OpenPartOf(view).Intersection(later) == later)
+                << creature->ToString();
+        }
+    }
+}
+
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
     const Handle<RoruzeBase> creature = Give();
     // From afar, so that it walks to the tree and carries the result off to a free cell, rather than stand by them.
