@@ -261,26 +261,39 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         }
         if (score == Score{true, true, true, true, true, true, true, true}) break;
     }
-    if (std::get<0>(bestScore) || !isToLandWhenNone) return *best;
-
-    // Stranded: the nearest cell of open land, an empty one before one that holds something.
+    // Asked into sight, with no step near by out from under the HUD, it walks to the nearest cell of open land where it
+    // is seen whole; stranded over no land, to the nearest cell of open land. An empty cell comes before one that holds
+    // something.
+    const bool isStillOutOfSight = isStayingInSight && hasView && !std::get<2>(bestScore);
+    if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight) return *best;
     const CampBase* camp = CampEngine::GetCamp();
     const Vec2 here = toWorld.Apply(Vec2(from));
-    const CampCell* nearest = nullptr;
-    std::tuple<bool, float> nearestScore{};
-    static const CellList NoCells;
-    for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
-        if (!IsLandToStandOn(*cell)) continue;
-        const float distance = glm::distance(Vec2(CampEngine::CellPositionToWorldPosition(cell->Pos())), here);
-        const std::tuple<bool, float> score{cell->IsEmpty(), -distance};
-        if (!nearest || score > nearestScore) {
-            nearest = cell;
-            nearestScore = score;
+    const auto nearestCell = [&](bool isToBeSeen) -> std::optional<Vec3> {
+        const CampCell* nearest = nullptr;
+        std::tuple<bool, float> nearestScore{};
+        static const CellList NoCells;
+        for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
+            if (!IsLandToStandOn(*cell)) continue;
+            const Vec2 world(CampEngine::CellPositionToWorldPosition(cell->Pos()));
+            if (isToBeSeen) {
+                const Vec2 local = toWorld.Inverse().Apply(world);
+                if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y))) continue;
+            }
+            const std::tuple<bool, float> score{cell->IsEmpty(), -glm::distance(world, here)};
+            if (!nearest || score > nearestScore) {
+                nearest = cell;
+                nearestScore = score;
+            }
         }
+        if (!nearest) return std::nullopt;
+        const Vec2 local = toWorld.Inverse().Apply(Vec2(CampEngine::CellPositionToWorldPosition(nearest->Pos())));
+        return Vec3(local, local.y);
+    };
+    if (isStillOutOfSight) {
+        if (const std::optional<Vec3> seen = nearestCell(true)) return *seen;
     }
-    if (!nearest) return *best;
-    const Vec2 local = toWorld.Inverse().Apply(Vec2(CampEngine::CellPositionToWorldPosition(nearest->Pos())));
-    return Vec3(local, local.y);
+    if (std::get<0>(bestScore) || !isToLandWhenNone) return *best;
+    return nearestCell(false).value_or(*best);
 }
 
 Routine RoruzeBase::Roam() {
@@ -373,7 +386,8 @@ void RoruzeBase::KeepInSightOfTheView() {
     // A view that moves while a creature rests can leave it under a column of the HUD, a gauge or the screen's edge,
     // where it cannot be seen or tapped. It steps into sight once the view has stood still a moment: not while the
     // view glides or the player pans, when the place it would step to is not yet known.
-    const Handle<Camera> camera = Camera::Main();
+    const Handle<ModuleCameraManager> cameras = CampModuleRegistry::running<ModuleCameraManager>;
+    const Handle<Camera> camera = cameras && cameras->HasCamera() ? &cameras->GetMainCamera() : Camera::Main();
     if (!camera) return;
     const Rect view = camera->ViewRect();
     if (!_restView) _restView = view;
