@@ -181,10 +181,13 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             over.push_back({rest + extent.min, rest + extent.max});
         }
     }
-    // All of the body that shows in view is in its open part, and out from under what hangs over the board.
+    // All of the body that shows in view is in its open part, and out from under what hangs over the board. A creature
+    // asked into sight that shows in view now, if only in part, looks for a place in view: off the screen it would be
+    // lost again.
+    const bool isToStayInView = isStayingInSight && hasView && BodyAt(toWorld.Apply(Vec2(from))).Overlaps(view);
     const auto isHidden = [&](Vec3 local) {
         const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
-        if (hasView && body.Overlaps(view) && body.Intersection(open) != body) return true;
+        if (hasView && (isToStayInView || body.Overlaps(view)) && body.Intersection(open) != body) return true;
         return std::ranges::any_of(over, [&body](const Rect& area) { return area.Overlaps(body); });
     };
     // The clouds over closed land are drawn over the cells beside them.

@@ -468,8 +468,8 @@ TEST_F(CreatureLifeTest, ACreatureAtRestThatAMoveOfTheViewLeftUnderTheHudStepsIn
             EXPECT_NE(creature->GetPosition(), rest);
             Drive("wait 2");
             const Rect later = creature->BodyArea();
-            EXPECT_TRUE(!later.Overlaps(view) || HudBands::OpenPartOf(view).Intersection(later) == later)
-                << creature->ToString();
+            // Into sight: whole in the open part of the view, not off the screen, where it would be lost again.
+            EXPECT_EQ(HudBands::OpenPartOf(view).Intersection(later), later) << creature->ToString();
         }
     }
 }
