@@ -53,6 +53,8 @@ constexpr float HouseSearchSeconds = 1;
 /// How many points a walk about draws to find one on open land, and at how many steps its way is checked.
 constexpr int StandingDraws = 12;
 constexpr int StandingPathSteps = 4;
+/// How far apart the points are at which a longer way is checked for land, well under a cell's width.
+constexpr float PathCheckStep = 30;
 /// Where most of a creature's body is drawn: to each side of its feet, and from above them.
 constexpr float StandingBodyHalfWidth = 30;
 constexpr float StandingBodyLow = 15;
@@ -225,6 +227,15 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         }
         return true;
     };
+    // The same, at every few units of a way of any length: a long walk checked at a few points could still cross a
+    // strip of sky or cloud between them.
+    const auto keepsToLandAllTheWay = [&](Vec3 to) {
+        const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(Vec2(from), Vec2(to)) / PathCheckStep)));
+        for (int step = 1; step < steps; ++step) {
+            if (!cellAt(glm::mix(from, to, static_cast<float>(step) / steps))) return false;
+        }
+        return true;
+    };
 
     // Where the others stand, so that creatures at rest spread over the land rather than crowd on one cell.
     std::vector<Vec2> others;
@@ -265,12 +276,13 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         if (score == Score{true, true, true, true, true, true, true, true}) break;
     }
     // Asked into sight, with no step near by out from under the HUD, it walks to the nearest cell of open land where it
-    // is seen whole; stranded over no land, to the nearest cell of open land. An empty cell comes before one that holds
-    // something.
+    // is seen whole, by a way that keeps to the land when it stands on land; stranded over no land, to the nearest cell
+    // of open land. An empty cell comes before one that holds something.
     const bool isStillOutOfSight = isStayingInSight && hasView && !std::get<2>(bestScore);
     if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight) return *best;
     const CampBase* camp = CampEngine::GetCamp();
     const Vec2 here = toWorld.Apply(Vec2(from));
+    const bool isOnLand = cellAt(from) != nullptr;
     const auto nearestCell = [&](bool isToBeSeen) -> std::optional<Vec3> {
         const CampCell* nearest = nullptr;
         std::tuple<bool, float> nearestScore{};
@@ -281,6 +293,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             if (isToBeSeen) {
                 const Vec2 local = toWorld.Inverse().Apply(world);
                 if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y))) continue;
+                if (isOnLand && !keepsToLandAllTheWay(Vec3(local, local.y))) continue;
             }
             const std::tuple<bool, float> score{cell->IsEmpty(), -glm::distance(world, here)};
             if (!nearest || score > nearestScore) {

@@ -474,6 +474,59 @@ TEST_F(CreatureLifeTest, ACreatureAtRestThatAMoveOfTheViewLeftUnderTheHudStepsIn
     }
 }
 
+// A creature that a move of the view left under the left column, with a strip of clouded land between it and the
+// open part of the view, does not cut across the clouds to get into sight: it keeps to the land.
+TEST_F(CreatureLifeTest, ACreatureSteppingIntoSightKeepsToTheLand) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    constexpr float Size = 600;
+    const float halfWidth = cameras.GetMainCamera().Aspect() * Size;
+    const auto middleX = [](const CampCell& cell) { return CampEngine::CellMiddlePosition(cell.Pos()).x; };
+    std::vector<CampCell*> land;
+    for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (cell->IsActiveGrid() && !cell->IsLocked()) land.push_back(cell);
+    }
+    ASSERT_FALSE(land.empty());
+    const CampCell& leftmost =
+        **std::ranges::min_element(land, {}, [&](const CampCell* cell) { return middleX(*cell); });
+    // Clouds over the land just right of the leftmost cell, with open land beyond them.
+    const float left = middleX(leftmost);
+    int beyond = 0;
+    for (CampCell* cell : land) {
+        const float x = middleX(*cell) - left;
+        if (x > 60 && x < 200) {
+            cell->Celldata()->isDeactivated = true;
+            cell->ApplyData();
+        } else if (x >= 200) {
+            ++beyond;
+        }
+    }
+    ASSERT_GT(beyond, 0) << "open land lies beyond the clouds";
+    // At the start of a rest after a walk about (5 s), on the leftmost cell; then the view moves and leaves it under
+    // the column at the screen's left edge.
+    cameras.SetTweenZoomMainCamera(0.1f, Size);
+    ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    ASSERT_TRUE(PlayUntil([&] { return !creature->IsWalking(); }, 2));
+    const Vec3 rest = FeetOn(leftmost);
+    creature->SetPosition(rest);
+    cameras.SetTweenMoveMainCamera(0.2f, rest.x + halfWidth - 50, rest.y + 100);
+    Drive("wait 1");
+    ASSERT_TRUE(PlayUntil([&] { return !creature->IsWalking(); }, 2));
+    ASSERT_EQ(creature->CurrentStateID(), STATE::IDLE) << "its rest goes on";
+    // Where it stands now, it got to over the land, or it stayed where it was.
+    const Vec3 later = creature->GetPosition();
+    for (int step = 0; step <= 40; ++step) {
+        const Vec3 feet = glm::mix(rest, later, step / 40.0f);
+        const CampCell* under =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(Vec2(feet), 0)));
+        EXPECT_TRUE(under && under->IsActiveGrid() && !under->IsDeactivated() && !under->Isdisabled()) << fmt::format(
+            "over no land at {}/40 of its way from ({}, {}) to ({}, {})", step, rest.x, rest.y, later.x, later.y);
+    }
+}
+
 TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneStamina) {
     const Handle<RoruzeBase> creature = Give();
     // From afar, so that it walks to the tree and carries the result off to a free cell, rather than stand by them.
