@@ -50,15 +50,17 @@ constexpr float AngelSpeed = 400;
 constexpr float AngelMaxSeconds = 4;
 constexpr float AngelStaySeconds = 2;
 constexpr float HouseSearchSeconds = 1;
-/// How many points a walk about draws to find one on open land, and at how many steps its way is checked.
+/// How many points a walk about draws to find one on open land, and at how many steps its way is checked; how far
+/// apart the points are at which a step's way is checked, well under a cell's width.
 constexpr int StandingDraws = 12;
 constexpr int StandingPathSteps = 4;
-/// How far apart the points are at which a longer way is checked for land, well under a cell's width.
 constexpr float PathCheckStep = 30;
 /// Where most of a creature's body is drawn: to each side of its feet, and from above them.
 constexpr float StandingBodyHalfWidth = 30;
 constexpr float StandingBodyLow = 15;
 constexpr float StandingBodyHigh = 75;
+/// How far its feet and shadow reach to each side.
+constexpr float StandingFootHalfWidth = 20;
 /// How far from the others a creature likes to stand.
 constexpr float StandingApart = 90;
 /// How far a creature at rest steps aside from something that came down where it stands, and how far at most it steps
@@ -145,12 +147,13 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
                                      bool isStayingInSight) const {
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
-    // on open land; the way there keeps to land; no part of its body is under the HUD where the screen shows it once
-    // the view comes to rest, nor under a widget or a bubble over the board; no thing is drawn over its body, where
-    // the two would hide each other and a tap meant for the thing would take the creature; nothing stands on its cell;
-    // no cloud over the land beside it hides it; its cell is healed; no other creature stands there. With no land
-    // among them (a creature left over the sky, where an island sank or a throw ended), it walks to the nearest open
-    // cell, when asked to. Asked to stay where it is seen, a creature that stands in sight on open land already stays.
+    // on open land, both feet on it; the way there keeps to land; no part of its body is under the HUD where the screen
+    // shows it once the view comes to rest, nor under a widget or a bubble over the board; no thing is drawn over its
+    // body, where the two would hide each other and a tap meant for the thing would take the creature; nothing stands
+    // on its cell; no cloud over the land beside it hides it; its cell is healed; no other creature stands there. With
+    // no land among them (a creature left over the sky, where an island sank or a throw ended), it walks to the nearest
+    // open cell, when asked to. Asked to stay where it is seen, a creature that stands in sight on open land already
+    // stays.
 
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
@@ -220,15 +223,21 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         }
         return true;
     };
-    const auto keepsToLand = [&](Vec3 to) {
+    // Both of its feet on land, not one of them over the sky at the land's edge.
+    const auto hasFooting = [&](Vec3 local) {
+        return cellAt(local - Vec3(StandingFootHalfWidth, 0, 0)) && cellAt(local + Vec3(StandingFootHalfWidth, 0, 0));
+    };
+    // A walk about's way is checked at a few points.
+    const auto keepsToLandAtAFewPoints = [&](Vec3 to) {
         for (int step = 1; step < StandingPathSteps; ++step) {
             const float share = static_cast<float>(step) / StandingPathSteps;
             if (!cellAt(glm::mix(from, to, share))) return false;
         }
         return true;
     };
-    // The same, at every few units of a way of any length: a long walk checked at a few points could still cross a
-    // strip of sky or cloud between them.
+    // A step of its own, drawn by its own chance, and the walk to a cell, are held closer: its feet on land and its
+    // way checked every few units, where a walk checked at a few points only could cross a strip of sky or cloud.
+    const bool isOwnStep = draws != nullptr;
     const auto keepsToLandAllTheWay = [&](Vec3 to) {
         const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(Vec2(from), Vec2(to)) / PathCheckStep)));
         for (int step = 1; step < steps; ++step) {
@@ -250,8 +259,8 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
     const auto scoreOf = [&](Vec3 point) {
         const CampCell* cell = cellAt(point);
-        return Score{cell != nullptr,
-                     cell && keepsToLand(point),
+        return Score{cell && (!isOwnStep || hasFooting(point)),
+                     cell && (isOwnStep ? keepsToLandAllTheWay(point) : keepsToLandAtAFewPoints(point)),
                      !isHidden(point),
                      cell && isClearOfThings(*cell, point),
                      cell && cell->IsEmpty(),
@@ -276,25 +285,26 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         if (score == Score{true, true, true, true, true, true, true, true}) break;
     }
     // Asked into sight, with no step near by out from under the HUD, it walks to the nearest cell of open land where it
-    // is seen whole, by a way that keeps to the land when it stands on land; stranded over no land, to the nearest cell
-    // of open land. An empty cell comes before one that holds something.
+    // is seen whole; with no footing among the draws, to the nearest cell of open land. From land, only by a way that
+    // keeps to it: a short step that finds none stays where it is. An empty cell comes before one that holds something.
     const bool isStillOutOfSight = isStayingInSight && hasView && !std::get<2>(bestScore);
-    if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight) return *best;
+    const bool isOnLand = cellAt(from) != nullptr;
+    const bool isStepCutOff = (isStayingInSight || avoid) && isOnLand && !std::get<1>(bestScore);
+    if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight && !isStepCutOff) return *best;
     const CampBase* camp = CampEngine::GetCamp();
     const Vec2 here = toWorld.Apply(Vec2(from));
-    const bool isOnLand = cellAt(from) != nullptr;
     const auto nearestCell = [&](bool isToBeSeen) -> std::optional<Vec3> {
         const CampCell* nearest = nullptr;
         std::tuple<bool, float> nearestScore{};
         static const CellList NoCells;
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
             if (!IsLandToStandOn(*cell)) continue;
-            const Vec2 world(CampEngine::CellPositionToWorldPosition(cell->Pos()));
+            const Vec2 world(CampEngine::CellMiddlePosition(cell->Pos()));
             if (isToBeSeen) {
                 const Vec2 local = toWorld.Inverse().Apply(world);
                 if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y))) continue;
-                if (isOnLand && !keepsToLandAllTheWay(Vec3(local, local.y))) continue;
             }
+            if (isOnLand && !keepsToLandAllTheWay(Vec3(toWorld.Inverse().Apply(world), 0))) continue;
             const std::tuple<bool, float> score{cell->IsEmpty(), -glm::distance(world, here)};
             if (!nearest || score > nearestScore) {
                 nearest = cell;
@@ -302,12 +312,14 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             }
         }
         if (!nearest) return std::nullopt;
-        const Vec2 local = toWorld.Inverse().Apply(Vec2(CampEngine::CellPositionToWorldPosition(nearest->Pos())));
+        // Its feet in the middle of the cell: at the cell's tip an edge cell leaves half of it over the sky.
+        const Vec2 local = toWorld.Inverse().Apply(Vec2(CampEngine::CellMiddlePosition(nearest->Pos())));
         return Vec3(local, local.y);
     };
     if (isStillOutOfSight) {
         if (const std::optional<Vec3> seen = nearestCell(true)) return *seen;
     }
+    if (isStepCutOff) return from;
     if (std::get<0>(bestScore) || !isToLandWhenNone) return *best;
     return nearestCell(false).value_or(*best);
 }

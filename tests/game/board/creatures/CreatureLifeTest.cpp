@@ -253,6 +253,18 @@ TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack)
     ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE, 60)) << creature->ToString();
     EXPECT_TRUE(landUnder(creature->GetPosition())) << "it stands on land again";
+
+    // Far below the land, where no short step reaches it, a creature at rest that is told its land is gone walks to
+    // the nearest cell and stands in it with both feet, not on the cell's tip at the land's edge.
+    const CampCell& lowest = **std::ranges::min_element(edges, {}, [&](const CampCell* cell) { return at(*cell).y; });
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE, 60));
+    creature->SetPosition(at(lowest) - Vec3(0, 600, 600));
+    creature->LeaveSinkingLand();
+    ASSERT_TRUE(creature->IsWalking());
+    ASSERT_TRUE(PlayUntil([&] { return !creature->IsWalking(); }, 10));
+    for (const float side : {-20.0f, 20.0f}) {
+        EXPECT_TRUE(landUnder(creature->GetPosition() + Vec3(side, 0, 0))) << "a foot over the sky at " << side;
+    }
 }
 
 /// Where a creature's feet stand on a cell, and where most of its body is drawn from there.
