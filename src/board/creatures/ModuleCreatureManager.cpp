@@ -204,6 +204,12 @@ void ModuleCreatureManager::GiveWayTo(const CampObjectBase& thing) const {
     }
 }
 
+void ModuleCreatureManager::LeaveSinkingLand() const {
+    for (const Handle<RoruzeBase>& creature : _listRoruzes) {
+        if (creature) creature->LeaveSinkingLand();
+    }
+}
+
 ModuleCreatureManager::Creatures ModuleCreatureManager::TryGetActivateCreatureList() const {
     return Where([](const RoruzeBase& creature) { return creature.IsFreeState() && !IsNightChain(creature); });
 }

@@ -64,6 +64,8 @@ public:
     Creatures TryGetAllCreatureList() const;
     /// A thing has just been put on the board: the creatures at rest over it, or on their way there, make room.
     void GiveWayTo(const CampObjectBase& thing) const;
+    /// Land has just closed to sink away: the creatures at rest on it, or on their way there, make for open land.
+    void LeaveSinkingLand() const;
     /// The free ones, the visiting friend left out.
     Creatures TryGetActivateCreatureList() const;
     bool IsReachMaximumActiveCreatureCount() const;

@@ -87,6 +87,9 @@ public:
     /// at rest steps aside; one that has just put it down, or is on a walk about that ends there, steps aside as its
     /// rest begins.
     void GiveWayTo(const Rect& area);
+    /// The land under it has just closed to sink away: at rest there, or on a walk about that ends there, it makes
+    /// for open land now.
+    void LeaveSinkingLand();
 
     // Orders.
 
@@ -143,6 +146,8 @@ public:
     SceneObject& Pivot() const { return *Require("pivot"); }
     /// Over no land, risen off the ground.
     bool IsFlying() const { return _hoverLift > 0; }
+    /// On a walk or a short step of its own.
+    bool IsWalking() const { return _walkTween.IsPlaying(); }
     int ChaindID() const;
     int Level() const;
     int Power() const;
@@ -288,6 +293,9 @@ private:
     void StepIntoSight();
     /// The step of both, away from `away` when there is one.
     void StepTo(const Rect* away);
+    /// Each frame of a rest: once the view has moved and stood still again, a creature that the move left under the
+    /// HUD or a widget steps into sight.
+    void KeepInSightOfTheView();
     /// Ends the walk and the tweens of a state that is left.
     void StopMoving();
 
@@ -323,6 +331,10 @@ private:
     /// What came down where it stands or where its walk about ends, to step aside from as its rest begins.
     std::optional<Rect> _stepAsideFrom;
     std::uint64_t _stepsAside = 0;
+    /// The view its place at rest was last judged by, the view of the frame before, and how long that has stood.
+    std::optional<Rect> _restView;
+    std::optional<Rect> _lastView;
+    float _viewStillSeconds = 0;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;
     Handle<CampPoolItemContainer> _itemFeverTime;

@@ -34,6 +34,7 @@
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "save/creatures/SCreatureData.h"
 
@@ -49,13 +50,17 @@ constexpr float AngelSpeed = 400;
 constexpr float AngelMaxSeconds = 4;
 constexpr float AngelStaySeconds = 2;
 constexpr float HouseSearchSeconds = 1;
-/// How many points a walk about draws to find one on open land, and at how many steps its way is checked.
+/// How many points a walk about draws to find one on open land, and at how many steps its way is checked; how far
+/// apart the points are at which a step's way is checked, well under a cell's width.
 constexpr int StandingDraws = 12;
 constexpr int StandingPathSteps = 4;
+constexpr float PathCheckStep = 30;
 /// Where most of a creature's body is drawn: to each side of its feet, and from above them.
 constexpr float StandingBodyHalfWidth = 30;
 constexpr float StandingBodyLow = 15;
 constexpr float StandingBodyHigh = 75;
+/// How far its feet and shadow reach to each side.
+constexpr float StandingFootHalfWidth = 20;
 /// How far from the others a creature likes to stand.
 constexpr float StandingApart = 90;
 /// How far a creature at rest steps aside from something that came down where it stands, and how far at most it steps
@@ -63,6 +68,8 @@ constexpr float StandingApart = 90;
 constexpr float StepAsideMin = 100;
 constexpr float StepAsideMax = 200;
 constexpr float StepIntoSightMax = 300;
+/// How long the view stands still after a move before a creature at rest that it left out of sight steps into it.
+constexpr float ViewStillSeconds = 0.3f;
 /// Keeps the draws of one creature's steps apart from another's.
 constexpr std::uint64_t StepAsideSeedStride = 1'000'003;
 
@@ -83,6 +90,13 @@ Rect BodyAt(Vec2 feet) {
 bool IsLandToStandOn(const CampCell& cell) {
     return cell.Celldata() && cell.IsActiveGrid() && !cell.Isdisabled() && !cell.Isdummy() && !cell.IsClouded() &&
            !cell.IsDeactivated() && (!cell.Isclosed() || cell.IsRequiredHeal());
+}
+
+/// Whether a creature whose feet are at `local`, in the layer under `layer`, stands on land it can be seen on.
+bool IsOnLandToStandOn(const Handle<SceneObject>& layer, Vec3 local) {
+    const Vec2 world = layer ? layer->LocalToWorld().Apply(Vec2(local)) : Vec2(local);
+    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(world, 0)));
+    return cell && IsLandToStandOn(*cell);
 }
 
 }  // namespace
@@ -133,12 +147,13 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
                                      bool isStayingInSight) const {
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
-    // on open land; the way there keeps to land; no part of its body is under the HUD where the screen shows it once
-    // the view comes to rest, nor under a widget or a bubble over the board; no thing is drawn over its body, where
-    // the two would hide each other and a tap meant for the thing would take the creature; nothing stands on its cell;
-    // no cloud over the land beside it hides it; its cell is healed; no other creature stands there. With no land
-    // among them (a creature left over the sky, where an island sank or a throw ended), it walks to the nearest open
-    // cell, when asked to. Asked to stay where it is seen, a creature that stands in sight on open land already stays.
+    // on open land, both feet on it; the way there keeps to land; no part of its body is under the HUD where the screen
+    // shows it once the view comes to rest, nor under a widget or a bubble over the board; no thing is drawn over its
+    // body, where the two would hide each other and a tap meant for the thing would take the creature; nothing stands
+    // on its cell; no cloud over the land beside it hides it; its cell is healed; no other creature stands there. With
+    // no land among them (a creature left over the sky, where an island sank or a throw ended), it walks to the nearest
+    // open cell, when asked to. Asked to stay where it is seen, a creature that stands in sight on open land already
+    // stays.
 
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
@@ -171,10 +186,13 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             over.push_back({rest + extent.min, rest + extent.max});
         }
     }
-    // All of the body that shows in view is in its open part, and out from under what hangs over the board.
+    // All of the body that shows in view is in its open part, and out from under what hangs over the board. A creature
+    // asked into sight that shows in view now, if only in part, looks for a place in view: off the screen it would be
+    // lost again.
+    const bool isToStayInView = isStayingInSight && hasView && BodyAt(toWorld.Apply(Vec2(from))).Overlaps(view);
     const auto isHidden = [&](Vec3 local) {
         const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
-        if (hasView && body.Overlaps(view) && body.Intersection(open) != body) return true;
+        if (hasView && (isToStayInView || body.Overlaps(view)) && body.Intersection(open) != body) return true;
         return std::ranges::any_of(over, [&body](const Rect& area) { return area.Overlaps(body); });
     };
     // The clouds over closed land are drawn over the cells beside them.
@@ -205,10 +223,25 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         }
         return true;
     };
-    const auto keepsToLand = [&](Vec3 to) {
+    // Both of its feet on land, not one of them over the sky at the land's edge.
+    const auto hasFooting = [&](Vec3 local) {
+        return cellAt(local - Vec3(StandingFootHalfWidth, 0, 0)) && cellAt(local + Vec3(StandingFootHalfWidth, 0, 0));
+    };
+    // A walk about's way is checked at a few points.
+    const auto keepsToLandAtAFewPoints = [&](Vec3 to) {
         for (int step = 1; step < StandingPathSteps; ++step) {
             const float share = static_cast<float>(step) / StandingPathSteps;
             if (!cellAt(glm::mix(from, to, share))) return false;
+        }
+        return true;
+    };
+    // A step of its own, drawn by its own chance, and the walk to a cell, are held closer: its feet on land and its
+    // way checked every few units, where a walk checked at a few points only could cross a strip of sky or cloud.
+    const bool isOwnStep = draws != nullptr;
+    const auto keepsToLandAllTheWay = [&](Vec3 to) {
+        const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(Vec2(from), Vec2(to)) / PathCheckStep)));
+        for (int step = 1; step < steps; ++step) {
+            if (!cellAt(glm::mix(from, to, static_cast<float>(step) / steps))) return false;
         }
         return true;
     };
@@ -226,8 +259,8 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
     const auto scoreOf = [&](Vec3 point) {
         const CampCell* cell = cellAt(point);
-        return Score{cell != nullptr,
-                     cell && keepsToLand(point),
+        return Score{cell && (!isOwnStep || hasFooting(point)),
+                     cell && (isOwnStep ? keepsToLandAllTheWay(point) : keepsToLandAtAFewPoints(point)),
                      !isHidden(point),
                      cell && isClearOfThings(*cell, point),
                      cell && cell->IsEmpty(),
@@ -251,26 +284,44 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         }
         if (score == Score{true, true, true, true, true, true, true, true}) break;
     }
-    if (std::get<0>(bestScore) || !isToLandWhenNone) return *best;
-
-    // Stranded: the nearest cell of open land, an empty one before one that holds something.
+    // Asked into sight, with no step near by out from under the HUD, it walks to the nearest cell of open land where it
+    // is seen whole; with no footing among the draws, to the nearest cell of open land. From land, only by a way that
+    // keeps to it: a short step that finds none stays where it is. An empty cell comes before one that holds something.
+    const bool isStillOutOfSight = isStayingInSight && hasView && !std::get<2>(bestScore);
+    const bool isOnLand = cellAt(from) != nullptr;
+    const bool isStepCutOff = (isStayingInSight || avoid) && isOnLand && !std::get<1>(bestScore);
+    if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight && !isStepCutOff) return *best;
     const CampBase* camp = CampEngine::GetCamp();
     const Vec2 here = toWorld.Apply(Vec2(from));
-    const CampCell* nearest = nullptr;
-    std::tuple<bool, float> nearestScore{};
-    static const CellList NoCells;
-    for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
-        if (!IsLandToStandOn(*cell)) continue;
-        const float distance = glm::distance(Vec2(CampEngine::CellPositionToWorldPosition(cell->Pos())), here);
-        const std::tuple<bool, float> score{cell->IsEmpty(), -distance};
-        if (!nearest || score > nearestScore) {
-            nearest = cell;
-            nearestScore = score;
+    const auto nearestCell = [&](bool isToBeSeen) -> std::optional<Vec3> {
+        const CampCell* nearest = nullptr;
+        std::tuple<bool, float> nearestScore{};
+        static const CellList NoCells;
+        for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
+            if (!IsLandToStandOn(*cell)) continue;
+            const Vec2 world(CampEngine::CellMiddlePosition(cell->Pos()));
+            if (isToBeSeen) {
+                const Vec2 local = toWorld.Inverse().Apply(world);
+                if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y))) continue;
+            }
+            if (isOnLand && !keepsToLandAllTheWay(Vec3(toWorld.Inverse().Apply(world), 0))) continue;
+            const std::tuple<bool, float> score{cell->IsEmpty(), -glm::distance(world, here)};
+            if (!nearest || score > nearestScore) {
+                nearest = cell;
+                nearestScore = score;
+            }
         }
+        if (!nearest) return std::nullopt;
+        // Its feet in the middle of the cell: at the cell's tip an edge cell leaves half of it over the sky.
+        const Vec2 local = toWorld.Inverse().Apply(Vec2(CampEngine::CellMiddlePosition(nearest->Pos())));
+        return Vec3(local, local.y);
+    };
+    if (isStillOutOfSight) {
+        if (const std::optional<Vec3> seen = nearestCell(true)) return *seen;
     }
-    if (!nearest) return *best;
-    const Vec2 local = toWorld.Inverse().Apply(Vec2(CampEngine::CellPositionToWorldPosition(nearest->Pos())));
-    return Vec3(local, local.y);
+    if (isStepCutOff) return from;
+    if (std::get<0>(bestScore) || !isToLandWhenNone) return *best;
+    return nearestCell(false).value_or(*best);
 }
 
 Routine RoruzeBase::Roam() {
@@ -307,6 +358,21 @@ void RoruzeBase::GiveWayTo(const Rect& area) {
     }
 }
 
+void RoruzeBase::LeaveSinkingLand() {
+    // An island that sinks away under a creature would leave it standing in the sky as the blocks fall.
+    const Handle<SceneObject> layer = Object().Parent();
+    switch (CurrentStateID()) {
+        case STATE::IDLE:
+            if (!IsOnLandToStandOn(layer, GetPosition())) StepIntoSight();
+            break;
+        case STATE::ROAMING:
+            // Its rest begins where it is, with the step into sight that takes it back onto land.
+            if (!IsOnLandToStandOn(layer, _roamTarget)) Fire(TRANSITION::ARRIVED);
+            break;
+        default: break;
+    }
+}
+
 Rect RoruzeBase::BodyArea() const {
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
@@ -333,14 +399,40 @@ void RoruzeBase::StepTo(const Rect* away) {
     // Its own draws, so that the game's other chances come out as they would have without the step.
     SeededRandom chance(static_cast<std::uint64_t>(UID()) * StepAsideSeedStride + ++_stepsAside);
     // Away from an area, the first point is a step off; into sight, where it stands, unless it is out of sight there.
+    // Into sight from over no land, it makes for the nearest open cell when no step near by reaches land.
     const Vec3 to = away ? ChooseStandingPoint(from, near(chance), near, false, away, &chance)
-                         : ChooseStandingPoint(from, from, near, false, nullptr, &chance, true);
+                         : ChooseStandingPoint(from, from, near, true, nullptr, &chance, true);
     if (to == from) return;
     const float speed = _spec->MoveSpeed * WalkFactor * FeverSpeedFactor();
     const float seconds = speed > 0 ? glm::distance(Vec2(from), Vec2(to)) / speed : 0;
     SetLookDir(from.x < to.x);
     _walkTween.Kill();
     _walkTween = Tweens::MoveLocal(Object(), Vec3(to.x, to.y, to.y), seconds).Ease(Ease::InOutQuad);
+}
+
+void RoruzeBase::KeepInSightOfTheView() {
+    // A view that moves while a creature rests can leave it under a column of the HUD, a gauge or the screen's edge,
+    // where it cannot be seen or tapped. It steps into sight once the view has stood still a moment: not while the
+    // view glides or the player pans, when the place it would step to is not yet known.
+    const Handle<ModuleCameraManager> cameras = CampModuleRegistry::running<ModuleCameraManager>;
+    const Handle<Camera> camera = cameras && cameras->HasCamera() ? &cameras->GetMainCamera() : Camera::Main();
+    if (!camera) return;
+    const Rect view = camera->ViewRect();
+    if (!_restView) _restView = view;
+    if (view != _lastView) {
+        _lastView = view;
+        _viewStillSeconds = 0;
+        return;
+    }
+    _viewStillSeconds += Time::Delta();
+    if (view == _restView || _viewStillSeconds < ViewStillSeconds || IsWalking()) return;
+    _restView = view;
+    const Rect body = BodyArea();
+    const bool isUnderTheHud = body.Overlaps(view) && body.Intersection(HudBands::OpenPartOf(view)) != body;
+    if (isUnderTheHud || std::ranges::any_of(ShownBoardWidgets::Current().Areas(),
+                                             [&body](const Rect& area) { return area.Overlaps(body); })) {
+        StepIntoSight();
+    }
 }
 
 // Waiting.

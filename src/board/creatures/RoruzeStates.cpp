@@ -237,9 +237,11 @@ void RoruzeBase::EnterIdle() {
 }
 
 Routine RoruzeBase::CountDownIdle(bool isInit) {
+    _restView = _lastView = std::nullopt;
     while (_idleDuration > 0) {
         co_await NextFrame();
         _idleDuration -= Time::Delta();
+        if (!isInit) KeepInSightOfTheView();
     }
     // Loaded creatures decide a frame after their countdown; awake ones at once.
     if (isInit) co_await NextFrame();

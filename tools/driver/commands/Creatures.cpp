@@ -123,6 +123,19 @@ Json FlyingCount(Driver&) {
     return count;
 }
 
+/// Those standing at rest where no land holds them: over the sky, or on land closed to sink away.
+Json StrandedCount(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE || creature->IsWalking()) continue;
+        const CampCell* cell = camp->GetCell(CampEngine::WorldPositionToCellPosition(creature->Object().Position()));
+        count += !cell || !cell->IsActiveGrid() || (cell->Isclosed() && !cell->IsRequiredHeal());
+    }
+    return count;
+}
+
 /// What each creature is doing, such as ROAMING or HARVEST_ING.
 Json CreatureStates(Driver&) {
     if (!CampEngine::IsInited()) return {};
@@ -249,6 +262,7 @@ const Register<Command> RelicCommand("relic",
 const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
 const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
 const Register<StateKey> FlyingKey("flyingCreatures", {FlyingCount});
+const Register<StateKey> StrandedKey("strandedCreatures", {StrandedCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
 const Register<StateKey> HousesKey("houses", {HouseList});
 const Register<StateKey> CreatureGroundKey("creatureGround", {CreatureGround});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Random.h"
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/AttachType.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
@@ -174,6 +175,8 @@ void MissionIsland::Clear() {
 
     if (Userdata) Global::DataMgr().CampData()->DeallocMissionData(Userdata);
     CampEngine::Mod_SkillMgr().AddCampMissionRewardSkill(Cells, UID);
+    // The island's cells are closed now: the creatures gathered there for the angel come away before it falls.
+    CampEngine::Mod_CreatureMgr().LeaveSinkingLand();
     _bAlreadyCleared = true;
 }
 

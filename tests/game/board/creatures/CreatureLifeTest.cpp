@@ -253,6 +253,18 @@ TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack)
     ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE, 60)) << creature->ToString();
     EXPECT_TRUE(landUnder(creature->GetPosition())) << "it stands on land again";
+
+    // Far below the land, where no short step reaches it, a creature at rest that is told its land is gone walks to
+    // the nearest cell and stands in it with both feet, not on the cell's tip at the land's edge.
+    const CampCell& lowest = **std::ranges::min_element(edges, {}, [&](const CampCell* cell) { return at(*cell).y; });
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE, 60));
+    creature->SetPosition(at(lowest) - Vec3(0, 600, 600));
+    creature->LeaveSinkingLand();
+    ASSERT_TRUE(creature->IsWalking());
+    ASSERT_TRUE(PlayUntil([&] { return !creature->IsWalking(); }, 10));
+    for (const float side : {-20.0f, 20.0f}) {
+        EXPECT_TRUE(landUnder(creature->GetPosition() + Vec3(side, 0, 0))) << "a foot over the sky at " << side;
+    }
 }
 
 /// Where a creature's feet stand on a cell, and where most of its body is drawn from there.
@@ -429,6 +441,101 @@ TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
             EXPECT_FALSE(drawnOver(body)) << creature->ToString();
             EXPECT_TRUE(isWholeOrGone(body)) << creature->ToString();
         }
+    }
+}
+
+// A view that moves while a creature rests can leave it under the left column of the HUD. Once the view stands still
+// it steps back into sight and rests on; a move that leaves it in the open leaves it be.
+TEST_F(CreatureLifeTest, ACreatureAtRestThatAMoveOfTheViewLeftUnderTheHudStepsIntoSight) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const Vec3 middle = FeetOn(MiddleOfTheLand());
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    constexpr float Size = 600;
+    const float halfWidth = cameras.GetMainCamera().Aspect() * Size;
+    struct Case {
+        const char* name;
+        float viewShift;  // how far the view's middle lies right of the creature
+        bool staysPut;
+    };
+    for (const Case& row :
+         {Case{"left in the open", 150, true}, Case{"left under the column", halfWidth - 50, false}}) {
+        SCOPED_TRACE(row.name);
+        cameras.SetTweenZoomMainCamera(0.1f, Size);
+        cameras.SetTweenMoveMainCamera(0.1f, middle.x, middle.y + 100);
+        creature->SetPosition(middle);
+        // A walk about ends in a rest of 5 s, which may begin with a short step into sight.
+        ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+        ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+        ASSERT_TRUE(PlayUntil([&] { return !creature->IsWalking(); }, 3));
+        const Vec3 rest = creature->GetPosition();
+        cameras.SetTweenMoveMainCamera(0.2f, rest.x + row.viewShift, rest.y + 100);
+        Drive("wait 1");
+        ASSERT_EQ(creature->CurrentStateID(), STATE::IDLE) << "its rest goes on";
+        const Rect view = CampEngine::WorldCamera().ViewRect();
+        if (row.staysPut) {
+            EXPECT_EQ(creature->GetPosition(), rest);
+        } else {
+            EXPECT_NE(creature->GetPosition(), rest);
+            Drive("wait 2");
+            const Rect later = creature->BodyArea();
+            // Into sight: whole in the open part of the view, not off the screen, where it would be lost again.
+            EXPECT_EQ(HudBands::OpenPartOf(view).Intersection(later), later) << creature->ToString();
+        }
+    }
+}
+
+// A creature that a move of the view left under the left column, with a strip of clouded land between it and the
+// open part of the view, does not cut across the clouds to get into sight: it keeps to the land.
+TEST_F(CreatureLifeTest, ACreatureSteppingIntoSightKeepsToTheLand) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    constexpr float Size = 600;
+    const float halfWidth = cameras.GetMainCamera().Aspect() * Size;
+    const auto middleX = [](const CampCell& cell) { return CampEngine::CellMiddlePosition(cell.Pos()).x; };
+    std::vector<CampCell*> land;
+    for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (cell->IsActiveGrid() && !cell->IsLocked()) land.push_back(cell);
+    }
+    ASSERT_FALSE(land.empty());
+    const CampCell& leftmost =
+        **std::ranges::min_element(land, {}, [&](const CampCell* cell) { return middleX(*cell); });
+    // Clouds over the land just right of the leftmost cell, with open land beyond them.
+    const float left = middleX(leftmost);
+    int beyond = 0;
+    for (CampCell* cell : land) {
+        const float x = middleX(*cell) - left;
+        if (x > 60 && x < 200) {
+            cell->Celldata()->isDeactivated = true;
+            cell->ApplyData();
+        } else if (x >= 200) {
+            ++beyond;
+        }
+    }
+    ASSERT_GT(beyond, 0) << "open land lies beyond the clouds";
+    // At the start of a rest after a walk about (5 s), on the leftmost cell; then the view moves and leaves it under
+    // the column at the screen's left edge.
+    cameras.SetTweenZoomMainCamera(0.1f, Size);
+    ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    ASSERT_TRUE(PlayUntil([&] { return !creature->IsWalking(); }, 2));
+    const Vec3 rest = FeetOn(leftmost);
+    creature->SetPosition(rest);
+    cameras.SetTweenMoveMainCamera(0.2f, rest.x + halfWidth - 50, rest.y + 100);
+    Drive("wait 1");
+    ASSERT_TRUE(PlayUntil([&] { return !creature->IsWalking(); }, 2));
+    ASSERT_EQ(creature->CurrentStateID(), STATE::IDLE) << "its rest goes on";
+    // Where it stands now, it got to over the land, or it stayed where it was.
+    const Vec3 later = creature->GetPosition();
+    for (int step = 0; step <= 40; ++step) {
+        const Vec3 feet = glm::mix(rest, later, step / 40.0f);
+        const CampCell* under =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(Vec2(feet), 0)));
+        EXPECT_TRUE(under && under->IsActiveGrid() && !under->IsDeactivated() && !under->Isdisabled()) << fmt::format(
+            "over no land at {}/40 of its way from ({}, {}) to ({}, {})", step, rest.x, rest.y, later.x, later.y);
     }
 }
 

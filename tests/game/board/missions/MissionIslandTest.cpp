@@ -8,6 +8,8 @@
 #include "base/Ambient.h"
 #include "base/Random.h"
 #include "base/files/TemporaryFolder.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "board/engine/ModuleObjectFactory.h"
@@ -35,6 +37,8 @@
 #include "support/ShippedObjects.h"
 
 namespace {
+
+using STATE = RoruzeBase::STATE;
 
 /// A designed island past the lessons, whose wait for the next one is half an hour.
 constexpr int PlainMission = 12;
@@ -363,6 +367,48 @@ TEST_F(MissionIslandTest, TheAngelStandsBeforeTheIslandAndAsksForATouchOnlyWhere
     EXPECT_TRUE(arrow->IsActive());
     Main().OnTouchAngel(true);
     EXPECT_FALSE(arrow->IsActive()) << "once touched, she asks for nothing more";
+}
+
+// The creatures gather on the island around the angel and rest there; once she is touched and the island is cleared,
+// its cells close, from 2 s on they fall away, and at 5 s the island is gone. None is left standing at rest where the
+// island was: each is on land or on its way there, and off the island by the time it is gone.
+TEST_F(MissionIslandTest, TheCreaturesAtTheAngelComeOffTheIslandBeforeItFalls) {
+    Drive("open-area 0");
+    StartAt(PlainMission);
+    ModuleCreatureManager& creatures = CampEngine::Mod_CreatureMgr();
+    for (int i = 0; i < 3; ++i) Drive("give-creature 2500201");
+    Drive("wait 4");
+    const std::vector<CampCell*> island = Island().Cells;
+    const auto cellUnder = [](const RoruzeBase& creature) {
+        return CampEngine::GetCampCellOnCoordinate(
+            CampEngine::WorldPositionToCellPosition(Vec3(Vec2(creature.GetPosition()), 0)));
+    };
+    const auto isOnLand = [&](const RoruzeBase& creature) {
+        const CampCell* under = cellUnder(creature);
+        return under && under->IsActiveGrid() && (!under->Isclosed() || under->IsRequiredHeal());
+    };
+    const auto countOnTheIsland = [&] {
+        return std::ranges::count_if(creatures.TryGetAllCreatureList(), [&](const Handle<RoruzeBase>& creature) {
+            return std::ranges::find(island, cellUnder(*creature)) != island.end();
+        });
+    };
+    HealIsland();
+    // Touched once they are at rest by her, as the camp's own touch comes.
+    Drive("until island.angelReady == true within 8\nwait 5");
+    ASSERT_GT(countOnTheIsland(), 0) << "they gathered on the island";
+    Main().OnTouchAngel(true);
+    for (int frame = 0; frame < 200 && !Island().IsAlreadyCleared(); ++frame) Drive("wait 0.05");
+    ASSERT_TRUE(Island().IsAlreadyCleared());
+    for (int step = 1; step <= 9; ++step) {
+        Drive("wait 0.5");
+        for (const Handle<RoruzeBase>& creature : creatures.TryGetAllCreatureList()) {
+            const bool isAtRest = creature->CurrentStateID() == STATE::IDLE && !creature->IsWalking();
+            EXPECT_TRUE(isOnLand(*creature) || !isAtRest)
+                << step * 0.5 << " s after the clear: " << creature->ToString();
+        }
+    }
+    EXPECT_EQ(countOnTheIsland(), 0) << "left in the sky where the island was";
+    Drive("expect errors == 0");
 }
 
 /// A new player's board, with the first lesson under way.
