@@ -42,6 +42,14 @@ float Random::Value() {
     return Ambient<RandomSource>::Get().NextFraction();
 }
 
+float Random::FractionOf(std::minstd_rand& generator) {
+    // The generator's whole range, rounded to a float as the standard library rounds it.
+    constexpr auto Width =
+        static_cast<float>(static_cast<long double>(std::minstd_rand::max() - std::minstd_rand::min()) + 1.0L);
+    const float fraction = static_cast<float>(generator() - std::minstd_rand::min()) / Width;
+    return fraction < 1 ? fraction : std::nextafter(1.0f, 0.0f);
+}
+
 Vec2 Random::InsideUnitCircle() {
     const float angle = Value() * 2 * std::numbers::pi_v<float>;
     const float radius = std::sqrt(Value());

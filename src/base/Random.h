@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <ranges>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,9 @@ std::int64_t Range(std::int64_t min, std::int64_t max);
 float Range(float min, float max);
 /// In [0, 1).
 float Value();
+/// The same draw as `std::uniform_real_distribution<float>()(generator)`, from one number of the generator, without
+/// the logarithms that the standard library works out again on every call.
+float FractionOf(std::minstd_rand& generator);
 Vec2 InsideUnitCircle();
 /// A version 4 identifier, in lower case with hyphens.
 std::string Uuid();

@@ -1,4 +1,5 @@
 #include <climits>
+#include <random>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "base/Ambient.h"
 #include "base/Maths.h"
 #include "base/OrderedMap.h"
+#include "base/Random.h"
 #include "support/ScriptedRandom.h"
 
 namespace {
@@ -22,6 +24,23 @@ TEST(MathsTest, StopsAtTheLimits) {
 TEST(RandomMathsTest, ASeedGivesTheSameDrawsEverywhere) {
     SeededRandom random(0);
     EXPECT_EQ(random.NextInteger(0, std::int64_t{1} << 32), 0x7B1DCDAF);
+}
+
+TEST(RandomMathsTest, AFractionOfAGeneratorIsTheStandardDistributionsDraw) {
+    // A particle's every number comes this way: any difference would move what an effect throws.
+    for (const unsigned seed : {1u, 2654435761u, 0x7FFFFFFEu}) {
+        std::minstd_rand standard(seed);
+        std::minstd_rand ours(seed);
+        std::uniform_real_distribution<float> fraction;
+        for (int draw = 0; draw < 200000; ++draw) ASSERT_EQ(Random::FractionOf(ours), fraction(standard)) << draw;
+    }
+    // A seed whose first number is the generator's largest: in floats that is a whole range, kept below 1 as the
+    // standard does.
+    std::minstd_rand top(247665088);
+    std::minstd_rand topStandard = top;
+    const float largest = Random::FractionOf(top);
+    EXPECT_LT(largest, 1.0f);
+    EXPECT_EQ(largest, std::uniform_real_distribution<float>()(topStandard));
 }
 
 TEST(RandomMathsTest, KeepsToItsRanges) {

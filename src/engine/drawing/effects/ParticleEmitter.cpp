@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/DrawingProperties.h"
 #include "engine/drawing/RenderSystem.h"
@@ -112,7 +113,7 @@ void ParticleEmitter::Emit(int count) {
 }
 
 float ParticleEmitter::Pick(ParticleStyle::Range range) {
-    return std::lerp(range.x, range.y, std::uniform_real_distribution<float>()(_random));
+    return std::lerp(range.x, range.y, Random::FractionOf(_random));
 }
 
 std::optional<Rect> ParticleEmitter::Bounds() const {
