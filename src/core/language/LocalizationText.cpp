@@ -55,6 +55,11 @@ void LocalizationText::SetText(std::string text) {
     FitFontSize();
 }
 
+void LocalizationText::Arrange() {
+    Label::Arrange();
+    if (_originalFontMinSize && GetWidget().Size() != _fittedBox) FitFontSize();
+}
+
 void LocalizationText::OnChangeLanguage() {
     if (_stringTableID != 0) Label::SetText(Utils::GetLocalString(_stringTableID));
     FitFontSize();
@@ -69,6 +74,7 @@ void LocalizationText::FitFontSize() {
     LocalizationManager* languages = Global::Find<LocalizationManager>();
     if (!languages) return;
     if (!_originalFontMinSize) _originalFontMinSize = MinFontSize();
+    _fittedBox = GetWidget().Size();
     if (!HasSquareCharacters(languages->GetCurrentLanguage())) return SetMinFontSize(*_originalFontMinSize);
 
     const int length = static_cast<int>(Utf8::Length(Text()));

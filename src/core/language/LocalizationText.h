@@ -15,6 +15,7 @@ public:
     void SetStringID(int id);
     /// Logged and ignored while there is a string id.
     void SetText(std::string text) override;
+    void Arrange() override;
 
 protected:
     void Configure(const Properties& properties) override;
@@ -36,4 +37,6 @@ private:
     int _stringTableID = 0;
     /// Unset until the size has first been fitted.
     std::optional<float> _originalFontMinSize;
+    /// The box that the size was last fitted to: one resized since, by a layout or by its owner, is fitted again.
+    Vec2 _fittedBox{0};
 };

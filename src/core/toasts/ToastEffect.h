@@ -27,6 +27,8 @@ private:
 
     Handle<Animator> _animator;
     Handle<LocalizationText> _text;
+    /// The plate's height in its template: a text of more lines makes it taller.
+    float _leastHeight = 0;
     float _timer = 0;
     bool _isDone = true;
 };

@@ -41,6 +41,13 @@ float Label::WidthOf(std::string text) const {
     return Typesetter::Measure(block).x;
 }
 
+Vec2 Label::FullSizeWithin(float width) const {
+    TextBlock block = CurrentRequest().block;
+    block.fontSize = MaxFontSize();
+    block.wrapWidth = width;
+    return Typesetter::Measure(block);
+}
+
 Rect Label::ShownRect() const {
     const Rect box = GetWidget().LocalRect();
     const Vec2 size = PreferredSize();

@@ -57,6 +57,9 @@ public:
     bool IsAtSmallestSize() const;
     /// The width of another text on one line in this label's font.
     float WidthOf(std::string text) const;
+    /// The room that the text takes at its full size, with its lines broken to keep within `width`: what a box that
+    /// is sized to its text needs, whatever size the text shows at now.
+    Vec2 FullSizeWithin(float width) const;
 
     void Arrange() override;
     void Draw(DrawList& list, const WidgetStyle& style) override;

@@ -112,6 +112,28 @@ TEST_F(LanguageTest, AJapaneseLineWiderThanItsCountStillKeepsToItsBox) {
     EXPECT_EQ(text.ShownFontSize(), 18);
 }
 
+// A box that its owner or a layout resizes after the text was set, as a plate sized to its words does, is fitted
+// again: the least size follows the new box, in both directions.
+TEST_F(LanguageTest, AJapaneseLabelIsFittedAgainWhenItsBoxIsResized) {
+    LocalizationText& text = MakeText();
+    text.GetWidget().SetSize({220, 60});
+    text.SetFontSize(24);
+    text.SetBestFit(true);
+    text.SetMinFontSize(10);
+    Languages().SetCurrentLanuage(SystemLanguage::Japanese);
+    text.SetText("あいうえおかきくけこさ");
+    const float wide = text.MinFontSize();
+
+    text.GetWidget().SetSize({100, 60});
+    text.GetWidget().RebuildLayout();
+    EXPECT_LT(text.MinFontSize(), wide);
+    EXPECT_FALSE(text.Overflows()) << "at " << text.ShownFontSize();
+
+    text.GetWidget().SetSize({220, 60});
+    text.GetWidget().RebuildLayout();
+    EXPECT_EQ(text.MinFontSize(), wide);
+}
+
 TEST_F(LanguageTest, ACountdownShowsItsTwoLargestUnits) {
     const std::pair<double, const char*> cases[] = {{93900, "1 d 2 h"}, {3600, "1 h 0 m"}, {90, "1 m 30 s"},
                                                     {59.9, "59 s"},     {0.5, "-- : --"},  {-93900, "-- : --"}};

@@ -1,8 +1,13 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/events/EventManager.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/LocalizationText.h"
+#include "core/language/WrittenLanguages.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventTierRewardSpec.h"
 #include "engine/widgets/Label.h"
@@ -65,6 +70,25 @@ TEST_F(EventCampPopupsTest, ARewardWithoutASpecLeavesItsSlotAsItWas) {
     EXPECT_EQ(count->Text(), "x3");
     EventRewardItems::FillSlot(*slot, 999, 5);
     EXPECT_EQ(count->Text(), "x3");
+}
+
+// The reward's name under its picture and the line below it stand apart in every language: the taller letters of
+// some scripts would otherwise run into each other.
+TEST_F(EventCampPopupsTest, ARewardsNameKeepsClearOfTheLineBelowItInEveryLanguage) {
+    const auto popup = Popups().Show<Event_PopupReward>(E_Resource::Event_PopupReward);
+    ASSERT_TRUE(popup);
+    popup->SetInfo({1352102, 1}, {}, false);
+    const auto shown = [](const Label& label) { return label.Object().LocalToWorld().Bounds(label.ShownRect()); };
+    for (const auto& [language, column, button] : WrittenLanguages) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        Drive("wait 0.5");
+        const Label& name = *popup->Object().FindDescendant("slot/label")->GetComponent<Label>();
+        const auto texts = popup->Object().GetComponentsInChildren<LocalizationText>();
+        const auto line = std::ranges::find(texts, 634201, &LocalizationText::StringID);
+        ASSERT_NE(line, texts.end());
+        EXPECT_FALSE(shown(name).Overlaps(shown(**line))) << column << ": " << name.Text() << " / " << (*line)->Text();
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 TEST_F(EventCampPopupsTest, EveryWayOutOfAGoalAreasRewardSpendsItsObjectOnce) {

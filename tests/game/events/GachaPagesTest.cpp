@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
+#include "core/language/LocalizationText.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
@@ -175,6 +178,35 @@ TEST_F(GachaPagesTest, AHalloweenStepEndedJustBeforeTheTabIsLeftShowsItsChangeOn
         EXPECT_NE(popup->Object().FindDescendant("currentStep")->GetComponent<Label>()->Text().find('2'),
                   std::string::npos);
         TearDown();
+    }
+}
+
+// Past the last step the arrow bounces beside the final prize's button, level with it and inside its well: never on
+// the button nor on the heading above it, however the popup grows as it opens.
+TEST_F(GachaPagesTest, TheHalloweenFinalPrizesArrowBouncesBesideItsButton) {
+    OpenDrawTab<GachaHalloweenPage>(*DateTime::TryCreate(2025, 10, 30, 15));
+    Drive("key Escape\nwait 1");
+    Gacha().GetUserData()->GachaCurrentStep = Gacha().GetCurrentData()->MaxStep() + 1;
+    Gacha().CurrentStep.SetValue(Gacha().GetUserData()->GachaCurrentStep);
+    Drive("gacha open\nwait 2");
+    SceneObject& well = *PopupManager::Instance().GetShowingPopup()->Object().FindDescendant("finalWell");
+    const auto rect = [](SceneObject& object) { return Widget::Of(object).WorldRect(); };
+    SceneObject& arrow = *well.FindDescendant("finalArrow");
+    ASSERT_TRUE(arrow.IsActive());
+    const Rect button = rect(*well.FindDescendant("final"));
+    const auto texts = well.GetComponentsInChildren<LocalizationText>();
+    const auto heading = std::ranges::find(texts, 640005, &LocalizationText::StringID);
+    ASSERT_NE(heading, texts.end());
+    for (int frame = 0; frame < 10; ++frame) {
+        const Rect at = rect(arrow);
+        SCOPED_TRACE(fmt::format("arrow from {} to {}, {} to {}", at.min.x, at.max.x, at.min.y, at.max.y));
+        EXPECT_GT(at.min.x, button.max.x);
+        // Its bounce first swings back a little past its place.
+        EXPECT_LE(at.max.x, rect(well).max.x + 4);
+        EXPECT_GT(at.Centre().y, button.min.y);
+        EXPECT_LT(at.Centre().y, button.max.y);
+        EXPECT_FALSE(at.Overlaps(rect((*heading)->Object())));
+        Drive("wait 0.1");
     }
 }
 

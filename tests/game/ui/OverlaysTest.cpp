@@ -1,7 +1,14 @@
+#include <fmt/format.h>
+
+#include "base/EnumNames.h"
 #include "core/Global.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/WrittenLanguages.h"
 #include "core/toasts/ToastEffect.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/drawing/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "save/DataManager.h"
@@ -116,6 +123,30 @@ TEST_F(OverlaysTest, AToastFollowsTheBoardForTwoSecondsAndIsNotInterruptedByAPol
     ToastMessage::Show("Free text");
     EXPECT_EQ(place(), Vec2(640, 360));
     Drive("wait 0.5\nexpect-text screenToastMessage Free text");
+}
+
+// A toast's words read near their size in every language and window shape: in a narrow window they take more lines,
+// and the plate grows taller for them rather than shrink them; it stays whole on the screen.
+TEST_F(OverlaysTest, EveryToastReadsNearItsSizeInEveryLanguageAndShape) {
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    const Label& words = *toast->Object().FindDescendant("label")->GetComponent<Label>();
+    for (const char* screen : {"1280 720", "1024 768", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.2", screen));
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            for (const auto type : EnumValues<ToastMessageType>()) {
+                ToastMessage::Show(type);
+                Drive("wait 0.3");
+                const std::string where = fmt::format("{}, {}, {}: {}", screen, column, EnumName(type), words.Text());
+                EXPECT_GE(words.ShownFontSize(), 0.9f * words.MaxFontSize()) << where;
+                EXPECT_FALSE(words.Overflows()) << where;
+                const Rect plate = Widget::Of(toast->Object()).WorldRect();
+                EXPECT_GE(plate.min.x, 0) << where;
+                EXPECT_LE(plate.max.x, Canvas::ScreenSize().x * Canvas::ScreenScale()) << where;
+            }
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 TEST_F(OverlaysTest, TheGameCameraSeesAtLeastTheReferenceScreen) {

@@ -30,9 +30,10 @@ ModuleGacha* Module() {
 }
 
 TweenSequence BounceArrow(SceneObject& arrow, float distance) {
+    // Within its popup, which may still be growing or be scrolled: an arrow held to a place on the screen drifts off.
     const TweenSequence bounce = Tweens::Sequence(&arrow)
-                                     .Append(Tweens::MoveBy(arrow, Vec2(-distance, 0), 0.5f).Ease(Ease::InBack))
-                                     .Append(Tweens::MoveBy(arrow, Vec2(distance, 0), 0.3f));
+                                     .Append(Tweens::MoveLocalBy(arrow, Vec2(-distance, 0), 0.5f).Ease(Ease::InBack))
+                                     .Append(Tweens::MoveLocalBy(arrow, Vec2(distance, 0), 0.3f));
     bounce.Yoyo();
     return bounce;
 }

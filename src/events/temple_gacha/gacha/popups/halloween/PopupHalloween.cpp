@@ -11,6 +11,7 @@
 #include "engine/scene/ExpectedPart.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "events/temple_gacha/RewardOutOfReach.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
@@ -144,8 +145,9 @@ void PopupHalloween::CheckFinalRewardButton() {
     }
     if (!_finalArrow) return;
     _finalArrow->SetActive(true);
-    const Vec3 at = _finalArrow->LocalPosition();
-    _finalArrow->SetLocalPosition(Vec3(FinalArrowX, at.y, at.z));
+    // Measured, like its template's place, from the foot of the well: the local position starts at the well's middle.
+    Widget& arrow = Widget::Of(*_finalArrow);
+    arrow.SetAnchoredPosition({FinalArrowX, arrow.AnchoredPosition().y});
     _finalArrowSequence.Kill();
     _finalArrowSequence = GachaViews::BounceArrow(*_finalArrow, 30);
 }
