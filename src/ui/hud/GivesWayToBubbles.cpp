@@ -32,7 +32,6 @@ REGISTER_COMPONENT(GivesWayToBubbles);
 namespace {
 
 /// How much of the part shows while it gives way: enough to read, not enough to hide the bubble.
-constexpr float GivingWayAlpha = 0.3f;
 /// Points of a bubble's glass, from its place in the world: its middle and halfway to its rim on each side.
 constexpr Vec2 GlassPoints[] = {{0, 10}, {45, 10}, {-45, 10}, {0, 55}, {0, -35}};
 /// Points of a lesson's arrow or hand over an object, from the mark's place in the world: its middle and its sides.
@@ -145,6 +144,7 @@ void GivesWayToBubbles::Configure(const Properties& properties) {
     properties.Read("whileLessonsPoint", _whileLessonsPoint);
     properties.Read("keepsTouch", _keepsTouch);
     properties.Read("standsFirm", _standsFirm);
+    properties.Read("fadesTo", _fadesTo);
 }
 
 void GivesWayToBubbles::Update() {
@@ -196,7 +196,7 @@ void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
     _opacityBeforeGivingWay = style.opacity;
     if (!_isGivingWay) return;
     WidgetStyle fade;
-    fade.opacity = GivingWayAlpha;
+    fade.opacity = _fadesTo;
     fade.blocksHits = _keepsTouch || !_sparksUnder.empty();
     FadeGroup::Fade(style, fade);
 }

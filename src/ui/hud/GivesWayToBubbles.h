@@ -16,6 +16,7 @@
 /// A part that is itself a control, such as the diamond bar, which opens the shop, thins but keeps its tap with
 /// `keepsTouch`. A small control within such a part, such as the diamond bar's "+", is set with `standsFirm`: it does
 /// not thin with the part around it but shows whole, so that it never looks dead.
+/// A part that carries words the player must read, such as the lesson's caption, thins less, to `fadesTo`.
 /// Over a Life Spark alone, a part without `keepsTouch` lets through only a touch on the spark's picture: a spark
 /// often lies under no more than an edge of a button, and the rest of the button still answers.
 class GivesWayToBubbles final : public WidgetComponent {
@@ -34,6 +35,8 @@ private:
     bool _keepsTouch = false;
     bool _standsFirm = false;
     bool _isGivingWay = false;
+    /// How far it thins while it gives way.
+    float _fadesTo = 0.3f;
     /// Where the Life Sparks under it show, in the world of its widgets, while only they make it give way.
     std::vector<Rect> _sparksUnder;
     /// How much of the part around a firm control showed before it gave way, which the control keeps.

@@ -177,6 +177,32 @@ TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThins
     Drive("click diamondBar/plus\nwait 1\nexpect popup == \"PopupMainShop\"");
 }
 
+// The caption carries the lesson's words: over a bubble it thins less than a bar does, so that they still read.
+TEST_F(HudGivesWayTest, TheCaptionThinsOverABubbleLessThanABarSoThatItsWordsStillRead) {
+    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 0.5");
+    SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("diamondBar");
+    bar.SetActive(true);
+    Drive("wait 0.2");
+    const Handle<SceneObject> words = Lobby::Registered()->Object().FindDescendant("textMain");
+    ASSERT_TRUE(words);
+    const Handle<GivesWayToBubbles> caption = words->GetComponentInParents<GivesWayToBubbles>();
+    ASSERT_TRUE(caption);
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    for (const Handle<SceneObject>& part : {words, bar.FindDescendant("textCount")}) {
+        const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(*WidgetSearch::ScreenCentre(Widget::Of(*part)));
+        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        const auto bubble =
+            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record});
+        ASSERT_TRUE(bubble);
+        bubble->SetPutWhereItLies();  // dragged there
+    }
+    Drive("wait 0.5");
+    ASSERT_TRUE(caption->IsGivingWay());
+    ASSERT_TRUE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+    EXPECT_GE(WidgetTree::StyleOf(*words).opacity, 0.6f) << "the caption's words fade past reading";
+    EXPECT_LE(WidgetTree::StyleOf(*bar.FindDescendant("textCount")).opacity, 0.35f) << "the bar stays whole";
+}
+
 // On a screen taller than the wide view, a bank of cloud hides the board along the top, under the bars: a bubble
 // there cannot be seen, and a bar that thinned over it would look faded over nothing. One just below the bank, under
 // the left column, still has its button give way.
