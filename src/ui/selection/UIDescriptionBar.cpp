@@ -47,6 +47,7 @@ constexpr int FirstLessonHintString = 510940;
 constexpr int LessonHintMissions = 10;
 /// The first mission's line until its merge brings a bubble, which the mission's own line tells how to open.
 constexpr int BeforeBubbleHintString = 510952;
+constexpr int BubbleComingHintString = 510992;
 /// The fifth mission's line once the magnet has gathered the eggs, until they merge.
 constexpr int GatheredEggsHintString = 510953;
 /// The fifth mission's line once its magnet lesson is done: what is left to clear the island. The board waits, and
@@ -424,10 +425,10 @@ int UIDescriptionBar::IdleHintString() const {
         return _hasIslandRisen || _isHeldUntilLessonDone || isNextRising ? RisingIslandHintString
                                                                          : HealedIslandHintString;
     }
-    // Once the eggs have merged, the creature they made has promised the bubble that comes after its land opens.
-    if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty() &&
-        CampEngine::Mod_CreatureMgr().Totalpower() == 0) {
-        return BeforeBubbleHintString;
+    // Once the eggs have merged, the creature they made has promised the bubble that comes after its land opens: the
+    // bar says so until the bubble is there to tap.
+    if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty()) {
+        return CampEngine::Mod_CreatureMgr().Totalpower() == 0 ? BeforeBubbleHintString : BubbleComingHintString;
     }
     if (mission == MagnetMission) {
         if (IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) {
