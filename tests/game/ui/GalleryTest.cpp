@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/text/Text.h"
+#include "base/time/DateTime.h"
 #include "data/specs/objects/Classification.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/Label.h"
@@ -146,6 +147,24 @@ TEST_F(PageGalleryTest, TheEventAreaGiftsTextsClearTheEventsPicture) {
     ASSERT_FALSE(picture.empty());
     for (const Rect& text : texts) {
         for (const Rect& part : picture) EXPECT_FALSE(text.Overlaps(part));
+    }
+}
+
+// The mini event's pages are drawn inside one of its windows, so that their timer shows the time left, even on a
+// date between two windows.
+TEST_F(PageGalleryTest, TheMiniEventsPagesShowTheTimeLeftOnAnyDate) {
+    Game().LaunchBlank();
+    Game().GetClock().SetUtcNow(DateTime(2027, 1, 1, 17));
+    for (const char* page : {"MiniEvent", "MiniEvent-complete"}) {
+        SCOPED_TRACE(page);
+        Open(page);
+        const auto labels = World::Current().Scenes().FindAll<Label>();
+        const auto timer = std::ranges::find_if(labels, [](const Handle<Label>& label) {
+            const Handle<Widget> box = label->Object().GetComponent<Widget>();
+            return label->Object().Path().ends_with("timer/time") && box && WidgetSearch::IsVisible(*box);
+        });
+        ASSERT_NE(timer, labels.end());
+        EXPECT_FALSE((*timer)->Text().empty());
     }
 }
 

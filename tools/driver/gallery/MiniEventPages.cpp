@@ -2,6 +2,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/minievent/MiniEventPopups.h"
@@ -42,6 +43,17 @@ Handle<Popup_5Merge_Main> ShowMiniEvent() {
     return popup;
 }
 
+/// A page of the event, drawn a day and a half into one of its windows: the game's own date may fall between two, when
+/// the event is closed and its popup shows no time left.
+GalleryPage InWindow(std::function<void()> show) {
+    return {[staged = Gallery::Staged(std::move(show))](Driver& driver) {
+        using Mini = ModuleMiniEventManager;
+        driver.GetClock().SetUtcNow(
+            DateTime(Mini::AnchorYear, Mini::AnchorMonth, Mini::AnchorDay, Mini::AnchorHour).AddHours(30));
+        staged.show(driver);
+    }};
+}
+
 void Tap(const Handle<Popup_5Merge_Main>& popup, std::string_view name) {
     if (!popup) return;
     if (const auto part = popup->Object().FindDescendant(name)) {
@@ -52,29 +64,29 @@ void Tap(const Handle<Popup_5Merge_Main>& popup, std::string_view name) {
 GalleryPageMap MiniEventPages() {
     GalleryPageMap pages;
     // Two tiers claimed, two more waiting, on the way to the fifth.
-    pages["MiniEvent"] = Gallery::Staged([] {
+    pages["MiniEvent"] = InWindow([] {
         StageMiniEvent(700, 2);
         ShowMiniEvent();
     });
-    pages["MiniEvent-start"] = Gallery::Staged([] {
+    pages["MiniEvent-start"] = InWindow([] {
         StageMiniEvent(0, 0);
         ShowMiniEvent();
     });
-    pages["MiniEvent-complete"] = Gallery::Staged([] {
+    pages["MiniEvent-complete"] = InWindow([] {
         StageMiniEvent(2500, 10);
         ShowMiniEvent();
     });
-    pages["MiniEvent-help"] = Gallery::Staged([] {
+    pages["MiniEvent-help"] = InWindow([] {
         StageMiniEvent(300, 1);
         Tap(ShowMiniEvent(), "btnHelp");
     });
     // The free box taken a moment ago: its slot counts down.
-    pages["MiniEvent-shop"] = Gallery::Staged([] {
+    pages["MiniEvent-shop"] = InWindow([] {
         ModuleMiniEventManager& mini = StageMiniEvent(300, 1);
         if (const auto& record = mini.Userdata()) record->latestFreeRewardClaimedTime = DateTime::Now().Ticks();
         Tap(ShowMiniEvent(), "tabShop");
     });
-    pages["MiniEvent-shop-free"] = Gallery::Staged([] {
+    pages["MiniEvent-shop-free"] = InWindow([] {
         StageMiniEvent(300, 1);
         Tap(ShowMiniEvent(), "tabShop");
     });
