@@ -85,7 +85,7 @@ protected:
         return {at[0].AsInt(), at[1].AsInt()};
     }
 
-    /// A Life Sapling put on the cell: the object that stands there.
+    /// A Young Tree of Life put on the cell: the object that stands there.
     CampObjectBase& PutSapling(Vec2Int cell) {
         Drive(fmt::format("put {} {} {}", cell.x, cell.y, LifeSapling));
         return *CampEngine::GetCampCellOnCoordinate(cell)->Campobject();

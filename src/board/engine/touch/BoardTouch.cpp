@@ -46,7 +46,7 @@ namespace {
 
 /// The kinds of things that a touch can pick, in the order in which one wins over the next.
 enum class Picked { Creature, MissionAngel, FloatingObj, ChestIsland, CampObject };
-/// "Things on grey land are asleep and can't move. Heal the land first, or merge alike onto them."
+/// "Things on dead land are asleep and can't move. Heal the land first, or merge alike onto them."
 constexpr int AsleepStaysText = 510950;
 /// The least time between two tellings of it, in seconds.
 constexpr double AsleepWordPause = 20;
