@@ -435,8 +435,8 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
     if (isHeld) return false;
-    // Asked again at the next look: once the pointer has left it, it moves.
-    if (IsReachedFor(*bubble)) return false;
+    // Asked again at the next look: once the pointer has left it, or the game has moved the view, it moves.
+    if (IsReachedFor(*bubble) || IsInThePlayersSight(*bubble)) return false;
     // A mark's name grows as the view zooms out: the bubble keeps half its own width further off, so that it does not
     // come under the name again at the next zoom and move once more.
     const float room = bubble->Extent().Size().x / 2;
@@ -471,6 +471,13 @@ bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) {
     // Over a widget, the tap would go to the widget.
     return CoveredBy(bubble).Contains(Vec2(CampEngine::ScreenToWorldPoint(Input::PointerPosition()))) &&
            !WidgetSystem::Current().IsPointerOverWidget();
+}
+
+bool ModuleFloatingObjectManager::IsInThePlayersSight(const FloatingObj& bubble) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera() || !cameras.IsViewMovedByHand()) return false;
+    const Rect open = HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect());
+    return !CoveredBy(bubble).Intersection(open).IsEmpty();
 }
 
 std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas() {
