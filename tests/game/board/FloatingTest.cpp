@@ -27,6 +27,7 @@
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -329,7 +330,7 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
     } windows[] = {
         {{1280, 800}, {1900, 1850}, false, 2},
         {{1280, 800}, {1500, 2000}, true, 4},
-        {{720, 1280}, {1250, 2000}, true, 4},
+        {{720, 1280}, {1250, 2000}, true, 3},
     };
     // The land of this mission's island and of the next.
     std::set<std::pair<int, int>> island;
@@ -393,7 +394,15 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         }
         EXPECT_GE(inSight, window.inSight) << "whole in the open part of the view";
         ASSERT_EQ(landed.size(), 16u);
-        const float width = Floating().FloatingObjs().front()->Extent().Size().x;
+        // Apart by the shell as it is drawn, which is wider than the bubble is touched: no two glasses overlap. The
+        // shell's rim lies 87.5 from its middle in a picture 220 across.
+        float width = 0;
+        for (const auto& picture :
+             Floating().FloatingObjs().front()->Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+            const std::optional<Rect> drawn = picture->Object().Name() == "glass" ? picture->Bounds() : std::nullopt;
+            if (drawn) width = std::max(width, drawn->Size().x * 175 / 220);
+        }
+        ASSERT_GT(width, Floating().FloatingObjs().front()->Extent().Size().x);
         float nearest = std::numeric_limits<float>::max();
         for (size_t i = 0; i < landed.size(); ++i) {
             for (size_t j = i + 1; j < landed.size(); ++j) {

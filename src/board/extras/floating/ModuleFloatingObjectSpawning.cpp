@@ -51,8 +51,9 @@ constexpr float MagnetFlightSeconds = 1;
 /// The directions from its place's middle, and the rings around it, that a thrown bubble's landing is chosen from.
 constexpr int LandingDirections = 36;
 constexpr int LandingRings = 10;
-/// A bubble is touched at least this wide: one that lands this far from another hides nothing of it.
-constexpr float LandingSpacing = 150;
+/// A bubble's shell is drawn this wide, rim and all, at the widest of its sway, wider than it is touched: one that
+/// lands this far from another hides nothing of it.
+constexpr float LandingSpacing = 182;
 /// How far a landing bubble keeps from every other, as a share of its width: no more than a third of it lies under
 /// another.
 constexpr float LandingLeastApart = 2.0f / 3;
@@ -313,7 +314,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     };
     // The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as
     // the clouds hold room for the bubbles that the open land has not, and hide nothing to tap.
-    const float margin = spacing / 2;
+    const float margin = std::max(extent.Size().x, extent.Size().y) / 2;
     const auto byLand = [&](Vec2 point) {
         return LiesByLand(point, margin, [&](Vec2Int cell) {
             const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
