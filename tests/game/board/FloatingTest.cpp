@@ -27,6 +27,7 @@
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -329,7 +330,7 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
     } windows[] = {
         {{1280, 800}, {1900, 1850}, false, 2},
         {{1280, 800}, {1500, 2000}, true, 4},
-        {{720, 1280}, {1250, 2000}, true, 4},
+        {{720, 1280}, {1250, 2000}, true, 3},
     };
     // The land of this mission's island and of the next.
     std::set<std::pair<int, int>> island;
@@ -393,7 +394,15 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         }
         EXPECT_GE(inSight, window.inSight) << "whole in the open part of the view";
         ASSERT_EQ(landed.size(), 16u);
-        const float width = Floating().FloatingObjs().front()->Extent().Size().x;
+        // Apart by the shell as it is drawn, which is wider than the bubble is touched: no two glasses overlap. The
+        // shell's rim lies 87.5 from its middle in a picture 220 across.
+        float width = 0;
+        for (const auto& picture :
+             Floating().FloatingObjs().front()->Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+            const std::optional<Rect> drawn = picture->Object().Name() == "glass" ? picture->Bounds() : std::nullopt;
+            if (drawn) width = std::max(width, drawn->Size().x * 175 / 220);
+        }
+        ASSERT_GT(width, Floating().FloatingObjs().front()->Extent().Size().x);
         float nearest = std::numeric_limits<float>::max();
         for (size_t i = 0; i < landed.size(); ++i) {
             for (size_t j = i + 1; j < landed.size(); ++j) {
@@ -672,9 +681,10 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfTheViewToComeMovesIntoTheOpen) {
 // view that the game glides to, wait while the player taps, so that the next tap finds it where it was; they are made
 // once the finger has rested. The bubble the pointer stands over, which the player reaches for, keeps its place while
 // it does: under the HUD the HUD gives way to it, and on a mark it moves aside once the pointer has left it. A pointer
-// over a widget reaches for the widget.
+// over a widget reaches for the widget. One in sight of a view that the player panned to stays off a mark's move until
+// the game moves the view.
 enum class OwnMove { AsideFromAMark, OutFromUnderTheHud };
-enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor, PointsAtAWidgetOverIt };
+enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor, PointsAtAWidgetOverIt, Pans };
 struct OwnMoveCase {
     OwnMove move;
     PlayerDoes player;
@@ -768,6 +778,36 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
     const Vec2 farCorner = view.min + view.Size() * 0.1f;
     ASSERT_GT(glm::distance(farCorner, touchMiddle), 2 * bubble->Extent().Size().x);
     const Vec2 elsewhere = camera.WorldToScreen(farCorner);
+    if (player == PlayerDoes::Pans) {
+        // A short pan keeps the bubble in sight; the mark comes once the finger has long rested.
+        auto& cameras = CampEngine::Mod_CameraMgr();
+        Play(4);                             // the first lesson's camera move
+        PopupManager::Instance().HideAll();  // its dialogue, whose dim would take the pan
+        cameras.SetTouchEnabled(true);
+        cameras.SetMainCameraProperty(touchMiddle.x, touchMiddle.y, 500);
+        Step();
+        const Vec2 from = camera.WorldToScreen(camera.ViewRect().min + camera.ViewRect().Size() * 0.1f);
+        Feed(FingerEvent::Action::Press, from);
+        Step();
+        for (int i = 1; i <= 6; ++i) {
+            Feed(FingerEvent::Action::Move, from + Vec2(10.0f * static_cast<float>(i), 0));
+            Step();
+        }
+        Feed(FingerEvent::Action::Release, from + Vec2(60, 0));
+        Play(2);
+        ASSERT_TRUE(cameras.IsViewMovedByHand());
+        const Vec2 at(bubble->Position());
+        const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+        ASSERT_EQ(whole.Intersection(HudBands::OpenPartOf(camera.ViewRect())), whole) << "panned out of sight";
+        begin();
+        Play(1.5f);
+        EXPECT_FALSE(hasMoved()) << "moved in sight of the view that the player panned to";
+        const Vec2 here(camera.Object().Position());
+        cameras.SetTweenMoveMainCamera(0.3f, here.x, here.y - 20);
+        Play(1.5f);
+        EXPECT_TRUE(hasMoved()) << "left on the mark once the game had moved the view";
+        return;
+    }
     if (player == PlayerDoes::TurnsTheWheel) {
         Feed(FingerEvent::Action::Move, elsewhere);
         InputSystem::Current().Feed(WheelEvent{1});
@@ -790,6 +830,7 @@ const OwnMoveCase OwnMoveCases[] = {
     {OwnMove::AsideFromAMark, PlayerDoes::TurnsTheWheel, "AsideFromAMarkAmidTurnsOfTheWheel"},
     {OwnMove::AsideFromAMark, PlayerDoes::ReachesFor, "AsideFromAMarkReachedFor"},
     {OwnMove::AsideFromAMark, PlayerDoes::PointsAtAWidgetOverIt, "AsideFromAMarkUnderAWidget"},
+    {OwnMove::AsideFromAMark, PlayerDoes::Pans, "AsideFromAMarkInAViewThePlayerPanned"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::Taps, "OutFromUnderTheHudAmidTaps"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::TurnsTheWheel, "OutFromUnderTheHudAmidTurnsOfTheWheel"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::ReachesFor, "OutFromUnderTheHudReachedFor"},

@@ -10,11 +10,13 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/skills/CampSkillClarify2.h"
 #include "board/extras/skills/CampSkillFeedback.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/PictureHit.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "save/DataManager.h"
@@ -234,4 +236,39 @@ TEST_F(HealInFlightTest, ACloudOverTheDeadLandThatAnOrbHealsThinsUntilTheOrbsAre
     EXPECT_FALSE(target.IsRequiredHeal());
     EXPECT_TRUE(isWhole()) << "the cloud is whole again";
     Drive("expect errors == 0");
+}
+
+// The first orbs pick among the nearest dead cells: where some of those show in the open part of the view and some do
+// not, every orb goes to one that shows, so that the player sees where the spark's heal goes.
+TEST_F(HealInFlightTest, AnOrbWithAChoiceOfDeadCellsGoesToOneInSight) {
+    const std::vector<CampCell*> dead = DeadLand(1, [](CampCellData& record) {
+        record.isRequiredHeal = true;
+        record.intRequiredHeal = 40;
+        record.intCurrentHeal = 0;
+    });
+    const auto open = [] { return HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect()); };
+    const auto isInSight = [&](const CampCell* cell) {
+        return open().Contains(Vec2(cell->DisplayPos()) + CampEngine::CellMiddle);
+    };
+    // A view at the edge of the land that the origin's nearest dead cells lie across: some show, some do not.
+    ModuleSkillManager& skills = CampEngine::Mod_SkillMgr();
+    CampCell* origin = nullptr;
+    for (CampCell* cell : dead) {
+        if (cell->IsCompleteDead()) continue;
+        const Vec2 middle = Vec2(cell->DisplayPos()) + CampEngine::CellMiddle;
+        CampEngine::SetWorldCameraModuleProperty(middle.x + open().Size().x * 0.45f, middle.y, 300);
+        CampSkillClarify2 probe(*cell, 1, 1);
+        const std::vector<CampCell*> near = probe.GetNearCellsList(*cell, true, CampSkillClarify2::FIND_OFFSET);
+        const auto seen = std::ranges::count_if(near, isInSight);
+        if (seen > 0 && seen < static_cast<std::ptrdiff_t>(near.size())) {
+            origin = cell;
+            break;
+        }
+    }
+    ASSERT_TRUE(origin) << "no view leaves some of the nearest dead cells out of sight";
+    // Sixteen orbs of one point each, spent on the cells they reach.
+    skills.Add<CampSkillClarify2>(*origin, 16, 16).FinishNow();
+    for (const CampCell* cell : dead) {
+        if (cell->HealRealCnt() > 0) EXPECT_TRUE(isInSight(cell)) << cell->PosX() << ", " << cell->PosY();
+    }
 }

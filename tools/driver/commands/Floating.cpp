@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -18,6 +20,7 @@
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
@@ -125,6 +128,31 @@ const Register<StateKey> BubbleOverlapKey("bubbleOverlap", {[](Driver&) -> Json 
                                               }
                                               return std::round(most * 100) / 100;
                                           }});
+/// How far the two nearest bubbles at rest overlap as they are drawn, as a share of the shell's width: 0 when no glass
+/// touches another. The shell's rim lies 87.5 from its middle in a picture 220 across.
+const Register<StateKey> GlassOverlapKey(
+    "glassOverlap", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        std::vector<std::pair<Vec2, float>> shells;
+        for (const auto& bubble : Floating().GetRestingBubbles()) {
+            float width = 0;
+            for (const auto& picture : bubble->Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+                const std::optional<Rect> drawn =
+                    picture->Object().Name() == "glass" ? picture->Bounds() : std::nullopt;
+                if (drawn) width = std::max(width, drawn->Size().x * 175 / 220);
+            }
+            if (width > 0) shells.emplace_back(Vec2(bubble->Position()), width);
+        }
+        double most = 0;
+        for (size_t i = 0; i < shells.size(); ++i) {
+            for (size_t j = i + 1; j < shells.size(); ++j) {
+                const float width = (shells[i].second + shells[j].second) / 2;
+                const float apart = glm::distance(shells[i].first, shells[j].first);
+                most = std::max(most, 1.0 - std::min(apart / width, 1.0f));
+            }
+        }
+        return std::round(most * 100) / 100;
+    }});
 /// Where each bubble at rest shows, in window pixels from the top left as the commands take them, and the cell under
 /// its middle: a script that taps bubbles finds them so.
 const Register<StateKey> BubblePlacesKey(

@@ -5,8 +5,10 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/skills/CampSkillBase.h"
+#include "board/extras/skills/CampSkillClarify2.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
@@ -141,6 +143,22 @@ Json Skills(Driver&) {
     return kinds;
 }
 
+/// Where the healing orbs in flight or healing go: to a cell whose middle shows in the open part of the view, or not.
+Json OrbTargets(Driver&) {
+    if (!CampEngine::IsConstructed() || !CampEngine::IsInited()) return {};
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    int inSight = 0, outOfSight = 0;
+    for (const auto& skill : CampEngine::Mod_SkillMgr().RunningSkills()) {
+        const auto* heal = dynamic_cast<const CampSkillClarify2*>(skill.get());
+        if (!heal) continue;
+        for (const auto& orb : heal->Orbs()) {
+            const bool isSeen = open.Contains(Vec2(orb->targetcell->DisplayPos()) + CampEngine::CellMiddle);
+            ++(isSeen ? inSight : outOfSight);
+        }
+    }
+    return Json::Object{{"inSight", inSight}, {"outOfSight", outOfSight}};
+}
+
 /// The heal that the open dead land still waits for.
 Json HealNeeded(Driver&) {
     const CampBase* camp = CurrentCamp();
@@ -167,5 +185,6 @@ const Register<Command> AnnounceCommand("announce", {"N", "play the announcement
 const Register<StateKey> SkillsRunningKey("skillsRunning", {SkillsRunning});
 const Register<StateKey> SkillsKey("skills", {Skills});
 const Register<StateKey> HealNeededKey("healNeeded", {HealNeeded});
+const Register<StateKey> OrbTargetsKey("orbTargets", {OrbTargets});
 
 }  // namespace

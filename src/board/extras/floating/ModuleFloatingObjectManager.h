@@ -166,8 +166,9 @@ private:
     void KeepBubblesOffMarkedThings();
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
     /// uncovered, with room for the marks' names to grow as the view zooms out, and no creature under it; one that has
-    /// nowhere to go is not asked again until it moves; one that the pointer stands over stays while it does. It
-    /// returns whether the bubble moves.
+    /// nowhere to go is not asked again until it moves; one that the pointer stands over stays while it does, and one
+    /// in sight of a view that the player moved stays until the game moves the view. It returns whether the bubble
+    /// moves.
     bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas);
     /// Where the creatures of the camp show now.
     static std::vector<Rect> CreatureAreas();
@@ -181,6 +182,9 @@ private:
     /// Whether the pointer stands over the bubble, and over no widget: the player may be reaching for it, and it keeps
     /// its place.
     static bool IsReachedFor(const FloatingObj& bubble);
+    /// Whether the bubble shows in the open part of a view that the player moved by hand, and the game has not moved
+    /// since: the player pans to what they mean to tap, and it keeps its place.
+    static bool IsInThePlayersSight(const FloatingObj& bubble);
     /// Whether `whole` lies partly under the HUD in the view that the camera is coming to: neither whole in its open
     /// part nor wholly off it.
     static bool IsUnderTheComingHud(const Rect& whole);

@@ -51,8 +51,9 @@ constexpr float MagnetFlightSeconds = 1;
 /// The directions from its place's middle, and the rings around it, that a thrown bubble's landing is chosen from.
 constexpr int LandingDirections = 36;
 constexpr int LandingRings = 10;
-/// A bubble is touched at least this wide: one that lands this far from another hides nothing of it.
-constexpr float LandingSpacing = 150;
+/// A bubble's shell is drawn this wide, rim and all, at the widest of its sway, wider than it is touched: one that
+/// lands this far from another hides nothing of it.
+constexpr float LandingSpacing = 182;
 /// How far a landing bubble keeps from every other, as a share of its width: no more than a third of it lies under
 /// another.
 constexpr float LandingLeastApart = 2.0f / 3;
@@ -313,7 +314,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     };
     // The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as
     // the clouds hold room for the bubbles that the open land has not, and hide nothing to tap.
-    const float margin = spacing / 2;
+    const float margin = std::max(extent.Size().x, extent.Size().y) / 2;
     const auto byLand = [&](Vec2 point) {
         return LiesByLand(point, margin, [&](Vec2Int cell) {
             const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
@@ -435,8 +436,8 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
     if (isHeld) return false;
-    // Asked again at the next look: once the pointer has left it, it moves.
-    if (IsReachedFor(*bubble)) return false;
+    // Asked again at the next look: once the pointer has left it, or the game has moved the view, it moves.
+    if (IsReachedFor(*bubble) || IsInThePlayersSight(*bubble)) return false;
     // A mark's name grows as the view zooms out: the bubble keeps half its own width further off, so that it does not
     // come under the name again at the next zoom and move once more.
     const float room = bubble->Extent().Size().x / 2;
@@ -471,6 +472,13 @@ bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) {
     // Over a widget, the tap would go to the widget.
     return CoveredBy(bubble).Contains(Vec2(CampEngine::ScreenToWorldPoint(Input::PointerPosition()))) &&
            !WidgetSystem::Current().IsPointerOverWidget();
+}
+
+bool ModuleFloatingObjectManager::IsInThePlayersSight(const FloatingObj& bubble) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera() || !cameras.IsViewMovedByHand()) return false;
+    const Rect open = HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect());
+    return !CoveredBy(bubble).Intersection(open).IsEmpty();
 }
 
 std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas() {

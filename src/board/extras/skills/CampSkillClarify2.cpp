@@ -7,13 +7,16 @@
 
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/extras/skills/SkillFlight.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
+#include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Curve.h"
@@ -57,6 +60,20 @@ std::shared_ptr<const Curve> FlyingEase() {
 const Curve& FlyingTimeCurve() {
     static const Curve curve({{0, 1.8f, 2.174125f, 2.174125f}, {1, 3, 0.06139131f, 0.06139131f}});
     return curve;
+}
+
+/// One of the dead cells that the power may go to, at random: of those whose middle shows in the open part of the
+/// view, when there are any, so that the player sees where it goes and what it heals.
+CampCell& PickInSight(const std::vector<CampCell*>& candidates) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    std::vector<CampCell*> seen;
+    if (cameras.HasCamera()) {
+        const Rect open = HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect());
+        std::ranges::copy_if(candidates, std::back_inserter(seen), [&](const CampCell* cell) {
+            return open.Contains(Vec2(cell->DisplayPos()) + CampEngine::CellMiddle);
+        });
+    }
+    return *Random::Pick(seen.empty() ? candidates : seen);
 }
 
 }  // namespace
@@ -131,7 +148,7 @@ void CampSkillClarify2::ThrowPrimitiveOrbs() {
     if (_splitCount < 1) return;
     const int power = _healAmount / _splitCount;
     for (int i = 0; i < _splitCount; ++i) {
-        ThrowOrb(*_origin, *Random::Pick(candidates), _origin->DisplayPos(), power, false, 0);
+        ThrowOrb(*_origin, PickInSight(candidates), _origin->DisplayPos(), power, false, 0);
     }
 }
 
@@ -211,7 +228,7 @@ void CampSkillClarify2::PassOn(ClarifyOrb& orb, const std::function<void(CampCel
     if (candidates.empty()) return;
 
     const int power = orb.remainedamount;
-    const auto throwOn = [&](int amount) { onward(*Random::Pick(candidates), amount); };
+    const auto throwOn = [&](int amount) { onward(PickInSight(candidates), amount); };
     if (orb.OrbSplitCnt >= 2) return throwOn(power);
 
     const int half = power == 1 ? 1 : power / 2;

@@ -52,6 +52,8 @@ public:
     std::vector<CampCell*> GetNearCellsList(const CampCell& origin, bool includecompletedead, float offset);
 
     class ClarifyOrb;
+    /// The orbs in flight or healing.
+    const std::vector<std::unique_ptr<ClarifyOrb>>& Orbs() const { return _listOrb; }
 
 private:
     void SetDeadCellList();
