@@ -1,5 +1,7 @@
 #include "board/extras/missions/Module_missionAngel.h"
 
+#include <algorithm>
+
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
@@ -12,11 +14,15 @@ namespace {
 constexpr Vec2 FigureLow{-90, -40};
 constexpr Vec2 FigureHigh{90, 250};
 constexpr float ArrowTop = 410;
+/// How far above her cell her coming begins: she descends from there onto it.
+constexpr float DescentHeight = 320;
 
 }  // namespace
 
-Rect Module_missionAngel::AreaAt(Vec2 place, bool withArrow) {
-    return {place + FigureLow, place + Vec2(FigureHigh.x, withArrow ? ArrowTop : FigureHigh.y)};
+Rect Module_missionAngel::AreaAt(Vec2 place, bool withArrow, bool coming) {
+    float top = withArrow ? ArrowTop : FigureHigh.y;
+    if (coming) top = std::max(top, FigureHigh.y + DescentHeight);
+    return {place + FigureLow, place + Vec2(FigureHigh.x, top)};
 }
 
 void Module_missionAngel::Bind() {

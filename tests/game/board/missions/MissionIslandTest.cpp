@@ -441,4 +441,23 @@ TEST_F(AngelInALessonTest, TheViewGoesToTheAngelOnceTheLessonLetsGoOfIt) {
     Drive("expect errors == 0");
 }
 
+// She descends onto her cell from high above it. Where she lands just under the top bars, the view glides as she
+// comes by as much as shows her whole way down, not only where she lands: else her head came down behind the bars.
+TEST_F(AngelInALessonTest, TheViewShowsTheAngelsWholeWayDown) {
+    Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 17 16 500\nwait 1");
+    const Camera& camera = CampEngine::WorldCamera();
+    const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+    const Rect landed = Module_missionAngel::AreaAt(Vec2(0), false);
+    const Vec2 place(open.Centre().x, open.max.y - landed.max.y - 10);
+    ASSERT_TRUE(open.Contains(place + landed.min) && open.Contains(place + landed.max - Vec2(1)));
+    CampEngine::ShowAngel(Vec3(place, 0));
+    Drive("wait 0.5");
+    const Rect shown = HudBands::OpenPartOf(camera.ViewRect());
+    const Rect way = Module_missionAngel::AreaAt(place, false, true);
+    EXPECT_GE(shown.max.y + 0.5f, way.max.y)
+        << "her way down starts " << way.max.y - shown.max.y << " above the open part";
+    EXPECT_LE(shown.min.y - 0.5f, way.min.y);
+    Drive("expect errors == 0");
+}
+
 }  // namespace
