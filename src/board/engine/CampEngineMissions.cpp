@@ -40,9 +40,7 @@ void GlideToShowAngel(Vec3 displayPos) {
     // The arrow over her head must show whole too, clear of the HUD's bars and buttons at the top.
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     if (angel && !angel->IsActive()) return;
-    // She descends onto her cell from high above it: while she comes, her whole way down shows too.
-    const bool isComing = angel && !angel->IsReadyToClick();
-    const Rect figure = Module_missionAngel::AreaAt(Vec2(displayPos), angel && angel->AsksForTouch(), isComing);
+    const Rect figure = Module_missionAngel::AreaAt(Vec2(displayPos), angel && angel->AsksForTouch());
     const Vec2 shift{ShiftInto(figure.min.x, figure.max.x, open.min.x, open.max.x),
                      ShiftInto(figure.min.y, figure.max.y, open.min.y, open.max.y)};
     if (shift == Vec2(0)) return;

@@ -1,7 +1,5 @@
 #include "board/extras/missions/Module_missionAngel.h"
 
-#include <algorithm>
-
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
@@ -14,15 +12,11 @@ namespace {
 constexpr Vec2 FigureLow{-90, -40};
 constexpr Vec2 FigureHigh{90, 250};
 constexpr float ArrowTop = 410;
-/// How far above her cell her coming begins: she descends from there onto it.
-constexpr float DescentHeight = 320;
 
 }  // namespace
 
-Rect Module_missionAngel::AreaAt(Vec2 place, bool withArrow, bool coming) {
-    float top = withArrow ? ArrowTop : FigureHigh.y;
-    if (coming) top = std::max(top, FigureHigh.y + DescentHeight);
-    return {place + FigureLow, place + Vec2(FigureHigh.x, top)};
+Rect Module_missionAngel::AreaAt(Vec2 place, bool withArrow) {
+    return {place + FigureLow, place + Vec2(FigureHigh.x, withArrow ? ArrowTop : FigureHigh.y)};
 }
 
 void Module_missionAngel::Bind() {

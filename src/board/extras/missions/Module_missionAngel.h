@@ -24,9 +24,8 @@ public:
     void SetAsksForTouch(bool asks) { _asksForTouch = asks; }
     bool AsksForTouch() const { return _asksForTouch; }
     /// What shows of her about the cell at `place`, in the world: her wings across, from her hem's shadow to her halo,
-    /// or up to the top of the arrow that bounces over her head; while she is `coming`, up to her halo where her
-    /// descent begins, high over the cell.
-    static Rect AreaAt(Vec2 place, bool withArrow, bool coming = false);
+    /// or up to the top of the arrow that bounces over her head.
+    static Rect AreaAt(Vec2 place, bool withArrow);
     /// Where she stands now, with the arrow when her coming asks for a touch, whether or not it has come yet.
     Rect Area() const { return AreaAt(Vec2(Object().Position()), _asksForTouch); }
 
