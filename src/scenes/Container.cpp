@@ -14,6 +14,7 @@
 #include "core/events/EventManager.h"
 #include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
@@ -60,6 +61,7 @@ void Container::CorvantaAwake() {
     FirebaseWrapper::Log("Container Awaked");
     FitLetterBox();
     World::Current().OnScreenResized.Add(this, &Container::FitLetterBox);
+    ToastMessage::KeepClearOfEdges(HudBands::Top, HudBands::Bottom);
     StartRoutine(StartGame());
 }
 

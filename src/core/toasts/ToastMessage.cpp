@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
 
 REGISTER_COMPONENT(ToastMessage);
@@ -84,11 +85,19 @@ void ToastMessage::FollowTarget(Vec2 target) {
 
 void ToastMessage::ApplyFinalPosition(Vec2 screenPos) {
     // A toast about something stands on the point above it, so that it does not hide what it speaks of; over a side
-    // button or near the top, half of the text would be off the screen.
+    // button or near the top, half of the text would be off the screen. Near the top or the bottom it stays clear of
+    // the bars and the caption there, which it would hide, where the screen is tall enough to leave room between.
     SceneObject& toast = _screenToastMessage->Object();
     const Vec2 half = Widget::Of(toast).Size() * toast.Scale() / 2.0f;
     const Vec2 screen(World::Current().ScreenSize());
     const float x = std::max(half.x, std::min(screenPos.x, screen.x - half.x));
-    const float y = std::max(half.y, std::min(screenPos.y + half.y, screen.y - half.y));
+    float low = half.y;
+    float high = screen.y - half.y;
+    const Vec2 edges = _edges * Canvas::ScreenScale();
+    if (high - low >= edges.x + edges.y) {
+        low += edges.y;
+        high -= edges.x;
+    }
+    const float y = std::max(low, std::min(screenPos.y + half.y, high));
     toast.SetPosition(Vec2(x, y));
 }

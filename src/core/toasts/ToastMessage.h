@@ -24,6 +24,10 @@ public:
     static void ShowScreenMessage(int keyId, float scale = 1) { ShowToastMessage(keyId, Vec3(0), true, scale); }
     static void ShowToastMessage(int keyId, Vec3 targetPos, bool isUI, float scale = 1);
 
+    /// The bands along the screen's top and bottom, in units of the interface, where the bars and the caption stand: a
+    /// toast about a point keeps out of them, so that it covers neither.
+    static void KeepClearOfEdges(float top, float bottom) { _edges = {top, bottom}; }
+
 private:
     void Bind() override;
     void Awake() override;
@@ -34,6 +38,7 @@ private:
     void ApplyFinalPosition(Vec2 screenPos);
 
     static inline Handle<ToastMessage> _instance;
+    static inline Vec2 _edges{0};
 
     Handle<ToastEffect> _screenToastMessage;
     std::optional<Vec2> _targetWorldPos;

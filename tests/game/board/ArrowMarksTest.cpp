@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -148,6 +150,34 @@ TEST_F(ArrowMarksTest, TheIdleHintsArrowStandsOverASparkInTheOpen) {
     CampEngine::Mod_CampMgr().ShowUserIdle();
     EXPECT_TRUE(On(18, 16)->IsArrowGuideShown());
     EXPECT_FALSE(On(16, 16)->IsArrowGuideShown());
+}
+
+// A spark that a creature stands over is hidden behind it: the idle hint's arrow goes to one in the open, though
+// farther from the view's middle, and to the near one once the creature has gone.
+TEST_F(ArrowMarksTest, TheIdleHintsArrowPassesOverASparkThatACreatureHides) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {0}\nput 19 16 {0}\nlook-at-cell 17 16 700\n"
+                    "wait 1",
+                    LifeSpark));
+    const Handle<CampObjectBase> near = On(17, 16);
+    const Handle<CampObjectBase> far = On(19, 16);
+    ASSERT_TRUE(near && far);
+    near->HideArrowGuide();
+    far->HideArrowGuide();
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    ASSERT_TRUE(near->IsArrowGuideShown());
+    near->HideArrowGuide();
+
+    // A creature at rest on the near one's cell, just in front of it.
+    Drive("give-creature 2500201");
+    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
+    ASSERT_FALSE(creatures.empty());
+    RoruzeBase& creature = *creatures.back();
+    const Affine toLayer = creature.Object().Parent()->LocalToWorld().Inverse();
+    creature.SetPosition(Vec3(toLayer.Apply(Vec2(near->Object().Position()) - Vec2(0, 1)), 0));
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    EXPECT_TRUE(far->IsArrowGuideShown());
+    EXPECT_FALSE(near->IsArrowGuideShown());
 }
 
 // The bar asks to heal the island's grey land. With none of it on the screen, an idle player's first hint brings the

@@ -125,6 +125,33 @@ TEST_F(OverlaysTest, AToastFollowsTheBoardForTwoSecondsAndIsNotInterruptedByAPol
     Drive("wait 0.5\nexpect-text screenToastMessage Free text");
 }
 
+// A toast about a point near the screen's top or bottom stays clear of the bars and the caption standing there, at
+// every shape and whatever lines its words take; one about a point between stands on it.
+TEST_F(OverlaysTest, AToastAboutAPointKeepsClearOfTheBarsAndTheCaption) {
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    constexpr float Top = 100;
+    constexpr float Bottom = 125;
+    ToastMessage::KeepClearOfEdges(Top, Bottom);
+    // Two lines in portrait.
+    constexpr int LongText = 510991;
+    for (const char* screen : {"1280 800", "1024 768", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.2", screen));
+        const float scale = Canvas::ScreenScale();
+        const Vec2 pixels = Canvas::ScreenSize() * scale;
+        for (const float from : {20.f, 120.f}) {
+            ToastMessage::ShowToastMessage(LongText, Vec3(pixels.x / 2, pixels.y - from * scale, 0), true);
+            const Rect plate = Widget::Of(toast->Object()).WorldRect();
+            EXPECT_LE(plate.max.y, pixels.y - Top * scale + 0.5f) << screen << ", " << from << " below the top";
+            ToastMessage::ShowToastMessage(LongText, Vec3(pixels.x / 2, from * scale, 0), true);
+            EXPECT_GE(Widget::Of(toast->Object()).WorldRect().min.y, Bottom * scale - 0.5f)
+                << screen << ", " << from << " above the bottom";
+        }
+        ToastMessage::ShowToastMessage(LongText, Vec3(pixels.x / 2, pixels.y / 2, 0), true);
+        EXPECT_NEAR(Widget::Of(toast->Object()).WorldRect().min.y, pixels.y / 2, 0.5f) << screen;
+    }
+    ToastMessage::KeepClearOfEdges(0, 0);
+}
+
 // A toast's words read near their size in every language and window shape: in a narrow window they take more lines,
 // and the plate grows taller for them rather than shrink them; it stays whole on the screen.
 TEST_F(OverlaysTest, EveryToastReadsNearItsSizeInEveryLanguageAndShape) {

@@ -1,7 +1,11 @@
 #include <cmath>
 
+#include "core/toasts/ToastEffect.h"
+#include "core/toasts/ToastMessage.h"
 #include "driver/Driver.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "scenes/Lobby.h"
 #include "ui/popups/PopupManager.h"
 
@@ -30,5 +34,20 @@ const Register<StateKey> CanvasKey("canvas", {[](Driver&) -> Json {
                                                                     : Json();
                                        return canvas;
                                    }});
+
+/// The toast that shows, as window pixels from the top left: its plate's top and bottom edges; nothing when none shows.
+const Register<StateKey> ToastKey("toast", {[](Driver&) -> Json {
+                                      const auto toasts = ToastMessage::Instance();
+                                      const auto toast =
+                                          toasts ? toasts->Object().GetComponentInChildren<ToastEffect>(Search::All)
+                                                 : nullptr;
+                                      if (!toast || toast->IsDone()) return Json();
+                                      const Rect plate = Widget::Of(toast->Object()).WorldRect();
+                                      const float height = World::Current().ScreenSize().y;
+                                      Json place;
+                                      place["top"] = static_cast<int>(std::lround(height - plate.max.y));
+                                      place["bottom"] = static_cast<int>(std::lround(height - plate.min.y));
+                                      return place;
+                                  }});
 
 }  // namespace

@@ -63,8 +63,8 @@ public:
     /// one clear of the clouds, then the nearest to the view's middle. None when no tree can answer there.
     Handle<CampObjectBase> TreeForDoubleTapHint(HintReach reach = HintReach::InTheOpen) const;
     /// Of the camp's life essences within `reach`, the one for the idle hint's arrow: one whose arrow shows whole in
-    /// the open, then one in the open before one under a bubble, or beside a cloud that its drawing may hide it under,
-    /// then the nearest to the view's middle; none when none lies within reach.
+    /// the open, then one in the open before one under a bubble or a creature, or beside a cloud that its drawing may
+    /// hide it under, then the nearest to the view's middle; none when none lies within reach.
     Handle<CampObjectBase> EssenceForArrowHint(HintReach reach = HintReach::InTheOpen) const;
     /// Pulls the objects up to the first of them.
     void GatherObject(const std::vector<Handle<CampObjectBase>>& target);

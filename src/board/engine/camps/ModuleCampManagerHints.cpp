@@ -3,6 +3,8 @@
 #include <optional>
 #include <tuple>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/Camp.h"
@@ -18,11 +20,13 @@
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/ObjectEvent.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/popups/Popups.h"
 #include "core/resources/E_Resource.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/streams/Timers.h"
@@ -130,6 +134,27 @@ bool BringDeadLandIntoView(const Camp* main) {
     return true;
 }
 
+/// Around what the object's pictures cover, in the world; a small square at its middle while it shows none.
+Rect DrawnArea(const CampObjectBase& object) {
+    std::optional<Rect> drawn;
+    if (const Handle<ObjectSkin> skin = object.NewSkin()) {
+        for (const Handle<SpriteRenderer>& renderer : skin->TryGetAllSpriteRenderers()) {
+            const std::optional<Rect> bounds = renderer && renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+            if (bounds) drawn = drawn ? drawn->Including(bounds->min).Including(bounds->max) : *bounds;
+        }
+    }
+    const Vec2 middle(object.GetCenterPosition());
+    return drawn ? *drawn : Rect::Around(middle, Vec2(1));
+}
+
+/// Whether a creature's body stands over part of the picture of `object`, which may then read as the creature's.
+bool IsHiddenByACreature(const CampObjectBase& object, const std::vector<Handle<RoruzeBase>>& creatures) {
+    const Rect drawn = DrawnArea(object);
+    return std::ranges::any_of(creatures, [&](const Handle<RoruzeBase>& creature) {
+        return creature && creature->BodyArea().Overlaps(drawn);
+    });
+}
+
 /// Whether the object stands beside land that is closed for anything but its dead grass, which lies under a cloud
 /// that spills over the cells around it.
 bool IsBesideCloud(const CampBase& camp, const CampObjectBase& object) {
@@ -220,6 +245,7 @@ Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint(HintReach reach) c
         std::erase_if(essences, [&](const Handle<CampObjectBase>& essence) { return !isInTheOpen(*essence); });
     }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles();
+    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
     const Vec2 middle = CampEngine::Mod_CameraMgr().ComingPosition();
     const auto rank = [&](const Handle<CampObjectBase>& essence) {
         const Vec2 at(essence->GetCenterPosition());
@@ -227,8 +253,10 @@ Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint(HintReach reach) c
             const Vec2 place(bubble->Position());
             return Rect{place + bubble->Extent().min, place + bubble->Extent().max}.Contains(at);
         });
-        return std::tuple(!isInTheOpen(*essence), isUnderBubble || IsBesideCloud(*camp, *essence),
-                          glm::distance(at, middle));
+        // A creature standing over a spark hides it: the arrow would seem to point at the creature.
+        const bool isHidden =
+            isUnderBubble || IsHiddenByACreature(*essence, creatures) || IsBesideCloud(*camp, *essence);
+        return std::tuple(!isInTheOpen(*essence), isHidden, glm::distance(at, middle));
     };
     const auto best = std::ranges::min_element(essences, {}, rank);
     return best != essences.end() ? *best : nullptr;

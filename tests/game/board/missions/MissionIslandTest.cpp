@@ -28,6 +28,8 @@
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ConsumeSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/widgets/FadeGroup.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
@@ -439,6 +441,42 @@ TEST_F(AngelInALessonTest, TheViewGoesToTheAngelOnceTheLessonLetsGoOfIt) {
     const Rect open = HudBands::OpenPartOf(camera.ViewRect());
     EXPECT_EQ(Rect(open.min - Vec2(0.5f), open.max + Vec2(0.5f)).Intersection(figure), figure);
     Drive("expect errors == 0");
+}
+
+// She descends onto her cell as she comes. Once she shows, her halo stays within what the view keeps in sight of her,
+// so that the glide that shows her whole also shows her coming: else her head came down behind the top bars.
+TEST_F(AngelInALessonTest, TheAngelComesDownWithinWhatTheViewShowsOfHer) {
+    Drive("lobby\nskip-lessons\nmission 5\nwait 4");
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec2 place = camera.ViewRect().Centre();
+    CampEngine::ShowAngel(Vec3(place, 0));
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    ASSERT_TRUE(angel && angel->IsActive());
+    const Handle<SceneObject> figure = angel->Object().Find("figure");
+    ASSERT_TRUE(figure);
+    const FadeGroup& fade = *figure->GetComponent<FadeGroup>();
+    const SpriteRenderer& halo = *figure->Find("halo")->GetComponent<SpriteRenderer>();
+    const float top = Module_missionAngel::AreaAt(place, false).max.y;
+    for (int step = 1; step <= 16; ++step) {
+        Drive("wait 0.1");
+        const std::optional<Rect> drawn = halo.Bounds();
+        ASSERT_TRUE(drawn);
+        if (fade.Alpha() >= 0.9f) EXPECT_LE(drawn->max.y, top) << step * 0.1f << " s into her coming";
+    }
+    // Touched, she raises the orb over her head, where once raised it does not hide her face.
+    Drive("wait 0.5");
+    ASSERT_TRUE(angel->IsReadyToClick());
+    angel->PlayActivate();
+    const SpriteRenderer& head = *figure->Find("head")->GetComponent<SpriteRenderer>();
+    const SpriteRenderer& orb = *figure->Find("orb")->GetComponent<SpriteRenderer>();
+    Drive("wait 0.2");
+    for (int step = 3; step <= 10; ++step) {
+        Drive("wait 0.1");
+        const std::optional<Rect> face = head.Bounds();
+        const std::optional<Rect> held = orb.Bounds();
+        ASSERT_TRUE(face);
+        if (held) EXPECT_FALSE(held->Contains(face->Centre())) << step * 0.1f << " s into her going";
+    }
 }
 
 }  // namespace
