@@ -1,5 +1,7 @@
 // The lessons of missions 6 to 10 on the main camp, and the first collection from the chest island. Each starts when
 // its island has risen and talks; some then guide the player's hand.
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "analytics/AppEventManager.h"
@@ -28,6 +30,9 @@ constexpr int Mission7DoubleTapChain = 4015;
 constexpr int BonePileTaps = 1;
 constexpr int Mission8ArrowChain = 4202;
 constexpr int Mission8ArrowLevel = 9;
+/// Where mission 10's hand carries its free sapling, to the four that stand stuck on land that only a merge heals.
+constexpr Vec2Int Mission10MergeCell{21, 17};
+constexpr std::array<Vec2Int, 4> Mission10StuckCells{{{22, 17}, {23, 17}, {21, 16}, {21, 15}}};
 
 /// The bone piles that mission 7 asks the player to harvest.
 std::vector<Handle<CampObjectBase>> BonePiles() {
@@ -40,9 +45,8 @@ std::vector<Handle<CampObjectBase>> BonePiles() {
 }  // namespace
 
 void ModuleTutorialManager::TalkThenFinish(FtueType step, DialogueType dialogue) {
-    CampEngine::SetStateSuspend();
     Ftue(step);
-    Talk(dialogue, Step(&ModuleTutorialManager::FinishTutorial));
+    HoldBoardAndTalk(dialogue, Step(&ModuleTutorialManager::FinishTutorial));
 }
 
 void ModuleTutorialManager::StartMission6Tutorial() {
@@ -120,9 +124,8 @@ void ModuleTutorialManager::StartMission8Tutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupMission8() {
     _isTutorialPlaying = true;
-    CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_32);
-    Talk(DialogueType::Tutorial_Start_8, Step(&ModuleTutorialManager::OnPopupMission8Closed));
+    HoldBoardAndTalk(DialogueType::Tutorial_Start_8, Step(&ModuleTutorialManager::OnPopupMission8Closed));
 }
 
 void ModuleTutorialManager::OnPopupMission8Closed() {
@@ -165,28 +168,41 @@ void ModuleTutorialManager::StartMission10Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
-    Focus({21, 17}, {this, [this] {
-                         CampEngine::SetStateSuspend();
-                         Ftue(FtueType::FTUE_39);
-                         Talk(DialogueType::Tutorial_Start_10, Step(&ModuleTutorialManager::OnMission10StartTalked));
-                         WatchQuests(_mission10Watch,
-                                     [this](const QuestEvent& event) { return CheckHealByMergeOn10(event); });
-                     }});
+    Focus(Mission10MergeCell,
+          {this, [this] {
+               CampEngine::SetStateSuspend();
+               Ftue(FtueType::FTUE_39);
+               Talk(DialogueType::Tutorial_Start_10, Step(&ModuleTutorialManager::OnMission10StartTalked));
+               WatchQuests(_mission10Watch, [this](const QuestEvent& event) { return CheckHealByMergeOn10(event); });
+           }});
 }
 
 void ModuleTutorialManager::OnMission10StartTalked() {
     CampEngine::SetStateUnsuspended();
+    // The island is the player's from the moment it shows, a little before the lesson starts: the merge that the hand
+    // would show may be made already. Its land is awake then, and the lesson goes on as after that merge rather than
+    // holding the board to a move that is no longer there.
+    const bool isMergedAlready = std::ranges::any_of(Mission10StuckCells, [](Vec2Int at) {
+        const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
+        return cell && !cell->IsRequiredHeal();
+    });
+    if (isMergedAlready) {
+        _mission10Watch.RenewLife();
+        Ftue(FtueType::FTUE_40);
+        HoldBoardAndTalk(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));
+        return;
+    }
     SetHarvest(false);
     HideTreeAndOrbGuides();
-    GuideMove({{20, 17}, {22, 17}, {23, 17}, {21, 16}, {21, 15}}, {20, 17}, {21, 17}, E_Resource::TutorialAnimation_10,
-              {this, [] { SetHarvest(true); }}, 0);
+    GuideMove(
+        {{20, 17}, Mission10StuckCells[0], Mission10StuckCells[1], Mission10StuckCells[2], Mission10StuckCells[3]},
+        {20, 17}, Mission10MergeCell, E_Resource::TutorialAnimation_10, {this, [] { SetHarvest(true); }}, 0);
 }
 
 bool ModuleTutorialManager::CheckHealByMergeOn10(const QuestEvent& event) {
     if (event.questType != QuestType::HEAL_BY_MERGE) return false;
-    CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_40);
-    TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));
+    TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial), false, true);
     return true;
 }
 

@@ -265,6 +265,8 @@ TEST_F(TutorialRoadTest, AStepsCallbackRunsOnceAndNotAgainAtTheEndOfALaterDimOnl
 
 // A talk that comes while the player taps, on the board or on the HUD, would take the next tap of their rhythm on its
 // dim: it waits until no finger has been down for a moment, and then opens. The board is held from the lesson's start.
+// A talk that the player's own play brings waits for their taps to pause, and the board is still theirs meanwhile:
+// what they tap does what it always does, and the board rests only once the talk is up.
 TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
     struct Case {
         const char* name;
@@ -277,24 +279,69 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         const std::string tap = fmt::format("tap {} {}\nwait 0.5", c.x, c.y);
         Drive(tap);
         Tutorials().StartCoinAppear();
-        EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(State("popup").AsString(), "") << "the talk opened amid the taps, before tap " << i;
+            EXPECT_NE(CampEngine::EngineState(), eEngineState::SUSPEND) << "the board rested under tap " << i;
             Drive(tap);
         }
         Drive("wait 0.2");
         EXPECT_EQ(State("popup").AsString(), "");
         Drive("wait 0.3");
         EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
-        Drive("click next\nclick check\nwait 0.5\nexpect errors == 0");
+        EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND) << "the talk is up over a board still in play";
+        Drive("click next\nclick check\nwait 0.5\nexpect errors == 0\nexpect engineState == IDLE");
         EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
     }
-    // A player who taps on and on still gets the talk, a few seconds on, between two taps.
-    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
-    Drive("tap 640 400\nwait 0.5");
-    Tutorials().StartCoinAppear();
-    for (int i = 0; i < 8 && State("popup").AsString().empty(); ++i) Drive("tap 640 400\nwait 0.5");
-    EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    // A player who taps at a slower beat than that is still tapping between two taps of it; one who taps on and on
+    // still gets the talk, some seconds on, between two taps.
+    for (const double beat : {1.0, 0.5}) {
+        SCOPED_TRACE(beat);
+        Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+        const std::string tap = fmt::format("tap 640 400\nwait {}", beat);
+        Drive(tap + "\n" + tap);
+        Tutorials().StartCoinAppear();
+        int taps = 0;
+        for (; taps < 16 && State("popup").AsString().empty(); ++taps) Drive(tap);
+        EXPECT_GE(taps, 6) << "the talk opened within the player's beat";
+        EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+        Drive("wait 0.5\nclick next\nclick check\nwait 0.5");
+    }
+}
+
+// A talk waiting for the taps to pause belongs to its camp: a player who goes to the creature camp meanwhile meets it
+// when they are back, not over the other camp, and the lesson that was marked as it began is not lost.
+TEST_F(TutorialRoadTest, ATalkWaitingAsThePlayerLeavesTheCampComesWhenTheyAreBack) {
+    Drive("lobby\nskip-lessons\nopen-creature-camp\nwait 1");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIAL_PERAL_CONSUME", "");
+    Drive("tap 640 400\nwait 0.3");
+    Tutorials().StartPearlConsumeTutorial();
+    ASSERT_EQ(State("popup").AsString(), "");
+    Drive("camp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 8");
+    EXPECT_EQ(State("conversation").Dump(), "null") << "the main camp's talk opened over the creature camp";
+    Drive("camp MAIN\nuntil camp == MAIN within 10\nuntil conversation == Tutorial_Pearl within 5");
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    FinishDialogue(2);
+    Drive("expect tutorial.playing == false\nexpect engineState == IDLE\nexpect errors == 0");
+}
+
+// Mission 10's island is the player's a moment before its lesson starts, and its merge can be made then: the lesson
+// then goes on from its first talk as after that merge, with no hand held over a move that is no longer there.
+TEST_F(TutorialRoadTest, MissionTensLessonGoesOnAsAfterItsMergeWhenThePlayerMadeItFirst) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION10 ""
+        mission 10
+        wait 2)");
+    ASSERT_EQ(State("tutorial.playing").Dump(), "false");
+    CampEngine::GetCampCell(22, 17)->ClarifyByMerge();
+    Drive("until conversation == Tutorial_Start_10 within 10");
+    FinishDialogue(3);
+    Drive(R"(
+        expect tutorial.guiding == false
+        until conversation == Tutorial_HealByMerge_10 within 2)");
+    FinishDialogue(2);
+    Drive("expect tutorial.playing == false\nexpect engineState == IDLE\nexpect errors == 0");
 }
 
 // The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
