@@ -1237,6 +1237,37 @@ TEST_F(TutorialRoadTest, ThePressAfterALookAmidTapsPicksNothingOnlyWhenTheLookWa
     Drive("expect errors == 0");
 }
 
+// A press that comes just after such a look picks nothing in the new view; one that goes on into a drag from a thing
+// there does not slide the land away under it either: the thing and the view both stay. On open land it pans.
+TEST_F(TutorialRoadTest, ADragJustAfterALookAmidTapsMovesNeitherTheThingNorTheView) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        mission 4
+        wait 2
+        clear-cell 16 15
+        wait 0.5)");
+    struct Case {
+        const char* name;
+        Vec2Int from;
+        bool isViewKept;
+    };
+    for (const Case& c : {Case{"from a thing", {18, 17}, true}, Case{"from open land", {16, 15}, false}}) {
+        SCOPED_TRACE(c.name);
+        Drive("tap-cell 16 15\nwait 0.1");
+        const Vec3 to = CampEngine::CellPositionToWorldPosition(Vec2Int(17, 16));
+        CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, to.x, to.y, CampEngine::KeepZoom);
+        Drive("until engineState == IDLE within 3");
+        const Camera& camera = CampEngine::WorldCamera();
+        const Vec3 before = camera.Object().Position();
+        Drive(fmt::format("drag-cell {} {} {} {} 0.3\nwait 0.1", c.from.x, c.from.y, c.from.x - 2, c.from.y));
+        EXPECT_EQ(camera.Object().Position() == before, c.isViewKept);
+        Drive(fmt::format("expect-cell {} {} {}", c.from.x, c.from.y, c.from == Vec2Int(18, 17) ? 1100101 : 0));
+        Drive("wait 1.5");
+    }
+    Drive("expect errors == 0");
+}
+
 // The five that mission 4's hand asks the player to merge can be merged while its lesson waits for the finger to lift:
 // the lesson then ends as after its merge, rather than waiting for good with harvesting off.
 TEST_F(TutorialRoadTest, MissionFoursLessonEndsWhenItsFiveWereMergedBeforeItStarted) {

@@ -257,6 +257,10 @@ bool ModuleCameraManager::IsViewMovedByHand() const {
     return _touchController && _touchController->IsMovedByHand();
 }
 
+void ModuleCameraManager::OnViewUsedByHand() {
+    if (_touchController) _touchController->SetMovedByHand(true);
+}
+
 void ModuleCameraManager::OnMovedByGame() {
     _isViewGlidedByHint = false;
     if (_touchController) _touchController->SetMovedByHand(false);

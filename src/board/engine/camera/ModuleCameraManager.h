@@ -79,9 +79,12 @@ public:
     /// What waits belongs to the camp of the moment: while the player is in another, it waits for them to come back.
     void AfterTapsPause(Callback<> then, double notBefore = 0);
 
-    /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, since
-    /// the game last moved it. A move of the game's own that nothing times must not take such a view back.
+    /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, or has
+    /// moved a thing on it, since the game last moved it. A move of the game's own that nothing times must not take
+    /// such a view back.
     bool IsViewMovedByHand() const;
+    /// The player has moved a thing on the view: it is theirs as much as one they panned.
+    void OnViewUsedByHand();
     /// Whether an idle hint has glided the view since the game last moved it for anything else. The hint's slide to
     /// grey land comes once for each view the game sets: a player who keeps still is not carried about again and again.
     bool IsViewGlidedByHint() const { return _isViewGlidedByHint; }
