@@ -30,6 +30,8 @@ constexpr int Mission7DoubleTapChain = 4015;
 constexpr int BonePileTaps = 1;
 constexpr int Mission8ArrowChain = 4202;
 constexpr int Mission8ArrowLevel = 9;
+/// The two buds that mission 7's hand merges with the one it carries, on land that only a merge heals.
+constexpr std::array<Vec2Int, 2> Mission7StuckCells{{{17, 17}, {17, 15}}};
 /// Where mission 10's hand carries its free sapling, to the four that stand stuck on land that only a merge heals.
 constexpr Vec2Int Mission10MergeCell{21, 17};
 constexpr std::array<Vec2Int, 4> Mission10StuckCells{{{22, 17}, {23, 17}, {21, 16}, {21, 15}}};
@@ -40,6 +42,15 @@ std::vector<Handle<CampObjectBase>> BonePiles() {
     auto piles = CampEngine::GetCampObjects(Mission7DoubleTapChain, 0, false);
     std::erase_if(piles, [](const auto& pile) { return !pile; });
     return piles;
+}
+
+/// Whether land that the lesson's merge would heal is awake already.
+template <std::size_t N>
+bool IsAnyAwake(const std::array<Vec2Int, N>& cells) {
+    return std::ranges::any_of(cells, [](Vec2Int at) {
+        const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
+        return cell && !cell->IsRequiredHeal();
+    });
 }
 
 }  // namespace
@@ -72,6 +83,13 @@ void ModuleTutorialManager::ShowTutorialPopupMission7() {
 }
 
 void ModuleTutorialManager::OnPopupMission7Closed() {
+    // As on mission 10, the merge that the hand would show may be made already, as the island rose.
+    if (IsAnyAwake(Mission7StuckCells)) {
+        CampEngine::SetStateUnsuspended();
+        _mission7Watch.RenewLife();
+        Mission7_MergeEvent(QuestEvent(QuestType::HEAL_BY_MERGE));
+        return;
+    }
     // Harvesting rests while the hand shows, and comes back with the move: the bone pile is to be harvested next.
     // Off first, as a hand that cannot show ends at once.
     SetHarvest(false);
@@ -182,11 +200,7 @@ void ModuleTutorialManager::OnMission10StartTalked() {
     // The island is the player's from the moment it shows, a little before the lesson starts: the merge that the hand
     // would show may be made already. Its land is awake then, and the lesson goes on as after that merge rather than
     // holding the board to a move that is no longer there.
-    const bool isMergedAlready = std::ranges::any_of(Mission10StuckCells, [](Vec2Int at) {
-        const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
-        return cell && !cell->IsRequiredHeal();
-    });
-    if (isMergedAlready) {
+    if (IsAnyAwake(Mission10StuckCells)) {
         _mission10Watch.RenewLife();
         Ftue(FtueType::FTUE_40);
         HoldBoardAndTalk(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));

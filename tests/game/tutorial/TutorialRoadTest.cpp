@@ -324,28 +324,32 @@ TEST_F(TutorialRoadTest, ATalkWaitingAsThePlayerLeavesTheCampComesWhenTheyAreBac
     Drive("expect tutorial.playing == false\nexpect engineState == IDLE\nexpect errors == 0");
 }
 
-// Mission 10's island is the player's a moment before its lesson starts, and its merge can be made then: the lesson
-// then goes on from its first talk as after that merge, with no hand held over a move that is no longer there.
-TEST_F(TutorialRoadTest, MissionTensLessonGoesOnAsAfterItsMergeWhenThePlayerMadeItFirst) {
-    Drive(R"(
-        lobby
-        skip-lessons
-        set-value TUTORIALMISSION10 ""
-        mission 10
-        wait 2)");
-    ASSERT_EQ(State("tutorial.playing").Dump(), "false");
-    CampEngine::GetCampCell(22, 17)->ClarifyByMerge();
-    Drive("until conversation == Tutorial_Start_10 within 10");
-    FinishDialogue(3);
-    Drive(R"(
-        expect tutorial.guiding == false
-        until conversation == Tutorial_HealByMerge_10 within 2)");
-    FinishDialogue(2);
-    Drive("expect tutorial.playing == false\nexpect engineState == IDLE\nexpect errors == 0");
+// The islands of missions 7 and 10 are the player's a moment before their lessons start, and each lesson's merge can
+// be made then: the lesson then goes on from its first talk as after that merge, with no hand held over a move that is
+// no longer there.
+TEST_F(TutorialRoadTest, ALessonGoesOnAsAfterItsMergeWhenThePlayerMadeItAsTheIslandRose) {
+    struct Case {
+        int mission;
+        const char* flag;
+        const char* startTalk;
+        int startPages;
+        Vec2Int stuck;
+        const char* mergeTalk;
+    };
+    for (const Case& c : {Case{7, "TUTORIALMISSION7", "Tutorial_Start_7", 2, {17, 17}, "Tutorial_Start_7_Merge"},
+                          Case{10, "TUTORIALMISSION10", "Tutorial_Start_10", 3, {22, 17}, "Tutorial_HealByMerge_10"}}) {
+        SCOPED_TRACE(c.mission);
+        Drive(fmt::format("lobby\nskip-lessons\nset-value {} \"\"\nmission {}\nwait 2", c.flag, c.mission));
+        ASSERT_EQ(State("tutorial.playing").Dump(), "false");
+        CampEngine::GetCampCell(c.stuck.x, c.stuck.y)->ClarifyByMerge();
+        Drive(fmt::format("until conversation == {} within 10", c.startTalk));
+        FinishDialogue(c.startPages);
+        Drive(fmt::format("expect tutorial.guiding == false\nuntil conversation == {} within 3", c.mergeTalk));
+        FinishDialogue(2);
+        Drive("expect tutorial.playing == false\nexpect engineState == IDLE\nexpect errors == 0");
+    }
 }
 
-// The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
-// waits for them to pause, leaving the board open to them, and then flies to the chest as before.
 TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
     Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");
