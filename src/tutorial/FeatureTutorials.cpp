@@ -64,11 +64,10 @@ void ModuleTutorialManager::StartCoinAppear() {
 
 void ModuleTutorialManager::ShowCoinConsumePopup1() {
     _isTutorialPlaying = true;
-    CampEngine::SetStateSuspend();
-    Talk(DialogueType::Tutorial_Coin, {this, [this] {
-                                           SetTutorialDone(TUTORIALCOINAPPEAR);
-                                           FinishTutorial();
-                                       }});
+    HoldBoardAndTalk(DialogueType::Tutorial_Coin, {this, [this] {
+                                                       SetTutorialDone(TUTORIALCOINAPPEAR);
+                                                       FinishTutorial();
+                                                   }});
 }
 
 void ModuleTutorialManager::StartPearlConsumeTutorial() {
@@ -78,8 +77,7 @@ void ModuleTutorialManager::StartPearlConsumeTutorial() {
 
 void ModuleTutorialManager::ShowPearlConsumePopup() {
     _isTutorialPlaying = true;
-    CampEngine::SetStateSuspend();
-    Talk(DialogueType::Tutorial_Pearl, Step(&ModuleTutorialManager::FinishTutorial));
+    HoldBoardAndTalk(DialogueType::Tutorial_Pearl, Step(&ModuleTutorialManager::FinishTutorial));
 }
 
 void ModuleTutorialManager::StartFirstAncientStatue(CampObjectBase& /*host*/) {
@@ -89,8 +87,7 @@ void ModuleTutorialManager::StartFirstAncientStatue(CampObjectBase& /*host*/) {
 
 void ModuleTutorialManager::ShowFirstAncientEarn() {
     SRLog::LogError("고대 석상 이펙트 보여줘야 함");
-    CampEngine::SetStateSuspend();
-    Talk(DialogueType::Tutorial_Ancient, Step(&ModuleTutorialManager::FinishTutorial));
+    HoldBoardAndTalk(DialogueType::Tutorial_Ancient, Step(&ModuleTutorialManager::FinishTutorial));
 }
 
 void ModuleTutorialManager::StartTuto_18() {
@@ -100,9 +97,8 @@ void ModuleTutorialManager::StartTuto_18() {
 
 void ModuleTutorialManager::ShowTuto18() {
     _isTutorialPlaying = true;
-    CampEngine::SetStateSuspend();
     Events().SendTutorialMysteriousSeal(MysteriousSealType::Discover);
-    Talk(DialogueType::Tutorial_Mysterious, Step(&ModuleTutorialManager::FinishTutorial));
+    HoldBoardAndTalk(DialogueType::Tutorial_Mysterious, Step(&ModuleTutorialManager::FinishTutorial));
 }
 
 void ModuleTutorialManager::StartTuto_21(Handle<CampObjectBase> seal) {

@@ -1,5 +1,7 @@
 // The lessons of missions 6 to 10 on the main camp, and the first collection from the chest island. Each starts when
 // its island has risen and talks; some then guide the player's hand.
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "analytics/AppEventManager.h"
@@ -28,6 +30,11 @@ constexpr int Mission7DoubleTapChain = 4015;
 constexpr int BonePileTaps = 1;
 constexpr int Mission8ArrowChain = 4202;
 constexpr int Mission8ArrowLevel = 9;
+/// The two buds that mission 7's hand merges with the one it carries, on land that only a merge heals.
+constexpr std::array<Vec2Int, 2> Mission7StuckCells{{{17, 17}, {17, 15}}};
+/// Where mission 10's hand carries its free sapling, to the four that stand stuck on land that only a merge heals.
+constexpr Vec2Int Mission10MergeCell{21, 17};
+constexpr std::array<Vec2Int, 4> Mission10StuckCells{{{22, 17}, {23, 17}, {21, 16}, {21, 15}}};
 
 /// The bone piles that mission 7 asks the player to harvest.
 std::vector<Handle<CampObjectBase>> BonePiles() {
@@ -37,12 +44,20 @@ std::vector<Handle<CampObjectBase>> BonePiles() {
     return piles;
 }
 
+/// Whether land that the lesson's merge would heal is awake already.
+template <std::size_t N>
+bool IsAnyAwake(const std::array<Vec2Int, N>& cells) {
+    return std::ranges::any_of(cells, [](Vec2Int at) {
+        const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
+        return cell && !cell->IsRequiredHeal();
+    });
+}
+
 }  // namespace
 
 void ModuleTutorialManager::TalkThenFinish(FtueType step, DialogueType dialogue) {
-    CampEngine::SetStateSuspend();
     Ftue(step);
-    Talk(dialogue, Step(&ModuleTutorialManager::FinishTutorial));
+    HoldBoardAndTalk(dialogue, Step(&ModuleTutorialManager::FinishTutorial));
 }
 
 void ModuleTutorialManager::StartMission6Tutorial() {
@@ -68,6 +83,13 @@ void ModuleTutorialManager::ShowTutorialPopupMission7() {
 }
 
 void ModuleTutorialManager::OnPopupMission7Closed() {
+    // As on mission 10, the merge that the hand would show may be made already, as the island rose.
+    if (IsAnyAwake(Mission7StuckCells)) {
+        CampEngine::SetStateUnsuspended();
+        _mission7Watch.RenewLife();
+        Mission7_MergeEvent(QuestEvent(QuestType::HEAL_BY_MERGE));
+        return;
+    }
     // Harvesting rests while the hand shows, and comes back with the move: the bone pile is to be harvested next.
     // Off first, as a hand that cannot show ends at once.
     SetHarvest(false);
@@ -120,9 +142,8 @@ void ModuleTutorialManager::StartMission8Tutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupMission8() {
     _isTutorialPlaying = true;
-    CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_32);
-    Talk(DialogueType::Tutorial_Start_8, Step(&ModuleTutorialManager::OnPopupMission8Closed));
+    HoldBoardAndTalk(DialogueType::Tutorial_Start_8, Step(&ModuleTutorialManager::OnPopupMission8Closed));
 }
 
 void ModuleTutorialManager::OnPopupMission8Closed() {
@@ -165,28 +186,37 @@ void ModuleTutorialManager::StartMission10Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
-    Focus({21, 17}, {this, [this] {
-                         CampEngine::SetStateSuspend();
-                         Ftue(FtueType::FTUE_39);
-                         Talk(DialogueType::Tutorial_Start_10, Step(&ModuleTutorialManager::OnMission10StartTalked));
-                         WatchQuests(_mission10Watch,
-                                     [this](const QuestEvent& event) { return CheckHealByMergeOn10(event); });
-                     }});
+    Focus(Mission10MergeCell,
+          {this, [this] {
+               CampEngine::SetStateSuspend();
+               Ftue(FtueType::FTUE_39);
+               Talk(DialogueType::Tutorial_Start_10, Step(&ModuleTutorialManager::OnMission10StartTalked));
+               WatchQuests(_mission10Watch, [this](const QuestEvent& event) { return CheckHealByMergeOn10(event); });
+           }});
 }
 
 void ModuleTutorialManager::OnMission10StartTalked() {
     CampEngine::SetStateUnsuspended();
+    // The island is the player's from the moment it shows, a little before the lesson starts: the merge that the hand
+    // would show may be made already. Its land is awake then, and the lesson goes on as after that merge rather than
+    // holding the board to a move that is no longer there.
+    if (IsAnyAwake(Mission10StuckCells)) {
+        _mission10Watch.RenewLife();
+        Ftue(FtueType::FTUE_40);
+        HoldBoardAndTalk(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));
+        return;
+    }
     SetHarvest(false);
     HideTreeAndOrbGuides();
-    GuideMove({{20, 17}, {22, 17}, {23, 17}, {21, 16}, {21, 15}}, {20, 17}, {21, 17}, E_Resource::TutorialAnimation_10,
-              {this, [] { SetHarvest(true); }}, 0);
+    GuideMove(
+        {{20, 17}, Mission10StuckCells[0], Mission10StuckCells[1], Mission10StuckCells[2], Mission10StuckCells[3]},
+        {20, 17}, Mission10MergeCell, E_Resource::TutorialAnimation_10, {this, [] { SetHarvest(true); }}, 0);
 }
 
 bool ModuleTutorialManager::CheckHealByMergeOn10(const QuestEvent& event) {
     if (event.questType != QuestType::HEAL_BY_MERGE) return false;
-    CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_40);
-    TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));
+    TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial), false, true);
     return true;
 }
 

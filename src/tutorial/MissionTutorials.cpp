@@ -68,8 +68,7 @@ constexpr float SproutDelay = 5;
 constexpr float MagnetGuideDelay = 0.3f;
 constexpr float IdleHintSeconds = 5;
 /// What a merge has just made stays in sight this long before a dialogue about it covers the board: the results land
-/// 0.4 s after the merge, and then stand for about two and a half seconds with their light and sparkle. The board that
-/// the merge suspended stays so meanwhile.
+/// 0.4 s after the merge, and then stand for about two and a half seconds with their light and sparkle.
 constexpr float RewardMomentSeconds = 3;
 /// What a merge makes stands on the board once its members have landed.
 constexpr float MadeSettleSeconds = PendingMerge::FlightSeconds + 0.1f;
@@ -224,17 +223,9 @@ void OfferInBubble(int objectID, Vec2Int cell) {
 
 }  // namespace
 
-void ModuleTutorialManager::TalkAfterReward(DialogueType dialogue, Callback<> onComplete, bool isHarvestable) {
-    // A player already tapping what the merge made would have those taps taken by the talk's dim: it waits for the
-    // finger to lift and the tap to land.
-    Tweens::DelayedCall(RewardMomentSeconds, {this,
-                                              [this, dialogue, onComplete = std::move(onComplete), isHarvestable] {
-                                                  CampEngine::Mod_CameraMgr().AfterFingerLifts(
-                                                      {this, [this, dialogue, onComplete, isHarvestable] {
-                                                           Talk(dialogue, onComplete, isHarvestable);
-                                                       }});
-                                              }})
-        .InRealTime();
+void ModuleTutorialManager::TalkAfterReward(DialogueType dialogue, Callback<> onComplete, bool isHarvestable,
+                                            bool holdsBoardAsItOpens) {
+    TalkOnceTapsPause(dialogue, std::move(onComplete), isHarvestable, holdsBoardAsItOpens, RewardMomentSeconds);
 }
 
 // Mission 1: the first merge.
@@ -275,8 +266,7 @@ void ModuleTutorialManager::StartCreatureTutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorialPopupCreature() {
-    CampEngine::SetStateSuspend();
-    TalkAfterReward(DialogueType::MakeCreature, Step(&ModuleTutorialManager::OnPopupCreature_2Closed));
+    TalkAfterReward(DialogueType::MakeCreature, Step(&ModuleTutorialManager::OnPopupCreature_2Closed), false, true);
 }
 
 void ModuleTutorialManager::OnPopupCreature_2Closed() {
@@ -432,16 +422,15 @@ void ModuleTutorialManager::StartMission3ClearTutorial(Callback<> callback) {
 }
 
 void ModuleTutorialManager::ShowTutorial3Clear() {
-    CampEngine::SetStateSuspend();
     DisposeTutorialObserver();
     Ftue(FtueType::FTUE_13);
-    Talk(DialogueType::Tutorial_Clear_3, {this, [this] {
-                                              SetTutorialDone(TUTORIALMISSION3CLEAR);
-                                              _isTutorialPlaying = false;
-                                              CampEngine::SetStateUnsuspended();
-                                              std::exchange(_mission3ClearCallback, {})();
-                                              ResumeTutorial();
-                                          }});
+    HoldBoardAndTalk(DialogueType::Tutorial_Clear_3, {this, [this] {
+                                                          SetTutorialDone(TUTORIALMISSION3CLEAR);
+                                                          _isTutorialPlaying = false;
+                                                          CampEngine::SetStateUnsuspended();
+                                                          std::exchange(_mission3ClearCallback, {})();
+                                                          ResumeTutorial();
+                                                      }});
 }
 
 // Mission 4: a merge of five.
@@ -489,17 +478,16 @@ bool ModuleTutorialManager::CheckTutorial4_5Merge(const QuestEvent& event) {
 }
 
 void ModuleTutorialManager::TalkAfterFiveMerge(bool isAfterReward) {
-    CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_15);
     Callback<> then{this, [this] {
                         ObservableTutorialToDoubleTab(4);
                         FinishTutorial();
                     }};
-    if (!isAfterReward) return Talk(DialogueType::Tutorial_Start_4, std::move(then));
+    if (!isAfterReward) return HoldBoardAndTalk(DialogueType::Tutorial_Start_4, std::move(then));
     // The two things that the five make land on this cell and the one above it on the screen: the pivot's foot is
     // the lower.
     KeepAboveDialogue({At(FiveMergeCell)});
-    TalkAfterReward(DialogueType::Tutorial_Start_4, std::move(then));
+    TalkAfterReward(DialogueType::Tutorial_Start_4, std::move(then), false, true);
 }
 
 // Mission 5: the magnet, the pig's eggs, and the first new area.
@@ -684,17 +672,12 @@ void ModuleTutorialManager::StartArea1RevealCompleteTutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorialPopupArea1Reveal() {
-    CampEngine::SetStateSuspend();
-    // The clouds part while the player may still be tapping what the padlock's look showed: the talk's dim waits for
-    // that finger to lift and its tap to land.
-    CampEngine::Mod_CameraMgr().AfterFingerLifts({this, [this] {
-                                                      Ftue(FtueType::FTUE_23);
-                                                      Talk(DialogueType::UnLockArea_1,
-                                                           {this, [this] {
-                                                                _isTutorialPlaying = false;
-                                                                CampEngine::ClearStateSuspended();
-                                                                ResumeTutorial();
-                                                            }});
+    // The clouds part while the player may still be tapping what the padlock's look showed.
+    Ftue(FtueType::FTUE_23);
+    HoldBoardAndTalk(DialogueType::UnLockArea_1, {this, [this] {
+                                                      _isTutorialPlaying = false;
+                                                      CampEngine::ClearStateSuspended();
+                                                      ResumeTutorial();
                                                   }});
     ObservableTutorialToDoubleTab(5);
 }

@@ -184,13 +184,23 @@ void ModuleTutorialManager::WatchQuests(Owner& watch, std::function<bool(const Q
 
 void ModuleTutorialManager::Talk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                                  bool isHarvestable) {
-    const auto show = [dialogue, onComplete = std::move(onComplete), isHarvestable] {
+    TalkOnceTapsPause(dialogue, std::move(onComplete), isHarvestable, false, 0);
+}
+
+void ModuleTutorialManager::HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete) {
+    TalkOnceTapsPause(dialogue, std::move(onComplete), false, true, 0);
+}
+
+void ModuleTutorialManager::TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
+                                              bool isHarvestable, bool holdsBoardAsItOpens, double notBefore) {
+    const auto show = [dialogue, onComplete = std::move(onComplete), isHarvestable, holdsBoardAsItOpens] {
+        if (holdsBoardAsItOpens) CampEngine::SetStateSuspend();
         Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(dialogue, onComplete, isHarvestable,
                                                                           /*isDim=*/true);
     };
     // A talk that opened amid the player's taps would take the next one on its dim: it waits for them to pause.
     if (!CampEngine::IsInited()) return show();
-    CampEngine::Mod_CameraMgr().AfterTapsPause({this, show});
+    CampEngine::Mod_CameraMgr().AfterTapsPause({this, show}, notBefore);
 }
 
 void ModuleTutorialManager::GuideMove(std::initializer_list<Vec2Int> lit, Vec2Int from, Vec2Int to, E_Resource hand,

@@ -9,6 +9,7 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
@@ -281,6 +282,29 @@ TEST_F(ArrowMarksTest, AnIdleHintLeavesAViewThePlayerMovedByHand) {
     CampEngine::Mod_CampMgr().ShowUserIdle();
     Drive("wait 1");
     EXPECT_NE(camera.Object().Position(), panned) << "a view the game set is glided as before";
+}
+
+// A player who has just moved a thing on a view the game set is working on it: the view is theirs, as one they panned
+// is, and no idle hint glides it away from under their next move. A tap that moves nothing leaves the view
+// the game's, and the game's next move takes it back.
+TEST_F(ArrowMarksTest, AViewOnWhichThePlayerMovedAThingIsTheirs) {
+    Drive("lobby\nskip-lessons\nmission 4\nwait 4");
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    struct Case {
+        const char* name;
+        const char* input;
+        bool isTheirs;
+    };
+    for (const Case& c :
+         {Case{"a thing moved", "drag-cell 18 17 16 17 0.3", true}, Case{"a tap", "tap-cell 16 17", false}}) {
+        SCOPED_TRACE(c.name);
+        Drive("look-at-cell 18 16 500\nwait 1");
+        ASSERT_FALSE(cameras.IsViewMovedByHand());
+        Drive(fmt::format("{}\nwait 1", c.input));
+        EXPECT_EQ(cameras.IsViewMovedByHand(), c.isTheirs);
+    }
+    Drive("look-at-cell 18 16 500");
+    EXPECT_FALSE(cameras.IsViewMovedByHand());
 }
 
 // The glide to grey land out of sight is the least that brings some of it whole into the open: from views off each

@@ -265,6 +265,8 @@ TEST_F(TutorialRoadTest, AStepsCallbackRunsOnceAndNotAgainAtTheEndOfALaterDimOnl
 
 // A talk that comes while the player taps, on the board or on the HUD, would take the next tap of their rhythm on its
 // dim: it waits until no finger has been down for a moment, and then opens. The board is held from the lesson's start.
+// A talk that the player's own play brings waits for their taps to pause, and the board is still theirs meanwhile:
+// what they tap does what it always does, and the board rests only once the talk is up.
 TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
     struct Case {
         const char* name;
@@ -277,28 +279,77 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         const std::string tap = fmt::format("tap {} {}\nwait 0.5", c.x, c.y);
         Drive(tap);
         Tutorials().StartCoinAppear();
-        EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(State("popup").AsString(), "") << "the talk opened amid the taps, before tap " << i;
+            EXPECT_NE(CampEngine::EngineState(), eEngineState::SUSPEND) << "the board rested under tap " << i;
             Drive(tap);
         }
         Drive("wait 0.2");
         EXPECT_EQ(State("popup").AsString(), "");
         Drive("wait 0.3");
         EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
-        Drive("click next\nclick check\nwait 0.5\nexpect errors == 0");
+        EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND) << "the talk is up over a board still in play";
+        Drive("click next\nclick check\nwait 0.5\nexpect errors == 0\nexpect engineState == IDLE");
         EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
     }
-    // A player who taps on and on still gets the talk, a few seconds on, between two taps.
-    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
-    Drive("tap 640 400\nwait 0.5");
-    Tutorials().StartCoinAppear();
-    for (int i = 0; i < 8 && State("popup").AsString().empty(); ++i) Drive("tap 640 400\nwait 0.5");
-    EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    // A player who taps at a slower beat than that is still tapping between two taps of it; one who taps on and on
+    // still gets the talk, some seconds on, between two taps.
+    for (const double beat : {1.0, 0.5}) {
+        SCOPED_TRACE(beat);
+        Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+        const std::string tap = fmt::format("tap 640 400\nwait {}", beat);
+        Drive(tap + "\n" + tap);
+        Tutorials().StartCoinAppear();
+        int taps = 0;
+        for (; taps < 16 && State("popup").AsString().empty(); ++taps) Drive(tap);
+        EXPECT_GE(taps, 6) << "the talk opened within the player's beat";
+        EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+        Drive("wait 0.5\nclick next\nclick check\nwait 0.5");
+    }
 }
 
-// The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
-// waits for them to pause, leaving the board open to them, and then flies to the chest as before.
+// A talk waiting for the taps to pause belongs to its camp: a player who goes to the creature camp meanwhile meets it
+// when they are back, not over the other camp, and the lesson that was marked as it began is not lost.
+TEST_F(TutorialRoadTest, ATalkWaitingAsThePlayerLeavesTheCampComesWhenTheyAreBack) {
+    Drive("lobby\nskip-lessons\nopen-creature-camp\nwait 1");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIAL_PERAL_CONSUME", "");
+    Drive("tap 640 400\nwait 0.3");
+    Tutorials().StartPearlConsumeTutorial();
+    ASSERT_EQ(State("popup").AsString(), "");
+    Drive("camp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 8");
+    EXPECT_EQ(State("conversation").Dump(), "null") << "the main camp's talk opened over the creature camp";
+    Drive("camp MAIN\nuntil camp == MAIN within 10\nuntil conversation == Tutorial_Pearl within 5");
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    FinishDialogue(2);
+    Drive("expect tutorial.playing == false\nexpect engineState == IDLE\nexpect errors == 0");
+}
+
+// The islands of missions 7 and 10 are the player's a moment before their lessons start, and each lesson's merge can
+// be made then: the lesson then goes on from its first talk as after that merge, with no hand held over a move that is
+// no longer there.
+TEST_F(TutorialRoadTest, ALessonGoesOnAsAfterItsMergeWhenThePlayerMadeItAsTheIslandRose) {
+    struct Case {
+        int mission;
+        const char* flag;
+        const char* startTalk;
+        int startPages;
+        Vec2Int stuck;
+        const char* mergeTalk;
+    };
+    for (const Case& c : {Case{7, "TUTORIALMISSION7", "Tutorial_Start_7", 2, {17, 17}, "Tutorial_Start_7_Merge"},
+                          Case{10, "TUTORIALMISSION10", "Tutorial_Start_10", 3, {22, 17}, "Tutorial_HealByMerge_10"}}) {
+        SCOPED_TRACE(c.mission);
+        Drive(fmt::format("lobby\nskip-lessons\nset-value {} \"\"\nmission {}\nwait 2", c.flag, c.mission));
+        ASSERT_EQ(State("tutorial.playing").Dump(), "false");
+        CampEngine::GetCampCell(c.stuck.x, c.stuck.y)->ClarifyByMerge();
+        Drive(fmt::format("until conversation == {} within 10", c.startTalk));
+        FinishDialogue(c.startPages);
+        Drive(fmt::format("expect tutorial.guiding == false\nuntil conversation == {} within 3", c.mergeTalk));
+        FinishDialogue(2);
+        Drive("expect tutorial.playing == false\nexpect engineState == IDLE\nexpect errors == 0");
+    }
+}
+
 TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
     Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");
@@ -1185,6 +1236,37 @@ TEST_F(TutorialRoadTest, ThePressAfterALookAmidTapsPicksNothingOnlyWhenTheLookWa
         CampEngine::SetCameraFocusOnPoint(0.3f, look.hold, to.x, to.y, CampEngine::KeepZoom);
         Drive("until engineState == IDLE within 3\ntap-cell 18 17\nwait 0.05");
         EXPECT_EQ(static_cast<bool>(CampEngine::SelectedObject()), !look.isSwallowed);
+        Drive("wait 1.5");
+    }
+    Drive("expect errors == 0");
+}
+
+// A press that comes just after such a look picks nothing in the new view; one that goes on into a drag from a thing
+// there does not slide the land away under it either: the thing and the view both stay. On open land it pans.
+TEST_F(TutorialRoadTest, ADragJustAfterALookAmidTapsMovesNeitherTheThingNorTheView) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        mission 4
+        wait 2
+        clear-cell 16 15
+        wait 0.5)");
+    struct Case {
+        const char* name;
+        Vec2Int from;
+        bool isViewKept;
+    };
+    for (const Case& c : {Case{"from a thing", {18, 17}, true}, Case{"from open land", {16, 15}, false}}) {
+        SCOPED_TRACE(c.name);
+        Drive("tap-cell 16 15\nwait 0.1");
+        const Vec3 to = CampEngine::CellPositionToWorldPosition(Vec2Int(17, 16));
+        CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, to.x, to.y, CampEngine::KeepZoom);
+        Drive("until engineState == IDLE within 3");
+        const Camera& camera = CampEngine::WorldCamera();
+        const Vec3 before = camera.Object().Position();
+        Drive(fmt::format("drag-cell {} {} {} {} 0.3\nwait 0.1", c.from.x, c.from.y, c.from.x - 2, c.from.y));
+        EXPECT_EQ(camera.Object().Position() == before, c.isViewKept);
+        Drive(fmt::format("expect-cell {} {} {}", c.from.x, c.from.y, c.from == Vec2Int(18, 17) ? 1100101 : 0));
         Drive("wait 1.5");
     }
     Drive("expect errors == 0");

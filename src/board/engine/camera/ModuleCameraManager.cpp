@@ -1,5 +1,6 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "board/engine/CampEngine.h"
@@ -237,18 +238,27 @@ void ModuleCameraManager::AfterFingerLifts(Callback<> then) {
     StartRoutine(WaitForFinger(std::move(then)));
 }
 
-bool ModuleCameraManager::IsTapping() const {
-    return IsFingerOnBoard() ||
-           (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < TapPauseSeconds);
+double ModuleCameraManager::TapPause() const {
+    const double beat = _touchController ? _touchController->TapBeat() : 0;
+    return std::clamp(1.5 * beat, TapPauseSeconds, LongestTapPause);
 }
 
-void ModuleCameraManager::AfterTapsPause(Callback<> then) {
-    if (!IsTapping()) return then();
-    StartRoutine(WaitForTapsToPause(std::move(then)));
+bool ModuleCameraManager::IsTapping() const {
+    return IsFingerOnBoard() ||
+           (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < TapPause());
+}
+
+void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore) {
+    if (notBefore <= 0 && !IsTapping()) return then();
+    StartRoutine(WaitForTapsToPause(std::move(then), notBefore));
 }
 
 bool ModuleCameraManager::IsViewMovedByHand() const {
     return _touchController && _touchController->IsMovedByHand();
+}
+
+void ModuleCameraManager::OnViewUsedByHand() {
+    if (_touchController) _touchController->SetMovedByHand(true);
 }
 
 void ModuleCameraManager::OnMovedByGame() {
@@ -276,10 +286,18 @@ Routine ModuleCameraManager::WaitForFinger(Callback<> then) {
     then();
 }
 
-Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then) {
-    const double since = Time::RealNow();
-    co_await While([this, since] {
-        if (Time::RealNow() - since >= LongestTapPauseWait) return IsFingerOnBoard() || Input::PointerHeld();
+Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefore) {
+    // The module outlives a change of camp, and so does this wait: what it holds is the camp's own.
+    const eCampType camp = CampEngine::CurrentCampType();
+    double since = Time::RealNow();
+    co_await While([this, camp, notBefore, &since] {
+        const double now = Time::RealNow();
+        if (!_bInited || CampEngine::CurrentCampType() != camp) {
+            since = now;
+            return true;
+        }
+        if (now - since < notBefore) return true;
+        if (now - since - notBefore >= LongestTapPauseWait) return IsFingerOnBoard() || Input::PointerHeld();
         return IsTapping();
     });
     then();

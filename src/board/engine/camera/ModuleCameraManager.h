@@ -67,16 +67,24 @@ public:
 
     /// A player who pressed anywhere this lately is still tapping, and the next tap of their rhythm is on its way.
     static constexpr double TapPauseSeconds = 0.8;
+    /// A player who taps at a steady beat is still tapping until a beat and a half has gone by with no press, however
+    /// slow the beat, up to this.
+    static constexpr double LongestTapPause = 2.0;
     /// The longest wait for such a pause, in real seconds: a player who taps on and on still gets what waits.
-    static constexpr double LongestTapPauseWait = 3.0;
+    static constexpr double LongestTapPauseWait = 6.0;
     /// Calls `then` once the player's taps pause: no finger is down, on the board or the HUD, and none has been for
-    /// `TapPauseSeconds`; at once when it is so, and at the latest `LongestTapPauseWait` on, once no finger is down.
-    /// Something that opens over the screen waits so, or it takes the tap that the player aimed at what it covers.
-    void AfterTapsPause(Callback<> then);
+    /// `TapPauseSeconds`, or for a beat and a half of their rhythm when they tap slower; at once when it is so, and at
+    /// the latest `LongestTapPauseWait` on, once no finger is down. Something that opens over the screen waits so, or
+    /// it takes the tap that the player aimed at what it covers. With `notBefore`, the wait lasts that long at least.
+    /// What waits belongs to the camp of the moment: while the player is in another, it waits for them to come back.
+    void AfterTapsPause(Callback<> then, double notBefore = 0);
 
-    /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, since
-    /// the game last moved it. A move of the game's own that nothing times must not take such a view back.
+    /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, or has
+    /// moved a thing on it, since the game last moved it. A move of the game's own that nothing times must not take
+    /// such a view back.
     bool IsViewMovedByHand() const;
+    /// The player has moved a thing on the view: it is theirs as much as one they panned.
+    void OnViewUsedByHand();
     /// Whether an idle hint has glided the view since the game last moved it for anything else. The hint's slide to
     /// grey land comes once for each view the game sets: a player who keeps still is not carried about again and again.
     bool IsViewGlidedByHint() const { return _isViewGlidedByHint; }
@@ -103,7 +111,9 @@ private:
     bool IsTapping() const;
     void OnMovedByGame();
     Routine WaitForFinger(Callback<> then);
-    Routine WaitForTapsToPause(Callback<> then);
+    /// How long no press must have come before the player's taps count as paused.
+    double TapPause() const;
+    Routine WaitForTapsToPause(Callback<> then, double notBefore);
 
     Handle<Camera> _mainCamera;
     Handle<TouchCameraController> _touchController;

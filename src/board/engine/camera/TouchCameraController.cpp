@@ -1,5 +1,6 @@
 #include "board/engine/camera/TouchCameraController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Maths.h"
@@ -46,8 +47,22 @@ bool TouchCameraController::IsFingerOnBoard() const {
            Time::RealNow() - _tapLiftedAt < TapLandingSeconds;
 }
 
+double TouchCameraController::TapBeat() const {
+    double beat = 0;
+    for (std::size_t i = 0; i + 1 < _pressesAt.size(); ++i) {
+        const double gap = _pressesAt[i] - _pressesAt[i + 1];
+        if (!(gap <= LongestTapBeat)) break;
+        beat = std::max(beat, gap);
+    }
+    return beat;
+}
+
 void TouchCameraController::FollowFinger(bool isPress, bool isOverWidget) {
     if (Input::PointerDown() || Input::PointerHeld() || Input::PointerUp()) _pointerLastDownAt = Time::RealNow();
+    if (Input::PointerDown()) {
+        std::shift_right(_pressesAt.begin(), _pressesAt.end(), 1);
+        _pressesAt.front() = Time::RealNow();
+    }
     if (isPress) _isFingerOnBoard = !isOverWidget;
     if (!_isFingerOnBoard || !Input::PointerUp()) return;
     _isFingerOnBoard = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 
 #include "engine/scene/Component.h"
@@ -43,6 +44,11 @@ public:
     double TapLiftedAt() const { return _tapLiftedAt; }
     /// When a finger was last down anywhere on the screen, on the board or on the HUD, in real seconds.
     double PointerLastDownAt() const { return _pointerLastDownAt; }
+    /// The time from one press to the next of the player's latest taps, anywhere on the screen, in real seconds: the
+    /// longer of the last two such times that are short enough to be a rhythm; 0 when the last presses were none.
+    double TapBeat() const;
+    /// Presses further apart than this are no rhythm.
+    static constexpr double LongestTapBeat = 2.0;
 
     /// Whether the player has panned or zoomed the view since the game last moved it: the view is then theirs.
     bool IsMovedByHand() const { return _isMovedByHand; }
@@ -76,5 +82,8 @@ private:
     bool _isFingerOnBoard = false;
     double _tapLiftedAt = -std::numeric_limits<double>::infinity();
     double _pointerLastDownAt = -std::numeric_limits<double>::infinity();
+    /// When the last three presses began, the latest first.
+    std::array<double, 3> _pressesAt{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity()};
     bool _isMovedByHand = false;
 };

@@ -102,6 +102,18 @@ bool IsDraggableFrom(const CampCell& cell) {
     return !cell.IsEmptyAndActive() && !cell.IsLocked() && !cell.IsObjectHeldByAreaDeadCell();
 }
 
+/// Whether a press here lies on something of the board that a press picks, rather than on open land or the sky.
+bool IsOnAThing() {
+    const std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(CampEngine::GetTouchWorldPosition()));
+    if (std::ranges::any_of(hits, [](const Handle<Collider>& hit) {
+            return std::ranges::find(PickedTags, std::string_view(hit->Tag())) != PickedTags.end();
+        })) {
+        return true;
+    }
+    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
+    return under && !under->IsClouded() && under->Campobject();
+}
+
 bool HasEnabledCollider(const CampObjectBase& object) {
     const Handle<ObjectSkin> skin = object.NewSkin();
     if (!skin) return false;
@@ -342,6 +354,8 @@ void BoardTouch::HandleTouchBeganIdle() {
     // it picks nothing in the new view.
     if (CampEngine::Mod_CameraMgr().IsPressAimedAtTheViewBefore()) {
         _isAimedAtTheViewBefore = true;
+        // A finger that goes on from a thing there into a drag meant the thing: the land must not slide away instead.
+        if (IsOnAThing()) CampEngine::Drag().HoldView();
         return;
     }
     CancelQuestInfo();

@@ -106,8 +106,7 @@ void WrapIntoCreatureCampBubble(CampObjectBase& object) {
 void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeconds) {
     if (IsTutorialAnimationPlay() && !Tutorials().CheckAnimAndMoveCell(object.Campcell())) {
         // A lesson's hand stays on its cells: dragging another object must not carry the view away from them.
-        CampEngine::SetTouchEnabled(false);
-        _isViewHeld = true;
+        HoldView();
         _refusedObject = Handle<CampObjectBase>(&object);
         return;
     }
@@ -225,6 +224,11 @@ void ObjectDrag::ReleaseHeldView(TouchEnd end) {
     if (end == TouchEnd::Tap || wasViewHeld) Tutorials().ShowRefusedMove(*refused);
 }
 
+void ObjectDrag::HoldView() {
+    CampEngine::SetTouchEnabled(false);
+    _isViewHeld = true;
+}
+
 void ObjectDrag::NoteHeldTravel(float travelled) {
     if (!_isViewHeld || !_refusedObject || travelled <= BoardTouch::NavigateThresholdInPixel) return;
     const Handle<CampObjectBase> refused = std::exchange(_refusedObject, nullptr);
@@ -321,6 +325,8 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
         GoBack();
         return;
     }
+    // The player works on what the view shows: no hint of the game's slides it away from under their next move.
+    CampEngine::Mod_CameraMgr().OnViewUsedByHand();
     const Handle<CampObjectBase> object = _hoveringObject;
     const Objects candidates = _listMergeObjectForHovering;
     if (CampEngine::IsOverlapMerge()) {

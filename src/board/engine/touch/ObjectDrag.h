@@ -38,6 +38,8 @@ public:
     /// The end of a touch that never became a drag: the view, held still for it, is free again, and an object that a
     /// lesson refused shakes its head, unless the finger panned the view or began a pinch.
     void ReleaseHeldView(TouchEnd end);
+    /// Holds the view still under a press that moves nothing, until the finger lifts.
+    void HoldView();
     /// A finger that sets off, `travelled` pixels from where it pressed, with an object that a lesson keeps still and
     /// the view held: it is answered now, while the player still tries, and not again when the finger lifts.
     void NoteHeldTravel(float travelled);
