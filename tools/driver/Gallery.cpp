@@ -28,6 +28,13 @@ GalleryPage Gallery::Staged(std::function<void()> show) {
     }};
 }
 
+GalleryPage Gallery::StagedOn(DateTime date, std::function<void()> show) {
+    return {[date, staged = Staged(std::move(show))](Driver& driver) {
+        driver.GetClock().SetUtcNow(date);
+        staged.show(driver);
+    }};
+}
+
 void Gallery::StageBoard() {
     SceneObject::Create("WorldCamera").AddComponent<Camera>();
     SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();

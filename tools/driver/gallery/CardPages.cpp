@@ -1,7 +1,6 @@
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "data/specs/seasons/LumoraCollectionPreset.h"
-#include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/collection/ModuleLumoraCollection.h"
@@ -37,10 +36,7 @@ void StageCards() {
 
 /// A page of the collection, drawn on the tenth day of its season: the game's own date is before it or long after.
 GalleryPage InSeason(std::function<void()> show) {
-    return {[staged = Gallery::Staged(std::move(show))](Driver& driver) {
-        driver.GetClock().SetUtcNow(DateTime(2026, 6, 10, 12));
-        staged.show(driver);
-    }};
+    return Gallery::StagedOn(DateTime(2026, 6, 10, 12), std::move(show));
 }
 
 Handle<PopupLumoraCollection> ShowAlbum() {

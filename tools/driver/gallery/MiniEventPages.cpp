@@ -2,7 +2,6 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
-#include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/minievent/MiniEventPopups.h"
@@ -46,12 +45,9 @@ Handle<Popup_5Merge_Main> ShowMiniEvent() {
 /// A page of the event, drawn a day and a half into one of its windows: the game's own date may fall between two, when
 /// the event is closed and its popup shows no time left.
 GalleryPage InWindow(std::function<void()> show) {
-    return {[staged = Gallery::Staged(std::move(show))](Driver& driver) {
-        using Mini = ModuleMiniEventManager;
-        driver.GetClock().SetUtcNow(
-            DateTime(Mini::AnchorYear, Mini::AnchorMonth, Mini::AnchorDay, Mini::AnchorHour).AddHours(30));
-        staged.show(driver);
-    }};
+    using Mini = ModuleMiniEventManager;
+    return Gallery::StagedOn(
+        DateTime(Mini::AnchorYear, Mini::AnchorMonth, Mini::AnchorDay, Mini::AnchorHour).AddHours(30), std::move(show));
 }
 
 void Tap(const Handle<Popup_5Merge_Main>& popup, std::string_view name) {
