@@ -277,6 +277,26 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         }
         if (score == Score{true, true, true, true, true, true, true, true}) break;
     }
+    // The draws of a walk about are few: on an island still grey nearly all over, they may find only grey land where
+    // healed land lies within its reach. It then walks to the nearest healed cell within reach that is as good in
+    // every other way.
+    const CampBase* camp = CampEngine::GetCamp();
+    static const CellList NoCells;
+    if (!draws && !avoid && !isStayingInSight && std::get<0>(bestScore) && !std::get<4>(bestScore)) {
+        std::optional<Vec3> healed;
+        for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
+            if (!IsLandToStandOn(*cell) || cell->IsRequiredHeal()) continue;
+            const Vec2 local = toWorld.Inverse().Apply(Vec2(CampEngine::CellMiddlePosition(cell->Pos())));
+            if (glm::distance(local, Vec2(from)) > ROAMING_RADIUS_MAX) continue;
+            const Vec3 point(local, local.y);
+            const Score score = scoreOf(point);
+            if (score > bestScore &&
+                (!healed || glm::distance(local, Vec2(from)) < glm::distance(Vec2(*healed), Vec2(from)))) {
+                healed = point;
+            }
+        }
+        if (healed) return *healed;
+    }
     // Asked into sight, with no step near by out from under the HUD, it walks to the nearest cell of open land where it
     // is seen whole; with no footing among the draws, to the nearest cell of open land. From land, only by a way that
     // keeps to it: a short step that finds none stays where it is. An empty cell comes before one that holds something,
@@ -285,12 +305,10 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     const bool isOnLand = !isPut && cellAt(from) != nullptr;
     const bool isStepCutOff = (isStayingInSight || avoid) && isOnLand && !std::get<1>(bestScore);
     if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight && !isStepCutOff) return *best;
-    const CampBase* camp = CampEngine::GetCamp();
     const Vec2 here = toWorld.Apply(Vec2(from));
     const auto nearestCell = [&](bool isToBeSeen) -> std::optional<Vec3> {
         const CampCell* nearest = nullptr;
         std::tuple<bool, bool, float> nearestScore{};
-        static const CellList NoCells;
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
             if (!IsLandToStandOn(*cell)) continue;
             const Vec2 world(CampEngine::CellMiddlePosition(cell->Pos()));

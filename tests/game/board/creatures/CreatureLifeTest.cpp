@@ -493,7 +493,6 @@ TEST_F(CreatureLifeTest, AWalkAboutFromGreyLandEndsOnHealedLandWithinReach) {
     }
     ASSERT_TRUE(start);
     ASSERT_GE(healed, 2) << land.size() << " cells, " << most << " on the healed side";
-    // Not every walk about finds the healed strip among its few draws; the grey is taken only when none does.
     int onGrey = 0, walks = 0;
     for (; walks < 100; ++walks) {
         creature->SetPosition(FeetOn(*start) + Vec3(0, 20, 20));
@@ -502,8 +501,8 @@ TEST_F(CreatureLifeTest, AWalkAboutFromGreyLandEndsOnHealedLandWithinReach) {
             CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(Vec2(target), 0)));
         onGrey += cell && cell->IsRequiredHeal();
     }
-    EXPECT_LE(onGrey, walks / 3) << "of " << walks << " walks from grey cell (" << start->PosX() << ", "
-                                 << start->PosY() << ")";
+    EXPECT_EQ(onGrey, 0) << "of " << walks << " walks from grey cell (" << start->PosX() << ", " << start->PosY()
+                         << ")";
 }
 
 // A creature loaded with the camp is put about its house, which may be over the sky, on a thing or under the HUD, and
