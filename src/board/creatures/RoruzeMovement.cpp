@@ -283,10 +283,11 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     const CampBase* camp = CampEngine::GetCamp();
     static const CellList NoCells;
     if (!draws && !avoid && !isStayingInSight && std::get<0>(bestScore) && !std::get<4>(bestScore)) {
+        const Affine toLocal = toWorld.Inverse();
         std::optional<Vec3> healed;
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
             if (!IsLandToStandOn(*cell) || cell->IsRequiredHeal()) continue;
-            const Vec2 local = toWorld.Inverse().Apply(Vec2(CampEngine::CellMiddlePosition(cell->Pos())));
+            const Vec2 local = toLocal.Apply(Vec2(CampEngine::CellMiddlePosition(cell->Pos())));
             if (glm::distance(local, Vec2(from)) > ROAMING_RADIUS_MAX) continue;
             const Vec3 point(local, local.y);
             const Score score = scoreOf(point);
