@@ -282,17 +282,20 @@ private:
     bool CheckInTheCamera() const;
     /// Of `first` and the points `drawAgain` gives alike, one where a player sees the creature stand after a walk
     /// from `from`; with none on land and `isToLandWhenNone`, the nearest open cell. With `isStayingInSight`, `first`
-    /// itself when the creature is seen whole there.
+    /// itself when the creature is seen whole there. With `isPut`, it is to be put there rather than walk, and to be
+    /// seen in the view, wherever it is now.
     Vec3 ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
                              bool isToLandWhenNone, const Rect* avoid = nullptr, RandomSource* draws = nullptr,
-                             bool isStayingInSight = false) const;
+                             bool isStayingInSight = false, bool isPut = false) const;
     /// A few steps off, at rest, to where its body keeps clear of `area`.
     void StepAside(const Rect& area);
     /// A few steps off, at rest, when where it stands leaves it out of sight: under the HUD or a widget or a bubble,
     /// behind a cloud, over a thing, or partly out of the screen.
-    void StepIntoSight();
+    /// With `isAtOnce`, it is put there rather than walk, and into the view from wherever it is, as where it first
+    /// shows after a load.
+    void StepIntoSight(bool isAtOnce = false);
     /// The step of both, away from `away` when there is one.
-    void StepTo(const Rect* away);
+    void StepTo(const Rect* away, bool isAtOnce = false);
     /// Each frame of a rest: once the view has moved and stood still again, a creature that the move left under the
     /// HUD or a widget steps into sight.
     void KeepInSightOfTheView();

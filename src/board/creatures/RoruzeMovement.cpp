@@ -50,10 +50,9 @@ constexpr float AngelSpeed = 400;
 constexpr float AngelMaxSeconds = 4;
 constexpr float AngelStaySeconds = 2;
 constexpr float HouseSearchSeconds = 1;
-/// How many points a walk about draws to find one on open land, and at how many steps its way is checked; how far
-/// apart the points are at which a step's way is checked, well under a cell's width.
+/// How many points a walk about draws to find one on open land; how far apart the points are at which its way is
+/// checked, well under a cell's width.
 constexpr int StandingDraws = 12;
-constexpr int StandingPathSteps = 4;
 constexpr float PathCheckStep = 30;
 /// Where most of a creature's body is drawn: to each side of its feet, and from above them.
 constexpr float StandingBodyHalfWidth = 30;
@@ -144,16 +143,16 @@ Vec3 RoruzeBase::GetRoamingTargetPosition() const {
 
 Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<Vec3(RandomSource&)>& drawAgain,
                                      bool isToLandWhenNone, const Rect* avoid, RandomSource* draws,
-                                     bool isStayingInSight) const {
+                                     bool isStayingInSight, bool isPut) const {
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
     // on open land, both feet on it; the way there keeps to land; no part of its body is under the HUD where the screen
     // shows it once the view comes to rest, nor under a widget or a bubble over the board; no thing is drawn over its
-    // body, where the two would hide each other and a tap meant for the thing would take the creature; nothing stands
-    // on its cell; no cloud over the land beside it hides it; its cell is healed; no other creature stands there. With
-    // no land among them (a creature left over the sky, where an island sank or a throw ended), it walks to the nearest
-    // open cell, when asked to. Asked to stay where it is seen, a creature that stands in sight on open land already
-    // stays.
+    // body, where the two would hide each other and a tap meant for the thing would take the creature; its cell is
+    // healed; nothing stands on its cell; no cloud over the land beside it hides it; no other creature stands there.
+    // With no land among them (a creature left over the sky, where an island sank or a throw ended), it walks to the
+    // nearest open cell, when asked to. Asked to stay where it is seen, a creature that stands in sight on open land
+    // already stays.
 
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
@@ -189,7 +188,8 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     // All of the body that shows in view is in its open part, and out from under what hangs over the board. A creature
     // asked into sight that shows in view now, if only in part, looks for a place in view: off the screen it would be
     // lost again.
-    const bool isToStayInView = isStayingInSight && hasView && BodyAt(toWorld.Apply(Vec2(from))).Overlaps(view);
+    const bool isToStayInView =
+        isStayingInSight && hasView && (isPut || BodyAt(toWorld.Apply(Vec2(from))).Overlaps(view));
     const auto isHidden = [&](Vec3 local) {
         const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
         if (hasView && (isToStayInView || body.Overlaps(view)) && body.Intersection(open) != body) return true;
@@ -227,18 +227,10 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     const auto hasFooting = [&](Vec3 local) {
         return cellAt(local - Vec3(StandingFootHalfWidth, 0, 0)) && cellAt(local + Vec3(StandingFootHalfWidth, 0, 0));
     };
-    // A walk about's way is checked at a few points.
-    const auto keepsToLandAtAFewPoints = [&](Vec3 to) {
-        for (int step = 1; step < StandingPathSteps; ++step) {
-            const float share = static_cast<float>(step) / StandingPathSteps;
-            if (!cellAt(glm::mix(from, to, share))) return false;
-        }
-        return true;
-    };
-    // A step of its own, drawn by its own chance, and the walk to a cell, are held closer: its feet on land and its
-    // way checked every few units, where a walk checked at a few points only could cross a strip of sky or cloud.
-    const bool isOwnStep = draws != nullptr;
+    // Its way is checked every few units: checked at a few points only, a walk could cross a strip of sky or cloud.
+    // One put in its place has no way to go.
     const auto keepsToLandAllTheWay = [&](Vec3 to) {
+        if (isPut) return true;
         const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(Vec2(from), Vec2(to)) / PathCheckStep)));
         for (int step = 1; step < steps; ++step) {
             if (!cellAt(glm::mix(from, to, static_cast<float>(step) / steps))) return false;
@@ -256,16 +248,17 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
                                     [point](Vec2 other) { return glm::distance(other, Vec2(point)) < StandingApart; });
     };
 
+    // Grey land holds a creature, but it reads as somewhere not yet opened to it: healed land comes first.
     using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
     const auto scoreOf = [&](Vec3 point) {
         const CampCell* cell = cellAt(point);
-        return Score{cell && (!isOwnStep || hasFooting(point)),
-                     cell && (isOwnStep ? keepsToLandAllTheWay(point) : keepsToLandAtAFewPoints(point)),
+        return Score{cell && hasFooting(point),
+                     cell && keepsToLandAllTheWay(point),
                      !isHidden(point),
                      cell && isClearOfThings(*cell, point),
+                     cell && !cell->IsRequiredHeal(),
                      cell && cell->IsEmpty(),
                      cell && !isBesideCloud(*cell),
-                     cell && !cell->IsRequiredHeal(),
                      isApart(point)};
     };
     if (isStayingInSight) {
@@ -284,19 +277,39 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         }
         if (score == Score{true, true, true, true, true, true, true, true}) break;
     }
+    // The draws of a walk about are few: on an island still grey nearly all over, they may find only grey land where
+    // healed land lies within its reach. It then walks to the nearest healed cell within reach that is as good in
+    // every other way.
+    const CampBase* camp = CampEngine::GetCamp();
+    static const CellList NoCells;
+    if (!draws && !avoid && !isStayingInSight && std::get<0>(bestScore) && !std::get<4>(bestScore)) {
+        const Affine toLocal = toWorld.Inverse();
+        std::optional<Vec3> healed;
+        for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
+            if (!IsLandToStandOn(*cell) || cell->IsRequiredHeal()) continue;
+            const Vec2 local = toLocal.Apply(Vec2(CampEngine::CellMiddlePosition(cell->Pos())));
+            if (glm::distance(local, Vec2(from)) > ROAMING_RADIUS_MAX) continue;
+            const Vec3 point(local, local.y);
+            const Score score = scoreOf(point);
+            if (score > bestScore &&
+                (!healed || glm::distance(local, Vec2(from)) < glm::distance(Vec2(*healed), Vec2(from)))) {
+                healed = point;
+            }
+        }
+        if (healed) return *healed;
+    }
     // Asked into sight, with no step near by out from under the HUD, it walks to the nearest cell of open land where it
     // is seen whole; with no footing among the draws, to the nearest cell of open land. From land, only by a way that
-    // keeps to it: a short step that finds none stays where it is. An empty cell comes before one that holds something.
+    // keeps to it: a short step that finds none stays where it is. An empty cell comes before one that holds something,
+    // and one that no other creature stands by before one that one does.
     const bool isStillOutOfSight = isStayingInSight && hasView && !std::get<2>(bestScore);
-    const bool isOnLand = cellAt(from) != nullptr;
+    const bool isOnLand = !isPut && cellAt(from) != nullptr;
     const bool isStepCutOff = (isStayingInSight || avoid) && isOnLand && !std::get<1>(bestScore);
     if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight && !isStepCutOff) return *best;
-    const CampBase* camp = CampEngine::GetCamp();
     const Vec2 here = toWorld.Apply(Vec2(from));
     const auto nearestCell = [&](bool isToBeSeen) -> std::optional<Vec3> {
         const CampCell* nearest = nullptr;
-        std::tuple<bool, float> nearestScore{};
-        static const CellList NoCells;
+        std::tuple<bool, bool, float> nearestScore{};
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
             if (!IsLandToStandOn(*cell)) continue;
             const Vec2 world(CampEngine::CellMiddlePosition(cell->Pos()));
@@ -305,7 +318,8 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
                 if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y))) continue;
             }
             if (isOnLand && !keepsToLandAllTheWay(Vec3(toWorld.Inverse().Apply(world), 0))) continue;
-            const std::tuple<bool, float> score{cell->IsEmpty(), -glm::distance(world, here)};
+            const std::tuple<bool, bool, float> score{cell->IsEmpty(), isApart(Vec3(toWorld.Inverse().Apply(world), 0)),
+                                                      -glm::distance(world, here)};
             if (!nearest || score > nearestScore) {
                 nearest = cell;
                 nearestScore = score;
@@ -383,11 +397,11 @@ void RoruzeBase::StepAside(const Rect& area) {
     StepTo(&area);
 }
 
-void RoruzeBase::StepIntoSight() {
-    StepTo(nullptr);
+void RoruzeBase::StepIntoSight(bool isAtOnce) {
+    StepTo(nullptr, isAtOnce);
 }
 
-void RoruzeBase::StepTo(const Rect* away) {
+void RoruzeBase::StepTo(const Rect* away, bool isAtOnce) {
     const Vec3 from = GetPosition();
     const float most = away ? StepAsideMax : StepIntoSightMax;
     const auto near = [from, most](RandomSource& chance) {
@@ -401,8 +415,13 @@ void RoruzeBase::StepTo(const Rect* away) {
     // Away from an area, the first point is a step off; into sight, where it stands, unless it is out of sight there.
     // Into sight from over no land, it makes for the nearest open cell when no step near by reaches land.
     const Vec3 to = away ? ChooseStandingPoint(from, near(chance), near, false, away, &chance)
-                         : ChooseStandingPoint(from, from, near, true, nullptr, &chance, true);
+                         : ChooseStandingPoint(from, from, near, true, nullptr, &chance, true, isAtOnce);
     if (to == from) return;
+    if (isAtOnce) {
+        _walkTween.Kill();
+        SetPosition(to);
+        return;
+    }
     const float speed = _spec->MoveSpeed * WalkFactor * FeverSpeedFactor();
     const float seconds = speed > 0 ? glm::distance(Vec2(from), Vec2(to)) / speed : 0;
     SetLookDir(from.x < to.x);

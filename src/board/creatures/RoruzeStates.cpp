@@ -233,6 +233,11 @@ void RoruzeBase::EnterIdle() {
         // to the angel or into view, or a bubble, a widget or the view came over its end on the way. What the player
         // put somewhere, or what wakes on its house, stays.
         StepIntoSight();
+    } else if (before == STATE::INIT_IDLE) {
+        // A loaded creature is put about its house, which may lie out of the view, over the sky or under a thing, a
+        // bubble or the HUD. It has not been seen yet: it first shows where the player sees it on the land, put
+        // there rather than walking in.
+        StepIntoSight(true);
     }
 }
 

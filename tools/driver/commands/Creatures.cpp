@@ -14,6 +14,7 @@
 #include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "data/specs/objects/Classification.h"
 #include "driver/Driver.h"
@@ -136,6 +137,42 @@ Json StrandedCount(Driver&) {
     return count;
 }
 
+/// The cell under a point of the world where a creature can be seen standing: a shown tile of open or grey land, no
+/// cloud over it; none over the sky.
+const CampCell* GroundUnder(const CampBase& camp, Vec2 at) {
+    const CampCell* cell = camp.GetCell(CampEngine::WorldPositionToCellPosition(Vec3(at, 0)));
+    const bool isGround = cell && cell->Celldata() && cell->IsActiveGrid() && !cell->Isdisabled() &&
+                          !cell->IsClouded() && !cell->IsDeactivated() && (!cell->Isclosed() || cell->IsRequiredHeal());
+    return isGround ? cell : nullptr;
+}
+
+/// Those standing at rest on grey land, which is still to heal.
+Json OnGreyCount(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE || creature->IsWalking()) continue;
+        const CampCell* cell = GroundUnder(*camp, Vec2(creature->Object().Position()));
+        count += cell && cell->IsRequiredHeal();
+    }
+    return count;
+}
+
+/// Those standing at rest on land with a foot over the sky or a cloud, at the land's edge.
+Json AtTheEdgeCount(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE || creature->IsWalking()) continue;
+        const Vec2 feet(creature->Object().Position());
+        count += GroundUnder(*camp, feet) &&
+                 (!GroundUnder(*camp, feet - Vec2(20, 0)) || !GroundUnder(*camp, feet + Vec2(20, 0)));
+    }
+    return count;
+}
+
 /// What each creature is doing, such as ROAMING or HARVEST_ING.
 Json CreatureStates(Driver&) {
     if (!CampEngine::IsInited()) return {};
@@ -210,6 +247,20 @@ Json UnderHudCount(Driver&) {
     return count;
 }
 
+/// The creatures awake and shown that the player sees whole, in the open part of the view.
+Json InViewCount(Driver&) {
+    if (!CampEngine::IsInited() || !Camera::Main()) return {};
+    const Rect open = HudBands::OpenPartOf(Camera::Main()->ViewRect());
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        const Handle<CreatureSkin> skin = creature->Skin();
+        if (!creature->IsAwakeState() || !skin || !skin->Object().IsActiveSelf()) continue;
+        const Rect body = creature->BodyArea();
+        count += body.Intersection(open) == body;
+    }
+    return count;
+}
+
 /// The harvests that creatures hold and have not put on a cell: they are saved, and the quit puts them down.
 Json CarriedCount(Driver&) {
     if (!CampEngine::IsInited()) return {};
@@ -263,6 +314,9 @@ const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
 const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
 const Register<StateKey> FlyingKey("flyingCreatures", {FlyingCount});
 const Register<StateKey> StrandedKey("strandedCreatures", {StrandedCount});
+const Register<StateKey> OnGreyKey("creaturesOnGrey", {OnGreyCount});
+const Register<StateKey> AtTheEdgeKey("creaturesAtTheEdge", {AtTheEdgeCount});
+const Register<StateKey> InViewKey("creaturesInView", {InViewCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
 const Register<StateKey> HousesKey("houses", {HouseList});
 const Register<StateKey> CreatureGroundKey("creatureGround", {CreatureGround});

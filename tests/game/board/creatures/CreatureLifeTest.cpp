@@ -225,16 +225,20 @@ TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack)
         if (isEdge) edges.push_back(cell);
     }
     ASSERT_GE(edges.size(), 4u);
-    int offLand = 0, onSomething = 0, walks = 0;
+    int offLand = 0, footOff = 0, onSomething = 0, walks = 0;
     for (size_t i = 0; i < edges.size(); i += std::max<size_t>(edges.size() / 8, 1)) {
         creature->SetPosition(at(*edges[i]));
         for (int walk = 0; walk < 25; ++walk, ++walks) {
-            const CampCell* cell = landUnder(creature->GetRoamingTargetPosition());
+            const Vec3 target = creature->GetRoamingTargetPosition();
+            const CampCell* cell = landUnder(target);
             offLand += cell == nullptr;
+            // Both feet: a walk that ends with one of them over the sky at the land's edge reads as falling off.
+            footOff += cell && (!landUnder(target - Vec3(20, 0, 0)) || !landUnder(target + Vec3(20, 0, 0)));
             onSomething += cell && !cell->IsEmpty();
         }
     }
     EXPECT_EQ(offLand, 0) << "of " << walks;
+    EXPECT_EQ(footOff, 0) << "of " << walks;
     EXPECT_LT(onSomething, walks / 25) << "a walk about ends on a free cell where there is one";
 
     // Left over the sky a little way off the land's edge, it walks back.
@@ -441,6 +445,152 @@ TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
             EXPECT_FALSE(drawnOver(body)) << creature->ToString();
             EXPECT_TRUE(isWholeOrGone(body)) << creature->ToString();
         }
+    }
+}
+
+// Grey land holds a creature, but reads as land not yet its own. From grey land with healed land within a walk, a
+// walk about ends on the healed side, though clouds stand beside the healed land there and none beside the grey.
+TEST_F(CreatureLifeTest, AWalkAboutFromGreyLandEndsOnHealedLandWithinReach) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const Vec3 middle = FeetOn(MiddleOfTheLand());
+    std::vector<CampCell*> land;
+    for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (cell->Celldata() && cell->IsActiveGrid() && !cell->IsLocked() && cell->IsEmpty() &&
+            glm::distance(Vec2(FeetOn(*cell)), Vec2(middle)) < 600) {
+            land.push_back(cell);
+        }
+    }
+    // Grey land on one side of the middle; on the side with the more land, a strip of healed land with clouds beyond.
+    const auto along = [&](const CampCell& cell, Vec2 side) {
+        return glm::dot(Vec2(FeetOn(cell)) - Vec2(middle), side);
+    };
+    Vec2 side(1, 0);
+    long most = -1;
+    for (const Vec2 each : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        const long count = std::ranges::count_if(land, [&](const CampCell* cell) { return along(*cell, each) > 60; });
+        if (count > most) {
+            side = each;
+            most = count;
+        }
+    }
+    const CampCell* start = nullptr;
+    int healed = 0;
+    for (CampCell* cell : land) {
+        const float at = along(*cell, side);
+        if (at < 0) {
+            cell->Celldata()->isRequiredHeal = true;
+            if (at > -150 && (!start || glm::distance(Vec2(FeetOn(*cell)), Vec2(middle)) <
+                                            glm::distance(Vec2(FeetOn(*start)), Vec2(middle)))) {
+                start = cell;
+            }
+        } else if (at > 200) {
+            cell->Celldata()->isDeactivated = true;
+        } else if (at > 60) {
+            ++healed;
+        }
+        cell->ApplyData();
+    }
+    ASSERT_TRUE(start);
+    ASSERT_GE(healed, 2) << land.size() << " cells, " << most << " on the healed side";
+    int onGrey = 0, walks = 0;
+    for (; walks < 100; ++walks) {
+        creature->SetPosition(FeetOn(*start) + Vec3(0, 20, 20));
+        const Vec3 target = creature->GetRoamingTargetPosition();
+        const CampCell* cell =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(Vec2(target), 0)));
+        onGrey += cell && cell->IsRequiredHeal();
+    }
+    EXPECT_EQ(onGrey, 0) << "of " << walks << " walks from grey cell (" << start->PosX() << ", " << start->PosY()
+                         << ")";
+}
+
+// A creature loaded with the camp is put about its house, which may be over the sky, on a thing or under the HUD, and
+// shows nothing until its first rest. Where it first shows, it stands on the land in sight, put there rather than
+// walking into view; one already in sight stays where it was put.
+TEST_F(CreatureLifeTest, ACreatureLoadedWithTheCampFirstShowsOnTheLandInSight) {
+    Give();
+    Give();
+    Give();
+    Drive("save\nrelaunch 1\nlobby");
+    const auto creatures = Creatures().TryGetAllCreatureList();
+    ASSERT_EQ(creatures.size(), 3u);
+    const CampCell& spot = MiddleOfTheLand();
+    const Vec3 middle = FeetOn(spot);
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    constexpr float Size = 600;
+    cameras.SetTweenZoomMainCamera(0.1f, Size);
+    cameras.SetTweenMoveMainCamera(0.1f, middle.x, middle.y + 100);
+    Drive("wait 0.3");
+    const auto landUnder = [](Vec3 point) -> const CampCell* {
+        const CampCell* cell =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(Vec2(point), 0)));
+        return cell && cell->Celldata() && cell->IsActiveGrid() && !cell->IsDeactivated() && !cell->IsClouded() &&
+                       !cell->Isdisabled()
+                   ? cell
+                   : nullptr;
+    };
+    // The sky nearest the middle of the view, a little way off the land's edge.
+    std::optional<Vec3> sky;
+    for (float reach = 100; reach < 1200 && !sky; reach += 25) {
+        for (const Vec2 away : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+            const Vec3 point = middle + Vec3(away * reach, away.y * reach);
+            if (!Utils::TryGetIsUnderCampCell(point) && !landUnder(point)) {
+                sky = point + Vec3(away * 60.0f, away.y * 60.0f);
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(sky) << "no sky near the land";
+    // A thing on a cell beside the middle, and the creature's feet just below it, where the thing is drawn over it.
+    const CampCell* thingCell = nullptr;
+    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (cell != &spot && cell->IsEmptyAndActive() && cell->IsActiveGrid() &&
+            glm::distance(Vec2(FeetOn(*cell)), Vec2(middle)) > 200 &&
+            glm::distance(Vec2(FeetOn(*cell)), Vec2(middle)) < 400) {
+            thingCell = cell;
+            break;
+        }
+    }
+    ASSERT_TRUE(thingCell);
+    Drive(fmt::format("put {} {} {}", thingCell->PosX(), thingCell->PosY(), Twigs));
+    const Handle<CampObjectBase> thing = thingCell->Campobject();
+    ASSERT_TRUE(thing);
+    struct Case {
+        const char* name;
+        Vec3 place;
+        bool staysPut;
+    };
+    const std::array rows{Case{"in sight", middle, true}, Case{"over the sky", *sky, false},
+                          Case{"on a thing", FeetOn(*thingCell) + Vec3(0, 10, 10), false}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(creatures[i]->CurrentStateID(), STATE::INIT_IDLE) << "still hidden";
+        creatures[i]->SetPosition(rows[i].place);
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        const Handle<RoruzeBase>& creature = creatures[i];
+        ASSERT_TRUE(PlayUntil([&] { return creature->CurrentStateID() != STATE::INIT_IDLE; }, 8));
+        ASSERT_EQ(creature->CurrentStateID(), STATE::IDLE);
+        EXPECT_TRUE(IsShown(*creature));
+        EXPECT_FALSE(creature->IsWalking()) << "it is put there, not seen walking in";
+        const Vec3 feet = creature->GetPosition();
+        if (rows[i].staysPut) {
+            EXPECT_EQ(feet, rows[i].place);
+            continue;
+        }
+        EXPECT_NE(feet, rows[i].place);
+        for (const float side : {-20.0f, 20.0f}) {
+            EXPECT_TRUE(landUnder(feet + Vec3(side, 0, 0))) << "a foot off the land at " << side;
+        }
+        const Rect body = creature->BodyArea();
+        const Rect view = CampEngine::WorldCamera().ViewRect();
+        EXPECT_EQ(HudBands::OpenPartOf(view).Intersection(body), body) << creature->ToString();
+        EXPECT_FALSE(std::ranges::any_of(thing->NewSkin()->TryGetAllSpriteRenderers(), [&](const auto& renderer) {
+            const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+            return drawn && drawn->Overlaps(body);
+        })) << "the thing is drawn over it";
     }
 }
 
