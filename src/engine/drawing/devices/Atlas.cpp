@@ -29,6 +29,12 @@ std::optional<Atlas::Slot> Atlas::Find(const TextureVariant& variant) {
 
 std::optional<Atlas::Slot> Atlas::Place(const TextureVariant& variant, Vec2Int size, bool isShortLived) {
     if (size.x > _pageSize.x) return std::nullopt;
+    std::size_t stackedOn = 0;
+    if (const std::optional<Slot> stacked = PlaceInStack(size, isShortLived, stackedOn)) {
+        _shelves[stackedOn].lastUsed = _frame;
+        _entries.insert_or_assign(variant, Entry{*stacked, stackedOn});
+        return stacked;
+    }
     std::optional<std::size_t> index = ShelfWithRoom(size, isShortLived);
     if (!index) index = EmptyIdlestShelf(size.y);
     if (!index) index = JoinIdleShelves(size.y);
@@ -41,6 +47,36 @@ std::optional<Atlas::Slot> Atlas::Place(const TextureVariant& variant, Vec2Int s
     shelf.lastUsed = _frame;
     _entries.insert_or_assign(variant, Entry{slot, *index});
     return slot;
+}
+
+std::optional<Atlas::Slot> Atlas::PlaceInStack(Vec2Int size, bool isShortLived, std::size_t& shelf) {
+    // A shelf where the picture would stand as it is comes first.
+    const auto fits = [&](const Shelf& each) {
+        return each.isShortLived == isShortLived && Suits(each.height, size.y) &&
+               each.usedWidth + size.x <= _pageSize.x;
+    };
+    if (std::ranges::any_of(_shelves, fits)) return std::nullopt;
+    for (std::size_t i = 0; i < _shelves.size(); ++i) {
+        Shelf& each = _shelves[i];
+        if (each.isShortLived != isShortLived || each.height < size.y) continue;
+        for (Stack& stack : each.stacks) {
+            if (size.x > stack.width || stack.usedHeight + size.y > each.height) continue;
+            shelf = i;
+            const Slot slot{{stack.left, each.top + stack.usedHeight}, size};
+            stack.usedHeight += size.y;
+            return slot;
+        }
+    }
+    for (std::size_t i = 0; i < _shelves.size(); ++i) {
+        Shelf& each = _shelves[i];
+        if (each.isShortLived != isShortLived || each.height < size.y || each.usedWidth + size.x > _pageSize.x)
+            continue;
+        shelf = i;
+        each.stacks.push_back({each.usedWidth, size.x, size.y});
+        each.usedWidth += size.x;
+        return Slot{{each.stacks.back().left, each.top}, size};
+    }
+    return std::nullopt;
 }
 
 void Atlas::Clear() {
@@ -123,5 +159,6 @@ std::optional<std::size_t> Atlas::JoinIdleShelves(int height) {
 std::size_t Atlas::Empty(std::size_t shelf) {
     std::erase_if(_entries, [shelf](const auto& entry) { return entry.second.shelf == shelf; });
     _shelves[shelf].usedWidth = 0;
+    _shelves[shelf].stacks.clear();
     return shelf;
 }
