@@ -51,11 +51,8 @@ std::optional<Atlas::Slot> Atlas::Place(const TextureVariant& variant, Vec2Int s
 
 std::optional<Atlas::Slot> Atlas::PlaceInStack(Vec2Int size, bool isShortLived, std::size_t& shelf) {
     // A shelf where the picture would stand as it is comes first.
-    const auto fits = [&](const Shelf& each) {
-        return each.isShortLived == isShortLived && Suits(each.height, size.y) &&
-               each.usedWidth + size.x <= _pageSize.x;
-    };
-    if (std::ranges::any_of(_shelves, fits)) return std::nullopt;
+    if (std::ranges::any_of(_shelves, [&](const Shelf& each) { return HasRoom(each, size, isShortLived); }))
+        return std::nullopt;
     for (std::size_t i = 0; i < _shelves.size(); ++i) {
         Shelf& each = _shelves[i];
         if (each.isShortLived != isShortLived || each.height < size.y) continue;
@@ -84,11 +81,13 @@ void Atlas::Clear() {
     _entries.clear();
 }
 
+bool Atlas::HasRoom(const Shelf& shelf, Vec2Int size, bool isShortLived) const {
+    return shelf.isShortLived == isShortLived && Suits(shelf.height, size.y) && shelf.usedWidth + size.x <= _pageSize.x;
+}
+
 std::optional<std::size_t> Atlas::ShelfWithRoom(Vec2Int size, bool isShortLived) {
-    const auto open = std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
-        return shelf.isShortLived == isShortLived && Suits(shelf.height, size.y) &&
-               shelf.usedWidth + size.x <= _pageSize.x;
-    });
+    const auto open =
+        std::ranges::find_if(_shelves, [&](const Shelf& shelf) { return HasRoom(shelf, size, isShortLived); });
     if (open != _shelves.end()) return open - _shelves.begin();
 
     // Text that has gone will not be back, so its shelf is used again before the page gives up more room.

@@ -49,6 +49,8 @@ private:
         std::size_t shelf;
     };
 
+    /// Whether the picture can stand on the shelf beside what is there, as one of its kind and height.
+    bool HasRoom(const Shelf& shelf, Vec2Int size, bool isShortLived) const;
     std::optional<std::size_t> ShelfWithRoom(Vec2Int size, bool isShortLived);
     /// Room in a stack on a shelf that is too high for the picture to stand on it.
     std::optional<Slot> PlaceInStack(Vec2Int size, bool isShortLived, std::size_t& shelf);
