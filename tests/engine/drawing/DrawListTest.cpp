@@ -1,4 +1,6 @@
 #include <initializer_list>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,70 @@ TEST(AtlasDrawListTest, JoinsNeighbouringIdleShelvesForATallerPicture) {
         EXPECT_FALSE(atlas.Place(newVariant(), {64, 40}, false));
         EXPECT_EQ(atlas.Find(busy).value().corner, Vec2Int(0, 0));
     }
+}
+
+TEST(AtlasDrawListTest, PicturesOfManyHeightsShareAShelfRatherThanTakeThePage) {
+    // Beside a tall picture, low ones of four heights stand in stacks on its shelf, where shelves of their own across
+    // the page would need more rows than it has; pictures of that shelf's height still stand on it beside them.
+    const auto newVariant = [] { return TextureVariant({.texture = SolidSprite({1, 1}).GetTexture()}); };
+    Atlas atlas({128, 128});
+    ASSERT_EQ(atlas.Place(newVariant(), {32, 96}, false).value().corner, Vec2Int(0, 0));
+    std::vector<Atlas::Slot> low;
+    for (const Vec2Int size : {Vec2Int(16, 10), Vec2Int(16, 26), Vec2Int(16, 40), Vec2Int(12, 20), Vec2Int(40, 30)}) {
+        const std::optional<Atlas::Slot> slot = atlas.Place(newVariant(), size, false);
+        ASSERT_TRUE(slot) << size.x << " x " << size.y;
+        EXPECT_LT(slot->corner.y + slot->size.y, 97);
+        low.push_back(*slot);
+    }
+    EXPECT_EQ(low[1].corner, Vec2Int(32, 10));
+    EXPECT_EQ(low[3].corner, Vec2Int(32, 76));
+    EXPECT_EQ(atlas.Place(newVariant(), {32, 96}, false).value().corner, Vec2Int(88, 0));
+    EXPECT_EQ(atlas.Place(newVariant(), {40, 30}, false).value().corner, Vec2Int(48, 30));
+}
+
+TEST(AtlasDrawListTest, WhatIsOnThePageNeverOverlapsOrMoves) {
+    // Frames of pictures of every shape, some used again and some left idle, short-lived text among them: whatever the
+    // page holds lies on it, clear of the rest, where it was put.
+    const auto overlap = [](const Atlas::Slot& a, const Atlas::Slot& b) {
+        return glm::all(glm::lessThan(a.corner, b.corner + b.size)) &&
+               glm::all(glm::lessThan(b.corner, a.corner + a.size));
+    };
+    std::mt19937 random(7);
+    const auto within = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+    Atlas atlas({256, 256});
+    std::vector<std::pair<TextureVariant, Atlas::Slot>> known;
+    int placed = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        atlas.BeginFrame();
+        for (const auto& [variant, slot] : known) {
+            if (within(0, 3) == 0) atlas.Find(variant);
+        }
+        for (int count = within(0, 6); count > 0; --count) {
+            const TextureVariant variant({.texture = SolidSprite({1, 1}).GetTexture()});
+            const Vec2Int size =
+                within(0, 4) == 0 ? Vec2Int(within(20, 200), within(20, 120)) : Vec2Int(within(3, 60), within(3, 40));
+            if (const std::optional<Atlas::Slot> slot = atlas.Place(variant, size, within(0, 4) == 0)) {
+                known.emplace_back(variant, *slot);
+                ++placed;
+            }
+        }
+        // Asked of a copy, so that asking marks nothing as used.
+        Atlas copy = atlas;
+        std::vector<Atlas::Slot> held;
+        std::erase_if(known, [&](const auto& entry) {
+            const std::optional<Atlas::Slot> found = copy.Find(entry.first);
+            if (!found) return true;
+            EXPECT_EQ(found->corner, entry.second.corner);
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(found->corner + found->size, Vec2Int(256))));
+            for (const Atlas::Slot& other : held) {
+                EXPECT_FALSE(overlap(*found, other)) << "frame " << frame;
+            }
+            held.push_back(*found);
+            return false;
+        });
+        if (testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(placed, 100);
 }
 
 }  // namespace

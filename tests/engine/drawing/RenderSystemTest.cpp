@@ -303,6 +303,30 @@ TEST_F(RenderSystemTest, AnEmittersBoundsHoldEveryParticleAsItIsDrawn) {
     }
 }
 
+TEST_F(RenderSystemTest, AnUnseenEmittersBoundsFollowItsStyle) {
+    // Out of view its frames wait, and its bounds are what its style can reach: a style given later counts.
+    ParticleStyle slow{.sprite = SolidSprite({1, 1}, Red), .rate = 20, .life = Vec2(1), .speed = Vec2(1)};
+    ParticleStyle fast = slow;
+    fast.speed = Vec2(9);
+    fast.gravity = {0, -5};
+    const auto unseen = [&](const ParticleStyle& style) -> ParticleEmitter& {
+        auto& emitter = SceneObject::Create().AddComponent<ParticleEmitter>();
+        emitter.Object().SetPosition(Vec2(50, 0));
+        emitter.SetStyle(style);
+        return emitter;
+    };
+    ParticleEmitter& changed = unseen(slow);
+    world.Step(0.05);
+    const std::optional<Rect> before = changed.Bounds();
+    changed.SetStyle(fast);
+    ParticleEmitter& fresh = unseen(fast);
+    world.Step(0.05);
+    ASSERT_TRUE(before && changed.Bounds() && fresh.Bounds());
+    EXPECT_GT(changed.Bounds()->Size().x, before->Size().x);
+    EXPECT_EQ(changed.Bounds()->min, fresh.Bounds()->min);
+    EXPECT_EQ(changed.Bounds()->max, fresh.Bounds()->max);
+}
+
 /// What a drifting, bursting emitter that is out of view for its first `unseenFrames` frames draws in each frame from
 /// then on; by the turn of the frame that brings it into view, and by asking it in every frame whether it plays,
 /// which runs every frame as it comes. One `pooled` is switched off halfway through the frames unseen and on again

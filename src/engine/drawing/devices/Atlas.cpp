@@ -29,6 +29,12 @@ std::optional<Atlas::Slot> Atlas::Find(const TextureVariant& variant) {
 
 std::optional<Atlas::Slot> Atlas::Place(const TextureVariant& variant, Vec2Int size, bool isShortLived) {
     if (size.x > _pageSize.x) return std::nullopt;
+    std::size_t stackedOn = 0;
+    if (const std::optional<Slot> stacked = PlaceInStack(size, isShortLived, stackedOn)) {
+        _shelves[stackedOn].lastUsed = _frame;
+        _entries.insert_or_assign(variant, Entry{*stacked, stackedOn});
+        return stacked;
+    }
     std::optional<std::size_t> index = ShelfWithRoom(size, isShortLived);
     if (!index) index = EmptyIdlestShelf(size.y);
     if (!index) index = JoinIdleShelves(size.y);
@@ -43,16 +49,45 @@ std::optional<Atlas::Slot> Atlas::Place(const TextureVariant& variant, Vec2Int s
     return slot;
 }
 
+std::optional<Atlas::Slot> Atlas::PlaceInStack(Vec2Int size, bool isShortLived, std::size_t& shelf) {
+    // A shelf where the picture would stand as it is comes first.
+    if (std::ranges::any_of(_shelves, [&](const Shelf& each) { return HasRoom(each, size, isShortLived); }))
+        return std::nullopt;
+    for (std::size_t i = 0; i < _shelves.size(); ++i) {
+        Shelf& each = _shelves[i];
+        if (each.isShortLived != isShortLived || each.height < size.y) continue;
+        for (Stack& stack : each.stacks) {
+            if (size.x > stack.width || stack.usedHeight + size.y > each.height) continue;
+            shelf = i;
+            const Slot slot{{stack.left, each.top + stack.usedHeight}, size};
+            stack.usedHeight += size.y;
+            return slot;
+        }
+    }
+    for (std::size_t i = 0; i < _shelves.size(); ++i) {
+        Shelf& each = _shelves[i];
+        if (each.isShortLived != isShortLived || each.height < size.y || each.usedWidth + size.x > _pageSize.x)
+            continue;
+        shelf = i;
+        each.stacks.push_back({each.usedWidth, size.x, size.y});
+        each.usedWidth += size.x;
+        return Slot{{each.stacks.back().left, each.top}, size};
+    }
+    return std::nullopt;
+}
+
 void Atlas::Clear() {
     _shelves.clear();
     _entries.clear();
 }
 
+bool Atlas::HasRoom(const Shelf& shelf, Vec2Int size, bool isShortLived) const {
+    return shelf.isShortLived == isShortLived && Suits(shelf.height, size.y) && shelf.usedWidth + size.x <= _pageSize.x;
+}
+
 std::optional<std::size_t> Atlas::ShelfWithRoom(Vec2Int size, bool isShortLived) {
-    const auto open = std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
-        return shelf.isShortLived == isShortLived && Suits(shelf.height, size.y) &&
-               shelf.usedWidth + size.x <= _pageSize.x;
-    });
+    const auto open =
+        std::ranges::find_if(_shelves, [&](const Shelf& shelf) { return HasRoom(shelf, size, isShortLived); });
     if (open != _shelves.end()) return open - _shelves.begin();
 
     // Text that has gone will not be back, so its shelf is used again before the page gives up more room.
@@ -123,5 +158,6 @@ std::optional<std::size_t> Atlas::JoinIdleShelves(int height) {
 std::size_t Atlas::Empty(std::size_t shelf) {
     std::erase_if(_entries, [shelf](const auto& entry) { return entry.second.shelf == shelf; });
     _shelves[shelf].usedWidth = 0;
+    _shelves[shelf].stacks.clear();
     return shelf;
 }

@@ -8,8 +8,10 @@
 #include "engine/drawing/devices/TextureVariant.h"
 
 /// Finds room on one large page for the pictures that are in use, so that a frame needs few draw calls. Pictures of
-/// like height stand side by side on shelves; when the page is full, the shelf that has been idle longest is emptied,
-/// and when no idle shelf is high enough, neighbouring idle shelves are joined into one.
+/// like height stand side by side on shelves; one much lower than a shelf with room stands there in a stack of such
+/// pictures one above the other, rather than open a shelf across the whole page for itself. When the page is full,
+/// the shelf that has been idle longest is emptied, and when no idle shelf is high enough, neighbouring idle shelves
+/// are joined into one.
 class Atlas {
 public:
     struct Slot {
@@ -28,19 +30,30 @@ public:
     void Clear();
 
 private:
+    /// Pictures one above the other on a shelf, from its top down, none wider than the first.
+    struct Stack {
+        int left;
+        int width;
+        int usedHeight;
+    };
     struct Shelf {
         int top;
         int height;
         bool isShortLived;
         int usedWidth = 0;
         std::int64_t lastUsed = 0;
+        std::vector<Stack> stacks;
     };
     struct Entry {
         Slot slot;
         std::size_t shelf;
     };
 
+    /// Whether the picture can stand on the shelf beside what is there, as one of its kind and height.
+    bool HasRoom(const Shelf& shelf, Vec2Int size, bool isShortLived) const;
     std::optional<std::size_t> ShelfWithRoom(Vec2Int size, bool isShortLived);
+    /// Room in a stack on a shelf that is too high for the picture to stand on it.
+    std::optional<Slot> PlaceInStack(Vec2Int size, bool isShortLived, std::size_t& shelf);
     std::optional<std::size_t> EmptyIdlestShelf(int height);
     std::optional<std::size_t> JoinIdleShelves(int height);
     bool IsIdle(const Shelf& shelf) const { return shelf.lastUsed < _frame - 1; }

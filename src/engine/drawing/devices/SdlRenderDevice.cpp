@@ -119,6 +119,8 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
     Flush();
     if (_atlas.PageSize() != _largestPage) {
         const Vec2Int larger = glm::min(_atlas.PageSize() * 2, _largestPage);
+        // The old page goes first, so that the card is never asked to hold both.
+        _page.reset();
         _page = MakeTexture(larger);
         _atlas = Atlas(larger);
     } else {

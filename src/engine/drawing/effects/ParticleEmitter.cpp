@@ -37,6 +37,7 @@ ParticleEmitter::ParticleEmitter() : _random(RenderSystem::Current().NextSeed() 
 void ParticleEmitter::SetStyle(ParticleStyle style) {
     RunFramesBehind();
     _style = std::move(style);
+    _reach.reset();
 }
 
 void ParticleEmitter::Play() {
@@ -116,26 +117,30 @@ float ParticleEmitter::Pick(ParticleStyle::Range range) {
     return std::lerp(range.x, range.y, Random::FractionOf(_random));
 }
 
+ParticleEmitter::Reach ParticleEmitter::ReachOf(const ParticleStyle& style) {
+    const Rect sprite = style.sprite.Bounds();
+    const float corner = glm::length(glm::max(glm::abs(sprite.min), glm::abs(sprite.max)));
+    const float growth = std::max(1.0f, std::abs(style.endScale));
+    // Born in the ellipse of the area, it has lived at most its longest life, at its greatest speed and scale.
+    const float life = std::max(style.life.x, style.life.y);
+    const float most = style.drag >= 0 ? life : (1 - std::exp(-style.drag * life)) / style.drag;
+    const float speed = std::max(std::abs(style.speed.x), std::abs(style.speed.y));
+    const float scale = std::max(std::abs(style.scale.x), std::abs(style.scale.y));
+    const Vec2 fall = style.gravity * (life * life / 2);
+    const Vec2 reach = glm::abs(style.area) / 2.0f + speed * most + corner * scale * growth + BoundsSlack;
+    return {corner, growth, {glm::min(fall, Vec2(0)) - reach, glm::max(fall, Vec2(0)) + reach}};
+}
+
 std::optional<Rect> ParticleEmitter::Bounds() const {
     // Looser than the drawn shapes but far cheaper to find: a particle lies between where its fall alone would take
     // it and where it would be with no drag, and its sprite reaches no further from it than its farthest corner at
     // its largest scale, whichever way it turns.
-    const Rect sprite = _style.sprite.Bounds();
-    const float corner = glm::length(glm::max(glm::abs(sprite.min), glm::abs(sprite.max)));
-    const float growth = std::max(1.0f, std::abs(_style.endScale));
-    if (!_framesBehind.empty()) {
-        // Frames wait to be run, and only the style says where what they threw can be: born in the ellipse of the
-        // area, it has lived at most its longest life, at its greatest speed and scale. The particles go with the
-        // object, which is only ever the case while frames wait.
-        const float life = std::max(_style.life.x, _style.life.y);
-        const float most = _style.drag >= 0 ? life : (1 - std::exp(-_style.drag * life)) / _style.drag;
-        const float speed = std::max(std::abs(_style.speed.x), std::abs(_style.speed.y));
-        const float scale = std::max(std::abs(_style.scale.x), std::abs(_style.scale.y));
-        const Vec2 fall = _style.gravity * (life * life / 2);
-        const Vec2 reach = glm::abs(_style.area) / 2.0f + speed * most + corner * scale * growth + BoundsSlack;
-        const Rect local{glm::min(fall, Vec2(0)) - reach, glm::max(fall, Vec2(0)) + reach};
-        return Object().LocalToWorld().Bounds(local);
-    }
+    if (!_reach) _reach = ReachOf(_style);
+    // Frames wait to be run, and only the style says where what they threw can be; the particles go with the object,
+    // which is only ever the case while frames wait.
+    if (!_framesBehind.empty()) return Object().LocalToWorld().Bounds(_reach->ofStyle);
+    const float corner = _reach->corner;
+    const float growth = _reach->growth;
     std::optional<Rect> local;
     for (const Particle& particle : _particles) {
         const auto age = static_cast<float>(_clock - particle.born);
@@ -198,9 +203,11 @@ void ParticleEmitter::Configure(const Properties& properties) {
     _style.endColor = properties.Find<Color>("endColor");
     properties.Read("fadeIn", _style.fadeIn);
     properties.Read("fadeOut", _style.fadeOut);
+    _reach.reset();
 }
 
 void ParticleEmitter::CopyState(const Component& original) {
     Renderer::CopyState(original);
     _style = static_cast<const ParticleEmitter&>(original)._style;
+    _reach.reset();
 }

@@ -70,6 +70,15 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    /// What the style alone says of how far a particle reaches, asked of every emitter in every frame.
+    struct Reach {
+        float corner;
+        float growth;
+        /// Around the object: all that the style could have put in the air.
+        Rect ofStyle;
+    };
+    static Reach ReachOf(const ParticleStyle& style);
+
     /// Only its birth is stored; where it is follows from its age, so frames that are not drawn cost next to nothing.
     struct Particle {
         double born;
@@ -106,4 +115,6 @@ private:
     bool _isBurstDue = false;
     /// The lengths of the frames that have gone by and not yet been run.
     std::vector<float> _framesBehind;
+    /// Worked out from the style when first asked for, and again after the style changes.
+    mutable std::optional<Reach> _reach;
 };
