@@ -272,3 +272,71 @@ TEST_F(HealInFlightTest, AnOrbWithAChoiceOfDeadCellsGoesToOneInSight) {
         if (cell->HealRealCnt() > 0) EXPECT_TRUE(isInSight(cell)) << cell->PosX() << ", " << cell->PosY();
     }
 }
+
+// The power left over once a cell is healed goes on to one of the dead cells nearest to that one, and of those too to
+// one that shows: here the orb heals the one grey cell beside the spark's, and what it has left goes on to two cells
+// that lie as near, one in sight and one out of it.
+TEST_F(HealInFlightTest, ThePowerThatTravelsOnGoesToADeadCellInSight) {
+    const std::vector<CampCell*> land = DeadLand(1, [](CampCellData& record) { record.isRequiredHeal = false; });
+    const auto need = [](CampCell& cell, int points) {
+        CampCellData& record = *cell.Celldata();
+        record.isRequiredHeal = true;
+        record.intRequiredHeal = points;
+        record.intCurrentHeal = 0;
+        cell.ApplyData();
+    };
+    const auto isInSight = [](const CampCell* cell) {
+        return HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect())
+            .Contains(Vec2(cell->DisplayPos()) + CampEngine::CellMiddle);
+    };
+    // Open land, grey or not.
+    const auto cellAt = [](Vec2Int at) -> CampCell* {
+        CampCell* cell = CampEngine::GetCamp()->GetCell(at);
+        return cell && cell->Celldata() && !cell->Isdummy() && !cell->IsLocked() ? cell : nullptr;
+    };
+    // The spark's cell, the grey cell beside it (the only one within its nearest ring), and two grey cells two steps
+    // from that one, in a view that shows the first and one of the two.
+    const std::vector<CampCell*> otherDead = CampEngine::GetCamp()->FineDeathUnlockedCell();
+    CampCell *origin = nullptr, *first = nullptr, *shown = nullptr, *hidden = nullptr;
+    for (CampCell* cell : land) {
+        for (const Vec2Int step : {Vec2Int(1, 0), Vec2Int(-1, 0), Vec2Int(0, 1), Vec2Int(0, -1)}) {
+            CampCell* beside = cellAt(cell->Pos() + step);
+            CampCell* ahead = cellAt(cell->Pos() + 3 * step);
+            CampCell* across = cellAt(cell->Pos() + step + 2 * Vec2Int(-step.y, step.x));
+            if (!beside || !ahead || !across) continue;
+            // No other grey land near enough to take a share.
+            const Vec2Int at = beside->Pos();
+            if (std::ranges::any_of(otherDead, [at](const CampCell* dead) {
+                    const Vec2Int d = dead->Pos() - at;
+                    return d.x * d.x + d.y * d.y < 16;
+                })) {
+                continue;
+            }
+            const Vec2 middle = Vec2(beside->DisplayPos()) + CampEngine::CellMiddle;
+            for (int dx = -400; dx <= 400 && !origin; dx += 50) {
+                for (int dy = -400; dy <= 400 && !origin; dy += 50) {
+                    CampEngine::SetWorldCameraModuleProperty(middle.x + static_cast<float>(dx),
+                                                             middle.y + static_cast<float>(dy), 300);
+                    if (!isInSight(beside) || isInSight(ahead) == isInSight(across)) continue;
+                    origin = cell;
+                    first = beside;
+                    shown = isInSight(ahead) ? ahead : across;
+                    hidden = isInSight(ahead) ? across : ahead;
+                }
+            }
+            if (origin) break;
+        }
+        if (origin) break;
+    }
+    ASSERT_TRUE(origin) << "no view shows one of the two cells that the power goes on to";
+    // Ten points: one heals the first cell, and the nine left go on as orbs of 4, 4 and 1.
+    for (int round = 0; round < 6; ++round) {
+        need(*first, 1);
+        need(*shown, 40);
+        need(*hidden, 40);
+        CampEngine::Mod_SkillMgr().Add<CampSkillClarify2>(*origin, 10, 1).FinishNow();
+        EXPECT_EQ(first->HealRealCnt(), 1);
+        EXPECT_EQ(shown->HealRealCnt(), 9) << "round " << round;
+        EXPECT_EQ(hidden->HealRealCnt(), 0) << "round " << round;
+    }
+}

@@ -220,7 +220,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
-    // the one taken first lies no more than a third under another bubble, whole, measured on its touch area, of those
+    // the one taken first lies no more than a third under another bubble, whole, measured on its drawn shell, of those
     // that lie there or are on their way; then over the land that stays, or at its edge, never out in the sky; then
     // either whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it,
     // never half under a bar or a button; then off what it would hide that the player reads or watches: the
