@@ -35,7 +35,7 @@ constexpr float RefusalSeconds = 0.09f;
 /// A refused object shakes its head: narrower and taller, then back to its rest scale.
 constexpr Vec2 RefusalSquash{0.88f, 1.08f};
 constexpr float SkinRestScale = 1;
-/// "Not that one yet: follow the hint!"
+/// "Not that one yet: make the move the hand shows!"
 constexpr int LessonRefusalText = 510895;
 /// Where those words stand, in interface units below the screen's top: under the top bars, above the lesson's frame.
 constexpr float RefusalTextBelowTop = 120;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -462,6 +463,52 @@ TEST_F(BoardTouchTest, ABubbleThePlayerLetsGoIsKnownAsPutThereUntilTheGameThrows
     bubble->Throw(bubble->Position() + Vec3(100, 0, 0), 0.4f);
     EXPECT_FALSE(bubble->IsPutWhereItLies());
 }
+
+// A finger anywhere on a bubble's glass means the bubble: it pops, even with an object selected, which a tap on the
+// land beside would have moved there.
+class BubbleRimTouchTest : public BoardTouchTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(BubbleRimTouchTest, ATapOnABubblesGlassPopsItAndMovesNoSelectedObject) {
+    const Vec2 direction = glm::normalize(GetParam());
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
+    const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+    const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::BUBBLE, Cell(19, 15).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+        SFloatingData::Objects{record});
+    ASSERT_TRUE(bubble);
+    Play(0.1);
+    Press(At(17, 15));
+    Release(At(17, 15));
+    ASSERT_EQ(CampEngine::SelectedObject(), sapling);
+
+    const auto renderers = bubble->Object().GetComponentsInChildren<SpriteRenderer>();
+    const auto glass = std::ranges::find_if(renderers, [](const auto& r) { return r->Object().Name() == "glass"; });
+    ASSERT_NE(glass, renderers.end());
+    // The glass's rim, out from its middle, and a little back in.
+    const Vec2 middle((*glass)->Object().Position());
+    float reach = 0;
+    for (float out = 1; out < 300; ++out) {
+        if (ShowsAt(**glass, middle + direction * out)) reach = out;
+    }
+    ASSERT_GT(reach, 40);
+    const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(middle + direction * (reach - 4));
+    Press(finger);
+    Release(finger);
+    Play(1);
+
+    EXPECT_TRUE(Global::DataMgr().FloatingData()->Datas.empty());
+    EXPECT_EQ(Holds(17, 15), LifeSapling);
+    EXPECT_FALSE(CampEngine::SelectedObject());
+}
+
+std::string RimName(const testing::TestParamInfo<Vec2>& info) {
+    constexpr std::array<const char*, 6> names{"Below", "BelowLeft", "BelowRight", "Left", "Right", "Above"};
+    return names.at(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, BubbleRimTouchTest,
+                         testing::Values(Vec2(0, -1), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)),
+                         RimName);
 
 TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindUnlessThatCellShowsAThingOfItsOwn) {
     // The tree stands on the patch's back row; its crown reaches over (17, 18) behind it.

@@ -193,7 +193,7 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     EXPECT_EQ(refusals(), 1);
     EXPECT_TRUE(squashed({19, 16}));
     // And says it in words, for a player who hears nothing.
-    Drive("expect-text screenToastMessage Not that one yet: follow the hint!");
+    Drive("expect-text screenToastMessage Not that one yet: make the move the hand shows!");
     Drive("wait 1\nexpect-cell 19 16 1500201\nexpect tutorial.guiding == true");
     EXPECT_FALSE(squashed({19, 16})) << "back to its rest scale";
     // The top left egg, which the hand never stands over on its way, as it does over the bottom one.
@@ -214,7 +214,7 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     EXPECT_TRUE(squashed({18, 15}));
     Drive(fmt::format("move {} {}\nwait 0.1", egg.x + 60, egg.y + 60));
     EXPECT_EQ(refusals(), 4);
-    Drive("expect-text screenToastMessage Not that one yet: follow the hint!");
+    Drive("expect-text screenToastMessage Not that one yet: make the move the hand shows!");
     Drive(fmt::format("release {} {}\nwait 0.1\nexpect-cell 18 15 1500201", egg.x + 60, egg.y + 60));
     EXPECT_EQ(refusals(), 4);
 

@@ -24,6 +24,8 @@ namespace {
 
 /// "The creatures are busy just now: they'll harvest again soon."
 constexpr int HarvestHeldText = 510983;
+/// "No creature can harvest just now: each one is busy or needs a rest."
+constexpr int NoCreatureFreeText = 510997;
 
 /// An object that merges into nothing can only be swapped when it is an egg; an unlocked chest no longer merges.
 GridHighlight::STATE HighlightState(const CampObjectBase& object) {
@@ -154,6 +156,8 @@ void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
         SendCreatureToExtraction(*creature, object);
         object.ShowDoubleTabEffect();
     } else {
+        // The sign alone does not say why the tree gives nothing.
+        ToastMessage::ShowToastMessage(NoCreatureFreeText, object.GetCenterPosition(), false);
         CampEngine::Mod_SkillMgr().AddCampNoMoreRoruzeEffectSkill(object);
     }
 }

@@ -58,6 +58,7 @@ void FloatingObj::Bind() {
     _canvas = Require("canvas");
     _textCount = Optional<Label>("textCount");
     _collider = Object().GetComponent<Collider>();
+    _glassTouch = Optional<Collider>("glassTouch");
 }
 
 void FloatingObj::OnRecycle() {
@@ -79,6 +80,7 @@ void FloatingObj::SetData(std::shared_ptr<SFloatingData> data, bool isTutorial) 
     _data = std::move(data);
     _objSpec = Global::SpecMgr().TryGetObjectSpec(static_cast<int>(_data->Type));
     if (_collider) _collider->SetEnabled(true);
+    if (_glassTouch) _glassTouch->SetEnabled(true);
     InitSkin();
     if (isTutorial) {
         _tutorialArrow->SetActive(true);
@@ -311,6 +313,7 @@ void FloatingObj::BecomeEmptyShell() {
     // Leaving the save empties its lists; it keeps its type, and so its look, for the flight.
     if (_data) Global::DataMgr().RemoveObj(_data);
     if (_collider) _collider->SetEnabled(false);
+    if (_glassTouch) _glassTouch->SetEnabled(false);
     if (_tutorialArrow->IsActiveSelf()) {
         _tutorialArrow->SetActive(false);
         CampEngine::Mod_CampMgr().DecreaseIdleHandlingCount();

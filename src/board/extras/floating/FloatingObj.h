@@ -104,6 +104,8 @@ private:
     Handle<SceneObject> _canvas;
     Handle<Label> _textCount;
     Handle<Collider> _collider;
+    /// Takes the touches on the glass, which reaches past the box that placing goes by.
+    Handle<Collider> _glassTouch;
 
     std::shared_ptr<SFloatingData> _data;
     std::shared_ptr<ObjectSpec> _objSpec;

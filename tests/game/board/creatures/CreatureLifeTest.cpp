@@ -737,6 +737,30 @@ TEST_F(CreatureLifeTest, ADoubleTapOnATreeWhileHarvestingIsHeldSaysSo) {
     Drive("expect errors == 0");
 }
 
+// With every creature already on its way to a harvest, a double tap on another tree finds none to send; the board
+// says so in words as well as with its sign.
+TEST_F(CreatureLifeTest, ADoubleTapOnATreeWithNoCreatureFreeSaysSo) {
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetPosition(Vec3(0));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const auto doubleTap = [this] {
+        const CampCell& cell = EmptyCell();
+        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+        Drive(fmt::format("tap-cell {0} {1}\nwait 0.1\ntap-cell {0} {1}", cell.PosX(), cell.PosY()));
+    };
+    constexpr std::string_view NoneFree =
+        "expect-text screenToastMessage No creature can harvest just now: each one is busy or needs a rest.";
+
+    doubleTap();
+    EXPECT_EQ(creature->CurrentStateID(), STATE::HARVEST_MOVE_TARGET);
+    EXPECT_THROW(Drive(std::string(NoneFree)), std::exception);
+    Drive("wait 0.5");
+    doubleTap();
+    EXPECT_EQ(creature->CurrentStateID(), STATE::HARVEST_MOVE_TARGET);
+    Drive(std::string(NoneFree));
+    Drive("expect errors == 0");
+}
+
 // A harvest result is made as it is picked up and has no cell while it is carried, so a save then holds its record
 // at the place a new record starts with. If the paused game is ended there, the next start has it once: on land, or
 // in a bubble.
