@@ -103,7 +103,6 @@ TEST_F(DiamondPassPopupTest, TheClaimedRewardsShowInColourOnCardsThatSellNothing
     EXPECT_TRUE(diamonds->FindDescendant("diamondImage0")->IsActiveSelf());
 }
 
-
 // The season's banner carries an emblem at each end, in its outer 15 %; the pass's name keeps between them in every
 // language, shrinking where it is long.
 TEST_F(DiamondPassPopupTest, ThePassesNameKeepsClearOfTheSeasonsEmblemsInEveryLanguage) {
