@@ -158,12 +158,47 @@ std::vector<Run> ParagraphEnds(std::string_view plain) {
     return ends;
 }
 
+/// Chinese and Japanese may also break between a number and the counter after it, as in "同じものが3|つそろう" or
+/// "完成2|个", and between a katakana word and its number, as in "レベル|1". Each number is kept with the letter after
+/// it, and with a katakana letter before it.
+std::vector<Run> NumberRuns(std::string_view plain) {
+    const std::u32string letters = Utf8::Decode(plain);
+    std::vector<std::size_t> offsets{0};
+    for (const char32_t letter : letters) {
+        offsets.push_back(offsets.back() + Utf8::Encode(std::u32string_view(&letter, 1)).size());
+    }
+    std::vector<Run> runs;
+    for (std::size_t first = 0; first < letters.size();) {
+        if (!g_unichar_isdigit(letters[first])) {
+            ++first;
+            continue;
+        }
+        // Thousands and decimals belong to the number: "1,000個".
+        std::size_t last = first;
+        while (last + 1 < letters.size() && (g_unichar_isdigit(letters[last + 1]) ||
+                                             ((letters[last + 1] == ',' || letters[last + 1] == '.') &&
+                                              last + 2 < letters.size() && g_unichar_isdigit(letters[last + 2])))) {
+            ++last;
+        }
+        std::size_t begin = first;
+        std::size_t end = last + 1;
+        if (begin > 0 && IsKatakana(letters[begin - 1])) --begin;
+        if (end < letters.size() && IsLetter(letters[end])) ++end;
+        if (end - begin > last + 1 - first) {
+            runs.push_back({.begin = offsets[begin], .end = offsets[end], .isWord = false});
+        }
+        first = last + 1;
+    }
+    return runs;
+}
+
 std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain) {
     if (block.language.starts_with("ko")) return KoreanWords(plain);
     std::vector<Run> runs;
     if (block.language.starts_with("ja")) runs = KatakanaRuns(plain);
     if (block.language.starts_with("ja") || block.language.starts_with("zh")) {
         std::ranges::move(ParagraphEnds(plain), std::back_inserter(runs));
+        std::ranges::move(NumberRuns(plain), std::back_inserter(runs));
     }
     return runs;
 }

@@ -445,6 +445,33 @@ TEST(TypesetterTest, ChineseAndJapaneseLinesLeaveNoLetterAloneAtTheEndOfAParagra
     EXPECT_GT(widthOf("完成2个雕像任务", room, "en"), widthOf("完成2个雕像", std::nullopt, "en") + 10);
 }
 
+TEST(TypesetterTest, ChineseAndJapaneseLinesKeepANumberWithItsCounter) {
+    const auto widthOf = [](const std::string& text, std::optional<float> wrapWidth, const char* language) {
+        return Typesetter::Measure({.text = text, .wrapWidth = wrapWidth, .language = language}).x;
+    };
+    // Each room holds the lead and what would break away from the rest, so the number goes down with its neighbour.
+    struct Case {
+        const char* language;
+        std::string lead, held, rest;
+    };
+    for (const Case& text :
+         {Case{"ja", "同じものが", "3", "つそろう"}, Case{"ja", "それぞれに", "2", "つ目の"},
+          Case{"ja", "ひのこのたまごの", "レベル", "1です"}, Case{"ja", "たくさんのマージを", "1,000", "回しよう"},
+          Case{"zh-CN", "一二三四五六", "2", "个五六"}, Case{"zh-TW", "一二三四五六", "10", "次五六"}}) {
+        SCOPED_TRACE(text.lead + text.held);
+        const float room = widthOf(text.lead + text.held, std::nullopt, text.language) + 1;
+        EXPECT_NEAR(widthOf(text.lead + text.held + text.rest, room, text.language),
+                    std::max(widthOf(text.lead, std::nullopt, text.language),
+                             widthOf(text.held + text.rest, std::nullopt, text.language)),
+                    1);
+    }
+    // A number longer than a line still breaks where it must, and English keeps its own breaks.
+    const float narrow = widthOf("12", std::nullopt, "ja") + 1;
+    EXPECT_LE(widthOf("123456個", narrow, "ja"), narrow);
+    const float room = widthOf("ABCDE 3", std::nullopt, "en") + 1;
+    EXPECT_NEAR(widthOf("ABCDE 3 apples", room, "en"), widthOf("ABCDE 3", std::nullopt, "en"), 1);
+}
+
 TEST(MarkupLayoutTest, OnlyKnownTagsAreTags) {
     const MarkedText text = ParseMarkup("1 < 2 & <color=#FF0000>red <b>hot</color> <color=no></i><x>");
     EXPECT_EQ(text.plain, "1 < 2 & red hot <color=no></i><x>");

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
+#include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/WrittenLanguages.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/passes/diamond/DiamondPassArt.h"
@@ -97,6 +101,31 @@ TEST_F(DiamondPassPopupTest, TheClaimedRewardsShowInColourOnCardsThatSellNothing
     const auto diamonds = popup->Object().FindDescendant("premiumReward/slot1");
     EXPECT_FALSE(diamonds->FindDescendant("imgMainIcon")->IsActiveSelf());
     EXPECT_TRUE(diamonds->FindDescendant("diamondImage0")->IsActiveSelf());
+}
+
+// The season's banner carries an emblem at each end, in its outer 15 %; the pass's name keeps between them in every
+// language, shrinking where it is long.
+TEST_F(DiamondPassPopupTest, ThePassesNameKeepsClearOfTheSeasonsEmblemsInEveryLanguage) {
+    Drive(
+        "clock 2026-12-20T12:00:00Z\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+        "pass diamond strong 30\nwait 1");
+    PopupManager::Instance().HideAll();
+    const auto popup = PopupManager::Instance().Show(E_Resource::DiamondPass_Main);
+    ASSERT_TRUE(popup);
+    const auto banner = popup->Object().FindDescendant("banner");
+    ASSERT_TRUE(banner);
+    const auto name = banner->Parent()->GetComponentInChildren<Label>();
+    ASSERT_TRUE(name);
+    for (const auto& [language, column, button] : WrittenLanguages) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        Drive("wait 0.5");
+        const Rect band = Widget::Of(*banner).WorldRect();
+        const Rect shown = name->Object().LocalToWorld().Bounds(name->ShownRect());
+        const float emblem = band.Size().x * 0.15f;
+        EXPECT_GE(shown.min.x, band.min.x + emblem) << column << ": " << name->Text();
+        EXPECT_LE(shown.max.x, band.max.x - emblem) << column << ": " << name->Text();
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 }  // namespace
