@@ -16,6 +16,7 @@
 #include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/language/LocalizationManager.h"
@@ -179,6 +180,14 @@ TEST_F(ArrowMarksTest, TheIdleHintsArrowPassesOverASparkThatACreatureHides) {
     CampEngine::Mod_CampMgr().ShowUserIdle();
     EXPECT_TRUE(far->IsArrowGuideShown());
     EXPECT_FALSE(near->IsArrowGuideShown());
+    far->HideArrowGuide();
+
+    // Out of sight there, as while it waits in its house, it hides nothing.
+    ASSERT_TRUE(creature.Skin());
+    creature.Skin()->Show(false);
+    CampEngine::Mod_CampMgr().ShowUserIdle();
+    EXPECT_TRUE(near->IsArrowGuideShown());
+    EXPECT_FALSE(far->IsArrowGuideShown());
 }
 
 // The bar asks to heal the island's grey land. With none of it on the screen, an idle player's first hint brings the

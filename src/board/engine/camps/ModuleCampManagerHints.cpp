@@ -20,6 +20,7 @@
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/ObjectEvent.h"
+#include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
@@ -147,11 +148,13 @@ Rect DrawnArea(const CampObjectBase& object) {
     return drawn ? *drawn : Rect::Around(middle, Vec2(1));
 }
 
-/// Whether a creature's body stands over part of the picture of `object`, which may then read as the creature's.
+/// Whether a creature's body stands over part of the picture of `object`, which may then read as the creature's. One
+/// that does not show, waiting in its house or not yet come out, hides nothing.
 bool IsHiddenByACreature(const CampObjectBase& object, const std::vector<Handle<RoruzeBase>>& creatures) {
     const Rect drawn = DrawnArea(object);
     return std::ranges::any_of(creatures, [&](const Handle<RoruzeBase>& creature) {
-        return creature && creature->BodyArea().Overlaps(drawn);
+        const Handle<CreatureSkin> skin = creature ? creature->Skin() : nullptr;
+        return skin && skin->Object().IsActive() && creature->BodyArea().Overlaps(drawn);
     });
 }
 
