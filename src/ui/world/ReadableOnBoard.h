@@ -44,10 +44,10 @@ struct BoardWidget;
 /// over the board's things and to what they point at, so that neither covers the other's words.
 ///
 /// A widget that `standsOver` the thing it tells of, such as the clock over a house, never slides down past that
-/// thing, and gives way to the others only upwards: it would end below it or beside it, where the player could not
-/// tell what it belongs to. At rest half under a band it comes out down onto its thing instead, by no more than the
-/// band may hide of a widget that still shows, and then takes its touch as the others do; one that the band hides
-/// further stays out of sight.
+/// thing, and gives way to the others only upwards, by no more than its own height: it would end below it, beside it
+/// or far above it, where the player could not tell what it belongs to. At rest half under a band it comes out down
+/// onto its thing instead, by no more than the band may hide of a widget that still shows, and then takes its touch as
+/// the others do; one that the band hides further stays out of sight.
 ///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
 /// that only lights the land around the widget), `pinned`, `clearOfMarks`, `standsOver`.
