@@ -456,11 +456,13 @@ TEST_F(TutorialRoadTest, TheNapClockStandsOverItsHouseAtEveryZoom) {
     // A column of bubbles heaped over the clock: clear of them it would float far above, over other land, so it stays
     // over its house.
     const Owner column;
-    ReadableOnBoard::KeepClear(Rect{Vec2(alone.max.x - 120, alone.min.y), Vec2(alone.max.x, alone.min.y + 600)},
+    ReadableOnBoard::KeepClear(Rect{Vec2(alone.max.x - 120, alone.min.y), Vec2(alone.max.x, alone.min.y + 300)},
                                column);
     Drive("wait 1");
     const Rect held = Widget::Of(*time->Parent()).WorldRect();
     EXPECT_LT(held.min.y - roof->max.y, 100) << "the clock rose " << held.min.y - alone.min.y << " over the bubbles";
+    EXPECT_TRUE(held.min.x < roof->max.x && held.max.x > roof->min.x)
+        << "the clock stands " << roof->min.x - held.max.x << " beside its house";
 }
 
 // With two houses, the wake-up is offered on the clock of the house where the strongest sleeper naps, which need not
