@@ -476,6 +476,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("pinned", _pinned);
     properties.Read("clearOfMarks", _clearOfMarks);
     properties.Read("standsOver", _standsOver);
+    properties.Read("solid", _solid);
 }
 
 void ReadableOnBoard::OnEnable() {
@@ -509,7 +510,7 @@ void ReadableOnBoard::ForgetWayOut() {
 }
 
 void ReadableOnBoard::Restyle(WidgetStyle& style) const {
-    style.picturesBlockHits = false;
+    style.picturesBlockHits = _solid;
     FadeGroup::Fade(style, _fade);
 }
 

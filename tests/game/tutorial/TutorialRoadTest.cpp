@@ -465,6 +465,32 @@ TEST_F(TutorialRoadTest, TheNapClockStandsOverItsHouseAtEveryZoom) {
         << "the clock stands " << roof->min.x - held.max.x << " beside its house";
 }
 
+// The clock's panel over a house is read as one thing in front of the land: a tap on it is its own, and does not pick
+// the thing that lies behind it.
+TEST_F(TutorialRoadTest, ATapOnTheNapClocksPanelStaysOnThePanel) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        wait 3
+        put 17 17 1110101
+        give-creature 2500201 18 16
+        wait 1
+        stamina 1 0
+        until sleepers == 1 within 60
+        look-at-cell 17 16 700
+        wait 1)");
+    const auto timers = World::Current().Scenes().FindAll<UIRemainTimer>();
+    ASSERT_EQ(timers.size(), 1u);
+    const Handle<SceneObject> time = timers[0]->Object().FindDescendant("txtTimer");
+    ASSERT_TRUE(time && time->Parent());
+    const Rect pill = Widget::Of(*time->Parent()).WorldRect();
+    for (const Vec2 at : {pill.Centre(), Vec2(pill.min.x + pill.Size().x * 0.3f, pill.Centre().y)}) {
+        const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(Camera::Main()->WorldToScreen(at));
+        ASSERT_TRUE(hit) << "the tap goes through the panel to the board";
+        EXPECT_TRUE(hit->Path().starts_with(timers[0]->Object().Path())) << hit->Path();
+    }
+}
+
 // With two houses, the wake-up is offered on the clock of the house where the strongest sleeper naps, which need not
 // be the one where most sleep: the nap talk, which asks for the green button by the clock, goes to that house, and its
 // arrow points at the button there.
