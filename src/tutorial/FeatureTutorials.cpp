@@ -1,5 +1,7 @@
 // The lessons that explain a feature of the board the first time the player meets it, whatever the mission, and the
 // picture pages of the creature camp.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
@@ -115,11 +117,21 @@ void ModuleTutorialManager::ShowTuro19() {
     // it to point at: it waits for the next time that everyone sleeps.
     if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep()) return ResumeTutorial();
 
+    // The talk asks for the green button by the clock: it goes to the house whose clock offers the wake-up, which
+    // need not be the one where most sleep. While none is offered (none left for now), there is no button to show,
+    // and the lesson waits for the next time that everyone sleeps.
+    const CampBase* camp = CampEngine::GetCamp();
+    Handle<CreatureHouse> house = camp ? camp->TryGetMostSleepHouse() : nullptr;
+    if (house) {
+        const std::vector<Handle<CreatureHouse>> houses = camp->TryGetAllCreatureHouse();
+        const auto offering =
+            std::ranges::find_if(houses, [](const Handle<CreatureHouse>& one) { return one->IsShowAdButton(); });
+        if (offering == houses.end()) return ResumeTutorial();
+        if (!house->IsShowAdButton()) house = *offering;
+    }
+
     Events().SendTutorialCreatureAwake(RoruzeAwakeType::AllSleep);
     _isTutorialPlaying = true;
-
-    const CampBase* camp = CampEngine::GetCamp();
-    const Handle<CreatureHouse> house = camp ? camp->TryGetMostSleepHouse() : nullptr;
     // The last creature falls asleep from the player's own taps on a tree, or while they tap the HUD: the view goes
     // to the house once those taps pause, so that the double tap in hand is not cut in two and a button the player
     // went for is not covered by the talk.

@@ -343,8 +343,12 @@ void CreatureHouse::InitSleepAdFlag() {
     HideArrowGuide();
 }
 
+bool CreatureHouse::IsShowAdButton() const {
+    return _timer && _timer->IsShowAdButton();
+}
+
 Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
-    if (!_timer || !_timer->IsShowAdButton()) return nullptr;
+    if (!IsShowAdButton()) return nullptr;
     Handle<SceneObject> arrow = ShowArrowGuid();
     if (!arrow) {
         SRLog::LogError("ShowArrowGuidForAdButton: Arrow skin is null.");
@@ -370,7 +374,7 @@ Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
 }
 
 bool CreatureHouse::IsArrowOnAdButton() const {
-    return IsArrowGuideShown() && _timer && _timer->IsShowAdButton();
+    return IsArrowGuideShown() && IsShowAdButton();
 }
 
 void CreatureHouse::ShowSleepingTimer(bool show) {

@@ -44,6 +44,8 @@ public:
     void SetSleepAd(bool isSleep, int uID);
     void InitSleepAdFlag();
     Handle<SceneObject> ShowArrowGuidForAdButton();
+    /// Whether its timer shows and offers the wake-up by advertisement.
+    bool IsShowAdButton() const;
     /// Whether the arrow over the house points at its wake-up button.
     bool IsArrowOnAdButton() const;
     /// Takes the creature off the sleep queue; false when it is not on it.

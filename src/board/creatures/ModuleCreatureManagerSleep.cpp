@@ -168,8 +168,9 @@ void ModuleCreatureManager::WakeAllRoruzeMoveToAngel() {
 
 void ModuleCreatureManager::CheckAndShowAllSleep() {
     if (!CheckCreatureAllSleep()) return;
-    CampEngine::SetAllCreatureAlseep();
+    // The wake-up is offered first: the lesson that this starts points at its button.
     CheckSleepAwakeAd();
+    CampEngine::SetAllCreatureAlseep();
     EventManager::TriggerSimpleEvent(SimpleEventType::ALLCREATURE_ASLEEP);
 }
 

@@ -120,11 +120,15 @@ Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& place
     return PushedClear(rect, axis, sign, placed).min - rect.min;
 }
 
-/// How far `rect` rises to clear `placed`, when it overlaps any of them.
+/// How far `rect` rises to clear `placed`, when it overlaps any of them. It rises by no more than its own height, so
+/// that it still stands just over its thing: where a stack of bubbles or a tall one would lift it farther, it stays
+/// where it is, over what it covers, rather than float over other land.
 Vec2 GiveWayUp(const Rect& rect, const std::vector<BoardWidget>& placed) {
     const bool isCovering =
         std::ranges::any_of(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
-    return isCovering ? PushedClear(rect, 1, 1, placed).min - rect.min : Vec2(0);
+    if (!isCovering) return Vec2(0);
+    const Vec2 rise = PushedClear(rect, 1, 1, placed).min - rect.min;
+    return rise.y <= rect.Size().y ? rise : Vec2(0);
 }
 
 /// How much of a widget shows: all of it while it is clear of the bands, and nothing once they cover
@@ -472,6 +476,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("pinned", _pinned);
     properties.Read("clearOfMarks", _clearOfMarks);
     properties.Read("standsOver", _standsOver);
+    properties.Read("solid", _solid);
 }
 
 void ReadableOnBoard::OnEnable() {
@@ -505,7 +510,7 @@ void ReadableOnBoard::ForgetWayOut() {
 }
 
 void ReadableOnBoard::Restyle(WidgetStyle& style) const {
-    style.picturesBlockHits = false;
+    style.picturesBlockHits = _solid;
     FadeGroup::Fade(style, _fade);
 }
 

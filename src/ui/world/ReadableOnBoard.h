@@ -44,13 +44,16 @@ struct BoardWidget;
 /// over the board's things and to what they point at, so that neither covers the other's words.
 ///
 /// A widget that `standsOver` the thing it tells of, such as the clock over a house, never slides down past that
-/// thing, and gives way to the others only upwards: it would end below it or beside it, where the player could not
-/// tell what it belongs to. At rest half under a band it comes out down onto its thing instead, by no more than the
-/// band may hide of a widget that still shows, and then takes its touch as the others do; one that the band hides
-/// further stays out of sight.
+/// thing, and gives way to the others only upwards, by no more than its own height: it would end below it, beside it
+/// or far above it, where the player could not tell what it belongs to. At rest half under a band it comes out down
+/// onto its thing instead, by no more than the band may hide of a widget that still shows, and then takes its touch as
+/// the others do; one that the band hides further stays out of sight.
+///
+/// A `solid` widget, such as the panel of the clock over a house, is read as one thing that stands in front of the
+/// land: a touch on its pictures is its own too, and does not reach what lies behind it.
 ///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
-/// that only lights the land around the widget), `pinned`, `clearOfMarks`, `standsOver`.
+/// that only lights the land around the widget), `pinned`, `clearOfMarks`, `standsOver`, `solid`.
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
@@ -92,6 +95,7 @@ private:
     bool _pinned = false;
     bool _clearOfMarks = false;
     bool _standsOver = false;
+    bool _solid = false;
 
     /// What the owner last set, and what this component set on top of it.
     Vec3 _basePosition{0};

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
@@ -451,6 +452,83 @@ TEST_F(TutorialRoadTest, TheNapClockStandsOverItsHouseAtEveryZoom) {
     EXPECT_GT(clock.min.y, alone.min.y) << "the clock did not give way";
     EXPECT_TRUE(clock.min.x < roof->max.x && clock.max.x > roof->min.x)
         << "the clock gave way to stand " << roof->min.x - clock.max.x << " beside its house";
+
+    // A column of bubbles heaped over the clock: clear of them it would float far above, over other land, so it stays
+    // over its house.
+    const Owner column;
+    ReadableOnBoard::KeepClear(Rect{Vec2(alone.max.x - 120, alone.min.y), Vec2(alone.max.x, alone.min.y + 300)},
+                               column);
+    Drive("wait 1");
+    const Rect held = Widget::Of(*time->Parent()).WorldRect();
+    EXPECT_LT(held.min.y - roof->max.y, 100) << "the clock rose " << held.min.y - alone.min.y << " over the bubbles";
+    EXPECT_TRUE(held.min.x < roof->max.x && held.max.x > roof->min.x)
+        << "the clock stands " << roof->min.x - held.max.x << " beside its house";
+}
+
+// The clock's panel over a house is read as one thing in front of the land: a tap on it is its own, and does not pick
+// the thing that lies behind it.
+TEST_F(TutorialRoadTest, ATapOnTheNapClocksPanelStaysOnThePanel) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        wait 3
+        put 17 17 1110101
+        give-creature 2500201 18 16
+        wait 1
+        stamina 1 0
+        until sleepers == 1 within 60
+        look-at-cell 17 16 700
+        wait 1)");
+    const auto timers = World::Current().Scenes().FindAll<UIRemainTimer>();
+    ASSERT_EQ(timers.size(), 1u);
+    const Handle<SceneObject> time = timers[0]->Object().FindDescendant("txtTimer");
+    ASSERT_TRUE(time && time->Parent());
+    const Rect pill = Widget::Of(*time->Parent()).WorldRect();
+    for (const Vec2 at : {pill.Centre(), Vec2(pill.min.x + pill.Size().x * 0.3f, pill.Centre().y)}) {
+        const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(Camera::Main()->WorldToScreen(at));
+        ASSERT_TRUE(hit) << "the tap goes through the panel to the board";
+        EXPECT_TRUE(hit->Path().starts_with(timers[0]->Object().Path())) << hit->Path();
+    }
+}
+
+// With two houses, the wake-up is offered on the clock of the house where the strongest sleeper naps, which need not
+// be the one where most sleep: the nap talk, which asks for the green button by the clock, goes to that house, and its
+// arrow points at the button there.
+TEST_F(TutorialRoadTest, TheNapTalkGoesToTheHouseWhoseClockOffersTheWakeUp) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTO_19 ""
+        wait 3
+        put 17 17 1110101)");
+    bool isSecond = false;
+    for (int x = 14; x <= 20 && !isSecond; ++x) {
+        for (int y = 14; y <= 15 && !isSecond; ++y) {
+            if (!CampEngine::GetCampCellOnCoordinate({x, y})->IsEmptyAndActive()) continue;
+            Drive(fmt::format("put {} {} 1110101", x, y));
+            isSecond = true;
+        }
+    }
+    ASSERT_TRUE(isSecond);
+    Drive(R"(
+        give-creature 2500201 18 16
+        give-creature 2500203 16 16
+        wait 1
+        stamina 1 0
+        until sleepers == 1 within 60
+        stamina 2 0
+        until conversation == FreeIslandUnlock within 60)");
+    FinishDialogue(3);
+    Drive("wait 1");
+    const std::vector<Handle<CreatureHouse>> houses = CampEngine::GetCamp()->TryGetAllCreatureHouse();
+    ASSERT_EQ(houses.size(), 2u);
+    const auto offering = std::ranges::find_if(houses, [](const auto& house) { return house->IsShowAdButton(); });
+    ASSERT_NE(offering, houses.end()) << "no clock offers the wake-up";
+    EXPECT_TRUE((*offering)->IsArrowOnAdButton()) << "the talk's arrow is not at the green button";
+    const Vec2 middle = Vec2(Camera::Main()->Object().Position());
+    const Vec2 house = Vec2((*offering)->Object().Position());
+    EXPECT_LT(glm::length(middle - house), 200) << "the view went to the other house";
+    Drive("expect errors == 0");
 }
 
 TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringIt) {

@@ -510,7 +510,8 @@ TEST_F(LobbyWidgetsTest, AWidgetAtRestGivesWayAsSoonAsItsPartsGrowIntoAPlaceKept
 }
 
 // Wherever a widget on the board stands, in its place or slid from under the HUD, its controls take a tap and its
-// other pictures let the touch through to the land. The area gauge is a control as a whole.
+// other pictures let the touch through to the land. The area gauge is a control as a whole, and the clock over a house
+// is solid: its panel takes the touch as well. The same clock over a seal lets it through to the seal.
 TEST_F(LobbyWidgetsTest, OnlyTheControlsOfAWidgetOnTheBoardStopATouch) {
     Camera& camera = MakeWorldCamera(360);
     const auto hits = [&](const SceneObject& part) {
@@ -522,8 +523,9 @@ TEST_F(LobbyWidgetsTest, OnlyTheControlsOfAWidgetOnTheBoardStopATouch) {
         const char* takes;
         const char* through;
     } widgets[] = {
-        {"TabToUnlcokArea", "tap", nullptr},   {"TabToUnlcokPremium", "tap", nullptr},
-        {"UIAreaUnlock", "gaugebar", nullptr}, {"UIRemainTimer", "btnAd", "txtTimer"},
+        {"TabToUnlcokArea", "tap", nullptr},    {"TabToUnlcokPremium", "tap", nullptr},
+        {"UIAreaUnlock", "gaugebar", nullptr},  {"UIRemainTimer", "btnAd", nullptr},
+        {"UIRemainTimer", "txtTimer", nullptr}, {"UIPotRemainTimer", "btnAd", "txtTimer"},
         {"PotionGauge", nullptr, "back"},
     };
     for (const auto& made : widgets) {
