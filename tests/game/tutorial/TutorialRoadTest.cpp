@@ -350,6 +350,8 @@ TEST_F(TutorialRoadTest, ALessonGoesOnAsAfterItsMergeWhenThePlayerMadeItAsTheIsl
     }
 }
 
+// The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
+// waits for them to pause, leaving the board open to them, and then flies to the chest as before.
 TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
     Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");
