@@ -265,9 +265,9 @@ TEST_F(TutorialRoadTest, AStepsCallbackRunsOnceAndNotAgainAtTheEndOfALaterDimOnl
 }
 
 // A talk that comes while the player taps, on the board or on the HUD, would take the next tap of their rhythm on its
-// dim: it waits until no finger has been down for a moment, and then opens. The board is held from the lesson's start.
-// A talk that the player's own play brings waits for their taps to pause, and the board is still theirs meanwhile:
-// what they tap does what it always does, and the board rests only once the talk is up.
+// dim: it waits until no finger has been down for a moment, and then opens. A talk that the player's own play brings
+// leaves the board theirs meanwhile: what they tap does what it always does, and the board rests only once the talk
+// is up.
 TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
     struct Case {
         const char* name;
@@ -351,6 +351,8 @@ TEST_F(TutorialRoadTest, ALessonGoesOnAsAfterItsMergeWhenThePlayerMadeItAsTheIsl
     }
 }
 
+// The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
+// waits for them to pause, leaving the board open to them, and then flies to the chest as before.
 TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
     Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");

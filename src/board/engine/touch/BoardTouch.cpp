@@ -104,12 +104,7 @@ bool IsDraggableFrom(const CampCell& cell) {
 
 /// Whether a press here lies on something of the board that a press picks, rather than on open land or the sky.
 bool IsOnAThing() {
-    const std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(CampEngine::GetTouchWorldPosition()));
-    if (std::ranges::any_of(hits, [](const Handle<Collider>& hit) {
-            return std::ranges::find(PickedTags, std::string_view(hit->Tag())) != PickedTags.end();
-        })) {
-        return true;
-    }
+    if (ChoosePick(Collider::PickAll(Vec2(CampEngine::GetTouchWorldPosition())))) return true;
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
     return under && !under->IsClouded() && under->Campobject();
 }
