@@ -6,12 +6,15 @@
 
 #include "analytics/AppEventManager.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/LessonView.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/events/Events.h"
 #include "core/resources/E_Resource.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/camps/CampSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
@@ -51,6 +54,23 @@ bool IsAnyAwake(const std::array<Vec2Int, N>& cells) {
         const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
         return cell && !cell->IsRequiredHeal();
     });
+}
+
+/// The cell of the chest given beside the island, the nearest of that kind to it; the island's own cell when the chest
+/// went into a bubble there.
+Vec2Int GivenChestCell(int chestObjID) {
+    const auto campSpec = Global::SpecMgr().CampSpec();
+    const Vec2Int island = campSpec ? campSpec->GetTreasureIslandAreaCoord() : Vec2Int{};
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return island;
+    const auto distance = [island](const Handle<CampObjectBase>& chest) {
+        const Vec2Int offset = chest->Campcell()->Pos() - island;
+        return offset.x * offset.x + offset.y * offset.y;
+    };
+    const auto chests = camp->GetAllObjects(
+        [chestObjID](const CampObjectBase& object) { return object.ObjectID() == chestObjID && object.Campcell(); });
+    if (chests.empty()) return island;
+    return std::ranges::min(chests, {}, distance)->Campcell()->Pos();
 }
 
 }  // namespace
@@ -161,14 +181,17 @@ void ModuleTutorialManager::SetArrowMission8() {
     if (!parcels.empty() && parcels.front() && parcels.front()->Campcell()) Focus(parcels.front()->Campcell()->Pos());
 }
 
-void ModuleTutorialManager::CollectChestIslandFirstTime() {
+void ModuleTutorialManager::CollectChestIslandFirstTime(int chestObjID) {
     if (!Admit({TutorialChestIslandCollect, CampGuard::MainCampOnly, Marking::UpFront})) return;
     AppEventManager::Instance().SendTutorialManaStone(ManaStoneType::GetTheReward);
     if (Global::DataMgr().MissionLevel() != 8) return;
-    Focus({15, 14}, {this, [this] {
-                         CampEngine::SetStateSuspend();
-                         Talk(DialogueType::Tutorial_ConsumeManaStone, Step(&ModuleTutorialManager::FinishTutorial));
-                     }});
+    // The talk asks for a tap on the chest just given: the view goes where it stands beside the island, and the
+    // player sees it land before the talk covers the board.
+    const Vec2Int chest = GivenChestCell(chestObjID);
+    FocusShowing(chest, {chest}, {this, [this] {
+                                      TalkAfterReward(DialogueType::Tutorial_ConsumeManaStone,
+                                                      Step(&ModuleTutorialManager::FinishTutorial), false, true);
+                                  }});
 }
 
 void ModuleTutorialManager::StartMission9Tutorial() {

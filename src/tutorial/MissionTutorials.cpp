@@ -72,8 +72,6 @@ constexpr float IdleHintSeconds = 5;
 constexpr float RewardMomentSeconds = 3;
 /// What a merge makes stands on the board once its members have landed.
 constexpr float MadeSettleSeconds = PendingMerge::FlightSeconds + 0.1f;
-/// The room left between the dialogue's panel and the foot of what it talks about, in canvas units.
-constexpr float AboveDialogueMargin = 24;
 
 constexpr Vec2Int FirstSproutCell{15, 14};
 constexpr Vec2Int MagnetEggCell{16, 15};
@@ -128,26 +126,6 @@ TutorialAnimationController::Cells DeadCellsNear(Vec2Int cell, std::size_t count
     });
     if (dead.size() > count) dead.resize(count);
     return dead;
-}
-
-/// The usual camera move onto `cell`, moved or widened just enough that `shown` stands in sight above the dialogue's
-/// panel, whatever the window's shape: the talk that follows names it.
-void FocusShowing(Vec2Int cell, const TutorialAnimationController::Cells& shown, Callback<> then) {
-    LessonView view{Vec2(At(cell)), ModuleTutorialManager::FocusSize};
-    const auto dialogue =
-        PopupManager::Instance().Get<Quillmara::UI::Dialogue::PopupDialogue>(E_Resource::Popup_Dialogue);
-    if (!shown.empty() && dialogue) {
-        const Camera& camera = CampEngine::WorldCamera();
-        // The lesson's frame leaves a margin at the bottom of the view; the panel covers more than that, and the
-        // cells are fitted as if they reached lower by the difference.
-        const float panelShare =
-            (dialogue->PanelReach() + AboveDialogueMargin) * Canvas::ScreenScale() / World::Current().ScreenSize().y;
-        Rect area = TutorialAnimationController::AreaOf(shown);
-        area.min.y -= std::max(0.0f, 2 * panelShare - (1 - LessonFrame.y)) * view.size;
-        view = FitLessonView(view, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), area);
-    }
-    CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size,
-                                      std::move(then));
 }
 
 /// How far the view may glide to clear the magnet's button, and in what steps, in pixels of the screen.

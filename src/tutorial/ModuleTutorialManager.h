@@ -84,7 +84,7 @@ public:
     void StartMission6Tutorial() override;
     void StartMission7Tutorial() override;
     void StartMission8Tutorial() override;
-    void CollectChestIslandFirstTime() override;
+    void CollectChestIslandFirstTime(int chestObjID) override;
     void StartMission9Tutorial() override;
     void StartMission10Tutorial() override;
     void StartMission10ClearTutorial() override;

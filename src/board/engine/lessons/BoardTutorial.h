@@ -68,7 +68,8 @@ public:
     virtual void StartMission6Tutorial() = 0;
     virtual void StartMission7Tutorial() = 0;
     virtual void StartMission8Tutorial() = 0;
-    virtual void CollectChestIslandFirstTime() = 0;
+    /// `chestObjID` is the chest just given beside the island.
+    virtual void CollectChestIslandFirstTime(int chestObjID) = 0;
     virtual void StartMission9Tutorial() = 0;
     virtual void StartMission10Tutorial() = 0;
     virtual void StartMission10ClearTutorial() = 0;

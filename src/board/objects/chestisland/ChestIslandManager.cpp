@@ -212,7 +212,7 @@ void ChestIslandManager::OnChestCollect() {
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         AppEventManager::Instance().EarnChestIslandChest(cycle, hours, step);
     }
-    BoardTutorial::Running().CollectChestIslandFirstTime();
+    BoardTutorial::Running().CollectChestIslandFirstTime(chestID);
     if (_island) _island->SetAnimTrigger("claimed");
     ChangeToCollecting();
 }
