@@ -279,10 +279,12 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     }
     // The draws of a walk about are few: on an island still grey nearly all over, they may find only grey land where
     // healed land lies within its reach. It then walks to the nearest healed cell within reach that is as good in
-    // every other way.
+    // every other way. Only a walk about, drawn by the game's chance and sent to land when it finds none: a creature
+    // walking into the view to speak must stand in the view, grey land or not.
     const CampBase* camp = CampEngine::GetCamp();
     static const CellList NoCells;
-    if (!draws && !avoid && !isStayingInSight && std::get<0>(bestScore) && !std::get<4>(bestScore)) {
+    const bool isWalkAbout = !draws && !avoid && !isStayingInSight && isToLandWhenNone;
+    if (isWalkAbout && std::get<0>(bestScore) && !std::get<4>(bestScore)) {
         const Affine toLocal = toWorld.Inverse();
         std::optional<Vec3> healed;
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {

@@ -505,6 +505,50 @@ TEST_F(CreatureLifeTest, AWalkAboutFromGreyLandEndsOnHealedLandWithinReach) {
                          << ")";
 }
 
+// A creature asked to speak walks into the view to say it, though only grey land lies there and healed land lies
+// beside it out of the view: the healed land comes first on a walk about, not where it must be seen.
+TEST_F(CreatureLifeTest, ACreatureToSpeakOverGreyLandWalksIntoTheViewAndSpeaks) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const Vec3 middle = FeetOn(MiddleOfTheLand());
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    // A near view of the land to the right of its middle, the land left of the middle out of it.
+    cameras.SetTweenZoomMainCamera(0.1f, 200);
+    cameras.SetTweenMoveMainCamera(0.1f, middle.x + 150, middle.y);
+    Drive("wait 0.3");
+    const Rect view = CampEngine::WorldCamera().ViewRect();
+    // Grey land all over the view; healed land around it, the creature on the healed cell nearest the view's edge.
+    const CampCell* start = nullptr;
+    const auto outside = [&](const CampCell& cell) {
+        const Vec2 feet(FeetOn(cell));
+        return std::max({view.min.x - feet.x, feet.x - view.max.x, view.min.y - feet.y, feet.y - view.max.y});
+    };
+    for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (!cell->Celldata() || !cell->IsActiveGrid() || cell->IsLocked()) continue;
+        const float away = outside(*cell);
+        if (away < 60) {
+            cell->Celldata()->isRequiredHeal = true;
+            cell->ApplyData();
+        } else if (cell->IsEmpty() && away < 300 && (!start || away < outside(*start))) {
+            start = cell;
+        }
+    }
+    ASSERT_TRUE(start) << "no land beside the view";
+    creature->SetPosition(FeetOn(*start));
+    creature->StartSpeech(510709, 2);
+    ASSERT_EQ(creature->CurrentStateID(), STATE::SPEECH_BUBBLE);
+    bool seen = false;
+    EXPECT_TRUE(PlayUntil(
+        [&] {
+            seen = seen || view.Contains(Vec2(creature->GetPosition()));
+            return creature->CurrentStateID() != STATE::SPEECH_BUBBLE;
+        },
+        20))
+        << "still on its way to speak: " << creature->ToString();
+    EXPECT_TRUE(seen) << "it spoke out of the view";
+}
+
 // A creature loaded with the camp is put about its house, which may be over the sky, on a thing or under the HUD, and
 // shows nothing until its first rest. Where it first shows, it stands on the land in sight, put there rather than
 // walking into view; one already in sight stays where it was put.
