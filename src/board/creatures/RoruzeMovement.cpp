@@ -262,8 +262,10 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
                      isApart(point)};
     };
     if (isStayingInSight) {
+        // Seen where it stands: both feet on land, out from under what hides it, no thing drawn over it, no cloud
+        // beside it.
         const Score here = scoreOf(first);
-        if (std::get<0>(here) && std::get<2>(here) && std::get<3>(here) && std::get<5>(here)) return first;
+        if (std::get<0>(here) && std::get<2>(here) && std::get<3>(here) && std::get<6>(here)) return first;
     }
     std::optional<Vec3> best;
     Score bestScore{};
@@ -278,11 +280,13 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         if (score == Score{true, true, true, true, true, true, true, true}) break;
     }
     // The draws of a walk about are few: on an island still grey nearly all over, they may find only grey land where
-    // healed land lies within its reach. It then walks to the nearest healed cell within reach that is as good in
-    // every other way.
+    // healed land lies within its reach. It then walks to the nearest healed cell within reach that ranks above them.
+    // Only a walk about, drawn by the game's chance and sent to land when it finds none: a creature walking into the
+    // view to speak must stand in the view, grey land or not.
     const CampBase* camp = CampEngine::GetCamp();
     static const CellList NoCells;
-    if (!draws && !avoid && !isStayingInSight && std::get<0>(bestScore) && !std::get<4>(bestScore)) {
+    const bool isWalkAbout = !draws && !avoid && !isStayingInSight && isToLandWhenNone;
+    if (isWalkAbout && std::get<0>(bestScore) && !std::get<4>(bestScore)) {
         const Affine toLocal = toWorld.Inverse();
         std::optional<Vec3> healed;
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {

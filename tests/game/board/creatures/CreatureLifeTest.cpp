@@ -26,6 +26,8 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/ShownBoardWidgets.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/HarvestBehaviour.h"
 #include "board/objects/consume/land/CreatureSilhouetteConsume.h"
@@ -448,6 +450,115 @@ TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
     }
 }
 
+/// The main camp played to mission 5, whose first island has grown and healed.
+class CreatureOnTheGrownIslandTest : public PlayTest {
+protected:
+    CreatureOnTheGrownIslandTest() {
+        Drive("lobby\nautoplay mission 5 within 900\nwait 5");
+        PopupManager::Instance().HideAll();
+        Drive("wait 0.5");
+    }
+
+    template <typename Condition>
+    bool PlayUntil(Condition condition, double seconds) {
+        for (double played = 0; played < seconds; played += 0.25) {
+            if (condition()) return true;
+            Drive("wait 0.25");
+        }
+        return condition();
+    }
+};
+
+// The cloud over a closed cell is drawn over the cells beside it. A rest that begins beside one, though in sight and
+// clear of things, begins with a step to where no cloud stands beside it.
+TEST_F(CreatureOnTheGrownIslandTest, ARestThatBeginsBesideACloudBeginsWithAStepAwayFromIt) {
+    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
+    ASSERT_FALSE(creatures.empty());
+    const Handle<RoruzeBase> creature = creatures.front();
+    ASSERT_TRUE(PlayUntil([&] { return creature->CurrentStateID() == STATE::IDLE; }, 40)) << creature->ToString();
+    const auto isOpen = [](const CampCell* cell) {
+        return cell && cell->Celldata() && cell->IsActiveGrid() && !cell->IsLocked() && !cell->IsDeactivated() &&
+               !cell->IsClouded() && !cell->Isdisabled();
+    };
+    const auto isClearAround = [&](const CampCell& cell, const CampCell* cloud) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const CampCell* next = CampEngine::GetCampCellOnCoordinate(cell.Pos() + Vec2Int(dx, dy));
+                if (next && (next == cloud || next->Isdisabled() || next->IsClouded() || next->IsDeactivated())) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // No thing drawn over it, and out from under the bubbles and the widgets over the board.
+    std::vector<Rect> over = ShownBoardWidgets::Current().Areas();
+    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetBubbles()) {
+        const Vec2 rest(bubble->RestingPosition());
+        over.push_back({rest + bubble->Extent().min, rest + bubble->Extent().max});
+    }
+    const auto isUncovered = [&](const CampCell& cell) {
+        const Rect body = BodyAt(CampEngine::CellMiddlePosition(cell.Pos()));
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const CampCell* next = CampEngine::GetCampCellOnCoordinate(cell.Pos() + Vec2Int(dx, dy));
+                const Handle<CampObjectBase> thing = next ? next->Campobject() : nullptr;
+                if (!thing || !thing->NewSkin()) continue;
+                for (const Handle<SpriteRenderer>& renderer : thing->NewSkin()->TryGetAllSpriteRenderers()) {
+                    const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+                    if (drawn && drawn->Overlaps(body)) return false;
+                }
+            }
+        }
+        return std::ranges::none_of(over, [&](const Rect& area) { return area.Overlaps(body); });
+    };
+    // The spot, and the cell beside it to cloud over, with the most room within a step that no cloud stands beside.
+    const auto& cells = CampEngine::GetCamp()->Cells();
+    const CampCell* spot = nullptr;
+    CampCell* cloud = nullptr;
+    long room = 0;
+    for (const CampCell* cell : cells) {
+        if (!cell->IsEmptyAndActive() || !isOpen(cell) || !isUncovered(*cell)) continue;
+        for (const Vec2Int side : {Vec2Int(1, 0), Vec2Int(-1, 0), Vec2Int(0, 1), Vec2Int(0, -1)}) {
+            CampCell* next = CampEngine::GetCampCellOnCoordinate(cell->Pos() + side);
+            if (!isOpen(next) || !next->IsEmpty()) continue;
+            const long count = std::ranges::count_if(cells, [&](const CampCell* other) {
+                const float away = glm::distance(Vec2(FeetOn(*other)), Vec2(FeetOn(*cell)));
+                return away > 120 && away < 280 && other->IsEmptyAndActive() && isOpen(other) && isUncovered(*other) &&
+                       isClearAround(*other, next);
+            });
+            if (count > room) {
+                spot = cell;
+                cloud = next;
+                room = count;
+            }
+        }
+    }
+    ASSERT_GE(room, 3) << "no room beside a cloud";
+    cloud->Celldata()->isDeactivated = true;
+    cloud->ApplyData();
+    // Its feet in the middle of the spot, both of them on it.
+    const Vec2 middle(CampEngine::CellMiddlePosition(spot->Pos()));
+    const Vec3 feet(middle, middle.y);
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    cameras.SetTweenZoomMainCamera(0.1f, 600);
+    cameras.SetTweenMoveMainCamera(0.1f, feet.x, feet.y + 100);
+    Drive("wait 0.3");
+    creature->MoveToAngel(false, feet, false);
+    ASSERT_TRUE(PlayUntil([&] { return creature->CurrentStateID() == STATE::MOVE_TO_ANGEL; }, 1));
+    ASSERT_TRUE(PlayUntil([&] { return creature->CurrentStateID() == STATE::IDLE; }, 10));
+    Drive("wait 1.5");
+
+    const Vec3 rest = creature->GetPosition();
+    ASSERT_NE(rest, feet) << "it stays beside the cloud at (" << spot->PosX() << ", " << spot->PosY() << ")";
+    const CampCell* under =
+        CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(Vec2(rest), 0)));
+    ASSERT_TRUE(under);
+    EXPECT_TRUE(isClearAround(*under, cloud)) << "from (" << spot->PosX() << ", " << spot->PosY() << ") to ("
+                                              << under->PosX() << ", " << under->PosY() << ")";
+}
+
 // Grey land holds a creature, but reads as land not yet its own. From grey land with healed land within a walk, a
 // walk about ends on the healed side, though clouds stand beside the healed land there and none beside the grey.
 TEST_F(CreatureLifeTest, AWalkAboutFromGreyLandEndsOnHealedLandWithinReach) {
@@ -503,6 +614,50 @@ TEST_F(CreatureLifeTest, AWalkAboutFromGreyLandEndsOnHealedLandWithinReach) {
     }
     EXPECT_EQ(onGrey, 0) << "of " << walks << " walks from grey cell (" << start->PosX() << ", " << start->PosY()
                          << ")";
+}
+
+// A creature asked to speak walks into the view to say it, though only grey land lies there and healed land lies
+// beside it out of the view: the healed land comes first on a walk about, not where it must be seen.
+TEST_F(CreatureLifeTest, ACreatureToSpeakOverGreyLandWalksIntoTheViewAndSpeaks) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const Vec3 middle = FeetOn(MiddleOfTheLand());
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    // A near view of the land to the right of its middle, the land left of the middle out of it.
+    cameras.SetTweenZoomMainCamera(0.1f, 200);
+    cameras.SetTweenMoveMainCamera(0.1f, middle.x + 150, middle.y);
+    Drive("wait 0.3");
+    const Rect view = CampEngine::WorldCamera().ViewRect();
+    // Grey land all over the view; healed land around it, the creature on the healed cell nearest the view's edge.
+    const CampCell* start = nullptr;
+    const auto outside = [&](const CampCell& cell) {
+        const Vec2 feet(FeetOn(cell));
+        return std::max({view.min.x - feet.x, feet.x - view.max.x, view.min.y - feet.y, feet.y - view.max.y});
+    };
+    for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (!cell->Celldata() || !cell->IsActiveGrid() || cell->IsLocked()) continue;
+        const float away = outside(*cell);
+        if (away < 60) {
+            cell->Celldata()->isRequiredHeal = true;
+            cell->ApplyData();
+        } else if (cell->IsEmpty() && away < 300 && (!start || away < outside(*start))) {
+            start = cell;
+        }
+    }
+    ASSERT_TRUE(start) << "no land beside the view";
+    creature->SetPosition(FeetOn(*start));
+    creature->StartSpeech(510709, 2);
+    ASSERT_EQ(creature->CurrentStateID(), STATE::SPEECH_BUBBLE);
+    bool seen = false;
+    EXPECT_TRUE(PlayUntil(
+        [&] {
+            seen = seen || view.Contains(Vec2(creature->GetPosition()));
+            return creature->CurrentStateID() != STATE::SPEECH_BUBBLE;
+        },
+        20))
+        << "still on its way to speak: " << creature->ToString();
+    EXPECT_TRUE(seen) << "it spoke out of the view";
 }
 
 // A creature loaded with the camp is put about its house, which may be over the sky, on a thing or under the HUD, and
