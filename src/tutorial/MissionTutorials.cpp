@@ -128,6 +128,21 @@ TutorialAnimationController::Cells DeadCellsNear(Vec2Int cell, std::size_t count
     return dead;
 }
 
+/// The usual camera move onto `cell`, moved or widened just enough that the cell and the creatures on the board stand
+/// whole in sight, whatever the window's shape: the talks that follow speak of them. A wide window shows them at the
+/// usual view already.
+void FocusWithCreatures(Vec2Int cell, Callback<> then) {
+    LessonView view{Vec2(At(cell)), ModuleTutorialManager::FocusSize};
+    Rect area = AreaOfCells(std::span(&cell, 1));
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        const Rect body = creature ? creature->BodyArea() : Rect{};
+        if (!body.IsEmpty()) area = area.Including(body.min).Including(body.max);
+    }
+    view = FitLessonView(view, CampEngine::WorldCamera().Aspect(), LessonFrameOn(Canvas::ScreenSize()), area);
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size,
+                                      std::move(then));
+}
+
 /// How far the view may glide to clear the magnet's button, and in what steps, in pixels of the screen.
 constexpr float MagnetClearanceReach = 480;
 constexpr float MagnetClearanceStep = 16;
@@ -248,7 +263,7 @@ void ModuleTutorialManager::ShowTutorialPopupCreature() {
 }
 
 void ModuleTutorialManager::OnPopupCreature_2Closed() {
-    Focus(FirstSproutCell, Step(&ModuleTutorialManager::OnCreatureCampArrived));
+    FocusWithCreatures(FirstSproutCell, Step(&ModuleTutorialManager::OnCreatureCampArrived));
     _isTutorialPlaying = false;
     CampEngine::SetStateUnsuspended();
     ResumeTutorial();

@@ -126,7 +126,13 @@ void TutorialAnimationController::FocusThenPlace(std::uint64_t step, const Lesso
 }
 
 TutorialAnimationController::Cells TutorialAnimationController::StepCells() const {
-    return _justDim ? _justDimObject : Cells{_moveCell, _targetCell};
+    if (_justDim) return _justDimObject;
+    // The objects that the step lights belong with the move: a merge of five shows all five.
+    Cells cells{_moveCell, _targetCell};
+    for (const Vec2Int cell : _litCells) {
+        if (std::ranges::count(cells, cell) == 0) cells.push_back(cell);
+    }
+    return cells;
 }
 
 void TutorialAnimationController::Place(const std::string& templateName, Vec2Int cell) {

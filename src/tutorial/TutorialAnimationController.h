@@ -77,7 +77,7 @@ private:
     void Show(const std::string& templateName, Vec2Int cell, float focusSize);
     /// Moves the camera, then puts the step's hand or dim on the board, unless the step has ended meanwhile.
     void FocusThenPlace(std::uint64_t step, const LessonView& view, const std::string& templateName, Vec2Int cell);
-    /// The cells that the step points at: its move, or its lit cells.
+    /// The cells that the step must show whole: its move with the objects that it lights, or its lit cells.
     Cells StepCells() const;
     /// Puts the step's hand or dim on the board.
     void Place(const std::string& templateName, Vec2Int cell);

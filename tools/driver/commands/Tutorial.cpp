@@ -25,10 +25,14 @@ Json Cell(Vec2Int cell) {
     return Json::Array{cell.x, cell.y};
 }
 
-/// The cells of the step whose middle or corners lie under a widget or off the screen, as a player would miss them.
+/// The cells of the step, with those whose objects it lights, whose middle or corners lie under a widget or off the
+/// screen, as a player would miss them.
 Json HiddenCells(const TutorialAnimationController& step) {
-    const auto cells =
+    auto cells =
         step.IsJustDim() ? step.LitCells() : TutorialAnimationController::Cells{step.MoveCell(), step.TargetCell()};
+    for (const Vec2Int lit : step.LitObjectCells()) {
+        if (std::ranges::count(cells, lit) == 0) cells.push_back(lit);
+    }
     const Vec2 origin(CampEngine::CellPositionToWorldPosition({0, 0}));
     const Vec2 alongX = Vec2(CampEngine::CellPositionToWorldPosition({1, 0})) - origin;
     const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition({0, 1})) - origin;
