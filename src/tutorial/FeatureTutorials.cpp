@@ -126,7 +126,11 @@ void ModuleTutorialManager::ShowTuro19() {
         const std::vector<Handle<CreatureHouse>> houses = camp->TryGetAllCreatureHouse();
         const auto offering =
             std::ranges::find_if(houses, [](const Handle<CreatureHouse>& one) { return one->IsShowAdButton(); });
-        if (offering == houses.end()) return ResumeTutorial();
+        // Started as everyone fell asleep, it was given the turn: it lets the others in while it waits.
+        if (offering == houses.end()) {
+            _isTutorialPlaying = false;
+            return ResumeTutorial();
+        }
         if (!house->IsShowAdButton()) house = *offering;
     }
 

@@ -20,6 +20,7 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/CampPoolItemContainer.h"
@@ -530,6 +531,38 @@ TEST_F(TutorialRoadTest, TheNapTalkGoesToTheHouseWhoseClockOffersTheWakeUp) {
     const Vec2 middle = Vec2(Camera::Main()->Object().Position());
     const Vec2 house = Vec2((*offering)->Object().Position());
     EXPECT_LT(glm::length(middle - house), 200) << "the view went to the other house";
+    Drive("expect errors == 0");
+}
+
+// While no clock offers the wake-up, here because the day's half-way wait runs, the nap talk would ask for a button
+// that is not there: the lesson waits, not done and holding nothing, and comes the next time that everyone sleeps with
+// the wake-up offered.
+TEST_F(TutorialRoadTest, TheNapLessonWaitsWhileNoClockOffersTheWakeUp) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTO_19 ""
+        wait 3
+        put 17 17 1110101
+        give-creature 2500201 18 16
+        wait 1)");
+    ModuleCreatureManager& creatures = CampEngine::Mod_CreatureMgr();
+    while (creatures.AdAwakeCount() > 4) creatures.DecreaseAdAwakeCount();
+    Drive("stamina 1 0\nuntil sleepers == 1 within 60\nwait 6");
+    const Handle<CreatureHouse> house = CampEngine::GetCamp()->TryGetMostSleepHouse();
+    ASSERT_TRUE(house);
+    ASSERT_FALSE(house->IsShowAdButton()) << "the wake-up is offered during the wait";
+    EXPECT_EQ(State("conversation").Dump(), "null") << "the talk asks for a button that the clock lacks";
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+    EXPECT_FALSE(IsDone(TUTO_19));
+
+    // The wait is over by the next nap.
+    creatures.WakeAllRoruzeUp(1000, false);
+    PlayerPrefsManager::SetString(PlayerPrefsManager::AWAKE_AD_TIME_WAIT, "2000-01-01 00:00:00");
+    Drive("wait 1\nstamina 1 0\nuntil conversation == FreeIslandUnlock within 60");
+    FinishDialogue(3);
+    EXPECT_TRUE(house->IsArrowOnAdButton());
+    EXPECT_TRUE(IsDone(TUTO_19));
     Drive("expect errors == 0");
 }
 
