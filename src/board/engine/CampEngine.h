@@ -231,6 +231,12 @@ public:
     static Vec3 CellMiddlePosition(Vec2Int cell);
     /// May lie outside the camp.
     static Vec2Int WorldPositionToCellPosition(Vec3 world);
+    /// Whether the middle of a cell's ground shows where the HUD leaves the board's view open; false with no board
+    /// or camera.
+    static bool ShowsInTheOpen(const CampCell& cell);
+    /// Those of the cells that show in the open, or all of them when none does: where the game may choose among
+    /// cells, it puts what it makes where the player sees it and can tap it.
+    static std::vector<CampCell*> InSightIfAny(const std::vector<CampCell*>& cells);
     /// The middle of the display positions of a footprint.
     static Vec3 GetLumoraMiddlePosition(Vec3 pivot, Vec2Int size);
     static Vec3 ScreenToWorldPoint(Vec2 screenPoint);

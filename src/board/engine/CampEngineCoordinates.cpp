@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <iterator>
+
 #include "base/Maths.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
 
@@ -38,6 +44,18 @@ Vec2Int CampEngine::WorldPositionToCellPosition(Vec3 world) {
     const Vec2 point = Vec2(world) + DisplayOffset;
     return {Maths::FloorToInt((StepY.y * point.x - StepY.x * point.y) / CellArea),
             Maths::FloorToInt((StepX.x * point.y - StepX.y * point.x) / CellArea)};
+}
+
+bool CampEngine::ShowsInTheOpen(const CampCell& cell) {
+    if (!IsConstructed() || !Mod_CameraMgr().HasCamera()) return false;
+    const Rect open = HudBands::OpenPartOf(Mod_CameraMgr().GetMainCamera().ViewRect());
+    return open.Contains(Vec2(cell.DisplayPos()) + CellMiddle);
+}
+
+std::vector<CampCell*> CampEngine::InSightIfAny(const std::vector<CampCell*>& cells) {
+    std::vector<CampCell*> seen;
+    std::ranges::copy_if(cells, std::back_inserter(seen), [](const CampCell* cell) { return ShowsInTheOpen(*cell); });
+    return seen.empty() ? cells : seen;
 }
 
 Vec3 CampEngine::GetLumoraMiddlePosition(Vec3 pivot, Vec2Int size) {

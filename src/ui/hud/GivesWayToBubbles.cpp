@@ -173,8 +173,9 @@ void GivesWayToBubbles::Update() {
     const auto isUnder = [&](Vec2 point) { return near.Contains(point) && area.Contains(fromScreen.Apply(point)); };
     if ((_isGivingWay = std::ranges::any_of(under.Points(), isUnder))) return;
     _isGivingWay = std::ranges::any_of(under.SparkPoints(), isUnder);
-    if (!_isGivingWay || _keepsTouch) return;
-    // A spark may lie under only an edge of a button: the rest of it still takes its taps.
+    if (!_isGivingWay) return;
+    // A spark may lie under only an edge of a button or bar: the rest of it still takes its taps, and a tap on the
+    // spark that shows through it reaches the spark.
     for (const PointsUnderTheHud::SparkPicture& picture : under.SparkPictures()) {
         const Vec2 corner = fromScreen.Apply(picture.corner);
         const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(picture.oppositeCorner));

@@ -265,7 +265,8 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverACreatureAtWorkLetsTouchesThrough) 
 }
 
 // A creature puts a Life Spark down beside its like, wherever that is, and one may lie under the HUD: the button over
-// it thins and lets the tap through to it; the bar below thins too, so that the spark shows, and keeps its own taps.
+// it thins and lets the tap through to it; the bar below thins too, so that the spark shows, lets a tap on the spark
+// through as well, and keeps its own taps off it.
 TEST_F(HudGivesWayTest, TheHudOverALifeSparkThinsAndTheButtonsLetTheTapThrough) {
     Drive("lobby\nskip-lessons\nresize 1280 800\nwait 3");
     CampCell* cell = nullptr;
@@ -280,7 +281,7 @@ TEST_F(HudGivesWayTest, TheHudOverALifeSparkThinsAndTheButtonsLetTheTapThrough) 
         const char* part;
         bool isTapPassed;
     };
-    for (const Case& each : {Case{"questButton", true}, Case{"descriptionBar", false}}) {
+    for (const Case& each : {Case{"questButton", true}, Case{"descriptionBar", true}}) {
         SCOPED_TRACE(each.part);
         SceneObject& part = *Lobby::Registered()->Object().FindDescendant(each.part);
         part.SetActive(true);

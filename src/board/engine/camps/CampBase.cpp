@@ -1,5 +1,6 @@
 #include "board/engine/camps/CampBase.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/Random.h"
@@ -155,6 +156,8 @@ CampCell* CampBase::FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int si
         if (cell) sides.push_back(cell);
     }
     Random::Shuffle(sides);
+    // The sides that show clear of the HUD first, so that what lands there is seen and can be tapped.
+    std::ranges::stable_partition(sides, [](const CampCell* cell) { return CampEngine::ShowsInTheOpen(*cell); });
     for (CampCell* cell : sides) {
         if (excludeMissionCell && Utils::IsOnMissionIsland(*cell)) continue;
         if (CheckSizeFit(*cell, size, excludeMissionCell)) return cell;

@@ -7,11 +7,9 @@
 
 #include "base/Random.h"
 #include "board/engine/CampEngine.h"
-#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
-#include "board/engine/lobby/HudBands.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/extras/skills/SkillFlight.h"
 #include "core/Global.h"
@@ -65,15 +63,7 @@ const Curve& FlyingTimeCurve() {
 /// One of the dead cells that the power may go to, at random: of those whose middle shows in the open part of the
 /// view, when there are any, so that the player sees where it goes and what it heals.
 CampCell& PickInSight(const std::vector<CampCell*>& candidates) {
-    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    std::vector<CampCell*> seen;
-    if (cameras.HasCamera()) {
-        const Rect open = HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect());
-        std::ranges::copy_if(candidates, std::back_inserter(seen), [&](const CampCell* cell) {
-            return open.Contains(Vec2(cell->DisplayPos()) + CampEngine::CellMiddle);
-        });
-    }
-    return *Random::Pick(seen.empty() ? candidates : seen);
+    return *Random::Pick(CampEngine::InSightIfAny(candidates));
 }
 
 }  // namespace

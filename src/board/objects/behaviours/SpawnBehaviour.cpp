@@ -204,7 +204,8 @@ CampCell* SpawnBehaviour::TryGetSpawnTargetCell() const {
         }
         if (distance == nearestDistance) nearest.push_back(cell);
     }
-    return nearest.empty() ? nullptr : Random::Pick(nearest);
+    // Of the nearest, one that shows clear of the HUD, so that the player sees what came and can tap it.
+    return nearest.empty() ? nullptr : Random::Pick(CampEngine::InSightIfAny(nearest));
 }
 
 void SpawnBehaviour::CheckShrinking() {

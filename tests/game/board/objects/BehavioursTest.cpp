@@ -4,6 +4,7 @@
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -222,6 +223,44 @@ TEST_F(BehavioursTest, TheSpawnerChoosesAmongTheNearestFreeCellsOnly) {
         const int dy = target->PosY() - origin->PosY();
         EXPECT_EQ(dx * dx + dy * dy, 1) << "a free neighbour is nearer than anything further out";
     }
+}
+
+// Where the nearest free cells around a spawner and around a thing that is put down lie across the edge of the part of
+// the view that the HUD leaves open, what comes there lands on one that shows, so that the player sees it and can tap
+// it: a spark under a bar or a button is hard to reach.
+TEST_F(BehavioursTest, WhatLandsBesideAnObjectLandsWhereTheHudLeavesTheViewOpen) {
+    const auto spawner = Place(FruitingLifeTree);
+    const Handle<SpawnBehaviour> spawn = spawner->GetSpawnBehaviour();
+    ASSERT_TRUE(spawn);
+    const CampCell* origin = spawner->Campcell();
+    std::vector<CampCell*> sides;
+    for (const Vec2Int side : {Vec2Int(-1, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(0, -1)}) {
+        if (CampCell* cell = Camp().GetEmptyCell(origin->PosX() + side.x, origin->PosY() + side.y))
+            sides.push_back(cell);
+    }
+    ASSERT_GE(sides.size(), 2U);
+    // The view's open part begins halfway between the two sides furthest apart across the screen.
+    const auto middle = [](const CampCell* cell) { return Vec2(cell->DisplayPos()) + CampEngine::CellMiddle; };
+    const auto [left, right] = std::ranges::minmax(sides, {}, [&](const CampCell* cell) { return middle(cell).x; });
+    const Vec2 between = (middle(left) + middle(right)) / 2.0f;
+    CampEngine::SetWorldCameraModuleProperty(between.x, between.y, 300);
+    const float openWidth = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect()).Size().x;
+    CampEngine::SetWorldCameraModuleProperty(between.x + openWidth / 2, between.y, 300);
+    ASSERT_TRUE(CampEngine::ShowsInTheOpen(*right));
+    ASSERT_FALSE(CampEngine::ShowsInTheOpen(*left));
+    for (int i = 0; i < 20; ++i) {
+        const CampCell* spawned = spawn->TryGetSpawnTargetCell();
+        ASSERT_TRUE(spawned);
+        EXPECT_TRUE(CampEngine::ShowsInTheOpen(*spawned))
+            << "spawned on " << spawned->PosX() << ", " << spawned->PosY();
+        const CampCell* put = Camp().FindSideEmptyCellWithSize(origin, {1, 1}, false);
+        ASSERT_TRUE(put);
+        EXPECT_TRUE(CampEngine::ShowsInTheOpen(*put)) << "put on " << put->PosX() << ", " << put->PosY();
+    }
+    // With no side in the open, the choice is among them all, as before.
+    CampEngine::SetWorldCameraModuleProperty(between.x + 5000, between.y, 300);
+    EXPECT_TRUE(spawn->TryGetSpawnTargetCell());
+    EXPECT_TRUE(Camp().FindSideEmptyCellWithSize(origin, {1, 1}, false));
 }
 
 TEST_F(BehavioursTest, ASpawnerDropsObjectsAroundItself) {
