@@ -203,6 +203,18 @@ std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain) {
     return runs;
 }
 
+/// The run grown over every run that overlaps it: overlapping runs hold together as one.
+Run WithOverlaps(const Run& run, const std::vector<Run>& runs) {
+    Run joined = run;
+    for (const Run& other : runs) {
+        if (other.begin < run.end && run.begin < other.end) {
+            joined.begin = std::min(joined.begin, other.begin);
+            joined.end = std::max(joined.end, other.end);
+        }
+    }
+    return joined;
+}
+
 /// The width of a run on the layout as it stands, which has no wrap width yet, so the run is on one line.
 int RunWidth(PangoLayout* layout, const Run& run) {
     PangoRectangle first;
@@ -236,7 +248,10 @@ void SetContent(PangoLayout* layout, const TextBlock& block, LongRuns longRuns) 
         const int line = ToPango(*block.wrapWidth);
         PangoAttrList* kept = pango_attr_list_copy(attributes);
         for (const Run& run : whole) {
-            if ((longRuns == LongRuns::Break || !run.isWord) && RunWidth(layout, run) > line) continue;
+            // A run that only ties letters to their neighbours, such as a number to the word before it, gives way when
+            // together they would not fit a line; a word keeps to its own length.
+            const Run held = run.isWord ? run : WithOverlaps(run, whole);
+            if ((longRuns == LongRuns::Break || !run.isWord) && RunWidth(layout, held) > line) continue;
             PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
             unbroken->start_index = static_cast<guint>(run.begin);
             unbroken->end_index = static_cast<guint>(run.end);

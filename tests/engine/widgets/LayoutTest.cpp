@@ -468,6 +468,9 @@ TEST(TypesetterTest, ChineseAndJapaneseLinesKeepANumberWithItsCounter) {
     // A number longer than a line still breaks where it must, and English keeps its own breaks.
     const float narrow = widthOf("12", std::nullopt, "ja") + 1;
     EXPECT_LE(widthOf("123456個", narrow, "ja"), narrow);
+    // A word with a number after it that fits a line only by itself keeps whole and lets the number go down.
+    const float word = widthOf("クリーチャーパワー", std::nullopt, "ja") + 1;
+    EXPECT_NEAR(widthOf("クリーチャーパワー100", word, "ja"), word - 1, 1);
     const float room = widthOf("ABCDE 3", std::nullopt, "en") + 1;
     EXPECT_NEAR(widthOf("ABCDE 3 apples", room, "en"), widthOf("ABCDE 3", std::nullopt, "en"), 1);
 }
