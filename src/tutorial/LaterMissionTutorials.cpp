@@ -186,12 +186,13 @@ void ModuleTutorialManager::CollectChestIslandFirstTime(int chestObjID) {
     AppEventManager::Instance().SendTutorialManaStone(ManaStoneType::GetTheReward);
     if (Global::DataMgr().MissionLevel() != 8) return;
     // The talk asks for a tap on the chest just given: the view goes where it stands beside the island, above the
-    // talk's panel. The board is held from the moment the talk opens, so that the chest is still there to be tapped
-    // when the talk asks for it.
+    // talk's panel. The board is held from the moment the view is there, so that the chest is still shut when the
+    // talk asks for that tap.
     const Vec2Int chest = GivenChestCell(chestObjID);
     FocusShowing(chest, {chest}, {this, [this] {
-                                      HoldBoardAndTalk(DialogueType::Tutorial_ConsumeManaStone,
-                                                       Step(&ModuleTutorialManager::FinishTutorial));
+                                      CampEngine::SetStateSuspend();
+                                      Talk(DialogueType::Tutorial_ConsumeManaStone,
+                                           Step(&ModuleTutorialManager::FinishTutorial));
                                   }});
 }
 
