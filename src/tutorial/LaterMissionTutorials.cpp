@@ -185,12 +185,14 @@ void ModuleTutorialManager::CollectChestIslandFirstTime(int chestObjID) {
     if (!Admit({TutorialChestIslandCollect, CampGuard::MainCampOnly, Marking::UpFront})) return;
     AppEventManager::Instance().SendTutorialManaStone(ManaStoneType::GetTheReward);
     if (Global::DataMgr().MissionLevel() != 8) return;
-    // The talk asks for a tap on the chest just given: the view goes where it stands beside the island, and the
-    // player sees it land before the talk covers the board.
+    // The talk asks for a tap on the chest just given: the view goes where it stands beside the island, above the
+    // talk's panel. The board is held from the moment the view is there, so that the chest is still shut when the
+    // talk asks for that tap.
     const Vec2Int chest = GivenChestCell(chestObjID);
     FocusShowing(chest, {chest}, {this, [this] {
-                                      TalkAfterReward(DialogueType::Tutorial_ConsumeManaStone,
-                                                      Step(&ModuleTutorialManager::FinishTutorial), false, true);
+                                      CampEngine::SetStateSuspend();
+                                      Talk(DialogueType::Tutorial_ConsumeManaStone,
+                                           Step(&ModuleTutorialManager::FinishTutorial));
                                   }});
 }
 
