@@ -175,8 +175,10 @@ void GivesWayToBubbles::Update() {
     _isGivingWay = std::ranges::any_of(under.SparkPoints(), isUnder);
     if (!_isGivingWay) return;
     // A spark may lie under only an edge of a button or bar: the rest of it still takes its taps, and a tap on the
-    // spark that shows through it reaches the spark.
+    // spark that shows through it reaches the spark. A part that is itself a control keeps even that tap while the
+    // spark's middle shows outside it, where the spark takes its own.
     for (const PointsUnderTheHud::SparkPicture& picture : under.SparkPictures()) {
+        if (_keepsTouch && !isUnder((picture.corner + picture.oppositeCorner) / 2.0f)) continue;
         const Vec2 corner = fromScreen.Apply(picture.corner);
         const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(picture.oppositeCorner));
         if (shown.Overlaps(area)) _sparksUnder.push_back(shown);

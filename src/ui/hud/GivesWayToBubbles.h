@@ -17,8 +17,9 @@
 /// `keepsTouch`. A small control within such a part, such as the diamond bar's "+", is set with `standsFirm`: it does
 /// not thin with the part around it but shows whole, so that it never looks dead.
 /// A part that carries words the player must read, such as the lesson's caption, thins less, to `fadesTo`.
-/// Over a Life Spark alone, a part lets through only a touch on the spark's picture, with or without `keepsTouch`: a
-/// spark often lies under no more than an edge of a button or bar, and the rest of it still answers.
+/// Over a Life Spark alone, a part lets through only a touch on the spark's picture: a spark often lies under no more
+/// than an edge of a button or bar, and the rest of it still answers. A part with `keepsTouch` lets it through only
+/// while it hides the spark's middle: over a spark's edge alone, such as its shadow, it keeps every tap.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
     /// While a bubble, a lesson's mark or a creature at work lies under it, or, with `whileLessonsPoint`, while a
