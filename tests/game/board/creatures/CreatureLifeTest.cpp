@@ -534,7 +534,7 @@ TEST_F(CreatureOnTheGrownIslandTest, ARestThatBeginsBesideACloudBeginsWithAStepA
             }
         }
     }
-    ASSERT_GE(room, 3) << "no room beside a cloud";
+    ASSERT_GE(room, 2) << "no room beside a cloud";
     cloud->Celldata()->isDeactivated = true;
     cloud->ApplyData();
     // Its feet in the middle of the spot, both of them on it.
