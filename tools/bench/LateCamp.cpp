@@ -42,6 +42,7 @@
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
 #include "events/eventcamp/minievent/ModuleMiniEventManager.h"
@@ -90,6 +91,24 @@ float DistanceFromScreen(Vec2 point) {
     const Vec2 screen(World::Current().ScreenSize());
     const Vec2 outside = glm::max(glm::max(-point, point - screen), Vec2(0));
     return std::max(outside.x, outside.y);
+}
+
+/// How far the finger carries an object from where it picked it up, each way: at most a share of the screen, and no
+/// nearer the edges than the band in which a carried object scrolls the view.
+Vec2 CarryReach(Vec2 origin) {
+    const Vec2 screen(World::Current().ScreenSize());
+    const Vec2 low = 0.15f * screen;
+    const Vec2 high = 0.85f * screen;
+    return glm::min(glm::min(Vec2(0.3f, 0.2f) * screen, origin - low), high - origin);
+}
+
+/// The least reach, as a share of the screen, with which a carry crosses cells each way.
+constexpr float ShortestCarry = 0.08f;
+
+/// Whether a press on the cell's middle meets only the objects of the board: no bubble, creature or angel over it.
+bool IsAloneUnderAFinger(const CampCell& cell) {
+    return std::ranges::all_of(Collider::PickAll(Vec2(CampEngine::CellMiddlePosition(cell.Pos()))),
+                               [](const Handle<Collider>& hit) { return hit->Tag() == "CampObject"; });
 }
 
 bool IsOnScreen(const CampCell& cell) {
@@ -476,14 +495,20 @@ std::vector<Handle<CampObjectBase>> AddObjectsOutOfView(Driver& driver, int coun
 }
 
 ObjectCarry::ObjectCarry(Driver& driver) : _driver(driver) {
-    // The nearest first; one under a bubble or a creature is not the one that the finger picks up.
+    // The nearest first that a finger there would pick up. A press on a bubble, a creature or a sleeping thing would
+    // pop, select or pan instead, and change the camp that the next figures measure.
     std::vector<CampCell*> cells = CellsNearest(ViewMiddle(), [](const CampCell& cell) {
-        return cell.Campobject() && cell.Campobject()->Campcell() == &cell && IsPlain(*cell.Campobject());
+        return cell.Campobject() && cell.Campobject()->Campcell() == &cell && IsPlain(*cell.Campobject()) &&
+               !cell.IsLocked() && !cell.IsObjectHeldByAreaDeadCell() && IsAloneUnderAFinger(cell);
     });
     constexpr std::size_t Tries = 20;
     for (std::size_t i = 0; i < std::min(Tries, cells.size()) && !_object; ++i) {
         const std::optional<Vec2> point = OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cells[i]->Pos())));
-        if (!point) continue;
+        // One near the edges leaves the figure of eight no room, and carried there it scrolls the view instead.
+        if (!point ||
+            glm::any(glm::lessThan(CarryReach(*point), ShortestCarry * Vec2(World::Current().ScreenSize())))) {
+            continue;
+        }
         const Handle<CampObjectBase> candidate = cells[i]->Campobject();
         _driver.Send(FingerEvent{FingerEvent::Action::Press, *point});
         // Past the distance after which the object follows the finger.
@@ -510,14 +535,9 @@ ObjectCarry::~ObjectCarry() {
 }
 
 void ObjectCarry::Move() {
-    // A figure of eight across the view through the point where it was picked up, clear of the edges at which the
-    // view starts to scroll.
-    const Vec2 screen(World::Current().ScreenSize());
-    const Vec2 low = 0.15f * screen;
-    const Vec2 high = 0.85f * screen;
-    const Vec2 reach = glm::min(glm::min(Vec2(0.3f, 0.2f) * screen, _origin - low), high - _origin);
+    // A figure of eight across the view through the point where it was picked up.
     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(++_frame) / FramesPerRound;
-    const Vec2 point = _origin + reach * Vec2(std::sin(angle), std::sin(2 * angle));
+    const Vec2 point = _origin + CarryReach(_origin) * Vec2(std::sin(angle), std::sin(2 * angle));
     InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Move, point});
 }
 
