@@ -729,6 +729,7 @@ void PopupMainShop::ShowEffGetEffect(const ObjectSpec& spec, Vec3 position) {
     atEffect->Object().SetActive(true);
     textCount->SetText("+1");
     textEggName->SetStringID(spec.StrIdObjName);
+    textEggName->Object().SetActive(true);
     effEgg->SetActive(true);
     effDiamond->SetActive(false);
     atEffect->Object().SetPosition(Vec3(position.x, position.y, atEffect->Object().Position().z));
@@ -738,6 +739,8 @@ void PopupMainShop::ShowEffGetEffect(const ObjectSpec& spec, Vec3 position) {
 void PopupMainShop::ShowDiamondGetEffect(const DiamondShopSpec& spec, Vec3 position) {
     atEffect->Object().SetActive(true);
     textCount->SetText(Utils::GetThreeDigitSeperatedString(spec.DiamondCount));
+    // Diamonds have no name under them: the last thing bought would still be named there.
+    textEggName->Object().SetActive(false);
     effDiamond->SetActive(true);
     effEgg->SetActive(false);
     atEffect->Object().SetPosition(Vec3(position.x, position.y, atEffect->Object().Position().z));

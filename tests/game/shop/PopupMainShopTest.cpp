@@ -103,6 +103,23 @@ TEST_F(PopupMainShopTest, ClosingTheShopReturnsTheFlyingDiamondsToThePool) {
     EXPECT_EQ(flying(), 0);
 }
 
+// The effect over a bought pack of diamonds names nothing: the egg bought before it is not named there.
+TEST_F(PopupMainShopTest, TheDiamondsEffectDoesNotNameTheEggBoughtBeforeIt) {
+    const auto pack = Global::SpecMgr().TryGetDiamonShopSpecByPID("quillmara_diamondpack_1");
+    auto shop = Open(Tab::EGGSHOP);
+    ASSERT_TRUE(pack && !shop->Eggs().empty());
+    const EggShopSpec& egg = *shop->Eggs().front();
+    const auto eggObject = Global::SpecMgr().TryGetObjectSpec(egg.ObjectID);
+    const Handle<SceneObject> name = shop->Object().FindDescendant("textEggName");
+    ASSERT_TRUE(eggObject && name);
+    shop->OnEggPurchaseSuccess(egg, *eggObject, Vec3(0));
+    Step();
+    EXPECT_TRUE(name->IsActive());
+    shop->OnDiamondPaymentSuccess(*pack, Vec3(0));
+    Step();
+    EXPECT_FALSE(name->IsActive());
+}
+
 TEST_F(PopupMainShopTest, BuyingTheDaysGoodsEmptiesTheTabAndTheDayStaysSoldOut) {
     User().Missionlevel = 1;
     User().Coin = 100000;
