@@ -226,6 +226,22 @@ TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleAndPriceAndACancelG
     EXPECT_TRUE(store->Ledger().empty());
 }
 
+// The store's sheet names each pack of diamonds and each firefly box as the shop's card above it does.
+TEST_F(PurchaseTest, TheSheetNamesEachDiamondPackAndFireflyBoxAsTheShopDoes) {
+    std::vector<std::pair<std::string, int>> names;
+    for (const auto& list :
+         {Global::SpecMgr().TryGetNormalDiamondShopList(), Global::SpecMgr().TryGetSubscriptionDiamondShopList()}) {
+        for (const auto& pack : list) names.emplace_back(pack->PID, pack->StrIdName);
+    }
+    for (const auto& box : Global::SpecMgr().TryGetFireflyMagicBoxList()) names.emplace_back(box->PID, box->StrIdName);
+    ASSERT_GE(names.size(), 10u);
+    for (const auto& [pid, name] : names) {
+        const StoreProduct* product = store->FindProduct(pid);
+        ASSERT_TRUE(product) << pid;
+        EXPECT_EQ(product->localizedTitle, Global::SpecMgr().GetEnglishString(name)) << pid;
+    }
+}
+
 // A store may take a purchase and never answer it. Its cover holds up play only for a while; an answer that comes after
 // that is still the purchase's, and pays once.
 TEST_F(PurchaseTest, AStoreThatNeverAnswersHoldsUpPlayOnlyForAWhileAndALateAnswerStillPays) {
