@@ -51,7 +51,8 @@ constexpr int BubbleComingHintString = 510992;
 /// The fifth mission's line once the magnet has gathered the eggs, until they merge.
 constexpr int GatheredEggsHintString = 510953;
 /// The fifth mission's line once its magnet lesson is done: what is left to clear the island. The board waits, and
-/// harvests nothing, until the land under the clouds is opened with its padlock, which the line says first.
+/// harvests nothing, until the land under the clouds is opened with its padlock, which the line says first, once the
+/// view turns to it.
 constexpr int AfterMagnetHintString = 510951;
 constexpr int OpenTheLandHintString = 510956;
 /// While a lesson's arrow points at something, the line says what to do with it: the Forgotten Statue that the first
@@ -432,8 +433,10 @@ int UIDescriptionBar::IdleHintString() const {
     }
     if (mission == MagnetMission) {
         if (IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) {
-            const bool isLandOpen = Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, FirstArea);
-            return isLandOpen ? AfterMagnetHintString : OpenTheLandHintString;
+            if (Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, FirstArea)) return AfterMagnetHintString;
+            // The line names the padlock once the lesson turns the view to it: while the new creature's talk is still
+            // to come, nothing on the screen shows what it tells of.
+            return BoardTutorial::Running().IsHatchingTalkAhead() ? DefaultHintString : OpenTheLandHintString;
         }
         if (BoardTutorial::Running().IsGuidingEggMerge()) return GatheredEggsHintString;
     }
