@@ -10,6 +10,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/icons/IconManager.h"
@@ -42,7 +43,7 @@ constexpr auto DescriptionHide = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE
 constexpr auto DescriptionShow = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED;
 constexpr int DefaultHintString = 510020;
 /// While nothing is selected in the first missions, the bar says what the mission's lesson teaches, from the first
-/// mission's line on, one line a mission.
+/// mission's line on, one line a mission. The first, of popping a bubble, comes too while a bubble wears its arrow.
 constexpr int FirstLessonHintString = 510940;
 constexpr int LessonHintMissions = 10;
 /// The first mission's line until its merge brings a bubble, which the mission's own line tells how to open.
@@ -153,6 +154,13 @@ bool IsArrowOnCoins() {
                                    object.Spec()->ConsumeType == eConsumeType::COIN;
                         })
                         .empty();
+}
+
+/// Whether a bubble wears the arrow that asks for its tap, such as those that a lesson's parcel opens into.
+bool IsArrowOnBubble() {
+    return std::ranges::any_of(CampEngine::Mod_FloatingObjectMgr().GetBubbles(), [](const Handle<FloatingObj>& bubble) {
+        return bubble && bubble->IsTutorialArrowShown();
+    });
 }
 
 /// Whether the arrow over a house points at the button that wakes its nappers.
@@ -426,6 +434,8 @@ int UIDescriptionBar::IdleHintString() const {
         return _hasIslandRisen || _isHeldUntilLessonDone || isNextRising ? RisingIslandHintString
                                                                          : HealedIslandHintString;
     }
+    // The arrow over a bubble asks to pop it, whatever the mission's line tells of beside it.
+    if (IsArrowOnBubble()) return FirstLessonHintString;
     // Once the eggs have merged, the creature they made has promised the bubble that comes after its land opens: the
     // bar says so until the bubble is there to tap.
     if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty()) {
