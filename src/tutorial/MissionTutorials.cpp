@@ -18,6 +18,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/LessonView.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/merge/MergeGuide.h"
@@ -167,37 +168,54 @@ std::vector<Rect> PicturesOnScreen(const Camera& camera) {
 }
 
 /// The magnet lesson lights its button over a dimmed board, and what stands behind the button would seem hidden by
-/// it. The view glides, at its zoom, by the least that clears the button of every picture on the board while the
-/// eggs that the lesson speaks of stay whole inside the lesson's frame; where no such glide exists it stays.
-void KeepClearOfMagnet(const Rect& button, const TutorialAnimationController::Cells& eggs) {
-    if (button.IsEmpty()) return;
+/// it; the eggs that the lesson speaks of, `eggs` with their pictures, must show in the open too, clear of the HUD. The
+/// view glides, at its zoom, by the least that clears the button of every picture on the board while the eggs stand
+/// whole inside the lesson's frame. Where no such glide exists, it glides by the least that shows the eggs whole,
+/// should they not show so already, or draws back where no glide at this zoom shows them all; else it stays.
+void KeepClearOfMagnet(const Rect& button, const Rect& eggs) {
     const Camera& camera = CampEngine::WorldCamera();
-    const std::vector<Rect> pictures = PicturesOnScreen(camera);
+    const std::vector<Rect> pictures = button.IsEmpty() ? std::vector<Rect>{} : PicturesOnScreen(camera);
     const auto clears = [&](Vec2 shift) {
         return std::ranges::none_of(pictures, [&](const Rect& picture) {
             return Rect{picture.min + shift, picture.max + shift}.Overlaps(button);
         });
     };
-    if (clears(Vec2(0))) return;
-
     const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
     const float worldPerPixel = 2 * now.size / World::Current().ScreenSize().y;
-    const Rect eggArea = TutorialAnimationController::AreaOf(eggs);
     const Vec2 frame = LessonFrameOn(Canvas::ScreenSize());
+    // Pictures move on the screen by `shift` when the view moves the other way.
+    const auto movedBy = [&](Vec2 shift) { return LessonView{now.centre - shift * worldPerPixel, now.size}; };
+    // Whole inside the lesson's frame, and out of the HUD's bands, which reach further in than the frame at the top.
+    const auto showsEggs = [&](Vec2 shift) {
+        if (eggs.IsEmpty()) return true;
+        const LessonView moved = movedBy(shift);
+        const Vec2 half{moved.size * camera.Aspect(), moved.size};
+        const Rect open = HudBands::OpenPartOf({moved.centre - half, moved.centre + half});
+        return ShowsWhole(moved, camera.Aspect(), frame, eggs) && open.Intersection(eggs) == eggs;
+    };
+    const bool eggsShow = showsEggs(Vec2(0));
+    if (eggsShow && clears(Vec2(0))) return;
+
     std::optional<Vec2> best;
+    std::optional<Vec2> bestForEggs;
     for (float dy = -MagnetClearanceReach; dy <= MagnetClearanceReach; dy += MagnetClearanceStep) {
         for (float dx = -MagnetClearanceReach; dx <= MagnetClearanceReach; dx += MagnetClearanceStep) {
             const Vec2 shift{dx, dy};
             if (best && glm::length(shift) >= glm::length(*best)) continue;
-            // Pictures move on the screen by `shift` when the view moves the other way.
-            const LessonView moved{now.centre - shift * worldPerPixel, now.size};
-            if (!eggArea.IsEmpty() && !ShowsWhole(moved, camera.Aspect(), frame, eggArea)) continue;
+            if (!showsEggs(shift)) continue;
+            if (!bestForEggs || glm::length(shift) < glm::length(*bestForEggs)) bestForEggs = shift;
             if (clears(shift)) best = shift;
         }
     }
-    if (!best) return;
-    const Vec2 target = now.centre - *best * worldPerPixel;
-    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, target.x, target.y, CampEngine::KeepZoom);
+    if (!best && !eggsShow) best = bestForEggs;
+    if (best) {
+        const Vec2 target = movedBy(*best).centre;
+        return CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, target.x, target.y, CampEngine::KeepZoom);
+    }
+    // Eggs spread wider than the frame at this zoom, as in a window held upright: the view draws back to show them.
+    if (eggsShow) return;
+    const LessonView fitted = FitLessonView(now, camera.Aspect(), frame, eggs);
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
 }
 
 /// Acts on one of the lobby's services, when there is a lobby.
@@ -504,9 +522,17 @@ void ModuleTutorialManager::PointAtMagnetButton() {
     WithLobby<LobbyControls>([](LobbyControls& controls) {
         controls.SetMagnetUI(true);
         controls.SetMagnetTutorialArrow(true);
-        TutorialAnimationController::Cells eggs;
+        // The eggs' cells and their pictures, which stand up over them.
+        Rect eggs;
         for (const auto& egg : CampEngine::GetCampObjects(PigEggChain, 1, false)) {
-            if (egg && egg->Campcell()) eggs.push_back(egg->Campcell()->Pos());
+            if (!egg || !egg->Campcell()) continue;
+            const Vec2Int cell = egg->Campcell()->Pos();
+            Rect area = AreaOfCells(std::span(&cell, 1));
+            const auto sprite = egg->NewSkin() ? egg->NewSkin()->GetSpriteRenderer() : nullptr;
+            if (const std::optional<Rect> drawn = sprite ? sprite->Bounds() : std::nullopt) {
+                area = area.Including(drawn->min).Including(drawn->max);
+            }
+            eggs = eggs.IsEmpty() ? area : eggs.Including(area.min).Including(area.max);
         }
         KeepClearOfMagnet(controls.MagnetScreenArea(), eggs);
     });

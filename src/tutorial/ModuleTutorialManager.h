@@ -53,6 +53,7 @@ public:
     bool IsTutorialAnimationPlay() const override { return _tutorialAnimationController.LimitControl(); }
     bool IsLessonPointing() const override;
     bool IsGuidingEggMerge() const override { return _isGuidingEggMerge; }
+    bool IsHatchingTalkAhead() const override { return _isHatchingTalkAhead; }
     bool CheckAnimAndMoveCell(const CampCell* cell) const override {
         return _tutorialAnimationController.IsMoveCell(cell) || _tutorialAnimationController.TakesInsteadOfMove(cell);
     }

@@ -34,8 +34,6 @@ namespace {
 /// How much of the part shows while it gives way: enough to read, not enough to hide the bubble.
 /// Points of a bubble's glass, from its place in the world: its middle and halfway to its rim on each side.
 constexpr Vec2 GlassPoints[] = {{0, 10}, {45, 10}, {-45, 10}, {0, 55}, {0, -35}};
-/// Points of a lesson's arrow or hand over an object, from the mark's place in the world: its middle and its sides.
-constexpr Vec2 MarkPoints[] = {{0, 0}, {35, 0}, {-35, 0}, {0, 45}, {0, -45}};
 /// Points of a creature, from where it stands: its feet, its sides, its head, and the gauge over it while it works.
 constexpr Vec2 CreaturePoints[] = {{0, 10}, {40, 50}, {-40, 50}, {0, 100}, {0, 150}};
 /// Far more than the rounding of two mappings, in screen pixels.
@@ -112,19 +110,25 @@ private:
         for (const CampCell* cell : camp->Cells()) {
             const Handle<CampObjectBase>& object = cell->Campobject();
             if (!object) continue;
-            if (anyMarked) {
-                if (const std::optional<Vec3> at = object->ShownGuidePosition()) Add(_points, Vec2(*at), MarkPoints);
-            }
+            // The arrow or the hand down to the thing it points at; not the name high over an arrow, which fades of
+            // its own under a band: a part that thinned for it would show neither.
+            if (anyMarked && object->ShownGuidePosition())
+                AddAround(_points, object->ReachOfGuide(object->IsArrowGuideShown()));
             if (object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
             const Handle<ObjectSkin> skin = object->NewSkin();
             const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
             const std::optional<Rect> drawn = picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
             if (!drawn) continue;
             _sparkPictures.push_back({drawn->min, drawn->max});
-            const Vec2 half = drawn->Size() / 4.0f;
-            const Vec2 offsets[] = {Vec2(0), Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)};
-            Add(_sparkPoints, drawn->Centre(), offsets);
+            AddAround(_sparkPoints, *drawn);
         }
+    }
+
+    /// The middle of `area` and the points halfway from it to each side.
+    static void AddAround(std::vector<Vec2>& points, const Rect& area) {
+        const Vec2 half = area.Size() / 4.0f;
+        const Vec2 offsets[] = {Vec2(0), Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)};
+        Add(points, area.Centre(), offsets);
     }
 
     static void Add(std::vector<Vec2>& points, Vec2 place, std::span<const Vec2> offsets) {

@@ -10,6 +10,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/icons/IconManager.h"
@@ -42,7 +43,7 @@ constexpr auto DescriptionHide = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE
 constexpr auto DescriptionShow = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED;
 constexpr int DefaultHintString = 510020;
 /// While nothing is selected in the first missions, the bar says what the mission's lesson teaches, from the first
-/// mission's line on, one line a mission.
+/// mission's line on, one line a mission. The first, of popping a bubble, comes too while a bubble wears its arrow.
 constexpr int FirstLessonHintString = 510940;
 constexpr int LessonHintMissions = 10;
 /// The first mission's line until its merge brings a bubble, which the mission's own line tells how to open.
@@ -51,7 +52,8 @@ constexpr int BubbleComingHintString = 510992;
 /// The fifth mission's line once the magnet has gathered the eggs, until they merge.
 constexpr int GatheredEggsHintString = 510953;
 /// The fifth mission's line once its magnet lesson is done: what is left to clear the island. The board waits, and
-/// harvests nothing, until the land under the clouds is opened with its padlock, which the line says first.
+/// harvests nothing, until the land under the clouds is opened with its padlock, which the line says first, once the
+/// view turns to it.
 constexpr int AfterMagnetHintString = 510951;
 constexpr int OpenTheLandHintString = 510956;
 /// While a lesson's arrow points at something, the line says what to do with it: the Forgotten Statue that the first
@@ -152,6 +154,13 @@ bool IsArrowOnCoins() {
                                    object.Spec()->ConsumeType == eConsumeType::COIN;
                         })
                         .empty();
+}
+
+/// Whether a bubble wears the arrow that asks for its tap, such as those that a lesson's parcel opens into.
+bool IsArrowOnBubble() {
+    return std::ranges::any_of(CampEngine::Mod_FloatingObjectMgr().GetBubbles(), [](const Handle<FloatingObj>& bubble) {
+        return bubble && bubble->IsTutorialArrowShown();
+    });
 }
 
 /// Whether the arrow over a house points at the button that wakes its nappers.
@@ -425,6 +434,8 @@ int UIDescriptionBar::IdleHintString() const {
         return _hasIslandRisen || _isHeldUntilLessonDone || isNextRising ? RisingIslandHintString
                                                                          : HealedIslandHintString;
     }
+    // The arrow over a bubble asks to pop it, whatever the mission's line tells of beside it.
+    if (IsArrowOnBubble()) return FirstLessonHintString;
     // Once the eggs have merged, the creature they made has promised the bubble that comes after its land opens: the
     // bar says so until the bubble is there to tap.
     if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty()) {
@@ -432,8 +443,10 @@ int UIDescriptionBar::IdleHintString() const {
     }
     if (mission == MagnetMission) {
         if (IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) {
-            const bool isLandOpen = Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, FirstArea);
-            return isLandOpen ? AfterMagnetHintString : OpenTheLandHintString;
+            if (Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, FirstArea)) return AfterMagnetHintString;
+            // The line names the padlock once the lesson turns the view to it: while the new creature's talk is still
+            // to come, nothing on the screen shows what it tells of.
+            return BoardTutorial::Running().IsHatchingTalkAhead() ? DefaultHintString : OpenTheLandHintString;
         }
         if (BoardTutorial::Running().IsGuidingEggMerge()) return GatheredEggsHintString;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <ranges>
 #include <tuple>
@@ -202,6 +203,14 @@ std::vector<float> SpreadApart(std::vector<Rect> rects) {
     return by;
 }
 
+/// Whether `widget` is `object` or lies below it.
+bool IsWithin(const SceneObject& widget, const SceneObject& object) {
+    for (const SceneObject* up = &widget; up; up = up->Parent().Get()) {
+        if (up == &object) return true;
+    }
+    return false;
+}
+
 /// The bubbles that have come to rest over the board: what they hold is to be seen and tapped, so the widgets step
 /// aside from them. Those that drift, fly or follow a finger are left to move on.
 std::vector<Rect> RestingBubbles() {
@@ -222,6 +231,19 @@ std::vector<Rect> ShownMarks() {
         if (thing && thing->Campcell() && thing->ShownGuidePosition()) {
             areas.push_back(thing->ReachOfGuide(thing->IsArrowGuideShown()));
         }
+    }
+    return areas;
+}
+
+/// The arrows and hands over the board's things but the one that `widget` belongs to, down to what they point at: a
+/// name over a mark in the row in front may come over them, and the player would not see where they point.
+std::vector<Rect> OtherMarks(const SceneObject& widget) {
+    std::vector<Rect> areas;
+    if (!CampEngine::IsInited()) return areas;
+    for (const Handle<CampObjectBase>& thing : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
+        if (!thing || !thing->Campcell() || !thing->ShownGuidePosition()) continue;
+        if (IsWithin(widget, thing->Object())) continue;
+        areas.push_back(thing->ReachOfGuide(thing->IsArrowGuideShown()));
     }
     return areas;
 }
@@ -275,9 +297,7 @@ std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
     const Rect about{area.min - Vec2(area.Size().x, Rise), area.max + Vec2(area.Size().x, 0)};
     std::vector<Rect> pictures;
     ForEachObjectOnOpenLand(about, [&](const CampObjectBase& object, const Rect&) {
-        for (const SceneObject* up = &widget; up; up = up->Parent().Get()) {
-            if (up == &object.Object()) return;
-        }
+        if (IsWithin(widget, object.Object())) return;
         const Handle<SpriteRenderer> picture = object.NewSkin() ? object.NewSkin()->GetSpriteRenderer() : nullptr;
         if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) pictures.push_back(*drawn);
     });
@@ -429,7 +449,8 @@ private:
         }
         const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
         // The pinned come first, and share the room between them before the others give way to them.
-        // One that no other covers steps sideways off the pictures of the things about it, which the player looks at.
+        // One that no other covers steps sideways off the pictures of the things about it, which the player looks at,
+        // and off the other marks, whose arrows it would hide.
         std::vector<Rect> pinned;
         for (const Resting& widget : resting) {
             if (widget.widget->_pinned) pinned.push_back(widget.widget->ShownRect());
@@ -437,7 +458,10 @@ private:
         std::vector<float> spread = SpreadApart(pinned);
         for (size_t i = 0; i < spread.size(); ++i) {
             if (spread[i] != 0) continue;
-            spread[i] = BesidePictures(pinned[i], PicturesAbout(pinned[i], resting[i].widget->Object()));
+            const SceneObject& name = resting[i].widget->Object();
+            std::vector<Rect> covered = PicturesAbout(pinned[i], name);
+            std::ranges::copy(OtherMarks(name), std::back_inserter(covered));
+            spread[i] = BesidePictures(pinned[i], covered);
         }
         for (size_t i = 0; i < resting.size(); ++i) {
             const Resting& widget = resting[i];

@@ -141,6 +141,49 @@ TEST_F(ArrowMarksTest, AnArrowsNameStepsOffTheTreeBehindIt) {
     EXPECT_NEAR(name.Centre().y, alone.Centre().y, 1);
 }
 
+// A spark's name stands high over its arrow, where the arrow of a marked spark in a row behind may come: the name steps
+// sideways off that arrow, so that the player sees both and where each points, and it still stands over its own mark.
+TEST_F(ArrowMarksTest, AnArrowsNameStepsOffTheArrowOfAThingBehindIt) {
+    Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 700", LifeSpark));
+    const Handle<CampObjectBase> spark = On(17, 16);
+    ASSERT_TRUE(spark);
+    spark->HideArrowGuide();
+    spark->ShowArrowGuid();
+    Drive("wait 1");
+    const Handle<SceneObject> word = spark->Pivot().FindDescendant("arrowWord");
+    ASSERT_TRUE(word);
+    const Rect alone = Widget::Of(*word).WorldRect();
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        const Vec2 common = a.Intersection(b).Size();
+        return common.x > 10 && common.y > 10;
+    };
+    // A marked spark behind whose arrow the name would hide, its own name clear of this one's.
+    Handle<CampObjectBase> behind;
+    for (const Vec2Int at : {Vec2Int(17, 17), Vec2Int(18, 17), Vec2Int(16, 17), Vec2Int(18, 16), Vec2Int(16, 16)}) {
+        const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
+        if (!cell || !cell->IsEmptyAndActive()) continue;
+        Drive(fmt::format("put {} {} {}\nwait 0.1", at.x, at.y, LifeSpark));
+        const Handle<CampObjectBase> put = On(at.x, at.y);
+        ASSERT_TRUE(put);
+        put->ShowArrowGuid();
+        const Handle<SceneObject> itsWord = put->Pivot().FindDescendant("arrowWord");
+        ASSERT_TRUE(itsWord);
+        if (overlaps(alone, put->ReachOfGuide(true)) && !overlaps(alone, Widget::Of(*itsWord).WorldRect())) {
+            behind = put;
+            break;
+        }
+        put->Despawn();
+    }
+    ASSERT_TRUE(behind) << "no marked spark stands behind the name";
+    Drive("wait 1");
+    const Rect name = Widget::Of(*word).WorldRect();
+    const Vec2 common = name.Intersection(behind->ReachOfGuide(true)).Size();
+    EXPECT_TRUE(common.x <= 0 || common.y <= 0)
+        << "the name covers the arrow behind by " << common.x << " x " << common.y;
+    EXPECT_NEAR(name.Centre().x, alone.Centre().x, alone.Size().x / 2 + 1);
+    EXPECT_NEAR(name.Centre().y, alone.Centre().y, 1);
+}
+
 // The idle hint's arrow goes to a spark that the player sees whole: not to the first one when that one lies at the
 // edge of the land, beside the cloud that its drawing spills over.
 TEST_F(ArrowMarksTest, TheIdleHintsArrowStandsOverASparkInTheOpen) {

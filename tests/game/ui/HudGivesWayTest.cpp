@@ -321,6 +321,51 @@ TEST_F(HudGivesWayTest, TheHudOverALifeSparkThinsAndTheButtonsLetTheTapThrough) 
     }
 }
 
+// An arrow over a thing near the top of the view holds the thing's name high over it, under the diamond bar, where
+// the name fades as anything of the board under a band does. The bar thinned for the name as well, and then the
+// player saw neither the name nor the diamonds. The bar thins for the arrow and what it points at, not for the name.
+TEST_F(HudGivesWayTest, TheDiamondBarThinsForAnArrowUnderItButNotForTheNameOverOneBelowIt) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 3");
+    CampCell* cell = nullptr;
+    for (CampCell* each : CampEngine::GetCamp()->Cells()) {
+        if (each->IsEmptyAndActive()) cell = each;
+    }
+    ASSERT_NE(cell, nullptr);
+    Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), Twigs));
+    const Handle<CampObjectBase> thing = cell->Campobject();
+    ASSERT_TRUE(thing);
+    thing->ShowArrowGuid();
+    SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("diamondBar");
+    bar.SetActive(true);
+    Drive("wait 0.2");
+    const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(bar));
+    const Rect shown = bar.GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(Widget::Of(bar).WorldRect());
+    const auto putUnderTheBar = [&](Vec2 place, Vec2 onScreen) {
+        const Vec2 view = Vec2(CampEngine::WorldCamera().Object().Position()) + place -
+                          CampEngine::WorldCamera().ScreenToWorld(onScreen);
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(view.x, view.y, CampEngine::WorldCamera().OrthographicSize());
+        Drive("wait 0.5");
+    };
+    const Rect reach = thing->ReachOfGuide(true);
+    const auto isGivingWay = [&] { return bar.GetComponent<GivesWayToBubbles>()->IsGivingWay(); };
+
+    // The arrow's top just under the bar's lower edge: only the name lies under the bar.
+    // The screen's y runs upwards.
+    putUnderTheBar(Vec2(reach.Centre().x, reach.max.y), Vec2(centre.x, shown.min.y - 4));
+    const Vec2 arrowTop = CampEngine::WorldCamera().WorldToScreen(Vec2(reach.Centre().x, reach.max.y));
+    ASSERT_LT(arrowTop.y, shown.min.y) << "the arrow shows below the bar";
+    const Vec2 name = CampEngine::WorldCamera().WorldToScreen(Vec2(*thing->ShownGuidePosition()));
+    ASSERT_TRUE(shown.Contains(name)) << "the name stands under the bar";
+    EXPECT_FALSE(isGivingWay()) << "the bar thins for the name alone";
+
+    // The arrow itself under the bar.
+    putUnderTheBar(reach.Centre(), centre);
+    EXPECT_TRUE(isGivingWay()) << "the bar stays whole over the arrow";
+    thing->HideArrowGuide();
+    Drive("wait 0.2");
+    EXPECT_FALSE(isGivingWay()) << "the arrow has gone";
+}
+
 // In a window held upright the first view is near enough that the power gauges left of the first island, sliding out
 // from under the left column, came over its eggs. A gauge slides only where it leaves the open land's objects in
 // sight; where it cannot, it stays under the column, faded, and lets touches through.

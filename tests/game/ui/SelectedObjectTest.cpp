@@ -10,6 +10,8 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
 #include "core/Global.h"
@@ -377,6 +379,23 @@ TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksForTheTapThatTheCoinsArrowAsk
     EXPECT_EQ(Bar().MainText(), coins) << "the island is healed and the arrow still asks for the tap";
     Drive("tap-cell 19 13\nwait 0.5");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510955));
+}
+
+// A lesson's parcel opens into bubbles that wear arrows asking for their tap: the bar asks to pop a bubble while one
+// of them wears its arrow, not for a parcel that is gone, and goes back to the mission's line once it is popped. A
+// bubble that wears no arrow leaves the mission's line.
+TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksToPopTheBubbleThatAnArrowPointsAt) {
+    Drive("lobby\nskip-lessons\nmission 8\nwait 5\nbubble 1201101 1\nwait 0.5");
+    const std::string missionLine = Utils::GetLocalString(510947);
+    ASSERT_EQ(Bar().MainText(), missionLine);
+    const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetBubbles();
+    ASSERT_EQ(bubbles.size(), 1u);
+    bubbles.front()->SetTutorialArrow(true);
+    Drive("wait 0.5");
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510940));
+    Drive("tap-floating\nwait 1.5");
+    EXPECT_TRUE(CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty()) << "the bubble was not popped";
+    EXPECT_EQ(Bar().MainText(), missionLine);
 }
 
 // A mission's line goes with its clear and waits, while the next island rises, for that lesson's opening talk to

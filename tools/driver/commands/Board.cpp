@@ -13,6 +13,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
@@ -171,9 +172,10 @@ Json Selected(Driver&) {
     return selected ? Json(selected->ObjectID()) : Json();
 }
 
-/// Where the Life Sparks on the board show: whole in the open part of the view, partly under the HUD's bands, or off
-/// the screen; and how many a tap on their middle would not reach, a widget or a bubble taking it.
-Json SparkSight(Driver&) {
+/// Where the things on the board that `counts` picks show: whole in the open part of the view, partly under the HUD's
+/// bands, or off the screen; and how many a tap on their middle would not reach, a widget or a bubble taking it.
+template <typename Counts>
+Json Sight(Counts counts) {
     const CampBase* camp = CurrentCamp();
     if (!camp) return {};
     const Camera& camera = CampEngine::WorldCamera();
@@ -181,9 +183,9 @@ Json SparkSight(Driver&) {
     const Rect open = HudBands::OpenPartOf(view);
     int whole = 0, underHud = 0, offScreen = 0, untappable = 0;
     for (const CampCell* cell : camp->Cells()) {
-        const Handle<CampObjectBase>& spark = cell->Campobject();
-        if (!spark || spark->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
-        const Handle<ObjectSkin> skin = spark->NewSkin();
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (!object || cell->IsClouded() || !counts(*object)) continue;
+        const Handle<ObjectSkin> skin = object->NewSkin();
         const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
         const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
         if (!drawn) continue;
@@ -206,6 +208,17 @@ Json SparkSight(Driver&) {
     return Json::Object{{"whole", whole}, {"underHud", underHud}, {"offScreen", offScreen}, {"untappable", untappable}};
 }
 
+/// The Life Sparks.
+Json SparkSight(Driver&) {
+    return Sight([](const CampObjectBase& object) { return object.ConsumeType() == eConsumeType::ORB; });
+}
+
+/// The fifth mission's pig eggs, which its magnet lesson gathers.
+Json EggSight(Driver&) {
+    constexpr int PigEggChain = 5001;
+    return Sight([](const CampObjectBase& object) { return object.Spec() && object.Spec()->ChainID == PigEggChain; });
+}
+
 const Register<Command> TapCellCommand("tap-cell", {"X Y", "tap the middle of a cell of the board", TapCell});
 const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from one cell to another", DragCell});
 const Register<Command> ExpectCellCommand("expect-cell",
@@ -225,6 +238,7 @@ const Register<StateKey> SelectedKey("selected", {Selected});
 const Register<StateKey> BoardKey("board", {BoardObjects});
 const Register<StateKey> EmptyCellsKey("emptyCells", {EmptyCells});
 const Register<StateKey> SparkSightKey("sparkSight", {SparkSight});
+const Register<StateKey> EggSightKey("eggSight", {EggSight});
 const Register<StateKey> PaintedCellsKey("paint", {PaintedCells});
 
 }  // namespace

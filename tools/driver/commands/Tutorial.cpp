@@ -154,6 +154,15 @@ const Register<StateKey> GivingWayKey("givingWay", {[](Driver&) -> Json {
                                           return static_cast<int>(std::ranges::count_if(
                                               widgets, [](const auto& widget) { return widget->IsGivingWay(); }));
                                       }});
+/// Whether each part that may give way does, by its name, such as "diamondBar".
+const Register<StateKey> PartsGivingWayKey("partsGivingWay", {[](Driver&) -> Json {
+                                               Json::Object parts;
+                                               for (const auto& widget :
+                                                    World::Current().Scenes().FindAll<GivesWayToBubbles>()) {
+                                                   parts.emplace_back(widget->Object().Name(), widget->IsGivingWay());
+                                               }
+                                               return parts;
+                                           }});
 /// How many double-tap hands show over the board's objects.
 const Register<StateKey> HandCountKey("handCount", {[](Driver& driver) -> Json {
                                           const Json marks = Marks(driver);

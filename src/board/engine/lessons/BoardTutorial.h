@@ -32,6 +32,9 @@ public:
     virtual bool IsLessonPointing() const = 0;
     /// The magnet has gathered the fifth mission's eggs and the lesson waits for the player to merge them.
     virtual bool IsGuidingEggMerge() const = 0;
+    /// The fifth mission's eggs have merged, and the talk of the creature that they made is still to come or shows;
+    /// after it the view turns to the padlock of the land under the clouds.
+    virtual bool IsHatchingTalkAhead() const = 0;
     /// Whether the hand shows a move that starts on `cell`.
     virtual bool CheckAnimAndMoveCell(const CampCell* cell) const = 0;
     /// Whether the hand shows the move from `moveCell` to `targetCell`.
