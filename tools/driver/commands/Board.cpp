@@ -206,6 +206,17 @@ Json SparkSight(Driver&) {
     return Json::Object{{"whole", whole}, {"underHud", underHud}, {"offScreen", offScreen}, {"untappable", untappable}};
 }
 
+/// How many Life Sparks stand on open land that the cloud of a locked cell beside it hides.
+Json SparksUnderClouds(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    return static_cast<int>(std::ranges::count_if(camp->Cells(), [camp](const CampCell* cell) {
+        const Handle<CampObjectBase>& spark = cell->Campobject();
+        return spark && spark->ConsumeType() == eConsumeType::ORB && !cell->IsClouded() &&
+               !camp->AreaCloudsOver(*cell).empty();
+    }));
+}
+
 const Register<Command> TapCellCommand("tap-cell", {"X Y", "tap the middle of a cell of the board", TapCell});
 const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from one cell to another", DragCell});
 const Register<Command> ExpectCellCommand("expect-cell",
@@ -225,6 +236,7 @@ const Register<StateKey> SelectedKey("selected", {Selected});
 const Register<StateKey> BoardKey("board", {BoardObjects});
 const Register<StateKey> EmptyCellsKey("emptyCells", {EmptyCells});
 const Register<StateKey> SparkSightKey("sparkSight", {SparkSight});
+const Register<StateKey> SparksUnderCloudsKey("sparksUnderClouds", {SparksUnderClouds});
 const Register<StateKey> PaintedCellsKey("paint", {PaintedCells});
 
 }  // namespace

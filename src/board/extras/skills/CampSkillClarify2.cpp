@@ -31,8 +31,6 @@ constexpr Vec2 LightOffset{0.06f, 0.22f};
 constexpr float FarAway = 1e9f;
 /// How far beyond the nearest the power that travels on may look, in squared cells.
 constexpr float SplitFindOffset = 6;
-/// How many cells away a locked cell's cloud may reach over the open land, each way.
-constexpr int CloudReach = 2;
 /// The heal that a cell asks for when it claims to need none.
 constexpr int UnknownNeed = 1000;
 /// How often power that is landed at once may travel on from land that took none of it. Power that heals as it goes
@@ -178,15 +176,7 @@ void CampSkillClarify2::ThinCloudsOverTargets() {
     const auto cloudsOver = [&](const CampCell& target) -> const std::vector<CampCell*>& {
         const auto known = std::ranges::find(_cloudsOverTarget, &target, &CloudsOverTarget::first);
         if (known != _cloudsOverTarget.end()) return known->second;
-        std::vector<CampCell*> clouds;
-        const Vec2 middle = Vec2(target.DisplayPos()) + CampEngine::CellMiddle;
-        for (int dx = -CloudReach; dx <= CloudReach; ++dx) {
-            for (int dy = -CloudReach; dy <= CloudReach; ++dy) {
-                CampCell* cell = camp->GetCell(target.Pos() + Vec2Int(dx, dy));
-                if (cell && cell->IsAreaCloudOver(middle)) clouds.push_back(cell);
-            }
-        }
-        return _cloudsOverTarget.emplace_back(&target, std::move(clouds)).second;
+        return _cloudsOverTarget.emplace_back(&target, camp->AreaCloudsOver(target)).second;
     };
     std::vector<CampCell*> over;
     for (const auto& orb : _listOrb) {
