@@ -58,6 +58,13 @@ const Curve& FlyingTimeCurve() {
     return curve;
 }
 
+/// Land that still needs heal, of the kinds that orbs may go to: never a bonus island's land under its cloud.
+bool IsOrbTarget(const CampCell& cell, bool includecompletedead) {
+    const auto& record = cell.Celldata();
+    return cell.IsRequiredHeal() && (includecompletedead || !cell.IsCompleteDead()) &&
+           !(record && record->IsBonusMissionCell && record->IsCloudedCell());
+}
+
 /// One of the dead cells that the power may go to, at random: of those whose middle shows in the open part of the
 /// view, when there are any, so that the player sees where it goes and what it heals.
 CampCell& PickInSight(const std::vector<CampCell*>& candidates) {
@@ -106,15 +113,19 @@ void CampSkillClarify2::SetDeadCellList() {
     _listdeadcell = camp ? camp->FineDeathUnlockedCell() : std::vector<CampCell*>{};
 }
 
+bool CampSkillClarify2::HasLandToHeal() {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return false;
+    return std::ranges::any_of(camp->FineDeathUnlockedCell(),
+                               [](const CampCell* cell) { return IsOrbTarget(*cell, true); });
+}
+
 std::vector<CampCell*> CampSkillClarify2::GetNearCellsList(const CampCell& origin, bool includecompletedead,
                                                            float offset) {
     if (_listdeadcell.empty()) SetDeadCellList();
     // What is left becomes the cache, so that cells healed meanwhile leave it for good.
-    std::erase_if(_listdeadcell, [includecompletedead](const CampCell* cell) {
-        const auto& record = cell->Celldata();
-        return !cell->IsRequiredHeal() || (cell->IsCompleteDead() && !includecompletedead) ||
-               (record && record->IsBonusMissionCell && record->IsCloudedCell());
-    });
+    std::erase_if(_listdeadcell,
+                  [includecompletedead](const CampCell* cell) { return !IsOrbTarget(*cell, includecompletedead); });
 
     const auto distance = [&](const CampCell* cell) {
         const Vec2Int d = cell->Pos() - origin.Pos();

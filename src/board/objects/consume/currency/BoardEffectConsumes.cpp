@@ -2,10 +2,10 @@
 // event points.
 
 #include "board/engine/CampEngine.h"
-#include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/services/MiniEventPoints.h"
+#include "board/extras/skills/CampSkillClarify2.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/currency/ManaStoneConsume.h"
@@ -60,8 +60,9 @@ void OrbConsume::OnConsume(Callback<bool> onFinished) {
     if (std::ranges::count(OrbTutorialMissions, mission) > 0 && BoardTutorial::Running().IsTutorialAnimationPlay()) {
         return;
     }
-    // With no dead land in the open the orbs would fly nowhere and the orb would be gone for nothing: it stays.
-    if (const CampBase* camp = CampEngine::GetCamp(); camp && camp->FineDeathUnlockedCell().empty()) {
+    // With no dead land in the open that orbs may go to, they would fly nowhere and the orb would be gone for nothing:
+    // it stays.
+    if (CampEngine::GetCamp() && !CampSkillClarify2::HasLandToHeal()) {
         ToastMessage::Show(ToastMessageType::NoDeadLand, HostObject()->GetCenterPosition());
         return;
     }
