@@ -893,8 +893,6 @@ TEST_F(CreatureLifeTest, ADoubleTapOnATreeWhileHarvestingIsHeldSaysSo) {
     Drive("expect errors == 0");
 }
 
-// With every creature already on its way to a harvest, a double tap on another tree finds none to send; the board
-// says so in words as well as with its sign.
 // Open land at the edge lies partly under the cloud of the locked land beside it. What a harvest puts down, beside its
 // like or else on a free cell near the creature, goes where no cloud hides it while there is such a cell.
 TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCloudHidesIt) {
@@ -944,6 +942,8 @@ TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCloudHidesIt) {
     Drive("expect errors == 0");
 }
 
+// With every creature already on its way to a harvest, a double tap on another tree finds none to send; the board
+// says so in words as well as with its sign.
 TEST_F(CreatureLifeTest, ADoubleTapOnATreeWithNoCreatureFreeSaysSo) {
     const Handle<RoruzeBase> creature = Give();
     creature->SetPosition(Vec3(0));
