@@ -340,3 +340,28 @@ TEST_F(HealInFlightTest, ThePowerThatTravelsOnGoesToADeadCellInSight) {
         EXPECT_EQ(hidden->HealRealCnt(), 0) << "round " << round;
     }
 }
+
+// Orbs never go to a bonus island's land under its cloud. A Life Spark tapped while that is the only dead land keeps
+// its place and says why, as it does with no dead land at all, rather than being spent on orbs that nobody throws.
+TEST_F(HealInFlightTest, ASparkWithOnlyDeadLandThatOrbsNeverReachStaysAndSaysSo) {
+    const std::vector<CampCell*> dead = DeadLand(1, [](CampCellData& record) {
+        record.IsBonusMissionCell = true;
+        record.CloudUnlockSequence = 1;
+    });
+    ASSERT_FALSE(dead.empty());
+    ASSERT_FALSE(CampEngine::GetCamp()->FineDeathUnlockedCell().empty()) << "the land still asks for heal";
+    const CampCell* spot = nullptr;
+    for (const CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (cell->IsEmptyAndActive()) {
+            spot = cell;
+            break;
+        }
+    }
+    ASSERT_TRUE(spot);
+    Drive(
+        fmt::format("set-value consume_confirm 0\nput {0} {1} {2}\nlook-at-cell {0} {1} 450\nwait 1\ntap-cell {0} {1}\n"
+                    "wait 0.5",
+                    spot->PosX(), spot->PosY(), Spark));
+    Drive(fmt::format("expect-cell {} {} {}", spot->PosX(), spot->PosY(), Spark));
+    Drive("expect-text screenToastMessage No dead land to heal just now. Keep it for later!\nexpect errors == 0");
+}

@@ -219,6 +219,17 @@ Json EggSight(Driver&) {
     return Sight([](const CampObjectBase& object) { return object.Spec() && object.Spec()->ChainID == PigEggChain; });
 }
 
+/// How many Life Sparks stand on open land that the cloud of a locked cell beside it hides.
+Json SparksUnderClouds(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    return static_cast<int>(std::ranges::count_if(camp->Cells(), [camp](const CampCell* cell) {
+        const Handle<CampObjectBase>& spark = cell->Campobject();
+        return spark && spark->ConsumeType() == eConsumeType::ORB && !cell->IsClouded() &&
+               !camp->AreaCloudsOver(*cell).empty();
+    }));
+}
+
 const Register<Command> TapCellCommand("tap-cell", {"X Y", "tap the middle of a cell of the board", TapCell});
 const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from one cell to another", DragCell});
 const Register<Command> ExpectCellCommand("expect-cell",
@@ -239,6 +250,7 @@ const Register<StateKey> BoardKey("board", {BoardObjects});
 const Register<StateKey> EmptyCellsKey("emptyCells", {EmptyCells});
 const Register<StateKey> SparkSightKey("sparkSight", {SparkSight});
 const Register<StateKey> EggSightKey("eggSight", {EggSight});
+const Register<StateKey> SparksUnderCloudsKey("sparksUnderClouds", {SparksUnderClouds});
 const Register<StateKey> PaintedCellsKey("paint", {PaintedCells});
 
 }  // namespace

@@ -13,6 +13,13 @@
 
 namespace {
 
+/// How many cells away a locked cell's cloud may reach over the open land, each way.
+constexpr int AreaCloudReach = 2;
+/// How much further than the nearest, in squared cells, a harvest's result may go to show clear of the HUD.
+constexpr float DropRingOffset = 3;
+/// The nearest-cell searches reach no further than this, in squared cells.
+constexpr float NearestBound = 9999;
+
 /// Compared as the board always has: the squares of whole steps, as single floats.
 float SquaredDistance(const CampCell& a, const CampCell& b) {
     const int dx = a.PosX() - b.PosX();
@@ -148,6 +155,25 @@ bool CampBase::CheckSizeFit(const CampCell& cell, Vec2Int size, bool excludeMiss
     return true;
 }
 
+CellList CampBase::AreaCloudsOver(const CampCell& cell) const {
+    CellList clouds;
+    const Vec2 middle = Vec2(cell.DisplayPos()) + CampEngine::CellMiddle;
+    for (int dx = -AreaCloudReach; dx <= AreaCloudReach; ++dx) {
+        for (int dy = -AreaCloudReach; dy <= AreaCloudReach; ++dy) {
+            CampCell* near = GetCell(cell.Pos() + Vec2Int(dx, dy));
+            if (near && near->IsAreaCloudOver(middle)) clouds.push_back(near);
+        }
+    }
+    return clouds;
+}
+
+CellList CampBase::ClearOfCloudsIfAny(const CellList& cells) const {
+    CellList clear;
+    std::ranges::copy_if(cells, std::back_inserter(clear),
+                         [this](const CampCell* cell) { return AreaCloudsOver(*cell).empty(); });
+    return clear.empty() ? cells : clear;
+}
+
 CampCell* CampBase::FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const {
     if (!origin) return nullptr;
     CellList sides;
@@ -156,8 +182,10 @@ CampCell* CampBase::FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int si
         if (cell) sides.push_back(cell);
     }
     Random::Shuffle(sides);
-    // The sides that show clear of the HUD first, so that what lands there is seen and can be tapped.
+    // The sides that no cloud hides first, and of those the ones that show clear of the HUD, so that what lands there
+    // is seen and can be tapped.
     std::ranges::stable_partition(sides, [](const CampCell* cell) { return CampEngine::ShowsInTheOpen(*cell); });
+    std::ranges::stable_partition(sides, [this](const CampCell* cell) { return AreaCloudsOver(*cell).empty(); });
     for (CampCell* cell : sides) {
         if (excludeMissionCell && Utils::IsOnMissionIsland(*cell)) continue;
         if (CheckSizeFit(*cell, size, excludeMissionCell)) return cell;
@@ -216,7 +244,7 @@ CampCell* CampBase::NearestOtherCell(const CampCell* origin, const std::function
                            const float distance = SquaredDistance(cell, *origin);
                            return &cell != origin && accept(cell) && distance >= least && distance <= reach;
                        }),
-                       *origin, 9999);
+                       *origin, NearestBound);
     };
     if (minDistance > 0) {
         if (CampCell* cell = nearestFrom(static_cast<float>(minDistance))) return cell;
@@ -253,7 +281,26 @@ CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
 CampCell* CampBase::FindHarvestObjectDropZone(const CampObjectBase& dropObject) const {
     if (CampCell* cell = FindCellBesideItsLike(dropObject)) return cell;
     const Vec2Int near = Utils::ConvertWorldPositionToNearlistCampCellCoordinate(dropObject.Object().Position());
-    return FindNearestCellToPutDown(GetCell(near), dropObject.ObjSize());
+    const Vec2Int size = dropObject.ObjSize();
+    const CampCell* origin = GetCell(near);
+    if (!origin) return FindNearestCellToPutDown(origin, size);
+    // Land at the edge of the open part can lie under the cloud of a locked cell beside it, where the result would
+    // be hidden: the nearest cell that no cloud hides, and of the cells about as near, one that shows clear of the
+    // HUD when there is one. Nearest first, the board's order among equals, so that clouds are looked for only as far
+    // as needed.
+    CellList fits = CellsWhere([&](const CampCell& cell) {
+        return &cell != origin && SquaredDistance(cell, *origin) < NearestBound && cell.IsEmptyAndActive() &&
+               CheckSizeFit(cell, size, false);
+    });
+    std::ranges::stable_sort(fits, {}, [&](const CampCell* cell) { return SquaredDistance(*cell, *origin); });
+    const auto unclouded =
+        std::ranges::find_if(fits, [this](const CampCell* cell) { return AreaCloudsOver(*cell).empty(); });
+    if (unclouded == fits.end()) return fits.empty() ? nullptr : fits.front();
+    const float ring = SquaredDistance(**unclouded, *origin) + DropRingOffset;
+    for (auto cell = unclouded; cell != fits.end() && SquaredDistance(**cell, *origin) < ring; ++cell) {
+        if (CampEngine::ShowsInTheOpen(**cell) && AreaCloudsOver(**cell).empty()) return *cell;
+    }
+    return *unclouded;
 }
 
 CampCell* CampBase::FindFloatingObjectDropZone(const CampObjectBase& dropObject, Vec3 worldPosition) const {

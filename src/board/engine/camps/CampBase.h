@@ -57,6 +57,11 @@ public:
     bool HasNoFrontCellI(const CampCell& cell) const;
     static bool IsFront(const CampCell& pivot, const CampCell& target);
 
+    /// The locked cells whose area cloud is drawn over the middle of this one, as over the edge of the open land beside
+    /// them.
+    CellList AreaCloudsOver(const CampCell& cell) const;
+    /// Of these cells, those whose middle no area cloud hides, when there are any; else all of them.
+    CellList ClearOfCloudsIfAny(const CellList& cells) const;
     /// Every cell of the footprint is empty and active.
     bool CheckSizeFit(const CampCell& cell, Vec2Int size, bool excludeMissionCell) const;
     /// One of the four neighbours, at random.
@@ -79,7 +84,8 @@ public:
     /// so never the inventory island. The same bounds as `FindNearestEmptyCellFromOrigin`; without an origin, from
     /// (0, 0).
     CampCell* FindNearestCellToPutDown(const CampCell* origin, Vec2Int size) const;
-    /// Beside an equal object, else beside one of its chain, else the nearest cell where it can be put down.
+    /// Beside an equal object, else beside one of its chain, else the nearest cell where it can be put down, the
+    /// nearest that no area cloud hides when there is one.
     CampCell* FindHarvestObjectDropZone(const CampObjectBase& dropObject) const;
     /// Beside its like, else the cell under `worldPosition`, free or not.
     CampCell* FindFloatingObjectDropZone(const CampObjectBase& dropObject, Vec3 worldPosition) const;

@@ -31,8 +31,6 @@ constexpr Vec2 LightOffset{0.06f, 0.22f};
 constexpr float FarAway = 1e9f;
 /// How far beyond the nearest the power that travels on may look, in squared cells.
 constexpr float SplitFindOffset = 6;
-/// How many cells away a locked cell's cloud may reach over the open land, each way.
-constexpr int CloudReach = 2;
 /// The heal that a cell asks for when it claims to need none.
 constexpr int UnknownNeed = 1000;
 /// How often power that is landed at once may travel on from land that took none of it. Power that heals as it goes
@@ -58,6 +56,13 @@ std::shared_ptr<const Curve> FlyingEase() {
 const Curve& FlyingTimeCurve() {
     static const Curve curve({{0, 1.8f, 2.174125f, 2.174125f}, {1, 3, 0.06139131f, 0.06139131f}});
     return curve;
+}
+
+/// Land that still needs heal, of the kinds that orbs may go to: never a bonus island's land under its cloud.
+bool IsOrbTarget(const CampCell& cell, bool includecompletedead) {
+    const auto& record = cell.Celldata();
+    return cell.IsRequiredHeal() && (includecompletedead || !cell.IsCompleteDead()) &&
+           !(record && record->IsBonusMissionCell && record->IsCloudedCell());
 }
 
 /// One of the dead cells that the power may go to, at random: of those whose middle shows in the open part of the
@@ -108,15 +113,19 @@ void CampSkillClarify2::SetDeadCellList() {
     _listdeadcell = camp ? camp->FineDeathUnlockedCell() : std::vector<CampCell*>{};
 }
 
+bool CampSkillClarify2::HasLandToHeal() {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return false;
+    return std::ranges::any_of(camp->FineDeathUnlockedCell(),
+                               [](const CampCell* cell) { return IsOrbTarget(*cell, true); });
+}
+
 std::vector<CampCell*> CampSkillClarify2::GetNearCellsList(const CampCell& origin, bool includecompletedead,
                                                            float offset) {
     if (_listdeadcell.empty()) SetDeadCellList();
     // What is left becomes the cache, so that cells healed meanwhile leave it for good.
-    std::erase_if(_listdeadcell, [includecompletedead](const CampCell* cell) {
-        const auto& record = cell->Celldata();
-        return !cell->IsRequiredHeal() || (cell->IsCompleteDead() && !includecompletedead) ||
-               (record && record->IsBonusMissionCell && record->IsCloudedCell());
-    });
+    std::erase_if(_listdeadcell,
+                  [includecompletedead](const CampCell* cell) { return !IsOrbTarget(*cell, includecompletedead); });
 
     const auto distance = [&](const CampCell* cell) {
         const Vec2Int d = cell->Pos() - origin.Pos();
@@ -178,15 +187,7 @@ void CampSkillClarify2::ThinCloudsOverTargets() {
     const auto cloudsOver = [&](const CampCell& target) -> const std::vector<CampCell*>& {
         const auto known = std::ranges::find(_cloudsOverTarget, &target, &CloudsOverTarget::first);
         if (known != _cloudsOverTarget.end()) return known->second;
-        std::vector<CampCell*> clouds;
-        const Vec2 middle = Vec2(target.DisplayPos()) + CampEngine::CellMiddle;
-        for (int dx = -CloudReach; dx <= CloudReach; ++dx) {
-            for (int dy = -CloudReach; dy <= CloudReach; ++dy) {
-                CampCell* cell = camp->GetCell(target.Pos() + Vec2Int(dx, dy));
-                if (cell && cell->IsAreaCloudOver(middle)) clouds.push_back(cell);
-            }
-        }
-        return _cloudsOverTarget.emplace_back(&target, std::move(clouds)).second;
+        return _cloudsOverTarget.emplace_back(&target, camp->AreaCloudsOver(target)).second;
     };
     std::vector<CampCell*> over;
     for (const auto& orb : _listOrb) {

@@ -48,6 +48,8 @@ public:
     /// it is spent or finds no land, or has long found only land that takes none; then the skill is done.
     void FinishNow();
 
+    /// Whether the current camp has dead land that the first orbs of a skill may be thrown to.
+    static bool HasLandToHeal();
     /// The cells that still need heal around `origin`, within `offset` of the nearest, in the order of the cache.
     std::vector<CampCell*> GetNearCellsList(const CampCell& origin, bool includecompletedead, float offset);
 

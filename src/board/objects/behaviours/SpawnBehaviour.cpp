@@ -204,8 +204,9 @@ CampCell* SpawnBehaviour::TryGetSpawnTargetCell() const {
         }
         if (distance == nearestDistance) nearest.push_back(cell);
     }
-    // Of the nearest, one that shows clear of the HUD, so that the player sees what came and can tap it.
-    return nearest.empty() ? nullptr : Random::Pick(CampEngine::InSightIfAny(nearest));
+    // Of the nearest, one that no cloud hides and that shows clear of the HUD, so that the player sees what came and
+    // can tap it.
+    return nearest.empty() ? nullptr : Random::Pick(CampEngine::InSightIfAny(camp->ClearOfCloudsIfAny(nearest)));
 }
 
 void SpawnBehaviour::CheckShrinking() {

@@ -21,6 +21,7 @@
 #include "board/creatures/fever/FeverBoostController.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
@@ -889,6 +890,55 @@ TEST_F(CreatureLifeTest, ADoubleTapOnATreeWhileHarvestingIsHeldSaysSo) {
     EXPECT_EQ(creature->CurrentStateID(), STATE::HARVEST_MOVE_TARGET);
     EXPECT_THROW(Drive("expect-text screenToastMessage The creatures are busy just now: they'll harvest again soon."),
                  std::exception);
+    Drive("expect errors == 0");
+}
+
+// Open land at the edge lies partly under the cloud of the locked land beside it. What a harvest puts down, beside its
+// like or else on a free cell near the creature, goes where no cloud hides it while there is such a cell.
+TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCloudHidesIt) {
+    constexpr int Spark = 1200101;
+    CampBase& camp = *CampEngine::GetCamp();
+    const auto isFree = [](const CampCell* cell) { return cell && cell->IsEmptyAndActive(); };
+    const auto isHidden = [&](const CampCell* cell) { return !camp.AreaCloudsOver(*cell).empty(); };
+    const auto sides = [&](const CampCell& cell) {
+        std::vector<CampCell*> found;
+        for (const Vec2Int side : {Vec2Int(-1, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(0, -1)}) {
+            if (CampCell* near = camp.GetCell(cell.Pos() + side); isFree(near)) found.push_back(near);
+        }
+        return found;
+    };
+    const Handle<CampObjectBase> result = CampEngine::Mod_ObjectFct().Make(Spark);
+    ASSERT_TRUE(result);
+
+    // Beside its like: a spark whose free sides lie some under a cloud and some not.
+    const auto like = std::ranges::find_if(camp.Cells(), [&](const CampCell* cell) {
+        const std::vector<CampCell*> free = sides(*cell);
+        return isFree(cell) && std::ranges::any_of(free, isHidden) && !std::ranges::all_of(free, isHidden);
+    });
+    ASSERT_NE(like, camp.Cells().end()) << "no free land beside a cloud's edge";
+    const CampCell& likeCell = **like;
+    Drive(fmt::format("put {} {} {}\nlook-at-cell {} {} 500", likeCell.PosX(), likeCell.PosY(), Spark, likeCell.PosX(),
+                      likeCell.PosY()));
+    for (int draw = 0; draw < 20; ++draw) {
+        const CampCell* put = camp.FindHarvestObjectDropZone(*result);
+        ASSERT_TRUE(put);
+        EXPECT_FALSE(isHidden(put)) << "put beside its like under a cloud at " << put->PosX() << ", " << put->PosY();
+    }
+    likeCell.Campobject()->Despawn();
+
+    // With no like on the board, near the creature: from a free cell under a cloud whose nearest free cell is under
+    // one too.
+    const auto under = std::ranges::find_if(camp.Cells(), [&](const CampCell* cell) {
+        const CampCell* nearest = isFree(cell) ? camp.FindNearestCellToPutDown(cell, {1, 1}) : nullptr;
+        return nearest && isHidden(cell) && isHidden(nearest);
+    });
+    ASSERT_NE(under, camp.Cells().end()) << "no free land deep under a cloud's edge";
+    result->Object().SetPosition((*under)->DisplayPos());
+    const CampCell* put = camp.FindHarvestObjectDropZone(*result);
+    ASSERT_TRUE(put);
+    EXPECT_FALSE(isHidden(put)) << "put near the creature under a cloud at " << put->PosX() << ", " << put->PosY();
+    EXPECT_LE(std::abs(put->PosX() - (*under)->PosX()) + std::abs(put->PosY() - (*under)->PosY()), 4)
+        << "the result goes to land near the creature";
     Drive("expect errors == 0");
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/Ambient.h"
@@ -10,6 +11,7 @@
 #include "base/files/TemporaryFolder.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
+#include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "board/engine/ModuleObjectFactory.h"
@@ -19,9 +21,12 @@
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/Module_missionAngel.h"
+#include "board/extras/skills/CampSkillClarify2.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
+#include "core/toasts/ToastEffect.h"
+#include "core/toasts/ToastMessage.h"
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
@@ -29,7 +34,9 @@
 #include "data/specs/objects/ConsumeSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
@@ -410,6 +417,53 @@ TEST_F(MissionIslandTest, TheCreaturesAtTheAngelComeOffTheIslandBeforeItFalls) {
         }
     }
     EXPECT_EQ(countOnTheIsland(), 0) << "left in the sky where the island was";
+    Drive("expect errors == 0");
+}
+
+// A Life Spark tapped as a healed island's banner comes, with no dead land left, stays and says why; the words stand
+// clear of the banner in the middle of the screen, which they would hide if they stood over a spark there.
+TEST_F(MissionIslandTest, ASparkTappedAsTheClearsBannerComesSaysWhyItStaysClearOfTheBanner) {
+    constexpr int Spark = 1200101;
+    Drive("resize 1280 800\nopen-area 0");
+    StartAt(3);
+    for (CampCell* cell : Main().FineDeathUnlockedCell()) {
+        if (!Utils::IsOnMissionIsland(*cell)) cell->ClarifyByMerge();
+    }
+    const CampCell& nearIsland = *Island().Cells.front();
+    const CampCell* spot = nullptr;
+    for (const CampCell* cell : Main().Cells()) {
+        if (!cell->IsEmptyAndActive() || Utils::IsOnMissionIsland(*cell) || !Main().AreaCloudsOver(*cell).empty()) {
+            continue;
+        }
+        const auto distance = [&](const CampCell* other) { return glm::length(Vec2(other->Pos() - nearIsland.Pos())); };
+        if (!spot || distance(cell) < distance(spot)) spot = cell;
+    }
+    ASSERT_TRUE(spot);
+    Drive(fmt::format("set-value consume_confirm 0\nput {} {} {}", spot->PosX(), spot->PosY(), Spark));
+    HealIsland();
+    ASSERT_FALSE(CampSkillClarify2::HasLandToHeal());
+    TouchAngelWhenReady();
+    Drive(fmt::format("look-at-cell {} {} 500", spot->PosX(), spot->PosY()));
+
+    const auto madeIt = [] {
+        const auto shown = World::Current().Scenes().FindAll<FadeGroup>();
+        const auto found = std::ranges::find_if(
+            shown, [](const Handle<FadeGroup>& group) { return group->Object().Name() == "madeit"; });
+        return found == shown.end() ? Handle<FadeGroup>() : *found;
+    };
+    for (int frame = 0; frame < 200 && !madeIt(); ++frame) Drive("wait 0.05");
+    const Handle<FadeGroup> banner = madeIt();
+    ASSERT_TRUE(banner) << "the clear shows its banner";
+    Drive(fmt::format("tap-cell {} {}\nwait 0.4", spot->PosX(), spot->PosY()));
+    Drive(fmt::format("expect-cell {} {} {}", spot->PosX(), spot->PosY(), Spark));
+    Drive("expect-text screenToastMessage No dead land to heal just now. Keep it for later!");
+    ASSERT_TRUE(madeIt()) << "the banner still shows";
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    const Rect words = Widget::Of(toast->Object()).WorldRect();
+    const Rect ribbon = Widget::Of(banner->Object()).WorldRect();
+    EXPECT_TRUE(words.max.y <= ribbon.min.y || words.min.y >= ribbon.max.y)
+        << "the words over the banner: " << words.min.y << " to " << words.max.y << ", the banner " << ribbon.min.y
+        << " to " << ribbon.max.y;
     Drive("expect errors == 0");
 }
 

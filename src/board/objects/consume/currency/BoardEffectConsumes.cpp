@@ -2,10 +2,11 @@
 // event points.
 
 #include "board/engine/CampEngine.h"
-#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/services/MiniEventPoints.h"
+#include "board/extras/skills/CampSkillClarify2.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/currency/ManaStoneConsume.h"
@@ -16,6 +17,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "data/specs/objects/ConsumeSpec.h"
+#include "engine/scene/World.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 
@@ -26,6 +28,17 @@ constexpr int OrbTutorialMissions[] = {7, 10};
 constexpr std::string_view DollSkin = "CC_Doll_1";
 constexpr std::string_view DollBubble = "Doll_SpeechBubble";
 constexpr double DollDelaySeconds = 2;
+
+/// Says that the spark stays for want of dead land. While a healed island's angel and then its banner hold the middle
+/// of the screen, the words stand low, just above the bar below, rather than over the spark where they would hide
+/// them.
+void TellNoDeadLand(const CampObjectBase& spark) {
+    if (!CampEngine::Mod_CampMgr().IsMainCampClearMissionEffect().value_or(false)) {
+        return ToastMessage::Show(ToastMessageType::NoDeadLand, spark.GetCenterPosition());
+    }
+    const Vec2 screen(World::Current().ScreenSize());
+    ToastMessage::Show(ToastMessageType::NoDeadLand, Vec3(screen.x / 2, 0, 0), true);
+}
 
 }  // namespace
 
@@ -60,9 +73,10 @@ void OrbConsume::OnConsume(Callback<bool> onFinished) {
     if (std::ranges::count(OrbTutorialMissions, mission) > 0 && BoardTutorial::Running().IsTutorialAnimationPlay()) {
         return;
     }
-    // With no dead land in the open the orbs would fly nowhere and the orb would be gone for nothing: it stays.
-    if (const CampBase* camp = CampEngine::GetCamp(); camp && camp->FineDeathUnlockedCell().empty()) {
-        ToastMessage::Show(ToastMessageType::NoDeadLand, HostObject()->GetCenterPosition());
+    // With no dead land in the open that orbs may go to, they would fly nowhere and the orb would be gone for nothing:
+    // it stays.
+    if (CampEngine::GetCamp() && !CampSkillClarify2::HasLandToHeal()) {
+        TellNoDeadLand(*HostObject());
         return;
     }
     SpecConsume::OnConsume(std::move(onFinished));
