@@ -8,6 +8,8 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/DailyStoreSpecs.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/RecyclingList.h"
 #include "save/containers/MPKeyValuePair.h"
@@ -67,6 +69,34 @@ TEST_F(PopupMainShopTest, TheFirstFourCardsShowWhole) {
         EXPECT_GE(card.min.x, sight.min.x - 0.5f) << index;
         EXPECT_LE(card.max.x, sight.max.x + 0.5f) << index;
     }
+}
+
+// In a window held upright the shop holds three whole cards instead of four, so that it shrinks less with the narrow
+// screen: the cards' descriptions stay legible, and the day's refresh clock moves to a row of its own below the tabs.
+TEST_F(PopupMainShopTest, InAnUprightWindowThreeWholeCardsReadAtALegibleSize) {
+    User().Missionlevel = 6;
+    DailyShopManager::Instance().Initialize();
+    World::Current().SetScreenSize({720, 1280});
+    Step();
+    auto shop = Open(Tab::DAILY);
+    RecyclingList& list = shop->List();
+    ASSERT_GE(list.NumberOfCells(), 3);
+    const Rect sight = list.GetWidget().WorldRect();
+    for (int index = 0; index < 3; ++index) {
+        const Handle<ListCell> cell = list.CellAt(index);
+        ASSERT_TRUE(cell) << index;
+        const Rect card = cell->GetWidget().WorldRect();
+        EXPECT_GE(card.min.x, sight.min.x - 0.5f) << index;
+        EXPECT_LE(card.max.x, sight.max.x + 0.5f) << index;
+        const Label& description = *cell->Object().FindDescendant("textDescription")->GetComponent<Label>();
+        const float pixels = description.ShownFontSize() * description.GetWidget().WorldRect().Size().x /
+                             description.GetWidget().Size().x;
+        EXPECT_GE(pixels, 9.0f) << index << ": " << description.Text();
+    }
+    const Rect clock = Widget::Of(*shop->Object().FindDescendant("goDailyTimer")).WorldRect();
+    const Rect tabs = Widget::Of(*shop->Object().FindDescendant("tabWindow_MainShop/row")).WorldRect();
+    EXPECT_FALSE(clock.Overlaps(tabs));
+    EXPECT_FALSE(clock.Overlaps(sight));
 }
 
 TEST_F(PopupMainShopTest, TheWandOfAVisitPaysForThatVisitOnly) {
