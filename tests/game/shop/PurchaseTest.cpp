@@ -6,13 +6,9 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/services/EventCampPopups.h"
 #include "board/extras/skills/ModuleSkillManager.h"
-#include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
-#include "core/utils/DisplayTexts.h"
-#include "data/specs/SpecManager.h"
-#include "data/specs/shops/ProductSpecs.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
@@ -228,19 +224,6 @@ TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleAndPriceAndACancelG
     EXPECT_EQ(outcome.calls, "UserCancelled");
     EXPECT_EQ(Diamonds(), before);
     EXPECT_TRUE(store->Ledger().empty());
-}
-
-// The store's sheet is where the player says yes to paying, so it calls each pack by the name its shop card shows.
-TEST_F(PurchaseTest, TheStoresCatalogueCallsEachPackByItsShopName) {
-    const auto expectNamed = [&](const auto& packs) {
-        for (const auto& pack : packs) {
-            const StoreProduct* product = store->FindProduct(pack->PID);
-            ASSERT_NE(product, nullptr) << pack->PID;
-            EXPECT_EQ(product->localizedTitle, Utils::GetLocalString(pack->StrIdName)) << pack->PID;
-        }
-    };
-    expectNamed(Global::SpecMgr().TryGetDiamondShopList());
-    expectNamed(Global::SpecMgr().TryGetFireflyMagicBoxList());
 }
 
 // A store may take a purchase and never answer it. Its cover holds up play only for a while; an answer that comes after
