@@ -5,6 +5,9 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetProperties.h"
+#include "ui/popups/AbstractPopup.h"
+#include "ui/popups/PopupFit.h"
 
 REGISTER_COMPONENT(NarrowShift);
 
@@ -13,6 +16,7 @@ void NarrowShift::Configure(const Properties& properties) {
     properties.Read("shift", _shift);
     properties.Read("resize", _resize);
     properties.Read("scale", _scale);
+    ReadBorders(properties, "margins", _margins);
 }
 
 void NarrowShift::Bind() {
@@ -31,5 +35,17 @@ void NarrowShift::Fit() {
     const float sign = isNarrow ? 1 : -1;
     widget.SetAnchoredPosition(widget.AnchoredPosition() + sign * _shift);
     if (_resize != Vec2(0)) widget.SetSize(widget.Size() + sign * _resize);
+    if (_margins != Borders{}) {
+        const Borders now = widget.Margins();
+        widget.SetMargins({now.left + sign * _margins.left, now.top + sign * _margins.top,
+                           now.right + sign * _margins.right, now.bottom + sign * _margins.bottom});
+    }
     if (_scale != 1) Object().SetLocalScale(isNarrow ? _scale : 1);
+    // A popup is fitted to the screen by the size of its window, which may just have changed.
+    for (Handle<SceneObject> above = Object().Parent(); above; above = above->Parent()) {
+        if (above->GetComponent<AbstractPopup>()) {
+            FitPopupToScreen(*above);
+            break;
+        }
+    }
 }

@@ -5,9 +5,10 @@
 /// A part of the HUD whose row has no room for it once the screen canvas is narrower than the reference frame, as it is
 /// in a window held upright: there it steps aside by `shift`, into a row of its own, and back when the canvas widens.
 /// A part that would rather change its shape there than shrink with its popup changes its size by `resize` instead, or
-/// as well; one whose text would read too small there is drawn larger by `scale`, about its pivot.
+/// as well, or, when it stretches with its parent, its margins by `margins`; one whose text would read too small there
+/// is drawn larger by `scale`, about its pivot.
 ///
-/// Properties: `shift` and `resize` (canvas units), `scale` (1 by default).
+/// Properties: `shift`, `resize` and `margins` (canvas units, added), `scale` (1 by default).
 class NarrowShift final : public WidgetComponent {
 private:
     void Configure(const Properties& properties) override;
@@ -18,6 +19,7 @@ private:
 
     Vec2 _shift{0};
     Vec2 _resize{0};
+    Borders _margins;
     float _scale = 1;
     bool _isShifted = false;
 };

@@ -1,14 +1,23 @@
+#include <map>
+#include <regex>
+#include <string>
 #include <string_view>
 
+#include "core/Global.h"
 #include "data/raw/RawContainers.h"
 #include "data/raw/RawDataManager.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "support/PlayTest.h"
 
 namespace {
 
 /// Words by which a text of one language would call one of the game's own things otherwise than the glossary
 /// (`content/glossary.csv`) does. The names have crept in before: the land that a Life Spark heals was "grey land" in
-/// some texts and "dead land" in others, the trees "Life Tree" and "Tree of Life", the deep dead land "dark land".
+/// some texts and "dead land" in others, the trees "Life Tree" and "Tree of Life", the deep dead land "dark land". The
+/// coins all fill the one coin counter, so none is called copper or silver as if it were money of its own; the statue
+/// that wakes is an Ancient Statue from its first level on.
 struct OtherName {
     RowText Raw_StringTable::* column;
     std::string_view words;
@@ -20,39 +29,96 @@ constexpr OtherName OtherNames[] = {
     {&Raw_StringTable::English, "Life Tree", "Tree of Life"},
     {&Raw_StringTable::English, "dark land", "deep dead land"},
     {&Raw_StringTable::English, "darkest land", "deep dead land"},
+    {&Raw_StringTable::English, "Copper Coin", "Coin"},
+    {&Raw_StringTable::English, "copper coin", "coin"},
+    {&Raw_StringTable::English, "Silver Coin", "Coin Pair"},
+    {&Raw_StringTable::English, "silver coin", "coin pair"},
+    {&Raw_StringTable::English, "Ancient Figurine", "Ancient Statue"},
+    {&Raw_StringTable::English, "little island", "Chest Island"},
+    {&Raw_StringTable::English, "creatures' power", "Creature Power"},
+    {&Raw_StringTable::English, "New Year draw", "Lucky Lantern Draw"},
     {&Raw_StringTable::Korean, "회색 땅", "죽은 땅"},
     {&Raw_StringTable::Korean, "잿빛 땅", "죽은 땅"},
     {&Raw_StringTable::Korean, "어두운 땅", "깊은 죽은 땅"},
+    {&Raw_StringTable::Korean, "구리 코인", "코인"},
+    {&Raw_StringTable::Korean, "고대 조각상", "고대 석상"},
+    {&Raw_StringTable::Korean, "새해 뽑기", "행운의 등불 뽑기"},
     {&Raw_StringTable::French, "terre grise", "terre morte"},
     {&Raw_StringTable::French, "terre sombre", "terre morte profonde"},
     {&Raw_StringTable::French, "terre la plus sombre", "terre morte profonde"},
+    {&Raw_StringTable::French, "Pièce de cuivre", "Pièce"},
+    {&Raw_StringTable::French, "pièce de cuivre", "pièce"},
+    {&Raw_StringTable::French, "Pièces d'argent", "Paire de pièces"},
+    {&Raw_StringTable::French, "pièces d'argent", "paire de pièces"},
+    {&Raw_StringTable::French, "Figurine ancienne", "Statue ancienne"},
+    {&Raw_StringTable::French, "tirage du Nouvel An", "Tirage des lanternes"},
+    {&Raw_StringTable::French, "tirages du Nouvel An", "Tirage des lanternes"},
     {&Raw_StringTable::German, "graues Land", "totes Land"},
     {&Raw_StringTable::German, "grauem Land", "totes Land"},
     {&Raw_StringTable::German, "grauen Land", "totes Land"},
     {&Raw_StringTable::German, "dunklem Land", "tiefes totes Land"},
     {&Raw_StringTable::German, "dunkelste Land", "tiefes totes Land"},
     {&Raw_StringTable::German, "Lebensbaum", "Baum des Lebens"},
+    {&Raw_StringTable::German, "Kupfermünze", "Münze"},
+    {&Raw_StringTable::German, "Silbermünze", "Münzpaar"},
+    {&Raw_StringTable::German, "Uralte Figur", "Uralte Statue"},
+    {&Raw_StringTable::German, "Neujahrsziehung", "Laternenziehung"},
+    {&Raw_StringTable::German, "Neujahrslose", "Laternenziehung"},
     {&Raw_StringTable::Spanish, "tierra gris", "tierra muerta"},
     {&Raw_StringTable::Spanish, "tierra oscura", "tierra muerta profunda"},
     {&Raw_StringTable::Spanish, "tierra más oscura", "tierra muerta profunda"},
     {&Raw_StringTable::Spanish, "Árbol de vida", "Árbol de la Vida"},
+    {&Raw_StringTable::Spanish, "Moneda de cobre", "Moneda"},
+    {&Raw_StringTable::Spanish, "moneda de cobre", "moneda"},
+    {&Raw_StringTable::Spanish, "Monedas de plata", "Par de monedas"},
+    {&Raw_StringTable::Spanish, "monedas de plata", "par de monedas"},
+    {&Raw_StringTable::Spanish, "Figurilla antigua", "Estatua antigua"},
+    {&Raw_StringTable::Spanish, "tirada de Año Nuevo", "Tirada de farolillos"},
+    {&Raw_StringTable::Spanish, "tiradas de Año Nuevo", "Tirada de farolillos"},
     {&Raw_StringTable::Italian, "terra grigia", "terra morta"},
     {&Raw_StringTable::Italian, "terra scura", "terra morta profonda"},
     {&Raw_StringTable::Italian, "terra più scura", "terra morta profonda"},
     {&Raw_StringTable::Italian, "Albero della vita", "Albero della Vita"},
+    {&Raw_StringTable::Italian, "Moneta di rame", "Moneta"},
+    {&Raw_StringTable::Italian, "moneta di rame", "moneta"},
+    {&Raw_StringTable::Italian, "Monete d'argento", "Coppia di monete"},
+    {&Raw_StringTable::Italian, "monete d'argento", "coppia di monete"},
+    {&Raw_StringTable::Italian, "Statuetta antica", "Statua antica"},
+    {&Raw_StringTable::Italian, "estrazione di Capodanno", "Estrazione delle lanterne"},
+    {&Raw_StringTable::Italian, "estrazioni di Capodanno", "Estrazione delle lanterne"},
     {&Raw_StringTable::Russian, "серой земл", "мёртвая земля"},
     {&Raw_StringTable::Russian, "серую земл", "мёртвая земля"},
     {&Raw_StringTable::Russian, "серая земл", "мёртвая земля"},
     {&Raw_StringTable::Russian, "тёмной земл", "глубокая мёртвая земля"},
     {&Raw_StringTable::Russian, "тёмная земл", "глубокая мёртвая земля"},
+    {&Raw_StringTable::Russian, "Медная монета", "Монета"},
+    {&Raw_StringTable::Russian, "медная монета", "монета"},
+    {&Raw_StringTable::Russian, "Серебряные монеты", "Пара монет"},
+    {&Raw_StringTable::Russian, "серебряные монеты", "пара монет"},
+    {&Raw_StringTable::Russian, "статуэтк", "Древняя статуя"},
+    {&Raw_StringTable::Russian, "новогодний жребий", "Жребий фонариков"},
+    {&Raw_StringTable::Russian, "новогодние жребии", "Жребий фонариков"},
+    {&Raw_StringTable::Russian, "коробка светлячков", "Шкатулка светлячков"},
     {&Raw_StringTable::Japaness, "灰色の土地", "枯れた土地"},
     {&Raw_StringTable::Japaness, "暗い土地", "深く枯れた土地"},
+    {&Raw_StringTable::Japaness, "銅のコイン", "コイン"},
+    {&Raw_StringTable::Japaness, "銀のコイン", "コインのペア"},
+    {&Raw_StringTable::Japaness, "古代の置物", "古代の像"},
+    {&Raw_StringTable::Japaness, "お正月ドロー", "ラッキーランタンドロー"},
     {&Raw_StringTable::Chinese_TW, "灰色土地", "死寂之地"},
     {&Raw_StringTable::Chinese_TW, "灰色的土地", "死寂之地"},
     {&Raw_StringTable::Chinese_TW, "暗的土地", "深層死寂之地"},
+    {&Raw_StringTable::Chinese_TW, "銅幣", "金幣"},
+    {&Raw_StringTable::Chinese_TW, "銀幣", "一對金幣"},
+    {&Raw_StringTable::Chinese_TW, "遠古小雕像", "遠古雕像"},
+    {&Raw_StringTable::Chinese_TW, "新年抽獎", "幸運燈籠抽獎"},
     {&Raw_StringTable::Chinese_CN, "灰色土地", "死寂之地"},
     {&Raw_StringTable::Chinese_CN, "灰色的土地", "死寂之地"},
     {&Raw_StringTable::Chinese_CN, "暗的土地", "深层死寂之地"},
+    {&Raw_StringTable::Chinese_CN, "铜币", "金币"},
+    {&Raw_StringTable::Chinese_CN, "银币", "一对金币"},
+    {&Raw_StringTable::Chinese_CN, "远古小雕像", "远古雕像"},
+    {&Raw_StringTable::Chinese_CN, "新年抽奖", "幸运灯笼抽奖"},
 };
 
 class GlossaryNamesTest : public PlayTest {};
@@ -69,6 +135,46 @@ TEST_F(GlossaryNamesTest, NoShippedTextCallsAThingOfTheGameByAnotherName) {
                 << row.id << " says \"" << other.words << "\" for \"" << other.name << "\": " << *text;
         }
     }
+}
+
+/// A creature is named by its age ("Baby Truffle", "Winged Truffle") and the talks call it by its own name alone, so an
+/// egg that names what hatches from it says the level that the name stands for, as the bar says an object's level.
+TEST_F(GlossaryNamesTest, AnEggThatNamesItsHatchlingSaysWhichLevelItHatchesAt) {
+    Drive("wait 0.1");
+    const auto strings = RawDataManager::RawStringData();
+    ASSERT_TRUE(strings);
+    std::map<int, const Raw_StringTable*> rows;
+    for (const Raw_StringTable& row : strings->listStringTable) rows[row.id] = &row;
+    constexpr RowText Raw_StringTable::* Languages[] = {
+        &Raw_StringTable::English,    &Raw_StringTable::Korean,   &Raw_StringTable::French,
+        &Raw_StringTable::German,     &Raw_StringTable::Spanish,  &Raw_StringTable::Italian,
+        &Raw_StringTable::Russian,    &Raw_StringTable::Japaness, &Raw_StringTable::Chinese_TW,
+        &Raw_StringTable::Chinese_CN,
+    };
+    // The level in brackets right after the name: "(Level 5)", "(niveau 5)", "（レベル5）".
+    const std::regex level(R"(^ ?(\(|（)\D*?(\d+)(\)|）))");
+    const SpecManager& specs = Global::SpecMgr();
+    int named = 0;
+    for (const auto& first : specs.GetEggList()) {
+        for (const auto& egg : specs.TryGetObjectChainList(first->ChainID)) {
+            const auto creature = specs.TryGetCreatureSpec(egg->MergeResultObjectID);
+            if (!creature || !rows.contains(egg->StrIdObjDesc) || !rows.contains(creature->StrIdName)) continue;
+            for (const auto language : Languages) {
+                const RowText& line = rows[egg->StrIdObjDesc]->*language;
+                const RowText& name = rows[creature->StrIdName]->*language;
+                if (!line || !name) continue;
+                const auto at = line->find(*name);
+                if (at == std::string::npos) continue;
+                ++named;
+                const std::string after = line->substr(at + name->size());
+                std::smatch found;
+                EXPECT_TRUE(std::regex_search(after, found, level) && std::stoi(found[2]) == creature->Level)
+                    << egg->StrIdObjDesc << " names " << *name << " (level " << creature->Level << ") as: " << *line;
+            }
+        }
+    }
+    // Every creature's two eggs name it, in all ten languages.
+    EXPECT_GT(named, 600);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/DailyStoreSpecs.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/RecyclingList.h"
 #include "save/containers/MPKeyValuePair.h"
@@ -34,6 +37,25 @@ protected:
         Step();
         return shop;
     }
+
+    /// The first `count` cards of the list, each checked to show whole, none cut at the edge of the list.
+    static std::vector<Handle<ListCell>> WholeCards(RecyclingList& list, int count) {
+        std::vector<Handle<ListCell>> cards;
+        EXPECT_GE(list.NumberOfCells(), count);
+        const Rect sight = list.GetWidget().WorldRect();
+        for (int index = 0; index < count; ++index) {
+            const Handle<ListCell> cell = list.CellAt(index);
+            if (!cell) {
+                ADD_FAILURE() << "no card " << index;
+                continue;
+            }
+            const Rect card = cell->GetWidget().WorldRect();
+            EXPECT_GE(card.min.x, sight.min.x - 0.5f) << index;
+            EXPECT_LE(card.max.x, sight.max.x + 0.5f) << index;
+            cards.push_back(cell);
+        }
+        return cards;
+    }
 };
 
 TEST_F(PopupMainShopTest, OfflineTheDiamondTabKeepsAnOpenShopsTabAndOpensEmptyOnItsOwn) {
@@ -57,16 +79,30 @@ TEST_F(PopupMainShopTest, OfflineTheDiamondTabKeepsAnOpenShopsTabAndOpensEmptyOn
 // The window holds four whole cards side by side: none of the first four is cut at the edge of the list.
 TEST_F(PopupMainShopTest, TheFirstFourCardsShowWhole) {
     auto shop = Open(Tab::CHEST);
-    RecyclingList& list = shop->List();
-    ASSERT_GE(list.NumberOfCells(), 4);
-    const Rect sight = list.GetWidget().WorldRect();
-    for (int index = 0; index < 4; ++index) {
-        const Handle<ListCell> cell = list.CellAt(index);
-        ASSERT_TRUE(cell) << index;
-        const Rect card = cell->GetWidget().WorldRect();
-        EXPECT_GE(card.min.x, sight.min.x - 0.5f) << index;
-        EXPECT_LE(card.max.x, sight.max.x + 0.5f) << index;
+    EXPECT_EQ(WholeCards(shop->List(), 4).size(), 4u);
+}
+
+// In a window held upright the shop holds three whole cards instead of four, so that it shrinks less with the narrow
+// screen: the cards' descriptions stay legible, and the day's refresh clock moves to a row of its own below the tabs.
+TEST_F(PopupMainShopTest, InAnUprightWindowThreeWholeCardsReadAtALegibleSize) {
+    User().Missionlevel = 6;
+    DailyShopManager::Instance().Initialize();
+    World::Current().SetScreenSize({720, 1280});
+    Step();
+    auto shop = Open(Tab::DAILY);
+    const auto cards = WholeCards(shop->List(), 3);
+    EXPECT_EQ(cards.size(), 3u);
+    for (const Handle<ListCell>& cell : cards) {
+        const Label& description = *cell->Object().FindDescendant("textDescription")->GetComponent<Label>();
+        const float pixels = description.ShownFontSize() * description.GetWidget().WorldRect().Size().x /
+                             description.GetWidget().Size().x;
+        EXPECT_GE(pixels, 9.0f) << description.Text();
     }
+    const Rect sight = shop->List().GetWidget().WorldRect();
+    const Rect clock = Widget::Of(*shop->Object().FindDescendant("goDailyTimer")).WorldRect();
+    const Rect tabs = Widget::Of(*shop->Object().FindDescendant("tabWindow_MainShop/row")).WorldRect();
+    EXPECT_FALSE(clock.Overlaps(tabs));
+    EXPECT_FALSE(clock.Overlaps(sight));
 }
 
 TEST_F(PopupMainShopTest, TheWandOfAVisitPaysForThatVisitOnly) {

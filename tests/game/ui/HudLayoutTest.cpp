@@ -94,6 +94,31 @@ void ExpectApart(Vec2Int screen, const std::string& where) {
     }
 }
 
+/// The outlined words on the HUD's buttons whose letters, outline included, reach onto the wooden edge of their button,
+/// where they read as spilling out of it although they fit the button as a whole.
+std::vector<Handle<Label>> WordsOverAButtonsEdge() {
+    // The width of a panel's wooden rim, in the panel's own units.
+    constexpr float Rim = 5;
+    std::vector<Handle<Label>> over;
+    for (const Handle<Label>& label : Lobby::Registered()->Object().GetComponentsInChildren<Label>()) {
+        if (label->OutlineSpread() <= 0 || label->Text().empty() || !WidgetSearch::IsVisible(label->GetWidget())) {
+            continue;
+        }
+        Handle<SceneObject> button = label->Object().Parent();
+        while (button && !button->GetComponent<Control>()) button = button->Parent();
+        if (!button) continue;
+        const Widget& face = Widget::Of(*button);
+        const Rect faceRect = face.WorldRect();
+        const float rim = Rim * faceRect.Size().x / face.Size().x;
+        Rect shown = label->ShownRect();
+        shown.min.x -= label->OutlineSpread();
+        shown.max.x += label->OutlineSpread();
+        const Rect text = label->Object().LocalToWorld().Bounds(shown);
+        if (text.min.x < faceRect.min.x + rim || text.max.x > faceRect.max.x - rim) over.push_back(label);
+    }
+    return over;
+}
+
 class HudLayoutTest : public PlayTest {
 protected:
     /// Shows every part at once, and looks at each shape of the window.
@@ -286,6 +311,10 @@ TEST_F(HudLayoutTest, TheButtonsWordsKeepWithinTheButtonsInEveryLanguageAndShape
                     for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
                         ADD_FAILURE() << screen.x << " x " << screen.y << ", " << column << ": "
                                       << label->Object().Path() << " runs out for: " << label->Text();
+                    }
+                    for (const Handle<Label>& label : WordsOverAButtonsEdge()) {
+                        ADD_FAILURE() << screen.x << " x " << screen.y << ", " << column << ": "
+                                      << label->Object().Path() << " lies over its button's edge: " << label->Text();
                     }
                 }
             }

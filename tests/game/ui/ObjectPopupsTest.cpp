@@ -12,10 +12,15 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/config/GameConst.h"
 #include "core/events/EventManager.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/WrittenLanguages.h"
 #include "core/utils/Ids.h"
+#include "data/specs/SpecManager.h"
 #include "data/specs/objects/ChestSpec.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
@@ -188,6 +193,39 @@ TEST_F(ObjectPopupsTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundL
     EXPECT_EQ(slots[2]->Look(), "Unlock");
     EXPECT_TRUE(experience.IsChainInfoUnlocked(Utils::MakeObjectID(Chain, 3)));
     EXPECT_FALSE(experience.IsChainInfoUnlocked(Utils::MakeObjectID(Chain, 1)));
+}
+
+// A level's name may take two lines of its slot, so the long names of some languages ("Spross des Baums des Lebens",
+// "Плодоносящее Древо жизни") read near their size and keep to the slot, for every level of every chain shown.
+TEST_F(ObjectPopupsTest, EveryLevelsNameReadsNearItsSizeInItsSlotInEveryLanguage) {
+    auto& experience = *Global::DataMgr().UserExperienceData();
+    User().SetMissionlevel(3);
+    std::vector<int> chains;
+    for (const int chain : Global::SpecMgr().GetChainIDs()) {
+        const auto spec = Global::SpecMgr().TryGetChainSpec(chain);
+        if (!spec || !spec->ShowChainList) continue;
+        chains.push_back(chain);
+        for (const auto& level : Global::SpecMgr().TryGetObjectChainList(chain)) {
+            experience.AddNewDiscovered(level->ObjectID);
+            experience.UnlockChainInfo(level->ObjectID);
+        }
+    }
+    ASSERT_GT(chains.size(), 30U);
+    const auto popup = Popups().Show<PopupChainInfo>(E_Resource::PopupChainInfo);
+    for (const auto& [language, column, button] : WrittenLanguages) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        for (const int chain : chains) {
+            popup->SetChain(Utils::MakeObjectID(chain, 1));
+            Drive("wait 0.02");
+            for (const Handle<ChainInfoSlot>& slot : popup->Slots()) {
+                const Label& name = *slot->Object().FindDescendant("textName")->GetComponent<Label>();
+                EXPECT_GE(name.ShownFontSize(), 0.8f * name.MaxFontSize())
+                    << column << ", " << chain << ": " << name.Text();
+                EXPECT_FALSE(name.Overflows()) << column << ", " << chain << ": " << name.Text();
+            }
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 /// The chain popup in a window larger than the one that the layout is drawn for.
