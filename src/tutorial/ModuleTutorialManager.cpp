@@ -82,8 +82,7 @@ void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
     const float scale = Canvas::ScreenScale();
     const Vec2 pixels = Canvas::ScreenSize() * scale;
-    ToastMessage::ShowToastMessage(LessonRefusalText, Vec3(pixels.x / 2, pixels.y - RefusalTextBelowTop * scale, 0),
-                                   true);
+    ToastMessage::ShowWordsToRead(LessonRefusalText, Vec2(pixels.x / 2, pixels.y - RefusalTextBelowTop * scale));
     if (const auto skin = object.NewSkin()) {
         SceneObject& picture = skin->Object();
         // Each object has its own shake; a second press starts it again from the rest scale.

@@ -24,12 +24,16 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/CampPoolItemContainer.h"
+#include "core/toasts/ToastEffect.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
+#include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -224,6 +228,29 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     Drive("wait 1\ntap-cell 19 16\nwait 0.1");
     EXPECT_EQ(refusals(), 4);
     Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false");
+}
+
+// The refusal's words are what tells a player who hears nothing why their move came back: they stay up for the time
+// their length needs, and a refusal again while they show keeps them up without popping them up anew.
+TEST_F(TutorialRoadTest, TheRefusalsWordsStayLongEnoughToReadAndARepeatKeepsThemUp) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
+    ASSERT_TRUE(Tutorials().IsTutorialAnimationPlay());
+    ASSERT_TRUE(ToastMessage::Instance());
+    const Handle<SceneObject> screen = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+    ASSERT_TRUE(screen);
+    ToastEffect& toast = *screen->GetComponent<ToastEffect>();
+    const auto plate = [&toast] { return toast.Object().FindDescendant("plate")->GetComponent<FadeGroup>()->Alpha(); };
+
+    Drive("drag-cell 19 16 19 15\nwait 3.2");
+    EXPECT_TRUE(toast.Object().IsActiveSelf()) << "gone before it could be read";
+    EXPECT_GT(plate(), 0.99f);
+    Drive("tap-cell 18 17\nwait 0.1");
+    EXPECT_GT(toast.Anim().NormalizedTime(), 0.5f) << "it popped up anew";
+    EXPECT_GT(plate(), 0.99f);
+    Drive("wait 3.8");
+    EXPECT_TRUE(toast.Object().IsActiveSelf()) << "the repeat did not keep it up";
+    Drive("wait 1.5");
+    EXPECT_FALSE(toast.Object().IsActiveSelf());
 }
 
 TEST_F(TutorialRoadTest, ALessonQueuedTwiceRunsOnceWhenItsFirstRunMarksItDone) {
@@ -470,7 +497,7 @@ TEST_F(TutorialRoadTest, TheNapClockStandsOverItsHouseAtEveryZoom) {
 
 // The clock's panel over a house is read as one thing in front of the land: a tap on it is its own, and does not pick
 // the thing that lies behind it.
-TEST_F(TutorialRoadTest, ATapOnTheNapClocksPanelStaysOnThePanel) {
+TEST_F(TutorialRoadTest, ATapOnTheNapClocksPanelStaysOnThePanelAndADragOrTheWheelThereMovesTheView) {
     Drive(R"(
         lobby
         skip-lessons
@@ -492,6 +519,18 @@ TEST_F(TutorialRoadTest, ATapOnTheNapClocksPanelStaysOnThePanel) {
         ASSERT_TRUE(hit) << "the tap goes through the panel to the board";
         EXPECT_TRUE(hit->Path().starts_with(timers[0]->Object().Path())) << hit->Path();
     }
+
+    // The panel stands in front of the land, not in the way of the view: a drag begun on it pans, and the wheel over
+    // it zooms, as they would a finger's width beside it, and neither picks what stands behind it.
+    const Vec2 on = Camera::Main()->WorldToScreen(pill.Centre());
+    const double x = State("camera.x").AsDouble();
+    Drive(fmt::format("drag {} {} {} {} 0.4\nwait 0.3", on.x, on.y, on.x - 200, on.y));
+    EXPECT_GT(State("camera.x").AsDouble(), x + 100) << "the drag from the panel did not pan";
+    EXPECT_TRUE(State("selected").IsNull());
+    const Vec2 moved = Camera::Main()->WorldToScreen(Widget::Of(*time->Parent()).WorldRect().Centre());
+    const double size = State("camera.size").AsDouble();
+    Drive(fmt::format("move {} {}\nwheel 2\nwait 0.3", moved.x, moved.y));
+    EXPECT_LT(State("camera.size").AsDouble(), size) << "the wheel over the panel did not zoom";
 }
 
 // With two houses, the wake-up is offered on the clock of the house where the strongest sleeper naps, which need not
