@@ -522,12 +522,14 @@ TEST_F(TutorialRoadTest, ATapOnTheNapClocksPanelStaysOnThePanelAndADragOrTheWhee
 
     // The panel stands in front of the land, not in the way of the view: a drag begun on it pans, and the wheel over
     // it zooms, as they would a finger's width beside it, and neither picks what stands behind it.
-    const Vec2 on = Camera::Main()->WorldToScreen(pill.Centre());
+    // The driver speaks in window pixels from the top left.
+    const auto inWindow = [](Vec2 screen) { return Vec2(screen.x, World::Current().ScreenSize().y - screen.y); };
+    const Vec2 on = inWindow(Camera::Main()->WorldToScreen(pill.Centre()));
     const double x = State("camera.x").AsDouble();
     Drive(fmt::format("drag {} {} {} {} 0.4\nwait 0.3", on.x, on.y, on.x - 200, on.y));
     EXPECT_GT(State("camera.x").AsDouble(), x + 100) << "the drag from the panel did not pan";
     EXPECT_TRUE(State("selected").IsNull());
-    const Vec2 moved = Camera::Main()->WorldToScreen(Widget::Of(*time->Parent()).WorldRect().Centre());
+    const Vec2 moved = inWindow(Camera::Main()->WorldToScreen(Widget::Of(*time->Parent()).WorldRect().Centre()));
     const double size = State("camera.size").AsDouble();
     Drive(fmt::format("move {} {}\nwheel 2\nwait 0.3", moved.x, moved.y));
     EXPECT_LT(State("camera.size").AsDouble(), size) << "the wheel over the panel did not zoom";
