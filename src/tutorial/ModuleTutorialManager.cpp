@@ -22,6 +22,7 @@
 #include "save/containers/MPKeyValuePair.h"
 #include "tutorial/PopupTutorial.h"
 #include "tutorial/dialogue/DialogueManager.h"
+#include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/AbstractPopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -193,9 +194,15 @@ void ModuleTutorialManager::HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueTy
 void ModuleTutorialManager::TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                                               bool isHarvestable, bool holdsBoardAsItOpens, double notBefore) {
     const auto show = [dialogue, onComplete = std::move(onComplete), isHarvestable, holdsBoardAsItOpens] {
-        if (holdsBoardAsItOpens) CampEngine::SetStateSuspend();
+        using Quillmara::UI::Dialogue::PopupDialogue;
+        const bool isAmidTaps = PopupDialogue::IsOpeningAmidTaps();
+        if (holdsBoardAsItOpens && !isAmidTaps) CampEngine::SetStateSuspend();
         Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(dialogue, onComplete, isHarvestable,
                                                                           /*isDim=*/true);
+        if (!holdsBoardAsItOpens || !isAmidTaps) return;
+        // With the conversation's own hold: after the tap on its way that it lets through.
+        const auto popup = PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue);
+        popup ? popup->HoldBoardAsItTakesTaps() : CampEngine::SetStateSuspend();
     };
     // A talk that opened amid the player's taps would take the next one on its dim: it waits for them to pause.
     if (!CampEngine::IsInited()) return show();

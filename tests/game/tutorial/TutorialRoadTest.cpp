@@ -317,6 +317,7 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         EXPECT_EQ(State("popup").AsString(), "");
         Drive("wait 0.3");
         EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+        Drive("wait 0.6");
         EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND) << "the talk is up over a board still in play";
         Drive("click next\nclick check\nwait 0.5\nexpect errors == 0\nexpect engineState == IDLE");
         EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
@@ -335,6 +336,31 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
         Drive("wait 0.5\nclick next\nclick check\nwait 0.5");
     }
+}
+
+// However the talk's wait ends, it may open just as the next tap of the player's rhythm is on its way. That tap was
+// aimed at what the talk now covers, and does what it was aimed at; the talk takes the taps, and holds the board, once
+// it has landed.
+TEST_F(TutorialRoadTest, ATapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
+    Drive("lobby\nskip-lessons\nwait 1\nbubble 1100101 1\nwait 0.5\nbubble 1100103 1\nwait 1.5");
+    const int bubbles = State("floating").AsInt();
+    ASSERT_EQ(bubbles, 2);
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+    Drive("tap 640 655\nwait 0.5");
+    Tutorials().StartCoinAppear();
+    for (int half = 0; half < 40 && State("popup").AsString().empty(); ++half) {
+        Drive(half % 2 == 0 ? "tap 640 655\nwait 0.25" : "wait 0.25");
+    }
+    ASSERT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    Drive("tap-floating\nwait 0.1");
+    EXPECT_EQ(State("floating").AsInt(), bubbles - 1) << "the talk's dim took the tap on its way";
+    Drive("wait 1");
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    // A tap made once the talk has been up a moment is the talk's.
+    Drive("tap-floating\nwait 0.3");
+    EXPECT_EQ(State("floating").AsInt(), bubbles - 1) << "a tap went through the talk to the board";
+    Drive("click next\nclick check\nwait 0.5\nexpect engineState == IDLE\nexpect errors == 0");
+    EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
 }
 
 // A talk waiting for the taps to pause belongs to its camp: a player who goes to the creature camp meanwhile meets it

@@ -244,8 +244,11 @@ double ModuleCameraManager::TapPause() const {
 }
 
 bool ModuleCameraManager::IsTapping() const {
-    return IsFingerOnBoard() ||
-           (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < TapPause());
+    return HasTappedWithin(TapPause());
+}
+
+bool ModuleCameraManager::HasTappedWithin(double seconds) const {
+    return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < seconds);
 }
 
 void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore) {
