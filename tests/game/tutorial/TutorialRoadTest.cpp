@@ -345,11 +345,15 @@ TEST_F(TutorialRoadTest, ATapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
     Drive("lobby\nskip-lessons\nwait 1\nbubble 1100101 1\nwait 0.5\nbubble 1100103 1\nwait 1.5");
     const int bubbles = State("floating").AsInt();
     ASSERT_EQ(bubbles, 2);
+    // The beat is on an emptied cell beside the middle of the view, clear of the bubbles there.
+    const Vec2Int beside =
+        CampEngine::WorldPositionToCellPosition(Vec3(CampEngine::WorldCamera().ViewRect().Centre(), 0)) + Vec2Int(2, 2);
+    const std::string tap = fmt::format("tap-cell {} {}", beside.x, beside.y);
+    Drive(fmt::format("clear-cell {} {}\n{}\nwait 0.5", beside.x, beside.y, tap));
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
-    Drive("tap 640 655\nwait 0.5");
     Tutorials().StartCoinAppear();
     for (int half = 0; half < 40 && State("popup").AsString().empty(); ++half) {
-        Drive(half % 2 == 0 ? "tap 640 655\nwait 0.25" : "wait 0.25");
+        Drive(half % 2 == 0 ? tap + "\nwait 0.3" : "wait 0.3");
     }
     ASSERT_EQ(State("popup").AsString(), "Popup_Dialogue");
     Drive("tap-floating\nwait 0.1");

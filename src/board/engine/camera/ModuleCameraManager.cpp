@@ -247,6 +247,10 @@ bool ModuleCameraManager::IsTapping() const {
     return HasTappedWithin(TapPause());
 }
 
+bool ModuleCameraManager::HasTappedTheBoardWithin(double seconds) const {
+    return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->TapLiftedAt() < seconds);
+}
+
 bool ModuleCameraManager::HasTappedWithin(double seconds) const {
     return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < seconds);
 }
