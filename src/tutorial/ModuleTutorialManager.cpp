@@ -77,13 +77,16 @@ bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, 
 }
 
 void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
-    // The object shakes its head with the board's "no" and says so in words, for a player who hears nothing, near the
-    // screen's top where it hides neither the hand nor the cells it points at; the hand starts its move again at once
-    // from the one it means, in sight.
+    // The object shakes its head with the board's "no" and, while a hand shows the move, says so in words, for a
+    // player who hears nothing, near the screen's top where it hides neither the hand nor the cells it points at; the
+    // hand starts its move again at once from the one it means, in sight. With no hand in sight, words that send the
+    // player to it would point at nothing.
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
-    const float scale = Canvas::ScreenScale();
-    const Vec2 pixels = Canvas::ScreenSize() * scale;
-    ToastMessage::ShowWordsToRead(LessonRefusalText, Vec2(pixels.x / 2, pixels.y - RefusalTextBelowTop * scale));
+    if (_tutorialAnimationController.IsHandShown()) {
+        const float scale = Canvas::ScreenScale();
+        const Vec2 pixels = Canvas::ScreenSize() * scale;
+        ToastMessage::ShowWordsToRead(LessonRefusalText, Vec2(pixels.x / 2, pixels.y - RefusalTextBelowTop * scale));
+    }
     if (const auto skin = object.NewSkin()) {
         SceneObject& picture = skin->Object();
         // Each object has its own shake; a second press starts it again from the rest scale.

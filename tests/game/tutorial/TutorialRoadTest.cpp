@@ -253,6 +253,51 @@ TEST_F(TutorialRoadTest, TheRefusalsWordsStayLongEnoughToReadAndARepeatKeepsThem
     EXPECT_FALSE(toast.Object().IsActiveSelf());
 }
 
+// The refusal's words send the player to the hand: with none on the board, while the view still goes to the step's
+// cells or in a step that only dims, the object answers with its shake and the board's "no" alone.
+TEST_F(TutorialRoadTest, TheRefusalSpeaksOfTheHandOnlyWhileAHandShowsTheMove) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
+    Tutorials().DisableAnimation();
+    ASSERT_TRUE(ToastMessage::Instance());
+    const Handle<SceneObject> words = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+    ASSERT_TRUE(words);
+    const RecordingAudioOutput audio;
+    const auto refusals = [&audio] { return std::ranges::count(audio.Played(), "tovo_sfx_common_feedback_negative"); };
+    TutorialAnimationController& step = Tutorials().AnimationController();
+
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"the view still goes to the hand's cells",
+         [&step] {
+             step.ShowAnimationOnTargetCell({19, 16}, {18, 16}, "TutorialAnimation_1", {},
+                                            ModuleTutorialManager::FocusSize);
+         }},
+        {"a step that only dims", [&step] { step.SetDimAndIgnore({{19, 16}}, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = refusals();
+        c.start();
+        Drive("wait 0.1\ntap-cell 18 17\nwait 0.1");
+        EXPECT_EQ(refusals(), before + 1) << "the lesson's refusal is still its answer";
+        EXPECT_FALSE(words->IsActiveSelf()) << "words about a hand that is not there";
+        step.Reset();
+        Drive("wait 0.5");
+    }
+
+    // Once the hand shows, the same press is told why.
+    step.ShowAnimationOnTargetCell({19, 16}, {18, 16}, "TutorialAnimation_1", {}, ModuleTutorialManager::FocusSize);
+    Drive("wait 1.2");
+    ASSERT_TRUE(step.IsHandShown());
+    const auto before = refusals();
+    Drive("tap-cell 18 17\nwait 0.1");
+    EXPECT_EQ(refusals(), before + 1);
+    Drive("expect-text screenToastMessage Not that one yet: make the move the hand shows!");
+}
+
 TEST_F(TutorialRoadTest, ALessonQueuedTwiceRunsOnceWhenItsFirstRunMarksItDone) {
     Drive("lobby\nuntil popup == Popup_Dialogue within 6");
     Tutorials().StartCoinAppear();
