@@ -79,8 +79,8 @@ float PopupDialogue::PanelReach() {
 void PopupDialogue::Show() {
     AbstractPopup::Show();
     ShowDescriptionBar(false);
-    // Opening amid the player's taps on the board, or in a pause of them, it lets the next one through to what it
-    // covers, and gives the board back for that moment; it takes the board again once the tap has landed.
+    // Opening amid the player's taps or pans on the board, or in a pause of them, it lets the next one through to what
+    // it covers, and gives the board back for that moment; it takes the board again once the finger has lifted.
     if (!IsOpeningAmidTaps()) return;
     _openedAt = Time::RealNow();
     _holdsToTake = 1;
@@ -100,7 +100,7 @@ void PopupDialogue::OnHide() {
 }
 
 bool PopupDialogue::IsOpeningAmidTaps() {
-    return CampEngine::IsInited() && CampEngine::Mod_CameraMgr().HasTappedTheBoardWithin(TapsGoOnSeconds);
+    return CampEngine::IsInited() && CampEngine::Mod_CameraMgr().HasTouchedTheBoardWithin(TapsGoOnSeconds);
 }
 
 void PopupDialogue::HoldBoardAsItTakesTaps() {

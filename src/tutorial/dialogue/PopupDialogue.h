@@ -35,7 +35,8 @@ public:
     static constexpr double LetThroughSeconds = 0.3;
     /// However fast the player taps on, the conversation takes the taps that come after this long.
     static constexpr double LongestLetThroughSeconds = 1.0;
-    /// A player who tapped the board this lately may still be tapping it: their next tap may be on its way as it opens.
+    /// A player who tapped or panned the board this lately may still be at it: their next tap or pan may be on its way
+    /// as it opens.
     static constexpr double TapsGoOnSeconds = 2.0;
     /// Holds the board once the conversation takes the player's taps, at once when it does already. A talk that holds
     /// the board as it opens asks this, as the popup holds it for itself.

@@ -412,6 +412,41 @@ TEST_F(TutorialRoadTest, ATapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
     EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
 }
 
+// A player who pans the view about, as one looks over newly opened land, may have the next pan on its way as the talk
+// opens: that pan moves the view, and the talk holds the board once the finger has lifted.
+TEST_F(TutorialRoadTest, APanOnItsWayAsATalkOpensMovesTheView) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+    const auto cameraX = [this] { return State("camera.x").AsDouble(); };
+    const auto pan = [this](int index) {
+        const int to = index % 2 == 0 ? 560 : 720;
+        Drive(fmt::format("drag 640 400 {} 440 0.36", to));
+        return 640 - to;
+    };
+    pan(1);
+    Drive("wait 0.5");
+    Tutorials().StartCoinAppear();
+    int pans = 0;
+    for (; pans < 12 && State("popup").AsString().empty(); ++pans) {
+        pan(pans);
+        for (int step = 0; step < 5 && State("popup").AsString().empty(); ++step) Drive("wait 0.1");
+    }
+    ASSERT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    const double before = cameraX();
+    pan(pans);
+    Drive("wait 0.1");
+    EXPECT_NE(cameraX(), before) << "the talk's dim took the pan on its way";
+    Drive("wait 1");
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    // A pan begun once the talk has been up a moment is the talk's.
+    const double held = cameraX();
+    pan(pans + 1);
+    Drive("wait 0.1");
+    EXPECT_EQ(cameraX(), held) << "a pan went through the talk to the board";
+    Drive("click next\nclick check\nwait 0.5\nexpect engineState == IDLE\nexpect errors == 0");
+    EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+}
+
 // A talk waiting for the taps to pause belongs to its camp: a player who goes to the creature camp meanwhile meets it
 // when they are back, not over the other camp, and the lesson that was marked as it began is not lost.
 TEST_F(TutorialRoadTest, ATalkWaitingAsThePlayerLeavesTheCampComesWhenTheyAreBack) {

@@ -247,8 +247,8 @@ bool ModuleCameraManager::IsTapping() const {
     return HasTappedWithin(TapPause());
 }
 
-bool ModuleCameraManager::HasTappedTheBoardWithin(double seconds) const {
-    return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->TapLiftedAt() < seconds);
+bool ModuleCameraManager::HasTouchedTheBoardWithin(double seconds) const {
+    return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->FingerLiftedAt() < seconds);
 }
 
 bool ModuleCameraManager::HasTappedWithin(double seconds) const {

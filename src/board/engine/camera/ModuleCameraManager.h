@@ -84,8 +84,8 @@ public:
     bool IsTapping() const;
     /// Whether a finger is on the board, or a press came within this many seconds.
     bool HasTappedWithin(double seconds) const;
-    /// Whether a finger is on the board, or a tap on it lifted within this many seconds.
-    bool HasTappedTheBoardWithin(double seconds) const;
+    /// Whether a finger is on the board, or one lifted from it, after a tap or a pan, within this many seconds.
+    bool HasTouchedTheBoardWithin(double seconds) const;
 
     /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, or has
     /// moved a thing on it, since the game last moved it. A move of the game's own that nothing times must not take

@@ -66,6 +66,7 @@ void TouchCameraController::FollowFinger(bool isPress, bool isOverWidget) {
     if (isPress) _isFingerOnBoard = !isOverWidget;
     if (!_isFingerOnBoard || !Input::PointerUp()) return;
     _isFingerOnBoard = false;
+    _fingerLiftedAt = Time::RealNow();
     if (glm::distance(Input::PointerPosition(), Input::PressPosition()) <= PanThresholdInPixel) {
         _tapLiftedAt = Time::RealNow();
     }
