@@ -22,6 +22,7 @@
 #include "save/containers/MPKeyValuePair.h"
 #include "tutorial/PopupTutorial.h"
 #include "tutorial/dialogue/DialogueManager.h"
+#include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/AbstractPopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -76,14 +77,16 @@ bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, 
 }
 
 void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
-    // The object shakes its head with the board's "no" and says so in words, for a player who hears nothing, near the
-    // screen's top where it hides neither the hand nor the cells it points at; the hand starts its move again at once
-    // from the one it means, in sight.
+    // The object shakes its head with the board's "no" and, while a hand shows the move, says so in words, for a
+    // player who hears nothing, near the screen's top where it hides neither the hand nor the cells it points at; the
+    // hand starts its move again at once from the one it means, in sight. With no hand in sight, words that send the
+    // player to it would point at nothing.
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
-    const float scale = Canvas::ScreenScale();
-    const Vec2 pixels = Canvas::ScreenSize() * scale;
-    ToastMessage::ShowToastMessage(LessonRefusalText, Vec3(pixels.x / 2, pixels.y - RefusalTextBelowTop * scale, 0),
-                                   true);
+    if (_tutorialAnimationController.IsHandShown()) {
+        const float scale = Canvas::ScreenScale();
+        const Vec2 pixels = Canvas::ScreenSize() * scale;
+        ToastMessage::ShowWordsToRead(LessonRefusalText, Vec2(pixels.x / 2, pixels.y - RefusalTextBelowTop * scale));
+    }
     if (const auto skin = object.NewSkin()) {
         SceneObject& picture = skin->Object();
         // Each object has its own shake; a second press starts it again from the rest scale.
@@ -194,9 +197,15 @@ void ModuleTutorialManager::HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueTy
 void ModuleTutorialManager::TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                                               bool isHarvestable, bool holdsBoardAsItOpens, double notBefore) {
     const auto show = [dialogue, onComplete = std::move(onComplete), isHarvestable, holdsBoardAsItOpens] {
-        if (holdsBoardAsItOpens) CampEngine::SetStateSuspend();
+        using Quillmara::UI::Dialogue::PopupDialogue;
+        const bool isAmidTaps = PopupDialogue::IsOpeningAmidTaps();
+        if (holdsBoardAsItOpens && !isAmidTaps) CampEngine::SetStateSuspend();
         Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(dialogue, onComplete, isHarvestable,
                                                                           /*isDim=*/true);
+        if (!holdsBoardAsItOpens || !isAmidTaps) return;
+        // With the conversation's own hold: after the tap on its way that it lets through.
+        const auto popup = PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue);
+        popup ? popup->HoldBoardAsItTakesTaps() : CampEngine::SetStateSuspend();
     };
     // A talk that opened amid the player's taps would take the next one on its dim: it waits for them to pause.
     if (!CampEngine::IsInited()) return show();

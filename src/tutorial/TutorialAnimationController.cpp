@@ -199,6 +199,11 @@ void TutorialAnimationController::ReplayHand() {
     if (const auto hand = _animationObject->Object().GetComponentInChildren<TutorialHand>()) hand->Replay();
 }
 
+bool TutorialAnimationController::IsHandShown() const {
+    return _limitControl && !_justDim && _animationObject &&
+           _animationObject->Object().GetComponentInChildren<TutorialHand>();
+}
+
 void TutorialAnimationController::BringStepIntoView() {
     if (!_limitControl || !_animationObject) return;
     const Camera& camera = CampEngine::WorldCamera();

@@ -52,6 +52,8 @@ public:
     Vec2Int MoveCell() const { return _moveCell; }
     Vec2Int TargetCell() const { return _targetCell; }
     bool IsJustDim() const { return _justDim; }
+    /// Whether a hand on the board shows the step's move: not in a dim-only step, nor while the view still goes to it.
+    bool IsHandShown() const;
     /// The lit cells of a dim-only step, the first of which holds its item.
     const Cells& LitCells() const { return _justDimObject; }
     /// The shown hand or dim; empty between steps.

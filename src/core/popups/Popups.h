@@ -14,4 +14,7 @@ public:
     virtual bool IsShow(E_Resource id) const = 0;
     /// Whether any popup shows.
     virtual bool IsShowingPopup() const = 0;
+    /// Whether a popup that shows holds the board still: one that lets the player's taps through for its first moment
+    /// does not, yet.
+    virtual bool IsHoldingTheBoard() const = 0;
 };

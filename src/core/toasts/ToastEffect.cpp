@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text/Utf8.h"
 #include "core/language/LocalizationText.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -12,6 +13,13 @@ REGISTER_COMPONENT(ToastEffect);
 namespace {
 
 constexpr float ShowingSeconds = 2;
+/// A moment of its showing when it stands in full view, before it begins to go: a longer showing waits there.
+constexpr float HoldingAt = 1.5f;
+/// A reader's pace: the moment before they notice the text, words a second, and letters a second where the letters
+/// are words or syllables of their own.
+constexpr float NoticingSeconds = 1;
+constexpr float WordsPerSecond = 3;
+constexpr float LettersPerSecond = 5;
 constexpr float WidestText = 900;
 /// What the plate adds to its text's width and height.
 constexpr float Padding = 150;
@@ -23,7 +31,35 @@ constexpr int BalancingSteps = 8;
 /// The room kept between the plate and each side of a narrow window.
 constexpr float WindowMargin = 16;
 
+/// Chinese characters and Japanese kana: scripts that leave no space between words.
+bool IsReadByTheLetter(char32_t letter) {
+    return (letter >= 0x3040 && letter <= 0x30FF) || (letter >= 0x3400 && letter <= 0x4DBF) ||
+           (letter >= 0x4E00 && letter <= 0x9FFF) || (letter >= 0xF900 && letter <= 0xFAFF);
+}
+
 }  // namespace
+
+float ToastEffect::ReadingSeconds(std::string_view text) {
+    int words = 0;
+    int letters = 0;
+    bool isInWord = false;
+    for (const char32_t letter : Utf8::Decode(text)) {
+        // The full-width stops and brackets of those scripts part words as a space does.
+        const bool isSpace = letter == U' ' || letter == U'\n' || letter == U'\t' ||
+                             (letter >= 0x3000 && letter <= 0x303F) || (letter >= 0xFF00 && letter <= 0xFF65);
+        if (IsReadByTheLetter(letter)) {
+            ++letters;
+            isInWord = false;
+        } else if (isSpace) {
+            isInWord = false;
+        } else if (!isInWord) {
+            ++words;
+            isInWord = true;
+        }
+    }
+    return NoticingSeconds + static_cast<float>(words) / WordsPerSecond +
+           static_cast<float>(letters) / LettersPerSecond;
+}
 
 void ToastEffect::Bind() {
     _animator = Require<Animator>();
@@ -33,6 +69,23 @@ void ToastEffect::Bind() {
 
 void ToastEffect::Ignite() {
     _timer = ShowingSeconds;
+    _played = 0;
+    _holdLeft = 0;
+    _animator->SetEnabled(true);
+}
+
+void ToastEffect::IgniteForReading() {
+    const float rest = std::max(0.0f, ShowingSeconds - _played);
+    _holdLeft = std::max(_holdLeft, ReadingSeconds(_text->Text()) - rest);
+    _timer = rest + _holdLeft;
+}
+
+bool ToastEffect::IsBeforeItsFade() const {
+    return !_isDone && (_holdLeft > 0 || _played < HoldingAt);
+}
+
+int ToastEffect::StringID() const {
+    return _text->StringID();
 }
 
 void ToastEffect::SetText(int localizationId) {
@@ -72,6 +125,13 @@ void ToastEffect::Reveal() {
 
 void ToastEffect::UpdateMe(float deltaTime) {
     if (_isDone) return;
+    // A longer showing stops its animation in full view for the time it adds.
+    if (_holdLeft > 0 && _played >= HoldingAt) {
+        _holdLeft -= deltaTime;
+        _animator->SetEnabled(_holdLeft <= 0);
+    } else {
+        _played += deltaTime;
+    }
     _timer -= deltaTime;
     if (_timer > 0) return;
     _isDone = true;

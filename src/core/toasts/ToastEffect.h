@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -12,6 +13,14 @@ class ToastEffect : public Component {
 public:
     /// Gives it its two seconds.
     void Ignite();
+    /// Gives the text it shows the time that a player needs to read it from now, and never less than what its showing
+    /// has left: it stays in full view for as much longer, and then goes as it always does.
+    void IgniteForReading();
+    /// Whether it still shows in full and has yet to begin to go: it can stay on from here.
+    bool IsBeforeItsFade() const;
+    /// How long a player takes to read this text: a moment to notice it, then its words, or its letters where the
+    /// language writes without spaces.
+    static float ReadingSeconds(std::string_view text);
     /// These two show it, without touching the timer.
     void SetText(int localizationId);
     void SetText(std::string text);
@@ -19,6 +28,8 @@ public:
     void UpdateMe(float deltaTime);
 
     bool IsDone() const { return _isDone; }
+    /// The string id of the text shown; 0 for a free text.
+    int StringID() const;
     Animator& Anim() const { return *_animator; }
 
 private:
@@ -30,5 +41,8 @@ private:
     /// The plate's height in its template: a text of more lines makes it taller.
     float _leastHeight = 0;
     float _timer = 0;
+    /// Seconds of its showing played, which its animation follows, and the seconds it is to stay in full view beyond.
+    float _played = 0;
+    float _holdLeft = 0;
     bool _isDone = true;
 };

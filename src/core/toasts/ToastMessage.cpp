@@ -56,6 +56,14 @@ void ToastMessage::ShowToastMessage(int keyId, Vec3 targetPos, bool isUI, float 
     _instance->Begin(targetPos, isUI, scale);
 }
 
+void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
+    if (!_instance) return;
+    ToastEffect& toast = *_instance->_screenToastMessage;
+    const bool isShowingThem = toast.IsBeforeItsFade() && toast.StringID() == keyId && !_instance->_targetWorldPos;
+    if (!isShowingThem) ShowToastMessage(keyId, Vec3(screenPos, 0), true);
+    toast.IgniteForReading();
+}
+
 void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     _screenToastMessage->Ignite();
     _screenToastMessage->SetScale(scale);

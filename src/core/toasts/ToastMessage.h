@@ -23,6 +23,10 @@ public:
     static void ShowScreenMessage(std::string text);
     static void ShowScreenMessage(int keyId, float scale = 1) { ShowToastMessage(keyId, Vec3(0), true, scale); }
     static void ShowToastMessage(int keyId, Vec3 targetPos, bool isUI, float scale = 1);
+    /// As `ShowToastMessage` on the screen, for words a player must read to know what went wrong: they stay for the
+    /// time their length needs in the language shown. Shown again while they still show, they stay on without popping
+    /// up anew, for that time from now.
+    static void ShowWordsToRead(int keyId, Vec2 screenPos);
 
     /// The bands along the screen's top and bottom, in units of the interface, where the bars and the caption stand: a
     /// toast about a point keeps out of them, so that it covers neither.

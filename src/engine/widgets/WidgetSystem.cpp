@@ -94,6 +94,17 @@ bool WidgetSystem::IsPointerOverWidget() const {
     return _didPressHit || HitTest(Input::PointerPosition());
 }
 
+bool WidgetSystem::IsPointerOverWorldPicture() const {
+    const Vec2 pointer = Input::PointerPosition();
+    for (Canvas* canvas : CanvasesFromTop()) {
+        const std::optional<Vec2> point = canvas->FromScreen(pointer);
+        SceneObject* hit = point ? WidgetTree::HitTest(canvas->Object(), *point) : nullptr;
+        if (!hit) continue;
+        return !canvas->IsInScreenSpace() && std::ranges::none_of(ControlsOver(hit), IsUsable);
+    }
+    return false;
+}
+
 void WidgetSystem::Select(Handle<Control> control) {
     const Handle<Control> previous = std::exchange(_selected, control);
     if (previous && previous != control) previous->HandleDeselect();

@@ -20,6 +20,10 @@ public:
     /// Whether the board must leave the pointer alone: it is over a widget, or its press began on one. That holds to
     /// the end of the frame of the release, even if the widget has gone by then.
     bool IsPointerOverWidget() const;
+    /// Whether the pointer is over a picture of a widget that stands in the world, with no control there, such as the
+    /// panel of a clock over a house. A tap on it stays the widget's, but a drag or a turn of the wheel begun over it
+    /// is meant for the view, as over the land behind it.
+    bool IsPointerOverWorldPicture() const;
 
     /// The control under a press that is still held and has not become a drag.
     Handle<Control> Pressed() const { return _pressed; }

@@ -5,14 +5,19 @@
 #include <fmt/format.h>
 
 #include "base/text/Text.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -46,6 +51,7 @@ void PopupDialogue::Bind() {
     _checkButton = BindButton("check", &PopupDialogue::OnClickCheckButton);
     _stateText = Require<Label>("state");
     _blocker = Require<Image>("dim");
+    _group = Require<FadeGroup>();
     _titleText = Require<Label>("title");
     _descriptionText = Require<Label>("description");
     _typeText = Require<Label>("type");
@@ -73,11 +79,53 @@ float PopupDialogue::PanelReach() {
 void PopupDialogue::Show() {
     AbstractPopup::Show();
     ShowDescriptionBar(false);
+    // Opening amid the player's taps or pans on the board, or in a pause of them, it lets the next one through to what
+    // it covers, and gives the board back for that moment; it takes the board again once the finger has lifted.
+    if (!IsOpeningAmidTaps()) return;
+    _openedAt = Time::RealNow();
+    _holdsToTake = 1;
+    _group->SetBlocksHits(false);
+    CampEngine::SetStateUnsuspended();
 }
 
 void PopupDialogue::Hide() {
     ShowDescriptionBar(true);
     AbstractPopup::Hide();
+}
+
+void PopupDialogue::OnHide() {
+    // Its holds are given up as it hides: they are taken first, if the first moment is still on.
+    TakeTheTaps();
+    AbstractPopup::OnHide();
+}
+
+bool PopupDialogue::IsOpeningAmidTaps() {
+    return CampEngine::IsInited() && CampEngine::Mod_CameraMgr().HasTouchedTheBoardWithin(TapsGoOnSeconds);
+}
+
+void PopupDialogue::HoldBoardAsItTakesTaps() {
+    if (_holdsToTake > 0) {
+        ++_holdsToTake;
+    } else {
+        CampEngine::SetStateSuspend();
+    }
+}
+
+void PopupDialogue::Update() {
+    if (_holdsToTake == 0) return;
+    const double open = Time::RealNow() - _openedAt;
+    if (open < LetThroughSeconds) return;
+    // A tap let through lands before the board is held, and so does the second tap of a double tap.
+    if (open < LongestLetThroughSeconds ? CampEngine::Mod_CameraMgr().IsFingerOnBoard() : Input::PointerHeld()) {
+        return;
+    }
+    TakeTheTaps();
+}
+
+void PopupDialogue::TakeTheTaps() {
+    if (_holdsToTake == 0) return;
+    _group->SetBlocksHits(true);
+    for (; _holdsToTake > 0; --_holdsToTake) CampEngine::SetStateSuspend();
 }
 
 void PopupDialogue::AndroidBackButton() {
@@ -149,6 +197,8 @@ void PopupDialogue::OnClickNextButton() {
 }
 
 void PopupDialogue::OnClickCheckButton() {
+    // What the conversation ends gives up the holds it was to take.
+    TakeTheTaps();
     _isPlaying = false;
     std::exchange(_onComplete, {})();
     // A completion that started the next conversation has handed it to this very popup, which stays up for it.

@@ -8,6 +8,7 @@
 #include "ui/popups/AbstractPopup.h"
 
 class Animator;
+class FadeGroup;
 class Image;
 class Label;
 
@@ -28,13 +29,35 @@ public:
     /// How high the panel, with its ribbon and speaker, reaches from the bottom of the screen at rest, in canvas units.
     float PanelReach();
 
+    /// A press that begins this soon after the conversation opens amid the player's taps was aimed at what it covers:
+    /// no one stops a tap already on its way. Such a press goes through to the board, which the conversation holds
+    /// only once that tap has landed.
+    static constexpr double LetThroughSeconds = 0.3;
+    /// However fast the player taps on, the conversation takes the taps that come after this long.
+    static constexpr double LongestLetThroughSeconds = 1.0;
+    /// A player who tapped or panned the board this lately may still be at it: their next tap or pan may be on its way
+    /// as it opens.
+    static constexpr double TapsGoOnSeconds = 2.0;
+    /// Holds the board once the conversation takes the player's taps, at once when it does already. A talk that holds
+    /// the board as it opens asks this, as the popup holds it for itself.
+    void HoldBoardAsItTakesTaps();
+    /// Whether a conversation that opens now lets the first taps through: the player may still be tapping the board.
+    static bool IsOpeningAmidTaps();
+
     void Show() override;
     void Hide() override;
+    bool LetsTapsThrough() const override { return _holdsToTake > 0; }
     /// The back key closes the last page, as its button does, and is ignored on the others.
     void AndroidBackButton() override;
 
+protected:
+    void OnHide() override;
+
 private:
     void Bind() override;
+    void Update() override;
+    /// Ends the first moment's letting through: the conversation takes the taps and holds the board.
+    void TakeTheTaps();
 
     void OnClickPreviousButton();
     void OnClickNextButton();
@@ -55,6 +78,7 @@ private:
     Handle<Button> _checkButton;
     Handle<Label> _stateText;
     Handle<Image> _blocker;
+    Handle<FadeGroup> _group;
     Handle<Label> _titleText;
     Handle<Label> _descriptionText;
     Handle<Label> _typeText;
@@ -66,6 +90,10 @@ private:
     DialogueType _currentCreatureType = DialogueType::None;
     const std::vector<DialogueData>* _data = nullptr;
     Callback<> _onComplete;
+    /// While the conversation lets the first taps through, when it opened, and the holds of the board it takes once
+    /// it takes the taps: its own and its callers'.
+    double _openedAt = 0;
+    int _holdsToTake = 0;
 };
 
 }  // namespace Quillmara::UI::Dialogue

@@ -19,6 +19,8 @@ public:
     /// The same, but the board stays suspended.
     virtual void HideImmediately();
     virtual void AndroidBackButton() { Hide(); }
+    /// Whether it lets the player's taps through to the board for now, and so leaves the board theirs.
+    virtual bool LetsTapsThrough() const { return false; }
 
     bool IsHide() const { return !_isNowShow || !Object().IsActive(); }
     bool IsApplyAndroidBackButton() const { return _bApplyAndroidBackButton; }

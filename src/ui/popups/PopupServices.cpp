@@ -1,5 +1,7 @@
 #include "ui/popups/PopupServices.h"
 
+#include <algorithm>
+
 #include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -19,6 +21,11 @@ bool PopupServices::IsShow(E_Resource id) const {
 
 bool PopupServices::IsShowingPopup() const {
     return PopupManager::Instance().IsShowingPopup();
+}
+
+bool PopupServices::IsHoldingTheBoard() const {
+    return std::ranges::any_of(PopupManager::Instance().GetShowingPopupList(),
+                               [](const Handle<AbstractPopup>& popup) { return !popup->LetsTapsThrough(); });
 }
 
 Handle<Component> PopupServices::Open(E_SYSTEMNOTICE_TYPE type, Callback<> closeCallback) {

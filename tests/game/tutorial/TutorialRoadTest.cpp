@@ -24,12 +24,16 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/CampPoolItemContainer.h"
+#include "core/toasts/ToastEffect.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
+#include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -226,6 +230,74 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     Drive("drag-cell 19 16 18 16\nwait 1\nexpect tutorial.guiding == false");
 }
 
+// The refusal's words are what tells a player who hears nothing why their move came back: they stay up for the time
+// their length needs, and a refusal again while they show keeps them up without popping them up anew.
+TEST_F(TutorialRoadTest, TheRefusalsWordsStayLongEnoughToReadAndARepeatKeepsThemUp) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
+    ASSERT_TRUE(Tutorials().IsTutorialAnimationPlay());
+    ASSERT_TRUE(ToastMessage::Instance());
+    const Handle<SceneObject> screen = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+    ASSERT_TRUE(screen);
+    ToastEffect& toast = *screen->GetComponent<ToastEffect>();
+    const auto plate = [&toast] { return toast.Object().FindDescendant("plate")->GetComponent<FadeGroup>()->Alpha(); };
+
+    Drive("drag-cell 19 16 19 15\nwait 3.2");
+    EXPECT_TRUE(toast.Object().IsActiveSelf()) << "gone before it could be read";
+    EXPECT_GT(plate(), 0.99f);
+    Drive("tap-cell 18 17\nwait 0.1");
+    EXPECT_GT(toast.Anim().NormalizedTime(), 0.5f) << "it popped up anew";
+    EXPECT_GT(plate(), 0.99f);
+    Drive("wait 3.8");
+    EXPECT_TRUE(toast.Object().IsActiveSelf()) << "the repeat did not keep it up";
+    Drive("wait 1.5");
+    EXPECT_FALSE(toast.Object().IsActiveSelf());
+}
+
+// The refusal's words send the player to the hand: with none on the board, while the view still goes to the step's
+// cells or in a step that only dims, the object answers with its shake and the board's "no" alone.
+TEST_F(TutorialRoadTest, TheRefusalSpeaksOfTheHandOnlyWhileAHandShowsTheMove) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
+    Tutorials().DisableAnimation();
+    ASSERT_TRUE(ToastMessage::Instance());
+    const Handle<SceneObject> words = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+    ASSERT_TRUE(words);
+    const RecordingAudioOutput audio;
+    const auto refusals = [&audio] { return std::ranges::count(audio.Played(), "tovo_sfx_common_feedback_negative"); };
+    TutorialAnimationController& step = Tutorials().AnimationController();
+
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"the view still goes to the hand's cells",
+         [&step] {
+             step.ShowAnimationOnTargetCell({19, 16}, {18, 16}, "TutorialAnimation_1", {},
+                                            ModuleTutorialManager::FocusSize);
+         }},
+        {"a step that only dims", [&step] { step.SetDimAndIgnore({{19, 16}}, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = refusals();
+        c.start();
+        Drive("wait 0.1\ntap-cell 18 17\nwait 0.1");
+        EXPECT_EQ(refusals(), before + 1) << "the lesson's refusal is still its answer";
+        EXPECT_FALSE(words->IsActiveSelf()) << "words about a hand that is not there";
+        step.Reset();
+        Drive("wait 0.5");
+    }
+
+    // Once the hand shows, the same press is told why.
+    step.ShowAnimationOnTargetCell({19, 16}, {18, 16}, "TutorialAnimation_1", {}, ModuleTutorialManager::FocusSize);
+    Drive("wait 1.2");
+    ASSERT_TRUE(step.IsHandShown());
+    const auto before = refusals();
+    Drive("tap-cell 18 17\nwait 0.1");
+    EXPECT_EQ(refusals(), before + 1);
+    Drive("expect-text screenToastMessage Not that one yet: make the move the hand shows!");
+}
+
 TEST_F(TutorialRoadTest, ALessonQueuedTwiceRunsOnceWhenItsFirstRunMarksItDone) {
     Drive("lobby\nuntil popup == Popup_Dialogue within 6");
     Tutorials().StartCoinAppear();
@@ -290,6 +362,7 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         EXPECT_EQ(State("popup").AsString(), "");
         Drive("wait 0.3");
         EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+        Drive("wait 0.6");
         EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND) << "the talk is up over a board still in play";
         Drive("click next\nclick check\nwait 0.5\nexpect errors == 0\nexpect engineState == IDLE");
         EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
@@ -308,6 +381,70 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
         Drive("wait 0.5\nclick next\nclick check\nwait 0.5");
     }
+}
+
+// However the talk's wait ends, it may open just as the next tap of the player's rhythm is on its way. That tap was
+// aimed at what the talk now covers, and does what it was aimed at; the talk takes the taps, and holds the board, once
+// it has landed.
+TEST_F(TutorialRoadTest, ATapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
+    Drive("lobby\nskip-lessons\nwait 1\nbubble 1100101 1\nwait 0.5\nbubble 1100103 1\nwait 1.5");
+    const int bubbles = State("floating").AsInt();
+    ASSERT_EQ(bubbles, 2);
+    // The beat is on an emptied cell beside the middle of the view, clear of the bubbles there.
+    const Vec2Int beside =
+        CampEngine::WorldPositionToCellPosition(Vec3(CampEngine::WorldCamera().ViewRect().Centre(), 0)) + Vec2Int(2, 2);
+    const std::string tap = fmt::format("tap-cell {} {}", beside.x, beside.y);
+    Drive(fmt::format("clear-cell {} {}\n{}\nwait 0.5", beside.x, beside.y, tap));
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+    Tutorials().StartCoinAppear();
+    for (int half = 0; half < 40 && State("popup").AsString().empty(); ++half) {
+        Drive(half % 2 == 0 ? tap + "\nwait 0.3" : "wait 0.3");
+    }
+    ASSERT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    Drive("tap-floating\nwait 0.1");
+    EXPECT_EQ(State("floating").AsInt(), bubbles - 1) << "the talk's dim took the tap on its way";
+    Drive("wait 1");
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    // A tap made once the talk has been up a moment is the talk's.
+    Drive("tap-floating\nwait 0.3");
+    EXPECT_EQ(State("floating").AsInt(), bubbles - 1) << "a tap went through the talk to the board";
+    Drive("click next\nclick check\nwait 0.5\nexpect engineState == IDLE\nexpect errors == 0");
+    EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+}
+
+// A player who pans the view about, as one looks over newly opened land, may have the next pan on its way as the talk
+// opens: that pan moves the view, and the talk holds the board once the finger has lifted.
+TEST_F(TutorialRoadTest, APanOnItsWayAsATalkOpensMovesTheView) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+    const auto cameraX = [this] { return State("camera.x").AsDouble(); };
+    const auto pan = [this](int index) {
+        const int to = index % 2 == 0 ? 560 : 720;
+        Drive(fmt::format("drag 640 400 {} 440 0.36", to));
+        return 640 - to;
+    };
+    pan(1);
+    Drive("wait 0.5");
+    Tutorials().StartCoinAppear();
+    int pans = 0;
+    for (; pans < 12 && State("popup").AsString().empty(); ++pans) {
+        pan(pans);
+        for (int step = 0; step < 5 && State("popup").AsString().empty(); ++step) Drive("wait 0.1");
+    }
+    ASSERT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    const double before = cameraX();
+    pan(pans);
+    Drive("wait 0.1");
+    EXPECT_NE(cameraX(), before) << "the talk's dim took the pan on its way";
+    Drive("wait 1");
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    // A pan begun once the talk has been up a moment is the talk's.
+    const double held = cameraX();
+    pan(pans + 1);
+    Drive("wait 0.1");
+    EXPECT_EQ(cameraX(), held) << "a pan went through the talk to the board";
+    Drive("click next\nclick check\nwait 0.5\nexpect engineState == IDLE\nexpect errors == 0");
+    EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
 }
 
 // A talk waiting for the taps to pause belongs to its camp: a player who goes to the creature camp meanwhile meets it
@@ -470,7 +607,7 @@ TEST_F(TutorialRoadTest, TheNapClockStandsOverItsHouseAtEveryZoom) {
 
 // The clock's panel over a house is read as one thing in front of the land: a tap on it is its own, and does not pick
 // the thing that lies behind it.
-TEST_F(TutorialRoadTest, ATapOnTheNapClocksPanelStaysOnThePanel) {
+TEST_F(TutorialRoadTest, ATapOnTheNapClocksPanelStaysOnThePanelAndADragOrTheWheelThereMovesTheView) {
     Drive(R"(
         lobby
         skip-lessons
@@ -492,6 +629,20 @@ TEST_F(TutorialRoadTest, ATapOnTheNapClocksPanelStaysOnThePanel) {
         ASSERT_TRUE(hit) << "the tap goes through the panel to the board";
         EXPECT_TRUE(hit->Path().starts_with(timers[0]->Object().Path())) << hit->Path();
     }
+
+    // The panel stands in front of the land, not in the way of the view: a drag begun on it pans, and the wheel over
+    // it zooms, as they would a finger's width beside it, and neither picks what stands behind it.
+    // The driver speaks in window pixels from the top left.
+    const auto inWindow = [](Vec2 screen) { return Vec2(screen.x, World::Current().ScreenSize().y - screen.y); };
+    const Vec2 on = inWindow(Camera::Main()->WorldToScreen(pill.Centre()));
+    const double x = State("camera.x").AsDouble();
+    Drive(fmt::format("drag {} {} {} {} 0.4\nwait 0.3", on.x, on.y, on.x - 200, on.y));
+    EXPECT_GT(State("camera.x").AsDouble(), x + 100) << "the drag from the panel did not pan";
+    EXPECT_TRUE(State("selected").IsNull());
+    const Vec2 moved = inWindow(Camera::Main()->WorldToScreen(Widget::Of(*time->Parent()).WorldRect().Centre()));
+    const double size = State("camera.size").AsDouble();
+    Drive(fmt::format("move {} {}\nwheel 2\nwait 0.3", moved.x, moved.y));
+    EXPECT_LT(State("camera.size").AsDouble(), size) << "the wheel over the panel did not zoom";
 }
 
 // With two houses, the wake-up is offered on the clock of the house where the strongest sleeper naps, which need not

@@ -32,4 +32,33 @@ TEST_F(ToastEffectTest, ItHidesOnTheUpdateThatSpendsItsTwoSecondsAndANewTextDoes
     EXPECT_FALSE(toast.IsDone());
 }
 
+// Words to read stay for their length at a reader's pace: by the word where words are spaced, by the letter where the
+// language leaves no space between them; a few words still get the toast's two seconds.
+TEST_F(ToastEffectTest, WordsToReadStayForTheirLengthInEveryScript) {
+    struct Case {
+        const char* text;
+        float least;
+        float most;
+    };
+    for (const Case& c : {
+             Case{"Not that one yet: make the move the hand shows!", 4, 5},
+             Case{"Пока не этот: повторите ход, который показывает рука!", 3.5f, 5},
+             Case{"아직 그건 아니에요. 손이 보여 주는 대로 옮겨 보세요!", 3.5f, 5},
+             Case{"それはまだだよ。手の動きのとおりに動かしてね！", 4, 6},
+             Case{"還不是這個，照著手勢移動吧！", 3, 4.5f},
+         }) {
+        EXPECT_GE(ToastEffect::ReadingSeconds(c.text), c.least) << c.text;
+        EXPECT_LE(ToastEffect::ReadingSeconds(c.text), c.most) << c.text;
+    }
+
+    ToastEffect& toast = Template::Get("ToastEffect").Instantiate<ToastEffect>();
+    toast.Ignite();
+    toast.SetText("No room");
+    toast.IgniteForReading();
+    for (int update = 1; update <= 3; ++update) toast.UpdateMe(0.5f);
+    EXPECT_FALSE(toast.IsDone());
+    toast.UpdateMe(0.5f);
+    EXPECT_TRUE(toast.IsDone()) << "a short text keeps the two seconds";
+}
+
 }  // namespace

@@ -244,8 +244,15 @@ double ModuleCameraManager::TapPause() const {
 }
 
 bool ModuleCameraManager::IsTapping() const {
-    return IsFingerOnBoard() ||
-           (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < TapPause());
+    return HasTappedWithin(TapPause());
+}
+
+bool ModuleCameraManager::HasTouchedTheBoardWithin(double seconds) const {
+    return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->FingerLiftedAt() < seconds);
+}
+
+bool ModuleCameraManager::HasTappedWithin(double seconds) const {
+    return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < seconds);
 }
 
 void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore) {

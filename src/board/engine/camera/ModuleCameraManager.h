@@ -78,6 +78,14 @@ public:
     /// it takes the tap that the player aimed at what it covers. With `notBefore`, the wait lasts that long at least.
     /// What waits belongs to the camp of the moment: while the player is in another, it waits for them to come back.
     void AfterTapsPause(Callback<> then, double notBefore = 0);
+    /// Whether a finger is on the board, or a tap on it is landing.
+    bool IsFingerOnBoard() const;
+    /// Whether the player's taps go on: a finger is down on the board, or a press came within their pause.
+    bool IsTapping() const;
+    /// Whether a finger is on the board, or a press came within this many seconds.
+    bool HasTappedWithin(double seconds) const;
+    /// Whether a finger is on the board, or one lifted from it, after a tap or a pan, within this many seconds.
+    bool HasTouchedTheBoardWithin(double seconds) const;
 
     /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, or has
     /// moved a thing on it, since the game last moved it. A move of the game's own that nothing times must not take
@@ -107,8 +115,6 @@ private:
     void FindCamera();
     void SetStartView();
     void SetEdgeLines();
-    bool IsFingerOnBoard() const;
-    bool IsTapping() const;
     void OnMovedByGame();
     Routine WaitForFinger(Callback<> then);
     /// How long no press must have come before the player's taps count as paused.

@@ -66,6 +66,7 @@ void TouchCameraController::FollowFinger(bool isPress, bool isOverWidget) {
     if (isPress) _isFingerOnBoard = !isOverWidget;
     if (!_isFingerOnBoard || !Input::PointerUp()) return;
     _isFingerOnBoard = false;
+    _fingerLiftedAt = Time::RealNow();
     if (glm::distance(Input::PointerPosition(), Input::PressPosition()) <= PanThresholdInPixel) {
         _tapLiftedAt = Time::RealNow();
     }
@@ -77,8 +78,12 @@ void TouchCameraController::Update() {
     const bool isPress = Input::PointerDown() && Input::Touches().size() == 1;
     const bool isTurn = Input::Wheel() != 0;
     // Only a press and a turn of the wheel need to know, and a hit test walks every canvas.
-    const bool isOverWidget = (isPress || isTurn) && WidgetSystem::Current().IsPointerOverWidget();
-    FollowFinger(isPress, isOverWidget);
+    // A picture standing on the board, such as a clock's panel over its house, keeps its taps from the board but not
+    // the view: a drag or a turn of the wheel begun on it moves the view as over the land around it.
+    const WidgetSystem& widgets = WidgetSystem::Current();
+    const bool isOverWidget = (isPress || isTurn) && widgets.IsPointerOverWidget();
+    const bool isOverPicture = isOverWidget && widgets.IsPointerOverWorldPicture();
+    FollowFinger(isPress, isOverWidget && !isOverPicture);
     if (Input::PointerUp()) _isPressArmed = _isPanning = false;
     if (!_isTouchEnabled) return;
 
@@ -89,11 +94,11 @@ void TouchCameraController::Update() {
         return;
     }
     if (isPress) {
-        _isPressArmed = !isOverWidget;
+        _isPressArmed = !isOverWidget || isOverPicture;
         _isPanning = false;
     }
     if (_isPressArmed && Input::PointerHeld()) Pan(camera);
-    if (isTurn && !isOverWidget) WheelZoom(camera);
+    if (isTurn && (!isOverWidget || isOverPicture)) WheelZoom(camera);
 }
 
 void TouchCameraController::Pan(Camera& camera) {

@@ -42,6 +42,8 @@ public:
     bool IsFingerOnBoard() const;
     /// When the last tap on the board lifted, in real seconds.
     double TapLiftedAt() const { return _tapLiftedAt; }
+    /// When a finger last lifted from the board, after a tap or a pan, in real seconds.
+    double FingerLiftedAt() const { return _fingerLiftedAt; }
     /// When a finger was last down anywhere on the screen, on the board or on the HUD, in real seconds.
     double PointerLastDownAt() const { return _pointerLastDownAt; }
     /// The time from one press to the next of the player's latest taps, anywhere on the screen, in real seconds: the
@@ -78,9 +80,11 @@ private:
     bool _isPanning = false;
     /// Where the finger was when the view last followed it.
     Vec2 _panFrom{0};
-    /// A press on the board that has not lifted, and when the last tap on it lifted, in real seconds.
+    /// A press on the board that has not lifted, and when the last tap on it and the last finger on it lifted, in real
+    /// seconds.
     bool _isFingerOnBoard = false;
     double _tapLiftedAt = -std::numeric_limits<double>::infinity();
+    double _fingerLiftedAt = -std::numeric_limits<double>::infinity();
     double _pointerLastDownAt = -std::numeric_limits<double>::infinity();
     /// When the last three presses began, the latest first.
     std::array<double, 3> _pressesAt{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),

@@ -61,7 +61,7 @@ void CampEngine::UpdateState(float dt) {
 }
 
 void CampEngine::SetStateIdle() {
-    if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShowingPopup()) return;
+    if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsHoldingTheBoard()) return;
     ChangeState(eEngineState::IDLE);
     Touch().ResetIdleTimer();
     SetTouchEnabled(true);
