@@ -168,7 +168,8 @@ std::vector<Rect> PicturesOnScreen(const Camera& camera) {
 
 /// The magnet lesson lights its button over a dimmed board, and what stands behind the button would seem hidden by
 /// it. The view glides, at its zoom, by the least that clears the button of every picture on the board while the
-/// eggs that the lesson speaks of stay whole inside the lesson's frame; where no such glide exists it stays.
+/// eggs that the lesson speaks of stay whole inside the lesson's frame; it glides so too when the button is clear but
+/// an egg lies out of the frame, under the bars or past the edge; where no such glide exists it stays.
 void KeepClearOfMagnet(const Rect& button, const TutorialAnimationController::Cells& eggs) {
     if (button.IsEmpty()) return;
     const Camera& camera = CampEngine::WorldCamera();
@@ -178,12 +179,13 @@ void KeepClearOfMagnet(const Rect& button, const TutorialAnimationController::Ce
             return Rect{picture.min + shift, picture.max + shift}.Overlaps(button);
         });
     };
-    if (clears(Vec2(0))) return;
-
     const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
     const float worldPerPixel = 2 * now.size / World::Current().ScreenSize().y;
     const Rect eggArea = TutorialAnimationController::AreaOf(eggs);
     const Vec2 frame = LessonFrameOn(Canvas::ScreenSize());
+    const bool eggsShow = eggArea.IsEmpty() || ShowsWhole(now, camera.Aspect(), frame, eggArea);
+    if (clears(Vec2(0)) && eggsShow) return;
+
     std::optional<Vec2> best;
     for (float dy = -MagnetClearanceReach; dy <= MagnetClearanceReach; dy += MagnetClearanceStep) {
         for (float dx = -MagnetClearanceReach; dx <= MagnetClearanceReach; dx += MagnetClearanceStep) {
