@@ -770,7 +770,8 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfAGlidesEndMovesOnlyOnceTheViewIsThere) 
 // it does: under the HUD the HUD gives way to it, and on a mark it moves aside once the pointer has left it. A pointer
 // over a widget reaches for the widget. One in sight of a view that the player panned to stays off a mark's move until
 // the game moves the view. A bubble that a tap came down beside a moment ago may be the next tap's, and stays while the
-// finger rests; a pointer that the glide carries over a bubble, aimed at something else, spares nothing.
+// finger rests; a pointer that the glide carries over a bubble, aimed at something else, spares nothing. Once the
+// player no longer reaches for it, the bubble is moved as it would have been.
 enum class OwnMove { AsideFromAMark, OutFromUnderTheHud };
 enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor, PointsAtAWidgetOverIt, Pans, TapsBesideIt, TapsWhereItWillBe };
 struct OwnMoveCase {
@@ -847,7 +848,7 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
         if (move == OwnMove::OutFromUnderTheHud) EXPECT_TRUE(bubble->IsPutWhereItLies()) << "left hidden";
         Feed(FingerEvent::Action::Move, camera.WorldToScreen(camera.ViewRect().min + camera.ViewRect().Size() * 0.1f));
         Play(0.4f);
-        if (move == OwnMove::AsideFromAMark) EXPECT_TRUE(hasMoved()) << "left on the mark after the pointer left it";
+        EXPECT_TRUE(hasMoved()) << "left where it was after the pointer left it";
         return;
     }
     if (player == PlayerDoes::TapsBesideIt) {
@@ -862,6 +863,8 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
         Play(1.5f);
         EXPECT_FALSE(hasMoved()) << "moved from beside the tap while the finger rested";
         if (move == OwnMove::OutFromUnderTheHud) EXPECT_TRUE(bubble->IsPutWhereItLies()) << "left hidden";
+        Play(1.5f);
+        EXPECT_TRUE(hasMoved()) << "never moved once the moment after the tap had passed";
         return;
     }
     if (player == PlayerDoes::TapsWhereItWillBe) {

@@ -148,6 +148,20 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
                               [&](const auto& bubble) { return std::ranges::find(resting, bubble) == resting.end(); });
                 KeepBubblesClearOfTheHud(landed, "it came to rest where the HUD covers it");
             }
+            // One left under the HUD while the player reached for it moves on once they no longer do.
+            FloatingList spared;
+            std::erase_if(_sparedUnderHud, [&](const Handle<FloatingObj>& bubble) {
+                if (!bubble || !bubble->Data() || !bubble->IsPutWhereItLies()) return true;
+                if (IsReachedFor(*bubble)) return false;
+                spared.push_back(bubble);
+                return true;
+            });
+            if (!spared.empty()) {
+                const FloatingList resting = GetRestingBubbles();
+                std::erase_if(spared,
+                              [&](const auto& bubble) { return std::ranges::find(resting, bubble) == resting.end(); });
+                KeepBubblesClearOfTheHud(spared, "the player no longer reaches for it where the HUD covers it");
+            }
         }
         _comingView = coming;
         _comingSize = size;
@@ -165,6 +179,7 @@ void ModuleFloatingObjectManager::Release() {
     if (!std::exchange(_bInited, false)) return;
     _isGlideLookDue = false;
     _landedDue.clear();
+    _sparedUnderHud.clear();
     DeselectCurrentFloatObject();
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ResetExtensionUI();
     for (const auto& obj : std::exchange(_floatingObjs, {})) {

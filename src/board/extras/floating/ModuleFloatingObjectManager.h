@@ -268,6 +268,8 @@ private:
     /// its way: every resting bubble after a glide, and those that came to rest.
     bool _isGlideLookDue = false;
     FloatingList _landedDue;
+    /// The bubbles left under the HUD because the player reached for them: they move on once the player does not.
+    FloatingList _sparedUnderHud;
     static constexpr int MarkLookFrames = 6;
     int _framesSinceMarksLooked = 0;
     float _hoveringTimer = 0;

@@ -578,7 +578,8 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
     std::vector<Rect> uncovered;
     for (const auto& bubble : bubbles) {
         if (!bubble || !IsUnderTheComingHud(CoveredBy(*bubble))) continue;
-        if (!keepsPlaces && (atOnce || !IsReachedFor(*bubble))) {
+        const bool isReached = !keepsPlaces && !atOnce && IsReachedFor(*bubble);
+        if (!keepsPlaces && !isReached) {
             if (uncovered.empty()) {
                 uncovered = MarkedAreas();
                 std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
@@ -592,8 +593,11 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
             }
         }
         // The game leaves it under the HUD in its own view, or where the player reaches for it: the HUD gives way to
-        // it rather than hide it.
+        // it rather than hide it, while the player reaches for it.
         bubble->SetPutWhereItLies();
+        if (isReached && std::ranges::find(_sparedUnderHud, bubble) == _sparedUnderHud.end()) {
+            _sparedUnderHud.push_back(bubble);
+        }
     }
 }
 
