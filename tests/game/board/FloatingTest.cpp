@@ -416,6 +416,50 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
     }
 }
 
+// Where the place lies over the cloud bank beside the land, a lone bubble comes down over the land in sight near it,
+// rather than over the cloud: there it would float over nothing the player can reach.
+TEST_F(FloatingTest, ABubbleThrownOverTheCloudBankComesDownOverTheLandInSightBesideIt) {
+    Play(4);  // the first lesson's camera move
+    const auto isUnderCloud = [](const CampCell& cell) {
+        return cell.IsActiveGrid() && (cell.IsClouded() || cell.IsDeactivated() || cell.Isdisabled());
+    };
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    // The place over the cloud, and a patch of open land opened some way off, away from the islands.
+    const Vec3 place{1100, 2250, 0};
+    const CampCell* under = CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(place));
+    ASSERT_TRUE(under && isUnderCloud(*under));
+    const CampCell* anchor = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        const float apart = glm::distance(Vec2(cell->DisplayPos()) + CampEngine::CellMiddle, Vec2(place));
+        if (!anchor && apart > 380 && apart < 480 && isUnderCloud(*cell) &&
+            !island.contains({cell->PosX(), cell->PosY()})) {
+            anchor = cell;
+        }
+    }
+    ASSERT_TRUE(anchor);
+    const Vec2Int patch = anchor->Pos();
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (!island.contains({patch.x + dx, patch.y + dy})) MainCampCells::Open(patch.x + dx, patch.y + dy);
+        }
+    }
+    const Vec2 middle = (Vec2(place) + Vec2(anchor->DisplayPos())) * 0.5f;
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(middle.x, middle.y, 900);
+    Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 100);
+    Play(4);
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble && !bubble->IsFlying());
+    const CampCell* landed =
+        CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(bubble->Position()));
+    ASSERT_TRUE(landed);
+    EXPECT_FALSE(isUnderCloud(*landed)) << "over the cloud bank at " << landed->PosX() << ", " << landed->PosY();
+}
+
 // With no other bubble about, the landing nearest the middle that keeps the rules is taken, whatever the bubble's own
 // starting point, even on the place itself: it is no other bubble to keep clear of. In the first view a locked area's
 // gauge stands over the place's lower half and the top bars over its upper part: the bubble comes down just below the
@@ -677,14 +721,59 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfTheViewToComeMovesIntoTheOpen) {
                 whole.Intersection(CampEngine::WorldCamera().ViewRect()).IsEmpty());
 }
 
+// A bubble under the HUD of the view that a glide comes to waits for the view to get there: a glide that turns back
+// before its end, as a look that goes and comes back, leaves it where it was; one that comes to rest moves it then.
+TEST_F(FloatingTest, ABubbleUnderTheHudOfAGlidesEndMovesOnlyOnceTheViewIsThere) {
+    OpenCells(6);
+    Play(4);                             // the first lesson's camera move
+    PopupManager::Instance().HideAll();  // its dialogue
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec2 from(camera.Object().Position());
+    const float fromSize = camera.OrthographicSize();
+    const Vec2 to = from + Vec2(150, -100);
+    const float size = 500;
+    const auto openPart = [&](Vec2 middle, float half) {
+        return HudBands::OpenPartOf(Rect::Around(middle, Vec2(camera.Aspect(), 1) * (2 * half)));
+    };
+    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(to.x, openPart(to, size).max.y, -5),
+                                             SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(bubble);
+    Play(0.5f);
+    const Vec2 at(bubble->Position());
+    const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+    ASSERT_EQ(whole.Intersection(openPart(from, fromSize)), whole) << "not in the open of the view it starts from";
+    ASSERT_NE(whole.Intersection(openPart(to, size)), whole);
+
+    const auto glide = [&](float seconds, Vec2 middle, float half) {
+        cameras.SetTweenMoveMainCamera(seconds, middle.x, middle.y);
+        cameras.SetTweenZoomMainCamera(seconds, half);
+    };
+    glide(1, to, size);
+    Play(0.6f);
+    EXPECT_EQ(Vec2(bubble->Position()), at) << "moved while the view was on its way";
+    glide(0.5f, from, fromSize);
+    Play(2);
+    EXPECT_EQ(Vec2(bubble->Position()), at) << "moved for a glide that turned back";
+    glide(0.3f, to, size);
+    Play(2);
+    const Vec2 now(bubble->Position());
+    const Rect moved{now + bubble->Extent().min, now + bubble->Extent().max};
+    EXPECT_TRUE(moved.Intersection(openPart(to, size)) == moved || moved.Intersection(camera.ViewRect()).IsEmpty())
+        << "left under the HUD once the view came to rest";
+}
+
 // The game's own moves of a resting bubble, aside from a thing that a lesson marks and out from under the HUD of a
 // view that the game glides to, wait while the player taps, so that the next tap finds it where it was; they are made
 // once the finger has rested. The bubble the pointer stands over, which the player reaches for, keeps its place while
 // it does: under the HUD the HUD gives way to it, and on a mark it moves aside once the pointer has left it. A pointer
 // over a widget reaches for the widget. One in sight of a view that the player panned to stays off a mark's move until
-// the game moves the view.
+// the game moves the view. A bubble that a tap came down beside a moment ago may be the next tap's, and stays while the
+// finger rests; a pointer that the glide carries over a bubble, aimed at something else, spares nothing. Once the
+// player no longer reaches for it, the bubble is moved as it would have been.
 enum class OwnMove { AsideFromAMark, OutFromUnderTheHud };
-enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor, PointsAtAWidgetOverIt, Pans };
+enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor, PointsAtAWidgetOverIt, Pans, TapsBesideIt, TapsWhereItWillBe };
 struct OwnMoveCase {
     OwnMove move;
     PlayerDoes player;
@@ -746,6 +835,10 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
     const Camera& camera = CampEngine::WorldCamera();
     const Vec2 touchMiddle = Vec2(bubble->Position()) + (bubble->Extent().min + bubble->Extent().max) * 0.5f;
     const Vec2 onBubble = camera.WorldToScreen(touchMiddle);
+    const auto covered = [&bubble] {
+        const Vec2 at(bubble->Position());
+        return Rect{at + bubble->Extent().min, at + bubble->Extent().max};
+    };
     if (player == PlayerDoes::ReachesFor) {
         Feed(FingerEvent::Action::Move, onBubble);
         Step();
@@ -755,7 +848,41 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
         if (move == OwnMove::OutFromUnderTheHud) EXPECT_TRUE(bubble->IsPutWhereItLies()) << "left hidden";
         Feed(FingerEvent::Action::Move, camera.WorldToScreen(camera.ViewRect().min + camera.ViewRect().Size() * 0.1f));
         Play(0.4f);
-        if (move == OwnMove::AsideFromAMark) EXPECT_TRUE(hasMoved()) << "left on the mark after the pointer left it";
+        EXPECT_TRUE(hasMoved()) << "left where it was after the pointer left it";
+        return;
+    }
+    if (player == PlayerDoes::TapsBesideIt) {
+        // Just off its glass, as a tap that slips past the bubble lands: the next tap is coming.
+        const Vec2 beside = touchMiddle + Vec2(bubble->Extent().Size().x * 0.7f, 0);
+        ASSERT_FALSE(covered().Contains(beside));
+        Feed(FingerEvent::Action::Press, camera.WorldToScreen(beside));
+        Step();
+        Feed(FingerEvent::Action::Release, camera.WorldToScreen(beside));
+        Step();
+        begin();
+        Play(1.5f);
+        EXPECT_FALSE(hasMoved()) << "moved from beside the tap while the finger rested";
+        if (move == OwnMove::OutFromUnderTheHud) EXPECT_TRUE(bubble->IsPutWhereItLies()) << "left hidden";
+        Play(1.5f);
+        EXPECT_TRUE(hasMoved()) << "never moved once the moment after the tap had passed";
+        return;
+    }
+    if (player == PlayerDoes::TapsWhereItWillBe) {
+        // A tap far off, on the point of the screen where the view to come shows the bubble; the glide comes amid the
+        // taps and carries the bubble under the pointer that rests there.
+        auto& cameras = CampEngine::Mod_CameraMgr();
+        cameras.SetMainCameraProperty(to.x, to.y, size);
+        const Vec2 there = camera.WorldToScreen(touchMiddle);
+        cameras.SetMainCameraProperty(to.x - 700, to.y, size);
+        Step();
+        ASSERT_FALSE(covered().Contains(Vec2(CampEngine::ScreenToWorldPoint(there))));
+        Feed(FingerEvent::Action::Press, there);
+        Step();
+        Feed(FingerEvent::Action::Release, there);
+        Step();
+        begin();
+        Play(2);
+        EXPECT_TRUE(hasMoved()) << "left under the HUD for a pointer that the glide carried over it";
         return;
     }
     if (player == PlayerDoes::PointsAtAWidgetOverIt) {
@@ -835,6 +962,9 @@ const OwnMoveCase OwnMoveCases[] = {
     {OwnMove::OutFromUnderTheHud, PlayerDoes::TurnsTheWheel, "OutFromUnderTheHudAmidTurnsOfTheWheel"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::ReachesFor, "OutFromUnderTheHudReachedFor"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::PointsAtAWidgetOverIt, "OutFromUnderTheHudUnderAWidget"},
+    {OwnMove::AsideFromAMark, PlayerDoes::TapsBesideIt, "AsideFromAMarkAfterATapBesideIt"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::TapsBesideIt, "OutFromUnderTheHudAfterATapBesideIt"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::TapsWhereItWillBe, "OutFromUnderTheHudUnderAPointerTheGlideCarries"},
 };
 INSTANTIATE_TEST_SUITE_P(Moves, FloatingOwnMoveTest, testing::ValuesIn(OwnMoveCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -13,6 +13,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/engine/merge/MergeGuide.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -1032,6 +1033,38 @@ TEST_F(TutorialRoadTest, TheMagnetLessonLightsItsButtonWithNothingBehindItAndThe
     EXPECT_FALSE(covered()) << "the tent stays behind the lit button";
     const Vec2 eggOnScreen = camera.WorldToScreen(at(egg));
     EXPECT_TRUE(Rect::FromSize(Vec2(0), screen).Contains(eggOnScreen)) << "the egg that the lesson speaks of";
+}
+
+// With nothing behind the button, an egg that the lesson speaks of may still lie under the top bars: the view glides
+// by the least that brings it into the lesson's frame.
+TEST_F(TutorialRoadTest, TheMagnetLessonBringsAnEggUnderTheBarsIntoItsFrame) {
+    OpenFirstLand();
+    Drive("look-at-cell 16 15 500\nwait 0.5");
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec2 screen(World::Current().ScreenSize());
+    const Json empty = State("emptyCells");
+    ASSERT_FALSE(empty.Elements().empty());
+    const Json& first = empty.Elements().front();
+    const Vec2Int egg{first.Elements()[0].AsInt(), first.Elements()[1].AsInt()};
+    // The egg's cell at the middle of the screen's top edge, where the bars stand.
+    const Vec2 top = camera.ScreenToWorld({screen.x / 2, 0}).y > camera.ScreenToWorld({screen.x / 2, screen.y}).y
+                         ? Vec2(screen.x / 2, screen.y * 0.03f)
+                         : Vec2(screen.x / 2, screen.y * 0.97f);
+    const Vec2 middle = Vec2(CampEngine::CellPositionToWorldPosition(egg)) + CampEngine::CellMiddle;
+    const Vec2 view = Vec2(camera.Object().Position()) + middle - camera.ScreenToWorld(top);
+    CampEngine::SetWorldCameraModuleProperty(view.x, view.y, camera.OrthographicSize());
+    Drive(fmt::format("put {} {} 1500101\nwait 0.5", egg.x, egg.y));
+    const auto eggShows = [&] {
+        const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
+        return ShowsWhole(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), AreaOfCells(std::span(&egg, 1)));
+    };
+    ASSERT_FALSE(eggShows());
+
+    Tutorials().StartMission5Tutorial();
+    FinishDialogue(3);
+    Drive("wait 1");
+    ASSERT_TRUE(Lobby::Registered()->Object().FindDescendant("magnetDim")->IsActive());
+    EXPECT_TRUE(eggShows()) << "the egg that the lesson speaks of stays under the bars";
 }
 
 TEST_F(TutorialRoadTest, AnArrowUnderASideButtonShowsThroughItAndTakesTheTap) {

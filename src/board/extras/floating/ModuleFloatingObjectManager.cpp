@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/objects/MPFloatingObj.h"
@@ -110,10 +111,20 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         _pressedAt = Time::RealNow();
     }
     // A bubble that comes to rest under the HUD, or lies under it in a view that the game glides to, a lesson's or
-    // the angel's, moves on to where it shows whole or not at all. A glide is known by where it comes to rest. While
-    // the player taps, the move waits for the finger to rest.
+    // the angel's, moves on to where it shows whole or not at all. A glide is known by where it comes to rest, and the
+    // move waits until the view is there: a glide may turn back before it ends. While the player taps, the move waits
+    // for the finger to rest.
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     if (cameras.HasCamera()) {
+        const Vec2 pointer = Input::PointerPosition();
+        if (Input::PointerDown() || pointer != _pointerOnScreen) {
+            _pointerOnScreen = pointer;
+            _aimedAt = Vec2(CampEngine::ScreenToWorldPoint(pointer));
+        }
+        if (Input::PointerDown() && !WidgetSystem::Current().IsPointerOverWidget()) {
+            _pressedWhere = _aimedAt;
+            _pressedDownAt = Time::RealNow();
+        }
         const Vec2 coming = cameras.ComingPosition();
         const float size = cameras.ComingSize();
         const Camera& camera = cameras.GetMainCamera();
@@ -127,7 +138,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
                 if (std::ranges::find(_flying, bubble) != _flying.end()) _landedDue.push_back(bubble);
             }
         }
-        if (!IsPlayerTapping()) {
+        if (!IsPlayerTapping() && !isGliding) {
             FloatingList landed = std::exchange(_landedDue, {});
             if (std::exchange(_isGlideLookDue, false)) {
                 KeepBubblesClearOfTheHud(GetRestingBubbles(), "the game glides the view to where the HUD covers it");
@@ -136,6 +147,20 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
                 std::erase_if(landed,
                               [&](const auto& bubble) { return std::ranges::find(resting, bubble) == resting.end(); });
                 KeepBubblesClearOfTheHud(landed, "it came to rest where the HUD covers it");
+            }
+            // One left under the HUD while the player reached for it moves on once they no longer do.
+            FloatingList spared;
+            std::erase_if(_sparedUnderHud, [&](const Handle<FloatingObj>& bubble) {
+                if (!bubble || !bubble->Data() || !bubble->IsPutWhereItLies()) return true;
+                if (IsReachedFor(*bubble)) return false;
+                spared.push_back(bubble);
+                return true;
+            });
+            if (!spared.empty()) {
+                const FloatingList resting = GetRestingBubbles();
+                std::erase_if(spared,
+                              [&](const auto& bubble) { return std::ranges::find(resting, bubble) == resting.end(); });
+                KeepBubblesClearOfTheHud(spared, "the player no longer reaches for it where the HUD covers it");
             }
         }
         _comingView = coming;
@@ -154,6 +179,7 @@ void ModuleFloatingObjectManager::Release() {
     if (!std::exchange(_bInited, false)) return;
     _isGlideLookDue = false;
     _landedDue.clear();
+    _sparedUnderHud.clear();
     DeselectCurrentFloatObject();
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ResetExtensionUI();
     for (const auto& obj : std::exchange(_floatingObjs, {})) {

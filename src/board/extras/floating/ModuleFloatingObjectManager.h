@@ -179,9 +179,11 @@ private:
     /// Whether the player is pressing, or pressed so lately that they may be tapping on: the game's own moves of a
     /// resting bubble wait until the finger has rested, so that what they tap is where they saw it.
     bool IsPlayerTapping() const;
-    /// Whether the pointer stands over the bubble, and over no widget: the player may be reaching for it, and it keeps
-    /// its place.
-    static bool IsReachedFor(const FloatingObj& bubble);
+    /// Whether the player may be reaching for the bubble, and it keeps its place: the pointer, over no widget, stood
+    /// over it when the player last moved or pressed it, or a press came down on it or near it a moment ago. A pointer
+    /// that a glide of the game's carries over a bubble does not reach for it; one aimed at a bubble still does after
+    /// the glide.
+    bool IsReachedFor(const FloatingObj& bubble) const;
     /// Whether the bubble shows in the open part of a view that the player moved by hand, and the game has not moved
     /// since: the player pans to what they mean to tap, and it keeps its place.
     static bool IsInThePlayersSight(const FloatingObj& bubble);
@@ -253,10 +255,21 @@ private:
     FloatingList _flying;
     /// When the pointer was last pressed or held, or the wheel turned, in real seconds.
     double _pressedAt = -std::numeric_limits<double>::infinity();
-    /// What the game would have moved out from under the HUD while the player was tapping: every resting bubble after
-    /// a glide, and those that came to rest.
+    /// Where in the world the pointer stood when the player last moved or pressed it, and where on the screen it
+    /// stands now.
+    Vec2 _aimedAt{std::numeric_limits<float>::infinity()};
+    Vec2 _pointerOnScreen{std::numeric_limits<float>::infinity()};
+    /// Where in the world the last press came down, and when, in real seconds.
+    Vec2 _pressedWhere{std::numeric_limits<float>::infinity()};
+    double _pressedDownAt = -std::numeric_limits<double>::infinity();
+    /// A bubble that a press came down on or beside this lately may be the next tap's: the game does not move it.
+    static constexpr double NearPressSeconds = 2.5;
+    /// What the game would have moved out from under the HUD while the player was tapping or the view was still on
+    /// its way: every resting bubble after a glide, and those that came to rest.
     bool _isGlideLookDue = false;
     FloatingList _landedDue;
+    /// The bubbles left under the HUD because the player reached for them: they move on once the player does not.
+    FloatingList _sparedUnderHud;
     static constexpr int MarkLookFrames = 6;
     int _framesSinceMarksLooked = 0;
     float _hoveringTimer = 0;

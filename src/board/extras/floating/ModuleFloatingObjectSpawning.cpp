@@ -225,15 +225,16 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // either whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it,
     // never half under a bar or a button; then off what it would hide that the player reads or watches: the
     // creatures, the gauges and names shown on the board, the things a lesson marks; then off the land where this
-    // island stood and the next one rises; then a whole bubble's width from every other; then whole in that view;
+    // island stood and the next one rises; then a whole bubble's width from every other; then over land in sight,
+    // not over the cloud bank beside it; then whole in that view;
     // then off the player's own open land and what grows on it, as a bubble over a free cell soon has a thing under
     // it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a bubble's width;
     // then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart by the land, in
     // sight while the land in view has room and just out of it where it has not, hiding nothing the player reads,
     // and over what the player plays with only where the land in view has no other room.
     // A bubble that moves on from where it rests keeps what it had: whole in view if it was, over no thing if it lay
-    // over none; and else goes the least way that keeps the rules down to the whole width from the others: a cloud
-    // or a free cell are the same to it.
+    // over none; and else goes the least way that keeps the rules down to the land in sight: any free cell of it is
+    // the same to it.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
@@ -313,13 +314,19 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         return over;
     };
     // The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as
-    // the clouds hold room for the bubbles that the open land has not, and hide nothing to tap.
+    // the clouds hold room for the bubbles that the land in sight has not, and hide nothing to tap.
     const float margin = std::max(extent.Size().x, extent.Size().y) / 2;
-    const auto byLand = [&](Vec2 point) {
-        return LiesByLand(point, margin, [&](Vec2Int cell) {
-            const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
-            return campCell && campCell->IsActiveGrid() && !isIslandCell(cell);
-        });
+    const auto isLandThatStays = [&](Vec2Int cell) {
+        const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
+        return campCell && campCell->IsActiveGrid() && !isIslandCell(cell);
+    };
+    const auto byLand = [&](Vec2 point) { return LiesByLand(point, margin, isLandThatStays); };
+    // Of that land, what the player sees: not under a cloud, where a bubble would float over the cloud bank beside
+    // the land rather than over the land.
+    const auto overLandInSight = [&](Vec2 point) {
+        const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(point, 0));
+        const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
+        return isLandThatStays(cell) && !campCell->Isdisabled() && !campCell->IsDeactivated() && !campCell->IsClouded();
     };
     // What the player reads or watches on the board, that a bubble would hide.
     std::vector<Rect> shown = CreatureAreas();
@@ -338,7 +345,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const bool keepsOffThings = isMovingOn && !overLand(throwPos, !asideFromItsMark).thing;
 
     Vec2 best = throwPos + drawn * radius;
-    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool>;
+    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
     using Ties = std::tuple<float, float, float, float>;
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
@@ -363,9 +370,16 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         // A bubble that moves on keeps to the view and off the things only as it did where it rested.
         const bool inViewRule = isMovingOn ? !keepsInView || inView : inView;
         const bool offRule = isMovingOn ? !keepsOffThings || !over.thing : !over.players;
-        const Rules rules{isApart,      isByLand,     clearOfHud,
-                          hidesNothing, !over.island, apart >= spacing,
-                          inViewRule,   offRule,      isMovingOn || beyond <= 0};
+        const Rules rules{isApart,
+                          isByLand,
+                          clearOfHud,
+                          hidesNothing,
+                          !over.island,
+                          apart >= spacing,
+                          overLandInSight(point),
+                          inViewRule,
+                          offRule,
+                          isMovingOn || beyond <= 0};
         const std::pair<Rules, Ties> score{rules, Ties{-beyond, apart, share, -glm::distance(point, throwPos)}};
         if (bestScore && score <= *bestScore) return;
         // A point that the board's bounds would move is not where the bubble stays.
@@ -377,8 +391,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const auto isUnbeatable = [&](bool onPlaceToo) {
         if (!bestScore) return false;
         Rules rules = bestScore->first;
-        if (!onPlaceToo) std::get<8>(rules) = true;
-        return rules == Rules{true, true, true, true, true, true, true, true, true};
+        if (!onPlaceToo) std::get<9>(rules) = true;
+        return rules == Rules{true, true, true, true, true, true, true, true, true, true};
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -468,10 +482,15 @@ bool ModuleFloatingObjectManager::IsPlayerTapping() const {
     return Time::RealNow() - _pressedAt < ModuleCameraManager::TapRhythmSeconds;
 }
 
-bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) {
+bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) const {
+    const Rect covered = CoveredBy(bubble);
+    const Vec2 room(bubble.Extent().Size().x / 2);
+    if (Time::RealNow() - _pressedDownAt < NearPressSeconds &&
+        Rect{covered.min - room, covered.max + room}.Contains(_pressedWhere)) {
+        return true;
+    }
     // Over a widget, the tap would go to the widget.
-    return CoveredBy(bubble).Contains(Vec2(CampEngine::ScreenToWorldPoint(Input::PointerPosition()))) &&
-           !WidgetSystem::Current().IsPointerOverWidget();
+    return covered.Contains(_aimedAt) && !WidgetSystem::Current().IsPointerOverWidget();
 }
 
 bool ModuleFloatingObjectManager::IsInThePlayersSight(const FloatingObj& bubble) {
@@ -559,7 +578,8 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
     std::vector<Rect> uncovered;
     for (const auto& bubble : bubbles) {
         if (!bubble || !IsUnderTheComingHud(CoveredBy(*bubble))) continue;
-        if (!keepsPlaces && (atOnce || !IsReachedFor(*bubble))) {
+        const bool isReached = !keepsPlaces && !atOnce && IsReachedFor(*bubble);
+        if (!keepsPlaces && !isReached) {
             if (uncovered.empty()) {
                 uncovered = MarkedAreas();
                 std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
@@ -573,8 +593,11 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
             }
         }
         // The game leaves it under the HUD in its own view, or where the player reaches for it: the HUD gives way to
-        // it rather than hide it.
+        // it rather than hide it, while the player reaches for it.
         bubble->SetPutWhereItLies();
+        if (isReached && std::ranges::find(_sparedUnderHud, bubble) == _sparedUnderHud.end()) {
+            _sparedUnderHud.push_back(bubble);
+        }
     }
 }
 
