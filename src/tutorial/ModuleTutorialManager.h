@@ -66,6 +66,7 @@ public:
     void DisposeTutorialObserver() override { _disposable.Dispose(); }
     void ResumeTutorialObserver() override;
     void ResumeMagnetLesson() override;
+    bool ResumeCutLesson() override;
 
     // The scripts of the first missions. A clear tutorial calls back when the mission may be cleared.
     void StartMission1Tutorial() override;
@@ -202,6 +203,8 @@ private:
     void OnPigCreatureTalked();
     void CheckOpenMainIsland_1();
     void ShowTutorialPopupArea1Reveal();
+    /// The statue's arrow from the first new area is noted in the save until the player has followed it.
+    void ForgetStatueArrowOnceFollowed();
     void ObservableTutorialToDoubleTab(int targetLevel);
     void WatchIdleTrees(int targetLevel);
     void ShowTutorialPopupMission6();

@@ -753,6 +753,62 @@ TEST_F(TutorialRoadTest, ARestartInTheMagnetLessonComesBackToTheStepThatWasNotYe
     Drive("set-value TUTORIALAREA01_0 \"\"\nrelaunch\nlobby\nuntil conversation == UnLockArea_1 within 5");
 }
 
+TEST_F(TutorialRoadTest, ARestartInALessonMarkedAsItBeganBringsBackWhatItStillAsked) {
+    // Pages through whatever talk shows until none does.
+    const auto closeTalks = [this] {
+        for (int page = 0; page < 12 && !State("popup").AsString().empty(); ++page) {
+            Drive("click-if next\nclick-if check\nwait 0.5");
+        }
+    };
+    const auto restart = [this] { Drive("relaunch\nlobby\nwait 2"); };
+    Drive("lobby\nskip-lessons");
+
+    // Mission 2, quit in its talk: none of its merges made, it starts again from the talk. Quit after its first merge:
+    // the hand of the second comes back, not the talk, and the lesson goes on from there.
+    Drive(
+        "set-value TUTORIALMISSION2 \"\"\nset-value TUTORIALMISSION2CLEAR \"\"\nmission 2\n"
+        "until conversation == Merge within 10");
+    restart();
+    Drive("until conversation == Merge within 5");
+    closeTalks();
+    Drive("until tutorial.from == [18,14] within 5\nfollow-hand\nuntil tutorial.from == [18,18] within 5");
+    restart();
+    Drive("until tutorial.from == [18,18] within 5\nexpect conversation == null\nexpect tutorial.to == [16,17]");
+    EXPECT_EQ(State("barLine").AsString(),
+              "Follow the hand: three alike make one, and three of those make the next. Grow a Tree of Life!");
+    Drive("follow-hand\nwait 2\nexpect-cell 16 17 1100101");
+
+    // Mission 4, quit while its hand shows the five: the hand comes back, and the talk follows the merge.
+    restart();
+    Drive("set-value TUTORIALMISSION4_0 \"\"\nmission 4\nuntil tutorial.from == [18,17] within 10");
+    restart();
+    Drive("until tutorial.guiding == true within 5\nexpect tutorial.from == [18,17]\nexpect tutorial.to == [18,16]");
+    EXPECT_EQ(State("barLine").AsString(),
+              "Five alike make two! Merge in fives whenever you can, and keep healing the dead land.");
+    Drive("follow-hand\nuntil conversation == Tutorial_Start_4 within 8");
+    closeTalks();
+    restart();
+    Drive("expect tutorial.guiding == false\nexpect conversation == null");
+
+    // Mission 5, quit before the Forgotten Statue that the new area pointed at was tapped: its arrow, and the line
+    // that tells of it, come back; once tapped, a restart brings neither.
+    restart();
+    Drive("set-value TUTORIALAREA01_0 \"\"\nmission 5\nwait 4");
+    closeTalks();
+    Drive("open-area 1\nuntil conversation == UnLockArea_1 within 10");
+    closeTalks();
+    const Json arrows = State("marks.arrows");
+    ASSERT_EQ(arrows.Elements().size(), 1u) << "the statue's arrow";
+    restart();
+    EXPECT_EQ(State("marks.arrows"), arrows);
+    EXPECT_EQ(State("barLine").AsString(), "Tap the Forgotten Statue to see what it asks of you.");
+    const Json::Array& statue = arrows.Elements().front().Elements();
+    Drive(fmt::format("tap-cell {} {}\nwait 1\nexpect marks.arrows == []\ntap 640 400\nwait 1", statue[0].AsInt(),
+                      statue[1].AsInt()));
+    restart();
+    Drive("expect marks.arrows == []\nexpect errors == 0");
+}
+
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {
     OpenFirstLand();
     Drive("put 16 15 1500101");

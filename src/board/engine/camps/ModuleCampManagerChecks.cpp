@@ -126,8 +126,12 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", 8, place);
             return;
         }
-        case 3:
-        case 4: tutorials.ResumeTutorialObserver(); return;
+        case 2: tutorials.ResumeCutLesson(); return;
+        case 3: tutorials.ResumeTutorialObserver(); return;
+        case 4:
+            // A lesson that comes again starts the watch at its end.
+            if (!tutorials.ResumeCutLesson()) tutorials.ResumeTutorialObserver();
+            return;
         case 5: {
             tutorials.ResumeTutorialObserver();
             if (tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION5_2)) {
@@ -138,6 +142,8 @@ void ModuleCampManager::CheckTutorialInterrupted() {
                     // the statue and gives back the board.
                     Tweens::DelayedCall(0.2f,
                                         {this, [] { BoardTutorial::Running().StartArea1RevealCompleteTutorial(); }});
+                } else {
+                    tutorials.ResumeCutLesson();
                 }
                 return;
             }
