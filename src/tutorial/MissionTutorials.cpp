@@ -705,8 +705,23 @@ void ModuleTutorialManager::ForgetStatueArrowOnceFollowed() {
     }
 }
 
+std::span<const ModuleTutorialManager::OpeningTalk> ModuleTutorialManager::OpeningTalks() {
+    // Mission 2's talk comes back with its merges, and mission 4 opens with its hand.
+    static constexpr OpeningTalk Talks[] = {
+        {3, TUTORIALMISSION3, DialogueType::Harvest, &ModuleTutorialManager::ShowTutorial3},
+        {5, TUTORIALMISSION5, DialogueType::Tutorial_Start_5, &ModuleTutorialManager::ShowTutorialMission5},
+        {6, TUTORIALMISSION6, DialogueType::Tutorial_Start_6, &ModuleTutorialManager::ShowTutorialPopupMission6},
+        {7, TUTORIALMISSION7, DialogueType::Tutorial_Start_7, &ModuleTutorialManager::ShowTutorialPopupMission7},
+        {8, TUTORIALMISSION8, DialogueType::Tutorial_Start_8, &ModuleTutorialManager::ShowTutorialPopupMission8},
+        {9, TUTORIALMISSION9, DialogueType::Tutorial_Start_9, &ModuleTutorialManager::ShowTutorialPopup9},
+        {10, TUTORIALMISSION10, DialogueType::Tutorial_Start_10, &ModuleTutorialManager::ShowTutorialPopupMission10_1},
+    };
+    return Talks;
+}
+
 bool ModuleTutorialManager::ResumeCutLesson() {
     if (CampEngine::CurrentCampType() != eCampType::MAIN) return false;
+    if (ResumeOpeningTalk()) return true;
     switch (Global::DataMgr().MissionLevel()) {
         case 2: {
             if (!IsTutorialDone(TUTORIALMISSION2) || IsTutorialDone(TUTORIALMISSION2CLEAR)) return false;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,20 @@ private:
         Marking marking;
         Holds holds = Holds::TheTurn;
     };
+
+    /// A lesson of a mission's start that is marked done as it is admitted and opens with a talk, and its first step.
+    /// From its admission until that talk closes, the save notes it, so that a restart plays it again.
+    struct OpeningTalk {
+        int mission;
+        eTutorialType lesson;
+        Quillmara::UI::Dialogue::DialogueType talk;
+        void (ModuleTutorialManager::*firstStep)();
+    };
+    static std::span<const OpeningTalk> OpeningTalks();
+    /// The save's note of an opening talk that has not closed: forgotten once its talk closes.
+    void ForgetOpeningTalk(Quillmara::UI::Dialogue::DialogueType closed);
+    /// Plays again, from its first step, the mission's opening lesson that a quit cut before its talk closed.
+    bool ResumeOpeningTalk();
 
     struct QueuedStep {
         Callback<> step;

@@ -790,10 +790,38 @@ TEST_F(TutorialRoadTest, ARestartInALessonMarkedAsItBeganBringsBackWhatItStillAs
     restart();
     Drive("expect tutorial.guiding == false\nexpect conversation == null");
 
+    // A quit in a mission's opening talk: the lesson starts again from that talk; once it has closed, a restart
+    // brings it no more.
+    struct Case {
+        int mission;
+        /// The lessons, by name, that have not played yet.
+        std::array<const char*, 2> notPlayed;
+        const char* talk;
+    };
+    for (const auto& [mission, notPlayed, talk] : {
+             Case{3, {"TUTORIALMISSION3"}, "Harvest"},
+             Case{5, {"TUTORIALMISSION5", "TUTORIALMISSION5_2"}, "Tutorial_Start_5"},
+             Case{7, {"TUTORIALMISSION7"}, "Tutorial_Start_7"},
+             Case{8, {"TUTORIALMISSION8"}, "Tutorial_Start_8"},
+             Case{10, {"TUTORIALMISSION10"}, "Tutorial_Start_10"},
+         }) {
+        SCOPED_TRACE(talk);
+        restart();
+        for (const char* name : notPlayed) {
+            if (name) Drive(fmt::format("set-value {} \"\"", name));
+        }
+        Drive(fmt::format("mission {}\nuntil conversation == {} within 10", mission, talk));
+        restart();
+        Drive(fmt::format("until conversation == {} within 5", talk));
+        closeTalks();
+        restart();
+        Drive("wait 2\nexpect conversation == null");
+    }
+
     // Mission 5, quit before the Forgotten Statue that the new area pointed at was tapped: its arrow, and the line
     // that tells of it, come back; once tapped, a restart brings neither.
     restart();
-    Drive("set-value TUTORIALAREA01_0 \"\"\nmission 5\nwait 4");
+    Drive("set-value TUTORIALMISSION5_2 99\nset-value TUTORIALAREA01_0 \"\"\nmission 5\nwait 4");
     closeTalks();
     Drive("open-area 1\nuntil conversation == UnLockArea_1 within 10");
     closeTalks();

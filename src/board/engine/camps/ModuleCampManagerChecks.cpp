@@ -127,7 +127,9 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             return;
         }
         case 2: tutorials.ResumeCutLesson(); return;
-        case 3: tutorials.ResumeTutorialObserver(); return;
+        case 3:
+            if (!tutorials.ResumeCutLesson()) tutorials.ResumeTutorialObserver();
+            return;
         case 4:
             // A lesson that comes again starts the watch at its end.
             if (!tutorials.ResumeCutLesson()) tutorials.ResumeTutorialObserver();
@@ -147,6 +149,8 @@ void ModuleCampManager::CheckTutorialInterrupted() {
                 }
                 return;
             }
+            // The mission's talk, cut by the quit, comes again and leads to the magnet itself.
+            if (tutorials.ResumeCutLesson()) return;
             const auto seedlings = CampEngine::GetCampObjects(Mission5Chain, 1, false);
             if (seedlings.empty()) return;
             // Before its talk, the mission's own lesson is still to come and leads to the magnet. Eggs that still
@@ -160,8 +164,11 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             Tweens::DelayedCall(0.2f, {this, [] { BoardTutorial::Running().StartMission5_2Tutorial(); }});
             return;
         }
-        case 8: Tweens::DelayedCall(2, {this, &ModuleCampManager::PointAtManaStone}); return;
-        default: return;
+        case 8:
+            // The mission's talk, when it comes again, points at the parcels as it closes.
+            if (!tutorials.ResumeCutLesson()) Tweens::DelayedCall(2, {this, &ModuleCampManager::PointAtManaStone});
+            return;
+        default: tutorials.ResumeCutLesson(); return;
     }
 }
 
