@@ -93,6 +93,8 @@ constexpr GuidedMerge Mission2Merges[] = {
 constexpr std::array<Vec2Int, 5> Mission4Five{{{18, 17}, {16, 16}, {17, 16}, {19, 16}, {20, 16}}};
 /// Set while the first new area's arrow stands over the Forgotten Statue, so that a restart puts it back.
 constexpr char StatueArrowKey[] = "lesson_statue_arrow";
+/// What a restart brings back is looked at once the camp stands.
+constexpr float LookAfterLoadSeconds = 0.2f;
 /// Mission 3's lesson looks here, and names the grey ground nearest to it: that much of it must show.
 constexpr Vec2Int HarvestCell{16, 16};
 constexpr std::size_t DeadLandShown = 3;
@@ -750,9 +752,14 @@ bool ModuleTutorialManager::ResumeCutLesson() {
             bool isShown = false;
             for (const auto& statue :
                  CampEngine::GetCampObjectsFromChainType(eChainType::FORGOTTEN_STATUE, StatueLevel, false)) {
-                if (!statue || statue->IsArrowGuideShown()) continue;
+                if (!statue || !statue->Campcell() || statue->IsArrowGuideShown()) continue;
                 HideTreeAndOrbGuides();
                 statue->ShowArrowGuid();
+                // The camp may open on a view that leaves the statue out; the line below asks for a tap on it.
+                if (!isShown) {
+                    const Vec2Int cell = statue->Campcell()->Pos();
+                    Tweens::DelayedCall(LookAfterLoadSeconds, {this, [cell] { Focus(cell); }}).InRealTime();
+                }
                 isShown = true;
             }
             return isShown;

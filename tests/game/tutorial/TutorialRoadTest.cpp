@@ -827,12 +827,13 @@ TEST_F(TutorialRoadTest, ARestartInALessonMarkedAsItBeganBringsBackWhatItStillAs
     closeTalks();
     const Json arrows = State("marks.arrows");
     ASSERT_EQ(arrows.Elements().size(), 1u) << "the statue's arrow";
-    restart();
+    // In a tall window the camp opens on a view without the statue: the view goes to it.
+    Drive("relaunch\nresize 720 1280\nlobby\nwait 2");
     EXPECT_EQ(State("marks.arrows"), arrows);
     EXPECT_EQ(State("barLine").AsString(), "Tap the Forgotten Statue to see what it asks of you.");
     const Json::Array& statue = arrows.Elements().front().Elements();
-    Drive(fmt::format("tap-cell {} {}\nwait 1\nexpect marks.arrows == []\ntap 640 400\nwait 1", statue[0].AsInt(),
-                      statue[1].AsInt()));
+    Drive(fmt::format("tap-cell {} {}\nwait 1\nexpect marks.arrows == []\ntap-cell {} {}\nwait 1", statue[0].AsInt(),
+                      statue[1].AsInt(), statue[0].AsInt(), statue[1].AsInt()));
     restart();
     Drive("expect marks.arrows == []\nexpect errors == 0");
 }
