@@ -99,13 +99,6 @@ constexpr float LookAfterLoadSeconds = 0.2f;
 constexpr Vec2Int HarvestCell{16, 16};
 constexpr std::size_t DeadLandShown = 3;
 
-/// The id of the object on a cell, or 0 for none.
-int IdOn(Vec2Int at) {
-    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
-    const Handle<CampObjectBase> object = cell ? cell->Campobject() : nullptr;
-    return object ? object->ObjectID() : 0;
-}
-
 /// Whether a guided merge can still be made as its hand shows it: its cells hold one kind of object, and where the
 /// hand drops is free or one of them.
 template <std::size_t Count>
@@ -764,7 +757,7 @@ bool ModuleTutorialManager::ResumeCutLesson() {
             }
             return isShown;
         }
-        default: return false;
+        default: return ResumeGreyMerge();
     }
 }
 

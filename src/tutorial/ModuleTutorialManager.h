@@ -223,6 +223,9 @@ private:
     void ObservableTutorialToDoubleTab(int targetLevel);
     void WatchIdleTrees(int targetLevel);
     void ShowTutorialPopupMission6();
+    /// Missions 7 and 10, marked as they began, after a restart whose hand's merge onto grey land was not made: the
+    /// hand comes again.
+    bool ResumeGreyMerge();
     void ShowTutorialPopupMission7();
     void OnPopupMission7Closed();
     bool Mission7_MergeEvent(const QuestEvent& event);

@@ -801,9 +801,7 @@ TEST_F(TutorialRoadTest, ARestartInALessonMarkedAsItBeganBringsBackWhatItStillAs
     for (const auto& [mission, notPlayed, talk] : {
              Case{3, {"TUTORIALMISSION3"}, "Harvest"},
              Case{5, {"TUTORIALMISSION5", "TUTORIALMISSION5_2"}, "Tutorial_Start_5"},
-             Case{7, {"TUTORIALMISSION7"}, "Tutorial_Start_7"},
              Case{8, {"TUTORIALMISSION8"}, "Tutorial_Start_8"},
-             Case{10, {"TUTORIALMISSION10"}, "Tutorial_Start_10"},
          }) {
         SCOPED_TRACE(talk);
         restart();
@@ -816,6 +814,32 @@ TEST_F(TutorialRoadTest, ARestartInALessonMarkedAsItBeganBringsBackWhatItStillAs
         closeTalks();
         restart();
         Drive("wait 2\nexpect conversation == null");
+    }
+
+    // Missions 7 and 10, quit in the opening talk and then while the hand shows the merge onto grey land: the talk
+    // comes again, and then the hand without the talk; the merge goes on to the lesson's next talk.
+    struct GreyMerge {
+        int mission;
+        const char* lesson;
+        const char* talk;
+        const char* from;
+        const char* afterMerge;
+    };
+    for (const auto& [mission, lesson, talk, from, afterMerge] : {
+             GreyMerge{7, "TUTORIALMISSION7", "Tutorial_Start_7", "[16,16]", "Tutorial_Start_7_Merge"},
+             GreyMerge{10, "TUTORIALMISSION10", "Tutorial_Start_10", "[20,17]", "Tutorial_HealByMerge_10"},
+         }) {
+        SCOPED_TRACE(talk);
+        restart();
+        Drive(fmt::format("set-value {} \"\"\nmission {}\nuntil conversation == {} within 10", lesson, mission, talk));
+        restart();
+        Drive(fmt::format("until conversation == {} within 5", talk));
+        closeTalks();
+        Drive(fmt::format("until tutorial.from == {} within 5", from));
+        restart();
+        Drive(fmt::format("until tutorial.from == {} within 5\nexpect conversation == null\nfollow-hand", from));
+        Drive(fmt::format("until conversation == {} within 8", afterMerge));
+        closeTalks();
     }
 
     // Mission 5, quit before the Forgotten Statue that the new area pointed at was tapped: its arrow, and the line
