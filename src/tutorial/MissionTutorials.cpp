@@ -75,6 +75,9 @@ constexpr float RewardMomentSeconds = 3;
 constexpr float MadeSettleSeconds = PendingMerge::FlightSeconds + 0.1f;
 
 constexpr Vec2Int FirstSproutCell{15, 14};
+/// The first lesson's three eggs, the last of them the one that its hand moves, and where the hand drops it.
+constexpr std::array<Vec2Int, 3> FirstEggs{{{18, 15}, {18, 17}, {19, 16}}};
+constexpr Vec2Int FirstEggsMergeCell{18, 16};
 constexpr Vec2Int MagnetEggCell{16, 15};
 /// Where mission 4's hand asks for the merge of five, around which its two new things land.
 constexpr Vec2Int FiveMergeCell{18, 16};
@@ -257,8 +260,8 @@ void ModuleTutorialManager::StartMission1Tutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupMission1() {
     CampEngine::SetStateSuspend();
-    for (const Vec2Int cell : {Vec2Int{18, 15}, Vec2Int{18, 17}, Vec2Int{19, 16}}) ShowPurchasedEffect(cell);
-    const Vec3 eggs = At({18, 16});
+    for (const Vec2Int cell : FirstEggs) ShowPurchasedEffect(cell);
+    const Vec3 eggs = At(FirstEggsMergeCell);
     CampEngine::SetCameraFocusOnPointWithTween(
         FirstMeetFlight, eggs.x, eggs.y, FocusSize, Ease::InCirc,
         {this, [this] {
@@ -273,7 +276,8 @@ void ModuleTutorialManager::OnPopupMission1Closed() {
     _isTutorialPlaying = false;
     CampEngine::SetStateUnsuspended();
     AppEventManager::Instance().FtueFunnel(FtueFunnelAppEvent::TUTORIAL_01_POPUP_CLOSED);
-    GuideMove({{18, 15}, {18, 17}, {19, 16}}, {19, 16}, {18, 16}, E_Resource::TutorialAnimation_1, {}, 0);
+    GuideMove({FirstEggs[0], FirstEggs[1], FirstEggs[2]}, FirstEggs[2], FirstEggsMergeCell,
+              E_Resource::TutorialAnimation_1, {}, 0);
     ResumeTutorial();
 }
 
@@ -718,6 +722,12 @@ bool ModuleTutorialManager::ResumeCutLesson() {
     if (CampEngine::CurrentCampType() != eCampType::MAIN) return false;
     if (ResumeOpeningTalk()) return true;
     switch (Global::DataMgr().MissionLevel()) {
+        case 1:
+            // The first lesson is marked as its talk closes, but it starts only as the island rises: a quit during
+            // the talk leaves an island that has risen, and the lesson comes again while its eggs wait unmerged.
+            if (IsTutorialDone(TUTORIALMISSION1) || !StandsReady(FirstEggs, FirstEggsMergeCell)) return false;
+            StartMission1Tutorial();
+            return true;
         case 2: {
             if (!IsTutorialDone(TUTORIALMISSION2) || IsTutorialDone(TUTORIALMISSION2CLEAR)) return false;
             // The first of the three merges that still stands ready is where the lesson was; with none made yet, it

@@ -761,7 +761,15 @@ TEST_F(TutorialRoadTest, ARestartInALessonMarkedAsItBeganBringsBackWhatItStillAs
         }
     };
     const auto restart = [this] { Drive("relaunch\nlobby\nwait 2"); };
-    Drive("lobby\nskip-lessons");
+
+    // Mission 1, marked only as its talk closes, starts as its island rises: a quit in that talk brings it again
+    // after the restart, with its hand over the eggs.
+    Drive("lobby\nuntil conversation == FirstMeet within 20");
+    restart();
+    Drive("until conversation == FirstMeet within 5");
+    closeTalks();
+    Drive("follow-hand\nwait 1\nexpect-cell 19 16 0\nskip-lessons");
+    restart();
 
     // Mission 2, quit in its talk: none of its merges made, it starts again from the talk. Quit after its first merge:
     // the hand of the second comes back, not the talk, and the lesson goes on from there.

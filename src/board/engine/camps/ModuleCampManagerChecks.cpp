@@ -110,6 +110,7 @@ void ModuleCampManager::CheckTutorialInterrupted() {
 
     switch (data.MissionLevel()) {
         case 1: {
+            if (tutorials.ResumeCutLesson()) return;
             const bool areaOpen = data.IsAreaUnlocked(type, 0);
             if (!CampEngine::Mod_CreatureMgr().GetRoruzes(FirstCreatureChain).empty() && !areaOpen) {
                 tutorials.StartCreatureTutorial();
