@@ -705,9 +705,11 @@ void ModuleTutorialManager::ForgetStatueArrowOnceFollowed() {
 }
 
 std::span<const ModuleTutorialManager::OpeningTalk> ModuleTutorialManager::OpeningTalks() {
-    // Mission 2's talk comes back with its merges, and mission 4 opens with its hand.
+    // Mission 2's talk comes back with its merges. Mission 4's talk follows its merge of five, and its first step
+    // goes to that talk at once when the five have merged.
     static constexpr OpeningTalk Talks[] = {
         {3, TUTORIALMISSION3, DialogueType::Harvest, &ModuleTutorialManager::ShowTutorial3},
+        {4, TUTORIALMISSION4_0, DialogueType::Tutorial_Start_4, &ModuleTutorialManager::StartTutorialMission4},
         {5, TUTORIALMISSION5, DialogueType::Tutorial_Start_5, &ModuleTutorialManager::ShowTutorialMission5},
         {6, TUTORIALMISSION6, DialogueType::Tutorial_Start_6, &ModuleTutorialManager::ShowTutorialPopupMission6},
         {7, TUTORIALMISSION7, DialogueType::Tutorial_Start_7, &ModuleTutorialManager::ShowTutorialPopupMission7},
@@ -743,12 +745,6 @@ bool ModuleTutorialManager::ResumeCutLesson() {
             }
             return false;
         }
-        case 4:
-            // The five that the hand merges still stand: the lesson comes again from its look at them.
-            if (!IsTutorialDone(TUTORIALMISSION4_0) || !StandsReady(Mission4Five, FiveMergeCell)) return false;
-            PlayOrQueue({TUTORIALMISSION4_0, CampGuard::NotInEventCamp, Marking::UpFront},
-                        Step(&ModuleTutorialManager::StartTutorialMission4));
-            return true;
         case 5: {
             const auto noted = Global::DataMgr().KeyValuePair()->TryGetValue(StatueArrowKey);
             if (!noted || noted->empty() || !IsTutorialDone(TUTORIALAREA01_0)) return false;

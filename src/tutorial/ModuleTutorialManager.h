@@ -120,8 +120,8 @@ private:
         Holds holds = Holds::TheTurn;
     };
 
-    /// A lesson of a mission's start that is marked done as it is admitted and opens with a talk, and its first step.
-    /// From its admission until that talk closes, the save notes it, so that a restart plays it again.
+    /// A lesson of a mission's start that is marked done as it is admitted, the talk that tells what it teaches, and
+    /// its first step. From its admission until that talk closes, the save notes it, so that a restart plays it again.
     struct OpeningTalk {
         int mission;
         eTutorialType lesson;

@@ -786,7 +786,8 @@ TEST_F(TutorialRoadTest, ARestartInALessonMarkedAsItBeganBringsBackWhatItStillAs
               "Follow the hand: three alike make one, and three of those make the next. Grow a Tree of Life!");
     Drive("follow-hand\nwait 2\nexpect-cell 16 17 1100101");
 
-    // Mission 4, quit while its hand shows the five: the hand comes back, and the talk follows the merge.
+    // Mission 4, quit while its hand shows the five: the hand comes back, and the talk follows the merge; quit in that
+    // talk: it comes again.
     restart();
     Drive("set-value TUTORIALMISSION4_0 \"\"\nmission 4\nuntil tutorial.from == [18,17] within 10");
     restart();
@@ -794,6 +795,8 @@ TEST_F(TutorialRoadTest, ARestartInALessonMarkedAsItBeganBringsBackWhatItStillAs
     EXPECT_EQ(State("barLine").AsString(),
               "Five alike make two! Merge in fives whenever you can, and keep healing the dead land.");
     Drive("follow-hand\nuntil conversation == Tutorial_Start_4 within 8");
+    restart();
+    Drive("until conversation == Tutorial_Start_4 within 8\nexpect tutorial.guiding == false");
     closeTalks();
     restart();
     Drive("expect tutorial.guiding == false\nexpect conversation == null");
