@@ -35,9 +35,13 @@ constexpr int Mission8ArrowChain = 4202;
 constexpr int Mission8ArrowLevel = 9;
 /// The two buds that mission 7's hand merges with the one it carries, on land that only a merge heals.
 constexpr std::array<Vec2Int, 2> Mission7StuckCells{{{17, 17}, {17, 15}}};
+/// Where mission 7's hand picks up the bud that it carries.
+constexpr Vec2Int Mission7Mover{16, 16};
 /// Where mission 10's hand carries its free sapling, to the four that stand stuck on land that only a merge heals.
 constexpr Vec2Int Mission10MergeCell{21, 17};
 constexpr std::array<Vec2Int, 4> Mission10StuckCells{{{22, 17}, {23, 17}, {21, 16}, {21, 15}}};
+/// Where mission 10's hand picks up its free sapling.
+constexpr Vec2Int Mission10Mover{20, 17};
 
 /// The bone piles that mission 7 asks the player to harvest.
 std::vector<Handle<CampObjectBase>> BonePiles() {
@@ -116,8 +120,8 @@ void ModuleTutorialManager::OnPopupMission7Closed() {
     HideTreeAndOrbGuides();
     // The bone pile's arrow would ask for a tap that the hand does not allow: the pile's turn comes after the merge.
     for (const auto& pile : BonePiles()) pile->HideArrowGuide();
-    GuideMove({{16, 16}, {17, 17}, {17, 15}}, {16, 16}, {17, 16}, E_Resource::TutorialAnimation_7,
-              {this, [] { SetHarvest(true); }}, FocusSize);
+    GuideMove({Mission7Mover, Mission7StuckCells[0], Mission7StuckCells[1]}, Mission7Mover, {17, 16},
+              E_Resource::TutorialAnimation_7, {this, [] { SetHarvest(true); }}, FocusSize);
     CampEngine::SetStateUnsuspended();
     WatchQuests(_mission7Watch, [this](const QuestEvent& event) { return Mission7_MergeEvent(event); });
 }
@@ -153,6 +157,40 @@ void ModuleTutorialManager::ShowBonePileHands() {
                                             TutorialAnimationController::AreaOf(pile));
     if (fitted == now) return;
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
+}
+
+bool ModuleTutorialManager::ResumeGreyMerge() {
+    // The land that the merge heals still sleeps, and what the hand carries still stands where it starts: the hand
+    // comes again as after the talk, which the player has heard.
+    const auto isAhead = [this](eTutorialType lesson, const auto& stuckCells, Vec2Int mover) {
+        return IsTutorialDone(lesson) && !IsAnyAwake(stuckCells) && IdOn(mover) != 0;
+    };
+    switch (Global::DataMgr().MissionLevel()) {
+        case 7:
+            if (!isAhead(TUTORIALMISSION7, Mission7StuckCells, Mission7Mover)) return false;
+            PlayOrQueue({TUTORIALMISSION7, CampGuard::NotInEventCamp, Marking::UpFront},
+                        {this, [this] {
+                             // The step after the talk gives back the board that the talk held.
+                             CampEngine::SetStateSuspend();
+                             OnPopupMission7Closed();
+                         }});
+            return true;
+        case 10:
+            if (!isAhead(TUTORIALMISSION10, Mission10StuckCells, Mission10Mover)) return false;
+            PlayOrQueue({TUTORIALMISSION10, CampGuard::NotInEventCamp, Marking::UpFront},
+                        {this, [this] {
+                             Focus(Mission10MergeCell, {this, [this] {
+                                                            WatchQuests(_mission10Watch,
+                                                                        [this](const QuestEvent& event) {
+                                                                            return CheckHealByMergeOn10(event);
+                                                                        });
+                                                            CampEngine::SetStateSuspend();
+                                                            OnMission10StartTalked();
+                                                        }});
+                         }});
+            return true;
+        default: return false;
+    }
 }
 
 void ModuleTutorialManager::StartMission8Tutorial() {
@@ -233,9 +271,10 @@ void ModuleTutorialManager::OnMission10StartTalked() {
     }
     SetHarvest(false);
     HideTreeAndOrbGuides();
-    GuideMove(
-        {{20, 17}, Mission10StuckCells[0], Mission10StuckCells[1], Mission10StuckCells[2], Mission10StuckCells[3]},
-        {20, 17}, Mission10MergeCell, E_Resource::TutorialAnimation_10, {this, [] { SetHarvest(true); }}, 0);
+    GuideMove({Mission10Mover, Mission10StuckCells[0], Mission10StuckCells[1], Mission10StuckCells[2],
+               Mission10StuckCells[3]},
+              Mission10Mover, Mission10MergeCell, E_Resource::TutorialAnimation_10, {this, [] { SetHarvest(true); }},
+              0);
 }
 
 bool ModuleTutorialManager::CheckHealByMergeOn10(const QuestEvent& event) {

@@ -6,6 +6,7 @@
 #include "analytics/AppEventManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/LessonView.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/resources/E_Resource.h"
@@ -22,6 +23,12 @@ namespace MissionLessons {
 
 Vec3 At(Vec2Int cell) {
     return CampEngine::CellPositionToWorldPosition(cell);
+}
+
+int IdOn(Vec2Int at) {
+    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
+    const Handle<CampObjectBase> object = cell ? cell->Campobject() : nullptr;
+    return object ? object->ObjectID() : 0;
 }
 
 void Focus(Vec2Int cell, Callback<> then) {

@@ -20,6 +20,8 @@ inline constexpr float AboveDialogueMargin = 24;
 
 /// Where a cell of the board stands in the world.
 Vec3 At(Vec2Int cell);
+/// The id of the object on a cell, or 0 for none.
+int IdOn(Vec2Int cell);
 /// The usual camera move: a short flight to the cell, a short hold, then `then`.
 void Focus(Vec2Int cell, Callback<> then = {});
 /// The usual camera move onto `cell`, moved or widened just enough that `shown` stands in sight above the dialogue's

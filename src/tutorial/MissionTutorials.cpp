@@ -45,6 +45,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
 #include "tutorial/MissionLessonSteps.h"
 #include "tutorial/ModuleTutorialManager.h"
@@ -75,12 +76,41 @@ constexpr float RewardMomentSeconds = 3;
 constexpr float MadeSettleSeconds = PendingMerge::FlightSeconds + 0.1f;
 
 constexpr Vec2Int FirstSproutCell{15, 14};
+/// The first lesson's three eggs, the last of them the one that its hand moves, and where the hand drops it.
+constexpr std::array<Vec2Int, 3> FirstEggs{{{18, 15}, {18, 17}, {19, 16}}};
+constexpr Vec2Int FirstEggsMergeCell{18, 16};
 constexpr Vec2Int MagnetEggCell{16, 15};
 /// Where mission 4's hand asks for the merge of five, around which its two new things land.
 constexpr Vec2Int FiveMergeCell{18, 16};
+/// Mission 2's three guided merges, in order: the cells of the three that merge, the first of them the one that the
+/// hand moves, and the cell that it drops on.
+struct GuidedMerge {
+    std::array<Vec2Int, 3> lit;
+    Vec2Int to;
+};
+constexpr GuidedMerge Mission2Merges[] = {
+    {{{{18, 14}, {17, 15}, {16, 14}}}, {16, 15}},
+    {{{{18, 18}, {16, 18}, {17, 17}}}, {16, 17}},
+    {{{{16, 17}, {16, 15}, {15, 14}}}, {15, 15}},
+};
+/// Mission 4's five, the first of them the one that the hand moves.
+constexpr std::array<Vec2Int, 5> Mission4Five{{{18, 17}, {16, 16}, {17, 16}, {19, 16}, {20, 16}}};
+/// Set while the first new area's arrow stands over the Forgotten Statue, so that a restart puts it back.
+constexpr char StatueArrowKey[] = "lesson_statue_arrow";
+/// What a restart brings back is looked at once the camp stands.
+constexpr float LookAfterLoadSeconds = 0.2f;
 /// Mission 3's lesson looks here, and names the grey ground nearest to it: that much of it must show.
 constexpr Vec2Int HarvestCell{16, 16};
 constexpr std::size_t DeadLandShown = 3;
+
+/// Whether a guided merge can still be made as its hand shows it: its cells hold one kind of object, and where the
+/// hand drops is free or one of them.
+template <std::size_t Count>
+bool StandsReady(const std::array<Vec2Int, Count>& cells, Vec2Int to) {
+    const int id = IdOn(cells.front());
+    return id != 0 && std::ranges::all_of(cells, [id](Vec2Int at) { return IdOn(at) == id; }) &&
+           (IdOn(to) == 0 || std::ranges::count(cells, to) != 0);
+}
 
 void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
@@ -248,8 +278,8 @@ void ModuleTutorialManager::StartMission1Tutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupMission1() {
     CampEngine::SetStateSuspend();
-    for (const Vec2Int cell : {Vec2Int{18, 15}, Vec2Int{18, 17}, Vec2Int{19, 16}}) ShowPurchasedEffect(cell);
-    const Vec3 eggs = At({18, 16});
+    for (const Vec2Int cell : FirstEggs) ShowPurchasedEffect(cell);
+    const Vec3 eggs = At(FirstEggsMergeCell);
     CampEngine::SetCameraFocusOnPointWithTween(
         FirstMeetFlight, eggs.x, eggs.y, FocusSize, Ease::InCirc,
         {this, [this] {
@@ -264,7 +294,8 @@ void ModuleTutorialManager::OnPopupMission1Closed() {
     _isTutorialPlaying = false;
     CampEngine::SetStateUnsuspended();
     AppEventManager::Instance().FtueFunnel(FtueFunnelAppEvent::TUTORIAL_01_POPUP_CLOSED);
-    GuideMove({{18, 15}, {18, 17}, {19, 16}}, {19, 16}, {18, 16}, E_Resource::TutorialAnimation_1, {}, 0);
+    GuideMove({FirstEggs[0], FirstEggs[1], FirstEggs[2]}, FirstEggs[2], FirstEggsMergeCell,
+              E_Resource::TutorialAnimation_1, {}, 0);
     ResumeTutorial();
 }
 
@@ -317,12 +348,14 @@ void ModuleTutorialManager::ShowTutorialPopupMission2() {
 
 void ModuleTutorialManager::OnPopupMission2Closed() {
     CampEngine::SetStateUnsuspended();
-    GuideMove({{18, 14}, {17, 15}, {16, 14}}, {18, 14}, {16, 15}, E_Resource::TutorialAnimation_2_1,
+    const GuidedMerge& merge = Mission2Merges[0];
+    GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to, E_Resource::TutorialAnimation_2_1,
               Step(&ModuleTutorialManager::ShowTutorialAnimation2_2), 0);
 }
 
 void ModuleTutorialManager::ShowTutorialAnimation2_2() {
-    GuideMove({{18, 18}, {16, 18}, {17, 17}}, {18, 18}, {16, 17}, E_Resource::TutorialAnimation_2_2,
+    const GuidedMerge& merge = Mission2Merges[1];
+    GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to, E_Resource::TutorialAnimation_2_2,
               Step(&ModuleTutorialManager::ShowTutorialAnimation2_3), FocusSize);
 }
 
@@ -330,7 +363,8 @@ void ModuleTutorialManager::ShowTutorialAnimation2_3() {
     // The sprout of the merge before lands on its cell only now.
     Tweens::DelayedCall(1, {this,
                             [this] {
-                                GuideMove({{16, 17}, {16, 15}, {15, 14}}, {16, 17}, {15, 15},
+                                const GuidedMerge& merge = Mission2Merges[2];
+                                GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to,
                                           E_Resource::TutorialAnimation_2_3,
                                           Step(&ModuleTutorialManager::OnPopupMission1_6ClearClosed), FocusSize);
                             }})
@@ -466,19 +500,14 @@ void ModuleTutorialManager::OnMission4CameraArrived() {
     // The lesson waits for a finger that is down as the island comes up to lift, and a drag that it ends may have
     // merged some of the five already: a hand asking for that merge then could never be followed, and the lesson,
     // with harvest off, would hold the board for good. It goes on to its words at once.
-    constexpr std::array<Vec2Int, 5> Five{{{18, 17}, {16, 16}, {17, 16}, {19, 16}, {20, 16}}};
-    const auto idOn = [](Vec2Int at) {
-        const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
-        const Handle<CampObjectBase> object = cell ? cell->Campobject() : nullptr;
-        return object ? object->ObjectID() : 0;
-    };
-    const int id = idOn(Five.front());
-    if (id == 0 || !std::ranges::all_of(Five, [&](Vec2Int at) { return idOn(at) == id; })) {
+    const auto& five = Mission4Five;
+    const int id = IdOn(five.front());
+    if (id == 0 || !std::ranges::all_of(five, [id](Vec2Int at) { return IdOn(at) == id; })) {
         _mission4Watch.RenewLife();
         TalkAfterFiveMerge(false);
         return;
     }
-    GuideMove({Five[0], Five[1], Five[2], Five[3], Five[4]}, Five.front(), FiveMergeCell,
+    GuideMove({five[0], five[1], five[2], five[3], five[4]}, five.front(), FiveMergeCell,
               E_Resource::TutorialAnimation_4, {}, 0);
 }
 
@@ -687,7 +716,81 @@ void ModuleTutorialManager::StartArea1RevealCompleteTutorial() {
          CampEngine::GetCampObjectsFromChainType(eChainType::FORGOTTEN_STATUE, StatueLevel, false)) {
         if (statue) statue->ShowArrowGuid();
     }
+    Global::DataMgr().KeyValuePair()->SetValue(StatueArrowKey, "1");
     PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupArea1Reveal));
+}
+
+void ModuleTutorialManager::ForgetStatueArrowOnceFollowed() {
+    MPKeyValuePair& keys = *Global::DataMgr().KeyValuePair();
+    const auto noted = keys.TryGetValue(StatueArrowKey);
+    if (!noted || noted->empty()) return;
+    const auto statues = CampEngine::GetCampObjectsFromChainType(eChainType::FORGOTTEN_STATUE, StatueLevel, false);
+    if (std::ranges::none_of(statues, [](const auto& statue) { return statue && statue->IsArrowGuideShown(); })) {
+        keys.RemoveKey(StatueArrowKey);
+    }
+}
+
+std::span<const ModuleTutorialManager::OpeningTalk> ModuleTutorialManager::OpeningTalks() {
+    // Mission 2's talk comes back with its merges. Mission 4's talk follows its merge of five, and its first step
+    // goes to that talk at once when the five have merged.
+    static constexpr OpeningTalk Talks[] = {
+        {3, TUTORIALMISSION3, DialogueType::Harvest, &ModuleTutorialManager::ShowTutorial3},
+        {4, TUTORIALMISSION4_0, DialogueType::Tutorial_Start_4, &ModuleTutorialManager::StartTutorialMission4},
+        {5, TUTORIALMISSION5, DialogueType::Tutorial_Start_5, &ModuleTutorialManager::ShowTutorialMission5},
+        {6, TUTORIALMISSION6, DialogueType::Tutorial_Start_6, &ModuleTutorialManager::ShowTutorialPopupMission6},
+        {7, TUTORIALMISSION7, DialogueType::Tutorial_Start_7, &ModuleTutorialManager::ShowTutorialPopupMission7},
+        {8, TUTORIALMISSION8, DialogueType::Tutorial_Start_8, &ModuleTutorialManager::ShowTutorialPopupMission8},
+        {9, TUTORIALMISSION9, DialogueType::Tutorial_Start_9, &ModuleTutorialManager::ShowTutorialPopup9},
+        {10, TUTORIALMISSION10, DialogueType::Tutorial_Start_10, &ModuleTutorialManager::ShowTutorialPopupMission10_1},
+    };
+    return Talks;
+}
+
+bool ModuleTutorialManager::ResumeCutLesson() {
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) return false;
+    if (ResumeOpeningTalk()) return true;
+    switch (Global::DataMgr().MissionLevel()) {
+        case 1:
+            // The first lesson is marked as its talk closes, but it starts only as the island rises: a quit during
+            // the talk leaves an island that has risen, and the lesson comes again while its eggs wait unmerged.
+            if (IsTutorialDone(TUTORIALMISSION1) || !StandsReady(FirstEggs, FirstEggsMergeCell)) return false;
+            StartMission1Tutorial();
+            return true;
+        case 2: {
+            if (!IsTutorialDone(TUTORIALMISSION2) || IsTutorialDone(TUTORIALMISSION2CLEAR)) return false;
+            // The first of the three merges that still stands ready is where the lesson was; with none made yet, it
+            // starts again from its talk.
+            using StepFn = void (ModuleTutorialManager::*)();
+            constexpr StepFn Steps[] = {&ModuleTutorialManager::ShowTutorialPopupMission2,
+                                        &ModuleTutorialManager::ShowTutorialAnimation2_2,
+                                        &ModuleTutorialManager::ShowTutorialAnimation2_3};
+            for (std::size_t merge = 0; merge < std::size(Mission2Merges); ++merge) {
+                if (!StandsReady(Mission2Merges[merge].lit, Mission2Merges[merge].to)) continue;
+                PlayOrQueue({TUTORIALMISSION2, CampGuard::NotInEventCamp, Marking::UpFront}, Step(Steps[merge]));
+                return true;
+            }
+            return false;
+        }
+        case 5: {
+            const auto noted = Global::DataMgr().KeyValuePair()->TryGetValue(StatueArrowKey);
+            if (!noted || noted->empty() || !IsTutorialDone(TUTORIALAREA01_0)) return false;
+            bool isShown = false;
+            for (const auto& statue :
+                 CampEngine::GetCampObjectsFromChainType(eChainType::FORGOTTEN_STATUE, StatueLevel, false)) {
+                if (!statue || !statue->Campcell() || statue->IsArrowGuideShown()) continue;
+                HideTreeAndOrbGuides();
+                statue->ShowArrowGuid();
+                // The camp may open on a view that leaves the statue out; the line below asks for a tap on it.
+                if (!isShown) {
+                    const Vec2Int cell = statue->Campcell()->Pos();
+                    Tweens::DelayedCall(LookAfterLoadSeconds, {this, [cell] { Focus(cell); }}).InRealTime();
+                }
+                isShown = true;
+            }
+            return isShown;
+        }
+        default: return ResumeGreyMerge();
+    }
 }
 
 void ModuleTutorialManager::ShowTutorialPopupArea1Reveal() {
@@ -719,6 +822,7 @@ void ModuleTutorialManager::ResumeTutorialObserver() {
 }
 
 void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {
+    ForgetStatueArrowOnceFollowed();
     const auto trees = TreesOfLife();
     // Its hands ask for sparks to heal the mission's island: they go with the mission.
     if (Global::DataMgr().MissionLevel() != targetLevel) {

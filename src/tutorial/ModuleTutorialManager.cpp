@@ -40,6 +40,8 @@ constexpr float SkinRestScale = 1;
 constexpr int LessonRefusalText = 510895;
 /// Where those words stand, in interface units below the screen's top: under the top bars, above the lesson's frame.
 constexpr float RefusalTextBelowTop = 120;
+/// Names the opening lesson whose talk has not yet closed.
+constexpr char OpeningTalkKey[] = "lesson_opening_talk";
 
 }  // namespace
 
@@ -116,7 +118,37 @@ void ModuleTutorialManager::SetHarvest(bool isOn) {
 bool ModuleTutorialManager::Admit(const Script& script) {
     if (!Passes(script.guard) || IsTutorialDone(script.type)) return false;
     if (script.marking == Marking::UpFront) SetTutorialDone(script.type);
+    const auto talks = OpeningTalks();
+    if (std::ranges::any_of(talks, [&](const OpeningTalk& talk) { return talk.lesson == script.type; })) {
+        Global::DataMgr().KeyValuePair()->SetValue(OpeningTalkKey, std::string(EnumName(script.type)));
+    }
     return true;
+}
+
+void ModuleTutorialManager::ForgetOpeningTalk(Quillmara::UI::Dialogue::DialogueType closed) {
+    MPKeyValuePair& keys = *Global::DataMgr().KeyValuePair();
+    const auto noted = keys.TryGetValue(OpeningTalkKey);
+    if (!noted) return;
+    const auto talks = OpeningTalks();
+    const bool isNoted = std::ranges::any_of(
+        talks, [&](const OpeningTalk& talk) { return talk.talk == closed && EnumName(talk.lesson) == *noted; });
+    if (isNoted) keys.RemoveKey(OpeningTalkKey);
+}
+
+bool ModuleTutorialManager::ResumeOpeningTalk() {
+    MPKeyValuePair& keys = *Global::DataMgr().KeyValuePair();
+    const auto noted = keys.TryGetValue(OpeningTalkKey);
+    if (!noted || CampEngine::CurrentCampType() != eCampType::MAIN) return false;
+    const int mission = Global::DataMgr().MissionLevel();
+    for (const OpeningTalk& talk : OpeningTalks()) {
+        if (EnumName(talk.lesson) != *noted) continue;
+        // A note left from a mission that is over has nothing more to bring back.
+        if (talk.mission != mission || !IsTutorialDone(talk.lesson)) break;
+        PlayOrQueue({talk.lesson, CampGuard::NotInEventCamp, Marking::UpFront}, Step(talk.firstStep));
+        return true;
+    }
+    keys.RemoveKey(OpeningTalkKey);
+    return false;
 }
 
 bool ModuleTutorialManager::PlayOrQueue(const Script& script, const Callback<>& firstStep) {
@@ -196,11 +228,15 @@ void ModuleTutorialManager::HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueTy
 
 void ModuleTutorialManager::TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                                               bool isHarvestable, bool holdsBoardAsItOpens, double notBefore) {
-    const auto show = [dialogue, onComplete = std::move(onComplete), isHarvestable, holdsBoardAsItOpens] {
+    Callback<> closed{this, [this, dialogue, onComplete = std::move(onComplete)] {
+                          ForgetOpeningTalk(dialogue);
+                          onComplete();
+                      }};
+    const auto show = [dialogue, closed = std::move(closed), isHarvestable, holdsBoardAsItOpens] {
         using Quillmara::UI::Dialogue::PopupDialogue;
         const bool isAmidTaps = PopupDialogue::IsOpeningAmidTaps();
         if (holdsBoardAsItOpens && !isAmidTaps) CampEngine::SetStateSuspend();
-        Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(dialogue, onComplete, isHarvestable,
+        Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(dialogue, closed, isHarvestable,
                                                                           /*isDim=*/true);
         if (!holdsBoardAsItOpens || !isAmidTaps) return;
         // With the conversation's own hold: after the tap on its way that it lets through.

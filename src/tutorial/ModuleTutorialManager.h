@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ public:
     void DisposeTutorialObserver() override { _disposable.Dispose(); }
     void ResumeTutorialObserver() override;
     void ResumeMagnetLesson() override;
+    bool ResumeCutLesson() override;
 
     // The scripts of the first missions. A clear tutorial calls back when the mission may be cleared.
     void StartMission1Tutorial() override;
@@ -118,6 +120,20 @@ private:
         Marking marking;
         Holds holds = Holds::TheTurn;
     };
+
+    /// A lesson of a mission's start that is marked done as it is admitted, the talk that tells what it teaches, and
+    /// its first step. From its admission until that talk closes, the save notes it, so that a restart plays it again.
+    struct OpeningTalk {
+        int mission;
+        eTutorialType lesson;
+        Quillmara::UI::Dialogue::DialogueType talk;
+        void (ModuleTutorialManager::*firstStep)();
+    };
+    static std::span<const OpeningTalk> OpeningTalks();
+    /// The save's note of an opening talk that has not closed: forgotten once its talk closes.
+    void ForgetOpeningTalk(Quillmara::UI::Dialogue::DialogueType closed);
+    /// Plays again, from its first step, the mission's opening lesson that a quit cut before its talk closed.
+    bool ResumeOpeningTalk();
 
     struct QueuedStep {
         Callback<> step;
@@ -203,9 +219,14 @@ private:
     void OnPigCreatureTalked();
     void CheckOpenMainIsland_1();
     void ShowTutorialPopupArea1Reveal();
+    /// The statue's arrow from the first new area is noted in the save until the player has followed it.
+    void ForgetStatueArrowOnceFollowed();
     void ObservableTutorialToDoubleTab(int targetLevel);
     void WatchIdleTrees(int targetLevel);
     void ShowTutorialPopupMission6();
+    /// Missions 7 and 10, marked as they began, after a restart whose hand's merge onto grey land was not made: the
+    /// hand comes again.
+    bool ResumeGreyMerge();
     void ShowTutorialPopupMission7();
     void OnPopupMission7Closed();
     bool Mission7_MergeEvent(const QuestEvent& event);

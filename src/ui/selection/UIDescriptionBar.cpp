@@ -455,6 +455,12 @@ int UIDescriptionBar::IdleHintString() const {
         !BoardTutorial::Running().IsTutorialPlaying()) {
         return AfterFiveHintString;
     }
+    // The second mission's tree, once grown, has done what its line asks: the clear's talk comes after the reward
+    // moment, with no hand before it.
+    if (mission == HandMission && IsLessonDone(eTutorialType::TUTORIALMISSION2CLEAR) &&
+        BoardTutorial::Running().IsTutorialPlaying()) {
+        return HealedIslandHintString;
+    }
     // A lesson ended early, its move gone before its hand could show, leaves no hand to follow; one past the merge
     // that its line tells of leaves the rest to the hints.
     if ((mission == HandMission || mission == GreyMergeMission) && IsLessonDone(OpeningLessons[mission - 1]) &&

@@ -905,6 +905,126 @@ TEST_F(TutorialRoadTest, ARestartInTheMagnetLessonComesBackToTheStepThatWasNotYe
     Drive("set-value TUTORIALAREA01_0 \"\"\nrelaunch\nlobby\nuntil conversation == UnLockArea_1 within 5");
 }
 
+TEST_F(TutorialRoadTest, ARestartInALessonMarkedAsItBeganBringsBackWhatItStillAsked) {
+    // Pages through whatever talk shows until none does.
+    const auto closeTalks = [this] {
+        for (int page = 0; page < 12 && !State("popup").AsString().empty(); ++page) {
+            Drive("click-if next\nclick-if check\nwait 0.5");
+        }
+    };
+    const auto restart = [this] { Drive("relaunch\nlobby\nwait 2"); };
+
+    // Mission 1, marked only as its talk closes, starts as its island rises: a quit in that talk brings it again
+    // after the restart, with its hand over the eggs.
+    Drive("lobby\nuntil conversation == FirstMeet within 20");
+    restart();
+    Drive("until conversation == FirstMeet within 5");
+    closeTalks();
+    Drive("follow-hand\nwait 1\nexpect-cell 19 16 0\nskip-lessons");
+    restart();
+
+    // Mission 2, quit in its talk: none of its merges made, it starts again from the talk. Quit after its first merge:
+    // the hand of the second comes back, not the talk, and the lesson goes on from there.
+    Drive(
+        "set-value TUTORIALMISSION2 \"\"\nset-value TUTORIALMISSION2CLEAR \"\"\nmission 2\n"
+        "until conversation == Merge within 10");
+    restart();
+    Drive("until conversation == Merge within 5");
+    closeTalks();
+    Drive("until tutorial.from == [18,14] within 5\nfollow-hand\nuntil tutorial.from == [18,18] within 5");
+    restart();
+    Drive("until tutorial.from == [18,18] within 5\nexpect conversation == null\nexpect tutorial.to == [16,17]");
+    EXPECT_EQ(State("barLine").AsString(),
+              "Follow the hand: three alike make one, and three of those make the next. Grow a Tree of Life!");
+    Drive("follow-hand\nwait 2\nexpect-cell 16 17 1100101");
+
+    // Mission 4, quit while its hand shows the five: the hand comes back, and the talk follows the merge; quit in that
+    // talk: it comes again.
+    restart();
+    Drive("set-value TUTORIALMISSION4_0 \"\"\nmission 4\nuntil tutorial.from == [18,17] within 10");
+    restart();
+    Drive("until tutorial.guiding == true within 5\nexpect tutorial.from == [18,17]\nexpect tutorial.to == [18,16]");
+    EXPECT_EQ(State("barLine").AsString(),
+              "Five alike make two! Merge in fives whenever you can, and keep healing the dead land.");
+    Drive("follow-hand\nuntil conversation == Tutorial_Start_4 within 8");
+    restart();
+    Drive("until conversation == Tutorial_Start_4 within 8\nexpect tutorial.guiding == false");
+    closeTalks();
+    restart();
+    Drive("expect tutorial.guiding == false\nexpect conversation == null");
+
+    // A quit in a mission's opening talk: the lesson starts again from that talk; once it has closed, a restart
+    // brings it no more.
+    struct Case {
+        int mission;
+        /// The lessons, by name, that have not played yet.
+        std::array<const char*, 2> notPlayed;
+        const char* talk;
+    };
+    for (const auto& [mission, notPlayed, talk] : {
+             Case{3, {"TUTORIALMISSION3"}, "Harvest"},
+             Case{5, {"TUTORIALMISSION5", "TUTORIALMISSION5_2"}, "Tutorial_Start_5"},
+             Case{8, {"TUTORIALMISSION8"}, "Tutorial_Start_8"},
+         }) {
+        SCOPED_TRACE(talk);
+        restart();
+        for (const char* name : notPlayed) {
+            if (name) Drive(fmt::format("set-value {} \"\"", name));
+        }
+        Drive(fmt::format("mission {}\nuntil conversation == {} within 10", mission, talk));
+        restart();
+        Drive(fmt::format("until conversation == {} within 5", talk));
+        closeTalks();
+        restart();
+        Drive("wait 2\nexpect conversation == null");
+    }
+
+    // Missions 7 and 10, quit in the opening talk and then while the hand shows the merge onto grey land: the talk
+    // comes again, and then the hand without the talk; the merge goes on to the lesson's next talk.
+    struct GreyMerge {
+        int mission;
+        const char* lesson;
+        const char* talk;
+        const char* from;
+        const char* afterMerge;
+    };
+    for (const auto& [mission, lesson, talk, from, afterMerge] : {
+             GreyMerge{7, "TUTORIALMISSION7", "Tutorial_Start_7", "[16,16]", "Tutorial_Start_7_Merge"},
+             GreyMerge{10, "TUTORIALMISSION10", "Tutorial_Start_10", "[20,17]", "Tutorial_HealByMerge_10"},
+         }) {
+        SCOPED_TRACE(talk);
+        restart();
+        Drive(fmt::format("set-value {} \"\"\nmission {}\nuntil conversation == {} within 10", lesson, mission, talk));
+        restart();
+        Drive(fmt::format("until conversation == {} within 5", talk));
+        closeTalks();
+        Drive(fmt::format("until tutorial.from == {} within 5", from));
+        restart();
+        Drive(fmt::format("until tutorial.from == {} within 5\nexpect conversation == null\nfollow-hand", from));
+        Drive(fmt::format("until conversation == {} within 8", afterMerge));
+        closeTalks();
+    }
+
+    // Mission 5, quit before the Forgotten Statue that the new area pointed at was tapped: its arrow, and the line
+    // that tells of it, come back; once tapped, a restart brings neither.
+    restart();
+    Drive("set-value TUTORIALMISSION5_2 99\nset-value TUTORIALAREA01_0 \"\"\nmission 5\nwait 4");
+    closeTalks();
+    Drive("open-area 1\nuntil conversation == UnLockArea_1 within 10");
+    closeTalks();
+    const Json arrows = State("marks.arrows");
+    ASSERT_EQ(arrows.Elements().size(), 1u) << "the statue's arrow";
+    // In a tall window the camp opens on a view without the statue: the view goes to it.
+    Drive("relaunch\nresize 720 1280\nlobby\nwait 2");
+    EXPECT_EQ(State("marks.arrows"), arrows);
+    EXPECT_EQ(State("barLine").AsString(), "Tap the Forgotten Statue to see what it asks of you.");
+    const Json::Array& statue = arrows.Elements().front().Elements();
+    Drive(fmt::format("tap-cell {} {}\nwait 1\nexpect marks.arrows == []\ntap-cell {} {}\nwait 1", statue[0].AsInt(),
+                      statue[1].AsInt(), statue[0].AsInt(), statue[1].AsInt()));
+    restart();
+    Drive("expect marks.arrows == []\nexpect errors == 0");
+}
+
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {
     OpenFirstLand();
     Drive("put 16 15 1500101");

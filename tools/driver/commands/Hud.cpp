@@ -8,6 +8,7 @@
 #include "engine/widgets/Widget.h"
 #include "scenes/Lobby.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/selection/UIDescriptionBar.h"
 
 namespace {
 
@@ -33,6 +34,18 @@ const Register<StateKey> CanvasKey("canvas", {[](Driver&) -> Json {
                                                                           popup->Object().LocalScale().x * 100)))
                                                                     : Json();
                                        return canvas;
+                                   }});
+
+/// The main line of the bar below, as the player reads it, and whether the main camp's magnet is switched on; null
+/// without a lobby.
+const Register<StateKey> BarLineKey("barLine", {[](Driver&) -> Json {
+                                        const auto lobby = Lobby::Registered();
+                                        const auto bar = lobby ? lobby->DescriptionBar() : nullptr;
+                                        return bar ? Json(bar->MainText()) : Json();
+                                    }});
+const Register<StateKey> MagnetKey("magnet", {[](Driver&) -> Json {
+                                       const auto lobby = Lobby::Registered();
+                                       return lobby ? Json(lobby->IsMagnetOn()) : Json();
                                    }});
 
 /// The toast that shows, as window pixels from the top left: its plate's top and bottom edges; nothing when none shows.

@@ -110,6 +110,7 @@ void ModuleCampManager::CheckTutorialInterrupted() {
 
     switch (data.MissionLevel()) {
         case 1: {
+            if (tutorials.ResumeCutLesson()) return;
             const bool areaOpen = data.IsAreaUnlocked(type, 0);
             if (!CampEngine::Mod_CreatureMgr().GetRoruzes(FirstCreatureChain).empty() && !areaOpen) {
                 tutorials.StartCreatureTutorial();
@@ -126,8 +127,14 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", 8, place);
             return;
         }
+        case 2: tutorials.ResumeCutLesson(); return;
         case 3:
-        case 4: tutorials.ResumeTutorialObserver(); return;
+            if (!tutorials.ResumeCutLesson()) tutorials.ResumeTutorialObserver();
+            return;
+        case 4:
+            // A lesson that comes again starts the watch at its end.
+            if (!tutorials.ResumeCutLesson()) tutorials.ResumeTutorialObserver();
+            return;
         case 5: {
             tutorials.ResumeTutorialObserver();
             if (tutorials.IsTutorialDone(eTutorialType::TUTORIALMISSION5_2)) {
@@ -138,9 +145,13 @@ void ModuleCampManager::CheckTutorialInterrupted() {
                     // the statue and gives back the board.
                     Tweens::DelayedCall(0.2f,
                                         {this, [] { BoardTutorial::Running().StartArea1RevealCompleteTutorial(); }});
+                } else {
+                    tutorials.ResumeCutLesson();
                 }
                 return;
             }
+            // The mission's talk, cut by the quit, comes again and leads to the magnet itself.
+            if (tutorials.ResumeCutLesson()) return;
             const auto seedlings = CampEngine::GetCampObjects(Mission5Chain, 1, false);
             if (seedlings.empty()) return;
             // Before its talk, the mission's own lesson is still to come and leads to the magnet. Eggs that still
@@ -154,8 +165,11 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             Tweens::DelayedCall(0.2f, {this, [] { BoardTutorial::Running().StartMission5_2Tutorial(); }});
             return;
         }
-        case 8: Tweens::DelayedCall(2, {this, &ModuleCampManager::PointAtManaStone}); return;
-        default: return;
+        case 8:
+            // The mission's talk, when it comes again, points at the parcels as it closes.
+            if (!tutorials.ResumeCutLesson()) Tweens::DelayedCall(2, {this, &ModuleCampManager::PointAtManaStone});
+            return;
+        default: tutorials.ResumeCutLesson(); return;
     }
 }
 

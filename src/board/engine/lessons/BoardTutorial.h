@@ -54,6 +54,12 @@ public:
     /// After a restart in mission 5 before the eggs were gathered, teaches the magnet again from its button: the magnet
     /// is off at every start, and the next press of its button points at the egg again.
     virtual void ResumeMagnetLesson() = 0;
+    /// After a restart, brings back what an opening lesson, marked done as it began, still asked of the player when the
+    /// game was closed: the lesson from its start while the talk that tells what it teaches had not closed (also the
+    /// first mission's, which starts only as its island rises), a guided move that the board shows was not made, or
+    /// the arrow that the first new area put over the Forgotten Statue before it was tapped. True when something came
+    /// back.
+    virtual bool ResumeCutLesson() = 0;
 
     // The first missions' lessons. A clear lesson calls back when the mission may be cleared.
     virtual void StartMission1Tutorial() = 0;
