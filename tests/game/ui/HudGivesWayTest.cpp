@@ -366,6 +366,35 @@ TEST_F(HudGivesWayTest, TheDiamondBarThinsForAnArrowUnderItButNotForTheNameOverO
     EXPECT_FALSE(isGivingWay()) << "the arrow has gone";
 }
 
+// A Life Seed drifts by with a lesson's arrow that asks for a tap on it: the Shop button that it drifts under thins and
+// lets the tap through to it, and stands whole again over one that carries no arrow.
+TEST_F(HudGivesWayTest, TheShopButtonGivesWayToASeedThatAnArrowAsksForAndToNoOther) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
+    SceneObject& button = *Lobby::Registered()->Object().FindDescendant("btnMainShop");
+    button.SetActive(true);
+    Drive("wait 0.2");
+    const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(button));
+    const Camera& camera = CampEngine::WorldCamera();
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    for (const bool arrow : {true, false}) {
+        SCOPED_TRACE(arrow ? "with its arrow" : "with none");
+        const auto seed = floating.AddObject(eFloatingObjType::FLOWER_SEED, Vec3(camera.ScreenToWorld(centre), 0),
+                                             std::nullopt, arrow);
+        ASSERT_TRUE(seed);
+        seed->StopDrifting();
+        Drive("wait 0.2");
+        // The seed's picture, not its pivot below it, under the button's middle.
+        const std::optional<Rect> picture = seed->PictureBounds();
+        ASSERT_TRUE(picture);
+        seed->SetPosition(seed->Position() + Vec3(camera.ScreenToWorld(centre) - picture->Centre(), 0));
+        Drive("wait 0.2");
+        EXPECT_EQ(button.GetComponent<GivesWayToBubbles>()->IsGivingWay(), arrow);
+        EXPECT_EQ(static_cast<bool>(WidgetSystem::Current().HitTest(centre)), !arrow);
+        floating.RemoveFloatingObject(*seed);
+        Drive("wait 0.2");
+    }
+}
+
 // In a window held upright the first view is near enough that the power gauges left of the first island, sliding out
 // from under the left column, came over its eggs. A gauge slides only where it leaves the open land's objects in
 // sight; where it cannot, it stays under the column, faded, and lets touches through.
