@@ -20,6 +20,7 @@
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -390,7 +391,12 @@ TEST_F(HudGivesWayTest, TheShopButtonGivesWayToASeedThatAnArrowAsksForAndToNoOth
         Drive("wait 0.2");
         EXPECT_EQ(button.GetComponent<GivesWayToBubbles>()->IsGivingWay(), arrow);
         EXPECT_EQ(static_cast<bool>(WidgetSystem::Current().HitTest(centre)), !arrow);
-        floating.RemoveFloatingObject(*seed);
+        // A finger there takes the seed rather than the shop.
+        const Vec2 pixel(centre.x, World::Current().ScreenSize().y - centre.y);
+        Drive(fmt::format("press {} {}\nwait 0.05", pixel.x, pixel.y));
+        EXPECT_EQ(floating.TryGetFloatingObject() == seed, arrow) << "the finger missed the seed";
+        Drive(fmt::format("release {} {}\nwait 0.5", pixel.x, pixel.y));
+        if (seed) floating.RemoveFloatingObject(*seed);
         Drive("wait 0.2");
     }
 }
