@@ -401,6 +401,35 @@ TEST_F(HudGivesWayTest, TheShopButtonGivesWayToASeedThatAnArrowAsksForAndToNoOth
     }
 }
 
+// The arrow over a Life Seed stands well above it: a seed that drifts under the Shop button holds its arrow under the
+// button above, Found!, which thins for the arrow too, so that the player sees where it points.
+TEST_F(HudGivesWayTest, TheButtonOverASeedsArrowGivesWayToIt) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
+    SceneObject& found = *Lobby::Registered()->Object().FindDescendant("btnDiscovery");
+    found.SetActive(true);
+    Drive("wait 0.2");
+    const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(found));
+    const Camera& camera = CampEngine::WorldCamera();
+    const auto seed = CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::FLOWER_SEED, Vec3(camera.ScreenToWorld(centre), 0), std::nullopt, true);
+    ASSERT_TRUE(seed);
+    seed->StopDrifting();
+    Drive("wait 0.2");
+    // The seed's picture just below the button, its arrow above under the button.
+    const std::optional<Rect> picture = seed->PictureBounds();
+    ASSERT_TRUE(picture);
+    const Rect button = found.GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(Widget::Of(found).WorldRect());
+    const Vec2 below(button.Centre().x, button.min.y - 4);
+    const Vec2 top(picture->Centre().x, picture->max.y);
+    seed->SetPosition(seed->Position() + Vec3(camera.ScreenToWorld(below) - top, 0));
+    Drive("wait 0.2");
+    const Handle<SpriteRenderer> arrow = seed->Object().FindDescendant("arrow")->GetComponent<SpriteRenderer>();
+    const std::optional<Rect> drawn = arrow->Bounds();
+    ASSERT_TRUE(drawn);
+    ASSERT_TRUE(button.Contains(camera.WorldToScreen(drawn->Centre()))) << "the arrow is not under the button";
+    EXPECT_TRUE(found.GetComponent<GivesWayToBubbles>()->IsGivingWay()) << "the button hides the seed's arrow";
+}
+
 // In a window held upright the first view is near enough that the power gauges left of the first island, sliding out
 // from under the left column, came over its eggs. A gauge slides only where it leaves the open land's objects in
 // sight; where it cannot, it stays under the column, faded, and lets touches through.

@@ -52,6 +52,16 @@ bool IsDrifting(eFloatingObjType type) {
            type == eFloatingObjType::ADS_BALLOON;
 }
 
+/// Around every picture drawn under `object`; none when nothing of it is drawn.
+std::optional<Rect> DrawnBounds(const SceneObject& object) {
+    std::optional<Rect> shown;
+    for (const Handle<SpriteRenderer>& picture : object.GetComponentsInChildren<SpriteRenderer>()) {
+        const std::optional<Rect> drawn = picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+        if (drawn) shown = shown ? shown->Including(drawn->min).Including(drawn->max) : *drawn;
+    }
+    return shown;
+}
+
 void ReleaseLater(const Handle<CampPoolItemContainer>& item, float seconds) {
     if (!item) return;
     Tweens::DelayedCall(seconds, {item.Get(), [item] {
@@ -219,13 +229,11 @@ Rect FloatingObj::Extent() const {
 }
 
 std::optional<Rect> FloatingObj::PictureBounds() const {
-    if (!_skin) return std::nullopt;
-    std::optional<Rect> shown;
-    for (const Handle<SpriteRenderer>& picture : _skin->Object().GetComponentsInChildren<SpriteRenderer>()) {
-        const std::optional<Rect> drawn = picture->IsEnabled() ? picture->Bounds() : std::nullopt;
-        if (drawn) shown = shown ? shown->Including(drawn->min).Including(drawn->max) : *drawn;
-    }
-    return shown;
+    return _skin ? DrawnBounds(_skin->Object()) : std::nullopt;
+}
+
+std::optional<Rect> FloatingObj::ArrowBounds() const {
+    return IsTutorialArrowShown() ? DrawnBounds(*_tutorialArrow) : std::nullopt;
 }
 
 void FloatingObj::ThrowByPath(std::vector<Vec3> path, float duration, Vec3 startEffectPos) {

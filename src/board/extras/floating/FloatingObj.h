@@ -39,6 +39,8 @@ public:
     Rect Extent() const;
     /// Where its skin shows in the world: the bubble's glass, or the seed, balloon or flake itself.
     std::optional<Rect> PictureBounds() const;
+    /// Where its lesson's arrow is drawn in the world, while it shows.
+    std::optional<Rect> ArrowBounds() const;
 
     void SetData(std::shared_ptr<SFloatingData> data, bool isTutorial);
     void Spawn();
