@@ -69,6 +69,13 @@ public:
         for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
             if (bubble->IsPutWhereItLies()) Add(_points, Vec2(bubble->Object().Position()), GlassPoints);
         }
+        // A Life Seed that drifts by with a lesson's arrow over it is asked for, wherever it drifts; its arrow stands
+        // well above it, under another part than the seed may be, and shows where to tap.
+        for (const Handle<FloatingObj>& floater : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+            if (!floater || floater->IsBubble() || !floater->IsTutorialArrowShown()) continue;
+            if (const std::optional<Rect> picture = floater->PictureBounds()) AddAround(_points, *picture);
+            if (const std::optional<Rect> arrow = floater->ArrowBounds()) AddAround(_points, *arrow);
+        }
         for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
             if (creature && IsAtWork(*creature)) Add(_points, Vec2(creature->Object().Position()), CreaturePoints);
         }

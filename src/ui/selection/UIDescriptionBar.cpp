@@ -73,6 +73,9 @@ constexpr int HandMission = 2;
 /// The seventh mission's line tells of the merge onto grey land that its hand shows; the talk after that merge moves
 /// on to the Bone Pile's hand, which the line does not tell of.
 constexpr int GreyMergeMission = 7;
+/// The eighth mission's line tells of the parcels whose Mana Stones fill the chest on the Chest Island: it is told once
+/// that chest has been collected for the first time.
+constexpr int ParcelMission = 8;
 /// The fourth mission's line tells of its merge of five while its hand shows; once they have merged, the line is the
 /// third mission's, of the sparks.
 constexpr int FiveMission = 4;
@@ -465,6 +468,12 @@ int UIDescriptionBar::IdleHintString() const {
     // that its line tells of leaves the rest to the hints.
     if ((mission == HandMission || mission == GreyMergeMission) && IsLessonDone(OpeningLessons[mission - 1]) &&
         !BoardTutorial::Running().IsTutorialPlaying()) {
+        return DefaultHintString;
+    }
+    // The Tree of Life that the hand leads to has grown, though the hand's lesson may not have let go yet; and the
+    // chest that the parcels fill has been collected.
+    if ((mission == HandMission && IsLessonDone(eTutorialType::TUTORIALMISSION2CLEAR)) ||
+        (mission == ParcelMission && IsLessonDone(eTutorialType::TutorialChestIslandCollect))) {
         return DefaultHintString;
     }
     return FirstLessonHintString + mission - 1;

@@ -22,12 +22,14 @@
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/language/LocalizationText.h"
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -1169,6 +1171,43 @@ TEST_F(FloatingTest, AnIconIsDrawnOncePerLookAndTheVariantOnlyThen) {
     EXPECT_TRUE(icons.TryGetIconImage(Twigs, false));
     EXPECT_TRUE(icons.IsCached("1110401_0"));
     EXPECT_FALSE(icons.TryGetIconImage(Unknown, false));
+}
+
+// A Life Seed hangs under its parachute, high over where it drifts. Its lesson's arrow stands over all of it and names
+// it, not a bubble, and a finger anywhere on it, the parachute too, takes the seed rather than what lies behind.
+TEST_F(FloatingTest, ASeedsArrowStandsOverAllOfItNamesItAndATapAnywhereOnItTakesIt) {
+    const Vec3 where(1610, 1920, 0);
+    const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, where, std::nullopt, true);
+    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, where + Vec3(600, 0, 0),
+                                             SFloatingData::Objects{NewRecord()}, true);
+    ASSERT_TRUE(seed && bubble);
+    seed->StopDrifting();
+    Step();
+
+    const auto words = [](const FloatingObj& obj) {
+        return obj.Object().FindDescendant("words")->GetComponent<LocalizationText>()->StringID();
+    };
+    EXPECT_EQ(words(*seed), 653010);
+    EXPECT_EQ(words(*bubble), 653007);
+
+    const std::optional<Rect> picture = seed->PictureBounds();
+    ASSERT_TRUE(picture);
+    const Handle<SpriteRenderer> arrow = seed->Object().FindDescendant("arrow")->GetComponent<SpriteRenderer>();
+    // At the lowest of its bob.
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const std::optional<Rect> drawn = arrow->Bounds();
+        ASSERT_TRUE(drawn);
+        ASSERT_GE(drawn->min.y, picture->max.y - 10) << "the arrow covers the seed's parachute";
+    }
+
+    const Vec2 middle = picture->Centre();
+    for (const Vec2 point : {Vec2(middle.x, picture->max.y - 12), middle, Vec2(middle.x, picture->min.y + 12)}) {
+        SCOPED_TRACE(point.y - where.y);
+        const Handle<Collider> hit = Collider::Pick(point, "FloatingObj");
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->Object().GetComponentInParents<FloatingObj>(), seed);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -364,6 +365,69 @@ TEST_F(HudGivesWayTest, TheDiamondBarThinsForAnArrowUnderItButNotForTheNameOverO
     thing->HideArrowGuide();
     Drive("wait 0.2");
     EXPECT_FALSE(isGivingWay()) << "the arrow has gone";
+}
+
+// A Life Seed drifts by with a lesson's arrow that asks for a tap on it: the Shop button that it drifts under thins and
+// lets the tap through to it, and stands whole again over one that carries no arrow.
+TEST_F(HudGivesWayTest, TheShopButtonGivesWayToASeedThatAnArrowAsksForAndToNoOther) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
+    SceneObject& button = *Lobby::Registered()->Object().FindDescendant("btnMainShop");
+    button.SetActive(true);
+    Drive("wait 0.2");
+    const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(button));
+    const Camera& camera = CampEngine::WorldCamera();
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    for (const bool arrow : {true, false}) {
+        SCOPED_TRACE(arrow ? "with its arrow" : "with none");
+        const auto seed = floating.AddObject(eFloatingObjType::FLOWER_SEED, Vec3(camera.ScreenToWorld(centre), 0),
+                                             std::nullopt, arrow);
+        ASSERT_TRUE(seed);
+        seed->StopDrifting();
+        Drive("wait 0.2");
+        // The seed's picture, not its pivot below it, under the button's middle.
+        const std::optional<Rect> picture = seed->PictureBounds();
+        ASSERT_TRUE(picture);
+        seed->SetPosition(seed->Position() + Vec3(camera.ScreenToWorld(centre) - picture->Centre(), 0));
+        Drive("wait 0.2");
+        EXPECT_EQ(button.GetComponent<GivesWayToBubbles>()->IsGivingWay(), arrow);
+        EXPECT_EQ(static_cast<bool>(WidgetSystem::Current().HitTest(centre)), !arrow);
+        // A finger there takes the seed rather than the shop.
+        const Vec2 pixel(centre.x, World::Current().ScreenSize().y - centre.y);
+        Drive(fmt::format("press {} {}\nwait 0.05", pixel.x, pixel.y));
+        EXPECT_EQ(floating.TryGetFloatingObject() == seed, arrow) << "the finger missed the seed";
+        Drive(fmt::format("release {} {}\nwait 0.5", pixel.x, pixel.y));
+        if (seed) floating.RemoveFloatingObject(*seed);
+        Drive("wait 0.2");
+    }
+}
+
+// The arrow over a Life Seed stands well above it: a seed that drifts under the Shop button holds its arrow under the
+// button above, Found!, which thins for the arrow too, so that the player sees where it points.
+TEST_F(HudGivesWayTest, TheButtonOverASeedsArrowGivesWayToIt) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
+    SceneObject& found = *Lobby::Registered()->Object().FindDescendant("btnDiscovery");
+    found.SetActive(true);
+    Drive("wait 0.2");
+    const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(found));
+    const Camera& camera = CampEngine::WorldCamera();
+    const auto seed = CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::FLOWER_SEED, Vec3(camera.ScreenToWorld(centre), 0), std::nullopt, true);
+    ASSERT_TRUE(seed);
+    seed->StopDrifting();
+    Drive("wait 0.2");
+    // The seed's picture just below the button, its arrow above under the button.
+    const std::optional<Rect> picture = seed->PictureBounds();
+    ASSERT_TRUE(picture);
+    const Rect button = found.GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(Widget::Of(found).WorldRect());
+    const Vec2 below(button.Centre().x, button.min.y - 4);
+    const Vec2 top(picture->Centre().x, picture->max.y);
+    seed->SetPosition(seed->Position() + Vec3(camera.ScreenToWorld(below) - top, 0));
+    Drive("wait 0.2");
+    const Handle<SpriteRenderer> arrow = seed->Object().FindDescendant("arrow")->GetComponent<SpriteRenderer>();
+    const std::optional<Rect> drawn = arrow->Bounds();
+    ASSERT_TRUE(drawn);
+    ASSERT_TRUE(button.Contains(camera.WorldToScreen(drawn->Centre()))) << "the arrow is not under the button";
+    EXPECT_TRUE(found.GetComponent<GivesWayToBubbles>()->IsGivingWay()) << "the button hides the seed's arrow";
 }
 
 // In a window held upright the first view is near enough that the power gauges left of the first island, sliding out

@@ -10,6 +10,7 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -28,6 +29,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
+#include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "support/OpenPatchTest.h"
@@ -342,10 +344,12 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
         // the clouds still to open: the line asks for its padlock. The second mission's line asks to follow a hand,
         // and with its lesson played no hand shows: the general line. The fourth mission's five have merged with its
         // lesson played: its line turns to the sparks, as its talk then does. The seventh mission's line tells of the
-        // merge on grey land, which its played lesson has done: the general line.
+        // merge on grey land, which its played lesson has done: the general line. So does the eighth's, of the
+        // parcels that fill the chest on the Chest Island, whose first collection is played here.
         const int line = mission == 1    ? 510952
                          : mission == 2  ? 510020
                          : mission == 7  ? 510020
+                         : mission == 8  ? 510020
                          : mission == 4  ? 510942
                          : mission == 5  ? 510956
                          : mission <= 10 ? 510940 + mission - 1
@@ -385,7 +389,10 @@ TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksForTheTapThatTheCoinsArrowAsk
 // of them wears its arrow, not for a parcel that is gone, and goes back to the mission's line once it is popped. A
 // bubble that wears no arrow leaves the mission's line.
 TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksToPopTheBubbleThatAnArrowPointsAt) {
-    Drive("lobby\nskip-lessons\nmission 8\nwait 5\nbubble 1201101 1\nwait 0.5");
+    Drive("lobby\nskip-lessons\nmission 8\nwait 5");
+    // The parcels' lesson is under way: the chest that they fill has not been collected yet.
+    Global::DataMgr().KeyValuePair()->RemoveKey("TutorialChestIslandCollect");
+    Drive("bubble 1201101 1\nwait 0.5");
     const std::string missionLine = Utils::GetLocalString(510947);
     ASSERT_EQ(Bar().MainText(), missionLine);
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetBubbles();
@@ -420,6 +427,36 @@ TEST_F(DescriptionBarSelectedObjectTest, AMissionsLineGoesWithItsClearAndTheNext
     Lobby::Registered()->ShowDescriptionBar(true);
     Drive("wait 0.1");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510942));
+}
+
+// The eighth mission's line tells of the parcels whose Mana Stones fill the chest on the Chest Island: it goes once
+// that chest has been collected.
+TEST_F(DescriptionBarSelectedObjectTest, TheParcelsLineGoesOnceTheChestTheyFillIsCollected) {
+    Drive("lobby\nskip-lessons\nmission 8\nwait 5");
+    MPKeyValuePair& values = *Global::DataMgr().KeyValuePair();
+    values.RemoveKey("TutorialChestIslandCollect");
+    Drive("wait 0.5");
+    ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510947));
+    Drive("chest-island activate\nchest-island mana 1000\nwait 1\ntap-chest-island\nwait 2");
+    ASSERT_TRUE(values.TryGetValue("TutorialChestIslandCollect")) << "the chest was not collected";
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020)) << "the chest has been collected";
+}
+
+// The second mission's line asks to follow the hand to a Tree of Life: it goes once the tree has grown, though the
+// hand's lesson has not let go of the board yet.
+TEST_F(DescriptionBarSelectedObjectTest, TheHandsLineGoesOnceTheTreeOfLifeItLeadsToHasGrown) {
+    Drive("lobby\nskip-lessons\nwait 5");
+    // A hand still to follow.
+    MPKeyValuePair& values = *Global::DataMgr().KeyValuePair();
+    values.RemoveKey("TUTORIALMISSION2");
+    values.RemoveKey("TUTORIALMISSION2CLEAR");
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
+    Drive("wait 2.2");
+    ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510941));
+    BoardTutorial::Running().StartMission2ClearTutorial({});
+    Drive("wait 1");
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020)) << "the Tree of Life has grown";
 }
 
 TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {

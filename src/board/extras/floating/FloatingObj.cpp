@@ -14,6 +14,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
+#include "core/language/LocalizationText.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/utils/Ids.h"
@@ -21,6 +22,7 @@
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/templates/Template.h"
@@ -38,9 +40,26 @@ constexpr float PathFlightSeconds = 1;
 constexpr float TrailAfterglowSeconds = 0.2f;
 constexpr float FireflyCheckSeconds = 5;
 
+/// What the arrow says over a bubble, and over a Life Seed drifting by, which a tap catches and sets on the land.
+constexpr int PopTheBubbleWords = 653007;
+constexpr int CatchTheSeedWords = 653010;
+/// A Life Seed's parachute stands this much higher over its pivot than a bubble's glass does: the arrow stands as
+/// much higher, so that it points at the seed rather than covering it.
+constexpr float SeedArrowRise = 110;
+
 bool IsDrifting(eFloatingObjType type) {
     return type == eFloatingObjType::FLOWER_SEED || type == eFloatingObjType::EVENT_BALLOON ||
            type == eFloatingObjType::ADS_BALLOON;
+}
+
+/// Around every picture drawn under `object`; none when nothing of it is drawn.
+std::optional<Rect> DrawnBounds(const SceneObject& object) {
+    std::optional<Rect> shown;
+    for (const Handle<SpriteRenderer>& picture : object.GetComponentsInChildren<SpriteRenderer>()) {
+        const std::optional<Rect> drawn = picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+        if (drawn) shown = shown ? shown->Including(drawn->min).Including(drawn->max) : *drawn;
+    }
+    return shown;
 }
 
 void ReleaseLater(const Handle<CampPoolItemContainer>& item, float seconds) {
@@ -55,6 +74,8 @@ void ReleaseLater(const Handle<CampPoolItemContainer>& item, float seconds) {
 void FloatingObj::Bind() {
     _shadow = Require("shadow");
     _tutorialArrow = Require("tutorialArrow");
+    _arrowWords = Optional<LocalizationText>("words");
+    _arrowAt = _tutorialArrow->LocalPosition();
     _canvas = Require("canvas");
     _textCount = Optional<Label>("textCount");
     _collider = Object().GetComponent<Collider>();
@@ -83,7 +104,7 @@ void FloatingObj::SetData(std::shared_ptr<SFloatingData> data, bool isTutorial) 
     if (_glassTouch) _glassTouch->SetEnabled(true);
     InitSkin();
     if (isTutorial) {
-        _tutorialArrow->SetActive(true);
+        ShowArrow(true);
         CampEngine::Mod_CampMgr().IncreaseIdleHandlingCount();
     }
     ShowCount();
@@ -207,6 +228,14 @@ Rect FloatingObj::Extent() const {
     return {bounds.min - at, bounds.max - at};
 }
 
+std::optional<Rect> FloatingObj::PictureBounds() const {
+    return _skin ? DrawnBounds(_skin->Object()) : std::nullopt;
+}
+
+std::optional<Rect> FloatingObj::ArrowBounds() const {
+    return IsTutorialArrowShown() ? DrawnBounds(*_tutorialArrow) : std::nullopt;
+}
+
 void FloatingObj::ThrowByPath(std::vector<Vec3> path, float duration, Vec3 startEffectPos) {
     if (path.empty()) return;
     _movePathTween.Kill();
@@ -276,7 +305,20 @@ void FloatingObj::Clear() {
 
 void FloatingObj::SetTutorialArrow(bool isActive) {
     CampEngine::Mod_CampMgr().IncreaseIdleHandlingCount();
+    ShowArrow(isActive);
+}
+
+void FloatingObj::ShowArrow(bool isActive) {
+    if (isActive) {
+        const bool isSeed = _data && _data->Type == eFloatingObjType::FLOWER_SEED;
+        _tutorialArrow->SetLocalPosition(_arrowAt + Vec3(0, isSeed ? SeedArrowRise : 0, 0));
+        if (_arrowWords) _arrowWords->SetStringID(ArrowWordsID());
+    }
     _tutorialArrow->SetActive(isActive);
+}
+
+int FloatingObj::ArrowWordsID() const {
+    return _data && _data->Type == eFloatingObjType::FLOWER_SEED ? CatchTheSeedWords : PopTheBubbleWords;
 }
 
 bool FloatingObj::IsTutorialArrowShown() const {

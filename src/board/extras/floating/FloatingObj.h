@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -13,6 +14,7 @@ class CampPoolItemContainer;
 class Collider;
 class FloatingObjectSkin;
 class Label;
+class LocalizationText;
 struct ObjectSpec;
 
 /// A bubble, flake, seed or balloon, which hovers over the board instead of standing on a cell. Its manager pools it:
@@ -35,6 +37,10 @@ public:
     Vec3 Position() const { return Object().Position(); }
     /// Around all of it that is touched, from where it stands.
     Rect Extent() const;
+    /// Where its skin shows in the world: the bubble's glass, or the seed, balloon or flake itself.
+    std::optional<Rect> PictureBounds() const;
+    /// Where its lesson's arrow is drawn in the world, while it shows.
+    std::optional<Rect> ArrowBounds() const;
 
     void SetData(std::shared_ptr<SFloatingData> data, bool isTutorial);
     void Spawn();
@@ -73,6 +79,8 @@ public:
     /// Counts one idle hint either way.
     void SetTutorialArrow(bool isActive);
     bool IsTutorialArrowShown() const;
+    /// The words beside its arrow, which name what it is and what a tap does with it.
+    int ArrowWordsID() const;
     void DisableAnimator();
     /// Moves what it holds of one chain into another.
     void ChangeObjectData(int targetChinID, int parseChinID);
@@ -93,6 +101,7 @@ private:
     void OnRecycle() override;
 
     void InitSkin();
+    void ShowArrow(bool isActive);
     void ShowRandomFace();
     void ShowCount();
     bool PausesWhenSelected() const;
@@ -101,6 +110,9 @@ private:
 
     Handle<SceneObject> _shadow;
     Handle<SceneObject> _tutorialArrow;
+    Handle<LocalizationText> _arrowWords;
+    /// Where the arrow stands over a bubble.
+    Vec3 _arrowAt{0};
     Handle<SceneObject> _canvas;
     Handle<Label> _textCount;
     Handle<Collider> _collider;
