@@ -470,12 +470,8 @@ int UIDescriptionBar::IdleHintString() const {
         !BoardTutorial::Running().IsTutorialPlaying()) {
         return DefaultHintString;
     }
-    // The Tree of Life that the hand leads to has grown, though the hand's lesson may not have let go yet; and the
-    // chest that the parcels fill has been collected.
-    if ((mission == HandMission && IsLessonDone(eTutorialType::TUTORIALMISSION2CLEAR)) ||
-        (mission == ParcelMission && IsLessonDone(eTutorialType::TutorialChestIslandCollect))) {
-        return DefaultHintString;
-    }
+    // The parcels' line has done its work once the chest they fill has been collected.
+    if (mission == ParcelMission && IsLessonDone(eTutorialType::TutorialChestIslandCollect)) return DefaultHintString;
     return FirstLessonHintString + mission - 1;
 }
 

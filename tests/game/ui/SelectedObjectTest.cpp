@@ -442,8 +442,8 @@ TEST_F(DescriptionBarSelectedObjectTest, TheParcelsLineGoesOnceTheChestTheyFillI
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020)) << "the chest has been collected";
 }
 
-// The second mission's line asks to follow the hand to a Tree of Life: it goes once the tree has grown, though the
-// hand's lesson has not let go of the board yet.
+// The second mission's line asks to follow the hand to a Tree of Life: once the tree has grown, though the hand's
+// lesson has not let go of the board yet, the bar says the island is healed.
 TEST_F(DescriptionBarSelectedObjectTest, TheHandsLineGoesOnceTheTreeOfLifeItLeadsToHasGrown) {
     Drive("lobby\nskip-lessons\nwait 5");
     // A hand still to follow.
@@ -456,7 +456,7 @@ TEST_F(DescriptionBarSelectedObjectTest, TheHandsLineGoesOnceTheTreeOfLifeItLead
     ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510941));
     BoardTutorial::Running().StartMission2ClearTutorial({});
     Drive("wait 1");
-    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020)) << "the Tree of Life has grown";
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510955)) << "the Tree of Life has grown";
 }
 
 TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {
