@@ -81,6 +81,8 @@ public:
     void Throw(Vec3 to, float duration);
     /// Where most of its body is drawn, in the world.
     Rect BodyArea() const;
+    /// Whether a cloud over closed land is drawn over its body, where it reads as lost in the clouds off the land.
+    bool IsUnderACloud() const;
     /// Where the next walk about leads: near by, on open land in sight.
     Vec3 GetRoamingTargetPosition() const;
     /// Something has just come down on the board over `area`, in the world. Where its body would hide it, a creature

@@ -2,6 +2,7 @@
 // load, waking, gathering at the mission angel, and coming into view to speak.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -71,6 +72,8 @@ constexpr float StepIntoSightMax = 300;
 constexpr float ViewStillSeconds = 0.3f;
 /// Keeps the draws of one creature's steps apart from another's.
 constexpr std::uint64_t StepAsideSeedStride = 1'000'003;
+/// How many cells away the cloud over closed land may be drawn over the open land beside it.
+constexpr int CloudReach = 2;
 
 /// A point of the unit disc, evenly spread, drawn from `chance`.
 Vec2 InsideUnitCircle(RandomSource& chance) {
@@ -89,6 +92,22 @@ Rect BodyAt(Vec2 feet) {
 bool IsLandToStandOn(const CampCell& cell) {
     return cell.Celldata() && cell.IsActiveGrid() && !cell.Isdisabled() && !cell.Isdummy() && !cell.IsClouded() &&
            !cell.IsDeactivated() && (!cell.Isclosed() || cell.IsRequiredHeal());
+}
+
+/// Whether the cloud of a closed cell near by is drawn over any of the middle and the corners of `body`, in the world.
+bool IsCloudOver(const Rect& body) {
+    const std::array points{body.Centre(), body.min, body.max, Vec2(body.min.x, body.max.y),
+                            Vec2(body.max.x, body.min.y)};
+    const Vec2Int at = CampEngine::WorldPositionToCellPosition(Vec3(body.Centre(), 0));
+    for (int dx = -CloudReach; dx <= CloudReach; ++dx) {
+        for (int dy = -CloudReach; dy <= CloudReach; ++dy) {
+            const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + Vec2Int(dx, dy));
+            if (cell && std::ranges::any_of(points, [cell](Vec2 point) { return cell->IsAreaCloudOver(point); })) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 /// Whether a creature whose feet are at `local`, in the layer under `layer`, stands on land it can be seen on.
@@ -147,9 +166,10 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
     // on open land, both feet on it; the way there keeps to land; no part of its body is under the HUD where the screen
-    // shows it once the view comes to rest, nor under a widget or a bubble over the board; no thing is drawn over its
-    // body, where the two would hide each other and a tap meant for the thing would take the creature; its cell is
-    // healed; nothing stands on its cell; no cloud over the land beside it hides it; no other creature stands there.
+    // shows it once the view comes to rest, nor under a widget, a bubble or the clouds drawn over the land's edge; no
+    // thing is drawn over its body, where the two would hide each other and a tap meant for the thing would take the
+    // creature; its cell is healed; nothing stands on its cell; no closed cell beside it; no other creature stands
+    // there.
     // With no land among them (a creature left over the sky, where an island sank or a throw ended), it walks to the
     // nearest open cell, when asked to. Asked to stay where it is seen, a creature that stands in sight on open land
     // already stays.
@@ -190,10 +210,13 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     // lost again.
     const bool isToStayInView =
         isStayingInSight && hasView && (isPut || BodyAt(toWorld.Apply(Vec2(from))).Overlaps(view));
+    // The clouds over closed land reach over the edge of the open land beside them: a creature under one is lost in
+    // them as much as one under the HUD.
     const auto isHidden = [&](Vec3 local) {
         const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
         if (hasView && (isToStayInView || body.Overlaps(view)) && body.Intersection(open) != body) return true;
-        return std::ranges::any_of(over, [&body](const Rect& area) { return area.Overlaps(body); });
+        return std::ranges::any_of(over, [&body](const Rect& area) { return area.Overlaps(body); }) ||
+               IsCloudOver(body);
     };
     // The clouds over closed land are drawn over the cells beside them.
     const auto isBesideCloud = [](const CampCell& cell) {
@@ -280,32 +303,33 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         if (score == Score{true, true, true, true, true, true, true, true}) break;
     }
     // The draws of a walk about are few: on an island still grey nearly all over, they may find only grey land where
-    // healed land lies within its reach. It then walks to the nearest healed cell within reach that ranks above them.
-    // Only a walk about, drawn by the game's chance and sent to land when it finds none: a creature walking into the
-    // view to speak must stand in the view, grey land or not.
+    // healed land lies within its reach, and at the land's edge only places under the clouds drawn over it or under
+    // what hangs over the board. It then walks to the nearest cell within reach that ranks above them. Only a walk
+    // about, drawn by the game's chance and sent to land when it finds none: a creature walking into the view to speak
+    // must stand in the view, grey land or not.
     const CampBase* camp = CampEngine::GetCamp();
     static const CellList NoCells;
     const bool isWalkAbout = !draws && !avoid && !isStayingInSight && isToLandWhenNone;
-    if (isWalkAbout && std::get<0>(bestScore) && !std::get<4>(bestScore)) {
+    if (isWalkAbout && std::get<0>(bestScore) && (!std::get<2>(bestScore) || !std::get<4>(bestScore))) {
         const Affine toLocal = toWorld.Inverse();
-        std::optional<Vec3> healed;
+        std::optional<Vec3> better;
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
-            if (!IsLandToStandOn(*cell) || cell->IsRequiredHeal()) continue;
+            if (!IsLandToStandOn(*cell) || (std::get<2>(bestScore) && cell->IsRequiredHeal())) continue;
             const Vec2 local = toLocal.Apply(Vec2(CampEngine::CellMiddlePosition(cell->Pos())));
             if (glm::distance(local, Vec2(from)) > ROAMING_RADIUS_MAX) continue;
             const Vec3 point(local, local.y);
             const Score score = scoreOf(point);
             if (score > bestScore &&
-                (!healed || glm::distance(local, Vec2(from)) < glm::distance(Vec2(*healed), Vec2(from)))) {
-                healed = point;
+                (!better || glm::distance(local, Vec2(from)) < glm::distance(Vec2(*better), Vec2(from)))) {
+                better = point;
             }
         }
-        if (healed) return *healed;
+        if (better) return *better;
     }
     // Asked into sight, with no step near by out from under the HUD, it walks to the nearest cell of open land where it
     // is seen whole; with no footing among the draws, to the nearest cell of open land. From land, only by a way that
-    // keeps to it: a short step that finds none stays where it is. An empty cell comes before one that holds something,
-    // and one that no other creature stands by before one that one does.
+    // keeps to it: a short step that finds none stays where it is. A cell that no cloud is drawn over comes first, an
+    // empty cell before one that holds something, and one that no other creature stands by before one that one does.
     const bool isStillOutOfSight = isStayingInSight && hasView && !std::get<2>(bestScore);
     const bool isOnLand = !isPut && cellAt(from) != nullptr;
     const bool isStepCutOff = (isStayingInSight || avoid) && isOnLand && !std::get<1>(bestScore);
@@ -313,7 +337,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     const Vec2 here = toWorld.Apply(Vec2(from));
     const auto nearestCell = [&](bool isToBeSeen) -> std::optional<Vec3> {
         const CampCell* nearest = nullptr;
-        std::tuple<bool, bool, float> nearestScore{};
+        std::tuple<bool, bool, bool, float> nearestScore{};
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
             if (!IsLandToStandOn(*cell)) continue;
             const Vec2 world(CampEngine::CellMiddlePosition(cell->Pos()));
@@ -322,8 +346,9 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
                 if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y))) continue;
             }
             if (isOnLand && !keepsToLandAllTheWay(Vec3(toWorld.Inverse().Apply(world), 0))) continue;
-            const std::tuple<bool, bool, float> score{cell->IsEmpty(), isApart(Vec3(toWorld.Inverse().Apply(world), 0)),
-                                                      -glm::distance(world, here)};
+            const std::tuple<bool, bool, bool, float> score{!IsCloudOver(BodyAt(world)), cell->IsEmpty(),
+                                                            isApart(Vec3(toWorld.Inverse().Apply(world), 0)),
+                                                            -glm::distance(world, here)};
             if (!nearest || score > nearestScore) {
                 nearest = cell;
                 nearestScore = score;
@@ -395,6 +420,10 @@ Rect RoruzeBase::BodyArea() const {
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
     return BodyAt(toWorld.Apply(Vec2(GetPosition())));
+}
+
+bool RoruzeBase::IsUnderACloud() const {
+    return IsCloudOver(BodyArea());
 }
 
 void RoruzeBase::StepAside(const Rect& area) {

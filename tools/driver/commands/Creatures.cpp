@@ -173,6 +173,17 @@ Json AtTheEdgeCount(Driver&) {
     return count;
 }
 
+/// Those standing at rest where the cloud over closed land beside is drawn over them.
+Json UnderCloudCount(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE || creature->IsWalking()) continue;
+        count += creature->IsUnderACloud();
+    }
+    return count;
+}
+
 /// What each creature is doing, such as ROAMING or HARVEST_ING.
 Json CreatureStates(Driver&) {
     if (!CampEngine::IsInited()) return {};
@@ -317,6 +328,7 @@ const Register<StateKey> StrandedKey("strandedCreatures", {StrandedCount});
 const Register<StateKey> OnGreyKey("creaturesOnGrey", {OnGreyCount});
 const Register<StateKey> AtTheEdgeKey("creaturesAtTheEdge", {AtTheEdgeCount});
 const Register<StateKey> InViewKey("creaturesInView", {InViewCount});
+const Register<StateKey> UnderCloudKey("creaturesUnderClouds", {UnderCloudCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
 const Register<StateKey> HousesKey("houses", {HouseList});
 const Register<StateKey> CreatureGroundKey("creatureGround", {CreatureGround});

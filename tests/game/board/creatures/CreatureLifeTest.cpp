@@ -199,8 +199,8 @@ TEST_F(CreatureLifeTest, OverNoLandACreatureFliesWithoutAShadowAndSettlesOnLandA
     EXPECT_FLOAT_EQ(pivot.LocalPosition().y, rest) << "and stands on the land again";
 }
 
-// A walk about keeps to open land: from the land's edge beside the sky and the clouds it never leads off it, and one
-// left over the sky, as where an island sank, walks back onto the land.
+// A walk about keeps to open land: from the land's edge beside the sky and the clouds it never leads off it nor under
+// the clouds drawn over its edge, and one left over the sky, as where an island sank, walks back onto the land.
 TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack) {
     const Handle<RoruzeBase> creature = Give();
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
@@ -227,20 +227,27 @@ TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack)
         if (isEdge) edges.push_back(cell);
     }
     ASSERT_GE(edges.size(), 4u);
-    int offLand = 0, footOff = 0, onSomething = 0, walks = 0;
+    int offLand = 0, footOff = 0, onSomething = 0, underCloud = 0, walks = 0;
     for (size_t i = 0; i < edges.size(); i += std::max<size_t>(edges.size() / 8, 1)) {
-        creature->SetPosition(at(*edges[i]));
+        const Vec3 start = at(*edges[i]);
         for (int walk = 0; walk < 25; ++walk, ++walks) {
+            creature->SetPosition(start);
             const Vec3 target = creature->GetRoamingTargetPosition();
             const CampCell* cell = landUnder(target);
             offLand += cell == nullptr;
             // Both feet: a walk that ends with one of them over the sky at the land's edge reads as falling off.
             footOff += cell && (!landUnder(target - Vec3(20, 0, 0)) || !landUnder(target + Vec3(20, 0, 0)));
             onSomething += cell && !cell->IsEmpty();
+            // The cloud over a locked area is drawn out over the edge of the open land: one that ends under it
+            // reads as standing on the cloud.
+            creature->SetPosition(target);
+            underCloud += creature->IsUnderACloud();
         }
+        creature->SetPosition(start);
     }
     EXPECT_EQ(offLand, 0) << "of " << walks;
     EXPECT_EQ(footOff, 0) << "of " << walks;
+    EXPECT_EQ(underCloud, 0) << "of " << walks;
     EXPECT_LT(onSomething, walks / 25) << "a walk about ends on a free cell where there is one";
 
     // Left over the sky a little way off the land's edge, it walks back.
