@@ -83,6 +83,8 @@ public:
     Rect BodyArea() const;
     /// Whether a cloud over closed land is drawn over its body, where it reads as lost in the clouds off the land.
     bool IsUnderACloud() const;
+    /// Whether a bubble over the board, where it comes to rest, covers its body.
+    bool IsUnderABubble() const;
     /// Where the next walk about leads: near by, on open land in sight.
     Vec3 GetRoamingTargetPosition() const;
     /// Something has just come down on the board over `area`, in the world. Where its body would hide it, a creature
@@ -299,7 +301,7 @@ private:
     /// The step of both, away from `away` when there is one.
     void StepTo(const Rect* away, bool isAtOnce = false);
     /// Each frame of a rest: once the view has moved and stood still again, a creature that the move left under the
-    /// HUD or a widget steps into sight.
+    /// HUD or a widget steps into sight; so does one that a bubble comes to rest over.
     void KeepInSightOfTheView();
     /// Ends the walk and the tweens of a state that is left.
     void StopMoving();
@@ -340,6 +342,8 @@ private:
     std::optional<Rect> _restView;
     std::optional<Rect> _lastView;
     float _viewStillSeconds = 0;
+    /// Whether a bubble at rest covered it when its place was last judged, so that it steps out as one comes over it.
+    bool _wasUnderABubble = false;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;
     Handle<CampPoolItemContainer> _itemFeverTime;

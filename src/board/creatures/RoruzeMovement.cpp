@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -92,6 +93,19 @@ Rect BodyAt(Vec2 feet) {
 bool IsLandToStandOn(const CampCell& cell) {
     return cell.Celldata() && cell.IsActiveGrid() && !cell.Isdisabled() && !cell.Isdummy() && !cell.IsClouded() &&
            !cell.IsDeactivated() && (!cell.Isclosed() || cell.IsRequiredHeal());
+}
+
+/// Where the bubbles over the board are drawn once they come to rest, in the world.
+std::vector<Rect> BubblesAtRest() {
+    std::vector<Rect> areas;
+    if (!CampModuleRegistry::running<ModuleFloatingObjectManager>) return areas;
+    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetBubbles()) {
+        if (!bubble || !bubble->Object().IsActive()) continue;
+        const Vec2 rest(bubble->RestingPosition());
+        const Rect extent = bubble->Extent();
+        areas.push_back({rest + extent.min, rest + extent.max});
+    }
+    return areas;
 }
 
 /// Whether the cloud of a closed cell near by is drawn over any of the middle and the corners of `body`, in the world.
@@ -197,14 +211,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     // and what it is to keep clear of.
     std::vector<Rect> over = ShownBoardWidgets::Current().Areas();
     if (avoid) over.push_back(*avoid);
-    if (CampModuleRegistry::running<ModuleFloatingObjectManager>) {
-        for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetBubbles()) {
-            if (!bubble || !bubble->Object().IsActive()) continue;
-            const Vec2 rest(bubble->RestingPosition());
-            const Rect extent = bubble->Extent();
-            over.push_back({rest + extent.min, rest + extent.max});
-        }
-    }
+    std::ranges::copy(BubblesAtRest(), std::back_inserter(over));
     // All of the body that shows in view is in its open part, and out from under what hangs over the board. A creature
     // asked into sight that shows in view now, if only in part, looks for a place in view: off the screen it would be
     // lost again.
@@ -426,6 +433,11 @@ bool RoruzeBase::IsUnderACloud() const {
     return IsCloudOver(BodyArea());
 }
 
+bool RoruzeBase::IsUnderABubble() const {
+    const Rect body = BodyArea();
+    return std::ranges::any_of(BubblesAtRest(), [&body](const Rect& area) { return area.Overlaps(body); });
+}
+
 void RoruzeBase::StepAside(const Rect& area) {
     StepTo(&area);
 }
@@ -477,12 +489,18 @@ void RoruzeBase::KeepInSightOfTheView() {
         return;
     }
     _viewStillSeconds += Time::Delta();
-    if (view == _restView || _viewStillSeconds < ViewStillSeconds || IsWalking()) return;
-    _restView = view;
+    if (_viewStillSeconds < ViewStillSeconds || IsWalking()) return;
+    // A bubble that drifts to rest over it hides it as the HUD does, and takes the taps meant for it: it steps out
+    // from under it once, as the bubble comes.
     const Rect body = BodyArea();
+    const auto isOver = [&body](const Rect& area) { return area.Overlaps(body); };
+    const bool isUnderABubble = IsUnderABubble();
+    const bool hasABubbleCome = isUnderABubble && !_wasUnderABubble;
+    _wasUnderABubble = isUnderABubble;
+    if (view == _restView && !hasABubbleCome) return;
+    _restView = view;
     const bool isUnderTheHud = body.Overlaps(view) && body.Intersection(HudBands::OpenPartOf(view)) != body;
-    if (isUnderTheHud || std::ranges::any_of(ShownBoardWidgets::Current().Areas(),
-                                             [&body](const Rect& area) { return area.Overlaps(body); })) {
+    if (hasABubbleCome || isUnderTheHud || std::ranges::any_of(ShownBoardWidgets::Current().Areas(), isOver)) {
         StepIntoSight();
     }
 }

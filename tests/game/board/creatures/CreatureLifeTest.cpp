@@ -457,6 +457,48 @@ TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
     }
 }
 
+// A bubble hides a creature under it and takes the taps meant for it. One that hatches under a resting bubble, and one
+// at rest that a bubble drifts over, step out from under it; a rest away from bubbles stays where it is.
+TEST_F(CreatureLifeTest, ACreatureThatHatchesUnderABubbleOrThatABubbleComesOverStepsOutFromUnderIt) {
+    ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
+    const CampCell& spot = MiddleOfTheLand();
+    const Vec3 feet = FeetOn(spot);
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    cameras.SetTweenZoomMainCamera(0.1f, 700);
+    cameras.SetTweenMoveMainCamera(0.1f, feet.x, feet.y + 100);
+    Drive(fmt::format("wait 0.3\nbubble {} 1", Twigs));
+    ASSERT_FALSE(floating.GetBubbles().empty());
+    const Handle<FloatingObj> bubble = floating.GetBubbles().back();
+    ASSERT_TRUE(PlayUntil([&] { return !bubble->IsFlying(); }, 10));
+    // Over the body of a creature whose feet stand at `at`, and off it.
+    const auto cover = [&](Vec3 at) { bubble->SetPosition(Vec3(Vec2(BodyAt(at).Centre()), bubble->Position().z)); };
+    const auto uncover = [&] { bubble->SetPosition(bubble->Position() + Vec3(0, 2000, 0)); };
+
+    cover(feet);
+    Drive(fmt::format("give-creature {} {} {}", Emberkit, spot.PosX(), spot.PosY()));
+    const Handle<RoruzeBase> hatched = Creatures().TryGetAllCreatureList().back();
+    ASSERT_TRUE(hatched->IsUnderABubble());
+    ASSERT_TRUE(PlayUntilState(hatched, STATE::IDLE, 2));
+    Drive("wait 1.5");
+    EXPECT_EQ(hatched->CurrentStateID(), STATE::IDLE) << "its first rest goes on";
+    EXPECT_FALSE(hatched->IsUnderABubble()) << "it stays in the bubble it hatched in";
+
+    // At rest clear of the bubble, it stays; once the bubble comes over it, it steps out.
+    uncover();
+    ASSERT_TRUE(PlayUntilState(hatched, STATE::ROAMING, 10));
+    ASSERT_TRUE(PlayUntil([&] { return hatched->CurrentStateID() == STATE::IDLE && !hatched->IsWalking(); }, 20));
+    const Vec3 resting = hatched->GetPosition();
+    Drive("wait 0.5");
+    ASSERT_EQ(hatched->CurrentStateID(), STATE::IDLE);
+    EXPECT_EQ(hatched->GetPosition(), resting) << "a rest clear of bubbles stays";
+    cover(resting);
+    Drive("wait 0.6");
+    EXPECT_NE(hatched->GetPosition(), resting) << "it stays under the bubble that came over it";
+    Drive("wait 1");
+    EXPECT_FALSE(hatched->IsUnderABubble()) << hatched->ToString();
+}
+
 /// The main camp played to mission 5, whose first island has grown and healed.
 class CreatureOnTheGrownIslandTest : public PlayTest {
 protected:
@@ -1162,11 +1204,22 @@ TEST_F(CreatureLifeTest, AMissionClearWakesAtLeastOneSleeperTheLongestFirstWhile
     EXPECT_EQ(current->CurrentStateID(), STATE::SLEEP_ING);
     ASSERT_EQ(house->InSleepingCount(), 1);
 
-    // The one left goes on sleeping to the end of its own time.
+    // The one left goes on sleeping to the end of its own time. It wakes on its house, and steps off it rather than
+    // stand over the house's picture.
     house->AddDebugDeltaTime(EmberkitSleepSeconds);
     Drive("wait 0.1");
     EXPECT_EQ(current->CurrentStateID(), STATE::IDLE);
     EXPECT_EQ(house->InSleepingCount(), 0);
+    const auto isOnTheHouse = [&] {
+        return std::ranges::any_of(house->NewSkin()->TryGetAllSpriteRenderers(), [&](const auto& renderer) {
+            const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+            return drawn && drawn->Overlaps(current->BodyArea());
+        });
+    };
+    ASSERT_TRUE(isOnTheHouse());
+    Drive("wait 1.5");
+    EXPECT_EQ(current->CurrentStateID(), STATE::IDLE);
+    EXPECT_FALSE(isOnTheHouse()) << current->ToString();
 }
 
 TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsLetOutLater) {
