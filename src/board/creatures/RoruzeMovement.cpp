@@ -333,18 +333,19 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         }
         if (better) return *better;
     }
-    // Asked into sight, with no step near by out from under the HUD, it walks to the nearest cell of open land where it
-    // is seen whole; with no footing among the draws, to the nearest cell of open land. From land, only by a way that
-    // keeps to it: a short step that finds none stays where it is. A cell that no cloud is drawn over comes first, an
-    // empty cell before one that holds something, and one that no other creature stands by before one that one does.
-    const bool isStillOutOfSight = isStayingInSight && hasView && !std::get<2>(bestScore);
+    // Asked into sight, with no step near by out from under the HUD or from behind a thing, it walks to the nearest
+    // cell of open land where it is seen whole; with no footing among the draws, to the nearest cell of open land. From
+    // land, only by a way that keeps to it: a short step that finds none stays where it is. A cell that no cloud is
+    // drawn over comes first, then one where no thing is drawn over it, an empty cell before one that holds something,
+    // and one that no other creature stands by before one that one does.
+    const bool isStillOutOfSight = isStayingInSight && hasView && (!std::get<2>(bestScore) || !std::get<3>(bestScore));
     const bool isOnLand = !isPut && cellAt(from) != nullptr;
     const bool isStepCutOff = (isStayingInSight || avoid) && isOnLand && !std::get<1>(bestScore);
     if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight && !isStepCutOff) return *best;
     const Vec2 here = toWorld.Apply(Vec2(from));
     const auto nearestCell = [&](bool isToBeSeen) -> std::optional<Vec3> {
         const CampCell* nearest = nullptr;
-        std::tuple<bool, bool, bool, float> nearestScore{};
+        std::tuple<bool, bool, bool, bool, float> nearestScore{};
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
             if (!IsLandToStandOn(*cell)) continue;
             const Vec2 world(CampEngine::CellMiddlePosition(cell->Pos()));
@@ -353,9 +354,10 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
                 if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y))) continue;
             }
             if (isOnLand && !keepsToLandAllTheWay(Vec3(toWorld.Inverse().Apply(world), 0))) continue;
-            const std::tuple<bool, bool, bool, float> score{!IsCloudOver(BodyAt(world)), cell->IsEmpty(),
-                                                            isApart(Vec3(toWorld.Inverse().Apply(world), 0)),
-                                                            -glm::distance(world, here)};
+            const Vec2 local = toWorld.Inverse().Apply(world);
+            const std::tuple<bool, bool, bool, bool, float> score{
+                !IsCloudOver(BodyAt(world)), isClearOfThings(*cell, Vec3(local, local.y)), cell->IsEmpty(),
+                isApart(Vec3(local, 0)), -glm::distance(world, here)};
             if (!nearest || score > nearestScore) {
                 nearest = cell;
                 nearestScore = score;

@@ -92,7 +92,10 @@ void RoruzeBase::AddRestStates() {
     };
     const auto wakeUp = [this] {
         ShowSkin(true);
-        if (_skin) _skin->SetAnimTrigger("wakeup");
+        if (!_skin) return;
+        // Woken in the very frame it lay down, it has not yet taken the trigger that lays it down and hides it.
+        for (const char* lyingDown : {"sleep", "off"}) _skin->ResetAnimTrigger(lyingDown);
+        _skin->SetAnimTrigger("wakeup");
     };
 
     AddState(STATE::INIT_LOAD,

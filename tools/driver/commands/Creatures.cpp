@@ -184,6 +184,17 @@ Json UnderCloudCount(Driver&) {
     return count;
 }
 
+/// Those standing at rest where a bubble at rest covers them.
+Json UnderBubbleCount(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE || creature->IsWalking()) continue;
+        count += creature->IsUnderABubble();
+    }
+    return count;
+}
+
 /// What each creature is doing, such as ROAMING or HARVEST_ING.
 Json CreatureStates(Driver&) {
     if (!CampEngine::IsInited()) return {};
@@ -329,6 +340,7 @@ const Register<StateKey> OnGreyKey("creaturesOnGrey", {OnGreyCount});
 const Register<StateKey> AtTheEdgeKey("creaturesAtTheEdge", {AtTheEdgeCount});
 const Register<StateKey> InViewKey("creaturesInView", {InViewCount});
 const Register<StateKey> UnderCloudKey("creaturesUnderClouds", {UnderCloudCount});
+const Register<StateKey> UnderBubbleKey("creaturesUnderBubbles", {UnderBubbleCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
 const Register<StateKey> HousesKey("houses", {HouseList});
 const Register<StateKey> CreatureGroundKey("creatureGround", {CreatureGround});

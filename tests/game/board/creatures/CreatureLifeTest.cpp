@@ -1174,6 +1174,18 @@ TEST_F(CreatureLifeTest, ATrashedOrSelectedTargetEndsTheHarvestAndIsLetGo) {
     Drive("expect errors == 0");
 }
 
+// A creature that lies down as the game goes into the background, and whose nap has ended when it comes back, wakes
+// in the first frame back, before it has played lying down: it wakes shown, not hidden as it would be in its house.
+TEST_F(CreatureLifeTest, ACreatureWokenTheFrameAfterItLayDownIsShown) {
+    PutHouse();
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    creature->SetStamina(0);
+    Drive(fmt::format("until sleepers == 1 within 30\nskip {}\nwait 1", EmberkitSleepSeconds + 5));
+    ASSERT_EQ(creature->CurrentStateID(), STATE::IDLE);
+    EXPECT_TRUE(IsShown(*creature)) << creature->ToString();
+}
+
 TEST_F(CreatureLifeTest, SleepersQueueUpAndATimeInTheBackgroundWakesThemOneAFrame) {
     const Handle<CreatureHouse> house = PutHouse();
     const Handle<RoruzeBase> first = PutToSleep(Give());
