@@ -333,6 +333,8 @@ private:
 
     Tween _moveTween;
     Tween _walkTween;
+    /// Where the walk under way ends.
+    Vec3 _walkGoal{0};
     /// Where the walk about under way leads.
     Vec3 _roamTarget{0};
     /// What came down where it stands or where its walk about ends, to step aside from as its rest begins.

@@ -146,6 +146,7 @@ Routine RoruzeBase::MoveTo(Vec3 target, float factor) {
     const float seconds = speed > 0 ? distance / speed : 0;
     const Vec3 goal(target.x, target.y, target.y);
     _walkTween.Kill();
+    _walkGoal = goal;
     _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutQuad);
     while (_walkTween.IsPlaying()) co_await EndOfFrame();
     SetPosition(goal);
@@ -268,14 +269,21 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         return true;
     };
 
-    // Where the others stand, so that creatures at rest spread over the land rather than crowd on one cell.
+    // Where the others stand, or where the walk of one on its way ends, so that creatures at rest spread over the land
+    // rather than crowd on one cell: several stepping into sight at once would otherwise all make for the same place.
     std::vector<Vec2> others;
     for (const Handle<RoruzeBase>& other : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
-        if (other && other.Get() != this) others.emplace_back(other->GetPosition());
+        if (!other || other.Get() == this) continue;
+        others.emplace_back(other->IsWalking() ? other->_walkGoal : other->GetPosition());
     }
     const auto isApart = [&others](Vec3 point) {
         return std::ranges::none_of(others,
                                     [point](Vec2 other) { return glm::distance(other, Vec2(point)) < StandingApart; });
+    };
+    // Another creature drawn over its body hides it as a thing does, and takes the taps meant for it.
+    const auto isClearOfOthers = [&others, &toWorld](Vec3 point) {
+        const Rect body = BodyAt(toWorld.Apply(Vec2(point)));
+        return std::ranges::none_of(others, [&](Vec2 other) { return BodyAt(toWorld.Apply(other)).Overlaps(body); });
     };
 
     // Grey land holds a creature, but it reads as somewhere not yet opened to it: healed land comes first.
@@ -285,15 +293,15 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         return Score{cell && hasFooting(point),
                      cell && keepsToLandAllTheWay(point),
                      !isHidden(point),
-                     cell && isClearOfThings(*cell, point),
+                     cell && isClearOfThings(*cell, point) && isClearOfOthers(point),
                      cell && !cell->IsRequiredHeal(),
                      cell && cell->IsEmpty(),
                      cell && !isBesideCloud(*cell),
                      isApart(point)};
     };
     if (isStayingInSight) {
-        // Seen where it stands: both feet on land, out from under what hides it, no thing drawn over it, no cloud
-        // beside it.
+        // Seen where it stands: both feet on land, out from under what hides it, no thing and no other creature drawn
+        // over it, no cloud beside it.
         const Score here = scoreOf(first);
         if (std::get<0>(here) && std::get<2>(here) && std::get<3>(here) && std::get<6>(here)) return first;
     }
@@ -356,7 +364,8 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             if (isOnLand && !keepsToLandAllTheWay(Vec3(toWorld.Inverse().Apply(world), 0))) continue;
             const Vec2 local = toWorld.Inverse().Apply(world);
             const std::tuple<bool, bool, bool, bool, float> score{
-                !IsCloudOver(BodyAt(world)), isClearOfThings(*cell, Vec3(local, local.y)), cell->IsEmpty(),
+                !IsCloudOver(BodyAt(world)),
+                isClearOfThings(*cell, Vec3(local, local.y)) && isClearOfOthers(Vec3(local, local.y)), cell->IsEmpty(),
                 isApart(Vec3(local, 0)), -glm::distance(world, here)};
             if (!nearest || score > nearestScore) {
                 nearest = cell;
@@ -473,7 +482,8 @@ void RoruzeBase::StepTo(const Rect* away, bool isAtOnce) {
     const float seconds = speed > 0 ? glm::distance(Vec2(from), Vec2(to)) / speed : 0;
     SetLookDir(from.x < to.x);
     _walkTween.Kill();
-    _walkTween = Tweens::MoveLocal(Object(), Vec3(to.x, to.y, to.y), seconds).Ease(Ease::InOutQuad);
+    _walkGoal = Vec3(to.x, to.y, to.y);
+    _walkTween = Tweens::MoveLocal(Object(), _walkGoal, seconds).Ease(Ease::InOutQuad);
 }
 
 void RoruzeBase::KeepInSightOfTheView() {
@@ -616,6 +626,7 @@ Routine RoruzeBase::GoToAngel() {
     const float seconds = distance == 0 ? 1 : std::min(distance / AngelSpeed, AngelMaxSeconds);
     SetLookDir(goal.x > from.x);
     _walkTween.Kill();
+    _walkGoal = goal;
     _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutCubic);
     while (_walkTween.IsPlaying()) co_await NextFrame();
     SetLookDir(_isRightDir);

@@ -499,6 +499,45 @@ TEST_F(CreatureLifeTest, ACreatureThatHatchesUnderABubbleOrThatABubbleComesOverS
     EXPECT_FALSE(hatched->IsUnderABubble()) << hatched->ToString();
 }
 
+// Creatures that come to rest at one place, as several hatched there together do, do not stand on one another where
+// none could be told apart or tapped: each first rest ends with every body clear of the others, whether the place is
+// in sight or under a thing.
+TEST_F(CreatureLifeTest, CreaturesThatComeToRestAtOnePlaceSpreadOutRatherThanStandOnOneAnother) {
+    const CampCell& spot = MiddleOfTheLand();
+    const Vec3 feet = FeetOn(spot);
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    cameras.SetTweenZoomMainCamera(0.1f, 700);
+    cameras.SetTweenMoveMainCamera(0.1f, feet.x, feet.y + 100);
+    Drive("wait 0.3");
+    constexpr int Hatched = 4;
+    for (const bool withThing : {false, true}) {
+        SCOPED_TRACE(withThing ? "under a thing" : "in sight");
+        for (const Handle<RoruzeBase>& creature : Creatures().TryGetAllCreatureList()) {
+            Creatures().DeleteRoruze(*creature);
+        }
+        if (withThing) Drive(fmt::format("put {} {} {}", spot.PosX(), spot.PosY(), Twigs));
+        std::string hatch;
+        for (int i = 0; i < Hatched; ++i) {
+            hatch += fmt::format("give-creature {} {} {}\n", Emberkit, spot.PosX(), spot.PosY());
+        }
+        Drive(hatch);
+        const std::vector<Handle<RoruzeBase>> all = Creatures().TryGetAllCreatureList();
+        ASSERT_EQ(all.size(), static_cast<std::size_t>(Hatched));
+        ASSERT_TRUE(PlayUntil(
+            [&] { return std::ranges::all_of(all, [](const auto& c) { return c->CurrentStateID() == STATE::IDLE; }); },
+            3));
+        Drive("wait 1.5");
+        for (std::size_t a = 0; a < all.size(); ++a) {
+            EXPECT_EQ(all[a]->CurrentStateID(), STATE::IDLE) << "its first rest goes on";
+            for (std::size_t b = a + 1; b < all.size(); ++b) {
+                EXPECT_FALSE(all[a]->BodyArea().Overlaps(all[b]->BodyArea()))
+                    << all[a]->ToString() << " stands on " << all[b]->ToString();
+            }
+        }
+    }
+}
+
 /// The main camp played to mission 5, whose first island has grown and healed.
 class CreatureOnTheGrownIslandTest : public PlayTest {
 protected:
