@@ -359,7 +359,12 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             const Vec2 world(CampEngine::CellMiddlePosition(cell->Pos()));
             if (isToBeSeen) {
                 const Vec2 local = toWorld.Inverse().Apply(world);
-                if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y))) continue;
+                // Where another stands or is on its way to, the two would stand on one another: with few cells in
+                // sight, all those stepping out at once would make for the same one.
+                if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y)) ||
+                    !isClearOfOthers(Vec3(local, local.y))) {
+                    continue;
+                }
             }
             if (isOnLand && !keepsToLandAllTheWay(Vec3(toWorld.Inverse().Apply(world), 0))) continue;
             const Vec2 local = toWorld.Inverse().Apply(world);

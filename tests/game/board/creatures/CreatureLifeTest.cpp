@@ -501,7 +501,7 @@ TEST_F(CreatureLifeTest, ACreatureThatHatchesUnderABubbleOrThatABubbleComesOverS
 
 // Creatures that come to rest at one place, as several hatched there together do, do not stand on one another where
 // none could be told apart or tapped: each first rest ends with every body clear of the others, whether the place is
-// in sight or under a thing.
+// in sight, under a thing, or one of many under things around the only cell left free in sight.
 TEST_F(CreatureLifeTest, CreaturesThatComeToRestAtOnePlaceSpreadOutRatherThanStandOnOneAnother) {
     const CampCell& spot = MiddleOfTheLand();
     const Vec3 feet = FeetOn(spot);
@@ -510,20 +510,30 @@ TEST_F(CreatureLifeTest, CreaturesThatComeToRestAtOnePlaceSpreadOutRatherThanSta
     cameras.SetTweenZoomMainCamera(0.1f, 700);
     cameras.SetTweenMoveMainCamera(0.1f, feet.x, feet.y + 100);
     Drive("wait 0.3");
-    constexpr int Hatched = 4;
-    for (const bool withThing : {false, true}) {
-        SCOPED_TRACE(withThing ? "under a thing" : "in sight");
+    struct Case {
+        const char* name;
+        const char* setUp;
+        std::vector<Vec2Int> hatchedOn;  // from the spot
+    };
+    const std::string onSpot = fmt::format("put {} {} {}", spot.PosX(), spot.PosY(), Twigs);
+    // Close in, where the free cell is the only one that shows whole.
+    const std::string allButSpot = fmt::format("fill {}\nclear-cell {} {}\nlook-at-cell {} {} 250\nwait 0.5", Twigs,
+                                               spot.PosX(), spot.PosY(), spot.PosX(), spot.PosY());
+    const std::vector<Vec2Int> together(4, Vec2Int(0, 0));
+    for (const Case& row : {Case{"in sight", "", together}, Case{"under a thing", onSpot.c_str(), together},
+                            Case{"around the one free cell", allButSpot.c_str(), {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}}) {
+        SCOPED_TRACE(row.name);
         for (const Handle<RoruzeBase>& creature : Creatures().TryGetAllCreatureList()) {
             Creatures().DeleteRoruze(*creature);
         }
-        if (withThing) Drive(fmt::format("put {} {} {}", spot.PosX(), spot.PosY(), Twigs));
+        if (*row.setUp) Drive(row.setUp);
         std::string hatch;
-        for (int i = 0; i < Hatched; ++i) {
-            hatch += fmt::format("give-creature {} {} {}\n", Emberkit, spot.PosX(), spot.PosY());
+        for (const Vec2Int& on : row.hatchedOn) {
+            hatch += fmt::format("give-creature {} {} {}\n", Emberkit, spot.PosX() + on.x, spot.PosY() + on.y);
         }
         Drive(hatch);
         const std::vector<Handle<RoruzeBase>> all = Creatures().TryGetAllCreatureList();
-        ASSERT_EQ(all.size(), static_cast<std::size_t>(Hatched));
+        ASSERT_EQ(all.size(), row.hatchedOn.size());
         ASSERT_TRUE(PlayUntil(
             [&] { return std::ranges::all_of(all, [](const auto& c) { return c->CurrentStateID() == STATE::IDLE; }); },
             3));
