@@ -218,13 +218,15 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     // lost again.
     const bool isToStayInView =
         isStayingInSight && hasView && (isPut || BodyAt(toWorld.Apply(Vec2(from))).Overlaps(view));
+    const auto isUnderWhatHangsOver = [&](Vec3 local) {
+        const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
+        if (hasView && (isToStayInView || body.Overlaps(view)) && body.Intersection(open) != body) return true;
+        return std::ranges::any_of(over, [&body](const Rect& area) { return area.Overlaps(body); });
+    };
     // The clouds over closed land reach over the edge of the open land beside them: a creature under one is lost in
     // them as much as one under the HUD.
     const auto isHidden = [&](Vec3 local) {
-        const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
-        if (hasView && (isToStayInView || body.Overlaps(view)) && body.Intersection(open) != body) return true;
-        return std::ranges::any_of(over, [&body](const Rect& area) { return area.Overlaps(body); }) ||
-               IsCloudOver(body);
+        return isUnderWhatHangsOver(local) || IsCloudOver(BodyAt(toWorld.Apply(Vec2(local))));
     };
     // The clouds over closed land are drawn over the cells beside them.
     const auto isBesideCloud = [](const CampCell& cell) {
@@ -360,8 +362,10 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             if (isToBeSeen) {
                 const Vec2 local = toWorld.Inverse().Apply(world);
                 // Where another stands or is on its way to, the two would stand on one another: with few cells in
-                // sight, all those stepping out at once would make for the same one.
-                if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y)) ||
+                // sight, all those stepping out at once would make for the same one. A cell under the clouds' edge is
+                // still seen, if less well, and comes after the others below: where the view shows only such cells,
+                // as about a small island zoomed in on, one of them is better than staying under the HUD.
+                if (open.Intersection(BodyAt(world)) != BodyAt(world) || isUnderWhatHangsOver(Vec3(local, local.y)) ||
                     !isClearOfOthers(Vec3(local, local.y))) {
                     continue;
                 }
