@@ -81,6 +81,10 @@ public:
     void Throw(Vec3 to, float duration);
     /// Where most of its body is drawn, in the world.
     Rect BodyArea() const;
+    /// Whether a cloud over closed land is drawn over its body, where it reads as lost in the clouds off the land.
+    bool IsUnderACloud() const;
+    /// Whether a bubble over the board, where it comes to rest, covers its body.
+    bool IsUnderABubble() const;
     /// Where the next walk about leads: near by, on open land in sight.
     Vec3 GetRoamingTargetPosition() const;
     /// Something has just come down on the board over `area`, in the world. Where its body would hide it, a creature
@@ -297,7 +301,7 @@ private:
     /// The step of both, away from `away` when there is one.
     void StepTo(const Rect* away, bool isAtOnce = false);
     /// Each frame of a rest: once the view has moved and stood still again, a creature that the move left under the
-    /// HUD or a widget steps into sight.
+    /// HUD or a widget steps into sight; so does one that a bubble comes to rest over.
     void KeepInSightOfTheView();
     /// Ends the walk and the tweens of a state that is left.
     void StopMoving();
@@ -329,6 +333,8 @@ private:
 
     Tween _moveTween;
     Tween _walkTween;
+    /// Where the walk under way ends.
+    Vec3 _walkGoal{0};
     /// Where the walk about under way leads.
     Vec3 _roamTarget{0};
     /// What came down where it stands or where its walk about ends, to step aside from as its rest begins.
@@ -338,6 +344,8 @@ private:
     std::optional<Rect> _restView;
     std::optional<Rect> _lastView;
     float _viewStillSeconds = 0;
+    /// Whether a bubble at rest covered it when its place was last judged, so that it steps out as one comes over it.
+    bool _wasUnderABubble = false;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;
     Handle<CampPoolItemContainer> _itemFeverTime;

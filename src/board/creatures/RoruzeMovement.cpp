@@ -2,7 +2,9 @@
 // load, waking, gathering at the mission angel, and coming into view to speak.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -71,6 +73,8 @@ constexpr float StepIntoSightMax = 300;
 constexpr float ViewStillSeconds = 0.3f;
 /// Keeps the draws of one creature's steps apart from another's.
 constexpr std::uint64_t StepAsideSeedStride = 1'000'003;
+/// How many cells away the cloud over closed land may be drawn over the open land beside it.
+constexpr int CloudReach = 2;
 
 /// A point of the unit disc, evenly spread, drawn from `chance`.
 Vec2 InsideUnitCircle(RandomSource& chance) {
@@ -89,6 +93,35 @@ Rect BodyAt(Vec2 feet) {
 bool IsLandToStandOn(const CampCell& cell) {
     return cell.Celldata() && cell.IsActiveGrid() && !cell.Isdisabled() && !cell.Isdummy() && !cell.IsClouded() &&
            !cell.IsDeactivated() && (!cell.Isclosed() || cell.IsRequiredHeal());
+}
+
+/// Where the bubbles over the board are drawn once they come to rest, in the world.
+std::vector<Rect> BubblesAtRest() {
+    std::vector<Rect> areas;
+    if (!CampModuleRegistry::running<ModuleFloatingObjectManager>) return areas;
+    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetBubbles()) {
+        if (!bubble || !bubble->Object().IsActive()) continue;
+        const Vec2 rest(bubble->RestingPosition());
+        const Rect extent = bubble->Extent();
+        areas.push_back({rest + extent.min, rest + extent.max});
+    }
+    return areas;
+}
+
+/// Whether the cloud of a closed cell near by is drawn over any of the middle and the corners of `body`, in the world.
+bool IsCloudOver(const Rect& body) {
+    const std::array points{body.Centre(), body.min, body.max, Vec2(body.min.x, body.max.y),
+                            Vec2(body.max.x, body.min.y)};
+    const Vec2Int at = CampEngine::WorldPositionToCellPosition(Vec3(body.Centre(), 0));
+    for (int dx = -CloudReach; dx <= CloudReach; ++dx) {
+        for (int dy = -CloudReach; dy <= CloudReach; ++dy) {
+            const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + Vec2Int(dx, dy));
+            if (cell && std::ranges::any_of(points, [cell](Vec2 point) { return cell->IsAreaCloudOver(point); })) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 /// Whether a creature whose feet are at `local`, in the layer under `layer`, stands on land it can be seen on.
@@ -113,6 +146,7 @@ Routine RoruzeBase::MoveTo(Vec3 target, float factor) {
     const float seconds = speed > 0 ? distance / speed : 0;
     const Vec3 goal(target.x, target.y, target.y);
     _walkTween.Kill();
+    _walkGoal = goal;
     _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutQuad);
     while (_walkTween.IsPlaying()) co_await EndOfFrame();
     SetPosition(goal);
@@ -147,9 +181,10 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     // A creature is looked for on the land: one that wanders over the sky, onto a cloud, under the HUD or into a tree
     // reads as lost, and cannot be seen or tapped. Of a few points drawn alike, the first best one is taken: it stands
     // on open land, both feet on it; the way there keeps to land; no part of its body is under the HUD where the screen
-    // shows it once the view comes to rest, nor under a widget or a bubble over the board; no thing is drawn over its
-    // body, where the two would hide each other and a tap meant for the thing would take the creature; its cell is
-    // healed; nothing stands on its cell; no cloud over the land beside it hides it; no other creature stands there.
+    // shows it once the view comes to rest, nor under a widget, a bubble or the clouds drawn over the land's edge; no
+    // thing is drawn over its body, where the two would hide each other and a tap meant for the thing would take the
+    // creature; its cell is healed; nothing stands on its cell; no closed cell beside it; no other creature stands
+    // there.
     // With no land among them (a creature left over the sky, where an island sank or a throw ended), it walks to the
     // nearest open cell, when asked to. Asked to stay where it is seen, a creature that stands in sight on open land
     // already stays.
@@ -177,23 +212,21 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     // and what it is to keep clear of.
     std::vector<Rect> over = ShownBoardWidgets::Current().Areas();
     if (avoid) over.push_back(*avoid);
-    if (CampModuleRegistry::running<ModuleFloatingObjectManager>) {
-        for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetBubbles()) {
-            if (!bubble || !bubble->Object().IsActive()) continue;
-            const Vec2 rest(bubble->RestingPosition());
-            const Rect extent = bubble->Extent();
-            over.push_back({rest + extent.min, rest + extent.max});
-        }
-    }
+    std::ranges::copy(BubblesAtRest(), std::back_inserter(over));
     // All of the body that shows in view is in its open part, and out from under what hangs over the board. A creature
     // asked into sight that shows in view now, if only in part, looks for a place in view: off the screen it would be
     // lost again.
     const bool isToStayInView =
         isStayingInSight && hasView && (isPut || BodyAt(toWorld.Apply(Vec2(from))).Overlaps(view));
-    const auto isHidden = [&](Vec3 local) {
+    const auto isUnderWhatHangsOver = [&](Vec3 local) {
         const Rect body = BodyAt(toWorld.Apply(Vec2(local)));
         if (hasView && (isToStayInView || body.Overlaps(view)) && body.Intersection(open) != body) return true;
         return std::ranges::any_of(over, [&body](const Rect& area) { return area.Overlaps(body); });
+    };
+    // The clouds over closed land reach over the edge of the open land beside them: a creature under one is lost in
+    // them as much as one under the HUD.
+    const auto isHidden = [&](Vec3 local) {
+        return isUnderWhatHangsOver(local) || IsCloudOver(BodyAt(toWorld.Apply(Vec2(local))));
     };
     // The clouds over closed land are drawn over the cells beside them.
     const auto isBesideCloud = [](const CampCell& cell) {
@@ -238,14 +271,21 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         return true;
     };
 
-    // Where the others stand, so that creatures at rest spread over the land rather than crowd on one cell.
+    // Where the others stand, or where the walk of one on its way ends, so that creatures at rest spread over the land
+    // rather than crowd on one cell: several stepping into sight at once would otherwise all make for the same place.
     std::vector<Vec2> others;
     for (const Handle<RoruzeBase>& other : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
-        if (other && other.Get() != this) others.emplace_back(other->GetPosition());
+        if (!other || other.Get() == this) continue;
+        others.emplace_back(other->IsWalking() ? other->_walkGoal : other->GetPosition());
     }
     const auto isApart = [&others](Vec3 point) {
         return std::ranges::none_of(others,
                                     [point](Vec2 other) { return glm::distance(other, Vec2(point)) < StandingApart; });
+    };
+    // Another creature drawn over its body hides it as a thing does, and takes the taps meant for it.
+    const auto isClearOfOthers = [&others, &toWorld](Vec3 point) {
+        const Rect body = BodyAt(toWorld.Apply(Vec2(point)));
+        return std::ranges::none_of(others, [&](Vec2 other) { return BodyAt(toWorld.Apply(other)).Overlaps(body); });
     };
 
     // Grey land holds a creature, but it reads as somewhere not yet opened to it: healed land comes first.
@@ -255,15 +295,15 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         return Score{cell && hasFooting(point),
                      cell && keepsToLandAllTheWay(point),
                      !isHidden(point),
-                     cell && isClearOfThings(*cell, point),
+                     cell && isClearOfThings(*cell, point) && isClearOfOthers(point),
                      cell && !cell->IsRequiredHeal(),
                      cell && cell->IsEmpty(),
                      cell && !isBesideCloud(*cell),
                      isApart(point)};
     };
     if (isStayingInSight) {
-        // Seen where it stands: both feet on land, out from under what hides it, no thing drawn over it, no cloud
-        // beside it.
+        // Seen where it stands: both feet on land, out from under what hides it, no thing and no other creature drawn
+        // over it, no cloud beside it.
         const Score here = scoreOf(first);
         if (std::get<0>(here) && std::get<2>(here) && std::get<3>(here) && std::get<6>(here)) return first;
     }
@@ -280,50 +320,62 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         if (score == Score{true, true, true, true, true, true, true, true}) break;
     }
     // The draws of a walk about are few: on an island still grey nearly all over, they may find only grey land where
-    // healed land lies within its reach. It then walks to the nearest healed cell within reach that ranks above them.
-    // Only a walk about, drawn by the game's chance and sent to land when it finds none: a creature walking into the
-    // view to speak must stand in the view, grey land or not.
+    // healed land lies within its reach, and at the land's edge only places under the clouds drawn over it or under
+    // what hangs over the board. It then walks to the nearest cell within reach that ranks above them. Only a walk
+    // about, drawn by the game's chance and sent to land when it finds none: a creature walking into the view to speak
+    // must stand in the view, grey land or not.
     const CampBase* camp = CampEngine::GetCamp();
     static const CellList NoCells;
     const bool isWalkAbout = !draws && !avoid && !isStayingInSight && isToLandWhenNone;
-    if (isWalkAbout && std::get<0>(bestScore) && !std::get<4>(bestScore)) {
+    if (isWalkAbout && std::get<0>(bestScore) && (!std::get<2>(bestScore) || !std::get<4>(bestScore))) {
         const Affine toLocal = toWorld.Inverse();
-        std::optional<Vec3> healed;
+        std::optional<Vec3> better;
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
-            if (!IsLandToStandOn(*cell) || cell->IsRequiredHeal()) continue;
+            if (!IsLandToStandOn(*cell) || (std::get<2>(bestScore) && cell->IsRequiredHeal())) continue;
             const Vec2 local = toLocal.Apply(Vec2(CampEngine::CellMiddlePosition(cell->Pos())));
             if (glm::distance(local, Vec2(from)) > ROAMING_RADIUS_MAX) continue;
             const Vec3 point(local, local.y);
             const Score score = scoreOf(point);
             if (score > bestScore &&
-                (!healed || glm::distance(local, Vec2(from)) < glm::distance(Vec2(*healed), Vec2(from)))) {
-                healed = point;
+                (!better || glm::distance(local, Vec2(from)) < glm::distance(Vec2(*better), Vec2(from)))) {
+                better = point;
             }
         }
-        if (healed) return *healed;
+        if (better) return *better;
     }
-    // Asked into sight, with no step near by out from under the HUD, it walks to the nearest cell of open land where it
-    // is seen whole; with no footing among the draws, to the nearest cell of open land. From land, only by a way that
-    // keeps to it: a short step that finds none stays where it is. An empty cell comes before one that holds something,
+    // Asked into sight, with no step near by out from under the HUD or from behind a thing, it walks to the nearest
+    // cell of open land where it is seen whole; with no footing among the draws, to the nearest cell of open land. From
+    // land, only by a way that keeps to it: a short step that finds none stays where it is. A cell that no cloud is
+    // drawn over comes first, then one where no thing is drawn over it, an empty cell before one that holds something,
     // and one that no other creature stands by before one that one does.
-    const bool isStillOutOfSight = isStayingInSight && hasView && !std::get<2>(bestScore);
+    const bool isStillOutOfSight = isStayingInSight && hasView && (!std::get<2>(bestScore) || !std::get<3>(bestScore));
     const bool isOnLand = !isPut && cellAt(from) != nullptr;
     const bool isStepCutOff = (isStayingInSight || avoid) && isOnLand && !std::get<1>(bestScore);
     if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight && !isStepCutOff) return *best;
     const Vec2 here = toWorld.Apply(Vec2(from));
     const auto nearestCell = [&](bool isToBeSeen) -> std::optional<Vec3> {
         const CampCell* nearest = nullptr;
-        std::tuple<bool, bool, float> nearestScore{};
+        std::tuple<bool, bool, bool, bool, float> nearestScore{};
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {
             if (!IsLandToStandOn(*cell)) continue;
             const Vec2 world(CampEngine::CellMiddlePosition(cell->Pos()));
             if (isToBeSeen) {
                 const Vec2 local = toWorld.Inverse().Apply(world);
-                if (open.Intersection(BodyAt(world)) != BodyAt(world) || isHidden(Vec3(local, local.y))) continue;
+                // Where another stands or is on its way to, the two would stand on one another: with few cells in
+                // sight, all those stepping out at once would make for the same one. A cell under the clouds' edge is
+                // still seen, if less well, and comes after the others below: where the view shows only such cells,
+                // as about a small island zoomed in on, one of them is better than staying under the HUD.
+                if (open.Intersection(BodyAt(world)) != BodyAt(world) || isUnderWhatHangsOver(Vec3(local, local.y)) ||
+                    !isClearOfOthers(Vec3(local, local.y))) {
+                    continue;
+                }
             }
             if (isOnLand && !keepsToLandAllTheWay(Vec3(toWorld.Inverse().Apply(world), 0))) continue;
-            const std::tuple<bool, bool, float> score{cell->IsEmpty(), isApart(Vec3(toWorld.Inverse().Apply(world), 0)),
-                                                      -glm::distance(world, here)};
+            const Vec2 local = toWorld.Inverse().Apply(world);
+            const std::tuple<bool, bool, bool, bool, float> score{
+                !IsCloudOver(BodyAt(world)),
+                isClearOfThings(*cell, Vec3(local, local.y)) && isClearOfOthers(Vec3(local, local.y)), cell->IsEmpty(),
+                isApart(Vec3(local, 0)), -glm::distance(world, here)};
             if (!nearest || score > nearestScore) {
                 nearest = cell;
                 nearestScore = score;
@@ -397,6 +449,15 @@ Rect RoruzeBase::BodyArea() const {
     return BodyAt(toWorld.Apply(Vec2(GetPosition())));
 }
 
+bool RoruzeBase::IsUnderACloud() const {
+    return IsCloudOver(BodyArea());
+}
+
+bool RoruzeBase::IsUnderABubble() const {
+    const Rect body = BodyArea();
+    return std::ranges::any_of(BubblesAtRest(), [&body](const Rect& area) { return area.Overlaps(body); });
+}
+
 void RoruzeBase::StepAside(const Rect& area) {
     StepTo(&area);
 }
@@ -430,7 +491,8 @@ void RoruzeBase::StepTo(const Rect* away, bool isAtOnce) {
     const float seconds = speed > 0 ? glm::distance(Vec2(from), Vec2(to)) / speed : 0;
     SetLookDir(from.x < to.x);
     _walkTween.Kill();
-    _walkTween = Tweens::MoveLocal(Object(), Vec3(to.x, to.y, to.y), seconds).Ease(Ease::InOutQuad);
+    _walkGoal = Vec3(to.x, to.y, to.y);
+    _walkTween = Tweens::MoveLocal(Object(), _walkGoal, seconds).Ease(Ease::InOutQuad);
 }
 
 void RoruzeBase::KeepInSightOfTheView() {
@@ -448,12 +510,18 @@ void RoruzeBase::KeepInSightOfTheView() {
         return;
     }
     _viewStillSeconds += Time::Delta();
-    if (view == _restView || _viewStillSeconds < ViewStillSeconds || IsWalking()) return;
-    _restView = view;
+    if (_viewStillSeconds < ViewStillSeconds || IsWalking()) return;
+    // A bubble that drifts to rest over it hides it as the HUD does, and takes the taps meant for it: it steps out
+    // from under it once, as the bubble comes.
     const Rect body = BodyArea();
+    const auto isOver = [&body](const Rect& area) { return area.Overlaps(body); };
+    const bool isUnderABubble = IsUnderABubble();
+    const bool hasABubbleCome = isUnderABubble && !_wasUnderABubble;
+    _wasUnderABubble = isUnderABubble;
+    if (view == _restView && !hasABubbleCome) return;
+    _restView = view;
     const bool isUnderTheHud = body.Overlaps(view) && body.Intersection(HudBands::OpenPartOf(view)) != body;
-    if (isUnderTheHud || std::ranges::any_of(ShownBoardWidgets::Current().Areas(),
-                                             [&body](const Rect& area) { return area.Overlaps(body); })) {
+    if (hasABubbleCome || isUnderTheHud || std::ranges::any_of(ShownBoardWidgets::Current().Areas(), isOver)) {
         StepIntoSight();
     }
 }
@@ -567,6 +635,7 @@ Routine RoruzeBase::GoToAngel() {
     const float seconds = distance == 0 ? 1 : std::min(distance / AngelSpeed, AngelMaxSeconds);
     SetLookDir(goal.x > from.x);
     _walkTween.Kill();
+    _walkGoal = goal;
     _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutCubic);
     while (_walkTween.IsPlaying()) co_await NextFrame();
     SetLookDir(_isRightDir);

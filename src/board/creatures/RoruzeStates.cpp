@@ -92,7 +92,10 @@ void RoruzeBase::AddRestStates() {
     };
     const auto wakeUp = [this] {
         ShowSkin(true);
-        if (_skin) _skin->SetAnimTrigger("wakeup");
+        if (!_skin) return;
+        // Woken in the very frame it lay down, it has not yet taken the trigger that lays it down and hides it.
+        for (const char* lyingDown : {"sleep", "off"}) _skin->ResetAnimTrigger(lyingDown);
+        _skin->SetAnimTrigger("wakeup");
     };
 
     AddState(STATE::INIT_LOAD,
@@ -231,7 +234,13 @@ void RoruzeBase::EnterIdle() {
     } else if (IsRestAfterItsOwnWay(before)) {
         // Where a walk or a piece of work ended is not always where the player sees it: the walk was cut short, led
         // to the angel or into view, or a bubble, a widget or the view came over its end on the way. What the player
-        // put somewhere, or what wakes on its house, stays.
+        // put somewhere stays.
+        StepIntoSight();
+    } else if (before == STATE::INIT_HATCH || before == STATE::INIT_MERGE || before == STATE::SLEEP_ING ||
+               before == STATE::WAIT_ING) {
+        // A creature that hatches where its egg was, or wakes on its house, may stand inside a bubble over that cell,
+        // on the house itself or beside the cloud at the land's edge: it steps out to where it is seen, and stays where
+        // it is when it is seen there already.
         StepIntoSight();
     } else if (before == STATE::INIT_IDLE) {
         // A loaded creature is put about its house, which may lie out of the view, over the sky or under a thing, a
@@ -243,6 +252,9 @@ void RoruzeBase::EnterIdle() {
 
 Routine RoruzeBase::CountDownIdle(bool isInit) {
     _restView = _lastView = std::nullopt;
+    // Where its rest begins under a bubble, the player put it there or it had nowhere better: only a bubble that comes
+    // over it later moves it.
+    _wasUnderABubble = IsUnderABubble();
     while (_idleDuration > 0) {
         co_await NextFrame();
         _idleDuration -= Time::Delta();

@@ -173,6 +173,28 @@ Json AtTheEdgeCount(Driver&) {
     return count;
 }
 
+/// Those standing at rest where the cloud over closed land beside is drawn over them.
+Json UnderCloudCount(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE || creature->IsWalking()) continue;
+        count += creature->IsUnderACloud();
+    }
+    return count;
+}
+
+/// Those standing at rest where a bubble at rest covers them.
+Json UnderBubbleCount(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE || creature->IsWalking()) continue;
+        count += creature->IsUnderABubble();
+    }
+    return count;
+}
+
 /// What each creature is doing, such as ROAMING or HARVEST_ING.
 Json CreatureStates(Driver&) {
     if (!CampEngine::IsInited()) return {};
@@ -317,6 +339,8 @@ const Register<StateKey> StrandedKey("strandedCreatures", {StrandedCount});
 const Register<StateKey> OnGreyKey("creaturesOnGrey", {OnGreyCount});
 const Register<StateKey> AtTheEdgeKey("creaturesAtTheEdge", {AtTheEdgeCount});
 const Register<StateKey> InViewKey("creaturesInView", {InViewCount});
+const Register<StateKey> UnderCloudKey("creaturesUnderClouds", {UnderCloudCount});
+const Register<StateKey> UnderBubbleKey("creaturesUnderBubbles", {UnderBubbleCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
 const Register<StateKey> HousesKey("houses", {HouseList});
 const Register<StateKey> CreatureGroundKey("creatureGround", {CreatureGround});

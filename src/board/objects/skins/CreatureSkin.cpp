@@ -95,6 +95,10 @@ void CreatureSkin::SetAnimTrigger(const char* name) {
     if (_animatorBody) _animatorBody->SetTrigger(name);
 }
 
+void CreatureSkin::ResetAnimTrigger(const char* name) {
+    if (_animatorBody) _animatorBody->ResetTrigger(name);
+}
+
 void CreatureSkin::SetAnimBool(const char* name, bool value) {
     if (_animatorBody) _animatorBody->SetBool(name, value);
 }

@@ -35,6 +35,8 @@ public:
 
     void Show(bool show);
     void SetAnimTrigger(const char* name);
+    /// Withdraws a trigger that the animation has not yet taken.
+    void ResetAnimTrigger(const char* name);
     void SetAnimBool(const char* name, bool value);
     void PlayAnimation(const char* stateName);
     /// Where a harvest is carried.

@@ -200,8 +200,8 @@ TEST_F(CreatureLifeTest, OverNoLandACreatureFliesWithoutAShadowAndSettlesOnLandA
     EXPECT_FLOAT_EQ(pivot.LocalPosition().y, rest) << "and stands on the land again";
 }
 
-// A walk about keeps to open land: from the land's edge beside the sky and the clouds it never leads off it, and one
-// left over the sky, as where an island sank, walks back onto the land.
+// A walk about keeps to open land: from the land's edge beside the sky and the clouds it never leads off it nor under
+// the clouds drawn over its edge, and one left over the sky, as where an island sank, walks back onto the land.
 TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack) {
     const Handle<RoruzeBase> creature = Give();
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
@@ -228,20 +228,27 @@ TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack)
         if (isEdge) edges.push_back(cell);
     }
     ASSERT_GE(edges.size(), 4u);
-    int offLand = 0, footOff = 0, onSomething = 0, walks = 0;
+    int offLand = 0, footOff = 0, onSomething = 0, underCloud = 0, walks = 0;
     for (size_t i = 0; i < edges.size(); i += std::max<size_t>(edges.size() / 8, 1)) {
-        creature->SetPosition(at(*edges[i]));
+        const Vec3 start = at(*edges[i]);
         for (int walk = 0; walk < 25; ++walk, ++walks) {
+            creature->SetPosition(start);
             const Vec3 target = creature->GetRoamingTargetPosition();
             const CampCell* cell = landUnder(target);
             offLand += cell == nullptr;
             // Both feet: a walk that ends with one of them over the sky at the land's edge reads as falling off.
             footOff += cell && (!landUnder(target - Vec3(20, 0, 0)) || !landUnder(target + Vec3(20, 0, 0)));
             onSomething += cell && !cell->IsEmpty();
+            // The cloud over a locked area is drawn out over the edge of the open land: one that ends under it
+            // reads as standing on the cloud.
+            creature->SetPosition(target);
+            underCloud += creature->IsUnderACloud();
         }
+        creature->SetPosition(start);
     }
     EXPECT_EQ(offLand, 0) << "of " << walks;
     EXPECT_EQ(footOff, 0) << "of " << walks;
+    EXPECT_EQ(underCloud, 0) << "of " << walks;
     EXPECT_LT(onSomething, walks / 25) << "a walk about ends on a free cell where there is one";
 
     // Left over the sky a little way off the land's edge, it walks back.
@@ -447,6 +454,97 @@ TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
             EXPECT_NE(creature->GetPosition(), feet);
             EXPECT_FALSE(drawnOver(body)) << creature->ToString();
             EXPECT_TRUE(isWholeOrGone(body)) << creature->ToString();
+        }
+    }
+}
+
+// A bubble hides a creature under it and takes the taps meant for it. One that hatches under a resting bubble, and one
+// at rest that a bubble drifts over, step out from under it; a rest away from bubbles stays where it is.
+TEST_F(CreatureLifeTest, ACreatureThatHatchesUnderABubbleOrThatABubbleComesOverStepsOutFromUnderIt) {
+    ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
+    const CampCell& spot = MiddleOfTheLand();
+    const Vec3 feet = FeetOn(spot);
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    cameras.SetTweenZoomMainCamera(0.1f, 700);
+    cameras.SetTweenMoveMainCamera(0.1f, feet.x, feet.y + 100);
+    Drive(fmt::format("wait 0.3\nbubble {} 1", Twigs));
+    ASSERT_FALSE(floating.GetBubbles().empty());
+    const Handle<FloatingObj> bubble = floating.GetBubbles().back();
+    ASSERT_TRUE(PlayUntil([&] { return !bubble->IsFlying(); }, 10));
+    // Over the body of a creature whose feet stand at `at`, and off it.
+    const auto cover = [&](Vec3 at) { bubble->SetPosition(Vec3(Vec2(BodyAt(at).Centre()), bubble->Position().z)); };
+    const auto uncover = [&] { bubble->SetPosition(bubble->Position() + Vec3(0, 2000, 0)); };
+
+    cover(feet);
+    Drive(fmt::format("give-creature {} {} {}", Emberkit, spot.PosX(), spot.PosY()));
+    const Handle<RoruzeBase> hatched = Creatures().TryGetAllCreatureList().back();
+    ASSERT_TRUE(hatched->IsUnderABubble());
+    ASSERT_TRUE(PlayUntilState(hatched, STATE::IDLE, 2));
+    Drive("wait 1.5");
+    EXPECT_EQ(hatched->CurrentStateID(), STATE::IDLE) << "its first rest goes on";
+    EXPECT_FALSE(hatched->IsUnderABubble()) << "it stays in the bubble it hatched in";
+
+    // At rest clear of the bubble, it stays; once the bubble comes over it, it steps out.
+    uncover();
+    ASSERT_TRUE(PlayUntilState(hatched, STATE::ROAMING, 10));
+    ASSERT_TRUE(PlayUntil([&] { return hatched->CurrentStateID() == STATE::IDLE && !hatched->IsWalking(); }, 20));
+    const Vec3 resting = hatched->GetPosition();
+    Drive("wait 0.5");
+    ASSERT_EQ(hatched->CurrentStateID(), STATE::IDLE);
+    EXPECT_EQ(hatched->GetPosition(), resting) << "a rest clear of bubbles stays";
+    cover(resting);
+    Drive("wait 0.6");
+    EXPECT_NE(hatched->GetPosition(), resting) << "it stays under the bubble that came over it";
+    Drive("wait 1");
+    EXPECT_FALSE(hatched->IsUnderABubble()) << hatched->ToString();
+}
+
+// Creatures that come to rest at one place, as several hatched there together do, do not stand on one another where
+// none could be told apart or tapped: each first rest ends with every body clear of the others, whether the place is
+// in sight, under a thing, or one of many under things around the only cell left free in sight.
+TEST_F(CreatureLifeTest, CreaturesThatComeToRestAtOnePlaceSpreadOutRatherThanStandOnOneAnother) {
+    const CampCell& spot = MiddleOfTheLand();
+    const Vec3 feet = FeetOn(spot);
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    cameras.SetTweenZoomMainCamera(0.1f, 700);
+    cameras.SetTweenMoveMainCamera(0.1f, feet.x, feet.y + 100);
+    Drive("wait 0.3");
+    struct Case {
+        const char* name;
+        const char* setUp;
+        std::vector<Vec2Int> hatchedOn;  // from the spot
+    };
+    const std::string onSpot = fmt::format("put {} {} {}", spot.PosX(), spot.PosY(), Twigs);
+    // Close in, where the free cell is the only one that shows whole.
+    const std::string allButSpot = fmt::format("fill {}\nclear-cell {} {}\nlook-at-cell {} {} 250\nwait 0.5", Twigs,
+                                               spot.PosX(), spot.PosY(), spot.PosX(), spot.PosY());
+    const std::vector<Vec2Int> together(4, Vec2Int(0, 0));
+    for (const Case& row : {Case{"in sight", "", together}, Case{"under a thing", onSpot.c_str(), together},
+                            Case{"around the one free cell", allButSpot.c_str(), {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}}) {
+        SCOPED_TRACE(row.name);
+        for (const Handle<RoruzeBase>& creature : Creatures().TryGetAllCreatureList()) {
+            Creatures().DeleteRoruze(*creature);
+        }
+        if (*row.setUp) Drive(row.setUp);
+        std::string hatch;
+        for (const Vec2Int& on : row.hatchedOn) {
+            hatch += fmt::format("give-creature {} {} {}\n", Emberkit, spot.PosX() + on.x, spot.PosY() + on.y);
+        }
+        Drive(hatch);
+        const std::vector<Handle<RoruzeBase>> all = Creatures().TryGetAllCreatureList();
+        ASSERT_EQ(all.size(), row.hatchedOn.size());
+        ASSERT_TRUE(PlayUntil(
+            [&] { return std::ranges::all_of(all, [](const auto& c) { return c->CurrentStateID() == STATE::IDLE; }); },
+            3));
+        Drive("wait 1.5");
+        for (std::size_t a = 0; a < all.size(); ++a) {
+            EXPECT_EQ(all[a]->CurrentStateID(), STATE::IDLE) << "its first rest goes on";
+            for (std::size_t b = a + 1; b < all.size(); ++b) {
+                EXPECT_FALSE(all[a]->BodyArea().Overlaps(all[b]->BodyArea()))
+                    << all[a]->ToString() << " stands on " << all[b]->ToString();
+            }
         }
     }
 }
@@ -1175,6 +1273,18 @@ TEST_F(CreatureLifeTest, ATrashedOrSelectedTargetEndsTheHarvestAndIsLetGo) {
     Drive("expect errors == 0");
 }
 
+// A creature that lies down as the game goes into the background, and whose nap has ended when it comes back, wakes
+// in the first frame back, before it has played lying down: it wakes shown, not hidden as it would be in its house.
+TEST_F(CreatureLifeTest, ACreatureWokenTheFrameAfterItLayDownIsShown) {
+    PutHouse();
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    creature->SetStamina(0);
+    Drive(fmt::format("until sleepers == 1 within 30\nskip {}\nwait 1", EmberkitSleepSeconds + 5));
+    ASSERT_EQ(creature->CurrentStateID(), STATE::IDLE);
+    EXPECT_TRUE(IsShown(*creature)) << creature->ToString();
+}
+
 TEST_F(CreatureLifeTest, SleepersQueueUpAndATimeInTheBackgroundWakesThemOneAFrame) {
     const Handle<CreatureHouse> house = PutHouse();
     const Handle<RoruzeBase> first = PutToSleep(Give());
@@ -1205,11 +1315,22 @@ TEST_F(CreatureLifeTest, AMissionClearWakesAtLeastOneSleeperTheLongestFirstWhile
     EXPECT_EQ(current->CurrentStateID(), STATE::SLEEP_ING);
     ASSERT_EQ(house->InSleepingCount(), 1);
 
-    // The one left goes on sleeping to the end of its own time.
+    // The one left goes on sleeping to the end of its own time. It wakes on its house, and steps off it rather than
+    // stand over the house's picture.
     house->AddDebugDeltaTime(EmberkitSleepSeconds);
     Drive("wait 0.1");
     EXPECT_EQ(current->CurrentStateID(), STATE::IDLE);
     EXPECT_EQ(house->InSleepingCount(), 0);
+    const auto isOnTheHouse = [&] {
+        return std::ranges::any_of(house->NewSkin()->TryGetAllSpriteRenderers(), [&](const auto& renderer) {
+            const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
+            return drawn && drawn->Overlaps(current->BodyArea());
+        });
+    };
+    ASSERT_TRUE(isOnTheHouse());
+    Drive("wait 1.5");
+    EXPECT_EQ(current->CurrentStateID(), STATE::IDLE);
+    EXPECT_FALSE(isOnTheHouse()) << current->ToString();
 }
 
 TEST_F(CreatureLifeTest, ARestedSleeperStaysInAsAWaiterWhileTheBoardIsFullAndIsLetOutLater) {
