@@ -40,6 +40,7 @@
 #include "data/specs/camps/CampSpec.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
 #include "data/specs/missions/MissionSpec.h"
+#include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "net/cloud/CloudDataManager.h"
 #include "save/DataManager.h"
@@ -562,7 +563,13 @@ void Camp::StopAutoTouchAngelCoroutine() {
 }
 
 Routine Camp::OnAutoTouchAngel(float delay) {
-    co_await Seconds(delay);
+    // Her wait is the player's time to touch her: it stands still while a window over the board, such as a talk,
+    // keeps the board from them, so that she is not gone before they could see her.
+    for (float waited = 0; waited < delay;) {
+        co_await NextFrame();
+        const Popups* popups = ServiceSlot<Popups>::Get();
+        if (!popups || !popups->IsShowingPopup()) waited += Time::Delta();
+    }
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();
     OnTouchAngel(false);
 }

@@ -136,6 +136,24 @@ TEST_F(MissionIslandTest, AHealedIslandIsClearedOnceThroughTheAngel) {
     Drive("expect errors == 0");
 }
 
+// Her wait for a touch runs while the player can touch her: a window over the board, such as a talk, holds it.
+TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("wait 0.5\nclick btnMainShop/btnSelf\nwait 1\nexpect popup == PopupMainShop\nwait 20");
+    ASSERT_TRUE(Main().CurrentMissionIsland() && !Island().IsAlreadyCleared()) << "the island cleared behind the shop";
+    EXPECT_TRUE(CampEngine::IsShowAngel());
+    EXPECT_EQ(User().Missionlevel, PlainMission);
+
+    // Once the board is back, she waits what is left of her time, and then touches herself.
+    Drive("key Escape\nwait 3");
+    EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the board came back";
+    Drive("until island.angelShown == false within 6");
+    for (int frame = 0; frame < 200 && !Island().IsAlreadyCleared(); ++frame) Drive("wait 0.05");
+    EXPECT_EQ(User().Missionlevel, PlainMission + 1);
+    Drive("expect errors == 0");
+}
+
 // The angel's touch is the moment a clear is written: once her purifying ends, a kill keeps the new level.
 TEST_F(MissionIslandTest, AClearThroughTheAngelOutlivesAKill) {
     StartAt(PlainMission);
