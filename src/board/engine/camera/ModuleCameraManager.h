@@ -64,6 +64,8 @@ public:
     /// Calls `then` once no finger is on the board and no tap on it is landing, at once when none is. A move of the
     /// view that the player did not ask for waits so: it would carry what they aimed at away from under the finger.
     void AfterFingerLifts(Callback<> then);
+    /// Whether a finger is down on the board, as in a drag, a pan or a press that has not yet lifted.
+    bool IsFingerOnBoard() const;
 
     /// A player who pressed anywhere this lately is still tapping, and the next tap of their rhythm is on its way.
     static constexpr double TapPauseSeconds = 0.8;
@@ -107,7 +109,6 @@ private:
     void FindCamera();
     void SetStartView();
     void SetEdgeLines();
-    bool IsFingerOnBoard() const;
     bool IsTapping() const;
     void OnMovedByGame();
     Routine WaitForFinger(Callback<> then);

@@ -564,11 +564,13 @@ void Camp::StopAutoTouchAngelCoroutine() {
 
 Routine Camp::OnAutoTouchAngel(float delay) {
     // Her wait is the player's time to touch her: it stands still while a window over the board, such as a talk,
-    // keeps the board from them, so that she is not gone before they could see her.
+    // keeps the board from them, and while their finger is on the board, for the view comes to her only once it has
+    // lifted; so she is not gone before they could see her.
     for (float waited = 0; waited < delay;) {
         co_await NextFrame();
         const Popups* popups = ServiceSlot<Popups>::Get();
-        if (!popups || !popups->IsShowingPopup()) waited += Time::Delta();
+        const bool isHeld = (popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard();
+        if (!isHeld) waited += Time::Delta();
     }
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();
     OnTouchAngel(false);

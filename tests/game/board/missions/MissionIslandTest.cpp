@@ -136,7 +136,8 @@ TEST_F(MissionIslandTest, AHealedIslandIsClearedOnceThroughTheAngel) {
     Drive("expect errors == 0");
 }
 
-// Her wait for a touch runs while the player can touch her: a window over the board, such as a talk, holds it.
+// Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
+// does a finger on the board, as in a drag, for the view comes to her only once it lifts.
 TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
     StartAt(PlainMission);
     HealIsland();
@@ -148,10 +149,21 @@ TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
     // Once the board is back, she waits what is left of her time, and then touches herself.
     Drive("key Escape\nwait 3");
     EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the board came back";
-    Drive("until island.angelShown == false within 6");
+    Drive("until island.angelReady == false within 6");
     for (int frame = 0; frame < 200 && !Island().IsAlreadyCleared(); ++frame) Drive("wait 0.05");
     EXPECT_EQ(User().Missionlevel, PlainMission + 1);
     Drive("expect errors == 0");
+}
+
+TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAFingerIsOnTheBoard) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("wait 0.5\npress 640 400\nmove 660 420\nwait 15");
+    ASSERT_TRUE(Main().CurrentMissionIsland() && !Island().IsAlreadyCleared()) << "the island cleared under the finger";
+    EXPECT_TRUE(CampEngine::IsShowAngel());
+    Drive("release 660 420\nwait 3");
+    EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the finger lifted";
+    Drive("until island.angelReady == false within 6\nexpect errors == 0");
 }
 
 // The angel's touch is the moment a clear is written: once her purifying ends, a kill keeps the new level.
