@@ -37,6 +37,7 @@
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -164,6 +165,19 @@ TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAFingerIsOnTheBoard) {
     Drive("release 660 420\nwait 3");
     EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the finger lifted";
     Drive("until island.angelReady == false within 6\nexpect errors == 0");
+}
+
+// The window that leads to the creature camp refuses to go while the island's clear plays out: held for as long as
+// that window is up, the clear would never end, and its button would never work.
+TEST_F(MissionIslandTest, AWindowThatWaitsForTheClearDoesNotHoldTheAngelForGood) {
+    Drive("open-creature-camp");
+    StartAt(PlainMission);
+    HealIsland();
+    ASSERT_TRUE(PopupManager::Instance().Show(E_Resource::Popup_GOCreaturesCamp));
+    Drive("wait 1\nclick btnOk\nwait 1\nexpect popup == Popup_GOCreaturesCamp\nwait 60");
+    EXPECT_EQ(User().Missionlevel, PlainMission + 1) << "the clear waited behind the window";
+    EXPECT_FALSE(Main().IsClearMissionEffect());
+    Drive("click btnOk\nuntil camp == SUB_CREATURE within 10\nexpect errors == 0");
 }
 
 // The angel's touch is the moment a clear is written: once her purifying ends, a kill keeps the new level.
