@@ -11,8 +11,15 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "core/SRLog.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "net/NetworkManager.h"
+
+eCreatureWakeWay CreatureWakeWay(bool isActiveAd) {
+    if (!BoardTutorial::Running().IsTutorialDone(eTutorialType::TUTO_19_FREE)) return eCreatureWakeWay::FREE;
+    return isActiveAd && NetworkManager::Instance().IsNetworkOn() ? eCreatureWakeWay::AD : eCreatureWakeWay::DIAMOND;
+}
 
 int CreatureWakeCostCalculator::Result() const {
     const std::vector<Handle<RoruzeBase>> sleepers = CampEngine::Mod_CreatureMgr().TryGetSleepCreatureList();

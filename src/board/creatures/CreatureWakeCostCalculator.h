@@ -8,6 +8,13 @@ class CreatureHouse;
 class RoruzeBase;
 struct SleepInfo;
 
+/// How a wake of the sleeping creatures is paid: free once, in the lesson that shows the wake, then by a video where
+/// one is offered and the network is on, else in diamonds.
+enum class eCreatureWakeWay { FREE, AD, DIAMOND };
+
+/// The way that a press of the wake button takes now; `isActiveAd` tells whether the button offers a video.
+eCreatureWakeWay CreatureWakeWay(bool isActiveAd);
+
 /// Prices, in diamonds, the waking of every sleeping creature at once: the more of its sleep is left and the more
 /// stamina it gets back, the dearer a creature.
 class CreatureWakeCostCalculator {

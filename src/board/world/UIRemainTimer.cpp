@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "board/creatures/CreatureWakeCostCalculator.h"
 #include "board/engine/BoardOffers.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,6 +19,9 @@ void UIRemainTimer::Bind() {
     _txtTimer = Require<Label>("txtTimer");
     _btnAd = Optional<Button>("btnAd");
     _caption = Optional("caption");
+    _iconVideo = Optional("btnAd/iconVideo");
+    _iconDiamond = Optional("btnAd/iconDiamond");
+    _txtFree = Optional("btnAd/txtFree");
     // Its template starts it and its button hidden: the owner shows it when there is something to count down.
     if (_btnAd) _btnAd->OnClick.Add(this, &UIRemainTimer::OnClickAd);
 }
@@ -44,6 +49,7 @@ void UIRemainTimer::UpdateTimer(int sec) {
     if (sec == displayedSec) return;
     displayedSec = sec;
     _txtTimer->SetText(TimerText(sec));
+    RefreshAdButtonFace();
 }
 
 void UIRemainTimer::SetCreatureAwakeAdButton(bool isShow, int uID) {
@@ -51,6 +57,17 @@ void UIRemainTimer::SetCreatureAwakeAdButton(bool isShow, int uID) {
     _isShowAdButton = isShow;
     _btnAd->Object().SetActive(isShow);
     _roruzeUID = uID;
+    RefreshAdButtonFace();
+}
+
+void UIRemainTimer::RefreshAdButtonFace() {
+    if (!_btnAd || !_btnAd->Object().IsActiveSelf() || !_iconVideo || !_iconDiamond || !_txtFree) return;
+    // Off the board there are no lessons to ask; the face stays as it was drawn.
+    if (!ServiceSlot<BoardTutorial>::Get()) return;
+    const eCreatureWakeWay way = CreatureWakeWay(_isShowAdButton);
+    _txtFree->SetActive(way == eCreatureWakeWay::FREE);
+    _iconVideo->SetActive(way == eCreatureWakeWay::AD);
+    _iconDiamond->SetActive(way == eCreatureWakeWay::DIAMOND);
 }
 
 bool UIRemainTimer::IsShowAdButton() const {

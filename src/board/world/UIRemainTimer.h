@@ -34,10 +34,15 @@ protected:
 
 private:
     void OnClickAd();
+    /// Shows on the button the way that a press would take now; the lesson and the network change it.
+    void RefreshAdButtonFace();
 
     Handle<Label> _txtTimer;
     Handle<SceneObject> _caption;
     Handle<Button> _btnAd;
+    Handle<SceneObject> _iconVideo;
+    Handle<SceneObject> _iconDiamond;
+    Handle<SceneObject> _txtFree;
     /// So that the first update always draws.
     int displayedSec = std::numeric_limits<int>::max();
     int _roruzeUID = 0;

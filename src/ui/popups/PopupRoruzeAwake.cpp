@@ -64,19 +64,19 @@ void PopupRoruzeAwake::SetInfo(int uID, bool isActiveAd) {
         Log::Error("[ Not Found Roruze ] UID : {}", uID);
     }
 
-    const bool tutorialDone = BoardTutorial::Running().IsTutorialDone(eTutorialType::TUTO_19_FREE);
-    AppEventManager::Instance().SendRoruzeAwakePopup(!tutorialDone);
+    const eCreatureWakeWay way = CreatureWakeWay(isActiveAd);
+    AppEventManager::Instance().SendRoruzeAwakePopup(way == eCreatureWakeWay::FREE);
 
     _freeObject->SetActive(false);
     _adObject->SetActive(false);
     _diamondObject->SetActive(false);
-    if (!tutorialDone) {
+    if (way == eCreatureWakeWay::FREE) {
         _freeObject->SetActive(true);
         return;
     }
     _wakeRoruzeCost = _costCalculator->Result();
     const std::string price = std::to_string(_wakeRoruzeCost);
-    if (isActiveAd && NetworkManager::Instance().IsNetworkOn()) {
+    if (way == eCreatureWakeWay::AD) {
         _adObject->SetActive(true);
         _textDiamond->SetText(price);
     } else {

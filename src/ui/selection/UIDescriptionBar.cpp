@@ -454,10 +454,9 @@ int UIDescriptionBar::IdleHintString() const {
         if (BoardTutorial::Running().IsGuidingEggMerge()) return GatheredEggsHintString;
     }
     // Once the fourth mission's five have merged, its talk turns to the sparks that heal the rest.
-    if (mission == FiveMission && IsLessonDone(OpeningLessons[FiveMission - 1]) &&
-        !BoardTutorial::Running().IsTutorialPlaying()) {
-        return AfterFiveHintString;
-    }
+    const bool isLessonOver = mission == _passedLessonLine || (IsLessonDone(OpeningLessons[mission - 1]) &&
+                                                               !BoardTutorial::Running().IsTutorialPlaying());
+    if (mission == FiveMission && isLessonOver) return AfterFiveHintString;
     // The second mission's tree, once grown, has done what its line asks: the clear's talk comes after the reward
     // moment, with no hand before it.
     if (mission == HandMission && IsLessonDone(eTutorialType::TUTORIALMISSION2CLEAR) &&
@@ -466,10 +465,7 @@ int UIDescriptionBar::IdleHintString() const {
     }
     // A lesson ended early, its move gone before its hand could show, leaves no hand to follow; one past the merge
     // that its line tells of leaves the rest to the hints.
-    if ((mission == HandMission || mission == GreyMergeMission) && IsLessonDone(OpeningLessons[mission - 1]) &&
-        !BoardTutorial::Running().IsTutorialPlaying()) {
-        return DefaultHintString;
-    }
+    if ((mission == HandMission || mission == GreyMergeMission) && isLessonOver) return DefaultHintString;
     // The parcels' line has done its work once the chest they fill has been collected.
     if (mission == ParcelMission && IsLessonDone(eTutorialType::TutorialChestIslandCollect)) return DefaultHintString;
     return FirstLessonHintString + mission - 1;
@@ -477,6 +473,13 @@ int UIDescriptionBar::IdleHintString() const {
 
 void UIDescriptionBar::ShowIdleHint() {
     _shownIdleHint = IdleHintString();
+    // A mission's line, once it has moved past its lesson, does not go back to it when another lesson, such as the
+    // nap's, starts later in the mission.
+    const int mission = LessonMission();
+    if (mission != 0 && IsLessonDone(OpeningLessons[mission - 1]) && !BoardTutorial::Running().IsTutorialPlaying() &&
+        (_shownIdleHint == DefaultHintString || _shownIdleHint == AfterFiveHintString)) {
+        _passedLessonLine = mission;
+    }
     _textMain->SetText(Utils::GetLocalString(_shownIdleHint));
 }
 

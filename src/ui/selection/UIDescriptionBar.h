@@ -168,5 +168,7 @@ private:
     bool _isHeldUntilLessonDone = false;
     /// The uid of the island that stood as the last mission was cleared, or -1 when none did.
     int _clearedIsland = -1;
+    /// The mission whose line has moved past its opening lesson, or 0.
+    int _passedLessonLine = 0;
     int _shownIdleHint = 0;
 };

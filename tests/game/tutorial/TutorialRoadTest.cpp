@@ -53,6 +53,7 @@
 #include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/hud/GivesWayToBubbles.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupRoruzeAwake.h"
 #include "ui/world/ReadableOnBoard.h"
 
 namespace {
@@ -793,6 +794,50 @@ TEST_F(TutorialRoadTest, TheNapLessonsArrowPointsAtTheWakeButtonWithoutCoveringI
     ASSERT_TRUE(own && own->FindDescendant("words"));
     EXPECT_EQ(own->FindDescendant("words")->GetComponent<Label>()->Text(), "Leaf Tent")
         << "the house's own arrow kept the button's name";
+}
+
+TEST_F(TutorialRoadTest, TheWakeButtonsFaceSaysWhatAPressCosts) {
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTO_19_FREE ""
+        wait 3
+        put 17 17 1110101
+        give-creature 2500201 18 16
+        wait 1
+        stamina 1 0
+        until sleepers == 1 within 60
+        wait 1)");
+    const auto timers = World::Current().Scenes().FindAll<UIRemainTimer>();
+    ASSERT_EQ(timers.size(), 1u);
+    const SceneObject& button = *timers[0]->Object().FindDescendant("btnAd");
+    ASSERT_TRUE(timers[0]->IsShowAdButton());
+    const auto Face = [&button] {
+        std::string shown;
+        for (const char* part : {"txtFree", "iconVideo", "iconDiamond"}) {
+            if (const Handle<SceneObject> face = button.FindDescendant(part); face && face->IsActiveSelf()) {
+                shown += part;
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(Face(), "txtFree") << "the first wake is free, and no video plays for it";
+    Drive("click btnAd\nwait 0.5\nexpect popup == PopupRoruzeAwake");
+    const auto popup = PopupManager::Instance().Get<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->ShownPanel(), PopupRoruzeAwake::Panel::FREE);
+    popup->Hide();
+
+    // Once the free wake is used, a press shows a video, or asks for diamonds while no video can come.
+    MarkDone(TUTO_19_FREE);
+    Drive("wait 1.1");
+    EXPECT_EQ(Face(), "iconVideo");
+    Drive("network off\nwait 1.1");
+    EXPECT_EQ(Face(), "iconDiamond");
+    Drive("click btnAd\nwait 0.5");
+    ASSERT_TRUE(popup->Object().IsActive());
+    EXPECT_EQ(popup->ShownPanel(), PopupRoruzeAwake::Panel::DIAMOND_ONLY);
+    Drive("expect errors == 0");
 }
 
 TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) {

@@ -40,6 +40,7 @@
 #include "data/specs/camps/CampSpec.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
 #include "data/specs/missions/MissionSpec.h"
+#include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "net/cloud/CloudDataManager.h"
 #include "save/DataManager.h"
@@ -56,6 +57,9 @@ constexpr float WoodSignBubbleRadius = 50;
 /// The angel comes this long after an island is found clear, and touches herself this long after she was asked for.
 constexpr float AngelDelay = 3;
 constexpr float AutoTouchDelay = 7;
+/// Her wait stands still for a window or a finger this long at most. A window whose own button waits for the clear to
+/// end, as the one that leads to the creature camp does, would otherwise hold her, and itself, for as long as it is up.
+constexpr float LongestAutoTouchHold = 30;
 /// The mission whose closing lesson tells the player to tap the angel: only there does an arrow over her ask for it.
 /// Elsewhere she touches herself in her time, and an arrow would ask for a tap that is never needed.
 constexpr int AngelTouchLessonMission = 3;
@@ -562,7 +566,16 @@ void Camp::StopAutoTouchAngelCoroutine() {
 }
 
 Routine Camp::OnAutoTouchAngel(float delay) {
-    co_await Seconds(delay);
+    // Her wait is the player's time to touch her: it stands still while a window over the board, such as a talk,
+    // keeps the board from them, and while their finger is on the board, for the view comes to her only once it has
+    // lifted; so she is not gone before they could see her.
+    for (float waited = 0, held = 0; waited < delay;) {
+        co_await NextFrame();
+        const Popups* popups = ServiceSlot<Popups>::Get();
+        const bool isHeld = held < LongestAutoTouchHold &&
+                            ((popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard());
+        (isHeld ? held : waited) += Time::Delta();
+    }
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();
     OnTouchAngel(false);
 }

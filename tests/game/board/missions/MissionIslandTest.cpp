@@ -44,6 +44,7 @@
 #include "support/CapturedLog.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -141,6 +142,49 @@ TEST_F(MissionIslandTest, AHealedIslandIsClearedOnceThroughTheAngel) {
     ASSERT_TRUE(Main().IsInitMission());
     EXPECT_EQ(Island().UID, PlainMission + 1);
     Drive("expect errors == 0");
+}
+
+// Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
+// does a finger on the board, as in a drag, for the view comes to her only once it lifts.
+TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("wait 0.5\nclick btnMainShop/btnSelf\nwait 1\nexpect popup == PopupMainShop\nwait 20");
+    ASSERT_TRUE(Main().CurrentMissionIsland() && !Island().IsAlreadyCleared()) << "the island cleared behind the shop";
+    EXPECT_TRUE(CampEngine::IsShowAngel());
+    EXPECT_EQ(User().Missionlevel, PlainMission);
+
+    // Once the board is back, she waits what is left of her time, and then touches herself.
+    Drive("key Escape\nwait 3");
+    EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the board came back";
+    Drive("until island.angelReady == false within 6");
+    for (int frame = 0; frame < 200 && !Island().IsAlreadyCleared(); ++frame) Drive("wait 0.05");
+    EXPECT_EQ(User().Missionlevel, PlainMission + 1);
+    Drive("expect errors == 0");
+}
+
+TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAFingerIsOnTheBoard) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("wait 0.5\npress 640 400\nmove 660 420\nwait 15");
+    ASSERT_TRUE(Main().CurrentMissionIsland() && !Island().IsAlreadyCleared()) << "the island cleared under the finger";
+    EXPECT_TRUE(CampEngine::IsShowAngel());
+    Drive("release 660 420\nwait 3");
+    EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the finger lifted";
+    Drive("until island.angelReady == false within 6\nexpect errors == 0");
+}
+
+// The window that leads to the creature camp refuses to go while the island's clear plays out: held for as long as
+// that window is up, the clear would never end, and its button would never work.
+TEST_F(MissionIslandTest, AWindowThatWaitsForTheClearDoesNotHoldTheAngelForGood) {
+    Drive("open-creature-camp");
+    StartAt(PlainMission);
+    HealIsland();
+    ASSERT_TRUE(PopupManager::Instance().Show(E_Resource::Popup_GOCreaturesCamp));
+    Drive("wait 1\nclick btnOk\nwait 1\nexpect popup == Popup_GOCreaturesCamp\nwait 60");
+    EXPECT_EQ(User().Missionlevel, PlainMission + 1) << "the clear waited behind the window";
+    EXPECT_FALSE(Main().IsClearMissionEffect());
+    Drive("click btnOk\nuntil camp == SUB_CREATURE within 10\nexpect errors == 0");
 }
 
 // The angel's touch is the moment a clear is written: once her purifying ends, a kill keeps the new level.
