@@ -270,7 +270,8 @@ TEST_F(DownloadButtonContentDeliveryTest, OffersWhatIsMissingAndHidesForTheRunOn
     const auto object = std::make_shared<SCampObjectData>();
     object->ObjectID = Keepsake;
     Global::DataMgr().CampObjectData()->Add(object);
-    Drive("network off\nrelaunch\nlobby\nnetwork on\nwait 1");
+    // With the first mission's lesson played, so that its talk does not come back over the button at the start.
+    Drive("skip-lessons\nnetwork off\nrelaunch\nlobby\nnetwork on\nwait 1");
     ASSERT_TRUE(Content().HasDownloadTarget());
     ASSERT_TRUE(IsButtonShown());
 
