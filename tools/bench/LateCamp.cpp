@@ -494,22 +494,34 @@ std::vector<Handle<CampObjectBase>> AddObjectsOutOfView(Driver& driver, int coun
     return objects;
 }
 
-ObjectCarry::ObjectCarry(Driver& driver) : _driver(driver) {
-    // The nearest first that a finger there would pick up. A press on a bubble, a creature or a sleeping thing would
-    // pop, select or pan instead, and change the camp that the next figures measure.
-    std::vector<CampCell*> cells = CellsNearest(ViewMiddle(), [](const CampCell& cell) {
+std::vector<Handle<CampObjectBase>> CarriableObjects() {
+    // A press on a bubble, a creature or a sleeping thing would pop, select or pan instead, and change the camp that
+    // the next figures measure; one near the edges leaves the figure of eight no room, and carried there it scrolls
+    // the view instead.
+    const std::vector<CampCell*> cells = CellsNearest(ViewMiddle(), [](const CampCell& cell) {
         return cell.Campobject() && cell.Campobject()->Campcell() == &cell && IsPlain(*cell.Campobject()) &&
                !cell.IsLocked() && !cell.IsObjectHeldByAreaDeadCell() && IsAloneUnderAFinger(cell);
     });
-    constexpr std::size_t Tries = 20;
-    for (std::size_t i = 0; i < std::min(Tries, cells.size()) && !_object; ++i) {
-        const std::optional<Vec2> point = OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cells[i]->Pos())));
-        // One near the edges leaves the figure of eight no room, and carried there it scrolls the view instead.
-        if (!point ||
-            glm::any(glm::lessThan(CarryReach(*point), ShortestCarry * Vec2(World::Current().ScreenSize())))) {
-            continue;
+    std::vector<Handle<CampObjectBase>> objects;
+    for (const CampCell* cell : cells) {
+        const std::optional<Vec2> point = OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos())));
+        if (point &&
+            !glm::any(glm::lessThan(CarryReach(*point), ShortestCarry * Vec2(World::Current().ScreenSize())))) {
+            objects.push_back(cell->Campobject());
         }
-        const Handle<CampObjectBase> candidate = cells[i]->Campobject();
+    }
+    return objects;
+}
+
+ObjectCarry::ObjectCarry(Driver& driver) : _driver(driver) {
+    const std::vector<Handle<CampObjectBase>> objects = CarriableObjects();
+    constexpr std::size_t Tries = 20;
+    for (std::size_t i = 0; i < std::min(Tries, objects.size()) && !_object; ++i) {
+        const Handle<CampObjectBase>& candidate = objects[i];
+        const CampCell* cell = candidate ? candidate->Campcell() : nullptr;
+        const std::optional<Vec2> point =
+            cell ? OpenScreenPoint(Vec2(CampEngine::CellMiddlePosition(cell->Pos()))) : std::nullopt;
+        if (!point) continue;
         _driver.Send(FingerEvent{FingerEvent::Action::Press, *point});
         // Past the distance after which the object follows the finger.
         _driver.Send(FingerEvent{FingerEvent::Action::Move, *point + Vec2(12, 0)});

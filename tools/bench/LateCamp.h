@@ -60,6 +60,10 @@ std::vector<Handle<CampObjectBase>> ObjectsInView();
 /// Makes objects of the camp's one-cell kinds where no camera sees them; the objects made.
 std::vector<Handle<CampObjectBase>> AddObjectsOutOfView(Driver& driver, int count);
 
+/// The objects that a finger may carry, the nearest to the middle of the view first: a press on each meets it alone,
+/// on land that lets it move, with room round it to carry it clear of the edges.
+std::vector<Handle<CampObjectBase>> CarriableObjects();
+
 /// A finger that holds an object and carries it across the board and back, as a player looking for a place does.
 /// It picks up the first object near the middle of the view that it can hold, and throws when it holds none.
 class ObjectCarry {

@@ -481,6 +481,13 @@ void Describe(Driver& driver) {
 /// The cost of one object in view: the same camp with three quarters of those in view taken away.
 double ObjectMicroseconds(Driver& driver, double withAll) {
     std::vector<Handle<CampObjectBase>> inView = ObjectsInView();
+    // The same drag as before: the objects that the finger may carry stay.
+    constexpr std::ptrdiff_t SparedCarriable = 5;
+    const std::vector<Handle<CampObjectBase>> carriable = CarriableObjects();
+    std::erase_if(inView, [&](const Handle<CampObjectBase>& object) {
+        const auto spared = carriable.begin() + std::min(SparedCarriable, std::ssize(carriable));
+        return std::find(carriable.begin(), spared, object) != spared;
+    });
     const std::size_t removed = inView.size() * 3 / 4;
     std::ranges::shuffle(inView, std::mt19937(LateGameSeed));
     for (std::size_t i = 0; i < removed; ++i) inView[i]->Terminate();
