@@ -31,13 +31,43 @@
 
 namespace {
 
-using ArrowMarksTest = PlayTest;
-
 constexpr int LifeSpark = 1200101;
 
 Handle<CampObjectBase> On(int x, int y) {
     return CampEngine::GetCampCellOnCoordinate({x, y})->Campobject();
 }
+
+class ArrowMarksTest : public PlayTest {
+protected:
+    /// A spark in view wearing its arrow, and where its name stands while nothing rises behind it.
+    struct NamedSpark {
+        Handle<CampObjectBase> spark;
+        Handle<SceneObject> word;
+        Rect alone;
+    };
+
+    void PutNamedSpark(NamedSpark& named) {
+        Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 700", LifeSpark));
+        named.spark = On(17, 16);
+        ASSERT_TRUE(named.spark);
+        named.spark->HideArrowGuide();
+        named.spark->ShowArrowGuid();
+        Drive("wait 1");
+        named.word = named.spark->Pivot().FindDescendant("arrowWord");
+        ASSERT_TRUE(named.word);
+        named.alone = Widget::Of(*named.word).WorldRect();
+    }
+
+    /// The name has stepped off what it covered, by no more than half its width, and still stands over its arrow.
+    static void ExpectSteppedOff(const NamedSpark& named, const Rect& covered, std::string_view what) {
+        const Rect name = Widget::Of(*named.word).WorldRect();
+        const Vec2 common = name.Intersection(covered).Size();
+        EXPECT_TRUE(common.x <= 0 || common.y <= 0)
+            << "the name covers " << what << " by " << common.x << " x " << common.y;
+        EXPECT_NEAR(name.Centre().x, named.alone.Centre().x, named.alone.Size().x / 2 + 1);
+        EXPECT_NEAR(name.Centre().y, named.alone.Centre().y, 1);
+    }
+};
 
 // Two sparks side by side both wear an arrow, their names' pills across each other. Each name stays over its own
 // arrow, at its height and within a quarter of its width: one that gave way to the other stood far from the thing that
@@ -104,15 +134,9 @@ TEST_F(ArrowMarksTest, AnArrowTakenAgainNamesItsThingAtTheNamesOwnSizeAndPlace) 
 // A spark's name stands over its arrow, and a tree in the row behind rises there: the name steps sideways off the
 // tree, by no more than half its width, so that the player still sees both the tree and which mark it names.
 TEST_F(ArrowMarksTest, AnArrowsNameStepsOffTheTreeBehindIt) {
-    Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 700", LifeSpark));
-    const Handle<CampObjectBase> spark = On(17, 16);
-    ASSERT_TRUE(spark);
-    spark->HideArrowGuide();
-    spark->ShowArrowGuid();
-    Drive("wait 1");
-    const Handle<SceneObject> word = spark->Pivot().FindDescendant("arrowWord");
-    ASSERT_TRUE(word);
-    const Rect alone = Widget::Of(*word).WorldRect();
+    NamedSpark named;
+    ASSERT_NO_FATAL_FAILURE(PutNamedSpark(named));
+    const Rect& alone = named.alone;
     // The neighbour whose tree's picture would rise behind the name.
     Handle<CampObjectBase> tree;
     for (const Vec2Int at : {Vec2Int(18, 17), Vec2Int(17, 17), Vec2Int(16, 17), Vec2Int(18, 16), Vec2Int(16, 16)}) {
@@ -133,26 +157,15 @@ TEST_F(ArrowMarksTest, AnArrowsNameStepsOffTheTreeBehindIt) {
     }
     ASSERT_TRUE(tree) << "no tree rises behind the name";
     Drive("wait 1");
-    const Rect name = Widget::Of(*word).WorldRect();
-    const Rect drawn = tree->NewSkin()->GetSpriteRenderer()->Bounds().value_or(Rect{});
-    const Vec2 common = name.Intersection(drawn).Size();
-    EXPECT_TRUE(common.x <= 0 || common.y <= 0) << "the name covers the tree by " << common.x << " x " << common.y;
-    EXPECT_NEAR(name.Centre().x, alone.Centre().x, alone.Size().x / 2 + 1);
-    EXPECT_NEAR(name.Centre().y, alone.Centre().y, 1);
+    ExpectSteppedOff(named, tree->NewSkin()->GetSpriteRenderer()->Bounds().value_or(Rect{}), "the tree");
 }
 
 // A spark's name stands high over its arrow, where the arrow of a marked spark in a row behind may come: the name steps
 // sideways off that arrow, so that the player sees both and where each points, and it still stands over its own mark.
 TEST_F(ArrowMarksTest, AnArrowsNameStepsOffTheArrowOfAThingBehindIt) {
-    Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 700", LifeSpark));
-    const Handle<CampObjectBase> spark = On(17, 16);
-    ASSERT_TRUE(spark);
-    spark->HideArrowGuide();
-    spark->ShowArrowGuid();
-    Drive("wait 1");
-    const Handle<SceneObject> word = spark->Pivot().FindDescendant("arrowWord");
-    ASSERT_TRUE(word);
-    const Rect alone = Widget::Of(*word).WorldRect();
+    NamedSpark named;
+    ASSERT_NO_FATAL_FAILURE(PutNamedSpark(named));
+    const Rect& alone = named.alone;
     const auto overlaps = [](const Rect& a, const Rect& b) {
         const Vec2 common = a.Intersection(b).Size();
         return common.x > 10 && common.y > 10;
@@ -176,12 +189,7 @@ TEST_F(ArrowMarksTest, AnArrowsNameStepsOffTheArrowOfAThingBehindIt) {
     }
     ASSERT_TRUE(behind) << "no marked spark stands behind the name";
     Drive("wait 1");
-    const Rect name = Widget::Of(*word).WorldRect();
-    const Vec2 common = name.Intersection(behind->ReachOfGuide(true)).Size();
-    EXPECT_TRUE(common.x <= 0 || common.y <= 0)
-        << "the name covers the arrow behind by " << common.x << " x " << common.y;
-    EXPECT_NEAR(name.Centre().x, alone.Centre().x, alone.Size().x / 2 + 1);
-    EXPECT_NEAR(name.Centre().y, alone.Centre().y, 1);
+    ExpectSteppedOff(named, behind->ReachOfGuide(true), "the arrow behind");
 }
 
 // The idle hint's arrow goes to a spark that the player sees whole: not to the first one when that one lies at the
