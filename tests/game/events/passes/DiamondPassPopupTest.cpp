@@ -13,7 +13,10 @@
 #include "engine/widgets/controls/Button.h"
 #include "events/passes/diamond/DiamondPassArt.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
+#include "events/passes/diamond/PopupDiamondPassPurchase.h"
 #include "events/passes/diamond/PopupDiamondPassRewardClaimed.h"
+#include "events/passes/weekly/ModuleWeeklyPassManager.h"
+#include "events/passes/weekly/PopupWeeklyPassProgress.h"
 #include "scenes/Lobby.h"
 #include "support/PlayTest.h"
 #include "ui/popups/PopupManager.h"
@@ -126,6 +129,30 @@ TEST_F(DiamondPassPopupTest, ThePassesNameKeepsClearOfTheSeasonsEmblemsInEveryLa
         EXPECT_LE(shown.max.x, band.max.x - emblem) << column << ": " << name->Text();
     }
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
+// A pass bought with money says its store price alone: a diamond or a star beside it would read as a cost in them.
+TEST_F(DiamondPassPopupTest, APassesPriceInMoneyWearsNoCurrencyIcon) {
+    Drive(
+        "clock 2026-12-20T12:00:00Z\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+        "pass diamond strong 30\nwait 1");
+    PopupManager::Instance().HideAll();
+    auto& popups = PopupManager::Instance();
+    const auto diamond = popups.ForceShow<PopupDiamondPassPurchase>(E_Resource::DiamondPass_PopupNotice);
+    ASSERT_TRUE(diamond);
+    diamond->SetData(CampEngine::Mod_DiamondPassMgr().SpecData(), false);
+    const auto weekly = popups.ForceShow<PopupWeeklyPassPurchase>(E_Resource::WeeklyPass_PopupNotice);
+    ASSERT_TRUE(weekly);
+    weekly->SetData(CampEngine::Mod_WeeklyPassMgr().SpecData(), false, PopupWeeklyPassPurchase::EntryPassScreen);
+    Drive("wait 0.5");
+    const auto expectPriceAlone = [](const auto& popup) {
+        const auto row = popup->Object().FindDescendant("purchase/row");
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(row->FindDescendant("icon"));
+        EXPECT_TRUE(row->FindDescendant("price"));
+    };
+    expectPriceAlone(diamond);
+    expectPriceAlone(weekly);
 }
 
 }  // namespace
