@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -75,6 +76,30 @@ std::vector<std::string> Overlaps() {
             const Placed& b = controls[j];
             if (!a.rect.Overlaps(b.rect) || AreOneControl(a, b)) continue;
             found.push_back(a.object->Path() + " and " + b.object->Path());
+        }
+    }
+    return found;
+}
+
+/// The times that hang under the HUD's parts (a pass's season ending, an offer's time left) that a control of another
+/// part lies over. `parts` are the parts on show; a part's own controls may carry its time.
+std::vector<std::string> TimesCovered(std::span<const char* const> parts) {
+    const auto partOf = [&](SceneObject& object) -> std::string {
+        for (Handle<SceneObject> up(&object); up; up = up->Parent()) {
+            if (std::ranges::find(parts, up->Name()) != parts.end()) return up->Path();
+        }
+        return {};
+    };
+    std::vector<std::string> found;
+    for (const Handle<Label>& label : Lobby::Registered()->Object().GetComponentsInChildren<Label>()) {
+        const Handle<SceneObject> plate = label->Object().Parent();
+        if (!plate || (plate->Name() != "timer" && plate->Name() != "time")) continue;
+        if (!WidgetSearch::IsVisible(Widget::Of(*plate))) continue;
+        const std::string owner = partOf(*plate);
+        const Rect rect = Widget::Of(*plate).WorldRect();
+        for (const Placed& control : VisibleControls()) {
+            if (!owner.empty() && partOf(*control.object) == owner) continue;
+            if (rect.Overlaps(control.rect)) found.push_back(plate->Path() + " under " + control.object->Path());
         }
     }
     return found;
@@ -158,6 +183,10 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
             Drive("wait 0.4");
             const std::string where = fmt::format("{} x {}, {}", screen.x, screen.y, state.name);
             ExpectApart(screen, where);
+            // A pass's season shows its time left under its panel only as the season ends.
+            HudPart("diamondPassPanel/timer").SetActive(true);
+            Drive("wait 0.1");
+            EXPECT_EQ(TimesCovered(shown), std::vector<std::string>{}) << where;
             EXPECT_EQ(HudPart("btnCreatureInfo").IsActive(), !state.eventsOpen)
                 << where << ": the column makes way for the open event menu";
             if (state.menuOpen) {
