@@ -227,6 +227,12 @@ private:
     /// Missions 7 and 10, marked as they began, after a restart whose hand's merge onto grey land was not made: the
     /// hand comes again.
     bool ResumeGreyMerge();
+    /// Missions 7 and 10 after a restart whose talk that follows the guided merge had not closed: the talk comes again.
+    /// The save notes that talk from the merge until it closes.
+    bool ResumeTalkAfterGreyMerge();
+    void NoteTalkAfterGreyMerge(eTutorialType lesson);
+    void TalkAfterMission7Merge();
+    void TalkAfterMission10Merge(bool isAfterReward);
     void ShowTutorialPopupMission7();
     void OnPopupMission7Closed();
     bool Mission7_MergeEvent(const QuestEvent& event);
@@ -234,6 +240,10 @@ private:
     void ShowTutorialPopupMission8();
     void OnPopupMission8Closed();
     void SetArrowMission8();
+    /// The first chest's talk, which asks for a tap on the chest given beside the island. The save notes the chest
+    /// from the collection until the talk closes, so that a restart shows the talk again.
+    void TalkOfFirstChest(int chestObjID);
+    bool ResumeFirstChestTalk();
     void ShowTutorialPopup9();
     void ShowTutorialPopupMission10_1();
     void OnMission10StartTalked();
