@@ -47,6 +47,9 @@ constexpr Vec2Int Mission10Mover{20, 17};
 constexpr char MergeTalkKey[] = "lesson_merge_talk";
 /// The first chest taken from the chest island, while the talk that asks for a tap on it has not yet closed.
 constexpr char FirstChestKey[] = "lesson_first_chest";
+/// Set while mission 7's hand over the bone pile waits for its double tap.
+constexpr char BonePileHandKey[] = "lesson_bone_pile_hand";
+constexpr int BonePileMission = 7;
 constexpr int FirstChestMission = 8;
 
 MPKeyValuePair& Keys() {
@@ -184,6 +187,7 @@ void ModuleTutorialManager::ShowBonePileHands() {
         pile->HideArrowGuide();
         pile->ShowDoubleTabGuideGuid(BonePileTaps);
     }
+    if (!piles.empty()) Keys().SetValue(BonePileHandKey, "1");
     // In a window of another shape the view that the talk looked from may leave the pile out: it glides, at its
     // zoom where it can, until the pile shows.
     if (piles.empty() || !piles.front()->Campcell()) return;
@@ -196,8 +200,22 @@ void ModuleTutorialManager::ShowBonePileHands() {
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
 }
 
+void ModuleTutorialManager::DoubleTapHandFollowed(const CampObjectBase& object) {
+    if (object.ChainID() == Mission7DoubleTapChain) Keys().RemoveKey(BonePileHandKey);
+}
+
+bool ModuleTutorialManager::ResumeBonePileHands() {
+    if (!Keys().TryGetValue(BonePileHandKey)) return false;
+    if (Global::DataMgr().MissionLevel() != BonePileMission || BonePiles().empty()) {
+        Keys().RemoveKey(BonePileHandKey);
+        return false;
+    }
+    ShowBonePileHands();
+    return true;
+}
+
 bool ModuleTutorialManager::ResumeGreyMerge() {
-    if (ResumeTalkAfterGreyMerge()) return true;
+    if (ResumeTalkAfterGreyMerge() || ResumeBonePileHands()) return true;
     // The land that the merge heals still sleeps, and what the hand carries still stands where it starts: the hand
     // comes again as after the talk, which the player has heard.
     const auto isAhead = [this](eTutorialType lesson, const auto& stuckCells, Vec2Int mover) {

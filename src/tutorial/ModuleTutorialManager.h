@@ -62,6 +62,7 @@ public:
     void ShowRefusedMove(CampObjectBase& object) override;
     void BringLessonIntoView() override { _tutorialAnimationController.BringStepIntoView(); }
     void DisableAnimation() override { _tutorialAnimationController.Reset(); }
+    void DoubleTapHandFollowed(const CampObjectBase& object) override;
     TutorialAnimationController& AnimationController() { return _tutorialAnimationController; }
 
     /// Ends the watch that points an idle player at the trees.
@@ -236,7 +237,9 @@ private:
     void ShowTutorialPopupMission7();
     void OnPopupMission7Closed();
     bool Mission7_MergeEvent(const QuestEvent& event);
+    /// The save notes the bone pile's hand until the player has followed it, so that a restart brings it back.
     void ShowBonePileHands();
+    bool ResumeBonePileHands();
     void ShowTutorialPopupMission8();
     void OnPopupMission8Closed();
     void SetArrowMission8();

@@ -294,7 +294,10 @@ bool CampObjectBase::IsArrowAt(Vec2 world) const {
 }
 
 void CampObjectBase::DeductDoubleTabCount() {
-    if (--_now->doubleTabCount < 1) HideDoubleTabGuide();
+    if (--_now->doubleTabCount >= 1) return;
+    const bool wasShown = IsDoubleTabGuideShown();
+    HideDoubleTabGuide();
+    if (wasShown) BoardTutorial::Running().DoubleTapHandFollowed(*this);
 }
 
 void CampObjectBase::HideDragToMergeGuide(bool /*immediately*/) {

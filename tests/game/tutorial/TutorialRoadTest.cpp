@@ -1105,6 +1105,11 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
         closeTalks();
         restart();
         Drive("expect conversation == null");
+        // Mission 7's talk asks for a double tap on the bone pile: its hand stays until that is done.
+        if (mission != 7) continue;
+        Drive("expect marks.hands == [[18,14]]\ntap-cell 18 14\nwait 0.1\ntap-cell 18 14\nwait 0.5");
+        restart();
+        Drive("expect marks.hands == []");
     }
 
     // Mission 8, quit in the talk of the first chest from the chest island: it comes again over the chest.
